@@ -1,0 +1,1 @@
+// The application object and start-up land here.
