@@ -1,0 +1,381 @@
+// The project record: construction and the defaults of a new project.
+#include "lumviradoc.h"
+
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+using lv::LogFont;
+using lv::Str;
+
+LogFont phongmacdinh(int32_t cao) {
+    LogFont f;
+    f.lfHeight = cao;
+    f.lfWeight = 400;
+    f.lfClipPrecision = 16;
+    f.lfQuality = 2;
+    f.lfPitchAndFamily = 18;
+    const std::u16string_view ten = u"VNI-Helve";
+    for (size_t i = 0; i < ten.size(); ++i) f.lfFaceName[i] = ten[i];
+    return f;
+}
+
+// The folder of the running program: its own path without the last component.
+Str thumucchuongtrinhdangchay() {
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0) return Str();
+    path.resize(static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return Str();
+    return Str::fromUtf8(path.substr(0, slash));
+}
+
+struct DongBang {
+    const char* ten;
+    int cao;
+};
+
+// Captions are VNI text: each VNI byte is the character of the same code.
+constexpr DongBang kDongBang[18] = {
+    {"BÌNH ÑOÀ DUOÃI THAÚNG", 10},
+    {"CAO ÑOÄ RAÕNH PHAÛI", 8},
+    {"CAO ÑOÄ RAÕNH TRAÙI", 8},
+    {"RAÕNH PHAÛI", 8},
+    {"RAÕNH TRAÙI", 8},
+    {"CAO ÑOÄ NAÉP HOÁ GA", 8},
+    {"CAO ÑOÄ ÑAÙY HOÁ GA", 8},
+    {"CÑ MIEÄNG COÁNG - ÑD COÁNG % - CD OÁNG COÁNG", 10},
+    {"KC COÄNG DOÀN / KC TIM HOÁ GA", 10},
+    {"TEÂN HOÁ GA", 5},
+    {"ÑOÄ DOÁC (%) / KHOAÛNG CAÙCH (m)", 10},
+    {"CAO ÑOÄ THIEÁT KEÁ", 8},
+    {"CAO ÑOÄ THIEÂN NHIEÂN", 8},
+    {"KHOAÛNG CAÙCH LEÛ", 5},
+    {"KHOAÛNG CAÙCH COÄNG DOÀN (m)", 8},
+    {"TEÂN COÏC", 5},
+    {"COÏC KM - COÏC ÑÆNH", 5},
+    {"ÑOAÏN THAÚNG ÑOAÏN CONG", 10},
+};
+
+} // namespace
+
+ClumviraDoc::ClumviraDoc() {
+    thumucchuongtrinh = thumucchuongtrinhdangchay();
+    datmacdinh(true);
+}
+
+bool ClumviraDoc::OnNewDocument() {
+    if (!lv::ui::Document::onNewDocument()) return false;
+    datmacdinh(false);
+    return true;
+}
+
+// The defaults of a new project. The constructor also sets a few fields that
+// New leaves alone, and fills every entry (not only the template) of the
+// box-excavation, computed and kerb slots.
+void ClumviraDoc::datmacdinh(bool tuHamDung) {
+    ClumviraRecord& r = *this;
+
+    // Group 1.
+    r.daveln = 0;
+    r.chedotracngang = 1;
+    r.chedotracdoc = 0;
+    r.chedobinhdo = 0;
+    r.fonttracngang = phongmacdinh(50);
+
+    // Group 2.
+    r.kieunhapdaydu = 1;
+    r.kieunhapsotracngang = 0;
+    r.nhaptheokcle = 0;
+    r.nhaptheosodocmia = 0;
+    r.nhaptheocaodo = 1;
+    r.nhaptheochenhcao = 0;
+    r.inmau = 0;
+    r.chantaluytraigannhat = 1;
+    r.chantaluyphaigannhat = 1;
+    r.ghidodoc = 1;
+    if (tuHamDung) r.giatridodoc = 0.499;
+    r.tylengang = 100;
+    r.tyledung = 100;
+    r.sohang = 1;
+    r.socot = 1;
+    r.solecaodo = 2;
+    r.solekhoangcach = 2;
+    r.solekhoiluong = 2;
+    r.chuatren = 200;
+    r.chuaduoi = 200;
+    r.chuatrai = 300;
+    r.chuaphai = 100;
+    r.khungcaodotk = 90;
+    r.khungkcthietke = 50;
+    r.khungcaodotn = 90;
+    r.khungkctunhien = 50;
+    r.caokhungghichu = 280;
+    r.vekyhieu.fill(1);
+    r.vevlmathh = 1;
+    r.vevlmorong = 1;
+    r.vevlgiacole = 1;
+    r.vedanhcap = 1;
+    r.vedaodapmathh = 1;
+    r.vedaodapmorong = 1;
+    r.vedaodapngoai = 1;
+    r.vevethuuco = 1;
+    r.tomaubovia = 1;
+    r.ghidaodapmdmr = 1;
+    r.tdaodapmd = Str("MÑ (Ñaøo/Ñaép) ");
+    r.tdaodapmr = Str("MR (Ñaøo/Ñaép) ");
+    r.ghidaodapngoai = 1;
+    r.tdaodapngoai = Str("PN (Ñaøo/Ñaép)");
+    r.ghivet = 1;
+    r.tvet = Str("S veùt ");
+    r.ghidanhcap = 1;
+    r.tdanhcap = Str("S caáp ");
+    r.ghivlmdvlmr = 1;
+    r.tvlmd = Str("W vlmd ");
+    r.tvlmr = Str("W vlmr ");
+    r.ghigiacole = 1;
+    r.tgiacole = Str("S gia coá leà");
+    if (tuHamDung) {
+        r.ghidaokhuon = 1;
+        r.tdaokhuon = Str("S ñaøo khuoân");
+    }
+    r.veduongtntk = 1;
+    r.tduongtk = Str("Ñöôøng Thieát Keá ");
+    r.tduongtn = Str("Ñöôøng Töï Nhieân ");
+    r.ghityle = 1;
+    r.ttyle = Str("Tyû Leä (X,Y)");
+    r.ghivetchitiet = 1;
+    r.tveth = Str("Veùt H=");
+    r.tap = Str("Ap=");
+    r.tat = Str("At=");
+    r.ghicapchitiet = 1;
+    r.tcap = Str("Caáp ");
+    r.tb = Str("B=");
+    r.tgoc = Str("Goùc=");
+    r.ghitongdao = 1;
+    r.ttongdao = Str("S toång ñaøo ");
+    r.ghitongdap = 1;
+    r.ttongdap = Str("S toång ñaép ");
+    r.donvidientich = Str(" (m²)");
+    r.ghihieucd = 1;
+    r.ghimorong = 1;
+    r.ghisieucao = 1;
+    r.tduongcong = {Str("R="), Str("Goùc I="), Str("Lct="), Str("Lsc="), Str("Wmr="), Str("Isc=")};
+    r.netve = {5, 2, 5, 1, 1, 2};
+
+    // Group 3.
+    for (int i = 1; i < lumvira::kSoKmChieuDai; ++i) {
+        r.kmchieudai[i] = i;
+        r.chieudaikm[i] = 1000.0f;
+    }
+
+    // Group 4: the section count and the template of a new section.
+    r.tracnganghienhanh = 0;
+    r.sotracngang = 0;
+    r.tenmatcat[0].clear();
+    r.lytrinhkm[0].clear();
+    r.lytrinhm[0].clear();
+    r.daucau[0] = 0;
+    r.mucsosanh[0].clear();
+    r.tunhien[0].clear();
+    r.caodothietke[0].clear();
+    r.lechtam[0].clear();
+    r.matduong[0].clear();
+    r.bletrai[0].clear();
+    r.iletrai[0].clear();
+    r.blephai[0].clear();
+    r.ilephai[0].clear();
+    r.mnentrai[0].clear();
+    r.mnenphai[0].clear();
+    r.bthemphai[0].clear();
+    r.bthemtrai[0].clear();
+    r.ranhtrai[0] = 0;
+    r.ranhphai[0] = 0;
+    r.ranhtrai_docphai[0] = Str("1.50");
+    r.ranhtrai_doctrai[0] = Str("1.00");
+    r.ranhtrai_caododay[0].clear();
+    r.ranhtrai_rongday[0] = Str("0.60");
+    r.ranhphai_doctrai[0] = Str("1.00");
+    r.ranhphai_docphai[0] = Str("1.50");
+    r.ranhphai_caododay[0].clear();
+    r.ranhphai_rongday[0] = Str("0.60");
+    r.chuadung27[0] = 0;
+    r.chuadung28[0] = 0;
+    r.chuadung29[0] = 0;
+    r.vethuuco_day[0] = Str("0.2");
+    r.vethuuco_themtrai[0] = Str("0.2");
+    r.vethuuco_themphai[0] = Str("0.2");
+    r.danhcap_doc[0] = Str("12");
+    r.danhcap_rong[0] = Str("0.75");
+    r.vlmorong[0] = Str("0.070\r\n0.200\r\n0.300\r\n");
+    r.vlmatduonghh[0] = Str("0.070\r\n0.200\r\n");
+    r.giacole_dayphai[0].clear();
+    r.giacole_daytrai[0].clear();
+    r.giacole_rongphai[0].clear();
+    r.giacole_rongtrai[0].clear();
+    r.thuocdcnam[0] = 0;
+    r.dcrephai[0] = 0;
+    r.dcretrai[0] = 0;
+    r.bankinhr[0] = 0;
+    r.idocphai[0].clear();
+    r.idoctrai[0].clear();
+    r.morongw[0].clear();
+    r.gocchuyenhuong[0].clear();
+    r.lnoisieucao[0] = 0;
+    r.lchuyentiep[0] = 0;
+    r.sieucao[0].clear();
+    r.chuadung60[0] = 0;
+    r.congngang[0] = 0;
+    r.cong_caodotdphai[0] = 0;
+    r.cong_caodotdtrai[0] = 0;
+    r.cong_lechtim[0] = 0;
+    r.cong_dodoc[0] = 0;
+    r.cong_kcmieng[0] = 0;
+    r.cong_sodot[0] = 0;
+    r.cong_caotuongcanh[0] = 0.3f;
+    r.cong_doctuongcanh[0] = 1.5f;
+    r.cong_rongdetd[0] = 0.5f;
+    r.cong_rongdinhtd[0] = 0.25f;
+    r.cong_caodetd[0] = 0.7f;
+    r.cong_caodinhtd[0] = 0.3f;
+    r.cong_daylot[0] = 0.1f;
+    r.cong_dayde[0] = 0.25f;
+    r.cong_daythanh[0] = 0.1f;
+    r.cong_duongkinh[0] = 1.0f;
+    // Box excavation, computed positions and kerbs: the constructor clears every
+    // entry, New only the template.
+    const int cuoi = tuHamDung ? lumvira::kSoMatCat : 1;
+    for (int i = 0; i < cuoi; ++i) {
+        r.daokhuon[i] = 0;
+        r.daokhuon_hstrai[i].clear();
+        r.daokhuon_hsphai[i].clear();
+        r.daokhuon_rongtrai[i].clear();
+        r.daokhuon_rongphai[i].clear();
+        r.daokhuon_caododay[i] = 0;
+        r.cochantaluytrai[i] = 0;
+        r.chantaluytrai[i] = 0;
+        r.cochantaluyphai[i] = 0;
+        r.chantaluyphai[i] = 0;
+        r.covaitrai[i] = 0;
+        r.vaitrai[i] = 0;
+        r.covaiphai[i] = 0;
+        r.vaiphai[i] = 0;
+        r.dayboviatrai[i] = 0;
+        r.dayboviaphai[i] = 0;
+    }
+
+    // Group 5.
+    r.veramayin = 0;
+    soluutam = 0;
+
+    // Group 6 and 7: the profile text font is a copy of the profile font.
+    r.dcnam_macdinh1 = 60;
+    r.dcnam_macdinh2 = 2;
+    r.dcnam_matduong = Str("-3.500 \t4.000*\r\n3.500 \t4.000*\r\n");
+    r.fonttracdoc = phongmacdinh(14);
+    r.fontchutd = r.fonttracdoc;
+    for (int k = 1; k <= 18; ++k) {
+        r.tendongbang[k] = Str(kDongBang[k - 1].ten);
+        r.caodongbang[k] = kDongBang[k - 1].cao;
+    }
+    r.maxghichu = 1000;
+    r.rongghichu = 90;
+    r.veranhtrai = 1;
+    r.veranhphai = 1;
+    r.vecongdoc = 1;
+    r.chuadungtd1 = 1;
+    r.chuadungtd2 = 1;
+    r.chuadungtd3 = 1;
+    r.kchieucdtktn = 10;
+    r.gocxtd = 0;
+    r.gocytd = 0;
+    r.tylextd = 1000;
+    r.tyleytd = 100;
+    r.vehieucd = 1;
+    r.chuadungtd4 = 1;
+    r.soletd = 2;
+    r.caothuocdong = 10;
+    r.chuadungtd5 = 6.0f;
+    r.chuadungtd6 = 5.0f;
+    r.tnvetaitim = 0;
+    r.chuatd = {200, 0, 300, 200};
+    r.lytrinhtuongdoi = 1;
+    r.dichxtd = 300;
+    r.dichytd = -50;
+    r.phongtotd = 3.0f;
+
+    // Profile lists.
+    r.sodiemtntd = 0;
+    r.sodinhtk = 0;
+    for (int i = 0; i <= 750; ++i) r.bankinhdcdung[i] = 0;
+    for (int i = 1; i <= 750; ++i) r.tiepcudcdung[i] = 0;
+    r.somucsosanh = 0;
+    r.soduongcongnam = 0;
+    r.sochutd = 0;
+    r.socongtrinh = 0;
+    r.soduongthangtd = 0;
+    r.soranhtraitd = 0;
+    r.soranhphaitd = 0;
+    r.sohoga = 0;
+    r.sococtd = 0;
+    for (int i = 1; i <= 899; ++i) r.tencoctd[i] = Str(" ");
+    r.sodoanmss = 0;
+    r.socaodotn = 0;
+    r.sodiemvetk = 0;
+    r.sodiemdcnam = 0;
+
+    // Group 8.
+    r.khoangdongmuccm = 50;
+    r.phongtobd = 3.0f;
+    r.caochubd = 20;
+    r.dichxbd = tuHamDung ? 0 : 400;
+    r.dichybd = tuHamDung ? 0 : -400;
+    r.fontbinhdo = phongmacdinh(10);
+    r.tylebinhdo = 500;
+    r.chuadungbd1 = 1.25f;
+    r.chuadungbd2 = 2.5f;
+    r.gocdinhhuong = Str("90d00'00\"");
+    r.solebd = 2;
+    r.ghitencoc = 1;
+    r.tencocphai = 0;
+    r.tencoctrai = 1;
+    r.tencocsole = 1;
+    r.kctencoc1 = 50.0f;
+    r.kctencoc2 = tuHamDung ? 10.0f : 5.0f;
+    r.ghithongsodinh = 1;
+    r.thongsodinhtrai = 1;
+    r.thongsodinhphai = 0;
+    r.kcthongsodinh2 = 30.0f;
+    r.kcthongsodinh1 = 80.0f;
+    r.vediemcaodo = 1;
+    r.ghicaodo = 1;
+    r.ghisothutu = 1;
+    r.ghitendiem = 1;
+    r.ghicaodotracngang = 1;
+    r.vemathienhuu = 1;
+    r.vedongmuc = 0;
+    r.veluoitamgiac = 0;
+    r.vechantaluy = 1;
+    r.vevaiduong = 1;
+    r.khongghikm = 0;
+    r.toadoxgoc = 0;
+    r.toadoygoc = 0;
+    r.lytrinhbatdau = 0;
+    r.lytrinhketthuc = 0;
+    r.chieudaituyen = 0;
+
+    // Plan and terrain lists.
+    r.sodiemtuyen = 0;
+    r.sodiemcaodobd = 0;
+    r.sochubd = 0;
+    r.soduongthangbd = 0;
+    r.caodonhonhat = -1000.0f;
+    r.caodolonnhat = 1000.0f;
+    r.canhtamgiacmax = 30.0f;
+    r.datinhluoitamgiac = 0;
+    r.sotamgiac = 0;
+    r.sodiemtamgiac = 0;
+}

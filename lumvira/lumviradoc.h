@@ -1,0 +1,623 @@
+#pragma once
+// The project record of the desktop program: every setting of the three sheets,
+// the cross-sections, the profile, plan and terrain lists and the working areas
+// the computations fill. Every part of the program reads and writes the fields
+// directly by name.
+//
+// Lists are a count and parallel fixed-capacity arrays used from index 1 to the
+// count; a capacity of N elements holds at most N - 1 entries. In the
+// per-section arrays element 0 is the template of a new section and the swap
+// space of the chainage sort.
+//
+// The record is several megabytes: create it on the heap (std::make_unique),
+// never as a local variable.
+#include <array>
+
+#include "archive/archive.h"
+#include "gdi/logfont.h"
+#include "text/str.h"
+#include "ui/document.h"
+
+namespace lumvira {
+
+// Capacities (elements, index 0 included).
+inline constexpr int kSoMatCat = 1251;        // sections: at most 1250
+inline constexpr int kSoDiemTnTd = 500;       // natural line of the profile
+inline constexpr int kSoDinhTk = 1451;        // design line vertices
+inline constexpr int kSoMucSoSanh = 50;       // datum levels
+inline constexpr int kSoDuongCongNam = 250;   // horizontal curves
+inline constexpr int kSoChuTd = 200;          // profile texts
+inline constexpr int kSoCongTrinh = 250;      // structure marks
+inline constexpr int kSoDuongThangTd = 201;   // profile straight lines
+inline constexpr int kSoRanhTd = 450;         // ditch points, each side
+inline constexpr int kSoHoGa = 450;           // manholes
+inline constexpr int kSoCocTd = 901;          // profile station table
+inline constexpr int kSoDiemTuyen = 251;      // route table
+inline constexpr int kSoDiemCaoDoBd = 4000;   // spot heights
+inline constexpr int kSoChuBd = 250;          // plan texts
+inline constexpr int kSoDuongThangBd = 1001;  // plan straight lines
+inline constexpr int kSoTamGiac = 12510;      // terrain triangles
+inline constexpr int kSoDiemTamGiac = 12510;  // terrain points
+inline constexpr int kSoKmChieuDai = 16;      // km-length table, entries 1..15
+inline constexpr int kSoDongBang = 19;        // profile band rows, entries 1..18
+
+template <class T, int N>
+using Mang = std::array<T, static_cast<size_t>(N)>;
+
+// The computed cross-section: what the cross-section computation leaves for the
+// one section it computed last. Never stored.
+struct KetQuaTracNgang {
+    float caodotunhientim = 1000.0f;
+    Mang<float, 6> vitrilechtam{};
+    int sodiemtn = 0;
+    Mang<float, 211> tn_x{}, tn_y{};
+    int trangthaidaokhuon = 0;
+    Mang<float, 6> khuon_x{}, khuon_y{};
+    int sodiemnen = 0;
+    Mang<float, 211> nen_x{}, nen_y{};
+    int sodiemtk = 0;
+    Mang<float, 101> tk_x{}, tk_y{};
+    int sodiemtktrai = 0;
+    Mang<float, 12> tktrai_x{}, tktrai_y{};
+    int sodiemtkphai = 0;
+    Mang<float, 12> tkphai_x{}, tkphai_y{};
+    // The section's numeric settings as reals.
+    struct ThongSoTinh {
+        float mucsosanh = 0, lechtamtk = 0, mnentrai = 0, mnenphai = 0, bletrai = 0, blephai = 0,
+              iletrai = 0, ilephai = 0, caodothietke = 0, bthemphai = 0, bthemtrai = 0,
+              vethuuco_day = 0, danhcap_rong = 0, danhcap_doc = 0, vethuuco_themtrai = 0,
+              vethuuco_themphai = 0, ranhtrai_docphai = 0, ranhtrai_doctrai = 0,
+              ranhtrai_caododay = 0, ranhtrai_rongday = 0, ranhphai_doctrai = 0,
+              ranhphai_docphai = 0, ranhphai_caododay = 0, ranhphai_rongday = 0,
+              giacole_tongdayphai = 0, giacole_tongdaytrai = 0, giacole_rongphai = 0,
+              giacole_rongtrai = 0;
+    } thongsotinh;
+    float lechtamtk = 0;
+    int comdtrenhh = 0;
+    int comorongtrai = 0, comorongphai = 0;
+    int covlmrthem = 0, covlhhthem = 0;
+    Mang<float, 2> khoangmorongtrai{}, khoangmorongphai{};
+    int sodiemmorongtrai = 0, sodiemmorongphai = 0;
+    Mang<float, 150> morongtrai_x{}, morongtrai_y{}, morongphai_x{}, morongphai_y{};
+    int sodanhdaumd = 0;
+    Mang<float, 15> danhdaumd_x{};
+    int solopvlhh = 0, solopvlmr = 0;
+    Mang<float, 11> dayvlhh{}, dayvlmr{};
+    Mang<float, 11> themvlhh{}, themvlmr{};
+    float tongdayvlhh = 0, tongdayvlmr = 0;
+    int sodiemmdtrenhh = 0;
+    Mang<float, 100> mdtrenhh_x{}, mdtrenhh_y{};
+    int sodiemhienhuu = 0;
+    Mang<float, 100> hienhuu_x{}, hienhuu_y{};
+    Mang<float, 250> vettrai_x{}, vettrai_y{}, vetphai_x{}, vetphai_y{};
+    Mang<float, 400> captrai_x{}, captrai_y{}, capphai_x{}, capphai_y{};
+    Mang<int, 4> sodiemranh{};
+    int sodiemnenvet = 0;
+    Mang<float, 400> nenvet_x{}, nenvet_y{};
+    Mang<float, 4> vitrikc{};
+    int sodiembactrai = 0;
+    Mang<float, 20> bactrai_x{}, bactrai_y{};
+    int sodiemdaykctrai = 0;
+    Mang<float, 20> daykctrai_x{}, daykctrai_y{};
+    int sodiembacphai = 0;
+    Mang<float, 20> bacphai_x{}, bacphai_y{};
+    int sodiemdaykcphai = 0;
+    Mang<float, 20> daykcphai_x{}, daykcphai_y{};
+    float xngoaicungtrai = 0, xngoaicungphai = 0;
+    float xviatrai = 0, xmeptrai = 0, xviaphai = 0, xmepphai = 0;
+    int sodiemboviatrai = 0;
+    Mang<float, 10> boviatrai_x{}, boviatrai_y{};
+    int sodiemboviaphai = 0;
+    Mang<float, 10> boviaphai_x{}, boviaphai_y{};
+    float xkhetrai = 0, xkhephai = 0;
+    int sodiemdayviatrai = 0;
+    Mang<float, 10> dayviatrai_x{}, dayviatrai_y{};
+    int sodiemdayviaphai = 0;
+    Mang<float, 10> dayviaphai_x{}, dayviaphai_y{};
+    float gctrai_ngoai = 0, gctrai_trong = 0, gcphai_ngoai = 0, gcphai_trong = 0;
+    int solopgctrai = 0, solopgcphai = 0;
+    Mang<float, 15> daygctrai{}, daygcphai{};
+    int sodiemgctrai = 0;
+    Mang<float, 150> gctrai_xduoi{}, gctrai_yduoi{}, gctrai_xtren{}, gctrai_ytren{};
+    int sodiemgcphai = 0;
+    Mang<float, 150> gcphai_xduoi{}, gcphai_yduoi{}, gcphai_xtren{}, gcphai_ytren{};
+    Mang<float, 25> dientich{};
+    // Layer areas 1..10: existing pavement, left widening, right widening, both widenings.
+    Mang<Mang<float, 11>, 4> dientichlop{};
+    float tongdientichdao = 0, tongdientichdap = 0;
+    float xvaitrai = 0, xvaiphai = 0;
+    Mang<float, 2> caodovai{};
+    Mang<float, 2> caodochantaluy{};
+    // Running layer totals the quantity commands keep.
+    Mang<float, 10> tonglop{};
+    Mang<float, 10> tonglop2{};
+    Mang<float, 54> vitrighichu{};
+};
+
+// Everything the project record holds apart from the framework's document state
+// (path, title, modified flag, views). Kept apart so a file can be read into a
+// copy and taken over only when the whole read succeeded.
+struct ClumviraRecord {
+    // --- Group 1: view state -------------------------------------------------
+    int daveln = 0;
+    int chedotracngang = 0;
+    int chedotracdoc = 0;
+    int chedobinhdo = 0;
+    lv::LogFont fonttracngang{};
+
+    // --- Group 2: cross-section sheet settings ---------------------------------
+    int kieunhapdaydu = 0;
+    int kieunhapsotracngang = 0;
+    int nhaptheokcle = 0;
+    int nhaptheosodocmia = 0;
+    int nhaptheocaodo = 0;
+    int nhaptheochenhcao = 0;
+    int inmau = 0;
+    int chantaluytraigannhat = 0;
+    int chantaluyphaigannhat = 0;
+    int ghidodoc = 0;
+    double giatridodoc = 0;
+    int tylengang = 0;
+    int tyledung = 0;
+    int sohang = 0;
+    int socot = 0;
+    int solecaodo = 0;
+    int solekhoangcach = 0;
+    int solekhoiluong = 0;
+    int chuatren = 0;
+    int chuaduoi = 0;
+    int chuatrai = 0;
+    int chuaphai = 0;
+    int khungcaodotk = 0;
+    int khungkcthietke = 0;
+    int khungcaodotn = 0;
+    int khungkctunhien = 0;
+    int caokhungghichu = 0;
+    Mang<int, 8> vekyhieu{};
+    int vevlmathh = 0;
+    int vevlmorong = 0;
+    int vevlgiacole = 0;
+    int vedanhcap = 0;
+    int vedaodapmathh = 0;
+    int vedaodapmorong = 0;
+    int vedaodapngoai = 0;
+    int vevethuuco = 0;
+    int tomaubovia = 0;
+    int ghidaodapmdmr = 0;
+    lv::Str tdaodapmd;
+    lv::Str tdaodapmr;
+    int ghidaodapngoai = 0;
+    lv::Str tdaodapngoai;
+    int ghivet = 0;
+    lv::Str tvet;
+    int ghidanhcap = 0;
+    lv::Str tdanhcap;
+    int ghivlmdvlmr = 0;
+    lv::Str tvlmd;
+    lv::Str tvlmr;
+    int ghigiacole = 0;
+    lv::Str tgiacole;
+    int ghidaokhuon = 0;
+    lv::Str tdaokhuon;
+    int veduongtntk = 0;
+    lv::Str tduongtk;
+    lv::Str tduongtn;
+    int ghityle = 0;
+    lv::Str ttyle;
+    int ghivetchitiet = 0;
+    lv::Str tveth;
+    lv::Str tap;
+    lv::Str tat;
+    int ghicapchitiet = 0;
+    lv::Str tcap;
+    lv::Str tb;
+    lv::Str tgoc;
+    int ghitongdao = 0;
+    lv::Str ttongdao;
+    int ghitongdap = 0;
+    lv::Str ttongdap;
+    lv::Str donvidientich;
+    int ghihieucd = 0;
+    int ghimorong = 0;
+    int ghisieucao = 0;
+    Mang<lv::Str, 6> tduongcong;
+    Mang<int, 6> netve{};
+
+    // --- Group 3: km-length table (entries 1..15) --------------------------------
+    Mang<int, kSoKmChieuDai> kmchieudai{};
+    Mang<float, kSoKmChieuDai> chieudaikm{};
+
+    // --- Group 4: sections -----------------------------------------------------
+    int tracnganghienhanh = 0;
+    int sotracngang = 0;
+    // The 90 per-section slots, in slot order 0..89.
+    Mang<lv::Str, kSoMatCat> tenmatcat;            // 0
+    Mang<lv::Str, kSoMatCat> lytrinhkm;            // 1
+    Mang<lv::Str, kSoMatCat> lytrinhm;             // 2
+    Mang<int, kSoMatCat> daucau{};                 // 3
+    Mang<lv::Str, kSoMatCat> mucsosanh;            // 4
+    Mang<lv::Str, kSoMatCat> tunhien;              // 5
+    Mang<lv::Str, kSoMatCat> caodothietke;         // 6
+    Mang<lv::Str, kSoMatCat> lechtam;              // 7
+    Mang<lv::Str, kSoMatCat> matduong;             // 8
+    Mang<lv::Str, kSoMatCat> bletrai;              // 9
+    Mang<lv::Str, kSoMatCat> iletrai;              // 10
+    Mang<lv::Str, kSoMatCat> blephai;              // 11
+    Mang<lv::Str, kSoMatCat> ilephai;              // 12
+    Mang<lv::Str, kSoMatCat> mnentrai;             // 13
+    Mang<lv::Str, kSoMatCat> mnenphai;             // 14
+    Mang<lv::Str, kSoMatCat> bthemphai;            // 15
+    Mang<lv::Str, kSoMatCat> bthemtrai;            // 16
+    Mang<int, kSoMatCat> ranhtrai{};               // 17
+    Mang<int, kSoMatCat> ranhphai{};               // 18
+    Mang<lv::Str, kSoMatCat> ranhtrai_docphai;     // 19
+    Mang<lv::Str, kSoMatCat> ranhtrai_doctrai;     // 20
+    Mang<lv::Str, kSoMatCat> ranhtrai_caododay;    // 21
+    Mang<lv::Str, kSoMatCat> ranhtrai_rongday;     // 22
+    Mang<lv::Str, kSoMatCat> ranhphai_doctrai;     // 23
+    Mang<lv::Str, kSoMatCat> ranhphai_docphai;     // 24
+    Mang<lv::Str, kSoMatCat> ranhphai_caododay;    // 25
+    Mang<lv::Str, kSoMatCat> ranhphai_rongday;     // 26
+    Mang<float, kSoMatCat> chuadung27{};           // 27
+    Mang<float, kSoMatCat> chuadung28{};           // 28
+    Mang<float, kSoMatCat> chuadung29{};           // 29
+    Mang<lv::Str, kSoMatCat> vethuuco_day;         // 30
+    Mang<lv::Str, kSoMatCat> vethuuco_themtrai;    // 31
+    Mang<lv::Str, kSoMatCat> vethuuco_themphai;    // 32
+    Mang<lv::Str, kSoMatCat> danhcap_doc;          // 33
+    Mang<lv::Str, kSoMatCat> danhcap_rong;         // 34
+    Mang<lv::Str, kSoMatCat> vlmorong;             // 35
+    Mang<lv::Str, kSoMatCat> vlmatduonghh;         // 36
+    Mang<int, kSoMatCat> daokhuon{};               // 37
+    Mang<lv::Str, kSoMatCat> daokhuon_hstrai;      // 38
+    Mang<lv::Str, kSoMatCat> daokhuon_hsphai;      // 39
+    Mang<lv::Str, kSoMatCat> daokhuon_rongtrai;    // 40
+    Mang<lv::Str, kSoMatCat> daokhuon_rongphai;    // 41
+    Mang<float, kSoMatCat> daokhuon_caododay{};    // 42
+    Mang<lv::Str, kSoMatCat> giacole_dayphai;      // 43
+    Mang<lv::Str, kSoMatCat> giacole_daytrai;      // 44
+    Mang<lv::Str, kSoMatCat> giacole_rongphai;     // 45
+    Mang<lv::Str, kSoMatCat> giacole_rongtrai;     // 46
+    Mang<int, kSoMatCat> thuocdcnam{};             // 47
+    Mang<int, kSoMatCat> dcrephai{};               // 48
+    Mang<int, kSoMatCat> dcretrai{};               // 49
+    Mang<float, kSoMatCat> bankinhr{};             // 50
+    Mang<lv::Str, kSoMatCat> idocphai;             // 51
+    Mang<lv::Str, kSoMatCat> idoctrai;             // 52
+    Mang<lv::Str, kSoMatCat> morongw;              // 53
+    Mang<lv::Str, kSoMatCat> gocchuyenhuong;       // 54
+    Mang<float, kSoMatCat> lnoisieucao{};          // 55
+    Mang<float, kSoMatCat> lchuyentiep{};          // 56
+    Mang<lv::Str, kSoMatCat> sieucao;              // 57
+    Mang<int, kSoMatCat> cohienhuu{};              // 58 computed
+    Mang<float, kSoMatCat> hienhuutrai{};          // 59 computed
+    Mang<float, kSoMatCat> chuadung60{};           // 60
+    Mang<float, kSoMatCat> hienhuuphai{};          // 61 computed
+    Mang<float, kSoMatCat> chuadung62{};           // 62
+    Mang<int, kSoMatCat> cochantaluytrai{};        // 63 computed
+    Mang<float, kSoMatCat> chantaluytrai{};        // 64 computed
+    Mang<int, kSoMatCat> cochantaluyphai{};        // 65 computed
+    Mang<float, kSoMatCat> chantaluyphai{};        // 66 computed
+    Mang<int, kSoMatCat> covaitrai{};              // 67 computed
+    Mang<float, kSoMatCat> vaitrai{};              // 68 computed
+    Mang<int, kSoMatCat> covaiphai{};              // 69 computed
+    Mang<float, kSoMatCat> vaiphai{};              // 70 computed
+    Mang<int, kSoMatCat> congngang{};              // 71
+    Mang<float, kSoMatCat> cong_caodotdphai{};     // 72
+    Mang<float, kSoMatCat> cong_caodotdtrai{};     // 73
+    Mang<float, kSoMatCat> cong_lechtim{};         // 74
+    Mang<float, kSoMatCat> cong_dodoc{};           // 75
+    Mang<float, kSoMatCat> cong_kcmieng{};         // 76
+    Mang<int, kSoMatCat> cong_sodot{};             // 77
+    Mang<float, kSoMatCat> cong_caotuongcanh{};    // 78
+    Mang<float, kSoMatCat> cong_doctuongcanh{};    // 79
+    Mang<float, kSoMatCat> cong_rongdetd{};        // 80
+    Mang<float, kSoMatCat> cong_rongdinhtd{};      // 81
+    Mang<float, kSoMatCat> cong_caodetd{};         // 82
+    Mang<float, kSoMatCat> cong_caodinhtd{};       // 83
+    Mang<float, kSoMatCat> cong_daylot{};          // 84
+    Mang<float, kSoMatCat> cong_dayde{};           // 85
+    Mang<float, kSoMatCat> cong_daythanh{};        // 86
+    Mang<float, kSoMatCat> cong_duongkinh{};       // 87
+    Mang<float, kSoMatCat> dayboviatrai{};         // 88
+    Mang<float, kSoMatCat> dayboviaphai{};         // 89
+
+    // --- Group 5: layout switch, working record ----------------------------------
+    int veramayin = 0;
+    KetQuaTracNgang ketquatracngang;
+
+    // --- Group 6: curve-dialog memory ----------------------------------------------
+    int dcnam_macdinh1 = 0;
+    int dcnam_macdinh2 = 0;
+    lv::Str dcnam_matduong;
+    lv::LogFont fontchutd{};
+
+    // --- Group 7: profile sheet settings ----------------------------------------
+    lv::LogFont fonttracdoc{};
+    Mang<lv::Str, kSoDongBang> tendongbang;
+    Mang<int, kSoDongBang> caodongbang{};
+    int maxghichu = 0;
+    int rongghichu = 0;
+    int veranhtrai = 0;
+    int veranhphai = 0;
+    int vecongdoc = 0;
+    int chuadungtd1 = 0;
+    int chuadungtd2 = 0;
+    int chuadungtd3 = 0;
+    int kchieucdtktn = 0;
+    float gocxtd = 0;
+    float gocytd = 0;
+    float tylextd = 0;
+    float tyleytd = 0;
+    int vehieucd = 0;
+    int chuadungtd4 = 0;
+    int soletd = 0;
+    int caothuocdong = 0;
+    float chuadungtd5 = 0;
+    float chuadungtd6 = 0;
+    int tnvetaitim = 0;
+    Mang<int, 4> chuatd{};       // bottom, right, left, top
+    int caochutd = 0;
+    int lytrinhtuongdoi = 0;
+    int dichxtd = 0;
+    int dichytd = 0;
+    float phongtotd = 0;
+
+    // --- Profile lists ----------------------------------------------------------
+    int sodiemtntd = 0;
+    Mang<float, kSoDiemTnTd> lytrinhtntd{}, caodotntd{};
+    Mang<lv::Str, kSoDiemTnTd> tencoctntd;
+
+    int sodinhtk = 0;
+    Mang<float, kSoDinhTk> lytrinhtk{}, caodotk{}, bankinhdcdung{}, tiepcudcdung{};
+
+    int somucsosanh = 0;
+    Mang<float, kSoMucSoSanh> lytrinhmss{}, caodomss{};
+
+    int soduongcongnam = 0;
+    Mang<float, kSoDuongCongNam> dc_lytrinhphangiac{}, dc_bankinh{}, dc_lchuyentiep{};
+    Mang<lv::Str, kSoDuongCongNam> dc_goc, dc_ten;
+    Mang<int, kSoDuongCongNam> dc_thutu{};
+    Mang<float, kSoDuongCongNam> dc_lnoisieucao{};
+    Mang<lv::Str, kSoDuongCongNam> dc_morong, dc_sieucao, dc_matduong;
+    Mang<int, kSoDuongCongNam> dc_rephai{}, dc_retrai{}, dc_cuontron{}, dc_cochuyentiep{};
+    Mang<float, kSoDuongCongNam> dc_lytrinhnoidau{}, dc_lytrinhtiepdau{}, dc_lytrinhnoicuoi{},
+        dc_lytrinhtiepcuoi{}, dc_t{}, dc_p{}, dc_kt2{};
+    Mang<int, kSoDuongCongNam> dc_apvaotracngang{}, dc_morongcahaiben{}, dc_morongbung{},
+        dc_moronglung{};
+
+    int sochutd = 0;
+    Mang<float, kSoChuTd> chutd_x{}, chutd_y{};
+    Mang<int, kSoChuTd> chutd_goc{};
+    Mang<lv::Str, kSoChuTd> chutd_noidung;
+    Mang<int, kSoChuTd> chutd_cao{}, chutd_dam{};
+    Mang<uint8_t, kSoChuTd> chutd_nghieng{}, chutd_gachchan{}, chutd_gachngang{};
+
+    int socongtrinh = 0;
+    Mang<int, kSoCongTrinh> ct_congtrinh{}, ct_caodomatnuoc{}, ct_cockm{}, ct_moccaodo{};
+    Mang<lv::Str, kSoCongTrinh> ct_chuduoi, ct_chutren;
+    Mang<float, kSoCongTrinh> ct_caodo{}, ct_lytrinh{};
+
+    int soduongthangtd = 0;
+    Mang<int, kSoDuongThangTd> dttd_net{};
+    Mang<float, kSoDuongThangTd> dttd_x1{}, dttd_x2{}, dttd_y1{}, dttd_y2{};
+
+    int soranhtraitd = 0;
+    Mang<float, kSoRanhTd> lytrinhranhtrai{}, caodoranhtrai{};
+    Mang<int, kSoRanhTd> kieuranhtrai{};
+    int soranhphaitd = 0;
+    Mang<float, kSoRanhTd> lytrinhranhphai{}, caodoranhphai{};
+    Mang<int, kSoRanhTd> kieuranhphai{};
+
+    int sohoga = 0;
+    Mang<lv::Str, kSoHoGa> tenhoga;
+    Mang<float, kSoHoGa> lytrinhhoga{}, caododayhoga{}, caododinhhoga{}, caodomiengcongphai{},
+        caodomiengcongtrai{}, duongkinhtrong{};
+    Mang<lv::Str, kSoHoGa> ghichucongtrai;
+    Mang<float, kSoHoGa> beronghoga{};
+    Mang<int, kSoHoGa> vehoga{}, veongtrai{};
+
+    // Station table: the count is stored, the arrays are rebuilt.
+    int sococtd = 0;
+    Mang<float, kSoCocTd> lytrinhcoctd{}, caodotntaicoc{};
+    Mang<lv::Str, kSoCocTd> tencoctd;
+
+    // Derived profile tables of the profile rebuild (not stored). Arrays of a
+    // table with count soXXX are named XXX_x, XXX_y (and XXX_z for a third).
+    int sodinhtkmss = 0;                                    // grade split at datums
+    Mang<float, 1501> dinhtkmss_x{}, dinhtkmss_y{};
+    int sodoanmss = 0;                                      // datum segments
+    Mang<float, 51> doanmss_x{}, doanmss_y{};
+    int socaodotk = 0;                                      // design elevations
+    Mang<float, 2150> caodotk_x{}, caodotk_y{};
+    int sodiemtieptk = 0;                                   // grade by tangent points
+    Mang<float, 1501> diemtieptk_x{}, diemtieptk_y{}, diemtieptk_z{};
+    int sotnmss = 0;                                        // natural split at datums
+    Mang<float, 2150> tnmss_x{}, tnmss_y{};
+    int socaodotn = 0;                                      // natural elevations
+    Mang<float, 2150> caodotn_x{}, caodotn_y{};
+    int somepmattrai = 0;                                   // left pavement edge
+    Mang<float, 901> mepmattrai_x{}, mepmattrai_y{};
+    int somepmatphai = 0;                                   // right pavement edge
+    Mang<float, 901> mepmatphai_x{}, mepmatphai_y{};
+    int sodiemvetk = 0;                                     // grade drawing points
+    Mang<float, 3500> diemvetk_x{}, diemvetk_y{};
+    int sodiemdcnam = 0;                                    // alignment band
+    Mang<float, 502> diemdcnam_x{}, diemdcnam_y{};
+    int soranhtraimss = 0;                                  // left ditch at datums
+    Mang<float, 450> ranhtraimss_x{}, ranhtraimss_y{}, ranhtraimss_z{};
+    int socaodoranhtrai = 0;                                // left ditch elevations
+    Mang<float, 2150> caodoranhtrai_x{}, caodoranhtrai_y{};
+    int soranhphaimss = 0;                                  // right ditch at datums
+    Mang<float, 450> ranhphaimss_x{}, ranhphaimss_y{}, ranhphaimss_z{};
+    int socaodoranhphai = 0;                                // right ditch elevations
+    Mang<float, 2150> caodoranhphai_x{}, caodoranhphai_y{};
+
+    // --- Group 8: plan sheet settings -------------------------------------------
+    int khoangdongmuccm = 0;
+    float phongtobd = 0;
+    int caochubd = 0;
+    int dichxbd = 0;
+    int dichybd = 0;
+    lv::LogFont fontbinhdo{};
+    float tylebinhdo = 0;
+    float chuadungbd1 = 0;
+    float chuadungbd2 = 0;
+    lv::Str gocdinhhuong;
+    int solebd = 0;
+    int ghitencoc = 0;
+    int tencocphai = 0;
+    int tencoctrai = 0;
+    int tencocsole = 0;
+    float kctencoc1 = 0;
+    float kctencoc2 = 0;
+    int ghithongsodinh = 0;
+    int thongsodinhtrai = 0;
+    int thongsodinhphai = 0;
+    float kcthongsodinh2 = 0;
+    float kcthongsodinh1 = 0;
+    int vediemcaodo = 0;
+    int ghicaodo = 0;
+    int ghisothutu = 0;
+    int ghitendiem = 0;
+    int ghicaodotracngang = 0;
+    int vemathienhuu = 0;
+    int vedongmuc = 0;
+    int veluoitamgiac = 0;
+    int vechantaluy = 0;
+    int vevaiduong = 0;
+    int khongghikm = 0;
+    float toadoxgoc = 0;
+    float toadoygoc = 0;
+    float lytrinhbatdau = 0;
+    float lytrinhketthuc = 0;
+    float chieudaituyen = 0;
+
+    // --- Plan and terrain lists ---------------------------------------------------
+    int sodiemtuyen = 0;
+    Mang<int, kSoDiemTuyen> tuyen_stt{};
+    Mang<float, kSoDiemTuyen> tuyen_chuadung{}, tuyen_toadox{}, tuyen_toadoy{}, tuyen_giatri1{},
+        tuyen_giatri2{};
+    Mang<lv::Str, kSoDiemTuyen> tuyen_ten;
+
+    int sodiemcaodobd = 0;
+    Mang<float, kSoDiemCaoDoBd> cdbd_caodo{};
+    Mang<lv::Str, kSoDiemCaoDoBd> cdbd_ten;
+    Mang<float, kSoDiemCaoDoBd> cdbd_x{}, cdbd_y{};
+
+    int sochubd = 0;
+    Mang<float, kSoChuBd> chubd_x{}, chubd_y{};
+    Mang<int, kSoChuBd> chubd_goc{};
+    Mang<lv::Str, kSoChuBd> chubd_noidung;
+    Mang<int, kSoChuBd> chubd_cao{}, chubd_dam{};
+    Mang<uint8_t, kSoChuBd> chubd_nghieng{}, chubd_gachchan{}, chubd_gachngang{};
+
+    int soduongthangbd = 0;
+    Mang<int, kSoDuongThangBd> dtbd_net{};
+    Mang<float, kSoDuongThangBd> dtbd_x1{}, dtbd_x2{}, dtbd_y1{}, dtbd_y2{};
+
+    float caodonhonhat = 0;
+    float caodolonnhat = 0;
+    float canhtamgiacmax = 0;
+    int datinhluoitamgiac = 0;
+
+    int sotamgiac = 0;
+    Mang<float, kSoTamGiac> tg_x1{}, tg_y1{}, tg_z1{}, tg_x2{}, tg_y2{}, tg_z2{}, tg_x3{}, tg_y3{},
+        tg_z3{};
+
+    int sodiemtamgiac = 0;
+    Mang<float, kSoDiemTamGiac> diemtg_x{}, diemtg_y{}, diemtg_z{};
+
+    // Route working tables of the route computation (not stored), parallel to
+    // the route table.
+    Mang<float, kSoDiemTuyen> dinh_huong{}, dinh_lytrinh{}, dinh_t{}, dinh_kt2{}, dinh_p{},
+        dinh_xtam{}, dinh_ytam{}, dinh_xpg{}, dinh_ypg{};
+    Mang<lv::Str, kSoDiemTuyen> dinh_goc, dinh_morong, dinh_sieucao;
+    // Curve points k = 0..13 of each route point: [k][point].
+    Mang<Mang<float, kSoDiemTuyen>, 14> diemcong_lytrinh{}, diemcong_x{}, diemcong_y{};
+
+    // Section positions on the plan (not stored).
+    Mang<float, kSoMatCat> tuyen_x{}, tuyen_y{}, tuyen_goc{};
+};
+
+} // namespace lumvira
+
+class ClumviraDoc : public lv::ui::Document, public lumvira::ClumviraRecord {
+public:
+    ClumviraDoc();
+    ~ClumviraDoc() override;
+    ClumviraDoc(const ClumviraDoc&) = delete;
+    ClumviraDoc& operator=(const ClumviraDoc&) = delete;
+
+    // --- Program folder and undo ring (not stored) ---------------------------------
+    // Folder of the running program.
+    lv::Str thumucchuongtrinh;
+    // Number of the newest undo snapshot, 0..100.
+    int soluutam = 0;
+
+    // --- Lifecycle -----------------------------------------------------------------
+    // File New and start-up without a file: an empty project with the defaults.
+    bool OnNewDocument();
+    bool onNewDocument() override { return OnNewDocument(); }
+
+    // The project file, both directions, one item order. Loading reads into a
+    // copy of the record and takes it over only when the whole file was read.
+    void Serialize(lv::Archive& ar);
+    void serialize(lv::Archive& ar) override { Serialize(ar); }
+
+    // Opens a project file into the record. A file that cannot be read, has
+    // another version, is cut short or holds a list longer than its capacity is
+    // refused with a message and leaves the record, its modified flag, path and
+    // title as they were.
+    bool onOpenDocument(const lv::Str& path) override;
+
+    // --- Undo ring -----------------------------------------------------------------
+    // Writes the next snapshot of the project; called first by every editing command.
+    void luutam();
+    void OnEditUndo();   // command 32792
+    void OnEditRedo();   // command 32794
+    // Private working folder of this program run (snapshots, contour files),
+    // created on first use and removed when the record is destroyed. Empty when
+    // no folder could be made.
+    lv::Str thumucluutam();
+    // Path of snapshot n in the working folder.
+    lv::Str duongdanluutam(int n);
+
+    // --- Chainage ------------------------------------------------------------------
+    float tinhlytrinhkm(int k) const;
+    float doilytrinhrakm(float x, int& km) const;
+    int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
+    void sapxeptracngang();
+    float laylytrinhtuchuoi(lv::Str t) const;
+    int phantichchuoilytrinh(lv::Str chuoi, float& lytrinh, float& giatri, lv::Str& ten) const;
+
+    // Chainage in metres of section i from its Km and metre texts.
+    float lytrinhmatcat(int i) const;
+    // Length in metres of kilometre k through the km-length table.
+    float chieudaicayso(int k) const;
+
+    // Identifying bytes at the start of every project file.
+    static constexpr int32_t kPhienBan = 2014;
+    // Message for a file of another version.
+    static lv::Str thongbaosaiphienban();
+
+private:
+    void datmacdinh(bool tuHamDung);
+    static void exchangeFile(lv::Archive& ar, lumvira::ClumviraRecord& r);
+
+    // The working folder of one program run: made on first use with owner-only
+    // access, removed with everything in it when the record goes.
+    class ThuMucLuuTam {
+    public:
+        ThuMucLuuTam() = default;
+        ~ThuMucLuuTam();
+        ThuMucLuuTam(const ThuMucLuuTam&) = delete;
+        ThuMucLuuTam& operator=(const ThuMucLuuTam&) = delete;
+        const lv::Str& duongdan();
+
+    private:
+        lv::Str duongdan_;
+        bool dathu_ = false;
+    };
+    ThuMucLuuTam thumucluutam_;
+};
