@@ -1,0 +1,224 @@
+#pragma once
+// The plug-in's per-drawing station record: the current route's stations with
+// their cross-section input, and the settings of the cross-section sheets.
+// One record per open drawing; it holds one route at a time (tuyenhientai).
+//
+// The record is large (about 1.5 MB): keep it on the heap, never on the stack.
+// Station i is entry i of every per-station array (1..sotracngang, at most 749);
+// entry 0 is no station but the template of a new station and the exchange
+// slot of the station sort.
+#include <array>
+
+#include "text/str.h"
+
+class CDocData {
+public:
+    static constexpr int kSoPhanTu = 750;        // entries of a per-station array
+    static constexpr int kSoTracNgangToiDa = 749; // stations 1..749
+
+    template <class T>
+    using Tram = std::array<T, kSoPhanTu>;
+
+    // Defaults of the record, except tuyenhientai 0 and tdaokhuon empty.
+    CDocData();
+    // Reads nothing of its source: the default record, but with route 1 and the
+    // box-excavation caption set. This is the record a drawing receives.
+    CDocData(const CDocData&);
+    CDocData& operator=(const CDocData&) = delete;
+
+    // --- header -------------------------------------------------------------
+    int tuyenhientai;
+    int canchontuyen;
+    lv::Str lytrinhdautuyen;
+    int dcnam_macdinh1;
+    int dcnam_macdinh2;
+    lv::Str dcnam_matduong;
+    lv::Str lytrinhcuoituyen;
+    int tylengang;
+    int tyledung;
+    int sohang;
+    int socot;
+    int khungcaodotk;
+    int khungkcthietke;
+    int khungcaodotn;
+    int khungkctunhien;
+    int chuatren;
+    int chuaduoi;
+    int chuatrai;
+    int chuaphai;
+    double caotranggiay;
+    double rongtranggiay;
+    double caochutracngang;
+    double khoangcachtrang;
+    int sotrangcot;
+    int kieunhapsotracngang;
+    int kieunhapdaydu;
+    int nhaptheosodocmia;
+    int nhaptheochenhcao;
+    int nhaptheocaodo;
+    int nhaptheokcle;
+    int chantaluytraigannhat;
+    int chantaluyphaigannhat;
+    int tomaubovia;
+    int vevlmathh;
+    int vedanhcap;
+    int vedaodapmathh;
+    int vedaodapmorong;
+    int vedaodapngoai;
+    int vevethuuco;
+    int ghidaodapmdmr;
+    lv::Str tdaodapmd;
+    lv::Str tdaodapmr;
+    int ghidaodapngoai;
+    lv::Str tdaodapngoai;
+    int ghivet;
+    lv::Str tvet;
+    int ghidanhcap;
+    lv::Str tdanhcap;
+    int ghivlmdvlmr;
+    lv::Str tvlmd;
+    lv::Str tvlmr;
+    int ghigiacole;
+    lv::Str tgiacole;
+    int ghidaokhuon;
+    lv::Str tdaokhuon;
+    int veduongtntk;
+    lv::Str tduongtk;
+    lv::Str tduongtn;
+    int ghityle;
+    lv::Str ttyle;
+    int ghivetchitiet;
+    lv::Str tveth;
+    lv::Str tap;
+    lv::Str tat;
+    int ghicapchitiet;
+    lv::Str tcap;
+    lv::Str tb;
+    lv::Str tgoc;
+    int ghitongdao;
+    lv::Str ttongdao;
+    int ghitongdap;
+    lv::Str ttongdap;
+    lv::Str donvidientich;
+    int ghihieucd;
+    int ghimorong;
+    int ghisieucao;
+    std::array<lv::Str, 6> tduongcong;
+    int solecaodo;
+    int solekhoangcach;
+    int solekhoiluong;
+    std::array<int, 8> vekyhieu;
+    int ghidodoc;
+    double giatri368;
+    double diembatdauve_x;
+    double diembatdauve_y;
+    std::array<int, 16> kmchieudai;   // entries 1..15; entry 0 never set
+    std::array<float, 16> chieudaikm; // entries 1..15
+    int sotracngang;
+
+    // --- per-station arrays -------------------------------------------------
+    Tram<lv::Str> tenmatcat;
+    Tram<lv::Str> lytrinhkm;
+    Tram<lv::Str> lytrinhm;
+    Tram<int> daucau;
+    Tram<lv::Str> mucsosanh;
+    Tram<lv::Str> tunhien;
+    Tram<lv::Str> caodothietke;
+    Tram<lv::Str> lechtam;
+    Tram<lv::Str> matduong;
+    Tram<lv::Str> bletrai;
+    Tram<lv::Str> iletrai;
+    Tram<lv::Str> blephai;
+    Tram<lv::Str> ilephai;
+    Tram<lv::Str> mnentrai;
+    Tram<lv::Str> mnenphai;
+    Tram<lv::Str> bthemphai;
+    Tram<lv::Str> bthemtrai;
+    Tram<int> ranhtrai;
+    Tram<int> ranhphai;
+    Tram<lv::Str> ranhtrai_docphai;
+    Tram<lv::Str> ranhtrai_doctrai;
+    Tram<lv::Str> ranhtrai_caododay;
+    Tram<lv::Str> ranhtrai_rongday;
+    Tram<lv::Str> ranhphai_doctrai;
+    Tram<lv::Str> ranhphai_docphai;
+    Tram<lv::Str> ranhphai_caododay;
+    Tram<lv::Str> ranhphai_rongday;
+    Tram<float> chuadung27;
+    Tram<float> chuadung28;
+    Tram<float> chuadung29;
+    Tram<lv::Str> vethuuco_day;
+    Tram<lv::Str> vethuuco_themtrai;
+    Tram<lv::Str> vethuuco_themphai;
+    Tram<lv::Str> danhcap_doc;
+    Tram<lv::Str> danhcap_rong;
+    Tram<lv::Str> vlmorong;
+    Tram<lv::Str> vlmatduonghh;
+    Tram<int> daokhuon;
+    Tram<lv::Str> daokhuon_hstrai;
+    Tram<lv::Str> daokhuon_hsphai;
+    Tram<lv::Str> daokhuon_rongtrai;
+    Tram<lv::Str> daokhuon_rongphai;
+    Tram<float> daokhuon_caododay;
+    Tram<lv::Str> giacole_dayphai;
+    Tram<lv::Str> giacole_daytrai;
+    Tram<lv::Str> giacole_rongphai;
+    Tram<lv::Str> giacole_rongtrai;
+    Tram<int> thuocdcnam;
+    Tram<int> dcrephai;
+    Tram<int> dcretrai;
+    Tram<float> bankinhr;
+    Tram<lv::Str> idocphai;
+    Tram<lv::Str> idoctrai;
+    Tram<lv::Str> morongw;
+    Tram<lv::Str> gocchuyenhuong;
+    Tram<float> lnoisieucao;
+    Tram<float> lchuyentiep;
+    Tram<lv::Str> sieucao;
+    // Results of the cross-section computation.
+    Tram<int> cohienhuu;
+    Tram<float> hienhuutrai;
+    Tram<float> hienhuuphai;
+    Tram<int> cochantaluytrai;
+    Tram<float> chantaluytrai;
+    Tram<int> cochantaluyphai;
+    Tram<float> chantaluyphai;
+    Tram<int> covaitrai;
+    Tram<float> vaitrai;
+    Tram<int> covaiphai;
+    Tram<float> vaiphai;
+    // Transverse culvert.
+    Tram<int> congngang;
+    Tram<float> cong_caodotdphai;
+    Tram<float> cong_caodotdtrai;
+    Tram<float> cong_lechtim;
+    Tram<float> cong_dodoc;
+    Tram<float> cong_kcmieng;
+    Tram<int> cong_sodot;
+    Tram<float> cong_caotuongcanh;
+    Tram<float> cong_doctuongcanh;
+    Tram<float> cong_rongdetd;
+    Tram<float> cong_rongdinhtd;
+    Tram<float> cong_caodetd;
+    Tram<float> cong_caodinhtd;
+    Tram<float> cong_daylot;
+    Tram<float> cong_dayde;
+    Tram<float> cong_daythanh;
+    Tram<float> cong_duongkinh;
+    Tram<float> dayboviatrai;
+    Tram<float> dayboviaphai;
+
+    // --- hatch table --------------------------------------------------------
+    lv::Str hatchdaodapmathh;
+    double tylehatchdaodapmathh;
+    lv::Str hatchdaodapmorong;
+    double tylehatchdaodapmorong;
+    lv::Str hatchdaodapngoai;
+    double tylehatchdaodapngoai;
+    lv::Str hatchdanhcap;
+    double tylehatchdanhcap;
+    lv::Str hatchvethuuco;
+    double tylehatchvethuuco;
+    lv::Str hatchbovia;
+    double tylehatchbovia;
+};
