@@ -17,3 +17,15 @@ if ((${#missing[@]})); then
   $sudo_cmd apt-get update -qq
   $sudo_cmd apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+
+# The number tests run a second time under a locale with a decimal comma, to
+# show that reading and formatting never follow the process locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  if ! command -v localedef >/dev/null; then
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo_cmd apt-get update -qq && $sudo_cmd apt-get install -y -qq locales >/dev/null
+  fi
+  $sudo_cmd localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: de_DE.UTF-8 not available; the locale half of the number tests is skipped"
+fi

@@ -1,5 +1,6 @@
 #include "text/number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -10,6 +11,27 @@ namespace {
 
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f'; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The power of ten of the leading significant digit of a number text (digits,
+// point, exponent) plus one, saturated: above zero the value is at least 1.
+long long decimalMagnitude(const std::string& t) {
+    const size_t ePos = t.find('e');
+    const std::string mantissa = t.substr(0, ePos);
+    long long exp = 0;
+    if (ePos != std::string::npos) {
+        size_t k = ePos + 1;
+        const bool negative = k < t.size() && t[k] == '-';
+        if (k < t.size() && (t[k] == '-' || t[k] == '+')) ++k;
+        for (; k < t.size(); ++k) exp = std::min(exp * 10 + (t[k] - '0'), 1LL << 40);
+        if (negative) exp = -exp;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos) return LLONG_MIN;
+    const long long lead = first < point ? static_cast<long long>(point - first)
+                                         : -static_cast<long long>(first - point - 1);
+    return lead + exp;
+}
 
 } // namespace
 
@@ -53,8 +75,7 @@ double toDouble(std::u16string_view t, int* consumed) {
     const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
         // Overflow gives HUGE_VAL and underflow 0, as the C library does.
-        const bool tiny = ascii.find("e-") != std::string::npos;
-        v = tiny ? 0.0 : HUGE_VAL;
+        v = decimalMagnitude(ascii) > 0 ? HUGE_VAL : 0.0;
     }
     if (consumed) *consumed = static_cast<int>(i);
     return negative ? -v : v;
