@@ -2,6 +2,8 @@
 // The font description kept in project files and returned by the font dialog.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace lv {
 
@@ -23,5 +25,21 @@ struct LogFont {
 
     friend bool operator==(const LogFont&, const LogFont&) = default;
 };
+
+// The face name up to its terminator.
+inline std::u16string faceName(const LogFont& f) {
+    std::u16string s;
+    for (char16_t c : f.lfFaceName) {
+        if (c == 0) break;
+        s += c;
+    }
+    return s;
+}
+
+// Sets the face name, cut to 31 units so that it stays terminated.
+inline void setFaceName(LogFont& f, std::u16string_view name) {
+    f.lfFaceName.fill(0);
+    for (size_t i = 0; i < name.size() && i + 1 < f.lfFaceName.size(); ++i) f.lfFaceName[i] = name[i];
+}
 
 } // namespace lv
