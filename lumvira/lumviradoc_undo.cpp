@@ -1,5 +1,103 @@
-// The undo ring: whole-project snapshots in the project-file format.
+// The undo ring: 101 whole-project snapshots in the project-file format, kept
+// in a private working folder of this program run.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "lumviradoc.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+
+namespace {
+
+constexpr int kSoChoLuuTam = 101;   // ring places 0..100
+
+std::string bienMoiTruong(const char* ten) {
+    const char* v = std::getenv(ten);
+    return v ? std::string(v) : std::string();
+}
+
+// Where per-user working folders may live: the runtime folder, else the cache.
+std::string thuMucGoc() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const std::string& goc : {bienMoiTruong("XDG_RUNTIME_DIR"), bienMoiTruong("XDG_CACHE_HOME"),
+                                   bienMoiTruong("HOME").empty()
+                                       ? std::string()
+                                       : bienMoiTruong("HOME") + "/.cache"}) {
+        if (!goc.empty() && goc.front() == '/' && fs::is_directory(goc, ec)) return goc;
+    }
+    return "/tmp";
+}
+
+bool taoThuMucRieng(const std::string& p) {
+    if (::mkdir(p.c_str(), 0700) == 0) return true;
+    struct stat st {};
+    return errno == EEXIST && ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::getuid();
+}
+
+} // namespace
 
 ClumviraDoc::~ClumviraDoc() = default;
-ClumviraDoc::ThuMucLuuTam::~ThuMucLuuTam() = default;
+
+ClumviraDoc::ThuMucLuuTam::~ThuMucLuuTam() {
+    if (duongdan_.isEmpty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(duongdan_.toUtf8(), ec);
+}
+
+// <runtime or cache folder>/lumvira/thumucluutam/<one folder per run>: never
+// shared by two programs running at once, unreadable by other users.
+const Str& ClumviraDoc::ThuMucLuuTam::duongdan() {
+    if (dathu_) return duongdan_;
+    dathu_ = true;
+    std::string p = thuMucGoc() + "/lumvira";
+    if (!taoThuMucRieng(p)) return duongdan_;
+    p += "/thumucluutam";
+    if (!taoThuMucRieng(p)) return duongdan_;
+    std::string mau = p + "/phien-" + std::to_string(::getpid()) + "-XXXXXX";
+    if (::mkdtemp(mau.data()) == nullptr) return duongdan_;
+    duongdan_ = Str::fromUtf8(mau);
+    return duongdan_;
+}
+
+Str ClumviraDoc::thumucluutam() { return thumucluutam_.duongdan(); }
+
+Str ClumviraDoc::duongdanluutam(int n) {
+    const Str thuMuc = thumucluutam();
+    if (thuMuc.isEmpty()) return Str();
+    return thuMuc + Str("/lvrluutam") + Str(std::to_string(n)) + Str(".tam");
+}
+
+void ClumviraDoc::luutam() {
+    soluutam = soluutam + 1 >= kSoChoLuuTam ? 0 : soluutam + 1;
+    const Str path = duongdanluutam(soluutam);
+    // Written like a save, but the modified flag, path and title stay: the
+    // project is still unsaved after a snapshot.
+    lv::Archive ar;
+    Serialize(ar);
+    if (path.isEmpty() || !lv::writeFileAtomically(path.toUtf8(), ar.bytes()))
+        lv::ui::messageBox(cannotSaveMessage(path.isEmpty() ? Str("lvrluutam") : path) +
+                           Str("\nKhông lưu được bản lưu tạm để phục hồi (Undo)."));
+}
+
+void ClumviraDoc::OnEditUndo() {
+    if (soluutam < 0) soluutam = kSoChoLuuTam - 1;
+    // The project in memory now differs from the file on disk.
+    if (onOpenDocument(duongdanluutam(soluutam))) setModifiedFlag(true);
+    --soluutam;
+    updateAllViews();
+}
+
+void ClumviraDoc::OnEditRedo() {
+    soluutam = soluutam + 1 >= kSoChoLuuTam ? 0 : soluutam + 1;
+    if (onOpenDocument(duongdanluutam(soluutam))) setModifiedFlag(true);
+    updateAllViews();
+}
