@@ -280,14 +280,17 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec)) return false;
+    // A write-protected file stays protected, as with a save that writes in place.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
 
     // A fresh name beside the target, so the rename stays on one file system.
     static std::atomic<unsigned> counter{0};
     std::string tmp;
     int raw = -1;
     for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-        tmp = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                         std::to_string(counter++)))
+        // The name is kept short, so a long file name still leaves room for it.
+        tmp = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) +
+                         "_" + std::to_string(counter++)))
                   .string();
         raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST) return false;

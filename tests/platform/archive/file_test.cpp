@@ -116,6 +116,21 @@ TEST(ArchiveFile, AFailedSaveLeavesTheOldFileIntact) {
     }
     fs::permissions(ro, fs::perms::owner_all);
     EXPECT_EQ(std::distance(fs::directory_iterator(ro), fs::directory_iterator()), 1);
+
+    // A write-protected file is not replaced.
+    if (::geteuid() != 0) {
+        fs::permissions(ro / "p.lvr", fs::perms::owner_read);
+        EXPECT_FALSE(lv::writeFileAtomically((ro / "p.lvr").string(), fresh));
+        EXPECT_EQ(contentOf(ro / "p.lvr"), old);
+    }
+}
+
+TEST(ArchiveFile, LongFileNamesCanBeSaved) {
+    TempDir dir;
+    const std::string name(250, 'n');
+    const fs::path p = dir.path() / name;
+    ASSERT_TRUE(lv::writeFileAtomically(p.string(), {1, 2}));
+    EXPECT_EQ(contentOf(p), (Bytes{1, 2}));
 }
 
 TEST(ArchiveFile, AWriteThatRunsOutOfSpaceLeavesTheOldFileIntact) {
