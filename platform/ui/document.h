@@ -17,6 +17,7 @@
 
 #include "archive/archive.h"
 #include "text/str.h"
+#include "ui/command.h"
 
 namespace lv::ui {
 
@@ -27,9 +28,10 @@ public:
     virtual void onDocumentUpdate() = 0;
 };
 
-class Document {
+// Also a command target: the second in the routing, after the view.
+class Document : public CommandTarget {
 public:
-    virtual ~Document() = default;
+    ~Document() override = default;
 
     // File New and start-up without a file. The base clears path and title.
     virtual bool onNewDocument();

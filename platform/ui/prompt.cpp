@@ -1,5 +1,9 @@
 #include "ui/prompt.h"
 
+#include "text/format.h"
+#include "text/vni.h"
+#include "ui/dialog.h"
+
 namespace lv::ui {
 namespace {
 
@@ -18,6 +22,20 @@ Str& titleStore() {
     return t;
 }
 
+const Str kCancelMark(u"\x01cancel");
+
+Str buttonsText(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return Str("[OK]");
+    case Buttons::OkCancel: return Str("[OK Cancel]");
+    case Buttons::YesNo: return Str("[Yes No]");
+    case Buttons::YesNoCancel: return Str("[Yes No Cancel]");
+    }
+    return {};
+}
+
+Str shownCaption(const Dialog& d) { return d.usesVni() ? vniToUnicode(d.caption()) : d.caption(); }
+
 } // namespace
 
 Backend& backend() {
@@ -28,17 +46,152 @@ Backend& backend() {
 BackendScope::BackendScope(Backend& b) : previous_(current()) { current() = &b; }
 BackendScope::~BackendScope() { current() = previous_; }
 
+int Backend::runDialog(Dialog& dialog) {
+    dialog.windowOpened(nullptr);
+    if (!dialog.isEnded()) dialog.endDialog(IdCancel);
+    dialog.windowClosed();
+    return dialog.result();
+}
+
+bool Backend::showModeless(Dialog& dialog) {
+    dialog.windowOpened(nullptr);
+    return true;
+}
+
+void Backend::closeModeless(Dialog& dialog) { dialog.windowClosed(); }
+
+bool Backend::fontDialog(LogFont& font) {
+    (void)font;
+    return false;
+}
+
 int messageBox(const Str& text, Buttons buttons, const Str& caption) {
     return backend().messageBox(MessageRequest{text, caption, buttons, Icon::None});
 }
 
+int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption) {
+    return backend().messageBox(MessageRequest{text, caption, buttons, icon});
+}
+
 bool fileDialog(const FileDialogRequest& request, Str& path) { return backend().fileDialog(request, path); }
+
+bool fontDialog(LogFont& font) { return backend().fontDialog(font); }
+
+WaitCursor::WaitCursor() { backend().setWaitCursor(true); }
+WaitCursor::~WaitCursor() { backend().setWaitCursor(false); }
+void WaitCursor::restore() {
+    backend().setWaitCursor(false);
+    backend().setWaitCursor(true);
+}
 
 void setApplicationTitle(const Str& title) { titleStore() = title; }
 const Str& applicationTitle() { return titleStore(); }
 
+Str buttonName(int answer) {
+    switch (answer) {
+    case IdOk: return Str("OK");
+    case IdCancel: return Str("Cancel");
+    case IdYes: return Str("Yes");
+    case IdNo: return Str("No");
+    default: return format("%d", answer);
+    }
+}
+
+Str echoText(const Str& text) {
+    Str out(u"\"");
+    for (char16_t c : text.units()) {
+        switch (c) {
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out + u'"';
+}
+
+// ---------------------------------------------------------------- driver
+
+void DialogDriver::usable(int id) const {
+    const Control* c = dialog_.control(id);
+    if (!c && id != IdOk && id != IdCancel)
+        throw ScriptError(format("dialog %d has no control %d", dialog_.templateId(), id).toUtf8());
+    if (c && !c->isEnabled())
+        throw ScriptError(format("control %d of dialog %d is disabled", id, dialog_.templateId()).toUtf8());
+    if (dialog_.isEnded())
+        throw ScriptError(format("dialog %d is already closed", dialog_.templateId()).toUtf8());
+}
+
+DialogDriver& DialogDriver::type(int id, const Str& text) {
+    usable(id);
+    dialog_.userEdit(id, text);
+    return *this;
+}
+
+DialogDriver& DialogDriver::check(int id, int state) {
+    usable(id);
+    if (dialog_.control(id)->check() != state) dialog_.userClick(id);
+    return *this;
+}
+
+DialogDriver& DialogDriver::select(int id, int position) {
+    usable(id);
+    const Control* c = dialog_.control(id);
+    if (position < 0 || position >= c->count())
+        throw ScriptError(format("combo box %d of dialog %d has no item %d", id, dialog_.templateId(), position).toUtf8());
+    dialog_.userSelect(id, position);
+    return *this;
+}
+
+DialogDriver& DialogDriver::click(int id) {
+    usable(id);
+    dialog_.userClick(id);
+    return *this;
+}
+
+DialogDriver& DialogDriver::focus(int id) {
+    usable(id);
+    dialog_.userFocus(id);
+    return *this;
+}
+
+DialogDriver& DialogDriver::ok() { return click(IdOk); }
+
+DialogDriver& DialogDriver::cancel() {
+    if (dialog_.isEnded()) throw ScriptError(format("dialog %d is already closed", dialog_.templateId()).toUtf8());
+    dialog_.userCancel();
+    return *this;
+}
+
+void DialogDriver::apply(const DialogStep& s) {
+    switch (s.kind) {
+    case DialogStep::Kind::Type: type(s.id, s.text); break;
+    case DialogStep::Kind::Check: check(s.id, s.value); break;
+    case DialogStep::Kind::Select: select(s.id, s.value); break;
+    case DialogStep::Kind::Click: click(s.id); break;
+    case DialogStep::Kind::Focus: focus(s.id); break;
+    case DialogStep::Kind::Ok: ok(); break;
+    case DialogStep::Kind::Cancel: cancel(); break;
+    }
+}
+
+Str DialogDriver::text(int id) const { return dialog_.itemText(id); }
+int DialogDriver::checked(int id) const {
+    const Control* c = dialog_.control(id);
+    return c ? c->check() : 0;
+}
+bool DialogDriver::ended() const { return dialog_.isEnded(); }
+
+// ---------------------------------------------------------------- headless
+
+void HeadlessBackend::unanswered(const Str& what) {
+    throw ScriptError(("no answer in the script for " + what).toUtf8());
+}
+
 int HeadlessBackend::messageBox(const MessageRequest& request) {
-    Event e{Event::Kind::Message, request, {}, 0, {}, false};
+    Event e{Event::Kind::Message, request, {}, 0, {}, false, 0, {}, {}};
     if (!messageAnswers_.empty()) {
         e.answer = messageAnswers_.front();
         messageAnswers_.pop_front();
@@ -47,22 +200,101 @@ int HeadlessBackend::messageBox(const MessageRequest& request) {
         e.answer = (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel) ? IdYes : IdOk;
     }
     events_.push_back(e);
+    echo("message " + echoText(request.text) + " " + buttonsText(request.buttons) +
+         (e.answered ? " -> " + buttonName(e.answer) : Str(" -> no answer")));
+    if (!e.answered && strict_) unanswered("the message box " + echoText(request.text));
     return e.answer;
 }
 
 bool HeadlessBackend::fileDialog(const FileDialogRequest& request, Str& path) {
-    Event e{Event::Kind::FileDialog, {}, request, IdCancel, {}, false};
+    Event e{Event::Kind::FileDialog, {}, request, IdCancel, {}, false, 0, {}, {}};
     if (!fileAnswers_.empty()) {
         Str answer = fileAnswers_.front();
         fileAnswers_.pop_front();
         e.answered = true;
-        if (answer != Str(u"\x01cancel")) {
+        if (answer != kCancelMark) {
             e.answer = IdOk;
             e.path = answer;
             path = answer;
         }
     }
     events_.push_back(e);
+    const Str kind = request.open ? Str("file open ") : Str("file save ");
+    echo(kind + echoText(request.title) + " " + echoText(request.fileName) + " -> " +
+         (!e.answered ? Str("no answer") : e.answer == IdOk ? echoText(e.path) : Str("Cancel")));
+    if (!e.answered && strict_) unanswered("the file dialog " + echoText(request.title));
+    return e.answer == IdOk;
+}
+
+int HeadlessBackend::runDialog(Dialog& dialog) {
+    const size_t index = events_.size();
+    events_.push_back(Event{Event::Kind::Dialog, {}, {}, IdCancel, {}, false, dialog.templateId(), {}, {}});
+    dialog.windowOpened(nullptr);
+    events_[index].caption = dialog.caption();
+    echo(format("dialog %d ", dialog.templateId()) + echoText(shownCaption(dialog)));
+
+    bool answered = dialog.isEnded();
+    if (!dialog.isEnded() && !dialogAnswers_.empty()) {
+        DialogAnswer answer = std::move(dialogAnswers_.front());
+        dialogAnswers_.pop_front();
+        if (answer.expectId != 0 && answer.expectId != dialog.templateId()) {
+            dialog.endDialog(IdCancel);
+            dialog.windowClosed();
+            throw ScriptError(format("the script answers dialog %d but dialog %d opened", answer.expectId,
+                                     dialog.templateId())
+                                  .toUtf8());
+        }
+        DialogDriver driver(dialog);
+        try {
+            if (answer.drive) answer.drive(driver);
+            for (const auto& step : answer.steps) driver.apply(step);
+        } catch (...) {
+            if (!dialog.isEnded()) dialog.endDialog(IdCancel);
+            dialog.windowClosed();
+            throw;
+        }
+        answered = dialog.isEnded();
+    }
+    if (!dialog.isEnded()) dialog.endDialog(IdCancel);
+    dialog.windowClosed();
+    events_[index].answered = answered;
+    events_[index].answer = dialog.result();
+    echo(format("dialog %d -> ", dialog.templateId()) + (answered ? buttonName(dialog.result()) : Str("no answer")));
+    if (!answered && strict_)
+        unanswered(format("dialog %d ", dialog.templateId()) + echoText(shownCaption(dialog)) +
+                   " (or its answer left it open)");
+    return dialog.result();
+}
+
+bool HeadlessBackend::showModeless(Dialog& dialog) {
+    events_.push_back(Event{Event::Kind::Modeless, {}, {}, 0, {}, true, dialog.templateId(), dialog.caption(), {}});
+    dialog.windowOpened(nullptr);
+    echo(format("window %d ", dialog.templateId()) + echoText(shownCaption(dialog)));
+    return true;
+}
+
+void HeadlessBackend::closeModeless(Dialog& dialog) { dialog.windowClosed(); }
+
+bool HeadlessBackend::fontDialog(LogFont& font) {
+    Event e{Event::Kind::FontDialog, {}, {}, IdCancel, {}, false, 0, {}, font};
+    if (!fontAnswers_.empty()) {
+        FontAnswer a = fontAnswers_.front();
+        fontAnswers_.pop_front();
+        e.answered = true;
+        if (a.ok) {
+            e.answer = IdOk;
+            e.font = a.font;
+            font = a.font;
+        }
+    }
+    events_.push_back(e);
+    Str face;
+    for (char16_t c : e.font.lfFaceName) {
+        if (!c) break;
+        face += c;
+    }
+    echo("font " + echoText(face) + " -> " + (!e.answered ? Str("no answer") : buttonName(e.answer)));
+    if (!e.answered && strict_) unanswered("the font dialog");
     return e.answer == IdOk;
 }
 
@@ -74,9 +306,19 @@ std::vector<Str> HeadlessBackend::messages() const {
     return out;
 }
 
+std::vector<int> HeadlessBackend::dialogs() const {
+    std::vector<int> out;
+    for (const auto& e : events_) {
+        if (e.kind == Event::Kind::Dialog) out.push_back(e.dialogId);
+    }
+    return out;
+}
+
 void HeadlessBackend::clear() {
     messageAnswers_.clear();
     fileAnswers_.clear();
+    dialogAnswers_.clear();
+    fontAnswers_.clear();
     events_.clear();
 }
 

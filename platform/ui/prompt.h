@@ -3,9 +3,12 @@
 // the headless one (tests, batch runs: answers come from a script and every
 // call is recorded) or the Qt one (the real program).
 #include <deque>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "gdi/logfont.h"
 #include "text/str.h"
 
 namespace lv::ui {
@@ -35,12 +38,31 @@ struct FileDialogRequest {
     bool overwritePrompt = true; // save dialogs ask before replacing a file
 };
 
+class Dialog;
+
+// A scripted run met a box or dialog it had no answer for, or an answer that
+// does not fit what opened.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
     virtual int messageBox(const MessageRequest& request) = 0;
     // True with the chosen path, false when cancelled.
     virtual bool fileDialog(const FileDialogRequest& request, Str& path) = 0;
+    // Runs the dialog modally; IdOk or IdCancel. The base opens it, cancels
+    // and closes it (init and destroy steps run).
+    virtual int runDialog(Dialog& dialog);
+    // A modeless dialog (a wait box): shown and drawn once; closed by closeModeless.
+    virtual bool showModeless(Dialog& dialog);
+    virtual void closeModeless(Dialog& dialog);
+    // The font dialog, started from font; true with the chosen font.
+    virtual bool fontDialog(LogFont& font);
+    // The wait cursor is on while depth > 0.
+    virtual void setWaitCursor(bool on) { (void)on; }
 };
 
 // The current backend; the headless one unless the program installed another.
@@ -58,42 +80,153 @@ private:
 };
 
 int messageBox(const Str& text, Buttons buttons = Buttons::Ok, const Str& caption = {});
+int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption = {});
 bool fileDialog(const FileDialogRequest& request, Str& path);
+bool fontDialog(LogFont& font);
+
+// The wait cursor for the life of the object (nesting allowed).
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    // Shows the wait cursor again after a modal box put the arrow back.
+    void restore();
+};
 
 // Title shown in message-box captions when the caller gives none.
 void setApplicationTitle(const Str& title);
 const Str& applicationTitle();
 
+class DialogDriver;
+
+// One scripted action on an open dialog.
+struct DialogStep {
+    enum class Kind {
+        Type,     // focus the control and replace its text
+        Check,    // click the check box or radio button when its state differs from value
+        Select,   // choose item value of a combo box
+        Click,    // click the control (OK and Cancel buttons included)
+        Focus,    // move the focus to the control
+        Ok,       // click OK
+        Cancel,   // close with Escape
+    } kind;
+    int id = 0;
+    Str text;
+    int value = 0;
+};
+
+// The answer for the next dialog that opens: steps, or a function that drives
+// the dialog itself. expectId, when not 0, must be the dialog's template id.
+struct DialogAnswer {
+    int expectId = 0;
+    std::vector<DialogStep> steps;
+    std::function<void(DialogDriver&)> drive;
+};
+
+// Drives an open dialog as a user would; every action fires the
+// notifications the user's action fires. Throws ScriptError for a control
+// the dialog does not have or that is disabled.
+class DialogDriver {
+public:
+    explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
+    Dialog& dialog() { return dialog_; }
+
+    DialogDriver& type(int id, const Str& text);
+    DialogDriver& check(int id, int state);
+    DialogDriver& select(int id, int position);
+    DialogDriver& click(int id);
+    DialogDriver& focus(int id);
+    DialogDriver& ok();
+    DialogDriver& cancel();
+    void apply(const DialogStep& step);
+
+    Str text(int id) const;
+    int checked(int id) const;
+    bool ended() const;
+
+private:
+    void usable(int id) const;
+    Dialog& dialog_;
+};
+
 // Headless backend: scripted answers, everything recorded. An unanswered
-// message box takes its first button (OK/Yes); an unanswered file dialog is
-// cancelled. Both are recorded with answered = false so tests can see it.
+// message box takes its first button (OK/Yes); an unanswered file dialog, font
+// dialog or dialog is cancelled. All are recorded with answered = false so
+// tests can see it. In strict mode (script runs) an unanswered box or dialog
+// throws ScriptError instead.
 class HeadlessBackend : public Backend {
 public:
     struct Event {
-        enum class Kind { Message, FileDialog } kind;
+        enum class Kind { Message, FileDialog, Dialog, FontDialog, Modeless } kind;
         MessageRequest message;
         FileDialogRequest file;
-        int answer = 0;          // message: the button; file dialog: IdOk/IdCancel
+        int answer = 0;          // message: the button; dialogs: IdOk/IdCancel
         Str path;                // file dialog: the path returned
         bool answered = false;   // false when no scripted answer was left
+        int dialogId = 0;        // dialogs: the template id
+        Str caption;             // dialogs: the caption when it opened
+        LogFont font;            // font dialog: the font returned
     };
 
     int messageBox(const MessageRequest& request) override;
     bool fileDialog(const FileDialogRequest& request, Str& path) override;
+    int runDialog(Dialog& dialog) override;
+    bool showModeless(Dialog& dialog) override;
+    void closeModeless(Dialog& dialog) override;
+    bool fontDialog(LogFont& font) override;
+    void setWaitCursor(bool on) override { waitDepth_ += on ? 1 : -1; }
 
     void answerMessage(int answer) { messageAnswers_.push_back(answer); }
     void answerFile(const Str& path) { fileAnswers_.push_back(path); }
     void cancelFile() { fileAnswers_.push_back(Str(u"\x01cancel")); }
+    void answerDialog(DialogAnswer answer) { dialogAnswers_.push_back(std::move(answer)); }
+    void answerDialog(std::function<void(DialogDriver&)> drive, int expectId = 0) {
+        dialogAnswers_.push_back(DialogAnswer{expectId, {}, std::move(drive)});
+    }
+    void answerFont(const LogFont& font) { fontAnswers_.push_back({true, font}); }
+    void cancelFont() { fontAnswers_.push_back({false, {}}); }
+
+    // Answers not used yet.
+    size_t pendingAnswers() const {
+        return messageAnswers_.size() + fileAnswers_.size() + dialogAnswers_.size() + fontAnswers_.size();
+    }
+
+    void setStrict(bool strict) { strict_ = strict; }
+    // Receives one line per box or dialog as it opens and closes.
+    void setEcho(std::function<void(const Str&)> echo) { echo_ = std::move(echo); }
 
     const std::vector<Event>& events() const { return events_; }
     // Texts of the message boxes shown so far, in order.
     std::vector<Str> messages() const;
+    // Template ids of the dialogs run so far, in order.
+    std::vector<int> dialogs() const;
+    int waitDepth() const { return waitDepth_; }
     void clear();
 
 private:
+    struct FontAnswer {
+        bool ok;
+        LogFont font;
+    };
+    void echo(const Str& line) const {
+        if (echo_) echo_(line);
+    }
+    [[noreturn]] void unanswered(const Str& what);
+
     std::deque<int> messageAnswers_;
     std::deque<Str> fileAnswers_;
+    std::deque<DialogAnswer> dialogAnswers_;
+    std::deque<FontAnswer> fontAnswers_;
     std::vector<Event> events_;
+    std::function<void(const Str&)> echo_;
+    bool strict_ = false;
+    int waitDepth_ = 0;
 };
+
+// One-line forms used in the echo and in error texts.
+Str buttonName(int answer);
+Str echoText(const Str& text);
 
 } // namespace lv::ui

@@ -1,0 +1,86 @@
+#pragma once
+// The main frame: menu bar, toolbars, dialog bar, status bar, accelerators and
+// title. The frame is a model; a backend window (Qt) shows it and is told of
+// every change. Without a window (tests, script runs) the model alone is kept.
+#include <memory>
+#include <vector>
+
+#include "ui/bars.h"
+#include "ui/command.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+
+namespace lv::ui {
+
+class FrameWindow {
+public:
+    virtual ~FrameWindow() = default;
+    virtual void menuChanged() = 0;
+    virtual void barsChanged() = 0;
+    virtual void statusChanged() = 0;
+    virtual void titleChanged() = 0;
+    virtual void viewInvalidated() = 0;
+    virtual void showFrame(bool maximized) = 0;
+    virtual void closeFrame() = 0;
+};
+
+class Frame : public CommandTarget {
+public:
+    Frame() = default;
+    virtual ~Frame() = default;
+
+    Menu& menu() { return menu_; }
+    void setMenu(Menu menu);
+    // Shows the menu again after changes (enable by position, modify...).
+    void drawMenuBar();
+
+    ToolBar& addToolBar(ToolBar bar);
+    ToolBar* toolBar(int id);
+    const std::vector<ToolBar>& toolBars() const { return toolBars_; }
+    void setDialogBar(DialogBar bar);
+    DialogBar* dialogBar() { return dialogBar_.get(); }
+    // Shows or hides a toolbar or the dialog bar by its id.
+    bool showControlBar(int barId, bool show);
+    bool isBarVisible(int barId) const;
+
+    StatusBar& statusBar() { return status_; }
+    void setStatusBar(StatusBar bar);
+    // The message pane; empty text shows the idle prompt.
+    void setMessageText(const Str& text);
+    Str messageText() const;
+    void setPaneText(int paneId, const Str& text);
+    Str paneText(int paneId) const;
+
+    // Texts of the dialog bar's controls (the mouse read-out and prompt).
+    void setDialogBarText(int controlId, const Str& text);
+    Str dialogBarText(int controlId) const;
+
+    AcceleratorTable& accelerators() { return accelerators_; }
+
+    const Str& title() const { return title_; }
+    void setTitle(const Str& title);
+
+    bool isShown() const { return shown_; }
+    bool isMaximized() const { return maximized_; }
+    void show(bool maximized);
+    void close();
+
+    void invalidateView();
+
+    void setWindow(FrameWindow* w) { window_ = w; }
+    FrameWindow* window() const { return window_; }
+
+private:
+    Menu menu_;
+    std::vector<ToolBar> toolBars_;
+    std::unique_ptr<DialogBar> dialogBar_;
+    StatusBar status_;
+    AcceleratorTable accelerators_;
+    Str title_;
+    Str message_;
+    bool shown_ = false;
+    bool maximized_ = false;
+    FrameWindow* window_ = nullptr;
+};
+
+} // namespace lv::ui
