@@ -1,0 +1,205 @@
+// The chainage model: kilometre starts, metres back to Km + m, station search,
+// the stable sort through element 0, and the reading of typed chainages.
+#include <cmath>
+
+#include "lumviradoc_fixture.h"
+
+using lv::Str;
+using namespace doctest;
+
+namespace {
+
+void themMatCat(ClumviraDoc& d, const char* km, const char* m, const char* ten) {
+    const int i = ++d.sotracngang;
+    d.lytrinhkm[i] = Str(km);
+    d.lytrinhm[i] = Str(m);
+    d.tenmatcat[i] = Str(ten);
+}
+
+} // namespace
+
+TEST(Chainage, DefaultKilometres) {
+    auto d = taoDoc();
+    EXPECT_EQ(d->tinhlytrinhkm(3), 3000.0f);
+    EXPECT_EQ(d->tinhlytrinhkm(0), 0.0f);
+    EXPECT_EQ(d->tinhlytrinhkm(-4), 0.0f);
+    EXPECT_EQ(d->laylytrinhtuchuoi(Str("3+25")), 3025.0f);
+    int km = -9;
+    EXPECT_EQ(d->doilytrinhrakm(3025.0f, km), 25.0f);
+    EXPECT_EQ(km, 3);
+    EXPECT_EQ(d->doilytrinhrakm(1000.0f, km), 0.0f);
+    EXPECT_EQ(km, 1);
+    EXPECT_EQ(d->doilytrinhrakm(0.0f, km), 0.0f);
+    EXPECT_EQ(km, 0);
+    EXPECT_EQ(d->doilytrinhrakm(-12.5f, km), -12.5f);
+    EXPECT_EQ(km, -1);
+    // Just below a kilometre boundary already counts to the next kilometre.
+    const float m = d->doilytrinhrakm(999.99994f, km);
+    EXPECT_EQ(km, 1);
+    EXPECT_NEAR(m, -0.00006f, 0.00001f);
+    EXPECT_LT(m, 0.0f);
+}
+
+TEST(Chainage, ChainageTexts) {
+    auto d = taoDoc();
+    struct {
+        const char* text;
+        float metres;
+    } cases[] = {
+        {"2+350.5", 2350.5f}, {"+50", 50.0f},   {"1+", 1.0f},     {"-1+50", 50.0f},
+        {"2350.5", 2350.5f},  {"0+000", 0.0f},  {"12+3.25", 12003.25f},
+        {"abc", 0.0f},        {" 2+10", 2010.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(d->laylytrinhtuchuoi(Str(c.text)), c.metres) << c.text;
+}
+
+TEST(Chainage, KilometreLengthTable) {
+    auto d = taoDoc();
+    d->chieudaikm[2] = 950.0f;   // entry 2 lists km 2
+    EXPECT_EQ(d->tinhlytrinhkm(3), 2950.0f);
+    int km = 0;
+    EXPECT_EQ(d->doilytrinhrakm(2950.0f, km), 0.0f);
+    EXPECT_EQ(km, 3);
+    EXPECT_EQ(d->laylytrinhtuchuoi(Str("3+0")), 2950.0f);
+
+    // Two entries for the same kilometre add up.
+    d->kmchieudai[9] = 2;
+    d->chieudaikm[9] = 100.0f;
+    EXPECT_EQ(d->chieudaicayso(2), 1050.0f);
+    EXPECT_EQ(d->tinhlytrinhkm(3), 3050.0f);
+
+    // A zero-length kilometre 0: kilometre 1 starts at 0.
+    auto e = taoDoc();
+    e->kmchieudai[4] = 0;
+    e->chieudaikm[4] = 0.0f;
+    EXPECT_EQ(e->tinhlytrinhkm(1), 0.0f);
+    EXPECT_EQ(e->doilytrinhrakm(0.0f, km), 0.0f);
+    EXPECT_EQ(km, 1);
+}
+
+TEST(Chainage, WalksAreBoundedForAbsurdInput) {
+    auto d = taoDoc();
+    int km = 0;
+    // Beyond the range where adding 1000 m still changes a float sum.
+    const float m = d->doilytrinhrakm(3.0e10f, km);
+    EXPECT_GT(km, 0);
+    EXPECT_TRUE(std::isfinite(m));
+    EXPECT_GT(d->tinhlytrinhkm(2000000000), 0.0f);
+    EXPECT_GT(d->laylytrinhtuchuoi(Str("99999999999+5")), 0.0f);
+}
+
+TEST(Chainage, StationSearchWithinOneMetreTakesTheLastMatch) {
+    auto d = taoDoc();
+    themMatCat(*d, "0", "100.0", "A");
+    themMatCat(*d, "0", "100.8", "B");
+    themMatCat(*d, "1", "20", "C");
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("100.5")), 2);
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("102")), 0);
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("101.8")), 2);   // bound included
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("99")), 1);
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("1"), Str("20")), 3);
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("1020")), 3);
+    EXPECT_EQ(d->lytrinhmatcat(3), 1020.0f);
+}
+
+TEST(Chainage, SortIsStableAndAlwaysMarksModified) {
+    auto d = taoDoc();
+    themMatCat(*d, "0", "50", "X");
+    themMatCat(*d, "0", "50", "Y");
+    themMatCat(*d, "0", "50", "Z");
+    const Str mau0 = d->tenmatcat[0];
+    d->setModifiedFlag(false);
+    d->sapxeptracngang();
+    EXPECT_TRUE(d->isModified());
+    EXPECT_EQ(d->tenmatcat[1], Str("X"));
+    EXPECT_EQ(d->tenmatcat[2], Str("Y"));
+    EXPECT_EQ(d->tenmatcat[3], Str("Z"));
+    EXPECT_EQ(d->tenmatcat[0], mau0);   // nothing moved: the template stays
+
+    auto e = taoDoc();
+    e->setModifiedFlag(false);
+    e->sapxeptracngang();
+    EXPECT_TRUE(e->isModified());
+}
+
+TEST(Chainage, SortMovesStationsThroughTheTemplateButNotTheComputedSlots) {
+    auto d = taoDoc();
+    themMatCat(*d, "0", "10", "A");
+    themMatCat(*d, "0", "20", "B");
+    themMatCat(*d, "0", "30", "C");
+    themMatCat(*d, "0", "50", "E");   // station 4
+    themMatCat(*d, "0", "40", "D");   // station 5: the last exchange swaps 4 and 5
+    for (int i = 1; i <= 5; ++i) {
+        d->daucau[i] = i;
+        d->dayboviaphai[i] = 0.1f * i;     // slot 89, moved
+        d->cong_duongkinh[i] = 1.0f * i;   // slot 87, moved
+        d->sieucao[i] = Str(std::to_string(i));   // slot 57, moved
+        d->cohienhuu[i] = 10 + i;          // slot 58, stays
+        d->vaiphai[i] = 20.0f + i;         // slot 70, stays
+        d->chuadung60[i] = 30.0f + i;      // slot 60, stays
+    }
+    d->tracnganghienhanh = 4;
+    d->sapxeptracngang();
+    const char* order[] = {"A", "B", "C", "D", "E"};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(d->tenmatcat[i], Str(order[i - 1])) << i;
+    EXPECT_EQ(d->daucau[4], 5);
+    EXPECT_EQ(d->daucau[5], 4);
+    EXPECT_EQ(d->sieucao[5], Str("4"));
+    EXPECT_FLOAT_EQ(d->dayboviaphai[5], 0.4f);
+    // Element 0 holds what is now station 5 (formerly station 4).
+    EXPECT_EQ(d->tenmatcat[0], Str("E"));
+    EXPECT_EQ(d->daucau[0], 4);
+    EXPECT_EQ(d->lytrinhm[0], Str("50"));
+    EXPECT_FLOAT_EQ(d->cong_duongkinh[0], 4.0f);
+    EXPECT_FLOAT_EQ(d->dayboviaphai[0], 0.4f);
+    // The computed slots stay with their index.
+    EXPECT_EQ(d->cohienhuu[4], 14);
+    EXPECT_EQ(d->cohienhuu[5], 15);
+    EXPECT_EQ(d->vaiphai[4], 24.0f);
+    EXPECT_EQ(d->chuadung60[5], 35.0f);
+    EXPECT_EQ(d->tracnganghienhanh, 4);
+}
+
+TEST(Chainage, SortUsesTheKilometreTable) {
+    auto d = taoDoc();
+    d->chieudaikm[1] = 500.0f;   // km 1 is 500 m: km 2 starts at 1500
+    themMatCat(*d, "2", "0", "late");    // 1500
+    themMatCat(*d, "1", "600", "mid");   // 1600 > 1500 although "1+600" reads earlier
+    themMatCat(*d, "0", "900", "first");
+    d->sapxeptracngang();
+    EXPECT_EQ(d->tenmatcat[1], Str("first"));
+    EXPECT_EQ(d->tenmatcat[2], Str("late"));
+    EXPECT_EQ(d->tenmatcat[3], Str("mid"));
+}
+
+TEST(Chainage, TypedRowsOfChainageValueAndName) {
+    auto d = taoDoc();
+    struct {
+        const char* row;
+        int result;
+        float chainage;
+        float value;
+        const char* name;
+    } cases[] = {
+        {"1+20 35.5 A12", 1, 1020.0f, 35.5f, "A12"},
+        {"  100 12", 1, 100.0f, 12.0f, " "},
+        {"100", 0, 0.0f, 0.0f, " "},
+        {"100\t12", 0, 0.0f, 0.0f, " "},
+        {"100 12   XY", 1, 100.0f, 12.0f, "XY"},
+        {"100 12  A", 1, 100.0f, 12.0f, " A"},
+        {"          100 12", 0, 0.0f, 0.0f, " "},
+        {"         100 12", 1, 100.0f, 12.0f, " "},
+        {"100    7.25", 1, 100.0f, 7.25f, " "},
+        {"+50 3", 1, 50.0f, 3.0f, " "},
+        {"2+5 -1.5 Km 2", 1, 2005.0f, -1.5f, "Km 2"},
+        {"ab", 0, 0.0f, 0.0f, " "},
+    };
+    for (const auto& c : cases) {
+        float ch = -1, v = -1;
+        Str ten("?");
+        EXPECT_EQ(d->phantichchuoilytrinh(Str(c.row), ch, v, ten), c.result) << c.row;
+        EXPECT_EQ(ch, c.chainage) << c.row;
+        EXPECT_EQ(v, c.value) << c.row;
+        EXPECT_EQ(ten, Str(c.name)) << c.row;
+    }
+}
