@@ -1,0 +1,207 @@
+#include "cad/database.h"
+
+#include "cad/document.h"
+
+namespace lv::cad {
+
+namespace {
+
+struct VarDefault {
+    const char16_t* name;
+    TypedValue value;
+};
+
+// The system variables the host knows, with their defaults.
+std::vector<VarDefault> varDefaults() {
+    return {
+        {u"PLINETYPE", {70, std::int16_t{2}}},   {u"TEXTSTYLE", {7, Str(u"Standard")}},
+        {u"CLAYER", {8, Str(u"0")}},             {u"TEXTSIZE", {40, 2.5}},
+        {u"PDMODE", {70, std::int16_t{0}}},      {u"PDSIZE", {40, 0.0}},
+        {u"ORTHOMODE", {70, std::int16_t{0}}},   {u"OSMODE", {70, std::int16_t{0}}},
+        {u"CMDECHO", {70, std::int16_t{1}}},     {u"FILEDIA", {70, std::int16_t{1}}},
+        {u"LUNITS", {70, std::int16_t{2}}},      {u"LUPREC", {70, std::int16_t{4}}},
+        {u"AUNITS", {70, std::int16_t{0}}},      {u"AUPREC", {70, std::int16_t{0}}},
+        {u"INSUNITS", {70, std::int16_t{6}}},    {u"PICKFIRST", {70, std::int16_t{1}}},
+    };
+}
+
+Str upper(Str s) { return s.makeUpperAscii(); }
+
+} // namespace
+
+Database::Database() {
+    nod_ = addObject(std::make_unique<Dictionary>(), {});
+    layers_ = addObject(std::make_unique<SymbolTable>(SymbolTable::Kind::Layer), {});
+    styles_ = addObject(std::make_unique<SymbolTable>(SymbolTable::Kind::TextStyle), {});
+    apps_ = addObject(std::make_unique<SymbolTable>(SymbolTable::Kind::AppId), {});
+    for (auto& v : varDefaults()) vars_[Str(v.name)] = v.value;
+    addLayer(Str(u"0"), 7);
+    addTextStyle(Str(u"Standard"), Str(u"txt"));
+    regApp(Str(u"ACAD"));
+}
+
+Database::~Database() = default;
+
+ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std::uint64_t handle) {
+    if (handle == 0 || objects_.count(handle)) handle = seed_;
+    if (handle >= seed_) seed_ = handle + 1;
+    obj->id_ = ObjectId{handle};
+    obj->owner_ = owner;
+    obj->db_ = this;
+    obj->readers_ = 0;
+    obj->writer_ = false;
+    objects_[handle] = std::move(obj);
+    return ObjectId{handle};
+}
+
+void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {
+    auto it = objects_.find(id.handle);
+    if (it == objects_.end() || !replacement) return;
+    replacement->id_ = id;
+    replacement->owner_ = it->second->owner_;
+    replacement->db_ = this;
+    replacement->erased_ = it->second->erased_;
+    replacement->xdata_ = it->second->xdata_;
+    it->second = std::move(replacement);
+}
+
+Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErased) {
+    obj = nullptr;
+    if (id.isNull()) return Status::NullObjectId;
+    auto it = objects_.find(id.handle);
+    if (it == objects_.end()) return Status::UnknownHandle;
+    DbObject& o = *it->second;
+    if (o.erased_ && !openErased) return Status::WasErased;
+    if (o.writer_) return Status::WasOpenForWrite;
+    if (mode == OpenMode::Read) {
+        ++o.readers_;
+    } else {
+        if (o.readers_ > 0) return Status::WasOpenForRead;
+        if (auto* e = dynamic_cast<Entity*>(&o)) {
+            ObjectId lid;
+            auto* table = peekAs<SymbolTable>(layers_);
+            if (table && table->getAt(e->layer(), lid) == Status::Ok)
+                if (auto* rec = peekAs<LayerRecord>(lid); rec && rec->isLocked) return Status::OnLockedLayer;
+        }
+        o.writer_ = true;
+    }
+    obj = &o;
+    return Status::Ok;
+}
+
+Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
+    if (!entity) return Status::InvalidInput;
+    if (!entity->isNewObject()) return Status::AlreadyInDatabase;
+    if (!hasLayer(entity->layer())) return Status::InvalidLayer;
+    if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
+        TypedValue v;
+        getVar(Str(u"TEXTSTYLE"), v);
+        text->style = v.str() ? *v.str() : Str(u"Standard");
+    }
+    ObjectId newId = addObject(std::move(entity), {});
+    modelSpace_.push_back(newId);
+    if (id) *id = newId;
+    return Status::Ok;
+}
+
+int Database::modelSpaceCount() const {
+    int n = 0;
+    for (ObjectId id : modelSpace_)
+        if (const DbObject* o = peek(id); o && !o->isErased()) ++n;
+    return n;
+}
+
+Status Database::regApp(const Str& name) {
+    if (name.isEmpty()) return Status::InvalidInput;
+    auto* table = peekAs<SymbolTable>(apps_);
+    if (table->has(name)) return Status::Ok;
+    auto rec = std::make_unique<AppIdRecord>();
+    rec->setName(name);
+    ObjectId rid = addObject(std::move(rec), apps_);
+    table->records_.push_back(rid);
+    return Status::Ok;
+}
+
+bool Database::hasLayer(const Str& name) const { return peekAs<SymbolTable>(layers_)->has(name); }
+bool Database::hasTextStyle(const Str& name) const { return peekAs<SymbolTable>(styles_)->has(name); }
+
+Status Database::addLayer(const Str& name, int colorIndex, ObjectId* id) {
+    if (name.isEmpty()) return Status::InvalidInput;
+    auto* table = peekAs<SymbolTable>(layers_);
+    if (table->has(name)) return Status::DuplicateKey;
+    auto rec = std::make_unique<LayerRecord>();
+    rec->setName(name);
+    rec->colorIndex = colorIndex;
+    ObjectId rid = addObject(std::move(rec), layers_);
+    table->records_.push_back(rid);
+    if (id) *id = rid;
+    return Status::Ok;
+}
+
+Status Database::addTextStyle(const Str& name, const Str& fontFile, double textSize, ObjectId* id) {
+    if (name.isEmpty()) return Status::InvalidInput;
+    auto* table = peekAs<SymbolTable>(styles_);
+    if (table->has(name)) return Status::DuplicateKey;
+    auto rec = std::make_unique<TextStyleRecord>();
+    rec->setName(name);
+    rec->fileName = fontFile;
+    rec->textSize = textSize;
+    ObjectId rid = addObject(std::move(rec), styles_);
+    table->records_.push_back(rid);
+    if (id) *id = rid;
+    return Status::Ok;
+}
+
+Status Database::setVar(const Str& name, const TypedValue& value) {
+    auto it = vars_.find(upper(name));
+    if (it == vars_.end()) return Status::InvalidInput;
+    TypedValue v = it->second;
+    if (v.isString()) {
+        if (!value.str()) return Status::InvalidInput;
+        if (it->first == Str(u"CLAYER") && !hasLayer(*value.str())) return Status::InvalidInput;
+        if (it->first == Str(u"TEXTSTYLE") && !hasTextStyle(*value.str())) return Status::InvalidInput;
+        v.value = *value.str();
+    } else if (std::holds_alternative<double>(v.value)) {
+        if (value.isString()) return Status::InvalidInput;
+        v.value = value.number();
+    } else {
+        if (value.isString()) return Status::InvalidInput;
+        double n = value.number();
+        if (n < -32768 || n > 32767 || n != static_cast<double>(static_cast<int>(n))) return Status::InvalidInput;
+        v.value = static_cast<std::int16_t>(n);
+    }
+    it->second = v;
+    return Status::Ok;
+}
+
+Status Database::getVar(const Str& name, TypedValue& value) const {
+    auto it = vars_.find(upper(name));
+    if (it == vars_.end()) return Status::InvalidInput;
+    value = it->second;
+    return Status::Ok;
+}
+
+DbObject* Database::peek(ObjectId id) const {
+    auto it = objects_.find(id.handle);
+    return it == objects_.end() ? nullptr : it->second.get();
+}
+
+ObjectId Database::idFromHandle(std::uint64_t handle) const {
+    return objects_.count(handle) ? ObjectId{handle} : ObjectId{};
+}
+
+std::vector<ObjectId> Database::allObjects() const {
+    std::vector<ObjectId> out;
+    out.reserve(objects_.size());
+    for (const auto& [h, o] : objects_) out.push_back(ObjectId{h});
+    return out;
+}
+
+std::vector<ObjectId> Database::openObjects() const {
+    std::vector<ObjectId> out;
+    for (const auto& [h, o] : objects_)
+        if (o->readers_ > 0 || o->writer_) out.push_back(ObjectId{h});
+    return out;
+}
+
+} // namespace lv::cad

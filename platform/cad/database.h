@@ -1,0 +1,104 @@
+#pragma once
+// The database of one drawing: every object by handle, model space in creation
+// order, the symbol tables, the named-objects dictionary and the system
+// variables. Objects are reached by opening them and released by closing them.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "cad/classes.h"
+#include "cad/dictionary.h"
+#include "cad/entities.h"
+#include "cad/object.h"
+#include "cad/tables.h"
+
+namespace lv::cad {
+
+class Database {
+public:
+    // A new drawing: layer "0", text style "Standard", application "ACAD",
+    // an empty named-objects dictionary and the default system variables.
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    ObjectId namedObjectsDictionaryId() const { return nod_; }
+    ObjectId layerTableId() const { return layers_; }
+    ObjectId textStyleTableId() const { return styles_; }
+    ObjectId regAppTableId() const { return apps_; }
+
+    // Opening rules: any number of readers, or one writer; a write open fails
+    // while the object is open at all (WasOpenForWrite / WasOpenForRead), for an
+    // entity on a locked layer (OnLockedLayer) and for an erased object unless
+    // openErased. Every successful open is ended by DbObject::close.
+    Status open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErased = false);
+    // Opens as class T; NotThatKindOfClass (nothing left open) when it is not one.
+    template <class T>
+    Status openAs(ObjectId id, OpenMode mode, T*& obj, bool openErased = false) {
+        obj = nullptr;
+        DbObject* o = nullptr;
+        Status s = open(id, mode, o, openErased);
+        if (s != Status::Ok) return s;
+        if (T* t = cast<T>(o)) {
+            obj = t;
+            return Status::Ok;
+        }
+        o->close();
+        return Status::NotThatKindOfClass;
+    }
+
+    // Appends to model space; the database takes the entity. A text without a
+    // style gets the current TEXTSTYLE; an entity whose layer was never set gets CLAYER.
+    Status appendEntity(std::unique_ptr<Entity> entity, ObjectId* id = nullptr);
+    // Model space in creation order (erased entities included; callers skip them).
+    const std::vector<ObjectId>& modelSpace() const { return modelSpace_; }
+    // Count of model-space entities that are not erased.
+    int modelSpaceCount() const;
+
+    // Registers an application name; answers Ok also when it was there.
+    Status regApp(const Str& name);
+    bool hasLayer(const Str& name) const;
+    bool hasTextStyle(const Str& name) const;
+    // Adds a layer or text style when missing; DuplicateKey when present.
+    Status addLayer(const Str& name, int colorIndex = 7, ObjectId* id = nullptr);
+    Status addTextStyle(const Str& name, const Str& fontFile, double textSize = 0, ObjectId* id = nullptr);
+
+    // System variables. Only the known names are accepted (InvalidInput else);
+    // CLAYER and TEXTSTYLE must name an existing layer or style.
+    Status setVar(const Str& name, const TypedValue& value);
+    Status getVar(const Str& name, TypedValue& value) const;
+    const std::map<Str, TypedValue>& systemVariables() const { return vars_; }
+
+    // Looks an object up without opening it: for the host's own readers and
+    // writers and for tests. Null when the handle is unknown.
+    DbObject* peek(ObjectId id) const;
+    template <class T>
+    T* peekAs(ObjectId id) const { return cast<T>(peek(id)); }
+    ObjectId idFromHandle(std::uint64_t handle) const;
+    // Handles give the order of creation; the next one to be given.
+    std::uint64_t handseed() const { return seed_; }
+
+    // Adds an object under an owner (used by dictionaries, tables and the file reader).
+    ObjectId addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std::uint64_t handle = 0);
+    // Replaces an object in place, keeping its handle, owner and entry: used to
+    // turn objects of a class that goes away into proxies.
+    void replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement);
+    // Every object in handle order.
+    std::vector<ObjectId> allObjects() const;
+    // Model-space order as read from a file (the reader only).
+    void appendToModelSpaceOrder(ObjectId id) { modelSpace_.push_back(id); }
+    // Ids of the objects the drawing holds open now: none between commands.
+    std::vector<ObjectId> openObjects() const;
+
+private:
+    friend class DxfReader;
+    std::map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
+    std::vector<ObjectId> modelSpace_;
+    std::map<Str, TypedValue> vars_;
+    std::uint64_t seed_ = 0x20;   // lower handles are kept for the file's fixed records
+    ObjectId nod_, layers_, styles_, apps_;
+};
+
+} // namespace lv::cad

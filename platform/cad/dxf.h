@@ -1,0 +1,37 @@
+#pragma once
+// Drawing files: ASCII DXF of the 2004 release family, written and read by the
+// host. Texts are written in ASCII: units outside it as \U+XXXX, control
+// characters (CR, LF, TAB) as ^M, ^J, ^I and a caret as "^ ", so multi-line
+// texts survive a save exactly.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cad/database.h"
+#include "cad/proxy.h"
+
+namespace lv::cad {
+
+// The whole file as text.
+std::string dxfText(const Database& db);
+// Writes the drawing to path through a temporary file, so a failed save never
+// leaves half a drawing. FileAccessError with a message when it cannot.
+Status writeDxf(const Database& db, const Str& path, Str* message = nullptr);
+
+// Reads a drawing; null with the status (FileNotFound, BadDxfFile...) and a
+// message saying where the file is broken.
+std::unique_ptr<Database> readDxf(const Str& path, Status* status = nullptr, Str* message = nullptr);
+std::unique_ptr<Database> parseDxf(std::string_view text, Status* status = nullptr, Str* message = nullptr);
+
+// The DXF form of a custom object's filed fields: the subclass marker, then one
+// group per value (points take three).
+std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& values);
+// Back from groups to typed values by their codes; false when a value does not read.
+bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values);
+
+std::string encodeDxfText(const Str& s);
+Str decodeDxfText(std::string_view s);
+std::string formatDxfDouble(double v);
+
+} // namespace lv::cad

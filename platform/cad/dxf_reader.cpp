@@ -1,0 +1,758 @@
+// Reads the DXF drawings the host writes, and the same subset from other
+// writers: layers, text styles, application names, model-space entities with
+// their extended data, and the objects reachable from the named-objects
+// dictionary. Entities of kinds the host does not model, and objects of classes
+// no loaded application registers, are kept as proxies and written back as read.
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+
+#include "cad/dxf.h"
+#include "cad/filer.h"
+
+namespace lv::cad {
+
+namespace {
+
+struct Group {
+    int code;
+    std::string value;
+    int line;
+};
+
+double toNumber(const std::string& s, bool* ok = nullptr) {
+    double v = 0;
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) b = s.size();
+    const char* first = s.data() + b;
+    const char* last = s.data() + s.size();
+    while (last > first && last[-1] == ' ') --last;
+    auto r = std::from_chars(first, last, v);
+    bool good = r.ec == std::errc() && r.ptr == last;
+    if (ok) *ok = good;
+    return good ? v : 0;
+}
+
+long long toInteger(const std::string& s, bool* ok = nullptr) {
+    long long v = 0;
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) b = s.size();
+    const char* first = s.data() + b;
+    const char* last = s.data() + s.size();
+    while (last > first && last[-1] == ' ') --last;
+    auto r = std::from_chars(first, last, v);
+    bool good = r.ec == std::errc() && r.ptr == last;
+    if (ok) *ok = good;
+    return good ? v : 0;
+}
+
+std::uint64_t toHandle(const std::string& s) {
+    std::uint64_t v = 0;
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return 0;
+    std::from_chars(s.data() + b, s.data() + s.size(), v, 16);
+    return v;
+}
+
+double radians(double deg) { return deg * std::numbers::pi / 180.0; }
+
+class BadFile : public std::runtime_error {
+public:
+    BadFile(const std::string& what, int line) : std::runtime_error(what), line(line) {}
+    int line;
+};
+
+// The groups of one record (entity or object) after its type line.
+struct Record {
+    std::string type;
+    int line = 0;
+    std::uint64_t handle = 0;
+    std::uint64_t owner = 0;
+    std::vector<RawGroup> body;       // after the owner (or the handle), up to the extended data
+    std::vector<RawGroup> xdata;
+};
+
+} // namespace
+
+class DxfReader {
+public:
+    explicit DxfReader(std::string_view text) { tokenize(text); }
+
+    std::unique_ptr<Database> run() {
+        db_ = std::make_unique<Database>();
+        mapHandle(0, {});
+        while (pos_ < groups_.size()) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "EOF") break;
+            if (g.code != 0 || g.value != "SECTION") throw BadFile("SECTION expected", g.line);
+            const Group& name = next();
+            if (name.code != 2) throw BadFile("section name expected", name.line);
+            if (name.value == "HEADER") header();
+            else if (name.value == "CLASSES") classes();
+            else if (name.value == "TABLES") tables();
+            else if (name.value == "ENTITIES") entities();
+            else if (name.value == "OBJECTS") objects();
+            else skipSection();
+        }
+        buildObjects();
+        resolveHatchSources();
+        finishHeader();
+        return std::move(db_);
+    }
+
+private:
+    void tokenize(std::string_view text) {
+        std::size_t p = 0;
+        int line = 0;
+        auto readLine = [&](std::string& out) -> bool {
+            if (p >= text.size()) return false;
+            std::size_t e = text.find('\n', p);
+            if (e == std::string_view::npos) e = text.size();
+            std::size_t end = e;
+            if (end > p && text[end - 1] == '\r') --end;
+            out.assign(text.substr(p, end - p));
+            p = e + 1;
+            ++line;
+            return true;
+        };
+        // A UTF-8 byte-order mark is harmless.
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") p = 3;
+        std::string c, v;
+        while (readLine(c)) {
+            const int codeLine = line;
+            bool ok = false;
+            long long code = toInteger(c, &ok);
+            if (!ok) {
+                if (c.find_first_not_of(" \t") == std::string::npos && p >= text.size()) break;
+                throw BadFile("group code expected", codeLine);
+            }
+            if (!readLine(v)) throw BadFile("value missing after group code", codeLine);
+            groups_.push_back({static_cast<int>(code), v, codeLine + 1});
+        }
+    }
+
+    const Group& next() {
+        if (pos_ >= groups_.size()) throw BadFile("unexpected end of file", groups_.empty() ? 0 : groups_.back().line);
+        return groups_[pos_++];
+    }
+    const Group* peekGroup() const { return pos_ < groups_.size() ? &groups_[pos_] : nullptr; }
+    bool atZero() const { return !peekGroup() || peekGroup()->code == 0; }
+
+    void skipSection() {
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+        }
+    }
+
+    // Reads one record whose type line was just taken.
+    Record record(const Group& head) {
+        Record r;
+        r.type = head.value;
+        r.line = head.line;
+        bool ownerSeen = false;
+        bool inXdata = false;
+        while (!atZero()) {
+            const Group& g = next();
+            if (g.code >= 1000 || inXdata) {
+                inXdata = true;
+                r.xdata.push_back({g.code, g.value});
+                continue;
+            }
+            if (!ownerSeen && (g.code == 5 || g.code == 105) && r.handle == 0) {
+                r.handle = toHandle(g.value);
+                continue;
+            }
+            if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
+                while (true) {
+                    const Group& in = next();
+                    if (in.code == 102) break;
+                }
+                continue;
+            }
+            if (!ownerSeen && g.code == 330) {
+                r.owner = toHandle(g.value);
+                ownerSeen = true;
+                continue;
+            }
+            r.body.push_back({g.code, g.value});
+        }
+        return r;
+    }
+
+    void header() {
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code != 9) continue;
+            std::string name = g.value;
+            if (name.size() > 1 && name[0] == '$') name = name.substr(1);
+            if (atZero()) continue;
+            const Group& v = next();
+            if (name == "HANDSEED") {
+                seed_ = toHandle(v.value);
+            } else if (name == "CLAYER" || name == "TEXTSTYLE") {
+                pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));
+            } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
+                       name == "LUNITS" || name == "LUPREC" || name == "AUNITS" || name == "AUPREC" ||
+                       name == "INSUNITS") {
+                pendingVars_.emplace_back(Str(name), TypedValue(v.code, toNumber(v.value)));
+            }
+            // Points and other values of the variable: skip to the next variable.
+            while (!atZero() && peekGroup()->code != 9) next();
+        }
+    }
+
+    void classes() {
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code == 0 && g.value == "CLASS") {
+                ProxyClassInfo info;
+                while (!atZero()) {
+                    const Group& c = next();
+                    if (c.code == 1) info.dxfName = decodeDxfText(c.value);
+                    else if (c.code == 2) info.className = decodeDxfText(c.value);
+                    else if (c.code == 3) info.appName = decodeDxfText(c.value);
+                    else if (c.code == 90) info.proxyFlags = static_cast<int>(toInteger(c.value));
+                    else if (c.code == 281) info.isEntity = toInteger(c.value) != 0;
+                }
+                classes_[info.dxfName.toUtf8()] = info;
+            }
+        }
+    }
+
+    static Str groupStr(const Record& r, int code, const Str& fallback = {}) {
+        for (const auto& g : r.body)
+            if (g.code == code) return decodeDxfText(g.text);
+        return fallback;
+    }
+    static double groupNum(const Record& r, int code, double fallback = 0) {
+        for (const auto& g : r.body)
+            if (g.code == code) return toNumber(g.text);
+        return fallback;
+    }
+    static bool hasGroup(const Record& r, int code) {
+        for (const auto& g : r.body)
+            if (g.code == code) return true;
+        return false;
+    }
+    static Point3d groupPoint(const Record& r, int code) {
+        return {groupNum(r, code), groupNum(r, code + 10), groupNum(r, code + 20)};
+    }
+
+    void applyXdata(DbObject& obj, const std::vector<RawGroup>& xd) {
+        ValueList values;
+        if (!typedValuesOf(xd, values)) return;
+        ValueList current;
+        auto flush = [&] {
+            if (current.size() > 1) obj.xdata_.emplace_back(*current.front().str(), current);
+            current.clear();
+        };
+        for (auto& v : values) {
+            if (v.code == code::XAppName) {
+                flush();
+                if (v.str()) current.push_back(v);
+            } else if (!current.empty()) {
+                current.push_back(v);
+            }
+        }
+        flush();
+    }
+
+    void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_[fileHandle] = id; }
+    ObjectId mapped(std::uint64_t fileHandle) const {
+        auto it = handles_.find(fileHandle);
+        return it == handles_.end() ? ObjectId{} : it->second;
+    }
+
+    void tables() {
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code != 0 || g.value == "TABLE" || g.value == "ENDTAB") {
+                if (g.code == 0 && g.value == "TABLE") record(g);   // the table's own head
+                continue;
+            }
+            Record r = record(g);
+            if (r.type == "LAYER") layer(r);
+            else if (r.type == "STYLE") style(r);
+            else if (r.type == "APPID") appId(r);
+            else if (r.type == "BLOCK_RECORD" && groupStr(r, 2) == Str(u"*Paper_Space")) paperSpace_ = r.handle;
+        }
+    }
+
+    template <class T>
+    T* tableRecord(ObjectId table, const Str& name, const Record& r, bool& fresh) {
+        auto* t = db_->peekAs<SymbolTable>(table);
+        ObjectId id;
+        fresh = false;
+        if (t->getAt(name, id) != Status::Ok) {
+            auto rec = std::make_unique<T>();
+            rec->setName(name);
+            id = db_->addObject(std::move(rec), table, r.handle);
+            t->records_.push_back(id);
+            fresh = true;
+        }
+        mapHandle(r.handle, id);
+        return db_->peekAs<T>(id);
+    }
+
+    void layer(const Record& r) {
+        const Str name = groupStr(r, 2);
+        if (name.isEmpty()) return;
+        bool fresh;
+        auto* rec = tableRecord<LayerRecord>(db_->layerTableId(), name, r, fresh);
+        const int flags = static_cast<int>(groupNum(r, 70));
+        const int color = static_cast<int>(groupNum(r, 62, 7));
+        rec->colorIndex = color < 0 ? -color : color;
+        rec->isOff = color < 0;
+        rec->isFrozen = (flags & 1) != 0;
+        rec->isLocked = (flags & 4) != 0;
+        rec->linetype = groupStr(r, 6, Str(u"Continuous"));
+        applyXdata(*rec, r.xdata);
+    }
+
+    void style(const Record& r) {
+        const Str name = groupStr(r, 2);
+        if (name.isEmpty()) return;   // shape files have no name
+        bool fresh;
+        auto* rec = tableRecord<TextStyleRecord>(db_->textStyleTableId(), name, r, fresh);
+        rec->textSize = groupNum(r, 40);
+        rec->widthFactor = groupNum(r, 41, 1);
+        rec->obliquingAngle = radians(groupNum(r, 50));
+        rec->fileName = groupStr(r, 3);
+        rec->bigFontFileName = groupStr(r, 4);
+        applyXdata(*rec, r.xdata);
+    }
+
+    void appId(const Record& r) {
+        const Str name = groupStr(r, 2);
+        if (name.isEmpty()) return;
+        bool fresh;
+        tableRecord<AppIdRecord>(db_->regAppTableId(), name, r, fresh);
+    }
+
+    void entities() {
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code != 0) continue;
+            Record r = record(g);
+            if (r.type == "VERTEX" || r.type == "SEQEND") {
+                if (r.type == "VERTEX" && currentPolyline_) vertices_.push_back(std::move(r));
+                if (r.type == "SEQEND") finishPolyline();
+                continue;
+            }
+            finishPolyline();
+            if (paperSpace_ != 0 && r.owner == paperSpace_) continue;
+            if (groupNum(r, 67) != 0) continue;   // paper space
+            if (r.type == "POLYLINE") {
+                polylineHead_ = std::move(r);
+                currentPolyline_ = true;
+                continue;
+            }
+            add(makeEntity(r), r);
+        }
+    }
+
+    void add(std::unique_ptr<Entity> e, const Record& r) {
+        if (!e) return;
+        common(*e, r);
+        ObjectId id = db_->addObject(std::move(e), {}, r.handle);
+        mapHandle(r.handle, id);
+        db_->appendToModelSpaceOrder(id);
+    }
+
+    void common(Entity& e, const Record& r) {
+        e.layer_ = groupStr(r, 8, Str(u"0"));
+        if (!db_->hasLayer(e.layer_)) db_->addLayer(e.layer_, 7);
+        e.color_ = static_cast<int>(groupNum(r, 62, kColorByLayer));
+        e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
+        applyXdata(e, r.xdata);
+    }
+
+    std::unique_ptr<Entity> proxyEntity(const Record& r) {
+        auto p = std::make_unique<ProxyEntity>();
+        auto it = classes_.find(r.type);
+        if (it != classes_.end()) p->info = it->second;
+        p->info.dxfName = Str(r.type);
+        p->info.isEntity = true;
+        p->data = r.body;
+        return p;
+    }
+
+    std::unique_ptr<Entity> makeEntity(const Record& r) {
+        const std::string& t = r.type;
+        if (t == "LINE") {
+            auto e = std::make_unique<Line>(groupPoint(r, 10), groupPoint(r, 11));
+            return e;
+        }
+        if (t == "CIRCLE" || t == "ARC") {
+            Point3d normal{groupNum(r, 210), groupNum(r, 220), groupNum(r, 230, 1)};
+            if (t == "CIRCLE") {
+                auto e = std::make_unique<Circle>();
+                e->center = groupPoint(r, 10);
+                e->radius = groupNum(r, 40);
+                e->normal = normal;
+                return e;
+            }
+            auto e = std::make_unique<Arc>();
+            e->center = groupPoint(r, 10);
+            e->radius = groupNum(r, 40);
+            e->normal = normal;
+            e->startAngle = radians(groupNum(r, 50));
+            e->endAngle = radians(groupNum(r, 51));
+            return e;
+        }
+        if (t == "POINT") {
+            auto e = std::make_unique<PointEntity>();
+            e->position = groupPoint(r, 10);
+            return e;
+        }
+        if (t == "TEXT") {
+            auto e = std::make_unique<Text>();
+            e->position = groupPoint(r, 10);
+            e->alignmentPoint = hasGroup(r, 11) ? groupPoint(r, 11) : e->position;
+            e->height = groupNum(r, 40);
+            e->rotation = radians(groupNum(r, 50));
+            e->widthFactor = groupNum(r, 41, 1);
+            e->text = groupStr(r, 1);
+            e->style = groupStr(r, 7, Str(u"Standard"));
+            e->horizontalMode = static_cast<TextHorzMode>(std::clamp(static_cast<int>(groupNum(r, 72)), 0, 5));
+            e->verticalMode = static_cast<TextVertMode>(std::clamp(static_cast<int>(groupNum(r, 73)), 0, 3));
+            if (!db_->hasTextStyle(e->style)) db_->addTextStyle(e->style, Str(u"txt"));
+            return e;
+        }
+        if (t == "LWPOLYLINE") {
+            auto e = std::make_unique<Polyline>();
+            e->closed = (static_cast<int>(groupNum(r, 70)) & 1) != 0;
+            e->elevation = groupNum(r, 38);
+            e->constantWidth = groupNum(r, 43);
+            for (const auto& g : r.body) {
+                if (g.code == 10) e->vertices.push_back({{toNumber(g.text), 0}, 0, 0, 0});
+                else if (e->vertices.empty()) continue;
+                else if (g.code == 20) e->vertices.back().point.y = toNumber(g.text);
+                else if (g.code == 40) e->vertices.back().startWidth = toNumber(g.text);
+                else if (g.code == 41) e->vertices.back().endWidth = toNumber(g.text);
+                else if (g.code == 42) e->vertices.back().bulge = toNumber(g.text);
+            }
+            return e;
+        }
+        if (t == "SPLINE") {
+            auto e = std::make_unique<Spline>();
+            e->degree = static_cast<int>(groupNum(r, 71, 3));
+            e->closed = (static_cast<int>(groupNum(r, 70)) & 1) != 0;
+            e->fitTolerance = groupNum(r, 44);
+            for (std::size_t i = 0; i < r.body.size(); ++i) {
+                const auto& g = r.body[i];
+                auto pointAt = [&](int c) {
+                    Point3d p{toNumber(g.text), 0, 0};
+                    if (i + 1 < r.body.size() && r.body[i + 1].code == c + 10) p.y = toNumber(r.body[++i].text);
+                    if (i + 1 < r.body.size() && r.body[i + 1].code == c + 20) p.z = toNumber(r.body[++i].text);
+                    return p;
+                };
+                if (g.code == 40) e->knots.push_back(toNumber(g.text));
+                else if (g.code == 41) e->weights.push_back(toNumber(g.text));
+                else if (g.code == 10) e->controlPoints.push_back(pointAt(10));
+                else if (g.code == 11) e->fitPoints.push_back(pointAt(11));
+            }
+            return e;
+        }
+        if (t == "HATCH") return hatch(r);
+        if (t == "3DFACE") {
+            auto e = std::make_unique<Face3d>();
+            for (int k = 0; k < 4; ++k) e->corners[static_cast<std::size_t>(k)] = groupPoint(r, 10 + k);
+            e->invisibleEdges = static_cast<int>(groupNum(r, 70));
+            return e;
+        }
+        return proxyEntity(r);
+    }
+
+    std::unique_ptr<Entity> hatch(const Record& r) {
+        auto e = std::make_unique<Hatch>();
+        e->patternName = groupStr(r, 2, Str(u"SOLID"));
+        e->associative = groupNum(r, 71) != 0;
+        e->elevation = groupNum(r, 30);
+        e->normal = {groupNum(r, 210), groupNum(r, 220), groupNum(r, 230, 1)};
+        e->patternType = static_cast<HatchPatternType>(std::clamp(static_cast<int>(groupNum(r, 76, 1)), 0, 2));
+        e->patternAngle = radians(groupNum(r, 52));
+        e->patternScale = groupNum(r, 41, 1);
+        const auto& b = r.body;
+        std::size_t i = 0;
+        while (i < b.size() && b[i].code != 91) ++i;
+        if (i == b.size()) return e;
+        const long long loops = toInteger(b[i++].text);
+        std::vector<std::vector<std::uint64_t>> sources;
+        for (long long n = 0; n < loops; ++n) {
+            if (i >= b.size() || b[i].code != 92) return proxyEntity(r);
+            Hatch::Loop loop;
+            const int flags = static_cast<int>(toInteger(b[i++].text));
+            if (!(flags & 2)) return proxyEntity(r);   // edge paths are kept as read
+            loop.flags = flags & ~2;
+            bool bulged = false;
+            if (i < b.size() && b[i].code == 72) bulged = toInteger(b[i++].text) != 0;
+            if (i < b.size() && b[i].code == 73) ++i;
+            if (i >= b.size() || b[i].code != 93) return proxyEntity(r);
+            const long long count = toInteger(b[i++].text);
+            for (long long k = 0; k < count; ++k) {
+                Point2d p;
+                if (i < b.size() && b[i].code == 10) p.x = toNumber(b[i++].text);
+                if (i < b.size() && b[i].code == 20) p.y = toNumber(b[i++].text);
+                loop.points.push_back(p);
+                if (bulged) loop.bulges.push_back(i < b.size() && b[i].code == 42 ? toNumber(b[i++].text) : 0.0);
+            }
+            std::vector<std::uint64_t> src;
+            if (i < b.size() && b[i].code == 97) {
+                const long long ns = toInteger(b[i++].text);
+                for (long long k = 0; k < ns && i < b.size() && b[i].code == 330; ++k) src.push_back(toHandle(b[i++].text));
+            }
+            e->loops.push_back(std::move(loop));
+            sources.push_back(std::move(src));
+        }
+        pendingHatches_.push_back({e.get(), std::move(sources)});
+        return e;
+    }
+
+    void resolveHatchSources() {
+        for (auto& [h, sources] : pendingHatches_)
+            for (std::size_t l = 0; l < sources.size() && l < h->loops.size(); ++l)
+                for (std::uint64_t s : sources[l])
+                    if (ObjectId id = mapped(s)) h->loops[l].sources.push_back(id);
+    }
+
+    void finishPolyline() {
+        if (!currentPolyline_) return;
+        currentPolyline_ = false;
+        const Record& r = polylineHead_;
+        const int flags = static_cast<int>(groupNum(r, 70));
+        const int curve = static_cast<int>(groupNum(r, 75));
+        auto curveOf = [&] {
+            if (flags & 2) return PolylineCurve::FitCurve;
+            return curve == 5 ? PolylineCurve::QuadSpline : curve == 6 ? PolylineCurve::CubicSpline : PolylineCurve::Simple;
+        };
+        std::unique_ptr<Entity> e;
+        if (flags & 64) {
+            auto m = std::make_unique<PolyfaceMesh>();
+            for (const Record& v : vertices_) {
+                const int vf = static_cast<int>(groupNum(v, 70));
+                if (vf & 64) m->vertices.push_back(groupPoint(v, 10));
+                else if (vf & 128)
+                    m->faces.push_back({static_cast<int>(groupNum(v, 71)), static_cast<int>(groupNum(v, 72)),
+                                        static_cast<int>(groupNum(v, 73)), static_cast<int>(groupNum(v, 74))});
+            }
+            e = std::move(m);
+        } else if (flags & 8) {
+            auto p = std::make_unique<Polyline3d>();
+            p->closed = flags & 1;
+            p->curve = curveOf();
+            for (const Record& v : vertices_)
+                if (!(static_cast<int>(groupNum(v, 70)) & 16)) p->vertices.push_back(groupPoint(v, 10));
+            e = std::move(p);
+        } else {
+            auto p = std::make_unique<Polyline2d>();
+            p->closed = flags & 1;
+            p->curve = curveOf();
+            p->elevation = groupNum(r, 30);
+            for (const Record& v : vertices_)
+                if (!(static_cast<int>(groupNum(v, 70)) & 16)) p->vertices.push_back({groupPoint(v, 10), groupNum(v, 42)});
+            e = std::move(p);
+        }
+        vertices_.clear();
+        add(std::move(e), r);
+    }
+
+    void objects() {
+        bool first = true;
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code != 0) continue;
+            Record r = record(g);
+            if (first) {
+                root_ = r.handle;
+                first = false;
+            }
+            objects_[r.handle] = std::move(r);
+        }
+    }
+
+    // Builds the objects reachable from the root dictionary, parents first.
+    void buildObjects() {
+        auto it = objects_.find(root_);
+        if (it == objects_.end() || it->second.type != "DICTIONARY") return;
+        mapHandle(root_, db_->namedObjectsDictionaryId());
+        fillDictionary(*db_->peekAs<Dictionary>(db_->namedObjectsDictionaryId()), it->second, true, 0);
+    }
+
+    // Well-known dictionaries of other writers that refer to records this host
+    // does not keep (layouts, plot settings...): left out rather than kept broken.
+    static bool leftOut(const Str& key) {
+        return key != Str(u"ACAD_GROUP") &&
+               (key.left(5) == Str(u"ACAD_") || key.left(4) == Str(u"AcDb") || key == Str(u"ACLYDICTIONARY"));
+    }
+
+    void fillDictionary(Dictionary& dict, const Record& r, bool root, int depth) {
+        if (depth > 64) throw BadFile("dictionaries nested too deep", r.line);
+        applyXdata(dict, r.xdata);
+        Str key;
+        for (const auto& g : r.body) {
+            if (g.code == 3) {
+                key = decodeDxfText(g.text);
+            } else if ((g.code == 350 || g.code == 360) && !key.isEmpty()) {
+                const std::uint64_t h = toHandle(g.text);
+                const Str k = key;
+                key = Str();
+                if (root && leftOut(k)) continue;
+                if (mapped(h)) continue;   // an object is owned once
+                auto child = objects_.find(h);
+                if (child == objects_.end()) continue;
+                std::unique_ptr<DbObject> obj = makeObject(child->second, depth);
+                if (!obj) continue;
+                ObjectId id = db_->addObject(std::move(obj), dict.objectId(), h);
+                dict.entries_.emplace_back(k, id);
+                mapHandle(h, id);
+                if (auto* sub = db_->peekAs<Dictionary>(id)) fillDictionary(*sub, child->second, false, depth + 1);
+            }
+        }
+        // Anonymous keys already present must not be given out again.
+        for (const auto& [k, id] : dict.entries_) {
+            if (k.length() > 2 && k[0] == u'*') {
+                int n = Str(k.mid(2)).toInt();
+                if (n > dict.anonymousSeed_) dict.anonymousSeed_ = n;
+            }
+        }
+    }
+
+    std::unique_ptr<DbObject> makeObject(const Record& r, int depth) {
+        (void)depth;
+        if (r.type == "DICTIONARY") return std::make_unique<Dictionary>();
+        std::vector<RawGroup> fields;
+        std::size_t i = 0;
+        while (i < r.body.size() && r.body[i].code == 100) ++i;
+        fields.assign(r.body.begin() + static_cast<std::ptrdiff_t>(i), r.body.end());
+        const Str dxfName(r.type);
+        ProxyClassInfo info;
+        if (auto c = classes_.find(r.type); c != classes_.end()) info = c->second;
+        info.dxfName = dxfName;
+        if (info.className.isEmpty() && !r.body.empty() && r.body.front().code == 100)
+            info.className = decodeDxfText(r.body.back().code == 100 ? r.body.back().text : r.body.front().text);
+
+        std::unique_ptr<DbObject> obj;
+        if (const ClassDesc* cls = classRegistry().findByDxfName(dxfName); cls && cls->create) {
+            ValueList values;
+            if (typedValuesOf(fields, values)) {
+                obj = cls->create();
+                Filer filer(std::move(values));
+                if (!obj || obj->readFields(filer) != Status::Ok) obj.reset();
+            }
+        }
+        if (!obj) {
+            auto proxy = std::make_unique<ProxyObject>();
+            proxy->info = info;
+            proxy->data = r.body;
+            obj = std::move(proxy);
+        }
+        applyXdata(*obj, r.xdata);
+        return obj;
+    }
+
+    void finishHeader() {
+        for (auto& [name, value] : pendingVars_) db_->setVar(name, value);
+        // Handles given out from now on must not meet any handle of the file.
+        std::uint64_t top = seed_;
+        for (const auto& [h, id] : handles_) top = std::max(top, h + 1);
+        while (db_->handseed() < top) {
+            // Advance the seed without keeping an object.
+            db_->seed_ = top;
+        }
+    }
+
+    std::vector<Group> groups_;
+    std::size_t pos_ = 0;
+    std::unique_ptr<Database> db_;
+    std::map<std::uint64_t, ObjectId> handles_;
+    std::map<std::string, ProxyClassInfo> classes_;
+    std::map<std::uint64_t, Record> objects_;
+    std::uint64_t root_ = 0;
+    std::uint64_t seed_ = 0;
+    std::uint64_t paperSpace_ = 0;
+    std::vector<std::pair<Str, TypedValue>> pendingVars_;
+    bool currentPolyline_ = false;
+    Record polylineHead_;
+    std::vector<Record> vertices_;
+    std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
+};
+
+bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
+    values.clear();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const RawGroup& g = groups[i];
+        bool ok = true;
+        switch (kindOfCode(g.code)) {
+        case ValueKind::String:
+        case ValueKind::Handle: values.emplace_back(g.code, decodeDxfText(g.text)); break;
+        case ValueKind::Double: values.emplace_back(g.code, toNumber(g.text, &ok)); break;
+        case ValueKind::Int16: {
+            long long v = toInteger(g.text, &ok);
+            ok = ok && v >= -32768 && v <= 32767;
+            values.emplace_back(g.code, static_cast<std::int16_t>(v));
+            break;
+        }
+        case ValueKind::Int32: {
+            long long v = toInteger(g.text, &ok);
+            ok = ok && v >= INT32_MIN && v <= INT32_MAX;
+            values.emplace_back(g.code, static_cast<std::int32_t>(v));
+            break;
+        }
+        case ValueKind::UInt32: {
+            long long v = toInteger(g.text, &ok);
+            ok = ok && v >= 0 && v <= static_cast<long long>(UINT32_MAX);
+            values.emplace_back(g.code, static_cast<std::uint32_t>(v));
+            break;
+        }
+        case ValueKind::Bool: values.emplace_back(g.code, toInteger(g.text, &ok) != 0); break;
+        case ValueKind::Point: {
+            Point3d p{toNumber(g.text, &ok), 0, 0};
+            bool okY = true, okZ = true;
+            if (i + 1 < groups.size() && groups[i + 1].code == g.code + 10) p.y = toNumber(groups[++i].text, &okY);
+            if (i + 1 < groups.size() && groups[i + 1].code == g.code + 20) p.z = toNumber(groups[++i].text, &okZ);
+            ok = ok && okY && okZ;
+            values.emplace_back(g.code, p);
+            break;
+        }
+        case ValueKind::None: return false;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* message) {
+    try {
+        DxfReader reader(text);
+        auto db = reader.run();
+        if (status) *status = Status::Ok;
+        return db;
+    } catch (const BadFile& e) {
+        if (status) *status = Status::BadDxfFile;
+        if (message) *message = Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) + ": " + Str(e.what());
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message) {
+    std::ifstream f(path.toUtf8(), std::ios::binary);
+    if (!f) {
+        if (status) *status = Status::FileNotFound;
+        if (message) *message = Str("Cannot open the drawing file ") + path;
+        return nullptr;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return parseDxf(ss.str(), status, message);
+}
+
+} // namespace lv::cad

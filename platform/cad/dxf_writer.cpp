@@ -1,0 +1,772 @@
+// Writes a drawing as ASCII DXF (AC1018). Records the host does not model
+// (viewport, line types, view, UCS, dimension style, block records) are written
+// with fixed handles below the first handle a drawing gives out.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <set>
+
+#include "cad/dxf.h"
+#include "cad/filer.h"
+
+namespace lv::cad {
+
+namespace {
+
+namespace fixed {
+constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x6, UcsTable = 0x7, VportTable = 0x8,
+                        DimStyleTable = 0xA, ModelSpace = 0x10, PaperSpace = 0x11, ModelBlock = 0x12,
+                        ModelEnd = 0x13, PaperBlock = 0x14, PaperEnd = 0x15, LtByBlock = 0x16, LtByLayer = 0x17,
+                        LtContinuous = 0x18, ActiveVport = 0x19, StandardDimStyle = 0x1A, GroupDict = 0x1B;
+}
+
+double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+std::string hex(std::uint64_t h) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+class Out {
+public:
+    explicit Out(std::uint64_t seed) : next_(seed) {}
+    void raw(int code, const std::string& value) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%3d\n", code);
+        s_ += buf;
+        s_ += value;
+        s_ += '\n';
+    }
+    void str(int code, const Str& v) { raw(code, encodeDxfText(v)); }
+    void str(int code, const char* v) { raw(code, v); }
+    void num(int code, double v) { raw(code, formatDxfDouble(v)); }
+    void integer(int code, long long v) { raw(code, std::to_string(v)); }
+    void handle(int code, std::uint64_t h) { raw(code, hex(h)); }
+    void point(int code, const Point3d& p) {
+        num(code, p.x);
+        num(code + 10, p.y);
+        num(code + 20, p.z);
+    }
+    void point2(int code, const Point2d& p) {
+        num(code, p.x);
+        num(code + 10, p.y);
+    }
+    std::uint64_t fresh() { return next_++; }
+    std::uint64_t seed() const { return next_; }
+    std::string& text() { return s_; }
+
+private:
+    std::string s_;
+    std::uint64_t next_;
+};
+
+class Writer {
+public:
+    explicit Writer(const Database& db) : db_(db), out_(db.handseed()) { collectNames(); }
+
+    std::string run() {
+        std::string body;
+        {
+            // Sections after the header first: they may use fresh handles, and the
+            // header's $HANDSEED must lie past all of them.
+            classes();
+            tables();
+            blocks();
+            entities();
+            objects();
+            out_.str(0, "EOF");
+            body.swap(out_.text());
+        }
+        header();
+        return out_.text() + body;
+    }
+
+private:
+    template <class T>
+    const T* get(ObjectId id) const { return db_.peekAs<T>(id); }
+
+    void collectNames() {
+        ltypes_ = {Str(u"ByBlock"), Str(u"ByLayer"), Str(u"Continuous")};
+        auto addName = [](std::vector<Str>& list, const Str& n) {
+            for (const auto& x : list)
+                if (sameName(x, n)) return;
+            list.push_back(n);
+        };
+        if (auto* t = get<SymbolTable>(db_.layerTableId()))
+            for (ObjectId id : t->recordIds())
+                if (auto* r = get<LayerRecord>(id); r && !r->isErased()) addName(ltypes_, r->linetype);
+        for (ObjectId id : db_.modelSpace()) {
+            auto* e = get<Entity>(id);
+            if (!e || e->isErased()) continue;
+            addName(ltypes_, e->linetype());
+            addName(extraLayers_, e->layer());
+            if (auto* t = cast<Text>(e)) addName(extraStyles_, t->style.isEmpty() ? Str(u"Standard") : t->style);
+        }
+        for (ObjectId id : db_.allObjects()) {
+            const DbObject* o = db_.peek(id);
+            if (o && !o->isErased())
+                for (const auto& [app, list] : o->allXData()) addName(extraApps_, app);
+        }
+        // Keep only the names the tables lack.
+        auto prune = [&](std::vector<Str>& list, ObjectId table) {
+            auto* t = get<SymbolTable>(table);
+            std::vector<Str> kept;
+            for (const auto& n : list)
+                if (!t->has(n)) kept.push_back(n);
+            list.swap(kept);
+        };
+        prune(extraLayers_, db_.layerTableId());
+        prune(extraStyles_, db_.textStyleTableId());
+        prune(extraApps_, db_.regAppTableId());
+    }
+
+    void header() {
+        Out& o = out_;
+        o.str(0, "SECTION");
+        o.str(2, "HEADER");
+        o.str(9, "$ACADVER");
+        o.str(1, "AC1018");
+        o.str(9, "$DWGCODEPAGE");
+        o.str(3, "ANSI_1252");
+        o.str(9, "$HANDSEED");
+        o.handle(5, o.seed());
+        for (const auto& [name, value] : db_.systemVariables()) {
+            // Only the variables a drawing file keeps.
+            static const char16_t* const kept[] = {u"CLAYER", u"TEXTSTYLE", u"TEXTSIZE", u"PDMODE", u"PDSIZE",
+                                                    u"ORTHOMODE", u"LUNITS", u"LUPREC", u"AUNITS", u"AUPREC",
+                                                    u"INSUNITS"};
+            bool keep = false;
+            for (auto* k : kept) keep = keep || name == Str(k);
+            if (!keep) continue;
+            o.str(9, Str(u"$") + name);
+            if (value.str())
+                o.str(value.code, *value.str());
+            else if (std::holds_alternative<double>(value.value))
+                o.num(value.code, value.number());
+            else
+                o.integer(value.code, static_cast<long long>(value.number()));
+        }
+        o.str(0, "ENDSEC");
+    }
+
+    void classes() {
+        Out& o = out_;
+        o.str(0, "SECTION");
+        o.str(2, "CLASSES");
+        std::vector<ProxyClassInfo> seen;
+        for (ObjectId id : db_.allObjects()) {
+            const DbObject* obj = db_.peek(id);
+            if (!obj || obj->isErased()) continue;
+            ProxyClassInfo info;
+            if (auto* p = cast<ProxyObject>(obj)) {
+                info = p->info;
+            } else if (auto* pe = cast<ProxyEntity>(obj)) {
+                if (pe->info.className.isEmpty()) continue;
+                info = pe->info;
+            } else {
+                const ClassDesc* c = obj->isA();
+                if (!c || c->builtIn) continue;
+                info = ProxyClassInfo{c->name, c->dxfName, c->appName, c->proxyFlags, false};
+            }
+            bool dup = false;
+            for (const auto& s : seen) dup = dup || sameName(s.dxfName, info.dxfName);
+            if (dup) continue;
+            seen.push_back(info);
+            o.str(0, "CLASS");
+            o.str(1, info.dxfName);
+            o.str(2, info.className);
+            o.str(3, info.appName);
+            o.integer(90, info.proxyFlags);
+            o.integer(91, 0);
+            o.integer(280, 0);
+            o.integer(281, info.isEntity ? 1 : 0);
+        }
+        o.str(0, "ENDSEC");
+    }
+
+    void tableHead(const char* name, std::uint64_t handle, int count) {
+        out_.str(0, "TABLE");
+        out_.str(2, name);
+        out_.handle(5, handle);
+        out_.handle(330, 0);
+        out_.str(100, "AcDbSymbolTable");
+        out_.integer(70, count);
+    }
+
+    void recordHead(const char* type, std::uint64_t handle, std::uint64_t owner, const char* subclass) {
+        out_.str(0, type);
+        out_.handle(5, handle);
+        out_.handle(330, owner);
+        out_.str(100, "AcDbSymbolTableRecord");
+        out_.str(100, subclass);
+    }
+
+    void tables() {
+        Out& o = out_;
+        o.str(0, "SECTION");
+        o.str(2, "TABLES");
+
+        tableHead("VPORT", fixed::VportTable, 1);
+        recordHead("VPORT", fixed::ActiveVport, fixed::VportTable, "AcDbViewportTableRecord");
+        o.str(2, "*Active");
+        o.integer(70, 0);
+        o.point2(10, {0, 0});
+        o.point2(11, {1, 1});
+        o.point2(12, {0, 0});
+        o.point2(13, {0, 0});
+        o.point2(14, {1, 1});
+        o.point2(15, {1, 1});
+        o.point(16, {0, 0, 1});
+        o.point(17, {0, 0, 0});
+        o.num(40, 100);
+        o.num(41, 1.5);
+        o.num(42, 50);
+        o.num(43, 0);
+        o.num(44, 0);
+        o.num(50, 0);
+        o.num(51, 0);
+        o.integer(71, 0);
+        o.integer(72, 100);
+        o.integer(73, 1);
+        o.integer(74, 3);
+        o.integer(75, 0);
+        o.integer(76, 0);
+        o.integer(77, 0);
+        o.integer(78, 0);
+        o.str(0, "ENDTAB");
+
+        tableHead("LTYPE", fixed::LtypeTable, static_cast<int>(ltypes_.size()));
+        for (std::size_t i = 0; i < ltypes_.size(); ++i) {
+            std::uint64_t h = i == 0 ? fixed::LtByBlock : i == 1 ? fixed::LtByLayer : i == 2 ? fixed::LtContinuous : o.fresh();
+            recordHead("LTYPE", h, fixed::LtypeTable, "AcDbLinetypeTableRecord");
+            o.str(2, ltypes_[i]);
+            o.integer(70, 0);
+            o.str(3, i == 2 ? "Solid line" : "");
+            o.integer(72, 65);
+            o.integer(73, 0);
+            o.num(40, 0);
+        }
+        o.str(0, "ENDTAB");
+
+        auto* layers = get<SymbolTable>(db_.layerTableId());
+        std::vector<const LayerRecord*> layerRecs;
+        for (ObjectId id : layers->recordIds())
+            if (auto* r = get<LayerRecord>(id); r && !r->isErased()) layerRecs.push_back(r);
+        tableHead("LAYER", layers->objectId().handle, static_cast<int>(layerRecs.size() + extraLayers_.size()));
+        for (const LayerRecord* r : layerRecs) {
+            recordHead("LAYER", r->objectId().handle, layers->objectId().handle, "AcDbLayerTableRecord");
+            o.str(2, r->name());
+            o.integer(70, (r->isFrozen ? 1 : 0) | (r->isLocked ? 4 : 0));
+            int aci = r->colorIndex == 0 ? 7 : r->colorIndex;
+            o.integer(62, r->isOff ? -aci : aci);
+            o.str(6, r->linetype);
+            o.integer(370, -3);
+            o.handle(390, 0);
+            xdata(*r);
+        }
+        for (const Str& n : extraLayers_) {
+            recordHead("LAYER", o.fresh(), layers->objectId().handle, "AcDbLayerTableRecord");
+            o.str(2, n);
+            o.integer(70, 0);
+            o.integer(62, 7);
+            o.str(6, "Continuous");
+            o.integer(370, -3);
+            o.handle(390, 0);
+        }
+        o.str(0, "ENDTAB");
+
+        auto* styles = get<SymbolTable>(db_.textStyleTableId());
+        std::vector<const TextStyleRecord*> styleRecs;
+        for (ObjectId id : styles->recordIds())
+            if (auto* r = get<TextStyleRecord>(id); r && !r->isErased()) styleRecs.push_back(r);
+        tableHead("STYLE", styles->objectId().handle, static_cast<int>(styleRecs.size() + extraStyles_.size()));
+        auto styleBody = [&](const Str& name, const Str& font, const Str& bigFont, double size, double width,
+                             double oblique) {
+            o.str(2, name);
+            o.integer(70, 0);
+            o.num(40, size);
+            o.num(41, width);
+            o.num(50, degrees(oblique));
+            o.integer(71, 0);
+            o.num(42, size > 0 ? size : 2.5);
+            o.str(3, font);
+            o.str(4, bigFont);
+        };
+        for (const TextStyleRecord* r : styleRecs) {
+            recordHead("STYLE", r->objectId().handle, styles->objectId().handle, "AcDbTextStyleTableRecord");
+            styleBody(r->name(), r->fileName, r->bigFontFileName, r->textSize, r->widthFactor, r->obliquingAngle);
+            xdata(*r);
+        }
+        for (const Str& n : extraStyles_) {
+            recordHead("STYLE", o.fresh(), styles->objectId().handle, "AcDbTextStyleTableRecord");
+            styleBody(n, Str(u"txt"), Str(), 0, 1, 0);
+        }
+        o.str(0, "ENDTAB");
+
+        tableHead("VIEW", fixed::ViewTable, 0);
+        o.str(0, "ENDTAB");
+        tableHead("UCS", fixed::UcsTable, 0);
+        o.str(0, "ENDTAB");
+
+        auto* apps = get<SymbolTable>(db_.regAppTableId());
+        std::vector<const AppIdRecord*> appRecs;
+        for (ObjectId id : apps->recordIds())
+            if (auto* r = get<AppIdRecord>(id); r && !r->isErased()) appRecs.push_back(r);
+        tableHead("APPID", apps->objectId().handle, static_cast<int>(appRecs.size() + extraApps_.size()));
+        for (const AppIdRecord* r : appRecs) {
+            recordHead("APPID", r->objectId().handle, apps->objectId().handle, "AcDbRegAppTableRecord");
+            o.str(2, r->name());
+            o.integer(70, 0);
+        }
+        for (const Str& n : extraApps_) {
+            recordHead("APPID", o.fresh(), apps->objectId().handle, "AcDbRegAppTableRecord");
+            o.str(2, n);
+            o.integer(70, 0);
+        }
+        o.str(0, "ENDTAB");
+
+        tableHead("DIMSTYLE", fixed::DimStyleTable, 1);
+        o.str(100, "AcDbDimStyleTable");
+        o.integer(71, 0);
+        o.str(0, "DIMSTYLE");
+        o.handle(105, fixed::StandardDimStyle);
+        o.handle(330, fixed::DimStyleTable);
+        o.str(100, "AcDbSymbolTableRecord");
+        o.str(100, "AcDbDimStyleTableRecord");
+        o.str(2, "Standard");
+        o.integer(70, 0);
+        o.str(0, "ENDTAB");
+
+        tableHead("BLOCK_RECORD", fixed::BlockRecordTable, 2);
+        for (auto [name, h] : {std::pair{"*Model_Space", fixed::ModelSpace}, std::pair{"*Paper_Space", fixed::PaperSpace}}) {
+            recordHead("BLOCK_RECORD", h, fixed::BlockRecordTable, "AcDbBlockTableRecord");
+            o.str(2, name);
+            o.handle(340, 0);
+            o.integer(70, 0);
+            o.integer(280, 1);
+            o.integer(281, 0);
+        }
+        o.str(0, "ENDTAB");
+        o.str(0, "ENDSEC");
+    }
+
+    void blocks() {
+        Out& o = out_;
+        o.str(0, "SECTION");
+        o.str(2, "BLOCKS");
+        struct B {
+            const char* name;
+            std::uint64_t record, begin, end;
+        };
+        for (const B& b : {B{"*Model_Space", fixed::ModelSpace, fixed::ModelBlock, fixed::ModelEnd},
+                           B{"*Paper_Space", fixed::PaperSpace, fixed::PaperBlock, fixed::PaperEnd}}) {
+            o.str(0, "BLOCK");
+            o.handle(5, b.begin);
+            o.handle(330, b.record);
+            o.str(100, "AcDbEntity");
+            o.str(8, "0");
+            o.str(100, "AcDbBlockBegin");
+            o.str(2, b.name);
+            o.integer(70, 0);
+            o.point(10, {});
+            o.str(3, b.name);
+            o.str(1, "");
+            o.str(0, "ENDBLK");
+            o.handle(5, b.end);
+            o.handle(330, b.record);
+            o.str(100, "AcDbEntity");
+            o.str(8, "0");
+            o.str(100, "AcDbBlockEnd");
+        }
+        o.str(0, "ENDSEC");
+    }
+
+    void entityHead(const Entity& e, const char* type, std::uint64_t handle, std::uint64_t owner) {
+        out_.str(0, type);
+        out_.handle(5, handle);
+        out_.handle(330, owner);
+        out_.str(100, "AcDbEntity");
+        out_.str(8, e.layer());
+        if (!sameName(e.linetype(), Str(u"ByLayer"))) out_.str(6, e.linetype());
+        if (e.colorIndex() != kColorByLayer) out_.integer(62, e.colorIndex());
+    }
+
+    void xdata(const DbObject& obj) {
+        for (const auto& [app, list] : obj.allXData()) {
+            for (const RawGroup& g : rawGroupsOf(Str(), list))
+                if (g.code != 100) out_.raw(g.code, g.text);
+        }
+    }
+
+    void vertexHead(const Entity& owner, std::uint64_t ownerHandle) {
+        out_.str(0, "VERTEX");
+        out_.handle(5, out_.fresh());
+        out_.handle(330, ownerHandle);
+        out_.str(100, "AcDbEntity");
+        out_.str(8, owner.layer());
+        out_.str(100, "AcDbVertex");
+    }
+
+    void seqEnd(const Entity& owner, std::uint64_t ownerHandle) {
+        out_.str(0, "SEQEND");
+        out_.handle(5, out_.fresh());
+        out_.handle(330, ownerHandle);
+        out_.str(100, "AcDbEntity");
+        out_.str(8, owner.layer());
+    }
+
+    static int curveFlag(PolylineCurve c) {
+        switch (c) {
+        case PolylineCurve::QuadSpline: return 5;
+        case PolylineCurve::CubicSpline: return 6;
+        case PolylineCurve::FitCurve: return 8;
+        default: return 0;
+        }
+    }
+
+    void entity(const Entity& e) {
+        Out& o = out_;
+        const std::uint64_t h = e.objectId().handle;
+        const std::uint64_t ms = fixed::ModelSpace;
+        if (auto* l = cast<Line>(&e)) {
+            entityHead(e, "LINE", h, ms);
+            o.str(100, "AcDbLine");
+            o.point(10, l->start);
+            o.point(11, l->end);
+            xdata(e);
+        } else if (auto* c = cast<Circle>(&e)) {
+            entityHead(e, "CIRCLE", h, ms);
+            o.str(100, "AcDbCircle");
+            o.point(10, c->center);
+            o.num(40, c->radius);
+            o.point(210, c->normal);
+            xdata(e);
+        } else if (auto* a = cast<Arc>(&e)) {
+            entityHead(e, "ARC", h, ms);
+            o.str(100, "AcDbCircle");
+            o.point(10, a->center);
+            o.num(40, a->radius);
+            o.point(210, a->normal);
+            o.str(100, "AcDbArc");
+            o.num(50, degrees(a->startAngle));
+            o.num(51, degrees(a->endAngle));
+            xdata(e);
+        } else if (auto* p = cast<PointEntity>(&e)) {
+            entityHead(e, "POINT", h, ms);
+            o.str(100, "AcDbPoint");
+            o.point(10, p->position);
+            xdata(e);
+        } else if (auto* t = cast<Text>(&e)) {
+            entityHead(e, "TEXT", h, ms);
+            o.str(100, "AcDbText");
+            o.point(10, t->position);
+            o.num(40, t->height);
+            o.str(1, t->text);
+            o.num(50, degrees(t->rotation));
+            o.num(41, t->widthFactor);
+            o.str(7, t->style.isEmpty() ? Str(u"Standard") : t->style);
+            o.integer(72, static_cast<int>(t->horizontalMode));
+            o.point(11, t->alignmentPoint);
+            o.str(100, "AcDbText");
+            o.integer(73, static_cast<int>(t->verticalMode));
+            xdata(e);
+        } else if (auto* pl = cast<Polyline>(&e)) {
+            entityHead(e, "LWPOLYLINE", h, ms);
+            o.str(100, "AcDbPolyline");
+            o.integer(90, pl->numVerts());
+            o.integer(70, pl->closed ? 1 : 0);
+            o.num(43, pl->constantWidth);
+            o.num(38, pl->elevation);
+            for (const auto& v : pl->vertices) {
+                o.point2(10, v.point);
+                o.num(40, v.startWidth);
+                o.num(41, v.endWidth);
+                o.num(42, v.bulge);
+            }
+            xdata(e);
+        } else if (auto* p2 = cast<Polyline2d>(&e)) {
+            entityHead(e, "POLYLINE", h, ms);
+            o.str(100, "AcDb2dPolyline");
+            o.integer(66, 1);
+            o.point(10, {0, 0, p2->elevation});
+            const int curve = curveFlag(p2->curve);
+            o.integer(70, (p2->closed ? 1 : 0) | (curve == 8 ? 2 : curve ? 4 : 0));
+            o.integer(75, curve == 8 ? 0 : curve);
+            xdata(e);
+            for (const auto& v : p2->vertices) {
+                vertexHead(e, h);
+                o.str(100, "AcDb2dVertex");
+                o.point(10, v.point);
+                o.num(42, v.bulge);
+                o.integer(70, 0);
+            }
+            seqEnd(e, h);
+        } else if (auto* p3 = cast<Polyline3d>(&e)) {
+            entityHead(e, "POLYLINE", h, ms);
+            o.str(100, "AcDb3dPolyline");
+            o.integer(66, 1);
+            o.point(10, {});
+            const int curve = curveFlag(p3->curve);
+            o.integer(70, 8 | (p3->closed ? 1 : 0) | (curve ? 4 : 0));
+            o.integer(75, curve);
+            xdata(e);
+            for (const auto& v : p3->vertices) {
+                vertexHead(e, h);
+                o.str(100, "AcDb3dPolylineVertex");
+                o.point(10, v);
+                o.integer(70, 32);
+            }
+            seqEnd(e, h);
+        } else if (auto* pf = cast<PolyfaceMesh>(&e)) {
+            entityHead(e, "POLYLINE", h, ms);
+            o.str(100, "AcDbPolyFaceMesh");
+            o.integer(66, 1);
+            o.point(10, {});
+            o.integer(70, 64);
+            o.integer(71, static_cast<int>(pf->vertices.size()));
+            o.integer(72, static_cast<int>(pf->faces.size()));
+            xdata(e);
+            for (const auto& v : pf->vertices) {
+                vertexHead(e, h);
+                o.str(100, "AcDbPolyFaceMeshVertex");
+                o.point(10, v);
+                o.integer(70, 192);
+            }
+            for (const auto& f : pf->faces) {
+                out_.str(0, "VERTEX");
+                out_.handle(5, out_.fresh());
+                out_.handle(330, h);
+                out_.str(100, "AcDbEntity");
+                out_.str(8, e.layer());
+                out_.str(100, "AcDbFaceRecord");
+                o.point(10, {});
+                o.integer(70, 128);
+                for (int k = 0; k < 4; ++k)
+                    if (f[static_cast<std::size_t>(k)] != 0 || k < 3) o.integer(71 + k, f[static_cast<std::size_t>(k)]);
+            }
+            seqEnd(e, h);
+        } else if (auto* s = cast<Spline>(&e)) {
+            entityHead(e, "SPLINE", h, ms);
+            o.str(100, "AcDbSpline");
+            o.point(210, {0, 0, 1});
+            const bool rational = !s->weights.empty();
+            o.integer(70, (s->closed ? 1 : 0) | (rational ? 4 : 0) | 8 | (s->controlPoints.empty() ? 1024 : 0));
+            o.integer(71, s->degree);
+            o.integer(72, static_cast<int>(s->knots.size()));
+            o.integer(73, static_cast<int>(s->controlPoints.size()));
+            o.integer(74, static_cast<int>(s->fitPoints.size()));
+            o.num(42, 1e-10);
+            o.num(43, 1e-10);
+            o.num(44, s->fitTolerance);
+            for (double k : s->knots) o.num(40, k);
+            for (double w : s->weights) o.num(41, w);
+            for (const auto& p : s->controlPoints) o.point(10, p);
+            for (const auto& p : s->fitPoints) o.point(11, p);
+            xdata(e);
+        } else if (auto* ht = cast<Hatch>(&e)) {
+            hatch(*ht);
+        } else if (auto* f = cast<Face3d>(&e)) {
+            entityHead(e, "3DFACE", h, ms);
+            o.str(100, "AcDbFace");
+            for (int k = 0; k < 4; ++k) o.point(10 + k, f->corners[static_cast<std::size_t>(k)]);
+            o.integer(70, f->invisibleEdges);
+            xdata(e);
+        } else if (auto* px = cast<ProxyEntity>(&e)) {
+            out_.str(0, px->info.dxfName);
+            out_.handle(5, h);
+            out_.handle(330, ms);
+            for (const RawGroup& g : px->data) out_.raw(g.code, g.text);
+            xdata(e);
+        }
+    }
+
+    void hatch(const Hatch& ht) {
+        Out& o = out_;
+        entityHead(ht, "HATCH", ht.objectId().handle, fixed::ModelSpace);
+        o.str(100, "AcDbHatch");
+        o.point(10, {0, 0, ht.elevation});
+        o.point(210, ht.normal);
+        o.str(2, ht.patternName);
+        o.integer(70, ht.isSolid() ? 1 : 0);
+        o.integer(71, ht.associative ? 1 : 0);
+        o.integer(91, static_cast<int>(ht.loops.size()));
+        for (const auto& loop : ht.loops) {
+            const bool bulged = !loop.bulges.empty();
+            o.integer(92, loop.flags | 2);
+            o.integer(72, bulged ? 1 : 0);
+            o.integer(73, 1);
+            o.integer(93, static_cast<int>(loop.points.size()));
+            for (std::size_t i = 0; i < loop.points.size(); ++i) {
+                o.point2(10, loop.points[i]);
+                if (bulged) o.num(42, i < loop.bulges.size() ? loop.bulges[i] : 0.0);
+            }
+            std::vector<ObjectId> sources;
+            for (ObjectId s : loop.sources)
+                if (const DbObject* so = db_.peek(s); so && !so->isErased()) sources.push_back(s);
+            o.integer(97, static_cast<int>(sources.size()));
+            for (ObjectId s : sources) o.handle(330, s.handle);
+        }
+        o.integer(75, 0);
+        o.integer(76, static_cast<int>(ht.patternType));
+        if (!ht.isSolid()) {
+            o.num(52, degrees(ht.patternAngle));
+            o.num(41, ht.patternScale);
+            o.integer(77, 0);
+            o.integer(78, 0);
+        }
+        o.integer(98, 0);
+        xdata(ht);
+    }
+
+    void entities() {
+        out_.str(0, "SECTION");
+        out_.str(2, "ENTITIES");
+        for (ObjectId id : db_.modelSpace()) {
+            const Entity* e = get<Entity>(id);
+            if (e && !e->isErased()) entity(*e);
+        }
+        out_.str(0, "ENDSEC");
+    }
+
+    void objectHead(const char* type, const DbObject& obj, std::uint64_t owner) {
+        out_.str(0, type);
+        out_.handle(5, obj.objectId().handle);
+        if (owner != 0) {
+            out_.str(102, "{ACAD_REACTORS");
+            out_.handle(330, owner);
+            out_.str(102, "}");
+        }
+        out_.handle(330, owner);
+    }
+
+    void dictionary(const Dictionary& d, std::uint64_t owner, bool root) {
+        Out& o = out_;
+        objectHead("DICTIONARY", d, owner);
+        o.str(100, "AcDbDictionary");
+        o.integer(281, 1);
+        if (root && !d.has(Str(u"ACAD_GROUP"))) {
+            o.str(3, "ACAD_GROUP");
+            o.handle(350, fixed::GroupDict);
+        }
+        for (const auto& [key, id] : d.entries()) {
+            const DbObject* child = db_.peek(id);
+            if (!child || child->isErased()) continue;
+            o.str(3, key);
+            o.handle(350, id.handle);
+        }
+        xdata(d);
+        if (root && !d.has(Str(u"ACAD_GROUP"))) {
+            o.str(0, "DICTIONARY");
+            o.handle(5, fixed::GroupDict);
+            o.str(102, "{ACAD_REACTORS");
+            o.handle(330, d.objectId().handle);
+            o.str(102, "}");
+            o.handle(330, d.objectId().handle);
+            o.str(100, "AcDbDictionary");
+            o.integer(281, 1);
+        }
+        for (const auto& [key, id] : d.entries()) {
+            const DbObject* child = db_.peek(id);
+            if (!child || child->isErased()) continue;
+            object(*child, d.objectId().handle);
+        }
+    }
+
+    void object(const DbObject& obj, std::uint64_t owner) {
+        if (auto* d = cast<Dictionary>(&obj)) {
+            dictionary(*d, owner, false);
+        } else if (auto* p = cast<ProxyObject>(&obj)) {
+            out_.str(0, p->info.dxfName);
+            out_.handle(5, obj.objectId().handle);
+            out_.str(102, "{ACAD_REACTORS");
+            out_.handle(330, owner);
+            out_.str(102, "}");
+            out_.handle(330, owner);
+            for (const RawGroup& g : p->data) out_.raw(g.code, g.text);
+            xdata(obj);
+        } else {
+            const ClassDesc* c = obj.isA();
+            if (!c || c->builtIn) return;   // nothing of the host's own kinds lives here
+            Filer filer;
+            obj.writeFields(filer);
+            objectHead(encodeDxfText(c->dxfName).c_str(), obj, owner);
+            for (const RawGroup& g : rawGroupsOf(c->name, filer.values())) out_.raw(g.code, g.text);
+            xdata(obj);
+        }
+    }
+
+    void objects() {
+        out_.str(0, "SECTION");
+        out_.str(2, "OBJECTS");
+        if (auto* nod = get<Dictionary>(db_.namedObjectsDictionaryId())) dictionary(*nod, 0, true);
+        out_.str(0, "ENDSEC");
+    }
+
+    const Database& db_;
+    Out out_;
+    std::vector<Str> ltypes_, extraLayers_, extraStyles_, extraApps_;
+};
+
+} // namespace
+
+std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& values) {
+    std::vector<RawGroup> out;
+    if (!subclassMarker.isEmpty()) out.push_back({100, encodeDxfText(subclassMarker)});
+    for (const TypedValue& v : values) {
+        std::visit(
+            [&](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, Str>) {
+                    out.push_back({v.code, encodeDxfText(x)});
+                } else if constexpr (std::is_same_v<T, Point3d>) {
+                    out.push_back({v.code, formatDxfDouble(x.x)});
+                    out.push_back({v.code + 10, formatDxfDouble(x.y)});
+                    out.push_back({v.code + 20, formatDxfDouble(x.z)});
+                } else if constexpr (std::is_same_v<T, double>) {
+                    out.push_back({v.code, formatDxfDouble(x)});
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    out.push_back({v.code, x ? "1" : "0"});
+                } else if constexpr (std::is_same_v<T, std::monostate>) {
+                    out.push_back({v.code, ""});
+                } else {
+                    out.push_back({v.code, std::to_string(x)});
+                }
+            },
+            v.value);
+    }
+    return out;
+}
+
+std::string dxfText(const Database& db) { return Writer(db).run(); }
+
+Status writeDxf(const Database& db, const Str& path, Str* message) {
+    namespace fs = std::filesystem;
+    const std::string text = dxfText(db);
+    const fs::path target(path.toUtf8());
+    fs::path temp = target;
+    temp += ".saving";
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        if (f) f.write(text.data(), static_cast<std::streamsize>(text.size()));
+        f.close();
+        if (!f) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            if (message) *message = Str("Cannot write the drawing file ") + path;
+            return Status::FileAccessError;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        if (message) *message = Str("Cannot write the drawing file ") + path;
+        return Status::FileAccessError;
+    }
+    return Status::Ok;
+}
+
+} // namespace lv::cad

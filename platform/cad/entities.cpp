@@ -1,0 +1,87 @@
+#include "cad/entities.h"
+
+#include <algorithm>
+
+#include "cad/classes.h"
+#include "cad/database.h"
+#include "cad/document.h"
+
+namespace lv::cad {
+
+#define LV_CAD_BUILTIN(Type, Name)                                          \
+    const ClassDesc* Type::desc() {                                         \
+        static const ClassDesc* d = builtinClass(Name);                     \
+        return d;                                                           \
+    }                                                                       \
+    const ClassDesc* Type::isA() const { return desc(); }
+
+LV_CAD_BUILTIN(Entity, u"Entity")
+LV_CAD_BUILTIN(Line, u"Line")
+LV_CAD_BUILTIN(Circle, u"Circle")
+LV_CAD_BUILTIN(Arc, u"Arc")
+LV_CAD_BUILTIN(PointEntity, u"PointEntity")
+LV_CAD_BUILTIN(Text, u"Text")
+LV_CAD_BUILTIN(Polyline, u"Polyline")
+LV_CAD_BUILTIN(Polyline2d, u"Polyline2d")
+LV_CAD_BUILTIN(Polyline3d, u"Polyline3d")
+LV_CAD_BUILTIN(Spline, u"Spline")
+LV_CAD_BUILTIN(Hatch, u"Hatch")
+LV_CAD_BUILTIN(Face3d, u"Face3d")
+LV_CAD_BUILTIN(PolyfaceMesh, u"PolyfaceMesh")
+LV_CAD_BUILTIN(ProxyEntity, u"ProxyEntity")
+LV_CAD_BUILTIN(ProxyObject, u"ProxyObject")
+
+#undef LV_CAD_BUILTIN
+
+Status Entity::setLayer(const Str& name) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    const Database* db = database();
+    if (!db) {
+        Document* doc = DocumentManager::instance().current();
+        db = doc ? &doc->database() : nullptr;
+    }
+    if (db && !db->hasLayer(name)) return Status::InvalidLayer;
+    layer_ = name;
+    return Status::Ok;
+}
+
+Status Entity::setColorIndex(int aci) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (aci < 0 || aci > 256) return Status::InvalidInput;
+    color_ = aci;
+    return Status::Ok;
+}
+
+Status Entity::setLinetype(const Str& name) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (name.isEmpty()) return Status::InvalidInput;
+    linetype_ = name;
+    return Status::Ok;
+}
+
+void Polyline::addVertexAt(int index, Point2d p, double bulge, double startWidth, double endWidth) {
+    Vertex v{p, bulge, std::max(0.0, startWidth), std::max(0.0, endWidth)};
+    index = std::clamp(index, 0, numVerts());
+    vertices.insert(vertices.begin() + index, v);
+}
+
+Status Polyline::getPointAt(int index, Point2d& p) const {
+    if (index < 0 || index >= numVerts()) return Status::InvalidInput;
+    p = vertices[static_cast<std::size_t>(index)].point;
+    return Status::Ok;
+}
+
+Status Polyline::getBulgeAt(int index, double& bulge) const {
+    if (index < 0 || index >= numVerts()) return Status::InvalidInput;
+    bulge = vertices[static_cast<std::size_t>(index)].bulge;
+    return Status::Ok;
+}
+
+void Hatch::setPattern(HatchPatternType type, const Str& name) {
+    patternType = type;
+    patternName = name;
+}
+
+bool Hatch::isSolid() const { return sameName(patternName, Str(u"SOLID")); }
+
+} // namespace lv::cad

@@ -1,0 +1,224 @@
+#pragma once
+// Entities of model space. Each kind keeps the properties the plug-in sets and
+// reads; nothing is computed that no caller asks for.
+#include <array>
+#include <vector>
+
+#include "cad/object.h"
+#include "cad/proxy.h"
+
+namespace lv::cad {
+
+inline constexpr int kColorByBlock = 0;
+inline constexpr int kColorByLayer = 256;
+
+class Entity : public DbObject {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    // The DXF entity name ("LINE", "LWPOLYLINE", ...).
+    virtual Str dxfName() const = 0;
+
+    const Str& layer() const { return layer_; }
+    // Fails with InvalidLayer, keeping the old layer, when the drawing (or, for an
+    // entity not yet in a drawing, the current drawing) has no such layer.
+    Status setLayer(const Str& name);
+    int colorIndex() const { return color_; }
+    Status setColorIndex(int aci);
+    const Str& linetype() const { return linetype_; }
+    Status setLinetype(const Str& name);
+
+private:
+    friend class DxfReader;
+    Str layer_ = Str(u"0");
+    int color_ = kColorByLayer;
+    Str linetype_ = Str(u"ByLayer");
+};
+
+class Line : public Entity {
+public:
+    Line() = default;
+    Line(Point3d s, Point3d e) : start(s), end(e) {}
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"LINE"); }
+    Point3d start, end;
+};
+
+class Circle : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"CIRCLE"); }
+    Point3d center;
+    double radius = 0;
+    Point3d normal{0, 0, 1};
+};
+
+// Angles in radians, counter-clockwise from start to end.
+class Arc : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"ARC"); }
+    Point3d center;
+    double radius = 0;
+    double startAngle = 0, endAngle = 0;
+    Point3d normal{0, 0, 1};
+};
+
+class PointEntity : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"POINT"); }
+    Point3d position;
+};
+
+enum class TextHorzMode { Left = 0, Center = 1, Right = 2, Aligned = 3, Mid = 4, Fit = 5 };
+enum class TextVertMode { Base = 0, Bottom = 1, Middle = 2, Top = 3 };
+
+class Text : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"TEXT"); }
+    Point3d position;
+    Point3d alignmentPoint;
+    double height = 0;
+    double rotation = 0;        // radians
+    double widthFactor = 1;
+    Str text;
+    Str style;                  // empty: the drawing's current TEXTSTYLE when appended
+    TextHorzMode horizontalMode = TextHorzMode::Left;
+    TextVertMode verticalMode = TextVertMode::Base;
+};
+
+// Lightweight polyline: 2D vertices with bulges (tan of a quarter of the arc
+// angle, positive counter-clockwise) and per-segment widths.
+class Polyline : public Entity {
+public:
+    struct Vertex {
+        Point2d point;
+        double bulge = 0;
+        double startWidth = 0;
+        double endWidth = 0;
+    };
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"LWPOLYLINE"); }
+
+    // Inserts before index (clamped to the end); negative widths mean "none" (0).
+    void addVertexAt(int index, Point2d p, double bulge = 0, double startWidth = -1, double endWidth = -1);
+    int numVerts() const { return static_cast<int>(vertices.size()); }
+    Status getPointAt(int index, Point2d& p) const;
+    Status getBulgeAt(int index, double& bulge) const;
+
+    std::vector<Vertex> vertices;
+    bool closed = false;
+    double elevation = 0;
+    double constantWidth = 0;
+};
+
+enum class PolylineCurve { Simple, QuadSpline, CubicSpline, FitCurve };
+
+class Polyline2d : public Entity {
+public:
+    struct Vertex {
+        Point3d point;
+        double bulge = 0;
+    };
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"POLYLINE"); }
+    std::vector<Vertex> vertices;
+    PolylineCurve curve = PolylineCurve::Simple;
+    bool closed = false;
+    double elevation = 0;
+};
+
+class Polyline3d : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"POLYLINE"); }
+    std::vector<Point3d> vertices;
+    PolylineCurve curve = PolylineCurve::Simple;   // Simple, QuadSpline or CubicSpline
+    bool closed = false;
+};
+
+// Spline given by fit points, or by control points with knots (weights optional).
+class Spline : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"SPLINE"); }
+    int degree = 3;
+    bool closed = false;
+    std::vector<Point3d> fitPoints;
+    double fitTolerance = 0;
+    std::vector<Point3d> controlPoints;
+    std::vector<double> knots;
+    std::vector<double> weights;
+};
+
+enum class HatchPatternType { UserDefined = 0, Predefined = 1, Custom = 2 };
+
+class Hatch : public Entity {
+public:
+    // One boundary loop as a polyline path; sources are the boundary objects of
+    // an associative hatch.
+    struct Loop {
+        int flags = 1;                    // 1 external, 16 outermost, ...
+        std::vector<Point2d> points;
+        std::vector<double> bulges;       // empty or one per point
+        std::vector<ObjectId> sources;
+    };
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"HATCH"); }
+    // "SOLID" makes a solid fill.
+    void setPattern(HatchPatternType type, const Str& name);
+    bool isSolid() const;
+
+    Str patternName = Str(u"SOLID");
+    HatchPatternType patternType = HatchPatternType::Predefined;
+    double patternScale = 1;
+    double patternAngle = 0;     // radians
+    bool associative = false;
+    double elevation = 0;
+    Point3d normal{0, 0, 1};
+    std::vector<Loop> loops;
+};
+
+class Face3d : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"3DFACE"); }
+    std::array<Point3d, 4> corners{};
+    int invisibleEdges = 0;      // bit i hides edge i
+};
+
+// Faces index vertices from 1; a negative index hides the edge that starts there;
+// 0 ends a three-sided face.
+class PolyfaceMesh : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return Str(u"POLYLINE"); }
+    std::vector<Point3d> vertices;
+    std::vector<std::array<int, 4>> faces;
+};
+
+// An entity of a kind this host does not model, kept as read from a file.
+class ProxyEntity : public Entity {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str dxfName() const override { return info.dxfName; }
+    ProxyClassInfo info;
+    std::vector<RawGroup> data;       // the groups after the layer, as read
+};
+
+} // namespace lv::cad

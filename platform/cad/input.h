@@ -1,0 +1,73 @@
+#pragma once
+// User input at the command line: points, distances, numbers, texts, keywords
+// and entity picks. Every request prints its prompt and takes the next answer
+// from the input source (a script in headless runs); no answer left counts as
+// a cancel.
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "cad/types.h"
+#include "text/str.h"
+
+namespace lv::cad {
+
+enum class InputStatus { Normal, None, Cancel, Error, Keyword };
+
+// Gives the next typed answer for a prompt; nullopt when none is left.
+using InputSource = std::function<std::optional<Str>(const Str& prompt)>;
+
+// Answers queued in order: what a user would type. "*cancel*" is the Escape key,
+// an empty text the Enter key.
+class ScriptedAnswers {
+public:
+    void add(const Str& answer) { answers_.push_back(answer); }
+    std::optional<Str> next();
+    bool empty() const { return answers_.empty(); }
+    InputSource source();
+
+private:
+    std::deque<Str> answers_;
+};
+
+class Input {
+public:
+    void setSource(InputSource source) { source_ = std::move(source); }
+
+    // "x,y" or "x,y,z"; "@dx,dy" is relative to the base point when one is given.
+    InputStatus getPoint(const Str& prompt, Point3d& pt, const Point3d* base = nullptr);
+    // A number, or a point whose distance from the base point is taken.
+    InputStatus getDistance(const Str& prompt, double& d, const Point3d* base = nullptr);
+    InputStatus getReal(const Str& prompt, double& v);
+    InputStatus getInt(const Str& prompt, int& v);
+    // The whole answer; without allowSpaces only up to the first blank.
+    InputStatus getString(const Str& prompt, Str& s, bool allowSpaces = true);
+    // Keywords separated by blanks ("Yes No"); an answer matching the start of
+    // one gives that keyword in full. Enter gives None.
+    InputStatus getKeyword(const Str& prompt, const Str& keywords, Str& keyword);
+    // Picks an entity: "#<handle>" or "last", each optionally followed by the
+    // picked point "x,y"; or a point alone, which picks the newest entity that
+    // passes within the pick distance of it.
+    InputStatus entSel(const Str& prompt, ObjectId& id, Point3d& picked);
+
+    // Keywords allowed beside a point or a number: an answer that matches one
+    // gives InputStatus::Keyword and the keyword in lastKeyword().
+    void setKeywords(const Str& keywords) { keywords_ = keywords; }
+    const Str& lastKeyword() const { return lastKeyword_; }
+    // Half the side of the pick box, in drawing units.
+    void setPickDistance(double d) { pickDistance_ = d; }
+
+private:
+    std::optional<Str> ask(const Str& prompt);
+    bool matchKeyword(const Str& answer, const Str& keywords, Str& keyword) const;
+    InputSource source_;
+    Str keywords_;
+    Str lastKeyword_;
+    double pickDistance_ = 1.0;
+};
+
+// Reads "x,y[,z]"; false when the text is not a point.
+bool parsePoint(const Str& text, Point3d& pt);
+
+} // namespace lv::cad

@@ -1,0 +1,117 @@
+#include "cad/object.h"
+
+#include "cad/classes.h"
+#include "cad/database.h"
+#include "cad/errors.h"
+#include "cad/filer.h"
+
+namespace lv::cad {
+
+namespace {
+char16_t upperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+} // namespace
+
+bool sameName(const Str& a, const Str& b) {
+    if (a.length() != b.length()) return false;
+    for (int i = 0; i < a.length(); ++i)
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
+}
+
+const ClassDesc* DbObject::isA() const { return builtinClass(kRootClassName); }
+
+bool DbObject::isKindOf(const ClassDesc* cls) const {
+    const ClassDesc* mine = isA();
+    return mine && cls && mine->isDerivedFrom(cls);
+}
+
+Str DbObject::className() const {
+    const ClassDesc* c = isA();
+    return c ? c->name : Str();
+}
+
+void DbObject::assertReadEnabled() const {
+    if (!isReadEnabled()) throw HostAbort("object not open for read: " + className().toUtf8());
+}
+
+void DbObject::assertWriteEnabled() const {
+    if (!isWriteEnabled()) throw HostAbort("object not open for write: " + className().toUtf8());
+}
+
+Status DbObject::close() {
+    if (!db_) return Status::Ok;
+    if (writer_) {
+        writer_ = false;
+        return Status::Ok;
+    }
+    if (readers_ > 0) {
+        --readers_;
+        return Status::Ok;
+    }
+    return Status::NotApplicable;
+}
+
+Status DbObject::upgradeOpen() {
+    if (!db_) return Status::Ok;
+    if (writer_) return Status::Ok;
+    if (readers_ == 0) return Status::NotOpenForRead;
+    if (readers_ > 1) return Status::WasOpenForRead;
+    if (auto* e = dynamic_cast<const Entity*>(this)) {
+        auto* layers = db_->peekAs<SymbolTable>(db_->layerTableId());
+        ObjectId lid;
+        if (layers && layers->getAt(e->layer(), lid) == Status::Ok) {
+            auto* rec = db_->peekAs<LayerRecord>(lid);
+            if (rec && rec->isLocked) return Status::OnLockedLayer;
+        }
+    }
+    readers_ = 0;
+    writer_ = true;
+    return Status::Ok;
+}
+
+Status DbObject::downgradeOpen() {
+    if (!db_) return Status::Ok;
+    if (!writer_) return Status::NotOpenForWrite;
+    writer_ = false;
+    readers_ = 1;
+    return Status::Ok;
+}
+
+Status DbObject::erase(bool erasing) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    erased_ = erasing;
+    return Status::Ok;
+}
+
+ValueList DbObject::xData(const Str& appName) const {
+    for (const auto& [app, list] : xdata_)
+        if (sameName(app, appName)) return list;
+    return {};
+}
+
+Status DbObject::setXData(const ValueList& list) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (list.empty() || list.front().code != code::XAppName || !list.front().str() || list.front().str()->isEmpty())
+        return Status::InvalidInput;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        ValueKind k = kindOfCode(list[i].code);
+        if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return Status::InvalidInput;
+    }
+    const Str app = *list.front().str();
+    for (auto it = xdata_.begin(); it != xdata_.end(); ++it) {
+        if (sameName(it->first, app)) {
+            if (list.size() == 1)
+                xdata_.erase(it);
+            else
+                it->second = list;
+            return Status::Ok;
+        }
+    }
+    if (list.size() > 1) xdata_.emplace_back(app, list);
+    return Status::Ok;
+}
+
+Status DbObject::writeFields(Filer& filer) const { return filer.filerStatus(); }
+Status DbObject::readFields(Filer& filer) { return filer.filerStatus(); }
+
+} // namespace lv::cad

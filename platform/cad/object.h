@@ -1,0 +1,84 @@
+#pragma once
+// Every object a drawing holds: its handle, owner, open state, erase mark,
+// extended data per registered application, and the typed filing of its fields.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "cad/types.h"
+#include "cad/value.h"
+#include "text/str.h"
+
+namespace lv::cad {
+
+class Database;
+class Filer;
+struct ClassDesc;
+
+class DbObject {
+public:
+    DbObject() = default;
+    virtual ~DbObject() = default;
+    DbObject(const DbObject&) = delete;
+    DbObject& operator=(const DbObject&) = delete;
+
+    // The run-time class of the object; custom classes answer their registered one.
+    virtual const ClassDesc* isA() const;
+    bool isKindOf(const ClassDesc* cls) const;
+    // The class name used by the host for this object ("DbObject", "Line", ...).
+    Str className() const;
+
+    ObjectId objectId() const { return id_; }
+    ObjectId ownerId() const { return owner_; }
+    void setOwnerId(ObjectId owner) { owner_ = owner; }
+    Database* database() const { return db_; }
+    // True while the object is not (yet) part of a drawing.
+    bool isNewObject() const { return db_ == nullptr; }
+
+    // Open state. Objects that are not in a drawing are always enabled.
+    bool isReadEnabled() const { return db_ == nullptr || readers_ > 0 || writer_; }
+    bool isWriteEnabled() const { return db_ == nullptr || writer_; }
+    // Raise HostAbort when the object is not open as needed: a caller fault.
+    void assertReadEnabled() const;
+    void assertWriteEnabled() const;
+    // Ends one open; harmless on an object outside a drawing.
+    Status close();
+    // From read to write; fails when another reader holds the object.
+    Status upgradeOpen();
+    Status downgradeOpen();
+
+    bool isErased() const { return erased_; }
+    // Marks the object erased (or unerases it); needs the object open for write.
+    Status erase(bool erasing = true);
+
+    // Extended data of one application: (1001 app) followed by its items, or an
+    // empty list when the object has none for that application.
+    ValueList xData(const Str& appName) const;
+    // Replaces the data of the application named by the list's 1001 head, keeping
+    // every other application's data. A list with only the head removes it.
+    Status setXData(const ValueList& list);
+    // Every application's data in the order they were first set.
+    const std::vector<std::pair<Str, ValueList>>& allXData() const { return xdata_; }
+
+    // The object's own fields through a typed filer. The base writes and reads
+    // nothing and answers the filer's status.
+    virtual Status writeFields(Filer& filer) const;
+    virtual Status readFields(Filer& filer);
+
+private:
+    friend class Database;
+    friend class Dictionary;
+    friend class DxfReader;
+    ObjectId id_;
+    ObjectId owner_;
+    Database* db_ = nullptr;
+    int readers_ = 0;
+    bool writer_ = false;
+    bool erased_ = false;
+    std::vector<std::pair<Str, ValueList>> xdata_;
+};
+
+// Case-insensitive comparison of names (layers, keys, commands): ASCII letters only.
+bool sameName(const Str& a, const Str& b);
+
+} // namespace lv::cad

@@ -1,0 +1,128 @@
+#include "cad/selection.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lv::cad {
+
+SelectionFilter SelectionFilter::fromValues(const ValueList& list) {
+    SelectionFilter f;
+    for (const TypedValue& v : list) {
+        if (!v.str()) continue;
+        if (v.code == code::EntityType) f.kinds.push_back(*v.str());
+        else if (v.code == code::LayerName) f.layers.push_back(*v.str());
+    }
+    return f;
+}
+
+bool SelectionFilter::accepts(const Entity& e) const {
+    auto any = [](const std::vector<Str>& list, const Str& value) {
+        if (list.empty()) return true;
+        for (const Str& s : list)
+            if (sameName(s, value)) return true;
+        return false;
+    };
+    return any(kinds, e.dxfName()) && any(layers, e.layer());
+}
+
+InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
+    ids.clear();
+    for (ObjectId id : db.modelSpace()) {
+        const auto* e = db.peekAs<Entity>(id);
+        if (e && !e->isErased() && filter.accepts(*e)) ids.push_back(id);
+    }
+    return ids.empty() ? InputStatus::Error : InputStatus::Normal;
+}
+
+namespace {
+
+std::vector<Point3d> circlePoints(Point3d c, double r, double a0, double a1) {
+    std::vector<Point3d> pts;
+    const int n = 32;
+    for (int i = 0; i <= n; ++i) {
+        double a = a0 + (a1 - a0) * i / n;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a), c.z});
+    }
+    return pts;
+}
+
+double cross(Point2d o, Point2d a, Point2d b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool segmentsCross(Point2d a, Point2d b, Point2d c, Point2d d) {
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+} // namespace
+
+std::vector<Point3d> entityPoints(const Entity& e) {
+    if (auto* l = cast<Line>(&e)) return {l->start, l->end};
+    if (auto* p = cast<PointEntity>(&e)) return {p->position};
+    if (auto* t = cast<Text>(&e)) return {t->position};
+    if (auto* c = cast<Circle>(&e)) return circlePoints(c->center, c->radius, 0, 2 * std::numbers::pi);
+    if (auto* a = cast<Arc>(&e)) {
+        double end = a->endAngle;
+        while (end < a->startAngle) end += 2 * std::numbers::pi;
+        return circlePoints(a->center, a->radius, a->startAngle, end);
+    }
+    std::vector<Point3d> pts;
+    if (auto* pl = cast<Polyline>(&e)) {
+        for (const auto& v : pl->vertices) pts.push_back({v.point.x, v.point.y, pl->elevation});
+        if (pl->closed && !pts.empty()) pts.push_back(pts.front());
+    } else if (auto* p2 = cast<Polyline2d>(&e)) {
+        for (const auto& v : p2->vertices) pts.push_back(v.point);
+        if (p2->closed && !pts.empty()) pts.push_back(pts.front());
+    } else if (auto* p3 = cast<Polyline3d>(&e)) {
+        pts = p3->vertices;
+        if (p3->closed && !pts.empty()) pts.push_back(pts.front());
+    } else if (auto* s = cast<Spline>(&e)) {
+        pts = s->fitPoints.empty() ? s->controlPoints : s->fitPoints;
+    } else if (auto* h = cast<Hatch>(&e)) {
+        for (const auto& loop : h->loops) {
+            for (const auto& p : loop.points) pts.push_back({p.x, p.y, h->elevation});
+            if (!loop.points.empty()) pts.push_back({loop.points.front().x, loop.points.front().y, h->elevation});
+        }
+    } else if (auto* f = cast<Face3d>(&e)) {
+        pts.assign(f->corners.begin(), f->corners.end());
+        pts.push_back(f->corners[0]);
+    } else if (auto* m = cast<PolyfaceMesh>(&e)) {
+        pts = m->vertices;
+    }
+    return pts;
+}
+
+bool pointInPolygon(const Point2d& p, const std::vector<Point2d>& poly) {
+    bool inside = false;
+    const std::size_t n = poly.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Point2d& a = poly[i];
+        const Point2d& b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& polygon, WindowMode mode,
+                                const SelectionFilter& filter, std::vector<ObjectId>& ids) {
+    ids.clear();
+    if (polygon.size() < 3) return InputStatus::Error;
+    for (ObjectId id : db.modelSpace()) {
+        const auto* e = db.peekAs<Entity>(id);
+        if (!e || e->isErased() || !filter.accepts(*e)) continue;
+        const std::vector<Point3d> pts = entityPoints(*e);
+        if (pts.empty()) continue;
+        int inside = 0;
+        for (const auto& p : pts) inside += pointInPolygon({p.x, p.y}, polygon) ? 1 : 0;
+        bool crosses = false;
+        for (std::size_t i = 0; i + 1 < pts.size() && !crosses; ++i)
+            for (std::size_t k = 0; k < polygon.size() && !crosses; ++k)
+                crosses = segmentsCross({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, polygon[k],
+                                        polygon[(k + 1) % polygon.size()]);
+        const bool take = mode == WindowMode::Inside ? (inside == static_cast<int>(pts.size()) && !crosses)
+                                                     : (inside > 0 || crosses);
+        if (take) ids.push_back(id);
+    }
+    return ids.empty() ? InputStatus::Error : InputStatus::Normal;
+}
+
+} // namespace lv::cad

@@ -1,0 +1,36 @@
+#pragma once
+// Selection sets: every entity of the drawing or those in a window polygon,
+// filtered by kind and layer, always in creation order.
+#include <vector>
+
+#include "cad/database.h"
+#include "cad/input.h"
+#include "cad/value.h"
+
+namespace lv::cad {
+
+// Kinds are DXF names ("LINE", "POLYLINE" takes 2D and 3D polylines and meshes),
+// layers are names; both compare without case, an empty list takes all.
+// fromValues reads a filter list of (0 kind) and (8 layer) items.
+struct SelectionFilter {
+    std::vector<Str> kinds;
+    std::vector<Str> layers;
+    static SelectionFilter fromValues(const ValueList& list);
+    bool accepts(const Entity& e) const;
+};
+
+enum class WindowMode { Inside, Crossing };
+
+// Every entity that is not erased and passes the filter. Normal with the ids;
+// Error (and no ids) when nothing matches.
+InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids);
+// Entities inside (or, crossing, at least partly inside) the polygon, closed
+// implicitly. An entity is judged by its defining points (vertices, ends,
+// insertion point, centre and the points of its circle).
+InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& polygon, WindowMode mode,
+                                const SelectionFilter& filter, std::vector<ObjectId>& ids);
+// The points that represent an entity for windows and picks.
+std::vector<Point3d> entityPoints(const Entity& e);
+bool pointInPolygon(const Point2d& p, const std::vector<Point2d>& polygon);
+
+} // namespace lv::cad

@@ -1,0 +1,68 @@
+#include "cad/tables.h"
+
+#include "cad/classes.h"
+#include "cad/database.h"
+
+namespace lv::cad {
+
+#define LV_CAD_BUILTIN(Type, Name)                                          \
+    const ClassDesc* Type::desc() {                                         \
+        static const ClassDesc* d = builtinClass(Name);                     \
+        return d;                                                           \
+    }                                                                       \
+    const ClassDesc* Type::isA() const { return desc(); }
+
+LV_CAD_BUILTIN(SymbolTableRecord, u"SymbolTableRecord")
+LV_CAD_BUILTIN(LayerRecord, u"LayerRecord")
+LV_CAD_BUILTIN(TextStyleRecord, u"TextStyleRecord")
+LV_CAD_BUILTIN(AppIdRecord, u"AppIdRecord")
+LV_CAD_BUILTIN(SymbolTable, u"SymbolTable")
+
+#undef LV_CAD_BUILTIN
+
+Status SymbolTableRecord::setName(const Str& name) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (name.isEmpty()) return Status::InvalidInput;
+    if (Database* db = database()) {
+        auto* table = db->peekAs<SymbolTable>(ownerId());
+        ObjectId other;
+        if (table && table->getAt(name, other) == Status::Ok && other != objectId()) return Status::DuplicateKey;
+    }
+    name_ = name;
+    return Status::Ok;
+}
+
+Status SymbolTable::add(std::unique_ptr<SymbolTableRecord> record, ObjectId* id) {
+    if (!record) return Status::InvalidInput;
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!database()) return Status::NotInDatabase;
+    const bool fits = (kind_ == Kind::Layer && cast<LayerRecord>(record.get())) ||
+                      (kind_ == Kind::TextStyle && cast<TextStyleRecord>(record.get())) ||
+                      (kind_ == Kind::AppId && cast<AppIdRecord>(record.get()));
+    if (!fits || record->name().isEmpty()) return Status::InvalidInput;
+    if (has(record->name())) return Status::DuplicateKey;
+    ObjectId newId = database()->addObject(std::move(record), objectId());
+    records_.push_back(newId);
+    if (id) *id = newId;
+    return Status::Ok;
+}
+
+Status SymbolTable::getAt(const Str& name, ObjectId& id, bool getErased) const {
+    const Database* db = database();
+    if (!db) return Status::NotInDatabase;
+    for (ObjectId r : records_) {
+        const auto* rec = db->peekAs<SymbolTableRecord>(r);
+        if (rec && sameName(rec->name(), name) && (getErased || !rec->isErased())) {
+            id = r;
+            return Status::Ok;
+        }
+    }
+    return Status::KeyNotFound;
+}
+
+bool SymbolTable::has(const Str& name) const {
+    ObjectId id;
+    return getAt(name, id) == Status::Ok;
+}
+
+} // namespace lv::cad

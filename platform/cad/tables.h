@@ -1,0 +1,75 @@
+#pragma once
+// Symbol tables of a drawing: layers, text styles and registered application
+// names. Records keep their insertion order; names compare without case.
+#include <memory>
+#include <vector>
+
+#include "cad/object.h"
+
+namespace lv::cad {
+
+class SymbolTableRecord : public DbObject {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    const Str& name() const { return name_; }
+    Status setName(const Str& name);
+
+private:
+    Str name_;
+};
+
+class LayerRecord : public SymbolTableRecord {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    int colorIndex = 7;          // ACI 1..255
+    bool isOff = false;
+    bool isFrozen = false;
+    bool isLocked = false;
+    Str linetype = Str(u"Continuous");
+};
+
+class TextStyleRecord : public SymbolTableRecord {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Str fileName = Str(u"txt");  // the font file
+    Str bigFontFileName;
+    double textSize = 0;         // 0: asked for each text
+    double widthFactor = 1;
+    double obliquingAngle = 0;
+};
+
+class AppIdRecord : public SymbolTableRecord {
+public:
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+};
+
+class SymbolTable : public DbObject {
+public:
+    enum class Kind { Layer, TextStyle, AppId };
+    explicit SymbolTable(Kind kind) : kind_(kind) {}
+    const ClassDesc* isA() const override;
+    static const ClassDesc* desc();
+    Kind kind() const { return kind_; }
+
+    // Adds a record of this table's kind; the table must be open for write.
+    // DuplicateKey when the name is taken, InvalidInput for an empty name or a
+    // record of another kind.
+    Status add(std::unique_ptr<SymbolTableRecord> record, ObjectId* id = nullptr);
+    // The record of that name; erased records are found only when asked.
+    Status getAt(const Str& name, ObjectId& id, bool getErased = false) const;
+    bool has(const Str& name) const;
+    // Every record in insertion order, erased ones included (callers skip them).
+    const std::vector<ObjectId>& recordIds() const { return records_; }
+
+private:
+    friend class Database;
+    friend class DxfReader;
+    Kind kind_;
+    std::vector<ObjectId> records_;
+};
+
+} // namespace lv::cad
