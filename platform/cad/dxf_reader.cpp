@@ -191,9 +191,7 @@ private:
             if (name.size() > 1 && name[0] == '$') name = name.substr(1);
             if (atZero()) continue;
             const Group& v = next();
-            if (name == "HANDSEED") {
-                seed_ = toHandle(v.value);
-            } else if (name == "CLAYER" || name == "TEXTSTYLE") {
+            if (name == "CLAYER" || name == "TEXTSTYLE") {
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));
             } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
                        name == "LUNITS" || name == "LUPREC" || name == "AUNITS" || name == "AUPREC" ||
@@ -661,13 +659,13 @@ private:
 
     void finishHeader() {
         for (auto& [name, value] : pendingVars_) db_->setVar(name, value);
-        // Handles given out from now on must not meet any handle of the file.
-        std::uint64_t top = seed_;
-        for (const auto& [h, id] : handles_) top = std::max(top, h + 1);
-        while (db_->handseed() < top) {
-            // Advance the seed without keeping an object.
-            db_->seed_ = top;
-        }
+        // New handles continue after the objects kept. Handles the file gave to
+        // records not kept (vertices, layouts) may be given out again: nothing
+        // refers to them any more, and saving the same drawing twice gives the
+        // same file.
+        std::uint64_t top = db_->seed_;
+        for (const auto& [h, id] : handles_) top = std::max(top, id.handle + 1);
+        db_->seed_ = top;
     }
 
     std::vector<Group> groups_;
@@ -677,7 +675,6 @@ private:
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
-    std::uint64_t seed_ = 0;
     std::uint64_t paperSpace_ = 0;
     std::vector<std::pair<Str, TypedValue>> pendingVars_;
     bool currentPolyline_ = false;

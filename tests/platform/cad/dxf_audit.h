@@ -1,0 +1,16 @@
+#pragma once
+// Checks a DXF file with an independent reader (ezdxf, strict audit).
+#include <string>
+
+namespace lv::cad::test {
+
+struct AuditResult {
+    bool ran = false;          // the checker could run at all
+    bool clean = false;        // no error and no fix
+    int modelSpaceCount = -1;
+    std::string output;        // what the checker printed
+};
+
+AuditResult auditDxf(const std::string& path);
+
+} // namespace lv::cad::test

@@ -1,0 +1,344 @@
+// Drawing files: every entity kind, tables and extended data survive a save
+// and a reopen, and an independent reader accepts every file written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "dxf_audit.h"
+
+using namespace lv;
+using namespace lv::cad;
+
+namespace {
+
+std::string tempPath(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / "lv_cad_dxf_test";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+// Saves, runs the strict audit and compares the model-space count.
+void expectAccepted(const Database& db, const std::string& name) {
+    const std::string path = tempPath(name);
+    ASSERT_EQ(writeDxf(db, Str(path)), Status::Ok);
+    test::AuditResult a = test::auditDxf(path);
+    ASSERT_TRUE(a.ran) << a.output;
+    EXPECT_TRUE(a.clean) << a.output;
+    EXPECT_EQ(a.modelSpaceCount, db.modelSpaceCount()) << a.output;
+}
+
+std::unique_ptr<Database> reopen(const Database& db) {
+    Status s;
+    Str msg;
+    auto back = parseDxf(dxfText(db), &s, &msg);
+    EXPECT_EQ(s, Status::Ok) << msg.toUtf8();
+    return back;
+}
+
+template <class T>
+T* add(Database& db, std::unique_ptr<T> e) {
+    T* raw = e.get();
+    EXPECT_EQ(db.appendEntity(std::move(e)), Status::Ok);
+    return raw;
+}
+
+// One drawing with every entity kind the host keeps.
+std::unique_ptr<Database> everyKind() {
+    auto db = std::make_unique<Database>();
+    db->addLayer(Str("LVRTIM1"), 1);
+    db->addLayer(Str("MATDUONG"), 3);
+    db->addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 0);
+    db->regApp(Str("LYTRINHTN"));
+
+    auto line = std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{10.5, -3.25, 0});
+    line->setLayer(Str("LVRTIM1"));
+    line->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("1")}, {code::XString, Str("250.000")}});
+    add(*db, std::move(line));
+
+    auto text = std::make_unique<Text>();
+    text->position = {1, 2, 0};
+    text->alignmentPoint = {1, 2, 0};
+    text->height = 2.5;
+    text->rotation = 1.570796326795;
+    text->text = Str("Tuyeán ñöôøng ^1 \\U+ x, Đã đọc");
+    text->style = Str("VemoRika");
+    text->horizontalMode = TextHorzMode::Center;
+    text->verticalMode = TextVertMode::Middle;
+    add(*db, std::move(text));
+
+    auto pl = std::make_unique<Polyline>();
+    pl->addVertexAt(0, {0, 0}, 0.5, 0, 0.8);
+    pl->addVertexAt(1, {5, 0});
+    pl->addVertexAt(2, {5, 5}, -0.25);
+    pl->closed = true;
+    pl->elevation = 2;
+    pl->setLayer(Str("MATDUONG"));
+    add(*db, std::move(pl));
+
+    auto p2 = std::make_unique<Polyline2d>();
+    p2->vertices = {{{0, 0, 7}, 0}, {{1, 1, 7}, 0.3}, {{2, 0, 7}, 0}};
+    p2->curve = PolylineCurve::CubicSpline;
+    p2->elevation = 7;
+    add(*db, std::move(p2));
+
+    auto p3 = std::make_unique<Polyline3d>();
+    p3->vertices = {{0, 0, 1}, {1, 2, 3}, {4, 5, 6}};
+    add(*db, std::move(p3));
+
+    auto c = std::make_unique<Circle>();
+    c->center = {3, 3, 0};
+    c->radius = 1.5;
+    add(*db, std::move(c));
+
+    auto a = std::make_unique<Arc>();
+    a->center = {0, 0, 0};
+    a->radius = 2;
+    a->startAngle = 0;
+    a->endAngle = std::numbers::pi / 2;
+    add(*db, std::move(a));
+
+    auto pt = std::make_unique<PointEntity>();
+    pt->position = {1.25, 2.5, 101.375};
+    add(*db, std::move(pt));
+
+    auto sp = std::make_unique<Spline>();
+    sp->fitPoints = {{0, 0, 0}, {1, 2, 0}, {3, 1, 0}, {5, 4, 0}};
+    add(*db, std::move(sp));
+
+    auto sc = std::make_unique<Spline>();
+    sc->degree = 3;
+    sc->controlPoints = {{0, 0, 0}, {1, 2, 0}, {3, 1, 0}, {5, 4, 0}};
+    sc->knots = {0, 0, 0, 0, 1, 1, 1, 1};
+    add(*db, std::move(sc));
+
+    ObjectId edge[4];
+    const Point2d q[4] = {{10, 10}, {14, 10}, {14, 12}, {10, 12}};
+    for (int i = 0; i < 4; ++i)
+        db->appendEntity(std::make_unique<Line>(Point3d{q[i].x, q[i].y, 0}, Point3d{q[(i + 1) % 4].x, q[(i + 1) % 4].y, 0}),
+                         &edge[i]);
+    auto solid = std::make_unique<Hatch>();
+    solid->associative = true;
+    solid->loops.push_back({1, {q[0], q[1], q[2], q[3]}, {}, {edge[0], edge[1], edge[2], edge[3]}});
+    solid->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("2")}, {code::XString, Str("0.000")}});
+    add(*db, std::move(solid));
+
+    auto pattern = std::make_unique<Hatch>();
+    pattern->setPattern(HatchPatternType::Predefined, Str("AR-SAND"));
+    pattern->patternScale = 0.05;
+    pattern->patternAngle = std::numbers::pi / 4;
+    pattern->loops.push_back({1, {{0, 20}, {5, 20}, {5, 25}}, {0, 0.4, 0}, {}});
+    add(*db, std::move(pattern));
+
+    auto f = std::make_unique<Face3d>();
+    f->corners = {Point3d{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 1}};
+    f->invisibleEdges = 2;
+    add(*db, std::move(f));
+
+    auto mesh = std::make_unique<PolyfaceMesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}};
+    mesh->faces = {{1, 2, 3, 0}, {1, -3, 4, 0}};
+    add(*db, std::move(mesh));
+    return db;
+}
+
+} // namespace
+
+TEST(CadDxf, EveryKindIsAcceptedByAnIndependentReader) {
+    auto db = everyKind();
+    expectAccepted(*db, "every_kind.dxf");
+}
+
+TEST(CadDxf, AnEmptyDrawingIsAccepted) {
+    Database db;
+    expectAccepted(db, "empty.dxf");
+}
+
+TEST(CadDxf, EveryKindSurvivesSaveAndReopen) {
+    auto db = everyKind();
+    auto back = reopen(*db);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->modelSpace().size(), db->modelSpace().size());
+    // The same text again after a second save: nothing drifts.
+    EXPECT_EQ(dxfText(*back), dxfText(*db));
+
+    auto at = [&](int i) { return back->peek(back->modelSpace()[static_cast<std::size_t>(i)]); };
+    auto* line = cast<Line>(at(0));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->end, (Point3d{10.5, -3.25, 0}));
+    EXPECT_EQ(line->layer(), Str("LVRTIM1"));
+    ValueList xd = line->xData(Str("LYTRINHTN"));
+    ASSERT_EQ(xd.size(), 3u);
+    EXPECT_EQ(*xd[2].str(), Str("250.000"));
+
+    auto* text = cast<Text>(at(1));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, Str("Tuyeán ñöôøng ^1 \\U+ x, Đã đọc"));
+    EXPECT_EQ(text->style, Str("VemoRika"));
+    EXPECT_EQ(text->horizontalMode, TextHorzMode::Center);
+    EXPECT_EQ(text->verticalMode, TextVertMode::Middle);
+    EXPECT_DOUBLE_EQ(text->rotation, 1.570796326795);
+
+    auto* pl = cast<Polyline>(at(2));
+    ASSERT_TRUE(pl);
+    ASSERT_EQ(pl->numVerts(), 3);
+    EXPECT_TRUE(pl->closed);
+    EXPECT_EQ(pl->vertices[0].bulge, 0.5);
+    EXPECT_EQ(pl->vertices[0].endWidth, 0.8);
+    EXPECT_EQ(pl->vertices[2].bulge, -0.25);
+    EXPECT_EQ(pl->layer(), Str("MATDUONG"));
+
+    EXPECT_EQ(cast<Polyline2d>(at(3))->curve, PolylineCurve::CubicSpline);
+    EXPECT_EQ(cast<Polyline2d>(at(3))->vertices[1].bulge, 0.3);
+    EXPECT_EQ(cast<Polyline3d>(at(4))->vertices[2], (Point3d{4, 5, 6}));
+    EXPECT_EQ(cast<PointEntity>(at(7))->position.z, 101.375);
+    EXPECT_EQ(cast<Spline>(at(8))->fitPoints.size(), 4u);
+    EXPECT_EQ(cast<Spline>(at(9))->knots.size(), 8u);
+
+    auto* solid = cast<Hatch>(at(14));
+    ASSERT_TRUE(solid);
+    EXPECT_TRUE(solid->isSolid());
+    ASSERT_EQ(solid->loops.size(), 1u);
+    EXPECT_EQ(solid->loops[0].sources.size(), 4u);
+    EXPECT_EQ(solid->loops[0].sources[0], back->modelSpace()[10]);
+    auto* pattern = cast<Hatch>(at(15));
+    EXPECT_EQ(pattern->patternName, Str("AR-SAND"));
+    EXPECT_EQ(pattern->loops[0].bulges[1], 0.4);
+    EXPECT_EQ(cast<Face3d>(at(16))->invisibleEdges, 2);
+    EXPECT_EQ(cast<PolyfaceMesh>(at(17))->faces[1][1], -3);
+}
+
+TEST(CadDxf, LayerStatesAndVariablesSurvive) {
+    Database db;
+    ObjectId id;
+    db.addLayer(Str("LOCKED"), 5, &id);
+    auto* rec = db.peekAs<LayerRecord>(id);
+    rec->isLocked = true;
+    rec->isOff = true;
+    rec->isFrozen = true;
+    db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 10);
+    ASSERT_EQ(db.setVar(Str("TEXTSTYLE"), {7, Str("VemoRika")}), Status::Ok);
+    ASSERT_EQ(db.setVar(Str("CLAYER"), {8, Str("LOCKED")}), Status::Ok);
+    expectAccepted(db, "layers.dxf");
+    auto back = reopen(db);
+    ObjectId lid;
+    ASSERT_EQ(back->peekAs<SymbolTable>(back->layerTableId())->getAt(Str("locked"), lid), Status::Ok);
+    auto* l = back->peekAs<LayerRecord>(lid);
+    EXPECT_TRUE(l->isLocked && l->isOff && l->isFrozen);
+    EXPECT_EQ(l->colorIndex, 5);
+    TypedValue v;
+    back->getVar(Str("TEXTSTYLE"), v);
+    EXPECT_EQ(*v.str(), Str("VemoRika"));
+    back->getVar(Str("CLAYER"), v);
+    EXPECT_EQ(*v.str(), Str("LOCKED"));
+}
+
+// Names outside ASCII are written as \U+XXXX, the file form of this release,
+// which this host reads back; the independent checker does not decode names, so
+// this drawing is checked by reading it back only.
+TEST(CadDxf, NamesOutsideAsciiSurviveAReopen) {
+    Database db;
+    db.addLayer(Str("Mặt đường"), 3);
+    db.regApp(Str("LÝTRÌNH"));
+    auto line = std::make_unique<Line>();
+    ASSERT_EQ(line->setLayer(Str("Mặt đường")), Status::Ok);
+    line->setXData({{code::XAppName, Str("LÝTRÌNH")}, {code::XString, Str("ĐỈNH")}});
+    db.appendEntity(std::move(line));
+    auto back = reopen(db);
+    const auto* l = back->peekAs<Line>(back->modelSpace()[0]);
+    EXPECT_EQ(l->layer(), Str("Mặt đường"));
+    EXPECT_EQ(l->xData(Str("LÝTRÌNH")).size(), 2u);
+}
+
+TEST(CadDxf, ExtendedDataOfEveryTypeSurvives) {
+    Database db;
+    db.regApp(Str("TSDUONGCONG"));
+    auto line = std::make_unique<Line>();
+    const ValueList list = {{code::XAppName, Str("TSDUONGCONG")},
+                            {code::XString, Str("Đỉnh 1\r\nhai dòng")},
+                            {code::XReal, 1234.567890123},
+                            {code::XInt16, std::int16_t{-7}},
+                            {code::XInt32, std::int32_t{100000}},
+                            {code::XPoint, Point3d{1, 2, 3}},
+                            {code::XControl, Str("{")},
+                            {code::XString, Str("")},
+                            {code::XControl, Str("}")}};
+    ASSERT_EQ(line->setXData(list), Status::Ok);
+    ASSERT_EQ(line->setXData({{code::XAppName, Str("OTHER")}, {code::XString, Str("x")}}), Status::Ok);
+    db.appendEntity(std::move(line));
+    expectAccepted(db, "xdata.dxf");
+    auto back = reopen(db);
+    const DbObject* l = back->peek(back->modelSpace()[0]);
+    EXPECT_EQ(l->xData(Str("TSDUONGCONG")), list);
+    EXPECT_EQ(l->xData(Str("OTHER")).size(), 2u);
+}
+
+TEST(CadDxf, TextsEncodeAndDecodeExactly) {
+    struct Case {
+        Str text;
+        std::string encoded;
+    };
+    const Case cases[] = {
+        {Str("plain"), "plain"},
+        {Str("a\r\nb\tc"), "a^M^Jb^Ic"},
+        {Str("x^y"), "x^ y"},
+        {Str::fromLatin1("\xF9"), "\\U+00F9"},
+        {Str("Đã"), "\\U+0110\\U+00E3"},
+        {Str("\\U+0041"), "\\U+005CU+0041"},
+        {Str("back\\slash"), "back\\slash"},
+        {Str(""), ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encodeDxfText(c.text), c.encoded) << c.encoded;
+        EXPECT_EQ(decodeDxfText(c.encoded), c.text) << c.encoded;
+    }
+}
+
+TEST(CadDxf, DoublesAreWrittenSoTheyReadBackExactly) {
+    for (double v : {0.1, 1.0 / 3.0, 1e-12, 123456789.123456789, -2.5, 0.0, static_cast<double>(0.1f)}) {
+        const std::string s = formatDxfDouble(v);
+        EXPECT_EQ(std::stod(s), v) << s;
+    }
+}
+
+TEST(CadDxf, BrokenFilesAreRefusedWithTheLine) {
+    struct Case {
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"  0\nSECTION\n  2\nENTITIES\nabc\nLINE\n", "a group code that is no number"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\n", "a code without its value"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n", "a section without its end"},
+    };
+    for (const Case& c : cases) {
+        Status s;
+        Str msg;
+        EXPECT_FALSE(parseDxf(c.text, &s, &msg)) << c.why;
+        EXPECT_EQ(s, Status::BadDxfFile) << c.why;
+        EXPECT_NE(msg.toUtf8().find("line"), std::string::npos) << c.why;
+    }
+    Status s;
+    EXPECT_FALSE(readDxf(Str(tempPath("does-not-exist.dxf")), &s));
+    EXPECT_EQ(s, Status::FileNotFound);
+}
+
+TEST(CadDxf, EntitiesOfUnknownKindsAreKeptAsRead) {
+    Database db;
+    db.appendEntity(std::make_unique<Line>());
+    std::string text = dxfText(db);
+    const std::string foreign =
+        "  0\nWIPEOUT\n  5\nF00\n330\n10\n100\nAcDbEntity\n  8\n0\n100\nAcDbWipeout\n 90\n0\n 10\n1.5\n 20\n2.0\n 30\n0.0\n";
+    text.insert(text.find("  0\nENDSEC\n", text.find("ENTITIES")), foreign);
+    auto back = parseDxf(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->modelSpace().size(), 2u);
+    auto* proxy = cast<ProxyEntity>(back->peek(back->modelSpace()[1]));
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->dxfName(), Str("WIPEOUT"));
+    const std::string again = dxfText(*back);
+    EXPECT_NE(again.find("AcDbWipeout\n 90\n0\n 10\n1.5\n 20\n2.0\n"), std::string::npos);
+}
