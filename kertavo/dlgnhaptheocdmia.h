@@ -1,0 +1,60 @@
+#pragma once
+// The field-book form: the two sides of a cross-section as typed in a
+// levelling field book, converted into the natural-ground rows of the section
+// and back.
+#include "text/str.h"
+
+namespace kertavo {
+
+using lv::Str;
+
+class dlgnhaptheocdmia {
+public:
+    dlgnhaptheocdmia() = default;
+    virtual ~dlgnhaptheocdmia() = default;
+
+    Str chuoibenphai;            // field-book rows, right side
+    Str chuoibentrai;            // field-book rows, left side
+    Str caodotim;                // ground elevation at the centre line
+    Str chuoibenphaicongdon;     // right rows with accumulated distances
+    Str chuoibentraicongdon;     // left rows with accumulated distances
+    Str chieucaomay;             // instrument height over the centre stake
+    Str chuoitunhien;            // result: the natural-ground rows
+    int daucau = 0;
+    Str mucsosanh;
+    Str lytrinhkm;
+    Str lytrinhm;
+    Str tenmatcat;
+    int khoangcachle = 0;        // distances from the previous point
+    int theosodocmia = 0;        // readings are staff readings
+    int theocaodo = 1;           // readings are elevations
+    int theochenhcao = 0;        // readings are height differences
+    Str nhanchieucaomay;
+    Str nhankhoangcachphai;
+    Str nhansolieuphai;
+    Str nhankhoangcachtrai;
+    Str nhansolieutrai;
+
+    // Field-book grids to natural-ground rows, working on the members.
+    void xulysolieudauvao();
+    // Review: the natural-ground rows back into the two field-book grids, in
+    // the current distance and reading modes.
+    void OnClickedButtonKiemtrasltnnv();
+
+    // Blank-separated records: centre, left and right.
+    Str haihoa_duongtunhien(Str tim, Str trai, Str phai);
+    // The second blank-separated field of s, with the blank that ends it.
+    Str haihoa_tencoc(Str s) const;
+    Str haihoa_khoangcachle(Str s) const;
+
+protected:
+    // Exchange between the members and the form's controls; without a shown
+    // form there are no controls.
+    virtual bool readControls() { return true; }
+    virtual void writeControls() {}
+
+private:
+    void rebuildFieldBook();
+};
+
+} // namespace kertavo

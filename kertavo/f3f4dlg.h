@@ -1,0 +1,157 @@
+#pragma once
+// The cross-section form: the members of one cross-section record, and the
+// grid parsers, number texts, plane geometry, pavement-structure file and
+// cut/fill fills that the rest of the program calls on an object of it that
+// is never shown.
+#include <cstdint>
+#include <vector>
+
+#include "text/str.h"
+
+namespace lv {
+class Archive;
+}
+
+namespace kertavo {
+
+using lv::Str;
+
+class f3f4dlg {
+public:
+    f3f4dlg();
+    virtual ~f3f4dlg() = default;
+
+    // ---- members exchanged with the form's controls ----
+    Str tenmatcat;
+    Str lytrinhkm;
+    Str lytrinhm;
+    int daucau = 0;
+    Str mucsosanh;
+    Str chuoitunhien;
+    Str caodothietke;
+    Str lechtam;
+    Str chuoimatduong;
+    Str rongletrai;
+    Str docletrai;
+    Str ronglephai;
+    Str doclephai;
+    Str mnentrai;
+    Str mnenphai;
+    int thietkecongngang = 0;
+    Str ranhphai_rongday;
+    Str rongthemphai;
+    Str rongthemtrai;
+    Str ranhphai_caododay;
+    Str ranhtrai_caododay;
+    Str danhcap_rong;
+    Str danhcap_doc;
+    Str ranhphai_doctrai;
+    Str ranhtrai_docphai;
+    Str ranhphai_docphai;
+    Str ranhtrai_doctrai;
+    Str giacole_dayphai;
+    Str giacole_daytrai;
+    Str giacole_rongphai;
+    Str giacole_rongtrai;
+    Str vethuuco_themphai;
+    Str vethuuco_themtrai;
+    Str vethuuco_beday;
+    int thietkeranhphai = 0;
+    int thietkeranhtrai = 0;
+    float bankinh = 0.0f;
+    Str idocphai;
+    Str idoctrai;
+    Str morong;
+    Str chuoivlmd;
+    Str chuoivlmr;
+    Str ranhtrai_rongday;
+    int thuocduongcong = 0;
+    int retrai = 0;
+    int rephai = 1;
+    Str gocchuyenhuong;
+    float lnoisieucao = 0.0f;
+    float lchuyentiep = 0.0f;
+    Str sieucao;
+    float dayboviatrai = 0.0f;
+    float dayboviaphai = 0.0f;
+    int thietkedaokhuon = 0;
+    Str daokhuon_taluytrai;
+    Str daokhuon_taluyphai;
+    Str daokhuon_rongdaytrai;
+    Str daokhuon_rongdayphai;
+    double daokhuon_caododay = 0.0;
+
+    // ---- transverse culvert, edited through its own form ----
+    float caododinhtuongdauphai = 0.0f;
+    float caododinhtuongdautrai = 0.0f;
+    float ongconglechtim = 0.0f;
+    float dodoccong = 0.0f;
+    float khoangcachtimdenmiengcong = 0.0f;
+    int tongsodotcong = 0;
+    float chieucaotuongcanh = 0.3f;
+    float dodoctuongcanh = 1.5f;
+    float berongdetuongdau = 0.5f;
+    float berongdinhtuongdau = 0.25f;
+    float chieucaodetuongdau = 0.7f;
+    float chieucaodinhtuongdau = 0.3f;
+    float bedaybetonglot = 0.1f;
+    float bedaydecong = 0.25f;
+    float bedaythanhcong = 0.1f;
+    float duongkinhongcong = 1.0f;
+
+    // ---- cross-section text grids (natural ground) ----
+    Str xulychuoitunhien(Str chuoi) const;
+    Str sapxepchuoinho_lon(Str chuoi) const;
+    int chentimduong(Str chuoi, Str& ketqua) const;
+    Str dichtimchuoi(Str chuoi, float d) const;
+    Str nangcaodochuoi(Str chuoi, float dz) const;
+    int tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const;
+    void laycaodotimduong(Str chuoi, float& z) const;
+
+    // ---- pavement, layer and strengthening grids ----
+    Str xulychuoimatduong(Str chuoi) const;
+    Str xulychuoivlmrvlmd(Str chuoi) const;
+    Str xulychuoigiacole(Str chuoi) const;
+
+    // ---- number texts ----
+    Str doichuoi(int sole, float v) const;
+    Str doichuoibo0(float v) const;
+    Str doichuoibo0(int sole, float v) const;
+    Str doichuoibo0(int sole, Str v) const;
+
+    // ---- plane geometry; -1111 marks a missing point ----
+    static constexpr float khongco = -1111.0f;
+    int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const;
+    int chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) const;
+    int chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                        float& x, float& y) const;
+    int chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
+                        float& y) const;
+    int chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
+                        float& y) const;
+    int chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, float& x, float& y) const;
+    int chogiaodiemx_ranhphai(float m, float caodo, float xA, float yA, float& x, float& y) const;
+    int hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, float& goc) const;
+    int tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1,
+                      float& s2) const;
+    Str tinhmmaidoc(float i) const;
+    int dodocthietke(float i, Str& m) const;
+
+    // ---- pavement-structure file (.mat) ----
+    void OnClickedSaveKetcaumat();
+    void OnClickedOpenKetcaumat();
+    // The 29 texts of the file, in file order; stores or loads them.
+    void exchangeKetcaumat(lv::Archive& ar);
+    // The names last confirmed in the Save and Open dialogs, shared by every
+    // form object for the life of the process; both start as "tn.mat".
+    static Str& tenfileluuketcaumat();
+    static Str& tenfilemoketcaumat();
+
+protected:
+    // Exchange between the members and the form's controls. Without a shown
+    // form there are no controls: reading succeeds and writing does nothing.
+    virtual bool readControls() { return true; }
+    virtual void writeControls() {}
+};
+
+} // namespace kertavo

@@ -1,0 +1,176 @@
+// The natural-ground grid and the sort shared by every grid.
+#include <array>
+#include <vector>
+
+#include "f3f4dlg.h"
+#include "gridtext.h"
+#include "ui/prompt.h"
+
+namespace kertavo {
+
+using namespace gridtext;
+
+namespace {
+
+constexpr int rowLimit = 98;
+constexpr int centreRowLimit = 99;
+constexpr double sameOffset = 0.0005;
+
+const char* const noCentreMessage =
+    "MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG\nXIN SỬA LẠI\nVÍ DỤ\n-2.560    2.560\n0.000    3.564\n5.500    2.789";
+const char* const centreOutsideMessage =
+    "THÔNG BÁO\nCó một mặt cắt đã dịch tim ngoài phạm vi khảo sát !\nDữ liệu bị mất \nCó thể kiểm tra và phục hồi "
+    "dữ liệu cũ !";
+const char* const xOutsideMessage =
+    "THÔNG BÁO\nTọa độ x cần tính nằm ngoài phạm vi đường thiên nhiên?\nXem dữ liệu \nCó thể kiểm tra và phục hồi "
+    "dữ liệu cũ !";
+
+// The rows of a grid as the insert and the elevation lookup read them: no
+// leading units dropped, every row kept with its CR LF, at most 98.
+std::vector<Str> tableOfRows(const Str& grid) {
+    std::vector<Str> rows;
+    forEachRow(grid, rowLimit, 0, 0, [&](const Str& row) { rows.push_back(row + crlf()); });
+    return rows;
+}
+
+// Whether some row of the grid as typed has the first value 0. Leading white
+// space is skipped and a tab separates values like a blank, so the rows the
+// rewrite will keep are the rows looked at; short rows are passed over.
+bool hasCentreRow(const Str& grid) {
+    bool found = false;
+    forEachRow(grid, centreRowLimit, 0, 0, [&](Str row) {
+        row.trimLeft();
+        const int sep = row.findOneOf(Str(u" \t"));
+        if (sep > 0 && value(row.left(sep)) == 0.0) found = true;
+    });
+    return found;
+}
+
+} // namespace
+
+Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
+    // Entry 0 is the exchange slot of the bubble sort; rows are entries 1..n.
+    std::vector<Str> chuoisosanh(1);
+    forEachRow(chuoi, rowLimit, 19, 19, [&](const Str& row) { chuoisosanh.push_back(row + crlf()); });
+    const int n = static_cast<int>(chuoisosanh.size()) - 1;
+    std::vector<double> key(static_cast<size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) key[i] = value(chuoisosanh[i]);
+
+    for (int pass = 0; pass < n; ++pass) {
+        for (int j = 1; j < n; ++j) {
+            if (key[j] > key[j + 1] + sameOffset) {
+                chuoisosanh[0] = chuoisosanh[j];
+                chuoisosanh[j] = chuoisosanh[j + 1];
+                chuoisosanh[j + 1] = chuoisosanh[0];
+                std::swap(key[j], key[j + 1]);
+            }
+        }
+    }
+
+    chuoisosanh[0] = Str();
+    Str ketqua;
+    for (int i = 1; i <= n; ++i) {
+        Str& row = chuoisosanh[i];
+        const bool pairedWithNext =
+            i < n && key[i] - sameOffset < key[i + 1] && key[i + 1] < key[i] + sameOffset;
+        if (pairedWithNext && row.find(u' ') >= 0) {
+            // Two rows at one offset: the first moves 1 mm to the right and
+            // keeps only its edge mark, so a later sort puts it after its partner.
+            const Str so2 = afterFirstBlank(row);
+            Str moi = f3(key[i] + 0.001) + Str(u" \t") + f3(value(so2));
+            if (holdsAfterFirst(so2, u'*')) moi += Str(u" \t*");
+            row = moi + crlf();
+        }
+        if (row != chuoisosanh[i - 1]) ketqua += row;
+    }
+    return ketqua;
+}
+
+Str f3f4dlg::xulychuoitunhien(Str chuoi) const {
+    if (!hasCentreRow(chuoi)) lv::ui::messageBox(Str(noCentreMessage));
+
+    const Str text = tabsToBlanks(chuoi);
+    Str chuoilay;
+    forEachRow(text, rowLimit, 19, 19, [&](const Str& chtrai) {
+        const int blank = chtrai.find(u' ');
+        if (chtrai.length() < 2 || blank < 0) return;
+        const Str so1 = chtrai.left(blank);
+        const Str so2 = chtrai.mid(blank + 1);
+        chuoilay += f3(value(so1)) + Str(u" \t") + f3(value(so2));
+        if (holdsAfterFirst(so2, u'*')) chuoilay += Str(u" \t*");
+        chuoilay += crlf();
+    });
+    return sapxepchuoinho_lon(chuoilay);
+}
+
+int f3f4dlg::chentimduong(Str chuoi, Str& ketqua) const {
+    const std::vector<Str> rows = tableOfRows(sapxepchuoinho_lon(chuoi));
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        float z = 0.0f;
+        if (chotoadox_tinhcaodoy_st(0.0f, rows[i], rows[i + 1], z) == 1) {
+            // Text after the last row end is no row; it must not swallow the new row.
+            const int end = chuoi.units().rfind(u"\r\n") == std::u16string::npos
+                                ? 0
+                                : static_cast<int>(chuoi.units().rfind(u"\r\n")) + 2;
+            Str grid = chuoi.left(end);
+            grid += lv::format("%0.3f \t%0.3f%s", 0.0, z, crlf());
+            ketqua = sapxepchuoinho_lon(grid);
+            return 1;
+        }
+    }
+    ketqua = Str();
+    lv::ui::messageBox(Str(centreOutsideMessage));
+    return 0;
+}
+
+Str f3f4dlg::dichtimchuoi(Str chuoi, float d) const {
+    Str shifted;
+    forEachRow(chuoi, rowLimit, 9, 0, [&](const Str& chtrai) {
+        const int blank = chtrai.find(u' ');
+        // Rows without a blank are no ground points; they are dropped.
+        if (chtrai.length() < 3 || blank < 0) return;
+        const float x = static_cast<float>(value(chtrai.left(blank)) + d);
+        shifted += f3(x) + Str(u" \t") + f3(value(chtrai.mid(blank + 1)));
+        if (holdsAfterFirst(chtrai, u'*')) shifted += u'*';
+        shifted += crlf();
+    });
+    chentimduong(shifted, shifted);
+    return sapxepchuoinho_lon(shifted);
+}
+
+Str f3f4dlg::nangcaodochuoi(Str chuoi, float dz) const {
+    Str raised;
+    forEachRow(chuoi, rowLimit, 19, 0, [&](const Str& chtrai) {
+        const int blank = chtrai.find(u' ');
+        if (chtrai.length() < 3 || blank < 0) return;
+        const float z = static_cast<float>(value(chtrai.mid(blank + 1)) + dz);
+        raised += chtrai.left(blank + 1) + u'\t' + f3(z);
+        if (holdsAfterFirst(chtrai, u'*')) raised += u'*';
+        raised += crlf();
+    });
+    return raised;
+}
+
+int f3f4dlg::tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const {
+    const std::vector<Str> rows = tableOfRows(sapxepchuoinho_lon(chuoi));
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        float y = 0.0f;
+        if (chotoadox_tinhcaodoy_st(x, rows[i], rows[i + 1], y) == 1) {
+            z = f3(y);
+            return 1;
+        }
+    }
+    z = Str();
+    lv::ui::messageBox(Str(xOutsideMessage));
+    return 0;
+}
+
+void f3f4dlg::laycaodotimduong(Str chuoi, float& z) const {
+    forEachRow(chuoi, centreRowLimit, 0, 0, [&](const Str& chtrai) {
+        if (chtrai.length() < 3) return;
+        const float x = valuef(chtrai);
+        if (x > -0.0005f && x < 0.0005f) z = valuef(afterFirstBlank(chtrai));
+    });
+}
+
+} // namespace kertavo

@@ -1,0 +1,150 @@
+// The design pavement grid with its codes, the layer grids and the shoulder
+// strengthening grids.
+#include <array>
+
+#include "f3f4dlg.h"
+#include "gridtext.h"
+#include "ui/prompt.h"
+
+namespace kertavo {
+
+using namespace gridtext;
+
+namespace {
+
+constexpr int rowLimit = 98;
+// Marks pair up into paved strips; seven strips are the most a section holds.
+constexpr int markCapacity = 14;
+
+const char* const oddMarksMessage = "Số điểm đánh dấu mặt đường là một số chẵn, bạm xem lại ?";
+const char* const noMarkMessage = "Chưa đánh đấu mặt đường ?\nVí dụ :\n-3.5 \t3*\n3.5 \t3*";
+
+// Pavement edges and kerb ends of a grid, found before its rows are coded.
+struct Edges {
+    float xL = 0.0f, xR = 0.0f, vL = 0.0f, vR = 0.0f;
+};
+
+// Offset and code text of a row of the pavement grid in blank-separated form:
+// the row holds code c when c stands after the first unit of the text after
+// its first blank.
+struct CodedRow {
+    bool valid = false;
+    double x = 0.0;
+    Str so2;
+    bool holds(char16_t c) const { return holdsAfterFirst(so2, c); }
+};
+
+CodedRow codedRow(const Str& row) {
+    CodedRow r;
+    const int blank = row.find(u' ');
+    if (row.length() < 2 || blank < 0) return r;
+    r.valid = true;
+    r.x = value(row.left(blank));
+    r.so2 = row.mid(blank + 1);
+    return r;
+}
+
+// The marks and kerb passes see the rows exactly as the rewrite does (tabs
+// as blanks, codes in upper case), so every row that is written with "*" or
+// "V" also counts as an edge or a kerb end.
+Edges findEdges(const Str& text) {
+    std::array<float, markCapacity + 1> gioihanmatduong_x{};
+    int n = 0;
+    forEachRow(text, rowLimit, 19, 19, [&](const Str& row) {
+        const CodedRow r = codedRow(row);
+        if (r.valid && r.holds(u'*') && n < markCapacity) gioihanmatduong_x[++n] = static_cast<float>(r.x);
+    });
+
+    Edges e;
+    if (n % 2 == 1) lv::ui::messageBox(Str(oddMarksMessage), lv::ui::Buttons::OkCancel);
+    if (n >= 2) {
+        if (n % 2 == 1) --n;
+        e.xL = gioihanmatduong_x[1];
+        e.xR = gioihanmatduong_x[n];
+    }
+
+    forEachRow(text, rowLimit, 19, 19, [&](const Str& row) {
+        const CodedRow r = codedRow(row);
+        if (!r.valid || !r.holds(u'V')) return;
+        const float v = static_cast<float>(r.x);
+        if (v < e.xL) e.vL = v;
+        if (v > e.xR) e.vR = v;
+    });
+    return e;
+}
+
+// The code of a row, each rule that applies replacing the one before.
+Str codeOf(const CodedRow& r, const Edges& e) {
+    const double x = r.x;
+    const bool outside = x < e.xL || x > e.xR;
+    Str code;
+    if (r.holds(u'*')) code = Str(u"*");
+    if (r.holds(u'V') && outside) code = Str(u"V");
+    if (r.holds(u'K') && ((e.vL < x && x < e.xL) || (e.xR < x && x < e.vR))) code = Str(u"K");
+    if (r.holds(u'T')) code = Str(u"T");
+    if (r.holds(u'R')) code = (x < e.xL && x < e.vL) ? Str(u"R") : Str();
+    if (r.holds(u'M')) code = (x > e.xR && x > e.vR) ? Str(u"M") : Str();
+    if (r.holds(u'L')) code = Str(u"L");
+    if (r.holds(u'N')) code = Str(u"N");
+    if (r.holds(u'*') && r.holds(u'T')) code = Str(u"*T");
+    if (r.holds(u'T') && r.holds(u'V') && outside) code = Str(u"TV");
+    if (r.holds(u'V') && r.holds(u'K') && outside) code = Str(u"VK");
+    // A code that fits no rule (a kerb end between the edges, a kerb break
+    // outside its kerb) is dropped, so the row still takes the normal form.
+    return code;
+}
+
+} // namespace
+
+Str f3f4dlg::xulychuoimatduong(Str chuoi) const {
+    Str sorted = sapxepchuoinho_lon(chuoi);
+    sorted = tabsToBlanks(sorted);
+    sorted.makeUpperAscii();
+    const Edges edges = findEdges(sorted);
+
+    Str chuoilay;
+    forEachRow(sorted, rowLimit, 19, 19, [&](const Str& chtrai) {
+        const CodedRow r = codedRow(chtrai);
+        if (!r.valid) return;
+        chuoilay += f3(r.x) + Str(u" \t") + f3(value(r.so2)) + u'\t' + codeOf(r, edges) + crlf();
+    });
+
+    Str ketqua = sapxepchuoinho_lon(chuoilay);
+    if (ketqua.length() > 4 && ketqua.find(u'*', 2) < 0) lv::ui::messageBox(Str(noMarkMessage));
+    return ketqua;
+}
+
+Str f3f4dlg::xulychuoivlmrvlmd(Str chuoi) const {
+    const Str text = tabsToBlanks(chuoi);
+    Str chuoilay;
+    int kept = 0;
+    forEachRow(text, rowLimit, 19, 19, [&](const Str& chtrai) {
+        if (chtrai.length() < 2) return;
+        const double t = value(chtrai);
+        if (t <= 0.0005) return;
+        ++kept;
+        const int blank = chtrai.find(u' ');
+        const Str rong = (kept == 1 || blank < 0) ? Str(u"0.000") : f3(value(chtrai.mid(blank + 1)));
+        chuoilay += f3(t) + Str(u" \t") + rong + crlf();
+    });
+    return chuoilay;
+}
+
+Str f3f4dlg::xulychuoigiacole(Str chuoi) const {
+    Str chuoilay;
+    const std::u16string& u = chuoi.units();
+    size_t pos = 0;
+    for (int k = 0; k < rowLimit && u.size() - pos > 1; ++k) {
+        const auto cr = u.find(u'\r', pos);
+        if (cr == std::u16string::npos) break;
+        if (cr > pos) {
+            const double t = value(std::u16string_view(u).substr(pos, cr - pos));
+            if (t > 0.0009) chuoilay += lv::format("%.3f", t) + crlf();
+        }
+        pos = cr + 2;
+        if (pos > u.size()) break;
+    }
+    return chuoilay;
+}
+
+} // namespace kertavo

@@ -1,0 +1,29 @@
+#pragma once
+// Runs a test with the headless message boxes and file dialogs installed, so
+// it can see exactly which boxes a call showed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/str.h"
+#include "ui/prompt.h"
+
+namespace kertavo::testing {
+
+class Headless : public ::testing::Test {
+protected:
+    lv::ui::HeadlessBackend ui;
+    lv::ui::BackendScope scope{ui};
+
+    // The texts of the boxes shown so far, as UTF-8 for readable failures.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        for (const lv::Str& m : ui.messages()) out.push_back(m.toUtf8());
+        return out;
+    }
+};
+
+inline std::string u8(const lv::Str& s) { return s.toUtf8(); }
+
+} // namespace kertavo::testing
