@@ -93,15 +93,13 @@ PainterDC::PainterDC(QImage& image, bool printing)
     : DC(Size{image.width(), image.height()}, image.dotsPerMeterX() * 0.0254, image.dotsPerMeterY() * 0.0254,
          printing),
       device_(&image), image_(&image) {
-    painter_.begin(&image);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (painter_.begin(&image)) painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 PainterDC::PainterDC(QPaintDevice& device, bool printing)
     : DC(Size{device.width(), device.height()}, device.logicalDpiX(), device.logicalDpiY(), printing),
       device_(&device) {
-    painter_.begin(&device);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    if (painter_.begin(&device)) painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 PainterDC::~PainterDC() {
@@ -110,6 +108,15 @@ PainterDC::~PainterDC() {
 
 void PainterDC::pageStarted() {
     setDevice(Size{device_->width(), device_->height()}, device_->logicalDpiX(), device_->logicalDpiY());
+}
+
+void PainterDC::retarget(QImage& image) {
+    if (painter_.isActive()) painter_.end();
+    device_ = &image;
+    image_ = &image;
+    setDevice(Size{image.width(), image.height()}, image.dotsPerMeterX() * 0.0254, image.dotsPerMeterY() * 0.0254);
+    cachedScale_ = 0;
+    if (painter_.begin(&image)) painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 int PainterDC::penPixels() const {

@@ -30,6 +30,8 @@ public:
     QPainter& painter() { return painter_; }
     // After a paged device started a new page.
     void pageStarted();
+    // Goes on drawing on another image with the same settings (pages of a job).
+    void retarget(QImage& image);
 
     // The Qt font a LogFont gives on this device at the current mapping.
     QFont qtFont(const LogFont& font) const;

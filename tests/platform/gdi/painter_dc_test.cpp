@@ -1,7 +1,6 @@
 // The painter drawing context on raster images: what lands on the pixels.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <memory>
@@ -13,14 +12,6 @@ namespace {
 
 class PainterDcTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "gdi_tests";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
     static QImage page(int w, int h, QColor fill = Qt::white, double dpi = 96) {
         QImage img(w, h, QImage::Format_RGB32);
         img.fill(fill);
@@ -45,7 +36,6 @@ protected:
         setFaceName(f, u"DejaVu Sans");
         return f;
     }
-    static inline std::unique_ptr<QGuiApplication> app_;
 };
 
 TEST_F(PainterDcTest, InvertingTwiceLeavesThePictureUnchanged) {
