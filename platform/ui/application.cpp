@@ -228,7 +228,9 @@ bool Application::newDocument() {
 bool Application::openDocumentFile(const Str& path) {
     if (!document_ || !saveModified()) return false;
     const Str full = absolutePath(path);
+    // Clean before the read, so a flag set afterwards tells that the read began.
     const bool wasModified = document_->isModified();
+    document_->setModifiedFlag(false);
     if (!document_->onOpenDocument(full)) {
         if (!document_->isModified()) {
             // The file could not be read at all: the document is untouched.

@@ -1,0 +1,206 @@
+#include "ui/script.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "text/format.h"
+#include "ui/dialog.h"
+
+namespace lv::ui {
+namespace {
+
+struct ScriptFailure {
+    Str what;
+};
+
+// The first word of the text and the rest after one run of blanks.
+Str takeWord(Str& rest) {
+    rest.trimLeft();
+    int end = 0;
+    while (end < rest.length() && rest.at(end) != u' ' && rest.at(end) != u'\t') ++end;
+    Str word = rest.left(end);
+    rest = rest.mid(end);
+    rest.trimLeft();
+    return word;
+}
+
+int takeNumber(Str& rest, const char* what) {
+    const Str word = takeWord(rest);
+    int v = 0;
+    if (!parseWholeInt(word, v)) throw ScriptFailure{Str("expected ") + what + ", found " + echoText(word)};
+    return v;
+}
+
+int answerCode(const Str& word) {
+    Str w = word;
+    w.makeLowerAscii();
+    if (w == Str("ok")) return IdOk;
+    if (w == Str("cancel")) return IdCancel;
+    if (w == Str("yes")) return IdYes;
+    if (w == Str("no")) return IdNo;
+    throw ScriptFailure{Str("unknown answer ") + echoText(word) + " (ok, cancel, yes or no)"};
+}
+
+} // namespace
+
+Str unescapeScriptText(const Str& text) {
+    Str out;
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t c = text.at(i);
+        if (c != u'\\' || i + 1 >= text.length()) {
+            out += c;
+            continue;
+        }
+        const char16_t n = text.at(++i);
+        switch (n) {
+        case u'n': out += u'\n'; break;
+        case u'r': out += u'\r'; break;
+        case u't': out += u'\t'; break;
+        case u's': out += u' '; break;
+        default: out += n;
+        }
+    }
+    return out;
+}
+
+ScriptRunner::ScriptRunner(Application& app, HeadlessBackend& backend, std::ostream& out, std::ostream& err)
+    : app_(app), backend_(backend), out_(out), err_(err) {}
+
+int ScriptRunner::runFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        err_ << "lumvira: cannot read the script " << path << "\n";
+        return 2;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return run(Str::fromUtf8(all.str()));
+}
+
+void ScriptRunner::fail(int number, const Str& what) {
+    throw ScriptFailure{format("line %d: ", number) + what};
+}
+
+int ScriptRunner::run(const Str& script) {
+    backend_.setStrict(true);
+    backend_.setEcho([this](const Str& line) { out_ << line.toUtf8() << "\n" << std::flush; });
+    int number = 0;
+    int start = 0;
+    try {
+        while (start <= script.length()) {
+            int end = script.find(u'\n', start);
+            if (end < 0) end = script.length();
+            Str line = script.mid(start, end - start);
+            start = end + 1;
+            ++number;
+            if (line.right(1) == Str("\r")) line = line.left(line.length() - 1);
+            try {
+                runLine(line, number);
+            } catch (const ScriptFailure& f) {
+                if (f.what.left(5) == Str("line ")) throw;
+                fail(number, f.what);
+            } catch (const ScriptError& e) {
+                fail(number, Str::fromUtf8(e.what()));
+            }
+        }
+        if (open_) fail(openLine_, Str("the dialog answer has no closing ok or cancel"));
+        if (backend_.pendingAnswers() != 0)
+            throw ScriptFailure{format("%d answer(s) were not used by any box or dialog", static_cast<int>(backend_.pendingAnswers()))};
+    } catch (const ScriptFailure& f) {
+        err_ << "lumvira: script error: " << f.what.toUtf8() << "\n";
+        backend_.setEcho({});
+        return 2;
+    }
+    backend_.setEcho({});
+    return 0;
+}
+
+void ScriptRunner::runLine(const Str& raw, int number) {
+    Str rest = raw;
+    rest.trim();
+    if (rest.isEmpty() || rest.at(0) == u'#') return;
+    Str word = takeWord(rest);
+    word.makeLowerAscii();
+
+    if (open_) {
+        DialogStep step{DialogStep::Kind::Ok, 0, {}, 0};
+        if (word == Str("type")) {
+            step.kind = DialogStep::Kind::Type;
+            step.id = takeNumber(rest, "a control id");
+            step.text = unescapeScriptText(rest);
+        } else if (word == Str("check")) {
+            step.kind = DialogStep::Kind::Check;
+            step.id = takeNumber(rest, "a control id");
+            step.value = takeNumber(rest, "0 or 1");
+        } else if (word == Str("select")) {
+            step.kind = DialogStep::Kind::Select;
+            step.id = takeNumber(rest, "a control id");
+            step.value = takeNumber(rest, "an item position");
+        } else if (word == Str("click")) {
+            step.kind = DialogStep::Kind::Click;
+            step.id = takeNumber(rest, "a control id");
+        } else if (word == Str("focus")) {
+            step.kind = DialogStep::Kind::Focus;
+            step.id = takeNumber(rest, "a control id");
+        } else if (word == Str("ok") || word == Str("cancel")) {
+            step.kind = word == Str("ok") ? DialogStep::Kind::Ok : DialogStep::Kind::Cancel;
+        } else {
+            fail(number, "unknown dialog step " + echoText(word));
+        }
+        open_->steps.push_back(step);
+        if (step.kind == DialogStep::Kind::Ok || step.kind == DialogStep::Kind::Cancel) {
+            backend_.answerDialog(std::move(*open_));
+            open_ = nullptr;
+        }
+        return;
+    }
+
+    if (word == Str("dialog")) {
+        pending_ = DialogAnswer{};
+        if (!rest.isEmpty()) pending_.expectId = takeNumber(rest, "a dialog id");
+        open_ = &pending_;
+        openLine_ = number;
+    } else if (word == Str("message")) {
+        backend_.answerMessage(answerCode(takeWord(rest)));
+    } else if (word == Str("file")) {
+        Str lower = rest;
+        lower.makeLowerAscii();
+        if (rest.isEmpty()) fail(number, Str("file needs a path or cancel"));
+        if (lower == Str("cancel")) backend_.cancelFile();
+        else backend_.answerFile(unescapeScriptText(rest));
+    } else if (word == Str("font")) {
+        Str lower = rest;
+        lower.makeLowerAscii();
+        if (lower == Str("cancel")) {
+            backend_.cancelFont();
+        } else {
+            // font <height> <weight> <face...>
+            LogFont f;
+            f.lfHeight = takeNumber(rest, "a font height");
+            f.lfWeight = takeNumber(rest, "a font weight");
+            const Str face = unescapeScriptText(rest);
+            for (int i = 0; i < face.length() && i < 31; ++i) f.lfFaceName[static_cast<size_t>(i)] = face.at(i);
+            backend_.answerFont(f);
+        }
+    } else if (word == Str("command")) {
+        if (rest.isEmpty()) fail(number, Str("command needs an id"));
+        while (!rest.isEmpty()) {
+            const int id = takeNumber(rest, "a command id");
+            out_ << "command " << id << "\n" << std::flush;
+            if (!app_.dispatch(id)) fail(number, format("command %d is not available (no handler, or disabled)", id));
+        }
+    } else if (word == Str("key")) {
+        const auto chord = parseKeyChord(rest);
+        if (!chord) fail(number, "unknown key " + echoText(rest));
+        out_ << "key " << keyChordText(*chord).toUtf8() << "\n" << std::flush;
+        if (!app_.keyDown(*chord)) fail(number, "nothing takes the key " + echoText(rest));
+    } else if (word == Str("open")) {
+        const Str path = unescapeScriptText(rest);
+        out_ << "open " << path.toUtf8() << "\n" << std::flush;
+        if (!app_.openDocumentFile(path)) fail(number, "cannot open " + echoText(path));
+    } else {
+        fail(number, "unknown line " + echoText(raw));
+    }
+}
+
+} // namespace lv::ui

@@ -1,0 +1,42 @@
+#pragma once
+// Script runs: the desktop program driven from a plain-text file with no
+// display (docs/script-format.md). Lines run in order: answer lines queue the
+// answers of the boxes and dialogs that later commands open; action lines run
+// commands, keys and opens at once. Every box and dialog that opens is written
+// to the output as it happens. A box or dialog with no answer, a command that
+// is disabled, an unknown line or an answer left over ends the run with an
+// error.
+#include <ostream>
+#include <string>
+
+#include "text/str.h"
+#include "ui/application.h"
+#include "ui/prompt.h"
+
+namespace lv::ui {
+
+class ScriptRunner {
+public:
+    ScriptRunner(Application& app, HeadlessBackend& backend, std::ostream& out, std::ostream& err);
+
+    // 0 when the whole script ran, 2 on an error (written to err).
+    int run(const Str& script);
+    int runFile(const std::string& path);
+
+private:
+    void runLine(const Str& line, int number);
+    void fail(int number, const Str& what);
+
+    Application& app_;
+    HeadlessBackend& backend_;
+    std::ostream& out_;
+    std::ostream& err_;
+    DialogAnswer* open_ = nullptr;   // the dialog block being read
+    DialogAnswer pending_;
+    int openLine_ = 0;
+};
+
+// Reads the escapes \n \r \t \\ of a script text.
+Str unescapeScriptText(const Str& text);
+
+} // namespace lv::ui

@@ -1,0 +1,113 @@
+// Script runs: commands, keys and answers in order, everything echoed, and
+// clear errors instead of hangs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ui/application.h"
+#include "ui/dialog.h"
+#include "ui/script.h"
+
+using namespace lv;
+using namespace lv::ui;
+
+namespace {
+
+class EmptyDoc : public Document {
+public:
+    void serialize(Archive&) override {}
+};
+
+class AskDialog : public Dialog {
+public:
+    AskDialog()
+        : Dialog(DialogTemplate{133, Str("HOP THOAI "), Str("Tahoma"), 8, 100, 50,
+                                {{1023, ControlKind::Edit, {}, 5, 5, 60, 12},
+                                 {1, ControlKind::Button, Str("OK"), 5, 30, 40, 14},
+                                 {2, ControlKind::Button, Str("Cancel"), 50, 30, 40, 14}}}) {}
+    Str value;
+
+protected:
+    void doDataExchange(DataExchange& dx) override { dx.text(1023, value); }
+};
+
+struct ScriptFixture : ::testing::Test {
+    HeadlessBackend backend;
+    BackendScope scope{backend};
+    Application app{Str("lumvira")};
+    EmptyDoc doc;
+    Frame frame;
+    View view;
+    std::ostringstream out, err;
+    std::vector<Str> log;
+
+    void SetUp() override {
+        app.bind(doc, frame, view);
+        frame.accelerators().add(Str("Ctrl+Z"), 32792);
+        doc.onCommand(32792, [this] { log.push_back(Str("undo")); });
+        view.onCommand(700, [this] {
+            const int a = messageBox(Str("Tiếp tục?\nSure"), Buttons::OkCancel);
+            log.push_back(Str(a == IdOk ? "ok" : "cancel"));
+        });
+        view.onCommand(701, [this] {
+            AskDialog d;
+            if (d.doModal() == IdOk) log.push_back(d.value);
+        });
+    }
+    int run(const char* script) {
+        ScriptRunner runner(app, backend, out, err);
+        return runner.run(Str(script));
+    }
+};
+
+TEST_F(ScriptFixture, RunsCommandsWithTheirAnswersAndEchoesEveryBox) {
+    const int rc = run(
+        "# a comment\n"
+        "message cancel\n"
+        "command 700\n"
+        "dialog 133\n"
+        "  type 1023 12.5\\tm\n"
+        "  ok\n"
+        "command 701\n"
+        "key Ctrl+Z\r\n");
+    EXPECT_EQ(rc, 0) << err.str();
+    EXPECT_EQ(log, (std::vector<Str>{Str("cancel"), Str("12.5\tm"), Str("undo")}));
+    EXPECT_EQ(out.str(),
+              "command 700\n"
+              "message \"Tiếp tục?\\nSure\" [OK Cancel] -> Cancel\n"
+              "command 701\n"
+              "dialog 133 \"HOP THOAI \"\n"
+              "dialog 133 -> OK\n"
+              "key Ctrl+Z\n");
+}
+
+TEST_F(ScriptFixture, ErrorsEndTheRunWithTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"command 700\n", "line 1: no answer in the script for the message box"},
+        {"command 701\n", "line 1: no answer in the script for dialog 133"},
+        {"command 999\n", "line 1: command 999 is not available"},
+        {"message ok\n", "1 answer(s) were not used"},
+        {"dialog\n type 1023 x\n", "line 1: the dialog answer has no closing ok or cancel"},
+        {"\nfrobnicate\n", "line 2: unknown line"},
+        {"message maybe\n", "line 1: unknown answer"},
+        {"dialog 140\nok\ncommand 701\n", "line 3: the script answers dialog 140 but dialog 133 opened"},
+        {"key Ctrl+Q\n", "line 1: nothing takes the key"},
+        {"message ok\nopen /nonexistent/x.lvr\n", "line 2: cannot open"},
+    };
+    for (const auto& c : cases) {
+        backend.clear();
+        err.str("");
+        EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << c.script << " gave " << err.str();
+    }
+}
+
+TEST(ScriptText, Escapes) {
+    EXPECT_EQ(unescapeScriptText(Str("a\\r\\nb\\t\\\\\\s")), Str("a\r\nb\t\\ "));
+    EXPECT_EQ(unescapeScriptText(Str("end\\")), Str("end\\"));
+}
+
+} // namespace
