@@ -56,7 +56,7 @@ struct KetQuaTracNgang {
     int sodiemnen = 0;
     Mang<float, 211> nen_x{}, nen_y{};
     int sodiemtk = 0;
-    Mang<float, 101> tk_x{}, tk_y{};
+    Mang<float, 161> tk_x{}, tk_y{};
     int sodiemtktrai = 0;
     Mang<float, 12> tktrai_x{}, tktrai_y{};
     int sodiemtkphai = 0;
@@ -78,7 +78,7 @@ struct KetQuaTracNgang {
     int covlmrthem = 0, covlhhthem = 0;
     Mang<float, 2> khoangmorongtrai{}, khoangmorongphai{};
     int sodiemmorongtrai = 0, sodiemmorongphai = 0;
-    Mang<float, 150> morongtrai_x{}, morongtrai_y{}, morongphai_x{}, morongphai_y{};
+    Mang<float, 170> morongtrai_x{}, morongtrai_y{}, morongphai_x{}, morongphai_y{};
     int sodanhdaumd = 0;
     Mang<float, 15> danhdaumd_x{};
     int solopvlhh = 0, solopvlmr = 0;
@@ -86,21 +86,21 @@ struct KetQuaTracNgang {
     Mang<float, 11> themvlhh{}, themvlmr{};
     float tongdayvlhh = 0, tongdayvlmr = 0;
     int sodiemmdtrenhh = 0;
-    Mang<float, 100> mdtrenhh_x{}, mdtrenhh_y{};
+    Mang<float, 170> mdtrenhh_x{}, mdtrenhh_y{};
     int sodiemhienhuu = 0;
-    Mang<float, 100> hienhuu_x{}, hienhuu_y{};
-    Mang<float, 250> vettrai_x{}, vettrai_y{}, vetphai_x{}, vetphai_y{};
-    Mang<float, 400> captrai_x{}, captrai_y{}, capphai_x{}, capphai_y{};
+    Mang<float, 170> hienhuu_x{}, hienhuu_y{};
+    Mang<float, 1000> vettrai_x{}, vettrai_y{}, vetphai_x{}, vetphai_y{};
+    Mang<float, 2000> captrai_x{}, captrai_y{}, capphai_x{}, capphai_y{};
     Mang<int, 4> sodiemranh{};
     int sodiemnenvet = 0;
-    Mang<float, 400> nenvet_x{}, nenvet_y{};
+    Mang<float, 2211> nenvet_x{}, nenvet_y{};
     Mang<float, 4> vitrikc{};
     int sodiembactrai = 0;
-    Mang<float, 20> bactrai_x{}, bactrai_y{};
+    Mang<float, 22> bactrai_x{}, bactrai_y{};
     int sodiemdaykctrai = 0;
     Mang<float, 20> daykctrai_x{}, daykctrai_y{};
     int sodiembacphai = 0;
-    Mang<float, 20> bacphai_x{}, bacphai_y{};
+    Mang<float, 22> bacphai_x{}, bacphai_y{};
     int sodiemdaykcphai = 0;
     Mang<float, 20> daykcphai_x{}, daykcphai_y{};
     float xngoaicungtrai = 0, xngoaicungphai = 0;
@@ -118,9 +118,9 @@ struct KetQuaTracNgang {
     int solopgctrai = 0, solopgcphai = 0;
     Mang<float, 15> daygctrai{}, daygcphai{};
     int sodiemgctrai = 0;
-    Mang<float, 150> gctrai_xduoi{}, gctrai_yduoi{}, gctrai_xtren{}, gctrai_ytren{};
+    Mang<float, 170> gctrai_xduoi{}, gctrai_yduoi{}, gctrai_xtren{}, gctrai_ytren{};
     int sodiemgcphai = 0;
-    Mang<float, 150> gcphai_xduoi{}, gcphai_yduoi{}, gcphai_xtren{}, gcphai_ytren{};
+    Mang<float, 170> gcphai_xduoi{}, gcphai_yduoi{}, gcphai_xtren{}, gcphai_ytren{};
     Mang<float, 25> dientich{};
     // Layer areas 1..10: existing pavement, left widening, right widening, both widenings.
     Mang<Mang<float, 11>, 4> dientichlop{};
@@ -595,6 +595,11 @@ public:
     float lytrinhmatcat(int i) const;
     // Length in metres of kilometre k through the km-length table.
     float chieudaicayso(int k) const;
+
+    // --- Cross-section computation -------------------------------------------------
+    // Designs section index (1..sotracngang) into ketquatracngang and leaves its
+    // eleven plan values in the section.
+    void tinhtoantracngang(int index);
 
     // Identifying bytes at the start of every project file.
     static constexpr int32_t kPhienBan = 2014;

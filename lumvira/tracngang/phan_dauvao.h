@@ -8,8 +8,8 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P>
-void docThongSo(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void docThongSo(NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     auto& t = c.ts();
     t.mucsosanh = docSo<R>(in.mucsosanh);
@@ -49,8 +49,8 @@ inline const lv::Str& thongBaoChuaCoTim() {
 
 // Natural points shifted to the design frame, and the elevation at the
 // surveyed centre row.
-template <class R, bool P>
-void docTuNhien(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void docTuNhien(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     const R lech = c.ts().lechtamtk;
     kq.sodiemtn = 0;
@@ -76,8 +76,8 @@ void docTuNhien(NguCanh<R, P>& c) {
     }
 }
 
-template <class R, bool P>
-void caoDoTaiTimThietKe(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void caoDoTaiTimThietKe(NguCanh<R, P, K>& c) {
     if (c.in.lechtam.empty() || c.ts().lechtamtk == 0) return;
     R y = 0;
     if (caoDoTrenChuoiTN<R, P>(c.ts().lechtamtk, c.in.tunhien, y)) {
@@ -90,8 +90,8 @@ void caoDoTaiTimThietKe(NguCanh<R, P>& c) {
            "  không thể tính được cao độ tự nhiên tại tim đường. Cần xem lại");
 }
 
-template <class R, bool P>
-void tachMatDuong(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void tachMatDuong(NguCanh<R, P, K>& c) {
     c.chuoiam.clear();
     c.chuoiduong.clear();
     View dong, so1, so2;
@@ -108,8 +108,8 @@ void tachMatDuong(NguCanh<R, P>& c) {
 // centre out to that point are added back. The first part, from the centre
 // to the first break point, counts like the others. When both halves carry
 // a "T" the left one is used.
-template <class R, bool P>
-bool chinhTheoT(NguCanh<R, P>& c, View nua, bool benTrai) {
+template <class R, bool P, class K>
+bool chinhTheoT(NguCanh<R, P, K>& c, View nua, bool benTrai) {
     if (viTri(nua, u'T') <= 10) return false;
     std::array<R, 320> xt{}, it{};
     int h = 1;
@@ -134,15 +134,15 @@ bool chinhTheoT(NguCanh<R, P>& c, View nua, bool benTrai) {
     return h >= 2;
 }
 
-template <class R, bool P>
-void chinhCaoDoThietKe(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void chinhCaoDoThietKe(NguCanh<R, P, K>& c) {
     if (!chinhTheoT(c, View(c.chuoiam), true)) chinhTheoT(c, View(c.chuoiduong), false);
 }
 
 // "*" marks of the pavement rows (pavement edges) and of the natural rows
 // (existing-pavement edges).
-template <class R, bool P>
-void docDanhDau(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void docDanhDau(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     const R lech = c.ts().lechtamtk;
     View dong, so1, so2;
@@ -151,7 +151,7 @@ void docDanhDau(NguCanh<R, P>& c) {
     while (md.tiep(dong)) {
         if (!tachDong(dong, so1, so2) || !coMa(dong, u'*')) continue;
         // The area phase tests seven pairs of marks; later marks are not kept.
-        if (kq.sodanhdaumd >= kSoDanhDau - 1) continue;
+        if (kq.sodanhdaumd >= soPhanTu<decltype(kq.danhdaumd_x)> - 1) continue;
         kq.danhdaumd_x[static_cast<size_t>(++kq.sodanhdaumd)] = docSo<R>(so1);
     }
     if (kq.sodanhdaumd > 1 && kq.sodanhdaumd % 2 == 1) {
@@ -178,8 +178,8 @@ void docDanhDau(NguCanh<R, P>& c) {
     }
 }
 
-template <class R, bool P>
-void docVia(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void docVia(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     kq.xmeptrai = kq.xviatrai = kq.xkhetrai = kq.vitrikc[0] = kq.vitrikc[1] = kq.vitrilechtam[0];
     kq.xmepphai = kq.xviaphai = kq.xkhephai = kq.vitrikc[3] = kq.vitrikc[2] = kq.vitrilechtam[2];
@@ -201,9 +201,8 @@ void docVia(NguCanh<R, P>& c) {
 }
 
 // One layer list: at most 10 layers, the message when an 11th row exists.
-template <class R, bool P, size_t N>
-void docLop(NguCanh<R, P>& c, View text, int& so, std::array<R, N>& day, R& tong,
-            std::array<R, kSoLop>* them, int* co, const char* thongbao) {
+template <class R, bool P, class K, class A, class W>
+void docLop(NguCanh<R, P, K>& c, View text, int& so, A& day, R& tong, W* them, int* co, const char* thongbao) {
     so = 0;
     tong = 0;
     R cong = 0;
@@ -235,8 +234,8 @@ void docLop(NguCanh<R, P>& c, View text, int& so, std::array<R, N>& day, R& tong
     }
 }
 
-template <class R, bool P>
-void docCacLop(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void docCacLop(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();
     docLop(c, c.in.vlmatduonghh, kq.solopvlhh, kq.dayvlhh, kq.tongdayvlhh, &kq.themvlhh, &kq.covlhhthem,
@@ -244,10 +243,10 @@ void docCacLop(NguCanh<R, P>& c) {
     docLop(c, c.in.vlmorong, kq.solopvlmr, kq.dayvlmr, kq.tongdayvlmr, &kq.themvlmr, &kq.covlmrthem,
            "Thông báo :\nChương trình chỉ tính tối đa 10 lớp kết cấu mở rộng, mặt cắt này nhiều hơn 10 lớp.");
     docLop(c, c.in.giacole_daytrai, kq.solopgctrai, kq.daygctrai, t.giacole_tongdaytrai,
-           static_cast<std::array<R, kSoLop>*>(nullptr), nullptr,
+           static_cast<decltype(kq.themvlhh)*>(nullptr), nullptr,
            "Thông báo :\nChương trình chỉ tính tối đa 10 lớp kết cấu gia cố bên trái, mặt cắt này nhiều hơn 10 lớp.");
     docLop(c, c.in.giacole_dayphai, kq.solopgcphai, kq.daygcphai, t.giacole_tongdayphai,
-           static_cast<std::array<R, kSoLop>*>(nullptr), nullptr,
+           static_cast<decltype(kq.themvlhh)*>(nullptr), nullptr,
            "Thông báo :\nChương trình chỉ tính tối đa 10 lớp kết cấu gia cố bên phải, mặt cắt này nhiều hơn 10 lớp.");
 }
 

@@ -11,20 +11,21 @@ namespace lv::tracngang {
 // Work lists of the area phase: the merged breakpoints and the combined
 // structure line of a paired measurement. Sized for the largest lines the
 // record can hold, so no merge can overrun them.
-template <class R>
+template <class R, class K>
 struct VungDienTich {
-    static constexpr int kSoXTong = kSoNen + kSoNenVet + 2 * kSoGc + 8;
-    static constexpr int kSoT = 3 * kSoBeMat + 2 * kSoGc;
+    static constexpr int kSoXTong = soPhanTu<decltype(K::nen_x)> + soPhanTu<decltype(K::nenvet_x)> +
+                                    2 * soPhanTu<decltype(K::gctrai_xduoi)> + 8;
+    static constexpr int kSoT = 3 * soPhanTu<decltype(K::mdtrenhh_x)> + 2 * soPhanTu<decltype(K::gctrai_xduoi)>;
     std::array<R, kSoXTong> xtong{};
     std::array<R, kSoT> xtamkl{}, ytamkl{};
     int soT = 0;
 };
 
-template <class R, bool P>
+template <class R, bool P, class K>
 class DoDienTich {
 public:
-    using H = typename NguCanh<R, P>::H;
-    DoDienTich(NguCanh<R, P>& c, VungDienTich<R>& w) : c_(c), w_(w) {}
+    using H = HinhHoc<R, P>;
+    DoDienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) : c_(c), w_(w) {}
 
     // Zone bounds are widened by 0.001 in the plug-in.
     static constexpr R e = P ? R(0.001) : R(0);
@@ -68,8 +69,8 @@ public:
             const R x1 = w_.xtong[static_cast<size_t>(p)], x2 = w_.xtong[static_cast<size_t>(p) + 1];
             if (!vung(x1, x2)) continue;
             R a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-            if (!NguCanh<R, P>::caoDo(A, x1, a1) || !NguCanh<R, P>::caoDo(A, x2, a2) ||
-                !NguCanh<R, P>::caoDo(B, x1, b1) || !NguCanh<R, P>::caoDo(B, x2, b2))
+            if (!caoDo<R, P>(A, x1, a1) || !caoDo<R, P>(A, x2, a2) ||
+                !caoDo<R, P>(B, x1, b1) || !caoDo<R, P>(B, x2, b2))
                 continue;
             R s1 = 0, s2 = 0;
             H::tinhkhoiluong(x1, x2, a1, a2, b1, b2, s1, s2);
@@ -88,17 +89,17 @@ public:
             const R x1 = w_.xtong[static_cast<size_t>(p)], x2 = w_.xtong[static_cast<size_t>(p) + 1];
             if (!vung(x1, x2)) continue;
             R t1 = 0, t2 = 0;
-            const bool coT = NguCanh<R, P>::caoDo(T, x1, t1) && NguCanh<R, P>::caoDo(T, x2, t2);
+            const bool coT = caoDo<R, P>(T, x1, t1) && caoDo<R, P>(T, x2, t2);
             if (!coT) continue;
             R b1 = 0, b2 = 0, s1 = 0, s2 = 0;
             // At a vertical step of the stripped ground the strip right of the
             // step takes the segment continuing to the right.
             const bool cuoi = !(x2 <= x1 + 0.00001);
-            if (NguCanh<R, P>::caoDo(nv, x1, b1, cuoi) && NguCanh<R, P>::caoDo(nv, x2, b2)) {
+            if (caoDo<R, P>(nv, x1, b1, cuoi) && caoDo<R, P>(nv, x2, b2)) {
                 H::tinhkhoiluong(x1, x2, t1, t2, b1, b2, s1, s2);
                 kq.dientich[dao] = kq.dientich[dao] + s1;
             }
-            if (NguCanh<R, P>::caoDo(nen, x1, b1) && NguCanh<R, P>::caoDo(nen, x2, b2)) {
+            if (caoDo<R, P>(nen, x1, b1) && caoDo<R, P>(nen, x2, b2)) {
                 H::tinhkhoiluong(x1, x2, t1, t2, b1, b2, s1, s2);
                 kq.dientich[dap] = kq.dientich[dap] + s2;
             }
@@ -149,18 +150,18 @@ public:
     }
 
 private:
-    NguCanh<R, P>& c_;
-    VungDienTich<R>& w_;
+    NguCanh<R, P, K>& c_;
+    VungDienTich<R, K>& w_;
 };
 
-template <class R, bool P>
-void dienTich(NguCanh<R, P>& c, VungDienTich<R>& w) {
+template <class R, bool P, class K>
+void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
     auto& kq = c.kq;
     const auto& t = c.ts();
     auto& dt = kq.dientich;
-    DoDienTich<R, P> dd(c, w);
+    DoDienTich<R, P, K> dd(c, w);
     using D = Duong<R>;
-    auto tr = [](R lo, R x1, R x2, R hi) { return DoDienTich<R, P>::trong(lo, x1, x2, hi); };
+    auto tr = [](R lo, R x1, R x2, R hi) { return DoDienTich<R, P, K>::trong(lo, x1, x2, hi); };
     const D tn{kq.tn_x.data(), kq.tn_y.data(), kq.sodiemtn};
     const D nen = c.nen();
     const D tk = c.tk();
@@ -177,7 +178,7 @@ void dienTich(NguCanh<R, P>& c, VungDienTich<R>& w) {
     const D bvphai{kq.boviaphai_x.data(), kq.boviaphai_y.data(), kq.sodiemboviaphai};
     const D dvtrai{kq.dayviatrai_x.data(), kq.dayviatrai_y.data(), kq.sodiemdayviatrai};
     const D dvphai{kq.dayviaphai_x.data(), kq.dayviaphai_y.data(), kq.sodiemdayviaphai};
-    auto N = [](const D& d) { return typename DoDienTich<R, P>::Nguon{d.x, d.n}; };
+    auto N = [](const D& d) { return typename DoDienTich<R, P, K>::Nguon{d.x, d.n}; };
     const auto& kc = kq.vitrikc;
 
     // 1. Box excavation.
@@ -289,8 +290,8 @@ void dienTich(NguCanh<R, P>& c, VungDienTich<R>& w) {
 }
 
 // Overlap of the marked pavement stretches with [L, R].
-template <class R>
-R chongLan(const KetQuaTracNgang<R>& kq, R L, R Rr) {
+template <class R, class K>
+R chongLan(const K& kq, R L, R Rr) {
     R tong = 0;
     for (int j = 2; j <= kq.sodanhdaumd; j += 2) {
         const R a = kq.danhdaumd_x[static_cast<size_t>(j) - 1], b = kq.danhdaumd_x[static_cast<size_t>(j)];
@@ -302,8 +303,8 @@ R chongLan(const KetQuaTracNgang<R>& kq, R L, R Rr) {
     return tong;
 }
 
-template <class R, bool P>
-void dienTichLop(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void dienTichLop(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& lop = kq.dientichlop;
     R& L = kq.vitrilechtam[4];
@@ -313,7 +314,7 @@ void dienTichLop(NguCanh<R, P>& c) {
         Rr = R(Rr + 0.00001);
         L = R(L - 0.00001);
         if (kq.sodiemmdtrenhh > 1) {
-            const R w = chongLan(kq, L, Rr);
+            const R w = chongLan<R>(kq, L, Rr);
             for (int k = 1; k <= kq.solopvlhh; ++k) lop[0][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
         }
     } else {
@@ -330,11 +331,11 @@ void dienTichLop(NguCanh<R, P>& c) {
     kq.khoangmorongphai[1] = R(kq.morongphai_x[static_cast<size_t>(kq.sodiemmorongphai)] + 0.00001);
     // 3, 4. Widening layers.
     if (kq.comorongtrai && kq.sodiemmorongtrai > 1) {
-        const R w = chongLan(kq, kq.khoangmorongtrai[0], kq.khoangmorongtrai[1]);
+        const R w = chongLan<R>(kq, kq.khoangmorongtrai[0], kq.khoangmorongtrai[1]);
         for (int k = 1; k <= kq.solopvlmr; ++k) lop[1][static_cast<size_t>(k)] = kq.dayvlmr[static_cast<size_t>(k)] * w;
     }
     if (kq.comorongphai && kq.sodiemmorongphai > 1) {
-        const R w = chongLan(kq, kq.khoangmorongphai[0], kq.khoangmorongphai[1]);
+        const R w = chongLan<R>(kq, kq.khoangmorongphai[0], kq.khoangmorongphai[1]);
         for (int k = 1; k <= kq.solopvlmr; ++k) lop[2][static_cast<size_t>(k)] = kq.dayvlmr[static_cast<size_t>(k)] * w;
     }
     auto tren = [&](R x) { return (L <= x && x <= Rr) || khongHH; };
@@ -379,17 +380,17 @@ void dienTichLop(NguCanh<R, P>& c) {
     kq.tongdientichdap = dt[21] + dt[9] + dt[24];
 }
 
-template <class R, bool P>
-void congNgang(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void congNgang(NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     if (in.congngang != 1) return;
     auto& g = c.kq.vitrighichu;
-    const R Z = c.ts().caodothietke, K = in.cong_kcmieng, G = in.cong_dodoc, e = in.cong_lechtim;
+    const R Z = c.ts().caodothietke, Kc = in.cong_kcmieng, G = in.cong_dodoc, e = in.cong_lechtim;
     const R n = static_cast<R>(in.cong_sodot);
     g[0] = e - n / 2;
-    g[1] = Z - K - n * G / 100 / 2;
+    g[1] = Z - Kc - n * G / 100 / 2;
     g[2] = e + n / 2;
-    g[3] = Z - K + n * G / 100 / 2;
+    g[3] = Z - Kc + n * G / 100 / 2;
     g[4] = in.cong_caodotdtrai - in.cong_caodinhtd;
     g[5] = in.cong_caodotdtrai;
     g[6] = g[0] + in.cong_rongdinhtd;

@@ -6,8 +6,8 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P>
-void ketCau(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void ketCau(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();
     const R A = kq.vitrilechtam[0], B = kq.vitrilechtam[2];
@@ -48,10 +48,10 @@ void ketCau(NguCanh<R, P>& c) {
     }
 
     // 3. Strengthening top and bottom lines along the design line.
-    auto giaCo = [&](R K, R J, R day, int& n, auto& xd, auto& yd, auto& xt, auto& yt) {
-        std::array<R, kSoGc> px{}, py{};
+    auto giaCo = [&](R Kx, R J, R day, int& n, auto& xd, auto& yd, auto& xt, auto& yt) {
+        std::remove_reference_t<decltype(kq.gctrai_xtren)> px{}, py{};
         int m = 0;
-        doanThietKe(c, K, J, m, px, py);
+        doanThietKe(c, Kx, J, m, px, py);
         n = 0;
         for (int i = 1; i <= m; ++i) {
             const size_t k = static_cast<size_t>(i);

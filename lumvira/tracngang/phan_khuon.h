@@ -5,8 +5,8 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P>
-bool khuonApDung(const NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+bool khuonApDung(const NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     return in.daokhuon != 0 && !in.daokhuon_hstrai.empty() && !in.daokhuon_hsphai.empty() &&
            !in.daokhuon_rongtrai.empty() && !in.daokhuon_rongphai.empty() &&
@@ -15,9 +15,9 @@ bool khuonApDung(const NguCanh<R, P>& c) {
 
 // A box whose side slope meets no natural ground has no sound outline, so it
 // is left out rather than built to a meaningless point.
-template <class R, bool P>
-void daoKhuonVaNen(NguCanh<R, P>& c) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K>
+void daoKhuonVaNen(NguCanh<R, P, K>& c) {
+    using H = HinhHoc<R, P>;
     auto& kq = c.kq;
     const auto& in = c.in;
     c.coKhuon = false;
@@ -54,14 +54,14 @@ void daoKhuonVaNen(NguCanh<R, P>& c) {
         const R x = kq.tn_x[static_cast<size_t>(i)];
         if (x < x1 + 0.0001 || x > x5 - 0.0001) c.them(kq.sodiemnen, kq.nen_x, kq.nen_y, x, kq.tn_y[static_cast<size_t>(i)]);
     }
-    NguCanh<R, P>::sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
+    sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
 }
 
 // The stretch of the design line from K to J (K < J). An end on a design
 // vertex comes twice, once from each segment holding it.
-template <class R, bool P, size_t N>
-void doanThietKe(NguCanh<R, P>& c, R K, R J, int& n, std::array<R, N>& xs, std::array<R, N>& ys) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K, size_t N>
+void doanThietKe(NguCanh<R, P, K>& c, R Kx, R J, int& n, std::array<R, N>& xs, std::array<R, N>& ys) {
+    using H = HinhHoc<R, P>;
     const auto& kq = c.kq;
     const int m = kq.sodiemtk;
     auto seg = [&](int v, R x, R& y) {
@@ -70,11 +70,11 @@ void doanThietKe(NguCanh<R, P>& c, R K, R J, int& n, std::array<R, N>& xs, std::
     };
     for (int v = 1; v < m; ++v) {
         R y = 0;
-        if (seg(v, K, y)) c.them(n, xs, ys, K, y);
+        if (seg(v, Kx, y)) c.them(n, xs, ys, Kx, y);
     }
     for (int v = 2; v < m; ++v) {
         const R x = kq.tk_x[static_cast<size_t>(v)];
-        if (K < x && x < J) c.them(n, xs, ys, x, kq.tk_y[static_cast<size_t>(v)]);
+        if (Kx < x && x < J) c.them(n, xs, ys, x, kq.tk_y[static_cast<size_t>(v)]);
     }
     for (int v = 2; v < m; ++v) {
         R y = 0;
@@ -82,8 +82,8 @@ void doanThietKe(NguCanh<R, P>& c, R K, R J, int& n, std::array<R, N>& xs, std::
     }
 }
 
-template <class R, bool P>
-void vungMatDuong(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void vungMatDuong(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     const R A = kq.vitrilechtam[0], B = kq.vitrilechtam[2];
     const R E1 = kq.vitrilechtam[4], E2 = kq.vitrilechtam[5];
@@ -111,9 +111,9 @@ void vungMatDuong(NguCanh<R, P>& c) {
 
 // Kerb bottoms under the pavement edges. An edge off the design line has no
 // elevation to hang a kerb from, so it gets no kerb line.
-template <class R, bool P>
-void dayBoVia(NguCanh<R, P>& c) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K>
+void dayBoVia(NguCanh<R, P, K>& c) {
+    using H = HinhHoc<R, P>;
     auto& kq = c.kq;
     auto ben = [&](R xmep, R xvia, R xkhe, R dayvia, R& z, int& n, auto& xs, auto& ys) {
         for (int v = 1; v < kq.sodiemtk; ++v) {

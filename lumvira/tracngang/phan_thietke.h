@@ -18,9 +18,9 @@ struct BenThietKe {
     R ranhDocTrong, ranhDocNgoai, ranhDay, ranhRong;
 };
 
-template <class R, bool P>
-void thietKeBen(NguCanh<R, P>& c, const BenThietKe<R>& b) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K>
+void thietKeBen(NguCanh<R, P, K>& c, const BenThietKe<R>& b) {
+    using H = HinhHoc<R, P>;
     auto& kq = c.kq;
     const R lech = c.ts().lechtamtk;
     auto& xs = b.trai ? c.amtkx : c.duongtkx;
@@ -196,15 +196,15 @@ void thietKeBen(NguCanh<R, P>& c, const BenThietKe<R>& b) {
     }
 }
 
-template <class R, bool P>
-void thietKe(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void thietKe(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();
     const auto& in = c.in;
     thietKeBen(c, BenThietKe<R>{true, View(c.chuoiam), t.bletrai, t.iletrai, t.mnentrai, t.bthemtrai,
                                 in.bthemtrai, in.ranhtrai == 1, in.chantaluytraigannhat != 0,
                                 t.ranhtrai_docphai, t.ranhtrai_doctrai, t.ranhtrai_caododay, t.ranhtrai_rongday});
-    NguCanh<R, P>::sapXep(kq.sodiemtktrai, kq.tktrai_x, kq.tktrai_y);
+    sapXep(kq.sodiemtktrai, kq.tktrai_x, kq.tktrai_y);
     thietKeBen(c, BenThietKe<R>{false, View(c.chuoiduong), t.blephai, t.ilephai, t.mnenphai, t.bthemphai,
                                 in.bthemphai, in.ranhphai != 0, in.chantaluyphaigannhat != 0,
                                 t.ranhphai_doctrai, t.ranhphai_docphai, t.ranhphai_caododay, t.ranhphai_rongday});
@@ -217,11 +217,11 @@ void thietKe(NguCanh<R, P>& c) {
 }
 
 // The ground gets a vertex under the design centre when it is offset.
-template <class R, bool P>
-void sapXepNenVaTk(NguCanh<R, P>& c) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K>
+void sapXepNenVaTk(NguCanh<R, P, K>& c) {
+    using H = HinhHoc<R, P>;
     auto& kq = c.kq;
-    NguCanh<R, P>::sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
+    sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
     if (c.ts().lechtamtk != 0) {
         const int n = kq.sodiemnen;
         for (int v = 1; v < n; ++v) {
@@ -230,9 +230,9 @@ void sapXepNenVaTk(NguCanh<R, P>& c) {
                                         kq.nen_x[static_cast<size_t>(v) + 1], kq.nen_y[static_cast<size_t>(v) + 1], g))
                 c.them(kq.sodiemnen, kq.nen_x, kq.nen_y, R(0), g);
         }
-        NguCanh<R, P>::sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
+        sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
     }
-    NguCanh<R, P>::sapXep(kq.sodiemtk, kq.tk_x, kq.tk_y);
+    sapXep(kq.sodiemtk, kq.tk_x, kq.tk_y);
 }
 
 } // namespace lv::tracngang

@@ -5,8 +5,8 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P>
-void gioiHanVet(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void gioiHanVet(NguCanh<R, P, K>& c) {
     const auto& kq = c.kq;
     const int M = kq.sodiemtk;
     R LL = 0, LR = 0;
@@ -26,13 +26,13 @@ void gioiHanVet(NguCanh<R, P>& c) {
 
 // One side's polyline of the stripping or the benching, with the ground and
 // design line it walks along.
-template <class R, bool P, size_t N>
+template <class R, bool P, class K, class A>
 struct DuongVet {
-    using H = typename NguCanh<R, P>::H;
-    NguCanh<R, P>& c;
+    using H = HinhHoc<R, P>;
+    NguCanh<R, P, K>& c;
     int& n;
-    std::array<R, N>& xs;
-    std::array<R, N>& ys;
+    A& xs;
+    A& ys;
     bool trai;
 
     R s() const { return trai ? R(0.001) : R(-0.001); }
@@ -77,9 +77,9 @@ struct DuongVet {
 };
 
 // Stripping boxes along one side; returns the stripped width.
-template <class R, bool P>
-R vetBen(NguCanh<R, P>& c, bool trai) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K>
+R vetBen(NguCanh<R, P, K>& c, bool trai) {
+    using H = HinhHoc<R, P>;
     auto& kq = c.kq;
     const auto& t = c.ts();
     const R d = t.vethuuco_day;
@@ -87,7 +87,7 @@ R vetBen(NguCanh<R, P>& c, bool trai) {
     const int M = kq.sodiemtk;
     const R tk1 = kq.tk_x[1], tkM = kq.tk_x[static_cast<size_t>(M)];
     const R LL = c.gioihantrai, LR = c.gioihanphai;
-    DuongVet<R, P, kSoVet> dv{c, kq.sodiemranh[trai ? 0 : 1], trai ? kq.vettrai_x : kq.vetphai_x,
+    DuongVet<R, P, K, std::remove_reference_t<decltype(kq.vettrai_x)>> dv{c, kq.sodiemranh[trai ? 0 : 1], trai ? kq.vettrai_x : kq.vetphai_x,
                               trai ? kq.vettrai_y : kq.vetphai_y, trai};
     dv.n = 0;
     R rong = 0;
@@ -105,7 +105,7 @@ R vetBen(NguCanh<R, P>& c, bool trai) {
         if (demRong) rong = rong + (trai ? b : std::abs(b));
         dv.them(R(qx + dv.s()), qy);
     };
-    for (int b = 0; b + 1 < nen.n && !kq.tran; ++b) {
+    for (int b = 0; b + 1 < nen.n && !c.tran; ++b) {
         const int v = trai ? 1 + b : nen.n - b;
         const int vi = trai ? v + 1 : v - 1;
         const R Ox = nen.x[v], Oy = nen.y[v], Ix = nen.x[vi], Iy = nen.y[vi];
@@ -156,8 +156,8 @@ R vetBen(NguCanh<R, P>& c, bool trai) {
     return rong;
 }
 
-template <class R, bool P>
-void veThuuCo(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void veThuuCo(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     kq.sodiemranh[0] = kq.sodiemranh[1] = 0;
     const R d = c.ts().vethuuco_day;
@@ -169,9 +169,9 @@ void veThuuCo(NguCanh<R, P>& c) {
     kq.dientich[18] = d > 0 ? R(d * rong) : R(0);
 }
 
-template <class R, bool P>
-void danhCapBen(NguCanh<R, P>& c, bool trai) {
-    using H = typename NguCanh<R, P>::H;
+template <class R, bool P, class K>
+void danhCapBen(NguCanh<R, P, K>& c, bool trai) {
+    using H = HinhHoc<R, P>;
     auto& kq = c.kq;
     const auto& t = c.ts();
     const R B = t.danhcap_rong;
@@ -179,7 +179,7 @@ void danhCapBen(NguCanh<R, P>& c, bool trai) {
     const int M = kq.sodiemtk;
     const R tk1 = kq.tk_x[1], tkM = kq.tk_x[static_cast<size_t>(M)];
     const R LL = c.gioihantrai, LR = c.gioihanphai;
-    DuongVet<R, P, kSoCap> dv{c, kq.sodiemranh[trai ? 2 : 3], trai ? kq.captrai_x : kq.capphai_x,
+    DuongVet<R, P, K, std::remove_reference_t<decltype(kq.captrai_x)>> dv{c, kq.sodiemranh[trai ? 2 : 3], trai ? kq.captrai_x : kq.capphai_x,
                               trai ? kq.captrai_y : kq.capphai_y, trai};
     dv.n = 0;
     const R S = trai ? ((c.in.ranhtrai == 1) ? c.ngoaitrai : tk1) : ((c.in.ranhphai == 1) ? c.ngoaiphai : tkM);
@@ -188,7 +188,7 @@ void danhCapBen(NguCanh<R, P>& c, bool trai) {
     auto bac = [&](R ox, R oy, R X) {
         R x0 = 0, y0 = 0;
         dv.cuoi(ox, oy, x0, y0);
-        while ((trai ? X > x0 : X < x0) && !kq.tran) {
+        while ((trai ? X > x0 : X < x0) && !c.tran) {
             R tx = trai ? R(x0 + B) : R(x0 - B);
             if (trai ? tx > X : tx < X) tx = X;
             if (!dv.them(tx, y0)) break;
@@ -204,7 +204,7 @@ void danhCapBen(NguCanh<R, P>& c, bool trai) {
             y0 = dv.ys[static_cast<size_t>(dv.n)];
         }
     };
-    for (int b = 0; b + 1 < nen.n && !kq.tran; ++b) {
+    for (int b = 0; b + 1 < nen.n && !c.tran; ++b) {
         const int v = trai ? 1 + b : nen.n - b;
         const int vi = trai ? v + 1 : v - 1;
         const R Ox = nen.x[v], Oy = nen.y[v], Ix = nen.x[vi], Iy = nen.y[vi];
@@ -232,8 +232,8 @@ void danhCapBen(NguCanh<R, P>& c, bool trai) {
     }
 }
 
-template <class R, bool P>
-void danhCap(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void danhCap(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     kq.sodiemranh[2] = kq.sodiemranh[3] = 0;
     const R B = c.ts().danhcap_rong;
@@ -243,8 +243,8 @@ void danhCap(NguCanh<R, P>& c) {
 
 // The ground after stripping: the stripping polylines replace the ground
 // they span.
-template <class R, bool P>
-void nenSauVet(NguCanh<R, P>& c) {
+template <class R, bool P, class K>
+void nenSauVet(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     int& n = kq.sodiemnenvet;
     auto& xs = kq.nenvet_x;

@@ -22,15 +22,14 @@ inline const lv::Str& thongBaoQuaNhieuDiem() {
     return s;
 }
 
-template <class R, bool PlugIn = false>
-void tinhToanTracNgang(const DauVaoMatCat<R>& in, KetQuaTracNgang<R>& kq, GiaTriTuyen<R>& gt,
+template <class R, bool PlugIn = false, class K>
+void tinhToanTracNgang(const DauVaoMatCat<R>& in, K& kq, GiaTriTuyen<R>& gt,
                        const ThongBao& thongbao) {
-    NguCanh<R, PlugIn> c{in, kq, gt, thongbao};
+    NguCanh<R, PlugIn, K> c{in, kq, gt, thongbao};
 
     // Reset.
     const R lech = docSo<R>(in.lechtam);
     gt = GiaTriTuyen<R>{};
-    kq.tran = false;
     kq.trangthaidaokhuon = 0;
     for (size_t i = 0; i < kq.khuon_x.size(); ++i) kq.khuon_x[i] = kq.khuon_y[i] = 0;
     kq.caodovai = {};
@@ -73,12 +72,13 @@ void tinhToanTracNgang(const DauVaoMatCat<R>& in, KetQuaTracNgang<R>& kq, GiaTri
     danhCap(c);
     nenSauVet(c);
     {
-        VungDienTich<R> w;
+        VungDienTich<R, K> w;
         dienTich(c, w);
     }
     dienTichLop(c);
     congNgang(c);
-    if (kq.tran) c.hien(thongBaoQuaNhieuDiem());
+    if constexpr (requires { kq.tran; }) kq.tran = c.tran;
+    if (c.tran) c.hien(thongBaoQuaNhieuDiem());
 }
 
 } // namespace lv::tracngang
