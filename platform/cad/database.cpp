@@ -1,6 +1,7 @@
 #include "cad/database.h"
 
 #include "cad/document.h"
+#include "cad/filer.h"
 
 namespace lv::cad {
 
@@ -179,6 +180,21 @@ Status Database::getVar(const Str& name, TypedValue& value) const {
     if (it == vars_.end()) return Status::InvalidInput;
     value = it->second;
     return Status::Ok;
+}
+
+Status Database::fileOut(const DbObject& obj, Filer& filer) const {
+    auto& o = const_cast<DbObject&>(obj);
+    const bool enable = !o.isReadEnabled();
+    if (enable) ++o.readers_;
+    Status s = Status::Ok;
+    try {
+        s = o.writeFields(filer);
+    } catch (...) {
+        if (enable) --o.readers_;
+        throw;
+    }
+    if (enable) --o.readers_;
+    return s;
 }
 
 DbObject* Database::peek(ObjectId id) const {

@@ -80,6 +80,10 @@ public:
     // Handles give the order of creation; the next one to be given.
     std::uint64_t handseed() const { return seed_; }
 
+    // Files an object's fields out as the host does when it saves: the object
+    // counts as open for read while its writeFields runs.
+    Status fileOut(const DbObject& obj, Filer& filer) const;
+
     // Adds an object under an owner (used by dictionaries, tables and the file reader).
     ObjectId addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std::uint64_t handle = 0);
     // Replaces an object in place, keeping its handle, owner and entry: used to

@@ -3,6 +3,7 @@
 // their extended data, and the objects reachable from the named-objects
 // dictionary. Entities of kinds the host does not model, and objects of classes
 // no loaded application registers, are kept as proxies and written back as read.
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -607,6 +608,11 @@ private:
                 if (mapped(h)) continue;   // an object is owned once
                 auto child = objects_.find(h);
                 if (child == objects_.end()) continue;
+                // The empty group dictionary every file carries is the writer's, not the drawing's.
+                if (root && k == Str(u"ACAD_GROUP") && child->second.type == "DICTIONARY" &&
+                    std::none_of(child->second.body.begin(), child->second.body.end(),
+                                 [](const RawGroup& e) { return e.code == 350 || e.code == 360; }))
+                    continue;
                 std::unique_ptr<DbObject> obj = makeObject(child->second, depth);
                 if (!obj) continue;
                 ObjectId id = db_->addObject(std::move(obj), dict.objectId(), h);

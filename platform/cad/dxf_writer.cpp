@@ -691,7 +691,7 @@ private:
             const ClassDesc* c = obj.isA();
             if (!c || c->builtIn) return;   // nothing of the host's own kinds lives here
             Filer filer;
-            obj.writeFields(filer);
+            db_.fileOut(obj, filer);
             objectHead(encodeDxfText(c->dxfName).c_str(), obj, owner);
             for (const RawGroup& g : rawGroupsOf(c->name, filer.values())) out_.raw(g.code, g.text);
             xdata(obj);
