@@ -8,7 +8,13 @@ namespace lv::gdi {
 
 namespace {
 
-int roundToInt(double v) { return static_cast<int>(std::lround(v)); }
+// Rounds to the nearest int; values beyond the int range stay at its ends
+// instead of wrapping.
+int roundToInt(double v) {
+    if (!(v > -2147483647.0)) return v != v ? 0 : -2147483647;
+    if (v > 2147483647.0) return 2147483647;
+    return static_cast<int>(std::lround(v));
+}
 
 double unitsPerInch(MapMode m) {
     switch (m) {
@@ -62,13 +68,13 @@ Point DC::setWindowOrg(Point logical) {
 }
 
 Point DC::lpToDp(Point p) const {
-    return Point{roundToInt((p.x - s_.windowOrg.x) * scaleX()) + s_.viewportOrg.x,
-                 roundToInt((p.y - s_.windowOrg.y) * scaleY()) + s_.viewportOrg.y};
+    return Point{roundToInt((double(p.x) - s_.windowOrg.x) * scaleX() + s_.viewportOrg.x),
+                 roundToInt((double(p.y) - s_.windowOrg.y) * scaleY() + s_.viewportOrg.y)};
 }
 
 Point DC::dpToLp(Point p) const {
-    return Point{roundToInt((p.x - s_.viewportOrg.x) / scaleX()) + s_.windowOrg.x,
-                 roundToInt((p.y - s_.viewportOrg.y) / scaleY()) + s_.windowOrg.y};
+    return Point{roundToInt((double(p.x) - s_.viewportOrg.x) / scaleX() + s_.windowOrg.x),
+                 roundToInt((double(p.y) - s_.viewportOrg.y) / scaleY() + s_.windowOrg.y)};
 }
 
 Rect DC::lpToDp(const Rect& r) const {

@@ -19,6 +19,11 @@ QColor qc(Color c) { return QColor(c.r, c.g, c.b); }
 
 QPoint qp(Point p) { return QPoint(p.x, p.y); }
 
+// Device points handed to the painter stay well inside the int range, so that
+// widths and heights of boxes cannot overflow.
+constexpr int farLimit = 1 << 29;
+QPoint near(Point p) { return QPoint(std::clamp(p.x, -farLimit, farLimit), std::clamp(p.y, -farLimit, farLimit)); }
+
 QString qs(const Str& s) {
     return QString::fromUtf16(s.units().data(), static_cast<qsizetype>(s.units().size()));
 }
@@ -149,9 +154,10 @@ QBrush PainterDC::qtBrush() const {
 }
 
 QRect PainterDC::deviceBox(const Rect& r) const {
-    const Rect d = lpToDp(r);
-    return QRect(QPoint(std::min(d.left, d.right), std::min(d.top, d.bottom)),
-                 QPoint(std::max(d.left, d.right) - 1, std::max(d.top, d.bottom) - 1));
+    const QPoint a = near(lpToDp(Point{r.left, r.top}));
+    const QPoint b = near(lpToDp(Point{r.right, r.bottom}));
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
 }
 
 void PainterDC::render(QPainter& p, bool fills, const Shape& shape) const {
@@ -205,20 +211,20 @@ void PainterDC::paint(const QRect& bounds, bool fills, const Shape& shape) {
 }
 
 void PainterDC::drawLine(Point from, Point to) {
-    const QPoint a = qp(lpToDp(from));
-    const QPoint b = qp(lpToDp(to));
+    const QPoint a = near(lpToDp(from));
+    const QPoint b = near(lpToDp(to));
     paint(QRect(a, b).normalized(), false, [a, b](QPainter& p) { p.drawLine(a, b); });
 }
 
 void PainterDC::drawPolyline(std::span<const Point> points) {
     QPolygon poly;
-    for (const Point& pt : points) poly << qp(lpToDp(pt));
+    for (const Point& pt : points) poly << near(lpToDp(pt));
     paint(poly.boundingRect(), false, [poly](QPainter& p) { p.drawPolyline(poly); });
 }
 
 void PainterDC::drawPolygon(std::span<const Point> points) {
     QPolygon poly;
-    for (const Point& pt : points) poly << qp(lpToDp(pt));
+    for (const Point& pt : points) poly << near(lpToDp(pt));
     const Qt::FillRule rule = state().fillMode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
     paint(poly.boundingRect(), true, [poly, rule](QPainter& p) { p.drawPolygon(poly, rule); });
 }
@@ -239,8 +245,8 @@ void PainterDC::drawEllipse(const Rect& r) {
 void PainterDC::drawArc(ArcKind kind, const Rect& r, Point start, Point end) {
     const QRect box = deviceBox(r);
     const QRectF path(box.topLeft(), QSizeF(box.width() - 1, box.height() - 1));
-    const double a0 = parametricAngle(path, qp(lpToDp(start)));
-    const double a1 = parametricAngle(path, qp(lpToDp(end)));
+    const double a0 = parametricAngle(path, near(lpToDp(start)));
+    const double a1 = parametricAngle(path, near(lpToDp(end)));
     double sweep;
     if (state().arcDirection == ArcDirection::CounterClockwise) {
         sweep = std::fmod(a1 - a0 + 720.0, 360.0);
@@ -262,7 +268,7 @@ void PainterDC::drawArc(ArcKind kind, const Rect& r, Point start, Point end) {
 }
 
 void PainterDC::drawPixel(Point p, Color c) {
-    const QPoint d = qp(lpToDp(p));
+    const QPoint d = near(lpToDp(p));
     painter_.fillRect(QRect(d, QSize(1, 1)), qc(c));
 }
 
@@ -337,7 +343,7 @@ void PainterDC::drawText(Point p, const Str& text) {
 
     painter_.save();
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
-    painter_.translate(qp(lpToDp(p)));
+    painter_.translate(near(lpToDp(p)));
     painter_.rotate(turn);
     if (state().bkMode == BkMode::Opaque) painter_.fillRect(QRectF(dx, dy - ascent, w, ascent + descent), qc(state().bkColor));
     painter_.setFont(f);
@@ -355,9 +361,13 @@ Size PainterDC::measureText(const Str& displayed) const {
 }
 
 void PainterDC::drawBitmap(Point dest, Size extent, const Bitmap& bitmap) {
-    const Rect d = lpToDp(Rect{dest.x, dest.y, dest.x + extent.cx, dest.y + extent.cy});
-    const QRect target(QPoint(std::min(d.left, d.right), std::min(d.top, d.bottom)),
-                       QSize(std::abs(d.right - d.left), std::abs(d.bottom - d.top)));
+    const QPoint a = near(lpToDp(dest));
+    auto sum = [](int a, int b) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, -2147483647LL, 2147483647LL));
+    };
+    const QPoint b = near(lpToDp(Point{sum(dest.x, extent.cx), sum(dest.y, extent.cy)}));
+    const QRect target(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                       QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
     if (target.isEmpty()) return;
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -49,6 +49,18 @@ TEST(DcMapping, OriginsShiftBothWays) {
     EXPECT_EQ(dc.dpToLp(Point{10, 20}), (Point{100, -50}));
 }
 
+TEST(DcMapping, CoordinatesBeyondTheDeviceRangeSaturate) {
+    RecordingDC dc({800, 600}, 96);
+    dc.setViewportOrg({100, 100});
+    dc.setWindowOrg({-2000000000, 0});
+    EXPECT_EQ(dc.lpToDp(Point{2000000000, 0}).x, 2147483647);
+    dc.setWindowOrg({0, 0});
+    dc.setMapMode(MapMode::LoEnglish);
+    dc.setViewportOrg({0, 0});
+    dc.setWindowOrg({2000000000, -2000000000});
+    EXPECT_EQ(dc.lpToDp(Point{-2000000000, 2000000000}), (Point{-2147483647, -2147483647}));
+}
+
 TEST(DcMapping, ClientRectOfYUpMappingHasNegativeHeight) {
     RecordingDC dc({800, 600}, 96);
     EXPECT_EQ(dc.clientRect(), (Rect{0, 0, 800, 600}));

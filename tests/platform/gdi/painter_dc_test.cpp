@@ -97,6 +97,23 @@ TEST_F(PainterDcTest, XorPenCombinesThePenColourWithThePicture) {
     EXPECT_EQ(px(img, 10, 30), 0x123456u);
 }
 
+TEST_F(PainterDcTest, FarAwayShapesAreClippedNotWrapped) {
+    QImage img = page(100, 100);
+    {
+        PainterDC dc(img);
+        dc.setMapMode(MapMode::LoMetric);
+        dc.moveTo({100, -100});
+        dc.lineTo({2000000000, -100});
+        const Point far[] = {{-2000000000, 2000000000}, {2000000000, 2000000000}, {0, -2000000000}};
+        dc.setROP2(Rop2::Not);
+        dc.polygon(far);
+        dc.setROP2(Rop2::CopyPen);
+        dc.rectangle({-2000000000, 2000000000, 2000000000, -2000000000});
+    }
+    // The last rectangle's white inside covers the picture; its outline lies off the image.
+    EXPECT_EQ(ink(img), QRect());
+}
+
 TEST_F(PainterDcTest, TenthMillimetreMappingWithYUp) {
     struct Case {
         double dpi;
