@@ -10,7 +10,10 @@
 
 namespace lv {
 class Archive;
+namespace gdi {
+class DC;
 }
+} // namespace lv
 
 namespace kertavo {
 
@@ -146,6 +149,20 @@ public:
     // form object for the life of the process; both start as "tn.mat".
     static Str& tenfileluuketcaumat();
     static Str& tenfilemoketcaumat();
+
+    // ---- cut and fill fills ----
+    // Hatch the strip x1..x2 between line A (a1 at x1, a2 at x2) and line B
+    // (b1, b2), in device coordinates, with pattern kieu (1..14; 1..3 for the
+    // cut and fill parts) of the PDF, screen or print set. An unknown pattern
+    // fills with the brush the caller selected.
+    void tomaupolygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                      int manhinh, int pdf) const;
+    // Only where A is on or above B (the fill when A is the design line).
+    void tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                           int manhinh, int pdf) const;
+    // Only where B is on or above A (the cut).
+    void tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                           int manhinh, int pdf) const;
 
 protected:
     // Exchange between the members and the form's controls. Without a shown
