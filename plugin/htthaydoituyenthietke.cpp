@@ -1,0 +1,309 @@
+#include "htthaydoituyenthietke.h"
+
+#include <memory>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/dictionary.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/tables.h"
+#include "luudulieuquacad.h"
+#include "luudulieuquacad2.h"
+#include "tdhtsuaduongcongnam.h"
+
+namespace {
+
+using lv::Str;
+using lv::cad::Database;
+using lv::cad::DbObject;
+using lv::cad::Dictionary;
+using lv::cad::DictionaryIterator;
+using lv::cad::ObjectId;
+using lv::cad::OpenMode;
+using lv::cad::Status;
+
+const char* const kLoiNhac = "Choïn tuyeán ñöôøng thieát keá";
+
+lv::ui::DialogTemplate mauHopThoai()
+{
+    using lv::ui::ControlKind;
+    namespace cs = lv::ui::cs;
+    lv::ui::DialogTemplate t;
+    t.id = htthaydoituyenthietke::IDD;
+    t.caption = Str("KHAI BAO THAY DOI THIET KE TUYEN");
+    t.fontName = Str("VNI-Helve");
+    t.fontSize = 8;
+    t.cx = 186;
+    t.cy = 47;
+    t.controls = {
+        {1, ControlKind::Button, Str("OK"), 40, 23, 50, 14, cs::DefaultButton},
+        {2, ControlKind::Button, Str("Cancel"), 98, 23, 50, 14, 0},
+        {htthaydoituyenthietke::IDC_LOINHAC, ControlKind::Static, Str(kLoiNhac), 5, 4, 88, 8, 0},
+        {htthaydoituyenthietke::IDC_COMBO_TUYEN, ControlKind::Combo, Str(), 98, 4, 81, 84,
+         cs::Sort | cs::VScroll | cs::Border},
+    };
+    return t;
+}
+
+Str thongBao(const char16_t* mau, const char* tenLop, int tuyen)
+{
+    return lv::format(mau, Str(tenLop), tuyen);
+}
+
+// The route dictionary under key, opened in mode; KeyNotFound when the drawing
+// has none (or something else stands under the key).
+Status moTuDienTuyen(const Str& khoa, OpenMode mode, Dictionary*& tuDien)
+{
+    tuDien = nullptr;
+    Database* db = lv::cad::workingDatabase();
+    if (!db) return Status::NotInDatabase;
+    Dictionary* nod = nullptr;
+    Status s = db->openAs(db->namedObjectsDictionaryId(), mode, nod);
+    if (s != Status::Ok) return s;
+    ObjectId id;
+    s = khoa.isEmpty() ? Status::KeyNotFound : nod->getAt(khoa, id);
+    nod->close();
+    if (s != Status::Ok) return s;
+    return db->openAs(id, mode, tuDien);
+}
+
+// Reading: every entry of the class is copied over the record in turn, so the
+// last one wins. Entries of another class (proxies of a newer version, other
+// applications' objects) are no records and are passed over.
+template <class O, class Chep>
+bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep)
+{
+    Dictionary* tuDien = nullptr;
+    if (moTuDienTuyen(khoa, OpenMode::Read, tuDien) != Status::Ok) {
+        lv::cad::commandLine().print(
+            thongBao(u"\nDữ liệu không có (%s) trong cad. Please create it first!", tenLop, tuyen));
+        return false;
+    }
+    for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
+        DbObject* obj = nullptr;
+        if (it.getObject(obj, OpenMode::Read) != Status::Ok) continue;
+        if (const O* banGhi = O::cast(obj)) {
+            banGhi->assertReadEnabled();
+            chep(*banGhi);
+            lv::cad::commandLine().print(
+                thongBao(u"\nĐã đọc cơ sở dữ liệu (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
+        }
+        obj->close();
+    }
+    tuDien->close();
+    return true;
+}
+
+template <class O, class Chep>
+bool ghiBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep)
+{
+    Dictionary* tuDien = nullptr;
+    if (moTuDienTuyen(khoa, OpenMode::Write, tuDien) != Status::Ok) {
+        lv::cad::commandLine().print(
+            thongBao(u"\nChưa tạo dự liệu (%s) ban đầu cho cad. Please create it first!", tenLop, tuyen));
+        return false;
+    }
+    for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
+        DbObject* obj = nullptr;
+        if (it.getObject(obj, OpenMode::Write) != Status::Ok) continue;
+        if (O* banGhi = O::cast(obj)) {
+            banGhi->assertWriteEnabled();
+            chep(*banGhi);
+        }
+        obj->close();
+    }
+    tuDien->close();
+    return true;
+}
+
+template <class O, class Chep>
+void taoBanGhi(const Str& khoa, const char* khoaMuc, const char* tenLop, int tuyen, Chep chep)
+{
+    Database* db = lv::cad::workingDatabase();
+    if (!db || khoa.isEmpty()) return;
+    Dictionary* nod = nullptr;
+    if (db->openAs(db->namedObjectsDictionaryId(), OpenMode::Write, nod) != Status::Ok) return;
+    Dictionary* tuDien = nullptr;
+    ObjectId id;
+    const Status s = nod->getAt(khoa, id);
+    if (s == Status::KeyNotFound) {
+        if (nod->setAt(khoa, std::make_unique<Dictionary>(), &id) == Status::Ok)
+            db->openAs(id, OpenMode::Write, tuDien);
+    } else if (s == Status::Ok) {
+        db->openAs(id, OpenMode::Write, tuDien);
+    }
+    nod->close();
+    if (!tuDien) return;
+
+    auto banGhi = std::make_unique<O>();
+    banGhi->assertWriteEnabled();
+    chep(*banGhi);
+    const Status them = tuDien->setAt(Str(khoaMuc), std::move(banGhi));
+    tuDien->close();
+    if (them == Status::Ok)
+        lv::cad::commandLine().print(
+            thongBao(u"\nĐã tạo cơ sở dữ liệu mới (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
+}
+
+} // namespace
+
+htthaydoituyenthietke::htthaydoituyenthietke()
+    : lv::ui::Dialog(mauHopThoai()), loinhacchontuyen(kLoiNhac)
+{
+    on(IDC_COMBO_TUYEN, lv::ui::Notify::SelEndOk, [this] { OnSelendokComboTuyenduonghienhanh(); });
+}
+
+Str htthaydoituyenthietke::khoaTram(int tuyen)
+{
+    return (tuyen >= 1 && tuyen <= 8) ? lv::format("TUYEN1%d", tuyen) : Str();
+}
+
+Str htthaydoituyenthietke::khoaThongSo(int tuyen)
+{
+    return (tuyen >= 1 && tuyen <= 8) ? lv::format("TUYEN2%d", tuyen) : Str();
+}
+
+void htthaydoituyenthietke::doDataExchange(lv::ui::DataExchange& dx)
+{
+    dx.control(IDC_COMBO_TUYEN, combotuyenduonghienhanh);
+    dx.text(IDC_LOINHAC, loinhacchontuyen);
+}
+
+bool htthaydoituyenthietke::onInitDialog()
+{
+    lv::ui::Dialog::onInitDialog();
+    for (int i = 0; i < 8; ++i)
+        combotuyenduonghienhanh->insertString(i, lv::format(u"Tuyeán ñöôøng thöù %d", i + 1));
+    if (tuyenduonghienhanh >= 1 && tuyenduonghienhanh <= 8)
+        combotuyenduonghienhanh->setCurSel(tuyenduonghienhanh - 1);
+    updateData(false);
+    return true;
+}
+
+void htthaydoituyenthietke::OnSelendokComboTuyenduonghienhanh()
+{
+    updateData(true);
+    const int chon = combotuyenduonghienhanh ? combotuyenduonghienhanh->curSel() : -1;
+    if (chon >= 0 && chon <= 7) tuyenduonghienhanh = chon + 1;
+    updateData(false);
+}
+
+bool htthaydoituyenthietke::thaydoituyenthietke()
+{
+    tuyenduonghienhanh = layCDocData().tuyenhientai;
+    mokhoatatcacacplyer();
+    loinhacchontuyen = Str(kLoiNhac);
+    if (doModal() != lv::ui::IdOk) return false;
+    napTuyen(tuyenduonghienhanh);
+    return true;
+}
+
+void htthaydoituyenthietke::napTuyen(int tuyen)
+{
+    CDocData& doc = layCDocData();
+    doc.tuyenhientai = tuyen;
+    {
+        tdhtsuaduongcongnam duongCong;
+        duongCong.taolayerchobanve();
+        duongCong.taocacthongsobandauchobanve();
+    }
+    if (!docMyObjects()) taomoiMyObjects();
+    if (!docMyObjects2()) taomoiMyObjects2();
+    // The records in memory now are the route's own: write-backs may go ahead.
+    doc.canchontuyen = 0;
+}
+
+void htthaydoituyenthietke::mokhoatatcacacplyer()
+{
+    Database* db = lv::cad::workingDatabase();
+    if (!db) return;
+    auto& dong = lv::cad::commandLine();
+    lv::cad::SymbolTable* bang = nullptr;
+    const Status s = db->openAs(db->layerTableId(), OpenMode::Read, bang);
+    if (s != Status::Ok) {
+        dong.printf(u"Cannot open layer table %s", Str(lv::cad::statusText(s)));
+        return;
+    }
+    for (const ObjectId id : bang->recordIds()) {
+        const DbObject* xem = db->peek(id);
+        if (!xem) {
+            dong.printf(u"Cannot get layer %s", Str(lv::cad::statusText(Status::UnknownHandle)));
+            continue;
+        }
+        if (xem->isErased()) continue;
+        DbObject* obj = nullptr;
+        const Status mo = db->open(id, OpenMode::Write, obj);
+        if (mo != Status::Ok) {
+            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(mo)));
+            continue;
+        }
+        if (auto* lop = lv::cad::cast<lv::cad::LayerRecord>(obj)) {
+            lop->isLocked = false;
+        } else {
+            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(Status::NotThatKindOfClass)));
+        }
+        obj->close();
+    }
+    bang->close();
+}
+
+bool htthaydoituyenthietke::docMyObjects()
+{
+    CDocData& doc = layCDocData();
+    const int tuyen = doc.tuyenhientai;
+    return docBanGhi<luudulieuquacad>(khoaTram(tuyen), "luudulieuquacad", tuyen,
+                                      [&](const luudulieuquacad& o) { o.chepVaoBanGhi(doc); });
+}
+
+bool htthaydoituyenthietke::docMyObjects2()
+{
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    const int tuyen = doc.tuyenhientai;
+    return docBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen,
+                                       [&](const luudulieuquacad2& o) { o.chepVaoBanGhi(doc, data); });
+}
+
+void htthaydoituyenthietke::taomoiMyObjects()
+{
+    const CDocData& doc = layCDocData();
+    const int tuyen = doc.tuyenhientai;
+    taoBanGhi<luudulieuquacad>(khoaTram(tuyen), "*M", "luudulieuquacad", tuyen,
+                               [&](luudulieuquacad& o) { o.chepTuBanGhi(doc); });
+}
+
+void htthaydoituyenthietke::taomoiMyObjects2()
+{
+    const CDocData& doc = layCDocData();
+    const CData& data = layCData();
+    const int tuyen = doc.tuyenhientai;
+    taoBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "*N", "luudulieuquacad2", tuyen,
+                                [&](luudulieuquacad2& o) { o.chepTuBanGhi(doc, data); });
+}
+
+// Records that were never read from the drawing (no route confirmed since the
+// drawing was opened) hold defaults: they are never written over a route's
+// stored design.
+bool htthaydoituyenthietke::ghiMyObjects()
+{
+    const CDocData& doc = layCDocData();
+    if (doc.canchontuyen != 0) return false;
+    const int tuyen = doc.tuyenhientai;
+    return ghiBanGhi<luudulieuquacad>(khoaTram(tuyen), "luudulieuquacad", tuyen,
+                                      [&](luudulieuquacad& o) { o.chepTuBanGhi(doc); });
+}
+
+bool htthaydoituyenthietke::ghiMyObjects2()
+{
+    const CDocData& doc = layCDocData();
+    if (doc.canchontuyen != 0) return false;
+    CData& data = layCData();
+    const int tuyen = doc.tuyenhientai;
+    return ghiBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen,
+                                       [&](luudulieuquacad2& o) {
+                                           // A 16-bit field cannot hold a longer line.
+                                           if (data.maxghichu > kMaxGhiChuToiDa) data.maxghichu = kMaxGhiChuToiDa;
+                                           o.chepTuBanGhi(doc, data);
+                                       });
+}

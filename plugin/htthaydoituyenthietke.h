@@ -1,0 +1,55 @@
+#pragma once
+// The route manager: dialog 102, in which the designer chooses which of the
+// drawing's eight routes is current, and the operations that read, create and
+// write back the current route's two stored records.
+#include "text/str.h"
+#include "ui/dialog.h"
+#include "ui/prompt.h"
+
+class htthaydoituyenthietke : public lv::ui::Dialog {
+public:
+    static constexpr int IDD = 102;
+    static constexpr int IDC_COMBO_TUYEN = 100;
+    static constexpr int IDC_LOINHAC = 124;
+
+    htthaydoituyenthietke();
+
+    // The route choice. True when the designer confirmed a route: it is then
+    // current, its layers exist and its records are loaded (or created). False
+    // after Cancel: nothing but the layer locks has changed.
+    bool thaydoituyenthietke();
+    // Makes route tuyen current without a dialog: layers, text style, then its
+    // records read from the drawing or created from the records in memory.
+    void napTuyen(int tuyen);
+    // Unlocks every layer of the working drawing.
+    void mokhoatatcacacplyer();
+
+    // Read the current route's stored records into the records in memory;
+    // false when the drawing has no route dictionary for them.
+    bool docMyObjects();
+    bool docMyObjects2();
+    // Add a stored record filled from the records in memory.
+    void taomoiMyObjects();
+    void taomoiMyObjects2();
+    // Write the records in memory into every stored record of the route; false
+    // when the drawing has no route dictionary for them.
+    bool ghiMyObjects();
+    bool ghiMyObjects2();
+
+    // Route keys of the named-objects dictionary; empty outside 1..8.
+    static lv::Str khoaTram(int tuyen);
+    static lv::Str khoaThongSo(int tuyen);
+    // The settings record never stores a longer band line than this.
+    static constexpr int kMaxGhiChuToiDa = 32767;
+
+    lv::ui::Control* combotuyenduonghienhanh = nullptr;
+    lv::Str loinhacchontuyen;
+    int tuyenduonghienhanh = 1;
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(lv::ui::DataExchange& dx) override;
+
+private:
+    void OnSelendokComboTuyenduonghienhanh();
+};
