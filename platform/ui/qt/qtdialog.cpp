@@ -1,0 +1,322 @@
+// Dialogs from control tables as Qt widgets. Dialog units become pixels from
+// the dialog font's average character width (x / 4) and height (y / 8). The
+// model in lv::ui::Dialog stays the truth: user input is copied into it at
+// once and every change made by code is copied back to the widgets.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+#include "text/vni.h"
+#include "ui/dialog.h"
+#include "ui/qt/qtbackend.h"
+
+namespace lv::ui::qt {
+namespace {
+
+QFont dialogFont(const DialogTemplate& t) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QString face = toQt(t.fontName);
+    // Windows face names without a counterpart here fall back to a sans face.
+    if (face.startsWith("VNI", Qt::CaseInsensitive) || face == "MS Shell Dlg" || face.isEmpty()) {
+        f.setStyleHint(QFont::SansSerif);
+    } else {
+        f.setFamily(face);
+        f.setStyleHint(QFont::SansSerif);
+    }
+    f.setPointSize(t.fontSize > 0 ? t.fontSize : 8);
+    return f;
+}
+
+class DialogWindow : public QDialog, public DialogView {
+public:
+    DialogWindow(Dialog& d, QWidget* parent) : QDialog(parent), d_(d), vni_(d.usesVni()) {
+        setFont(dialogFont(d.dialogTemplate()));
+        const QFontMetricsF fm(font());
+        baseX_ = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        baseY_ = fm.height();
+        const auto& t = d.dialogTemplate();
+        setFixedSize(px(t.cx), py(t.cy));
+        setWindowTitle(shown(d.caption()));
+        QButtonGroup* group = nullptr;
+        for (const auto& c : d.controls()) build(*c, group);
+    }
+
+    ~DialogWindow() override {
+        if (d_.view() == this) {
+            if (!d_.isEnded()) d_.endDialog(IdCancel);
+            d_.windowClosed();
+        }
+    }
+
+    void syncAll() {
+        for (const auto& c : d_.controls()) controlChanged(*c);
+    }
+
+    // DialogView
+    void controlChanged(Control& c) override {
+        QWidget* w = widgets_[c.id()];
+        if (!w || syncing_) return;
+        syncing_ = true;
+        w->setEnabled(c.isEnabled());
+        w->setVisible(c.isVisible());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != shown(c.text())) e->setText(shown(c.text()));
+            e->setMaxLength(c.limitText() > 0 ? c.limitText() : 32767);
+            e->setReadOnly(c.spec().style & cs::ReadOnly);
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            Str lf = c.text();
+            lf.replace(Str("\r\n"), Str("\n"));
+            if (m->toPlainText() != shown(lf)) m->setPlainText(shown(lf));
+            m->setReadOnly(c.spec().style & cs::ReadOnly);
+        } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+            b->setText(shown(c.text()));
+            b->setChecked(c.check() != 0);
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            r->setText(shown(c.text()));
+            r->setChecked(c.check() != 0);
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            QStringList items;
+            for (const auto& s : c.items()) items << shown(s);
+            QStringList now;
+            for (int i = 0; i < cb->count(); ++i) now << cb->itemText(i);
+            if (now != items) {
+                cb->clear();
+                cb->addItems(items);
+            }
+            cb->setCurrentIndex(c.curSel());
+            if (cb->isEditable() && cb->currentText() != shown(c.text())) cb->setEditText(shown(c.text()));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            g->setTitle(shown(c.text()));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            l->setText(shown(c.text()));
+        } else if (auto* p = qobject_cast<QPushButton*>(w)) {
+            p->setText(shown(c.text()));
+        }
+        syncing_ = false;
+    }
+
+    void captionChanged() override { setWindowTitle(shown(d_.caption())); }
+
+    void focusChanged(int id) override {
+        if (QWidget* w = widgets_[id]) {
+            movingFocus_ = true;
+            w->setFocus(Qt::OtherFocusReason);
+            movingFocus_ = false;
+        }
+    }
+
+    void reject() override {
+        if (!d_.isEnded()) d_.userCancel();
+        finishIfEnded();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && !movingFocus_ && !syncing_) {
+            const int id = o->property("lvId").toInt();
+            d_.userFocus(id);
+            finishIfEnded();
+        }
+        return QDialog::eventFilter(o, e);
+    }
+
+private:
+    int px(int du) const { return static_cast<int>(du * baseX_ / 4.0 + 0.5); }
+    int py(int du) const { return static_cast<int>(du * baseY_ / 8.0 + 0.5); }
+
+    QString shown(const Str& s) const { return toQt(vni_ ? vniToUnicode(s) : s); }
+    Str stored(const QString& s) const { return vni_ ? unicodeToVni(fromQt(s)) : fromQt(s); }
+
+    void finishIfEnded() {
+        if (d_.isEnded() && isVisible()) done(d_.result());
+    }
+
+    void build(Control& c, QButtonGroup*& group) {
+        const ControlSpec& s = c.spec();
+        const int id = s.id;
+        QWidget* w = nullptr;
+        switch (s.kind) {
+        case ControlKind::Static: {
+            auto* l = new QLabel(this);
+            l->setAlignment((s.style & cs::Center)  ? Qt::AlignHCenter | Qt::AlignTop
+                            : (s.style & cs::Right) ? Qt::AlignRight | Qt::AlignTop
+                                                    : Qt::AlignLeft | Qt::AlignTop);
+            l->setWordWrap(true);
+            if (s.style & cs::Border) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            w = l;
+            break;
+        }
+        case ControlKind::Group: {
+            auto* g = new QGroupBox(this);
+            g->lower();
+            w = g;
+            break;
+        }
+        case ControlKind::Edit:
+            if (s.style & cs::Multiline) {
+                auto* m = new QPlainTextEdit(this);
+                m->setLineWrapMode(QPlainTextEdit::NoWrap);
+                m->setTabChangesFocus(true);
+                connect(m, &QPlainTextEdit::textChanged, this, [this, m, id] {
+                    if (syncing_) return;
+                    Str t = stored(m->toPlainText());
+                    t.replace(Str("\n"), Str("\r\n"));
+                    userChanged(id, t);
+                });
+                w = m;
+            } else {
+                auto* e = new QLineEdit(this);
+                connect(e, &QLineEdit::textEdited, this, [this, e, id] { userChanged(id, stored(e->text())); });
+                w = e;
+            }
+            break;
+        case ControlKind::Button: {
+            auto* b = new QPushButton(this);
+            b->setAutoDefault(false);
+            b->setDefault(s.style & cs::DefaultButton);
+            connect(b, &QPushButton::clicked, this, [this, id] {
+                d_.userClick(id);
+                finishIfEnded();
+            });
+            w = b;
+            break;
+        }
+        case ControlKind::Check:
+        case ControlKind::Radio: {
+            QAbstractButton* b = nullptr;
+            if (s.kind == ControlKind::Check) {
+                b = new QCheckBox(this);
+            } else {
+                b = new QRadioButton(this);
+                if (!group || (s.style & cs::GroupStart)) {
+                    group = new QButtonGroup(this);
+                    group->setExclusive(true);
+                }
+                group->addButton(b);
+            }
+            connect(b, &QAbstractButton::clicked, this, [this, id] {
+                // Qt has already changed the state: copy the group into the model.
+                for (int other : d_.radioGroup(id)) syncCheck(other);
+                syncCheck(id);
+                d_.notify(id, Notify::Clicked);
+                finishIfEnded();
+            });
+            w = b;
+            break;
+        }
+        case ControlKind::Combo: {
+            auto* cb = new QComboBox(this);
+            cb->setEditable(!(s.style & cs::DropDownList));
+            connect(cb, qOverload<int>(&QComboBox::activated), this, [this, id](int index) {
+                if (syncing_) return;
+                if (Control* m = d_.control(id)) m->setCurSel(index);
+                d_.notify(id, Notify::SelChange);
+                d_.notify(id, Notify::SelEndOk);
+                finishIfEnded();
+            });
+            if (cb->isEditable()) {
+                connect(cb, &QComboBox::editTextChanged, this, [this, cb, id] {
+                    if (!syncing_) userChanged(id, stored(cb->currentText()));
+                });
+            }
+            w = cb;
+            break;
+        }
+        }
+        // A combo box's height in the table includes its drop-down list.
+        const int height = s.kind == ControlKind::Combo ? std::max(py(12), w->sizeHint().height()) : py(s.cy);
+        w->setGeometry(px(s.x), py(s.y), px(s.cx), height);
+        w->setProperty("lvId", id);
+        w->installEventFilter(this);
+        widgets_[id] = w;
+    }
+
+    void syncCheck(int id) {
+        auto* b = qobject_cast<QAbstractButton*>(widgets_[id]);
+        Control* c = d_.control(id);
+        if (!b || !c) return;
+        syncing_ = true;
+        c->setCheck(b->isChecked() ? 1 : 0);
+        syncing_ = false;
+    }
+
+    void userChanged(int id, const Str& text) {
+        Control* c = d_.control(id);
+        if (!c) return;
+        syncing_ = true;
+        c->setText(text);
+        syncing_ = false;
+        d_.notify(id, Notify::Change);
+        finishIfEnded();
+    }
+
+    Dialog& d_;
+    bool vni_;
+    double baseX_ = 6;
+    double baseY_ = 13;
+    std::map<int, QWidget*> widgets_;
+    bool syncing_ = false;
+    bool movingFocus_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<QDialog> openDialogWindow(Dialog& dialog, QWidget* parent) {
+    auto w = std::make_unique<DialogWindow>(dialog, parent);
+    dialog.windowOpened(w.get());
+    w->syncAll();
+    return w;
+}
+
+QImage renderDialog(Dialog& dialog) {
+    auto w = openDialogWindow(dialog, nullptr);
+    w->ensurePolished();
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w->render(&image);
+    return image;
+}
+
+int QtBackend::runDialog(Dialog& dialog) {
+    auto w = openDialogWindow(dialog, parent_);
+    if (!dialog.isEnded()) w->exec();
+    if (!dialog.isEnded()) dialog.endDialog(IdCancel);
+    const int result = dialog.result();
+    w.reset();   // closes the dialog: the destroy step runs
+    return result;
+}
+
+bool QtBackend::showModeless(Dialog& dialog) {
+    auto w = openDialogWindow(dialog, parent_);
+    w->show();
+    // The callers do not pump messages while they work: draw once now.
+    w->repaint();
+    QCoreApplication::processEvents();
+    modeless_[&dialog] = std::move(w);
+    return true;
+}
+
+void QtBackend::closeModeless(Dialog& dialog) {
+    auto it = modeless_.find(&dialog);
+    if (it == modeless_.end()) {
+        dialog.windowClosed();
+        return;
+    }
+    modeless_.erase(it);
+}
+
+} // namespace lv::ui::qt

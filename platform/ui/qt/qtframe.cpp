@@ -1,0 +1,353 @@
+#include "ui/qt/qtframe.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <map>
+
+#include "gdi/painter_dc.h"
+#include "ui/commandids.h"
+#include "ui/qt/qtbackend.h"
+
+namespace lv::ui::qt {
+
+KeyChord keyChordOf(int k, Qt::KeyboardModifiers m) {
+    KeyChord c;
+    if (m & Qt::ShiftModifier) c.modifiers |= Shift;
+    if (m & Qt::ControlModifier) c.modifiers |= Ctrl;
+    if (m & Qt::AltModifier) c.modifiers |= Alt;
+    const bool keypad = m & Qt::KeypadModifier;
+    if (keypad && k >= Qt::Key_0 && k <= Qt::Key_9) {
+        c.key = static_cast<Key>(static_cast<int>(Key::Num0) + (k - Qt::Key_0));
+    } else if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+        c.key = letterKey(static_cast<char>('A' + (k - Qt::Key_A)));
+    } else if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        c.key = letterKey(static_cast<char>('0' + (k - Qt::Key_0)));
+    } else if (k >= Qt::Key_F1 && k <= Qt::Key_F12) {
+        c.key = static_cast<Key>(static_cast<int>(Key::F1) + (k - Qt::Key_F1));
+    } else {
+        switch (k) {
+        case Qt::Key_Backspace: c.key = Key::Backspace; break;
+        case Qt::Key_Tab: c.key = Key::Tab; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: c.key = Key::Enter; break;
+        case Qt::Key_Escape: c.key = Key::Escape; break;
+        case Qt::Key_Space: c.key = Key::Space; break;
+        case Qt::Key_PageUp: c.key = Key::PageUp; break;
+        case Qt::Key_PageDown: c.key = Key::PageDown; break;
+        case Qt::Key_End: c.key = Key::End; break;
+        case Qt::Key_Home: c.key = Key::Home; break;
+        case Qt::Key_Left: c.key = Key::Left; break;
+        case Qt::Key_Up: c.key = Key::Up; break;
+        case Qt::Key_Right: c.key = Key::Right; break;
+        case Qt::Key_Down: c.key = Key::Down; break;
+        case Qt::Key_Insert: c.key = Key::Insert; break;
+        case Qt::Key_Delete: c.key = Key::Delete; break;
+        case Qt::Key_Plus: c.key = keypad ? Key::NumPlus : letterKey('+'); break;
+        case Qt::Key_Minus: c.key = keypad ? Key::NumMinus : letterKey('-'); break;
+        case Qt::Key_Asterisk: c.key = keypad ? Key::NumMultiply : letterKey('*'); break;
+        case Qt::Key_Slash: c.key = keypad ? Key::NumDivide : letterKey('/'); break;
+        default: c.key = Key::None;
+        }
+    }
+    return c;
+}
+
+namespace {
+
+// Short text of a toolbar button: the initials of its menu label.
+QString buttonText(Frame& frame, int id) {
+    const MenuItem* item = frame.menu().findById(id);
+    if (!item) return QString::number(id);
+    const QString label = toQt(menuLabel(item->text));
+    QString initials;
+    for (const QString& word : label.split(u' ', Qt::SkipEmptyParts)) {
+        if (word[0].isLetterOrNumber()) initials += word[0];
+        if (initials.size() == 3) break;
+    }
+    return initials.isEmpty() ? label.left(3) : initials;
+}
+
+QString buttonTip(Frame& frame, int id) {
+    const MenuItem* item = frame.menu().findById(id);
+    return item ? toQt(menuLabel(item->text)) : QString::number(id);
+}
+
+class ViewWidget : public QWidget {
+public:
+    ViewWidget(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QImage image(size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        if (View* v = app_.view()) {
+            gdi::PainterDC dc(image);
+            v->onPaint(dc);
+        }
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    Application& app_;
+};
+
+class MainWindow : public QMainWindow, public FrameWindow {
+public:
+    explicit MainWindow(Application& app) : app_(app), frame_(*app.frame()) {
+        setAcceptDrops(true);
+        setCentralWidget(new ViewWidget(app, this));
+        frame_.setWindow(this);
+        menuChanged();
+        barsChanged();
+        statusChanged();
+        titleChanged();
+        qApp->installEventFilter(this);
+        idle_.setInterval(250);
+        connect(&idle_, &QTimer::timeout, this, [this] { idleUpdate(); });
+        idle_.start();
+    }
+
+    ~MainWindow() override {
+        qApp->removeEventFilter(this);
+        if (frame_.window() == this) frame_.setWindow(nullptr);
+    }
+
+    // FrameWindow
+    void menuChanged() override {
+        QMenuBar* bar = menuBar();
+        bar->clear();
+        Menu& m = frame_.menu();
+        for (int i = 0; i < m.count(); ++i) {
+            MenuItem* item = m.at(i);
+            if (item->isPopup()) {
+                QMenu* popup = bar->addMenu(toQt(item->text));
+                popup->setEnabled(item->enabled);
+                connect(popup, &QMenu::aboutToShow, this, [this, popup, i] {
+                    app_.updateMenu();
+                    if (Menu* sub = frame_.menu().subMenu(i)) fill(popup, *sub);
+                });
+                fill(popup, *item->popup);
+            } else if (item->isSeparator()) {
+                bar->addSeparator();
+            } else {
+                QAction* a = bar->addAction(toQt(item->text));
+                a->setEnabled(item->enabled);
+                const int id = item->id;
+                connect(a, &QAction::triggered, this, [this, id] { run(id); });
+            }
+        }
+    }
+
+    void barsChanged() override {
+        if (toolBars_.size() != frame_.toolBars().size()) buildToolBars();
+        for (size_t i = 0; i < toolBars_.size(); ++i) toolBars_[i]->setVisible(frame_.toolBars()[i].visible);
+        if (DialogBar* d = frame_.dialogBar()) {
+            if (!dialogBar_) buildDialogBar(*d);
+            dialogBar_->setVisible(d->visible);
+            for (auto& [id, label] : barLabels_) label->setText(toQt(d->text(id)));
+        }
+    }
+
+    void statusChanged() override {
+        StatusBar& s = frame_.statusBar();
+        if (!message_) {
+            message_ = new QLabel(this);
+            statusBar()->addWidget(message_, 1);
+            for (const auto& p : s.panes) {
+                if (p.id == cmd::MessagePane) continue;
+                auto* l = new QLabel(this);
+                l->setMinimumWidth(l->fontMetrics().horizontalAdvance(toQt(p.sizeText)) + 8);
+                l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                statusBar()->addPermanentWidget(l);
+                panes_[p.id] = l;
+            }
+            if (s.font.lfHeight != 0) {
+                QFont f = statusBar()->font();
+                QString face;
+                for (char16_t c : s.font.lfFaceName) {
+                    if (!c) break;
+                    face += QChar(c);
+                }
+                if (!face.isEmpty()) f.setFamily(face);
+                f.setPixelSize(std::abs(s.font.lfHeight));
+                statusBar()->setFont(f);
+            }
+        }
+        message_->setText(toQt(frame_.messageText()));
+        for (auto& [id, label] : panes_) label->setText(toQt(frame_.paneText(id)));
+    }
+
+    void titleChanged() override { setWindowTitle(toQt(frame_.title())); }
+    void viewInvalidated() override { centralWidget()->update(); }
+    void showFrame(bool maximized) override {
+        if (maximized) showMaximized();
+        else show();
+    }
+    void closeFrame() override {
+        closing_ = true;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (closing_) {
+            e->accept();
+            return;
+        }
+        e->ignore();
+        app_.onAppExit();
+    }
+
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent* e) override {
+        for (const QUrl& url : e->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                e->acceptProposedAction();
+                app_.openDocumentFile(fromQt(url.toLocalFile()));
+                return;   // one document at a time
+            }
+        }
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const KeyChord chord = keyChordOf(k->key(), k->modifiers());
+            if (chord.key != Key::None && app_.keyDown(chord)) {
+                centralWidget()->update();
+                return true;
+            }
+        }
+        return QMainWindow::eventFilter(o, e);
+    }
+
+private:
+    void run(int id) {
+        app_.dispatch(id);
+        idleUpdate();
+    }
+
+    void fill(QMenu* menu, Menu& model) {
+        menu->clear();
+        for (int i = 0; i < model.count(); ++i) {
+            MenuItem* item = model.at(i);
+            if (item->isSeparator()) {
+                menu->addSeparator();
+            } else if (item->isPopup()) {
+                QMenu* sub = menu->addMenu(toQt(item->text));
+                sub->setEnabled(item->enabled);
+                fill(sub, *item->popup);
+            } else {
+                QAction* a = menu->addAction(toQt(item->text));
+                a->setEnabled(item->enabled);
+                a->setCheckable(item->checked);
+                a->setChecked(item->checked);
+                const int id = item->id;
+                connect(a, &QAction::triggered, this, [this, id] { run(id); });
+            }
+        }
+    }
+
+    void buildToolBars() {
+        for (QToolBar* t : toolBars_) delete t;
+        toolBars_.clear();
+        buttons_.clear();
+        for (const ToolBar& model : frame_.toolBars()) {
+            auto* t = new QToolBar(toQt(model.title), this);
+            t->setObjectName(QString("toolbar%1").arg(model.id));
+            t->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            for (int id : model.buttons) {
+                if (id == 0) {
+                    t->addSeparator();
+                    continue;
+                }
+                QAction* a = t->addAction(buttonText(frame_, id));
+                a->setToolTip(buttonTip(frame_, id));
+                connect(a, &QAction::triggered, this, [this, id] { run(id); });
+                buttons_.emplace_back(a, id);
+            }
+            addToolBar(Qt::TopToolBarArea, t);
+            toolBars_.push_back(t);
+        }
+    }
+
+    void buildDialogBar(DialogBar& d) {
+        dialogBar_ = new QToolBar(toQt(d.title), this);
+        dialogBar_->setObjectName("dialogbar");
+        auto* strip = new QWidget(dialogBar_);
+        QFont f = strip->font();
+        if (!d.layout.fontName.isEmpty()) f.setFamily(toQt(d.layout.fontName));
+        if (d.layout.fontSize > 0) f.setPointSize(d.layout.fontSize);
+        strip->setFont(f);
+        const QFontMetricsF fm(f);
+        const double bx = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        const double by = fm.height();
+        auto px = [bx](int du) { return static_cast<int>(du * bx / 4.0 + 0.5); };
+        auto py = [by](int du) { return static_cast<int>(du * by / 8.0 + 0.5); };
+        strip->setFixedSize(px(d.layout.cx), py(d.layout.cy));
+        for (const ControlSpec& c : d.layout.controls) {
+            const QRect r(px(c.x), py(c.y), px(c.cx), py(c.cy));
+            if (c.kind == ControlKind::Button) {
+                auto* b = new QToolButton(strip);
+                b->setText(buttonText(frame_, c.id));
+                b->setToolTip(buttonTip(frame_, c.id));
+                b->setGeometry(r);
+                const int id = c.id;
+                connect(b, &QToolButton::clicked, this, [this, id] { run(id); });
+                barButtons_.emplace_back(b, id);
+            } else {
+                auto* l = new QLabel(strip);
+                l->setAlignment((c.style & cs::Center) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+                l->setGeometry(r);
+                barLabels_[c.id] = l;
+            }
+        }
+        dialogBar_->addWidget(strip);
+        addToolBar(Qt::TopToolBarArea, dialogBar_);
+    }
+
+    // What the framework does when idle: buttons and panes follow their commands.
+    void idleUpdate() {
+        for (auto& [a, id] : buttons_) a->setEnabled(app_.isEnabled(id));
+        for (auto& [b, id] : barButtons_) b->setEnabled(app_.isEnabled(id));
+        app_.updateStatus();
+    }
+
+    Application& app_;
+    Frame& frame_;
+    std::vector<QToolBar*> toolBars_;
+    std::vector<std::pair<QAction*, int>> buttons_;
+    QToolBar* dialogBar_ = nullptr;
+    std::vector<std::pair<QToolButton*, int>> barButtons_;
+    std::map<int, QLabel*> barLabels_;
+    QLabel* message_ = nullptr;
+    std::map<int, QLabel*> panes_;
+    QTimer idle_;
+    bool closing_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<QMainWindow> makeFrameWindow(Application& app) { return std::make_unique<MainWindow>(app); }
+
+} // namespace lv::ui::qt

@@ -1,0 +1,131 @@
+// The Qt backend offscreen: dialogs built from their tables and drawn to PNG,
+// filters and keys translated.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <filesystem>
+
+#include "ui/dialog.h"
+#include "ui/qt/qtbackend.h"
+#include "ui/qt/qtframe.h"
+
+using namespace lv;
+using namespace lv::ui;
+
+namespace {
+
+QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "ui_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class VniDialog : public Dialog {
+public:
+    VniDialog()
+        : Dialog(DialogTemplate{167, Str("NHAÄP MAËT ÑÖÔØNG"), Str("VNI-Helve"), 8, 169, 131,
+                                {{1001, ControlKind::Static, Str("Cao ñoä"), 7, 7, 60, 10},
+                                 {1072, ControlKind::Edit, {}, 70, 5, 60, 12},
+                                 {1074, ControlKind::Edit, {}, 7, 22, 155, 80, cs::Multiline | cs::WantReturn},
+                                 {1080, ControlKind::Combo, {}, 7, 105, 60, 60, cs::DropDownList},
+                                 {IdOk, ControlKind::Button, Str("OK"), 70, 110, 40, 14, cs::DefaultButton},
+                                 {IdCancel, ControlKind::Button, Str("Cancel"), 115, 110, 40, 14}}}) {}
+    Str level = Str("12.5");
+    Str grid = Str("-3.5\t2%\r\n3.5\t2%\r\n");
+
+protected:
+    bool onInitDialog() override {
+        Dialog::onInitDialog();
+        control(1080)->addString(Str("Þ150"));
+        control(1080)->setCurSel(0);
+        return true;
+    }
+    void doDataExchange(DataExchange& dx) override {
+        dx.text(1072, level);
+        dx.text(1074, grid);
+    }
+};
+
+struct QtBackendTest : ::testing::Test {
+    static void SetUpTestSuite() { qtApp(); }
+};
+
+TEST_F(QtBackendTest, DialogIsBuiltOffscreenAndDrawnToPng) {
+    VniDialog d;
+    const QImage image = qt::renderDialog(d);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 169);   // dialog units are larger than pixels at this font
+    EXPECT_GT(image.height(), 131);
+    // Something besides the background was drawn.
+    const QRgb background = image.pixel(image.width() - 2, 2);
+    int differing = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) differing += image.pixel(x, y) != background;
+    EXPECT_GT(differing, 50);
+    const auto file = std::filesystem::temp_directory_path() / "lv_ui_dialog_167.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
+    EXPECT_GT(std::filesystem::file_size(file), 500u);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(d.isOpen());   // drawing it closed it again
+}
+
+TEST_F(QtBackendTest, WidgetsShowVniAsVietnameseAndMultiLineTextWithoutCr) {
+    VniDialog d;
+    auto window = qt::openDialogWindow(d);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("NHẬP MẶT ĐƯỜNG"));
+    QLabel* label = nullptr;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->property("lvId").toInt() == 1001) label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Cao độ"));
+    auto* grid = window->findChildren<QPlainTextEdit*>().value(0);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->toPlainText(), QString("-3.5\t2%\n3.5\t2%\n"));
+    auto* combo = window->findChildren<QComboBox*>().value(0);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8("Þ150"));
+
+    // Typing in the grid reaches the model with CR LF between the lines.
+    grid->setPlainText("1\t2\n3\t4\n");
+    EXPECT_EQ(d.itemText(1074), Str("1\t2\r\n3\t4\r\n"));
+    // Code changing a control shows at once.
+    d.setItemText(1072, Str("99"));
+    EXPECT_EQ(window->findChildren<QLineEdit*>().value(0)->text(), QString("99"));
+    window.reset();
+    EXPECT_FALSE(d.isOpen());
+}
+
+TEST(QtFilters, FrameworkFiltersBecomeQtFilters) {
+    EXPECT_EQ(qt::qtFilters(Str("lumvira Files (*.lvr)|*.lvr|All Files (*.*)|*.*||")),
+              (QStringList{"lumvira Files (*.lvr)", "All Files (*.*)"}));
+    EXPECT_EQ(qt::qtFilters(Str("Files (*.txt)|*.txt||")), (QStringList{"Files (*.txt)"}));
+    EXPECT_EQ(qt::qtFilters(Str("Drawings|*.dxf;*.dwg||")), (QStringList{"Drawings (*.dxf *.dwg)"}));
+    EXPECT_TRUE(qt::qtFilters(Str()).isEmpty());
+}
+
+TEST(QtKeys, KeyEventsBecomeChords) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* chord;
+    } cases[] = {
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Delete"},
+        {Qt::Key_F1, Qt::ShiftModifier, "Shift+F1"},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+Num+"},
+        {Qt::Key_5, Qt::AltModifier | Qt::KeypadModifier, "Alt+Num5"},
+        {Qt::Key_5, Qt::AltModifier, "Alt+5"},
+        {Qt::Key_PageDown, Qt::NoModifier, "PgDn"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(keyChordText(qt::keyChordOf(c.key, c.mods)).toUtf8(), std::string(c.chord));
+}
+
+} // namespace
