@@ -148,7 +148,14 @@ QBrush PainterDC::qtBrush() const {
     case BrushStyle::Solid: return QBrush(qc(b.color));
     case BrushStyle::Pattern:
         if (b.tile.isNull()) return Qt::NoBrush;
-        return QBrush(imageOf(b.tile, state().textColor, state().bkColor));
+        // The fills select the same tile again and again: keep the last one made.
+        if (!(cachedTile_ == b.tile && cachedTileText_ == state().textColor && cachedTileBk_ == state().bkColor)) {
+            cachedTile_ = b.tile;
+            cachedTileText_ = state().textColor;
+            cachedTileBk_ = state().bkColor;
+            cachedTileBrush_ = QBrush(imageOf(b.tile, cachedTileText_, cachedTileBk_));
+        }
+        return cachedTileBrush_;
     }
     return Qt::NoBrush;
 }

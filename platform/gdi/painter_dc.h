@@ -7,6 +7,7 @@
 // device pixels. Raster operations other than CopyPen act on image targets
 // only; on printers and PDF they draw as CopyPen (Nop draws nothing), since
 // inverted marks belong to the screen.
+#include <QBrush>
 #include <QFont>
 #include <QPainter>
 
@@ -66,6 +67,10 @@ private:
     mutable LogFont cachedFont_{};
     mutable double cachedScale_ = 0;
     mutable QFont cachedQtFont_;
+    mutable Bitmap cachedTile_;
+    mutable Color cachedTileText_;
+    mutable Color cachedTileBk_;
+    mutable QBrush cachedTileBrush_;
 };
 
 } // namespace lv::gdi
