@@ -1,0 +1,43 @@
+#pragma once
+// The host program's input: lines typed at the command line or read from a
+// script file. One stream serves commands, the answers to their prompts and the
+// answers to message boxes and file dialogs, in the order they are asked.
+#include <deque>
+#include <istream>
+#include <optional>
+
+#include "text/str.h"
+#include "ui/prompt.h"
+
+namespace lv::cad::hostprog {
+
+class Script {
+public:
+    explicit Script(std::istream& in) : in_(in) {}
+    // The next line that is not a comment (";" first); nullopt at the end.
+    std::optional<Str> next();
+    // The next line without taking it.
+    std::optional<Str> peek();
+
+private:
+    std::optional<Str> read();
+    std::istream& in_;
+    std::deque<Str> ahead_;
+};
+
+// Message boxes and file dialogs answered from the script: a box takes a line
+// "@ok", "@cancel", "@yes", "@no"; a file dialog "@file PATH" or "@file cancel".
+// When the next line is no such answer the box takes its first button and the
+// dialog is cancelled; the line stays for what comes next. Every box and dialog
+// is shown on the command line.
+class ScriptBackend : public lv::ui::Backend {
+public:
+    explicit ScriptBackend(Script& script) : script_(script) {}
+    int messageBox(const lv::ui::MessageRequest& request) override;
+    bool fileDialog(const lv::ui::FileDialogRequest& request, Str& path) override;
+
+private:
+    Script& script_;
+};
+
+} // namespace lv::cad::hostprog

@@ -1,0 +1,154 @@
+// The host and its program: a plug-in loaded from a shared library gets its
+// messages in order, registers commands and a class, and runs from a script;
+// the drawing it saves passes the independent reader.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "cad/dxf.h"
+#include "cad/host.h"
+#include "dxf_audit.h"
+
+using namespace lv;
+using namespace lv::cad;
+
+namespace {
+
+std::string tempDir() {
+    auto dir = std::filesystem::temp_directory_path() / "lv_cad_host_test";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// Runs lvrhost on a script; answers its stdout.
+std::string runHost(const std::string& script, const std::string& args = "") {
+    const std::string path = tempDir() + "/script.txt";
+    std::ofstream(path) << script;
+    std::string cmd = std::string(LV_HOST_PROGRAM) + " --load " + LV_SAMPLE_PLUGIN + " --script " + path + " " + args +
+                      " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf;
+    while (p && std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
+    if (p) pclose(p);
+    return out;
+}
+
+class CadHost : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host().unloadAll();
+        DocumentManager::instance().closeAll();
+        host().commandLine().clear();
+    }
+};
+
+} // namespace
+
+TEST_F(CadHost, APlugInGetsItsMessagesInOrderAndLeavesNothingBehind) {
+    Document& first = host().newDocument();
+    Str msg;
+    ASSERT_EQ(host().loadApplication(Str(LV_SAMPLE_PLUGIN), &msg), Status::Ok) << msg.toUtf8();
+    Application* app = host().application(Str("cad_sample_plugin"));
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(app->isUnlocked());
+    EXPECT_TRUE(app->isMdiAware());
+    EXPECT_TRUE(host().commands().has(Str("hello")));
+    EXPECT_TRUE(classRegistry().find(Str("lvnote")));
+
+    Document& second = host().newDocument();
+    host().closeDocument(second);
+    const std::vector<AppMessage> expected{AppMessage::InitApp, AppMessage::LoadDrawing, AppMessage::LoadDrawing,
+                                           AppMessage::UnloadDrawing};
+    EXPECT_EQ(app->messages(), expected);
+
+    EXPECT_EQ(host().loadApplication(Str(LV_SAMPLE_PLUGIN), &msg), Status::DuplicateKey);
+    EXPECT_EQ(currentDocument(), &first);
+
+    ASSERT_EQ(host().unloadApplication(Str("cad_sample_plugin")), Status::Ok);
+    EXPECT_FALSE(host().commands().has(Str("hello")));
+    EXPECT_FALSE(classRegistry().find(Str("lvnote")));
+}
+
+TEST_F(CadHost, RecordsArePerDrawingAndGoWithTheDrawing) {
+    Document& a = host().newDocument();
+    ASSERT_EQ(host().loadApplication(Str(LV_SAMPLE_PLUGIN)), Status::Ok);
+    host().commands().run(Str("HELLO"));
+    host().commands().run(Str("HELLO"));
+    Document& b = host().newDocument();
+    host().commands().run(Str("HELLO"));
+    DocumentManager::instance().setCurrent(&a);
+    host().commands().run(Str("HELLO"));
+    const auto lines = host().commandLine().lines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[1].toUtf8(), "Hello from the sample plug-in (1)");
+    EXPECT_EQ(lines[2].toUtf8(), "Hello from the sample plug-in (2)");
+    EXPECT_EQ(lines[3].toUtf8(), "Hello from the sample plug-in (1)") << "a new drawing starts its own record";
+    EXPECT_EQ(lines[4].toUtf8(), "Hello from the sample plug-in (3)");
+    host().closeDocument(b);
+}
+
+TEST_F(CadHost, UnloadingLeavesTheObjectsOfItsClassAsProxies) {
+    Document& doc = host().newDocument();
+    ASSERT_EQ(host().loadApplication(Str(LV_SAMPLE_PLUGIN)), Status::Ok);
+    ScriptedAnswers answers;
+    answers.add(Str("first note"));
+    host().input().setSource(answers.source());
+    host().commands().run(Str("NOTE"));
+    const std::string saved = dxfText(doc.database());
+    host().unloadApplication(Str("cad_sample_plugin"));
+    EXPECT_EQ(dxfText(doc.database()), saved) << "the proxy writes the same data";
+    host().input().setSource({});
+}
+
+TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
+    const std::string out1 = tempDir() + "/run1.dxf";
+    const std::string out2 = tempDir() + "/run2.dxf";
+    std::filesystem::remove(out1);
+    std::filesystem::remove(out2);
+    const std::string output = runHost(
+        "; a comment line\n"
+        "HELLO\n"
+        "NOTE\n"
+        "Ghi chú đầu tiên\n"
+        "ASKBOX\n"
+        "@cancel\n"
+        "PICK\n"
+        "last 2,0\n"
+        "(sampleFn)\n"
+        "NOSUCH\n"
+        "SAVEAS " + out1 + "\n"
+        "QUIT\n");
+    EXPECT_NE(output.find("\nHello from the sample plug-in (1)"), std::string::npos) << output;
+    EXPECT_NE(output.find("Note text: Ghi chú đầu tiên"), std::string::npos) << output;
+    EXPECT_NE(output.find("[Message] Continue? -> Cancel"), std::string::npos) << output;
+    EXPECT_NE(output.find("\nAnswer 2"), std::string::npos) << output;
+    EXPECT_NE(output.find("\nPicked "), std::string::npos) << output;
+    EXPECT_NE(output.find("\nsampleFn ran"), std::string::npos) << output;
+    EXPECT_NE(output.find("Unknown command \"NOSUCH\"."), std::string::npos) << output;
+    ASSERT_TRUE(std::filesystem::exists(out1)) << output;
+    test::AuditResult a = test::auditDxf(out1);
+    ASSERT_TRUE(a.ran) << a.output;
+    EXPECT_TRUE(a.clean) << a.output;
+    EXPECT_EQ(a.modelSpaceCount, 1);
+
+    // Opened again with the plug-in loaded, the note reads back and a second
+    // note goes beside it; saved again, the file stays acceptable.
+    const std::string again = runHost("NOTE\nzweite\nSAVEAS " + out2 + "\n", out1);
+    ASSERT_TRUE(std::filesystem::exists(out2)) << again;
+    auto db = readDxf(Str(out2));
+    ASSERT_TRUE(db);
+    ObjectId notes;
+    ASSERT_EQ(db->peekAs<Dictionary>(db->namedObjectsDictionaryId())->getAt(Str("NOTES"), notes), Status::Ok);
+    EXPECT_EQ(db->peekAs<Dictionary>(notes)->numEntries(), 2);
+    EXPECT_EQ(db->modelSpaceCount(), 2);
+    EXPECT_TRUE(test::auditDxf(out2).clean);
+}
+
+TEST_F(CadHost, TheHostProgramRefusesAMissingDrawing) {
+    const std::string output = runHost("QUIT\n", tempDir() + "/no-such-drawing.dxf");
+    EXPECT_NE(output.find("Cannot open the drawing file"), std::string::npos) << output;
+}

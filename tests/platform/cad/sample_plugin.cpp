@@ -1,0 +1,142 @@
+// A tiny plug-in for the host's tests: registers a class and a few commands,
+// keeps a per-drawing counter and defines a function in every drawing.
+#include "cad/filer.h"
+#include "cad/host.h"
+#include "ui/prompt.h"
+
+using namespace lv;
+using namespace lv::cad;
+
+namespace {
+
+class Note : public DbObject {
+public:
+    static const ClassDesc* gpDesc;
+    static const ClassDesc* desc() { return gpDesc; }
+    const ClassDesc* isA() const override { return gpDesc; }
+    Str text;
+    std::int32_t number = 0;
+    Status writeFields(Filer& f) const override {
+        assertReadEnabled();
+        f.writeUInt32(1);
+        f.writeString(text);
+        f.writeInt32(number);
+        return f.filerStatus();
+    }
+    Status readFields(Filer& f) override {
+        assertWriteEnabled();
+        std::uint32_t v = 0;
+        if (f.readUInt32(&v) != Status::Ok) return f.filerStatus();
+        if (v > 1) return Status::MakeMeProxy;
+        f.readString(&text);
+        f.readInt32(&number);
+        return f.filerStatus();
+    }
+};
+const ClassDesc* Note::gpDesc = nullptr;
+
+struct Counter {
+    int hellos = 0;
+};
+DataManager<Counter> counters;
+
+void hello() {
+    Counter& c = counters.docData();
+    ++c.hellos;
+    commandLine().printf("\nHello from the sample plug-in (%d)", c.hellos);
+}
+
+void note() {
+    Str text;
+    if (input().getString(Str("\nNote text: "), text) != InputStatus::Normal) {
+        commandLine().print(Str("\nNo note."));
+        return;
+    }
+    Database* db = workingDatabase();
+    Dictionary* nod = nullptr;
+    if (db->openAs(db->namedObjectsDictionaryId(), OpenMode::Write, nod) != Status::Ok) return;
+    DbObject* found = nullptr;
+    Dictionary* notes = nullptr;
+    if (nod->getAt(Str("NOTES"), found, OpenMode::Write) == Status::Ok) {
+        notes = cast<Dictionary>(found);
+    } else {
+        ObjectId id;
+        nod->setAt(Str("NOTES"), std::make_unique<Dictionary>(), &id);
+        db->openAs(id, OpenMode::Write, notes);
+    }
+    nod->close();
+    auto n = std::make_unique<Note>();
+    n->text = text;
+    n->number = notes->numEntries() + 1;
+    notes->setAt(Str("*M"), std::move(n));
+    notes->close();
+
+    db->regApp(Str("LVSAMPLE"));
+    auto line = std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{10, 0, 0});
+    line->setXData({{code::XAppName, Str("LVSAMPLE")}, {code::XString, text}});
+    db->appendEntity(std::move(line));
+    commandLine().print(Str("\nNote stored."));
+}
+
+void askBox() {
+    int answer = ui::messageBox(Str("Continue?"), ui::Buttons::OkCancel);
+    commandLine().printf("\nAnswer %d", answer);
+}
+
+void pick() {
+    ObjectId id;
+    Point3d pt;
+    InputStatus s = input().entSel(Str("\nSelect an entity: "), id, pt);
+    if (s != InputStatus::Normal) {
+        commandLine().print(Str("\nNothing selected."));
+        return;
+    }
+    commandLine().printf("\nPicked %d at %.1f,%.1f", static_cast<int>(id.handle), pt.x, pt.y);
+}
+
+void registerNote() {
+    if (Note::gpDesc) {
+        const ClassDesc* held = classRegistry().find(Str("lvnote"));
+        if (held == Note::gpDesc) return;
+    }
+    ClassDesc d;
+    d.name = Str("lvnote");
+    d.parentName = Str(kRootClassName);
+    d.dxfName = Str("LVNOTE");
+    d.appName = Str("LVSAMPLEAPP");
+    d.dwgVersion = 31;
+    d.maintenanceVersion = 81;
+    d.create = [] { return std::make_unique<Note>(); };
+    Note::gpDesc = classRegistry().add(d);
+    classRegistry().buildHierarchy();
+}
+
+} // namespace
+
+extern "C" int acrxEntryPoint(int message, void* packet) {
+    switch (static_cast<AppMessage>(message)) {
+    case AppMessage::InitApp:
+        host().unlockApplication(packet);
+        host().registerAppMDIAware(packet);
+        registerNote();
+        commandStack().addCommand(Str("SAMPLE"), Str("HELLO"), Str("HELLO"), cmdflags::Modal, hello);
+        commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
+        commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
+        commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
+        break;
+    case AppMessage::LoadDrawing: host().defineFunction(Str("sampleFn"), 0); break;
+    case AppMessage::UnloadDrawing: host().undefineFunction(Str("sampleFn"), 0); break;
+    case AppMessage::InvokeFunction:
+        if (host().functionCode() == 0) commandLine().print(Str("\nsampleFn ran"));
+        break;
+    case AppMessage::UnloadApp:
+        commandStack().removeGroup(Str("SAMPLE"));
+        if (Note::gpDesc) classRegistry().remove(Note::gpDesc);
+        Note::gpDesc = nullptr;
+        break;
+    default: break;
+    }
+    return static_cast<int>(AppResult::Ok);
+}
+
+extern "C" unsigned acrxGetApiVersion() { return kApiVersion; }
