@@ -1,0 +1,173 @@
+// Cut and fill areas, per-layer areas, the culvert outline, and the double
+// build against the single one.
+#include <gtest/gtest.h>
+
+#include "tracngang_mau.h"
+
+using namespace lv::tracngang;
+using mau::dong;
+using mau::KetQua;
+using mau::MatCat;
+
+namespace {
+
+// Ground flat at 12, level 7 m pavement at 10, cut slopes 1:1 reaching the
+// ground 2 m out: two 2 x 2 triangles and a 7 x 2 rectangle.
+MatCat nenDao() {
+    MatCat m;
+    m.tunhien = dong({"-20.000 12.000", "0.000 12.000", "20.000 12.000"});
+    m.matduong = dong({"-3.500 \t0.000*", "3.500 \t0.000*"});
+    m.caodothietke = "10";
+    m.mnentrai = m.mnenphai = "1";
+    return m;
+}
+
+TEST(DienTich, NenDaoTinhTay) {
+    KetQua<float> r;
+    r.tinh(nenDao());
+    const auto& kq = r.kq;
+    EXPECT_NEAR(kq.tk_x[1], -5.5, 1e-5);
+    EXPECT_NEAR(kq.dientich[3], 4, 1e-4);
+    // 14 plus the 0.0005 steps at both marks, 2 m deep.
+    EXPECT_NEAR(kq.dientich[20], 14 + 2 * 0.0005 * 2, 1e-4);
+    EXPECT_NEAR(kq.dientich[0], 4, 1e-4);
+    EXPECT_NEAR(kq.tongdientichdao, 18.002, 1e-3);
+    EXPECT_FLOAT_EQ(kq.tongdientichdap, 0);
+    EXPECT_FLOAT_EQ(kq.dientich[10], 0);
+    EXPECT_FLOAT_EQ(kq.dientich[21], 0);
+}
+
+TEST(DienTich, TinhHaiLanGiongNhau) {
+    for (const MatCat& m : {mau::nenDapDoiXung(), nenDao()}) {
+        KetQua<float> r;
+        r.tinh(m);
+        const auto dt = r.kq.dientich;
+        const float dao = r.kq.tongdientichdao, dap = r.kq.tongdientichdap;
+        r.tinh(m);
+        EXPECT_EQ(r.kq.dientich, dt);
+        EXPECT_EQ(r.kq.tongdientichdao, dao);
+        EXPECT_EQ(r.kq.tongdientichdap, dap);
+    }
+}
+
+TEST(DienTichLop, KhongHienHuuTinhCaMatDuong) {
+    MatCat m = mau::nenDapDoiXung();
+    m.vlmatduonghh = dong({"0.100", "0.200"});
+    KetQua<float> r;
+    r.tinh(m);
+    const auto& lop = r.kq.dientichlop;
+    EXPECT_NEAR(lop[0][1], 0.7, 1e-5);
+    EXPECT_NEAR(lop[0][2], 1.4, 1e-5);
+    EXPECT_FLOAT_EQ(lop[0][3], 0);
+    for (int a = 1; a < 4; ++a)
+        for (int k = 1; k <= 10; ++k) EXPECT_FLOAT_EQ(lop[a][k], 0);
+}
+
+TEST(DienTichLop, HienHuuVaMoRong) {
+    MatCat m = mau::nenDapDoiXung();
+    m.tunhien = dong({"-20.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "20.000 8.000"});
+    m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
+    m.vlmatduonghh = dong({"0.100"});
+    m.vlmorong = dong({"0.500"});
+    KetQua<float> r;
+    r.tinh(m);
+    const auto& kq = r.kq;
+    // Edges moved apart by 0.00001 each.
+    EXPECT_NEAR(kq.vitrilechtam[4], -3.00001, 1e-6);
+    EXPECT_NEAR(kq.vitrilechtam[5], 3.00001, 1e-6);
+    EXPECT_NEAR(kq.dientichlop[0][1], 0.1 * 6.00002, 1e-5);
+    EXPECT_NEAR(kq.dientichlop[1][1], 0.5 * 4.00001, 1e-4);
+    EXPECT_NEAR(kq.dientichlop[2][1], 0.5 * 4.00001, 1e-4);
+    EXPECT_NEAR(kq.dientichlop[3][1], 0.5 * 8.00002, 1e-4);
+    // Cut and fill of the widenings are separate from the old pavement.
+    EXPECT_GT(kq.dientich[24], 0);
+    EXPECT_GT(kq.dientich[21], 0);
+}
+
+TEST(CongNgang, DuongBaoCong) {
+    MatCat m = mau::nenDapDoiXung();
+    m.congngang = 1;
+    m.cong_kcmieng = 2;
+    m.cong_dodoc = 2;
+    m.cong_sodot = 4;
+    m.cong_lechtim = 1;
+    m.cong_caodotdtrai = 9;
+    m.cong_caodotdphai = 8.5;
+    KetQua<float> r;
+    r.tinh(m);
+    const auto& g = r.kq.vitrighichu;
+    const struct { int i; double v; } cases[] = {
+        {0, -1}, {1, 7.96}, {2, 3}, {3, 8.04}, {4, 8.7}, {5, 9}, {6, -0.75}, {7, -0.5}, {8, 7.26},
+        {9, -0.4}, {10, 7.16}, {11, -1.1}, {12, 7.76}, {14, 8.26}, {13, -1.66}, {15, 7.26}, {16, -1.76},
+        {17, 7.16}, {18, -1.36}, {19, -1.46}, {20, 7.76}, {21, 8.2}, {22, 8.5}, {23, 2.75}, {24, 2.5},
+        {25, 7.34}, {26, 2.4}, {27, 7.24}, {28, 3.1}, {29, 7.84}, {31, 8.34}, {30, 2.79}, {32, 7.34},
+        {33, 2.89}, {34, 7.24}, {35, 2.49}, {36, 2.59}, {37, 7.84},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(g[c.i], c.v, 1e-4) << c.i;
+    // A section without a culvert leaves the outline as it was.
+    MatCat khong = mau::nenDapDoiXung();
+    r.tinh(khong);
+    EXPECT_NEAR(r.kq.vitrighichu[30], 2.79, 1e-4);
+    // Level culvert: both inverts at Z - K.
+    m.cong_dodoc = 0;
+    r.tinh(m);
+    EXPECT_FLOAT_EQ(r.kq.vitrighichu[1], 8);
+    EXPECT_FLOAT_EQ(r.kq.vitrighichu[3], 8);
+}
+
+// The plug-in's double build over the same section data agrees with the
+// desktop build within the area tolerances.
+TEST(BanDoi, GiongBanDon) {
+    MatCat vet;
+    vet.tunhien = dong({"-30.000 8.000", "-10.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*",
+                        "10.000 8.600", "30.000 9.000"});
+    vet.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
+    vet.caodothietke = "10";
+    vet.bletrai = vet.blephai = "1";
+    vet.iletrai = vet.ilephai = "4";
+    vet.mnentrai = vet.mnenphai = "1.5";
+    vet.vethuuco_day = "0.3";
+    vet.vethuuco_themtrai = vet.vethuuco_themphai = "0.5";
+    vet.danhcap_doc = "20";
+    vet.danhcap_rong = "1";
+    vet.vlmatduonghh = dong({"0.100 0.100", "0.200 0.100"});
+    vet.vlmorong = dong({"0.300"});
+    vet.giacole_rongphai = "1";
+    vet.giacole_dayphai = dong({"0.200"});
+    vet.dayboviatrai = 0.3;
+    MatCat lech = nenDao();
+    lech.lechtam = "0.5";
+    lech.ranhtrai = 1;
+    lech.ranhtrai_docphai = lech.ranhtrai_doctrai = "1";
+    lech.ranhtrai_caododay = "9";
+    lech.ranhtrai_rongday = "0.4";
+    for (const MatCat& m : {mau::nenDapDoiXung(), nenDao(), vet, lech}) {
+        KetQua<float> f;
+        KetQua<double, true> d;
+        f.tinh(m);
+        d.tinh(m);
+        EXPECT_EQ(f.thongbao.size(), d.thongbao.size());
+        EXPECT_EQ(f.kq.sodiemtk, d.kq.sodiemtk);
+        for (int i = 0; i < 25; ++i) EXPECT_NEAR(f.kq.dientich[i], d.kq.dientich[i], 0.01) << i;
+        EXPECT_NEAR(f.kq.tongdientichdao, d.kq.tongdientichdao, 0.01);
+        EXPECT_NEAR(f.kq.tongdientichdap, d.kq.tongdientichdap, 0.01);
+        for (int k = 1; k <= 10; ++k) EXPECT_NEAR(f.kq.dientichlop[0][k], d.kq.dientichlop[0][k], 1e-4);
+        EXPECT_NEAR(f.gt.chantaluytrai, d.gt.chantaluytrai, 1e-4);
+        EXPECT_NEAR(f.gt.chantaluyphai, d.gt.chantaluyphai, 1e-4);
+    }
+}
+
+// In the plug-in a strip whose lines lie within 0.001 of each other counts
+// as wholly cut or fill; the desktop helper splits it at the crossing.
+TEST(BanDoi, DungSaiDienTichDai) {
+    float s1 = 0, s2 = 0;
+    EXPECT_EQ((HinhHoc<float>::tinhkhoiluong(0, 1, 1, 1, 1.0005f, 0.9995f, s1, s2)), 1);
+    EXPECT_NEAR(s1, 0.0005 * 0.5 / 2, 1e-7);
+    EXPECT_NEAR(s2, 0.0005 * 0.5 / 2, 1e-7);
+    double d1 = 0, d2 = 0;
+    EXPECT_EQ((HinhHoc<double, true>::tinhkhoiluong(0, 1, 1, 1, 1.0005, 0.9995, d1, d2)), 1);
+    EXPECT_NEAR(d1, 0, 1e-12);
+    EXPECT_NEAR(d2, 0, 1e-12);
+}
+
+} // namespace
