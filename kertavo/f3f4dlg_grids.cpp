@@ -1,5 +1,4 @@
 // The natural-ground grid and the sort shared by every grid.
-#include <array>
 #include <vector>
 
 #include "f3f4dlg.h"
@@ -109,10 +108,8 @@ int f3f4dlg::chentimduong(Str chuoi, Str& ketqua) const {
         float z = 0.0f;
         if (chotoadox_tinhcaodoy_st(0.0f, rows[i], rows[i + 1], z) == 1) {
             // Text after the last row end is no row; it must not swallow the new row.
-            const int end = chuoi.units().rfind(u"\r\n") == std::u16string::npos
-                                ? 0
-                                : static_cast<int>(chuoi.units().rfind(u"\r\n")) + 2;
-            Str grid = chuoi.left(end);
+            const size_t lastEnd = chuoi.units().rfind(u"\r\n");
+            Str grid = chuoi.left(lastEnd == std::u16string::npos ? 0 : static_cast<int>(lastEnd) + 2);
             grid += lv::format("%0.3f \t%0.3f%s", 0.0, z, crlf());
             ketqua = sapxepchuoinho_lon(grid);
             return 1;
