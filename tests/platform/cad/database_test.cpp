@@ -1,1 +1,348 @@
+// The database's rules: opening, layers, extended data, system variables,
+// selections; the command stack and user input.
 #include <gtest/gtest.h>
+
+#include "cad/database.h"
+#include "cad/document.h"
+#include "cad/errors.h"
+#include "cad/host.h"
+#include "cad/selection.h"
+
+using namespace lv;
+using namespace lv::cad;
+
+namespace {
+
+ObjectId addLine(Database& db, Point3d a, Point3d b, const char* layer = "0") {
+    auto l = std::make_unique<Line>(a, b);
+    EXPECT_EQ(l->setLayer(Str(layer)), Status::Ok);
+    ObjectId id;
+    EXPECT_EQ(db.appendEntity(std::move(l), &id), Status::Ok);
+    return id;
+}
+
+} // namespace
+
+TEST(CadDatabase, OpenModeRules) {
+    Database db;
+    db.addLayer(Str("LOCKED"));
+    ObjectId line = addLine(db, {0, 0, 0}, {1, 1, 0});
+    ObjectId onLocked = addLine(db, {0, 0, 0}, {1, 1, 0}, "LOCKED");
+    db.peekAs<LayerRecord>([&] {
+        ObjectId id;
+        db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("LOCKED"), id);
+        return id;
+    }())->isLocked = true;
+
+    struct Case {
+        const char* what;
+        OpenMode first;
+        OpenMode second;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"two readers", OpenMode::Read, OpenMode::Read, Status::Ok},
+        {"write while read", OpenMode::Read, OpenMode::Write, Status::WasOpenForRead},
+        {"read while written", OpenMode::Write, OpenMode::Read, Status::WasOpenForWrite},
+        {"write while written", OpenMode::Write, OpenMode::Write, Status::WasOpenForWrite},
+    };
+    for (const Case& c : cases) {
+        DbObject* a = nullptr;
+        DbObject* b = nullptr;
+        ASSERT_EQ(db.open(line, c.first, a), Status::Ok) << c.what;
+        EXPECT_EQ(db.open(line, c.second, b), c.expected) << c.what;
+        if (b) b->close();
+        a->close();
+        EXPECT_TRUE(db.openObjects().empty()) << c.what;
+    }
+
+    DbObject* o = nullptr;
+    EXPECT_EQ(db.open(onLocked, OpenMode::Write, o), Status::OnLockedLayer);
+    ASSERT_EQ(db.open(onLocked, OpenMode::Read, o), Status::Ok);
+    EXPECT_EQ(o->upgradeOpen(), Status::OnLockedLayer);
+    o->close();
+    EXPECT_EQ(db.open(ObjectId{}, OpenMode::Read, o), Status::NullObjectId);
+    EXPECT_EQ(db.open(ObjectId{0xFFFFF}, OpenMode::Read, o), Status::UnknownHandle);
+
+    ASSERT_EQ(db.open(line, OpenMode::Read, o), Status::Ok);
+    EXPECT_EQ(o->erase(), Status::NotOpenForWrite);
+    EXPECT_THROW(o->assertWriteEnabled(), HostAbort);
+    ASSERT_EQ(o->upgradeOpen(), Status::Ok);
+    EXPECT_EQ(o->erase(), Status::Ok);
+    o->close();
+    EXPECT_EQ(db.open(line, OpenMode::Read, o), Status::WasErased);
+    ASSERT_EQ(db.open(line, OpenMode::Read, o, true), Status::Ok);
+    o->close();
+    EXPECT_EQ(db.modelSpaceCount(), 1);
+
+    Line* asLine = nullptr;
+    Circle* asCircle = nullptr;
+    EXPECT_EQ(db.openAs(onLocked, OpenMode::Read, asCircle), Status::NotThatKindOfClass);
+    EXPECT_TRUE(db.openObjects().empty()) << "a refused class open leaves nothing open";
+    EXPECT_EQ(db.openAs(onLocked, OpenMode::Read, asLine), Status::Ok);
+    asLine->close();
+}
+
+TEST(CadDatabase, AnEntityOutsideADrawingTakesDataAndClosesHarmlessly) {
+    Line l;
+    EXPECT_EQ(l.setXData({{code::XAppName, Str("TRACNGANG")}, {code::XString, Str("1.000000")}}), Status::Ok);
+    EXPECT_EQ(l.upgradeOpen(), Status::Ok);
+    EXPECT_EQ(l.close(), Status::Ok);
+    EXPECT_EQ(l.xData(Str("TRACNGANG")).size(), 2u);
+}
+
+TEST(CadDatabase, ExtendedDataIsReplacedPerApplication) {
+    Line l;
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("A")}, {code::XString, Str("1")}}), Status::Ok);
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("B")}, {code::XString, Str("2")}}), Status::Ok);
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("a")}, {code::XString, Str("3")}, {code::XString, Str("4")}}), Status::Ok);
+    EXPECT_EQ(l.xData(Str("A")).size(), 3u);
+    EXPECT_EQ(*l.xData(Str("B"))[1].str(), Str("2"));
+    EXPECT_TRUE(l.xData(Str("C")).empty());
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("B")}}), Status::Ok);
+    EXPECT_TRUE(l.xData(Str("B")).empty()) << "the head alone removes the application's data";
+
+    struct Bad {
+        const char* why;
+        ValueList list;
+    };
+    const Bad bad[] = {
+        {"empty", {}},
+        {"no head", {{code::XString, Str("x")}}},
+        {"empty name", {{code::XAppName, Str("")}}},
+        {"not an extended-data code", {{code::XAppName, Str("A")}, {code::String, Str("x")}}},
+        {"a second head", {{code::XAppName, Str("A")}, {code::XAppName, Str("B")}}},
+    };
+    for (const Bad& b : bad) EXPECT_EQ(l.setXData(b.list), Status::InvalidInput) << b.why;
+}
+
+TEST(CadDatabase, LayersStylesAndVariables) {
+    Database db;
+    EXPECT_TRUE(db.hasLayer(Str("0")));
+    EXPECT_TRUE(db.hasTextStyle(Str("standard")));
+    EXPECT_EQ(db.addLayer(Str("LVR1"), 3), Status::Ok);
+    EXPECT_EQ(db.addLayer(Str("lvr1"), 3), Status::DuplicateKey);
+    EXPECT_EQ(db.regApp(Str("LYTRINHTN")), Status::Ok);
+    EXPECT_EQ(db.regApp(Str("LYTRINHTN")), Status::Ok) << "registering again is harmless";
+
+    auto& dm = DocumentManager::instance();
+    Document& doc = dm.adoptDatabase(std::make_unique<Database>());
+    Line fresh;
+    EXPECT_EQ(fresh.setLayer(Str("NOSUCH")), Status::InvalidLayer) << "checked against the working drawing";
+    EXPECT_EQ(fresh.layer(), Str("0"));
+    dm.closeDocument(doc);
+
+    struct Var {
+        const char* name;
+        TypedValue value;
+        Status expected;
+    };
+    const Var vars[] = {
+        {"PLINETYPE", {70, std::int16_t{2}}, Status::Ok},
+        {"plinetype", {70, 1.0}, Status::Ok},
+        {"PLINETYPE", {70, 1.5}, Status::InvalidInput},
+        {"TEXTSTYLE", {7, Str("NOSUCH")}, Status::InvalidInput},
+        {"TEXTSTYLE", {7, Str("Standard")}, Status::Ok},
+        {"CLAYER", {8, Str("LVR1")}, Status::Ok},
+        {"NOSUCHVAR", {70, std::int16_t{1}}, Status::InvalidInput},
+    };
+    for (const Var& v : vars) EXPECT_EQ(db.setVar(Str(v.name), v.value), v.expected) << v.name;
+    TypedValue got;
+    ASSERT_EQ(db.getVar(Str("PLINETYPE"), got), Status::Ok);
+    EXPECT_EQ(got.number(), 1);
+
+    ObjectId tid;
+    db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"));
+    db.setVar(Str("TEXTSTYLE"), {7, Str("VemoRika")});
+    db.appendEntity(std::make_unique<Text>(), &tid);
+    EXPECT_EQ(db.peekAs<Text>(tid)->style, Str("VemoRika")) << "a text without a style takes the current one";
+}
+
+TEST(CadDatabase, SelectionsFilterByKindAndLayerInCreationOrder) {
+    Database db;
+    db.addLayer(Str("A"));
+    db.addLayer(Str("B"));
+    ObjectId l1 = addLine(db, {0, 0, 0}, {1, 0, 0}, "A");
+    auto pt = std::make_unique<PointEntity>();
+    pt->position = {5, 5, 0};
+    pt->setLayer(Str("A"));
+    ObjectId p1;
+    db.appendEntity(std::move(pt), &p1);
+    ObjectId l2 = addLine(db, {0, 1, 0}, {1, 3, 0}, "B");
+    ObjectId p3d;
+    auto poly3 = std::make_unique<Polyline3d>();
+    poly3->vertices = {{0, 0, 0}, {1, 1, 1}};
+    db.appendEntity(std::move(poly3), &p3d);
+    ObjectId lw;
+    auto poly = std::make_unique<Polyline>();
+    poly->addVertexAt(0, {20, 20});
+    poly->addVertexAt(1, {30, 20});
+    db.appendEntity(std::move(poly), &lw);
+
+    struct Case {
+        const char* what;
+        ValueList filter;
+        std::vector<ObjectId> expected;
+    };
+    const Case cases[] = {
+        {"everything", {}, {l1, p1, l2, p3d, lw}},
+        {"lines", {{0, Str("LINE")}}, {l1, l2}},
+        {"lines on a (any case)", {{0, Str("line")}, {8, Str("a")}}, {l1}},
+        {"polyline takes 3D ones", {{0, Str("POLYLINE")}}, {p3d}},
+        {"nothing", {{0, Str("CIRCLE")}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ObjectId> ids;
+        InputStatus s = selectAll(db, SelectionFilter::fromValues(c.filter), ids);
+        EXPECT_EQ(ids, c.expected) << c.what;
+        EXPECT_EQ(s, c.expected.empty() ? InputStatus::Error : InputStatus::Normal) << c.what;
+    }
+
+    // A window around the first line and the point; the second line pokes out.
+    const std::vector<Point2d> window{{-1, -1}, {6, -1}, {6, 1.5}, {0.5, 1.5}, {0.5, 6}, {-1, 6}};
+    std::vector<ObjectId> ids;
+    selectWindowPolygon(db, window, WindowMode::Inside, {}, ids);
+    EXPECT_EQ(ids, (std::vector<ObjectId>{l1, p3d})) << "the point (5,5) lies in the notch, outside";
+    selectWindowPolygon(db, window, WindowMode::Crossing, {}, ids);
+    EXPECT_EQ(ids, (std::vector<ObjectId>{l1, l2, p3d}));
+    // A line crossing a window with both ends outside is taken only by crossing.
+    const std::vector<Point2d> slit{{25, 10}, {26, 10}, {26, 30}, {25, 30}};
+    EXPECT_EQ(selectWindowPolygon(db, slit, WindowMode::Inside, {}, ids), InputStatus::Error);
+    selectWindowPolygon(db, slit, WindowMode::Crossing, {}, ids);
+    EXPECT_EQ(ids, (std::vector<ObjectId>{lw}));
+}
+
+TEST(CadDatabase, DataManagerRecordsAreCopiesMadePerDrawing) {
+    struct Rec {
+        int route = 0;
+        int copies = 0;
+        Rec() = default;
+        Rec(const Rec& o) : route(1), copies(o.copies + 1) {}
+    };
+    auto& dm = DocumentManager::instance();
+    {
+        DataManager<Rec> manager;
+        Document& a = dm.newDocument();
+        Rec& ra = manager.docData();
+        EXPECT_EQ(ra.route, 1) << "the drawing's record is the copy constructor's";
+        EXPECT_EQ(ra.copies, 1);
+        ra.route = 5;
+        Document& b = dm.newDocument();
+        EXPECT_EQ(manager.docData().route, 1);
+        EXPECT_EQ(manager.docData(a).route, 5);
+        dm.closeDocument(b);
+        EXPECT_TRUE(manager.hasData(a));
+        dm.closeDocument(a);
+        Document& c = dm.newDocument();
+        EXPECT_FALSE(manager.hasData(c));
+        manager.docData();
+    }
+    // The manager went away: its records with it, the drawing stays.
+    ASSERT_FALSE(dm.documents().empty());
+    dm.closeAll();
+}
+
+TEST(CadCommands, StackLookupAndRun) {
+    CommandStack stack;
+    int ran = 0;
+    EXPECT_EQ(stack.addCommand(Str("lumviraarx"), Str("tn"), Str("tn"), cmdflags::Transparent, [&] { ++ran; }), Status::Ok);
+    EXPECT_EQ(stack.addCommand(Str("lumviraarx"), Str("TN"), Str("x"), 0, [] {}), Status::DuplicateKey);
+    EXPECT_EQ(stack.addCommand(Str("MyGroup"), Str("MyCommand"), Str("MyCommandLocal"), 0, [&] { ran += 10; }), Status::Ok);
+    EXPECT_EQ(stack.addCommand(Str("MyGroup"), Str("Empty"), Str(""), 0, {}), Status::InvalidInput);
+    EXPECT_EQ(stack.run(Str("TN")), Status::Ok);
+    EXPECT_EQ(stack.run(Str("_mycommandlocal")), Status::Ok);
+    EXPECT_EQ(ran, 11);
+    EXPECT_EQ(stack.run(Str("nosuch")), Status::UnknownCommand);
+    EXPECT_EQ(stack.removeGroup(Str("MYGROUP")), 1);
+    EXPECT_FALSE(stack.has(Str("MyCommand")));
+    EXPECT_EQ(stack.removeCommand(Str("lumviraarx"), Str("tn")), Status::Ok);
+    EXPECT_TRUE(stack.commands().empty());
+}
+
+TEST(CadCommands, ACommandInsideAnotherMustBeTransparent) {
+    CommandStack& stack = host().commands();
+    Status inner = Status::Ok;
+    stack.addCommand(Str("T"), Str("MODALCMD"), Str(""), cmdflags::Modal, [] {});
+    stack.addCommand(Str("T"), Str("TRANSCMD"), Str(""), cmdflags::Transparent, [] {});
+    stack.addCommand(Str("T"), Str("OUTER"), Str(""), cmdflags::Modal, [&] {
+        inner = stack.run(Str("MODALCMD"));
+        EXPECT_EQ(stack.run(Str("TRANSCMD")), Status::Ok);
+    });
+    stack.addCommand(Str("T"), Str("THROWS"), Str(""), cmdflags::Modal, [] { throw std::runtime_error("boom"); });
+    EXPECT_EQ(stack.run(Str("OUTER")), Status::Ok);
+    EXPECT_EQ(inner, Status::CommandRefused);
+    host().commandLine().clear();
+    EXPECT_NE(stack.run(Str("THROWS")), Status::Ok);
+    EXPECT_EQ(host().commandLine().text(), Str("\n*Error* boom"));
+    EXPECT_EQ(stack.active(), nullptr);
+    stack.removeGroup(Str("T"));
+    host().commandLine().clear();
+}
+
+TEST(CadInput, AnswersGiveStatuses) {
+    ScriptedAnswers answers;
+    for (const char* a : {"10,20", "@1,2", "", "*cancel*", "abc", "1,2,3,4", "Ye", "12.5", "3,4", "7", "7.5",
+                          "some text here", "n", "maybe"})
+        answers.add(Str(a));
+    Input in;
+    in.setSource(answers.source());
+    Point3d p;
+    const Point3d base{100, 100, 0};
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Normal);
+    EXPECT_EQ(p, (Point3d{10, 20, 0}));
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p, &base), InputStatus::Normal);
+    EXPECT_EQ(p, (Point3d{101, 102, 0}));
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::None);
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Cancel);
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Error);
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Error) << "four coordinates";
+    in.setKeywords(Str("Yes No"));
+    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Keyword);
+    EXPECT_EQ(in.lastKeyword(), Str("Yes"));
+    in.setKeywords(Str());
+    double d = 0;
+    EXPECT_EQ(in.getDistance(Str("\nD: "), d), InputStatus::Normal);
+    EXPECT_EQ(d, 12.5);
+    const Point3d origin{0, 0, 0};
+    EXPECT_EQ(in.getDistance(Str("\nD: "), d, &origin), InputStatus::Normal);
+    EXPECT_EQ(d, 5);
+    int i = 0;
+    EXPECT_EQ(in.getInt(Str("\nI: "), i), InputStatus::Normal);
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(in.getInt(Str("\nI: "), i), InputStatus::Error);
+    Str s;
+    EXPECT_EQ(in.getString(Str("\nS: "), s, false), InputStatus::Normal);
+    EXPECT_EQ(s, Str("some"));
+    Str k;
+    EXPECT_EQ(in.getKeyword(Str("\nK: "), Str("Yes No"), k), InputStatus::Normal);
+    EXPECT_EQ(k, Str("No"));
+    EXPECT_EQ(in.getKeyword(Str("\nK: "), Str("Yes No"), k), InputStatus::Error);
+    EXPECT_EQ(in.getReal(Str("\nR: "), d), InputStatus::Cancel) << "no answer left is a cancel";
+}
+
+TEST(CadInput, EntityPicks) {
+    auto& dm = DocumentManager::instance();
+    Document& doc = dm.newDocument();
+    ObjectId first = addLine(doc.database(), {0, 0, 0}, {10, 0, 0});
+    ObjectId second = addLine(doc.database(), {0, 5, 0}, {10, 5, 0});
+    ScriptedAnswers answers;
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "#%llX 3,0", static_cast<unsigned long long>(first.handle));
+    for (const char* a : std::initializer_list<const char*>{handle, "last", "5,4.5", "50,50", "#FFFFF", ""})
+        answers.add(Str(a));
+    Input in;
+    in.setSource(answers.source());
+    ObjectId id;
+    Point3d p;
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Normal);
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(p, (Point3d{3, 0, 0}));
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Normal);
+    EXPECT_EQ(id, second);
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Normal);
+    EXPECT_EQ(id, second) << "the segment passes within the pick distance";
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::None);
+    dm.closeDocument(doc);
+}
