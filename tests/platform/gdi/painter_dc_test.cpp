@@ -365,6 +365,24 @@ TEST_F(PainterDcTest, PatternBrushTilesFollowTheDevicePixels) {
     }
 }
 
+TEST_F(PainterDcTest, PatternTileKeepsItsPlaceUnderARasterOperation) {
+    const std::array<uint8_t, 8> rows = {0xFE, 0xED, 0xDB, 0xBE, 0x7D, 0xDB, 0xB7, 0x7F};
+    QImage img = page(64, 64);
+    {
+        PainterDC dc(img);
+        dc.selectPen(Pen::null());
+        dc.selectBrush(Brush::pattern(Bitmap::mono8x8(rows)));
+        dc.setROP2(Rop2::XorPen);
+        dc.rectangle({5, 5, 60, 60});
+    }
+    // White paper: 0 bits (black ink) leave it white, 1 bits (white) turn it black.
+    for (int y = 8; y < 56; ++y)
+        for (int x = 8; x < 56; ++x) {
+            const bool bit = (rows[static_cast<size_t>(y % 8)] >> (7 - x % 8)) & 1;
+            ASSERT_EQ(px(img, x, y), bit ? 0x000000u : 0xFFFFFFu) << x << "," << y;
+        }
+}
+
 TEST_F(PainterDcTest, PatternTileStartsAtTheBrushOrigin) {
     QImage img = page(40, 40);
     {
