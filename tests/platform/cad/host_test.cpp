@@ -25,7 +25,9 @@ std::string tempDir() {
 
 // Runs lvrhost on a script; answers its stdout.
 std::string runHost(const std::string& script, const std::string& args = "") {
-    const std::string path = tempDir() + "/script.txt";
+    // A file of its own per test: tests run in parallel.
+    const std::string path = tempDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             std::to_string(std::hash<std::string>{}(script)) + ".txt";
     std::ofstream(path) << script;
     std::string cmd = std::string(LV_HOST_PROGRAM) + " --load " + LV_SAMPLE_PLUGIN + " --script " + path + " " + args +
                       " 2>&1";
