@@ -1,1 +1,110 @@
-// The application object and start-up land here.
+#include "lumvira.h"
+
+#include <QMainWindow>
+
+#include "lumviradoc.h"
+#include "lumviraview.h"
+#include "mainfrm.h"
+#include "ui/commandids.h"
+#include "ui/prompt.h"
+#include "ui/qt/qtframe.h"
+
+using lv::Str;
+using namespace lv::ui;
+
+namespace {
+
+DialogTemplate thunghiemTemplate() {
+    DialogTemplate t;
+    t.id = 413;
+    t.caption = Str("Dialog");
+    t.fontName = Str("MS Shell Dlg");
+    t.fontSize = 8;
+    t.cx = 640;
+    t.cy = 292;
+    t.controls = {{IdOk, ControlKind::Button, Str("OK"), 205, 271, 50, 14, cs::DefaultButton, 0},
+                  {IdCancel, ControlKind::Button, Str("Cancel"), 583, 271, 50, 14, 0, 0}};
+    return t;
+}
+
+DialogTemplate hopthongtinTemplate() {
+    DialogTemplate t;
+    t.id = 100;
+    t.caption = Str("Thông Tin Về Chương Trình");
+    t.fontName = Str("Tahoma");
+    t.fontSize = 8;
+    t.cx = 220;
+    t.cy = 80;
+    t.controls = {{1000, ControlKind::Static, Str("lumvira 0.1"), 10, 10, 200, 10, 0, 0},
+                  {1001, ControlKind::Static, Str("Thiết kế đường: trắc ngang, trắc dọc, bình đồ, khối lượng."), 10,
+                   25, 200, 20, 0, 0},
+                  {IdOk, ControlKind::Button, Str("OK"), 160, 58, 50, 14, cs::DefaultButton, 0}};
+    return t;
+}
+
+} // namespace
+
+thunghiem::thunghiem() : Dialog(thunghiemTemplate()) {}
+
+// The original looked for a media player's event interfaces here; the dialog
+// holds no player, so nothing is connected.
+bool thunghiem::onInitDialog() { return Dialog::onInitDialog(); }
+
+hopthongtin::hopthongtin() : Dialog(hopthongtinTemplate()) {}
+
+ClumviraApp::ClumviraApp() : Application(Str("lumvira")) {
+    onCommand(cmd::FileNew, [this] { newDocument(); });
+    onCommand(cmd::FileOpen, [this] { onFileOpen(); });
+    for (int id : {cmd::AppAbout, 33107, 33111, 33121, 33122}) onCommand(id, [this] { OnAppAbout(); });
+    onCommand(33109, [this] { OnHelpLienhequamail(); });
+}
+
+ClumviraApp::~ClumviraApp() {
+    // The window goes first: it shows the frame and the view.
+    window_.reset();
+}
+
+bool ClumviraApp::InitInstance(const CommandLineInfo& info, bool withWindow) {
+    // The recent-file list of 4 entries, kept per user.
+    auto recent = std::make_unique<RecentFileList>(RecentFileList::defaultStorePath("lumvira"), 4);
+    recent->load();
+
+    // The single-document set: file type, document, frame, view.
+    setDocTemplate(DocTemplate{Str("lumvira Files (*.lvr)"), Str(".lvr"), Str("lumvira")});
+    doc_ = std::make_unique<ClumviraDoc>();
+    frame_ = std::make_unique<CMainFrame>();
+    view_ = std::make_unique<ClumviraView>();
+    if (!frame_->PreCreateWindow()) return false;
+    if (frame_->OnCreate() == -1) return false;
+    bind(*doc_, *frame_, *view_);
+    setRecentFiles(std::move(recent));
+    ClumviraDoc* d = doc_.get();
+    if (!d->handlesCommand(32792)) d->onCommand(32792, [d] { d->OnEditUndo(); });
+    if (!d->handlesCommand(32794)) d->onCommand(32794, [d] { d->OnEditRedo(); });
+    // The frame's help commands have no help file here: the about box answers them.
+    for (int id : {cmd::HelpFinder, cmd::Help, cmd::ContextHelp, cmd::DefaultHelp})
+        frame_->onCommand(id, [this] { OnAppAbout(); });
+
+    if (withWindow) window_ = lv::ui::qt::makeFrameWindow(*this);
+
+    if (!processShellCommand(info)) return false;
+    if (info.action == CommandLineInfo::Action::FilePrint) return true;
+
+    frame_->show(true);
+    return true;
+}
+
+int ClumviraApp::ExitInstance() {
+    recentFiles().save();
+    return 0;
+}
+
+void ClumviraApp::OnAppAbout() {
+    hopthongtin dlg;
+    dlg.doModal();
+}
+
+void ClumviraApp::OnHelpLienhequamail() {
+    thunghiem dlg;
+    dlg.doModal();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The application object of the desktop program: starts the frame, the
+// project document and the view as one single-document set, processes the
+// command line and answers the help commands.
+#include <memory>
+
+#include "ui/application.h"
+#include "ui/dialog.h"
+
+class ClumviraDoc;
+class CMainFrame;
+class ClumviraView;
+class QMainWindow;
+
+// The test dialog 413: OK and Cancel, no effect.
+class thunghiem : public lv::ui::Dialog {
+public:
+    thunghiem();
+
+protected:
+    bool onInitDialog() override;
+};
+
+// The program's about box, shown by every help command.
+class hopthongtin : public lv::ui::Dialog {
+public:
+    hopthongtin();
+};
+
+class ClumviraApp : public lv::ui::Application {
+public:
+    ClumviraApp();
+    ~ClumviraApp() override;
+
+    // The application identifier kept from the original platform's registration.
+    static constexpr const char* kAppId = "lumvira.AppID.NoVersion";
+
+    // Start-up in order: recent files, the document set with its frame and
+    // view, the command line, then the window. False ends the program (the
+    // frame could not be made, or the file of the command line could not be
+    // opened or printed). withWindow false runs without any window (script
+    // runs, printing from the command line, tests).
+    bool InitInstance(const lv::ui::CommandLineInfo& info, bool withWindow);
+    // Writes the recent-file list; the exit code.
+    int ExitInstance();
+
+    void OnAppAbout();           // 57664 and the guides 33107, 33111, 33121, 33122
+    void OnHelpLienhequamail();  // 33109: the test dialog
+
+    ClumviraDoc& document() const { return *doc_; }
+    CMainFrame& mainFrame() const { return *frame_; }
+    ClumviraView& view() const { return *view_; }
+    QMainWindow* window() const { return window_.get(); }
+
+private:
+    std::unique_ptr<ClumviraDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<ClumviraView> view_;
+    std::unique_ptr<QMainWindow> window_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The view of the desktop program: shows one of the three sheets of the
+// project (cross-section, profile, plan), presents the control bars and menu
+// popups of the active sheet, switches sheets, keeps the page read-out and
+// prints.
+//
+// The sheets' own painting comes with their commands; for now the screen and
+// every printed page show the project's title and the active sheet.
+#include "gdi/print.h"
+#include "ui/view.h"
+
+class ClumviraDoc;
+class CMainFrame;
+
+class ClumviraView : public lv::ui::View, public lv::gdi::Printable {
+public:
+    ClumviraView();
+
+    ClumviraDoc* GetDocument() const;
+    CMainFrame* mainFrame() const;
+
+    // --- Per-paint and per-print state -------------------------------------------
+    int inpdf = 0;            // 1 while a real print goes to a device named "...PDF..."
+    int caoo = 0;             // section cell height, 0.1 mm
+    int rongo = 0;            // section cell width, 0.1 mm
+    int caotrangtn = 2970;    // cross-section paper height, 0.1 mm
+    int rongtrangtn = 2100;   // cross-section paper width, 0.1 mm
+    int sotrangtn = 1;        // cross-section page count
+    int trangtn = 1;          // current cross-section page; 0 is the logo page
+    float phongtotn = 100.0f; // cross-section page zoom
+    int caotrangtd = 2970;    // profile paper height, 0.1 mm
+    int rongtrangtd = 2100;   // profile paper width, 0.1 mm
+    int sotrangtd = 25;       // profile page count
+    int trangtd = 1;          // current printed profile page
+    int gioihanxtd = 300;     // base of the right-pan limit of the profile
+    int gioihanytd = 300;     // down-pan limit of the profile
+    int gocxintd = 0;         // profile origin on the printed page
+    int gocyintd = 0;
+
+    // --- Sheets ------------------------------------------------------------------
+    void OnXemTracngang();    // 32904
+    void OnXemTracdoc();      // 32905
+    void OnXemBinhdo();       // 32907
+    void OnXemChuyenbanve();  // 32921, F5: the next sheet in the cycle
+    // Shows the bars and enables the menu popup of the active sheet.
+    void hienthibanve();
+    void OnUpdateTrangtrentongtrang(lv::ui::CommandUI& ui);
+
+    // --- Painting and printing ---------------------------------------------------
+    void onPaint(lv::gdi::DC& dc) override;
+    // Print (57607), print directly (57608, also the command line's /p) and
+    // print preview (57609).
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+
+    // lv::gdi::Printable
+    bool preparePrinting(lv::gdi::PrintInfo& info) override;
+    void beginPrinting(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) override;
+    void prepareDC(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) override;
+    void printPage(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) override;
+
+    // Page count of the cross-section sheet: sections / (rows x columns) + 1.
+    int demsotrangtn() const;
+    // Where a print with no printer goes: the project path with ".pdf".
+    lv::Str duongdanpdf() const;
+
+private:
+    void chonbanve(int tracngang, int tracdoc, int binhdo, bool danhdausua);
+    void vetieude(lv::gdi::DC& dc, int x, int y, int height) const;
+};
