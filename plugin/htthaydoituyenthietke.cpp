@@ -46,6 +46,21 @@ lv::ui::DialogTemplate mauHopThoai()
     return t;
 }
 
+// The text of a host status in the layer-unlocking messages.
+Str chuTrangThai(Status s)
+{
+    switch (s) {
+    case Status::Ok: return Str("eOk");
+    case Status::WasOpenForWrite: return Str("eWasOpenForWrite");
+    case Status::WasOpenForRead: return Str("eWasOpenForRead");
+    case Status::WasErased: return Str("eWasErased");
+    case Status::NotThatKindOfClass: return Str("eNotThatKindOfClass");
+    case Status::UnknownHandle: return Str("eUnknownHandle");
+    case Status::NotInDatabase: return Str("eNotInDatabase");
+    default: return lv::format("status %d", static_cast<int>(s));
+    }
+}
+
 Str thongBao(const char16_t* mau, const char* tenLop, int tuyen)
 {
     return lv::format(mau, Str(tenLop), tuyen);
@@ -222,26 +237,26 @@ void htthaydoituyenthietke::mokhoatatcacacplyer()
     lv::cad::SymbolTable* bang = nullptr;
     const Status s = db->openAs(db->layerTableId(), OpenMode::Read, bang);
     if (s != Status::Ok) {
-        dong.printf(u"Cannot open layer table %s", Str(lv::cad::statusText(s)));
+        dong.printf(u"Cannot open layer table %s", chuTrangThai(s));
         return;
     }
     for (const ObjectId id : bang->recordIds()) {
         const DbObject* xem = db->peek(id);
         if (!xem) {
-            dong.printf(u"Cannot get layer %s", Str(lv::cad::statusText(Status::UnknownHandle)));
+            dong.printf(u"Cannot get layer %s", chuTrangThai(Status::UnknownHandle));
             continue;
         }
         if (xem->isErased()) continue;
         DbObject* obj = nullptr;
         const Status mo = db->open(id, OpenMode::Write, obj);
         if (mo != Status::Ok) {
-            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(mo)));
+            dong.printf(u"Cannot open layer %s", chuTrangThai(mo));
             continue;
         }
         if (auto* lop = lv::cad::cast<lv::cad::LayerRecord>(obj)) {
             lop->isLocked = false;
         } else {
-            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(Status::NotThatKindOfClass)));
+            dong.printf(u"Cannot open layer %s", chuTrangThai(Status::NotThatKindOfClass));
         }
         obj->close();
     }
