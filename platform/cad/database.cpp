@@ -93,6 +93,11 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
 Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
     if (!entity) return Status::InvalidInput;
     if (!entity->isNewObject()) return Status::AlreadyInDatabase;
+    if (!entity->layerChosen_) {
+        TypedValue v;
+        getVar(Str(u"CLAYER"), v);
+        if (v.str() && hasLayer(*v.str())) entity->layer_ = *v.str();
+    }
     if (!hasLayer(entity->layer())) return Status::InvalidLayer;
     if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
         TypedValue v;

@@ -50,7 +50,8 @@ public:
     }
 
     // Appends to model space; the database takes the entity. A text without a
-    // style gets the current TEXTSTYLE; an entity whose layer was never set gets CLAYER.
+    // style gets the current TEXTSTYLE; an entity whose layer was never set goes on the
+    // current layer (CLAYER). InvalidLayer when its layer is missing.
     Status appendEntity(std::unique_ptr<Entity> entity, ObjectId* id = nullptr);
     // Model space in creation order (erased entities included; callers skip them).
     const std::vector<ObjectId>& modelSpace() const { return modelSpace_; }

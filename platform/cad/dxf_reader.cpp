@@ -367,6 +367,7 @@ private:
 
     void common(Entity& e, const Record& r) {
         e.layer_ = groupStr(r, 8, Str(u"0"));
+        e.layerChosen_ = true;
         if (!db_->hasLayer(e.layer_)) db_->addLayer(e.layer_, 7);
         e.color_ = static_cast<int>(groupNum(r, 62, kColorByLayer));
         e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));

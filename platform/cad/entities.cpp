@@ -42,6 +42,7 @@ Status Entity::setLayer(const Str& name) {
     }
     if (db && !db->hasLayer(name)) return Status::InvalidLayer;
     layer_ = name;
+    layerChosen_ = true;
     return Status::Ok;
 }
 

@@ -27,9 +27,13 @@ public:
     Status setColorIndex(int aci);
     const Str& linetype() const { return linetype_; }
     Status setLinetype(const Str& name);
+    // False until a layer was set: such an entity goes on the current layer (CLAYER) when appended.
+    bool hasChosenLayer() const { return layerChosen_; }
 
 private:
     friend class DxfReader;
+    friend class Database;
+    bool layerChosen_ = false;
     Str layer_ = Str(u"0");
     int color_ = kColorByLayer;
     Str linetype_ = Str(u"ByLayer");

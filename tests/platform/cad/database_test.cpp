@@ -63,6 +63,7 @@ TEST(CadDatabase, OpenModeRules) {
     o->close();
     EXPECT_EQ(db.open(ObjectId{}, OpenMode::Read, o), Status::NullObjectId);
     EXPECT_EQ(db.open(ObjectId{0xFFFFF}, OpenMode::Read, o), Status::UnknownHandle);
+    EXPECT_EQ(statusText(Status::KeyNotFound), "KeyNotFound");
 
     ASSERT_EQ(db.open(line, OpenMode::Read, o), Status::Ok);
     EXPECT_EQ(o->erase(), Status::NotOpenForWrite);
@@ -150,6 +151,14 @@ TEST(CadDatabase, LayersStylesAndVariables) {
     TypedValue got;
     ASSERT_EQ(db.getVar(Str("PLINETYPE"), got), Status::Ok);
     EXPECT_EQ(got.number(), 1);
+
+    ObjectId onCurrent;
+    db.appendEntity(std::make_unique<Line>(), &onCurrent);
+    EXPECT_EQ(db.peekAs<Line>(onCurrent)->layer(), Str("LVR1")) << "a new entity goes on the current layer";
+    auto chosen = std::make_unique<Line>();
+    chosen->setLayer(Str("0"));
+    db.appendEntity(std::move(chosen), &onCurrent);
+    EXPECT_EQ(db.peekAs<Line>(onCurrent)->layer(), Str("0"));
 
     ObjectId tid;
     db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"));
