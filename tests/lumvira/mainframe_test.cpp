@@ -30,13 +30,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One QApplication for the program, taken down before the process exits
+// (Qt's own statics must outlive it).
+std::unique_ptr<QApplication>& qtAppStore() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
 QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "lumvira_mainframe_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    if (!qtAppStore()) qtAppStore() = std::make_unique<QApplication>(argc, argv);
+    return *qtAppStore();
 }
+
+struct QtTeardown : ::testing::Environment {
+    void TearDown() override { qtAppStore().reset(); }
+};
+const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
 
 class Shell : public ::testing::Test {
 protected:

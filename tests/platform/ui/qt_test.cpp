@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 
 #include <filesystem>
+#include <memory>
 
 #include "ui/dialog.h"
 #include "ui/qt/qtbackend.h"
@@ -20,13 +21,25 @@ using namespace lv::ui;
 
 namespace {
 
+// One QApplication for the program, taken down before the process exits
+// (Qt's own statics must outlive it).
+std::unique_ptr<QApplication>& qtAppStore() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
 QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "ui_qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    if (!qtAppStore()) qtAppStore() = std::make_unique<QApplication>(argc, argv);
+    return *qtAppStore();
 }
+
+struct QtTeardown : ::testing::Environment {
+    void TearDown() override { qtAppStore().reset(); }
+};
+const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
 
 class VniDialog : public Dialog {
 public:
