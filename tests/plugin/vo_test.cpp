@@ -430,6 +430,7 @@ TEST_F(PlugIn, EveryStoredValueSurvivesTheDrawingFile)
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 
+    // The records of the closed drawing go with it.
     host().closeDocument(*currentDocument());
     ASSERT_TRUE(host().openDocument(Str(tep), &loi)) << loi.toUtf8();
     chonTuyen(2);
@@ -438,7 +439,7 @@ TEST_F(PlugIn, EveryStoredValueSurvivesTheDrawingFile)
     const CData& laiData = layCData();
     EXPECT_EQ(lai.sotracngang, 3);
     for (int i : {1, 2, 3, 4, 749}) {
-        EXPECT_EQ(lai.tenmatcat[i], doc.tenmatcat[i]);
+        EXPECT_EQ(lai.tenmatcat[i], Str("C") + lv::format("%d", i));
         EXPECT_EQ(lai.tunhien[i], Str("-2.560 \t2.560\r\n0.000 \t3.564\r\n"));
         EXPECT_EQ(lai.bankinhr[i], 0.1f * static_cast<float>(i));
         EXPECT_EQ(lai.cong_sodot[i], 70000 + i);

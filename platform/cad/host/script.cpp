@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cad/host.h"
+#include "text/format.h"
+#include "ui/dialog.h"
 
 namespace lv::cad::hostprog {
 
@@ -81,6 +83,51 @@ bool ScriptBackend::fileDialog(const lv::ui::FileDialogRequest& request, Str& pa
     }
     host().commandLine().print(Str("\n[File dialog] ") + request.title + Str(" -> ") + (ok ? path : Str("Cancel")));
     return ok;
+}
+
+int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
+    dialog.windowOpened(nullptr);
+    std::vector<Str> words;
+    if (auto line = script_.peek()) {
+        Str a = trimmed(*line);
+        if (a.left(7) == Str("@dialog")) {
+            script_.next();
+            Str rest = trimmed(a.mid(7));
+            int start = 0;
+            for (int i = 0; i <= rest.length(); ++i) {
+                if (i == rest.length() || rest[i] == u' ' || rest[i] == u'\t') {
+                    if (i > start) words.push_back(rest.mid(start, i - start));
+                    start = i + 1;
+                }
+            }
+        }
+    }
+    try {
+        lv::ui::DialogDriver d(dialog);
+        std::size_t i = 0;
+        auto number = [&](std::size_t k) { return k < words.size() ? words[k].toInt() : 0; };
+        if (!words.empty() && words[0].toInt() != 0 && words[0].toInt() != dialog.templateId())
+            throw lv::ui::ScriptError("the script answers another dialog");
+        if (!words.empty() && words[0].toInt() != 0) i = 1;
+        while (i < words.size() && !dialog.isEnded()) {
+            Str w = words[i];
+            w.makeLowerAscii();
+            if (w == Str("ok")) { d.ok(); ++i; }
+            else if (w == Str("cancel")) { d.cancel(); ++i; }
+            else if (w == Str("select")) { d.select(number(i + 1), number(i + 2)); i += 3; }
+            else if (w == Str("check")) { d.check(number(i + 1), number(i + 2)); i += 3; }
+            else if (w == Str("click")) { d.click(number(i + 1)); i += 2; }
+            else if (w == Str("type") && i + 2 < words.size()) { d.type(number(i + 1), words[i + 2]); i += 3; }
+            else throw lv::ui::ScriptError("unknown dialog step " + w.toUtf8());
+        }
+    } catch (const lv::ui::ScriptError& e) {
+        host().commandLine().print(Str("\n[Dialog] ") + Str(e.what()));
+    }
+    if (!dialog.isEnded()) dialog.endDialog(lv::ui::IdCancel);
+    dialog.windowClosed();
+    host().commandLine().print(lv::format("\n[Dialog %d] ", dialog.templateId()) + dialog.caption() + Str(" -> ") +
+                               Str(dialog.result() == lv::ui::IdOk ? "OK" : "Cancel"));
+    return dialog.result();
 }
 
 } // namespace lv::cad::hostprog

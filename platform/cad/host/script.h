@@ -35,6 +35,10 @@ public:
     explicit ScriptBackend(Script& script) : script_(script) {}
     int messageBox(const lv::ui::MessageRequest& request) override;
     bool fileDialog(const lv::ui::FileDialogRequest& request, Str& path) override;
+    // A line "@dialog [ID] step... ok|cancel" answers the dialog that opens;
+    // steps: "select CTRL POS", "check CTRL 0|1", "click CTRL", "type CTRL TEXT"
+    // (one word). Without such a line the dialog is cancelled.
+    int runDialog(lv::ui::Dialog& dialog) override;
 
 private:
     Script& script_;
