@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "lumviradoc.h"
 #include "ui/prompt.h"
@@ -23,17 +24,16 @@ std::string bienMoiTruong(const char* ten) {
     return v ? std::string(v) : std::string();
 }
 
-// Where per-user working folders may live: the runtime folder, else the cache.
-std::string thuMucGoc() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    for (const std::string& goc : {bienMoiTruong("XDG_RUNTIME_DIR"), bienMoiTruong("XDG_CACHE_HOME"),
-                                   bienMoiTruong("HOME").empty()
-                                       ? std::string()
-                                       : bienMoiTruong("HOME") + "/.cache"}) {
-        if (!goc.empty() && goc.front() == '/' && fs::is_directory(goc, ec)) return goc;
-    }
-    return "/tmp";
+// Where per-user working folders may live, in order of preference: the
+// runtime folder, the cache, and the shared temporary folder last.
+std::vector<std::string> thuMucGoc() {
+    std::vector<std::string> goc;
+    for (const std::string& g : {bienMoiTruong("XDG_RUNTIME_DIR"), bienMoiTruong("XDG_CACHE_HOME"),
+                                 bienMoiTruong("HOME").empty() ? std::string()
+                                                               : bienMoiTruong("HOME") + "/.cache"})
+        if (!g.empty() && g.front() == '/') goc.push_back(g);
+    goc.push_back("/tmp");
+    return goc;
 }
 
 bool taoThuMucRieng(const std::string& p) {
@@ -58,13 +58,16 @@ ClumviraDoc::ThuMucLuuTam::~ThuMucLuuTam() {
 const Str& ClumviraDoc::ThuMucLuuTam::duongdan() {
     if (dathu_) return duongdan_;
     dathu_ = true;
-    std::string p = thuMucGoc() + "/lumvira";
-    if (!taoThuMucRieng(p)) return duongdan_;
-    p += "/thumucluutam";
-    if (!taoThuMucRieng(p)) return duongdan_;
-    std::string mau = p + "/phien-" + std::to_string(::getpid()) + "-XXXXXX";
-    if (::mkdtemp(mau.data()) == nullptr) return duongdan_;
-    duongdan_ = Str::fromUtf8(mau);
+    for (const std::string& goc : thuMucGoc()) {
+        std::string p = goc + "/lumvira";
+        if (!taoThuMucRieng(p)) continue;
+        p += "/thumucluutam";
+        if (!taoThuMucRieng(p)) continue;
+        std::string mau = p + "/phien-" + std::to_string(::getpid()) + "-XXXXXX";
+        if (::mkdtemp(mau.data()) == nullptr) continue;
+        duongdan_ = Str::fromUtf8(mau);
+        break;
+    }
     return duongdan_;
 }
 

@@ -188,3 +188,24 @@ TEST_F(UndoRing, SnapshotThatCannotBeWrittenIsReported) {
     EXPECT_TRUE(d->isModified());
     EXPECT_EQ(trangThai(), 3);
 }
+
+TEST_F(UndoRing, UnusableRuntimeFolderFallsBackToTheCache) {
+    ThuMucTam cache;
+    const char* oldCache = std::getenv("XDG_CACHE_HOME");
+    const std::string keep = oldCache ? oldCache : "";
+    ::setenv("XDG_RUNTIME_DIR", (runtime.path() + "/missing/deeper").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    auto other = taoDoc();
+    const std::string folder = other->thumucluutam().toUtf8();
+    EXPECT_EQ(folder.rfind(cache.path() + "/lumvira/thumucluutam/", 0), 0u) << folder;
+    datTrangThai(*other, 4);
+    other->luutam();
+    other->OnEditUndo();
+    EXPECT_EQ(other->tracnganghienhanh, 4);
+    EXPECT_TRUE(hop.messages().empty());
+    other.reset();
+    if (oldCache)
+        ::setenv("XDG_CACHE_HOME", keep.c_str(), 1);
+    else
+        ::unsetenv("XDG_CACHE_HOME");
+}
