@@ -10,14 +10,20 @@
 
 namespace lv {
 class Archive;
+class TextFileWriter;
 namespace gdi {
 class DC;
+}
+namespace ui {
+class DataExchange;
 }
 } // namespace lv
 
 namespace kertavo {
 
 using lv::Str;
+
+class FormWindow;
 
 class f3f4dlg {
 public:
@@ -102,6 +108,28 @@ public:
     float bedaythanhcong = 0.1f;
     float duongkinhongcong = 1.0f;
 
+    // ---- the form (dialog 130) ----
+    // Shows the form: IdOk or IdCancel. The caller reads the members after OK.
+    int DoModal();
+    void DoDataExchange(lv::ui::DataExchange& dx);
+    // Handlers of the form's controls. Shown or not, each reads the controls
+    // (when there are any), works on the members and writes them back.
+    void OnClickedButtonNangcaodo();          // 1007: raise the natural ground
+    void OnClickedButtonNanghacdtheotim();    // 1008: raise it to a centre elevation
+    void OnClickedButtonDichDtn();            // 1014: shift it sideways
+    void OnClickedNhaptheocdmia();            // 1010: field book
+    void OnClickedNhaptheocaodo();            // 1055: pavement by elevations
+    void OnClickedCoNhaptscongngang();        // 1086: transverse culvert
+    void OnKillfocusTunhien();                // 1070
+    void OnKillfocusMatduong();               // 1074
+    void OnKillfocusLytrinhm();               // 1065
+    void OnKillfocusVlmrtn();                 // 1106
+    void OnKillfocusVlmdtn();                 // 1108
+    void OnKillfocusGiacoledaytraitn();       // 1088
+    void OnKillfocusGiacoledayphaitn();       // 1090
+    void OnClickedCheckTnDcRetrai();          // 19050
+    void OnClickedCheckTnDcRephai();          // 19051
+
     // ---- cross-section text grids (natural ground) ----
     Str xulychuoitunhien(Str chuoi) const;
     Str sapxepchuoinho_lon(Str chuoi) const;
@@ -150,6 +178,11 @@ public:
     static Str& tenfileluuketcaumat();
     static Str& tenfilemoketcaumat();
 
+    // ---- NovaTDN exchange ----
+    // Writes the "TARGETL" and "TARGETR" rows of one natural-ground grid:
+    // left points from the centre outward, then right points in grid order.
+    void savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const;
+
     // ---- cut and fill fills ----
     // Hatch the strip x1..x2 between line A (a1 at x1, a2 at x2) and line B
     // (b1, b2), in device coordinates, with pattern kieu (1..14; 1..3 for the
@@ -167,8 +200,16 @@ public:
 protected:
     // Exchange between the members and the form's controls. Without a shown
     // form there are no controls: reading succeeds and writing does nothing.
-    virtual bool readControls() { return true; }
-    virtual void writeControls() {}
+    virtual bool readControls();
+    virtual void writeControls();
+
+private:
+    // The open window during DoModal, else null.
+    FormWindow* window_ = nullptr;
+    // The natural-ground grid as it stands in the window (the member when
+    // the form is not shown).
+    Str tunhienText() const;
+    void setTunhienText(const Str& text);
 };
 
 } // namespace kertavo

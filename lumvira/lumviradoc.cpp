@@ -65,6 +65,7 @@ constexpr DongBang kDongBang[18] = {
 ClumviraDoc::ClumviraDoc() {
     thumucchuongtrinh = thumucchuongtrinhdangchay();
     datmacdinh(true);
+    ganlenhtraodoi();
 }
 
 bool ClumviraDoc::OnNewDocument() {

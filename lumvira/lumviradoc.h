@@ -601,6 +601,23 @@ public:
     // eleven plan values in the section.
     void tinhtoantracngang(int index);
 
+    // --- Joining, NovaTDN exchange and older files ---------------------------------
+    void OnEditNoidulieutufilekhac();   // command 33053: join another project file
+    void OnFileGhiquanovatdn();          // command 33172: write a NovaTDN file
+    void OnFileDocdulieunovatdn();       // command 33174: read a NovaTDN file
+    void OnFileOpenfilecu2012();         // command 33223: 2012 edition project file
+    void OnFileOpenfilecu2013();         // command 33231: 2013 edition project file
+    void OnFileDocfiletracngangcu();     // command 33265: older program's ".vgn"
+    void OnFileDocfiletracdoccu();       // command 33267: older program's ".vgd"
+    // Binds the seven commands above to their ids in the document's routing.
+    void ganlenhtraodoi();
+
+    // --- Profile and route rebuilds -------------------------------------------------
+    // Tidies the profile lists and rebuilds the station and design-elevation tables.
+    void tinhtoantracdoc();
+    // Restarts the plan route table at the route start.
+    void tinhtoadotuyen();
+
     // Identifying bytes at the start of every project file.
     static constexpr int32_t kPhienBan = 2014;
     // Message for a file of another version.
@@ -609,6 +626,9 @@ public:
 private:
     void datmacdinh(bool tuHamDung);
     static void exchangeFile(lv::Archive& ar, lumvira::ClumviraRecord& r);
+    // After an import or a join: sort, compute every section, rebuild the
+    // profile and the route, update the views.
+    void tinhtoanlaisaukhinhap();
 
     // The working folder of one program run: made on first use with owner-only
     // access, removed with everything in it when the record goes.

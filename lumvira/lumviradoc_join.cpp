@@ -1,0 +1,298 @@
+// Joining another project file: its settings replace those of the open
+// project and every one of its lists is appended behind the open project's.
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <tuple>
+#include <vector>
+
+#include "f3f4dlg.h"
+#include "lumviradoc.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+
+using lumvira::ClumviraRecord;
+using lv::Str;
+using R = ClumviraRecord;
+
+namespace {
+
+// The path last chosen, offered again by the next join of this run.
+Str& duongdanghepnoi() {
+    static Str p("*.lvr");
+    return p;
+}
+
+// One list of the record: its count, its capacity (index 0 included) and the
+// arrays of one element.
+template <class... M>
+struct DanhSach {
+    const char* ten;
+    int R::*dem;
+    int succhua;
+    std::tuple<M R::*...> mang;
+
+    void doiCho(R& r, int a, int b) const {
+        std::apply([&](auto... m) { (std::swap((r.*m)[static_cast<size_t>(a)], (r.*m)[static_cast<size_t>(b)]), ...); },
+                   mang);
+    }
+    void chep(R& dich, int j, const R& nguon, int i) const {
+        std::apply([&](auto... m) { (((dich.*m)[static_cast<size_t>(j)] = (nguon.*m)[static_cast<size_t>(i)]), ...); },
+                   mang);
+    }
+};
+
+template <class... M>
+DanhSach<M...> danhSach(const char* ten, int R::*dem, int succhua, M R::*... mang) {
+    return {ten, dem, succhua, std::tuple<M R::*...>(mang...)};
+}
+
+// The per-section slots that the project file stores, all 90 of them.
+const auto kMatCat = danhSach(
+    "Số trắc ngang", &R::sotracngang, lumvira::kSoMatCat, &R::tenmatcat, &R::lytrinhkm, &R::lytrinhm,
+    &R::daucau, &R::mucsosanh, &R::tunhien, &R::caodothietke, &R::lechtam, &R::matduong, &R::bletrai,
+    &R::iletrai, &R::blephai, &R::ilephai, &R::mnentrai, &R::mnenphai, &R::bthemphai, &R::bthemtrai,
+    &R::ranhtrai, &R::ranhphai, &R::ranhtrai_docphai, &R::ranhtrai_doctrai, &R::ranhtrai_caododay,
+    &R::ranhtrai_rongday, &R::ranhphai_doctrai, &R::ranhphai_docphai, &R::ranhphai_caododay,
+    &R::ranhphai_rongday, &R::chuadung27, &R::chuadung28, &R::chuadung29, &R::vethuuco_day,
+    &R::vethuuco_themtrai, &R::vethuuco_themphai, &R::danhcap_doc, &R::danhcap_rong, &R::vlmorong,
+    &R::vlmatduonghh, &R::daokhuon, &R::daokhuon_hstrai, &R::daokhuon_hsphai, &R::daokhuon_rongtrai,
+    &R::daokhuon_rongphai, &R::daokhuon_caododay, &R::giacole_dayphai, &R::giacole_daytrai,
+    &R::giacole_rongphai, &R::giacole_rongtrai, &R::thuocdcnam, &R::dcrephai, &R::dcretrai,
+    &R::bankinhr, &R::idocphai, &R::idoctrai, &R::morongw, &R::gocchuyenhuong, &R::lnoisieucao,
+    &R::lchuyentiep, &R::sieucao, &R::cohienhuu, &R::hienhuutrai, &R::chuadung60, &R::hienhuuphai,
+    &R::chuadung62, &R::cochantaluytrai, &R::chantaluytrai, &R::cochantaluyphai, &R::chantaluyphai,
+    &R::covaitrai, &R::vaitrai, &R::covaiphai, &R::vaiphai, &R::congngang, &R::cong_caodotdphai,
+    &R::cong_caodotdtrai, &R::cong_lechtim, &R::cong_dodoc, &R::cong_kcmieng, &R::cong_sodot,
+    &R::cong_caotuongcanh, &R::cong_doctuongcanh, &R::cong_rongdetd, &R::cong_rongdinhtd,
+    &R::cong_caodetd, &R::cong_caodinhtd, &R::cong_daylot, &R::cong_dayde, &R::cong_daythanh,
+    &R::cong_duongkinh, &R::dayboviatrai, &R::dayboviaphai);
+
+const auto kDuongCong = danhSach(
+    "Số đường cong nằm", &R::soduongcongnam, lumvira::kSoDuongCongNam, &R::dc_lytrinhphangiac,
+    &R::dc_bankinh, &R::dc_lchuyentiep, &R::dc_goc, &R::dc_ten, &R::dc_thutu, &R::dc_lnoisieucao,
+    &R::dc_morong, &R::dc_sieucao, &R::dc_matduong, &R::dc_rephai, &R::dc_retrai, &R::dc_cuontron,
+    &R::dc_cochuyentiep, &R::dc_lytrinhnoidau, &R::dc_lytrinhtiepdau, &R::dc_lytrinhnoicuoi,
+    &R::dc_lytrinhtiepcuoi, &R::dc_t, &R::dc_p, &R::dc_kt2, &R::dc_apvaotracngang,
+    &R::dc_morongcahaiben, &R::dc_morongbung, &R::dc_moronglung);
+
+const auto kTuNhienTd = danhSach("Số điểm tự nhiên trắc dọc", &R::sodiemtntd, lumvira::kSoDiemTnTd,
+                                 &R::lytrinhtntd, &R::caodotntd, &R::tencoctntd);
+const auto kThietKe = danhSach("Số đỉnh đường thiết kế", &R::sodinhtk, lumvira::kSoDinhTk, &R::lytrinhtk,
+                               &R::caodotk, &R::bankinhdcdung);
+const auto kMucSoSanh =
+    danhSach("Số mức so sánh", &R::somucsosanh, lumvira::kSoMucSoSanh, &R::lytrinhmss, &R::caodomss);
+const auto kChuTd = danhSach("Số chữ trên trắc dọc", &R::sochutd, lumvira::kSoChuTd, &R::chutd_x,
+                             &R::chutd_y, &R::chutd_goc, &R::chutd_noidung, &R::chutd_cao, &R::chutd_dam,
+                             &R::chutd_nghieng, &R::chutd_gachchan, &R::chutd_gachngang);
+const auto kCongTrinh = danhSach("Số công trình", &R::socongtrinh, lumvira::kSoCongTrinh,
+                                 &R::ct_congtrinh, &R::ct_caodomatnuoc, &R::ct_cockm, &R::ct_moccaodo,
+                                 &R::ct_chuduoi, &R::ct_chutren, &R::ct_caodo, &R::ct_lytrinh);
+const auto kDuongThangTd = danhSach("Số đường thẳng trên trắc dọc", &R::soduongthangtd,
+                                    lumvira::kSoDuongThangTd, &R::dttd_net, &R::dttd_x1, &R::dttd_x2,
+                                    &R::dttd_y1, &R::dttd_y2);
+const auto kRanhTrai = danhSach("Số điểm rãnh trái", &R::soranhtraitd, lumvira::kSoRanhTd,
+                                &R::lytrinhranhtrai, &R::caodoranhtrai, &R::kieuranhtrai);
+const auto kRanhPhai = danhSach("Số điểm rãnh phải", &R::soranhphaitd, lumvira::kSoRanhTd,
+                                &R::lytrinhranhphai, &R::caodoranhphai, &R::kieuranhphai);
+const auto kHoGa = danhSach("Số hố ga", &R::sohoga, lumvira::kSoHoGa, &R::tenhoga, &R::lytrinhhoga,
+                            &R::caododayhoga, &R::caododinhhoga, &R::caodomiengcongphai,
+                            &R::caodomiengcongtrai, &R::duongkinhtrong, &R::ghichucongtrai,
+                            &R::beronghoga, &R::vehoga, &R::veongtrai);
+const auto kTuyen = danhSach("Số điểm tuyến", &R::sodiemtuyen, lumvira::kSoDiemTuyen, &R::tuyen_stt,
+                             &R::tuyen_chuadung, &R::tuyen_toadox, &R::tuyen_toadoy, &R::tuyen_giatri1,
+                             &R::tuyen_giatri2, &R::tuyen_ten);
+const auto kCaoDoBd = danhSach("Số điểm cao độ bình đồ", &R::sodiemcaodobd, lumvira::kSoDiemCaoDoBd,
+                               &R::cdbd_caodo, &R::cdbd_ten, &R::cdbd_x, &R::cdbd_y);
+const auto kChuBd = danhSach("Số chữ trên bình đồ", &R::sochubd, lumvira::kSoChuBd, &R::chubd_x,
+                             &R::chubd_y, &R::chubd_goc, &R::chubd_noidung, &R::chubd_cao, &R::chubd_dam,
+                             &R::chubd_nghieng, &R::chubd_gachchan, &R::chubd_gachngang);
+const auto kDuongThangBd = danhSach("Số đường thẳng trên bình đồ", &R::soduongthangbd,
+                                    lumvira::kSoDuongThangBd, &R::dtbd_net, &R::dtbd_x1, &R::dtbd_x2,
+                                    &R::dtbd_y1, &R::dtbd_y2);
+const auto kTamGiac = danhSach("Số tam giác", &R::sotamgiac, lumvira::kSoTamGiac, &R::tg_x1, &R::tg_y1,
+                               &R::tg_z1, &R::tg_x2, &R::tg_y2, &R::tg_z2, &R::tg_x3, &R::tg_y3, &R::tg_z3);
+const auto kDiemTamGiac = danhSach("Số điểm lưới tam giác", &R::sodiemtamgiac, lumvira::kSoDiemTamGiac,
+                                   &R::diemtg_x, &R::diemtg_y, &R::diemtg_z);
+
+// The join's own caps of the two terrain lists, below their capacities.
+constexpr int kTamGiacToiDa = 8000;
+constexpr int kDiemTamGiacToiDa = 6000;
+
+template <class F>
+void moiDanhSachKhongGioiHan(F&& f) {
+    f(kMatCat); f(kTuNhienTd); f(kThietKe); f(kMucSoSanh); f(kDuongCong); f(kChuTd); f(kCongTrinh);
+    f(kDuongThangTd); f(kRanhTrai); f(kRanhPhai); f(kHoGa); f(kTuyen); f(kCaoDoBd); f(kChuBd);
+    f(kDuongThangBd);
+}
+
+// ketqua holds the other file as read over a copy of the open project: its
+// elements 1..n move up behind the open project's 1..c, which come back from
+// coSan. Element 0 and the elements above c + n keep the open project's values.
+template <class L>
+void noiDanhSach(const L& ds, R& ketqua, const R& coSan) {
+    const int c = coSan.*ds.dem;
+    const int n = ketqua.*ds.dem;
+    for (int i = n; i >= 1; --i) ds.chep(ketqua, c + i, ketqua, i);
+    for (int i = 1; i <= c; ++i) ds.chep(ketqua, i, coSan, i);
+    ketqua.*ds.dem = c + n;
+}
+
+// A terrain list over its cap keeps the open project's elements and count.
+template <class L>
+void noiHoacBoQua(const L& ds, int toiDa, const Str& thongBao, R& ketqua, const R& coSan) {
+    if (coSan.*ds.dem + ketqua.*ds.dem > toiDa) {
+        lv::ui::messageBox(thongBao, lv::ui::Buttons::OkCancel);
+        for (int i = 0; i < ds.succhua; ++i) ds.chep(ketqua, i, coSan, i);
+        ketqua.*ds.dem = coSan.*ds.dem;
+    } else {
+        noiDanhSach(ds, ketqua, coSan);
+    }
+}
+
+Str thongbaosaiphienbannoi() {
+    return Str("Bạn mở file không đúng version\nCó thể bạn vào Menu -> File -> Open file của phần mền "
+               "cũ VEMORIKA.....\nSau đó save lại thì bạn mới thực hiện được công việc này.");
+}
+
+} // namespace
+
+void ClumviraDoc::OnEditNoidulieutufilekhac() {
+    lv::ui::WaitCursor cho;
+    luutam();
+
+    lv::ui::FileDialogRequest hoi;
+    hoi.open = true;
+    hoi.defaultExt = Str("lvr");
+    hoi.fileName = duongdanghepnoi();
+    hoi.filter = Str("Files (*.lvr)|*.lvr||");
+    hoi.title = Str("TÌM FILE CẦN GHÉP NỐI");
+    Str duongdan;
+    if (lv::ui::fileDialog(hoi, duongdan)) {
+        duongdanghepnoi() = duongdan;
+
+        std::vector<uint8_t> bytes;
+        if (!lv::readFile(duongdan.toUtf8(), bytes)) {
+            lv::ui::messageBox(cannotOpenMessage(duongdan));
+            return;
+        }
+        lv::Archive ar(std::move(bytes));
+        // The other file is read over a copy of the open project and taken
+        // over only when the whole of it was read and every merged list fits.
+        std::unique_ptr<R> ketqua;
+        Str loi;
+        try {
+            if (ar.readInt32() != kPhienBan) {
+                lv::ui::messageBox(thongbaosaiphienbannoi(), lv::ui::Buttons::OkCancel);
+            } else {
+                ketqua = std::make_unique<R>(static_cast<const R&>(*this));
+                exchangeFile(ar, *ketqua);
+            }
+        } catch (const lv::ArchiveError& e) {
+            loi = readFailedMessage(duongdan) +
+                  (e.kind() == lv::ArchiveError::Kind::BadCount
+                       ? Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.")
+                       : Str("\nTệp bị cắt ngắn hoặc sai cấu trúc."));
+        }
+        if (loi.isEmpty() && ketqua) {
+            moiDanhSachKhongGioiHan([&](const auto& ds) {
+                const int tong = this->*ds.dem + ketqua.get()->*ds.dem;
+                if (loi.isEmpty() && tong > ds.succhua - 1)
+                    loi = Str("Không nối được file ") + duongdan + Str("\n") + Str(ds.ten) +
+                          lv::format(" sau khi nối là %d, vượt quá %d.", tong, ds.succhua - 1);
+            });
+        }
+        if (!loi.isEmpty()) {
+            lv::ui::messageBox(loi + Str("\nDự án đang mở vẫn giữ nguyên."));
+            return;
+        }
+        if (ketqua) {
+            const R& coSan = *this;
+            moiDanhSachKhongGioiHan([&](const auto& ds) { noiDanhSach(ds, *ketqua, coSan); });
+            noiHoacBoQua(kTamGiac, kTamGiacToiDa,
+                         Str("Số tam giác điểm vượt quá 8.000 tam giác\n Số tam giác điểm sẽ bị xóa"),
+                         *ketqua, coSan);
+            noiHoacBoQua(kDiemTamGiac, kDiemTamGiacToiDa,
+                         Str("Số điểm để vẽ lưới tam giác vượt quá 6.000 điểm\n Số điểm cao độ sẽ bị xóa"),
+                         *ketqua, coSan);
+            static_cast<R&>(*this) = std::move(*ketqua);
+        }
+    }
+    tinhtoanlaisaukhinhap();
+}
+
+// ---------------------------------------------------------------------------
+// The least profile and route rebuilds that the imports and the join rely on:
+// the profile lists tidied and in chainage order, the station table refilled
+// from the sections, the derived tables emptied, the route restarted.
+
+namespace {
+
+// Puts elements 1..n of a list in ascending order of key, equal keys keeping
+// their order.
+template <class L, class K>
+void sapXep(const L& ds, R& r, const K& khoa) {
+    const int n = r.*ds.dem;
+    std::vector<int> thuTu(static_cast<size_t>(n) + 1);
+    std::iota(thuTu.begin(), thuTu.end(), 0);
+    std::stable_sort(thuTu.begin() + 1, thuTu.end(),
+                     [&](int a, int b) { return khoa[static_cast<size_t>(a)] < khoa[static_cast<size_t>(b)]; });
+    // Element k of the result is element thuTu[k] of the list; earlier swaps
+    // moved an element still needed to the place its chain leads to.
+    for (int k = 1; k <= n; ++k) {
+        int i = thuTu[static_cast<size_t>(k)];
+        while (i < k) i = thuTu[static_cast<size_t>(i)];
+        if (i != k) ds.doiCho(r, k, i);
+    }
+}
+
+template <class L>
+void xoaPhanTu(const L& ds, R& r, int vitri) {
+    const int n = r.*ds.dem;
+    for (int i = vitri; i < n; ++i) ds.chep(r, i, r, i + 1);
+    r.*ds.dem = n - 1;
+}
+
+template <class L, class K>
+void boDuoi1000(const L& ds, R& r, const K& khoa) {
+    for (int i = r.*ds.dem; i >= 1; --i)
+        if (khoa[static_cast<size_t>(i)] < -1000.0f) xoaPhanTu(ds, r, i);
+}
+
+} // namespace
+
+void ClumviraDoc::tinhtoantracdoc() {
+    R& r = *this;
+    boDuoi1000(kTuNhienTd, r, r.lytrinhtntd);
+    boDuoi1000(kThietKe, r, r.lytrinhtk);
+    boDuoi1000(kRanhTrai, r, r.lytrinhranhtrai);
+    boDuoi1000(kRanhPhai, r, r.lytrinhranhphai);
+    sapXep(kTuNhienTd, r, r.lytrinhtntd);
+    sapXep(kThietKe, r, r.lytrinhtk);
+    sapXep(kDuongCong, r, r.dc_lytrinhphangiac);
+    sapXep(kRanhTrai, r, r.lytrinhranhtrai);
+    sapXep(kRanhPhai, r, r.lytrinhranhphai);
+    for (int i = r.sodinhtk; i >= 2; --i)
+        if (r.lytrinhtk[static_cast<size_t>(i)] == r.lytrinhtk[static_cast<size_t>(i - 1)]) xoaPhanTu(kThietKe, r, i);
+
+    const kertavo::f3f4dlg dlg;
+    r.sococtd = 0;
+    for (int i = 1; i <= sotracngang && r.sococtd < lumvira::kSoCocTd - 1; ++i) {
+        const int k = ++r.sococtd;
+        r.lytrinhcoctd[static_cast<size_t>(k)] = lytrinhmatcat(i);
+        float z = 0;
+        dlg.laycaodotimduong(r.tunhien[static_cast<size_t>(i)], z);
+        r.caodotntaicoc[static_cast<size_t>(k)] = z;
+        r.tencoctd[static_cast<size_t>(k)] = r.tenmatcat[static_cast<size_t>(i)];
+    }
+    r.sodinhtkmss = r.sodoanmss = r.socaodotk = r.sodiemtieptk = r.sotnmss = r.socaodotn = 0;
+    r.somepmattrai = r.somepmatphai = r.sodiemvetk = r.sodiemdcnam = 0;
+    r.soranhtraimss = r.socaodoranhtrai = r.soranhphaimss = r.socaodoranhphai = 0;
+}
+
+void ClumviraDoc::tinhtoadotuyen() {
+    sodiemtuyen = 1;
+    tuyen_stt[1] = 1;
+    tuyen_toadox[1] = toadoxgoc;
+    tuyen_toadoy[1] = toadoygoc;
+}
