@@ -195,7 +195,11 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
         updateAllViews();
     };
 
+    // New starts the snapshot numbering afresh; the snapshot just taken must
+    // stay the one Undo goes back to.
+    const int soluutamTruoc = soluutam;
     OnNewDocument();
+    soluutam = soluutamTruoc;
     sotracngang = 0;
     soduongcongnam = 0;
 

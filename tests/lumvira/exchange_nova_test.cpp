@@ -1,0 +1,262 @@
+// The NovaTDN exchange: the rows the writer puts out, the reader's options,
+// curves and kilometre texts, and what a refused or cancelled import leaves.
+#include <string>
+
+#include "f3f4dlg.h"
+#include "lumviradoc_fixture.h"
+#include "text/textfile.h"
+#include "thamsochuongtrinh_binhdo.h"
+
+using lv::Str;
+using namespace doctest;
+
+namespace {
+
+std::string u8(const Str& s) { return s.toUtf8(); }
+
+Str luoi(const char* rows) { return kertavo::f3f4dlg().xulychuoitunhien(Str(rows)); }
+
+class Nova : public CoHopThoai {
+protected:
+    void SetUp() override { d = taoDoc(); }
+
+    void matCat(int i, const char* ten, const char* m, const char* grid) {
+        d->sotracngang = std::max(d->sotracngang, i);
+        d->tenmatcat[i] = Str(ten);
+        d->lytrinhkm[i] = Str("0");
+        d->lytrinhm[i] = Str(m);
+        d->tunhien[i] = luoi(grid);
+    }
+
+    // Runs the writer into a file of the folder and returns the file's bytes.
+    std::string ghi() {
+        const Str path = thuMuc.tep("out.ntd");
+        hop.answerFile(path);
+        d->OnFileGhiquanovatdn();
+        const std::vector<uint8_t> b = docTep(path);
+        return std::string(b.begin(), b.end());
+    }
+
+    void vietTep(const char* ten, const std::string& text) {
+        ghiTep(thuMuc.tep(ten), std::vector<uint8_t>(text.begin(), text.end()));
+    }
+
+    // Runs the reader on a file with the options dialog answered by drive.
+    void doc(const char* ten, std::function<void(lv::ui::DialogDriver&)> drive = {}) {
+        hop.answerDialog(
+            [drive](lv::ui::DialogDriver& drv) {
+                if (drive) drive(drv);
+                drv.ok();
+            },
+            19007);
+        hop.answerFile(thuMuc.tep(ten));
+        d->OnFileDocdulieunovatdn();
+    }
+
+    ThuMucTam thuMuc;
+    std::unique_ptr<ClumviraDoc> d;
+};
+
+std::string crlf(std::initializer_list<const char*> lines) {
+    std::string s;
+    for (const char* l : lines) s += std::string(l) + "\r\n";
+    return s;
+}
+
+} // namespace
+
+// Sections at 0, 20 and 40 m and a curve apex of 12°30' at 20 m.
+TEST_F(Nova, WorkedExampleWritesExactlyTheseLines) {
+    matCat(1, "A", "0", "-5.000 \t10.100 \t*\r\n0.000 \t10.000\r\n3.000 \t10.200 \t*\r\n6.000 \t10.300\r\n");
+    matCat(2, "B", "20", "-10\t9.5\r\n-5\t9.7\r\n-2\t9.9\r\n0\t10.5\r\n4\t10.6\r\n");
+    matCat(3, "C", "40", "0\t11\r\n");
+    d->soduongcongnam = 1;
+    d->dc_lytrinhphangiac[1] = 20.0f;
+    d->dc_goc[1] = Str("12d30'0\"");
+
+    EXPECT_EQ(ghi(), crlf({
+                         "TDN\tVersion 3.2",
+                         "SYMBOLS\tND\tTD\tP\tTC\tNC",
+                         "POLE\tA\t0.00000 \t10.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                         "TARGETL\t-5.00000\t10.10000\tNOBLOCK*0*\t1",
+                         "TARGETR\t3.00000\t10.20000\tNOBLOCK*0*\t2",
+                         "TARGETR\t6.00000\t10.30000\tNOBLOCK*0*\t0",
+                         "POLE\tB\t20.00000 \t10.50000 \t9000000.00000\t0.00000\t3.3597588986",
+                         "TARGETL\t-2.00000\t9.90000\tNOBLOCK*0*\t0",
+                         "TARGETL\t-5.00000\t9.70000\tNOBLOCK*0*\t0",
+                         "TARGETL\t-10.00000\t9.50000\tNOBLOCK*0*\t0",
+                         "TARGETR\t4.00000\t10.60000\tNOBLOCK*0*\t0",
+                         "POLE\tC\t40.00000 \t11.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                     }));
+    // Only the introductory notice: the apex has its section.
+    ASSERT_EQ(hop.messages().size(), 1u);
+    EXPECT_EQ(u8(hop.messages()[0]).rfind("Để chuyển dữ liệu qua chương trình NovaTDN", 0), 0u);
+    const auto& f = hop.events()[1].file;
+    EXPECT_FALSE(f.open);
+    EXPECT_EQ(u8(f.title), "CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG file.ntd");
+    EXPECT_EQ(u8(f.fileName), "*.ntd");
+    EXPECT_EQ(u8(f.filter), "Files (*.ntd)|*.ntd||");
+    // The writer changes nothing in the project.
+    EXPECT_FALSE(d->isModified());
+}
+
+TEST_F(Nova, ReadingTheWrittenFileBackGivesTheSameSectionsAndTheCurve) {
+    matCat(1, "A", "0", "-5.000 \t10.100 \t*\r\n0.000 \t10.000\r\n3.000 \t10.200 \t*\r\n6.000 \t10.300\r\n");
+    matCat(2, "B", "20", "-2.5\t9.9\r\n0\t10.5\r\n4\t10.6\r\n");
+    matCat(3, "TÑ1", "40", "-1\t10.9\r\n0\t11\r\n");
+    d->soduongcongnam = 1;
+    d->dc_lytrinhphangiac[1] = 20.0f;
+    d->dc_goc[1] = Str("12d30'0\"");
+    ghi();
+    const auto truoc = luu(*d);
+
+    hop.clear();
+    ghiTep(thuMuc.tep("in.ntd"), docTep(thuMuc.tep("out.ntd")));
+    doc("in.ntd");
+    ASSERT_EQ(d->sotracngang, 3);
+    const char* ten[] = {"", "A", "B", "TÑ1"};
+    const char* m[] = {"", "0", "20", "40"};
+    ClumviraDoc goc;
+    doctest::doc(goc, truoc);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(u8(d->tenmatcat[i]), ten[i]);
+        EXPECT_EQ(u8(d->lytrinhkm[i]), "0");
+        EXPECT_EQ(u8(d->lytrinhm[i]), m[i]);
+        EXPECT_EQ(u8(d->tunhien[i]), u8(goc.tunhien[i])) << i;
+    }
+    ASSERT_EQ(d->soduongcongnam, 1);
+    EXPECT_FLOAT_EQ(d->dc_lytrinhphangiac[1], 20.0f);
+    EXPECT_EQ(u8(d->dc_goc[1]), "12d30'0\"");
+    EXPECT_EQ(d->dc_bankinh[1], 0.0f);
+    EXPECT_EQ(d->chedobinhdo, 1);
+    EXPECT_EQ(d->chedotracngang, 0);
+    EXPECT_TRUE(d->isModified());
+    // The VNI name went out as one byte per unit.
+    EXPECT_NE(std::string(docTep(thuMuc.tep("in.ntd")).begin(), docTep(thuMuc.tep("in.ntd")).end())
+                  .find("POLE\tT\xD1" "1\t"),
+              std::string::npos);
+}
+
+TEST_F(Nova, CurveApexAndProfilePointWithoutASectionGetPolesOfTheirOwn) {
+    matCat(1, "A", "100", "0\t10\r\n");
+    d->soduongcongnam = 2;
+    d->dc_lytrinhphangiac[1] = 100.0f;   // on the section: a curve pole, no notice
+    d->dc_goc[1] = Str("10d0'0\"");
+    d->dc_lytrinhphangiac[2] = 55.0f;
+    d->dc_goc[2] = Str("-5d0'0\"");
+    d->sodiemtntd = 2;
+    d->lytrinhtntd[1] = 100.0002f;       // merged into the section's station
+    d->caodotntd[1] = 1.0f;
+    d->tencoctntd[1] = Str("X");
+    d->lytrinhtntd[2] = 70.0f;
+    d->caodotntd[2] = 9.25f;
+    d->tencoctntd[2] = Str("H7");
+    const std::string text = ghi();
+
+    const std::string p1 = "POLE\tP2 \t55.00000 \t0.00000\t9000000.00000\t0.00000\t3.0543262810\r\n";
+    const std::string h = "POLE\tH7\t70.00000 \t9.25000\t9000000.00000\t0.00000\t3.141592653590\r\n";
+    const std::string a = "POLE\tA\t100.00000 \t10.00000 \t9000000.00000\t0.00000\t3.3161256611\r\n";
+    EXPECT_EQ(text, crlf({"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC"}) + p1 + h + a);
+    ASSERT_EQ(hop.messages().size(), 2u);
+    EXPECT_NE(u8(hop.messages()[1]).find("Có đỉnh đường cong tại lý trình 55.00\n"), std::string::npos);
+}
+
+TEST_F(Nova, PolesNamedTdPTcGiveOneCurveWithItsRadius) {
+    vietTep("c.ntd", crlf({"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC",
+                           "POLE\tTD1\t100.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                           "POLE\tP1\t150.00000 \t5.00000 \t9000000.00000\t0.00000\t3.3415927410",
+                           "POLE\tTC1\t200.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                           "POLE\tP2\t1250.50000 \t5.00000 \t9000000.00000\t0.00000\t2.9415927410"}));
+    doc("c.ntd");
+    ASSERT_EQ(d->sotracngang, 4);
+    ASSERT_EQ(d->soduongcongnam, 2);
+    EXPECT_FLOAT_EQ(d->dc_lytrinhphangiac[1], 150.0f);
+    EXPECT_NEAR(d->dc_bankinh[1], 2 * 50 / 0.2, 1e-3);
+    EXPECT_EQ(u8(d->dc_goc[1]), "11d27'32\"");
+    // The tangent start was used up by the first curve.
+    EXPECT_EQ(d->dc_bankinh[2], 0.0f);
+    EXPECT_EQ(u8(d->dc_goc[2]), "-11d27'32\"");
+    EXPECT_EQ(u8(d->lytrinhkm[4]), "1");
+    EXPECT_EQ(u8(d->lytrinhm[4]), "250.5");
+    // The sections keep the file's order and are not computed.
+    EXPECT_EQ(u8(d->tenmatcat[3]), "TC1");
+    EXPECT_EQ(u8(d->tunhien[2]), "0.000 \t5.000\r\n");
+}
+
+TEST_F(Nova, DistancesFromThePreviousPointAndHeightDifferences) {
+    vietTep("d.ntd", crlf({"POLE\tK0\t0.00000 \t10.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                           "TARGETR\t2.00000\t0.50000\tNOBLOCK*0*\t0",
+                           "TARGETR\t3.00000\t-0.20000\tNOBLOCK*0*\t1",
+                           "TARGETR\t0.00000\t0.10000\tNOBLOCK*0*\t0",
+                           "TARGETL\t-4.00000\t-1.00000\tNOBLOCK*0*\t2"}));
+    doc("d.ntd", [](lv::ui::DialogDriver& drv) { drv.click(19057).click(19059); });
+    ASSERT_EQ(d->sotracngang, 1);
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-4 9 *\r\n0 10\r\n2 10.5\r\n5 10.3 *\r\n5.001 10.4\r\n")));
+}
+
+TEST_F(Nova, TargetRowsWithTheDefaultOptionsKeepOffsetsAndElevations) {
+    vietTep("e.ntd", crlf({"garbage line", "POLE\tK1\t20.00000 \t7.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                           "TARGETL\t-3.50000\t6.80000\tNOBLOCK*0*\t1",
+                           "TARGETR\t3.50000\t6.90000\tNOBLOCK*0*\t2"}));
+    doc("e.ntd");
+    ASSERT_EQ(d->sotracngang, 1);
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-3.5 6.8 *\r\n0 7\r\n3.5 6.9 *\r\n")));
+    EXPECT_EQ(u8(d->lytrinhm[1]), "20");
+}
+
+TEST_F(Nova, CancelledOptionsLeaveAnEmptyProjectThatUndoBringsBack) {
+    dienDayDu(*d);
+    d->setModifiedFlag(false);
+    const int truoc = d->soluutam;
+    d->OnFileDocdulieunovatdn();   // the options dialog is cancelled
+    EXPECT_EQ(d->sotracngang, 0);
+    EXPECT_EQ(d->soduongcongnam, 0);
+    EXPECT_EQ(d->chedobinhdo, 1);
+    EXPECT_TRUE(d->isModified());
+    EXPECT_EQ(d->soluutam, truoc + 1);
+    d->OnEditUndo();
+    EXPECT_EQ(d->sotracngang, 3);
+    EXPECT_EQ(u8(d->tenmatcat[2]), "C2");
+}
+
+TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
+    dienDayDu(*d);
+    d->setPathName(thuMuc.tep("du_an.lvr"));
+    d->setModifiedFlag(false);
+    const auto truoc = luu(*d);
+    std::string text;
+    for (int i = 0; i <= 1250; ++i)
+        text += "POLE\tK" + std::to_string(i) + "\t" + std::to_string(i * 10) + ".00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
+    vietTep("lon.ntd", text);
+    doc("lon.ntd");
+    EXPECT_EQ(luu(*d), truoc);
+    EXPECT_EQ(u8(d->pathName()), u8(thuMuc.tep("du_an.lvr")));
+    EXPECT_FALSE(d->isModified());
+    ASSERT_FALSE(hop.messages().empty());
+    EXPECT_NE(u8(hop.messages().back()).find("1250"), std::string::npos);
+
+    // 1250 poles fit.
+    text.resize(text.rfind("POLE"));
+    vietTep("vua.ntd", text);
+    doc("vua.ntd");
+    EXPECT_EQ(d->sotracngang, 1250);
+}
+
+TEST_F(Nova, RememberedPathsOfTheTwoCommandsAreSeparate) {
+    matCat(1, "A", "0", "0\t10\r\n");
+    ghi();
+    ghiTep(thuMuc.tep("in.ntd"), docTep(thuMuc.tep("out.ntd")));
+    doc("in.ntd");
+    hop.clear();
+    hop.answerDialog([](lv::ui::DialogDriver& drv) { drv.ok(); }, 19007);
+    d->OnFileDocdulieunovatdn();   // the file dialog is cancelled
+    const auto& ev = hop.events();
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_TRUE(ev[1].file.open);
+    EXPECT_EQ(u8(ev[1].file.title), "CHO ĐƯỜNG DẪN VÀ TÊN file.ntd");
+    EXPECT_EQ(u8(ev[1].file.fileName), u8(thuMuc.tep("in.ntd")));
+    EXPECT_EQ(d->sotracngang, 0);
+    hop.clear();
+    d->OnFileGhiquanovatdn();
+    EXPECT_EQ(u8(hop.events()[1].file.fileName), u8(thuMuc.tep("out.ntd")));
+}
