@@ -4,9 +4,15 @@
 // and back.
 #include "text/str.h"
 
+namespace lv::ui {
+class DataExchange;
+}
+
 namespace kertavo {
 
 using lv::Str;
+
+class FormWindow;
 
 class dlgnhaptheocdmia {
 public:
@@ -35,6 +41,18 @@ public:
     Str nhankhoangcachtrai;
     Str nhansolieutrai;
 
+    // ---- the form (dialog 157) ----
+    // Shows the form: IdOk or IdCancel. The caller reads the members after OK.
+    int DoModal();
+    void DoDataExchange(lv::ui::DataExchange& dx);
+    // Handlers: each reads the controls, works on the members, writes them back.
+    void OnKillfocusEditBentrai();    // 1021: convert both grids
+    void OnKillfocusEditBenphai();    // 1027: the same
+    void OnCheckKhoangcachle();       // 1041: distance headings
+    void OnRadioNhaptheocaodomia();   // 19004: staff readings
+    void OnRadioNhaptheocaodo();      // 19003: elevations
+    void OnRadioNhaptheochenhcao();   // 19005: height differences
+
     // Field-book grids to natural-ground rows, working on the members.
     void xulysolieudauvao();
     // Review: the natural-ground rows back into the two field-book grids, in
@@ -50,11 +68,21 @@ public:
 protected:
     // Exchange between the members and the form's controls; without a shown
     // form there are no controls.
-    virtual bool readControls() { return true; }
-    virtual void writeControls() {}
+    virtual bool readControls();
+    virtual void writeControls();
 
 private:
     void rebuildFieldBook();
+    // Headings of the distance columns, by khoangcachle.
+    void distanceCaptions();
+    // Headings of the reading columns and the instrument-height edit, by mode.
+    void staffCaptions();
+    void elevationCaptions();
+    void differenceCaptions();
+    void enableInstrumentHeight(bool on);
+
+    // The open window during DoModal, else null.
+    FormWindow* window_ = nullptr;
 };
 
 } // namespace kertavo

@@ -4,6 +4,10 @@
 // is never shown.
 #include "text/str.h"
 
+namespace lv::ui {
+class DataExchange;
+}
+
 namespace kertavo {
 
 using lv::Str;
@@ -19,6 +23,12 @@ public:
     Str dongtieude;
     // Second caption line, usually a unit (static 1022).
     Str dongdonvi;
+
+    // Shows the prompt (dialog 133): IdOk or IdCancel. After OK, giatri holds
+    // the text left in the edit field.
+    int DoModal();
+    // Edit 1023 with giatri, statics 1021 and 1022 with the caption lines.
+    void DoDataExchange(lv::ui::DataExchange& dx);
 
     // Fixed notation with 0..5 decimals.
     Str doichuoi(int sole, float v) const;

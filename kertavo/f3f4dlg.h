@@ -14,11 +14,16 @@ class TextFileWriter;
 namespace gdi {
 class DC;
 }
+namespace ui {
+class DataExchange;
+}
 } // namespace lv
 
 namespace kertavo {
 
 using lv::Str;
+
+class FormWindow;
 
 class f3f4dlg {
 public:
@@ -103,6 +108,28 @@ public:
     float bedaythanhcong = 0.1f;
     float duongkinhongcong = 1.0f;
 
+    // ---- the form (dialog 130) ----
+    // Shows the form: IdOk or IdCancel. The caller reads the members after OK.
+    int DoModal();
+    void DoDataExchange(lv::ui::DataExchange& dx);
+    // Handlers of the form's controls. Shown or not, each reads the controls
+    // (when there are any), works on the members and writes them back.
+    void OnClickedButtonNangcaodo();          // 1007: raise the natural ground
+    void OnClickedButtonNanghacdtheotim();    // 1008: raise it to a centre elevation
+    void OnClickedButtonDichDtn();            // 1014: shift it sideways
+    void OnClickedNhaptheocdmia();            // 1010: field book
+    void OnClickedNhaptheocaodo();            // 1055: pavement by elevations
+    void OnClickedCoNhaptscongngang();        // 1086: transverse culvert
+    void OnKillfocusTunhien();                // 1070
+    void OnKillfocusMatduong();               // 1074
+    void OnKillfocusLytrinhm();               // 1065
+    void OnKillfocusVlmrtn();                 // 1106
+    void OnKillfocusVlmdtn();                 // 1108
+    void OnKillfocusGiacoledaytraitn();       // 1088
+    void OnKillfocusGiacoledayphaitn();       // 1090
+    void OnClickedCheckTnDcRetrai();          // 19050
+    void OnClickedCheckTnDcRephai();          // 19051
+
     // ---- cross-section text grids (natural ground) ----
     Str xulychuoitunhien(Str chuoi) const;
     Str sapxepchuoinho_lon(Str chuoi) const;
@@ -173,8 +200,16 @@ public:
 protected:
     // Exchange between the members and the form's controls. Without a shown
     // form there are no controls: reading succeeds and writing does nothing.
-    virtual bool readControls() { return true; }
-    virtual void writeControls() {}
+    virtual bool readControls();
+    virtual void writeControls();
+
+private:
+    // The open window during DoModal, else null.
+    FormWindow* window_ = nullptr;
+    // The natural-ground grid as it stands in the window (the member when
+    // the form is not shown).
+    Str tunhienText() const;
+    void setTunhienText(const Str& text);
 };
 
 } // namespace kertavo

@@ -1,0 +1,177 @@
+// The field-book form as a dialog: its controls, the exchange with the
+// members, the captions that follow the entry modes and the handlers.
+#include "dlgnhaptheocdmia.h"
+#include "formwindow.h"
+
+namespace kertavo {
+
+using namespace lv::ui;
+
+namespace {
+
+DialogTemplate fieldBookTemplate() {
+    TemplateBuilder b(157, Str("NHẬP SỐ LIỆU THEO SỔ TRẮC NGANG"), Str("VNI-Helve"), 420, 262);
+    int x = 7, y = 7;
+    b.labelledEdit(1059, Str("&Teân MC"), x, y, 34, 50);
+    b.labelledEdit(1062, Str("L&yù Trinh"), x + 92, y, 34, 30);
+    b.edit(1065, x + 160, y, 40);
+    b.labelledEdit(1031, Str("&CÑ(MSS)"), x + 208, y, 36, 50);
+    b.check(1071, Str("Ñaàu caà&u"), x + 302, y + 1, 60);
+
+    y = 24;
+    b.group(Str("Soå Traéc Ngang"), x, y, 250, 186);
+    b.label(Str("BEÂN TRAÙI"), x + 6, y + 10, 116, 8, cs::Center);
+    b.label(Str("BEÂN PHAÛI"), x + 128, y + 10, 116, 8, cs::Center);
+    b.add(1049, ControlKind::Static, Str(), x + 6, y + 20, 56, 8);
+    b.add(1056, ControlKind::Static, Str(), x + 64, y + 20, 58, 8);
+    b.add(1052, ControlKind::Static, Str(), x + 128, y + 20, 56, 8);
+    b.add(1067, ControlKind::Static, Str(), x + 186, y + 20, 58, 8);
+    b.grid(1021, x + 6, y + 30, 116, 150);
+    b.grid(1027, x + 128, y + 30, 116, 150);
+
+    x = 263;
+    b.group(Str("Caùc Ñieåm Töï Nhieân"), x, y, 150, 130);
+    b.label(Str("Khg Caùch       Ca&o Ñoä"), x + 6, y + 10, 138);
+    b.grid(1029, x + 6, y + 20, 138, 104);
+    y += 134;
+    b.labelledEdit(1038, Str("CÑ Taïi Ti&m :"), x, y, 70, 80);
+    y += 14;
+    b.add(1046, ControlKind::Static, Str(), x, y + 2, 70, 8);
+    b.edit(1024, x + 70, y, 80);
+
+    x = 7, y = 214;
+    b.group(Str("Kieåu Soá Lieäu Nhaäp Khoaûng Caùch"), x, y, 150, 26);
+    b.check(1041, Str("&Nhaäp Theo Khoaûng Caùch Leû"), x + 6, y + 11, 140);
+    b.group(Str("Kieåu Soá Lieäu Nhaäp Cao Ñoä"), x + 156, y, 250, 26);
+    b.add(19004, ControlKind::Radio, Str("Nhaäp Theo Soá Ñoïc Mia"), x + 162, y + 11, 84, 10, cs::GroupStart);
+    b.add(19003, ControlKind::Radio, Str("Nhaäp Theo Cao Ñoä"), x + 248, y + 11, 74, 10);
+    b.add(19005, ControlKind::Radio, Str("Nhaäp Theo Cheânh Cao"), x + 324, y + 11, 80, 10);
+
+    b.button(19006, Str("&Xem Laïi Soá Lieäu Nhaäp Vaøo"), 7, 244, 140, 14, cs::GroupStart);
+    b.okCancel(Str("OK"), Str("Cancel"), 300, 244);
+    return b.get();
+}
+
+} // namespace
+
+bool dlgnhaptheocdmia::readControls() { return window_ ? window_->updateData(true) : true; }
+
+void dlgnhaptheocdmia::writeControls() {
+    if (window_) window_->updateData(false);
+}
+
+void dlgnhaptheocdmia::DoDataExchange(DataExchange& dx) {
+    dx.text(1027, chuoibenphai);
+    dx.text(1021, chuoibentrai);
+    dx.text(1038, caodotim);
+    dx.text(1024, chieucaomay);
+    dx.text(1029, chuoitunhien);
+    dx.check(1071, daucau);
+    dx.text(1031, mucsosanh);
+    dx.text(1062, lytrinhkm);
+    dx.text(1065, lytrinhm);
+    dx.text(1059, tenmatcat);
+    dx.check(1041, khoangcachle);
+    dx.check(19004, theosodocmia);
+    dx.check(19003, theocaodo);
+    dx.check(19005, theochenhcao);
+    dx.text(1046, nhanchieucaomay);
+    dx.text(1052, nhankhoangcachphai);
+    dx.text(1067, nhansolieuphai);
+    dx.text(1049, nhankhoangcachtrai);
+    dx.text(1056, nhansolieutrai);
+}
+
+void dlgnhaptheocdmia::enableInstrumentHeight(bool on) {
+    if (window_) {
+        if (Control* c = window_->control(1024)) c->enable(on);
+    }
+}
+
+void dlgnhaptheocdmia::distanceCaptions() {
+    if (khoangcachle) {
+        nhankhoangcachphai = Str("KC &Leû");
+        nhankhoangcachtrai = Str("&KC Leû");
+    } else {
+        nhankhoangcachphai = Str("K&g Caùch");
+        nhankhoangcachtrai = Str("&Kg Caùch");
+    }
+}
+
+void dlgnhaptheocdmia::staffCaptions() {
+    enableInstrumentHeight(true);
+    nhanchieucaomay = Str("C&h Cao Maùy :");
+    nhansolieuphai = Str("SÑoïcMia");
+    nhansolieutrai = Str("SÑoïcMia");
+}
+
+void dlgnhaptheocdmia::elevationCaptions() {
+    enableInstrumentHeight(false);
+    nhanchieucaomay = Str();
+    nhansolieuphai = Str("Cao Ñoä");
+    nhansolieutrai = Str("Cao Ñoä");
+}
+
+void dlgnhaptheocdmia::differenceCaptions() {
+    enableInstrumentHeight(false);
+    nhanchieucaomay = Str();
+    nhansolieuphai = Str("Cheânh cao");
+    nhansolieutrai = Str("Cheânh cao");
+}
+
+int dlgnhaptheocdmia::DoModal() {
+    FormWindow w(fieldBookTemplate());
+    w.exchange = [this](DataExchange& dx) { DoDataExchange(dx); };
+    w.init = [this, &w] {
+        w.baseInit();
+        distanceCaptions();
+        if (theosodocmia) staffCaptions();
+        if (theocaodo) elevationCaptions();
+        if (theochenhcao) differenceCaptions();
+        writeControls();
+        return true;
+    };
+    w.bind(1021, Notify::KillFocus, [this] { OnKillfocusEditBentrai(); });
+    w.bind(1027, Notify::KillFocus, [this] { OnKillfocusEditBenphai(); });
+    w.bind(1041, Notify::Clicked, [this] { OnCheckKhoangcachle(); });
+    w.bind(19004, Notify::Clicked, [this] { OnRadioNhaptheocaodomia(); });
+    w.bind(19003, Notify::Clicked, [this] { OnRadioNhaptheocaodo(); });
+    w.bind(19005, Notify::Clicked, [this] { OnRadioNhaptheochenhcao(); });
+    w.bind(19006, Notify::Clicked, [this] { OnClickedButtonKiemtrasltnnv(); });
+    WindowScope<FormWindow> scope(window_, &w);
+    return w.doModal();
+}
+
+void dlgnhaptheocdmia::OnKillfocusEditBentrai() {
+    readControls();
+    xulysolieudauvao();
+    writeControls();
+}
+
+void dlgnhaptheocdmia::OnKillfocusEditBenphai() { OnKillfocusEditBentrai(); }
+
+void dlgnhaptheocdmia::OnCheckKhoangcachle() {
+    readControls();
+    distanceCaptions();
+    writeControls();
+}
+
+void dlgnhaptheocdmia::OnRadioNhaptheocaodomia() {
+    readControls();
+    staffCaptions();
+    writeControls();
+}
+
+void dlgnhaptheocdmia::OnRadioNhaptheocaodo() {
+    readControls();
+    elevationCaptions();
+    writeControls();
+}
+
+void dlgnhaptheocdmia::OnRadioNhaptheochenhcao() {
+    readControls();
+    differenceCaptions();
+    writeControls();
+}
+
+} // namespace kertavo

@@ -1,0 +1,37 @@
+// The one-value prompt as a dialog: a title line, a unit line and one edit
+// field; nothing is checked, the caller reads the text.
+#include "dlgselectiontd.h"
+#include "formwindow.h"
+
+namespace kertavo {
+
+using namespace lv::ui;
+
+namespace {
+
+DialogTemplate promptTemplate() {
+    TemplateBuilder b(133, Str("HOP THOAI "), Str("Tahoma"), 186, 86);
+    b.add(1021, ControlKind::Static, Str("Chọn Kích Thước Hộp lựa chọn"), 14, 14, 155, 10);
+    b.group(Str(), 7, 0, 172, 80);
+    b.add(1022, ControlKind::Static, Str("(mm)"), 14, 24, 152, 8);
+    b.edit(1023, 15, 38, 157, 15, cs::HScroll);
+    b.button(IdOk, Str("&OK"), 23, 59, 49, 16, cs::DefaultButton);
+    b.button(IdCancel, Str("&CANCEL"), 117, 58, 49, 16);
+    return b.get();
+}
+
+} // namespace
+
+void dlgselectiontd::DoDataExchange(DataExchange& dx) {
+    dx.text(1023, giatri);
+    dx.text(1021, dongtieude);
+    dx.text(1022, dongdonvi);
+}
+
+int dlgselectiontd::DoModal() {
+    FormWindow w(promptTemplate());
+    w.exchange = [this](DataExchange& dx) { DoDataExchange(dx); };
+    return w.doModal();
+}
+
+} // namespace kertavo

@@ -1,0 +1,450 @@
+// The cross-section form as a dialog: its page of controls, the exchange with
+// the members and the handlers of its buttons and grids.
+#include "dlgnhaptheocdmia.h"
+#include "dlgselectiontd.h"
+#include "f3f4dlg.h"
+#include "formwindow.h"
+#include "gridtext.h"
+#include "nhapmatduongtheocaodo.h"
+#include "thongsocong.h"
+#include "ui/prompt.h"
+
+namespace kertavo {
+
+using namespace lv::ui;
+
+namespace {
+
+// The page: four columns of 150 dialog units.
+DialogTemplate formTemplate() {
+    const Str font("VNI-Helve");
+    TemplateBuilder b(130, Str("THÔNG SỐ TRONG MẶT CẮT NGANG ĐƯỜNG"), font, 620, 372);
+    const int lw = 80, ew = 62, step = 14;
+
+    // Column 1: the station and its natural ground.
+    int x = 7, y = 7;
+    b.labelledEdit(1059, Str("Teân maët caét"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1062, Str("L&yù trình   Km"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1065, Str("+"), x, y, lw, ew);
+    y += step;
+    b.check(1071, Str("Ñaùnh daáu ñaàu caà&u"), x, y, 140);
+    y += step;
+    b.labelledEdit(1069, Str("&Cao ñoä (Möùc So Saùnh)"), x, y, lw, ew);
+    y += step + 4;
+    b.group(Str("Ñöôøng töï nhieân"), x, y, 146, 196);
+    b.label(Str("K&g caùch +/-   Cao ñoä    maët"), x + 5, y + 11, 136);
+    b.grid(1070, x + 5, y + 21, 136, 170);
+    y += 202;
+    b.button(1007, Str("&Naâng CÑ Töï Nhieân"), x, y, 146);
+    y += 17;
+    b.button(1008, Str("Naâng &TN theo CÑ Tim"), x, y, 146);
+    y += 17;
+    b.button(1014, Str("&Dòch Ñöôøng Töï Nhieân"), x, y, 146);
+    y += 17;
+    b.button(1010, Str("Nh&aäp Theo Soå TN"), x, y, 146);
+
+    // Column 2: design line, pavement, shoulders, slopes, berms, culvert.
+    x = 160, y = 7;
+    b.labelledEdit(1072, Str("CÑ Thieát &keá"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1073, Str("&Leäch taâm +/-"), x, y, lw, ew);
+    y += step + 4;
+    b.group(Str("Ñöôøng thieát keá"), x, y, 146, 132);
+    b.label(Str("B &maët +/-       i(%)      maët KH  "), x + 5, y + 11, 136);
+    b.grid(1074, x + 5, y + 21, 136, 106);
+    y += 136;
+    b.button(1055, Str("TK maët ñöôøng t&heo CÑ"), x, y, 146);
+    y += 18;
+    b.labelledEdit(1075, Str("B Leà traù&i"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1076, Str("i Leà traùi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1077, Str("B Leà &phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1078, Str("i Leà phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1079, Str("m neàn traùi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1080, Str("m neàn phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1092, Str("B theàm phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1082, Str("B theàm traùi"), x, y, lw, ew);
+    y += step + 2;
+    b.check(1085, Str("Thieát keá coáng ngang"), x, y, 146);
+    y += step;
+    b.button(1086, Str("Nhaäp TS coáng ngang"), x, y, 146);
+    y += 18;
+    b.button(1084, Str("&Save Keát Caáu Maët"), x, y, 71);
+    b.button(1083, Str("Op&en Keát Caáu Maët"), x + 75, y, 71);
+
+    // Column 3: ditches, benching, stripping, shoulder strengthening.
+    x = 313, y = 7;
+    b.check(1093, Str("Thieát keá raõnh traùi"), x, y, 146);
+    y += 12;
+    b.labelledEdit(19041, Str("Beà roäng ñaùy raõnh"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1105, Str("Cao ñoä ñaùy raõnh"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1103, Str("Ñoä doác beân traùi (m)"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1101, Str("Ñoä doác beân phaûi (m)"), x, y, lw, ew);
+    y += step + 4;
+    b.check(1094, Str("Thieát keá raõnh phaûi"), x, y, 146);
+    y += 12;
+    b.labelledEdit(19042, Str("Beà roäng ñaùy raõnh"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1110, Str("Cao ñoä ñaùy raõnh"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1107, Str("Ñoä doác beân traùi (m)"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1109, Str("Ñoä doác beân phaûi (m)"), x, y, lw, ew);
+    y += step + 4;
+    b.group(Str("Ñaùnh caáp"), x, y, 146, 40);
+    b.labelledEdit(1104, Str("Beà roäng (B)"), x + 4, y + 10, lw - 4, ew - 4);
+    b.labelledEdit(1102, Str("Ñoä doác (Ñoä)"), x + 4, y + 24, lw - 4, ew - 4);
+    y += 44;
+    b.group(Str("Veùt höõu cô"), x, y, 146, 54);
+    b.labelledEdit(1091, Str("Beà daøy"), x + 4, y + 10, lw - 4, ew - 4);
+    b.labelledEdit(1096, Str("Theâm beân traùi"), x + 4, y + 24, lw - 4, ew - 4);
+    b.labelledEdit(1100, Str("Theâm beân phaûi"), x + 4, y + 38, lw - 4, ew - 4);
+    y += 58;
+    b.group(Str("Gia coá leà"), x, y, 146, 108);
+    b.labelledEdit(1087, Str("Roäng traùi"), x + 4, y + 10, lw - 4, ew - 4);
+    b.labelledEdit(1089, Str("Roäng phaûi"), x + 4, y + 24, lw - 4, ew - 4);
+    b.label(Str("Daày traùi"), x + 4, y + 40, 66);
+    b.label(Str("Daày phaûi"), x + 75, y + 40, 66);
+    b.grid(1088, x + 4, y + 50, 66, 54);
+    b.grid(1090, x + 75, y + 50, 66, 54);
+
+    // Column 4: material layers, curve, kerbs, trough.
+    x = 466, y = 7;
+    b.group(Str("Phaàn VL maët ñöôøng HH"), x, y, 146, 64);
+    b.label(Str("Daøy        Roäng theâm"), x + 5, y + 10, 136);
+    b.grid(1108, x + 5, y + 20, 136, 40);
+    y += 66;
+    b.group(Str("Phaàn VL môû roäng"), x, y, 146, 64);
+    b.label(Str("Daøy        Roäng theâm"), x + 5, y + 10, 136);
+    b.grid(1106, x + 5, y + 20, 136, 40);
+    y += 68;
+    b.check(19045, Str("Thuoäc ñöôøng cong naèm"), x, y, 146);
+    y += 11;
+    b.check(19050, Str("Ñöôøng cong reõ traøi"), x, y, 72);
+    b.check(19051, Str("Ñöôøng cong reõ phaûi"), x + 74, y, 72);
+    y += 13;
+    b.labelledEdit(19046, Str("R="), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19049, Str("Ñoä ñoác i(%) phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19048, Str("Ñoä ñoác i(%) traùi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19047, Str("Môû roäng W="), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19052, Str("Goùc I="), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19054, Str("L noái sc="), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19053, Str("L ct="), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(19055, Str("Sieâu cao i="), x, y, lw, ew);
+    y += step + 2;
+    b.labelledEdit(1111, Str("Daày boù væa traùi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1112, Str("Daày boù væa phaûi"), x, y, lw, ew);
+    y += step + 2;
+    b.check(1095, Str("Thieát keá ñaøo khuoân ñöôøng "), x, y, 146);
+    y += 12;
+    b.labelledEdit(1113, Str("HS doác taluy beân traùi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1114, Str("HS doác taluy beân phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1115, Str("Roäng ñaùy beân traùi "), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1116, Str("Roäng ñaùy beân phaûi"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1117, Str("Cao ñoä ñaùy khuoân"), x, y, lw, ew);
+
+    b.okCancel(Str("&OK"), Str("CANCEL"), 466 + 20, 350);
+    return b.get();
+}
+
+// The one-value prompt with its two caption lines; true after OK.
+bool prompt(const char* title, const char* unit, Str& value) {
+    dlgselectiontd p;
+    p.dongtieude = Str(title);
+    p.dongdonvi = Str(unit);
+    if (p.DoModal() != IdOk) return false;
+    value = p.giatri;
+    return true;
+}
+
+// The elevation of the centre row of a natural-ground window text; false when
+// no row reads an offset of exactly 0. Rows are read up to a carriage return;
+// the line feed left in front of the next row reads as a leading blank.
+bool centreElevation(Str t, float& zc) {
+    bool found = false;
+    zc = 0.0f;
+    for (int row = 0; row < 98 && t.length() >= 3; ++row) {
+        const int cr = t.find(u'\r');
+        if (cr < 2) break;
+        const Str line = t.left(cr);
+        if (line.find(u' ', 1) > 0 && line.length() > 2) {
+            const int b = line.find(u' ');
+            if (gridtext::value(line.left(b)) == 0.0) {
+                zc = gridtext::valuef(line.mid(b + 1));
+                found = true;
+            }
+        }
+        t.remove(0, cr + 1);
+    }
+    return found;
+}
+
+} // namespace
+
+bool f3f4dlg::readControls() { return window_ ? window_->updateData(true) : true; }
+
+void f3f4dlg::writeControls() {
+    if (window_) window_->updateData(false);
+}
+
+Str f3f4dlg::tunhienText() const { return window_ ? window_->itemText(1070) : chuoitunhien; }
+
+void f3f4dlg::setTunhienText(const Str& text) {
+    if (window_) window_->setItemText(1070, text);
+    else chuoitunhien = text;
+}
+
+void f3f4dlg::DoDataExchange(DataExchange& dx) {
+    dx.text(1059, tenmatcat);
+    dx.text(1062, lytrinhkm);
+    dx.text(1065, lytrinhm);
+    dx.check(1071, daucau);
+    dx.text(1069, mucsosanh);
+    dx.text(1070, chuoitunhien);
+    dx.text(1072, caodothietke);
+    dx.text(1073, lechtam);
+    dx.text(1074, chuoimatduong);
+    dx.text(1075, rongletrai);
+    dx.text(1076, docletrai);
+    dx.text(1077, ronglephai);
+    dx.text(1078, doclephai);
+    dx.text(1079, mnentrai);
+    dx.text(1080, mnenphai);
+    dx.check(1085, thietkecongngang);
+    dx.text(19042, ranhphai_rongday);
+    dx.text(1092, rongthemphai);
+    dx.text(1082, rongthemtrai);
+    dx.text(1110, ranhphai_caododay);
+    dx.text(1105, ranhtrai_caododay);
+    dx.text(1104, danhcap_rong);
+    dx.text(1102, danhcap_doc);
+    dx.text(1107, ranhphai_doctrai);
+    dx.text(1101, ranhtrai_docphai);
+    dx.text(1109, ranhphai_docphai);
+    dx.text(1103, ranhtrai_doctrai);
+    dx.text(1090, giacole_dayphai);
+    dx.text(1088, giacole_daytrai);
+    dx.text(1089, giacole_rongphai);
+    dx.text(1087, giacole_rongtrai);
+    dx.text(1100, vethuuco_themphai);
+    dx.text(1096, vethuuco_themtrai);
+    dx.text(1091, vethuuco_beday);
+    dx.check(1094, thietkeranhphai);
+    dx.check(1093, thietkeranhtrai);
+    dx.text(19046, bankinh);
+    dx.minMax(bankinh, 0.0f, 100000.0f);
+    dx.text(19049, idocphai);
+    dx.text(19048, idoctrai);
+    dx.text(19047, morong);
+    dx.text(1108, chuoivlmd);
+    dx.text(1106, chuoivlmr);
+    dx.text(19041, ranhtrai_rongday);
+    dx.check(19045, thuocduongcong);
+    dx.check(19050, retrai);
+    dx.check(19051, rephai);
+    dx.text(19052, gocchuyenhuong);
+    dx.text(19054, lnoisieucao);
+    dx.minMax(lnoisieucao, 0.0f, 10000.0f);
+    dx.text(19053, lchuyentiep);
+    dx.minMax(lchuyentiep, 0.0f, 10000.0f);
+    dx.text(19055, sieucao);
+    dx.maxChars(sieucao, 10);
+    dx.text(1111, dayboviatrai);
+    dx.text(1112, dayboviaphai);
+    dx.check(1095, thietkedaokhuon);
+    dx.text(1113, daokhuon_taluytrai);
+    dx.text(1114, daokhuon_taluyphai);
+    dx.text(1115, daokhuon_rongdaytrai);
+    dx.text(1116, daokhuon_rongdayphai);
+    dx.text(1117, daokhuon_caododay);
+}
+
+int f3f4dlg::DoModal() {
+    FormWindow w(formTemplate());
+    w.exchange = [this](DataExchange& dx) { DoDataExchange(dx); };
+    w.bind(1007, Notify::Clicked, [this] { OnClickedButtonNangcaodo(); });
+    w.bind(1083, Notify::Clicked, [this] { OnClickedOpenKetcaumat(); });
+    w.bind(1084, Notify::Clicked, [this] { OnClickedSaveKetcaumat(); });
+    w.bind(1070, Notify::KillFocus, [this] { OnKillfocusTunhien(); });
+    w.bind(1074, Notify::KillFocus, [this] { OnKillfocusMatduong(); });
+    w.bind(1010, Notify::Clicked, [this] { OnClickedNhaptheocdmia(); });
+    w.bind(1014, Notify::Clicked, [this] { OnClickedButtonDichDtn(); });
+    w.bind(1055, Notify::Clicked, [this] { OnClickedNhaptheocaodo(); });
+    w.bind(1065, Notify::KillFocus, [this] { OnKillfocusLytrinhm(); });
+    w.bind(1008, Notify::Clicked, [this] { OnClickedButtonNanghacdtheotim(); });
+    w.bind(1086, Notify::Clicked, [this] { OnClickedCoNhaptscongngang(); });
+    w.bind(1106, Notify::KillFocus, [this] { OnKillfocusVlmrtn(); });
+    w.bind(1108, Notify::KillFocus, [this] { OnKillfocusVlmdtn(); });
+    w.bind(19050, Notify::Clicked, [this] { OnClickedCheckTnDcRetrai(); });
+    w.bind(19051, Notify::Clicked, [this] { OnClickedCheckTnDcRephai(); });
+    w.bind(1088, Notify::KillFocus, [this] { OnKillfocusGiacoledaytraitn(); });
+    w.bind(1090, Notify::KillFocus, [this] { OnKillfocusGiacoledayphaitn(); });
+    WindowScope<FormWindow> scope(window_, &w);
+    return w.doModal();
+}
+
+void f3f4dlg::OnKillfocusTunhien() {
+    readControls();
+    chuoimatduong = xulychuoimatduong(chuoimatduong);
+    chuoitunhien = xulychuoitunhien(chuoitunhien);
+    writeControls();
+}
+
+void f3f4dlg::OnKillfocusMatduong() { OnKillfocusTunhien(); }
+
+void f3f4dlg::OnKillfocusVlmrtn() {
+    readControls();
+    chuoivlmr = xulychuoivlmrvlmd(chuoivlmr);
+    writeControls();
+}
+
+void f3f4dlg::OnKillfocusVlmdtn() {
+    readControls();
+    chuoivlmd = xulychuoivlmrvlmd(chuoivlmd);
+    writeControls();
+}
+
+void f3f4dlg::OnKillfocusGiacoledaytraitn() {
+    readControls();
+    giacole_daytrai = xulychuoigiacole(giacole_daytrai);
+    writeControls();
+}
+
+void f3f4dlg::OnKillfocusGiacoledayphaitn() {
+    readControls();
+    giacole_dayphai = xulychuoigiacole(giacole_dayphai);
+    writeControls();
+}
+
+void f3f4dlg::OnKillfocusLytrinhm() {
+    readControls();
+    lytrinhm = doichuoibo0(3, lytrinhm);
+    writeControls();
+}
+
+void f3f4dlg::OnClickedCheckTnDcRetrai() {
+    readControls();
+    rephai = 0;
+    writeControls();
+}
+
+void f3f4dlg::OnClickedCheckTnDcRephai() {
+    readControls();
+    retrai = 0;
+    writeControls();
+}
+
+void f3f4dlg::OnClickedButtonNangcaodo() {
+    Str v;
+    if (!prompt("Nang Cao Do Tu Nhien", "Len +/- Don Vi", v)) return;
+    setTunhienText(nangcaodochuoi(tunhienText(), gridtext::valuef(v)));
+}
+
+void f3f4dlg::OnClickedButtonNanghacdtheotim() {
+    Str v;
+    if (!prompt("Nang Cao Do Tu Nhien theo Cao Do Tim", "Cho biet cao do tai tim", v)) return;
+    const Str g = tunhienText();
+    float zc = 0.0f;
+    if (!centreElevation(g, zc)) messageBox(Str("MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG\nXIN SỬA LẠI"), Buttons::Ok);
+    const float dz = static_cast<float>(gridtext::value(v) - static_cast<double>(zc));
+    setTunhienText(nangcaodochuoi(g, dz));
+}
+
+void f3f4dlg::OnClickedButtonDichDtn() {
+    readControls();
+    Str v;
+    if (prompt("Dich Duong Tu Nhien Qua Trai hoac Phai", " +/- Don Vi  ", v))
+        chuoitunhien = dichtimchuoi(chuoitunhien, gridtext::valuef(v));
+    writeControls();
+}
+
+void f3f4dlg::OnClickedNhaptheocdmia() {
+    readControls();
+    dlgnhaptheocdmia f;
+    f.chuoitunhien = chuoitunhien;
+    f.daucau = daucau;
+    f.mucsosanh = mucsosanh;
+    f.lytrinhkm = lytrinhkm;
+    f.lytrinhm = lytrinhm;
+    f.tenmatcat = tenmatcat;
+    if (f.DoModal() == IdOk) {
+        chuoitunhien = f.chuoitunhien;
+        daucau = f.daucau;
+        mucsosanh = f.mucsosanh;
+        lytrinhkm = f.lytrinhkm;
+        lytrinhm = f.lytrinhm;
+        tenmatcat = f.tenmatcat;
+    }
+    writeControls();
+}
+
+void f3f4dlg::OnClickedNhaptheocaodo() {
+    readControls();
+    nhapmatduongtheocaodo d;
+    d.caodothietke = caodothietke;
+    d.chuoimatduong = chuoimatduong;
+    if (d.DoModal() == IdOk) {
+        caodothietke = d.caodothietke;
+        chuoimatduong = d.chuoimatduong;
+    }
+    writeControls();
+}
+
+namespace {
+
+// The transverse-culvert switch and the sixteen culvert values, either way.
+template <class To, class From>
+void copyCulvert(To& to, const From& from) {
+    to.thietkecongngang = from.thietkecongngang;
+    to.caododinhtuongdauphai = from.caododinhtuongdauphai;
+    to.caododinhtuongdautrai = from.caododinhtuongdautrai;
+    to.ongconglechtim = from.ongconglechtim;
+    to.dodoccong = from.dodoccong;
+    to.khoangcachtimdenmiengcong = from.khoangcachtimdenmiengcong;
+    to.tongsodotcong = from.tongsodotcong;
+    to.chieucaotuongcanh = from.chieucaotuongcanh;
+    to.dodoctuongcanh = from.dodoctuongcanh;
+    to.berongdetuongdau = from.berongdetuongdau;
+    to.berongdinhtuongdau = from.berongdinhtuongdau;
+    to.chieucaodetuongdau = from.chieucaodetuongdau;
+    to.chieucaodinhtuongdau = from.chieucaodinhtuongdau;
+    to.bedaybetonglot = from.bedaybetonglot;
+    to.bedaydecong = from.bedaydecong;
+    to.bedaythanhcong = from.bedaythanhcong;
+    to.duongkinhongcong = from.duongkinhongcong;
+}
+
+} // namespace
+
+void f3f4dlg::OnClickedCoNhaptscongngang() {
+    readControls();
+    thongsocong c;
+    copyCulvert(c, *this);
+    if (c.DoModal() == IdOk) copyCulvert(*this, c);
+    writeControls();
+}
+
+} // namespace kertavo
