@@ -371,3 +371,55 @@ TEST(DialogNumbers, WholeTextReading) {
 }
 
 } // namespace
+
+namespace {
+
+using OtherPrompts = Fixture;
+
+TEST_F(OtherPrompts, ModelessWaitBoxOpensAndCloses) {
+    SampleDialog box;
+    ASSERT_TRUE(box.create());
+    EXPECT_TRUE(box.isOpen());
+    EXPECT_EQ(box.itemText(1002), Str("5"));   // initialised like a modal dialog
+    box.destroyWindow();
+    EXPECT_FALSE(box.isOpen());
+    EXPECT_EQ(box.destroyed, 1);
+    ASSERT_EQ(backend.events().size(), 1u);
+    EXPECT_EQ(backend.events()[0].kind, HeadlessBackend::Event::Kind::Modeless);
+}
+
+TEST_F(OtherPrompts, FontDialogReturnsTheWholeFontOrLeavesItOnCancel) {
+    LogFont start{};
+    start.lfHeight = -13;
+    start.lfFaceName[0] = u'V';
+    LogFont chosen{};
+    chosen.lfHeight = -20;
+    chosen.lfWeight = 700;
+    chosen.lfItalic = 1;
+    chosen.lfFaceName[0] = u'A';
+    backend.answerFont(chosen);
+    backend.cancelFont();
+    LogFont f = start;
+    EXPECT_TRUE(fontDialog(f));
+    EXPECT_EQ(f, chosen);
+    f = start;
+    EXPECT_FALSE(fontDialog(f));
+    EXPECT_EQ(f, start);
+    EXPECT_EQ(backend.events().size(), 2u);
+}
+
+TEST_F(OtherPrompts, WaitCursorNests) {
+    {
+        WaitCursor outer;
+        {
+            WaitCursor inner;
+            EXPECT_EQ(backend.waitDepth(), 2);
+            inner.restore();
+            EXPECT_EQ(backend.waitDepth(), 2);
+        }
+        EXPECT_EQ(backend.waitDepth(), 1);
+    }
+    EXPECT_EQ(backend.waitDepth(), 0);
+}
+
+} // namespace

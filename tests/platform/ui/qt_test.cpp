@@ -116,6 +116,33 @@ TEST_F(QtBackendTest, WidgetsShowVniAsVietnameseAndMultiLineTextWithoutCr) {
     EXPECT_FALSE(d.isOpen());
 }
 
+class CountingDialog : public VniDialog {
+public:
+    CountingDialog() {
+        on(1074, Notify::KillFocus, [this] { ++killFocus; });
+    }
+    int killFocus = 0;
+};
+
+TEST_F(QtBackendTest, LeavingAnEditInTheWindowFiresItsKillFocus) {
+    CountingDialog d;
+    auto window = qt::openDialogWindow(d);
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    auto* grid = window->findChildren<QPlainTextEdit*>().value(0);
+    auto* edit = window->findChildren<QLineEdit*>().value(0);
+    grid->setFocus();
+    QApplication::processEvents();
+    if (!grid->hasFocus()) GTEST_SKIP() << "this platform gives no focus to offscreen windows";
+    EXPECT_EQ(d.focusedId(), 1074);
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(d.focusedId(), 1072);
+    EXPECT_EQ(d.killFocus, 1);
+    window.reset();
+}
+
 TEST(QtFilters, FrameworkFiltersBecomeQtFilters) {
     EXPECT_EQ(qt::qtFilters(Str("lumvira Files (*.lvr)|*.lvr|All Files (*.*)|*.*||")),
               (QStringList{"lumvira Files (*.lvr)", "All Files (*.*)"}));
