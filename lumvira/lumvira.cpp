@@ -1,6 +1,8 @@
 #include "lumvira.h"
 
 #include <QMainWindow>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 #include "lumviradoc.h"
 #include "lumviraview.h"
@@ -57,6 +59,7 @@ ClumviraApp::ClumviraApp() : Application(Str("lumvira")) {
     onCommand(cmd::FileOpen, [this] { onFileOpen(); });
     for (int id : {cmd::AppAbout, 33107, 33111, 33121, 33122}) onCommand(id, [this] { OnAppAbout(); });
     onCommand(33109, [this] { OnHelpLienhequamail(); });
+    onCommand(cmd::FilePrintSetup, [this] { OnFilePrintSetup(); });
 }
 
 ClumviraApp::~ClumviraApp() {
@@ -107,4 +110,19 @@ void ClumviraApp::OnAppAbout() {
 void ClumviraApp::OnHelpLienhequamail() {
     thunghiem dlg;
     dlg.doModal();
+}
+
+void ClumviraApp::OnFilePrintSetup() {
+    // Without a window there is nobody to ask: the paper stays as it is.
+    if (!window_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(pageSetup_.paper == lv::gdi::PaperSize::A3 ? QPageSize(QPageSize::A3) : QPageSize(QPageSize::A4));
+    printer.setPageOrientation(pageSetup_.orientation == lv::gdi::PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                            : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&printer, window_.get());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QPageLayout layout = printer.pageLayout();
+    pageSetup_.paper = layout.pageSize().id() == QPageSize::A3 ? lv::gdi::PaperSize::A3 : lv::gdi::PaperSize::A4;
+    pageSetup_.orientation = layout.orientation() == QPageLayout::Landscape ? lv::gdi::PageOrientation::Landscape
+                                                                           : lv::gdi::PageOrientation::Portrait;
 }

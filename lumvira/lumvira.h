@@ -4,6 +4,7 @@
 // command line and answers the help commands.
 #include <memory>
 
+#include "gdi/print_qt.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
 
@@ -46,6 +47,10 @@ public:
 
     void OnAppAbout();           // 57664 and the guides 33107, 33111, 33121, 33122
     void OnHelpLienhequamail();  // 33109: the test dialog
+    void OnFilePrintSetup();     // 57606: paper size and orientation of the prints
+
+    // Paper of the prints, chosen in Print Setup.
+    lv::gdi::PageSetup& pageSetup() { return pageSetup_; }
 
     ClumviraDoc& document() const { return *doc_; }
     CMainFrame& mainFrame() const { return *frame_; }
@@ -57,4 +62,5 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<ClumviraView> view_;
     std::unique_ptr<QMainWindow> window_;
+    lv::gdi::PageSetup pageSetup_;
 };

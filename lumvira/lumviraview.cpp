@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "gdi/print_qt.h"
+#include "lumvira.h"
 #include "lumviradoc.h"
 #include "mainfrm.h"
 #include "text/format.h"
@@ -29,6 +30,12 @@ constexpr int kPopupBinhdo = 5;
 bool hasWindows() {
     const Application* app = Application::current();
     return app && app->frame() && app->frame()->window() && qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// The paper chosen in Print Setup.
+lv::gdi::PageSetup trangin() {
+    if (auto* app = dynamic_cast<ClumviraApp*>(Application::current())) return app->pageSetup();
+    return {};
 }
 
 Str tensheet(const ClumviraDoc& d) {
@@ -207,7 +214,7 @@ namespace {
 // With no printer configured the pages go to a PDF file; the path is told.
 bool inrapdf(ClumviraView& v, bool coCuaSo) {
     const Str pdf = v.duongdanpdf();
-    const lv::gdi::PrintResult r = lv::gdi::printToPdf(v, pdf.toUtf8(), lv::gdi::PageSetup{});
+    const lv::gdi::PrintResult r = lv::gdi::printToPdf(v, pdf.toUtf8(), trangin());
     if (!r.ok) {
         if (!r.cancelled) messageBox(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
         return false;
@@ -228,7 +235,7 @@ void ClumviraView::OnFilePrintDirect() {
         inrapdf(*this, hasWindows());
         return;
     }
-    const lv::gdi::PrintResult r = lv::gdi::printToDefaultPrinter(*this, lv::gdi::PageSetup{}, duongdanpdf().toUtf8());
+    const lv::gdi::PrintResult r = lv::gdi::printToDefaultPrinter(*this, trangin(), duongdanpdf().toUtf8());
     if (!r.ok && !r.cancelled) messageBox(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
 }
 
@@ -239,6 +246,10 @@ void ClumviraView::OnFilePrint() {
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setFullPage(true);
+    const lv::gdi::PageSetup setup = trangin();
+    printer.setPageSize(setup.paper == lv::gdi::PaperSize::A3 ? QPageSize(QPageSize::A3) : QPageSize(QPageSize::A4));
+    printer.setPageOrientation(setup.orientation == lv::gdi::PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                        : QPageLayout::Portrait);
     QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted) return;
     const lv::gdi::PrintResult r = lv::gdi::printToPrinter(*this, printer);
@@ -246,7 +257,7 @@ void ClumviraView::OnFilePrint() {
 }
 
 void ClumviraView::OnFilePrintPreview() {
-    lv::gdi::PageSetup setup;
+    const lv::gdi::PageSetup setup = trangin();
     if (hasWindows()) {
         lv::gdi::showPrintPreview(*this, setup, nullptr);
         return;
