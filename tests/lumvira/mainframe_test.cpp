@@ -347,9 +347,10 @@ TEST_F(Shell, ShellKeysAndDisabledFrameworkKeys) {
         EXPECT_EQ(app_->mainFrame().accelerators().find(*parseKeyChord(Str(c.key))), c.command) << c.key;
         EXPECT_EQ(app_->isEnabled(c.command), c.enabled) << c.key;
     }
-    // Items of commands not built yet stay grey.
+    // Items of commands nobody handles stay grey.
+    app_->mainFrame().menu().subMenu(13)->append(menuItem(40000, Str("not built")));
     app_->updateMenu();
-    EXPECT_FALSE(app_->mainFrame().menu().findById(33231)->enabled);
+    EXPECT_FALSE(app_->mainFrame().menu().findById(40000)->enabled);
     EXPECT_TRUE(app_->mainFrame().menu().findById(57600)->enabled);
     EXPECT_FALSE(app_->mainFrame().menu().findById(57616)->enabled);   // no recent files yet
 }
