@@ -1,0 +1,26 @@
+#pragma once
+// Two values under three caption lines set by the caller (dialog 148).
+#include "text/str.h"
+#include "ui/dialog.h"
+
+namespace kertavo {
+
+using lv::Str;
+
+class dlgphucvuduongthietke : public lv::ui::Dialog {
+public:
+    dlgphucvuduongthietke();
+
+    Str giatri;       // edit 1023
+    Str giatri2;      // edit 1101
+    Str dongtieude;   // top line (label 1021)
+    Str dongdonvi;    // line above the first edit (label 1022)
+    Str dongtieude2;  // line above the second edit (label 1025)
+
+    int DoModal() { return doModal(); }
+
+protected:
+    void doDataExchange(lv::ui::DataExchange& dx) override;
+};
+
+} // namespace kertavo

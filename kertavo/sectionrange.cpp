@@ -1,0 +1,30 @@
+#include "sectionrange.h"
+
+#include <algorithm>
+
+#include "text/format.h"
+
+namespace kertavo {
+
+Str sectionRow(int i, const Str& km, const Str& m, const Str& name) {
+    return lv::format("%d  Km%s+%s   %s", i, km, m, name);
+}
+
+void fillSectionLists(lv::ui::Control& tu, lv::ui::Control& den, int n, const std::vector<Str>& km,
+                      const std::vector<Str>& m, const std::vector<Str>& name) {
+    const int last = std::min<int>(n, static_cast<int>(std::min({km.size(), m.size(), name.size()})) - 1);
+    for (int i = 1; i <= last; ++i) {
+        const Str row = sectionRow(i, km[static_cast<size_t>(i)], m[static_cast<size_t>(i)], name[static_cast<size_t>(i)]);
+        tu.insertString(i - 1, row);
+        den.insertString(i - 1, row);
+    }
+    tu.setCurSel(0);
+    den.setCurSel(last - 1);
+}
+
+void readSectionRange(const lv::ui::Control* tu, const lv::ui::Control* den, int& tumatcat, int& denmatcat) {
+    tumatcat = (tu ? tu->curSel() : -1) + 1;
+    denmatcat = (den ? den->curSel() : -1) + 1;
+}
+
+} // namespace kertavo
