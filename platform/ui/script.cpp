@@ -94,6 +94,12 @@ int ScriptRunner::run(const Str& script) {
             start = end + 1;
             ++number;
             if (line.right(1) == Str("\r")) line = line.left(line.length() - 1);
+            if (app_.exitRequested()) {
+                Str rest = line;
+                rest.trim();
+                if (!rest.isEmpty() && rest.at(0) != u'#') fail(number, Str("the program has already ended (Exit)"));
+                continue;
+            }
             try {
                 runLine(line, number);
             } catch (const ScriptFailure& f) {

@@ -2,7 +2,9 @@
 // clear errors instead of hangs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 #include "ui/application.h"
 #include "ui/dialog.h"
@@ -40,9 +42,14 @@ struct ScriptFixture : ::testing::Test {
     View view;
     std::ostringstream out, err;
     std::vector<Str> log;
+    std::filesystem::path recentStore =
+        std::filesystem::temp_directory_path() / ("lv_script_recent_" + std::to_string(::getpid()));
+
+    void TearDown() override { std::filesystem::remove(recentStore); }
 
     void SetUp() override {
         app.bind(doc, frame, view);
+        app.setRecentFiles(std::make_unique<RecentFileList>(recentStore.string(), 4));
         frame.accelerators().add(Str("Ctrl+Z"), 32792);
         doc.onCommand(32792, [this] { log.push_back(Str("undo")); });
         view.onCommand(700, [this] {
@@ -96,6 +103,7 @@ TEST_F(ScriptFixture, ErrorsEndTheRunWithTheLine) {
         {"dialog 140\nok\ncommand 701\n", "line 3: the script answers dialog 140 but dialog 133 opened"},
         {"key Ctrl+Q\n", "line 1: nothing takes the key"},
         {"message ok\nopen /nonexistent/x.lvr\n", "line 2: cannot open"},
+        {"command 57665\n# done\ncommand 700\n", "line 3: the program has already ended"},
     };
     for (const auto& c : cases) {
         backend.clear();
