@@ -231,3 +231,37 @@ TEST_F(Join, ExactlyFullSectionListIsAccepted) {
     noi(luuTep(*khac, "full.lvr"));
     EXPECT_EQ(d->sotracngang, 1250);
 }
+
+// The profile rebuild after a join: points below -1000 m dropped, the lists in
+// chainage order with every field of an element moving with it, one design
+// vertex per chainage.
+TEST_F(Join, ProfileRebuildOrdersTheJoinedLists) {
+    d->sodinhtk = 5;
+    const float tk[] = {0, 300, -2000, 100, 300, 200};   // elevations 1..5 by index
+    for (int i = 1; i <= 5; ++i) {
+        d->lytrinhtk[i] = tk[i];
+        d->caodotk[i] = static_cast<float>(i);
+    }
+    d->soduongcongnam = 4;
+    const float dc[] = {0, 400, 100, 300, 100};
+    for (int i = 1; i <= 4; ++i) {
+        d->dc_lytrinhphangiac[i] = dc[i];
+        d->dc_ten[i] = so("D", i);
+        d->dc_bankinh[i] = 10.0f * i;
+    }
+    d->tinhtoantracdoc();
+    ASSERT_EQ(d->sodinhtk, 3);
+    EXPECT_EQ(d->lytrinhtk[1], 100.0f);
+    EXPECT_EQ(d->caodotk[1], 3.0f);
+    EXPECT_EQ(d->lytrinhtk[2], 200.0f);
+    EXPECT_EQ(d->caodotk[2], 5.0f);
+    // Of the two vertices at 300 m the first stays.
+    EXPECT_EQ(d->lytrinhtk[3], 300.0f);
+    EXPECT_EQ(d->caodotk[3], 1.0f);
+    ASSERT_EQ(d->soduongcongnam, 4);
+    const char* ten[] = {"", "D2", "D4", "D3", "D1"};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(u8(d->dc_ten[i]), ten[i]) << i;
+        EXPECT_EQ(d->dc_bankinh[i], 10.0f * (ten[i][1] - '0')) << i;
+    }
+}
