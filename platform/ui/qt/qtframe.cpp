@@ -118,6 +118,7 @@ public:
         statusChanged();
         titleChanged();
         qApp->installEventFilter(this);
+        idleUpdate();
         idle_.setInterval(250);
         connect(&idle_, &QTimer::timeout, this, [this] { idleUpdate(); });
         idle_.start();
@@ -196,6 +197,7 @@ public:
     void titleChanged() override { setWindowTitle(toQt(frame_.title())); }
     void viewInvalidated() override { centralWidget()->update(); }
     void showFrame(bool maximized) override {
+        idleUpdate();
         if (maximized) showMaximized();
         else show();
     }
