@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "gdi/recording_dc.h"
 #include "lumvira.h"
@@ -18,6 +19,7 @@
 #include "lumviraview.h"
 #include "mainfrm.h"
 #include "ui/prompt.h"
+#include "ui/script.h"
 
 using lv::Str;
 using namespace lv::ui;
@@ -371,6 +373,19 @@ TEST_F(Shell, HelpCommandsOpenTheLocalAboutBoxAndTheTestDialogDoesNothing) {
     EXPECT_EQ(backend_.events()[0].caption, Str("Dialog"));
     EXPECT_EQ(backend_.events()[0].answer, IdOk);
     EXPECT_EQ(app_->document().isModified(), modified);
+}
+
+TEST_F(Shell, ScriptRunsCommandsAndAnswersTheirBoxes) {
+    start();
+    std::ostringstream out, err;
+    ScriptRunner runner(*app_, backend_, out, err);
+    // Undo with no snapshot yet tells that it found none.
+    const int rc = runner.run(Str("command 32905\nmessage ok\nkey Ctrl+Z\ndialog 413\n  ok\ncommand 33109\n"));
+    EXPECT_EQ(rc, 0) << err.str();
+    EXPECT_EQ(app_->document().chedotracdoc, 1);
+    const std::string o = out.str();
+    EXPECT_NE(o.find("command 32905\nkey Ctrl+Z\nmessage \""), std::string::npos) << o;
+    EXPECT_NE(o.find("[OK] -> OK\ncommand 33109\ndialog 413 \"Dialog\"\ndialog 413 -> OK\n"), std::string::npos) << o;
 }
 
 TEST_F(Shell, PrintingFromTheCommandLineWritesThePdfBesideTheProject) {
