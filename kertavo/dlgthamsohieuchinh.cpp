@@ -1,0 +1,285 @@
+#include "dlgthamsohieuchinh.h"
+
+#include "f3f4dlg.h"
+#include "formwindow.h"
+#include "ketcaumat.h"
+
+namespace kertavo {
+
+using namespace lv::ui;
+
+namespace {
+
+DialogTemplate batchTemplate() {
+    TemplateBuilder b(159, Str("SỐ LIỆU THIẾT KẾ HÀNG LOẠT"), Str("Tahoma"), 620, 330);
+    const int lw = 78, ew = 62, step = 14;
+
+    int x = 7, y = 4;
+    b.group(Str("Chọn số liệu xử lý"), x, y, 146, 46);
+    b.check(1002, Str("Lấy số liệu thiết kế rãnh"), x + 5, y + 11, 136);
+    b.check(1003, Str("Lấy tất cả số liệu thiết kế"), x + 5, y + 22, 136);
+    b.check(1004, Str("Lấy số liệu đào khuôn đường"), x + 5, y + 33, 136);
+    y += 52;
+    b.group(Str("Đường thiết kế"), x, y, 146, 176);
+    b.labelledEdit(1069, Str("&Cao độ (Mức So Sánh)"), x + 4, y + 11, lw - 4, ew - 4);
+    b.labelledEdit(1072, Str("CĐ Thiết &kế"), x + 4, y + 25, lw - 4, ew - 4);
+    b.labelledEdit(1073, Str("&Lệch tâm +/-"), x + 4, y + 39, lw - 4, ew - 4);
+    b.label(Str("B &mặt +/-          i(%)          mặt KH"), x + 4, y + 55, 138);
+    b.grid(1074, x + 4, y + 65, 138, 106);
+    y += 182;
+    b.group(Str("Chỉ xử lý trong các mặt cắt"), x, y, 146, 56);
+    b.label(Str("Từ mặt cắt"), x + 4, y + 11, 138);
+    b.add(19057, ControlKind::Combo, Str(), x + 4, y + 20, 138, 120, cs::DropDownList | cs::VScroll);
+    b.label(Str("Đến mặt cắt"), x + 4, y + 33, 138);
+    b.add(19058, ControlKind::Combo, Str(), x + 4, y + 42, 138, 120, cs::DropDownList | cs::VScroll);
+
+    x = 160, y = 4;
+    b.group(Str("Chi tiết mặt đường"), x, y, 146, 136);
+    y += 11;
+    b.labelledEdit(1075, Str("B Lề trá&i"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1076, Str("i Lề trái"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1077, Str("B Lề &phải"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1078, Str("i Lề phải"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1079, Str("m nền trái"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1080, Str("m nền phải"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(19046, Str("B thềm phải"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1081, Str("B thềm trái"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1111, Str("Dày bó vỉa trái"), x + 4, y, lw - 4, ew - 4);
+    y = 4 + 140;
+    b.labelledEdit(1112, Str("Dày bó vỉa phải"), x + 4, y - 4, lw - 4, ew - 4);
+    y += 14;
+    b.group(Str("Phần mở rộng"), x, y, 146, 58);
+    b.label(Str("Dày       Rộng thêm"), x + 4, y + 10, 138);
+    b.grid(1106, x + 4, y + 20, 138, 34);
+    y += 62;
+    b.group(Str("Mặt đường hiện hữu"), x, y, 146, 58);
+    b.label(Str("Dày       Rộng thêm"), x + 4, y + 10, 138);
+    b.grid(1108, x + 4, y + 20, 138, 34);
+    y += 62;
+    b.group(Str("Đánh cấp"), x, y, 146, 40);
+    b.labelledEdit(1102, Str("Độ dốc (Độ)"), x + 4, y + 10, lw - 4, ew - 4);
+    b.labelledEdit(1104, Str("Bề rộng (B)"), x + 4, y + 24, lw - 4, ew - 4);
+
+    x = 313, y = 4;
+    b.group(Str("Gia cố lề"), x, y, 146, 104);
+    b.labelledEdit(1087, Str("Rộng trái"), x + 4, y + 10, lw - 4, ew - 4);
+    b.labelledEdit(1089, Str("Rộng phải"), x + 4, y + 24, lw - 4, ew - 4);
+    b.label(Str("Dầy trái"), x + 4, y + 40, 66);
+    b.label(Str("Dầy phải"), x + 75, y + 40, 66);
+    b.grid(1088, x + 4, y + 50, 66, 50);
+    b.grid(1090, x + 75, y + 50, 66, 50);
+    y += 108;
+    b.group(Str("Vét hữu cơ"), x, y, 146, 54);
+    b.labelledEdit(1091, Str("Bề dày"), x + 4, y + 10, lw - 4, ew - 4);
+    b.labelledEdit(1096, Str("Thêm bên trái"), x + 4, y + 24, lw - 4, ew - 4);
+    b.labelledEdit(1100, Str("Thêm bên phải"), x + 4, y + 38, lw - 4, ew - 4);
+    y += 58;
+    b.check(1095, Str("Thiết kế đào khuôn đường "), x, y, 146);
+    y += 12;
+    b.labelledEdit(1113, Str("HS dốc taluy trái"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1114, Str("HS dốc taluy phải"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1115, Str("Rộng đáy bên trải"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1116, Str("Rộng đáy bên phải"), x, y, lw, ew);
+    y += step;
+    b.labelledEdit(1117, Str("Cao độ đáy khuôn"), x, y, lw, ew);
+
+    x = 466, y = 4;
+    b.group(Str("Thiết kế rãnh"), x, y, 146, 150);
+    y += 11;
+    b.check(1093, Str("Thiết kế rãnh trái"), x + 4, y, 138);
+    y += 11;
+    b.labelledEdit(19041, Str("Bề rộng đáy rãnh"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1105, Str("Cao độ đáy rãnh"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1103, Str("Độ dốc bên trái (m)"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1101, Str("Độ dốc bên phải (m)"), x + 4, y, lw - 4, ew - 4);
+    y += step + 2;
+    b.check(1094, Str("Thiết kế rãnh phải"), x + 4, y, 138);
+    y += 11;
+    b.labelledEdit(19042, Str("Bề rộng đáy rãnh"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1110, Str("Cao độ đáy rãnh"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1107, Str("Độ dốc bên trái (m)"), x + 4, y, lw - 4, ew - 4);
+    y += step;
+    b.labelledEdit(1109, Str("Độ dốc bên phải (m)"), x + 4, y, lw - 4, ew - 4);
+
+    b.button(1083, Str("Op&en Kết Cấu Mặt"), x, 170, 146);
+    b.button(1084, Str("&Save Kết Cấu Mặt"), x, 188, 146);
+    b.button(IdOk, Str("&OK"), x, 290, 70, 14, cs::DefaultButton);
+    b.button(IdCancel, Str("C&ANCEL"), x + 76, 290, 70, 14);
+    return b.get();
+}
+
+} // namespace
+
+dlgthamsohieuchinh::dlgthamsohieuchinh()
+    : Dialog(batchTemplate()), lytrinhkm(sectionListSize), lytrinhm(sectionListSize), tenmatcat(sectionListSize) {
+    on(1083, Notify::Clicked, [this] { OnOpenKetcaumat(); });
+    on(1084, Notify::Clicked, [this] { OnSaveKetcaumat(); });
+    on(1074, Notify::KillFocus, [this] { OnKillfocusMatduong(); });
+    on(1108, Notify::KillFocus, [this] { OnKillfocusVlmd(); });
+    on(1106, Notify::KillFocus, [this] { OnKillfocusVlmr(); });
+    on(1088, Notify::KillFocus, [this] { OnKillfocusGiacoledaytraitn(); });
+    on(1090, Notify::KillFocus, [this] { OnKillfocusGiacoledayphaitn(); });
+    on(19058, Notify::SelEndOk, [this] { OnSelendokComboDen(); });
+    on(19057, Notify::SelEndOk, [this] { OnSelendokComboTu(); });
+}
+
+void dlgthamsohieuchinh::doDataExchange(DataExchange& dx) {
+    dx.check(1002, laysolieuranh);
+    dx.check(1003, laytatcasolieu);
+    dx.text(1069, mucsosanh);
+    dx.text(1072, caodothietke);
+    dx.text(1073, lechtam);
+    dx.text(1074, chuoimatduong);
+    dx.text(1075, rongletrai);
+    dx.text(1076, docletrai);
+    dx.text(1077, ronglephai);
+    dx.text(1078, doclephai);
+    dx.text(1079, mnentrai);
+    dx.text(1080, mnenphai);
+    dx.text(19046, rongthemphai);
+    dx.text(1081, rongthemtrai);
+    dx.text(1106, chuoivlmr);
+    dx.text(1108, chuoivlmd);
+    dx.text(1102, danhcap_doc);
+    dx.text(1104, danhcap_rong);
+    dx.text(1087, giacole_rongtrai);
+    dx.text(1089, giacole_rongphai);
+    dx.text(1088, giacole_daytrai);
+    dx.text(1090, giacole_dayphai);
+    dx.text(1091, vethuuco_beday);
+    dx.text(1096, vethuuco_themtrai);
+    dx.text(1100, vethuuco_themphai);
+    dx.check(1093, thietkeranhtrai);
+    dx.check(1094, thietkeranhphai);
+    dx.text(19042, ranhphai_rongday);
+    dx.text(19041, ranhtrai_rongday);
+    dx.text(1110, ranhphai_caododay);
+    dx.text(1105, ranhtrai_caododay);
+    dx.text(1107, ranhphai_doctrai);
+    dx.text(1101, ranhtrai_docphai);
+    dx.text(1109, ranhphai_docphai);
+    dx.text(1103, ranhtrai_doctrai);
+    dx.text(1111, dayboviatrai);
+    dx.text(1112, dayboviaphai);
+    dx.control(19058, comboden);
+    dx.control(19057, combotu);
+    dx.check(1095, thietkedaokhuon);
+    dx.text(1113, daokhuon_taluytrai);
+    dx.text(1114, daokhuon_taluyphai);
+    dx.text(1115, daokhuon_rongdaytrai);
+    dx.text(1116, daokhuon_rongdayphai);
+    dx.text(1117, daokhuon_caododay);
+    dx.check(1004, laysolieudaokhuon);
+}
+
+bool dlgthamsohieuchinh::onInitDialog() {
+    Dialog::onInitDialog();
+    fillSectionLists(*combotu, *comboden, denmatcat, lytrinhkm, lytrinhm, tenmatcat);
+    return true;
+}
+
+void dlgthamsohieuchinh::OnSelendokComboTu() {
+    updateData(true);
+    readSectionRange(combotu, comboden, tumatcat, denmatcat);
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::OnSelendokComboDen() { OnSelendokComboTu(); }
+
+void dlgthamsohieuchinh::OnKillfocusMatduong() {
+    updateData(true);
+    chuoimatduong = f3f4dlg().xulychuoimatduong(chuoimatduong);
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::OnKillfocusVlmd() {
+    updateData(true);
+    chuoivlmd = f3f4dlg().xulychuoivlmrvlmd(chuoivlmd);
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::OnKillfocusVlmr() {
+    updateData(true);
+    chuoivlmr = f3f4dlg().xulychuoivlmrvlmd(chuoivlmr);
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::OnKillfocusGiacoledaytraitn() {
+    updateData(true);
+    giacole_daytrai = f3f4dlg().xulychuoigiacole(giacole_daytrai);
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::OnKillfocusGiacoledayphaitn() {
+    updateData(true);
+    giacole_dayphai = f3f4dlg().xulychuoigiacole(giacole_dayphai);
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::onDestroy() {
+    updateData(true);
+    const f3f4dlg parsers;
+    chuoimatduong = parsers.xulychuoimatduong(chuoimatduong);
+    giacole_daytrai = parsers.xulychuoigiacole(giacole_daytrai);
+    giacole_dayphai = parsers.xulychuoigiacole(giacole_dayphai);
+    chuoivlmr = parsers.xulychuoivlmrvlmd(chuoivlmr);
+    chuoivlmd = parsers.xulychuoivlmrvlmd(chuoivlmd);
+    updateData(false);
+}
+
+namespace {
+
+FileDialogRequest structureFileRequest(const char* title) {
+    FileDialogRequest r;
+    r.open = false;   // both ways a save-style dialog: a new name can be given
+    r.defaultExt = Str(ketcaumatExt);
+    r.fileName = Str(ketcaumatDefaultName);
+    r.filter = Str(ketcaumatFilter);
+    r.title = Str(title);
+    r.overwritePrompt = false;
+    return r;
+}
+
+} // namespace
+
+void dlgthamsohieuchinh::OnOpenKetcaumat() {
+    // What the user typed is read first, so that the rewrite below does not
+    // throw it away.
+    updateData(true);
+    Str path;
+    if (fileDialog(structureFileRequest("CHO ĐƯỜNG DẪN VÀ TÊN FILE KẾT CẤU MẶT"), path)) {
+        KetCauMat k;
+        if (!readKetcaumatFile(path, k)) return;
+        copyKetcaumat(*this, k);
+    }
+    updateData(false);
+}
+
+void dlgthamsohieuchinh::OnSaveKetcaumat() {
+    updateData(true);
+    Str path;
+    if (fileDialog(structureFileRequest("CHO ĐƯỜNG DẪN VÀ TÊN FILE CẦN GHI KẾT CẤU MẶT"), path)) {
+        KetCauMat k;
+        copyKetcaumat(k, *this);
+        if (!writeKetcaumatFile(path, k)) return;
+    }
+    updateData(false);
+}
+
+} // namespace kertavo
