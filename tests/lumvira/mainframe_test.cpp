@@ -423,8 +423,24 @@ TEST_F(Shell, WindowShowsOnlyTheCrossSectionToolbarAfterTheFirstPaint) {
     EXPECT_FALSE(bar("toolbar128")->isVisible());
     EXPECT_FALSE(bar("toolbar401")->isVisible());
     EXPECT_FALSE(bar("dialogbar")->isVisible());
-    EXPECT_EQ(w->menuBar()->actions().size(), 15);
+    const auto actions = w->menuBar()->actions();
+    ASSERT_EQ(actions.size(), 15);
     EXPECT_EQ(w->windowTitle(), QString("Untitled - lumvira"));
+    EXPECT_TRUE(actions[3]->isEnabled());
+    EXPECT_FALSE(actions[4]->isEnabled());
+
+    // Presenting another sheet and rewriting the section item reach the window.
+    ASSERT_TRUE(app_->dispatch(32905));
+    CMainFrame& f = app_->mainFrame();
+    f.menu().modifyByPosition(14, 0, Str("Section [ 2/7 ]"));
+    f.drawMenuBar();
+    QApplication::processEvents();
+    EXPECT_FALSE(actions[3]->isEnabled());
+    EXPECT_TRUE(actions[4]->isEnabled());
+    EXPECT_EQ(actions[14]->text(), QString("Section [ 2/7 ]"));
+    EXPECT_TRUE(bar("toolbar128")->isVisible());
+    EXPECT_TRUE(bar("dialogbar")->isVisible());
+    EXPECT_FALSE(bar("toolbar328")->isVisible());
 }
 
 } // namespace

@@ -131,27 +131,47 @@ public:
 
     // FrameWindow
     void menuChanged() override {
+        // The same bar with new texts or states (the sheet popups, the section
+        // item rewritten at every paint) is updated in place; popups fill
+        // themselves when they open.
+        Menu& m = frame_.menu();
+        bool same = static_cast<int>(top_.size()) == m.count();
+        for (int i = 0; same && i < m.count(); ++i) same = top_[static_cast<size_t>(i)].second == m.at(i)->kind;
+        if (same) {
+            for (int i = 0; i < m.count(); ++i) {
+                QAction* a = top_[static_cast<size_t>(i)].first;
+                const MenuItem* item = m.at(i);
+                if (item->isSeparator()) continue;
+                a->setText(toQt(item->text));
+                a->setEnabled(item->enabled);
+            }
+            return;
+        }
         QMenuBar* bar = menuBar();
         bar->clear();
-        Menu& m = frame_.menu();
+        top_.clear();
         for (int i = 0; i < m.count(); ++i) {
             MenuItem* item = m.at(i);
+            QAction* a = nullptr;
             if (item->isPopup()) {
                 QMenu* popup = bar->addMenu(toQt(item->text));
-                popup->setEnabled(item->enabled);
                 connect(popup, &QMenu::aboutToShow, this, [this, popup, i] {
                     app_.updateMenu();
                     if (Menu* sub = frame_.menu().subMenu(i)) fill(popup, *sub);
                 });
                 fill(popup, *item->popup);
+                a = popup->menuAction();
             } else if (item->isSeparator()) {
-                bar->addSeparator();
+                a = bar->addSeparator();
             } else {
-                QAction* a = bar->addAction(toQt(item->text));
-                a->setEnabled(item->enabled);
-                const int id = item->id;
-                connect(a, &QAction::triggered, this, [this, id] { run(id); });
+                a = bar->addAction(toQt(item->text));
+                // The item's id may change with its text: look it up when chosen.
+                connect(a, &QAction::triggered, this, [this, i] {
+                    if (const MenuItem* it = frame_.menu().at(i); it && it->id != 0) run(it->id);
+                });
             }
+            a->setEnabled(item->enabled);
+            top_.emplace_back(a, item->kind);
         }
     }
 
@@ -337,6 +357,7 @@ private:
 
     Application& app_;
     Frame& frame_;
+    std::vector<std::pair<QAction*, MenuItem::Kind>> top_;
     std::vector<QToolBar*> toolBars_;
     std::vector<std::pair<QAction*, int>> buttons_;
     QToolBar* dialogBar_ = nullptr;
