@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +85,32 @@ QString buttonText(Frame& frame, int id) {
 QString buttonTip(Frame& frame, int id) {
     const MenuItem* item = frame.menu().findById(id);
     return item ? toQt(menuLabel(item->text)) : QString::number(id);
+}
+
+// The image beside a menu item: a tile coloured from its resource number with
+// the item's initial, the same whether the item is checked or not.
+QIcon itemIcon(int bitmap, const QString& label) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QColor tile = QColor::fromHsv((bitmap * 47) % 360, 110, 200);
+    p.setPen(tile.darker(150));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    QString initial;
+    for (const QChar c : label) {
+        if (c.isLetterOrNumber()) {
+            initial = c;
+            break;
+        }
+    }
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, initial);
+    return QIcon(pm);
 }
 
 class ViewWidget : public QWidget {
@@ -284,6 +312,7 @@ private:
                 a->setEnabled(item->enabled);
                 a->setCheckable(item->checked);
                 a->setChecked(item->checked);
+                if (item->bitmap != 0) a->setIcon(itemIcon(item->bitmap, toQt(menuLabel(item->text))));
                 const int id = item->id;
                 connect(a, &QAction::triggered, this, [this, id] { run(id); });
             }
