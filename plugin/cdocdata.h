@@ -10,6 +10,7 @@
 #include <array>
 
 #include "text/str.h"
+#include "tracngang/ketquatracngang.h"
 
 class CDocData {
 public:
@@ -25,6 +26,11 @@ public:
     // box-excavation caption set. This is the record a drawing receives.
     CDocData(const CDocData&);
     CDocData& operator=(const CDocData&) = delete;
+
+    // Computes the designed cross-section of station i (1..749) in double
+    // precision into ketquatracngang and sets the station's eleven plan values;
+    // defects of the data are shown in message boxes. Any other i does nothing.
+    void tinhtoantracngang(int i);
 
     // --- header -------------------------------------------------------------
     int tuyenhientai;
@@ -221,4 +227,8 @@ public:
     double tylehatchvethuuco;
     lv::Str hatchbovia;
     double tylehatchbovia;
+
+    // --- working area -------------------------------------------------------
+    // The cross-section computed last; valid only for that station, never stored.
+    lv::tracngang::KetQuaTracNgang<double> ketquatracngang;
 };
