@@ -8,6 +8,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/tables.h"
+#include "cad/types.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
 #include "tdhtsuaduongcongnam.h"
@@ -44,21 +45,6 @@ lv::ui::DialogTemplate mauHopThoai()
          cs::Sort | cs::VScroll | cs::Border},
     };
     return t;
-}
-
-// The text of a host status in the layer-unlocking messages.
-Str chuTrangThai(Status s)
-{
-    switch (s) {
-    case Status::Ok: return Str("eOk");
-    case Status::WasOpenForWrite: return Str("eWasOpenForWrite");
-    case Status::WasOpenForRead: return Str("eWasOpenForRead");
-    case Status::WasErased: return Str("eWasErased");
-    case Status::NotThatKindOfClass: return Str("eNotThatKindOfClass");
-    case Status::UnknownHandle: return Str("eUnknownHandle");
-    case Status::NotInDatabase: return Str("eNotInDatabase");
-    default: return lv::format("status %d", static_cast<int>(s));
-    }
 }
 
 Str thongBao(const char16_t* mau, const char* tenLop, int tuyen)
@@ -237,26 +223,26 @@ void htthaydoituyenthietke::mokhoatatcacacplyer()
     lv::cad::SymbolTable* bang = nullptr;
     const Status s = db->openAs(db->layerTableId(), OpenMode::Read, bang);
     if (s != Status::Ok) {
-        dong.printf(u"Cannot open layer table %s", chuTrangThai(s));
+        dong.printf(u"Cannot open layer table %s", Str(lv::cad::statusText(s)));
         return;
     }
     for (const ObjectId id : bang->recordIds()) {
         const DbObject* xem = db->peek(id);
         if (!xem) {
-            dong.printf(u"Cannot get layer %s", chuTrangThai(Status::UnknownHandle));
+            dong.printf(u"Cannot get layer %s", Str(lv::cad::statusText(Status::UnknownHandle)));
             continue;
         }
         if (xem->isErased()) continue;
         DbObject* obj = nullptr;
         const Status mo = db->open(id, OpenMode::Write, obj);
         if (mo != Status::Ok) {
-            dong.printf(u"Cannot open layer %s", chuTrangThai(mo));
+            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(mo)));
             continue;
         }
         if (auto* lop = lv::cad::cast<lv::cad::LayerRecord>(obj)) {
             lop->isLocked = false;
         } else {
-            dong.printf(u"Cannot open layer %s", chuTrangThai(Status::NotThatKindOfClass));
+            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(Status::NotThatKindOfClass)));
         }
         obj->close();
     }
