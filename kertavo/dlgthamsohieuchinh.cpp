@@ -34,7 +34,7 @@ DialogTemplate batchTemplate() {
     b.add(19058, ControlKind::Combo, Str(), x + 4, y + 42, 138, 120, cs::DropDownList | cs::VScroll);
 
     x = 160, y = 4;
-    b.group(Str("Chi tiết mặt đường"), x, y, 146, 136);
+    b.group(Str("Chi tiết mặt đường"), x, y, 146, 152);
     y += 11;
     b.labelledEdit(1075, Str("B Lề trá&i"), x + 4, y, lw - 4, ew - 4);
     y += step;

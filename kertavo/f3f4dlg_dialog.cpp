@@ -18,7 +18,7 @@ namespace {
 // The page: four columns of 150 dialog units.
 DialogTemplate formTemplate() {
     const Str font("VNI-Helve");
-    TemplateBuilder b(130, Str("THÔNG SỐ TRONG MẶT CẮT NGANG ĐƯỜNG"), font, 620, 372);
+    TemplateBuilder b(130, Str("THÔNG SỐ TRONG MẶT CẮT NGANG ĐƯỜNG"), font, 620, 414);
     const int lw = 80, ew = 62, step = 14;
 
     // Column 1: the station and its natural ground.
@@ -131,8 +131,9 @@ DialogTemplate formTemplate() {
     y += 68;
     b.check(19045, Str("Thuoäc ñöôøng cong naèm"), x, y, 146);
     y += 11;
-    b.check(19050, Str("Ñöôøng cong reõ traøi"), x, y, 72);
-    b.check(19051, Str("Ñöôøng cong reõ phaûi"), x + 74, y, 72);
+    b.check(19050, Str("Ñöôøng cong reõ traøi"), x, y, 146);
+    y += 11;
+    b.check(19051, Str("Ñöôøng cong reõ phaûi"), x, y, 146);
     y += 13;
     b.labelledEdit(19046, Str("R="), x, y, lw, ew);
     y += step;
@@ -166,7 +167,7 @@ DialogTemplate formTemplate() {
     y += step;
     b.labelledEdit(1117, Str("Cao ñoä ñaùy khuoân"), x, y, lw, ew);
 
-    b.okCancel(Str("&OK"), Str("CANCEL"), 466 + 20, 350);
+    b.okCancel(Str("&OK"), Str("CANCEL"), 160 + 20, 394);
     return b.get();
 }
 

@@ -90,7 +90,7 @@ constexpr Symbol symbols[] = {
 };
 
 DialogTemplate settingsTemplate() {
-    TemplateBuilder b(158, Str("THAM SO CHUONG TRINH TRAC NGANG"), Str("VNI-Helve"), 640, 350);
+    TemplateBuilder b(158, Str("THAM SO CHUONG TRINH TRAC NGANG"), Str("VNI-Helve"), 690, 350);
     int y = 4;
     const int x = 7;
     bool firstRadio = true;
@@ -133,7 +133,7 @@ DialogTemplate settingsTemplate() {
         y += 13;
     }
 
-    const int x3 = 455;
+    const int x3 = 500;
     y = 4;
     for (const Symbol& s : symbols) {
         b.check(s.pick, Str(), x3, y + 1, 10);

@@ -1,0 +1,145 @@
+// Every dialog of cross-section entry opened in the Qt backend offscreen:
+// drawn to a PNG (for looking at the layout), with its title and labels
+// shown as Vietnamese.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "congdocdieuchinhcaodotheododoc.h"
+#include "dlgdaikm.h"
+#include "dlgnhaptheocdmia.h"
+#include "dlgphucvuduongthietke.h"
+#include "dlgphucvuthietketuden.h"
+#include "dlgselectiontd.h"
+#include "dlgthamsohieuchinh.h"
+#include "f3f4dlg.h"
+#include "mcthuchien.h"
+#include "nhapmatduongtheocaodo.h"
+#include "thamsochuongtrinh_tracngang.h"
+#include "thongso_congdoc.h"
+#include "thongsocong.h"
+#include "ui/dialog.h"
+#include "ui/qt/qtbackend.h"
+#include "xemkhoiluongsobof2.h"
+
+using namespace kertavo;
+using lv::Str;
+
+namespace {
+
+QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "kertavo_qt_dialog_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// What a dialog showed when it opened in Qt.
+struct Seen {
+    QString title;
+    QStringList texts;   // labels, check boxes and buttons
+    QSize size;
+};
+
+// Opens each dialog as a Qt window, draws it into a PNG and closes it.
+class PictureBackend : public lv::ui::qt::QtBackend {
+public:
+    std::map<int, Seen> seen;
+
+    int runDialog(lv::ui::Dialog& d) override {
+        Seen s;
+        {
+            auto w = lv::ui::qt::openDialogWindow(d);
+            s.title = w->windowTitle();
+            for (auto* l : w->findChildren<QLabel*>()) s.texts << l->text();
+            for (auto* b : w->findChildren<QAbstractButton*>()) s.texts << b->text();
+            w->ensurePolished();
+            QImage image(w->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            w->render(&image);
+            s.size = image.size();
+            const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
+            std::filesystem::create_directories(dir);
+            image.save(QString::fromStdString((dir / ("dialog-" + std::to_string(d.templateId()) + ".png")).string()));
+        }
+        seen[d.templateId()] = s;
+        return lv::ui::IdCancel;
+    }
+};
+
+struct QtDialogs : ::testing::Test {
+    static void SetUpTestSuite() { qtApp(); }
+    PictureBackend qt;
+    lv::ui::BackendScope scope{qt};
+};
+
+TEST_F(QtDialogs, EveryDialogOpensWithAVietnameseTitle) {
+    const std::vector<std::pair<std::function<void()>, std::pair<int, const char*>>> runs = {
+        {[] { f3f4dlg().DoModal(); }, {130, "THÔNG SỐ TRONG MẶT CẮT NGANG ĐƯỜNG"}},
+        {[] { dlgselectiontd().DoModal(); }, {133, "HOP THOAI "}},
+        {[] { dlgnhaptheocdmia().DoModal(); }, {157, "NHẬP SỐ LIỆU THEO SỔ TRẮC NGANG"}},
+        {[] { nhapmatduongtheocaodo().DoModal(); }, {167, "NHẬP MẶT ĐƯỜNG THIẾT KẾ THEO CAO ĐỘ"}},
+        {[] { dlgthamsohieuchinh().DoModal(); }, {159, "SỐ LIỆU THIẾT KẾ HÀNG LOẠT"}},
+        {[] { thamsochuongtrinh_tracngang().DoModal(); }, {158, "THAM SO CHUONG TRINH TRAC NGANG"}},
+        {[] { dlgdaikm().DoModal(); }, {140, "CHIEU DAI CAY SO (m)"}},
+        {[] { dlgphucvuduongthietke().DoModal(); }, {148, "HỘP THOẠI"}},
+        {[] {
+             dlgphucvuthietketuden d;
+             d.denmatcat = 2;
+             d.lytrinhkm[1] = d.lytrinhkm[2] = Str("0");
+             d.lytrinhm[1] = Str("0");
+             d.lytrinhm[2] = Str("20");
+             d.tenmatcat[1] = Str("A");
+             d.tenmatcat[2] = Str("B");
+             d.DoModal();
+         },
+         {160, "HỘP THOẠI"}},
+        {[] { mcthuchien().DoModal(); }, {136, "HỘP THOẠI XỬ LÝ TRONG CÁC MẶT CẮT"}},
+        {[] {
+             xemkhoiluongsobof2 d;
+             d.tieude = Str("CÁC MẶT CẮT ĐẶC BIỆT");
+             d.DoModal();
+         },
+         {19006, "CÁC MẶT CẮT ĐẶC BIỆT"}},
+        {[] { thongsocong().DoModal(); }, {178, "NHAP THONG SO CONG NGANG"}},
+        {[] { thongso_congdoc().DoModal(); }, {19003, "NHẬP THÔNG SỐ CỐNG DỌC"}},
+        {[] { congdocdieuchinhcaodotheododoc().DoModal(); }, {19004, "NHẬP THÔNG SỐ ĐIỀU CHỈNH THEO ĐỘ DỐC CỐNG"}},
+    };
+    for (const auto& [run, expect] : runs) {
+        run();
+        ASSERT_TRUE(qt.seen.count(expect.first)) << expect.first;
+        const Seen& s = qt.seen[expect.first];
+        EXPECT_EQ(s.title.toStdString(), expect.second) << expect.first;
+        EXPECT_GT(s.size.width(), 100) << expect.first;
+    }
+}
+
+TEST_F(QtDialogs, VniLabelsReadAsVietnamese) {
+    const struct {
+        std::function<void()> run;
+        int id;
+        const char* label;
+    } cases[] = {
+        {[] { f3f4dlg().DoModal(); }, 130, "Tên mặt cắt"},
+        {[] { f3f4dlg().DoModal(); }, 130, "&Save Kết Cấu Mặt"},
+        {[] { dlgnhaptheocdmia().DoModal(); }, 157, "Nhập Theo Số Đọc Mia"},
+        {[] { thongsocong().DoModal(); }, 178, "Đường kính ống cống (m)"},
+        {[] { thamsochuongtrinh_tracngang().DoModal(); }, 158, "&Tỷ lệ ngang "},
+        {[] { mcthuchien().DoModal(); }, 136, "&Từ Mặt Cắt "},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        EXPECT_TRUE(qt.seen[c.id].texts.contains(QString::fromUtf8(c.label))) << c.id << " " << c.label;
+    }
+}
+
+} // namespace
