@@ -133,8 +133,8 @@ TEST_F(QtDialogs, VniLabelsReadAsVietnamese) {
         {[] { f3f4dlg().DoModal(); }, 130, "&Save Kết Cấu Mặt"},
         {[] { dlgnhaptheocdmia().DoModal(); }, 157, "Nhập Theo Số Đọc Mia"},
         {[] { thongsocong().DoModal(); }, 178, "Đường kính ống cống (m)"},
-        {[] { thamsochuongtrinh_tracngang().DoModal(); }, 158, "&Tỷ lệ ngang "},
-        {[] { mcthuchien().DoModal(); }, 136, "&Từ Mặt Cắt "},
+        {[] { thamsochuongtrinh_tracngang().DoModal(); }, 158, "Tỷ lệ ngang "},  // label: mnemonic mark not shown
+        {[] { mcthuchien().DoModal(); }, 136, "Từ Mặt Cắt "},
     };
     for (const auto& c : cases) {
         c.run();

@@ -100,9 +100,9 @@ public:
             cb->setCurrentIndex(c.curSel());
             if (cb->isEditable() && cb->currentText() != shown(c.text())) cb->setEditText(shown(c.text()));
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            g->setTitle(shown(c.text()));
+            g->setTitle(withoutMnemonic(shown(c.text())));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            l->setText(shown(c.text()));
+            l->setText(withoutMnemonic(shown(c.text())));
         } else if (auto* p = qobject_cast<QPushButton*>(w)) {
             p->setText(shown(c.text()));
         }
@@ -137,6 +137,19 @@ protected:
 private:
     int px(int du) const { return static_cast<int>(du * baseX_ / 4.0 + 0.5); }
     int py(int du) const { return static_cast<int>(du * baseY_ / 8.0 + 0.5); }
+
+    // Static texts and group titles mark a mnemonic with '&' and a literal one
+    // with "&&"; a label with no buddy would show the marks themselves.
+    static QString withoutMnemonic(const QString& s) {
+        QString out;
+        out.reserve(s.size());
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] == u'&' && i + 1 < s.size()) ++i;
+            else if (s[i] == u'&') continue;
+            out += s[i];
+        }
+        return out;
+    }
 
     QString shown(const Str& s) const { return toQt(vni_ ? vniToUnicode(s) : s); }
     Str stored(const QString& s) const { return vni_ ? unicodeToVni(fromQt(s)) : fromQt(s); }
