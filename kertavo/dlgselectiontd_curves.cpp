@@ -1,0 +1,111 @@
+// Vertical and horizontal curves of the profile. Each formula runs in double
+// from single-precision inputs; the curve's intermediate points and angles are
+// held in single precision, as the stored profile holds them.
+#include <cmath>
+
+#include "dlgselectiontd.h"
+
+namespace kertavo {
+
+namespace {
+
+float f(double v) { return static_cast<float>(v); }
+
+// Elements of the transition curves of length L on a circle of radius R.
+struct Transition {
+    float p, a;
+    double h;
+    Transition(float L, float R) : p(f(double(L) * L / 6 / R)), a(f(double(L) / R / 2)), h(double(R) - p) {}
+    float cosA() const { return f(std::cos(double(a))); }
+};
+
+} // namespace
+
+int dlgselectiontd::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
+    if (x1 == x2) {
+        y = -1111.0f;
+        return 0;
+    }
+    const double k = (double(y1) - y2) / (double(x1) - x2);
+    y = f(k * x + y1 - k * x1);
+    return (x1 <= x && x <= x2) ? 1 : 0;
+}
+
+float dlgselectiontd::tinhtieptuyen(float i1, float i2, float R, int& loai) const {
+    float T = f((double(i1) - i2) * R / 2);
+    if (T < 0) T = -T;
+    loai = i1 < i2 ? 1 : (i1 > i2 ? 2 : 0);
+    return T;
+}
+
+int dlgselectiontd::tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo,
+                                     float& yo) const {
+    if (!(R > 0)) {
+        xo = 0;
+        yo = 0;
+        return 0;
+    }
+    xo = x;
+    if (i1 > i2) {
+        const float xT = f(double(xA) + double(i1) * R);
+        const float yT = f(double(yA) + double(R) * i1 * i1 / 2);
+        const double d = double(x) - xT;
+        yo = f(yT - d * d / 2 / R);
+    } else if (i1 < i2) {
+        const float xT = f(double(xA) - double(i1) * R);
+        const float yT = f(double(yA) - double(R) * i1 * i1 / 2);
+        const double d = double(x) - xT;
+        yo = f(d * d / 2 / R + yT);
+    } else {
+        // No change of grade, no curve: the point lies on the common grade line.
+        yo = f(double(yA) + double(i1) * (double(x) - xA));
+    }
+    return 1;
+}
+
+void dlgselectiontd::tinhthongsodcnam(float R, Str goc, float L, float& P, float& T, float& K2) const {
+    const float I = do_radian(goc);
+    const double absI = std::fabs(double(I));
+    const float cosHalf = f(std::cos(absI / 2));
+    const float tanHalf = f(std::tan(absI / 2));
+    // Without a radius the transition formulas divide by zero; the circle's
+    // formulas give the curve of a zero radius, 0 everywhere.
+    if (L > 0 && R != 0) {
+        const Transition t(L, R);
+        const float X = f(double(L) - double(L) * L * L / 40 / R / R);
+        const float tanA = f(std::tan(double(t.a)));
+        const float Y = f(X - tanA * t.h);
+        const float q = f(R - t.h / t.cosA());
+        P = f(R / double(cosHalf) - t.h / t.cosA());
+        T = f(double(tanHalf) * R + Y);
+        K2 = f(((absI - 2.0 * t.a) * (double(R) - q) + 2.0 * L) / 2);
+    } else {
+        P = f(R / double(cosHalf) - R);
+        T = f(double(tanHalf) * R);
+        K2 = f(std::fabs(double(I) * R / 2));
+    }
+}
+
+int dlgselectiontd::tinhlytrinhdcnam(float m, float R, float L, Str goc, float& dau, int& loaidau, float& cuoi,
+                                     int& loaicuoi) const {
+    const float I = do_radian(goc);
+    float half;
+    if (L > 0 && R > 0) {
+        const Transition t(L, R);
+        const float q = f(R - t.h / t.cosA());
+        half = f(((std::fabs(double(I)) - 2.0 * t.a) * (double(R) - q) + 2.0 * L) / 2);
+    } else {
+        half = f(std::fabs(double(I) * R / 2));
+    }
+    if (I > 0)
+        loaidau = R > 1 ? 2 : 3;
+    else
+        loaidau = R > 1 ? 1 : 4;
+    if (I == 0 && R == 0) loaidau = 5;
+    loaicuoi = 0;
+    dau = f(double(m) - half);
+    cuoi = f(double(m) + half);
+    return R > 0 ? 1 : 0;
+}
+
+} // namespace kertavo
