@@ -1,0 +1,197 @@
+// The chainage model: chainage texts "km+m" against the kilometre-length
+// table, the station search and sort, and rows of typed tables.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "cdocdata.h"
+#include "text/format.h"
+#include "text/number.h"
+
+namespace {
+
+double giatri(const lv::Str& s) { return lv::toDouble(s.units()); }
+int songuyen(const lv::Str& s) { return lv::toInt(s.units()); }
+
+// A number truncated toward zero, kept inside int range.
+int catnguyen(double v) {
+    if (!(v == v)) return 0;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// Length of kilometre k: every table entry naming it counts; 1000 m when none.
+double chieudai(const CDocData& d, int k) {
+    double tong = 0.0;
+    bool co = false;
+    for (int j = 1; j <= 15; ++j) {
+        if (d.kmchieudai[j] == k) {
+            tong += static_cast<double>(d.chieudaikm[j]);
+            co = true;
+        }
+    }
+    return co ? tong : 1000.0;
+}
+
+// Past the highest kilometre the table names, every kilometre is 1000 m long.
+int kmcuoibang(const CDocData& d) {
+    int lonnhat = -1;
+    for (int j = 1; j <= 15; ++j) lonnhat = std::max(lonnhat, d.kmchieudai[j]);
+    return lonnhat;
+}
+
+bool lametdon(const lv::Str& s) {
+    const int cong = s.find(u'+');
+    return s.length() < 3 || cong <= 0;
+}
+
+// Calls f on every per-station array of the record.
+template <class F>
+void moiMangTram(CDocData& d, F&& f) {
+    f(d.tenmatcat); f(d.lytrinhkm); f(d.lytrinhm); f(d.daucau); f(d.mucsosanh); f(d.tunhien);
+    f(d.caodothietke); f(d.lechtam); f(d.matduong); f(d.bletrai); f(d.iletrai); f(d.blephai);
+    f(d.ilephai); f(d.mnentrai); f(d.mnenphai); f(d.bthemphai); f(d.bthemtrai); f(d.ranhtrai);
+    f(d.ranhphai); f(d.ranhtrai_docphai); f(d.ranhtrai_doctrai); f(d.ranhtrai_caododay);
+    f(d.ranhtrai_rongday); f(d.ranhphai_doctrai); f(d.ranhphai_docphai); f(d.ranhphai_caododay);
+    f(d.ranhphai_rongday); f(d.chuadung27); f(d.chuadung28); f(d.chuadung29); f(d.vethuuco_day);
+    f(d.vethuuco_themtrai); f(d.vethuuco_themphai); f(d.danhcap_doc); f(d.danhcap_rong);
+    f(d.vlmorong); f(d.vlmatduonghh); f(d.daokhuon); f(d.daokhuon_hstrai); f(d.daokhuon_hsphai);
+    f(d.daokhuon_rongtrai); f(d.daokhuon_rongphai); f(d.daokhuon_caododay); f(d.giacole_dayphai);
+    f(d.giacole_daytrai); f(d.giacole_rongphai); f(d.giacole_rongtrai); f(d.thuocdcnam);
+    f(d.dcrephai); f(d.dcretrai); f(d.bankinhr); f(d.idocphai); f(d.idoctrai); f(d.morongw);
+    f(d.gocchuyenhuong); f(d.lnoisieucao); f(d.lchuyentiep); f(d.sieucao);
+    // The computed edges travel with their stations, so the plan never draws
+    // one station's edges at another until the sections are computed again.
+    f(d.cohienhuu); f(d.hienhuutrai); f(d.hienhuuphai); f(d.cochantaluytrai); f(d.chantaluytrai);
+    f(d.cochantaluyphai); f(d.chantaluyphai); f(d.covaitrai); f(d.vaitrai); f(d.covaiphai);
+    f(d.vaiphai);
+    f(d.congngang); f(d.cong_caodotdphai); f(d.cong_caodotdtrai); f(d.cong_lechtim);
+    f(d.cong_dodoc); f(d.cong_kcmieng); f(d.cong_sodot); f(d.cong_caotuongcanh);
+    f(d.cong_doctuongcanh); f(d.cong_rongdetd); f(d.cong_rongdinhtd); f(d.cong_caodetd);
+    f(d.cong_caodinhtd); f(d.cong_daylot); f(d.cong_dayde); f(d.cong_daythanh);
+    f(d.cong_duongkinh); f(d.dayboviatrai); f(d.dayboviaphai);
+}
+
+int sotram(const CDocData& d) { return std::clamp(d.sotracngang, 0, CDocData::kSoTracNgangToiDa); }
+
+} // namespace
+
+double CDocData::tinhlytrinhkm(int k) const {
+    double tong = 0.0;
+    const int cuoi = std::min(k, kmcuoibang(*this) + 1);
+    int q = 0;
+    for (; q < cuoi; ++q) tong += chieudai(*this, q);
+    if (k > q) tong += 1000.0 * (static_cast<double>(k) - q);
+    return tong;
+}
+
+double CDocData::doilytrinhrakm(double x, int& km) const {
+    const double saiso = static_cast<double>(0.0001f);
+    double dau = 0.0, truoc = 0.0;
+    int q = 0;
+    const int cuoibang = kmcuoibang(*this);
+    while (x + saiso > dau) {
+        if (q > cuoibang) {
+            // Only 1000 m kilometres remain: step over whole ones at once.
+            const double buoc = std::floor((x + saiso - dau) / 1000.0) - 1;
+            if (buoc >= 1) {
+                const double n = std::min(buoc, static_cast<double>(INT_MAX - 2) - q);
+                if (n < 1) break;
+                dau += 1000.0 * n;
+                q += static_cast<int>(n);
+            }
+        }
+        truoc = dau;
+        dau += chieudai(*this, q);
+        ++q;
+    }
+    km = q - 1;
+    return x - truoc;
+}
+
+lv::Str CDocData::doimetsanglytrinh(double x, int n) const {
+    int km = 0;
+    const double m = doilytrinhrakm(x, km);
+    return lv::format("%d+%s", km, doichuoi(n, m));
+}
+
+double CDocData::laylytrinhtuchuoi(lv::Str lytrinh) const {
+    if (lametdon(lytrinh)) return giatri(lytrinh);
+    const int cong = lytrinh.find(u'+');
+    return tinhlytrinhkm(songuyen(lytrinh.left(cong))) + giatri(lytrinh.mid(cong + 1));
+}
+
+lv::Str CDocData::tachlytrinhkmvam(lv::Str lytrinh, int n, lv::Str& km) const {
+    if (lametdon(lytrinh)) {
+        km = lv::Str("0");
+        return doichuoibo0(n, giatri(lytrinh));
+    }
+    const int cong = lytrinh.find(u'+');
+    km = lytrinh.left(cong);
+    return doichuoibo0(n, giatri(lytrinh.mid(cong + 1)));
+}
+
+int CDocData::timtracngangtheolytrinh(lv::Str km, lv::Str m) const {
+    const float dich = static_cast<float>(tinhlytrinhkm(songuyen(km)) + giatri(m));
+    int ketqua = 0;
+    for (int i = 1; i <= sotram(*this); ++i) {
+        const float v = static_cast<float>(tinhlytrinhkm(songuyen(lytrinhkm[i])) + giatri(lytrinhm[i]));
+        if (v - 0.05f <= dich && dich <= v + 0.05f) ketqua = i;
+    }
+    return ketqua;
+}
+
+void CDocData::sapxeptracngang() {
+    const int n = sotram(*this);
+    // Keys are computed once and travel with their stations.
+    std::vector<float> khoa(static_cast<size_t>(n) + 1, 0.0f);
+    for (int j = 1; j <= n; ++j)
+        khoa[static_cast<size_t>(j)] = static_cast<float>(
+            tinhlytrinhkm(catnguyen(giatri(lytrinhkm[j]))) + giatri(lytrinhm[j]));
+    for (int lan = 0; lan < n; ++lan) {
+        for (int j = 1; j < n; ++j) {
+            if (!(khoa[static_cast<size_t>(j)] > khoa[static_cast<size_t>(j) + 1])) continue;
+            std::swap(khoa[static_cast<size_t>(j)], khoa[static_cast<size_t>(j) + 1]);
+            // Entry 0 is the exchange slot and keeps the last value moved through it.
+            moiMangTram(*this, [j](auto& a) {
+                const auto u = static_cast<size_t>(j);
+                a[0] = a[u];
+                a[u] = a[u + 1];
+                a[u + 1] = a[0];
+            });
+        }
+    }
+}
+
+int CDocData::phantichchuoilytrinh(lv::Str hang, double& lytrinh, double& giatrira, lv::Str& conlai) const {
+    lytrinh = 0.0;
+    giatrira = 0.0;
+    conlai = lv::Str(" ");
+    lv::Str s = hang;
+    for (int k = 0; k < 9 && s.at(0) == u' '; ++k) s.remove(0);
+    const int trang = s.find(u' ');
+    if (s.length() <= 2 || trang < 0 || trang == 0) return 0;
+    const lv::Str truong1 = s.left(trang + 1);
+    s = s.mid(trang + 1);
+    for (int k = 0; k < 24 && s.at(0) == u' '; ++k) s.remove(0);
+    lv::Str truong2, du = lv::Str(" ");
+    const int trang2 = s.find(u' ');
+    if (trang2 > 0) {
+        truong2 = s.left(trang2);
+        du = s.mid(trang2 + 1);
+    } else {
+        truong2 = s;
+    }
+    if (truong1.isEmpty() || truong2.isEmpty()) return 0;
+    const int cong = truong1.find(u'+');
+    if (truong1.length() <= 2 || cong <= 0)
+        lytrinh = giatri(truong1);
+    else
+        lytrinh = tinhlytrinhkm(catnguyen(giatri(truong1.left(cong)))) + giatri(truong1.mid(cong + 1));
+    giatrira = giatri(truong2);
+    for (int k = 0; k < 9 && du.length() > 2 && du.at(0) == u' '; ++k) du.remove(0);
+    conlai = du;
+    return 1;
+}

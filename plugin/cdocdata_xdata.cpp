@@ -1,0 +1,174 @@
+// Extended-data marks that let a later command recognise the plug-in's drawn
+// entities: centre-line pieces, section items, station lines, curve polylines.
+#include <string>
+#include <vector>
+
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/object.h"
+#include "cdocdata.h"
+#include "text/format.h"
+#include "text/number.h"
+
+namespace {
+
+using lv::cad::DbObject;
+using lv::cad::TypedValue;
+using lv::cad::ValueList;
+
+const char* const kLytrinh = "LYTRINH";
+const char* const kLytrinhTN = "LYTRINHTN";
+const char* const kTracNgang = "TRACNGANG";
+const char* const kTsDuongCong = "TSDUONGCONG";
+const char* const kThuTuThanh = "THUTUTHANH";
+
+void ghi(DbObject* dt, const lv::Str& ungdung, const std::vector<lv::Str>& muc) {
+    if (dt == nullptr) return;
+    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
+    if (db) db->regApp(ungdung);
+    ValueList ds;
+    ds.emplace_back(lv::cad::code::XAppName, ungdung);
+    for (const lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, m);
+    lv::cad::Status st = dt->upgradeOpen();
+    if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(ds);
+    dt->close();
+    // A mark that did not reach the entity is said so: the commands that read
+    // it later would otherwise take the entity for an unmarked one silently.
+    if (st != lv::cad::Status::Ok)
+        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", ungdung,
+                                      lv::Str(std::string(lv::cad::statusText(st))));
+}
+
+// The texts of an application's mark, or false (with the notice) when there is none.
+// Items that are not texts read as empty texts; a short mark gives fewer items.
+bool doc(DbObject* dt, const lv::Str& ungdung, const lv::Str& thongbao, std::vector<lv::Str>& muc) {
+    muc.clear();
+    ValueList ds;
+    if (dt) ds = dt->xData(ungdung);
+    if (ds.empty()) {
+        lv::cad::commandLine().print(thongbao);
+        return false;
+    }
+    for (size_t k = 1; k < ds.size(); ++k) muc.push_back(ds[k].str() ? *ds[k].str() : lv::Str());
+    return true;
+}
+
+double so(const lv::Str& s) { return lv::toDouble(s.units()); }
+int songuyen(const lv::Str& s) { return lv::toInt(s.units()); }
+
+// Item k (from 1) when the mark holds it.
+bool co(const std::vector<lv::Str>& muc, size_t k) { return k >= 1 && k <= muc.size(); }
+const lv::Str& lay(const std::vector<lv::Str>& muc, size_t k) { return muc[k - 1]; }
+
+} // namespace
+
+void CDocData::ghixdatalytrinh(DbObject* dt, lv::Str lytrinhdau, lv::Str lytrinhcuoi) {
+    ghi(dt, lv::Str(kLytrinh), {lytrinhdau, lytrinhcuoi});
+}
+
+bool CDocData::docxdatalytrinh(DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytrinhcuoi) {
+    lytrinhdau = lv::Str("0+0.0");
+    lytrinhcuoi = lv::Str("0+0.0");
+    std::vector<lv::Str> muc;
+    if (!doc(dt, lv::Str(kLytrinh), lv::Str("\nKhong có xdata mang ten LYTRINH"), muc)) return false;
+    if (co(muc, 1)) lytrinhdau = lay(muc, 1);
+    if (co(muc, 2)) lytrinhcuoi = lay(muc, 2);
+    return true;
+}
+
+void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
+    if (i < 0 || i >= kSoPhanTu) return;
+    ghi(dt, lv::Str(kLytrinhTN), {lytrinhkm[static_cast<size_t>(i)], lytrinhm[static_cast<size_t>(i)]});
+}
+
+bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
+    std::vector<lv::Str> muc;
+    const bool coxdata = doc(dt, lv::Str(kLytrinhTN), lv::Str("\nKhong co xdata mang ten LYTRINHTN"), muc);
+    const lv::Str km = co(muc, 1) ? lay(muc, 1) : lv::Str();
+    const lv::Str m = co(muc, 2) ? lay(muc, 2) : lv::Str();
+    i = timtracngangtheolytrinh(km, m);
+    return coxdata;
+}
+
+void CDocData::ghixdatatracngang(DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten) {
+    ghi(dt, lv::Str(kTracNgang), {x, y, lytrinh, lv::format("%d", kieu), ten});
+}
+
+void CDocData::docxdatatracngang(DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten) {
+    x = so(lv::Str("0"));
+    y = so(lv::Str("0"));
+    lytrinh = lv::Str("0+0.0");
+    kieu = -1;
+    ten = lv::Str("Khongten");
+    std::vector<lv::Str> muc;
+    if (!doc(dt, lv::Str(kTracNgang), lv::Str("\nKhong co xdata mang ten TRACNGANG"), muc)) return;
+    if (co(muc, 1)) x = so(lay(muc, 1));
+    if (co(muc, 2)) y = so(lay(muc, 2));
+    if (co(muc, 3)) lytrinh = lay(muc, 3);
+    if (co(muc, 4)) kieu = songuyen(lay(muc, 4));
+    if (co(muc, 5)) ten = lay(muc, 5);
+}
+
+void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, const lv::cad::Point3d& p2,
+                                   const lv::cad::Point3d& p3, const lv::cad::Point3d& p4,
+                                   const lv::cad::Point3d& p5, const lv::cad::Point3d& p6, lv::Str ten,
+                                   lv::Str goc, double r, double lct, double lsc, lv::Str morong,
+                                   lv::Str sieucao, double p, double t, double k2, lv::Str cuoi, int n) {
+    std::vector<lv::Str> muc;
+    for (const lv::cad::Point3d* d : {&p1, &p2, &p3, &p4, &p5, &p6}) {
+        muc.push_back(doichuoi(9, d->x));
+        muc.push_back(doichuoi(9, d->y));
+    }
+    muc.push_back(ten);
+    muc.push_back(goc);
+    muc.push_back(doichuoibo0(n, r));
+    muc.push_back(doichuoibo0(n, lct));
+    muc.push_back(doichuoibo0(n, lsc));
+    muc.push_back(morong);
+    muc.push_back(sieucao);
+    muc.push_back(doichuoibo0(n, p));
+    muc.push_back(doichuoibo0(n, t));
+    muc.push_back(doichuoibo0(n, k2));
+    muc.push_back(cuoi);
+    ghi(dt, lv::Str(kTsDuongCong), muc);
+}
+
+bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2,
+                                   lv::cad::Point3d& p3, lv::cad::Point3d& p4, lv::cad::Point3d& p5,
+                                   lv::cad::Point3d& p6, lv::Str& ten, lv::Str& goc, double& r, double& lct,
+                                   double& lsc, lv::Str& morong, lv::Str& sieucao, double& p, double& t,
+                                   double& k2, lv::Str& cuoi) {
+    r = lct = lsc = p = t = k2 = 0;
+    goc.clear();
+    std::vector<lv::Str> muc;
+    if (!doc(dt, lv::Str(kTsDuongCong), lv::Str("\nKhong co xdata mang ten TSDUONGCONG"), muc)) return false;
+    lv::cad::Point3d* diem[] = {&p1, &p2, &p3, &p4, &p5, &p6};
+    for (size_t k = 0; k < 6; ++k) {
+        diem[k]->z = 0;
+        if (co(muc, 2 * k + 1)) diem[k]->x = so(lay(muc, 2 * k + 1));
+        if (co(muc, 2 * k + 2)) diem[k]->y = so(lay(muc, 2 * k + 2));
+    }
+    if (co(muc, 13)) ten = lay(muc, 13);
+    if (co(muc, 14)) goc = lay(muc, 14);
+    if (co(muc, 15)) r = so(lay(muc, 15));
+    if (co(muc, 16)) lct = so(lay(muc, 16));
+    if (co(muc, 17)) lsc = so(lay(muc, 17));
+    if (co(muc, 18)) morong = lay(muc, 18);
+    if (co(muc, 19)) sieucao = lay(muc, 19);
+    if (co(muc, 20)) p = so(lay(muc, 20));
+    if (co(muc, 21)) t = so(lay(muc, 21));
+    if (co(muc, 22)) k2 = so(lay(muc, 22));
+    if (co(muc, 23)) cuoi = lay(muc, 23);
+    return true;
+}
+
+void CDocData::ghixdatathututhanh(DbObject* dt, int thutu) {
+    ghi(dt, lv::Str(kThuTuThanh), {lv::format("%d", thutu)});
+}
+
+void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
+    thutu = 0;
+    std::vector<lv::Str> muc;
+    if (!doc(dt, lv::Str(kThuTuThanh), lv::Str("\nKhong co xdata mang ten THUTUTHANH"), muc)) return;
+    if (co(muc, 1)) thutu = songuyen(lay(muc, 1));
+}

@@ -1,0 +1,24 @@
+// Erasing what a drawing command drew before it draws again: every entity of
+// one kind on one layer of the current drawing.
+#include <vector>
+
+#include "cad/document.h"
+#include "cad/selection.h"
+#include "cdocdata.h"
+
+void CDocData::xoadoituongtheolayer(lv::Str loai, lv::Str layer) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (db == nullptr) return;
+    const lv::cad::SelectionFilter loc = lv::cad::SelectionFilter::fromValues(
+        {{lv::cad::code::EntityType, loai}, {lv::cad::code::LayerName, layer}});
+    std::vector<lv::cad::ObjectId> ids;
+    if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
+    for (const lv::cad::ObjectId id : ids) {
+        if (id.isNull()) continue;
+        lv::cad::DbObject* dt = nullptr;
+        // An entity that cannot be opened for write (a locked layer) stays.
+        if (db->open(id, lv::cad::OpenMode::Write, dt, false) != lv::cad::Status::Ok) continue;
+        dt->erase(true);
+        dt->close();
+    }
+}
