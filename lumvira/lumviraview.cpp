@@ -58,6 +58,7 @@ ClumviraView::ClumviraView() {
     onCommand(cmd::FilePrint, [this] { OnFilePrint(); });
     onCommand(cmd::FilePrintDirect, [this] { OnFilePrintDirect(); });
     onCommand(cmd::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    ganlenhtrinhbaytracngang();
 }
 
 ClumviraDoc* ClumviraView::GetDocument() const { return dynamic_cast<ClumviraDoc*>(document()); }
@@ -144,7 +145,10 @@ void ClumviraView::onPaint(lv::gdi::DC& dc) {
         hienthibanve();
         d->daveln = 1;
     }
-    if (d->chedotracngang == 1) sotrangtn = demsotrangtn();
+    if (d->chedotracngang == 1) {
+        vetrangtracngang(dc);
+        return;
+    }
     dc.setMapMode(lv::gdi::MapMode::LoMetric);
     vetieude(dc, 100, -150, 60);
 }
@@ -193,6 +197,10 @@ void ClumviraView::printPage(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     dc.setMapMode(lv::gdi::MapMode::LoMetric);
     // The plan has no printed sheet: its page stays empty.
     if (d->chedobinhdo == 1) return;
+    if (d->chedotracngang == 1) {
+        intrangtracngang(dc, info.currentPage);
+        return;
+    }
     vetieude(dc, 200, -200, 60);
     lv::LogFont f{};
     f.lfHeight = -30;

@@ -46,6 +46,22 @@ public:
     void hienthibanve();
     void OnUpdateTrangtrentongtrang(lv::ui::CommandUI& ui);
 
+    // --- Cross-section sheet ------------------------------------------------------
+    // The page of section cells on screen, in the window or the paper layout.
+    void vetrangtracngang(lv::gdi::DC& dc);
+    // One printed page of section cells.
+    void intrangtracngang(lv::gdi::DC& dc, int trang);
+    // The page that holds section c: 0 for section 0.
+    int trangcuatracngang(int c) const;
+    // Page Up, Page Down, End and Home page through the sections.
+    bool onKeyDown(const lv::ui::KeyChord& key) override;
+    // 32774: "Section [ c/n ]" in the main menu.
+    void OnSection();
+    // Layout (32799, 32800) and text-height commands (32809..32828, 32776, 32777).
+    void ganlenhtrinhbaytracngang();
+    void datcaochutracngang(int cao);
+    void buoccaochutracngang(int huong);
+
     // --- Painting and printing ---------------------------------------------------
     void onPaint(lv::gdi::DC& dc) override;
     // Print (57607), print directly (57608, also the command line's /p) and
@@ -68,4 +84,5 @@ public:
 private:
     void chonbanve(int tracngang, int tracdoc, int binhdo, bool danhdausua);
     void vetieude(lv::gdi::DC& dc, int x, int y, int height) const;
+    void velogo(lv::gdi::DC& dc, int W, int H) const;
 };

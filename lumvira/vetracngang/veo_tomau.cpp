@@ -1,0 +1,124 @@
+// Cut and fill shading of a cell: the region between an outline and the
+// ground, interval by interval between the breakpoints of both, each interval
+// filled with the hatch of its zone.
+#include <algorithm>
+#include <functional>
+
+#include "vetracngang/veo_ve.h"
+
+namespace vetracngang {
+
+namespace {
+
+struct Duong {
+    int n = 0;
+    const float* x = nullptr;
+    const float* y = nullptr;
+};
+
+enum class Tim { Dau, Cuoi };  // first or last matching segment
+
+bool traCao(const kertavo::f3f4dlg& dlg, const Duong& d, float x, Tim tim, float& y) {
+    bool thay = false;
+    for (int k = 1; k <= d.n - 1; ++k) {
+        float yt = 0;
+        if (dlg.chotoadox_tinhcaodoy(x, d.x[k], d.y[k], d.x[k + 1], d.y[k + 1], yt)) {
+            y = yt;
+            thay = true;
+            if (tim == Tim::Dau) break;
+        }
+    }
+    return thay;
+}
+
+// Ascending; with a tolerance a pair is swapped only when the first exceeds
+// the second by more than it, as a bubble sort would leave them.
+void sapXep(std::vector<float>& a, float dungsai) {
+    if (dungsai <= 0) {
+        std::stable_sort(a.begin(), a.end());
+        return;
+    }
+    const size_t n = a.size();
+    for (size_t lan = 0; lan < n; ++lan) {
+        bool doi = false;
+        for (size_t j = 0; j + 1 < n; ++j)
+            if (a[j] - a[j + 1] > dungsai) {
+                std::swap(a[j], a[j + 1]);
+                doi = true;
+            }
+        if (!doi) break;
+    }
+}
+
+} // namespace
+
+void VeO::toMau() {
+    const int mh = manhinh() ? 1 : 0;
+    const int pdf = manhinh() ? 0 : o_.inpdf;
+    const Duong N{kq_.sodiemnen, kq_.nen_x.data(), kq_.nen_y.data()};
+    const Duong D{kq_.sodiemtk, kq_.tk_x.data(), kq_.tk_y.data()};
+
+    // Fills every interval of the breakpoints that passes the zone test with
+    // pattern kieu between outline A (above or below) and the ground N.
+    const auto khoi = [&](std::vector<float> diem, float dungsai, const std::function<bool(float, float)>& trongvung,
+                          const Duong& A, int kieu) {
+        sapXep(diem, dungsai);
+        for (size_t j = 0; j + 1 < diem.size(); ++j) {
+            const float L = diem[j], R = diem[j + 1];
+            if (!trongvung(L, R)) continue;
+            float aL = 0, aR = 0, bL = 0, bR = 0;
+            if (!traCao(dlg_, A, L, Tim::Dau, aL) || !traCao(dlg_, A, R, Tim::Dau, aR)) continue;
+            if (!traCao(dlg_, N, L, Tim::Dau, bL) || !traCao(dlg_, N, R, Tim::Dau, bR)) continue;
+            dlg_.tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), kieu, mh, pdf);
+        }
+    };
+    const auto diemCua = [](std::initializer_list<Duong> ds, std::initializer_list<float> them) {
+        std::vector<float> v;
+        for (const Duong& d : ds)
+            for (int i = 1; i <= d.n; ++i) v.push_back(d.x[i]);
+        v.insert(v.end(), them);
+        return v;
+    };
+    // Outline d alone against the ground, within its own first and last offset.
+    const auto theoDuong = [&](const Duong& d, float dungsai, int kieu) {
+        if (d.n < 2) return;
+        const float dau = d.x[1], cuoi = d.x[d.n];
+        khoi(diemCua({N, d}, {}), dungsai, [&](float L, float R) { return L >= dau && R <= cuoi; }, d, kieu);
+    };
+
+    const bool ngoai = doc_.vedaodapngoai != 0, vet = doc_.vevethuuco != 0, cap = doc_.vedanhcap != 0;
+    const auto veNgoai = [&] {
+        if (!ngoai) return;
+        theoDuong({kq_.sodiemtktrai, kq_.tktrai_x.data(), kq_.tktrai_y.data()}, 0, 3);
+        theoDuong({kq_.sodiemtkphai, kq_.tkphai_x.data(), kq_.tkphai_y.data()}, 0, 3);
+    };
+    const auto veVetCap = [&] {
+        if (vet) {
+            theoDuong({kq_.sodiemranh[0], kq_.vettrai_x.data(), kq_.vettrai_y.data()}, 0.001f, 5);
+            theoDuong({kq_.sodiemranh[1], kq_.vetphai_x.data(), kq_.vetphai_y.data()}, 0, 5);
+        }
+        if (cap) {
+            theoDuong({kq_.sodiemranh[2], kq_.captrai_x.data(), kq_.captrai_y.data()}, 0.001f, 6);
+            theoDuong({kq_.sodiemranh[3], kq_.capphai_x.data(), kq_.capphai_y.data()}, 0, 6);
+        }
+    };
+    const auto veTaLuy = [&] {
+        if (!ngoai || D.n < 1) return;
+        const float gtrai = kq_.xngoaicungtrai, gphai = kq_.xngoaicungphai;
+        const float dau = D.x[1], cuoi = D.x[D.n];
+        khoi(diemCua({N, D}, {kq_.gctrai_ngoai, kq_.gcphai_ngoai, kq_.gctrai_trong, kq_.gcphai_trong, gtrai, gphai}),
+             0, [&](float L, float R) { return (L >= dau && R <= gtrai) || (R <= cuoi && L >= gphai); }, D, 3);
+    };
+
+    if (manhinh()) {
+        veNgoai();
+        veVetCap();
+        veTaLuy();
+    } else {
+        veTaLuy();
+        veNgoai();
+        veVetCap();
+    }
+}
+
+} // namespace vetracngang
