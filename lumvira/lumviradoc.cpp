@@ -66,6 +66,7 @@ ClumviraDoc::ClumviraDoc() {
     thumucchuongtrinh = thumucchuongtrinhdangchay();
     datmacdinh(true);
     ganlenhtraodoi();
+    ganlenhtracngang();
 }
 
 bool ClumviraDoc::OnNewDocument() {

@@ -612,6 +612,28 @@ public:
     // Binds the seven commands above to their ids in the document's routing.
     void ganlenhtraodoi();
 
+    // --- Cross-section commands ---------------------------------------------------
+    void OnTracngangTaomatcatmoi();            // 32772: new section (F3)
+    void OnBinhdoTaomatcatmoi();               // 33188: the same from the plan
+    void OnTracngangSuamatcathienhanh();       // 32773: edit the current section (F4)
+    void OnTracngangXoamatcathienhanh();       // 32781: delete the current section
+    void OnTracngangTimmatcat();               // 32855: current section by number
+    void OnEditXoatheolytrinh();               // 33049: delete inside a chainage range
+    void OnTracngangThietkenhieucatngang();    // 32783: batch design
+    void OnTracngangNhapthongso();             // 32785: cross-section settings (F8)
+    void OnEditNhapchieudaicayso();            // 32788: kilometre lengths
+    void OnTracngangNangcaodotunhien();        // 32859: raise the natural ground
+    void OnTracngangTinhmucsosanh();           // 32861: datum below the centre ground
+    void OnTracngangThietkecongngangduong();   // 33215: culvert of the current section
+    void OnEditSualytrinh();                   // 33259: chainage shift over a range
+    // Reports the first pair of neighbouring sections at one chainage and makes
+    // the second of them current.
+    void kiemtratracngangtrung();
+    // Removes section k (1..sotracngang): later sections move down one place.
+    void xoamatcat(int k);
+    // Binds the cross-section commands above to their ids.
+    void ganlenhtracngang();
+
     // --- Profile and route rebuilds -------------------------------------------------
     // Tidies the profile lists and rebuilds the station and design-elevation tables.
     void tinhtoantracdoc();

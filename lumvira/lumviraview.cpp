@@ -58,6 +58,7 @@ ClumviraView::ClumviraView() {
     onCommand(cmd::FilePrint, [this] { OnFilePrint(); });
     onCommand(cmd::FilePrintDirect, [this] { OnFilePrintDirect(); });
     onCommand(cmd::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    ganlenhtracngang();
     ganlenhtrinhbaytracngang();
 }
 

@@ -62,6 +62,23 @@ public:
     void datcaochutracngang(int cao);
     void buoccaochutracngang(int huong);
 
+    // --- Cross-section commands of the view ----------------------------------------
+    void OnTracngangXoanhieumatcat();            // 32851: delete sections i..j
+    void OnTracngangTkranhtheocdvai();           // 32834: ditch bottoms below the shoulders
+    void OnTracngangTkranhtheocdchantaluy();     // 32836: ditch bottoms below the toes
+    void OnTracngangDichtimduongtunhien();       // 32863: shift the natural ground sideways
+    void OnTracngangChonranhbentrai();           // 32841: left ditch on or off
+    void OnTracngangChonranhbenphai();           // 32843: right ditch on or off
+    // Function keys sent by the accelerators: the command of the active sheet.
+    void OnPhimF3();                             // 33189
+    void OnPhimF4();                             // 33190
+    void OnPhimDelete();                         // 33191
+    void OnPhimF7();                             // 33193
+    void OnPhimF8();                             // 33180
+    void OnPhimCtrlG();                          // 33199
+    // Binds the commands and keys above to their ids.
+    void ganlenhtracngang();
+
     // --- Painting and printing ---------------------------------------------------
     void onPaint(lv::gdi::DC& dc) override;
     // Print (57607), print directly (57608, also the command line's /p) and

@@ -1,5 +1,7 @@
 #include "mainfrm.h"
 
+#include "lenhtracngang/menu_tracngang.h"
+#include "menu_tracngang.h"
 #include "ui/commandids.h"
 
 using lv::Str;
@@ -107,7 +109,7 @@ Menu makeMenu128() {
                       menuItem(32907, Str("Xem Bản &Vẽ Phần Bình Đồ\tF5")),
                   }),
         // The sheet popups are filled by the commands of their sheets.
-        menuPopup(Str("Trắc &Ngang"), {}),
+        popupTracNgang(),
         menuPopup(Str("Tr&ắc Dọc"), {}),
         menuPopup(Str("&Bình Đồ"), {}),
         menuPopup(Str("&Khối Lượng"), {}),
@@ -149,6 +151,7 @@ AcceleratorTable makeAccelerators128() {
         {"F5", 32921},
     };
     for (const auto& k : keys) t.add(Str(k.key), k.command);
+    lumvira::lenhtracngang::themPhimTracNgang(t);
     return t;
 }
 
