@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "gdi/print_qt.h"
+#include "khoiluong/lenh_khoiluong.h"
 #include "lumvira.h"
 #include "lumviradoc.h"
 #include "mainfrm.h"
@@ -58,6 +59,7 @@ ClumviraView::ClumviraView() {
     onCommand(cmd::FilePrint, [this] { OnFilePrint(); });
     onCommand(cmd::FilePrintDirect, [this] { OnFilePrintDirect(); });
     onCommand(cmd::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
 }

@@ -1,5 +1,6 @@
 #include "mainfrm.h"
 
+#include "khoiluong/lenh_khoiluong.h"
 #include "lenhtracngang/menu_tracngang.h"
 #include "menu_tracngang.h"
 #include "ui/commandids.h"
@@ -112,7 +113,7 @@ Menu makeMenu128() {
         popupTracNgang(),
         menuPopup(Str("Tr&ắc Dọc"), {}),
         menuPopup(Str("&Bình Đồ"), {}),
-        menuPopup(Str("&Khối Lượng"), {}),
+        khoiluong::popupKhoiLuong(),
         menuItem(32914, Str("<<&Left")),
         menuItem(32916, Str("&Right>>")),
         menuItem(32918, Str("&Up")),
@@ -149,6 +150,10 @@ AcceleratorTable makeAccelerators128() {
         {"Ctrl+V", 57637},        {"Shift+Insert", 57637}, {"Alt+Backspace", 57643}, {"Shift+F6", 57681},
         // The sheet switch.
         {"F5", 32921},
+        // Quantities: the summary and the spreadsheet tables (Alt+5 writes the one-table file).
+        {"F2", 32870},            {"Alt+0", 33230},        {"Alt+5", 33230},    {"Alt+Num5", 33230},
+        {"Alt+1", 32875},         {"Alt+Num1", 32875},     {"Alt+2", 32877},    {"Alt+Num2", 32877},
+        {"Alt+3", 32879},         {"Alt+Num3", 32879},     {"Alt+4", 32881},    {"Alt+Num4", 32881},
     };
     for (const auto& k : keys) t.add(Str(k.key), k.command);
     lumvira::lenhtracngang::themPhimTracNgang(t);
