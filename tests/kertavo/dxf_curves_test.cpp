@@ -65,6 +65,20 @@ TEST(ProfileCurves, PointsOnAVerticalCurve) {
     EXPECT_EQ(yo, 0.0f);
 }
 
+TEST(ProfileCurves, AngleTextsInRadians) {
+    const double deg = 3.14159265358979 / 180;
+    const struct {
+        const char* text;
+        double degrees;
+    } cases[] = {
+        {"90", 90},          {"90d00'00\"", 90}, {"-0d30'00", -0.5},     {"30D30'", 30.5},
+        {"30d15", 30 + 15.0 / 3600}, {"12.5", 12.5}, {"05d", 5}, {"5d", 0}, {"d30", 0}, {"abc", 0},
+    };
+    const dlgselectiontd d;
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(d.do_radian(Str(c.text)), float(c.degrees * deg)) << c.text;
+    EXPECT_EQ(d.do_radian(Str("90")), 1.5707964f);
+}
+
 TEST(ProfileCurves, ElementsOfACircularCurve) {
     const dlgselectiontd d;
     float P = 0, T = 0, K2 = 0;

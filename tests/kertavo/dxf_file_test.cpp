@@ -117,12 +117,13 @@ TEST(DxfFile, TailClosesTheEntitiesAndEndsWithEof) {
 
 TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
     const std::string path = tempPath("empty.dxf");
+    const kertavo::testing::RemovedAtEnd removed{path};
     bool crlf = false;
     const Lines l = crlfLines(writeFile(path, [](File* f) {
                                   const dlgselectiontd d;
                                   d.dxfdaufile(f);
                                   d.dxfcuoifile(f);
-                              }),
+                              }, true),
                               &crlf);
     ASSERT_EQ(l.size(), 3189u + 2641u);
     EXPECT_EQ(Lines(l.begin() + 3187, l.begin() + 3190), (Lines{"ENTITIES", "  0", "ENDSEC"}));
@@ -136,6 +137,7 @@ TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
 // and is raised before every writer call.
 TEST(DxfFile, ASmallExportIsAcceptedWithEveryEntityInModelSpace) {
     const std::string path = tempPath("small.dxf");
+    const kertavo::testing::RemovedAtEnd removed{path};
     int written = 0;
     const Lines l = crlfLines(writeFile(path, [&](File* f) {
         const dlgselectiontd p;
@@ -157,7 +159,7 @@ TEST(DxfFile, ASmallExportIsAcceptedWithEveryEntityInModelSpace) {
         s.dxftextthietke90(f, 10, 110, 2, Str("1.50"), ++handle);
         p.dxfcuoifile(f);
         written = handle - 9000;
-    }));
+    }, true));
     ASSERT_EQ(written, 11);
     // Handles 9001 on, in order, none of them a handle of the head or tail.
     Lines handles;

@@ -36,15 +36,31 @@ inline std::string tempPath(const std::string& name) {
         .string();
 }
 
-// Runs fill on a fresh file and returns its bytes.
-inline std::string writeFile(const std::string& path, const std::function<void(lv::TextFileWriter*)>& fill) {
+// Removes a file when the test is done with it.
+struct RemovedAtEnd {
+    std::string path;
+    ~RemovedAtEnd() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
+// Runs fill on a fresh file and returns its bytes; the file is removed unless
+// the caller keeps it for a further check.
+inline std::string writeFile(const std::string& path, const std::function<void(lv::TextFileWriter*)>& fill,
+                             bool keep = false) {
     {
         lv::TextFileWriter f(path);
         fill(&f);
         f.close();
     }
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!keep) RemovedAtEnd{path};
+    return bytes;
 }
 
 // The lines of a file's bytes; every line must end with CR LF.
