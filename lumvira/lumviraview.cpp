@@ -152,6 +152,10 @@ void ClumviraView::onPaint(lv::gdi::DC& dc) {
         vetrangtracngang(dc);
         return;
     }
+    if (d->chedotracdoc == 1) {
+        lumvira::VeTracDoc(dc, *d, this).ve();
+        return;
+    }
     dc.setMapMode(lv::gdi::MapMode::LoMetric);
     vetieude(dc, 100, -150, 60);
 }
@@ -179,6 +183,8 @@ void ClumviraView::beginPrinting(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     } else if (d->chedotracdoc == 1) {
         caotrangtd = dc.vertSizeMm() * 10;
         rongtrangtd = dc.horzSizeMm() * 10;
+        sotrangtd = lumvira::demsotrangtracdoc(*d, rongtrangtd);
+        info.maxPage = sotrangtd;
     }
 }
 
@@ -202,6 +208,11 @@ void ClumviraView::printPage(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     if (d->chedobinhdo == 1) return;
     if (d->chedotracngang == 1) {
         intrangtracngang(dc, info.currentPage);
+        return;
+    }
+    if (d->chedotracdoc == 1) {
+        ClumviraDoc& doc = *GetDocument();
+        lumvira::VeTracDoc(dc, doc, lumvira::TrangInTracDoc{trangtd, rongtrangtd, caotrangtd}).ve();
         return;
     }
     vetieude(dc, 200, -200, 60);

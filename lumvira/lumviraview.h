@@ -8,11 +8,13 @@
 // every printed page show the project's title and the active sheet.
 #include "gdi/print.h"
 #include "ui/view.h"
+#include "vetracdoc.h"
 
 class ClumviraDoc;
 class CMainFrame;
 
-class ClumviraView : public lv::ui::View, public lv::gdi::Printable {
+// The profile edit-mode flags are members of the view (CheDoSuaTracDoc).
+class ClumviraView : public lv::ui::View, public lv::gdi::Printable, public lumvira::CheDoSuaTracDoc {
 public:
     ClumviraView();
 

@@ -1,0 +1,901 @@
+// The profile sheet painter: frame, band rows, lines, texts, ditches,
+// structures, culvert, straight lines, edit markers, ruler and band table.
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+#include "dlgselectiontd.h"
+#include "lumviradoc.h"
+#include "text/format.h"
+#include "text/number.h"
+#include "vetracdoc.h"
+
+using lv::Str;
+using lv::gdi::Color;
+using lv::gdi::Pen;
+using lv::gdi::PenStyle;
+using lv::gdi::Point;
+namespace colors = lv::gdi::colors;
+namespace align = lv::gdi::align;
+
+namespace lumvira {
+
+namespace {
+
+inline size_t z(int i) { return static_cast<size_t>(i); }
+inline int t(double v) { return static_cast<int>(v); }
+inline Point p(double x, double y) { return {t(x), t(y)}; }
+
+const kertavo::dlgselectiontd& dinhdang() {
+    static const kertavo::dlgselectiontd f;
+    return f;
+}
+
+Str doichuoi(int sole, double v) { return dinhdang().doichuoi(sole, static_cast<float>(v)); }
+
+constexpr Color kTim = colors::magenta;
+
+} // namespace
+
+int bacphongto(float zoom) {
+    for (size_t i = 0; i < kThangPhongTo.size(); ++i)
+        if (zoom == kThangPhongTo[i]) return static_cast<int>(i);
+    return -1;
+}
+
+int demsotrangtracdoc(const ClumviraDoc& d, int rongtrang) {
+    const int rong = rongtrang - d.chuatd[2] - d.chuatd[1];
+    if (rong <= 0) return 1;
+    return (d.maxghichu * 10 + d.rongghichu * 10) / rong + 2;
+}
+
+VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const CheDoSuaTracDoc* chedo)
+    : dc_(dc), d_(d), tinhtoan_([&d] { d.tinhtoantracdoc(); }), chedo_(chedo), giay_(false) {}
+
+VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const TrangInTracDoc& trang)
+    : dc_(dc), d_(d), tinhtoan_([&d] { d.tinhtoantracdoc(); }), trang_(trang), giay_(true) {}
+
+// ------------------------------------------------------------------ frame
+
+double VeTracDoc::X(double c) const {
+    if (giay_) return (c - d_.gocxtd) * 10000.0 / d_.tylextd + gocxin_;
+    return (c - d_.gocxtd) * 1000.0 / d_.tylextd * d_.phongtotd + d_.dichxtd;
+}
+
+double VeTracDoc::Y(double e, double muc) const {
+    if (giay_) return (e - muc) * 10000.0 / d_.tyleytd + gocyin_;
+    return (e - muc) * 1000.0 / d_.tyleytd * d_.phongtotd + d_.dichytd;
+}
+
+int VeTracDoc::hcao(int i) const { return d_.caodongbang[z(i)]; }
+bool VeTracDoc::hienhang(int i) const { return hcao(i) >= 1; }
+
+double VeTracDoc::M(int i) const {
+    if (giay_) return yd_ - b_[z(i)] + 5.0 * hcao(i);
+    return yd_ - b_[z(i)] + (hcao(i) / 2) * static_cast<double>(d_.phongtotd);
+}
+
+int VeTracDoc::C(int i) const { return yd_ - (b_[z(i - 1)] + b_[z(i)]) / 2; }
+
+void VeTracDoc::tinhdaybang() {
+    b_[0] = 0;
+    for (int i = 1; i <= 18; ++i) {
+        if (hienhang(i)) b_[z(i)] = giay_ ? b_[z(i - 1)] + 10 * hcao(i) : t(b_[z(i - 1)] + hcao(i) * u_);
+        else b_[z(i)] = b_[z(i - 1)];
+    }
+}
+
+int VeTracDoc::somucsosanh() const { return d_.sodoanmss; }
+
+bool VeTracDoc::trongdoan(int k, double c) const {
+    return d_.doanmss_x[z(k)] <= c && c <= d_.doanmss_x[z(k + 1)];
+}
+
+double VeTracDoc::mucdoan(int k) const { return d_.doanmss_y[z(k)]; }
+
+void VeTracDoc::chu(double x, double y, const Str& s) { dc_.textOut(p(x, y), s); }
+
+void VeTracDoc::duong(double x1, double y1, double x2, double y2) {
+    dc_.moveTo(p(x1, y1));
+    dc_.lineTo(p(x2, y2));
+}
+
+void VeTracDoc::chonbut(int i) { dc_.selectPen(but_[z(i)]); }
+void VeTracDoc::chonfont(bool xoay) { dc_.selectFont(xoay ? fontxoay_ : fontngang_); }
+
+void VeTracDoc::caidat() {
+    u_ = giay_ ? 10.0 : static_cast<double>(d_.phongtotd);
+    const lv::LogFont& f = d_.fonttracdoc;
+    if (giay_) {
+        // The rebuild comes first on paper: the page origin needs the band rows.
+        tinhtoan_();
+        dc_.setMapMode(lv::gdi::MapMode::LoMetric);
+        dc_.setBkMode(lv::gdi::BkMode::Transparent);
+        dc_.setTextColor(colors::blue);
+        h_ = std::abs(t(f.lfHeight * 3.5));
+        d_.caochutd = h_;
+        fontxoay_ = lv::LogFont{};
+        fontxoay_.lfHeight = h_;
+        fontxoay_.lfWidth = f.lfWidth;
+        fontxoay_.lfEscapement = 2700;
+        fontxoay_.lfWeight = f.lfWeight;
+        fontxoay_.lfItalic = f.lfItalic;
+        fontxoay_.lfUnderline = f.lfUnderline;
+        fontxoay_.lfStrikeOut = f.lfStrikeOut;
+        fontxoay_.lfCharSet = f.lfCharSet;
+        fontxoay_.lfClipPrecision = 16;
+        fontxoay_.lfQuality = 2;
+        fontxoay_.lfPitchAndFamily = 18;
+        fontxoay_.lfFaceName = f.lfFaceName;
+        fontngang_ = f;
+        fontngang_.lfHeight = h_;
+        fontngang_.lfEscapement = 0;
+    } else {
+        dc_.setMapMode(lv::gdi::MapMode::LoEnglish);
+        dc_.setBkMode(lv::gdi::BkMode::Transparent);
+        dc_.fillSolidRect(dc_.clientRect(), colors::black);
+        dc_.setTextColor(colors::yellow);
+        const int bac = bacphongto(d_.phongtotd);
+        if (bac >= 0) d_.caochutd = t(f.lfHeight * kHeSoChu[z(bac)]);
+        h_ = d_.caochutd;
+        fontxoay_ = f;
+        fontxoay_.lfHeight = h_;
+        fontxoay_.lfEscapement = 2700;
+        fontngang_ = f;
+        fontngang_.lfHeight = h_;
+        fontngang_.lfEscapement = 0;
+    }
+    const int w = giay_ ? 3 : 1;
+    but_[1] = Pen{PenStyle::Solid, w, giay_ ? colors::blue : colors::green};
+    but_[2] = Pen{PenStyle::Solid, giay_ ? 3 : 2, colors::red};
+    but_[3] = Pen{PenStyle::Solid, w, colors::blue};
+    but_[4] = Pen{PenStyle::Solid, w, colors::red};
+    but_[5] = Pen{PenStyle::Dot, w, giay_ ? colors::blue : colors::green};
+    but_[6] = Pen{PenStyle::Dot, w, colors::red};
+    but_[7] = Pen{PenStyle::Solid, w, giay_ ? colors::blue : kTim};
+    but_[8] = Pen{PenStyle::Solid, w, giay_ ? kTim : colors::cyan};
+    chonbut(3);
+    chonfont(false);
+    tinhdaybang();
+    if (giay_) {
+        const int trai = d_.chuatd[2], phai = d_.chuatd[1], duoi = d_.chuatd[0];
+        gocxin_ = d_.rongghichu * 10 + trai - (trang_.trang - 1) * (trang_.rongtrang - trai - phai);
+        gocyin_ = b_[18] + duoi - trang_.caotrang;
+        x0_ = gocxin_;
+        yd_ = gocyin_;
+    } else {
+        x0_ = d_.dichxtd;
+        yd_ = d_.dichytd;
+        tinhtoan_();
+    }
+    dc_.setTextAlign(align::baseline | align::center);
+}
+
+void VeTracDoc::ve() {
+    // Everything the sheet changes on the context is put back at the end; on
+    // paper the mapping set for the page stays.
+    const lv::gdi::MapMode truoc = dc_.mapMode();
+    {
+        lv::gdi::SavedState giu(dc_);
+        caidat();
+        vehanggiatri();
+        chonbut(4);
+        chonfont(false);
+        vehangdodoc();
+        dc_.setTextAlign(align::baseline | align::center);
+        vehangthangcong();
+        vechu();
+        veduongtnvatk();
+        chonbut(4);
+        dc_.setTextAlign(align::baseline | align::left);
+        vecongtrinh();
+        veranh(true);
+        veranh(false);
+        vecongdoc();
+        veduongthang();
+        vedanhdau();
+        vethuocdong();
+        vebang();
+    }
+    if (giay_) dc_.setMapMode(lv::gdi::MapMode::LoMetric);
+    else dc_.setMapMode(truoc);
+}
+
+// ---------------------------------------------------------------- grade cell
+
+void VeTracDoc::veodoc(int hang, double a, double b, KieuDoc kieu, const Str& doc, const Str& dai, bool manhinh) {
+    if (b == a) return;
+    const double L = b - a;
+    const double m = M(hang);
+    const double tren = yd_ - b_[z(hang - 1)];
+    const double duoi = yd_ - b_[z(hang)];
+    const double ha = std::abs(h_);
+    const bool man = manhinh || !giay_;
+    switch (kieu) {
+    case KieuDoc::Len:
+        chu(X(a + L / (man ? 3.0 : 3.3)), man ? m : m + 0.25 * ha, doc);
+        chu(X(a + 2 * L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
+        duong(X(a), duoi, X(b), tren);
+        break;
+    case KieuDoc::Xuong:
+        chu(X(a + 2 * L / 3), man ? m : m + 0.25 * ha, doc);
+        chu(X(a + L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
+        duong(X(a), tren, X(b), duoi);
+        break;
+    case KieuDoc::Bang:
+        chu(X(a + L / 2), man ? m + 0.3 * ha : m + 0.25 * ha, doc);
+        chu(X(a + L / 2), man ? m - 0.9 * ha : m - 0.95 * ha, dai);
+        duong(X(a), m, X(b), m);
+        break;
+    }
+}
+
+void VeTracDoc::veodoc(int hang, double a, double za, double b, double zb, bool manhinh) {
+    if (b == a) return;
+    const KieuDoc k = zb > za ? KieuDoc::Len : (zb < za ? KieuDoc::Xuong : KieuDoc::Bang);
+    veodoc(hang, a, b, k, doichuoi(d_.soletd, std::abs((zb - za) / (b - a) * 100)), doichuoi(d_.soletd, std::abs(b - a)),
+           manhinh);
+}
+
+// ------------------------------------------------------------ value rows
+
+void VeTracDoc::vehanggiatri() {
+    const double ha = std::abs(h_);
+    const double hangchu = giay_ ? 0.3 * ha : ha / 2.5;
+    chonfont(false);
+    if (hienhang(14)) {
+        if (d_.socaodotn >= 2) {
+            for (int k = 1; k < d_.socaodotn; ++k) {
+                const double a = d_.caodotn_x[z(k)], b = d_.caodotn_x[z(k + 1)];
+                if (std::abs(b - a) > 0.005)
+                    chu(X((a + b) / 2), M(14) - hangchu, dinhdang().doichuoibo0(static_cast<float>(b - a)));
+            }
+        }
+        for (int k = 1; k <= d_.socaodotn; ++k) {
+            const double x = X(d_.caodotn_x[z(k)]);
+            duong(x, yd_ - b_[13], x, yd_ - b_[14]);
+        }
+    }
+    if (hienhang(16))
+        for (int k = 1; k <= d_.sococtd; ++k) chu(X(d_.lytrinhcoctd[z(k)]), M(16) - hangchu, d_.tencoctd[z(k)]);
+    if (hienhang(17))
+        for (int k = 1; k <= d_.soduongcongnam; ++k)
+            chu(X(d_.dc_lytrinhphangiac[z(k)]), M(17) - hangchu, d_.dc_ten[z(k)]);
+
+    chonfont(true);
+    const auto xxoay = [&](double c) { return giay_ ? X(c) + 0.28 * ha : X(c) + std::abs(h_) / 2; };
+    if (hienhang(13))
+        for (int k = 1; k <= d_.socaodotn; ++k)
+            chu(xxoay(d_.caodotn_x[z(k)]), C(13), doichuoi(d_.soletd, d_.caodotn_y[z(k)]));
+    if (hienhang(15))
+        for (int k = 1; k <= d_.socaodotn; ++k) {
+            const float c = d_.caodotn_x[z(k)];
+            float v = c;
+            if (d_.lytrinhtuongdoi) {
+                int km = 0;
+                v = d_.doilytrinhrakm(c, km);
+            }
+            chu(xxoay(c), C(15), doichuoi(d_.soletd, v));
+        }
+    if (giay_) dc_.setTextColor(colors::red);
+    if (hienhang(12))
+        for (int k = 1; k <= d_.socaodotk; ++k)
+            chu(xxoay(d_.caodotk_x[z(k)]), C(12), doichuoi(d_.soletd, d_.caodotk_y[z(k)]));
+}
+
+// ------------------------------------------------------------ grade row
+
+void VeTracDoc::vehangdodoc() {
+    if (!hienhang(11)) return;
+    const double ha = std::abs(h_);
+    const double tren = yd_ - b_[10], duoi = yd_ - b_[11];
+    const double m = M(11);
+    const int giua = C(11);
+    for (int k = 1; k < d_.sodiemtieptk; ++k) {
+        const double a = d_.diemtieptk_x[z(k)], za = d_.diemtieptk_y[z(k)];
+        const double b = d_.diemtieptk_x[z(k + 1)], zb = d_.diemtieptk_y[z(k + 1)];
+        const int kieu = t(d_.diemtieptk_z[z(k)]);
+        duong(X(a), tren, X(a), duoi);
+        duong(X(b), tren, X(b), duoi);
+        if (kieu == 0) {
+            veodoc(11, a, za, b, zb, false);
+            continue;
+        }
+        if (kieu != 1 && kieu != 2) continue;
+        const double xg = X((a + b) / 2);
+        for (int j = 2; j <= d_.sodinhtk - 1; ++j) {
+            const double c = d_.lytrinhtk[z(j)];
+            if (!(a < c && c < b)) continue;
+            const double R = d_.bankinhdcdung[z(j)], T = d_.tiepcudcdung[z(j)];
+            const Str r = lv::format("R=%.2f", R), tt = lv::format("T=%.2f", T);
+            if (T >= 25) {
+                const double y = kieu == 1 ? (giay_ ? m + 0.25 * ha : m) : (giay_ ? m - 0.95 * ha : m - ha / 1.5);
+                chu(xg, y, lv::format("R=%.2f T=%.2f", R, T));
+            } else if (kieu == 1) {
+                chu(xg, m + 0.3 * ha, r);
+                chu(xg, giay_ ? m - 0.8 * ha : m - 0.9 * ha, tt);
+            } else {
+                chu(xg, giay_ ? m + 0.3 * ha : m + 0.2 * ha, tt);
+                chu(xg, giay_ ? m - 0.8 * ha : m - ha, r);
+            }
+        }
+        const double y1 = kieu == 1 ? tren : duoi;
+        const double y3 = kieu == 1 ? duoi : tren;
+        const Point pts[7] = {p(X(a), y1),         p(X(a), giua),         p(X(a + (b - a) / 3), y3),
+                              p(X((a + b) / 2), y3), p(X(a + 2 * (b - a) / 3), y3), p(X(b), giua),
+                              p(X(b), y1)};
+        dc_.polyline(pts);
+    }
+}
+
+// ------------------------------------------------- straights and curves row
+
+void VeTracDoc::vehangthangcong() {
+    if (giay_) dc_.setTextColor(colors::blue);
+    const double ha = std::abs(h_);
+    const int c = C(18);
+    const auto& tdc = d_.tduongcong;
+    if (hienhang(18)) {
+        for (int i = 1; i <= d_.soduongcongnam; ++i) {
+            const double x = X(d_.dc_lytrinhphangiac[z(i)]);
+            const Str I = d_.dc_goc[z(i)];
+            const float goc = dinhdang().do_radian(I);
+            const double R = d_.dc_bankinh[z(i)];
+            if (R <= 0.01) {
+                if (goc < 0) chu(x, c + 0.5 * ha, lv::format("I=%s", I.mid(1)));
+                else chu(x, c - 1.5 * ha, lv::format("I=%s", I));
+                continue;
+            }
+            const int sole = d_.soletd;
+            const Str gocchu = goc > 0 ? I : I.mid(1);
+            const Str r = dinhdang().doichuoibo0(sole, static_cast<float>(R));
+            Str dong1;
+            if (d_.dc_lchuyentiep[z(i)] > 0)
+                dong1 = lv::format("I=%s %s%s %s%s", gocchu, tdc[0], r, tdc[2],
+                                   dinhdang().doichuoibo0(sole, d_.dc_lchuyentiep[z(i)]));
+            else if (d_.dc_lnoisieucao[z(i)] > 0)
+                dong1 = lv::format("I=%s %s%s %s%s", gocchu, tdc[0], r, tdc[3],
+                                   dinhdang().doichuoibo0(sole, d_.dc_lnoisieucao[z(i)]));
+            else dong1 = lv::format("I=%s %s%s", gocchu, tdc[0], r);
+            const double W = lv::toDouble(d_.dc_morong[z(i)].units());
+            const Str dong2 = lv::toDouble(d_.dc_sieucao[z(i)].units()) > 0.01
+                                  ? lv::format("%s%0.2f %s%s KT/2=%.2f", tdc[4], W, tdc[5], d_.dc_sieucao[z(i)],
+                                               d_.dc_kt2[z(i)])
+                                  : lv::format("%s%0.2f KT/2=%.2f", tdc[4], W, d_.dc_kt2[z(i)]);
+            const Str dong3 = lv::format("P=%.2f T=%.2f", d_.dc_p[z(i)], d_.dc_t[z(i)]);
+            if (goc > 0) {
+                chu(x, c + 0.6 * ha, dong1);
+                chu(x, c - 0.5 * ha, dong2);
+                chu(x, c - 1.7 * ha, dong3);
+            } else {
+                chu(x, c + ha, dong1);
+                chu(x, c - 0.2 * ha, dong2);
+                chu(x, c - 1.4 * ha, dong3);
+            }
+        }
+    }
+    // The band's points: kind in the first field, chainage in the second.
+    const int n = d_.sodiemdcnam;
+    if (n < 2) return;
+    const auto lytrinh = [&](int k) { return static_cast<double>(d_.diemdcnam_y[z(k)]); };
+    dc_.moveTo(p(X(lytrinh(1)), c));
+    if (!hienhang(18)) return;
+    const double u = u_;
+    const double day = yd_ - b_[18], dinh = yd_ - b_[17];
+    for (int k = 1; k < n; ++k) {
+        const double xa = X(lytrinh(k)), xb = X(lytrinh(k + 1));
+        const auto qua = [&](double x, double y) { dc_.lineTo(p(x, y)); };
+        switch (t(d_.diemdcnam_x[z(k)])) {
+        case 0:
+            qua(xa, c);
+            qua(xb, c);
+            chu(X((lytrinh(k) + lytrinh(k + 1)) / 2), c + 0.5 * ha,
+                lv::format("L=%0.2f", lytrinh(k + 1) - lytrinh(k)));
+            break;
+        case 1:
+            qua(xa, c);
+            qua(xa, day + 2 * u);
+            qua(xa + u, day + u);
+            qua(xb - u, day + u);
+            qua(xb, day + 2 * u);
+            qua(xb, c);
+            break;
+        case 2:
+            qua(xa, c);
+            qua(xa, dinh - 2 * u);
+            qua(xa + u, dinh - u);
+            qua(xb - u, dinh - u);
+            qua(xb, dinh - 2 * u);
+            qua(xb, c);
+            break;
+        case 3:
+            qua(xa - 1.8 * u, c);
+            qua(xa, c + 4 * u);
+            qua(xb + 1.8 * u, c);
+            break;
+        case 4:
+            qua(xa - 1.8 * u, c);
+            qua(xa, c - 4 * u);
+            qua(xb + 1.8 * u, c);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// ------------------------------------------------------------ profile texts
+
+void VeTracDoc::vechu() {
+    dc_.setTextAlign(giay_ ? (align::baseline | align::left) : (align::top | align::left));
+    const int bac = bacphongto(d_.phongtotd);
+    // A zoom off the ladder scales the texts like the sheet: 1.0 at zoom 3.
+    const double heso = bac >= 0 ? kHeSoChu[z(bac)] : d_.phongtotd / 3.0;
+    const lv::LogFont& f = d_.fontchutd;
+    for (int k = 1; k < somucsosanh(); ++k) {
+        for (int i = 1; i <= d_.sochutd; ++i) {
+            if (!trongdoan(k, d_.chutd_x[z(i)])) continue;
+            lv::LogFont ft = f;
+            ft.lfHeight = giay_ ? t(d_.chutd_cao[z(i)] * 3.5) : t(d_.chutd_cao[z(i)] * heso);
+            ft.lfEscapement = d_.chutd_goc[z(i)];
+            ft.lfWeight = d_.chutd_dam[z(i)];
+            ft.lfItalic = d_.chutd_nghieng[z(i)];
+            ft.lfUnderline = d_.chutd_gachchan[z(i)];
+            ft.lfStrikeOut = d_.chutd_gachngang[z(i)];
+            const lv::LogFont cu = dc_.selectFont(ft);
+            chu(X(d_.chutd_x[z(i)]), Y(d_.chutd_y[z(i)], mucdoan(k)), d_.chutd_noidung[z(i)]);
+            dc_.selectFont(cu);
+        }
+    }
+}
+
+// ------------------------------------------------ natural and design lines
+
+void VeTracDoc::diden(double x, double y) {
+    const double r = giay_ ? 7.0 : static_cast<double>(d_.phongtotd);
+    const lv::gdi::Brush cu = dc_.selectBrush(maudo_);
+    dc_.ellipse({t(x - r), t(y + r), t(x + r), t(y - r)});
+    dc_.selectBrush(cu);
+}
+
+void VeTracDoc::veduongtnvatk() {
+    const int n = somucsosanh();
+    const auto noi = [&](int so, const auto& xs, const auto& ys, int k) {
+        for (int i = 1; i < so; ++i) {
+            const double a = xs[z(i)], b = xs[z(i + 1)];
+            if (trongdoan(k, a) && trongdoan(k, b))
+                duong(X(a), Y(ys[z(i)], mucdoan(k)), X(b), Y(ys[z(i + 1)], mucdoan(k)));
+        }
+    };
+    const auto dong = [&](int so, const auto& xs, const auto& ys, int k) {
+        for (int i = 1; i <= so; ++i)
+            if (trongdoan(k, xs[z(i)])) duong(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)), X(xs[z(i)]), yd_);
+    };
+    chonbut(1);
+    for (int k = 1; k < n; ++k) noi(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k);
+    chonbut(5);
+    for (int k = 1; k < n; ++k) dong(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k);
+    chonbut(6);
+    for (int k = 1; k < n; ++k) noi(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k);
+    for (int k = 1; k < n; ++k) dong(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k);
+    for (int k = 1; k < n; ++k) {
+        for (int j = 1; j < d_.sodiemtieptk; ++j) {
+            const int kieu = t(d_.diemtieptk_z[z(j)]);
+            if ((kieu != 1 && kieu != 2) || !trongdoan(k, d_.diemtieptk_x[z(j)])) continue;
+            const double x1 = X(d_.diemtieptk_x[z(j)]), y1 = Y(d_.diemtieptk_y[z(j)], mucdoan(k));
+            const double x2 = X(d_.diemtieptk_x[z(j + 1)]), y2 = Y(d_.diemtieptk_y[z(j + 1)], mucdoan(k));
+            duong(x1, y1, x1, yd_);
+            duong(x2, y2, x2, yd_);
+            diden(x1, y1);
+            diden(x2, y2);
+        }
+    }
+    chonbut(2);
+    const double u = u_;
+    for (int k = 1; k < n; ++k) {
+        for (int i = 1; i <= d_.sodinhtkmss; ++i) {
+            if (!trongdoan(k, d_.dinhtkmss_x[z(i)])) continue;
+            const double x = X(d_.dinhtkmss_x[z(i)]), y = Y(d_.dinhtkmss_y[z(i)], mucdoan(k));
+            dc_.moveTo(p(x, y + 1.5 * u));
+            dc_.lineTo(p(x + 1.5 * u, y - 1.5 * u));
+            dc_.lineTo(p(x - 1.5 * u, y - 1.5 * u));
+            dc_.lineTo(p(x, y + 1.5 * u));
+        }
+    }
+    for (int k = 1; k < n; ++k) noi(d_.sodiemvetk, d_.diemvetk_x, d_.diemvetk_y, k);
+    if (!d_.vehieucd) return;
+    chonfont(true);
+    dc_.setTextAlign(align::baseline | align::center);
+    const double D = giay_ ? d_.kchieucdtktn * 9.0 : d_.kchieucdtktn * static_cast<double>(d_.phongtotd);
+    for (int k = 1; k < n; ++k) {
+        for (int i = 1; i <= d_.socaodotk; ++i) {
+            const float c = d_.caodotk_x[z(i)];
+            if (!trongdoan(k, c)) continue;
+            for (int j = 1; j <= d_.socaodotn; ++j) {
+                if (d_.caodotn_x[z(j)] != c) continue;
+                const double hieu = static_cast<double>(d_.caodotk_y[z(i)]) - d_.caodotn_y[z(j)];
+                const double y = Y(d_.caodotk_y[z(i)], mucdoan(k));
+                chu(X(c) + std::abs(h_) / 2, hieu >= 0 ? y + D : y - D, doichuoi(d_.soletd, hieu));
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------- structure markers
+
+void VeTracDoc::vecongtrinh() {
+    chonbut(4);
+    dc_.setTextAlign(align::baseline | align::left);
+    const double u = u_;
+    for (int s = 1; s < somucsosanh(); ++s) {
+        for (int j = 1; j <= d_.socongtrinh; ++j) {
+            const double c = d_.ct_lytrinh[z(j)];
+            if (!trongdoan(s, c)) continue;
+            const double x = X(c), y = Y(d_.ct_caodo[z(j)], mucdoan(s));
+            const Str& tren = d_.ct_chutren[z(j)];
+            const Str& duoi = d_.ct_chuduoi[z(j)];
+            const auto rong = [&](const Str& s2) { return s2.isEmpty() ? 0 : dc_.textExtent(s2).cx; };
+            const auto lamduong = [&] {
+                d_.caochutd = std::abs(d_.caochutd);
+                return d_.caochutd;
+            };
+            if (d_.ct_congtrinh[z(j)] == 1) {
+                const int H = lamduong();
+                chonfont(true);
+                dc_.moveTo(p(x, y));
+                dc_.lineTo(p(x - H / 4, y + H / 2));
+                dc_.lineTo(p(x + H / 4, y + H / 2));
+                dc_.lineTo(p(x, y));
+                dc_.lineTo(p(x, y + 1.5 * H));
+                if (!tren.isEmpty()) chu(x - 0.3 * H, y + 1.5 * H, tren);
+                if (!duoi.isEmpty()) chu(x + H, y + 1.5 * H, duoi);
+                dc_.lineTo(p(x, y + 1.5 * H + rong(tren)));
+                dc_.lineTo(p(x, y + 1.5 * H + rong(duoi)));
+            }
+            if (d_.ct_caodomatnuoc[z(j)] == 1) {
+                const int H = lamduong();
+                chonfont(false);
+                const double cao = giay_ ? 60.0 : 6 * u;
+                if (!tren.isEmpty()) chu(x + H, y + cao + H / 4, tren);
+                if (!duoi.isEmpty()) chu(x + H, giay_ ? y + 60 - (3 * H) / 4 : y + cao - (5 * H) / 4, duoi);
+                duong(x - H, y, x + H, y);
+                duong(x - (3 * H) / 4, y - H / 6, x + (3 * H) / 4, y - H / 6);
+                duong(x - H / 4, y - 2 * (H / 6), x + H / 4, y - 2 * (H / 6));
+                dc_.moveTo(p(x, y));
+                dc_.lineTo(p(x - H / 2, y + H / 4));
+                dc_.lineTo(p(x + H / 2, y + H / 4));
+                dc_.lineTo(p(x, y));
+                dc_.moveTo(p(x, y));
+                dc_.lineTo(p(x, y + cao));
+                dc_.lineTo(p(x + 2 * H, y + cao));
+                dc_.lineTo(p(x + H + rong(tren), y + cao));
+                dc_.lineTo(p(x + H + rong(duoi), y + cao));
+            }
+            if (d_.ct_moccaodo[z(j)] == 1) {
+                const int H = lamduong();
+                chonfont(false);
+                const int r = (3 * H) / 4;
+                const lv::gdi::Rect o{t(x - r), t(y + r), t(x + r), t(y - r)};
+                dc_.ellipse(o);
+                const lv::gdi::Brush cu = dc_.selectBrush(maudo_);
+                dc_.pie(o, p(x + r, y), p(x, y + r));
+                dc_.pie(o, p(x - r, y), p(x, y - r));
+                dc_.selectBrush(cu);
+                dc_.moveTo(p(x, y));
+                dc_.lineTo(p(x + 1.5 * H, y));
+                if (!tren.isEmpty()) chu(x + 1.5 * H, y + 0.3 * H, tren);
+                if (!duoi.isEmpty()) chu(x + 1.5 * H, y - 1.1 * H, duoi);
+                dc_.lineTo(p(x + 1.5 * H + rong(tren), y));
+                dc_.lineTo(p(x + 1.5 * H + rong(duoi), y));
+            }
+            if (d_.ct_cockm[z(j)] == 1) {
+                const int H = lamduong();
+                chonfont(false);
+                const int r = (3 * H) / 4;
+                const double yk = Y(d_.ct_caodo[z(j)], d_.gocytd);
+                const lv::gdi::Rect o{t(x - r), t(yk + r), t(x + r), t(yk - r)};
+                dc_.ellipse(o);
+                const lv::gdi::Brush cu = dc_.selectBrush(maudo_);
+                dc_.pie(o, p(x, yk + r), p(x, yk - r));
+                dc_.selectBrush(cu);
+                if (!tren.isEmpty()) chu(x + 0.7 * H, yk - 0.3 * H, tren);
+            }
+        }
+    }
+    h_ = d_.caochutd;
+}
+
+// ------------------------------------------------------------------ ditches
+
+void VeTracDoc::veranh(bool trai) {
+    const int hangP = trai ? 5 : 4;
+    const int hangE = trai ? 3 : 2;
+    const int n = trai ? d_.soranhtraitd : d_.soranhphaitd;
+    const auto& xs = trai ? d_.lytrinhranhtrai : d_.lytrinhranhphai;
+    const auto& zs = trai ? d_.caodoranhtrai : d_.caodoranhphai;
+    const auto& ks = trai ? d_.kieuranhtrai : d_.kieuranhphai;
+    const int ve = trai ? d_.veranhtrai : d_.veranhphai;
+    const double nuaH = std::abs(h_) / 2;
+
+    chonfont(true);
+    dc_.setTextAlign(align::baseline | align::center);
+    if (hienhang(hangP))
+        for (int i = 1; i <= n; ++i) chu(X(xs[z(i)]) + nuaH, C(hangP), doichuoi(d_.soletd, zs[z(i)]));
+    // Screen: the elevations found in the cross-sections; paper: at the stations.
+    const int ne = giay_ ? (trai ? d_.socaodoranhtrai : d_.socaodoranhphai) : (trai ? d_.somepmattrai : d_.somepmatphai);
+    using Day = std::span<const float>;
+    const Day ex = giay_ ? Day(trai ? d_.caodoranhtrai_x : d_.caodoranhphai_x) : Day(trai ? d_.mepmattrai_x : d_.mepmatphai_x);
+    const Day ey = giay_ ? Day(trai ? d_.caodoranhtrai_y : d_.caodoranhphai_y) : Day(trai ? d_.mepmattrai_y : d_.mepmatphai_y);
+    if (hienhang(hangE))
+        for (int j = 1; j <= ne; ++j) chu(X(ex[z(j)]) + nuaH, C(hangE), doichuoi(d_.soletd, ey[z(j)]));
+    if (!giay_) {
+        chonbut(4);
+        chonfont(false);
+        dc_.setTextAlign(align::baseline | align::center);
+        if (hienhang(hangE))
+            for (int j = 1; j < ne; ++j) veodoc(hangE, ex[z(j)], ey[z(j)], ex[z(j + 1)], ey[z(j + 1)], true);
+    }
+    dc_.setTextAlign(trai ? (align::bottom | align::left) : (align::top | align::left));
+    if (ve)
+        for (int i = 1; i <= n; ++i) {
+            int km = 0;
+            const float m = d_.doilytrinhrakm(xs[z(i)], km);
+            chu(X(xs[z(i)]), yd_, lv::format(" %d+%.2f ", km, m));
+        }
+    chonbut(4);
+    chonfont(false);
+    dc_.setTextAlign(align::baseline | align::center);
+    if (hienhang(hangP))
+        for (int i = 1; i < n; ++i)
+            if (ks[z(i)] == 1) veodoc(hangP, xs[z(i)], zs[z(i)], xs[z(i + 1)], zs[z(i + 1)], true);
+
+    if (!ve) return;
+    const int m = trai ? d_.soranhtraimss : d_.soranhphaimss;
+    const auto& vx = trai ? d_.ranhtraimss_x : d_.ranhphaimss_x;
+    const auto& vy = trai ? d_.ranhtraimss_y : d_.ranhphaimss_y;
+    const auto& vk = trai ? d_.ranhtraimss_z : d_.ranhphaimss_z;
+    for (int lan = 0; lan < 2; ++lan) {
+        chonbut(lan == 0 ? (trai ? 7 : 8) : 6);
+        for (int s = 1; s < somucsosanh(); ++s) {
+            for (int j = 1; j < m; ++j) {
+                if (t(vk[z(j)]) != 1) continue;
+                const double a = vx[z(j)], b = vx[z(j + 1)];
+                if (!(d_.doanmss_x[z(s)] <= a && b <= d_.doanmss_x[z(s + 1)])) continue;
+                const double ya = Y(vy[z(j)], mucdoan(s)), yb = Y(vy[z(j + 1)], mucdoan(s));
+                if (lan == 0) {
+                    duong(X(a), ya, X(b), yb);
+                } else {
+                    duong(X(a), ya, X(a), yd_);
+                    duong(X(b), yb, X(b), yd_);
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- culvert
+
+void VeTracDoc::vecongdoc() {
+    if (!d_.vecongdoc) return;
+    const int n = d_.sohoga;
+    const auto x = [&](int j) { return static_cast<double>(d_.lytrinhhoga[z(j)]); };
+    const auto w = [&](int j) { return static_cast<double>(d_.beronghoga[z(j)]); };
+    const auto dai = [&](int j) { return static_cast<float>((x(j) - x(j - 1)) - w(j) / 2 - w(j - 1) / 2); };
+    const int soDoan = somucsosanh();
+    chonbut(8);
+    for (int k = 1; k < soDoan; ++k)
+        for (int j = 1; j <= n; ++j) {
+            if (d_.vehoga[z(j)] == 0 || !trongdoan(k, x(j))) continue;
+            const double xt = X(x(j) - w(j) / 2), xp = X(x(j) + w(j) / 2);
+            const double yd = Y(d_.caododayhoga[z(j)], mucdoan(k)), yt = Y(d_.caododinhhoga[z(j)], mucdoan(k));
+            dc_.moveTo(p(xt, yt));
+            dc_.lineTo(p(xp, yt));
+            dc_.lineTo(p(xp, yd));
+            dc_.lineTo(p(xt, yd));
+            dc_.lineTo(p(xt, yt));
+        }
+    for (int k = 1; k < soDoan; ++k)
+        for (int j = 2; j <= n; ++j) {
+            if (d_.veongtrai[z(j)] == 0 || !trongdoan(k, x(j))) continue;
+            const double mk = mucdoan(k);
+            const double xa = X(x(j - 1) + w(j - 1) / 2), xb = X(x(j) - w(j) / 2);
+            const double b1 = d_.caodomiengcongphai[z(j - 1)], a2 = d_.caodomiengcongtrai[z(j)];
+            const double dk = d_.duongkinhtrong[z(j)];
+            dc_.moveTo(p(xa, Y(b1, mk)));
+            dc_.lineTo(p(xb, Y(a2, mk)));
+            dc_.lineTo(p(xb, Y(a2 + dk, mk)));
+            dc_.lineTo(p(xa, Y(b1 + dk, mk)));
+            dc_.lineTo(p(xa, Y(b1, mk)));
+        }
+    chonbut(6);
+    for (int k = 1; k < soDoan; ++k)
+        for (int j = 1; j <= n; ++j) {
+            if (d_.vehoga[z(j)] == 0 || !trongdoan(k, x(j))) continue;
+            duong(X(x(j)), Y(d_.caododayhoga[z(j)], mucdoan(k)), X(x(j)), yd_);
+        }
+    const int ha = std::abs(h_);
+    chonfont(true);
+    dc_.setTextAlign(align::baseline | align::center);
+    for (int j = 1; j <= n; ++j) {
+        if (d_.vehoga[z(j)] != 0) {
+            if (hienhang(6)) chu(X(x(j)) + ha / 2, C(6), doichuoi(d_.soletd, d_.caododinhhoga[z(j)]));
+            if (hienhang(7)) chu(X(x(j)) + ha / 2, C(7), doichuoi(d_.soletd, d_.caododayhoga[z(j)]));
+        }
+        if (hienhang(8)) {
+            chu(X(x(j)), C(8), doichuoi(d_.soletd, d_.caodomiengcongtrai[z(j)]));
+            chu(X(x(j)) + ha, C(8), doichuoi(d_.soletd, d_.caodomiengcongphai[z(j)]));
+        }
+    }
+    chonbut(4);
+    chonfont(false);
+    dc_.setTextAlign(align::baseline | align::center);
+    if (hienhang(8))
+        for (int j = 2; j <= n; ++j) {
+            if (d_.veongtrai[z(j)] == 0 || x(j) == x(j - 1)) continue;
+            const float L = dai(j);
+            const double b1 = d_.caodomiengcongphai[z(j - 1)], a2 = d_.caodomiengcongtrai[z(j)];
+            const KieuDoc kieu = a2 > b1 ? KieuDoc::Len : (a2 < b1 ? KieuDoc::Xuong : KieuDoc::Bang);
+            // Touching or overlapping manholes leave no pipe length to take a grade over.
+            const Str doc = L > 0 ? doichuoi(d_.soletd, std::abs(static_cast<float>((a2 - b1) / L * 100))) : Str("-");
+            veodoc(8, x(j - 1), x(j), kieu, doc, doichuoi(d_.soletd, std::abs(L)), true);
+        }
+    chonfont(true);
+    if (hienhang(9))
+        for (int j = 1; j <= n; ++j) {
+            float v = d_.lytrinhhoga[z(j)];
+            if (d_.lytrinhtuongdoi) {
+                int km = 0;
+                v = d_.doilytrinhrakm(v, km);
+            }
+            chu(X(x(j)) + ha / 2, C(9), doichuoi(d_.soletd, v));
+        }
+    chonfont(false);
+    if (hienhang(9))
+        for (int j = 2; j <= n; ++j)
+            chu(X(x(j - 1) + (x(j) - x(j - 1)) / 2), M(9) - ha / 2.5,
+                dinhdang().doichuoibo0(static_cast<float>(x(j) - x(j - 1))));
+    if (hienhang(10))
+        for (int j = 1; j <= n; ++j)
+            if (d_.vehoga[z(j)] != 0) chu(X(x(j)), M(10) - ha / 2.5, d_.tenhoga[z(j)]);
+    const double duoi = giay_ ? (10 * d_.kchieucdtktn) / 2 : (d_.kchieucdtktn / 2) * static_cast<double>(d_.phongtotd);
+    const double tren = giay_ ? (10 * d_.kchieucdtktn) / 3 : (d_.kchieucdtktn / 3) * static_cast<double>(d_.phongtotd);
+    for (int k = 1; k < soDoan; ++k)
+        for (int j = 2; j <= n; ++j) {
+            if (d_.veongtrai[z(j)] == 0 || !trongdoan(k, x(j))) continue;
+            const double m = (static_cast<double>(d_.caodomiengcongphai[z(j - 1)]) + d_.caodomiengcongtrai[z(j)]) / 2;
+            const double xm = X((x(j - 1) + x(j)) / 2);
+            chu(xm, Y(m, mucdoan(k)) - duoi, Str("L=") + doichuoi(d_.soletd, std::abs(dai(j))) + "m");
+            chu(xm, Y(m + d_.duongkinhtrong[z(j)], mucdoan(k)) + tren, d_.ghichucongtrai[z(j)]);
+        }
+}
+
+// ------------------------------------------------------- straight lines
+
+void VeTracDoc::veduongthang() {
+    const lv::gdi::Pen cu = dc_.pen();
+    for (int i = 1; i <= d_.soduongthangtd; ++i) {
+        const double x1 = d_.dttd_x1[z(i)], x2 = d_.dttd_x2[z(i)];
+        if (giay_) {
+            dc_.selectPen(Pen{PenStyle::Solid, d_.dttd_net[z(i)], colors::black});
+            duong(X(x1), Y(d_.dttd_y1[z(i)], d_.gocytd), X(x2), Y(d_.dttd_y2[z(i)], d_.gocytd));
+            dc_.selectPen(cu);
+            continue;
+        }
+        for (int k = 1; k < somucsosanh(); ++k) {
+            if (!trongdoan(k, x1)) continue;
+            dc_.selectPen(Pen{PenStyle::Solid, d_.dttd_net[z(i)], kTim});
+            duong(X(x1), Y(d_.dttd_y1[z(i)], mucdoan(k)), X(x2), Y(d_.dttd_y2[z(i)], mucdoan(k)));
+            dc_.selectPen(cu);
+        }
+    }
+}
+
+// ---------------------------------------------------------- edit markers
+
+void VeTracDoc::odanhdau(double x, double y) {
+    const lv::gdi::Rop2 cu = dc_.setROP2(lv::gdi::Rop2::Not);
+    dc_.rectangle({t(x - 5), t(y + 5), t(x + 5), t(y - 5)});
+    dc_.setROP2(cu);
+}
+
+void VeTracDoc::vedanhdau() {
+    if (giay_ || !chedo_) return;
+    const CheDoSuaTracDoc& f = *chedo_;
+    const int n = somucsosanh();
+    const auto moidoan = [&](int so, const auto& xs, const auto& ys) {
+        for (int k = 1; k < n; ++k)
+            for (int i = 1; i <= so; ++i)
+                if (trongdoan(k, xs[z(i)])) odanhdau(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)));
+    };
+    if (f.dangsuadodocongcong)
+        for (int j = 2; j <= d_.sohoga; ++j)
+            odanhdau(X((static_cast<double>(d_.lytrinhhoga[z(j - 1)]) + d_.lytrinhhoga[z(j)]) / 2), C(8));
+    if (f.dangsuahogacongdoc || f.dangxoahogacongdoc) moidoan(d_.sohoga, d_.lytrinhhoga, d_.caododinhhoga);
+    if (f.dangsuaranhbenphai || f.dangxoaranhbenphai) moidoan(d_.soranhphaitd, d_.lytrinhranhphai, d_.caodoranhphai);
+    if (f.dangsuaranhbentrai || f.dangxoaranhbentrai) moidoan(d_.soranhtraitd, d_.lytrinhranhtrai, d_.caodoranhtrai);
+    if (f.dangdichuyenduongthietke || f.dangxoaduongthietke || f.dangduongcongdung || f.dangsuaduongthietke)
+        moidoan(d_.sodinhtk, d_.lytrinhtk, d_.caodotk);
+    if (f.dangdichuyenduongtunhien || f.dangxoaduongtunhien || f.dangsuaduongtunhien)
+        moidoan(d_.sococtd, d_.lytrinhcoctd, d_.caodotntaicoc);
+    if (f.dangdichuyenvitricongtrinh || f.dangsuavitricongtrinh || f.dangxoavitricongtrinh)
+        moidoan(d_.socongtrinh, d_.ct_lytrinh, d_.ct_caodo);
+    if (f.dangdichuyenchu || f.dangsuachu || f.dangxoachu) moidoan(d_.sochutd, d_.chutd_x, d_.chutd_y);
+    if (f.dangsuaduongcongnam || f.dangxoaduongcongnam)
+        for (int i = 1; i <= d_.soduongcongnam; ++i) odanhdau(X(d_.dc_lytrinhphangiac[z(i)]), C(18));
+    if (f.dangdichuyenduongthang || f.dangxoaduongthang || f.dangsuaduongthang)
+        moidoan(d_.soduongthangtd, d_.dttd_x1, d_.dttd_y1);
+    if (f.dangsuamucsosanh || f.dangxoamucsosanh)
+        for (int k = 1; k < n; ++k) odanhdau(X(d_.doanmss_x[z(k)]), yd_);
+}
+
+// ----------------------------------------------------- ruler and datums
+
+void VeTracDoc::vethuocdong() {
+    chonbut(3);
+    chonfont(false);
+    dc_.setTextAlign(align::right | align::baseline);
+    const double u = u_;
+    const double x0 = x0_;
+    const double ha = std::abs(h_);
+    for (int i = 1; i <= d_.caothuocdong; ++i) {
+        const double y1 = yd_ + 10.0 * (i - 1) * u, y2 = yd_ + 10.0 * i * u;
+        dc_.rectangle({t(x0 - 2 * u), t(y2), t(x0), t(y1)});
+        chu(x0 - 2 * u - 0.5 * ha, y2, lv::format("%.2f", d_.gocytd + 10.0 * i * d_.tyleytd / 1000.0));
+        const lv::gdi::Brush cu = dc_.selectBrush(maudo_);
+        if (i % 2 == 1) dc_.rectangle({t(x0 - u), t(y2), t(x0), t(y1)});
+        else dc_.rectangle({t(x0 - 2 * u), t(y2), t(x0 - u), t(y1)});
+        dc_.selectBrush(cu);
+    }
+    for (int k = 1; k < somucsosanh(); ++k)
+        chu(X(d_.doanmss_x[z(k)]), giay_ ? yd_ + 2.0 : yd_ + 2 * u, lv::format("MSS: %.2f", d_.doanmss_y[z(k)]));
+    dc_.setTextAlign(align::baseline | align::center);
+}
+
+// ------------------------------------------------------------ band table
+
+void VeTracDoc::vebang() {
+    chonbut(3);
+    chonfont(false);
+    dc_.setTextAlign(align::baseline | align::center);
+    const double u = u_;
+    const double x0 = x0_;
+    const double ha = std::abs(h_);
+    const double trai = x0 - 1.5 * ha;
+    const double phai = x0 + d_.maxghichu * u;
+    // On paper the long lines go in pieces of 10 mm.
+    const auto dai = [&](double tu, double y) {
+        if (!giay_) {
+            duong(tu, y, phai, y);
+            return;
+        }
+        dc_.moveTo(p(tu, y));
+        for (double x = tu + 100; x < phai; x += 100) dc_.lineTo(p(x, y));
+        dc_.lineTo(p(phai, y));
+    };
+    const auto dongchu = [&](int i) { return yd_ - b_[z(i)] + (hcao(i) / 2) * u - ha / 2.5; };
+    dai(trai, yd_);
+    for (int i = 1; i <= 18; ++i) {
+        if (!hienhang(i)) continue;
+        dai(trai, yd_ - b_[z(i)]);
+        chu(x0 - std::abs(t(0.75 * h_)), dongchu(i), lv::format("%d", i));
+    }
+    duong(trai, yd_, trai, yd_ - b_[18]);
+    duong(x0, yd_, x0, yd_ - b_[18]);
+    if (giay_) {
+        const double xk = x0 - 10.0 * d_.rongghichu;
+        const double yt = -d_.chuatd[3];
+        duong(xk, yd_, xk, yt);
+        dai(xk, yt);
+    }
+    dc_.setTextAlign(align::baseline | align::left);
+    const double xc = x0 - d_.rongghichu * u;
+    duong(xc, yd_, x0, yd_);
+    for (int i = 1; i <= 18; ++i) {
+        if (!hienhang(i)) continue;
+        duong(xc, yd_ - b_[z(i)], x0, yd_ - b_[z(i)]);
+        chu(xc + std::abs(h_ / 2), dongchu(i), d_.tendongbang[z(i)]);
+    }
+    duong(xc, yd_, xc, yd_ - b_[18]);
+}
+
+} // namespace lumvira

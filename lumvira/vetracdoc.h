@@ -1,0 +1,139 @@
+#pragma once
+// The profile sheet: the profile drawing above its 18-row band table, painted
+// on the screen (0.01-inch units, zoom and pan of the document) or on one
+// printed page (0.1 mm, true to scale, pages side by side along the chainage).
+//
+// Everything is laid out in millimetres of the paper drawing and scaled by a
+// device factor u: the zoom on the screen, 10 on paper. Every coordinate is
+// computed in double precision and truncated toward zero once, after all its
+// offsets are added.
+#include <array>
+#include <functional>
+
+#include "gdi/dc.h"
+#include "text/str.h"
+
+class ClumviraDoc;
+
+namespace lumvira {
+
+// The profile's pick-an-item edit modes: each 1 while its mode is on. The
+// sheet marks, on the screen only, every item the active modes can pick.
+struct CheDoSuaTracDoc {
+    int dangsuadodocongcong = 0;
+    int dangsuahogacongdoc = 0, dangxoahogacongdoc = 0;
+    int dangsuaranhbenphai = 0, dangxoaranhbenphai = 0;
+    int dangsuaranhbentrai = 0, dangxoaranhbentrai = 0;
+    int dangdichuyenduongthietke = 0, dangxoaduongthietke = 0, dangduongcongdung = 0, dangsuaduongthietke = 0;
+    int dangdichuyenduongtunhien = 0, dangxoaduongtunhien = 0, dangsuaduongtunhien = 0;
+    int dangdichuyenvitricongtrinh = 0, dangsuavitricongtrinh = 0, dangxoavitricongtrinh = 0;
+    int dangdichuyenchu = 0, dangsuachu = 0, dangxoachu = 0;
+    int dangsuaduongcongnam = 0, dangxoaduongcongnam = 0;
+    int dangdichuyenduongthang = 0, dangxoaduongthang = 0, dangsuaduongthang = 0;
+    int dangsuamucsosanh = 0, dangxoamucsosanh = 0;
+};
+
+// The printed page being drawn: its number (from 1) and the paper size.
+struct TrangInTracDoc {
+    int trang = 1;
+    int rongtrang = 2100;   // 0.1 mm
+    int caotrang = 2970;    // 0.1 mm
+};
+
+// Zoom ladder of the profile and the plan, and the text factor of each rung.
+inline constexpr std::array<float, 8> kThangPhongTo{0.5f, 0.75f, 1.25f, 2.0f, 3.0f, 4.5f, 6.0f, 9.0f};
+inline constexpr std::array<double, 8> kHeSoChu{0.185, 0.25, 0.4, 0.633, 1.0, 1.45, 1.899, 2.7};
+// Index of the rung equal to zoom, -1 when the zoom is off the ladder.
+int bacphongto(float zoom);
+
+// Printed profile pages: (maxghichu x 10 + rongghichu x 10) / (paper width -
+// left and right margins) + 2; one page when the printable width is not positive.
+int demsotrangtracdoc(const ClumviraDoc& d, int rongtrang);
+
+class VeTracDoc {
+public:
+    // Screen: the profile of d with its zoom and pan; markers of the modes in
+    // chedo (none when null).
+    VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const CheDoSuaTracDoc* chedo);
+    // Paper: one printed page.
+    VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const TrangInTracDoc& trang);
+
+    // Rebuilds the profile lists and paints the whole sheet.
+    void ve();
+    // Replaces the rebuild run at the start of the paint (the document's
+    // tinhtoantracdoc): lets a caller paint lists it filled itself.
+    void dattinhtoan(std::function<void()> f) { tinhtoan_ = std::move(f); }
+
+    // Frame of the current paint (valid once ve() has set it up; the tests
+    // read it back).
+    bool giay() const { return giay_; }
+    double u() const { return u_; }
+    int x0() const { return x0_; }
+    int yd() const { return yd_; }
+    int H() const { return h_; }
+    int B(int i) const { return b_[static_cast<size_t>(i)]; }
+    double X(double lytrinh) const;
+    double Y(double caodo, double mucsosanh) const;
+    double M(int hang) const;
+    int C(int hang) const;
+    // Origin of the printed page.
+    int gocxin() const { return gocxin_; }
+    int gocyin() const { return gocyin_; }
+
+private:
+    void caidat();
+    void ketthuc();
+    void tinhdaybang();
+    bool hienhang(int i) const;
+    int hcao(int i) const;
+
+    // Band rows and items, in paint order.
+    void vehanggiatri();
+    void vehangdodoc();
+    void vehangthangcong();
+    void vechu();
+    void veduongtnvatk();
+    void vecongtrinh();
+    void veranh(bool trai);
+    void vecongdoc();
+    void veduongthang();
+    void vedanhdau();
+    void vethuocdong();
+    void vebang();
+
+    enum class KieuDoc { Len, Xuong, Bang };
+    // The grade cell of band row hang from chainage a to b; manhinh chooses the
+    // screen placements also on paper.
+    void veodoc(int hang, double a, double b, KieuDoc kieu, const lv::Str& doc, const lv::Str& dai, bool manhinh);
+    void veodoc(int hang, double a, double za, double b, double zb, bool manhinh);
+
+    void chu(double x, double y, const lv::Str& t);
+    void duong(double x1, double y1, double x2, double y2);
+    void diden(double x, double y);
+    void odanhdau(double x, double y);
+    void chonbut(int i);
+    void chonfont(bool xoay);
+    int somucsosanh() const;
+    bool trongdoan(int k, double lytrinh) const;
+    double mucdoan(int k) const;
+
+    lv::gdi::DC& dc_;
+    ClumviraDoc& d_;
+    std::function<void()> tinhtoan_;
+    const CheDoSuaTracDoc* chedo_ = nullptr;
+    TrangInTracDoc trang_;
+    bool giay_ = false;
+    double u_ = 1;
+    int x0_ = 0;
+    int yd_ = 0;
+    int h_ = 0;
+    int gocxin_ = 0;
+    int gocyin_ = 0;
+    std::array<int, 19> b_{};
+    std::array<lv::gdi::Pen, 9> but_{};
+    lv::LogFont fontxoay_{};
+    lv::LogFont fontngang_{};
+    lv::gdi::Brush maudo_ = lv::gdi::Brush::solid(lv::gdi::colors::red);
+};
+
+} // namespace lumvira
