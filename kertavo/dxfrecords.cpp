@@ -5,6 +5,7 @@
 #include "dxftemplate.h"
 #include "text/format.h"
 #include "text/textfile.h"
+#include "text/vni.h"
 
 namespace kertavo::dxf {
 
@@ -21,6 +22,18 @@ Str entityStart(const char* name, std::string_view layer, int handle) {
     s += Str(layer);
     s += "\n  6\nContinuous\n";
     return s;
+}
+
+// A label as one value line. Labels are kept as VNI units; one typed in
+// Unicode (a unit above 0xFF can only be that) is written in VNI like the
+// others, since the file holds one byte per character. A line break would end
+// the value line and shift every later group, so it becomes a blank.
+Str valueLine(const Str& text) {
+    const auto& u = text.units();
+    Str v = std::any_of(u.begin(), u.end(), [](char16_t c) { return c > 0xFF; }) ? lv::unicodeToVni(text) : text;
+    v.replace(u'\r', u' ');
+    v.replace(u'\n', u' ');
+    return v;
 }
 
 struct Placement {
@@ -106,7 +119,7 @@ Str textRecord(TextLayout layout, std::string_view layer, float x, float y, floa
     s += "\n 30\n0.0\n 40\n";
     s += real5(height);
     s += "\n  1\n";
-    s += text;
+    s += valueLine(text);
     s += u'\n';
     if (p.rotation) {
         s += " 50\n";

@@ -34,7 +34,8 @@ enum class TextLayout {
 
 Str lineRecord(std::string_view layer, float x1, float y1, float x2, float y2, int handle);
 Str circleRecord(std::string_view layer, float x, float y, float r, int handle);
-// angle is read by T9 only.
+// angle is read by T9 only. The text is written as it is kept (VNI units);
+// a text typed in Unicode is written in VNI, and line breaks become blanks.
 Str textRecord(TextLayout layout, std::string_view layer, float x, float y, float height, float angle,
                const Str& text, int handle);
 // Fit points xs[1..count], ys[1..count] (element 0 is not read). The knots and

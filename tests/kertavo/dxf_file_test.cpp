@@ -133,6 +133,23 @@ TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
     EXPECT_EQ(audit.modelSpaceCount, 0);
 }
 
+TEST(DxfFile, AFailedWriteIsReportedWhenTheFileIsClosed) {
+    const dlgselectiontd d;
+    {
+        File full("/dev/full");
+        ASSERT_TRUE(full.ok());
+        d.dxfdaufile(&full);
+        d.dxfduongkhung(&full, 0, 0, 1, 1, 9001);
+        d.dxfcuoifile(&full);
+        EXPECT_FALSE(full.close());
+    }
+    File missing("/nonexistent-folder/out.dxf");
+    EXPECT_FALSE(missing.ok());
+    d.dxfdaufile(&missing);
+    d.dxftextcockm(&missing, 0, 0, 1, Str("K"), 9001);
+    EXPECT_FALSE(missing.close());
+}
+
 // A small export as the program writes one: the handle counter starts at 9000
 // and is raised before every writer call.
 TEST(DxfFile, ASmallExportIsAcceptedWithEveryEntityInModelSpace) {

@@ -7,6 +7,7 @@
 
 #include "dxf_support.h"
 #include "dxfrecords.h"
+#include "text/vni.h"
 
 using namespace kertavo::dxf;
 using kertavo::testing::linesOf;
@@ -122,6 +123,17 @@ TEST(DxfRecords, TextIsWrittenUnchangedAndAnEmptyTextIsAnEmptyLine) {
     const Str vni = Str::fromLatin1("C\xD4NG S\xD6\xC1");
     const Str record = textRecord(TextLayout::T4, "COCKM", 1, 2, 1, 0, vni, 3);
     EXPECT_EQ(linesOf(record)[22], "C\xD4NG S\xD6\xC1");
+}
+
+TEST(DxfRecords, AUnicodeLabelIsWrittenInVniAndLineBreaksCannotSplitTheValue) {
+    const Lines u = linesOf(textRecord(TextLayout::T4, "COCKM", 1, 2, 1, 0, Str("Cống Km1"), 3));
+    ASSERT_EQ(u.size(), 34u);
+    EXPECT_EQ(Str::fromLatin1(u[22]), lv::unicodeToVni(Str("Cống Km1")));
+    EXPECT_EQ(lv::vniToUnicode(Str::fromLatin1(u[22])), Str("Cống Km1"));
+    const Lines broken = linesOf(textRecord(TextLayout::T2, "TEXTTHIETKE", 1, 2, 1, 0, Str("K1\r\nK2\n"), 3));
+    ASSERT_EQ(broken.size(), 36u);
+    EXPECT_EQ(broken[22], "K1  K2 ");
+    EXPECT_EQ(broken[23], " 72");
 }
 
 TEST(DxfRecords, SplineWithThreeFitPoints) {
