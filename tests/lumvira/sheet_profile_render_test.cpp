@@ -1,0 +1,77 @@
+// The sample project's profile sheet drawn by Qt's painter, on the screen and
+// on the first printed page, saved as PNG pictures beside the test program for
+// a look by eye; the test checks that the sheet's colours show up.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <filesystem>
+#include <memory>
+#include <cstdlib>
+
+#include "gdi/painter_dc.h"
+#include "lumviradoc.h"
+#include "vetracdoc.h"
+
+namespace {
+
+std::filesystem::path mau() { return std::filesystem::path(LV_SOURCE_DIR) / "examples" / "sample.lvr"; }
+
+// Pixels close to the colour (text edges are smoothed).
+int dem(const QImage& img, QColor c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 60 && std::abs(p.green() - c.green()) < 60 && std::abs(p.blue() - c.blue()) < 60) ++n;
+        }
+    return n;
+}
+
+std::unique_ptr<ClumviraDoc> moMau() {
+    auto d = std::make_unique<ClumviraDoc>();
+    d->OnNewDocument();
+    if (!d->onOpenDocument(lv::Str::fromUtf8(mau().string()))) return nullptr;
+    d->chedotracngang = 0;
+    d->chedotracdoc = 1;
+    d->chedobinhdo = 0;
+    return d;
+}
+
+} // namespace
+
+TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
+    int argc = 0;
+    QGuiApplication app(argc, nullptr);
+    auto d = moMau();
+    ASSERT_NE(d, nullptr);
+    d->phongtotd = 2.0f;
+    d->dichytd = -560;
+
+    QImage man(1600, 900, QImage::Format_RGB32);
+    man.fill(Qt::white);
+    {
+        lv::gdi::PainterDC dc(man);
+        lumvira::VeTracDoc(dc, *d, nullptr).ve();
+    }
+    ASSERT_TRUE(man.save("sheet_profile_screen.png"));
+    EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);   // background
+    EXPECT_GT(dem(man, Qt::yellow), 1000);            // texts
+    EXPECT_GT(dem(man, Qt::blue), 1000);              // band lines
+    EXPECT_GT(dem(man, Qt::red), 500);                // design line and grade row
+    EXPECT_GT(dem(man, Qt::green), 500);              // natural line
+
+    // First printed page of an A4 landscape sheet at 150 dpi.
+    QImage giay(1754, 1240, QImage::Format_RGB32);
+    giay.setDotsPerMeterX(5906);
+    giay.setDotsPerMeterY(5906);
+    giay.fill(Qt::white);
+    {
+        lv::gdi::PainterDC dc(giay, true);
+        lumvira::VeTracDoc(dc, *d, lumvira::TrangInTracDoc{1, dc.horzSizeMm() * 10, dc.vertSizeMm() * 10}).ve();
+    }
+    ASSERT_TRUE(giay.save("sheet_profile_paper.png"));
+    EXPECT_GT(dem(giay, Qt::blue), 1000);
+    EXPECT_GT(dem(giay, Qt::red), 500);
+}
