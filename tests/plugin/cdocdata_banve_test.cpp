@@ -1,0 +1,389 @@
+// The station record's work on a drawing: extended-data marks kept through a
+// saved file, erasing by kind and layer, the meeting point of two polylines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/dxf.h"
+#include "cad/host.h"
+#include "cad/tables.h"
+#include "cdocdata.h"
+#include "dxf_audit.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using namespace lv::cad;
+
+namespace {
+
+std::string tepTam(const char* ten) {
+    auto dir = std::filesystem::temp_directory_path() / "lv_plugin_banve_test";
+    std::filesystem::create_directories(dir);
+    return (dir / ten).string();
+}
+
+class BanVe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
+        host().newDocument();
+        commandLine().clear();
+        const auto mau = std::make_unique<CDocData>();
+        d_ = std::make_unique<CDocData>(*mau);
+    }
+    void TearDown() override {
+        DocumentManager::instance().closeAll();
+        commandLine().clear();
+        scope_.reset();
+    }
+
+    Database& db() { return *workingDatabase(); }
+
+    template <class T>
+    ObjectId them(std::unique_ptr<T> e, const char* lop = "0") {
+        if (!db().hasLayer(Str(lop))) db().addLayer(Str(lop));
+        EXPECT_EQ(e->setLayer(Str(lop)), Status::Ok);
+        ObjectId id;
+        EXPECT_EQ(db().appendEntity(std::move(e), &id), Status::Ok);
+        return id;
+    }
+    ObjectId themPolyline(const char* lop) {
+        auto pl = std::make_unique<Polyline>();
+        pl->addVertexAt(0, {0, 0});
+        pl->addVertexAt(1, {10, 5});
+        return them(std::move(pl), lop);
+    }
+    ObjectId themLine(const char* lop, double x = 0) {
+        return them(std::make_unique<Line>(Point3d{x, 0, 0}, Point3d{x + 1, 1, 0}), lop);
+    }
+
+    // Opens for read, as the commands that mark or read an entity do.
+    DbObject* moDoc(ObjectId id) {
+        DbObject* o = nullptr;
+        EXPECT_EQ(db().open(id, OpenMode::Read, o), Status::Ok);
+        return o;
+    }
+
+    int soConLai(ObjectId id) { return db().peek(id)->isErased() ? 0 : 1; }
+
+    lv::ui::HeadlessBackend ui_;
+    std::unique_ptr<lv::ui::BackendScope> scope_;
+    std::unique_ptr<CDocData> d_;
+};
+
+TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
+    d_->sotracngang = 2;
+    d_->lytrinhkm[1] = Str("0");
+    d_->lytrinhm[1] = Str("150.5");
+    d_->lytrinhkm[2] = Str("1");
+    d_->lytrinhm[2] = Str("20");
+
+    const ObjectId thanh = themPolyline("TIMTUYEN");
+    const ObjectId tram = themLine("TRAMDO");
+    const ObjectId cong = themPolyline("DUONGCONG");
+
+    DbObject* o = moDoc(thanh);
+    d_->ghixdatalytrinh(o, Str("0+000"), Str("1+250.75"));
+    o = moDoc(thanh);
+    d_->ghixdatathututhanh(o, 7);
+    o = moDoc(tram);
+    d_->ghixdatatracngang(o, Str("512345.123456"), Str("1234567.654321"), Str("1+20"), -1, Str("Cọc H1"));
+    o = moDoc(cong);
+    const Point3d p[6] = {{512000.123456789012, 1234000.987654321, 0}, {1, 2, 0}, {-3.5, 4.25, 0},
+                          {0.0000000004, -0.0000000006, 0}, {100, 200, 0}, {7, 8, 0}};
+    d_->ghixdatatsduongcong(o, p[0], p[1], p[2], p[3], p[4], p[5], Str("Đ1"), Str("30d15'36\""), 250.12345,
+                            60.0, 40.5, Str("0.6"), Str("4"), 12.3456, 99.9999, 130.0004, Str("het"), 2);
+    // A section item is marked before it goes into the drawing.
+    auto chu = std::make_unique<Text>();
+    chu->text = Str("TN");
+    d_->ghixdatalytrinhtn(chu.get(), 2);
+    const ObjectId chuId = them(std::move(chu));
+    EXPECT_TRUE(db().openObjects().empty());
+    EXPECT_EQ(commandLine().text(), Str());
+
+    const std::string tep = tepTam("dau.dxf");
+    Str loi;
+    ASSERT_EQ(writeDxf(db(), Str(tep), &loi), Status::Ok) << loi.toUtf8();
+    const auto kiem = test::auditDxf(tep);
+    if (kiem.ran) {
+        EXPECT_TRUE(kiem.clean) << kiem.output;
+    }
+    DocumentManager::instance().closeAll();
+    ASSERT_TRUE(host().openDocument(Str(tep), &loi)) << loi.toUtf8();
+    ASSERT_EQ(db().modelSpace().size(), 4u);
+    const ObjectId id[4] = {db().modelSpace()[0], db().modelSpace()[1], db().modelSpace()[2],
+                            db().modelSpace()[3]};
+    EXPECT_EQ(id[0], thanh);
+    EXPECT_EQ(id[3], chuId);
+
+    Str dau, cuoi;
+    o = moDoc(id[0]);
+    EXPECT_TRUE(d_->docxdatalytrinh(o, dau, cuoi));
+    EXPECT_EQ(dau, Str("0+000"));
+    EXPECT_EQ(cuoi, Str("1+250.75"));
+    int thutu = -5;
+    d_->docxdatathututhanh(o, thutu);
+    EXPECT_EQ(thutu, 7);
+    o->close();
+
+    double x = 0, y = 0;
+    Str lt, ten;
+    int kieu = 0;
+    o = moDoc(id[1]);
+    d_->docxdatatracngang(o, x, y, lt, kieu, ten);
+    o->close();
+    EXPECT_DOUBLE_EQ(x, 512345.123456);
+    EXPECT_DOUBLE_EQ(y, 1234567.654321);
+    EXPECT_EQ(lt, Str("1+20"));
+    EXPECT_EQ(kieu, -1);
+    EXPECT_EQ(ten, Str("Cọc H1"));
+
+    Point3d q[6];
+    for (Point3d& a : q) a = {9, 9, 9};
+    Str tenc, goc, morong, sieucao, het;
+    double r = 0, lct = 0, lsc = 0, pp = 0, t = 0, k2 = 0;
+    o = moDoc(id[2]);
+    EXPECT_TRUE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong,
+                                        sieucao, pp, t, k2, het));
+    o->close();
+    // Coordinates to 9 decimals, the curve's numbers as written with the decimals asked.
+    EXPECT_DOUBLE_EQ(q[0].x, 512000.123456789);
+    EXPECT_DOUBLE_EQ(q[0].y, 1234000.987654321);
+    EXPECT_DOUBLE_EQ(q[2].x, -3.5);
+    EXPECT_DOUBLE_EQ(q[2].y, 4.25);
+    EXPECT_DOUBLE_EQ(q[3].x, 0);
+    EXPECT_DOUBLE_EQ(q[3].y, -0.000000001);
+    for (const Point3d& a : q) EXPECT_EQ(a.z, 0);
+    EXPECT_EQ(tenc, Str("Đ1"));
+    EXPECT_EQ(goc, Str("30d15'36\""));
+    EXPECT_DOUBLE_EQ(r, 250.12);
+    EXPECT_DOUBLE_EQ(lct, 60);
+    EXPECT_DOUBLE_EQ(lsc, 40.5);
+    EXPECT_EQ(morong, Str("0.6"));
+    EXPECT_EQ(sieucao, Str("4"));
+    EXPECT_DOUBLE_EQ(pp, 12.35);
+    EXPECT_DOUBLE_EQ(t, 100);
+    EXPECT_DOUBLE_EQ(k2, 130);
+    EXPECT_EQ(het, Str("het"));
+
+    int i = -1;
+    o = moDoc(id[3]);
+    EXPECT_TRUE(d_->docxdatalytrinhtn(o, i));
+    o->close();
+    EXPECT_EQ(i, 2);
+    // The station moved away: the mark is there, the station is not.
+    d_->lytrinhm[2] = Str("21");
+    o = moDoc(id[3]);
+    EXPECT_TRUE(d_->docxdatalytrinhtn(o, i));
+    o->close();
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(commandLine().text(), Str());
+}
+
+TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
+    const ObjectId id = themLine("0");
+    DbObject* o = moDoc(id);
+
+    Str dau("x"), cuoi("x");
+    EXPECT_FALSE(d_->docxdatalytrinh(o, dau, cuoi));
+    EXPECT_EQ(dau, Str("0+0.0"));
+    EXPECT_EQ(cuoi, Str("0+0.0"));
+
+    double x = 5, y = 5;
+    Str lt, ten;
+    int kieu = 3;
+    d_->docxdatatracngang(o, x, y, lt, kieu, ten);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(lt, Str("0+0.0"));
+    EXPECT_EQ(kieu, -1);
+    EXPECT_EQ(ten, Str("Khongten"));
+
+    int thutu = 9;
+    d_->docxdatathututhanh(o, thutu);
+    EXPECT_EQ(thutu, 0);
+
+    d_->sotracngang = 1;   // station 1 at 0+0 answers the lookup on two empty texts
+    int i = -1;
+    EXPECT_FALSE(d_->docxdatalytrinhtn(o, i));
+    EXPECT_EQ(i, 1);
+
+    Point3d q[6] = {{1, 2, 3}, {}, {}, {}, {}, {}};
+    Str tenc("ten"), goc("goc"), morong("m"), sieucao("s"), het("h");
+    double r = 1, lct = 1, lsc = 1, p = 1, t = 1, k2 = 1;
+    EXPECT_FALSE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong,
+                                         sieucao, p, t, k2, het));
+    EXPECT_EQ(r + lct + lsc + p + t + k2, 0);
+    EXPECT_TRUE(goc.isEmpty());
+    // What the caller passed in stays.
+    EXPECT_EQ(q[0], (Point3d{1, 2, 3}));
+    EXPECT_EQ(tenc, Str("ten"));
+    EXPECT_EQ(het, Str("h"));
+    o->close();
+
+    const std::vector<Str> dong = {Str("\nKhong có xdata mang ten LYTRINH"),
+                                   Str("\nKhong co xdata mang ten TRACNGANG"),
+                                   Str("\nKhong co xdata mang ten THUTUTHANH"),
+                                   Str("\nKhong co xdata mang ten LYTRINHTN"),
+                                   Str("\nKhong co xdata mang ten TSDUONGCONG")};
+    EXPECT_EQ(commandLine().prints(), dong);
+}
+
+TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
+    const ObjectId id = themLine("0");
+    db().regApp(Str("TRACNGANG"));
+    db().regApp(Str("KHAC"));
+    DbObject* o = nullptr;
+    ASSERT_EQ(db().open(id, OpenMode::Write, o), Status::Ok);
+    ASSERT_EQ(o->setXData({{code::XAppName, Str("TRACNGANG")}, {code::XString, Str("10.5")},
+                           {code::XInt16, std::int16_t(4)}}),
+              Status::Ok);
+    ASSERT_EQ(o->setXData({{code::XAppName, Str("KHAC")}, {code::XString, Str("giu")}}), Status::Ok);
+    ASSERT_EQ(o->setXData({{code::XAppName, Str("LYTRINH")}}), Status::Ok);
+    o->close();
+
+    double x = 0, y = 7;
+    Str lt, ten;
+    int kieu = 0;
+    o = moDoc(id);
+    d_->docxdatatracngang(o, x, y, lt, kieu, ten);
+    EXPECT_DOUBLE_EQ(x, 10.5);
+    EXPECT_DOUBLE_EQ(y, 0);        // not a text: read as an empty text
+    EXPECT_EQ(lt, Str("0+0.0"));
+    EXPECT_EQ(kieu, -1);
+    EXPECT_EQ(ten, Str("Khongten"));
+
+    // Writing one application's mark keeps every other application's data.
+    d_->ghixdatatracngang(o, Str("1"), Str("2"), Str("0+5"), 3, Str("H"));
+    const DbObject* xem = db().peek(id);
+    EXPECT_EQ(xem->xData(Str("KHAC")).size(), 2u);
+    EXPECT_EQ(xem->xData(Str("TRACNGANG")).size(), 6u);
+    o = moDoc(id);
+    d_->docxdatatracngang(o, x, y, lt, kieu, ten);
+    o->close();
+    EXPECT_DOUBLE_EQ(y, 2);
+    EXPECT_EQ(kieu, 3);
+    EXPECT_EQ(ten, Str("H"));
+}
+
+TEST_F(BanVe, AMarkThatCannotBeWrittenIsSaid) {
+    const ObjectId id = themLine("0");
+    DbObject* a = moDoc(id);
+    DbObject* b = moDoc(id);   // a second reader: the entity cannot be opened for write
+    d_->ghixdatathututhanh(a, 3);
+    b->close();
+    EXPECT_TRUE(db().peek(id)->xData(Str("THUTUTHANH")).empty());
+    EXPECT_NE(commandLine().text().find(Str("\nKhong ghi duoc xdata mang ten THUTUTHANH")), -1);
+}
+
+TEST_F(BanVe, EraseTakesExactlyOneKindOnOneLayer) {
+    db().addLayer(Str("TN"));
+    db().addLayer(Str("TK"));
+    db().addLayer(Str("KHOA"));
+    // An invisible layer is erased from as well.
+    ObjectId lopTn;
+    SymbolTable* bang = nullptr;
+    ASSERT_EQ(db().openAs<SymbolTable>(db().layerTableId(), OpenMode::Read, bang), Status::Ok);
+    ASSERT_EQ(bang->getAt(Str("TN"), lopTn), Status::Ok);
+    bang->close();
+    for (const char* ten : {"TN", "KHOA"}) {
+        ObjectId lid;
+        ASSERT_EQ(db().openAs<SymbolTable>(db().layerTableId(), OpenMode::Read, bang), Status::Ok);
+        bang->getAt(Str(ten), lid);
+        bang->close();
+        LayerRecord* lop = nullptr;
+        ASSERT_EQ(db().openAs<LayerRecord>(lid, OpenMode::Write, lop), Status::Ok);
+        if (Str(ten) == Str("TN")) {
+            lop->isOff = true;
+            lop->isFrozen = true;
+        } else {
+            lop->isLocked = true;
+        }
+        lop->close();
+    }
+
+    std::vector<ObjectId> xoa, giu;
+    xoa.push_back(themLine("TN", 0));
+    giu.push_back(themLine("TK", 1));
+    xoa.push_back(themLine("TN", 2));
+    auto chu = std::make_unique<Text>();
+    chu->text = Str("x");
+    giu.push_back(them(std::move(chu), "TN"));
+    auto tron = std::make_unique<Circle>();
+    tron->radius = 2;
+    giu.push_back(them(std::move(tron), "TN"));
+    giu.push_back(themPolyline("TN"));
+    const ObjectId khoa = themLine("KHOA", 3);
+
+    d_->xoadoituongtheolayer(Str("LINE"), Str("TN"));
+    for (const ObjectId id : xoa) EXPECT_EQ(soConLai(id), 0);
+    for (const ObjectId id : giu) EXPECT_EQ(soConLai(id), 1);
+    EXPECT_EQ(db().modelSpaceCount(), 5);
+
+    // Again: nothing left to erase, nothing said.
+    d_->xoadoituongtheolayer(Str("LINE"), Str("TN"));
+    EXPECT_EQ(db().modelSpaceCount(), 5);
+    // No such layer, or a locked one: the entities stay.
+    d_->xoadoituongtheolayer(Str("LINE"), Str("KHONGCO"));
+    d_->xoadoituongtheolayer(Str("LINE"), Str("KHOA"));
+    EXPECT_EQ(soConLai(khoa), 1);
+    d_->xoadoituongtheolayer(Str("LWPOLYLINE"), Str("TN"));
+    EXPECT_EQ(soConLai(giu[3]), 0);
+    EXPECT_EQ(soConLai(giu[1]), 1);
+    EXPECT_TRUE(db().openObjects().empty());
+    EXPECT_EQ(commandLine().text(), Str());
+    EXPECT_TRUE(ui_.events().empty());
+}
+
+namespace {
+
+std::unique_ptr<Polyline> duong(std::vector<Point2d> dinh, std::vector<double> bulge = {}) {
+    auto pl = std::make_unique<Polyline>();
+    for (size_t k = 0; k < dinh.size(); ++k)
+        pl->addVertexAt(pl->numVerts(), dinh[k], k < bulge.size() ? bulge[k] : 0);
+    return pl;
+}
+
+} // namespace
+
+TEST_F(BanVe, MeetingPointOfTwoPolylines) {
+    std::vector<Point3d> diem = {{1, 1, 1}};
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{0, 0}, {10, 10}}), *duong({{0, 10}, {10, 0}}), diem), 1);
+    ASSERT_EQ(diem.size(), 1u);
+    EXPECT_NEAR(diem[0].x, 5, 1e-12);
+    EXPECT_NEAR(diem[0].y, 5, 1e-12);
+    EXPECT_EQ(commandLine().prints().back(), Str("\nDiem giao la : 5.000000 5.000000 0.000000"));
+
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{0, 0}, {10, 0}}), *duong({{0, 5}, {10, 5}}), diem), 0);
+    EXPECT_TRUE(diem.empty());
+    EXPECT_EQ(commandLine().prints().back(), Str("\nKhong co giao diem : Ok"));
+
+    // A straight first piece: the whole polyline takes part, arcs included.
+    // The half circle from (10, 0) over (5, 5) to (0, 0) meets x = 5 at its top.
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{20, 0}, {10, 0}, {0, 0}}, {0, 1}),
+                                         *duong({{5, -1}, {5, 20}}), diem),
+              1);
+    ASSERT_EQ(diem.size(), 1u);
+    EXPECT_NEAR(diem[0].x, 5, 1e-9);
+    EXPECT_NEAR(diem[0].y, 5, 1e-9);
+    // An arc as the first piece: its chord stands in for the polyline.
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{10, 0}, {0, 0}}, {1}), *duong({{5, 1}, {5, 20}}), diem), 0);
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{10, 0}, {0, 0}}, {1}), *duong({{5, -1}, {5, 20}}), diem), 1);
+    ASSERT_EQ(diem.size(), 1u);
+    EXPECT_NEAR(diem[0].y, 0, 1e-12);
+    // Two arcs (later pieces): lower halves of circles of radius 5 centred 6 apart.
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{-20, 0}, {-5, 0}, {5, 0}}, {0, 1}),
+                                         *duong({{1, 20}, {1, 0}, {11, 0}}, {0, 1}), diem),
+              1);
+    ASSERT_EQ(diem.size(), 1u);
+    EXPECT_NEAR(diem[0].x, 3, 1e-9);
+    EXPECT_NEAR(diem[0].y, -4, 1e-9);
+    // A polyline of one vertex has no first piece.
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{0, 0}}), *duong({{0, 10}, {10, 0}}), diem), 0);
+    EXPECT_EQ(commandLine().prints().back(), Str("\nKhong co giao diem : InvalidInput"));
+}
+
+} // namespace
