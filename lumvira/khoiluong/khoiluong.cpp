@@ -1,5 +1,6 @@
 #include "khoiluong.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -22,6 +23,9 @@ int kmNguyen(const Str& km) {
     if (v > 1.0e9) return 1000000000;
     return static_cast<int>(v);   // toward zero: "2.9" is km 2
 }
+
+// Sections to go through: never past the section arrays, whatever the count says.
+int soMatCat(const ClumviraDoc& d) { return std::min(d.sotracngang, lumvira::kSoMatCat - 1); }
 
 // One quantity of the summary: its label and where its area is in the working record.
 struct DongTongHop {
@@ -86,7 +90,7 @@ Str tonghopkhoiluong(ClumviraDoc& d, const TinhMatCat& tinh) {
     const auto so = std::make_unique<kertavo::f3f4dlg>();
     const std::vector<DongTongHop> dong = cacDongTongHop();
     std::vector<float> tong(dong.size(), 0.0f);
-    const int n = d.sotracngang;
+    const int n = soMatCat(d);
 
     // Each pass computes every section at both ends of its intervals, as the
     // areas of one section are only known right after its computation.
@@ -113,7 +117,7 @@ Str tonghopkhoiluong(ClumviraDoc& d, const TinhMatCat& tinh) {
 }
 
 Str matcatdacbiet(const ClumviraDoc& d) {
-    const int n = d.sotracngang;
+    const int n = soMatCat(d);
     auto lt = [&d](int i) {
         return d.lytrinhkm[static_cast<size_t>(i)] + Str("+") + d.lytrinhm[static_cast<size_t>(i)] + Str("\r\n");
     };

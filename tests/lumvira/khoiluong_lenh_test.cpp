@@ -124,6 +124,10 @@ TEST_F(LenhKL, PopupHoldsTheItemsAndEveryCommandIsEnabledOnEverySheet) {
         EXPECT_EQ(x->at(i)->id, e.id) << i;
         EXPECT_EQ(u8(x->at(i)->text), e.text) << i;
     }
+    // Images beside the items, in the popup and in its sub-popup.
+    EXPECT_EQ(p->findById(32870)->bitmap, 376);
+    EXPECT_EQ(x->findById(33273)->bitmap, 395);
+    EXPECT_EQ(x->findById(32881)->bitmap, 398);
     for (int sheet : {32905, 32907, 32904}) {
         ASSERT_TRUE(app->dispatch(sheet));
         for (int id : {32867, 32870, 33230, 32875, 32877, 32879, 32881, 33273})

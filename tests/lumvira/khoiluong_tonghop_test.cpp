@@ -243,3 +243,12 @@ TEST(MatCatDacBiet, BridgeEndsAndCentreMarksBeyondTheEleventhCharacter) {
                                 dongB("2+150.5") + dongB("3+5");
     EXPECT_EQ(khoiluong::matcatdacbiet(*d).toUtf8(), mongDoi);
 }
+
+TEST(MatCatDacBiet, ACountBeyondTheSectionArraysStopsAtTheLastSection) {
+    auto d = doctest::taoDoc();
+    d->sotracngang = 99999;
+    d->daucau[1250] = 1;
+    d->lytrinhkm[1250] = Str("24");
+    d->lytrinhm[1250] = Str("980");
+    EXPECT_EQ(khoiluong::matcatdacbiet(*d).toUtf8(), std::string(kDauA) + dongA("24+980") + kDauB);
+}
