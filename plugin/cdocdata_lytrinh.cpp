@@ -150,19 +150,30 @@ void CDocData::sapxeptracngang() {
     for (int j = 1; j <= n; ++j)
         khoa[static_cast<size_t>(j)] = static_cast<float>(
             tinhlytrinhkm(catnguyen(giatri(lytrinhkm[j]))) + giatri(lytrinhm[j]));
+    // The exchange passes run on the keys and a station order; the arrays are
+    // then rearranged once.
+    std::vector<int> thutu(static_cast<size_t>(n) + 1);
+    for (int j = 0; j <= n; ++j) thutu[static_cast<size_t>(j)] = j;
+    int cuoi = 0;   // where the last exchange put the station it moved up
     for (int lan = 0; lan < n; ++lan) {
         for (int j = 1; j < n; ++j) {
-            if (!(khoa[static_cast<size_t>(j)] > khoa[static_cast<size_t>(j) + 1])) continue;
-            std::swap(khoa[static_cast<size_t>(j)], khoa[static_cast<size_t>(j) + 1]);
-            // Entry 0 is the exchange slot and keeps the last value moved through it.
-            moiMangTram(*this, [j](auto& a) {
-                const auto u = static_cast<size_t>(j);
-                a[0] = a[u];
-                a[u] = a[u + 1];
-                a[u + 1] = a[0];
-            });
+            const auto u = static_cast<size_t>(j);
+            if (!(khoa[u] > khoa[u + 1])) continue;
+            std::swap(khoa[u], khoa[u + 1]);
+            std::swap(thutu[u], thutu[u + 1]);
+            cuoi = j + 1;
         }
     }
+    if (cuoi == 0) return;
+    moiMangTram(*this, [&](auto& a) {
+        auto cu = a;
+        for (int j = 1; j <= n; ++j) {
+            const auto u = static_cast<size_t>(j);
+            a[u] = std::move(cu[static_cast<size_t>(thutu[u])]);
+        }
+        // Entry 0 is the exchange slot: it keeps the last value moved through it.
+        a[0] = a[static_cast<size_t>(cuoi)];
+    });
 }
 
 int CDocData::phantichchuoilytrinh(lv::Str hang, double& lytrinh, double& giatrira, lv::Str& conlai) const {
