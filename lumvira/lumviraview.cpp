@@ -13,6 +13,7 @@
 #include "lumvira.h"
 #include "lumviradoc.h"
 #include "mainfrm.h"
+#include "phongto.h"
 #include "text/format.h"
 #include "ui/commandids.h"
 #include "ui/application.h"
@@ -59,6 +60,7 @@ ClumviraView::ClumviraView() {
     onCommand(cmd::FilePrint, [this] { OnFilePrint(); });
     onCommand(cmd::FilePrintDirect, [this] { OnFilePrintDirect(); });
     onCommand(cmd::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    lumvira::ganlenhphongto(*this);
     khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();

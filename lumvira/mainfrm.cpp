@@ -2,6 +2,7 @@
 
 #include "khoiluong/lenh_khoiluong.h"
 #include "lenhtracngang/menu_tracngang.h"
+#include "menu_tracdoc.h"
 #include "menu_tracngang.h"
 #include "ui/commandids.h"
 
@@ -111,8 +112,8 @@ Menu makeMenu128() {
                   }),
         // The sheet popups are filled by the commands of their sheets.
         popupTracNgang(),
-        menuPopup(Str("Tr&ắc Dọc"), {}),
-        menuPopup(Str("&Bình Đồ"), {}),
+        popupTracDoc(),
+        popupBinhDo(),
         khoiluong::popupKhoiLuong(),
         menuItem(32914, Str("<<&Left")),
         menuItem(32916, Str("&Right>>")),
