@@ -35,11 +35,13 @@ double chieudai(const CDocData& d, int k) {
     return co ? tong : 1000.0;
 }
 
-// Past the highest kilometre the table names, every kilometre is 1000 m long.
-int kmcuoibang(const CDocData& d) {
-    int lonnhat = -1;
-    for (int j = 1; j <= 15; ++j) lonnhat = std::max(lonnhat, d.kmchieudai[j]);
-    return lonnhat;
+// The first kilometre number from q on that the table names; INT_MAX when none.
+// Every kilometre before it is 1000 m long.
+int kmcotenketiep(const CDocData& d, int q) {
+    int ketiep = INT_MAX;
+    for (int j = 1; j <= 15; ++j)
+        if (d.kmchieudai[j] >= q) ketiep = std::min(ketiep, d.kmchieudai[j]);
+    return ketiep;
 }
 
 bool lametdon(const lv::Str& s) {
@@ -80,10 +82,15 @@ int sotram(const CDocData& d) { return std::clamp(d.sotracngang, 0, CDocData::kS
 
 double CDocData::tinhlytrinhkm(int k) const {
     double tong = 0.0;
-    const int cuoi = std::min(k, kmcuoibang(*this) + 1);
     int q = 0;
-    for (; q < cuoi; ++q) tong += chieudai(*this, q);
-    if (k > q) tong += 1000.0 * (static_cast<double>(k) - q);
+    while (q < k) {
+        // Runs of kilometres the table does not name are added at once.
+        const int ketiep = std::min(kmcotenketiep(*this, q), k);
+        tong += 1000.0 * (static_cast<double>(ketiep) - q);
+        if (ketiep >= k) break;
+        tong += chieudai(*this, ketiep);
+        q = ketiep + 1;
+    }
     return tong;
 }
 
@@ -91,17 +98,15 @@ double CDocData::doilytrinhrakm(double x, int& km) const {
     const double saiso = static_cast<double>(0.0001f);
     double dau = 0.0, truoc = 0.0;
     int q = 0;
-    const int cuoibang = kmcuoibang(*this);
-    while (x + saiso > dau) {
-        if (q > cuoibang) {
-            // Only 1000 m kilometres remain: step over whole ones at once.
-            const double buoc = std::floor((x + saiso - dau) / 1000.0) - 1;
-            if (buoc >= 1) {
-                const double n = std::min(buoc, static_cast<double>(INT_MAX - 2) - q);
-                if (n < 1) break;
-                dau += 1000.0 * n;
-                q += static_cast<int>(n);
-            }
+    while (x + saiso > dau && q < INT_MAX) {
+        // Before the next kilometre the table names, every kilometre is 1000 m:
+        // step over all but the last whole one at once.
+        const double trong = static_cast<double>(kmcotenketiep(*this, q)) - q;
+        const double buoc = std::min(std::floor((x + saiso - dau) / 1000.0) - 1, trong);
+        if (buoc >= 1) {
+            const double n = std::min(buoc, static_cast<double>(INT_MAX - 1) - q);
+            dau += 1000.0 * n;
+            q += static_cast<int>(n);
         }
         truoc = dau;
         dau += chieudai(*this, q);

@@ -133,6 +133,29 @@ TEST(LyTrinh, KilometreTableEntriesAddUp) {
     EXPECT_EQ(d->doimetsanglytrinh(900, 1), Str("1+100.0"));
 }
 
+TEST(LyTrinh, FarKilometresAndTablesNamingThem) {
+    const auto d = banGhi();
+    for (int j = 1; j <= 15; ++j) {
+        d->kmchieudai[j] = -j;   // names no kilometre that counts
+        d->chieudaikm[j] = 1.0f;
+    }
+    d->kmchieudai[4] = 5000;
+    d->chieudaikm[4] = 500.0f;
+    d->kmchieudai[9] = 2147483647;
+    d->chieudaikm[9] = 10.0f;
+    EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(5000), 5000000.0);
+    EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(6000), 5000000.0 + 500 + 999000);
+    EXPECT_DOUBLE_EQ(d->laylytrinhtuchuoi(Str("5001+100")), 5000600.0);
+    EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(2147483647), 2147483646.0 * 1000 + 500);
+    struct Ca { double x; int km; double m; };
+    const Ca bang[] = {{5000250, 5000, 250}, {5000600, 5001, 100}, {4999999.5, 4999, 999.5}, {1e12, 1000000000, 500}};
+    for (const Ca& c : bang) {
+        int km = 0;
+        EXPECT_DOUBLE_EQ(d->doilytrinhrakm(c.x, km), c.m) << c.x;
+        EXPECT_EQ(km, c.km) << c.x;
+    }
+}
+
 TEST(LyTrinh, MetresToKilometreAndRest) {
     const auto d = banGhi();
     struct Ca { double x; int km; double m; };
