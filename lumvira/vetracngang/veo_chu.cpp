@@ -49,7 +49,7 @@ void VeO::ghiDoDocTrenDuong() {
     if (d.n < 3) return;
     dc_.setTextAlign(14);
     dc_.selectPen(o_.but.butkhung);
-    const double toithieu = 0.499;  // least segment length that gets a label
+    const double toithieu = doc_.giatridodoc;
     for (int i = 1; i <= d.n - 1; ++i) {
         const float dx = d.x[i + 1] - d.x[i];
         if (!(dx > toithieu)) continue;

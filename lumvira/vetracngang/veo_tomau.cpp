@@ -65,7 +65,8 @@ void VeO::toMau() {
         sapXep(diem, dungsai);
         for (size_t j = 0; j + 1 < diem.size(); ++j) {
             const float L = diem[j], R = diem[j + 1];
-            if (!trongvung(L, R)) continue;
+            // A zero-width interval has nothing to show.
+            if (L == R || !trongvung(L, R)) continue;
             float aL = 0, aR = 0, bL = 0, bR = 0;
             if (!traCao(dlg_, A, L, Tim::Dau, aL) || !traCao(dlg_, A, R, Tim::Dau, aR)) continue;
             if (!traCao(dlg_, N, L, Tim::Dau, bL) || !traCao(dlg_, N, R, Tim::Dau, bR)) continue;
