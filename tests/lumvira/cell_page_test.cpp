@@ -1,0 +1,229 @@
+// The cross-section page of the view: the grid of cells on screen, paging
+// with the keys, the layout and text-height commands and the "Section"
+// read-out, routed through the program's frame.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <memory>
+
+#include "gdi/recording_dc.h"
+#include "lumvira.h"
+#include "lumviradoc.h"
+#include "lumviraview.h"
+#include "mainfrm.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::gdi::DrawOp;
+using namespace lv::ui;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<QApplication>& qtAppStore() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+struct QtTeardown : ::testing::Environment {
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "lumvira_cell_page_test";
+        static char* argv[] = {name, nullptr};
+        qtAppStore() = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { qtAppStore().reset(); }
+};
+const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
+
+class Page : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("lv_cellpage_" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "config");
+        fs::create_directories(dir_ / "runtime");
+        ::setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (dir_ / "runtime").c_str(), 1);
+        app_ = std::make_unique<ClumviraApp>();
+        ASSERT_TRUE(app_->InitInstance({}, false));
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+    ClumviraDoc& doc() { return app_->document(); }
+    ClumviraView& view() { return app_->view(); }
+
+    // n sections on a page of rows x columns, the current one c.
+    void sections(int n, int rows, int cols, int c) {
+        ClumviraDoc& d = doc();
+        d.sohang = rows;
+        d.socot = cols;
+        d.sotracngang = n;
+        d.tracnganghienhanh = c;
+        for (int i = 1; i <= n; ++i) {
+            d.lytrinhkm[i] = Str("0");
+            d.lytrinhm[i] = Str(std::to_string(i * 20));
+            d.tenmatcat[i] = Str("C") + Str(std::to_string(i));
+            d.mucsosanh[i] = Str("5");
+            d.tunhien[i] = Str("-10\t10\r\n0\t10\r\n10\t10\r\n");
+            d.caodothietke[i] = Str("10.5");
+            d.matduong[i] = Str("-3.5\t2\t*\r\n3.5\t2\t*\r\n");
+        }
+    }
+    lv::gdi::RecordingDC& paint() {
+        dc_ = std::make_unique<lv::gdi::RecordingDC>();
+        view().onPaint(*dc_);
+        return *dc_;
+    }
+    // Cell frames: rectangles drawn with the frame pen.
+    std::vector<DrawOp> frames() const {
+        std::vector<DrawOp> v;
+        for (const DrawOp& op : dc_->ops())
+            if (op.kind == DrawOp::Kind::Rectangle && op.rop2 == lv::gdi::Rop2::CopyPen &&
+                op.pen.width == app_->document().netve[5] && op.brush.style == lv::gdi::BrushStyle::Solid)
+                v.push_back(op);
+        return v;
+    }
+    void press(const char* key) { app_->keyDown(*parseKeyChord(Str(key))); }
+
+    HeadlessBackend backend_;
+    BackendScope scope_{backend_};
+    fs::path dir_;
+    std::unique_ptr<ClumviraApp> app_;
+    std::unique_ptr<lv::gdi::RecordingDC> dc_;
+};
+
+} // namespace
+
+TEST_F(Page, ScreenGridRunsDownTheColumnsAndDrawsOnlyOccupiedCells) {
+    sections(5, 2, 2, 5);
+    paint();
+    EXPECT_EQ(view().trangtn, 2);
+    EXPECT_EQ(view().sotrangtn, 2);
+    // Page 2 holds section 5 in its top-left cell and three empty cells.
+    auto f = frames();
+    ASSERT_EQ(f.size(), 1u);
+    const int W = dc_->clientRect().right - dc_->clientRect().left;
+    const int H = dc_->clientRect().bottom - dc_->clientRect().top;
+    EXPECT_EQ(view().rongo, (W - 20) / 2);
+    EXPECT_EQ(view().caoo, (-H - 20) / 2);
+    EXPECT_EQ(f[0].rect.left, 10 + view().rongo / 2 - view().rongo / 2);
+    EXPECT_EQ(f[0].rect.top, -10);
+    EXPECT_EQ(f[0].rect.bottom, -10 - view().caoo);
+
+    // Page 1: sections 1 and 2 down the first column, 3 and 4 down the second.
+    doc().tracnganghienhanh = 3;
+    paint();
+    f = frames();
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_EQ(f[1].rect.left, f[0].rect.left);
+    EXPECT_EQ(f[1].rect.top, f[0].rect.bottom);
+    EXPECT_EQ(f[2].rect.left, f[0].rect.left + view().rongo);
+    EXPECT_EQ(f[2].rect.top, -10);
+    EXPECT_EQ(view().phongtotn, 1.0f);
+    EXPECT_FALSE(doc().isModified());
+}
+
+TEST_F(Page, PagingKeysMoveTheCurrentSectionByAPage) {
+    sections(5, 2, 2, 3);
+    struct Step {
+        const char* key;
+        int current, page;
+    } steps[] = {
+        {"PageUp", 0, 0},    // from page 1 to the first page
+        {"PageUp", 0, 0},    // nothing before it
+        {"PageDown", 4, 1},
+        {"PageDown", 5, 2},  // held at the last section
+        {"PageDown", 5, 2},  // no page after the last
+        {"Home", 1, 1},
+        {"End", 5, 2},
+    };
+    paint();
+    for (const Step& s : steps) {
+        press(s.key);
+        paint();
+        EXPECT_EQ(doc().tracnganghienhanh, s.current) << s.key;
+        EXPECT_EQ(view().trangtn, s.page) << s.key;
+    }
+}
+
+TEST_F(Page, ExtraPageOfAFullLastPageIsNeverReached) {
+    sections(4, 2, 2, 2);
+    paint();
+    EXPECT_EQ(view().sotrangtn, 2);
+    press("PageDown");
+    paint();
+    EXPECT_EQ(doc().tracnganghienhanh, 4);
+    EXPECT_EQ(view().trangtn, 1);
+}
+
+TEST_F(Page, HomeActsOnlyOnTheCrossSectionSheet) {
+    sections(5, 2, 2, 3);
+    paint();
+    ASSERT_TRUE(app_->dispatch(32905));
+    press("Home");
+    EXPECT_EQ(doc().tracnganghienhanh, 3);
+    press("End");
+    EXPECT_EQ(doc().tracnganghienhanh, 3);
+}
+
+TEST_F(Page, TextHeightCommandsAndTheLadder) {
+    struct Step {
+        int command;
+        int before, after;
+    } steps[] = {
+        {32809, 50, 15}, {32812, 50, 20}, {32826, 15, 50}, {32828, 15, 80},
+        {32776, 50, 60}, {32776, 60, 80}, {32776, 80, 80}, {32777, 20, 15},
+        {32777, 15, 15}, {32777, 60, 50}, {32776, 55, 55}, {32777, 55, 55},
+    };
+    for (const Step& s : steps) {
+        doc().fonttracngang.lfHeight = s.before;
+        doc().setModifiedFlag(false);
+        ASSERT_TRUE(app_->dispatch(s.command)) << s.command;
+        EXPECT_EQ(doc().fonttracngang.lfHeight, s.after) << s.command << " from " << s.before;
+        EXPECT_FALSE(doc().isModified());
+    }
+}
+
+TEST_F(Page, PaperLayoutShrinksThePageIntoTheWindow) {
+    sections(3, 1, 2, 1);
+    ASSERT_TRUE(app_->dispatch(32800));
+    EXPECT_EQ(doc().veramayin, 1);
+    paint();
+    const double z = view().phongtotn;
+    const int W = dc_->clientRect().right - dc_->clientRect().left;
+    const int H = dc_->clientRect().bottom - dc_->clientRect().top;
+    EXPECT_FLOAT_EQ(z, static_cast<float>(std::min((W - 20.0) / view().rongtrangtn, (-H - 20.0) / view().caotrangtn)));
+    EXPECT_EQ(view().caoo, static_cast<int>((view().caotrangtn - doc().chuatren - doc().chuaduoi) * view().phongtotn));
+    // The window around the page is inverted first.
+    ASSERT_FALSE(dc_->ops().empty());
+    EXPECT_EQ(dc_->ops()[0].rop2, lv::gdi::Rop2::Not);
+    EXPECT_EQ(frames().size(), 2u);
+    // The page itself, in the pen and brush the paint found.
+    EXPECT_EQ(dc_->ops()[1].kind, DrawOp::Kind::Rectangle);
+    EXPECT_EQ(dc_->ops()[1].rect.top, -10);
+    ASSERT_TRUE(app_->dispatch(32799));
+    EXPECT_EQ(doc().veramayin, 0);
+}
+
+TEST_F(Page, SectionReadOutInTheMainMenu) {
+    sections(5, 2, 2, 4);
+    paint();
+    const MenuItem* m = app_->mainFrame().menu().at(14);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text, Str("Section [ 4/5 ]"));
+    EXPECT_EQ(m->id, 0);
+}
+
+TEST_F(Page, EmptyProjectShowsTheFirstPageWithoutCells) {
+    paint();
+    EXPECT_EQ(view().trangtn, 0);
+    EXPECT_EQ(view().sotrangtn, 1);
+    EXPECT_TRUE(frames().empty());
+    EXPECT_TRUE(backend_.events().empty());
+}
