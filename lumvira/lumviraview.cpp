@@ -158,6 +158,10 @@ void ClumviraView::onPaint(lv::gdi::DC& dc) {
         lumvira::VeTracDoc(dc, *d, this).ve();
         return;
     }
+    if (d->chedobinhdo == 1) {
+        lumvira::VeBinhDo(dc, *d, this).ve();
+        return;
+    }
     dc.setMapMode(lv::gdi::MapMode::LoMetric);
     vetieude(dc, 100, -150, 60);
 }

@@ -8,13 +8,17 @@
 // every printed page show the project's title and the active sheet.
 #include "gdi/print.h"
 #include "ui/view.h"
+#include "vebinhdo.h"
 #include "vetracdoc.h"
 
 class ClumviraDoc;
 class CMainFrame;
 
-// The profile edit-mode flags are members of the view (CheDoSuaTracDoc).
-class ClumviraView : public lv::ui::View, public lv::gdi::Printable, public lumvira::CheDoSuaTracDoc {
+// The edit-mode flags of the profile and the plan are members of the view.
+class ClumviraView : public lv::ui::View,
+                     public lv::gdi::Printable,
+                     public lumvira::CheDoSuaTracDoc,
+                     public lumvira::CheDoSuaBinhDo {
 public:
     ClumviraView();
 
