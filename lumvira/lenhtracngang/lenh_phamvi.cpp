@@ -87,7 +87,9 @@ void ClumviraDoc::OnTracngangTinhmucsosanh() {
         kertavo::f3f4dlg f;
         for (int j = p.tu; j <= p.den; ++j) {
             Str z;
-            f.tinhcaodotrenchuoiTN(0.0f, tunhien[static_cast<size_t>(j)], z);
+            // Ground that does not reach the centre line has been reported by the
+            // lookup; that section keeps its datum rather than one below zero.
+            if (f.tinhcaodotrenchuoiTN(0.0f, tunhien[static_cast<size_t>(j)], z) != 1) continue;
             const float caodo = static_cast<float>(lv::toDouble(z));
             mucsosanh[static_cast<size_t>(j)] = lv::format("%0.3f", caodo - p.giatri);
         }

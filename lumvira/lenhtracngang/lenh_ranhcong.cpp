@@ -24,20 +24,26 @@ int matcathienhanh(const ClumviraDoc& d) {
 void ClumviraView::OnTracngangChonranhbentrai() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
+    // A changed section is a change of the project: it can be undone and is saved.
+    d->luutam();
     if (const int c = matcathienhanh(*d); c >= 0) {
         int& ranh = d->ranhtrai[static_cast<size_t>(c)];
         ranh = ranh == 0 ? 1 : 0;
     }
+    d->setModifiedFlag(true);
     invalidate();
 }
 
 void ClumviraView::OnTracngangChonranhbenphai() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
+    // A changed section is a change of the project: it can be undone and is saved.
+    d->luutam();
     if (const int c = matcathienhanh(*d); c >= 0) {
         int& ranh = d->ranhphai[static_cast<size_t>(c)];
         ranh = ranh == 0 ? 1 : 0;
     }
+    d->setModifiedFlag(true);
     invalidate();
 }
 

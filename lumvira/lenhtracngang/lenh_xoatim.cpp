@@ -69,6 +69,12 @@ void xoaMotLuotTracDoc(ClumviraDoc& d, float dau, float cuoi) {
                   d.caodomiengcongtrai, d.duongkinhtrong, d.ghichucongtrai, d.beronghoga, d.vehoga, d.veongtrai);
 }
 
+// Sections and items of the ten profile lists together.
+int demTatCa(const ClumviraDoc& d) {
+    return d.sotracngang + d.sodiemtntd + d.sodinhtk + d.somucsosanh + d.soduongcongnam + d.sochutd + d.socongtrinh +
+           d.soduongthangtd + d.soranhtraitd + d.soranhphaitd + d.sohoga;
+}
+
 // Section rows of a range chooser: entries 1..sotracngang, as many as its lists hold.
 template <class Dlg>
 void dienDanhSachMatCat(const ClumviraDoc& d, Dlg& dlg) {
@@ -142,12 +148,16 @@ void ClumviraDoc::OnEditXoatheolytrinh() {
         const int trang = t.find(u' ');
         const float dau = laylytrinhtuchuoi(trang < 0 ? Str() : t.left(trang));
         const float cuoi = laylytrinhtuchuoi(t.mid(trang + 1));
-        for (int luot = 0; luot < 999; ++luot) {
+        // Passes go on until one removes nothing, so no item of any list is left
+        // inside the range however long the list.
+        for (bool conXoa = true; conXoa;) {
+            const int truoc = demTatCa(*this);
             for (int i = 1; i <= std::min(sotracngang, kSoMatCat - 1); ++i) {
                 const float c = lytrinhmatcat(i);
                 if (dau < c && c < cuoi) xoamatcat(i);
             }
             xoaMotLuotTracDoc(*this, dau, cuoi);
+            conXoa = demTatCa(*this) != truoc;
         }
     }
     updateAllViews();

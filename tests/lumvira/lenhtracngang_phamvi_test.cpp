@@ -76,6 +76,20 @@ TEST_F(PhamVi, DatumIsTheCentreGroundLessTheValue) {
     }
 }
 
+TEST_F(PhamVi, ASectionWhoseGroundMissesTheCentreKeepsItsDatum) {
+    matcatdeu(2);
+    ClumviraDoc& d = doc();
+    d.tunhien[1] = Str("2.000 \t7.000\r\n5.000 \t9.000\r\n");
+    d.tunhien[2] = Str("-1.000 \t7.000\r\n1.000 \t9.000\r\n");
+    d.mucsosanh[1] = Str("4.000");
+    Hop hop;
+    traloiPhamVi(ui, hop, -1, -1, "2");
+    ASSERT_TRUE(app->dispatch(32861));
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(d.mucsosanh[1], Str("4.000"));
+    EXPECT_EQ(d.mucsosanh[2], Str("6.000"));
+}
+
 TEST_F(PhamVi, DitchBottomsBelowTheShoulders) {
     matcat(1, 0, 10);
     ClumviraDoc& d = doc();

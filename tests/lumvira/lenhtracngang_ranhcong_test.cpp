@@ -10,7 +10,7 @@ namespace {
 
 using RanhCong = LenhTracNgang;
 
-TEST_F(RanhCong, AltTTwiceLeavesTheLeftDitchAsItWasAndNothingModified) {
+TEST_F(RanhCong, AltTTwiceLeavesTheLeftDitchAsItWasAndEachSwitchCanBeUndone) {
     matcatdeu(2);
     ClumviraDoc& d = doc();
     d.tracnganghienhanh = 2;
@@ -23,8 +23,13 @@ TEST_F(RanhCong, AltTTwiceLeavesTheLeftDitchAsItWasAndNothingModified) {
     d.ranhphai[2] = 5;
     ASSERT_TRUE(key("Alt+P"));
     EXPECT_EQ(d.ranhphai[2], 0);
-    EXPECT_FALSE(d.isModified());
-    EXPECT_EQ(d.soluutam, lanluu);
+    // Each switch changes the project: it is marked modified and each can be undone.
+    EXPECT_TRUE(d.isModified());
+    EXPECT_EQ(d.soluutam, lanluu + 3);
+    d.OnEditUndo();
+    EXPECT_EQ(d.ranhphai[2], 5);
+    d.OnEditUndo();
+    EXPECT_EQ(d.ranhtrai[2], 1);
 }
 
 TEST_F(RanhCong, WithNoCurrentSectionTheTemplateTakesTheChangesAndTheNextSectionInheritsThem) {

@@ -153,15 +153,19 @@ TEST_F(XoaTim, DeleteByChainageKeepsTheEndsAndRemovesWhatIsStrictlyInside) {
     EXPECT_TRUE(d.isModified());
 }
 
-TEST_F(XoaTim, DeleteByChainageRemovesARunOfSectionsAndAtMost999ItemsPerList) {
+TEST_F(XoaTim, DeleteByChainageRemovesARunOfSectionsAndEveryItemOfALongList) {
     for (int i = 1; i <= 11; ++i) matcat(i, 0, 100 + 10.0 * (i - 1));   // 100..200
     ClumviraDoc& d = doc();
-    d.sodinhtk = 1200;
+    d.sodinhtk = 1201;
     for (int i = 1; i <= 1200; ++i) d.lytrinhtk[i] = 100.5f + 0.05f * i;
+    d.lytrinhtk[1201] = 200.0f;   // on the end: stays
     xoaTheoLyTrinh(ui, *app, "   100   200");
     EXPECT_EQ(d.sotracngang, 2);
-    EXPECT_EQ(d.sodinhtk, 201);
-    EXPECT_FLOAT_EQ(d.lytrinhtk[1], 100.5f + 0.05f * 1000);
+    EXPECT_EQ(d.tenmatcat[2], Str());
+    EXPECT_FLOAT_EQ(d.lytrinhmatcat(2), 200.0f);
+    // More than 999 vertices inside: none is left behind.
+    ASSERT_EQ(d.sodinhtk, 1);
+    EXPECT_FLOAT_EQ(d.lytrinhtk[1], 200.0f);
 }
 
 TEST_F(XoaTim, DeleteByChainageWithAReversedOrUnreadableRangeOrCancelRemovesNothing) {
