@@ -627,8 +627,12 @@ public:
     void OnTracngangThietkecongngangduong();   // 33215: culvert of the current section
     void OnEditSualytrinh();                   // 33259: chainage shift over a range
     // Reports the first pair of neighbouring sections at one chainage and makes
-    // the second of them current.
+    // the second of them current, once for each duplicate found.
     void kiemtratracngangtrung();
+    // The duplicate reported last (section number and chainage texts), so a
+    // repaint does not report it again nor take the current section back to
+    // it. Not stored.
+    lv::Str tracngangtrungdabao;
     // Removes section k (1..sotracngang): later sections move down one place.
     void xoamatcat(int k);
     // Binds the cross-section commands above to their ids.

@@ -91,16 +91,23 @@ void dienDanhSachMatCat(const ClumviraDoc& d, Dlg& dlg) {
 
 } // namespace
 
+// The sheet calls this at every paint. Reporting the same pair again would
+// bring the box back after each dismissal and hold the page on that section,
+// so a duplicate is reported once until it is mended or another one appears.
 void ClumviraDoc::kiemtratracngangtrung() {
     const int n = std::min(sotracngang, kSoMatCat - 1);
     for (int i = 1; i < n; ++i) {
         if (lytrinhmatcatkep(*this, i) != lytrinhmatcatkep(*this, i + 1)) continue;
         const auto k = static_cast<size_t>(i + 1);
+        const Str trung = lv::format("%d %s+%s", i + 1, lytrinhkm[k], lytrinhm[k]);
+        if (trung == tracngangtrungdabao) return;
+        tracngangtrungdabao = trung;
         lv::ui::messageBox(lv::format("MAT CAT TAI  KM%s+%s DA CO ROI", lytrinhkm[k], lytrinhm[k]),
                            lv::ui::Buttons::OkCancel);
         tracnganghienhanh = i + 1;
         return;
     }
+    tracngangtrungdabao = Str();
 }
 
 void ClumviraDoc::OnTracngangXoamatcathienhanh() {

@@ -24,6 +24,7 @@ TEST_F(XoaTim, OnlyExactlyEqualNeighboursAreDuplicates) {
         doc().lytrinhm[3] = Str(c.m2);
         doc().sotracngang = 3;
         doc().tracnganghienhanh = 1;
+        doc().tracngangtrungdabao = Str();
         ui.clear();
         doc().kiemtratracngangtrung();
         if (c.trung) {
@@ -35,6 +36,28 @@ TEST_F(XoaTim, OnlyExactlyEqualNeighboursAreDuplicates) {
         }
         EXPECT_FALSE(doc().isModified());
     }
+}
+
+TEST_F(XoaTim, ADuplicateIsReportedOnceUntilItChanges) {
+    matcatdeu(4);
+    ClumviraDoc& d = doc();
+    d.lytrinhm[3] = Str("20");
+    d.kiemtratracngangtrung();
+    EXPECT_EQ(d.tracnganghienhanh, 3);
+    // Repaints after paging away neither report it again nor take the page back.
+    d.tracnganghienhanh = 1;
+    d.kiemtratracngangtrung();
+    d.kiemtratracngangtrung();
+    EXPECT_EQ(d.tracnganghienhanh, 1);
+    EXPECT_EQ(messages().size(), 1u);
+    // Mended, then made again: reported again.
+    d.lytrinhm[3] = Str("30");
+    d.kiemtratracngangtrung();
+    EXPECT_EQ(messages().size(), 1u);
+    d.lytrinhm[3] = Str("20.000");
+    d.kiemtratracngangtrung();
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(d.tracnganghienhanh, 3);
 }
 
 TEST_F(XoaTim, DeletingTheCurrentSectionClosesTheGapInEveryArray) {
