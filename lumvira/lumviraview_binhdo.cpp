@@ -2,6 +2,9 @@
 // labels and edit markers.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "dlgselectiontd.h"
 #include "lumviradoc.h"
@@ -225,6 +228,210 @@ void VeBinhDo::vethongsodinh(int i, bool benthu1) {
     dc_.selectFont(truoc);
 }
 
+// ------------------------------------------------------- stations
+
+void VeBinhDo::vetencoc1(int i, bool benphai) {
+    const float g = d_.tuyen_goc[z(i)];
+    const float u = benphai ? g + 1.57f : g - 1.57f;
+    const float cu = std::cos(u), su = std::sin(u);
+    const int h = d_.caochubd;
+    lv::LogFont ften = d_.fontbinhdo;
+    ften.lfHeight = static_cast<int>(1.2 * h);
+    lv::LogFont flt = ften;
+    ften.lfEscapement = static_cast<int>(1800 - g * 1800 / 3.1415);
+    flt.lfEscapement = static_cast<int>(900 - g * 1800 / 3.1415);
+    const lv::LogFont truoc = dc_.selectFont(ften);
+    const double X = d_.tuyen_x[z(i)], Y = d_.tuyen_y[z(i)];
+    const double d1 = d_.kctencoc1, d2 = d_.kctencoc2;
+    const Point N = P(X + d1 * cu, Y + d1 * su);
+    dc_.setTextAlign(benphai ? (align::top | align::center) : (align::baseline | align::center));
+    dc_.textOut(N, d_.tenmatcat[z(i)]);
+    duong(P(X + (d1 - d2) * cu, Y + (d1 - d2) * su), N);
+    const Str lt = d_.khongghikm ? Str(" +") + d_.lytrinhm[z(i)]
+                                 : Str(" ") + d_.lytrinhkm[z(i)] + "+" + d_.lytrinhm[z(i)];
+    dc_.selectFont(flt);
+    dc_.setTextAlign(align::baseline | align::center);
+    dc_.textOut(P(X + (d1 - d2 / 2) * cu, Y + (d1 - d2 / 2) * su), lt);
+    dc_.selectFont(truoc);
+}
+
+void VeBinhDo::vetencoc() {
+    dc_.selectPen(do_);
+    if (d_.ghitencoc) {
+        if (d_.tencocphai == 0)
+            for (int i = 1; i <= d_.sotracngang; ++i) vetencoc1(i, true);
+        if (d_.tencoctrai == 0)
+            for (int i = 1; i <= d_.sotracngang; ++i) vetencoc1(i, false);
+        if (d_.tencocsole == 0)
+            for (int i = 1; i <= d_.sotracngang; ++i) vetencoc1(i, i % 2 == 0);
+    }
+    dc_.setTextAlign(align::baseline | align::center);
+}
+
+void VeBinhDo::vecaodotunhien() {
+    dc_.setTextColor(colors::yellow);
+    if (!d_.ghicaodotracngang) return;
+    for (int i = 1; i <= d_.sotracngang; ++i) {
+        const float g = d_.tuyen_goc[z(i)];
+        lv::LogFont f = d_.fontbinhdo;
+        f.lfHeight = d_.caochubd;
+        f.lfEscapement = static_cast<int>(1800 - g * 1800 / 3.1415);
+        const lv::LogFont truoc = dc_.selectFont(f);
+        const std::u16string& tn = d_.tunhien[z(i)].units();
+        size_t dau = 0;
+        for (int dong = 0; dong < 98 && tn.size() - dau >= 3; ++dong) {
+            const size_t cr = tn.find(u'\r', dau);
+            if (cr == std::u16string::npos) {
+                ++dau;
+                continue;
+            }
+            const std::u16string_view line(tn.data() + dau, cr - dau + 1);
+            if (line.size() >= 4) {
+                // Offset, a blank, the elevation; a line without a blank is an
+                // elevation at the station.
+                const size_t trong = line.find(u' ');
+                const bool coTrong = trong != std::u16string_view::npos;
+                const double lech = coTrong ? lv::toDouble(line) : 0.0;
+                const double cao = lv::toDouble(coTrong ? line.substr(trong + 1) : line);
+                const float v = lech > 0 ? g + 1.57f : g - 1.57f;
+                const double a = std::abs(lech);
+                dc_.textOut(P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v)),
+                            dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
+            }
+            dau = cr + 2;
+            if (dau > tn.size()) dau = tn.size();
+        }
+        dc_.selectFont(truoc);
+    }
+}
+
+void VeBinhDo::vebien() {
+    const int n = d_.sotracngang;
+    const auto diem = [&](int j, double off) {
+        const float g = d_.tuyen_goc[z(j)] + 1.57f;
+        return P(d_.tuyen_x[z(j)] + off * std::cos(g), d_.tuyen_y[z(j)] + off * std::sin(g));
+    };
+    const auto noi = [&](const auto& co, const auto& off) {
+        for (int j = 1; j < n; ++j)
+            if (co[z(j)] && co[z(j + 1)]) duong(diem(j, off[z(j)]), diem(j + 1, off[z(j + 1)]));
+    };
+    if (d_.vemathienhuu) {
+        dc_.selectPen(xanh_);
+        for (int j = 1; j < n; ++j) {
+            if (!d_.cohienhuu[z(j)] || !d_.cohienhuu[z(j + 1)]) continue;
+            duong(diem(j, d_.hienhuutrai[z(j)]), diem(j + 1, d_.hienhuutrai[z(j + 1)]));
+            duong(diem(j, d_.hienhuuphai[z(j)]), diem(j + 1, d_.hienhuuphai[z(j + 1)]));
+        }
+    }
+    if (d_.vechantaluy) {
+        dc_.selectPen(vang_);
+        noi(d_.cochantaluytrai, d_.chantaluytrai);
+        noi(d_.cochantaluyphai, d_.chantaluyphai);
+    }
+    if (d_.vevaiduong) {
+        dc_.selectPen(trang_);
+        noi(d_.covaitrai, d_.vaitrai);
+        noi(d_.covaiphai, d_.vaiphai);
+    }
+}
+
+// -------------------------------------------------- terrain, texts, lines
+
+void VeBinhDo::vediemcaodo() {
+    dc_.selectPen(do_);
+    dc_.selectFont(fontbd_);
+    dc_.setTextAlign(align::baseline | align::center);
+    const int n = d_.sodiemcaodobd;
+    const auto p = [&](int i) { return P(d_.cdbd_x[z(i)], d_.cdbd_y[z(i)]); };
+    if (d_.vediemcaodo)
+        for (int i = 1; i <= n; ++i) {
+            const Point q = p(i);
+            dc_.setPixel(q, colors::red);
+            duong({q.x + 3, q.y}, {q.x - 3, q.y});
+            duong({q.x, q.y + 3}, {q.x, q.y - 3});
+        }
+    dc_.setTextColor(colors::yellow);
+    if (d_.ghicaodo)
+        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), dinhdang().doichuoi(d_.solebd, d_.cdbd_caodo[z(i)]));
+    dc_.setTextAlign(align::top | align::left);
+    dc_.setTextColor(colors::green);
+    if (d_.ghitendiem)
+        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), d_.cdbd_ten[z(i)]);
+    dc_.setTextAlign(align::top | align::right);
+    dc_.setTextColor(colors::cyan);
+    if (d_.ghisothutu)
+        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), lv::format("%d", i));
+}
+
+void VeBinhDo::vechu() {
+    dc_.setTextColor(colors::yellow);
+    dc_.setTextAlign(align::top | align::left);
+    const int bac = bacphongto(d_.phongtobd);
+    // Off the ladder the texts scale like the zoom: 1.0 at zoom 3.
+    const double heso = bac >= 0 ? kHeSoChu[z(bac)] : d_.phongtobd / 3.0;
+    for (int i = 1; i <= d_.sochubd; ++i) {
+        lv::LogFont f = d_.fontbinhdo;
+        f.lfHeight = static_cast<int>(d_.chubd_cao[z(i)] * heso);
+        f.lfEscapement = d_.chubd_goc[z(i)];
+        f.lfWeight = d_.chubd_dam[z(i)];
+        f.lfItalic = d_.chubd_nghieng[z(i)];
+        f.lfUnderline = d_.chubd_gachchan[z(i)];
+        f.lfStrikeOut = d_.chubd_gachngang[z(i)];
+        const lv::LogFont truoc = dc_.selectFont(f);
+        dc_.textOut(P(d_.chubd_x[z(i)], d_.chubd_y[z(i)]), d_.chubd_noidung[z(i)]);
+        dc_.selectFont(truoc);
+    }
+}
+
+void VeBinhDo::veduongthang() {
+    for (int i = 1; i <= d_.soduongthangbd; ++i) {
+        const Pen cu = dc_.selectPen(Pen{PenStyle::Solid, d_.dtbd_net[z(i)], colors::green});
+        duong(P(d_.dtbd_x1[z(i)], d_.dtbd_y1[z(i)]), P(d_.dtbd_x2[z(i)], d_.dtbd_y2[z(i)]));
+        dc_.selectPen(cu);
+    }
+}
+
+void VeBinhDo::vetamgiac() {
+    if (!d_.veluoitamgiac) return;
+    dc_.selectPen(tim_);
+    for (int i = 1; i <= d_.sotamgiac; ++i) {
+        const Point a = P(d_.tg_x1[z(i)], d_.tg_y1[z(i)]);
+        const Point b = P(d_.tg_x2[z(i)], d_.tg_y2[z(i)]);
+        const Point c = P(d_.tg_x3[z(i)], d_.tg_y3[z(i)]);
+        duong(a, b);
+        duong(a, c);
+        duong(b, c);
+    }
+}
+
+void VeBinhDo::vedongmuc() {
+    if (!d_.vedongmuc) return;
+    const Str thumuc = d_.thumucluutam();
+    if (thumuc.isEmpty()) return;
+    // No contour file yet: no contours; the rest of the paint goes on.
+    std::ifstream tep(std::filesystem::path(thumuc.toUtf8()) / "dongmuc.txt");
+    if (!tep) return;
+    std::string dong;
+    while (std::getline(tep, dong)) {
+        if (!dong.empty() && dong.back() == '\r') dong.pop_back();
+        std::vector<double> so;
+        size_t dau = 0;
+        int truong = 0;
+        while (dau <= dong.size()) {
+            const size_t tab = dong.find('\t', dau);
+            const std::string o = dong.substr(dau, tab == std::string::npos ? std::string::npos : tab - dau);
+            if (truong++ > 0) so.push_back(lv::toDouble(Str::fromUtf8(o).units()));
+            if (tab == std::string::npos) break;
+            dau = tab + 1;
+        }
+        if (so.size() < 5) continue;
+        const int z10 = static_cast<int>(static_cast<float>(so[0]) * 10);
+        const int buoc = d_.khoangdongmuccm;
+        dc_.selectPen(buoc > 0 && z10 % buoc == 0 ? xanhla_ : do_);
+        duong(P(so[1], so[2]), P(so[3], so[4]));
+    }
+}
+
 void VeBinhDo::odanhdau(Point p) {
     const lv::gdi::Rop2 cu = dc_.setROP2(lv::gdi::Rop2::Not);
     dc_.rectangle({p.x - 5, p.y + 5, p.x + 5, p.y - 5});
@@ -263,6 +470,14 @@ void VeBinhDo::ve() {
         vetruc();
         vechuthich();
         vetuyen();
+        vetencoc();
+        vecaodotunhien();
+        vediemcaodo();
+        vechu();
+        veduongthang();
+        vebien();
+        vetamgiac();
+        vedongmuc();
         vedanhdau();
     }
     dc_.setMapMode(truoc);

@@ -39,6 +39,15 @@ private:
     void vechuthich();
     void vetuyen();
     void vethongsodinh(int i, bool benthu1);
+    void vetencoc();
+    void vetencoc1(int i, bool benphai);
+    void vecaodotunhien();
+    void vebien();
+    void vediemcaodo();
+    void vechu();
+    void veduongthang();
+    void vetamgiac();
+    void vedongmuc();
     void vedanhdau();
     void odanhdau(lv::gdi::Point p);
     void duong(lv::gdi::Point a, lv::gdi::Point b);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,4 +165,139 @@ TEST(SheetPlan, MarkersOfTheCurveModes) {
     rects = loai(ve(*d, &chedo), DrawOp::Kind::Rectangle);
     EXPECT_EQ(rects.size(), 3u);
     EXPECT_TRUE(loai(ve(*d), DrawOp::Kind::Rectangle).empty());
+}
+
+namespace {
+
+// Two sections along the X axis (direction 0) at X = 0 and X = 20.
+void haiMatCat(ClumviraDoc& d) {
+    d.sotracngang = 2;
+    for (int i = 1; i <= 2; ++i) {
+        const size_t s = static_cast<size_t>(i);
+        d.tuyen_x[s] = 20.0f * (i - 1);
+        d.tuyen_y[s] = 0;
+        d.tuyen_goc[s] = 0;
+        d.tenmatcat[s] = Str("C") + Str(std::to_string(i));
+        d.lytrinhkm[s] = Str("0");
+        d.lytrinhm[s] = Str(std::to_string(20 * (i - 1)));
+    }
+}
+
+int demChu(const std::vector<DrawOp>& ops, const Str& t) {
+    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const DrawOp& o) {
+        return o.kind == DrawOp::Kind::Text && o.text == t;
+    }));
+}
+
+} // namespace
+
+TEST(SheetPlan, AlternatingStationNamesStartOnTheLeft) {
+    auto d = taoDoc();
+    haiMatCat(*d);
+    d->ghitencoc = 1;
+    d->tencocphai = d->tencoctrai = 1;
+    d->tencocsole = 0;
+    d->kctencoc1 = 10;
+    d->kctencoc2 = 4;
+    const auto ops = ve(*d);
+    const auto c1 = std::find_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.text == Str("C1"); });
+    const auto c2 = std::find_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.text == Str("C2"); });
+    ASSERT_NE(c1, ops.end());
+    ASSERT_NE(c2, ops.end());
+    // Direction 0: the left side is -y, baseline alignment; the right side +y, top alignment.
+    EXPECT_EQ(c1->textAlign, lv::gdi::align::baseline | lv::gdi::align::center);
+    EXPECT_LT(c1->points[0].y, -400);
+    EXPECT_EQ(c2->textAlign, lv::gdi::align::top | lv::gdi::align::center);
+    EXPECT_GT(c2->points[0].y, -400);
+    EXPECT_EQ(c1->font.lfEscapement, 1800);
+    EXPECT_EQ(demChu(ops, Str(" 0+20")), 1);
+    // Every chosen pass writes the names again.
+    d->tencocphai = 0;
+    EXPECT_EQ(demChu(ve(*d), Str("C1")), 2);
+}
+
+TEST(SheetPlan, GroundElevationsOfTheSections) {
+    auto d = taoDoc();
+    haiMatCat(*d);
+    d->sotracngang = 1;
+    d->ghicaodotracngang = 1;
+    d->solebd = 2;
+    Str tn;
+    for (int k = 0; k < 100; ++k) tn += Str(std::to_string(k) + " \t" + std::to_string(100 + k) + "\r\n");
+    d->tunhien[1] = tn;
+    auto ops = ve(*d);
+    EXPECT_EQ(demChu(ops, Str("100.00")), 1);
+    EXPECT_EQ(demChu(ops, Str("197.00")), 1);
+    EXPECT_EQ(demChu(ops, Str("198.00")), 0);
+    // Offsets -3 and 3 go 3 m to either side; offset 0 at the station; a
+    // last line without its line end is left out.
+    d->tunhien[1] = Str("-3 \t10.5\r\n0 \t11\r\n3 \t12\r\n5 \t13");
+    ops = ve(*d);
+    const auto at = [&](const char* t) {
+        const auto it = std::find_if(ops.begin(), ops.end(), [&](const DrawOp& o) { return o.text == Str(t); });
+        return it == ops.end() ? Point{0, 0} : it->points[0];
+    };
+    EXPECT_EQ(at("10.50").x, 400);
+    EXPECT_EQ(at("12.00").x, 400);
+    // 3 m at 3 units a metre across a right angle of 1.57: just under 9
+    // units, truncated toward zero with the origin added.
+    EXPECT_EQ(at("10.50").y, -408);
+    EXPECT_EQ(at("12.00").y, -391);
+    EXPECT_EQ(at("11.00"), (Point{400, -400}));
+    EXPECT_EQ(demChu(ops, Str("13.00")), 0);
+}
+
+TEST(SheetPlan, EdgeLinesNeedTheFlagOnBothSections) {
+    auto d = taoDoc();
+    haiMatCat(*d);
+    d->vemathienhuu = 1;
+    d->vechantaluy = d->vevaiduong = 0;
+    d->cohienhuu[1] = 1;
+    d->cohienhuu[2] = 0;
+    d->hienhuutrai[1] = d->hienhuutrai[2] = -5;
+    auto blue = [&] {
+        int n = 0;
+        for (const DrawOp& o : ve(*d))
+            if (o.kind == DrawOp::Kind::Line && o.pen.color == lv::gdi::colors::blue) ++n;
+        return n;
+    };
+    EXPECT_EQ(blue(), 1);  // the legend's sample line only
+    d->cohienhuu[2] = 1;
+    EXPECT_EQ(blue(), 3);
+}
+
+TEST(SheetPlan, TextsHeightFollowsZoom) {
+    auto d = taoDoc();
+    d->phongtobd = 6.0f;
+    d->sochubd = 1;
+    d->chubd_cao[1] = 20;
+    d->chubd_goc[1] = 450;
+    d->chubd_noidung[1] = Str("Sông");
+    const auto ops = ve(*d);
+    const auto it = std::find_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.text == Str("Sông"); });
+    ASSERT_NE(it, ops.end());
+    EXPECT_EQ(it->font.lfHeight, 37);
+    EXPECT_EQ(it->font.lfEscapement, 450);
+}
+
+TEST(SheetPlan, ContourColoursAndMissingFile) {
+    auto d = taoDoc();
+    d->vedongmuc = 1;
+    d->khoangdongmuccm = 50;
+    CheDoSuaBinhDo chedo;
+    chedo.dangsuachubd = 1;
+    d->sochubd = 1;
+    // No file yet: the paint completes with its markers.
+    EXPECT_EQ(loai(ve(*d, &chedo), DrawOp::Kind::Rectangle).size(), 1u);
+    {
+        std::ofstream f(std::filesystem::path(d->thumucluutam().toUtf8()) / "dongmuc.txt");
+        f << "DONGMUC\t15.0\t0\t0\t1\t1\r\nDONGMUC\t15.5\t0\t0\t1\t2\r\n"
+          << "DONGMUC\t14.99\t0\t0\t1\t3\r\nDONGMUC\t20.0\t0\t0\t1\t4\r\n";
+    }
+    std::vector<lv::gdi::Color> mau;
+    for (const DrawOp& o : ve(*d))
+        if (o.kind == DrawOp::Kind::Line && o.points[0] == (Point{400, -400})) mau.push_back(o.pen.color);
+    const std::vector<lv::gdi::Color> mongdoi = {lv::gdi::colors::green, lv::gdi::colors::red, lv::gdi::colors::red,
+                                                 lv::gdi::colors::green};
+    EXPECT_EQ(mau, mongdoi);
 }
