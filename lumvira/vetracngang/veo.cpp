@@ -200,6 +200,7 @@ void VeO::ve() {
     }
     veTieuDe();
     if (manhinh() && matcat_ == doc_.tracnganghienhanh) veKhungHienHanh();
+    veHangGhiChu();
 
     dc_.selectPen(butcu);
     if (!manhinh()) dc_.setTextColor(maucu);

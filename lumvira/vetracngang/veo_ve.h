@@ -70,6 +70,8 @@ private:
     // Title, centre-offset mark, current frame.
     void veTieuDe();
     void veKhungHienHanh();
+    // Annotation rows.
+    void veHangGhiChu();
 
     DuongGap thietKe() const { return {kq_.sodiemtk, kq_.tk_x.data(), kq_.tk_y.data()}; }
     DuongGap ranhTrai() const { return {kq_.sodiemtktrai, kq_.tktrai_x.data(), kq_.tktrai_y.data()}; }

@@ -41,6 +41,9 @@ struct Cell {
         doc->lytrinhkm[1] = Str("0");
         doc->lytrinhm[1] = Str("100");
         doc->tenmatcat[1] = Str("C1");
+        // The annotation rows are tested on their own: off unless a test sets them.
+        tatHangGhiChu();
+        doc->tdaodapmd = Str("MD (Dao/Dap) ");
         kq->thongsotinh.mucsosanh = 10;
         kq->thongsotinh.caodothietke = 10.5f;
         kq->caodotunhientim = 10.5f;
@@ -51,6 +54,12 @@ struct Cell {
         o.rongo = kRong;
         o.phongtotn = z;
         chuanbi();
+    }
+    void tatHangGhiChu() {
+        ClumviraDoc& d = *doc;
+        d.ghidaodapmdmr = d.ghidaodapngoai = d.ghivlmdvlmr = d.ghivet = d.ghidanhcap = d.ghigiacole = 0;
+        d.ghidaokhuon = d.veduongtntk = d.ghityle = d.ghivetchitiet = d.ghicapchitiet = 0;
+        d.ghitongdao = d.ghitongdap = 0;
     }
     // Pens and fonts from the project's settings as they stand.
     void chuanbi() {
