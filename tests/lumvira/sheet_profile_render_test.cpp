@@ -12,6 +12,7 @@
 
 #include "gdi/painter_dc.h"
 #include "lumviradoc.h"
+#include "vebinhdo.h"
 #include "vetracdoc.h"
 
 namespace {
@@ -74,4 +75,33 @@ TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
     ASSERT_TRUE(giay.save("sheet_profile_paper.png"));
     EXPECT_GT(dem(giay, Qt::blue), 1000);
     EXPECT_GT(dem(giay, Qt::red), 500);
+}
+
+TEST(SheetPlanRender, SampleProjectOnScreen) {
+    int argc = 0;
+    QGuiApplication app(argc, nullptr);
+    auto d = moMau();
+    ASSERT_NE(d, nullptr);
+    d->chedotracdoc = 0;
+    d->chedobinhdo = 1;
+    QImage man(1600, 900, QImage::Format_RGB32);
+    {
+        // A first paint builds the route.
+        lv::gdi::PainterDC dc(man);
+        lumvira::VeBinhDo(dc, *d, nullptr).ve();
+    }
+    // The route runs kilometres at 1:500: the view centres its first vertex.
+    ASSERT_GE(d->sodiemtuyen, 2);
+    d->phongtobd = 0.5f;
+    d->dichxbd = static_cast<int>(800 - d->tuyen_toadox[2] * 1000 / d->tylebinhdo * 0.5);
+    d->dichybd = static_cast<int>(-450 - d->tuyen_toadoy[2] * 1000 / d->tylebinhdo * 0.5);
+    man.fill(Qt::white);
+    {
+        lv::gdi::PainterDC dc(man);
+        lumvira::VeBinhDo(dc, *d, nullptr).ve();
+    }
+    ASSERT_TRUE(man.save("sheet_plan_screen.png"));
+    EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);
+    EXPECT_GT(dem(man, Qt::cyan), 100);    // axis cross and notice
+    EXPECT_GT(dem(man, Qt::green), 300);   // legend and setting-out
 }
