@@ -201,6 +201,7 @@ void VeO::ve() {
     veTieuDe();
     if (manhinh() && matcat_ == doc_.tracnganghienhanh) veKhungHienHanh();
     veHangGhiChu();
+    veCong();
 
     dc_.selectPen(butcu);
     if (!manhinh()) dc_.setTextColor(maucu);

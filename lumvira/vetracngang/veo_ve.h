@@ -72,6 +72,8 @@ private:
     void veKhungHienHanh();
     // Annotation rows.
     void veHangGhiChu();
+    // Transverse culvert.
+    void veCong();
 
     DuongGap thietKe() const { return {kq_.sodiemtk, kq_.tk_x.data(), kq_.tk_y.data()}; }
     DuongGap ranhTrai() const { return {kq_.sodiemtktrai, kq_.tktrai_x.data(), kq_.tktrai_y.data()}; }

@@ -8,8 +8,6 @@ using kertavo::fillpatterns::Output;
 
 namespace {
 
-
-
 int pattern(const DrawOp& op) {
     for (int p = 1; p <= 14; ++p)
         if (op.brush.tile == *kertavo::fillpatterns::tile(p, Output::Screen)) return p;
