@@ -81,6 +81,7 @@ void ClumviraView::vetrangtracngang(lv::gdi::DC& dc) {
     o.font = vetracngang::taoFontVe(d->fonttracngang, giay ? phongtotn : 1.0, NoiVe::ManHinh);
     const lv::LogFont fontcu = dc.selectFont(o.font.fontngang);
 
+    d->kiemtratracngangtrung();
     trangtn = trangcuatracngang(d->tracnganghienhanh);
 
     int x0 = 10 + rongo / 2;

@@ -151,6 +151,8 @@ AcceleratorTable makeAccelerators128() {
         {"Ctrl+V", 57637},        {"Shift+Insert", 57637}, {"Alt+Backspace", 57643}, {"Shift+F6", 57681},
         // The sheet switch.
         {"F5", 32921},
+        // Text height of the cross-section sheet, one rung down or up.
+        {"Ctrl+Num-", 32777},     {"Ctrl+Num+", 32776},
         // Quantities: the summary and the spreadsheet tables (Alt+5 writes the one-table file).
         {"F2", 32870},            {"Alt+0", 33230},        {"Alt+5", 33230},    {"Alt+Num5", 33230},
         {"Alt+1", 32875},         {"Alt+Num1", 32875},     {"Alt+2", 32877},    {"Alt+Num2", 32877},

@@ -1,8 +1,10 @@
 #include "menu_tracngang.h"
 
 #include "lenhtracngang/menu_tracngang.h"
+#include "menu_trinhbaytracngang.h"
 
 lv::ui::MenuEntry popupTracNgang() {
     std::vector<lv::ui::MenuEntry> muc = lumvira::lenhtracngang::mucMenuTracNgang();
+    for (lv::ui::MenuEntry& m : mucMenuTrinhBayTracNgang()) muc.push_back(std::move(m));
     return lv::ui::menuPopup(lv::Str("Trắc &Ngang"), std::move(muc));
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -226,4 +227,17 @@ TEST_F(Page, EmptyProjectShowsTheFirstPageWithoutCells) {
     EXPECT_EQ(view().sotrangtn, 1);
     EXPECT_TRUE(frames().empty());
     EXPECT_TRUE(backend_.events().empty());
+}
+
+TEST_F(Page, LayoutAndTextHeightItemsInTheMenuAndKeypadKeys) {
+    std::vector<int> ids;
+    app_->mainFrame().menu().forEach([&](const MenuItem& m) { ids.push_back(m.id); });
+    for (const int id : {32799, 32800, 32809, 32812, 32821, 32822, 32823, 32824, 32825, 32826, 32827, 32828})
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    doc().fonttracngang.lfHeight = 40;
+    press("Ctrl+Num+");
+    EXPECT_EQ(doc().fonttracngang.lfHeight, 45);
+    press("Ctrl+Num-");
+    press("Ctrl+Num-");
+    EXPECT_EQ(doc().fonttracngang.lfHeight, 35);
 }
