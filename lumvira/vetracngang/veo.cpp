@@ -131,6 +131,7 @@ void VeO::ve() {
     }
     dc_.selectPen(b.butrong);
     toMau();
+    toMauGiaCo();
 
     if (manhinh() || inmau()) dc_.setTextColor(colors::black);
     dc_.selectPen(b.butkhung);

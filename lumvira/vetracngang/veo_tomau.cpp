@@ -123,3 +123,47 @@ void VeO::toMau() {
 }
 
 } // namespace vetracngang
+
+namespace vetracngang {
+
+void VeO::toMauGiaCo() {
+    namespace colors = lv::gdi::colors;
+    const int mh = manhinh() ? 1 : 0;
+    const int pdf = manhinh() ? 0 : o_.inpdf;
+    if (inmau()) dc_.setTextColor(colors::magenta);
+    const auto mot = [&](int n, const float* xt, const float* yt, int c, const float* t, float rong, float tong) {
+        if (doc_.vevlgiacole == 0 || c < 1 || n < 2 || !(rong > 0) || !(tong > 0)) return;
+        // The layers are lowered on a copy: the working record stays as computed.
+        std::vector<float> x(xt, xt + n + 1), y(yt, yt + n + 1);
+        const auto tra = [&](float o, float ha, float& kq) {
+            for (int j = 1; j <= n - 1; ++j)
+                if (dlg_.chotoadox_tinhcaodoy(o, x[j], y[j] - ha, x[j + 1], y[j + 1] - ha, kq)) return true;
+            return false;
+        };
+        for (int k = 1; k <= 8; ++k) {
+            if (manhinh() && k >= 2) dc_.setTextColor(k % 2 == 0 ? colors::blue : colors::magenta);
+            if (inmau()) dc_.setTextColor(k == 1 || k % 2 == 1 ? colors::magenta : colors::blue);
+            const float dk = t[k];
+            if (dk > 0.001f && c >= k) {
+                for (int i = 1; i <= n - 1; ++i) {
+                    if (!(x[i] >= x[1] - 0.001f && x[i + 1] <= x[n] + 0.001f)) continue;
+                    float ya1 = 0, yb1 = 0, ya2 = 0, yb2 = 0;
+                    if (!tra(x[i], 0, ya1) || !tra(x[i + 1], 0, yb1) || !tra(x[i], dk, ya2) || !tra(x[i + 1], dk, yb2))
+                        continue;
+                    dlg_.tomaupolygon(&dc_, Xf(x[i]), Xf(x[i + 1]), Yf(ya1), Yf(yb1), Yf(ya2), Yf(yb2), 6 + k, mh, pdf);
+                }
+            }
+            if (k <= 7)
+                for (int i = 1; i <= n; ++i) y[i] -= dk;
+        }
+    };
+    const auto& ts = kq_.thongsotinh;
+    mot(kq_.sodiemgctrai, kq_.gctrai_xtren.data(), kq_.gctrai_ytren.data(), kq_.solopgctrai, kq_.daygctrai.data(),
+        ts.giacole_rongtrai, ts.giacole_tongdaytrai);
+    if (manhinh() || inmau()) dc_.setTextColor(colors::black);
+    mot(kq_.sodiemgcphai, kq_.gcphai_xtren.data(), kq_.gcphai_ytren.data(), kq_.solopgcphai, kq_.daygcphai.data(),
+        ts.giacole_rongphai, ts.giacole_tongdayphai);
+    if (manhinh() || inmau()) dc_.setTextColor(colors::black);
+}
+
+} // namespace vetracngang

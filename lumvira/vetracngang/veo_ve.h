@@ -67,6 +67,7 @@ private:
     Str chuDoDoc(double s) const;
     // Fills.
     void toMau();
+    void toMauGiaCo();
     // Title, centre-offset mark, current frame.
     void veTieuDe();
     void veKhungHienHanh();

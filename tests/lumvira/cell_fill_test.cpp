@@ -70,3 +70,76 @@ TEST(CellFill, DitchOnPaperUsesThePrintOrPdfTiles) {
         EXPECT_TRUE(polygons(one).empty());
     }
 }
+
+namespace {
+
+int patternOf(const DrawOp& op, Output set) {
+    for (int p = 1; p <= 14; ++p)
+        if (op.brush.tile == *kertavo::fillpatterns::tile(p, set)) return p;
+    return 0;
+}
+
+// Left shoulder strengthening 1 m wide from -5 to -4 with these layers.
+void giaCoTrai(Cell& c, std::initializer_list<float> lop, float rong = 1.0f) {
+    auto& k = *c.kq;
+    Cell::dat(k.sodiemgctrai, k.gctrai_xtren.data(), k.gctrai_ytren.data(), {{-5.0f, 10.0f}, {-4.0f, 10.0f}});
+    k.solopgctrai = 0;
+    float tong = 0;
+    for (const float t : lop) {
+        k.daygctrai[static_cast<size_t>(++k.solopgctrai)] = t;
+        tong += t;
+    }
+    k.thongsotinh.giacole_rongtrai = rong;
+    k.thongsotinh.giacole_tongdaytrai = tong;
+}
+
+} // namespace
+
+TEST(CellFill, StrengtheningLayersBandByBandWithTheirPatternsAndColours) {
+    Cell c;
+    giaCoTrai(c, {0.25f, 0.5f});
+    c.ve();
+    const auto p = c.ops(DrawOp::Kind::Polygon);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(patternOf(p[0], Output::Screen), 7);
+    EXPECT_EQ(p[0].textColor, lv::gdi::colors::black);
+    EXPECT_EQ(p[0].points[0], (Point{cat(c.X(-5)), cat(c.Y(10))}));
+    EXPECT_EQ(p[0].points[2], (Point{cat(c.X(-4)), cat(c.Y(9.75))}));
+    EXPECT_EQ(patternOf(p[1], Output::Screen), 8);
+    EXPECT_EQ(p[1].textColor, lv::gdi::colors::blue);
+    EXPECT_EQ(p[1].points[0], (Point{cat(c.X(-5)), cat(c.Y(9.75))}));
+    EXPECT_EQ(p[1].points[2], (Point{cat(c.X(-4)), cat(c.Y(9.25))}));
+    // The working record keeps the top line as computed.
+    EXPECT_FLOAT_EQ(c.kq->gctrai_ytren[1], 10.0f);
+}
+
+TEST(CellFill, StrengtheningGatesAndTheEightLayerCap) {
+    struct Case {
+        std::initializer_list<float> lop;
+        float rong;
+        size_t bands;
+    } cases[] = {
+        {{0.25f, 0.5f}, 0.0f, 0u},                                        // no width
+        {{0.0f}, 1.0f, 0u},                                               // no thickness
+        {{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, 1.0f, 8u},
+        {{0.25f, 0.0005f, 0.25f}, 1.0f, 2u},                              // a layer of 0.5 mm is not filled
+    };
+    for (const Case& k : cases) {
+        Cell c;
+        giaCoTrai(c, k.lop, k.rong);
+        c.ve();
+        EXPECT_EQ(c.ops(DrawOp::Kind::Polygon).size(), k.bands);
+    }
+    // Colour printing: magenta and blue by turns from the top.
+    Cell in(NoiVe::MayIn);
+    in.doc->inmau = 1;
+    in.chuanbi();
+    giaCoTrai(in, {0.25f, 0.25f, 0.25f});
+    in.ve();
+    const auto p = in.ops(DrawOp::Kind::Polygon);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].textColor, lv::gdi::colors::magenta);
+    EXPECT_EQ(p[1].textColor, lv::gdi::colors::blue);
+    EXPECT_EQ(p[2].textColor, lv::gdi::colors::magenta);
+    EXPECT_EQ(patternOf(p[2], Output::Print), 9);
+}
