@@ -151,6 +151,10 @@ void VeO::veHangGhiChu() {
         text(xv, y, a(dt[22]) + u);
     }
 
+    dc_.setTextColor(maudong);
+    dc_.selectPen(o_.but.butmatduong);
+    if (doc_.ghisieucao != 0 && doc_.thuocdcnam[i] != 0 && doc_.dcrephai[i] != 0) ghiDuongCong(true, y);
+
     // Right column: measured on sample texts that are never drawn.
     const int xr0 = cx_ + W / 2 - E(Str("Duong Tu Nhien 200.000 - 200.0000 "));
     const int xr1 = xr0 + E(Str("Duong Tu Nhien "));
@@ -190,6 +194,48 @@ void VeO::veHangGhiChu() {
         buoc(1.2, false);
         text(xr0, y, doc_.ttongdap);
         text(xr1, y, a(kq_.tongdientichdap) + u);
+    }
+    dc_.selectPen(o_.but.butmatduong);
+    dc_.setTextAlign(26);
+    if (doc_.ghisieucao != 0 && doc_.thuocdcnam[i] != 0 && doc_.dcretrai[i] != 0) ghiDuongCong(false, y);
+}
+
+void VeO::ghiDuongCong(bool rephai, int& y) {
+    const auto i = static_cast<size_t>(matcat_);
+    const int s = manhinh() ? static_cast<int>(h_ * 1.2 * z_) : static_cast<int>(h_ * 1.2);
+    const int k = rephai ? 1 : -1;
+    const int e = rephai ? cx_ - o_.rongo / 2 + 20 : cx_ + o_.rongo / 2 - 20;
+    const int xt = e + k * (s / 2);
+    dc_.setTextAlign(rephai ? 24 : 26);
+    const auto& t = doc_.tduongcong;
+    const int sole = doc_.solekhoangcach;
+    const float lct = doc_.lchuyentiep[i], lnsc = doc_.lnoisieucao[i];
+    // The widening is read as a double and compared with the single-precision
+    // 0.1, a hair above 0.1: a widening typed as 0.1 counts as below it.
+    const double morong = doc_.morongw[i].toDouble();
+    const double motphanmuoi = 0.1f;
+
+    y = static_cast<int>(y - 1.5 * s);
+    dc_.moveTo({e + k * (s / 2), static_cast<int>(y + 1.2 * s)});
+    dc_.lineTo({e, static_cast<int>(y + 0.7 * s)});
+    dc_.lineTo({e, static_cast<int>(y - 1.3 * s)});
+    dc_.lineTo({e + k * (s / 2), static_cast<int>(y - 1.8 * s)});
+
+    const Str R = dlg_.doichuoibo0(sole, doc_.bankinhr[i]);
+    const Str& goc = doc_.gocchuyenhuong[i];
+    const Str dong1 = goc.find(u'-') < 0 ? t[1] + " " + goc + " " + t[0] + " " + R : t[1] + goc.mid(1) + " " + t[0] + R;
+    const bool motdong = lct < 5 && lnsc < 1 && morong < motphanmuoi;
+    text(xt, motdong ? static_cast<int>(y - s * 1.5 * 0.3) : y, dong1);
+    y -= s;
+    const Str W = dlg_.doichuoibo0(sole, doc_.morongw[i]);
+    const Str sc = dlg_.doichuoibo0(sole, doc_.sieucao[i]);
+    if (lct > 5) {
+        text(xt, y, t[2] + dlg_.doichuoibo0(sole, lct) + " " + t[4] + W + " " + t[5] + sc + "%");
+    } else if (lnsc > 1) {
+        const Str m = !manhinh() && rephai ? Str("m") : Str();
+        text(xt, y, t[3] + dlg_.doichuoibo0(sole, lnsc) + " " + t[4] + W + m + " " + t[5] + sc + "%");
+    } else if (morong > motphanmuoi) {
+        text(xt, y, t[4] + W);
     }
 }
 

@@ -152,3 +152,82 @@ TEST(CellRows, LegendLinesOfTheNaturalAndDesignLines) {
     EXPECT_TRUE(c.hasLine(3, {xr1, y1 + 12}, {xr2, y1 + 12}));
     EXPECT_TRUE(c.hasLine(5, {xr1, y2 + 12}, {xr2, y2 + 12}));
 }
+
+namespace {
+
+// Section 1 on a right-hand curve with captions that show their places.
+void duongCong(Cell& c, const char* goc, float lct, float lnsc, const char* morong) {
+    ClumviraDoc& d = *c.doc;
+    d.ghisieucao = 1;
+    d.tduongcong = {Str("R="), Str("G="), Str("L="), Str("N="), Str("W="), Str("I=")};
+    d.thuocdcnam[1] = 1;
+    d.dcrephai[1] = 1;
+    d.gocchuyenhuong[1] = Str(goc);
+    d.bankinhr[1] = 250;
+    d.lchuyentiep[1] = lct;
+    d.lnoisieucao[1] = lnsc;
+    d.morongw[1] = Str(morong);
+    d.sieucao[1] = Str("4.0");
+}
+
+} // namespace
+
+TEST(CellCurve, NoteLinesOfARightHandCurve) {
+    struct Case {
+        NoiVe noi;
+        const char* goc;
+        float lct, lnsc;
+        const char* morong;
+        const char* dong1;
+        const char* dong2;  // nullptr: none
+        bool motdong;
+    } cases[] = {
+        {NoiVe::ManHinh, "-12d30'15", 60, 0, "0.60", "G=12d30'15 R=250", "L=60 W=0.6 I=4%", false},
+        {NoiVe::ManHinh, "12d30'15", 0, 40, "0.5", "G= 12d30'15 R= 250", "N=40 W=0.5 I=4%", false},
+        {NoiVe::MayIn, "12d30'15", 0, 40, "0.5", "G= 12d30'15 R= 250", "N=40 W=0.5m I=4%", false},
+        {NoiVe::ManHinh, "12d", 0, 0, "0.1", "G= 12d R= 250", nullptr, true},
+        {NoiVe::ManHinh, "12d", 5, 0, "", "G= 12d R= 250", nullptr, false},
+        {NoiVe::ManHinh, "12d", 0, 0, "0.5", "G= 12d R= 250", "W=0.5", false},
+    };
+    for (const Case& k : cases) {
+        Cell c(k.noi);
+        duongCong(c, k.goc, k.lct, k.lnsc, k.morong);
+        c.ve();
+        const auto d1 = c.texts(Str(k.dong1));
+        ASSERT_EQ(d1.size(), 1u) << k.dong1;
+        const int s = 60, e = kX - kRong / 2 + 20;
+        const int y = cat(kY + kCao - 1.5 * s);
+        EXPECT_EQ(d1[0].points[0], (Point{e + s / 2, k.motdong ? cat(y - s * 1.5 * 0.3) : y})) << k.dong1;
+        EXPECT_EQ(d1[0].textAlign, 24u);
+        // The bracket opens towards the inside of the cell.
+        EXPECT_TRUE(c.hasLine(6, {e + s / 2, cat(y + 1.2 * s)}, {e, cat(y + 0.7 * s)}));
+        size_t n = 0;
+        for (const DrawOp& op : c.ops(DrawOp::Kind::Text))
+            if (op.points[0].y == y - s) ++n;
+        if (k.dong2) {
+            const auto d2 = c.texts(Str(k.dong2));
+            ASSERT_EQ(d2.size(), 1u) << k.dong2;
+            EXPECT_EQ(d2[0].points[0], (Point{e + s / 2, y - s}));
+        } else {
+            EXPECT_EQ(n, 0u) << k.dong1;
+        }
+    }
+}
+
+TEST(CellCurve, LeftHandCurveAtTheRightEdgeAndTheSwitch) {
+    Cell c;
+    duongCong(c, "12d", 0, 0, "");
+    c.doc->dcrephai[1] = 0;
+    c.doc->dcretrai[1] = 1;
+    c.ve();
+    const auto d1 = c.texts(Str("G= 12d R= 250"));
+    ASSERT_EQ(d1.size(), 1u);
+    EXPECT_EQ(d1[0].points[0].x, kX + kRong / 2 - 20 - 30);
+    EXPECT_EQ(d1[0].textAlign, 26u);
+
+    Cell off;
+    duongCong(off, "12d", 0, 0, "");
+    off.doc->ghisieucao = 0;
+    off.ve();
+    EXPECT_TRUE(off.texts(Str("G= 12d R= 250")).empty());
+}
