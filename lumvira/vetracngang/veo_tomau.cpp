@@ -2,6 +2,7 @@
 // ground, interval by interval between the breakpoints of both, each interval
 // filled with the hatch of its zone.
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "vetracngang/veo_ve.h"
@@ -111,14 +112,84 @@ void VeO::toMau() {
              0, [&](float L, float R) { return (L >= dau && R <= gtrai) || (R <= cuoi && L >= gphai); }, D, 3);
     };
 
+    // Cut and fill under the pavement over the existing road and the widenings:
+    // the surface lowered by the layers inside the pavement strips, against
+    // the ground after stripping (cut) and after box excavation (fill).
+    const Duong C{kq_.sodiemnenvet, kq_.nenvet_x.data(), kq_.nenvet_y.data()};
+    std::array<float, 15> dau{};
+    dau.fill(1000.0f);
+    for (int m = 1; m <= std::min(kq_.sodanhdaumd, 14); ++m) dau[static_cast<size_t>(m)] = kq_.danhdaumd_x[m];
+    const auto duoiKetCau = [&](const Duong& mat, float T) {
+        std::vector<float> x(1, 0.0f), y(1, 0.0f);
+        const auto them = [&](float a, float b) {
+            x.push_back(a);
+            y.push_back(b);
+        };
+        for (int k = 1; k <= mat.n; ++k) {
+            const float o = mat.x[k], e = mat.y[k];
+            bool trong = false;
+            for (int d = 1; d <= 7 && !trong; ++d)
+                trong = dau[2 * d - 1] - 0.0005f < o && o < dau[2 * d] + 0.0005f;
+            if (!trong) {
+                them(o, e);
+                continue;
+            }
+            const auto gan = [&](int m) { return dau[m] - 0.0005f < o && o < dau[m] + 0.0005f; };
+            for (int m = 1; m <= kq_.sodanhdaumd; m += 2)
+                if (gan(m)) them(o - 0.0005f, e);
+            them(o, e - T);
+            for (int m = 2; m <= kq_.sodanhdaumd; m += 2)
+                if (gan(m)) them(o + 0.0005f, e);
+        }
+        return std::make_pair(std::move(x), std::move(y));
+    };
+    const auto chia = [&](const Duong& mat, float T, Tim timA, int kieu) {
+        const auto [dx, dy] = duoiKetCau(mat, T);
+        const Duong A{static_cast<int>(dx.size()) - 1, dx.data(), dy.data()};
+        if (A.n < 1) return;
+        std::vector<float> diem = diemCua({N, A, C}, {});
+        sapXep(diem, 0);
+        for (size_t j = 0; j + 1 < diem.size(); ++j) {
+            const float L = diem[j], R = diem[j + 1];
+            if (L == R || !(L >= A.x[1] && R <= A.x[A.n])) continue;
+            float aL = 0, aR = 0;
+            if (!traCao(dlg_, A, L, timA, aL) || !traCao(dlg_, A, R, timA, aR)) continue;
+            float cL = 0, cR = 0;
+            if (traCao(dlg_, C, L, R <= L + 0.00001f ? Tim::Dau : Tim::Cuoi, cL) && traCao(dlg_, C, R, Tim::Dau, cR))
+                dlg_.tomau_dao_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(cL), Yf(cR), kieu, mh, pdf);
+            float nL = 0, nR = 0;
+            if (traCao(dlg_, N, L, Tim::Cuoi, nL) && traCao(dlg_, N, R, Tim::Cuoi, nR))
+                dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), kieu, mh, pdf);
+        }
+    };
+    const auto tong = [](const lumvira::Mang<float, 11>& day, int n) {
+        float t = 0;
+        for (int k = 1; k <= std::min(n, 10); ++k) t += day[static_cast<size_t>(k)];
+        return t;
+    };
+    const auto veMatDuong = [&] {
+        if (doc_.vedaodapmathh != 0 && kq_.sodiemmdtrenhh >= 2)
+            chia({kq_.sodiemmdtrenhh, kq_.mdtrenhh_x.data(), kq_.mdtrenhh_y.data()}, tong(kq_.dayvlhh, kq_.solopvlhh),
+                 Tim::Cuoi, 1);
+        if (doc_.vedaodapmorong == 0) return;
+        const float T = tong(kq_.dayvlmr, kq_.solopvlmr);
+        if (kq_.comorongtrai != 0)
+            chia({kq_.sodiemmorongtrai, kq_.morongtrai_x.data(), kq_.morongtrai_y.data()}, T,
+                 manhinh() ? Tim::Dau : Tim::Cuoi, 2);
+        if (kq_.comorongphai != 0)
+            chia({kq_.sodiemmorongphai, kq_.morongphai_x.data(), kq_.morongphai_y.data()}, T, Tim::Cuoi, 2);
+    };
+
     if (manhinh()) {
         veNgoai();
         veVetCap();
         veTaLuy();
+        veMatDuong();
     } else {
         veTaLuy();
         veNgoai();
         veVetCap();
+        veMatDuong();
     }
 }
 

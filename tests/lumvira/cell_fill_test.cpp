@@ -143,3 +143,34 @@ TEST(CellFill, StrengtheningGatesAndTheEightLayerCap) {
     EXPECT_EQ(p[2].textColor, lv::gdi::colors::magenta);
     EXPECT_EQ(patternOf(p[2], Output::Print), 9);
 }
+
+TEST(CellFill, ExistingPavementShadedUnderItsLayersBetweenTheMarks) {
+    for (const int bat : {1, 0}) {
+        Cell c;
+        c.doc->vedaodapmathh = bat;
+        auto& k = *c.kq;
+        c.nen({{-10.0f, 9.0f}, {10.0f, 9.0f}});
+        Cell::dat(k.sodiemnenvet, k.nenvet_x.data(), k.nenvet_y.data(), {{-10.0f, 9.0f}, {10.0f, 9.0f}});
+        Cell::dat(k.sodiemmdtrenhh, k.mdtrenhh_x.data(), k.mdtrenhh_y.data(), {{-3.5f, 10.0f}, {3.5f, 10.0f}});
+        k.sodanhdaumd = 2;
+        k.danhdaumd_x[1] = -3.5f;
+        k.danhdaumd_x[2] = 3.5f;
+        k.solopvlhh = 2;
+        k.dayvlhh[1] = 0.25f;
+        k.dayvlhh[2] = 0.25f;
+        c.ve();
+        const auto p = c.ops(DrawOp::Kind::Polygon);
+        if (!bat) {
+            EXPECT_TRUE(p.empty());
+            continue;
+        }
+        // Steps 0.5 mm wide at both marks and the layer bottom between them: all fill.
+        ASSERT_EQ(p.size(), 3u);
+        const std::vector<Point> giua = {{cat(c.X(-3.5)), cat(c.Y(9.5))},
+                                         {cat(c.X(3.5)), cat(c.Y(9.5))},
+                                         {cat(c.X(3.5)), cat(c.Y(9))},
+                                         {cat(c.X(-3.5)), cat(c.Y(9))}};
+        EXPECT_EQ(p[1].points, giua);
+        for (const DrawOp& op : p) EXPECT_EQ(patternOf(op, Output::Screen), 1);
+    }
+}
