@@ -163,6 +163,7 @@ void VeO::ve() {
         veGiaCoLe();
         veBoVia();
         veVetCap();
+        veKetCau();
         veTuNhien();
         veDaoKhuon();
         veGiongTuNhien();
@@ -180,6 +181,7 @@ void VeO::ve() {
         veBoVia();
         veDuongThietKe();
         veVetCap();
+        veKetCau();
         veDuongThietKe();
         veTuNhien();
         veDaoKhuon();

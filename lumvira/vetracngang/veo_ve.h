@@ -73,6 +73,8 @@ private:
     void veKhungHienHanh();
     // Annotation rows.
     void veHangGhiChu();
+    // Structure layers under the surface.
+    void veKetCau();
     // Note of the horizontal curve under one column; y is the column's baseline.
     void ghiDuongCong(bool rephai, int& y);
     // Transverse culvert.

@@ -159,7 +159,10 @@ TEST(CellFill, ExistingPavementShadedUnderItsLayersBetweenTheMarks) {
         k.dayvlhh[1] = 0.25f;
         k.dayvlhh[2] = 0.25f;
         c.ve();
-        const auto p = c.ops(DrawOp::Kind::Polygon);
+        // The hatch of the cut and fill (pattern 1), not the layer symbols.
+        std::vector<DrawOp> p;
+        for (const DrawOp& op : c.ops(DrawOp::Kind::Polygon))
+            if (patternOf(op, Output::Screen) == 1) p.push_back(op);
         if (!bat) {
             EXPECT_TRUE(p.empty());
             continue;
@@ -171,6 +174,46 @@ TEST(CellFill, ExistingPavementShadedUnderItsLayersBetweenTheMarks) {
                                          {cat(c.X(3.5)), cat(c.Y(9))},
                                          {cat(c.X(-3.5)), cat(c.Y(9))}};
         EXPECT_EQ(p[1].points, giua);
-        for (const DrawOp& op : p) EXPECT_EQ(patternOf(op, Output::Screen), 1);
+    }
+}
+
+TEST(CellLayers, ExistingPavementLayersBottomLinesAndSymbols) {
+    struct Case {
+        int solop;
+        int kyhieu;
+        size_t symbols;
+    } cases[] = {{2, 1, 4}, {2, 0, 0}, {10, 1, 16}, {0, 1, 0}};
+    for (const Case& k : cases) {
+        Cell c;
+        c.doc->vevlmathh = k.kyhieu;
+        auto& q = *c.kq;
+        Cell::dat(q.sodiemmdtrenhh, q.mdtrenhh_x.data(), q.mdtrenhh_y.data(),
+                  {{-3.5f, 10.0f}, {0.0f, 10.0f}, {3.5f, 10.0f}});
+        q.sodanhdaumd = 2;
+        q.danhdaumd_x[1] = -3.5f;
+        q.danhdaumd_x[2] = 3.5f;
+        q.solopvlhh = k.solop;
+        for (int i = 1; i <= 10; ++i) q.dayvlhh[static_cast<size_t>(i)] = 0.25f;
+        c.ve();
+        std::vector<DrawOp> sym;
+        for (const DrawOp& op : c.ops(DrawOp::Kind::Polygon))
+            if (patternOf(op, Output::Screen) >= 7) sym.push_back(op);
+        ASSERT_EQ(sym.size(), k.symbols) << k.solop << " " << k.kyhieu;
+        // Every layer's bottom line is drawn, symbols or not: step down, two stretches, step up.
+        const int B1 = cat(c.Y(10 - 0.25 * std::min(k.solop, 1)));
+        if (k.solop >= 1) {
+            EXPECT_TRUE(c.hasLine(3, {cat(c.X(-3.5)), B1}, {kX, B1})) << k.solop;
+        }
+        if (k.symbols == 0) continue;
+        EXPECT_EQ(patternOf(sym[0], Output::Screen), 7);
+        EXPECT_EQ(sym[0].textColor, lv::gdi::colors::black);
+        const std::vector<Point> lop1 = {{cat(c.X(-3.5)), cat(c.Y(9.75))},
+                                         {kX, cat(c.Y(9.75))},
+                                         {kX, cat(c.Y(10))},
+                                         {cat(c.X(-3.5)), cat(c.Y(10))}};
+        EXPECT_EQ(sym[0].points, lop1);
+        EXPECT_EQ(patternOf(sym[2], Output::Screen), 8);
+        EXPECT_EQ(sym[2].textColor, lv::gdi::colors::blue);
+        EXPECT_EQ(patternOf(sym.back(), Output::Screen), std::min(k.solop, 8) + 6);
     }
 }

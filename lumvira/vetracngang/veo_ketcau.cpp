@@ -1,0 +1,78 @@
+// Structure layers under the pavement surface: each layer's bottom line
+// inside the pavement strips, with the hatch of its material between the
+// bottom and the top of the layer.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "vetracngang/veo_ve.h"
+
+namespace vetracngang {
+
+void VeO::veKetCau() {
+    namespace colors = lv::gdi::colors;
+    const int mh = manhinh() ? 1 : 0;
+    const int pdf = manhinh() ? 0 : o_.inpdf;
+    std::array<float, 15> dau{};
+    dau.fill(1000.0f);
+    const int sodau = std::min(kq_.sodanhdaumd, 14);
+    for (int m = 1; m <= sodau; ++m) dau[static_cast<size_t>(m)] = kq_.danhdaumd_x[m];
+    const auto trongDai = [&](float x, float dungsai) {
+        for (int d = 1; d <= 7; ++d)
+            if (dau[2 * d - 1] - dungsai < x && x < dau[2 * d] + dungsai) return true;
+        return false;
+    };
+    const auto mauLop = [&](int i) {
+        if (manhinh()) dc_.setTextColor(i == 1 ? colors::black : (i % 2 == 0 ? colors::blue : colors::magenta));
+        else if (inmau()) dc_.setTextColor(i % 2 == 0 ? colors::blue : colors::magenta);
+    };
+    enum class Them { Khong, CuoiTrai, DauPhai };
+    const auto nhom = [&](int n, const float* px, const float* py, int solop, const lumvira::Mang<float, 11>& t,
+                          int kyhieu, Them them) {
+        double d = 0;
+        for (int i = 1; i <= std::min(solop, 10); ++i) {
+            const float ti = t[static_cast<size_t>(i)];
+            d += ti;
+            std::vector<std::pair<float, float>> q;
+            if (them == Them::DauPhai && n >= 1) q.emplace_back(px[1], py[1]);
+            for (int j = 1; j <= n; ++j) {
+                const float x = px[j], y = py[j];
+                if (!trongDai(x, 0.0005f)) {
+                    q.emplace_back(x, y);
+                    continue;
+                }
+                const auto gan = [&](int m) { return dau[m] - 0.0005f < x && x < dau[m] + 0.0005f; };
+                for (int m = 1; m <= sodau; m += 2)
+                    if (gan(m)) q.emplace_back(x - 0.0005f, y);
+                q.emplace_back(x, static_cast<float>(y - d));
+                for (int m = 2; m <= sodau; m += 2)
+                    if (gan(m)) q.emplace_back(x + 0.0005f, y);
+            }
+            if (them == Them::CuoiTrai && n >= 1) q.emplace_back(px[n], py[n]);
+            for (size_t s = 0; s + 1 < q.size(); ++s) {
+                const auto [xa, ya] = q[s];
+                const auto [xb, yb] = q[s + 1];
+                if (trongDai(xa, 0.0004f) && trongDai(xb, 0.0004f) && kyhieu != 0 && std::fabs(xb - xa) > 0.001f &&
+                    i <= 8) {
+                    mauLop(i);
+                    dlg_.tomaupolygon(&dc_, Xf(xa), Xf(xb), Yf(ya), Yf(yb), Yf(ya + ti), Yf(yb + ti), 6 + i, mh, pdf);
+                }
+                line(X(xa), Y(ya), X(xb), Y(yb));
+            }
+        }
+    };
+    if (kq_.sodiemmdtrenhh >= 2)
+        nhom(kq_.sodiemmdtrenhh, kq_.mdtrenhh_x.data(), kq_.mdtrenhh_y.data(), kq_.solopvlhh, kq_.dayvlhh,
+             doc_.vevlmathh, Them::Khong);
+    dc_.setTextColor(colors::black);
+    if (kq_.comorongtrai != 0)
+        nhom(kq_.sodiemmorongtrai, kq_.morongtrai_x.data(), kq_.morongtrai_y.data(), kq_.solopvlmr, kq_.dayvlmr,
+             doc_.vevlmorong, Them::CuoiTrai);
+    dc_.setTextColor(colors::black);
+    if (kq_.comorongphai != 0)
+        nhom(kq_.sodiemmorongphai, kq_.morongphai_x.data(), kq_.morongphai_y.data(), kq_.solopvlmr, kq_.dayvlmr,
+             doc_.vevlmorong, Them::DauPhai);
+    dc_.setTextColor(colors::black);
+}
+
+} // namespace vetracngang
