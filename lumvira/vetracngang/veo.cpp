@@ -164,6 +164,7 @@ void VeO::ve() {
         veBoVia();
         veVetCap();
         veKetCau();
+        veBacMep();
         veTuNhien();
         veDaoKhuon();
         veGiongTuNhien();
@@ -182,6 +183,7 @@ void VeO::ve() {
         veDuongThietKe();
         veVetCap();
         veKetCau();
+        veBacMep();
         veDuongThietKe();
         veTuNhien();
         veDaoKhuon();

@@ -75,4 +75,56 @@ void VeO::veKetCau() {
     dc_.setTextColor(colors::black);
 }
 
+void VeO::veBacMep() {
+    namespace colors = lv::gdi::colors;
+    const int mh = manhinh() ? 1 : 0;
+    const int pdf = manhinh() ? 0 : o_.inpdf;
+    const float bietrai = kq_.vitrilechtam[4], biephai = kq_.vitrilechtam[5];
+    const auto mauLop = [&](int k) {
+        if (manhinh()) {
+            if (k == 1) dc_.setTextColor(colors::black);
+            else if (k <= 6) dc_.setTextColor(k % 2 == 0 ? colors::blue : colors::magenta);
+        } else if (inmau()) {
+            dc_.setTextColor(k % 2 == 0 && k <= 6 ? colors::blue : colors::magenta);
+        }
+    };
+    // The layers reach beyond the pavement edge at xmep by their extra widths.
+    const auto mot = [&](float xmep, float r, int huong) {
+        const bool hh = (bietrai <= r && r <= biephai) || bietrai == biephai;
+        if ((hh ? kq_.covlhhthem : kq_.covlmrthem) == 0) return;
+        float ymep = 0;
+        const DuongGap d = thietKe();
+        bool thay = false;
+        for (int j = 1; j <= d.n - 1 && !thay; ++j)
+            thay = dlg_.chotoadox_tinhcaodoy(xmep, d.x[j], d.y[j], d.x[j + 1], d.y[j + 1], ymep) != 0;
+        if (!thay) return;
+        const int n = std::min(hh ? kq_.solopvlhh : kq_.solopvlmr, 10);
+        const auto& t = hh ? kq_.dayvlhh : kq_.dayvlmr;
+        const auto& w = hh ? kq_.themvlhh : kq_.themvlmr;
+        const int kyhieu = hh ? doc_.vevlmathh : doc_.vevlmorong;
+        double sau = 0;
+        for (int k = 1; k <= n; ++k) {
+            const auto i = static_cast<size_t>(k);
+            if (w[i] > 0.0005f) {
+                const float xn = xmep + huong * w[i];
+                const double tren = ymep - sau, duoi = ymep - sau - t[i];
+                // Layers 9 and 10 have no symbol of their own.
+                if (kyhieu != 0 && k <= 8) {
+                    mauLop(k);
+                    const float x1 = huong < 0 ? xn : xmep, x2 = huong < 0 ? xmep : xn;
+                    dlg_.tomaupolygon(&dc_, Xf(x1), Xf(x2), Yf(tren), Yf(tren), Yf(duoi), Yf(duoi), 6 + k, mh, pdf);
+                }
+                dc_.moveTo({X(xmep), Y(tren)});
+                dc_.lineTo({X(xn), Y(tren)});
+                dc_.lineTo({X(xn), Y(duoi)});
+                dc_.lineTo({X(xmep), Y(duoi)});
+            }
+            sau += t[i];
+        }
+    };
+    if (kq_.xviatrai >= kq_.xmeptrai) mot(kq_.xmeptrai, kq_.vitrikc[1], -1);
+    dc_.setTextColor(colors::black);
+    if (kq_.xviaphai <= kq_.xmepphai) mot(kq_.xmepphai, kq_.vitrikc[3], 1);
+}
+
 } // namespace vetracngang

@@ -75,6 +75,7 @@ private:
     void veHangGhiChu();
     // Structure layers under the surface.
     void veKetCau();
+    void veBacMep();
     // Note of the horizontal curve under one column; y is the column's baseline.
     void ghiDuongCong(bool rephai, int& y);
     // Transverse culvert.

@@ -217,3 +217,34 @@ TEST(CellLayers, ExistingPavementLayersBottomLinesAndSymbols) {
         EXPECT_EQ(patternOf(sym.back(), Output::Screen), std::min(k.solop, 8) + 6);
     }
 }
+
+TEST(CellLayers, SteppedEdgeWithoutAKerbAndNoneBesideAKerb) {
+    Cell c;
+    auto& q = *c.kq;
+    c.thietke({{-6.0f, 10.0f}, {-3.5f, 10.0f}, {3.5f, 10.0f}, {6.0f, 10.0f}});
+    q.xmeptrai = q.xviatrai = -3.5f;  // no kerb on the left
+    q.xmepphai = 3.5f;
+    q.xviaphai = 4.0f;                // a kerb on the right
+    q.vitrikc[1] = -3.5f;
+    q.vitrikc[3] = 3.5f;
+    q.covlhhthem = 1;
+    q.solopvlhh = 3;
+    q.dayvlhh[1] = q.dayvlhh[2] = q.dayvlhh[3] = 0.25f;
+    q.themvlhh[1] = 0.5f;
+    q.themvlhh[2] = 0.0004f;  // no step, yet its thickness moves the next one down
+    q.themvlhh[3] = 1.0f;
+    c.ve();
+    const auto p = c.ops(DrawOp::Kind::Polygon);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(patternOf(p[0], Output::Screen), 7);
+    EXPECT_EQ(p[0].points[0], (Point{cat(c.X(-4)), cat(c.Y(10))}));
+    EXPECT_EQ(p[0].points[2], (Point{cat(c.X(-3.5)), cat(c.Y(9.75))}));
+    EXPECT_EQ(patternOf(p[1], Output::Screen), 9);
+    EXPECT_EQ(p[1].textColor, lv::gdi::colors::magenta);
+    EXPECT_EQ(p[1].points[0], (Point{cat(c.X(-4.5)), cat(c.Y(9.5))}));
+    EXPECT_EQ(p[1].points[2], (Point{cat(c.X(-3.5)), cat(c.Y(9.25))}));
+    // Three sides of the step; none along the pavement edge.
+    EXPECT_TRUE(c.hasLine(3, {cat(c.X(-3.5)), cat(c.Y(10))}, {cat(c.X(-4)), cat(c.Y(10))}));
+    EXPECT_TRUE(c.hasLine(3, {cat(c.X(-4)), cat(c.Y(10))}, {cat(c.X(-4)), cat(c.Y(9.75))}));
+    EXPECT_TRUE(c.hasLine(3, {cat(c.X(-4)), cat(c.Y(9.75))}, {cat(c.X(-3.5)), cat(c.Y(9.75))}));
+}
