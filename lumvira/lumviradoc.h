@@ -639,10 +639,15 @@ public:
     void ganlenhtracngang();
 
     // --- Profile and route rebuilds -------------------------------------------------
-    // Tidies the profile lists and rebuilds the station and design-elevation tables.
+    // Tidies the profile lists, rebuilds the derived profile tables and writes
+    // design elevations, curve fields and ditch bottoms into the sections.
     void tinhtoantracdoc();
-    // Restarts the plan route table at the route start.
+    // Rebuilds the plan route table from the horizontal curves and the route
+    // start, and places every section's station on it.
     void tinhtoadotuyen();
+    // Plan point and the route direction (pointing back along the route) at the
+    // chainage of a km text and a metre text; 1 when the chainage is on the route.
+    int tinhtoadotheolytrinh(lv::Str km, lv::Str m, float& x, float& y, float& huong) const;
 
     // Identifying bytes at the start of every project file.
     static constexpr int32_t kPhienBan = 2014;

@@ -264,7 +264,8 @@ TEST_F(Import, Edition2012FillsTheRecordAndSetsItsDefaults) {
         EXPECT_EQ(u8(d->giacole_daytrai[i]), "0.12\r\n");
         EXPECT_EQ(u8(d->giacole_rongtrai[i]), "0.8");
         EXPECT_EQ(d->daokhuon[i], 0);
-        EXPECT_EQ(d->bankinhr[i], 0.0f);
+        // The profile rebuild after the import writes the curve the sections lie on.
+        EXPECT_EQ(d->bankinhr[i], d->dc_bankinh[1]);
         EXPECT_EQ(u8(d->sieucao[i]), "");
         EXPECT_FLOAT_EQ(d->dayboviaphai[i], 0.2f);
         EXPECT_EQ(u8(d->ranhphai_rongday[i]), "r7");
@@ -321,10 +322,10 @@ TEST_F(Import, Edition2012FillsTheRecordAndSetsItsDefaults) {
     EXPECT_EQ(d->sodiemcaodobd, 2);
     EXPECT_EQ(u8(d->cdbd_ten[2]), "H2");
     EXPECT_EQ(d->soduongthangbd, 1);
-    // Terrain stays; the route is rebuilt from its start.
+    // Terrain stays; the route is rebuilt: start, the one curve, end.
     EXPECT_EQ(d->sotamgiac, 4);
     EXPECT_EQ(d->sodiemtamgiac, 5);
-    EXPECT_EQ(d->sodiemtuyen, 1);
+    EXPECT_EQ(d->sodiemtuyen, 3);
     EXPECT_FLOAT_EQ(d->tuyen_toadox[1], 1000.0f);
     EXPECT_TRUE(d->isModified());
 }
@@ -374,7 +375,8 @@ TEST_F(Import, CrossSectionFileOfTheOlderProgram) {
     EXPECT_FLOAT_EQ(d->cong_duongkinh[1], 1.5f);
     EXPECT_EQ(u8(d->daokhuon_hstrai[2]), "1:1");
     EXPECT_EQ(d->sodiemtntd, 1);
-    EXPECT_EQ(d->sodiemtuyen, 1);
+    // No curve: the route runs straight from its start to its end.
+    EXPECT_EQ(d->sodiemtuyen, 2);
 }
 
 TEST_F(Import, ProfileFileOfTheOlderProgram) {

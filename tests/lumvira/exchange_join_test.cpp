@@ -58,9 +58,10 @@ TEST_F(Join, ProjectJoinedWithItselfHasEverySectionTwice) {
     EXPECT_EQ(d->sodiemtntd, 6);
     // The profile rebuild keeps one design vertex per chainage.
     EXPECT_EQ(d->sodinhtk, 3);
-    EXPECT_EQ(d->soduongcongnam, 6);
+    // Curves and manholes at one place are thinned to the later one.
+    EXPECT_EQ(d->soduongcongnam, 3);
     EXPECT_EQ(d->sochutd, 6);
-    EXPECT_EQ(d->sohoga, 6);
+    EXPECT_EQ(d->sohoga, 1);
     EXPECT_EQ(d->sodiemcaodobd, 6);
     EXPECT_EQ(d->soduongthangbd, 6);
     EXPECT_EQ(d->sotamgiac, 6);
@@ -68,8 +69,9 @@ TEST_F(Join, ProjectJoinedWithItselfHasEverySectionTwice) {
     EXPECT_EQ(u8(d->chubd_noidung[5]), "B2");
     EXPECT_FLOAT_EQ(d->tg_z3[6], 3.9f);
     EXPECT_FLOAT_EQ(d->diemtg_z[4], 301.0f);
-    EXPECT_EQ(d->sococtd, 6);
-    EXPECT_EQ(d->sodiemtuyen, 1);
+    // Stations 10, 20, 30, 40 and 60 m; route start, three curves, end.
+    EXPECT_EQ(d->sococtd, 5);
+    EXPECT_EQ(d->sodiemtuyen, 5);
     // Settings are the other file's, here the same.
     EXPECT_EQ(d->kmchieudai[4], 9);
     EXPECT_EQ(u8(d->tgoc), "Góc ạ");
@@ -89,8 +91,9 @@ TEST_F(Join, JoiningIntoAnEmptyProjectGivesTheOtherFilesListsAndSettings) {
     EXPECT_EQ(u8(d->tenmatcat[1]), "C1");
     EXPECT_EQ(u8(d->tvet), "S veùt ");
     EXPECT_FLOAT_EQ(d->chieudaikm[1], 900.0f);
-    EXPECT_EQ(d->sohoga, 2);
-    EXPECT_EQ(u8(d->tenhoga[2]), "H2");
+    // Both manholes lie at 0 m: the later one stays.
+    EXPECT_EQ(d->sohoga, 1);
+    EXPECT_EQ(u8(d->tenhoga[1]), "H2");
     EXPECT_EQ(d->sotamgiac, 2);
     // The path and title of the open project stay.
     EXPECT_TRUE(d->pathName().isEmpty());
@@ -116,8 +119,8 @@ TEST_F(Join, ListsAreAppendedBehindTheOpenProjectsAndEmptyListsChangeNothing) {
     EXPECT_EQ(d->sochubd, 3);
     EXPECT_EQ(u8(d->chubd_noidung[1]), "B1");
     EXPECT_EQ(u8(d->chubd_noidung[3]), "moi");
-    EXPECT_EQ(d->sohoga, 2);
-    EXPECT_EQ(u8(d->tenhoga[2]), "H2");
+    EXPECT_EQ(d->sohoga, 1);
+    EXPECT_EQ(u8(d->tenhoga[1]), "H2");
     EXPECT_EQ(d->sotamgiac, 2);
 }
 
@@ -166,7 +169,7 @@ TEST_F(Join, CancelStillSnapshotsRecomputesAndMarksModified) {
     d->OnEditNoidulieutufilekhac();   // the file dialog is cancelled
     EXPECT_EQ(d->soluutam, truoc + 1);
     EXPECT_EQ(u8(d->tenmatcat[3]), "C1");
-    EXPECT_EQ(d->sodiemtuyen, 1);
+    EXPECT_EQ(d->sodiemtuyen, 5);
     EXPECT_TRUE(d->isModified());
     const auto& f = hop.events().front().file;
     EXPECT_EQ(u8(f.title), "TÌM FILE CẦN GHÉP NỐI");
@@ -248,6 +251,7 @@ TEST_F(Join, ProfileRebuildOrdersTheJoinedLists) {
         d->dc_lytrinhphangiac[i] = dc[i];
         d->dc_ten[i] = so("D", i);
         d->dc_bankinh[i] = 10.0f * i;
+        d->dc_goc[i] = Str("10d00'00\"");
     }
     d->tinhtoantracdoc();
     ASSERT_EQ(d->sodinhtk, 3);
@@ -255,12 +259,13 @@ TEST_F(Join, ProfileRebuildOrdersTheJoinedLists) {
     EXPECT_EQ(d->caodotk[1], 3.0f);
     EXPECT_EQ(d->lytrinhtk[2], 200.0f);
     EXPECT_EQ(d->caodotk[2], 5.0f);
-    // Of the two vertices at 300 m the first stays.
+    // Of the two vertices at 300 m the later stays.
     EXPECT_EQ(d->lytrinhtk[3], 300.0f);
-    EXPECT_EQ(d->caodotk[3], 1.0f);
-    ASSERT_EQ(d->soduongcongnam, 4);
-    const char* ten[] = {"", "D2", "D4", "D3", "D1"};
-    for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(d->caodotk[3], 4.0f);
+    // Of the two curves at 100 m the later stays.
+    ASSERT_EQ(d->soduongcongnam, 3);
+    const char* ten[] = {"", "D4", "D3", "D1"};
+    for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(u8(d->dc_ten[i]), ten[i]) << i;
         EXPECT_EQ(d->dc_bankinh[i], 10.0f * (ten[i][1] - '0')) << i;
     }

@@ -1,0 +1,303 @@
+// The plan route table: route points (start, one per horizontal curve, end)
+// placed from the curve chainages and the start bearing, each curve's main
+// points on the plan, and every section's station on the route.
+#include <algorithm>
+#include <cmath>
+
+#include "lumviradoc.h"
+#include "text/number.h"
+#include "tracdoc/hinhhoc.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+namespace td = lumvira::tracdoc;
+
+namespace {
+
+constexpr size_t z(int i) { return static_cast<size_t>(i); }
+
+const Str kGocKhong("00d00'00\"");
+constexpr double kPi = td::kPiBinhDo;
+
+// Highest route point number: the start, the curves and the end must fit.
+constexpr int kDiemTuyenToiDa = lumvira::kSoDiemTuyen - 1;
+
+class Tuyen {
+public:
+    explicit Tuyen(ClumviraDoc& d) : d_(d) {}
+    void chay();
+
+private:
+    ClumviraDoc& d_;
+    float x(int j) const { return d_.tuyen_toadox[z(j)]; }
+    float y(int j) const { return d_.tuyen_toadoy[z(j)]; }
+    void diemDau();
+    void datDinh();
+    void diemCuoi();
+    void hinhHocCong(int j);
+    void diemDauCuoi(int j);
+    void datDiemCong(int j, int k, float lytrinh, float px, float py) {
+        d_.diemcong_lytrinh[z(k)][z(j)] = lytrinh;
+        d_.diemcong_x[z(k)][z(j)] = px;
+        d_.diemcong_y[z(k)][z(j)] = py;
+    }
+};
+
+void Tuyen::diemDau() {
+    auto& d = d_;
+    d.sodiemtuyen = 1;
+    d.tuyen_stt[1] = 1;
+    d.tuyen_toadox[1] = d.toadoxgoc;
+    d.tuyen_toadoy[1] = d.toadoygoc;
+    d.tuyen_giatri1[1] = 0.0f;
+    d.tuyen_giatri2[1] = 0.0f;
+    d.dinh_goc[1] = kGocKhong;
+    d.dinh_t[1] = d.dinh_kt2[1] = d.dinh_p[1] = 0.0f;
+    d.lytrinhbatdau = 0.0f;
+    d.lytrinhketthuc = 5000.0f;
+    if (d.sotracngang == 1) {
+        d.lytrinhbatdau = d.lytrinhmatcat(1);
+        d.lytrinhketthuc = d.lytrinhbatdau + 5000.0f;
+    } else if (d.sotracngang > 1) {
+        d.lytrinhbatdau = d.lytrinhmatcat(1);
+        d.lytrinhketthuc = d.lytrinhmatcat(d.sotracngang) + 0.01f;
+    }
+    d.dinh_lytrinh[1] = d.lytrinhbatdau;
+}
+
+void Tuyen::datDinh() {
+    auto& d = d_;
+    bool dabao = false;
+    for (int h = 1; h <= d.soduongcongnam; ++h) {
+        const size_t c = z(h);
+        if (td::doRadianBd(d.dc_goc[c]) == 0.0f) {
+            lv::ui::messageBox(Str("THÔNG BÁO\nCó một đường cong nằm có góc = 00d00'00\nQuay lại phần Trắc dọc xóa "
+                                   "đường cong này !"));
+            continue;
+        }
+        // The end point needs the last place of the table.
+        if (d.sodiemtuyen >= kDiemTuyenToiDa - 1) {
+            if (!dabao)
+                lv::ui::messageBox(Str("THÔNG BÁO\nTuyến có quá nhiều đường cong nằm; bình đồ chỉ vẽ ") +
+                                   Str(std::to_string(kDiemTuyenToiDa - 2)) + Str(" đường cong đầu tiên."));
+            dabao = true;
+            continue;
+        }
+        const int j = ++d.sodiemtuyen;
+        const size_t i = z(j);
+        d.tuyen_stt[i] = j;
+        d.dinh_lytrinh[i] = d.dc_lytrinhphangiac[c];
+        d.tuyen_giatri1[i] = d.dc_bankinh[c];
+        d.tuyen_giatri2[i] = d.dc_lchuyentiep[c];
+        d.dinh_goc[i] = d.dc_goc[c];
+        d.dinh_morong[i] = d.dc_morong[c];
+        d.dinh_sieucao[i] = d.dc_sieucao[c];
+        d.tuyen_ten[i] = d.dc_ten[c];
+        td::tinhThongSoDcNamBd(d.tuyen_giatri1[i], d.dinh_goc[i], d.tuyen_giatri2[i], d.dinh_p[i], d.dinh_t[i],
+                               d.dinh_kt2[i]);
+        if (j == 2) {
+            const float dd = d.dinh_lytrinh[2] - d.dinh_lytrinh[1] - d.dinh_kt2[2] + d.dinh_t[2];
+            const float b = td::doRadianBd(d.gocdinhhuong);
+            d.tuyen_toadox[2] = x(1) + dd * std::sin(b);
+            d.tuyen_toadoy[2] = y(1) + dd * std::cos(b);
+        } else {
+            const size_t p = z(j - 1);
+            const float dd = d.dinh_lytrinh[i] - d.dinh_lytrinh[p] - d.dinh_kt2[p] + d.dinh_t[p] - d.dinh_kt2[i] +
+                             d.dinh_t[i];
+            float dx = 0, dy = 0;
+            td::tinhToaDo(x(j - 2), y(j - 2), x(j - 1), y(j - 1), d.dinh_goc[p], dd, dx, dy);
+            d.tuyen_toadox[i] = x(j - 1) + dx;
+            d.tuyen_toadoy[i] = y(j - 1) + dy;
+        }
+    }
+}
+
+void Tuyen::diemCuoi() {
+    auto& d = d_;
+    const int n = d.sodiemtuyen;
+    float ex, ey;
+    if (n > 1) {
+        const float dd = d.lytrinhketthuc - d.dinh_lytrinh[z(n)] - d.dinh_kt2[z(n)] + d.dinh_t[z(n)];
+        float dx = 0, dy = 0;
+        td::tinhToaDo(x(n - 1), y(n - 1), x(n), y(n), d.dinh_goc[z(n)], dd, dx, dy);
+        ex = x(n) + dx;
+        ey = y(n) + dy;
+    } else {
+        ex = d.lytrinhketthuc - d.lytrinhbatdau;
+        ey = d.toadoygoc;
+    }
+    const int j = ++d.sodiemtuyen;
+    const size_t i = z(j);
+    d.tuyen_stt[i] = j;
+    d.tuyen_toadox[i] = ex;
+    d.tuyen_toadoy[i] = ey;
+    d.dinh_lytrinh[i] = d.lytrinhketthuc;
+    d.tuyen_giatri1[i] = 0.0f;
+    d.tuyen_giatri2[i] = 0.0f;
+    d.dinh_goc[i] = kGocKhong;
+    d.dinh_t[i] = d.dinh_kt2[i] = d.dinh_p[i] = 0.0f;
+}
+
+void Tuyen::diemDauCuoi(int j) {
+    auto& d = d_;
+    for (int k = 0; k < 14; ++k) datDiemCong(j, k, d.dinh_lytrinh[z(j)], x(j), y(j));
+    d.dinh_xtam[z(j)] = d.dinh_xpg[z(j)] = x(j);
+    d.dinh_ytam[z(j)] = d.dinh_ypg[z(j)] = y(j);
+}
+
+void Tuyen::hinhHocCong(int j) {
+    auto& d = d_;
+    const size_t i = z(j);
+    const float R = d.tuyen_giatri1[i], L = d.tuyen_giatri2[i];
+    float tin = 0, tout = 0;
+    td::tinhGocDuongThang(x(j), y(j), x(j - 1), y(j - 1), tin);
+    td::tinhGocDuongThang(x(j + 1), y(j + 1), x(j), y(j), tout);
+    double D = static_cast<double>(tin) - tout;
+    if (D > kPi) D -= 2.0 * kPi;
+    if (D < -kPi) D += 2.0 * kPi;
+    d.dinh_goc[i] = td::doiRadianRaDo(static_cast<float>(D));
+
+    td::tinhThongSoDcNamBd(R, d.dinh_goc[i], 0.0f, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
+    float tdx = 0, tdy = 0, tcx = 0, tcy = 0;
+    td::tinhToaDoKhoangCach(x(j - 1), y(j - 1), x(j), y(j), d.dinh_t[i], tdx, tdy);
+    td::tinhToaDoKhoangCach(x(j + 1), y(j + 1), x(j), y(j), d.dinh_t[i], tcx, tcy);
+    td::tinhToaDoTamDuongTron(x(j - 1), y(j - 1), x(j + 1), y(j + 1), tdx, tdy, tcx, tcy, d.dinh_xtam[i],
+                              d.dinh_ytam[i], j);
+
+    td::tinhThongSoDcNamBd(R, d.dinh_goc[i], L, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
+    const float T = d.dinh_t[i], K2 = d.dinh_kt2[i];
+    float ndx = 0, ndy = 0, ncx = 0, ncy = 0;
+    td::tinhToaDoKhoangCach(x(j - 1), y(j - 1), x(j), y(j), T, ndx, ndy);
+    td::tinhToaDoKhoangCach(x(j + 1), y(j + 1), x(j), y(j), T, ncx, ncy);
+    const float lnd = d.dinh_lytrinh[i] - K2, lnc = d.dinh_lytrinh[i] + K2;
+
+    float g1 = 0, g2 = 0;
+    td::tinhGocDuongThang(x(j - 1), y(j - 1), x(j), y(j), g1);
+    td::tinhGocDuongThang(x(j), y(j), x(j + 1), y(j + 1), g2);
+    d.dinh_huong[i] = (g1 + g2) / 2.0f;
+
+    for (int k = 0; k <= 6; ++k) datDiemCong(j, k, lnd, ndx, ndy);
+    for (int k = 7; k <= 13; ++k) datDiemCong(j, k, lnc, ncx, ncy);
+
+    const float xt = d.dinh_xtam[i], yt = d.dinh_ytam[i];
+    if (R > 0.01f && L > 0.1f) {
+        const float phi = L / (2.0f * R);
+        const float yL = L * L / (6.0f * R);
+        const float Ra = (R - yL) / std::cos(phi);
+        const float A = td::doRadianBd(d.dinh_goc[i]);
+        if (A < -1e-7f || A > 1e-7f) {
+            const float sigma = A < -1e-7f ? 1.0f : -1.0f;
+            const float quay = static_cast<float>(kPi - sigma * phi);
+            float dx = 0, dy = 0;
+            td::tinhToaDo(tdx, tdy, xt, yt, td::doiRadianRaDo(quay), Ra, dx, dy);
+            datDiemCong(j, 6, lnd + L, xt + dx, yt + dy);
+            td::tinhToaDo(tcx, tcy, xt, yt, td::doiRadianRaDo(-quay), Ra, dx, dy);
+            datDiemCong(j, 7, lnc - L, xt + dx, yt + dy);
+            td::tinhToaDoKhoangCach(x(j), y(j), xt, yt, Ra, d.dinh_xpg[i], d.dinh_ypg[i]);
+            const float R2 = 40.0f * R * R;
+            for (int k = 1; k <= 5; ++k) {
+                const float s = static_cast<float>(k) * L / 6.0f;
+                const float lx = s - s * s * s / R2, ly = sigma * s * s / (6.0f * R);
+                datDiemCong(j, k, lnd + s, ndx + (lx * std::cos(tin) - ly * std::sin(tin)),
+                            ndy + (lx * std::sin(tin) + ly * std::cos(tin)));
+            }
+            for (int m = 1; m <= 5; ++m) {
+                const float s = static_cast<float>(m) * L / 6.0f;
+                const float lx = -(s - s * s * s / R2), ly = sigma * s * s / (6.0f * R);
+                datDiemCong(j, 13 - m, lnc - s, ncx + (lx * std::cos(tout) - ly * std::sin(tout)),
+                            ncy + (lx * std::sin(tout) + ly * std::cos(tout)));
+            }
+        }
+    } else if (R > 0.01f) {
+        td::tinhToaDoKhoangCach(x(j), y(j), xt, yt, R, d.dinh_xpg[i], d.dinh_ypg[i]);
+    } else {
+        for (int k = 0; k < 14; ++k) datDiemCong(j, k, d.dinh_lytrinh[i], x(j), y(j));
+        d.dinh_xtam[i] = d.dinh_xpg[i] = x(j);
+        d.dinh_ytam[i] = d.dinh_ypg[i] = y(j);
+    }
+}
+
+void Tuyen::chay() {
+    auto& d = d_;
+    d.soduongcongnam = std::clamp(d.soduongcongnam, 0, lumvira::kSoDuongCongNam - 1);
+    d.sotracngang = std::clamp(d.sotracngang, 0, lumvira::kSoMatCat - 1);
+    diemDau();
+    datDinh();
+    diemCuoi();
+    for (int j = 1; j <= d.sodiemtuyen; ++j) {
+        if (j == 1 || j == d.sodiemtuyen) diemDauCuoi(j);
+        else hinhHocCong(j);
+    }
+    for (int s = 1; s <= d.sotracngang; ++s) {
+        // A section off the route gets the direction 0 rather than its neighbour's.
+        float huong = 0.0f;
+        d.tinhtoadotheolytrinh(d.lytrinhkm[z(s)], d.lytrinhm[z(s)], d.tuyen_x[z(s)], d.tuyen_y[z(s)], huong);
+        d.tuyen_goc[z(s)] = huong;
+    }
+    d.chieudaituyen = d.lytrinhketthuc - d.lytrinhbatdau;
+}
+
+} // namespace
+
+void ClumviraDoc::tinhtoadotuyen() { Tuyen(*this).chay(); }
+
+int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& huong) const {
+    const float c = static_cast<float>(tinhlytrinhkm(lv::toInt(km)) + lv::toDouble(m));
+    X = Y = 0.0f;
+    int thay = 0;
+    auto lt = [this](int j, int k) { return diemcong_lytrinh[z(k)][z(j)]; };
+    auto px = [this](int j, int k) { return diemcong_x[z(k)][z(j)]; };
+    auto py = [this](int j, int k) { return diemcong_y[z(k)][z(j)]; };
+    // Along the chord from curve point a to curve point b of route point j.
+    auto day = [&](int ja, int ka, int jb, int kb) {
+        const float ax = px(ja, ka), ay = py(ja, ka), bx = px(jb, kb), by = py(jb, kb);
+        if (ax == bx && ay == by) return;
+        td::tinhToaDoKhoangCach(bx, by, ax, ay, c - lt(ja, ka), X, Y);
+        td::tinhGocDuongThang(ax, ay, bx, by, huong);
+        thay = 1;
+    };
+    auto cung = [&](float g0, float u, float A, float nguong, float Rve, float xt, float yt) {
+        if (A < -nguong) {
+            const float g = g0 + u;
+            X = xt + Rve * std::cos(g);
+            Y = yt + Rve * std::sin(g);
+            huong = g - 1.57f;
+            thay = 1;
+        } else if (A > nguong) {
+            const float g = g0 - u;
+            X = xt + Rve * std::cos(g);
+            Y = yt + Rve * std::sin(g);
+            huong = g + 1.57f;
+            thay = 1;
+        }
+    };
+    const int sodiem = std::clamp(sodiemtuyen, 0, lumvira::kSoDiemTuyen - 1);
+    for (int j = 1; j < sodiem; ++j) {
+        const int n = j + 1;
+        if (lt(j, 13) <= c && c <= lt(n, 0)) day(j, 13, n, 0);
+        const float R = tuyen_giatri1[z(n)], L = tuyen_giatri2[z(n)];
+        if (!(lt(n, 0) < c && c < lt(n, 13) && R > 0.01f)) continue;
+        const float A = td::doRadianBd(dinh_goc[z(n)]);
+        const float xt = dinh_xtam[z(n)], yt = dinh_ytam[z(n)];
+        if (L > 0.1f) {
+            for (int k = 0; k <= 12; ++k) {
+                if (!(lt(n, k) < c && c <= lt(n, k + 1))) continue;
+                if (k == 6) {
+                    const float phi = L / (2.0f * R);
+                    const float yL = L * L / (6.0f * R);
+                    const float Ra = (R - yL) / std::cos(phi);
+                    float g0 = 0;
+                    td::tinhGocDuongThang(px(n, 6), py(n, 6), xt, yt, g0);
+                    cung(g0, (c - lt(n, 6)) / R, A, 1e-7f, Ra, xt, yt);
+                } else {
+                    day(n, k, n, k + 1);
+                }
+            }
+        } else if (R > 0.0001f) {
+            float g0 = 0;
+            td::tinhGocDuongThang(px(n, 0), py(n, 0), xt, yt, g0);
+            cung(g0, (c - lt(n, 0)) / R, A, 1e-6f, R, xt, yt);
+        }
+    }
+    return thay;
+}
