@@ -216,7 +216,10 @@ int tinhToaDoTamDuongTron(float ax1, float ay1, float bx1, float by1, float ax2,
 
 int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& x, float& y) {
     x = y = 0.0f;
-    if (x2 - 1e-8f < x1 && x1 < x2 + 1e-7f) {
+    // The tolerances are compared in double: in single precision x2 - 1e-8
+    // rounds back to x2 and a vertical line would miss this branch.
+    const double dx1 = x1, dx2 = x2;
+    if (dx2 - 1e-8 < dx1 && dx1 < dx2 + 1e-7) {
         x = x2;
         if (y2 > y1) {
             y = y2 - d;
@@ -230,11 +233,12 @@ int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& 
         y = y2;
         x = x2 > x1 ? x2 - d : x2 + d;
     } else {
-        float theta = 0.0f;
-        tinhGocDuongThang(x1, y1, x2, y2, theta);
-        const float c = std::fabs(std::cos(theta) * d);
-        x = x2 > x1 ? x2 - c : x2 + c;
-        choToaDoXTinhCaoDoY(x, x1, y1, x2, y2, y);
+        // Along the unit vector rather than through the line's slope: on a
+        // nearly vertical line the slope form loses the point by metres.
+        const double lx = dx1 - dx2, ly = static_cast<double>(y1) - y2;
+        const double len = std::sqrt(lx * lx + ly * ly);
+        x = static_cast<float>(dx2 + d * lx / len);
+        y = static_cast<float>(y2 + d * ly / len);
     }
     return 1;
 }
