@@ -106,7 +106,7 @@ void thongSoDcNam(float R, float a, float L, bool chuyentiep, float& P, float& T
 } // namespace
 
 void tinhThongSoDcNamTd(float R, const Str& goc, float L, float& P, float& T, float& K2) {
-    thongSoDcNam(R, doRadianTd(goc), L, L > 0.0f, P, T, K2);
+    thongSoDcNam(R, doRadianTd(goc), L, L > 0.0f && R > 0.0f, P, T, K2);
 }
 
 void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, float& K2) {
@@ -120,7 +120,9 @@ void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, fl
 void tinhCacThongSoDuongCong(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong,
                              float& P, float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
     const float A = std::fabs(doRadianBd(goc));
-    if (L > 0.0f) {
+    // Transitions need a radius: with none the formulas divide by zero and
+    // would store NaN chainages in the curve.
+    if (L > 0.0f && R > 0.0f) {
         const float X0 = L - L * L * L / (40.0f * R * R);
         const float y = L * L / (6.0f * R);
         const float phi = L / (2.0f * R);
