@@ -5,7 +5,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QIcon>
@@ -246,6 +248,9 @@ public:
     void viewInvalidated() override { centralWidget()->update(); }
     void showFrame(bool maximized) override {
         idleUpdate();
+        // Without a window manager a maximise request is ignored; start at the
+        // screen's available size so the sheet is not squeezed to the bars.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
         if (maximized) showMaximized();
         else show();
     }
