@@ -54,7 +54,7 @@ public:
     // Point at x on the vertical curve beginning at (xA, yA): 1 when R > 0.
     int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo, float& yo) const;
     // External distance P, tangent T and half length of a horizontal curve
-    // with transition curves of length L (none when L <= 0).
+    // with transition curves of length L (none when L <= 0 or there is no radius).
     void tinhthongsodcnam(float R, Str goc, float L, float& P, float& T, float& K2) const;
     // Start and end chainage of a horizontal curve around its middle m.
     int tinhlytrinhdcnam(float m, float R, float L, Str goc, float& dau, int& loaidau, float& cuoi,

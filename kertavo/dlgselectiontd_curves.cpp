@@ -68,9 +68,9 @@ void dlgselectiontd::tinhthongsodcnam(float R, Str goc, float L, float& P, float
     const double absI = std::fabs(double(I));
     const float cosHalf = f(std::cos(absI / 2));
     const float tanHalf = f(std::tan(absI / 2));
-    // Without a radius the transition formulas divide by zero; the circle's
-    // formulas give the curve of a zero radius, 0 everywhere.
-    if (L > 0 && R != 0) {
+    // Transitions need a radius: with none the formulas divide by zero. The
+    // circle's formulas give the curve of a zero radius, 0 everywhere.
+    if (L > 0 && R > 0) {
         const Transition t(L, R);
         const float X = f(double(L) - double(L) * L * L / 40 / R / R);
         const float tanA = f(std::tan(double(t.a)));
