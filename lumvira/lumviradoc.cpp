@@ -67,6 +67,7 @@ ClumviraDoc::ClumviraDoc() {
     datmacdinh(true);
     ganlenhtraodoi();
     ganlenhtracngang();
+    ganlenhtracdoc();
 }
 
 bool ClumviraDoc::OnNewDocument() {

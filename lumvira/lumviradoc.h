@@ -12,6 +12,7 @@
 // The record is several megabytes: create it on the heap (std::make_unique),
 // never as a local variable.
 #include <array>
+#include <functional>
 
 #include "archive/archive.h"
 #include "gdi/logfont.h"
@@ -649,12 +650,29 @@ public:
     // chainage of a km text and a metre text; 1 when the chainage is on the route.
     int tinhtoadotheolytrinh(lv::Str km, lv::Str m, float& x, float& y, float& huong) const;
 
+    // --- Profile commands -----------------------------------------------------------
+    void OnTracdocLytrinhtuongdoi();                                  // 33030, Ctrl+D
+    void OnUpdateTracdocLytrinhtuongdoi(lv::ui::CommandUI& ui) const;
+    void OnTracdocXoatatcaduongtunhien();                             // 33038
+    void OnTracdocXoatatcaduongthietke();                             // 33040
+    void OnTracdocXoatatcaduongcongnam();                             // 33042
+    void OnTracdocXoatatcachu();                                      // 33045
+    void OnTracdocXoatatcaduongthang();                               // 33046
+    void OnTracdocNanghacdtunhien();                                  // 33051
+    void OnTracdocNangcdddsovdtunhien();                              // 33055
+    void OnTracdocNangcdddsovduongdocu();                             // 33262
+    void OnTracdocGhifiletext();                                      // 33269
+    // Binds the profile commands above to their ids.
+    void ganlenhtracdoc();
+
     // Identifying bytes at the start of every project file.
     static constexpr int32_t kPhienBan = 2014;
     // Message for a file of another version.
     static lv::Str thongbaosaiphienban();
 
 private:
+    void xoatatca(int& dem);
+    void nangtheophamvi(const lv::Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam);
     void datmacdinh(bool tuHamDung);
     static void exchangeFile(lv::Archive& ar, lumvira::ClumviraRecord& r);
     // After an import or a join: sort, compute every section, rebuild the

@@ -1,6 +1,7 @@
 #include "menu_tracdoc.h"
 
 #include "phongto.h"
+#include "tracdoc/lenhtracdoc.h"
 
 using lv::Str;
 
@@ -18,6 +19,6 @@ std::vector<lv::ui::MenuEntry> noi(std::initializer_list<std::vector<lv::ui::Men
 
 } // namespace
 
-lv::ui::MenuEntry popupTracDoc() { return lv::ui::menuPopup(Str("Tr&ắc Dọc"), noi({lumvira::mucxemtracdoc()})); }
+lv::ui::MenuEntry popupTracDoc() { return lv::ui::menuPopup(Str("Tr&ắc Dọc"), noi({lumvira::mucxemtracdoc(), lumvira::muclenhtracdoc()})); }
 
 lv::ui::MenuEntry popupBinhDo() { return lv::ui::menuPopup(Str("&Bình Đồ"), noi({lumvira::mucxembinhdo()})); }
