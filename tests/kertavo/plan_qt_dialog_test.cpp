@@ -1,0 +1,94 @@
+// The plan and profile dialogs opened in the Qt backend offscreen: drawn to a
+// PNG (for looking at the layout), with titles and labels shown as Vietnamese.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "bangtunhientd.h"
+#include "diemcaodobinhdo.h"
+#include "dlgtoadoduongthang.h"
+#include "dlgveduongdongmuc.h"
+#include "ui/dialog.h"
+#include "ui/qt/qtbackend.h"
+
+using namespace kertavo;
+
+namespace {
+
+QApplication& qtApp() {
+    static int argc = 1;
+    static char name[] = "kertavo_plan_qt_dialog_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct Seen {
+    QString title;
+    QStringList texts;
+    QSize size;
+};
+
+class PictureBackend : public lv::ui::qt::QtBackend {
+public:
+    std::map<int, Seen> seen;
+
+    int runDialog(lv::ui::Dialog& d) override {
+        Seen s;
+        {
+            auto w = lv::ui::qt::openDialogWindow(d);
+            s.title = w->windowTitle();
+            for (auto* l : w->findChildren<QLabel*>()) s.texts << l->text();
+            for (auto* b : w->findChildren<QAbstractButton*>()) s.texts << b->text();
+            w->ensurePolished();
+            QImage image(w->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            w->render(&image);
+            s.size = image.size();
+            const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
+            std::filesystem::create_directories(dir);
+            image.save(QString::fromStdString(
+                (dir / ("dialog-" + std::to_string(d.templateId()) + ".png")).string()));
+        }
+        seen[d.templateId()] = s;
+        return lv::ui::IdCancel;
+    }
+};
+
+struct PlanQtDialogs : ::testing::Test {
+    static void SetUpTestSuite() { qtApp(); }
+    PictureBackend qt;
+    lv::ui::BackendScope scope{qt};
+};
+
+TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
+    const struct {
+        std::function<void()> run;
+        int id;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {[] { bangtunhientd().DoModal(); }, 132, "NHAP DUONG TU NHIEN", "OK"},
+        {[] { diemcaodobinhdo().DoModal(); }, 172, "ĐIỂM TRÊN BÌNH ĐỒ", "Tên điểm"},
+        {[] { dlgtoadoduongthang().DoModal(); }, 144, "HỘP THOẠI VẼ ĐƯỜNG THẲNG", "OK"},
+        {[] { dlgveduongdongmuc().DoModal(); }, 175, "NHẬP THÔNG SỐ ĐỂ VẼ ĐƯỜNG ĐỒNG MỨC",
+         "Chọ&n đường đồng mức 2 m"},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        ASSERT_TRUE(qt.seen.count(c.id)) << c.id;
+        const Seen& s = qt.seen[c.id];
+        EXPECT_EQ(s.title.toStdString(), c.title) << c.id;
+        EXPECT_TRUE(s.texts.contains(QString::fromUtf8(c.text))) << c.id << " " << c.text;
+        EXPECT_GT(s.size.width(), 100) << c.id;
+    }
+}
+
+} // namespace
