@@ -68,6 +68,7 @@ ClumviraDoc::ClumviraDoc() {
     ganlenhtraodoi();
     ganlenhtracngang();
     ganlenhtracdoc();
+    ganlenhxuatdxf();
 }
 
 bool ClumviraDoc::OnNewDocument() {

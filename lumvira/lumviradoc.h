@@ -670,6 +670,10 @@ public:
     // Message for a file of another version.
     static lv::Str thongbaosaiphienban();
 
+    // The profile sheet written as a DXF drawing (33057), bound by ganlenhxuatdxf.
+    void OnTracdocXuatfiledxf();
+    void ganlenhxuatdxf();
+
 private:
     void xoatatca(int& dem);
     void nangtheophamvi(const lv::Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam);

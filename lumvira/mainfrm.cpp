@@ -151,6 +151,8 @@ AcceleratorTable makeAccelerators128() {
         {"Ctrl+V", 57637},        {"Shift+Insert", 57637}, {"Alt+Backspace", 57643}, {"Shift+F6", 57681},
         // The sheet switch.
         {"F5", 32921},
+        // DXF export of the sheet on screen.
+        {"Alt+X", 33184},
         // Relative chainage on the profile sheet.
         {"Ctrl+D", 33030},
         // Text height of the cross-section sheet, one rung down or up.

@@ -2,6 +2,7 @@
 
 #include "phongto.h"
 #include "tracdoc/lenhtracdoc.h"
+#include "xuatdxf/menu_xuatdxf.h"
 
 using lv::Str;
 
@@ -19,6 +20,6 @@ std::vector<lv::ui::MenuEntry> noi(std::initializer_list<std::vector<lv::ui::Men
 
 } // namespace
 
-lv::ui::MenuEntry popupTracDoc() { return lv::ui::menuPopup(Str("Tr&ắc Dọc"), noi({lumvira::mucxemtracdoc(), lumvira::muclenhtracdoc()})); }
+lv::ui::MenuEntry popupTracDoc() { return lv::ui::menuPopup(Str("Tr&ắc Dọc"), noi({lumvira::mucxemtracdoc(), lumvira::muclenhtracdoc(), lumvira::xuatdxf::mucxuatdxftracdoc()})); }
 
 lv::ui::MenuEntry popupBinhDo() { return lv::ui::menuPopup(Str("&Bình Đồ"), noi({lumvira::mucxembinhdo()})); }

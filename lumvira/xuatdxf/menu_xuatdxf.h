@@ -1,0 +1,12 @@
+#pragma once
+// Menu items of the DXF exports of the sheets.
+#include <vector>
+
+#include "ui/menu.h"
+
+namespace lumvira::xuatdxf {
+
+// "Xuất Qua Autocad" of the profile popup (33057).
+std::vector<lv::ui::MenuEntry> mucxuatdxftracdoc();
+
+} // namespace lumvira::xuatdxf

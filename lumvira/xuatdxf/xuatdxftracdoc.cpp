@@ -1,0 +1,387 @@
+#include "xuatdxftracdoc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lumviradoc.h"
+#include "text/format.h"
+#include <string>
+
+#include "text/textfile.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+
+namespace lumvira::xuatdxf {
+
+namespace {
+
+size_t z(int i) { return static_cast<size_t>(i); }
+
+} // namespace
+
+Str& tenfiletracdocdxf() {
+    static Str s("*.dxf");
+    return s;
+}
+
+BanVeTracDocDxf::BanVeTracDocDxf(const ClumviraDoc& doc, lv::TextFileWriter& file, float caochu, int mucquan)
+    : doc_(doc), file_(file), caochu_(caochu), mucquan_(mucquan) {}
+
+void BanVeTracDocDxf::ghi() {
+    w_.dxfdaufile(&file_);
+    ghikhungbang();
+    ghikhoangcachle();
+    ghitencoc();
+    ghitendinh();
+    ghicaodotunhien();
+    ghikhoangcachcongdon();
+    ghicaodothietke();
+    ghidodoc();
+    ghidoanthangcong();
+    ghiduongtunhien();
+    ghidadinhthietke();
+    ghidauduongcongdung();
+    ghitamgiacdinh();
+    ghiduongthietke();
+    ghithuocdo();
+    ghimucsosanh();
+    ghiduongthang();
+    w_.dxfcuoifile(&file_);
+}
+
+void BanVeTracDocDxf::ghikhungbang() {
+    const float maxghichu = static_cast<float>(doc_.maxghichu);
+    const float rong = static_cast<float>(doc_.rongghichu);
+    auto cao = [&](int i) { return doc_.caodongbang[static_cast<size_t>(i)]; };
+
+    float sau = 0;
+    w_.dxfduongkhung(&file_, -5.0f, 0.0f, maxghichu, 0.0f, tiep());
+    for (int i = 1; i <= 18; ++i) {
+        const int h = cao(i);
+        if (h >= 1) {
+            sau += static_cast<float>(h);
+            w_.dxfduongkhung(&file_, -5.0f, -sau, maxghichu, -sau, tiep());
+            w_.dxftextthietke0(&file_, -2.5f, -sau + static_cast<float>(h / 2), caochu_, Str(std::to_string(i)), tiep());
+        }
+        dayhang_[i] = sau;
+    }
+    const float tong = sau;
+    w_.dxfduongkhung(&file_, -5.5f, 0.0f, -5.5f, -tong, tiep());
+    w_.dxfduongkhung(&file_, -0.0f, 0.0f, -0.0f, -tong, tiep());
+
+    sau = 0;
+    w_.dxfduongkhung(&file_, -rong, 0.0f, 0.0f, 0.0f, tiep());
+    for (int i = 1; i <= 18; ++i) {
+        const int h = cao(i);
+        if (h < 1) continue;
+        sau += static_cast<float>(h);
+        w_.dxfduongkhung(&file_, -rong, -sau, 0.0f, -sau, tiep());
+        w_.dxftextghichu0middleleft(&file_, -rong + 3.0f, -sau + static_cast<float>(h / 2), 1.25f * caochu_,
+                                    doc_.tendongbang[static_cast<size_t>(i)], tiep());
+    }
+    w_.dxfduongkhung(&file_, -rong, 0.0f, -rong, -tong, tiep());
+}
+
+bool BanVeTracDocDxf::hien(int i) const { return doc_.caodongbang[z(i)] >= 1; }
+
+float BanVeTracDocDxf::giuabang(int i) const {
+    return -dayhang_[i] + static_cast<float>(doc_.caodongbang[z(i)] / 2);
+}
+
+float BanVeTracDocDxf::X(float c) const { return (c - doc_.gocxtd) * 1000.0f / doc_.tylextd; }
+
+Str BanVeTracDocDxf::N(float v) const { return w_.doichuoi(std::clamp(doc_.soletd, 0, 5), v); }
+
+void BanVeTracDocDxf::khung(float x1, float y1, float x2, float y2) {
+    w_.dxfduongkhungthietke(&file_, x1, y1, x2, y2, tiep());
+}
+
+void BanVeTracDocDxf::chu0(float x, float y, const Str& s) { w_.dxftextthietke0(&file_, x, y, caochu_, s, tiep()); }
+
+void BanVeTracDocDxf::chu90(float x, float y, const Str& s) { w_.dxftextthietke90(&file_, x, y, caochu_, s, tiep()); }
+
+void BanVeTracDocDxf::ghikhoangcachle() {
+    if (!hien(14)) return;
+    const int K = doc_.socaodotn;
+    const auto& c = doc_.caodotn_x;
+    for (int i = 1; i < K; ++i)
+        if (c[z(i + 1)] - c[z(i)] > 0.02f)
+            chu0(X((c[z(i)] + c[z(i + 1)]) / 2.0f), giuabang(14), w_.doichuoibo0(c[z(i + 1)] - c[z(i)]));
+    for (int i = 1; i <= K; ++i) khung(X(c[z(i)]), tren(14), X(c[z(i)]), duoi(14));
+}
+
+void BanVeTracDocDxf::ghitencoc() {
+    if (!hien(16)) return;
+    for (int i = 1; i <= doc_.sococtd; ++i) chu0(X(doc_.lytrinhcoctd[z(i)]), giuabang(16), doc_.tencoctd[z(i)]);
+}
+
+void BanVeTracDocDxf::ghitendinh() {
+    if (!hien(17)) return;
+    for (int i = 1; i <= doc_.soduongcongnam; ++i)
+        chu0(X(doc_.dc_lytrinhphangiac[z(i)]), giuabang(17), doc_.dc_ten[z(i)]);
+}
+
+void BanVeTracDocDxf::ghicaodotunhien() {
+    if (!hien(13)) return;
+    for (int i = 1; i <= doc_.socaodotn; ++i) chu90(X(doc_.caodotn_x[z(i)]), giuathat(13), N(doc_.caodotn_y[z(i)]));
+}
+
+void BanVeTracDocDxf::ghikhoangcachcongdon() {
+    if (!hien(15)) return;
+    for (int i = 1; i <= doc_.socaodotn; ++i) {
+        const float c = doc_.caodotn_x[z(i)];
+        int km = 0;
+        const float v = doc_.lytrinhtuongdoi != 0 ? doc_.doilytrinhrakm(c, km) : c;
+        chu90(X(c), giuathat(15), N(v));
+    }
+}
+
+void BanVeTracDocDxf::ghicaodothietke() {
+    if (!hien(12)) return;
+    for (int i = 1; i <= doc_.socaodotk; ++i) chu90(X(doc_.caodotk_x[z(i)]), giuathat(12), N(doc_.caodotk_y[z(i)]));
+}
+
+void BanVeTracDocDxf::ghidodoc() {
+    if (!hien(11)) return;
+    const float t = caochu_;
+    const float m = giuabang(11), top = tren(11), bot = duoi(11);
+    for (int i = 1; i < doc_.sodiemtieptk; ++i) {
+        const float xa = doc_.diemtieptk_x[z(i)], xb = doc_.diemtieptk_x[z(i + 1)];
+        const float ea = doc_.diemtieptk_y[z(i)], eb = doc_.diemtieptk_y[z(i + 1)];
+        const int k = static_cast<int>(doc_.diemtieptk_z[z(i)]);
+        const float L = xb - xa;
+        khung(X(xa), top, X(xa), bot);
+        khung(X(xb), top, X(xb), bot);
+        if (k == 0 && xb != xa) {
+            const Str g = N(std::fabs((eb - ea) / L * 100.0f));
+            const Str l = N(std::fabs(L));
+            if (eb > ea) {
+                chu0(X(xa + L / 3.0f), m + t, g);
+                chu0(X(xa + 2.0f * L / 3.0f), m - t, l);
+                khung(X(xa), bot, X(xb), top);
+            } else if (eb < ea) {
+                chu0(X(xa + 2.0f * L / 3.0f), m + t, g);
+                chu0(X(xa + L / 3.0f), m - t, l);
+                khung(X(xa), top, X(xb), bot);
+            } else {
+                chu0(X(xa + L / 2.0f), m + t, g);
+                chu0(X(xa + L / 2.0f), m - t, l);
+                khung(X(xa), m, X(xb), m);
+            }
+        } else if (k == 1 || k == 2) {
+            const float Xm = X((xa + xb) / 2.0f);
+            for (int v = 2; v <= doc_.sodinhtk - 1; ++v) {
+                const float cv = doc_.lytrinhtk[z(v)];
+                if (!(xa < cv && cv < xb)) continue;
+                const float R = doc_.bankinhdcdung[z(v)], T = doc_.tiepcudcdung[z(v)];
+                if (T < 25.0f) {
+                    if (k == 1) {
+                        chu0(Xm, m + t, lv::format("R=%.2f", R));
+                        chu0(Xm, m - 0.8f * t, lv::format("T=%.2f", T));
+                    } else {
+                        chu0(Xm, m + 0.8f * t, lv::format("T=%.2f", T));
+                        chu0(Xm, m - t, lv::format("R=%.2f", R));
+                    }
+                } else {
+                    chu0(Xm, m, lv::format("R=%.2f T=%.2f", R, T));
+                }
+            }
+            const float xs[4] = {0, X(xa), Xm, X(xb)};
+            const float ys[4] = {0, k == 1 ? top : bot, k == 1 ? bot : top, k == 1 ? top : bot};
+            w_.dxfslinekhung(&file_, xs, ys, 3, tiep());
+        }
+    }
+}
+
+void BanVeTracDocDxf::ghidoanthangcong() {
+    if (!hien(18) || doc_.sodiemdcnam < 2) return;
+    const float m = giuathat(18), top = tren(18), bot = duoi(18);
+    for (int i = 1; i < doc_.sodiemdcnam; ++i) {
+        // The band keeps each element's kind in x and its start chainage in y.
+        const int loai = static_cast<int>(doc_.diemdcnam_x[z(i)]);
+        const float ca = doc_.diemdcnam_y[z(i)], cb = doc_.diemdcnam_y[z(i + 1)];
+        const float xa = X(ca), xb = X(cb);
+        switch (loai) {
+        case 0:
+            khung(xa, m, xb, m);
+            chu0(X((ca + cb) / 2.0f), m + 2.0f, lv::format("L=%0.2f", cb - ca));
+            break;
+        case 1:
+        case 2: {
+            const float y2 = loai == 1 ? bot + 2.0f : top - 2.0f;
+            const float y1 = loai == 1 ? bot + 1.0f : top - 1.0f;
+            khung(xa, m, xa, y2);
+            khung(xa, y2, xa + 1.0f, y1);
+            khung(xa + 1.0f, y1, xb - 1.0f, y1);
+            khung(xb - 1.0f, y1, xb, y2);
+            khung(xb, y2, xb, m);
+            break;
+        }
+        case 3:
+            khung(xa - 1.8f, m, xa, m + 4.0f);
+            khung(xa, m + 4.0f, xa + 1.8f, m);
+            break;
+        case 4:
+            khung(xa - 1.8f, m, xa, m - 4.0f);
+            khung(xa, m - 4.0f, xa + 1.8f, m);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+float BanVeTracDocDxf::Y(float zz) const { return (zz - mss_) * 1000.0f / doc_.tyleytd; }
+
+float BanVeTracDocDxf::Yo(float zz) const { return (zz - doc_.gocytd) * 1000.0f / doc_.tyleytd; }
+
+template <class F> void BanVeTracDocDxf::moidoan(F f) {
+    for (int s = 1; s < doc_.sodoanmss; ++s) {
+        mss_ = doc_.doanmss_y[z(s)];
+        f(doc_.doanmss_x[z(s)], doc_.doanmss_x[z(s + 1)]);
+    }
+}
+
+namespace {
+
+bool trong(float c, float a, float b) { return a <= c && c <= b; }
+
+} // namespace
+
+void BanVeTracDocDxf::ghiduongtunhien() {
+    const int n = doc_.sotnmss;
+    const auto &c = doc_.tnmss_x, &e = doc_.tnmss_y;
+    moidoan([&](float a, float b) {
+        for (int i = 1; i < n; ++i)
+            if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
+                w_.dxfduongtunhien(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
+    });
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= n; ++i)
+            if (trong(c[z(i)], a, b)) w_.dxfdongtunhien(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i)]), 0.0f, tiep());
+    });
+}
+
+void BanVeTracDocDxf::ghidadinhthietke() {
+    const int n = doc_.sodinhtkmss;
+    const auto &c = doc_.dinhtkmss_x, &e = doc_.dinhtkmss_y;
+    moidoan([&](float a, float b) {
+        for (int i = 1; i < n; ++i)
+            if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
+                w_.dxfduongthietkephu(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
+    });
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= n; ++i)
+            if (trong(c[z(i)], a, b)) w_.dxfdongthietke(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i)]), 0.0f, tiep());
+    });
+}
+
+void BanVeTracDocDxf::ghidauduongcongdung() {
+    const auto &x = doc_.diemtieptk_x, &e = doc_.diemtieptk_y, &k = doc_.diemtieptk_z;
+    moidoan([&](float a, float b) {
+        for (int i = 1; i < doc_.sodiemtieptk; ++i) {
+            const int loai = static_cast<int>(k[z(i)]);
+            if ((loai != 1 && loai != 2) || !trong(x[z(i)], a, b)) continue;
+            w_.dxfdongthietke(&file_, X(x[z(i)]), Y(e[z(i)]), X(x[z(i)]), 0.0f, tiep());
+            w_.dxfdongthietke(&file_, X(x[z(i + 1)]), Y(e[z(i + 1)]), X(x[z(i + 1)]), 0.0f, tiep());
+            w_.dxfdtronthietke(&file_, X(x[z(i)]), Y(e[z(i)]), 0.7f, tiep());
+            w_.dxfdtronthietke(&file_, X(x[z(i + 1)]), Y(e[z(i + 1)]), 0.7f, tiep());
+        }
+    });
+}
+
+void BanVeTracDocDxf::ghitamgiacdinh() {
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= doc_.sodinhtkmss; ++i) {
+            if (!trong(doc_.dinhtkmss_x[z(i)], a, b)) continue;
+            const float x = X(doc_.dinhtkmss_x[z(i)]), y = Y(doc_.dinhtkmss_y[z(i)]);
+            w_.dxfduongthietkephu(&file_, x, y + 1.5f, x + 1.5f, y - 1.5f, tiep());
+            w_.dxfduongthietkephu(&file_, x - 1.5f, y - 1.5f, x + 1.5f, y - 1.5f, tiep());
+            w_.dxfduongthietkephu(&file_, x - 1.5f, y - 1.5f, x, y + 1.5f, tiep());
+        }
+    });
+}
+
+void BanVeTracDocDxf::ghiduongthietke() {
+    const auto &c = doc_.diemvetk_x, &e = doc_.diemvetk_y;
+    moidoan([&](float a, float b) {
+        for (int i = 1; i < doc_.sodiemvetk; ++i)
+            if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
+                w_.dxfduongthietke(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
+    });
+}
+
+void BanVeTracDocDxf::ghithuocdo() {
+    for (int k = 1; k <= doc_.caothuocdong; ++k) {
+        const float tr = 10.0f * static_cast<float>(k), du = 10.0f * static_cast<float>(k - 1);
+        w_.dxfduongkhung(&file_, -2.0f, tr, -2.0f, du, tiep());
+        w_.dxfduongkhung(&file_, 0.0f, tr, 0.0f, du, tiep());
+        w_.dxfduongkhung(&file_, -1.0f, tr, -1.0f, du, tiep());
+        w_.dxfduongkhung(&file_, -2.0f, tr, 0.0f, tr, tiep());
+        w_.dxfduongkhung(&file_, -2.0f, du, 0.0f, du, tiep());
+        w_.dxftextbottomright(&file_, -4.0f, tr, caochu_, lv::format("%.2f", tr * doc_.tyleytd / 1000.0f + doc_.gocytd),
+                              tiep());
+    }
+}
+
+void BanVeTracDocDxf::ghimucsosanh() {
+    for (int s = 1; s < doc_.sodoanmss; ++s)
+        w_.dxftextbottomright(&file_, X(doc_.doanmss_x[z(s)]) - 2.0f, 2.0f, caochu_,
+                              lv::format("MSS: %.2f", doc_.doanmss_y[z(s)]), tiep());
+}
+
+void BanVeTracDocDxf::ghiduongthang() {
+    for (int i = 1; i <= doc_.soduongthangtd; ++i)
+        w_.dxfduongthang(&file_, X(doc_.dttd_x1[z(i)]), Yo(doc_.dttd_y1[z(i)]), X(doc_.dttd_x2[z(i)]),
+                         Yo(doc_.dttd_y2[z(i)]), tiep());
+}
+
+} // namespace lumvira::xuatdxf
+
+void ClumviraDoc::OnTracdocXuatfiledxf() {
+    namespace ui = lv::ui;
+    ui::messageBox(Str("Chương trình không hộ trợ cho bạn phần này nữa\nBạn sử dụng chương trình chạy trong \n"
+                       "Autocad : lumvira_zoz2015.arx hay hơn\nSau khi load file.arx xong bạn vào menu như sau :\n"
+                       "\"Phần chung -> Mở File Phần Mềm Vemo Rika\"\nCẢM ƠN."),
+                   ui::Buttons::OkCancel);
+    Str& nho = lumvira::xuatdxf::tenfiletracdocdxf();
+    kertavo::dlgselectiontd hoi;
+    ui::messageBox(Str("THÔNG BÁO :\nSử dụng AUTOCAD 2004 trở lên thấp hơn không sử dụng được.\n"
+                       "Qua Autocad chỉ cần Format -> Text Style -> chọn Font VNI-Hele và chọn màu trong Layer là xong\n"
+                       "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
+                       "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."),
+                   ui::Buttons::OkCancel);
+    ui::FileDialogRequest yeucau;
+    yeucau.open = false;
+    yeucau.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF");
+    yeucau.defaultExt = Str(".dxf");
+    yeucau.fileName = nho;
+    yeucau.filter = Str("Files (*.dxf)|*.dxf||");
+    yeucau.overwritePrompt = true;
+    Str duongdan;
+    if (!ui::fileDialog(yeucau, duongdan)) return;
+
+    hoi.giatri = Str("1.75");
+    hoi.dongtieude = Str("NHẬP CHIỀU CAO CHỮ TRONG BẢN VẼ ACAD.DWG");
+    hoi.dongdonvi = Str("Chiều Cao Thông Thường Là  1.75 (mm) ?");
+    if (hoi.DoModal() != ui::IdOk) return;
+    const float caochu = static_cast<float>(hoi.giatri.toDouble());
+    nho = duongdan;
+
+    lv::TextFileWriter file(duongdan.toUtf8());
+    if (!file.ok()) {
+        ui::messageBox(Str("Không tạo được file ") + duongdan, ui::Buttons::Ok, ui::Icon::Error);
+        return;
+    }
+    lumvira::xuatdxf::BanVeTracDocDxf(*this, file, caochu).ghi();
+    if (!file.close()) ui::messageBox(Str("Không ghi được file ") + duongdan, ui::Buttons::Ok, ui::Icon::Error);
+}
+
+void ClumviraDoc::ganlenhxuatdxf() {
+    onCommand(33057, [this] { OnTracdocXuatfiledxf(); });
+    // Alt+X exports the sheet on screen.
+    onCommand(33184, [this] {
+        if (chedotracdoc != 0) OnTracdocXuatfiledxf();
+    });
+}

@@ -1,0 +1,170 @@
+// The DXF export commands reached from their menu items through the
+// program's routing, with scripted notices, save dialogs and prompts.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "lumvira.h"
+#include "lumviradoc.h"
+#include "lumviradoc_fixture.h"
+#include "mainfrm.h"
+#include "ui/keys.h"
+#include "ui/prompt.h"
+#include "xuatdxf_fixture.h"
+
+using lv::Str;
+using namespace lv::ui;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string u8(const Str& s) { return s.toUtf8(); }
+
+class DxfRouting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_CONFIG_HOME", (fs::path(dir.path()) / "config").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+        fs::create_directories(fs::path(dir.path()) / "config");
+        app = std::make_unique<ClumviraApp>();
+        ASSERT_TRUE(app->InitInstance(CommandLineInfo{}, false));
+        backend.clear();
+    }
+    void TearDown() override { app.reset(); }
+
+    std::vector<const HeadlessBackend::Event*> fileDialogs() const {
+        std::vector<const HeadlessBackend::Event*> v;
+        for (const auto& e : backend.events())
+            if (e.kind == HeadlessBackend::Event::Kind::FileDialog) v.push_back(&e);
+        return v;
+    }
+    void height(const char* text) {
+        backend.answerDialog([t = Str(text)](DialogDriver& d) { d.type(1023, t).ok(); }, 133);
+    }
+
+    HeadlessBackend backend;
+    BackendScope scope{backend};
+    doctest::ThuMucTam dir;
+    std::unique_ptr<ClumviraApp> app;
+};
+
+} // namespace
+
+TEST_F(DxfRouting, ProfileExportHasItsMenuItem) {
+    const MenuItem* m = app->mainFrame().menu().findById(33057);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(u8(m->text), "Xuất &Qua Autocad Dạng File.dxf\tAlt+X");
+    EXPECT_TRUE(app->isEnabled(33057));
+}
+
+TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
+    const Str path = dir.tep("doc.dxf");
+    backend.answerFile(path);
+    height("2.5");
+    ASSERT_TRUE(app->dispatch(33057));
+    ASSERT_EQ(backend.messages().size(), 2u);
+    EXPECT_TRUE(u8(backend.messages()[0]).starts_with("Chương trình không hộ trợ cho bạn phần này nữa\n"));
+    EXPECT_TRUE(u8(backend.messages()[1]).ends_with("bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."));
+    auto fd = fileDialogs();
+    ASSERT_EQ(fd.size(), 1u);
+    EXPECT_FALSE(fd[0]->file.open);
+    EXPECT_EQ(u8(fd[0]->file.title), "CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF");
+    EXPECT_EQ(u8(fd[0]->file.filter), "Files (*.dxf)|*.dxf||");
+    EXPECT_EQ(u8(fd[0]->file.fileName), "*.dxf");
+    const auto es = xuatdxftest::docEntities(path.toUtf8());
+    ASSERT_FALSE(es.empty());
+    EXPECT_EQ(es.front().handle(), 9001);
+    bool coChu = false;
+    for (const auto& e : es)
+        if (e.type == "TEXT" && e.get(8) == "TEXTTHIETKE") {
+            EXPECT_EQ(e.get(40), "2.50000");
+            coChu = true;
+        }
+    EXPECT_TRUE(coChu);
+
+    // A second run proposes the first run's path and starts again at 9001;
+    // a height that is no number gives texts of height 0.
+    backend.clear();
+    const Str path2 = dir.tep("doc2.dxf");
+    backend.answerFile(path2);
+    height("abc");
+    ASSERT_TRUE(app->dispatch(33057));
+    fd = fileDialogs();
+    ASSERT_EQ(fd.size(), 1u);
+    EXPECT_EQ(fd[0]->file.fileName, path);
+    const auto es2 = xuatdxftest::docEntities(path2.toUtf8());
+    ASSERT_EQ(es2.size(), es.size());
+    EXPECT_EQ(es2.front().handle(), 9001);
+    for (const auto& e : es2) {
+        if (e.type == "TEXT") {
+            EXPECT_EQ(e.get(40), "0.00000");
+        }
+    }
+}
+
+TEST_F(DxfRouting, CancelWritesNothingAndKeepsTheRememberedPath) {
+    const Str first = dir.tep("first.dxf");
+    backend.answerFile(first);
+    height("1.75");
+    ASSERT_TRUE(app->dispatch(33057));
+
+    // Cancel in the save dialog, then in the height prompt.
+    backend.clear();
+    backend.cancelFile();
+    ASSERT_TRUE(app->dispatch(33057));
+    const Str other = dir.tep("other.dxf");
+    backend.answerFile(other);
+    backend.answerDialog([](DialogDriver& d) { d.cancel(); }, 133);
+    ASSERT_TRUE(app->dispatch(33057));
+    EXPECT_FALSE(fs::exists(other.toUtf8()));
+
+    backend.clear();
+    backend.cancelFile();
+    ASSERT_TRUE(app->dispatch(33057));
+    const auto fd = fileDialogs();
+    ASSERT_EQ(fd.size(), 1u);
+    EXPECT_EQ(fd[0]->file.fileName, first);
+}
+
+TEST_F(DxfRouting, AFileThatCannotBeCreatedIsReported) {
+    const Str path = dir.tep("no/such/folder/x.dxf");
+    backend.answerFile(path);
+    height("1.75");
+    ASSERT_TRUE(app->dispatch(33057));
+    ASSERT_EQ(backend.messages().size(), 3u);
+    EXPECT_TRUE(u8(backend.messages()[2]).starts_with("Không tạo được file "));
+}
+
+TEST_F(DxfRouting, SampleProjectProfilePassesAStrictReader) {
+    ASSERT_TRUE(app->document().onOpenDocument(Str(LV_SOURCE_DIR "/examples/sample.lvr")));
+    app->document().tinhtoantracdoc();
+    const Str path = dir.tep("sample.dxf");
+    backend.answerFile(path);
+    height("1.75");
+    ASSERT_TRUE(app->dispatch(33057));
+    const auto es = xuatdxftest::docEntities(path.toUtf8());
+    int count = 0;
+    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(path.toUtf8(), count), 0);
+    EXPECT_EQ(count, static_cast<int>(es.size()));
+}
+
+TEST_F(DxfRouting, AltXExportsTheProfileOnlyOnTheProfileSheet) {
+    EXPECT_EQ(app->mainFrame().accelerators().find(*parseKeyChord(Str("Alt+X"))), 33184);
+    ClumviraDoc& d = app->document();
+    d.chedotracngang = 0;
+    d.chedobinhdo = 0;
+    d.chedotracdoc = 0;
+    ASSERT_TRUE(app->dispatch(33184));
+    EXPECT_TRUE(backend.events().empty());
+
+    d.chedotracdoc = 1;
+    const Str path = dir.tep("altx.dxf");
+    backend.answerFile(path);
+    height("1.75");
+    ASSERT_TRUE(app->dispatch(33184));
+    EXPECT_TRUE(fs::exists(path.toUtf8()));
+    EXPECT_EQ(backend.pendingAnswers(), 0u);
+}
