@@ -44,6 +44,9 @@ void BanVeTracDocDxf::ghi() {
     ghidauduongcongdung();
     ghitamgiacdinh();
     ghiduongthietke();
+    if (doc_.vehieucd != 0) ghihieucd();
+    ghichutudo();
+    ghicongtrinh();
     ghithuocdo();
     ghimucsosanh();
     ghiduongthang();
@@ -309,6 +312,90 @@ void BanVeTracDocDxf::ghiduongthietke() {
         for (int i = 1; i < doc_.sodiemvetk; ++i)
             if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
                 w_.dxfduongthietke(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
+    });
+}
+
+void BanVeTracDocDxf::ghihieucd() {
+    const float kc = static_cast<float>(doc_.kchieucdtktn);
+    moidoan([&](float a, float b) {
+        for (int j = 1; j <= doc_.socaodotk; ++j) {
+            const float c = doc_.caodotk_x[z(j)], tk = doc_.caodotk_y[z(j)];
+            if (!trong(c, a, b)) continue;
+            for (int k = 1; k <= doc_.socaodotn; ++k) {
+                if (doc_.caodotn_x[z(k)] != c) continue;
+                const float D = tk - doc_.caodotn_y[z(k)];
+                chu90(X(c), D >= 0 ? Y(tk) + kc : Y(tk) - kc, N(D));
+            }
+        }
+    });
+}
+
+void BanVeTracDocDxf::ghichutudo() {
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= doc_.sochutd; ++i) {
+            if (!trong(doc_.chutd_x[z(i)], a, b)) continue;
+            const float cao = std::fabs(static_cast<float>(doc_.chutd_cao[z(i)]) / 10.0f) * caochu_;
+            const float goc = 360.0f - static_cast<float>(doc_.chutd_goc[z(i)]) / 10.0f;
+            w_.dxftextthuong(&file_, X(doc_.chutd_x[z(i)]), Y(doc_.chutd_y[z(i)]), cao, goc, doc_.chutd_noidung[z(i)],
+                             tiep());
+        }
+    });
+}
+
+void BanVeTracDocDxf::ghicongtrinh() {
+    const float t = caochu_;
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= doc_.socongtrinh; ++i) {
+            const float c = doc_.ct_lytrinh[z(i)];
+            if (!trong(c, a, b)) continue;
+            const float x = X(c), y = Y(doc_.ct_caodo[z(i)]);
+            const Str& s1 = doc_.ct_chutren[z(i)];
+            const Str& s2 = doc_.ct_chuduoi[z(i)];
+            const float L1 = static_cast<float>(s1.length()), L2 = static_cast<float>(s2.length());
+            if (doc_.ct_congtrinh[z(i)] != 0) {
+                auto l = [&](float x1, float y1, float x2, float y2) {
+                    w_.dxfduongvitricongtrinh(&file_, x1, y1, x2, y2, tiep());
+                };
+                l(x, y, x - 0.25f * t, y + 0.5f * t);
+                l(x + 0.25f * t, y + 0.5f * t, x - 0.25f * t, y + 0.5f * t);
+                l(x + 0.25f * t, y + 0.5f * t, x, y);
+                l(x, y + 1.5f * t, x, y);
+                w_.dxftextvitricongtrinh(&file_, x - 0.2f * t, y + 1.5f * t, t, s1, tiep());
+                w_.dxftextvitricongtrinh(&file_, x + 1.7f * t, y + 1.5f * t, t, s2, tiep());
+                l(x, y + 1.5f * t, x, y + 1.5f * t + 0.8f * t * L1);
+                l(x, y + 1.5f * t, x, y + 1.5f * t + 0.8f * t * L2);
+            }
+            if (doc_.ct_caodomatnuoc[z(i)] != 0) {
+                auto l = [&](float x1, float y1, float x2, float y2) {
+                    w_.dxfduongmucnuoc(&file_, x1, y1, x2, y2, tiep());
+                };
+                w_.dxftextmucnuoc(&file_, x + t, y + 6.0f, t, s1, tiep());
+                w_.dxftextmucnuoc(&file_, x + t, y + 6.0f - 1.5f * t, t, s2, tiep());
+                l(x - t, y, x + t, y);
+                l(x - 0.75f * t, y - t / 6.0f, x + 0.75f * t, y - t / 6.0f);
+                l(x - 0.25f * t, y - 2.0f * t / 6.0f, x + 0.25f * t, y - 2.0f * t / 6.0f);
+                l(x, y, x - 0.5f * t, y + 0.25f * t);
+                l(x - 0.5f * t, y + 0.25f * t, x + 0.5f * t, y + 0.25f * t);
+                l(x + 0.5f * t, y + 0.25f * t, x, y);
+                l(x, y, x, y + 6.0f);
+                l(x, y + 6.0f, x + 2.0f * t, y + 6.0f);
+                l(x + t, y + 6.0f, x + t + 0.8f * t * L1, y + 6.0f);
+                l(x + t, y + 6.0f, x + t + 0.8f * t * L2, y + 6.0f);
+            }
+            if (doc_.ct_moccaodo[z(i)] != 0) {
+                w_.dxfdtroncockm(&file_, x, y, 1.2f * t, tiep());
+                w_.dxfduongmoccaodo(&file_, x, y, x + 1.5f * t, y, tiep());
+                w_.dxftextmoccaodo(&file_, x + 1.5f * t, y + 0.2f * t, t, s1, tiep());
+                w_.dxftextmoccaodo(&file_, x + 1.5f * t, y - 1.7f * t, t, s2, tiep());
+                w_.dxfduongmoccaodo(&file_, x + 1.5f * t + 0.8f * t * L1, y, x + 1.5f * t, y, tiep());
+                w_.dxfduongmoccaodo(&file_, x + 1.5f * t + 0.8f * t * L2, y, x + 1.5f * t, y, tiep());
+            }
+            if (doc_.ct_cockm[z(i)] != 0) {
+                const float yo = Yo(doc_.ct_caodo[z(i)]);
+                w_.dxfdtroncockm(&file_, x, yo, 1.2f * t, tiep());
+                w_.dxftextcockm(&file_, x + 1.2f * t, yo - 0.9f * t, 1.2f * t, s1, tiep());
+            }
+        }
     });
 }
 

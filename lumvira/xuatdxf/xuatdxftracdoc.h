@@ -41,6 +41,9 @@ public:
     void ghidauduongcongdung(); // vertical-curve ends: leaders and circles
     void ghitamgiacdinh();      // design vertex triangles
     void ghiduongthietke();     // design line
+    void ghihieucd();           // design-minus-natural labels (vehieucd)
+    void ghichutudo();          // the user's free texts
+    void ghicongtrinh();        // structure markers
     void ghithuocdo();          // elevation ruler
     void ghimucsosanh();        // datum labels
     void ghiduongthang();       // the user's straight lines

@@ -325,3 +325,80 @@ TEST(ProfileDxfLines, ElevationRulerStepsOfTenMillimetres) {
     EXPECT_EQ(es[5].get(21), "10.00000");
     EXPECT_EQ(es[11].get(1), "102.00");
 }
+
+TEST(ProfileDxfLines, FreeTextRotationAndKmStakeFromTheOrigin) {
+    auto d = motHang(1);
+    d->caodongbang[1] = 0;
+    d->gocytd = 100;
+    d->sodoanmss = 2;
+    d->doanmss_x[1] = 0;
+    d->doanmss_y[1] = 95;  // a datum other than the origin elevation
+    d->doanmss_x[2] = 1000;
+    d->doanmss_y[2] = 95;
+    d->sochutd = 2;
+    d->chutd_x[1] = 10;
+    d->chutd_y[1] = 96;
+    d->chutd_goc[1] = 0;
+    d->chutd_cao[1] = -20;
+    d->chutd_noidung[1] = Str("A");
+    d->chutd_x[2] = 20;
+    d->chutd_y[2] = 96;
+    d->chutd_goc[2] = 900;
+    d->chutd_cao[2] = 10;
+    d->chutd_noidung[2] = Str("B");
+    d->socongtrinh = 1;
+    d->ct_lytrinh[1] = 30;
+    d->ct_caodo[1] = 101;
+    d->ct_cockm[1] = 1;
+    d->ct_chutren[1] = Str("KM1");
+    doctest::ThuMucTam dir;
+    auto es = xuat(*d, dir, 2.0f);
+    es.erase(es.begin(), es.begin() + 5);
+    ASSERT_EQ(es.size(), 5u);  // two texts, circle and text of the stake, one datum label
+    EXPECT_EQ(es[0].get(50), "360.00000");
+    EXPECT_EQ(es[0].get(40), "4.00000");
+    EXPECT_EQ(es[0].get(21), "10.00000");
+    EXPECT_EQ(es[1].get(50), "270.00000");
+    EXPECT_EQ(es[1].get(40), "2.00000");
+    EXPECT_EQ(es[2].type, "CIRCLE");
+    EXPECT_EQ(es[2].get(10), "30.00000");
+    EXPECT_EQ(es[2].get(20), "10.00000");
+    EXPECT_EQ(es[2].get(40), "2.40000");
+    EXPECT_EQ(es[3].get(1), "KM1");
+    EXPECT_EQ(es[3].get(40), "2.40000");
+    EXPECT_EQ(es[3].get(21), "8.20000");
+}
+
+TEST(ProfileDxfLines, DesignMinusNaturalLabelsAboveOrBelowTheDesignLine) {
+    auto d = motHang(1);
+    d->caodongbang[1] = 0;
+    d->gocytd = 100;
+    d->sodoanmss = 2;
+    d->doanmss_x[1] = 0;
+    d->doanmss_y[1] = 100;
+    d->doanmss_x[2] = 1000;
+    d->doanmss_y[2] = 100;
+    d->vehieucd = 1;
+    d->kchieucdtktn = 15;
+    d->socaodotk = 2;
+    d->caodotk_x[1] = 10;
+    d->caodotk_y[1] = 103;
+    d->caodotk_x[2] = 20;
+    d->caodotk_y[2] = 101;
+    d->socaodotn = 2;
+    d->caodotn_x[1] = 10;
+    d->caodotn_y[1] = 102;
+    d->caodotn_x[2] = 20;
+    d->caodotn_y[2] = 101.5f;
+    doctest::ThuMucTam dir;
+    auto es = xuat(*d, dir);
+    es.erase(es.begin(), es.begin() + 5);
+    ASSERT_EQ(es.size(), 3u);
+    EXPECT_EQ(es[0].get(1), "1.00");
+    EXPECT_EQ(es[0].get(21), "45.00000");
+    EXPECT_EQ(es[1].get(1), "-0.50");
+    EXPECT_EQ(es[1].get(21), "-5.00000");
+    d->vehieucd = 0;
+    es = xuat(*d, dir);
+    EXPECT_EQ(es.size(), 6u);
+}
