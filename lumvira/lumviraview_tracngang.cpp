@@ -176,6 +176,19 @@ bool ClumviraView::onKeyDown(const lv::ui::KeyChord& key) {
         c = 1;
         invalidate();
         return true;
+    // Arrows pan and the keypad's plus and minus zoom, as their menu-bar items.
+    case lv::ui::Key::Left:
+        return runCommand(32914);
+    case lv::ui::Key::Right:
+        return runCommand(32916);
+    case lv::ui::Key::Up:
+        return runCommand(32918);
+    case lv::ui::Key::Down:
+        return runCommand(32920);
+    case lv::ui::Key::NumPlus:
+        return runCommand(32924);
+    case lv::ui::Key::NumMinus:
+        return runCommand(32922);
     default:
         return false;
     }

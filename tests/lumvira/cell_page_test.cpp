@@ -241,3 +241,11 @@ TEST_F(Page, LayoutAndTextHeightItemsInTheMenuAndKeypadKeys) {
     press("Ctrl+Num-");
     EXPECT_EQ(doc().fonttracngang.lfHeight, 35);
 }
+
+TEST_F(Page, ArrowsAndKeypadReachThePanAndZoomCommands) {
+    sections(3, 1, 1, 1);
+    for (const char* key : {"Left", "Right", "Up", "Down", "Num+", "Num-"})
+        EXPECT_TRUE(app_->keyDown(*parseKeyChord(Str(key)))) << key;
+    EXPECT_FALSE(app_->keyDown(*parseKeyChord(Str("Q"))));
+    EXPECT_EQ(doc().tracnganghienhanh, 1);
+}
