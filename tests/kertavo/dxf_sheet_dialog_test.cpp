@@ -132,7 +132,9 @@ TEST(NumberedRows, UsableRowsGetTheNumberInFront) {
             writeFile(tempPath("rows"), [&](lv::TextFileWriter* f) { d.savefiletextbinhdo1(f, 2.5f, Str(c.text)); }),
             &crlf);
         EXPECT_EQ(l, c.expected) << c.text;
-        if (!l.empty()) EXPECT_TRUE(crlf) << c.text;
+        if (!l.empty()) {
+            EXPECT_TRUE(crlf) << c.text;
+        }
     }
 }
 
