@@ -662,6 +662,7 @@ public:
     void OnTracdocNangcdddsovdtunhien();                              // 33055
     void OnTracdocNangcdddsovduongdocu();                             // 33262
     void OnTracdocGhifiletext();                                      // 33269
+    void OnTracdocBangtunhien();                                      // 33059
     // Binds the profile commands above to their ids.
     void ganlenhtracdoc();
 

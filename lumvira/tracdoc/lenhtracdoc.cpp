@@ -3,6 +3,7 @@
 // the station text export.
 #include "tracdoc/lenhtracdoc.h"
 
+#include "bangtunhientd.h"
 #include "dlgphucvuduongthietke.h"
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
@@ -28,6 +29,7 @@ std::vector<lv::ui::MenuEntry> muclenhtracdoc() {
     using lv::ui::menuPopup;
     return {
         menuItem(33030, Str("Lý T&rình Tương Đối \tCtrl+D")),
+        menuPopup(Str("Đường &Tự Nhiên"), {menuItem(33059, Str("&Bảng Tự Nhiên"))}),
         menuPopup(Str("Những Tiện Ích Trong &Phần Trắc Dọc"),
                   {menuItem(33051, Str("&Nâng Hoặc Hạ Cao Độ Tự Nhiên")),
                    menuItem(33055, Str("Nâng &Cao Độ Đường Đỏ So Với Đường Tự Nhiên")),
@@ -56,6 +58,7 @@ void ClumviraDoc::ganlenhtracdoc() {
     onCommand(33055, [this] { OnTracdocNangcdddsovdtunhien(); });
     onCommand(33262, [this] { OnTracdocNangcdddsovduongdocu(); });
     onCommand(33269, [this] { OnTracdocGhifiletext(); });
+    onCommand(33059, [this] { OnTracdocBangtunhien(); });
 }
 
 void ClumviraDoc::OnTracdocLytrinhtuongdoi() {
@@ -175,4 +178,49 @@ void ClumviraDoc::OnTracdocGhifiletext() {
                 Str("\t ") + namSo(tk) + Str("\t\n"));
     }
     if (!f.close()) lv::ui::messageBox(Str("Không ghi hết được tệp ") + duongdan + Str("."));
+}
+
+void ClumviraDoc::OnTracdocBangtunhien() {
+    luutam();
+    kertavo::bangtunhientd f;
+    if (f.DoModal() == lv::ui::IdOk) {
+        Str t = f.bangtunhien;
+        bool day = false;
+        for (int n = 0; n < 23 && t.length() >= 3; ++n) {
+            const int p = t.find(u'\r');
+            if (p < 3) break;
+            Str r = t.left(p);
+            t = t.mid(p + 1);
+            // The line feed of the previous row end would hide the row's
+            // leading blanks and make its first field empty.
+            if (r.at(0) == u'\n') r.remove(0);
+            for (int k = 0; k < 14 && r.at(0) == u' '; ++k) r.remove(0);
+            const int blank = r.find(u' ');
+            if (blank <= 0 || r.length() <= 2) continue;
+            const Str lytrinh = r.left(blank);
+            Str con = r.mid(blank + 1);
+            for (int k = 0; k < 24 && con.at(0) == u' '; ++k) con.remove(0);
+            Str ten(" ");
+            Str caodo = con;
+            const int b2 = con.find(u' ');
+            if (b2 >= 0) {
+                caodo = con.left(b2);
+                ten = con.mid(b2 + 1);
+            }
+            if (lytrinh.isEmpty() || caodo.isEmpty()) continue;
+            if (sodiemtntd >= lumvira::kSoDiemTnTd - 1) {
+                day = true;
+                break;
+            }
+            const int i = ++sodiemtntd;
+            lytrinhtntd[z(i)] = laylytrinhtuchuoi(lytrinh);
+            caodotntd[z(i)] = static_cast<float>(lv::toDouble(caodo));
+            tencoctntd[z(i)] = ten;
+        }
+        if (day)
+            lv::ui::messageBox(lv::format("Đường tự nhiên đã đủ %d điểm: các dòng còn lại không được thêm.",
+                                          lumvira::kSoDiemTnTd - 1));
+    }
+    setModifiedFlag(true);
+    updateAllViews();
 }

@@ -64,6 +64,7 @@ TEST_F(ProfileCommands, MenuItemsKeysAndStates) {
         {33055, "Nâng &Cao Độ Đường Đỏ So Với Đường Tự Nhiên"},
         {33262, "Nân&g Cao Độ Đường Đỏ So Với Đường Đỏ Đã Thiết Kế"},
         {33269, "Ghi L&ý Trình - CĐTN - Tên Cọc - CĐTK Ra Dạng File Text"},
+        {33059, "&Bảng Tự Nhiên"},
     };
     for (const auto& it : items) {
         const MenuItem* m = app->mainFrame().menu().findById(it.id);
@@ -213,6 +214,40 @@ TEST_F(ProfileCommands, StationTextExport) {
     fs::remove(tep.toUtf8());
     ASSERT_TRUE(app->dispatch(33269));
     EXPECT_FALSE(fs::exists(tep.toUtf8()));
+}
+
+TEST_F(ProfileCommands, NaturalLinePointsFromATypedTable) {
+    auto& doc = d();
+    doc.sodiemtntd = 0;
+    Str bang("0+100 12.5 C1\r\n  250   13.25 Cọc có tên dài\r\n0+300\r\n0+400\t9\r\n500 7.5");
+    backend.answerDialog([&bang](DialogDriver& drv) { drv.type(1019, bang).ok(); }, 132);
+    doc.setModifiedFlag(false);
+    ASSERT_TRUE(app->dispatch(33059));
+    ASSERT_EQ(doc.sodiemtntd, 2);
+    EXPECT_EQ(doc.lytrinhtntd[1], 100.0f);
+    EXPECT_EQ(doc.caodotntd[1], 12.5f);
+    EXPECT_EQ(u8(doc.tencoctntd[1]), "C1");
+    EXPECT_EQ(doc.lytrinhtntd[2], 250.0f);
+    EXPECT_EQ(doc.caodotntd[2], 13.25f);
+    EXPECT_EQ(u8(doc.tencoctntd[2]), "Cọc có tên dài");
+    EXPECT_TRUE(doc.isModified());
+
+    // Only the first 23 rows are read.
+    Str dai;
+    for (int i = 1; i <= 30; ++i) dai += lv::format("%d 1\r\n", i * 10);
+    doc.sodiemtntd = 0;
+    backend.answerDialog([&dai](DialogDriver& drv) { drv.type(1019, dai).ok(); }, 132);
+    ASSERT_TRUE(app->dispatch(33059));
+    EXPECT_EQ(doc.sodiemtntd, 23);
+    EXPECT_EQ(u8(doc.tencoctntd[1]), " ");
+
+    // A full natural line takes nothing more and says so.
+    doc.sodiemtntd = lumvira::kSoDiemTnTd - 1;
+    backend.clear();
+    backend.answerDialog([&dai](DialogDriver& drv) { drv.type(1019, dai).ok(); }, 132);
+    ASSERT_TRUE(app->dispatch(33059));
+    EXPECT_EQ(doc.sodiemtntd, lumvira::kSoDiemTnTd - 1);
+    EXPECT_EQ(backend.messages().size(), 1u);
 }
 
 } // namespace
