@@ -63,7 +63,8 @@ TEST(DxfFile, HeadIsTheFixedOpeningOfARelease2004Drawing) {
     EXPECT_EQ(*(find("$CLAYER") + 2), "0");
     EXPECT_EQ(*(find("$DIMDSEP") + 2), "    46");
     EXPECT_EQ(*(find("$HANDSEED") + 1), "  5");
-    EXPECT_EQ(*(find("$HANDSEED") + 2), "8147");
+    // Above every handle a decimal counter can give when read as hexadecimal.
+    EXPECT_EQ(*(find("$HANDSEED") + 2), "A000000000");
     EXPECT_EQ(*(find("$FINGERPRINTGUID") + 2), "{9A188814-5AB5-4163-9536-325CA46E9FC9}");
     EXPECT_EQ(*(find("$CELWEIGHT") + 2), "    -1");
     EXPECT_EQ(countOf(l, "CLASS"), 8u);

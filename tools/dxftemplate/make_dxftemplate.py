@@ -139,7 +139,10 @@ HEADER = [
     (["$SPLFRAME"], [(70, 0)]),
     (["$SPLINETYPE"], [(70, 6)]),
     (["$SPLINESEGS"], [(70, 8)]),
-    (["$HANDSEED"], [(5, "8147")]),
+    # The writers number their entities with decimal counters that readers take
+    # as hexadecimal handles; the seed must lie above all of them, or a program
+    # adding objects to the drawing would give out handles already in use.
+    (["$HANDSEED"], [(5, "A000000000")]),
     (["$SURFTAB1", "$SURFTAB2", "$SURFTYPE", "$SURFU", "$SURFV"], [(70, 6)]),
     (["$UCSBASE", "$UCSNAME"], [(2, "")]),
     (["$UCSORG"], P3_0),
