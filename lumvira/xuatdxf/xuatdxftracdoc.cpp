@@ -38,6 +38,7 @@ void BanVeTracDocDxf::ghi() {
     ghikhoangcachcongdon();
     ghicaodothietke();
     ghidodoc();
+    ghinhanduongcong();
     ghidoanthangcong();
     ghiduongtunhien();
     ghidadinhthietke();
@@ -194,6 +195,46 @@ void BanVeTracDocDxf::ghidodoc() {
             const float ys[4] = {0, k == 1 ? top : bot, k == 1 ? bot : top, k == 1 ? top : bot};
             w_.dxfslinekhung(&file_, xs, ys, 3, tiep());
         }
+    }
+}
+
+void BanVeTracDocDxf::ghinhanduongcong() {
+    if (!hien(18)) return;
+    const float m = giuathat(18);
+    const auto& cap = doc_.tduongcong;
+    const int sole = std::clamp(doc_.soletd, 0, 3);
+    for (int i = 1; i <= doc_.soduongcongnam; ++i) {
+        const float Xk = X(doc_.dc_lytrinhphangiac[z(i)]);
+        const float R = doc_.dc_bankinh[z(i)];
+        const Str& goc = doc_.dc_goc[z(i)];
+        const float a = w_.do_radian(goc);
+        const Str s1 = goc.mid(1);
+        if (R <= 0.01f) {
+            if (a < 0) chu0(Xk, m + 2.0f, Str("I=") + s1);
+            else chu0(Xk, m - 3.0f, Str("I=") + goc);
+            continue;
+        }
+        const float morong = static_cast<float>(doc_.dc_morong[z(i)].toDouble());
+        const float sieucao = static_cast<float>(doc_.dc_sieucao[z(i)].toDouble());
+        const Str h2 = sieucao > 0.01f
+                           ? lv::format("%s%0.2f %s%s KT/2=%.2f", cap[4], morong, cap[5], doc_.dc_sieucao[z(i)],
+                                        doc_.dc_kt2[z(i)])
+                           : lv::format("%s%0.2f KT/2=%.2f", cap[4], morong, doc_.dc_kt2[z(i)]);
+        const Str h3 = lv::format("P=%.2f T=%.2f", doc_.dc_p[z(i)], doc_.dc_t[z(i)]);
+        const Str A = a > 0 ? goc : s1;
+        Str h1;
+        if (doc_.dc_lchuyentiep[z(i)] > 0)
+            h1 = lv::format("I=%s %s%s %s%s", A, cap[0], w_.doichuoibo0(sole, R), cap[2],
+                            w_.doichuoibo0(sole, doc_.dc_lchuyentiep[z(i)]));
+        else if (doc_.dc_lnoisieucao[z(i)] > 0)
+            h1 = lv::format("I=%s %s%s %s%s", A, cap[0], w_.doichuoibo0(sole, R), cap[3],
+                            w_.doichuoibo0(sole, doc_.dc_lnoisieucao[z(i)]));
+        else
+            h1 = lv::format("I=%s %s%s", A, cap[0], w_.doichuoibo0(sole, R));
+        const bool duong = a > 0;
+        chu0(Xk, duong ? m + 1.6f : m + 2.4f, h1);
+        chu0(Xk, duong ? m - 1.0f : m - 0.4f, h2);
+        chu0(Xk, duong ? m - 3.8f : m - 3.2f, h3);
     }
 }
 

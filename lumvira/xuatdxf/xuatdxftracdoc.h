@@ -34,6 +34,7 @@ public:
     void ghikhoangcachcongdon(); // row 15: cumulative distances
     void ghicaodothietke();     // row 12: design elevations
     void ghidodoc();            // row 11: grades, lengths and vertical curves
+    void ghinhanduongcong();    // row 18: horizontal-curve labels
     void ghidoanthangcong();    // row 18: straight and curve symbols
     // Lines above the table, segment by segment of the datum list.
     void ghiduongtunhien();     // natural line, then its leaders

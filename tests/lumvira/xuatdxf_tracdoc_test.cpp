@@ -402,3 +402,47 @@ TEST(ProfileDxfLines, DesignMinusNaturalLabelsAboveOrBelowTheDesignLine) {
     es = xuat(*d, dir);
     EXPECT_EQ(es.size(), 6u);
 }
+
+TEST(ProfileDxfRows, HorizontalCurveLabels) {
+    auto d = motHang(18);
+    d->tduongcong[0] = Str("R=");
+    d->tduongcong[2] = Str("Lct=");
+    d->tduongcong[3] = Str("Lsc=");
+    d->tduongcong[4] = Str("Wmr=");
+    d->tduongcong[5] = Str("Isc=");
+    d->soduongcongnam = 3;
+    d->dc_lytrinhphangiac[1] = 100;
+    d->dc_bankinh[1] = 0.01f;
+    d->dc_goc[1] = Str("-12d30'00\"");
+    d->dc_lytrinhphangiac[2] = 200;
+    d->dc_bankinh[2] = 0.01f;
+    d->dc_goc[2] = Str("12d30'00\"");
+    d->dc_lytrinhphangiac[3] = 300;
+    d->dc_bankinh[3] = 300;
+    d->dc_lchuyentiep[3] = 50;
+    d->dc_goc[3] = Str("25d00'00\"");
+    d->dc_morong[3] = Str("0.6");
+    d->dc_sieucao[3] = Str("4");
+    d->dc_kt2[3] = 40;
+    d->dc_p[3] = 3;
+    d->dc_t[3] = 70;
+    doctest::ThuMucTam dir;
+    const auto es = noiDung(xuat(*d, dir));
+    ASSERT_EQ(es.size(), 5u);
+    const struct {
+        const char* text;
+        const char* x;
+        const char* y;
+    } want[] = {
+        {"I=12d30'00\"", "100.00000", "-3.00000"},
+        {"I=12d30'00\"", "200.00000", "-8.00000"},
+        {"I=25d00'00\" R=300 Lct=50", "300.00000", "-3.40000"},
+        {"Wmr=0.60 Isc=4 KT/2=40.00", "300.00000", "-6.00000"},
+        {"P=3.00 T=70.00", "300.00000", "-8.80000"},
+    };
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(es[k].get(1), want[k].text) << k;
+        EXPECT_EQ(es[k].get(11), want[k].x) << k;
+        EXPECT_EQ(es[k].get(21), want[k].y) << k;
+    }
+}
