@@ -132,9 +132,8 @@ TEST_F(Nova, ReadingTheWrittenFileBackGivesTheSameSectionsAndTheCurve) {
     EXPECT_EQ(d->chedotracngang, 0);
     EXPECT_TRUE(d->isModified());
     // The VNI name went out as one byte per unit.
-    EXPECT_NE(std::string(docTep(thuMuc.tep("in.ntd")).begin(), docTep(thuMuc.tep("in.ntd")).end())
-                  .find("POLE\tT\xD1" "1\t"),
-              std::string::npos);
+    const auto tep = docTep(thuMuc.tep("in.ntd"));
+    EXPECT_NE(std::string(tep.begin(), tep.end()).find("POLE\tT\xD1" "1\t"), std::string::npos);
 }
 
 TEST_F(Nova, CurveApexAndProfilePointWithoutASectionGetPolesOfTheirOwn) {
