@@ -56,7 +56,7 @@ TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
         lv::gdi::PainterDC dc(man);
         lumvira::VeTracDoc(dc, *d, nullptr).ve();
     }
-    ASSERT_TRUE(man.save("sheet_profile_screen.png"));
+    ASSERT_TRUE(man.save(LV_BINARY_DIR "/sheet_profile_screen.png"));
     EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);   // background
     EXPECT_GT(dem(man, Qt::yellow), 1000);            // texts
     EXPECT_GT(dem(man, Qt::blue), 1000);              // band lines
@@ -72,7 +72,7 @@ TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
         lv::gdi::PainterDC dc(giay, true);
         lumvira::VeTracDoc(dc, *d, lumvira::TrangInTracDoc{1, dc.horzSizeMm() * 10, dc.vertSizeMm() * 10}).ve();
     }
-    ASSERT_TRUE(giay.save("sheet_profile_paper.png"));
+    ASSERT_TRUE(giay.save(LV_BINARY_DIR "/sheet_profile_paper.png"));
     EXPECT_GT(dem(giay, Qt::blue), 1000);
     EXPECT_GT(dem(giay, Qt::red), 500);
 }
@@ -100,7 +100,7 @@ TEST(SheetPlanRender, SampleProjectOnScreen) {
         lv::gdi::PainterDC dc(man);
         lumvira::VeBinhDo(dc, *d, nullptr).ve();
     }
-    ASSERT_TRUE(man.save("sheet_plan_screen.png"));
+    ASSERT_TRUE(man.save(LV_BINARY_DIR "/sheet_plan_screen.png"));
     EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);
     EXPECT_GT(dem(man, Qt::cyan), 100);    // axis cross and notice
     EXPECT_GT(dem(man, Qt::green), 300);   // legend and setting-out
