@@ -1,19 +1,60 @@
 #pragma once
-// The plan-parameters form, carrier of the plan geometry helpers. So far it
-// holds the angle-text conversions.
+// The plan parameters dialog (19016): scale, origin, chainages, bearing,
+// decimals, what the plan draws and writes, where station names and curve
+// parameters go, and the font of the plan texts. The same class carries the
+// plan geometry helpers; made only to call them, it is never shown.
 #include <array>
 
+#include "gdi/logfont.h"
 #include "text/str.h"
 #include "text/textfile.h"
+#include "ui/dialog.h"
 
 namespace kertavo {
 
 using lv::Str;
 
-class thamsochuongtrinh_binhdo {
+class thamsochuongtrinh_binhdo : public lv::ui::Dialog {
 public:
-    thamsochuongtrinh_binhdo() = default;
-    virtual ~thamsochuongtrinh_binhdo() = default;
+    thamsochuongtrinh_binhdo();
+
+    float lytrinhbatdau = 0;          // 1003
+    float lytrinhketthuc = 0;         // 1005
+    float toadoxgoc = 0;              // 1009
+    float toadoygoc = 0;              // 1012
+    float chieudaituyen = 0;          // 1016
+    float tylebando = 500;            // 1001
+    Str gocdinhhuong;                 // 1007
+    int sole = 0;                     // 1021, 0..6
+    int ghicaodotracngang = 1;        // 1000
+    int venoimatduonghienhuu = 1;     // 19007
+    int veduongdongmuc = 0;           // 19008
+    int venoitamgiac = 0;             // 19009
+    int ghicaodo = 1;                 // 19024
+    int ghisothutudiem = 0;           // 19023
+    int vediemcaodo = 1;              // 19022
+    int ghitendiem = 0;               // 19025
+    int ghitencoc = 1;                // 1002
+    // Radio flags: 0 this button chosen, 1 another of its group, -1 none yet.
+    int vetencocbenphai = -1;         // 1008
+    int vetencocbentrai = -1;         // 1006
+    int vetencocsole = -1;            // 1010
+    float khoangcachtencoc1 = 0;      // 1004
+    float khoangcachtencoc2 = 0;      // 1013
+    int ghithongsodinh = 0;           // 1017
+    float khoangcachtsdinh2 = 0;      // 1037
+    float khoangcachtsdinh1 = 0;      // 1034
+    int vetsdinhbentrai = -1;         // 1022
+    int vetsdinhbenphai = -1;         // 1027
+    int vechantaluy = 1;              // 19010
+    int vevaiduong = 1;               // 19011
+    int khongghilytrinhkm = 0;        // 19058; the caller always sets it
+    lv::LogFont phongchu{};
+    lv::ui::Control* nutfont = nullptr;   // 1029
+
+    int DoModal() { return doModal(); }
+
+    static constexpr int kBitmapFont = 19030;
 
     // pi as the plan geometry holds it: 3.1415927 in single precision.
     static constexpr double pi = static_cast<double>(3.1415927f);
@@ -69,6 +110,21 @@ public:
     void savediemdongmuc(lv::TextFileWriter& file, float z, float x, float y) const;
     void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2,
                               float& y2) const;
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(lv::ui::DataExchange& dx) override;
+
+    void OnRadioVetencocbenphai();
+    void OnRadioVetencocbentrai();
+    void OnRadioVetencocsole();
+    void OnRadioVetsdinhbenphai();
+    void OnRadioVetsdinhbentrai();
+    void OnClickedButtonfont();
+
+private:
+    // Reads the controls, marks `chosen` 0 and the rest of its group 1, writes back.
+    void chonNut(int* chosen, std::initializer_list<int*> group);
 };
 
 } // namespace kertavo

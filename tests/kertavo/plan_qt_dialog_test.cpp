@@ -14,7 +14,14 @@
 #include "bangtunhientd.h"
 #include "diemcaodobinhdo.h"
 #include "dlgtoadoduongthang.h"
+#include "dlgsuaduongcongnamtd.h"
 #include "dlgveduongdongmuc.h"
+#include "dlgvuilongdoi.h"
+#include "taotexttd.h"
+#include "thamsochuongtrinh_binhdo.h"
+#include "thietkeranhtracdoc.h"
+#include "tshethongtd.h"
+#include "vitricongtrinhtd.h"
 #include "ui/dialog.h"
 #include "ui/qt/qtbackend.h"
 
@@ -80,6 +87,14 @@ TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
         {[] { dlgtoadoduongthang().DoModal(); }, 144, "HỘP THOẠI VẼ ĐƯỜNG THẲNG", "OK"},
         {[] { dlgveduongdongmuc().DoModal(); }, 175, "NHẬP THÔNG SỐ ĐỂ VẼ ĐƯỜNG ĐỒNG MỨC",
          "Chọ&n đường đồng mức 2 m"},
+        {[] { tshethongtd().DoModal(); }, 131, "THONG SO TRONG TRAC DOC", "Tỷ lệ ngang 1/"},
+        {[] { thietkeranhtracdoc().DoModal(); }, 145, "THIẾT KẾ RÃNH", "Thiết kế rãnh tiếp tục"},
+        {[] { taotexttd().DoModal(); }, 170, "THONG SO TEXT", "Nội dung"},
+        {[] { vitricongtrinhtd().DoModal(); }, 171, "HOP THOAI _ VI TRI CONG TRINH", "Cao độ mặt nước"},
+        {[] { thamsochuongtrinh_binhdo().DoModal(); }, 19016, "THONG SO BINH DO", "Ghi tên cọc"},
+        {[] { dlgsuaduongcongnamtd().DoModal(); }, 169, "NHẬP THÔNG SỐ ĐƯỜNG CONG NẰM", "Đg cong rẽ trái"},
+        {[] { dlgsuaduongcongnamtd().DoModal(); }, 169, "NHẬP THÔNG SỐ ĐƯỜNG CONG NẰM",
+         "Áp mở rộng sieu cao qua trắc ngang"},
     };
     for (const auto& c : cases) {
         c.run();
@@ -89,6 +104,18 @@ TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
         EXPECT_TRUE(s.texts.contains(QString::fromUtf8(c.text))) << c.id << " " << c.text;
         EXPECT_GT(s.size.width(), 100) << c.id;
     }
+}
+
+TEST_F(PlanQtDialogs, WaitBoxShowsItsWords) {
+    dlgvuilongdoi box;
+    auto w = lv::ui::qt::openDialogWindow(box);
+    QStringList texts;
+    for (auto* b : w->findChildren<QAbstractButton*>()) texts << b->text();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("VUI LÒNG ĐỢI VÀI PHÚT")));
+    EXPECT_TRUE(w->windowTitle().isEmpty());
+    w.reset();
+    const QImage image = lv::ui::qt::renderDialog(box);
+    EXPECT_GT(image.width(), 300);
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#include "thietkeranhtracdoc.h"
+
+#include "formwindow.h"
+
+namespace kertavo {
+
+using namespace lv::ui;
+
+namespace {
+
+DialogTemplate ditchTemplate() {
+    TemplateBuilder b(145, Str("THIẾT KẾ RÃNH"), Str("Tahoma"), 200, 196);
+    b.add(1021, ControlKind::Static, Str(), 7, 6, 186, 8);
+    b.add(1022, ControlKind::Static, Str(), 7, 18, 186, 8);
+    b.grid(1023, 7, 28, 186, 110);
+    b.check(19009, Str("Thiết kế rãnh tiếp tục"), 7, 142, 186);
+    b.add(1024, ControlKind::Static, Str(), 7, 156, 186, 8);
+    b.okCancel(Str("OK"), Str("Cancel"), 38, 174);
+    return b.get();
+}
+
+} // namespace
+
+thietkeranhtracdoc::thietkeranhtracdoc() : Dialog(ditchTemplate()), ghichu("Còn thiết kế rãnh tiếp theo") {
+    on(19009, Notify::Clicked, [this] { OnClickedThietketieptuc(); });
+}
+
+void thietkeranhtracdoc::doDataExchange(DataExchange& dx) {
+    dx.text(1023, chuoiranh);
+    dx.text(1021, dongtieude);
+    dx.text(1022, tieudecot);
+    dx.check(19009, thietketieptuc);
+    dx.text(1024, ghichu);
+}
+
+void thietkeranhtracdoc::OnClickedThietketieptuc() {
+    updateData(true);
+    if (thietketieptuc != 0) {
+        dongtieude = Str("Nhập lý trình và cao độ rãnh");
+        ghichu = Str("Còn thiết kế rãnh tiếp theo");
+    } else {
+        dongtieude = Str("Lưu ý : Đây là điểm cuối của rãnh");
+        ghichu = dongtieude;
+    }
+    tieudecot = Str("Lý trình       Cao độ");
+    updateData(false);
+}
+
+} // namespace kertavo
