@@ -10,6 +10,10 @@
 #include "text/textfile.h"
 #include "ui/dialog.h"
 
+namespace lv::gdi {
+class DC;
+}
+
 namespace kertavo {
 
 using lv::Str;
@@ -64,6 +68,20 @@ public:
     // Radians to an angle text "%dd%d'%d\"" with whole seconds (the
     // fraction of a second is cut off), "-" in front for a negative angle.
     Str doiradian_rado(float rad) const;
+
+    // Fixed notation with 0..5 decimals.
+    Str doichuoi(int sole, float v) const;
+    // y at x on the line through the two points; 1 when x lies between them.
+    // A vertical line gives -1111 and 0.
+    int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const;
+    // The arc of a curve inside its circle's box, from b to a for a positive
+    // angle, else from a to b, in the context's arc direction.
+    void veduongcong(lv::gdi::DC* dc, int trai, int tren, int phai, int duoi, int xa, int ya, int xb, int yb,
+                     Str goc) const;
+    // The spot-height cross: two strokes of 3 units each way.
+    void vechuthapdiem(lv::gdi::DC* dc, int x, int y) const;
+    // The picture file at its own size with its top left at (x, y).
+    void vechuvuilongdoi(lv::gdi::DC* dc, int x, int y, const Str& duongdan) const;
 
     // A terrain triangle: x1, y1, z1, x2, y2, z2, x3, y3, z3.
     using tamgiac = std::array<float, 9>;

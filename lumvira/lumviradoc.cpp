@@ -68,6 +68,7 @@ ClumviraDoc::ClumviraDoc() {
     ganlenhtraodoi();
     ganlenhtracngang();
     ganlenhtracdoc();
+    ganlenhthongso();
     ganlenhxuatdxf();
 }
 

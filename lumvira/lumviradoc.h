@@ -666,6 +666,13 @@ public:
     // Binds the profile commands above to their ids.
     void ganlenhtracdoc();
 
+    // --- Profile and plan settings ---------------------------------------------------
+    void OnTracdocThongso();                   // 32912, F8 on the profile sheet
+    void OnTracdocNhapnhanhduongcongnam();     // 33061: horizontal curves from a table
+    void OnBinhdoDinhdangthongsoghichu();      // 33068, F8 on the plan sheet
+    void OnBinhdoXuatfiledxf();                // 33090, Alt+X on the plan sheet: a notice only
+    void ganlenhthongso();
+
     // Identifying bytes at the start of every project file.
     static constexpr int32_t kPhienBan = 2014;
     // Message for a file of another version.

@@ -64,6 +64,7 @@ ClumviraView::ClumviraView() {
     khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
+    onCommand(33271, [this] { OnTracdocNhansolieutuexcel(); });
 }
 
 ClumviraDoc* ClumviraView::GetDocument() const { return dynamic_cast<ClumviraDoc*>(document()); }

@@ -82,6 +82,10 @@ public:
     void OnPhimF7();                             // 33193
     void OnPhimF8();                             // 33180
     void OnPhimCtrlG();                          // 33199
+
+    // 33271: manholes from rows pasted out of a spreadsheet.
+    void OnTracdocNhansolieutuexcel();
+    static constexpr int kGioiHanHoGa = 250;
     // Binds the commands and keys above to their ids.
     void ganlenhtracngang();
 

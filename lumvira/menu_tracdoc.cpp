@@ -22,4 +22,9 @@ std::vector<lv::ui::MenuEntry> noi(std::initializer_list<std::vector<lv::ui::Men
 
 lv::ui::MenuEntry popupTracDoc() { return lv::ui::menuPopup(Str("Tr&ắc Dọc"), noi({lumvira::mucxemtracdoc(), lumvira::muclenhtracdoc(), lumvira::xuatdxf::mucxuatdxftracdoc()})); }
 
-lv::ui::MenuEntry popupBinhDo() { return lv::ui::menuPopup(Str("&Bình Đồ"), noi({lumvira::mucxembinhdo()})); }
+lv::ui::MenuEntry popupBinhDo() {
+    return lv::ui::menuPopup(Str("&Bình Đồ"),
+                             noi({lumvira::mucxembinhdo(),
+                                  {lv::ui::menuItem(33068, Str("Định &Dạng Các Thông Số Ghi Chú\tF8"))},
+                                  {lv::ui::menuItem(33090, Str("Xuất &Qua Autocad Dạng File.dxf\tAlt+X"))}}));
+}

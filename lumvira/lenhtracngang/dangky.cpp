@@ -60,7 +60,11 @@ void ClumviraView::OnPhimF7() {
 }
 
 void ClumviraView::OnPhimF8() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracngang != 0) d->OnTracngangNhapthongso();
+    ClumviraDoc* d = GetDocument();
+    if (!d) return;
+    if (d->chedotracngang != 0) d->OnTracngangNhapthongso();
+    if (d->chedotracdoc != 0) d->OnTracdocThongso();
+    if (d->chedobinhdo != 0) d->OnBinhdoDinhdangthongsoghichu();
 }
 
 void ClumviraView::OnPhimCtrlG() {

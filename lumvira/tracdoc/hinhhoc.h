@@ -40,10 +40,6 @@ void tinhThongSoDcNamTd(float R, const Str& goc, float L, float& P, float& T, fl
 // The same as the plan computes them: all zero for R <= 0.01, transition above 0.001.
 void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, float& K2);
 
-// Curve elements and main-point chainages ND, TD, TC, NC of one curve.
-void tinhCacThongSoDuongCong(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong,
-                             float& P, float& T, float& K2, float& ND, float& TD, float& TC, float& NC);
-
 // --- Plan geometry --------------------------------------------------------------
 // Polar angle in (0, 2pi] of the vector from point 2 to point 1; 0 when equal.
 int tinhGocDuongThang(float x1, float y1, float x2, float y2, float& goc);
@@ -58,12 +54,5 @@ int tinhToaDoTamDuongTron(float ax1, float ay1, float bx1, float by1, float ax2,
                           float& x, float& y, int n);
 // Point at distance d from point 2 toward point 1.
 int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& x, float& y);
-
-// Pavement rows of a section on a horizontal curve with the curve's pavement,
-// superelevation and widening applied; also the crossfall texts of both sides.
-Str apMoRongSieuCaoChoCatNgang(float lytrinh, const Str& matduong, float giua, float R, const Str& goc, float L,
-                               float Lnoi, const Str& matduongdc, const Str& morong, const Str& sieucao,
-                               int rephai, int retrai, int cahaiben, int bung, int lung, Str& idoctrai,
-                               Str& idocphai);
 
 } // namespace lumvira::tracdoc

@@ -30,6 +30,8 @@ std::vector<lv::ui::MenuEntry> muclenhtracdoc() {
     return {
         menuItem(33030, Str("Lý T&rình Tương Đối \tCtrl+D")),
         menuPopup(Str("Đường &Tự Nhiên"), {menuItem(33059, Str("&Bảng Tự Nhiên"))}),
+        menuPopup(Str("Đường &Cong Nằm"), {menuItem(33061, Str("Nhập Nhanh Đường Cong Nằm Theo &Bảng"))}),
+        menuPopup(Str("Th&iết Kế Cống Dọc"), {menuItem(33271, Str("Nhận Số Liệu Từ Microsoft Excel "))}),
         menuPopup(Str("Những Tiện Ích Trong &Phần Trắc Dọc"),
                   {menuItem(33051, Str("&Nâng Hoặc Hạ Cao Độ Tự Nhiên")),
                    menuItem(33055, Str("Nâng &Cao Độ Đường Đỏ So Với Đường Tự Nhiên")),
@@ -41,6 +43,7 @@ std::vector<lv::ui::MenuEntry> muclenhtracdoc() {
                               menuItem(33042, Str("Xóa Tất Cả Đường Cong Nằm")),
                               menuItem(33045, Str("Xóa Tất Cả Chữ")),
                               menuItem(33046, Str("Xóa Tất Cả Đường Thẳng"))})}),
+        menuItem(32912, Str("Thông Số Trong Phần Trắc &Dọc\tF8")),
     };
 }
 

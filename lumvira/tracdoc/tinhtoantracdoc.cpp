@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dlgsuaduongcongnamtd.h"
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "nhapmatduongtheocaodo.h"
@@ -476,6 +477,8 @@ void TracDoc::bangDuongCong() {
 
 void TracDoc::duongCongVaoMatCat() {
     auto& d = d_;
+    // The curve dialog, never shown, computes the main points and the sections' rows.
+    const kertavo::dlgsuaduongcongnamtd duongcong;
     for (int s = 1; s <= d.sotracngang; ++s) {
         const size_t i = z(s);
         d.thuocdcnam[i] = d.dcrephai[i] = d.dcretrai[i] = 0;
@@ -485,7 +488,7 @@ void TracDoc::duongCongVaoMatCat() {
     for (int h = 1; h <= d.soduongcongnam; ++h) {
         const size_t c = z(h);
         float ND = 0, TD = 0, TC = 0, NC = 0;
-        td::tinhCacThongSoDuongCong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
+        duongcong.tinhcacthongsoduongcong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
                                     d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c], ND, TD,
                                     TC, NC);
         d.dc_lytrinhnoidau[c] = ND;
@@ -496,7 +499,7 @@ void TracDoc::duongCongVaoMatCat() {
             const size_t i = z(s);
             const float x = d.lytrinhmatcat(s);
             if (!(ND < x && x < NC)) continue;
-            const Str matduong = td::apMoRongSieuCaoChoCatNgang(
+            const Str matduong = duongcong.apmorongsieucaochocatngang(
                 x, d.matduong[i], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
                 d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c],
                 d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c], d.idoctrai[i],

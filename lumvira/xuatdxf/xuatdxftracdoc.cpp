@@ -508,8 +508,9 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
 
 void ClumviraDoc::ganlenhxuatdxf() {
     onCommand(33057, [this] { OnTracdocXuatfiledxf(); });
-    // Alt+X exports the sheet on screen.
+    // Alt+X exports the sheet on screen; on the plan it shows the plan export notice.
     onCommand(33184, [this] {
         if (chedotracdoc != 0) OnTracdocXuatfiledxf();
+        if (chedobinhdo != 0) OnBinhdoXuatfiledxf();
     });
 }

@@ -65,6 +65,9 @@ bool Backend::fontDialog(LogFont& font) {
     return false;
 }
 
+Str clipboardText() { return backend().clipboardText(); }
+void setClipboardText(const Str& text) { backend().setClipboardText(text); }
+
 int messageBox(const Str& text, Buttons buttons, const Str& caption) {
     return backend().messageBox(MessageRequest{text, caption, buttons, Icon::None});
 }
@@ -157,6 +160,12 @@ DialogDriver& DialogDriver::focus(int id) {
     return *this;
 }
 
+DialogDriver& DialogDriver::paste(int id) {
+    usable(id);
+    dialog_.userEdit(id, dialog_.itemText(id) + clipboardText());
+    return *this;
+}
+
 DialogDriver& DialogDriver::ok() { return click(IdOk); }
 
 DialogDriver& DialogDriver::cancel() {
@@ -172,6 +181,7 @@ void DialogDriver::apply(const DialogStep& s) {
     case DialogStep::Kind::Select: select(s.id, s.value); break;
     case DialogStep::Kind::Click: click(s.id); break;
     case DialogStep::Kind::Focus: focus(s.id); break;
+    case DialogStep::Kind::Paste: paste(s.id); break;
     case DialogStep::Kind::Ok: ok(); break;
     case DialogStep::Kind::Cancel: cancel(); break;
     }

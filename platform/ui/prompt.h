@@ -63,6 +63,12 @@ public:
     virtual bool fontDialog(LogFont& font);
     // The wait cursor is on while depth > 0.
     virtual void setWaitCursor(bool on) { (void)on; }
+    // The clipboard's text; the base keeps it in the backend.
+    virtual Str clipboardText() const { return clipboard_; }
+    virtual void setClipboardText(const Str& text) { clipboard_ = text; }
+
+private:
+    Str clipboard_;
 };
 
 // The current backend; the headless one unless the program installed another.
@@ -83,6 +89,8 @@ int messageBox(const Str& text, Buttons buttons = Buttons::Ok, const Str& captio
 int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption = {});
 bool fileDialog(const FileDialogRequest& request, Str& path);
 bool fontDialog(LogFont& font);
+Str clipboardText();
+void setClipboardText(const Str& text);
 
 // The wait cursor for the life of the object (nesting allowed).
 class WaitCursor {
@@ -109,6 +117,7 @@ struct DialogStep {
         Select,   // choose item value of a combo box
         Click,    // click the control (OK and Cancel buttons included)
         Focus,    // move the focus to the control
+        Paste,    // paste the clipboard's text at the end of the control's text
         Ok,       // click OK
         Cancel,   // close with Escape
     } kind;
@@ -138,6 +147,7 @@ public:
     DialogDriver& select(int id, int position);
     DialogDriver& click(int id);
     DialogDriver& focus(int id);
+    DialogDriver& paste(int id);
     DialogDriver& ok();
     DialogDriver& cancel();
     void apply(const DialogStep& step);

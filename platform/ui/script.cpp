@@ -148,6 +148,9 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         } else if (word == Str("focus")) {
             step.kind = DialogStep::Kind::Focus;
             step.id = takeNumber(rest, "a control id");
+        } else if (word == Str("paste")) {
+            step.kind = DialogStep::Kind::Paste;
+            step.id = takeNumber(rest, "a control id");
         } else if (word == Str("ok") || word == Str("cancel")) {
             step.kind = word == Str("ok") ? DialogStep::Kind::Ok : DialogStep::Kind::Cancel;
         } else {
@@ -200,6 +203,10 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         if (!chord) fail(number, "unknown key " + echoText(rest));
         out_ << "key " << keyChordText(*chord).toUtf8() << "\n" << std::flush;
         if (!app_.keyDown(*chord)) fail(number, "nothing takes the key " + echoText(rest));
+    } else if (word == Str("clipboard")) {
+        const Str text = unescapeScriptText(rest);
+        out_ << "clipboard " << echoText(text).toUtf8() << "\n" << std::flush;
+        setClipboardText(text);
     } else if (word == Str("open")) {
         const Str path = unescapeScriptText(rest);
         out_ << "open " << path.toUtf8() << "\n" << std::flush;

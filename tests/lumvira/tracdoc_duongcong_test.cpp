@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "dlgsuaduongcongnamtd.h"
 #include "tracdoc/hinhhoc.h"
 #include "tracdoc_mau.h"
 
@@ -15,6 +16,12 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 const char* kMat = "-3.500 \t2.000*\r\n3.500 \t2.000*\r\n";
 
+// The curve dialog, never shown, carries the curve computations.
+const kertavo::dlgsuaduongcongnamtd& duongcong() {
+    static const kertavo::dlgsuaduongcongnamtd d;
+    return d;
+}
+
 // A right-turning circular curve with its middle at 1050 and K/2 = 50 (R 100,
 // one radian), so TD = 1000 and TC = 1100.
 struct Cong {
@@ -24,7 +31,7 @@ struct Cong {
     int cahaiben = 1;
     Str trai, phai;
     Str ap(float x, const char* mat = kMat) {
-        return td::apMoRongSieuCaoChoCatNgang(x, Str(mat), 1050, 100, Str("57.2957795"), 0, lnoi, Str(kMat),
+        return duongcong().apmorongsieucaochocatngang(x, Str(mat), 1050, 100, Str("57.2957795"), 0, lnoi, Str(kMat),
                                              Str(morong), Str(sieucao), 1, 0, cahaiben, 0, 0, trai, phai);
     }
 };
@@ -100,12 +107,12 @@ TEST(CurveHelpers, ElementsOfCircularAndTransitionCurves) {
     EXPECT_NEAR(K, 200 * a, 1e-3);
     // With transitions the main points lie L apart and symmetric about the middle.
     float ND, TD, TC, NC;
-    td::tinhCacThongSoDuongCong(860, 300, Str("-32d15'00\""), 50, 0, Str("0"), P, T, K, ND, TD, TC, NC);
+    duongcong().tinhcacthongsoduongcong(860, 300, Str("-32d15'00\""), 50, 0, Str("0"), P, T, K, ND, TD, TC, NC);
     EXPECT_NEAR(TD - ND, 50, 1e-3);
     EXPECT_NEAR(NC - TC, 50, 1e-3);
     EXPECT_NEAR(860 - ND, NC - 860, 1e-3);
     // A zero radius with a transition stays finite.
-    td::tinhCacThongSoDuongCong(100, 0, Str("20d"), 30, 0, Str("0"), P, T, K, ND, TD, TC, NC);
+    duongcong().tinhcacthongsoduongcong(100, 0, Str("20d"), 30, 0, Str("0"), P, T, K, ND, TD, TC, NC);
     EXPECT_TRUE(std::isfinite(ND) && std::isfinite(NC) && std::isfinite(P));
     td::tinhThongSoDcNamTd(0, Str("20d"), 30, P, T, K);
     EXPECT_TRUE(std::isfinite(P) && std::isfinite(T) && std::isfinite(K));

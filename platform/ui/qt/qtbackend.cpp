@@ -1,6 +1,7 @@
 #include "ui/qt/qtbackend.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -34,6 +35,10 @@ QStringList qtFilters(const Str& filter) {
 
 QtBackend::QtBackend() = default;
 QtBackend::~QtBackend() = default;
+
+Str QtBackend::clipboardText() const { return fromQt(QGuiApplication::clipboard()->text()); }
+
+void QtBackend::setClipboardText(const Str& text) { QGuiApplication::clipboard()->setText(toQt(text)); }
 
 int QtBackend::messageBox(const MessageRequest& request) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;

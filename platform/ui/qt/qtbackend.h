@@ -33,6 +33,8 @@ public:
     void closeModeless(Dialog& dialog) override;
     bool fontDialog(LogFont& font) override;
     void setWaitCursor(bool on) override;
+    Str clipboardText() const override;
+    void setClipboardText(const Str& text) override;
 
     // Parent of the boxes and dialogs (the main window), may be null.
     void setParentWindow(QWidget* w) { parent_ = w; }
