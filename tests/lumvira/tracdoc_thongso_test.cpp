@@ -123,8 +123,9 @@ TEST_F(SettingsCommands, PlanSettingsFromMenuAndF8) {
 }
 
 TEST_F(SettingsCommands, PlanExportOnlyTellsWhereTheExportIs) {
+    ASSERT_EQ(chay("command 32907\n"), 0) << err.str();
     d().setModifiedFlag(false);
-    ASSERT_EQ(chay("command 32907\nmessage cancel\ncommand 33090\nmessage ok\nkey Alt+X\n"), 0) << err.str();
+    ASSERT_EQ(chay("message cancel\ncommand 33090\nmessage ok\nkey Alt+X\n"), 0) << err.str();
     const auto m = backend.messages();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(u8(m[0]), "Chương trình không hỗ trợ cho bạn phần này nữa\nBạn sử dụng chương trình chạy trong "
@@ -172,7 +173,7 @@ TEST_F(SettingsCommands, QuickCurveTable) {
 
 TEST_F(SettingsCommands, SpreadsheetRowsFromTheClipboard) {
     ASSERT_EQ(chay("command 32905\n"
-                   "clipboard HG1\\t125,5\\t1.6\\t10.2\\t8.4\\t8.6\\t8.5\\t0.6\\r\\nHG2\\t5\\t1\\t2\\t3\\t4\\t5\\t0.6\\r\\n"
+                   "clipboard HG1\\t125,5\\t1.6\\t10.2\\t8.4\\t8.6\\t8.5\\t0.6\\r\\nHG2\\t5\\t1\\t2\\t3\\t4\\t5\\t0.6\\r\\n\n"
                    "dialog 19006\n  paste 19055\n  ok\n"
                    "command 33271\n"), 0) << err.str();
     ASSERT_EQ(d().sohoga, 1);
