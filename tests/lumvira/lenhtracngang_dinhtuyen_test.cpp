@@ -72,7 +72,8 @@ TEST_F(DinhTuyen, TheSectionKeysDoNothingOnTheProfileSheet) {
     d.chedotracngang = 0;
     d.chedotracdoc = 1;
     d.tracnganghienhanh = 2;
-    for (const char* k : {"F3", "F4", "Delete", "F7", "F8", "Ctrl+G"}) key(k);
+    // F8 on the profile sheet opens the profile settings instead.
+    for (const char* k : {"F3", "F4", "Delete", "F7", "Ctrl+G"}) key(k);
     EXPECT_TRUE(ui.dialogs().empty());
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(d.sotracngang, 3);
