@@ -80,6 +80,7 @@ void setCommandStrings(Frame& f) {
         int id;
         const char* text;
     } strings[] = {
+        {32890, "Xuất bản vẽ trắc ngang ra file DXF\nXuất trắc ngang"},
         {32912, "Thông số bản vẽ trắc dọc\nThông số trắc dọc"},
         {33203, "Tính lưới tam giác từ các điểm cao độ\nLưới tam giác"},
         {33178, "Tính đường đồng mức\nĐường đồng mức"},

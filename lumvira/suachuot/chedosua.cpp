@@ -121,17 +121,6 @@ bool dangBat(const CheDoSua& s, const LenhCheDo& l) {
     return true;
 }
 
-Str nhanLenh(const char* menu) {
-    Str t(menu);
-    const int tab = t.find(u'\t');
-    if (tab >= 0) t = t.left(tab);
-    Str out;
-    for (int i = 0; i < t.length(); ++i)
-        if (t.at(i) != u'&') out += t.at(i);
-    out.trim();
-    return out;
-}
-
 std::vector<lv::ui::MenuEntry> popupSuaTracDoc() {
     return {
         popup("Đường &Tự Nhiên", {32929, 32934, 32936, 32938, 32940}),

@@ -67,9 +67,6 @@ void batCheDo(CheDoSua& s, const LenhCheDo& l);
 // True when every flag of the command is set (its menu check and button state).
 bool dangBat(const CheDoSua& s, const LenhCheDo& l);
 
-// The menu label of a command: its text without "&" and without the key.
-lv::Str nhanLenh(const char* menu);
-
 // Popups of the profile and the plan popup, in their menu order.
 std::vector<lv::ui::MenuEntry> popupSuaTracDoc();
 std::vector<lv::ui::MenuEntry> popupSuaBinhDo();
