@@ -112,3 +112,38 @@ int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, 
 }
 
 } // namespace lv::tracdoc
+
+namespace lv::tracdoc {
+
+void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P,
+                             float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
+    const float A = std::fabs(goc);
+    // Transitions need a radius: with none the formulas divide by zero and
+    // would store NaN chainages in the curve.
+    if (L > 0.0f && R > 0.0f) {
+        const float X = L - L * L * L / 40.0f / R / R;
+        const float Y = L * L / 6.0f / R;
+        const float phi = L / R / 2.0f;
+        const float m = X - (R - Y) * std::tan(phi);
+        const float Rp = (R - Y) / std::cos(phi);
+        P = R / std::cos(A / 2.0f) - Rp;
+        T = R * std::tan(A / 2.0f) + m;
+        K2 = (Rp * (A - 2.0f * phi) + 2.0f * L) / 2.0f;
+        const float h = Rp * (A - 2.0f * phi) / 2.0f;
+        ND = giua - K2;
+        TD = giua - h;
+        TC = giua + h;
+        NC = giua + K2;
+        return;
+    }
+    P = R / std::cos(A / 2.0f) - R;
+    T = R * std::tan(A / 2.0f);
+    K2 = std::fabs(A * R / 2.0f);
+    TD = giua - K2;
+    TC = giua + K2;
+    const float nua = Lnoi > 3.01f ? Lnoi / 2.0f : 10.0f * morong / 2.0f;
+    ND = TD - nua;
+    NC = TC + nua;
+}
+
+} // namespace lv::tracdoc

@@ -58,3 +58,18 @@ int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, 
                      int& loaicuoi);
 
 } // namespace lv::tracdoc
+
+namespace lv::tracdoc {
+
+// Elements and main-point chainages of one horizontal curve whose middle lies
+// at chainage giua: external distance P, tangent T, half length K2 and the
+// chainages ND (start), TD (start of the arc), TC (end of the arc), NC (end).
+// goc is the deflection angle in radians (its sign is ignored), each caller
+// reading the angle text with its own parser. With transitions (L > 0 and
+// R > 0) the run-off lies on them; a circular curve takes the run-off Lnoi
+// half outside the arc when Lnoi > 3.01, otherwise 10 m per metre of the
+// widening morong. Single precision throughout.
+void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P,
+                             float& T, float& K2, float& ND, float& TD, float& TC, float& NC);
+
+} // namespace lv::tracdoc
