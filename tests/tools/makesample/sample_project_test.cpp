@@ -166,7 +166,8 @@ TEST(SampleProject, QuantitiesStayWithinWhatTheLinesEnclose) {
         if (d->ranhtrai[i] || d->ranhphai[i]) {
             ++coRanh;
             for (const Str* day : {&d->ranhtrai_caododay[i], &d->ranhphai_caododay[i]}) {
-                if (!day->isEmpty()) EXPECT_NEAR(day->toDouble(), tim - 0.71, 0.25) << d->tenmatcat[i].toUtf8();
+                if (day->isEmpty()) continue;
+                EXPECT_NEAR(day->toDouble(), tim - 0.71, 0.25) << d->tenmatcat[i].toUtf8();
             }
         }
     }
