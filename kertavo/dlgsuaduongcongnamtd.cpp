@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "duongcong.h"
+#include "sieucaomorong.h"
 #include "f3f4dlg.h"
 #include "formwindow.h"
 #include "text/format.h"

@@ -65,6 +65,7 @@ ClumviraView::ClumviraView() {
     khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
+    ganlenhsuachuot();
     onCommand(33271, [this] { OnTracdocNhansolieutuexcel(); });
 }
 

@@ -1,12 +1,13 @@
-#include "duongcong.h"
+#include "sieucaomorong.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "angletext.h"
+#include "chuoi/angletext.h"
 #include "f3f4dlg.h"
 #include "text/format.h"
+#include "tracdoc/duongcong.h"
 
 namespace kertavo::duongcong {
 
@@ -70,36 +71,8 @@ float layToaDoTuChuoi(const Str& chuoi) {
 
 void tinhCacThongSo(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong, float& P,
                     float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
-    const float A = std::fabs(angletext::toRadians(goc, kPi));
-    // Transitions need a radius: with none the formulas divide by zero and
-    // would store NaN chainages in the curve.
-    if (L > 0.0f && R > 0.0f) {
-        const float X0 = L - L * L * L / (40.0f * R * R);
-        const float y = L * L / (6.0f * R);
-        const float phi = L / (2.0f * R);
-        const float Ra = (R - y) / std::cos(phi);
-        P = R / std::cos(A / 2.0f) - (R - y) / std::cos(phi);
-        T = R * std::tan(A / 2.0f) + X0 - (R - y) * std::tan(phi);
-        K2 = ((A - 2.0f * phi) * Ra + 2.0f * L) / 2.0f;
-        ND = giua - K2;
-        NC = giua + K2;
-        TD = giua - (A - 2.0f * phi) * Ra / 2.0f;
-        TC = giua + (A - 2.0f * phi) * Ra / 2.0f;
-    } else {
-        P = R / std::cos(A / 2.0f) - R;
-        T = R * std::tan(A / 2.0f);
-        K2 = std::fabs(A * R) / 2.0f;
-        TD = giua - K2;
-        TC = giua + K2;
-        if (Lnoi > 3.01f) {
-            ND = TD - Lnoi / 2.0f;
-            NC = TC + Lnoi / 2.0f;
-        } else {
-            const float w = so(morong);
-            ND = TD - 10.0f * w / 2.0f;
-            NC = TC + 10.0f * w / 2.0f;
-        }
-    }
+    lv::tracdoc::tinhcacthongsoduongcong(giua, R, lv::angletext::toRadians(goc, kPi), L, Lnoi, so(morong), P, T, K2,
+                                         ND, TD, TC, NC);
 }
 
 Str apMoRongSieuCao(float x, const Str& matduong, float giua, float R, const Str& goc, float L, float Lnoi,
