@@ -37,13 +37,13 @@ DialogTemplate planTemplate() {
     b.label(Str("Khg cách đến tim đường"), 295, 46, 80);
     b.edit(1004, 376, 44, 22, 12);
     b.edit(1013, 400, 44, 22, 12);
-    b.group(Str(""), 290, 62, 134, 50);
-    b.check(1017, Str("Ghi thông số đỉnh"), 295, 70, 80);
-    b.add(1022, ControlKind::Radio, Str("Vẽ TS đỉnh bên trái"), 295, 82, 62, 10, cs::GroupStart);
-    b.add(1027, ControlKind::Radio, Str("Vẽ TS đỉnh bên phải"), 358, 82, 64, 10);
-    b.label(Str("Khg cách đến tim đường"), 295, 98, 80);
-    b.edit(1034, 376, 96, 22, 12);
-    b.edit(1037, 400, 96, 22, 12);
+    b.group(Str(""), 290, 62, 134, 56);
+    b.check(1017, Str("Ghi thông số đỉnh"), 295, 69, 80);
+    b.add(1022, ControlKind::Radio, Str("Vẽ TS đỉnh bên trái"), 295, 80, 120, 10, cs::GroupStart);
+    b.add(1027, ControlKind::Radio, Str("Vẽ TS đỉnh bên phải"), 295, 90, 120, 10);
+    b.label(Str("Khg cách đến tim đường"), 295, 104, 80);
+    b.edit(1034, 376, 102, 22, 12);
+    b.edit(1037, 400, 102, 22, 12);
     // Spot heights at the bottom left.
     b.group(Str("Điểm cao độ"), 7, 118, 200, 30);
     b.check(19022, Str("Vẽ điểm cao độ"), 12, 126, 90);
