@@ -1,5 +1,6 @@
 #include "menu_tracdoc.h"
 
+#include "diahinh/lenhdiahinh.h"
 #include "phongto.h"
 #include "tracdoc/lenhtracdoc.h"
 #include "xuatdxf/menu_xuatdxf.h"
@@ -22,4 +23,4 @@ std::vector<lv::ui::MenuEntry> noi(std::initializer_list<std::vector<lv::ui::Men
 
 lv::ui::MenuEntry popupTracDoc() { return lv::ui::menuPopup(Str("Tr&ắc Dọc"), noi({lumvira::mucxemtracdoc(), lumvira::muclenhtracdoc(), lumvira::xuatdxf::mucxuatdxftracdoc()})); }
 
-lv::ui::MenuEntry popupBinhDo() { return lv::ui::menuPopup(Str("&Bình Đồ"), noi({lumvira::mucxembinhdo()})); }
+lv::ui::MenuEntry popupBinhDo() { return lv::ui::menuPopup(Str("&Bình Đồ"), noi({lumvira::mucxembinhdo(), lumvira::muclenhdiahinh()})); }
