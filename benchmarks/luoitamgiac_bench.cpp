@@ -3,13 +3,14 @@
 // random field and of a survey-like field of cross-section rows, longest side
 // 30 m. Each size runs the reference first, once; the program's search then
 // reports both times and their ratio, and stops with an error if its list
-// differs from the reference's in any bit.
+// differs from the reference's in any bit. The counters reference_s and
+// program_s are processor seconds of the benchmark's thread.
 //
 // The reference at 12,508 points takes minutes; it runs only when
 // LV_BENCH_FULL=1 is set. Without it the 12,508 ratio is left out.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,13 @@ namespace {
 namespace bd = kertavo::binhdo;
 
 constexpr float kCanh = 30.0f;
+
+// Processor time of this thread: the machine may be shared while it runs.
+double cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 struct Field {
     std::vector<bd::DiemDiaHinh> diem;
@@ -88,9 +96,9 @@ void BM_Reference(benchmark::State& state, bool khaosat) {
     const int n = static_cast<int>(state.range(0));
     const Field& f = field(khaosat, n);
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = cpu();
         bd::LuoiTamGiac l = bd::bolotamgiacvetcan(f.diem, f.tuyen, kCanh);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s = cpu() - t0;
         state.counters["triangles"] = static_cast<double>(l.ds.size());
         references()[{khaosat, n}] = Reference{s, std::move(l)};
     }
@@ -102,9 +110,9 @@ void BM_Program(benchmark::State& state, bool khaosat) {
     bd::LuoiTamGiac l;
     double tong = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const double t0 = cpu();
         l = bd::bolotamgiac(f.diem, f.tuyen, kCanh);
-        tong += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        tong += cpu() - t0;
         benchmark::DoNotOptimize(l.ds.data());
     }
     state.counters["triangles"] = static_cast<double>(l.ds.size());

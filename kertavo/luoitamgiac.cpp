@@ -48,42 +48,54 @@ void donluoivetcan(std::vector<tamgiac>& tg) {
 
 // ---- Grids for the program's search -----------------------------------------
 
-// Square cells of a plane grid, numbered from an origin; coordinates far
-// outside are kept in the outermost cells, so a cell may hold more than its
-// share but never loses a neighbour.
+// Square cells of a plane grid over a box, numbered from its low corner;
+// coordinates outside are kept in the outermost cells, so a cell may hold more
+// than its share but never loses a neighbour. Held in one array while the
+// cell count is modest, else by cell number in a hash table.
 class LuoiO {
 public:
-    LuoiO(double gocx, double gocy, double canh)
-        : gocx_(gocx), gocy_(gocy), canh_(canh > 0 && std::isfinite(canh) ? canh : 0) {}
-
-    int64_t chiso(double v, double goc) const {
-        if (canh_ == 0) return 0;
-        const double t = std::floor((v - goc) / canh_);
-        if (std::isnan(t)) return 0;
-        return static_cast<int64_t>(std::clamp(t, -1.0e9, 1.0e9));
+    LuoiO(double x0, double y0, double x1, double y1, double canh)
+        : gocx_(x0), gocy_(y0), canh_(canh > 0 && std::isfinite(canh) ? canh : 0) {
+        nx_ = chiso(x1, gocx_) + 1;
+        ny_ = chiso(y1, gocy_) + 1;
+        if (nx_ * ny_ <= (int64_t{1} << 22)) day_.resize(static_cast<size_t>(nx_ * ny_));
     }
-    int64_t ox(double x) const { return chiso(x, gocx_); }
-    int64_t oy(double y) const { return chiso(y, gocy_); }
-    static uint64_t khoa(int64_t ox, int64_t oy) {
-        return (static_cast<uint64_t>(ox) << 32) ^ static_cast<uint64_t>(oy & 0xffffffff);
-    }
-    uint64_t khoa(double x, double y) const { return khoa(ox(x), oy(y)); }
 
-    std::vector<int>& o(uint64_t k) { return o_[k]; }
+    std::vector<int>& o(double x, double y) { return o(ox(x), oy(y)); }
     // Calls f with every entry of the 3 by 3 cells around (x, y).
-    template <class F> void quanh(double x, double y, F&& f) const {
+    template <class F> void quanh(double x, double y, F&& f) {
         const int64_t cx = ox(x), cy = oy(y);
-        for (int64_t i = cx - 1; i <= cx + 1; ++i)
-            for (int64_t j = cy - 1; j <= cy + 1; ++j) {
-                const auto it = o_.find(khoa(i, j));
-                if (it == o_.end()) continue;
-                for (int v : it->second) f(v);
+        for (int64_t i = std::max<int64_t>(cx - 1, 0); i <= std::min(cx + 1, nx_ - 1); ++i)
+            for (int64_t j = std::max<int64_t>(cy - 1, 0); j <= std::min(cy + 1, ny_ - 1); ++j) {
+                const std::vector<int>* v = tim(i, j);
+                if (v)
+                    for (int e : *v) f(e);
             }
     }
 
 private:
+    int64_t chiso(double v, double goc) const {
+        if (canh_ == 0) return 0;
+        const double t = std::floor((v - goc) / canh_);
+        if (std::isnan(t)) return 0;
+        return static_cast<int64_t>(std::clamp(t, 0.0, 1.0e9));
+    }
+    int64_t ox(double x) const { return std::min(chiso(x, gocx_), nx_ - 1); }
+    int64_t oy(double y) const { return std::min(chiso(y, gocy_), ny_ - 1); }
+    static uint64_t khoa(int64_t i, int64_t j) { return (static_cast<uint64_t>(i) << 32) ^ static_cast<uint64_t>(j); }
+    std::vector<int>& o(int64_t i, int64_t j) {
+        if (!day_.empty()) return day_[static_cast<size_t>(i * ny_ + j)];
+        return bang_[khoa(i, j)];
+    }
+    const std::vector<int>* tim(int64_t i, int64_t j) const {
+        if (!day_.empty()) return &day_[static_cast<size_t>(i * ny_ + j)];
+        const auto it = bang_.find(khoa(i, j));
+        return it == bang_.end() ? nullptr : &it->second;
+    }
     double gocx_, gocy_, canh_;
-    std::unordered_map<uint64_t, std::vector<int>> o_;
+    int64_t nx_ = 1, ny_ = 1;
+    std::vector<std::vector<int>> day_;
+    std::unordered_map<uint64_t, std::vector<int>> bang_;
 };
 
 // Cells a little wider than a distance limit: two points closer than the
@@ -347,20 +359,22 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     const float gantam = M / 3.0f;
 
     // Points with a missing or endless coordinate are never closer than M to another.
-    double gocx = 0, gocy = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool co = false;
     for (const auto& p : diem) {
         if (!huuhan(p.x) || !huuhan(p.y)) continue;
-        if (!co || p.x < gocx) gocx = p.x;
-        if (!co || p.y < gocy) gocy = p.y;
+        if (!co || p.x < x0) x0 = p.x;
+        if (!co || p.y < y0) y0 = p.y;
+        if (!co || p.x > x1) x1 = p.x;
+        if (!co || p.y > y1) y1 = p.y;
         co = true;
     }
-    LuoiO luoidiem(gocx, gocy, canhO(M));
+    LuoiO luoidiem(x0, y0, x1, y1, canhO(M));
     for (int i = 0; i < n; ++i) {
         const auto& p = diem[static_cast<size_t>(i)];
-        if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(luoidiem.khoa(p.x, p.y)).push_back(i);
+        if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
     }
-    LuoiO luoitam(gocx, gocy, canhO(gantam));
+    LuoiO luoitam(x0, y0, x1, y1, canhO(gantam));
     std::vector<std::array<float, 2>> tam;  // centroid of each stored triangle
     const DoanTuyen doan(tuyen, M);
 
@@ -397,13 +411,12 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     auto& td = tg[static_cast<size_t>(d)];
                     if (haitamgiaccatnhau(td, c, tot) != 1) continue;
                     if (tot != td) {
-                        auto& o = luoitam.o(luoitam.khoa(tam[static_cast<size_t>(d)][0],
-                                                         tam[static_cast<size_t>(d)][1]));
+                        auto& c0 = tam[static_cast<size_t>(d)];
+                        auto& o = luoitam.o(c0[0], c0[1]);
                         o.erase(std::find(o.begin(), o.end(), d));
                         td = tot;
-                        trongtamtamgiac(td, tam[static_cast<size_t>(d)][0], tam[static_cast<size_t>(d)][1]);
-                        luoitam.o(luoitam.khoa(tam[static_cast<size_t>(d)][0], tam[static_cast<size_t>(d)][1]))
-                            .push_back(d);
+                        trongtamtamgiac(td, c0[0], c0[1]);
+                        luoitam.o(c0[0], c0[1]).push_back(d);
                     }
                     thay = true;
                     break;
@@ -415,7 +428,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 }
                 tg.push_back(c);
                 tam.push_back({cx, cy});
-                luoitam.o(luoitam.khoa(cx, cy)).push_back(static_cast<int>(tg.size()) - 1);
+                luoitam.o(cx, cy).push_back(static_cast<int>(tg.size()) - 1);
             }
         }
     }

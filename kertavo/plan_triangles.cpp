@@ -70,6 +70,11 @@ int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2,
 int haiduongthanggiaonhau(float x1, float y1, float x2, float y2,
                                                     float x3, float y3, float x4,
                                                     float y4) {
+    // Every crossing below lies inside the y range of both segments (or on
+    // the level of a level one): segments whose y ranges do not meet never
+    // cross, and the divisions are spared.
+    if (std::max(std::min(y1, y2), std::min(y3, y4)) > std::min(std::max(y1, y2), std::max(y3, y4)))
+        return 0;
     if (x1 == x2) {
         if (x3 == x4 || y1 == y2) return 0;
         const float k = (y3 - y4) / (x3 - x4);
@@ -112,7 +117,8 @@ int haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2,
     int result = 0;
     for (const auto& e1 : edges)
         for (const auto& e2 : edges)
-            if (haiduongthanggiaonhau(t1[e1[0]], t1[e1[0] + 1], t1[e1[1]], t1[e1[1] + 1], t2[e2[0]],
+            if (result == 0 &&
+                haiduongthanggiaonhau(t1[e1[0]], t1[e1[0] + 1], t1[e1[1]], t1[e1[1] + 1], t2[e2[0]],
                                       t2[e2[0] + 1], t2[e2[1]], t2[e2[1] + 1]) == 1)
                 result = 1;
     auto longest = [&edges](const tamgiac& t) {
