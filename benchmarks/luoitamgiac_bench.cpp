@@ -18,11 +18,11 @@
 #include <random>
 #include <string>
 
-#include "luoitamgiac.h"
+#include "diahinh/luoitamgiac.h"
 
 namespace {
 
-namespace bd = kertavo::binhdo;
+namespace bd = lv::diahinh;
 
 constexpr float kCanh = 30.0f;
 

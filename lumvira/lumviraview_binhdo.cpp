@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dlgselectiontd.h"
-#include "hinhhocbinhdo.h"
+#include "diahinh/hinhhoc.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -417,7 +417,7 @@ void VeBinhDo::vedongmuc() {
     while (tep.readLine(dong)) {
         int z10 = 0;
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        kertavo::binhdo::phantichchuoidongmuc(dong, z10, x1, y1, x2, y2);
+        lv::diahinh::phantichchuoidongmuc(dong, z10, x1, y1, x2, y2);
         const int buoc = d_.khoangdongmuccm;
         dc_.selectPen(buoc > 0 && z10 % buoc == 0 ? xanhla_ : do_);
         duong(P(x1, y1), P(x2, y2));

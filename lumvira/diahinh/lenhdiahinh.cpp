@@ -9,14 +9,14 @@
 
 #include "diahinh/chodoi.h"
 #include "dlgveduongdongmuc.h"
-#include "duongdongmuc.h"
+#include "diahinh/duongdongmuc.h"
 #include "lumviradoc.h"
-#include "luoitamgiac.h"
+#include "diahinh/luoitamgiac.h"
 #include "text/textfile.h"
 #include "ui/prompt.h"
 
 using lv::Str;
-namespace bd = kertavo::binhdo;
+namespace bd = lv::diahinh;
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <sstream>
 
-#include "duongdongmuc.h"
+#include "diahinh/duongdongmuc.h"
 #include "gdi/recording_dc.h"
 #include "lumvira.h"
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
-#include "luoitamgiac.h"
+#include "diahinh/luoitamgiac.h"
 #include "mainfrm.h"
 #include "tracdoc_mau.h"
 #include "ui/keys.h"
@@ -25,7 +25,7 @@
 using lv::Str;
 using namespace lv::ui;
 using tracdocmau::u8;
-namespace bd = kertavo::binhdo;
+namespace bd = lv::diahinh;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "duongdongmuc.h"
+#include "diahinh/duongdongmuc.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 namespace {
 
 namespace fs = std::filesystem;
@@ -122,4 +122,4 @@ TEST_F(TerrainContours, LevelsStopWhereTheIntervalIsLostOrTooMany) {
 }
 
 } // namespace
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

@@ -1,10 +1,10 @@
-#include "duongdongmuc.h"
+#include "diahinh/duongdongmuc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
 namespace {
 
@@ -96,4 +96,4 @@ KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonha
     return kq;
 }
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

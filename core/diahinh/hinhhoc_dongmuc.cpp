@@ -5,9 +5,9 @@
 
 #include "text/format.h"
 #include "text/number.h"
-#include "hinhhocbinhdo.h"
+#include "diahinh/hinhhoc.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
 namespace {
 
@@ -141,4 +141,4 @@ void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1,
     y2 = readFloat(rest);
 }
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <random>
 
-#include "luoitamgiac.h"
+#include "diahinh/luoitamgiac.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 namespace {
 
 using Diem = DiemDiaHinh;
@@ -218,4 +218,4 @@ TEST(TerrainMesh, NaturalGroundRowsBecomePointsAcrossTheRoute) {
 }
 
 } // namespace
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

@@ -1,11 +1,11 @@
-#include "luoitamgiac.h"
+#include "diahinh/luoitamgiac.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
 namespace {
 
@@ -456,4 +456,4 @@ void diemtunhienmatcat(const Str& tunhien, float tx, float ty, float goc,
     }
 }
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

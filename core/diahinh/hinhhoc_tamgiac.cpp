@@ -5,9 +5,9 @@
 
 #include "text/format.h"
 #include "text/number.h"
-#include "hinhhocbinhdo.h"
+#include "diahinh/hinhhoc.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
 namespace {
 
@@ -200,4 +200,4 @@ void phantichchuoitamgiac(Str record, tamgiac& t) {
     t[8] = readFloat(rest);
 }
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

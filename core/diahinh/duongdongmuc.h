@@ -6,9 +6,9 @@
 #include <functional>
 #include <span>
 
-#include "hinhhocbinhdo.h"
+#include "diahinh/hinhhoc.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
 // At most this many pieces are kept per level, and this many levels per run.
 inline constexpr int kToiDaDoanDongMuc = 12508;
@@ -33,4 +33,4 @@ KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonha
                              lv::TextFileWriter& doan, lv::TextFileWriter& duong,
                              const std::function<void(float z)>& trandoan);
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

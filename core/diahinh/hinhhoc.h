@@ -8,9 +8,8 @@
 #include "text/str.h"
 #include "text/textfile.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
-using lv::Str;
 
 // A terrain triangle: x1, y1, z1, x2, y2, z2, x3, y3, z3.
 using tamgiac = std::array<float, 9>;
@@ -53,4 +52,4 @@ void savediemdongmucdautien(lv::TextFileWriter& file, float z, float x1, float y
 void savediemdongmuc(lv::TextFileWriter& file, float z, float x, float y);
 void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2, float& y2);
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh

@@ -14,9 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "hinhhocbinhdo.h"
+#include "diahinh/hinhhoc.h"
 
-namespace kertavo::binhdo {
+namespace lv::diahinh {
 
 // At most this many terrain points and triangles are used.
 inline constexpr int kToiDaDiemTamGiac = 12508;
@@ -60,4 +60,4 @@ LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem,
 void diemtunhienmatcat(const Str& tunhien, float tx, float ty, float goc,
                        const std::function<void(float x, float y, float z)>& them);
 
-} // namespace kertavo::binhdo
+} // namespace lv::diahinh
