@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "chung/thongbao.h"
 #include "text/str.h"
 #include "tracngang/dauvaomatcat.h"
 #include "tracngang/docchuoi.h"
@@ -17,7 +18,7 @@
 namespace lv::tracngang {
 
 // Shows a modal message with an OK button; the computation goes on after it.
-using ThongBao = std::function<void(const lv::Str&)>;
+using ThongBao = lv::ThongBao;
 
 
 // A polyline held in a record's arrays, points 1 to n.
