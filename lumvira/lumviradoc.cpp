@@ -70,6 +70,7 @@ ClumviraDoc::ClumviraDoc() {
     ganlenhtracdoc();
     ganlenhthongso();
     ganlenhxuatdxf();
+    ganlenhdiahinh();
 }
 
 bool ClumviraDoc::OnNewDocument() {
