@@ -24,4 +24,12 @@ public:
     void OnGhiquahaihoa();
     // The writing part of it; false when the file cannot be written.
     static bool ghiTepNova(const std::string& path);
+
+    // onova: reads a NovaTDN file into the current route, which must have no
+    // station yet, then sets every station's datum 3 m below its centre level.
+    void OnDocdulieuhaihoa();
+    // The reading part of it. A file with more stations or curve apexes than
+    // the records hold changes nothing.
+    enum class KetQuaDocNova { Xong, KhongMo, QuaNhieuCoc, QuaNhieuCong };
+    static KetQuaDocNova docTepNova(const std::string& path);
 };

@@ -2,15 +2,19 @@
 // curve apex and profile point in order of chainage, each station followed by
 // the TARGET lines of its natural ground.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "banghi.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "cad/host.h"
 #include "f3f4dlg.h"
+#include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
 #include "text/format.h"
 #include "text/textfile.h"
+#include "ui/document.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -138,4 +142,181 @@ void httracngangthongso::OnGhiquahaihoa()
     if (!lv::ui::fileDialog(hoi, duongDan)) return;
     tepGhiCuoi() = duongDan;
     if (!ghiTepNova(duongDan.toUtf8())) lv::ui::messageBox(lv::format("Không ghi được tệp %s.", duongDan));
+}
+
+namespace {
+
+// pi in single precision, and the single-precision value just below it: an
+// angle field between the two is a straight pole.
+constexpr double kPiFloat = 3.1415927410125732;
+constexpr double kPiDuoi = 3.141592502593994;
+
+Str& tepDocCuoi()
+{
+    static Str ten("*.ntd");
+    return ten;
+}
+
+// Drops the text up to and including the first TAB; without a TAB nothing is left.
+void boTruong(Str& s)
+{
+    const int tab = s.find(u'\t');
+    s = tab < 0 ? Str() : s.mid(tab + 1);
+}
+
+Str truongDau(const Str& s)
+{
+    const int tab = s.find(u'\t');
+    return tab < 0 ? s : s.left(tab);
+}
+
+Str truongDauVaTab(const Str& s)
+{
+    const int tab = s.find(u'\t');
+    return tab < 0 ? s : s.left(tab + 1);
+}
+
+struct CocDoc {
+    Str ten, km, m, tunhien;
+};
+
+struct CongDoc {
+    float lytrinh = 0;
+    Str goc;
+    float bankinh = 0;
+};
+
+} // namespace
+
+httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path)
+{
+    const CDocData& doc = layCDocData();
+    lv::TextFileReader tep(path);
+    if (!tep.ok()) return KetQuaDocNova::KhongMo;
+
+    const kertavo::f3f4dlg luoi;
+    std::vector<CocDoc> coc(1);    // entry 0 takes ground rows met before any station
+    std::vector<CongDoc> cong(1);
+    bool layLyTrinhTD = false;
+    bool choTD = false;
+    float lytrinhtiepdau_tam = 0;
+    Str dong;
+    while (tep.readLine(dong)) {
+        Str r = dong;
+        if (r.find(Str("POLE")) >= 0) {
+            if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
+            CocDoc c;
+            boTruong(r);
+            c.ten = truongDau(r);
+            // "TĐ" and its VNI form "TÑ" mark a tangent start as "TD" does.
+            if (r.find(Str("TD")) >= 0 || r.find(Str("TĐ")) >= 0 || r.find(Str(u"T\u00d1")) >= 0)
+                layLyTrinhTD = choTD = true;
+            boTruong(r);
+            const double lt = r.toDouble();
+            int km = 0;
+            const double m = doc.doilytrinhrakm(lt, km);
+            c.km = lv::format("%d", km);
+            c.m = doc.doichuoibo0_2le(static_cast<float>(m));
+            const float cf = static_cast<float>(lt);
+            if (layLyTrinhTD) {
+                lytrinhtiepdau_tam = cf;
+                layLyTrinhTD = false;
+            }
+            boTruong(r);
+            c.tunhien = luoi.xulychuoitunhien(Str("0.000 \t") + truongDauVaTab(r) + Str("\r\n"));
+            boTruong(r);
+            boTruong(r);
+            boTruong(r);
+            const double a = r.toDouble();
+            coc.push_back(std::move(c));
+            if (a > kPiFloat || a < kPiDuoi) {
+                if (static_cast<int>(cong.size()) >= CData::kSoDuongCong) return KetQuaDocNova::QuaNhieuCong;
+                CongDoc k;
+                k.lytrinh = cf;
+                k.goc = doc.doiradiansangdophutgiay(a - kPiFloat);
+                if (choTD) {
+                    const float hieu = 2.0f * (cf - lytrinhtiepdau_tam);
+                    k.bankinh = static_cast<float>(static_cast<double>(hieu) / std::abs(a - kPiFloat));
+                    choTD = false;
+                }
+                cong.push_back(std::move(k));
+            }
+        } else if (r.find(Str("TARGET")) >= 0) {
+            boTruong(r);
+            const Str o = truongDauVaTab(r);
+            boTruong(r);
+            const Str e = truongDauVaTab(r);
+            boTruong(r);
+            boTruong(r);
+            const bool danhDau = r.find(u'1') >= 0 || r.find(u'2') >= 0;
+            CocDoc& c = coc.back();
+            c.tunhien = luoi.xulychuoitunhien(c.tunhien + o + Str(" \t") + e + (danhDau ? Str("*") : Str()) +
+                                              Str("\r\n"));
+        }
+    }
+
+    // Read whole: only now the route takes the stations and curves.
+    CDocData& ghiDoc = layCDocData();
+    CData& ghiData = layCData();
+    ghiDoc.sotracngang = static_cast<int>(coc.size()) - 1;
+    for (std::size_t i = 1; i < coc.size(); ++i) {
+        ghiDoc.tenmatcat[i] = coc[i].ten;
+        ghiDoc.lytrinhkm[i] = coc[i].km;
+        ghiDoc.lytrinhm[i] = coc[i].m;
+        ghiDoc.tunhien[i] = coc[i].tunhien;
+    }
+    ghiData.soduongcongnam = static_cast<int>(cong.size()) - 1;
+    for (std::size_t k = 1; k < cong.size(); ++k) {
+        ghiData.dc_lytrinhphangiac[k] = cong[k].lytrinh;
+        ghiData.dc_goc[k] = cong[k].goc;
+        ghiData.dc_bankinh[k] = cong[k].bankinh;
+    }
+    return KetQuaDocNova::Xong;
+}
+
+void httracngangthongso::OnDocdulieuhaihoa()
+{
+    CDocData& doc = layCDocData();
+    if (doc.sotracngang >= 1) {
+        const Str loi = lv::format("\nTrong bộ nhớ đang có dữ liệu của tuyến đường %d, chương trình không cho phép "
+                                   "bạn thực hiện chức năng này. Bạn khai báo tuyến mới hoặc khởi động lại autocad "
+                                   "mới được.",
+                                   doc.tuyenhientai);
+        lv::cad::commandLine().print(loi);
+        lv::ui::messageBox(loi);
+        return;
+    }
+
+    lv::ui::FileDialogRequest hoi;
+    hoi.open = true;
+    hoi.defaultExt = Str("ntd");
+    hoi.fileName = tepDocCuoi();
+    hoi.filter = Str("Files (*.ntd)|*.ntd||");
+    hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN file.ntd");
+    Str duongDan;
+    if (lv::ui::fileDialog(hoi, duongDan)) {
+        tepDocCuoi() = duongDan;
+        const KetQuaDocNova ketQua = docTepNova(duongDan.toUtf8());
+        switch (ketQua) {
+        case KetQuaDocNova::Xong: break;
+        case KetQuaDocNova::KhongMo:
+            lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan));
+            return;
+        case KetQuaDocNova::QuaNhieuCoc:
+        case KetQuaDocNova::QuaNhieuCong: {
+            const Str vuot = ketQua == KetQuaDocNova::QuaNhieuCoc
+                                 ? lv::format("Tệp có hơn %d cọc (trắc ngang).", CDocData::kSoPhanTu - 1)
+                                 : lv::format("Tệp có hơn %d đỉnh đường cong.", CData::kSoDuongCong - 1);
+            lv::ui::messageBox(Str("Không đọc được file ") + duongDan + Str("\n") + vuot +
+                               Str("\nDữ liệu của tuyến vẫn giữ nguyên."));
+            return;
+        }
+        }
+    } else {
+        doc.sotracngang = 0;
+        layCData().soduongcongnam = 0;
+    }
+
+    doc.sapxeptracngang();
+    hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
 }

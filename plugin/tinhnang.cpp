@@ -27,6 +27,7 @@ const TinhNangDung* cacTinhNangDung(std::size_t& so)
         {"htgioithieuchuongtrinh", "OnHelpHdcaidatct", hopThongTin},
         {"httracngangthongso", "taodiemcaotrinhtutepsolieu",
          [](const DongLenh&) { httracngangthongso().taodiemcaotrinhtutepsolieu(); }},
+        {"httracngangthongso", "OnDocdulieuhaihoa", [](const DongLenh&) { httracngangthongso().OnDocdulieuhaihoa(); }},
         {"httracngangthongso", "OnGhiquahaihoa", [](const DongLenh&) { httracngangthongso().OnGhiquahaihoa(); }},
     };
     so = std::size(bang);

@@ -2,6 +2,7 @@
 // the host, with the route chosen first.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "clumviraarxapp.h"
+#include "f3f4dlg.h"
 #include "htbinhdothongso.h"
 #include "htthaydoituyenthietke.h"
 #include "httracdocthongso.h"
@@ -234,6 +236,108 @@ TEST_F(TinhNang, NovaExportWritesPolesInChainageOrderWithTheirTargets)
               "TARGETR\t3.50000\t11.00000\tNOBLOCK*0*\t2\r\n");
     ASSERT_EQ(ui_.messages().size(), 2u);
     EXPECT_NE(ui_.messages()[1].find(Str("Có đỉnh đường cong tại lý trình 1234.57\n")), -1);
+}
+
+TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums)
+{
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    doc.sotracngang = 0;
+    const std::string noiDung =
+        "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
+        "POLE\tP1\t150.00000 \t11.00000 \t9000000.00000\t0.00000\t3.6415926536\r\n"
+        "POLE\tTD1\t100.00000 \t12.50000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
+        "TARGETR\t2.00000\t12.00000\tNOBLOCK*0*\t1\r\n"
+        "TARGETL\t-1.50000\t12.25000\tNOBLOCK*0*\t0\r\n"
+        "POLE\tH1\t1250.50000 \t10.00000 \t9000000.00000\t0.00000\t3.5\r\n";
+    ui_.answerFile(Str(tep("vao.ntd", noiDung)));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    EXPECT_TRUE(ui_.messages().empty());
+
+    // Sorted by chainage: TD1, P1, H1.
+    ASSERT_EQ(doc.sotracngang, 3);
+    EXPECT_EQ(doc.tenmatcat[1], Str("TD1"));
+    EXPECT_EQ(doc.tenmatcat[2], Str("P1"));
+    EXPECT_EQ(doc.tenmatcat[3], Str("H1"));
+    EXPECT_EQ(doc.lytrinhkm[3], Str("1"));
+    EXPECT_EQ(doc.lytrinhm[3], Str("250.5"));
+    EXPECT_NE(doc.tunhien[1].find(Str("0.000")), -1);
+    EXPECT_NE(doc.tunhien[1].find(Str("12.500")), -1);
+    EXPECT_NE(doc.tunhien[1].find(Str("*")), -1);
+    EXPECT_EQ(doc.mucsosanh[1], Str("9.500"));
+    EXPECT_EQ(doc.mucsosanh[3], Str("7.000"));
+
+    // The TD mark comes after P1 in the file: P1 has radius 0 and H1 takes the mark.
+    ASSERT_EQ(data.soduongcongnam, 2);
+    EXPECT_EQ(data.dc_lytrinhphangiac[1], 150.0f);
+    EXPECT_EQ(data.dc_bankinh[1], 0.0f);
+    EXPECT_EQ(data.dc_goc[1], doc.doiradiansangdophutgiay(3.6415926536 - 3.1415927410125732));
+    EXPECT_EQ(data.dc_lytrinhphangiac[2], 1250.5f);
+    EXPECT_FLOAT_EQ(data.dc_bankinh[2], static_cast<float>(2.0 * 1150.5 / std::abs(3.5 - 3.1415927410125732)));
+}
+
+TEST_F(TinhNang, NovaImportRadiusFromTheTangentStart)
+{
+    ui_.answerFile(Str(tep("td.ntd", "POLE\tTD1\t100.00000 \t12.0\t9\t0\t3.141592653590\r\n"
+                                     "POLE\tP1\t150.00000 \t12.0\t9\t0\t3.6415926536\r\n")));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(layCData().soduongcongnam, 1);
+    EXPECT_NEAR(layCData().dc_bankinh[1], 200.0, 0.01);
+}
+
+TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile)
+{
+    layCDocData().sotracngang = 1;
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(host().commandLine().text().find(Str("Trong bộ nhớ đang có dữ liệu của tuyến đường 1")), -1);
+    EXPECT_EQ(layCDocData().sotracngang, 1);
+
+    layCDocData().sotracngang = 0;
+    layCData().soduongcongnam = 1;
+    layCData().dc_lytrinhphangiac[1] = 42.0f;
+    std::string lon;
+    for (int i = 1; i <= 750; ++i) lon += "POLE\tC\t" + std::to_string(i) + "\t1\t9\t0\t3.5\r\n";
+    ui_.clear();
+    ui_.answerFile(Str(tep("lon.ntd", lon)));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].find(Str("Tệp có hơn 209 đỉnh đường cong.")), -1);
+    EXPECT_EQ(layCDocData().sotracngang, 0);
+    EXPECT_EQ(layCData().soduongcongnam, 1);
+    EXPECT_EQ(layCData().dc_lytrinhphangiac[1], 42.0f);
+
+    lon.clear();
+    for (int i = 1; i <= 750; ++i) lon += "POLE\tC\t" + std::to_string(i) + "\t1\t9\t0\t3.141592653590\r\n";
+    ui_.clear();
+    ui_.answerFile(Str(tep("lon2.ntd", lon)));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].find(Str("Tệp có hơn 749 cọc (trắc ngang).")), -1);
+    EXPECT_EQ(layCDocData().sotracngang, 0);
+}
+
+TEST_F(TinhNang, NovaExportReadsBackToTheSameStations)
+{
+    CDocData& doc = layCDocData();
+    doc.sotracngang = 2;
+    datCoc(1, "C1", "100", "-2.000 \t10.000\r\n0.000 \t10.500\r\n3.000 \t10.250*\r\n");
+    datCoc(2, "C2", "200", "-1.000 \t11.000\r\n0.000 \t11.500\r\n");
+    layCData().soduongcongnam = 0;
+    layCData().sodiemtntd = 0;
+    const kertavo::f3f4dlg luoi;
+    for (int i = 1; i <= 2; ++i) doc.tunhien[static_cast<size_t>(i)] = luoi.xulychuoitunhien(doc.tunhien[static_cast<size_t>(i)]);
+    const CDocData::Tram<Str> tunhien = doc.tunhien;
+    ui_.answerFile(Str((dir_ / "vong.ntd").string()));
+    ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
+    doc.sotracngang = 0;
+    ui_.answerFile(Str((dir_ / "vong.ntd").string()));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(doc.sotracngang, 2);
+    EXPECT_EQ(doc.tenmatcat[1], Str("C1"));
+    EXPECT_EQ(doc.lytrinhm[2], Str("200"));
+    EXPECT_EQ(doc.tunhien[1], tunhien[1]);
+    EXPECT_EQ(doc.tunhien[2], tunhien[2]);
 }
 
 TEST_F(TinhNang, InformationCommandsShowTheAboutBox)
