@@ -1,5 +1,7 @@
 #include "hopthongtin.h"
 
+#include "ui/prompt.h"
+
 using lv::Str;
 using namespace lv::ui;
 

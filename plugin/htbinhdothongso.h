@@ -15,4 +15,7 @@ public:
     // The same; the new id goes to *id when id is given, and *id keeps its
     // value when nothing was appended.
     static void postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id);
+
+    // Erases the current route's drawn plan (its fourteen kinds on their layers).
+    static void xoabinhdo();
 };

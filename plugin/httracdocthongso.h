@@ -17,4 +17,7 @@ public:
     static void veraCircleEntity(double x, double y, double r, const lv::Str& layer);
     static void veraSplineEntity(double x1, double y1, double x2, double y2, double x3, double y3,
                                  const lv::Str& layer);
+
+    // Erases the current route's drawn profile and every edit marker.
+    static void xoatracdoc();
 };

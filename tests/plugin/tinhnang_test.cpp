@@ -249,10 +249,14 @@ TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums)
         "POLE\tTD1\t100.00000 \t12.50000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
         "TARGETR\t2.00000\t12.00000\tNOBLOCK*0*\t1\r\n"
         "TARGETL\t-1.50000\t12.25000\tNOBLOCK*0*\t0\r\n"
-        "POLE\tH1\t1250.50000 \t10.00000 \t9000000.00000\t0.00000\t3.5\r\n";
+        "POLE\tH1\t1250.50000 \t10.00000 \t9000000.00000\t0.00000\t3.5\r\n"
+        "TARGETL\t-2.00000\t9.00000\tNOBLOCK*0*\t0\r\n"
+        "TARGETR\t2.00000\t9.50000\tNOBLOCK*0*\t0\r\n";
     ui_.answerFile(Str(tep("vao.ntd", noiDung)));
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
-    EXPECT_TRUE(ui_.messages().empty());
+    // P1 has no ground but its centre point: its datum cannot be found.
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].find(Str("ngoài phạm vi đường thiên nhiên")), -1);
 
     // Sorted by chainage: TD1, P1, H1.
     ASSERT_EQ(doc.sotracngang, 3);
@@ -265,6 +269,7 @@ TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums)
     EXPECT_NE(doc.tunhien[1].find(Str("12.500")), -1);
     EXPECT_NE(doc.tunhien[1].find(Str("*")), -1);
     EXPECT_EQ(doc.mucsosanh[1], Str("9.500"));
+    EXPECT_EQ(doc.mucsosanh[2], Str("-3.000"));
     EXPECT_EQ(doc.mucsosanh[3], Str("7.000"));
 
     // The TD mark comes after P1 in the file: P1 has radius 0 and H1 takes the mark.
@@ -338,6 +343,42 @@ TEST_F(TinhNang, NovaExportReadsBackToTheSameStations)
     EXPECT_EQ(doc.lytrinhm[2], Str("200"));
     EXPECT_EQ(doc.tunhien[1], tunhien[1]);
     EXPECT_EQ(doc.tunhien[2], tunhien[2]);
+}
+
+TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers)
+{
+    const CData& data = layCData();
+    if (!db().hasLayer(Str("LVRDEXOA"))) db().addLayer(Str("LVRDEXOA"));
+    db().addLayer(Str("LVRDUONGKHUNGTDT2"));
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[54]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[54]);
+    httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[61]);
+    httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[60]);
+    httracdocthongso::veraSplineEntity(0, 0, 1, 1, 2, 0, data.tenlayer[57]);
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, Str("LVRDEXOA"));
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, Str("LVRDUONGKHUNGTDT2"));
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[76]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[68]);
+    auto pl = std::make_unique<Polyline>();
+    pl->addVertexAt(0, {0, 0});
+    pl->addVertexAt(1, {1, 1});
+    ASSERT_EQ(pl->setLayer(data.tenlayer[76]), Status::Ok);
+    htbinhdothongso::veraEntity(std::move(pl));
+
+    for (int lan = 0; lan < 2; ++lan) {
+        httracdocthongso::xoatracdoc();
+        htbinhdothongso::xoabinhdo();
+    }
+    EXPECT_TRUE(cac<Line>("LVRDUONGKHUNGTDT1").empty());
+    EXPECT_EQ(cac<Text>("LVRDUONGKHUNGTDT1").size(), 1u);
+    EXPECT_EQ(cac<Circle>(data.tenlayer[61].toUtf8().c_str()).size(), 1u);
+    EXPECT_TRUE(cac<Circle>(data.tenlayer[60].toUtf8().c_str()).empty());
+    EXPECT_TRUE(cac<Spline>(data.tenlayer[57].toUtf8().c_str()).empty());
+    EXPECT_TRUE(cac<Line>("LVRDEXOA").empty());
+    EXPECT_EQ(cac<Line>("LVRDUONGKHUNGTDT2").size(), 1u);
+    EXPECT_EQ(cac<Line>(data.tenlayer[76].toUtf8().c_str()).size(), 1u);
+    EXPECT_TRUE(cac<Polyline>(data.tenlayer[76].toUtf8().c_str()).empty());
+    EXPECT_TRUE(cac<Text>(data.tenlayer[68].toUtf8().c_str()).empty());
 }
 
 TEST_F(TinhNang, InformationCommandsShowTheAboutBox)
