@@ -13,6 +13,9 @@ public:
     // The same line as the profile object's: one operation under two names.
     static void veraLineEntity(double x1, double y1, double x2, double y2, const lv::Str& layer);
     static void postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id);
+    // Erases the current route's drawn sections (84 kinds on their layers) and
+    // every LINE of no length in the drawing.
+    static void xoatracngang();
 
     // cdtep: asks for a text file of "name TAB x TAB y TAB z" lines and draws
     // each point as two POINTs and an elevation text on the route's spot-height layers.

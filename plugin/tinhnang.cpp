@@ -2,6 +2,7 @@
 
 #include "hopthongtin.h"
 #include "httracngangthongso.h"
+#include "htxoacachangmuc.h"
 #include "lenh.h"
 
 namespace {
@@ -27,6 +28,7 @@ const TinhNangDung* cacTinhNangDung(std::size_t& so)
         {"htgioithieuchuongtrinh", "OnHelpHdcaidatct", hopThongTin},
         {"httracngangthongso", "taodiemcaotrinhtutepsolieu",
          [](const DongLenh&) { httracngangthongso().taodiemcaotrinhtutepsolieu(); }},
+        {"htxoacachangmuc", "choncachangmucdexoa", [](const DongLenh&) { htxoacachangmuc().choncachangmucdexoa(); }},
         {"httracngangthongso", "OnDocdulieuhaihoa", [](const DongLenh&) { httracngangthongso().OnDocdulieuhaihoa(); }},
         {"httracngangthongso", "OnGhiquahaihoa", [](const DongLenh&) { httracngangthongso().OnGhiquahaihoa(); }},
     };

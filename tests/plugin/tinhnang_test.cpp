@@ -18,6 +18,7 @@
 #include "htthaydoituyenthietke.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
+#include "htxoacachangmuc.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -379,6 +380,71 @@ TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers)
     EXPECT_EQ(cac<Line>(data.tenlayer[76].toUtf8().c_str()).size(), 1u);
     EXPECT_TRUE(cac<Polyline>(data.tenlayer[76].toUtf8().c_str()).empty());
     EXPECT_TRUE(cac<Text>(data.tenlayer[68].toUtf8().c_str()).empty());
+}
+
+TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength)
+{
+    const CData& data = layCData();
+    db().addLayer(Str("khac"));
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[2]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[2]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[5]);
+    httracdocthongso::veraLineEntity(5, 5, 5, 5.000001, Str("khac"));
+    httracdocthongso::veraLineEntity(5, 5, 5.00002, 5, Str("khac"));
+    httracngangthongso::xoatracngang();
+    EXPECT_TRUE(cac<Line>(data.tenlayer[2].toUtf8().c_str()).empty());
+    EXPECT_EQ(cac<Text>(data.tenlayer[2].toUtf8().c_str()).size(), 1u);
+    EXPECT_TRUE(cac<Text>(data.tenlayer[5].toUtf8().c_str()).empty());
+    ASSERT_EQ(cac<Line>("khac").size(), 1u);
+    EXPECT_EQ(cac<Line>("khac")[0]->end.x, 5.00002);
+}
+
+TEST_F(TinhNang, EraseCommandErasesWhatWasTickedOnTheChosenRoute)
+{
+    const CData& data = layCData();
+    auto diem = std::make_unique<PointEntity>();
+    ASSERT_EQ(diem->setLayer(data.tenlayer[99]), Status::Ok);
+    htbinhdothongso::veraEntity(std::move(diem));
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("12.35"), data.tenlayer[100]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("K0"), data.tenlayer[97]);
+
+    // Cancel erases nothing.
+    ASSERT_EQ(host().commands().run(Str("xoa")), Status::Ok);
+    EXPECT_EQ(cac<Text>(data.tenlayer[100].toUtf8().c_str()).size(), 1u);
+
+    int moLuc = -1;
+    ui_.answerDialog(
+        [&](lv::ui::DialogDriver& d) {
+            moLuc = d.dialog().control(htxoacachangmuc::IDC_COMBO_TUYEN)->curSel();
+            d.click(htxoacachangmuc::IDC_LUACHON);
+            EXPECT_EQ(d.checked(htxoacachangmuc::IDC_XOACAODO), 1);
+            EXPECT_EQ(d.text(htxoacachangmuc::IDC_LUACHON), Str("HUÛY TAÁT CAÛ"));
+            d.click(htxoacachangmuc::IDC_LUACHON);
+            EXPECT_EQ(d.checked(htxoacachangmuc::IDC_XOACAODO), 0);
+            d.check(htxoacachangmuc::IDC_XOACAODO, 1);
+            d.ok();
+        },
+        htxoacachangmuc::IDD);
+    ASSERT_EQ(host().commands().run(Str("xoa")), Status::Ok);
+    EXPECT_EQ(moLuc, 0);
+    EXPECT_TRUE(cac<PointEntity>("LVRCDPHANDIAHINH1").empty());
+    EXPECT_TRUE(cac<Text>("LVRTEXTCDPHANDIAHINH1").empty());
+    EXPECT_EQ(cac<Text>("LVRGHICHULYTRINHBDTKT1").size(), 1u);
+
+    // Route 2 chosen: its layers are named, route 1's spot heights stay, and
+    // route 2 is current afterwards with its own records.
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("12.35"), Str("LVRTEXTCDPHANDIAHINH1"));
+    ui_.answerDialog(
+        [&](lv::ui::DialogDriver& d) {
+            d.select(htxoacachangmuc::IDC_COMBO_TUYEN, 1);
+            d.check(htxoacachangmuc::IDC_XOACAODO, 1);
+            d.ok();
+        },
+        htxoacachangmuc::IDD);
+    ASSERT_EQ(host().commands().run(Str("xoa")), Status::Ok);
+    EXPECT_EQ(layCDocData().tuyenhientai, 2);
+    EXPECT_EQ(layCData().tenlayer[100], Str("LVRTEXTCDPHANDIAHINH2"));
+    EXPECT_EQ(cac<Text>("LVRTEXTCDPHANDIAHINH1").size(), 1u);
 }
 
 TEST_F(TinhNang, InformationCommandsShowTheAboutBox)
