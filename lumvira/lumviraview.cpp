@@ -30,8 +30,8 @@ constexpr int kPopupTracdoc = 4;
 constexpr int kPopupBinhdo = 5;
 
 bool hasWindows() {
-    const Application* app = Application::current();
-    return app && app->frame() && app->frame()->window() && qobject_cast<QApplication*>(QCoreApplication::instance());
+    const auto* app = dynamic_cast<const ClumviraApp*>(Application::current());
+    return app && app->window() && qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // The paper chosen in Print Setup.

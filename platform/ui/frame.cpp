@@ -104,4 +104,8 @@ void Frame::invalidateView() {
     if (window_) window_->viewInvalidated();
 }
 
+void Frame::updateView() {
+    if (window_) window_->viewUpdate();
+}
+
 } // namespace lv::ui

@@ -19,4 +19,8 @@ void View::invalidate() {
     if (frame_) frame_->invalidateView();
 }
 
+void View::update() {
+    if (frame_) frame_->updateView();
+}
+
 } // namespace lv::ui

@@ -246,6 +246,7 @@ public:
 
     void titleChanged() override { setWindowTitle(toQt(frame_.title())); }
     void viewInvalidated() override { centralWidget()->update(); }
+    void viewUpdate() override { centralWidget()->repaint(); }
     void showFrame(bool maximized) override {
         idleUpdate();
         // Without a window manager a maximise request is ignored; start at the
