@@ -64,6 +64,14 @@ ClumviraView::ClumviraView() {
     khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
+    onCommand(32890, [this] { OnTracngangXuatfiledxf(); });
+    // Alt+X exports the sheet on screen: the profile by the document's command.
+    onCommand(33184, [this] {
+        ClumviraDoc* d = GetDocument();
+        if (!d) return;
+        if (d->chedotracngang == 1) OnTracngangXuatfiledxf();
+        else if (d->chedotracdoc != 0) d->OnTracdocXuatfiledxf();
+    });
 }
 
 ClumviraDoc* ClumviraView::GetDocument() const { return dynamic_cast<ClumviraDoc*>(document()); }

@@ -687,8 +687,4 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
 
 void ClumviraDoc::ganlenhxuatdxf() {
     onCommand(33057, [this] { OnTracdocXuatfiledxf(); });
-    // Alt+X exports the sheet on screen.
-    onCommand(33184, [this] {
-        if (chedotracdoc != 0) OnTracdocXuatfiledxf();
-    });
 }
