@@ -73,6 +73,7 @@ struct Record {
     std::uint64_t owner = 0;
     std::vector<RawGroup> body;       // after the owner (or the handle), up to the extended data
     std::vector<RawGroup> xdata;
+    std::vector<std::uint64_t> reactors;   // file handles of the persistent reactors
 };
 
 } // namespace
@@ -99,6 +100,7 @@ public:
         }
         buildObjects();
         resolveHatchSources();
+        resolveReactors();
         finishHeader();
         return std::move(db_);
     }
@@ -167,9 +169,11 @@ private:
                 continue;
             }
             if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
+                const bool reactors = g.value == "{ACAD_REACTORS";
                 while (true) {
                     const Group& in = next();
                     if (in.code == 102) break;
+                    if (reactors && in.code == 330) r.reactors.push_back(toHandle(in.value));
                 }
                 continue;
             }
@@ -363,6 +367,7 @@ private:
         ObjectId id = db_->addObject(std::move(e), {}, r.handle);
         mapHandle(r.handle, id);
         db_->appendToModelSpaceOrder(id);
+        if (!r.reactors.empty()) pendingReactors_.push_back({id, r.reactors});
     }
 
     void common(Entity& e, const Record& r) {
@@ -513,7 +518,45 @@ private:
             sources.push_back(std::move(src));
         }
         pendingHatches_.push_back({e.get(), std::move(sources)});
+        if (!e->isSolid() && !findHatchPattern(e->patternName)) e->patternLines = patternLinesOf(b, i);
         return e;
+    }
+
+    // The pattern lines after the loops (group 78 and its families), for a
+    // pattern the host has no definition of.
+    static std::vector<HatchPatternLine> patternLinesOf(const std::vector<RawGroup>& b, std::size_t i) {
+        std::vector<HatchPatternLine> lines;
+        while (i < b.size() && b[i].code != 78) ++i;
+        if (i == b.size()) return lines;
+        const long long count = toInteger(b[i++].text);
+        for (long long n = 0; n < count && i < b.size() && b[i].code == 53; ++n) {
+            HatchPatternLine l;
+            auto take = [&](int code, double& v) {
+                if (i < b.size() && b[i].code == code) v = toNumber(b[i++].text);
+            };
+            take(53, l.angle);
+            take(43, l.base.x);
+            take(44, l.base.y);
+            take(45, l.offset.x);
+            take(46, l.offset.y);
+            if (i < b.size() && b[i].code == 79) {
+                const long long dashes = toInteger(b[i++].text);
+                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k) l.dashes.push_back(toNumber(b[i++].text));
+            }
+            lines.push_back(std::move(l));
+        }
+        return lines;
+    }
+
+    // Reactors naming objects the file does not hold are dropped.
+    void resolveReactors() {
+        for (auto& [id, handles] : pendingReactors_) {
+            DbObject* obj = db_->peek(id);
+            if (!obj) continue;
+            for (std::uint64_t h : handles)
+                if (ObjectId r = mapped(h); r && std::find(obj->reactors_.begin(), obj->reactors_.end(), r) == obj->reactors_.end())
+                    obj->reactors_.push_back(r);
+        }
     }
 
     void resolveHatchSources() {
@@ -691,6 +734,7 @@ private:
     Record polylineHead_;
     std::vector<Record> vertices_;
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
+    std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> pendingReactors_;
 };
 
 bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
