@@ -65,6 +65,7 @@ ClumviraView::ClumviraView() {
     khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
+    ganlenhsuachuot();
     onCommand(32890, [this] { OnTracngangXuatfiledxf(); });
     // Alt+X exports the sheet on screen: the profile by the document's command.
     onCommand(33184, [this] {

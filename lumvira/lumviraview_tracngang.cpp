@@ -178,6 +178,10 @@ bool ClumviraView::onKeyDown(const lv::ui::KeyChord& key) {
     const int P = sohang(*d) * socot(*d);
     int& c = d->tracnganghienhanh;
     switch (key.key) {
+    case lv::ui::Key::Escape:
+        xoatatcachedo();
+        invalidate();
+        return true;
     case lv::ui::Key::PageUp:
         if (tn && trangtn > 0) c = std::max(c - P, 0);
         invalidate();
