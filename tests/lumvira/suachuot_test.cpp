@@ -293,8 +293,9 @@ TEST_F(SuaChuot, ProfileWorkedExamplesByMouse) {
     ASSERT_EQ(d.somucsosanh, 1);
     EXPECT_FLOAT_EQ(d.lytrinhmss[1], 250.0f);
     EXPECT_FLOAT_EQ(d.caodomss[1], 2.5f);
-    // Outside every segment no prompt opens.
-    ASSERT_EQ(chay("mouse click left 600 30\n"), 0) << err;
+    // Outside every segment no prompt opens (the painted sheet's datum
+    // segments run from the origin to far beyond the last station).
+    ASSERT_EQ(chay("mouse click left -50 30\n"), 0) << err;
     EXPECT_EQ(d.somucsosanh, 1);
 
     // A vertical curve is offered on the middle vertex only.
@@ -333,6 +334,9 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     sheet(0, 0, 1);
     matbang();
     ClumviraDoc& d = doc();
+    // The plan is on screen, painted, before the edits begin.
+    view().invalidate();
+    view().update();
     const auto truoc = doctest::luu(d);
     ASSERT_EQ(chay("command 33206\ndialog 172\n  type 1019 12.5\n  type 1024 A1\n  ok\nmouse click left 20 35\n"), 0) << err;
     ASSERT_EQ(d.sodiemcaodobd, 1);
