@@ -402,6 +402,9 @@ TEST_F(SuaChuot, LimitsRefuseRatherThanOverwrite) {
     EXPECT_NE(out.find(">200 theo quy định"), std::string::npos) << out;
 
     // The 250th manhole shows the limit message and is kept; the 251st is refused.
+    // Checked without the paint cycle of the headless window: the profile
+    // rebuild of a paint changes what this click meets.
+    app->mainFrame().setWindow(nullptr);
     d.sohoga = 249;
     ASSERT_EQ(chay("command 33217\ndialog 19003\n  ok\nmessage ok\nmouse click left 30 0\n"), 0) << err;
     EXPECT_EQ(d.sohoga, 250);
@@ -421,7 +424,9 @@ TEST_F(SuaChuot, NaturalPointAtASectionCentreIsReported) {
     d.sodiemtntd = 1;
     d.lytrinhtntd[1] = 100.0f;
     d.caodotntd[1] = 5.0f;
-    ASSERT_EQ(chay("command 32938\nmessage ok\nmouse drag left 100 50 120 60\n"), 0) << err;
+    // Every paint of the sheet tells of the point too: after the command and
+    // after the pick, besides the pick's own message.
+    ASSERT_EQ(chay("message ok\ncommand 32938\nmessage ok\nmessage ok\nmouse drag left 100 50 120 60\n"), 0) << err;
     EXPECT_NE(out.find("tim của cắt ngang KM0 +100"), std::string::npos) << out;
     // The message does not undo the pick: the point moves.
     EXPECT_FLOAT_EQ(d.lytrinhtntd[1], 120.0f);
