@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gdi/print_qt.h"
+#include "hopthongtin.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/headless_window.h"
@@ -21,12 +22,6 @@ public:
 
 protected:
     bool onInitDialog() override;
-};
-
-// The program's about box, shown by every help command.
-class hopthongtin : public lv::ui::Dialog {
-public:
-    hopthongtin();
 };
 
 class ClumviraApp : public lv::ui::Application {
