@@ -1,6 +1,8 @@
 // The quantity summary and the one-table file over a full project: 1250
 // sections of 2 x 3.5 m pavement with shoulders, side slopes, existing layers
-// and stripping, each computed afresh for every interval that needs it.
+// and stripping. BM_TinhMoiMatCat is one computation of every section, the
+// yardstick of the summary: the summary computes each section once, so its
+// time should stay within twice that.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -47,6 +49,18 @@ void BM_TongHopKhoiLuong(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(khoiluong::tonghopkhoiluong(*d));
 }
 BENCHMARK(BM_TongHopKhoiLuong)->Unit(benchmark::kMillisecond);
+
+void BM_TinhMoiMatCat(benchmark::State& state) {
+    lv::ui::HeadlessBackend hb;
+    lv::ui::BackendScope scope(hb);
+    auto d = duAn();
+    for (auto _ : state)
+        for (int i = 1; i <= d->sotracngang; ++i) {
+            d->tinhtoantracngang(i);
+            benchmark::DoNotOptimize(d->ketquatracngang.dientich);
+        }
+}
+BENCHMARK(BM_TinhMoiMatCat)->Unit(benchmark::kMillisecond);
 
 void BM_XuatMotBang(benchmark::State& state) {
     lv::ui::HeadlessBackend hb;

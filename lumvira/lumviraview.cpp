@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -121,7 +122,8 @@ int ClumviraView::demsotrangtn() const {
     if (!d) return 1;
     // A page grid without rows or columns holds one section a page rather than dividing by zero.
     const int moitrang = d->sohang > 0 && d->socot > 0 ? d->sohang * d->socot : 1;
-    return d->sotracngang / moitrang + 1;
+    // Only pages that hold a section; a project without sections still has its one page.
+    return std::max(1, (d->sotracngang + moitrang - 1) / moitrang);
 }
 
 void ClumviraView::vetieude(lv::gdi::DC& dc, int x, int y, int height) const {
@@ -189,7 +191,7 @@ void ClumviraView::beginPrinting(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     } else if (d->chedotracdoc == 1) {
         caotrangtd = dc.vertSizeMm() * 10;
         rongtrangtd = dc.horzSizeMm() * 10;
-        sotrangtd = lumvira::demsotrangtracdoc(*d, rongtrangtd);
+        sotrangtd = lumvira::demsotrangtracdoc(*GetDocument(), rongtrangtd, caotrangtd);
         info.maxPage = sotrangtd;
     }
 }

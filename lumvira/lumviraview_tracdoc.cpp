@@ -1,10 +1,12 @@
 // The profile sheet painter: frame, band rows, lines, texts, ditches,
 // structures, culvert, straight lines, edit markers, ruler and band table.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <span>
 
 #include "dlgselectiontd.h"
+#include "gdi/recording_dc.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -43,10 +45,19 @@ int bacphongto(float zoom) {
     return -1;
 }
 
-int demsotrangtracdoc(const ClumviraDoc& d, int rongtrang) {
-    const int rong = rongtrang - d.chuatd[2] - d.chuatd[1];
+int demsotrangtracdoc(ClumviraDoc& d, int rongtrang, int caotrang) {
+    const int trai = d.chuatd[2];
+    const int rong = rongtrang - trai - d.chuatd[1];
     if (rong <= 0) return 1;
-    return (d.maxghichu * 10 + d.rongghichu * 10) / rong + 2;
+    // Page 1 drawn on a recording context: everything right of its left margin
+    // is spread over the pages, a printable width each.
+    lv::gdi::RecordingDC dc({rongtrang, caotrang}, 254, true);
+    dc.setMapMode(lv::gdi::MapMode::LoMetric);
+    VeTracDoc(dc, d, TrangInTracDoc{1, rongtrang, caotrang}).ve();
+    long long phai = trai;
+    for (const lv::gdi::DrawOp& op : dc.ops()) phai = std::max<long long>(phai, op.bounds().right);
+    const long long trang = (phai - trai + rong - 1) / rong;
+    return static_cast<int>(std::clamp<long long>(trang, 1, 100000));
 }
 
 VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const CheDoSuaTracDoc* chedo)

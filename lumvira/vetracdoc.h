@@ -46,9 +46,12 @@ inline constexpr std::array<double, 8> kHeSoChu{0.185, 0.25, 0.4, 0.633, 1.0, 1.
 // Index of the rung equal to zoom, -1 when the zoom is off the ladder.
 int bacphongto(float zoom);
 
-// Printed profile pages: (maxghichu x 10 + rongghichu x 10) / (paper width -
-// left and right margins) + 2; one page when the printable width is not positive.
-int demsotrangtracdoc(const ClumviraDoc& d, int rongtrang);
+// Printed profile pages: the pages the sheet reaches, from the left edge of the
+// caption column to the rightmost thing drawn (the band table is maxghichu
+// long, the profile may run further), a printable width (paper width less the
+// left and right margins) a page; one page when the printable width is not
+// positive.
+int demsotrangtracdoc(ClumviraDoc& d, int rongtrang, int caotrang);
 
 class VeTracDoc {
 public:

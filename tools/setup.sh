@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache libgtest-dev libgmock-dev googletest
           libbenchmark-dev qt6-base-dev libqt6printsupport6 libgl-dev python3-ezdxf
-          fonts-dejavu-core poppler-utils)
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 poppler-utils locales librecad)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,13 +19,10 @@ if ((${#missing[@]})); then
 fi
 
 # The number tests run a second time under a locale with a decimal comma, to
-# show that reading and formatting never follow the process locale.
+# show that reading and formatting never follow the process locale. The
+# character maps localedef needs come with the locales package (listed above).
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  if ! command -v localedef >/dev/null; then
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo_cmd apt-get update -qq && $sudo_cmd apt-get install -y -qq locales >/dev/null
-  fi
-  $sudo_cmd localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: de_DE.UTF-8 not available; the locale half of the number tests is skipped"
+  $sudo_cmd localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

@@ -1,7 +1,7 @@
 #include "khoiluong.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -68,10 +68,6 @@ std::vector<DongTongHop> cacDongTongHop() {
     return v;
 }
 
-// Lines per pass: strengthening and outer earthworks; widening; pavement
-// part; stripping and benching; box cut.
-constexpr std::array<int, 5> kDongMoiLuot{3, 12, 12, 2, 1};
-
 } // namespace
 
 void tinhMatCatThat(ClumviraDoc& d, int i) { d.tinhtoantracngang(i); }
@@ -92,23 +88,23 @@ Str tonghopkhoiluong(ClumviraDoc& d, const TinhMatCat& tinh) {
     std::vector<float> tong(dong.size(), 0.0f);
     const int n = soMatCat(d);
 
-    // Each pass computes every section at both ends of its intervals, as the
-    // areas of one section are only known right after its computation.
-    size_t dau = 0;
-    for (const int soDong : kDongMoiLuot) {
-        const size_t cuoi = dau + static_cast<size_t>(soDong);
-        std::vector<float> truoc(dong.size(), 0.0f);
-        for (int i = 1; i < n; ++i) {
-            tinh(d, i);
-            for (size_t q = dau; q < cuoi; ++q) truoc[q] = dong[q].doc(d.ketquatracngang, dong[q].lop);
-            tinh(d, i + 1);
-            const float L = static_cast<float>(chieudaidoan(d, i));
-            for (size_t q = dau; q < cuoi; ++q) {
-                const float sau = dong[q].doc(d.ketquatracngang, dong[q].lop);
-                tong[q] = tong[q] + (truoc[q] + sau) / 2.0f * L;
-            }
-        }
-        dau = cuoi;
+    // Each section is computed once, in order; its areas are kept until the
+    // next interval has used them. The totals add up in the same order as the
+    // shown lines, interval by interval, so no pass needs the areas again.
+    std::vector<float> truoc(dong.size(), 0.0f), sau(dong.size(), 0.0f);
+    const auto docDienTich = [&](std::vector<float>& v) {
+        for (size_t q = 0; q < dong.size(); ++q) v[q] = dong[q].doc(d.ketquatracngang, dong[q].lop);
+    };
+    if (n >= 2) {
+        tinh(d, 1);
+        docDienTich(truoc);
+    }
+    for (int i = 1; i < n; ++i) {
+        tinh(d, i + 1);
+        docDienTich(sau);
+        const float L = static_cast<float>(chieudaidoan(d, i));
+        for (size_t q = 0; q < dong.size(); ++q) tong[q] = tong[q] + (truoc[q] + sau[q]) / 2.0f * L;
+        std::swap(truoc, sau);
     }
 
     Str text("\tBẢNG TỔNG HỢP KHỐI LƯỢNG (M3)\r\n");

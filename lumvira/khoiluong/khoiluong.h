@@ -2,8 +2,9 @@
 // Quantities of the project by average end areas: the summary shown on F2,
 // the list of sections that deserve a second look, and the six tab-separated
 // tables for a spreadsheet. Every section is computed afresh right before its
-// areas are read; nothing of the project changes except the working record,
-// which ends holding the last section computed.
+// areas are read (the summary computes each section once, in order); nothing
+// of the project changes except the working record, which ends holding the
+// last section computed.
 #include <functional>
 #include <string>
 

@@ -22,7 +22,7 @@ std::vector<VarDefault> varDefaults() {
         {u"CMDECHO", {70, std::int16_t{1}}},     {u"FILEDIA", {70, std::int16_t{1}}},
         {u"LUNITS", {70, std::int16_t{2}}},      {u"LUPREC", {70, std::int16_t{4}}},
         {u"AUNITS", {70, std::int16_t{0}}},      {u"AUPREC", {70, std::int16_t{0}}},
-        {u"INSUNITS", {70, std::int16_t{6}}},    {u"PICKFIRST", {70, std::int16_t{1}}},
+        {u"INSUNITS", {70, std::int16_t{4}}},    {u"PICKFIRST", {70, std::int16_t{1}}},
     };
 }
 

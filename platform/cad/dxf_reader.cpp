@@ -722,6 +722,9 @@ private:
     }
 
     void finishHeader() {
+        // A new drawing is in millimetres; a file that names no units had none
+        // and keeps that rather than taking the new drawing's default.
+        db_->setVar(Str(u"INSUNITS"), TypedValue(70, std::int16_t{0}));
         for (auto& [name, value] : pendingVars_) db_->setVar(name, value);
         // New handles continue after the objects kept. Handles the file gave to
         // records not kept (vertices, layouts) may be given out again: nothing

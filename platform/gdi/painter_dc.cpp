@@ -1,5 +1,7 @@
 #include "gdi/painter_dc.h"
 
+#include "gdi/faces.h"
+
 #include <QBitmap>
 #include <QFontMetricsF>
 #include <QImage>
@@ -284,49 +286,10 @@ void PainterDC::drawFillRect(const Rect& r, Color c) { painter_.fillRect(deviceB
 QFont PainterDC::qtFont(const LogFont& lf) const {
     const double sy = std::abs(scaleY());
     if (cachedScale_ == sy && cachedFont_ == lf) return cachedQtFont_;
-    QFont f;
-    const std::u16string face = faceName(lf);
-    QStringList families;
-    // VNI faces exist only on the old platform: their texts are converted to
-    // Unicode, so any sans-serif face with Vietnamese letters shows them.
-    if (!isVniFace(lf) && !face.empty()) families << QString::fromStdU16String(face);
-    families << QStringLiteral("Arial") << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
-    f.setFamilies(families);
-    switch (lf.lfPitchAndFamily & 0xF0) {
-    case 0x10: f.setStyleHint(QFont::Serif); break;
-    case 0x30: f.setStyleHint(QFont::Monospace); break;
-    case 0x40: f.setStyleHint(QFont::Cursive); break;
-    case 0x50: f.setStyleHint(QFont::Decorative); break;
-    default: f.setStyleHint(QFont::SansSerif); break;
-    }
-    f.setWeight(static_cast<QFont::Weight>(lf.lfWeight <= 0 ? 400 : std::clamp(lf.lfWeight, 1, 1000)));
-    f.setItalic(lf.lfItalic != 0);
-    f.setUnderline(lf.lfUnderline != 0);
-    f.setStrikeOut(lf.lfStrikeOut != 0);
-    f.setKerning(false);
-    int px;
-    if (lf.lfHeight == 0) {
-        px = static_cast<int>(std::lround(12.0 * dpiY() / 72.0));
-    } else if (lf.lfHeight < 0) {
-        px = static_cast<int>(std::lround(-lf.lfHeight * sy));
-    } else {
-        // A positive height is the cell: ascent plus descent.
-        f.setPixelSize(100);
-        const QFontMetricsF m(f, device_);
-        const double cell = m.ascent() + m.descent();
-        px = static_cast<int>(std::lround(lf.lfHeight * sy * (cell > 0 ? 100.0 / cell : 1.0)));
-    }
-    f.setPixelSize(std::max(1, px));
-    if (lf.lfWidth != 0) {
-        const QFontMetricsF m(f, device_);
-        const double avg = m.averageCharWidth();
-        const double want = std::abs(lf.lfWidth) * std::abs(scaleX());
-        if (avg > 0) f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * want / avg)), 1, 4000));
-    }
+    cachedQtFont_ = qtFontFor(lf, scaleX(), scaleY(), dpiY(), device_);
     cachedFont_ = lf;
     cachedScale_ = sy;
-    cachedQtFont_ = f;
-    return f;
+    return cachedQtFont_;
 }
 
 void PainterDC::drawText(Point p, const Str& text) {

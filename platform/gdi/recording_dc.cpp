@@ -1,8 +1,14 @@
 #include "gdi/recording_dc.h"
 
-#include <cstdio>
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <numbers>
+
+#include "gdi/faces.h"
 
 namespace lv::gdi {
 
@@ -43,6 +49,61 @@ std::string DrawOp::describe() const {
         break;
     }
     return s;
+}
+
+Rect DrawOp::bounds() const {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const auto grow = [&](double x, double y, bool first) {
+        const int fx = static_cast<int>(std::floor(x)), cx = static_cast<int>(std::ceil(x));
+        const int fy = static_cast<int>(std::floor(y)), cy = static_cast<int>(std::ceil(y));
+        if (first) {
+            x0 = fx, x1 = cx, y0 = fy, y1 = cy;
+            return;
+        }
+        x0 = std::min(x0, fx), x1 = std::max(x1, cx), y0 = std::min(y0, fy), y1 = std::max(y1, cy);
+    };
+    switch (kind) {
+    case Kind::Rectangle:
+    case Kind::Ellipse:
+    case Kind::FillRect:
+    case Kind::Arc:
+    case Kind::Pie:
+        grow(rect.left, rect.top, true);
+        grow(rect.right, rect.bottom, false);
+        return Rect{x0, y0, x1, y1};
+    case Kind::Bitmap:
+        grow(points[0].x, points[0].y, true);
+        grow(points[0].x + static_cast<double>(extent.cx), points[0].y + static_cast<double>(extent.cy), false);
+        return Rect{x0, y0, x1, y1};
+    case Kind::Text: {
+        // The cell in the text's own frame (x along the text, y down from the
+        // baseline), placed by the alignment as the painter places it, turned
+        // by the escapement and put into the mapping's y direction.
+        const double w = extent.cx, cell = extent.cy, asc = ascent;
+        double dx = 0, dy = asc;
+        if ((textAlign & align::horizontalMask) == align::center) dx = -w / 2;
+        else if ((textAlign & align::horizontalMask) == align::right) dx = -w;
+        if ((textAlign & align::verticalMask) == align::baseline) dy = 0;
+        else if ((textAlign & align::verticalMask) == align::bottom) dy = -(cell - asc);
+        const bool yUp = mapMode != MapMode::Text;
+        const double degrees = font.lfEscapement / 10.0;
+        const double turn = (yUp ? degrees : -degrees) * std::numbers::pi / 180.0;
+        const double c = std::cos(turn), s = std::sin(turn);
+        bool first = true;
+        for (const double u : {dx, dx + w})
+            for (const double v : {dy - asc, dy - asc + cell}) {
+                const double ux = u * c - v * s, uy = u * s + v * c;   // device frame, y down
+                grow(points[0].x + ux, points[0].y + (yUp ? -uy : uy), first);
+                first = false;
+            }
+        return Rect{x0, y0, x1, y1};
+    }
+    default:
+        break;
+    }
+    if (points.empty()) return Rect{};
+    for (size_t i = 0; i < points.size(); ++i) grow(points[i].x, points[i].y, i == 0);
+    return Rect{x0, y0, x1, y1};
 }
 
 RecordingDC::RecordingDC(Size deviceSize, double dpi, bool printing) : DC(deviceSize, dpi, dpi, printing) {}
@@ -108,6 +169,7 @@ void RecordingDC::drawText(Point p, const Str& text) {
     DrawOp& op = add(DrawOp::Kind::Text);
     op.points = {p};
     op.text = text;
+    op.extent = measure(displayText(op.font, text), &op.ascent);
 }
 
 void RecordingDC::drawBitmap(Point dest, Size extent, const Bitmap&) {
@@ -116,10 +178,21 @@ void RecordingDC::drawBitmap(Point dest, Size extent, const Bitmap&) {
     op.extent = extent;
 }
 
-Size RecordingDC::measureText(const Str& displayed) const {
+Size RecordingDC::measureText(const Str& displayed) const { return measure(displayed, nullptr); }
+
+Size RecordingDC::measure(const Str& displayed, int* ascent) const {
     const LogFont& f = state().font;
+    if (realFaces_) {
+        const QFontMetricsF m(qtFontFor(f, scaleX(), scaleY(), dpiY(), nullptr));
+        const QString s = QString::fromUtf16(displayed.units().data(), static_cast<qsizetype>(displayed.units().size()));
+        const double sx = std::abs(scaleX()), sy = std::abs(scaleY());
+        if (ascent) *ascent = static_cast<int>(std::lround(m.ascent() / sy));
+        return Size{static_cast<int>(std::lround(m.horizontalAdvance(s) / sx)),
+                    static_cast<int>(std::lround((m.ascent() + m.descent()) / sy))};
+    }
     const int height = f.lfHeight == 0 ? 16 : std::abs(f.lfHeight);
     const int charWidth = f.lfWidth != 0 ? std::abs(f.lfWidth) : std::max(1, height / 2);
+    if (ascent) *ascent = height * 4 / 5;
     return Size{displayed.length() * charWidth, height};
 }
 

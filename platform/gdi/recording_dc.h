@@ -5,9 +5,11 @@
 // is needed.
 //
 // Text metric, fixed so that layouts are repeatable: the cell height is |lfHeight|
-// (16 when 0), every character is |lfWidth| wide, or half the cell height (at
-// least 1) when lfWidth is 0; the width counts the displayed text (VNI faces
-// converted).
+// (16 when 0), its ascent four fifths of it, every character is |lfWidth| wide,
+// or half the cell height (at least 1) when lfWidth is 0; the width counts the
+// displayed text (VNI faces converted). With real faces the metric is the one
+// the painter context uses for the same font on a device of the same
+// resolution (the face each name maps to, gdi/faces.h).
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ struct DrawOp {
     // Pixel, Text, Bitmap: the anchor.
     std::vector<Point> points;
     Rect rect;                 // Rectangle, Ellipse, FillRect; Arc and Pie: the box
-    Size extent;               // Bitmap: logical extent
+    Size extent;               // Bitmap: logical extent; Text: width and cell height
+    int ascent = 0;            // Text: logical units from the top of the cell to the baseline
     Str text;                  // Text: as passed (not converted)
     Color color;               // Pixel, FillRect
     Pen pen;                   // as drawn (Pen::effective)
@@ -41,11 +44,18 @@ struct DrawOp {
     // "line 0,0 10,-10", "rect 0,0 100,-50", "arc 0,10 10,0 10,5 5,10",
     // "pixel 3,4 #ff0000", "text 5,-5 \"Km\"".
     std::string describe() const;
+    // The box the operation covers in logical units, normalised (left <= right,
+    // top <= bottom whatever the mapping); a text's box is its cell turned by
+    // the escapement. Pen widths are not counted.
+    Rect bounds() const;
 };
 
 class RecordingDC : public DC {
 public:
     explicit RecordingDC(Size deviceSize = {800, 600}, double dpi = 96, bool printing = false);
+
+    // Measures texts with the real faces instead of the fixed metric.
+    void useRealFaces(bool on) { realFaces_ = on; }
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     void clear() { ops_.clear(); }
@@ -67,7 +77,10 @@ protected:
 
 private:
     DrawOp& add(DrawOp::Kind kind);
+    // Width and cell height of the displayed text, and the ascent.
+    Size measure(const Str& displayed, int* ascent) const;
     std::vector<DrawOp> ops_;
+    bool realFaces_ = false;
 };
 
 } // namespace lv::gdi

@@ -153,14 +153,52 @@ TEST_F(Page, PagingKeysMoveTheCurrentSectionByAPage) {
     }
 }
 
-TEST_F(Page, ExtraPageOfAFullLastPageIsNeverReached) {
+TEST_F(Page, AFullLastPageIsTheLastPage) {
     sections(4, 2, 2, 2);
     paint();
-    EXPECT_EQ(view().sotrangtn, 2);
+    EXPECT_EQ(view().sotrangtn, 1);
     press("PageDown");
     paint();
-    EXPECT_EQ(doc().tracnganghienhanh, 4);
+    EXPECT_EQ(doc().tracnganghienhanh, 2);   // no empty page after it
     EXPECT_EQ(view().trangtn, 1);
+    app_->updateStatus();
+    EXPECT_EQ(app_->mainFrame().paneText(32775), Str("Trang : 1/1"));
+}
+
+// Printing, the preview and the status pane count only pages that hold a section.
+TEST_F(Page, PrintedPagesHoldEverySectionAndNoEmptyPage) {
+    const struct {
+        int n, rows, cols, pages;
+    } cases[] = {
+        {61, 1, 1, 61}, {6, 2, 3, 1}, {7, 2, 3, 2}, {12, 2, 3, 2}, {1, 2, 3, 1}, {0, 2, 3, 1}, {5, 0, 0, 5},
+    };
+    for (const auto& c : cases) {
+        sections(c.n, c.rows, c.cols, c.n > 0 ? 1 : 0);
+        for (const bool preview : {false, true}) {
+            lv::gdi::RecordingDC dc({2480, 3508}, 300, true);
+            lv::gdi::PrintInfo info;
+            info.preview = preview;
+            ASSERT_TRUE(view().preparePrinting(info));
+            view().beginPrinting(dc, info);
+            EXPECT_EQ(info.maxPage, c.pages) << c.n << " on " << c.rows << "x" << c.cols;
+        }
+        paint();
+        app_->updateStatus();
+        EXPECT_EQ(app_->mainFrame().paneText(32775), Str("Trang : ") + Str(std::to_string(c.n > 0 ? 1 : 0)) +
+                                                         Str("/") + Str(std::to_string(c.pages)));
+        if (c.n == 0) continue;
+        // The last page holds the last section.
+        lv::gdi::RecordingDC dc({2480, 3508}, 300, true);
+        lv::gdi::PrintInfo info;
+        view().beginPrinting(dc, info);
+        info.currentPage = c.pages;
+        view().prepareDC(dc, info);
+        view().printPage(dc, info);
+        const Str ten = Str("C") + Str(std::to_string(c.n));
+        EXPECT_TRUE(std::any_of(dc.ops().begin(), dc.ops().end(),
+                                [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == ten; }))
+            << c.n;
+    }
 }
 
 TEST_F(Page, HomeActsOnlyOnTheCrossSectionSheet) {

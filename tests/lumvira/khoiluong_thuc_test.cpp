@@ -84,3 +84,31 @@ TEST_F(KhoiLuongThuc, ExistingPavementTableOfTheSameSections) {
     d->tinhtoantracngang(2);
     EXPECT_EQ(sau, d->ketquatracngang.dientichlop);
 }
+
+// The summary computes each section once and reuses its areas for both of its
+// intervals; that gives the same totals, to the last digit, only because a
+// section's areas do not depend on what was computed before it. Computing
+// another section (cut after fill, fill after cut) right before each one must
+// change nothing.
+TEST_F(KhoiLuongThuc, SummaryDoesNotDependOnWhatWasComputedBefore) {
+    d->sotracngang = 4;
+    matCat(*d, 3, "K2", "40", "0.050\r\n");
+    matCat(*d, 4, "K3", "60", "");
+    const double nen[] = {0, 8.0, 10.5, 6.2, 9.4};
+    for (int i = 1; i <= 4; ++i) {
+        Str tn;
+        for (int k = -10; k <= 10; ++k) tn += lv::format("%0.3f %0.3f\r\n", k * 3.0, nen[i] + 0.07 * k);
+        d->tunhien[static_cast<size_t>(i)] = tn;
+    }
+    d->vethuuco_day[2] = Str("0.2");
+    const Str motLan = khoiluong::tonghopkhoiluong(*d);
+    std::vector<int> daTinh;
+    const Str xenKe = khoiluong::tonghopkhoiluong(*d, [&daTinh](ClumviraDoc& doc, int i) {
+        doc.tinhtoantracngang(5 - i);
+        doc.tinhtoantracngang(i);
+        daTinh.push_back(i);
+    });
+    EXPECT_EQ(daTinh, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(xenKe, motLan);
+    EXPECT_EQ(motLan.toUtf8().find("\t0.00\r\nKhối lượng đắp phần ngoài"), std::string::npos) << motLan.toUtf8();
+}

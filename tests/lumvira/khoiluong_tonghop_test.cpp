@@ -139,13 +139,10 @@ TEST_F(TongHop, AverageEndAreasOverSeveralIntervalsWithDecreasingChainage) {
     EXPECT_EQ(khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(so));
 }
 
-TEST_F(TongHop, FivePassesComputeEverySectionAtBothEndsOfItsIntervals) {
+TEST_F(TongHop, EverySectionIsComputedOnceInOrder) {
     kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "40"}, {"D", "60"}});
     khoiluong::tonghopkhoiluong(*d, tinh.ham());
-    std::vector<int> motLuot{1, 2, 2, 3, 3, 4};
-    std::vector<int> mongDoi;
-    for (int luot = 0; luot < 5; ++luot) mongDoi.insert(mongDoi.end(), motLuot.begin(), motLuot.end());
-    EXPECT_EQ(tinh.daTinh, mongDoi);   // 10 x (n - 1) computations, the last one of section n
+    EXPECT_EQ(tinh.daTinh, (std::vector<int>{1, 2, 3, 4}));   // the last one computed is section n
 }
 
 TEST_F(TongHop, TheRealComputationLeavesTheLastSectionInTheWorkingRecord) {

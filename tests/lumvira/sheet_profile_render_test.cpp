@@ -58,7 +58,7 @@ TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
     }
     ASSERT_TRUE(man.save(LV_BINARY_DIR "/sheet_profile_screen.png"));
     EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);   // background
-    EXPECT_GT(dem(man, Qt::yellow), 1000);            // texts
+    EXPECT_GT(dem(man, Qt::yellow), 500);             // texts (in the narrower Helvetica-metric face)
     EXPECT_GT(dem(man, Qt::blue), 1000);              // band lines
     EXPECT_GT(dem(man, Qt::red), 500);                // design line and grade row
     EXPECT_GT(dem(man, Qt::green), 500);              // natural line

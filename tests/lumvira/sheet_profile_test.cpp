@@ -128,11 +128,22 @@ TEST(SheetProfileFrame, PaperMappingAndPageOrigin) {
 }
 
 TEST(SheetProfileFrame, PageCountOfPrintedProfile) {
-    auto d = taoDoc();
-    EXPECT_EQ(lumvira::demsotrangtracdoc(*d, 2970), (10000 + 900) / 2670 + 2);
-    EXPECT_EQ(lumvira::demsotrangtracdoc(*d, 2970), 6);
-    // Margins as wide as the paper: one page rather than a division by zero.
-    EXPECT_EQ(lumvira::demsotrangtracdoc(*d, 300), 1);
+    // A new project: the band table, 90 mm of captions and 1000 mm of rows,
+    // nothing further; margins left 300, right 0.
+    auto d = std::make_unique<ClumviraDoc>();
+    d->OnNewDocument();
+    ASSERT_EQ(d->chuatd[2], 300);
+    ASSERT_EQ(d->chuatd[1], 0);
+    const struct {
+        int rongtrang, trang;
+    } cases[] = {
+        {2970, 5},          // 10900 over 2670 a page: four full pages and a part
+        {300 + 2725, 4},    // exactly four pages: no empty fifth
+        {300 + 10900, 1},   // all on one page
+        {300 + 10899, 2},   // one unit more than a page
+        {300, 1},           // margins as wide as the paper: one page, no division by zero
+    };
+    for (const auto& c : cases) EXPECT_EQ(lumvira::demsotrangtracdoc(*d, c.rongtrang, 2100), c.trang) << c.rongtrang;
 }
 
 TEST(SheetProfileFrame, HiddenRowsAndZoomOffTheLadder) {

@@ -82,11 +82,37 @@ TEST_F(SheetView, PrintedProfilePagesFollowThePaperWidth) {
     lv::gdi::PrintInfo info;
     app->view().beginPrinting(dc, info);
     EXPECT_EQ(app->view().rongtrangtd, 2970);
-    EXPECT_EQ(info.maxPage, 6);
+    EXPECT_EQ(info.maxPage, 5);   // the band table's 10900 units over 2670 a page
     info.currentPage = 2;
     app->view().prepareDC(dc, info);
     app->view().printPage(dc, info);
     // Page 2: the origin lies a printable width left of page 1's.
     EXPECT_EQ(app->view().trangtd, 2);
     EXPECT_TRUE(coChu(dc.ops(), Str("18")));
+}
+
+// Every printed page of the sample's profile holds part of the sheet inside its
+// printable strip, and the page after the last would hold nothing.
+TEST_F(SheetView, PrintedProfileOfTheSampleEndsWithItsLastDrawnPage) {
+    ASSERT_TRUE(app->document().onOpenDocument(Str(LV_SOURCE_DIR "/examples/sample.lvr")));
+    ASSERT_TRUE(app->dispatch(32905));
+    ClumviraDoc& d = app->document();
+    for (const bool ngang : {false, true}) {
+        lv::gdi::RecordingDC dc(ngang ? lv::gdi::Size{1169, 827} : lv::gdi::Size{827, 1169}, 100, true);
+        lv::gdi::PrintInfo info;
+        app->view().beginPrinting(dc, info);
+        const int trai = d.chuatd[2], phai = app->view().rongtrangtd - d.chuatd[1];
+        ASSERT_GE(info.maxPage, 2) << ngang;
+        for (int trang = 1; trang <= info.maxPage + 1; ++trang) {
+            dc.clear();
+            info.currentPage = trang;
+            app->view().prepareDC(dc, info);
+            app->view().printPage(dc, info);
+            const bool coGi = std::any_of(dc.ops().begin(), dc.ops().end(), [&](const DrawOp& o) {
+                const lv::gdi::Rect r = o.bounds();
+                return r.right > trai && r.left < phai;
+            });
+            EXPECT_EQ(coGi, trang <= info.maxPage) << "page " << trang << " of " << info.maxPage << (ngang ? " landscape" : " portrait");
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -460,4 +461,78 @@ TEST(CadDxf, EntitiesOfUnknownKindsAreKeptAsRead) {
     EXPECT_EQ(proxy->dxfName(), Str("WIPEOUT"));
     const std::string again = dxfText(*back);
     EXPECT_NE(again.find("AcDbWipeout\n 90\n0\n 10\n1.5\n 20\n2.0\n"), std::string::npos);
+}
+
+namespace {
+
+int unitsOf(const Database& db) {
+    TypedValue v;
+    EXPECT_EQ(db.getVar(Str("INSUNITS"), v), Status::Ok);
+    return static_cast<int>(v.number());
+}
+
+std::string withUnitsLine(std::string text, const std::string& units) {
+    const std::string key = "$INSUNITS\n 70\n";
+    const auto at = text.find(key);
+    EXPECT_NE(at, std::string::npos);
+    const auto end = text.find('\n', at + key.size());
+    if (units.empty()) {
+        text.erase(at - 4, end + 1 - (at - 4)); // "  9\n" before the name
+    } else {
+        text.replace(at + key.size(), end - (at + key.size()), units);
+    }
+    return text;
+}
+
+} // namespace
+
+// Sheets are laid out in paper millimetres, so a new drawing says so; a drawing
+// read from a file keeps the units it had, none included.
+TEST(CadDxf, NewDrawingsAreInMillimetresAndOpenedOnesKeepTheirUnits) {
+    Database fresh;
+    EXPECT_EQ(unitsOf(fresh), 4);
+    EXPECT_NE(dxfText(fresh).find("$INSUNITS\n 70\n4\n"), std::string::npos);
+    EXPECT_EQ(unitsOf(*reopen(fresh)), 4);
+
+    const struct {
+        std::string line;
+        int units;
+    } cases[] = {{"6", 6}, {"1", 1}, {"0", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        Status s;
+        Str msg;
+        auto back = parseDxf(withUnitsLine(dxfText(fresh), c.line), &s, &msg);
+        ASSERT_EQ(s, Status::Ok) << msg.toUtf8();
+        EXPECT_EQ(unitsOf(*back), c.units) << "units line '" << c.line << "'";
+        EXPECT_EQ(unitsOf(*reopen(*back)), c.units) << "saved again, units line '" << c.line << "'";
+    }
+}
+
+// A viewer that sizes the page from the drawing's units (LibreCAD's converter,
+// without fit-to-page) gives an A3 sheet drawn by the host a page of paper; in
+// metres the same sheet asked for a page a thousand times too large.
+TEST(CadDxf, ASheetPrintsOnAPaperSizedPageInAnotherProgram) {
+    Database db;
+    const Point3d q[4] = {{0, 0, 0}, {420, 0, 0}, {420, 297, 0}, {0, 297, 0}};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(db.appendEntity(std::make_unique<Line>(q[i], q[(i + 1) % 4])), Status::Ok);
+    const std::string dxf = tempPath("a3_units.dxf");
+    const std::string pdf = tempPath("a3_units.pdf");
+    ASSERT_EQ(writeDxf(db, Str(dxf)), Status::Ok);
+    std::filesystem::remove(pdf);
+    const std::string cmd = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -o '" + pdf + "' '" + dxf +
+                            "' >/dev/null 2>&1; pdfinfo '" + pdf + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    const auto at = out.find("Page size:");
+    ASSERT_NE(at, std::string::npos) << "librecad and pdfinfo are installed by tools/setup.sh:\n" << out;
+    double w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "Page size: %lf x %lf", &w, &h), 2) << out;
+    // Between A5 and A0, in points.
+    EXPECT_GE(std::min(w, h), 419.0) << out;
+    EXPECT_LE(std::max(w, h), 3371.0) << out;
 }

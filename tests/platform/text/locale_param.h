@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace lvtest {
@@ -12,7 +13,13 @@ namespace lvtest {
 class UnderLocale : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (!std::setlocale(LC_ALL, GetParam())) GTEST_SKIP() << "locale " << GetParam() << " is not installed";
+        if (!std::setlocale(LC_ALL, GetParam())) {
+            // tools/setup.sh installs the locale; running without it is a choice
+            // someone makes on purpose, not something a missing package decides.
+            if (std::getenv("LUMVIRA_SKIP_LOCALE_TESTS")) GTEST_SKIP() << "locale " << GetParam() << " skipped on request";
+            FAIL() << "locale " << GetParam() << " is not installed (tools/setup.sh generates it; set "
+                   << "LUMVIRA_SKIP_LOCALE_TESTS=1 to skip these cases on purpose)";
+        }
         if (std::string(GetParam()) != "C") {
             // Make sure the locale really changes the C library's numbers.
             char buf[16];
