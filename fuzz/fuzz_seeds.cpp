@@ -1,5 +1,5 @@
 // Writes the seed corpus of every fuzz target, through the program's own
-// writers, from the sample project:   fuzz_seeds SAMPLE.lvr OUTPUT_FOLDER
+// writers, from a small project and the sample project:   fuzz_seeds SAMPLE.lvr OUTPUT_FOLDER
 // Each target gets OUTPUT_FOLDER/<target>/ with a few small files.
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +14,6 @@
 #include "lumviradoc.h"
 #include "text/textfile.h"
 #include "ui/prompt.h"
-#include "xuatdxf/xuatdxftracdoc.h"
 
 namespace fs = std::filesystem;
 using lv::Str;
@@ -82,11 +81,14 @@ int main(int argc, char** argv) {
         doc->matduong[i] = Str("-3.500 \t2\t*\r\n3.500 \t2\t*\r\n");
     }
     projects.push_back(projectBytes(*doc));
+    // NovaTDN: the export of the small project.
+    answers.path = (folder(out, "fuzz_nova") / "small.ntd").string();
+    doc->OnFileGhiquanovatdn();
+    // Seeds stay small so that the fuzzer mutates quickly; the sample gives the texts below.
     if (!doc->onOpenDocument(Str::fromUtf8(argv[1]))) {
         std::fprintf(stderr, "fuzz_seeds: cannot read %s\n", argv[1]);
         return 1;
     }
-    projects.push_back(projectBytes(*doc));
     for (size_t k = 0; k < projects.size(); ++k) {
         const std::string name = "project" + std::to_string(k);
         put(folder(out, "fuzz_project") / name, projects[k]);
@@ -97,10 +99,6 @@ int main(int argc, char** argv) {
                               "fuzz_oldfile_tracdoc"})
             put(folder(out, t) / name, items);
     }
-
-    // NovaTDN: the export of the sample.
-    answers.path = (folder(out, "fuzz_nova") / "sample.ntd").string();
-    doc->OnFileGhiquanovatdn();
 
     // Typed grids and number texts: the sample's own.
     for (int i = 1; i <= std::min(doc->sotracngang, 3); ++i) {
@@ -121,13 +119,8 @@ int main(int argc, char** argv) {
     kertavo::writeKetcaumatFile(Str::fromUtf8((folder(out, "fuzz_mat") / "tn.mat").string()), mat);
     kertavo::writeKetcaumatFile(Str::fromUtf8((folder(out, "fuzz_mat") / "empty.mat").string()), {});
 
-    // Drawings: the profile sheet export of the sample, and one drawing of the host's entities.
-    doc->tinhtoantracdoc();
-    {
-        lv::TextFileWriter f((folder(out, "fuzz_dxf") / "profile.dxf").string());
-        lumvira::xuatdxf::BanVeTracDocDxf(*doc, f, 1.75f).ghi();
-        if (!f.close()) failed = true;
-    }
+    // Drawings: one of the host's entities (the sheet exports begin with a fixed
+    // head of some 200 KB, too large for a seed).
     lv::cad::Database db;
     db.appendEntity(std::make_unique<lv::cad::Line>(lv::cad::Point3d{0, 0, 0}, lv::cad::Point3d{10, 5, 0}));
     auto circle = std::make_unique<lv::cad::Circle>();
