@@ -1,7 +1,7 @@
 #include "dlgselectiontd.h"
 
-#include "angletext.h"
 #include "numbertext.h"
+#include "tracdoc/duongcong.h"
 #include "text/format.h"
 
 namespace kertavo {
@@ -25,6 +25,30 @@ Str dlgselectiontd::doichuoibo0(float v) const {
     return t;
 }
 
-float dlgselectiontd::do_radian(Str goc) const { return angletext::toRadians(goc, 3.14159265358979); }
+float dlgselectiontd::do_radian(Str goc) const { return lv::tracdoc::do_radian(goc); }
+
+// The curve helpers are the core's (tracdoc/duongcong.h), shared with the
+// desktop program's profile rebuild and the plug-in.
+int dlgselectiontd::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
+    return lv::tracdoc::chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
+}
+
+float dlgselectiontd::tinhtieptuyen(float i1, float i2, float R, int& loai) const {
+    return lv::tracdoc::tinhtieptuyen(i1, i2, R, loai);
+}
+
+int dlgselectiontd::tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo,
+                                     float& yo) const {
+    return lv::tracdoc::tinhdiemgoctoado(i1, i2, R, xA, yA, x, xo, yo);
+}
+
+void dlgselectiontd::tinhthongsodcnam(float R, Str goc, float L, float& P, float& T, float& K2) const {
+    lv::tracdoc::tinhthongsodcnam(R, goc, L, P, T, K2);
+}
+
+int dlgselectiontd::tinhlytrinhdcnam(float m, float R, float L, Str goc, float& dau, int& loaidau, float& cuoi,
+                                     int& loaicuoi) const {
+    return lv::tracdoc::tinhlytrinhdcnam(m, R, L, goc, dau, loaidau, cuoi, loaicuoi);
+}
 
 } // namespace kertavo

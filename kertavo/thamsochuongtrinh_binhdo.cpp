@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "angletext.h"
+#include "chuoi/angletext.h"
 #include "text/format.h"
 
 namespace kertavo {
 
-float thamsochuongtrinh_binhdo::do_radian(Str goc) const { return angletext::toRadians(goc, pi); }
+float thamsochuongtrinh_binhdo::do_radian(Str goc) const { return lv::angletext::toRadians(goc, pi); }
 
 Str thamsochuongtrinh_binhdo::doiradian_rado(float rad) const {
     float a = std::fabs(static_cast<float>(static_cast<double>(rad) * 180.0 / pi));

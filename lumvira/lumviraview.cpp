@@ -65,6 +65,7 @@ ClumviraView::ClumviraView() {
     khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
+    ganlenhsuachuot();
 }
 
 ClumviraDoc* ClumviraView::GetDocument() const { return dynamic_cast<ClumviraDoc*>(document()); }

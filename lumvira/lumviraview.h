@@ -6,19 +6,20 @@
 //
 // The sheets' own painting comes with their commands; for now the screen and
 // every printed page show the project's title and the active sheet.
+#include <functional>
+
 #include "gdi/print.h"
+#include "suachuot/chedosua.h"
 #include "ui/view.h"
-#include "vebinhdo.h"
-#include "vetracdoc.h"
 
 class ClumviraDoc;
 class CMainFrame;
+namespace lumvira {
+struct CuaSoTracDoc;
+}
 
 // The edit-mode flags of the profile and the plan are members of the view.
-class ClumviraView : public lv::ui::View,
-                     public lv::gdi::Printable,
-                     public lumvira::CheDoSuaTracDoc,
-                     public lumvira::CheDoSuaBinhDo {
+class ClumviraView : public lv::ui::View, public lv::gdi::Printable, public lumvira::CheDoSua {
 public:
     ClumviraView();
 
@@ -85,6 +86,38 @@ public:
     // Binds the commands and keys above to their ids.
     void ganlenhtracngang();
 
+    // --- Mouse editing of the profile and the plan -------------------------------
+    // Binds the mode commands, the keys of the profile and plan and the plan
+    // display switches.
+    void ganlenhsuachuot();
+    // Every edit mode off (mode commands and Escape).
+    void xoatatcachedo();
+    // A mode command: clears every mode, sets its flags, writes its prompt, repaints.
+    void chonchedo(const lumvira::LenhCheDo& l);
+    void OnPhimF6();                             // 33192
+    void OnPhimF10();                            // 33194
+    void OnPhimF11();                            // 33187
+    void OnPhimCtrlF();                          // 33183
+    void OnBinhdoXemluoitamgiac();               // 33176 (Ctrl+G on the plan)
+    void OnBinhdoVeduongdongmuc();               // 33175 (Ctrl+M)
+    // The prompt (1009) and read-out (1008) texts of the dialog bar.
+    void ghinhacnho(const lv::Str& t);
+    void ghitoado(const lv::Str& t);
+
+    void onMouseMove(int flags, lv::gdi::Point client) override;
+    void onButtonDown(lv::ui::MouseButton b, int flags, lv::gdi::Point client) override;
+    void onButtonUp(lv::ui::MouseButton b, int flags, lv::gdi::Point client) override;
+    bool onMouseWheel(int flags, int delta, lv::gdi::Point client) override;
+    lv::gdi::Point sheetToClient(lv::gdi::Point sheet) override;
+    // The client point in logical units of the sheet's mapping.
+    lv::gdi::Point diemlogic(lv::gdi::Point client);
+    void OnMouseMove(lv::gdi::Point p);
+    void OnMButtonDown(lv::gdi::Point p);
+    void OnMButtonUp(lv::gdi::Point p);
+    void OnMouseWheel(int delta, lv::gdi::Point p);
+    void OnLButtonDown(lv::gdi::Point p);
+    void OnLButtonUp(lv::gdi::Point p);
+
     // --- Painting and printing ---------------------------------------------------
     void onPaint(lv::gdi::DC& dc) override;
     // Print (57607), print directly (57608, also the command line's /p) and
@@ -105,6 +138,12 @@ public:
     lv::Str duongdanpdf() const;
 
 private:
+    // Release actions of the profile and the plan, and the drags.
+    void nhatracdoc(lv::gdi::Point p);
+    void nhabinhdo(lv::gdi::Point p);
+    void keotracdoc(const lumvira::CuaSoTracDoc& w);
+    // Inverted drawing on the client area in the sheet's mapping.
+    void vedao(const std::function<void(lv::gdi::DC&)>& ve);
     void chonbanve(int tracngang, int tracdoc, int binhdo, bool danhdausua);
     void vetieude(lv::gdi::DC& dc, int x, int y, int height) const;
     void velogo(lv::gdi::DC& dc, int W, int H) const;

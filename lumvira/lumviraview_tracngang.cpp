@@ -115,10 +115,29 @@ void ClumviraView::velogo(lv::gdi::DC& dc, int W, int H) const {
     if (!d) return;
     const std::filesystem::path tep =
         std::filesystem::path(d->thumucchuongtrinh.toUtf8()) / "thumucluutam" / "Vemorika.bmp";
-    // Without its picture the first page stays blank.
-    const auto anh = lv::gdi::Bitmap::load(tep);
-    if (!anh) return;
-    dc.bitBlt({(W - anh->width()) / 2, (H - anh->height()) / 2}, *anh);
+    if (const auto anh = lv::gdi::Bitmap::load(tep)) {
+        dc.bitBlt({(W - anh->width()) / 2, (H - anh->height()) / 2}, *anh);
+        return;
+    }
+    // Without a picture of the user's own, the program's title panel: its
+    // name over the project's title and the sheet, framed in the middle.
+    lv::gdi::SavedState giu(dc);
+    const int rong = std::min(W * 3 / 5, 1800), cao = std::min(-H / 2, 700);
+    if (rong <= 0 || cao <= 0) return;
+    const int x = W / 2, y = H / 2;
+    dc.selectPen(lv::gdi::Pen{lv::gdi::PenStyle::Solid, 3, lv::gdi::colors::blue});
+    dc.selectBrush(lv::gdi::Brush::null());
+    dc.rectangle({x - rong / 2, y + cao / 2, x + rong / 2, y - cao / 2});
+    dc.setTextColor(lv::gdi::colors::blue);
+    dc.setTextAlign(lv::gdi::align::center | lv::gdi::align::top);
+    lv::LogFont f{};
+    f.lfHeight = -cao / 5;
+    f.lfWeight = 700;
+    lv::setFaceName(f, u"Arial");
+    dc.selectFont(f);
+    dc.textOut({x, y + cao / 2 - cao / 8}, Str("LUMVIRA"));
+    dc.setTextColor(lv::gdi::colors::black);
+    vetieude(dc, x, y - cao / 20, cao / 9);
 }
 
 void ClumviraView::intrangtracngang(lv::gdi::DC& dc, int trang) {
@@ -159,6 +178,10 @@ bool ClumviraView::onKeyDown(const lv::ui::KeyChord& key) {
     const int P = sohang(*d) * socot(*d);
     int& c = d->tracnganghienhanh;
     switch (key.key) {
+    case lv::ui::Key::Escape:
+        xoatatcachedo();
+        invalidate();
+        return true;
     case lv::ui::Key::PageUp:
         if (tn && trangtn > 0) c = std::max(c - P, 0);
         invalidate();

@@ -49,12 +49,45 @@ constexpr ItemBitmap kItemBitmaps[] = {
     {13, 57664, 365}, {13, 33121, 384}, {13, 33111, 385}, {13, 33122, 386}, {13, 33107, 388}, {13, 33109, 387},
 };
 
+// Bitmaps of entries addressed by their position in a top-level popup.
+struct PositionBitmap {
+    int menu;
+    int position;
+    int bitmap;
+};
+
+constexpr PositionBitmap kPositionBitmaps[] = {
+    {3, 12, 383}, {4, 1, 377}, {4, 2, 377}, {4, 3, 343}, {4, 5, 347}, {4, 6, 351}, {4, 7, 355}, {4, 14, 383},
+    {5, 1, 370},  {5, 2, 343}, {5, 3, 405}, {5, 4, 351}, {5, 5, 355}, {5, 7, 33178}, {5, 9, 383},
+};
+
 void attachItemBitmaps(Menu& bar) {
     for (const auto& b : kItemBitmaps) {
         Menu* popup = bar.subMenu(b.menu);
         // Items of sheets not built yet are simply absent.
         if (MenuItem* item = popup ? popup->findById(b.command) : nullptr) item->bitmap = b.bitmap;
     }
+    for (const auto& b : kPositionBitmaps) {
+        Menu* popup = bar.subMenu(b.menu);
+        if (MenuItem* item = popup ? popup->at(b.position) : nullptr; item && !item->isSeparator()) item->bitmap = b.bitmap;
+    }
+}
+
+// Strings of the toolbar commands that have no menu item of their own: the
+// status-bar prompt, then the tooltip.
+void setCommandStrings(Frame& f) {
+    const struct {
+        int id;
+        const char* text;
+    } strings[] = {
+        {32890, "Xuất bản vẽ trắc ngang ra file DXF\nXuất trắc ngang"},
+        {32912, "Thông số bản vẽ trắc dọc\nThông số trắc dọc"},
+        {33203, "Tính lưới tam giác từ các điểm cao độ\nLưới tam giác"},
+        {33178, "Tính đường đồng mức\nĐường đồng mức"},
+        {33068, "Thông số bản vẽ bình đồ\nThông số bình đồ"},
+        {33090, "Xuất bản vẽ bình đồ\nXuất bình đồ"},
+    };
+    for (const auto& s : strings) f.setCommandString(s.id, Str(s.text));
 }
 
 } // namespace
@@ -249,6 +282,7 @@ int CMainFrame::OnCreate() {
 
     accelerators() = makeAccelerators128();
     attachItemBitmaps(menu());
+    setCommandStrings(*this);
     drawMenuBar();
     return 0;
 }

@@ -14,6 +14,9 @@ namespace lumvira {
 
 // The plan's pick-an-item edit modes: each 1 while its mode is on.
 struct CheDoSuaBinhDo {
+    // Modes that create items at the click.
+    int dangtaodiemcaodobd = 0, dangvietchubd = 0, dangtaoduongthangbd = 0;
+    // Modes that pick an item.
     int dangsuaduongcongnambd = 0, dangxoaduongcongnambd = 0;
     int dangsuatracngangbd = 0, dangxoatracngangbd = 0;
     int dangnhaptracngangtaitdtcpgbd = 0;

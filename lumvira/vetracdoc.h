@@ -20,6 +20,12 @@ namespace lumvira {
 // The profile's pick-an-item edit modes: each 1 while its mode is on. The
 // sheet marks, on the screen only, every item the active modes can pick.
 struct CheDoSuaTracDoc {
+    // Modes that create items at the click (nothing to mark).
+    int dangtaoduongtunhien = 0, dangtaoduongthietke = 0, dangtaomucsosanh = 0;
+    int dangtaoduongthietkecodieuchinh = 0, dangtaoduongtunhiencodieuchinh = 0;
+    int dangtaoduongcongnam = 0, dangvietchu = 0, dangtaovitricongtrinh = 0, dangtaoduongthang = 0;
+    int dangtaoranhbentrai = 0, dangtaoranhbenphai = 0, dangtaohogacongdoc = 0;
+    // Modes that pick an item.
     int dangsuadodocongcong = 0;
     int dangsuahogacongdoc = 0, dangxoahogacongdoc = 0;
     int dangsuaranhbenphai = 0, dangxoaranhbenphai = 0;

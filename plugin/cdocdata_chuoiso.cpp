@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "cdocdata.h"
+#include "chuoi/angletext.h"
+#include "tracdoc/duongcong.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -50,23 +52,7 @@ lv::Str CDocData::doiradiansangdophutgiay(double x) const {
 }
 
 float CDocData::doidophutgiaysangradian(lv::Str goc) const {
-    const double heso = 3.14159265358979 / 180;
-    lv::Str s = goc;
-    s.makeLowerAscii();
-    const int vitri = s.find(u'd');
-    if (vitri <= 0) return static_cast<float>(giatri(s) * heso);
-    if (s.length() <= 2) return 0.0f;
-    const lv::Str dophan = s.left(vitri);
-    const lv::Str conlai = s.mid(vitri + 1);
-    const int nhay = conlai.find(u'\'');
-    const lv::Str phut = nhay < 0 ? lv::Str() : conlai.left(nhay);
-    const lv::Str giay = nhay < 0 ? conlai : conlai.mid(nhay + 1);
-    double tong;
-    if (dophan.find(u'-') < 0)
-        tong = giatri(dophan) + giatri(phut) / 60 + giatri(giay) / 60 / 60;
-    else
-        tong = giatri(dophan) - giatri(phut) / 60 - giatri(giay) / 60 / 60;
-    return static_cast<float>(tong * heso);
+    return lv::angletext::toRadians(goc, lv::tracdoc::kPiTracDoc);
 }
 
 double CDocData::doisothapphandauphay(lv::Str so) const {

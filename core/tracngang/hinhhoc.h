@@ -4,6 +4,7 @@
 // Every comparison is exact except the strip-area helper of the plug-in,
 // which counts a strip as wholly cut or wholly fill when the other line lies
 // at most 0.001 above at both ends.
+#include <algorithm>
 #include <cmath>
 
 namespace lv::tracngang {
@@ -119,6 +120,20 @@ struct HinhHoc {
         return gioihan > goc ? 1 : 0;
     }
 
+    // Where lines A and B, on opposite sides of each other at the ends of the
+    // strip x1..x2, cross. Where the two lines meet at an end of the strip
+    // (a side-slope toe), a rounded height there can fall on the other side
+    // and put the computed crossing just outside the strip; the crossing is
+    // then interpolated from the height differences and kept in the strip,
+    // so that the strip is still measured whole.
+    static R giaoTrongDai(R x1, R x2, R yA1, R yA2, R yB1, R yB2) {
+        R xc = 0, yc = 0;
+        if (chogiaodiemgiua(x1, yA1, x2, yA2, x1, yB1, x2, yB2, xc, yc)) return xc;
+        const R d1 = std::abs(yB1 - yA1), d2 = std::abs(yA2 - yB2);
+        xc = x1 + (x2 - x1) * (d1 / (d1 + d2));
+        return std::clamp(xc, x1, x2);
+    }
+
     // Areas of the strip x1..x2 between line A and line B: s1 where B lies
     // above A (cut), s2 where A lies above B (fill).
     static int tinhkhoiluong(R x1, R x2, R yA1, R yA2, R yB1, R yB2, R& s1, R& s2) {
@@ -138,15 +153,14 @@ struct HinhHoc {
             co = 1;
         }
         if (co) return 1;
-        R xc = 0, yc = 0;
         if (yB1 > yA1 && yB2 < yA2) {
-            if (!chogiaodiemgiua(x1, yA1, x2, yA2, x1, yB1, x2, yB2, xc, yc)) return 0;
+            const R xc = giaoTrongDai(x1, x2, yA1, yA2, yB1, yB2);
             s1 = (yB1 - yA1) * (xc - x1) / 2;
             s2 = (yA2 - yB2) * (x2 - xc) / 2;
             return 1;
         }
         if (yB1 < yA1 && yB2 > yA2) {
-            if (!chogiaodiemgiua(x1, yA1, x2, yA2, x1, yB1, x2, yB2, xc, yc)) return 0;
+            const R xc = giaoTrongDai(x1, x2, yA1, yA2, yB1, yB2);
             s2 = (yA1 - yB1) * (xc - x1) / 2;
             s1 = (yB2 - yA2) * (x2 - xc) / 2;
             return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Cut and fill areas by vertical strips between the merged breakpoints of
 // the lines involved, then the per-layer areas and the totals.
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -211,13 +212,18 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
                    dt[10] = dt[10] + s2;
                });
     }
-    // 5. Between the shoulder edge and the outermost structure edge.
+    // 5. Between the shoulder edge and the outermost structure edge. Without
+    // marks the outermost positions stay at the surveyed centre, which may lie
+    // beyond a shoulder edge; they are held between the shoulder edges so that
+    // this zone never reaches into the side-slope zones.
     {
+        auto giuaVai = [&](R x) { return std::min(std::max(x, kq.xvaitrai), kq.xvaiphai); };
+        const R ngoaiTrai = giuaVai(kq.xngoaicungtrai), ngoaiPhai = giuaVai(kq.xngoaicungphai);
         const int I = dd.tron({N(nen), N(tk)}, {kq.xvaitrai, kq.xvaiphai, kq.gctrai_ngoai, kq.gcphai_ngoai,
                                                 kq.gctrai_trong, kq.gcphai_trong, kq.xngoaicungtrai, kq.xngoaicungphai});
         dd.don(I, tk, nen,
                [&](R x1, R x2) {
-                   return tr(kq.xvaitrai, x1, x2, kq.xngoaicungtrai) || tr(kq.xngoaicungphai, x1, x2, kq.xvaiphai);
+                   return tr(kq.xvaitrai, x1, x2, ngoaiTrai) || tr(ngoaiPhai, x1, x2, kq.xvaiphai);
                },
                [&](R s1, R s2) {
                    dt[4] = dt[4] + s1;

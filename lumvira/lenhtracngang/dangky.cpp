@@ -3,6 +3,7 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "menu_tracngang.h"
+#include "ui/application.h"
 
 using lv::Str;
 using namespace lv::ui;
@@ -40,31 +41,58 @@ void ClumviraView::ganlenhtracngang() {
 
 // Each dispatcher calls the command of every sheet whose flag is set, the
 // cross-section sheet first; a key with no command on a sheet does nothing there.
+// Commands of the other sheets go through the routing, so a command that is
+// not there does nothing.
+namespace {
+void chay(int id) {
+    if (Application* app = Application::current()) app->dispatch(id);
+}
+} // namespace
+
 void ClumviraView::OnPhimF3() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangTaomatcatmoi();
+    if (d->chedotracdoc != 0) chay(32934);
     if (d->chedobinhdo != 0) d->OnBinhdoTaomatcatmoi();
 }
 
 void ClumviraView::OnPhimF4() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracngang != 0) d->OnTracngangSuamatcathienhanh();
+    ClumviraDoc* d = GetDocument();
+    if (!d) return;
+    if (d->chedotracngang != 0) d->OnTracngangSuamatcathienhanh();
+    if (d->chedotracdoc != 0) chay(32936);
+    if (d->chedobinhdo != 0) chay(33086);
 }
 
 void ClumviraView::OnPhimDelete() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracngang != 0) d->OnTracngangXoamatcathienhanh();
+    ClumviraDoc* d = GetDocument();
+    if (!d) return;
+    if (d->chedotracngang != 0) d->OnTracngangXoamatcathienhanh();
+    if (d->chedotracdoc != 0) chay(32940);
+    if (d->chedobinhdo != 0) chay(33088);
 }
 
 void ClumviraView::OnPhimF7() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracngang != 0) d->OnTracngangThietkecongngangduong();
+    ClumviraDoc* d = GetDocument();
+    if (!d) return;
+    if (d->chedotracngang != 0) d->OnTracngangThietkecongngangduong();
+    if (d->chedotracdoc != 0) chay(32946);
 }
 
 void ClumviraView::OnPhimF8() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracngang != 0) d->OnTracngangNhapthongso();
+    ClumviraDoc* d = GetDocument();
+    if (!d) return;
+    if (d->chedotracngang != 0) d->OnTracngangNhapthongso();
+    if (d->chedotracdoc != 0) chay(32912);
+    if (d->chedobinhdo != 0) chay(33068);
 }
 
 void ClumviraView::OnPhimCtrlG() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracngang != 0) d->OnTracngangTimmatcat();
+    ClumviraDoc* d = GetDocument();
+    if (!d) return;
+    if (d->chedotracngang != 0) d->OnTracngangTimmatcat();
+    if (d->chedobinhdo != 0) chay(33176);
 }
 
 namespace lumvira::lenhtracngang {
@@ -99,6 +127,10 @@ void themPhimTracNgang(AcceleratorTable& t) {
         {"F3", 33189},     {"F4", 33190},     {"Delete", 33191},           {"F7", 33193},
         {"F8", 33180},     {"Ctrl+G", 33199}, {"Ctrl+H", 32783},           {"Ctrl+K", 32788},
         {"Ctrl+Delete", 32851}, {"Ctrl+Shift+Delete", 33049}, {"Alt+T", 32841}, {"Alt+P", 32843},
+        // Dispatchers of the profile and the plan keys, and keys of their own.
+        {"F6", 33192},     {"F10", 33194},    {"F11", 33187},              {"Ctrl+F", 33183},
+        {"F9", 33181},     {"F12", 33084},    {"Ctrl+M", 33175},
+        {"Ctrl+Q", 33217}, {"Ctrl+W", 33218}, {"Ctrl+E", 33222},           {"Ctrl+R", 33225},
     };
     for (const auto& k : keys) t.add(Str(k.key), k.command);
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "angletext.h"
+#include "chuoi/angletext.h"
 #include "f3f4dlg.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -17,8 +17,7 @@ float so(const Str& t) { return static_cast<float>(t.toDouble()); }
 
 } // namespace
 
-float doRadianTd(const Str& goc) { return kertavo::angletext::toRadians(goc, kPiTracDoc); }
-float doRadianBd(const Str& goc) { return kertavo::angletext::toRadians(goc, kPiBinhDo); }
+float doRadianBd(const Str& goc) { return lv::angletext::toRadians(goc, kPiBinhDo); }
 
 Str doiRadianRaDo(float rad) {
     float a = std::fabs(static_cast<float>(static_cast<double>(rad) * 180.0 / kPiBinhDo));
@@ -28,59 +27,6 @@ Str doiRadianRaDo(float rad) {
     const int minutes = static_cast<int>((s / 60) % 60);
     const int seconds = static_cast<int>(s % 60);
     return lv::format(rad < 0.0f ? "-%dd%d'%d\"" : "%dd%d'%d\"", degrees, minutes, seconds);
-}
-
-int choToaDoXTinhCaoDoY(float x, float x1, float y1, float x2, float y2, float& y) {
-    if (x1 == x2) {
-        y = -1111.0f;
-        return 0;
-    }
-    y = y1 + (y1 - y2) / (x1 - x2) * (x - x1);
-    return (x1 <= x && x <= x2) ? 1 : 0;
-}
-
-float tinhTiepTuyen(float i1, float i2, float R, int& loai) {
-    loai = i1 < i2 ? 1 : (i1 > i2 ? 2 : 0);
-    return R * std::fabs(i1 - i2) / 2.0f;
-}
-
-int tinhDiemGocToaDo(float i1, float i2, float R, float xs, float ys, float x, float& xo, float& yo) {
-    if (R <= 0.0f) {
-        xo = yo = 0.0f;
-        return 0;
-    }
-    const float d = x - xs;
-    xo = x;
-    if (i1 > i2)
-        yo = ys + i1 * d - d * d / (2.0f * R);
-    else if (i1 < i2)
-        yo = ys + i1 * d + d * d / (2.0f * R);
-    else
-        yo = ys + i1 * d;
-    return 1;
-}
-
-int tinhLyTrinhDcNam(float giua, float R, float L, const Str& goc, float& dau, int& loaidau, float& cuoi,
-                     int& loaicuoi) {
-    const float a = doRadianTd(goc);
-    float nua;
-    if (L > 0.0f && R > 0.0f) {
-        const float p = L * L / (6.0f * R);
-        const float f = L / (2.0f * R);
-        nua = ((std::fabs(a) - 2.0f * f) * (R - p) / std::cos(f) + 2.0f * L) / 2.0f;
-    } else {
-        nua = std::fabs(a * R / 2.0f);
-    }
-    dau = giua - nua;
-    cuoi = giua + nua;
-    if (a == 0.0f && R == 0.0f)
-        loaidau = 5;
-    else if (a > 0.0f)
-        loaidau = R > 1.0f ? 2 : 3;
-    else
-        loaidau = R > 1.0f ? 1 : 4;
-    loaicuoi = 0;
-    return R > 0.0f ? 1 : 0;
 }
 
 namespace {
@@ -105,10 +51,6 @@ void thongSoDcNam(float R, float a, float L, bool chuyentiep, float& P, float& T
 
 } // namespace
 
-void tinhThongSoDcNamTd(float R, const Str& goc, float L, float& P, float& T, float& K2) {
-    thongSoDcNam(R, doRadianTd(goc), L, L > 0.0f && R > 0.0f, P, T, K2);
-}
-
 void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, float& K2) {
     if (R <= 0.01f) {
         P = T = K2 = 0.0f;
@@ -119,36 +61,7 @@ void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, fl
 
 void tinhCacThongSoDuongCong(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong,
                              float& P, float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
-    const float A = std::fabs(doRadianBd(goc));
-    // Transitions need a radius: with none the formulas divide by zero and
-    // would store NaN chainages in the curve.
-    if (L > 0.0f && R > 0.0f) {
-        const float X0 = L - L * L * L / (40.0f * R * R);
-        const float y = L * L / (6.0f * R);
-        const float phi = L / (2.0f * R);
-        const float Ra = (R - y) / std::cos(phi);
-        P = R / std::cos(A / 2.0f) - (R - y) / std::cos(phi);
-        T = R * std::tan(A / 2.0f) + X0 - (R - y) * std::tan(phi);
-        K2 = ((A - 2.0f * phi) * Ra + 2.0f * L) / 2.0f;
-        ND = giua - K2;
-        NC = giua + K2;
-        TD = giua - (A - 2.0f * phi) * Ra / 2.0f;
-        TC = giua + (A - 2.0f * phi) * Ra / 2.0f;
-    } else {
-        P = R / std::cos(A / 2.0f) - R;
-        T = R * std::tan(A / 2.0f);
-        K2 = std::fabs(A * R) / 2.0f;
-        TD = giua - K2;
-        TC = giua + K2;
-        if (Lnoi > 3.01f) {
-            ND = TD - Lnoi / 2.0f;
-            NC = TC + Lnoi / 2.0f;
-        } else {
-            const float w = so(morong);
-            ND = TD - 10.0f * w / 2.0f;
-            NC = TC + 10.0f * w / 2.0f;
-        }
-    }
+    lv::tracdoc::tinhcacthongsoduongcong(giua, R, doRadianBd(goc), L, Lnoi, so(morong), P, T, K2, ND, TD, TC, NC);
 }
 
 int tinhGocDuongThang(float x1, float y1, float x2, float y2, float& goc) {

@@ -66,7 +66,7 @@ template <class A, class F>
 void moiCapBaoQuanh(int n, const A& xs, const A& ys, float x, F&& lam) {
     for (int k = 1; k < n; ++k) {
         float y = 0;
-        if (td::choToaDoXTinhCaoDoY(x, xs[z(k)], ys[z(k)], xs[z(k + 1)], ys[z(k + 1)], y) == 1) lam(k, y);
+        if (td::chotoadox_tinhcaodoy(x, xs[z(k)], ys[z(k)], xs[z(k + 1)], ys[z(k + 1)], y) == 1) lam(k, y);
     }
 }
 
@@ -218,12 +218,12 @@ void TracDoc::duongTiepTuyen() {
         const float R = d.bankinhdcdung[z(S)];
         if (R > 0.0f) {
             int loai = 0;
-            const float T = td::tinhTiepTuyen(doc(S - 1, S), doc(S, S + 1), R, loai);
+            const float T = td::tinhtieptuyen(doc(S - 1, S), doc(S, S + 1), R, loai);
             d.tiepcudcdung[z(S)] = T;
             const float xs = d.lytrinhtk[z(S)] - T, xe = d.lytrinhtk[z(S)] + T;
             float ys = 0, ye = 0;
-            td::choToaDoXTinhCaoDoY(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], d.lytrinhtk[z(S)], d.caodotk[z(S)], ys);
-            td::choToaDoXTinhCaoDoY(xe, d.lytrinhtk[z(S)], d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)], ye);
+            td::chotoadox_tinhcaodoy(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], d.lytrinhtk[z(S)], d.caodotk[z(S)], ys);
+            td::chotoadox_tinhcaodoy(xe, d.lytrinhtk[z(S)], d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)], ye);
             them3(xs, ys, loai);
             them3(xe, ye, 0);
         } else {
@@ -250,11 +250,11 @@ void TracDoc::diemVeTk() {
         }
         const float i1 = doc(S - 1, S), i2 = doc(S, S + 1);
         int loai = 0;
-        const float T = td::tinhTiepTuyen(i1, i2, R, loai);
+        const float T = td::tinhtieptuyen(i1, i2, R, loai);
         const float xs = xS - T, xe = xS + T;
         float ys = 0, ye = 0;
-        td::choToaDoXTinhCaoDoY(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], xS, d.caodotk[z(S)], ys);
-        td::choToaDoXTinhCaoDoY(xe, xS, d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)], ye);
+        td::chotoadox_tinhcaodoy(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], xS, d.caodotk[z(S)], ys);
+        td::chotoadox_tinhcaodoy(xe, xS, d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)], ye);
         them2(xs, ys);
         them2(xe, ye);
         for (int huong = -1; huong <= 1; huong += 2)
@@ -262,7 +262,7 @@ void TracDoc::diemVeTk() {
                 const float x = xS + static_cast<float>(huong * 5 * k);
                 if (k > 0 && !(huong < 0 ? x > xs : x < xe)) break;
                 float xo = 0, yo = 0;
-                td::tinhDiemGocToaDo(i1, i2, R, xs, ys, x, xo, yo);
+                td::tinhdiemgoctoado(i1, i2, R, xs, ys, x, xo, yo);
                 if (!them2(x, yo)) break;
             }
     }
@@ -447,7 +447,7 @@ void TracDoc::tiaDuongCong() {
     ds.sapXep();
     ds.boGanTruoc(1.1f);
     for (int h = 1; h <= d.soduongcongnam;) {
-        const float a = td::doRadianTd(d.dc_goc[z(h)]);
+        const float a = td::do_radian(d.dc_goc[z(h)]);
         if (d.dc_lytrinhphangiac[z(h)] < -200.0f || (a > -0.000005f && a < 0.000005f)) ds.xoa(h);
         else ++h;
     }
@@ -463,14 +463,14 @@ void TracDoc::bangDuongCong() {
     for (int h = 1; h <= d.soduongcongnam; ++h) {
         float dau = 0, cuoi = 0;
         int ld = 0, lc = 0;
-        td::tinhLyTrinhDcNam(d.dc_lytrinhphangiac[z(h)], d.dc_bankinh[z(h)], d.dc_lchuyentiep[z(h)], d.dc_goc[z(h)],
+        td::tinhlytrinhdcnam(d.dc_lytrinhphangiac[z(h)], d.dc_bankinh[z(h)], d.dc_lchuyentiep[z(h)], d.dc_goc[z(h)],
                              dau, ld, cuoi, lc);
         them2(ld, dau);
         them2(lc, cuoi);
     }
     if (d.sococtd > 1) them2(0, std::max(0.0f, d.lytrinhcoctd[z(d.sococtd)]));
     for (int h = 1; h <= d.soduongcongnam; ++h)
-        td::tinhThongSoDcNamTd(d.dc_bankinh[z(h)], d.dc_goc[z(h)], d.dc_lchuyentiep[z(h)], d.dc_p[z(h)],
+        td::tinhthongsodcnam(d.dc_bankinh[z(h)], d.dc_goc[z(h)], d.dc_lchuyentiep[z(h)], d.dc_p[z(h)],
                                d.dc_t[z(h)], d.dc_kt2[z(h)]);
 }
 
@@ -544,7 +544,7 @@ void TracDoc::ranhTd(bool trai) {
         const float xe = d.doanmss_x[z(e)];
         for (int i = 1; i < n; ++i) {
             float ye = 0;
-            if (td::choToaDoXTinhCaoDoY(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
+            if (td::chotoadox_tinhcaodoy(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
                 them(somss, mx, my, mz, xe, ye, static_cast<float>(noi[z(i)]));
         }
     }
@@ -555,7 +555,7 @@ void TracDoc::ranhTd(bool trai) {
         for (int i = 1; i < n; ++i) {
             float ye = 0;
             if (noi[z(i)] != 0 &&
-                td::choToaDoXTinhCaoDoY(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
+                td::chotoadox_tinhcaodoy(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
                 them(socd, cx, cy, xe, ye);
         }
     }

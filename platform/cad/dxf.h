@@ -31,7 +31,9 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
 bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values);
 
 std::string encodeDxfText(const Str& s);
+void appendDxfText(std::string& out, const Str& s);
 Str decodeDxfText(std::string_view s);
 std::string formatDxfDouble(double v);
+void appendDxfDouble(std::string& out, double v);
 
 } // namespace lv::cad

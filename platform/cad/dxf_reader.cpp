@@ -109,6 +109,7 @@ struct Record {
     std::vector<RawGroup> body;       // after the owner (or the handle), up to the extended data
     std::vector<int> bodyLines;       // the value line of each body group
     std::vector<RawGroup> xdata;
+    std::vector<std::uint64_t> reactors;   // file handles of the persistent reactors
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
@@ -139,6 +140,7 @@ public:
         }
         buildObjects();
         resolveHatchSources();
+        resolveReactors();
         finishHeader();
         return std::move(db_);
     }
@@ -208,9 +210,11 @@ private:
                 continue;
             }
             if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
+                const bool reactors = g.value == "{ACAD_REACTORS";
                 while (true) {
                     const Group& in = next();
                     if (in.code == 102) break;
+                    if (reactors && in.code == 330) r.reactors.push_back(toHandle(in.value));
                 }
                 continue;
             }
@@ -412,6 +416,7 @@ private:
         ObjectId id = db_->addObject(std::move(e), {}, r.handle);
         mapHandle(r.handle, id);
         db_->appendToModelSpaceOrder(id);
+        if (!r.reactors.empty()) pendingReactors_.push_back({id, r.reactors});
     }
 
     void common(Entity& e, const Record& r) {
@@ -569,7 +574,46 @@ private:
             sources.push_back(std::move(src));
         }
         pendingHatches_.push_back({e.get(), std::move(sources)});
+        if (!e->isSolid() && !findHatchPattern(e->patternName)) e->patternLines = patternLinesOf(r, i);
         return e;
+    }
+
+    // The pattern lines after the loops (group 78 and its families), for a
+    // pattern the host has no definition of.
+    static std::vector<HatchPatternLine> patternLinesOf(const Record& r, std::size_t i) {
+        const auto& b = r.body;
+        std::vector<HatchPatternLine> lines;
+        while (i < b.size() && b[i].code != 78) ++i;
+        if (i == b.size()) return lines;
+        const long long count = r.integer(i++);
+        for (long long n = 0; n < count && i < b.size() && b[i].code == 53; ++n) {
+            HatchPatternLine l;
+            auto take = [&](int code, double& v) {
+                if (i < b.size() && b[i].code == code) v = r.real(i++);
+            };
+            take(53, l.angle);
+            take(43, l.base.x);
+            take(44, l.base.y);
+            take(45, l.offset.x);
+            take(46, l.offset.y);
+            if (i < b.size() && b[i].code == 79) {
+                const long long dashes = r.integer(i++);
+                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k) l.dashes.push_back(r.real(i++));
+            }
+            lines.push_back(std::move(l));
+        }
+        return lines;
+    }
+
+    // Reactors naming objects the file does not hold are dropped.
+    void resolveReactors() {
+        for (auto& [id, handles] : pendingReactors_) {
+            DbObject* obj = db_->peek(id);
+            if (!obj) continue;
+            for (std::uint64_t h : handles)
+                if (ObjectId r = mapped(h); r && std::find(obj->reactors_.begin(), obj->reactors_.end(), r) == obj->reactors_.end())
+                    obj->reactors_.push_back(r);
+        }
     }
 
     void resolveHatchSources() {
@@ -748,6 +792,7 @@ private:
     Record polylineHead_;
     std::vector<Record> vertices_;
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
+    std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> pendingReactors_;
 };
 
 bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {

@@ -8,7 +8,11 @@ namespace lv::cad {
 
 std::string encodeDxfText(const Str& s) {
     std::string out;
-    out.reserve(static_cast<std::size_t>(s.length()));
+    appendDxfText(out, s);
+    return out;
+}
+
+void appendDxfText(std::string& out, const Str& s) {
     const auto& u = s.units();
     for (std::size_t i = 0; i < u.size(); ++i) {
         char16_t c = u[i];
@@ -28,7 +32,6 @@ std::string encodeDxfText(const Str& s) {
             out += static_cast<char>(c);
         }
     }
-    return out;
 }
 
 namespace {
@@ -79,13 +82,22 @@ Str decodeDxfText(std::string_view s) {
 }
 
 std::string formatDxfDouble(double v) {
+    std::string s;
+    appendDxfDouble(s, v);
+    return s;
+}
+
+void appendDxfDouble(std::string& out, double v) {
     if (!std::isfinite(v)) v = 0;   // no file reader takes nan or inf
-    if (v == 0) return "0.0";
+    if (v == 0) {
+        out += "0.0";
+        return;
+    }
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, r.ptr);
-    if (s.find_first_of(".e") == std::string::npos) s += ".0";
-    return s;
+    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += s;
+    if (s.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
 } // namespace lv::cad

@@ -1,8 +1,10 @@
 // Writes a drawing as ASCII DXF (AC1018). Records the host does not model
 // (viewport, line types, view, UCS, dimension style, block records) are written
 // with fixed handles below the first handle a drawing gives out.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -34,18 +36,56 @@ std::string hex(std::uint64_t h) {
 class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}
-    void raw(int code, const std::string& value) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%3d\n", code);
-        s_ += buf;
+    void raw(int code, std::string_view value) {
+        if (value.size() <= 200) {
+            char buf[220];
+            std::size_t n = putCode(buf, code);
+            std::memcpy(buf + n, value.data(), value.size());
+            n += value.size();
+            buf[n++] = '\n';
+            s_.append(buf, n);
+            return;
+        }
+        codeLine(code);
         s_ += value;
         s_ += '\n';
     }
-    void str(int code, const Str& v) { raw(code, encodeDxfText(v)); }
+    void str(int code, const Str& v) {
+        codeLine(code);
+        appendDxfText(s_, v);
+        s_ += '\n';
+    }
     void str(int code, const char* v) { raw(code, v); }
-    void num(int code, double v) { raw(code, formatDxfDouble(v)); }
-    void integer(int code, long long v) { raw(code, std::to_string(v)); }
-    void handle(int code, std::uint64_t h) { raw(code, hex(h)); }
+    void num(int code, double v) {
+        if (!std::isfinite(v) || v == 0) {
+            raw(code, "0.0");   // no file reader takes nan or inf
+            return;
+        }
+        char buf[96];
+        std::size_t n = putCode(buf, code);
+        auto r = std::to_chars(buf + n, buf + sizeof buf - 3, v);
+        const std::string_view digits(buf + n, static_cast<std::size_t>(r.ptr - (buf + n)));
+        n += digits.size();
+        if (digits.find_first_of(".e") == std::string_view::npos) {
+            buf[n++] = '.';
+            buf[n++] = '0';
+        }
+        buf[n++] = '\n';
+        s_.append(buf, n);
+    }
+    void integer(int code, long long v) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        raw(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    }
+    void handle(int code, std::uint64_t h) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
+        for (char* c = buf; c != r.ptr; ++c)
+            if (*c >= 'a') *c = static_cast<char>(*c - 'a' + 'A');
+        raw(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    }
+    void reserve(std::size_t n) { s_.reserve(n); }
     void point(int code, const Point3d& p) {
         num(code, p.x);
         num(code + 10, p.y);
@@ -56,6 +96,23 @@ public:
         num(code + 10, p.y);
     }
     std::uint64_t fresh() { return next_++; }
+    // The group code right-aligned in three places, as "%3d" would write it,
+    // and its line end; answers the length written (at most 13).
+    static std::size_t putCode(char* buf, int code) {
+        char digits[12];
+        auto r = std::to_chars(digits, digits + sizeof digits, code);
+        const auto len = static_cast<std::size_t>(r.ptr - digits);
+        std::size_t n = 0;
+        for (; n + len < 3; ++n) buf[n] = ' ';
+        std::memcpy(buf + n, digits, len);
+        n += len;
+        buf[n++] = '\n';
+        return n;
+    }
+    void codeLine(int code) {
+        char buf[16];
+        s_.append(buf, putCode(buf, code));
+    }
     std::uint64_t seed() const { return next_; }
     std::string& text() { return s_; }
 
@@ -388,11 +445,24 @@ private:
     void entityHead(const Entity& e, const char* type, std::uint64_t handle, std::uint64_t owner) {
         out_.str(0, type);
         out_.handle(5, handle);
+        reactors(e);
         out_.handle(330, owner);
         out_.str(100, "AcDbEntity");
         out_.str(8, e.layer());
-        if (!sameName(e.linetype(), Str(u"ByLayer"))) out_.str(6, e.linetype());
+        static const Str byLayer(u"ByLayer");
+        if (!sameName(e.linetype(), byLayer)) out_.str(6, e.linetype());
         if (e.colorIndex() != kColorByLayer) out_.integer(62, e.colorIndex());
+    }
+
+    // Reactors that are still in the drawing; an erased one is not written.
+    void reactors(const DbObject& obj) {
+        std::vector<ObjectId> live;
+        for (ObjectId r : obj.persistentReactors())
+            if (const DbObject* ro = db_.peek(r); ro && !ro->isErased()) live.push_back(r);
+        if (live.empty()) return;
+        out_.str(102, "{ACAD_REACTORS");
+        for (ObjectId r : live) out_.handle(330, r.handle);
+        out_.str(102, "}");
     }
 
     void xdata(const DbObject& obj) {
@@ -616,13 +686,26 @@ private:
             o.num(52, degrees(ht.patternAngle));
             o.num(41, ht.patternScale);
             o.integer(77, 0);
-            o.integer(78, 0);
+            const HatchPatternDef* def = findHatchPattern(ht.patternName);
+            const std::vector<HatchPatternLine> lines =
+                def ? placedPatternLines(*def, ht.patternScale, ht.patternAngle) : ht.patternLines;
+            o.integer(78, static_cast<int>(lines.size()));
+            for (const HatchPatternLine& l : lines) {
+                o.num(53, l.angle);
+                o.num(43, l.base.x);
+                o.num(44, l.base.y);
+                o.num(45, l.offset.x);
+                o.num(46, l.offset.y);
+                o.integer(79, static_cast<int>(l.dashes.size()));
+                for (double d : l.dashes) o.num(49, d);
+            }
         }
         o.integer(98, 0);
         xdata(ht);
     }
 
     void entities() {
+        out_.reserve(out_.text().size() + db_.modelSpace().size() * 640);
         out_.str(0, "SECTION");
         out_.str(2, "ENTITIES");
         for (ObjectId id : db_.modelSpace()) {

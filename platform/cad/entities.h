@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "cad/hatch_patterns.h"
 #include "cad/object.h"
 #include "cad/proxy.h"
 
@@ -189,6 +190,10 @@ public:
     HatchPatternType patternType = HatchPatternType::Predefined;
     double patternScale = 1;
     double patternAngle = 0;     // radians
+    // Lines of a pattern the host has no definition of, as read from a file
+    // (already scaled and turned); a standard pattern's lines come from its
+    // definition with the scale and angle above.
+    std::vector<HatchPatternLine> patternLines;
     bool associative = false;
     double elevation = 0;
     Point3d normal{0, 0, 1};

@@ -1,5 +1,7 @@
 #include "cad/object.h"
 
+#include <algorithm>
+
 #include "cad/classes.h"
 #include "cad/database.h"
 #include "cad/errors.h"
@@ -81,6 +83,16 @@ Status DbObject::erase(bool erasing) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     erased_ = erasing;
     return Status::Ok;
+}
+
+void DbObject::addPersistentReactor(ObjectId reactor) {
+    assertWriteEnabled();
+    if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end()) reactors_.push_back(reactor);
+}
+
+void DbObject::removePersistentReactor(ObjectId reactor) {
+    assertWriteEnabled();
+    std::erase(reactors_, reactor);
 }
 
 ValueList DbObject::xData(const Str& appName) const {

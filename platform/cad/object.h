@@ -60,6 +60,12 @@ public:
     // Every application's data in the order they were first set.
     const std::vector<std::pair<Str, ValueList>>& allXData() const { return xdata_; }
 
+    // Persistent reactors: the objects to be told when this one changes (an
+    // associative hatch on its boundary objects). Kept in the drawing file.
+    void addPersistentReactor(ObjectId reactor);
+    void removePersistentReactor(ObjectId reactor);
+    const std::vector<ObjectId>& persistentReactors() const { return reactors_; }
+
     // The object's own fields through a typed filer. The base writes and reads
     // nothing and answers the filer's status.
     virtual Status writeFields(Filer& filer) const;
@@ -76,6 +82,7 @@ private:
     bool writer_ = false;
     bool erased_ = false;
     std::vector<std::pair<Str, ValueList>> xdata_;
+    std::vector<ObjectId> reactors_;
 };
 
 // Case-insensitive comparison of names (layers, keys, commands): ASCII letters only.

@@ -104,4 +104,25 @@ void Frame::invalidateView() {
     if (window_) window_->viewInvalidated();
 }
 
+void Frame::setCommandString(int id, const Str& text) { strings_[id] = text; }
+
+Str Frame::commandPrompt(int id) const {
+    if (const auto it = strings_.find(id); it != strings_.end()) {
+        const int nl = it->second.find(u'\n');
+        return nl < 0 ? it->second : it->second.left(nl);
+    }
+    const MenuItem* item = menu_.findById(id);
+    return item ? menuLabel(item->text) : Str();
+}
+
+Str Frame::commandTip(int id) const {
+    if (const auto it = strings_.find(id); it != strings_.end()) {
+        const int nl = it->second.find(u'\n');
+        if (nl >= 0) return it->second.mid(nl + 1);
+    }
+    return commandPrompt(id);
+}
+
+void Frame::highlightCommand(int id) { setMessageText(id == 0 ? Str() : commandPrompt(id)); }
+
 } // namespace lv::ui

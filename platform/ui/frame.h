@@ -3,8 +3,10 @@
 // title. The frame is a model; a backend window (Qt) shows it and is told of
 // every change. Without a window (tests, script runs) the model alone is kept.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "gdi/dc.h"
 #include "ui/bars.h"
 #include "ui/command.h"
 #include "ui/keys.h"
@@ -22,6 +24,11 @@ public:
     virtual void viewInvalidated() = 0;
     virtual void showFrame(bool maximized) = 0;
     virtual void closeFrame() = 0;
+    // A context on the view's client area (its shown picture), nullptr when
+    // the window has none.
+    virtual std::unique_ptr<gdi::DC> viewClientDC() { return nullptr; }
+    virtual void viewCaptureChanged(bool captured) { (void)captured; }
+    virtual void viewCursorChanged(int cursor) { (void)cursor; }
 };
 
 class Frame : public CommandTarget {
@@ -57,6 +64,15 @@ public:
 
     AcceleratorTable& accelerators() { return accelerators_; }
 
+    // The string of a command: its status-bar prompt, then after "\n" its
+    // tooltip. A command without a string uses its menu label for both.
+    void setCommandString(int id, const Str& text);
+    Str commandPrompt(int id) const;
+    Str commandTip(int id) const;
+    // The pointer is on the menu item or button of a command: its prompt goes
+    // to the message pane; 0 puts the idle text back.
+    void highlightCommand(int id);
+
     const Str& title() const { return title_; }
     void setTitle(const Str& title);
 
@@ -76,6 +92,7 @@ private:
     std::unique_ptr<DialogBar> dialogBar_;
     StatusBar status_;
     AcceleratorTable accelerators_;
+    std::unordered_map<int, Str> strings_;
     Str title_;
     Str message_;
     bool shown_ = false;

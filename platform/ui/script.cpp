@@ -41,6 +41,37 @@ int answerCode(const Str& word) {
     throw ScriptFailure{Str("unknown answer ") + echoText(word) + " (ok, cancel, yes or no)"};
 }
 
+MouseButton buttonOf(const Str& word) {
+    Str w = word;
+    w.makeLowerAscii();
+    if (w == Str("left")) return MouseButton::Left;
+    if (w == Str("right")) return MouseButton::Right;
+    if (w == Str("middle")) return MouseButton::Middle;
+    throw ScriptFailure{Str("unknown button ") + echoText(word) + " (left, right or middle)"};
+}
+
+int buttonFlag(MouseButton b) {
+    switch (b) {
+    case MouseButton::Left: return MkLButton;
+    case MouseButton::Right: return MkRButton;
+    case MouseButton::Middle: return MkMButton;
+    }
+    return 0;
+}
+
+// Trailing words "shift" and "ctrl": the keys held.
+int keyFlags(Str& rest) {
+    int flags = 0;
+    while (!rest.isEmpty()) {
+        Str w = takeWord(rest);
+        w.makeLowerAscii();
+        if (w == Str("shift")) flags |= MkShift;
+        else if (w == Str("ctrl")) flags |= MkControl;
+        else throw ScriptFailure{Str("unknown key ") + echoText(w) + " (shift or ctrl)"};
+    }
+    return flags;
+}
+
 } // namespace
 
 Str unescapeScriptText(const Str& text) {
@@ -200,12 +231,75 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         if (!chord) fail(number, "unknown key " + echoText(rest));
         out_ << "key " << keyChordText(*chord).toUtf8() << "\n" << std::flush;
         if (!app_.keyDown(*chord)) fail(number, "nothing takes the key " + echoText(rest));
+    } else if (word == Str("mouse")) {
+        runMouse(rest);
+    } else if (word == Str("highlight")) {
+        const int id = takeNumber(rest, "a command id");
+        if (!app_.frame()) fail(number, Str("no frame"));
+        app_.frame()->highlightCommand(id);
+        out_ << "highlight " << id << " \"" << app_.frame()->messageText().toUtf8() << "\"\n" << std::flush;
     } else if (word == Str("open")) {
         const Str path = unescapeScriptText(rest);
         out_ << "open " << path.toUtf8() << "\n" << std::flush;
         if (!app_.openDocumentFile(path)) fail(number, "cannot open " + echoText(path));
     } else {
         fail(number, "unknown line " + echoText(raw));
+    }
+}
+
+void ScriptRunner::runMouse(Str& rest) {
+    View* view = app_.view();
+    if (!view) throw ScriptFailure{Str("no view takes the mouse")};
+    const Str action0 = takeWord(rest);
+    Str action = action0;
+    action.makeLowerAscii();
+    auto point = [&rest, view]() {
+        const int x = takeNumber(rest, "a sheet x");
+        const int y = takeNumber(rest, "a sheet y");
+        return view->sheetToClient(gdi::Point{x, y});
+    };
+    const Str shown = action + " " + rest;
+    out_ << "mouse " << shown.toUtf8() << "\n" << std::flush;
+    if (action == Str("move")) {
+        const gdi::Point p = point();
+        view->onMouseMove(keyFlags(rest), p);
+    } else if (action == Str("down") || action == Str("up") || action == Str("click") || action == Str("dblclick")) {
+        const MouseButton b = buttonOf(takeWord(rest));
+        const gdi::Point p = point();
+        const int keys = keyFlags(rest);
+        if (action == Str("down")) view->onButtonDown(b, keys | buttonFlag(b), p);
+        else if (action == Str("up")) view->onButtonUp(b, keys, p);
+        else if (action == Str("click")) {
+            view->onButtonDown(b, keys | buttonFlag(b), p);
+            view->onButtonUp(b, keys, p);
+        } else {
+            view->onButtonDown(b, keys | buttonFlag(b), p);
+            view->onButtonUp(b, keys, p);
+            view->onButtonDblClk(b, keys | buttonFlag(b), p);
+            view->onButtonUp(b, keys, p);
+        }
+    } else if (action == Str("drag")) {
+        // drag <button> x1 y1 x2 y2 [steps]: press, moves in equal steps, release.
+        const MouseButton b = buttonOf(takeWord(rest));
+        const int x1 = takeNumber(rest, "a sheet x");
+        const int y1 = takeNumber(rest, "a sheet y");
+        const int x2 = takeNumber(rest, "a sheet x");
+        const int y2 = takeNumber(rest, "a sheet y");
+        const int steps = rest.isEmpty() ? 1 : takeNumber(rest, "a number of steps");
+        if (steps < 1) throw ScriptFailure{Str("a drag needs at least one step")};
+        const int held = buttonFlag(b);
+        view->onButtonDown(b, held, view->sheetToClient({x1, y1}));
+        for (int i = 1; i <= steps; ++i) {
+            const gdi::Point s{x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps};
+            view->onMouseMove(held, view->sheetToClient(s));
+        }
+        view->onButtonUp(b, 0, view->sheetToClient({x2, y2}));
+    } else if (action == Str("wheel")) {
+        const int delta = takeNumber(rest, "a wheel delta");
+        const gdi::Point p = point();
+        view->onMouseWheel(keyFlags(rest), delta, p);
+    } else {
+        throw ScriptFailure{Str("unknown mouse action ") + echoText(action0) + " (move, down, up, click, dblclick, drag, wheel)"};
     }
 }
 

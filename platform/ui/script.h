@@ -25,6 +25,7 @@ public:
 
 private:
     void runLine(const Str& line, int number);
+    void runMouse(Str& rest);
     void fail(int number, const Str& what);
 
     Application& app_;

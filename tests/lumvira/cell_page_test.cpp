@@ -153,6 +153,28 @@ TEST_F(Page, PagingKeysMoveTheCurrentSectionByAPage) {
     }
 }
 
+TEST_F(Page, PageBeforeTheFirstShowsTheTitlePanel) {
+    sections(5, 2, 2, 1);
+    press("PageUp");
+    paint();
+    ASSERT_EQ(view().trangtn, 0);
+    const auto& ops = dc_->ops();
+    const auto chu = [&](const Str& t) {
+        return std::find_if(ops.begin(), ops.end(), [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == t; });
+    };
+    const auto ten = chu(Str("LUMVIRA"));
+    ASSERT_NE(ten, ops.end());
+    EXPECT_NE(chu(Str("Trắc ngang")), ops.end());
+    // Framed in the middle of the window, and no section cell on the page.
+    const auto khung = std::find_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Kind::Rectangle; });
+    ASSERT_NE(khung, ops.end());
+    const lv::gdi::Rect c = dc_->clientRect(), r = khung->bounds(), t = ten->bounds();
+    EXPECT_NEAR((r.left + r.right) / 2, (c.left + c.right) / 2, 2);
+    EXPECT_NEAR((r.top + r.bottom) / 2, (c.top + c.bottom) / 2, 2);
+    EXPECT_TRUE(t.left > r.left && t.right < r.right && t.top > r.top && t.bottom < r.bottom);
+    EXPECT_EQ(chu(Str("C1")), ops.end());
+}
+
 TEST_F(Page, AFullLastPageIsTheLastPage) {
     sections(4, 2, 2, 2);
     paint();

@@ -78,7 +78,7 @@ TEST(CurveHelpers, BandChainagesAndKinds) {
     for (const Case& k : cases) {
         float dau = 0, cuoi = 0;
         int ld = -1, lc = -1;
-        const int kq = td::tinhLyTrinhDcNam(500, k.R, 0, Str(k.goc), dau, ld, cuoi, lc);
+        const int kq = td::tinhlytrinhdcnam(500, k.R, 0, Str(k.goc), dau, ld, cuoi, lc);
         EXPECT_EQ(ld, k.loai) << k.goc << " " << k.R;
         EXPECT_EQ(lc, 0);
         EXPECT_EQ(kq, k.R > 0 ? 1 : 0);
@@ -107,7 +107,7 @@ TEST(CurveHelpers, ElementsOfCircularAndTransitionCurves) {
     // A zero radius with a transition stays finite.
     td::tinhCacThongSoDuongCong(100, 0, Str("20d"), 30, 0, Str("0"), P, T, K, ND, TD, TC, NC);
     EXPECT_TRUE(std::isfinite(ND) && std::isfinite(NC) && std::isfinite(P));
-    td::tinhThongSoDcNamTd(0, Str("20d"), 30, P, T, K);
+    td::tinhthongsodcnam(0, Str("20d"), 30, P, T, K);
     EXPECT_TRUE(std::isfinite(P) && std::isfinite(T) && std::isfinite(K));
 }
 

@@ -10,10 +10,13 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,23 +74,8 @@ KeyChord keyChordOf(int k, Qt::KeyboardModifiers m) {
 
 namespace {
 
-// Short text of a toolbar button: the initials of its menu label.
-QString buttonText(Frame& frame, int id) {
-    const MenuItem* item = frame.menu().findById(id);
-    if (!item) return QString::number(id);
-    const QString label = toQt(menuLabel(item->text));
-    QString initials;
-    for (const QString& word : label.split(u' ', Qt::SkipEmptyParts)) {
-        if (word[0].isLetterOrNumber()) initials += word[0];
-        if (initials.size() == 3) break;
-    }
-    return initials.isEmpty() ? label.left(3) : initials;
-}
-
-QString buttonTip(Frame& frame, int id) {
-    const MenuItem* item = frame.menu().findById(id);
-    return item ? toQt(menuLabel(item->text)) : QString::number(id);
-}
+// The tooltip of a button: the command's string after its line break.
+QString buttonTip(Frame& frame, int id) { return toQt(frame.commandTip(id)); }
 
 // The image beside a menu item: a tile coloured from its resource number with
 // the item's initial, the same whether the item is checked or not.
@@ -115,33 +103,133 @@ QIcon itemIcon(int bitmap, const QString& label) {
     return QIcon(pm);
 }
 
+int mouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers m) {
+    int f = 0;
+    if (buttons & Qt::LeftButton) f |= MkLButton;
+    if (buttons & Qt::RightButton) f |= MkRButton;
+    if (buttons & Qt::MiddleButton) f |= MkMButton;
+    if (m & Qt::ShiftModifier) f |= MkShift;
+    if (m & Qt::ControlModifier) f |= MkControl;
+    return f;
+}
+
+bool mouseButton(Qt::MouseButton b, MouseButton& out) {
+    switch (b) {
+    case Qt::LeftButton: out = MouseButton::Left; return true;
+    case Qt::RightButton: out = MouseButton::Right; return true;
+    case Qt::MiddleButton: out = MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+Qt::CursorShape cursorShape(Cursor c) {
+    switch (c) {
+    case Cursor::Cross: return Qt::CrossCursor;
+    case Cursor::SizeAll: return Qt::SizeAllCursor;
+    case Cursor::Hand: return Qt::PointingHandCursor;
+    case Cursor::IBeam: return Qt::IBeamCursor;
+    case Cursor::Wait: return Qt::WaitCursor;
+    case Cursor::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+// The sheet on screen: painted into a backing image when invalidated and
+// shown from it otherwise, so that marks drawn between paints (rubber bands,
+// drag squares) stay until the next paint.
 class ViewWidget : public QWidget {
 public:
     ViewWidget(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+    void invalidate() {
+        dirty_ = true;
+        update();
+    }
+
+    // A context on the shown picture; the widget shows the change when it ends.
+    std::unique_ptr<gdi::DC> clientDC() {
+        if (dirty_ || image_.size() != size()) render();
+        class WidgetDC : public gdi::PainterDC {
+        public:
+            WidgetDC(QImage& image, QWidget* w) : PainterDC(image), w_(w) {}
+            ~WidgetDC() override { w_->update(); }
+
+        private:
+            QWidget* w_;
+        };
+        return std::make_unique<WidgetDC>(image_, this);
+    }
+
+    const QImage& picture() {
+        if (dirty_ || image_.size() != size()) render();
+        return image_;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        if (View* v = app_.view()) {
-            gdi::PainterDC dc(image);
-            v->onPaint(dc);
-        }
-        QPainter(this).drawImage(0, 0, image);
+        if (dirty_ || image_.size() != size()) render();
+        QPainter(this).drawImage(0, 0, image_);
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (View* v = app_.view()) v->onMouseMove(mouseFlags(e->buttons(), e->modifiers()), point(e));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        MouseButton b;
+        if (View* v = app_.view(); v && mouseButton(e->button(), b))
+            v->onButtonDown(b, mouseFlags(e->buttons(), e->modifiers()), point(e));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        MouseButton b;
+        if (View* v = app_.view(); v && mouseButton(e->button(), b))
+            v->onButtonUp(b, mouseFlags(e->buttons(), e->modifiers()), point(e));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        MouseButton b;
+        if (View* v = app_.view(); v && mouseButton(e->button(), b))
+            v->onButtonDblClk(b, mouseFlags(e->buttons(), e->modifiers()), point(e));
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        View* v = app_.view();
+        const int delta = e->angleDelta().y();
+        if (!v || delta == 0) return;
+        const QPointF p = e->position();
+        v->onMouseWheel(mouseFlags(e->buttons(), e->modifiers()), delta,
+                        gdi::Point{static_cast<int>(p.x()), static_cast<int>(p.y())});
+        e->accept();
     }
 
 private:
+    static gdi::Point point(QMouseEvent* e) {
+        const QPointF p = e->position();
+        return gdi::Point{static_cast<int>(p.x()), static_cast<int>(p.y())};
+    }
+
+    void render() {
+        image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+        dirty_ = false;
+        if (View* v = app_.view()) {
+            gdi::PainterDC dc(image_);
+            v->onPaint(dc);
+        }
+    }
+
     Application& app_;
+    QImage image_;
+    bool dirty_ = true;
 };
 
 class MainWindow : public QMainWindow, public FrameWindow {
 public:
     explicit MainWindow(Application& app) : app_(app), frame_(*app.frame()) {
         setAcceptDrops(true);
-        setCentralWidget(new ViewWidget(app, this));
+        view_ = new ViewWidget(app, this);
+        setCentralWidget(view_);
         frame_.setWindow(this);
         menuChanged();
         barsChanged();
@@ -245,7 +333,13 @@ public:
     }
 
     void titleChanged() override { setWindowTitle(toQt(frame_.title())); }
-    void viewInvalidated() override { centralWidget()->update(); }
+    void viewInvalidated() override { view_->invalidate(); }
+    std::unique_ptr<gdi::DC> viewClientDC() override { return view_->clientDC(); }
+    void viewCaptureChanged(bool captured) override {
+        if (captured) view_->grabMouse();
+        else view_->releaseMouse();
+    }
+    void viewCursorChanged(int cursor) override { view_->setCursor(cursorShape(static_cast<Cursor>(cursor))); }
     void showFrame(bool maximized) override {
         idleUpdate();
         // Without a window manager a maximise request is ignored; start at the
@@ -269,6 +363,16 @@ protected:
         app_.onAppExit();
     }
 
+    // The prompt of the item or button under the pointer goes to the message
+    // pane; leaving it puts the idle text back.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::StatusTip) {
+            frame_.setMessageText(fromQt(static_cast<QStatusTipEvent*>(e)->tip()));
+            return true;
+        }
+        return QMainWindow::event(e);
+    }
+
     void dragEnterEvent(QDragEnterEvent* e) override {
         if (e->mimeData()->hasUrls()) e->acceptProposedAction();
     }
@@ -284,12 +388,24 @@ protected:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
+        // An accelerator wins over a menu mnemonic with the same key (Alt+X):
+        // claiming the shortcut turns it into a key press, taken below.
+        if (e->type() == QEvent::ShortcutOverride && isActiveWindow() && !QApplication::activeModalWidget() &&
+            !QApplication::activePopupWidget()) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const KeyChord chord = keyChordOf(k->key(), k->modifiers());
+            if (chord.key != Key::None && frame_.accelerators().find(chord) != 0) {
+                e->accept();
+                return true;
+            }
+        }
         if (e->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activeModalWidget() &&
             !QApplication::activePopupWidget()) {
             auto* k = static_cast<QKeyEvent*>(e);
             const KeyChord chord = keyChordOf(k->key(), k->modifiers());
             if (chord.key != Key::None && app_.keyDown(chord)) {
-                centralWidget()->update();
+                view_->invalidate();
+                idleUpdate();
                 return true;
             }
         }
@@ -299,6 +415,7 @@ protected:
 private:
     void run(int id) {
         app_.dispatch(id);
+        view_->invalidate();
         idleUpdate();
     }
 
@@ -311,10 +428,12 @@ private:
             } else if (item->isPopup()) {
                 QMenu* sub = menu->addMenu(toQt(item->text));
                 sub->setEnabled(item->enabled);
+                if (item->bitmap != 0) sub->setIcon(itemIcon(item->bitmap, toQt(menuLabel(item->text))));
                 fill(sub, *item->popup);
             } else {
                 QAction* a = menu->addAction(toQt(item->text));
                 a->setEnabled(item->enabled);
+                a->setStatusTip(toQt(frame_.commandPrompt(item->id)));
                 a->setCheckable(item->checked);
                 a->setChecked(item->checked);
                 if (item->bitmap != 0) a->setIcon(itemIcon(item->bitmap, toQt(menuLabel(item->text))));
@@ -331,14 +450,16 @@ private:
         for (const ToolBar& model : frame_.toolBars()) {
             auto* t = new QToolBar(toQt(model.title), this);
             t->setObjectName(QString("toolbar%1").arg(model.id));
-            t->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            t->setIconSize(QSize(16, 16));
             for (int id : model.buttons) {
                 if (id == 0) {
                     t->addSeparator();
                     continue;
                 }
-                QAction* a = t->addAction(buttonText(frame_, id));
+                QAction* a = t->addAction(itemIcon(id, buttonTip(frame_, id)), QString());
                 a->setToolTip(buttonTip(frame_, id));
+                a->setStatusTip(toQt(frame_.commandPrompt(id)));
                 connect(a, &QAction::triggered, this, [this, id] { run(id); });
                 buttons_.emplace_back(a, id);
             }
@@ -365,8 +486,9 @@ private:
             const QRect r(px(c.x), py(c.y), px(c.cx), py(c.cy));
             if (c.kind == ControlKind::Button) {
                 auto* b = new QToolButton(strip);
-                b->setText(buttonText(frame_, c.id));
+                b->setIcon(itemIcon(c.image != 0 ? c.image : c.id, buttonTip(frame_, c.id)));
                 b->setToolTip(buttonTip(frame_, c.id));
+                b->setStatusTip(toQt(frame_.commandPrompt(c.id)));
                 b->setGeometry(r);
                 const int id = c.id;
                 connect(b, &QToolButton::clicked, this, [this, id] { run(id); });
@@ -401,6 +523,7 @@ private:
     std::map<int, QLabel*> panes_;
     QTimer idle_;
     bool closing_ = false;
+    ViewWidget* view_ = nullptr;
 };
 
 } // namespace

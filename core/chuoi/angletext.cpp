@@ -1,8 +1,8 @@
-#include "angletext.h"
+#include "chuoi/angletext.h"
 
 #include "text/number.h"
 
-namespace kertavo::angletext {
+namespace lv::angletext {
 
 float toRadians(const lv::Str& text, double pi) {
     lv::Str t = text;
@@ -24,4 +24,4 @@ float toRadians(const lv::Str& text, double pi) {
     return static_cast<float>(deg * pi / 180.0);
 }
 
-} // namespace kertavo::angletext
+} // namespace lv::angletext

@@ -3,11 +3,11 @@
 // quote ("30d15'20\""); a text without "d" is decimal degrees.
 #include "text/str.h"
 
-namespace kertavo::angletext {
+namespace lv::angletext {
 
 // Radians of an angle text, with the given value of pi. A "-" in the degrees
 // makes the whole angle negative, also for minus zero degrees. Unreadable
 // parts read 0; a text of two units or fewer that holds "d" gives 0.
 float toRadians(const lv::Str& text, double pi);
 
-} // namespace kertavo::angletext
+} // namespace lv::angletext

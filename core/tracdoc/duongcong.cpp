@@ -3,9 +3,11 @@
 // held in single precision, as the stored profile holds them.
 #include <cmath>
 
-#include "dlgselectiontd.h"
+#include "tracdoc/duongcong.h"
 
-namespace kertavo {
+#include "chuoi/angletext.h"
+
+namespace lv::tracdoc {
 
 namespace {
 
@@ -21,7 +23,9 @@ struct Transition {
 
 } // namespace
 
-int dlgselectiontd::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
+float do_radian(const lv::Str& goc) { return lv::angletext::toRadians(goc, kPiTracDoc); }
+
+int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) {
     if (x1 == x2) {
         y = -1111.0f;
         return 0;
@@ -31,15 +35,14 @@ int dlgselectiontd::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, 
     return (x1 <= x && x <= x2) ? 1 : 0;
 }
 
-float dlgselectiontd::tinhtieptuyen(float i1, float i2, float R, int& loai) const {
+float tinhtieptuyen(float i1, float i2, float R, int& loai) {
     float T = f((double(i1) - i2) * R / 2);
     if (T < 0) T = -T;
     loai = i1 < i2 ? 1 : (i1 > i2 ? 2 : 0);
     return T;
 }
 
-int dlgselectiontd::tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo,
-                                     float& yo) const {
+int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo, float& yo) {
     if (!(R > 0)) {
         xo = 0;
         yo = 0;
@@ -63,7 +66,7 @@ int dlgselectiontd::tinhdiemgoctoado(float i1, float i2, float R, float xA, floa
     return 1;
 }
 
-void dlgselectiontd::tinhthongsodcnam(float R, Str goc, float L, float& P, float& T, float& K2) const {
+void tinhthongsodcnam(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
     const float I = do_radian(goc);
     const double absI = std::fabs(double(I));
     const float cosHalf = f(std::cos(absI / 2));
@@ -86,8 +89,8 @@ void dlgselectiontd::tinhthongsodcnam(float R, Str goc, float L, float& P, float
     }
 }
 
-int dlgselectiontd::tinhlytrinhdcnam(float m, float R, float L, Str goc, float& dau, int& loaidau, float& cuoi,
-                                     int& loaicuoi) const {
+int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, int& loaidau, float& cuoi,
+                     int& loaicuoi) {
     const float I = do_radian(goc);
     float half;
     if (L > 0 && R > 0) {
@@ -108,4 +111,39 @@ int dlgselectiontd::tinhlytrinhdcnam(float m, float R, float L, Str goc, float& 
     return R > 0 ? 1 : 0;
 }
 
-} // namespace kertavo
+} // namespace lv::tracdoc
+
+namespace lv::tracdoc {
+
+void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P,
+                             float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
+    const float A = std::fabs(goc);
+    // Transitions need a radius: with none the formulas divide by zero and
+    // would store NaN chainages in the curve.
+    if (L > 0.0f && R > 0.0f) {
+        const float X = L - L * L * L / 40.0f / R / R;
+        const float Y = L * L / 6.0f / R;
+        const float phi = L / R / 2.0f;
+        const float m = X - (R - Y) * std::tan(phi);
+        const float Rp = (R - Y) / std::cos(phi);
+        P = R / std::cos(A / 2.0f) - Rp;
+        T = R * std::tan(A / 2.0f) + m;
+        K2 = (Rp * (A - 2.0f * phi) + 2.0f * L) / 2.0f;
+        const float h = Rp * (A - 2.0f * phi) / 2.0f;
+        ND = giua - K2;
+        TD = giua - h;
+        TC = giua + h;
+        NC = giua + K2;
+        return;
+    }
+    P = R / std::cos(A / 2.0f) - R;
+    T = R * std::tan(A / 2.0f);
+    K2 = std::fabs(A * R / 2.0f);
+    TD = giua - K2;
+    TC = giua + K2;
+    const float nua = Lnoi > 3.01f ? Lnoi / 2.0f : 10.0f * morong / 2.0f;
+    ND = TD - nua;
+    NC = TC + nua;
+}
+
+} // namespace lv::tracdoc

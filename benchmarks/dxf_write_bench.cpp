@@ -1,0 +1,106 @@
+// Cost of saving a drawing: 100,000 mixed entities (lines, texts, polylines,
+// pattern hatches) written as DXF text and to a file, beside plain formatted
+// output of the same groups.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+
+namespace {
+
+using namespace lv;
+using namespace lv::cad;
+
+constexpr int kEntities = 100000;
+
+const Database& drawing() {
+    static const std::unique_ptr<Database> db = [] {
+        auto d = std::make_unique<Database>();
+        d->addLayer(Str("LVRTN1"), 3);
+        for (int i = 0; i < kEntities; ++i) {
+            const double x = (i % 400) * 12.5, y = (i / 400) * 9.75;
+            std::unique_ptr<Entity> e;
+            switch (i % 4) {
+            case 0: e = std::make_unique<Line>(Point3d{x, y, 0}, Point3d{x + 10.25, y + 3.5, 0}); break;
+            case 1: {
+                auto t = std::make_unique<Text>();
+                t->position = t->alignmentPoint = {x, y, 0};
+                t->height = 1.75;
+                t->text = Str("Km1+" + std::to_string(i % 1000) + ".25");
+                e = std::move(t);
+                break;
+            }
+            case 2: {
+                auto p = std::make_unique<Polyline>();
+                for (int k = 0; k < 6; ++k) p->addVertexAt(static_cast<unsigned>(k), {x + k * 1.5, y + (k % 2) * 0.75});
+                e = std::move(p);
+                break;
+            }
+            default: {
+                auto h = std::make_unique<Hatch>();
+                h->setPattern(HatchPatternType::Predefined, Str("ANSI31"));
+                h->patternScale = 0.5;
+                Hatch::Loop loop;
+                loop.points = {{x, y}, {x + 8, y}, {x + 8, y + 5}, {x, y + 5}};
+                h->loops.push_back(loop);
+                e = std::move(h);
+            }
+            }
+            e->setLayer(Str("LVRTN1"));
+            d->appendEntity(std::move(e));
+        }
+        return d;
+    }();
+    return *db;
+}
+
+void BM_DxfText(benchmark::State& state) {
+    const Database& db = drawing();
+    for (auto _ : state) benchmark::DoNotOptimize(dxfText(db));
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+void BM_DxfFile(benchmark::State& state) {
+    const Database& db = drawing();
+    const auto path = std::filesystem::temp_directory_path() / ("lv_dxf_bench_" + std::to_string(::getpid()) + ".dxf");
+    for (auto _ : state) writeDxf(db, Str(path.string()));
+    std::filesystem::remove(path);
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+// The same groups as a plain formatted stream: the floor a writer can reach.
+void BM_PlainFormattedSameGroups(benchmark::State& state) {
+    const std::string text = dxfText(drawing());
+    std::vector<std::pair<int, std::string>> groups;
+    for (std::size_t p = 0; p < text.size();) {
+        const auto a = text.find('\n', p);
+        const auto b = text.find('\n', a + 1);
+        if (a == std::string::npos || b == std::string::npos) break;
+        groups.emplace_back(std::stoi(text.substr(p, a - p)), text.substr(a + 1, b - a - 1));
+        p = b + 1;
+    }
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(text.size());
+        char buf[320];
+        for (const auto& [code, value] : groups) {
+            const int n = std::snprintf(buf, sizeof buf, "%3d\n%s\n", code, value.c_str());
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * kEntities);
+}
+
+} // namespace
+
+BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFormattedSameGroups)->Unit(benchmark::kMillisecond);

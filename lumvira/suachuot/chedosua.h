@@ -1,0 +1,77 @@
+#pragma once
+// The mouse-editing modes of the profile and the plan: the view's edit state,
+// the table of mode commands (one row a command: id, sheet, menu text, key,
+// prompt, the flags it sets), clearing every mode, and the menu popups built
+// from the table.
+#include <array>
+#include <span>
+#include <vector>
+
+#include "text/str.h"
+#include "ui/menu.h"
+#include "vebinhdo.h"
+#include "vetracdoc.h"
+
+namespace lumvira {
+
+// Everything the view keeps between mouse events: the mode flags of both
+// sheets (the painters read them to mark what a mode can pick), the pick
+// flags, the click counts and points of the line and triangle modes, the pan.
+struct CheDoSua : CheDoSuaTracDoc, CheDoSuaBinhDo {
+    // Profile straight line: clicks taken (0 or 1) and the current first point.
+    int solanbamtd = 0;
+    float diem1xtd = 0, diem1ytd = 0;
+    int davebangtd = 0;
+    // Pick flags of the last press.
+    int dachondiemtunhien = 0, dachondinhthietke = 0, dachonchu = 0, dachoncongtrinh = 0, dachonduongthang = 0;
+    int dachondiemcaodobd = 0, dachonchubd = 0, dachonduongthangbd = 0;
+    // Shared.
+    float diemkeox = 0, diemkeoy = 0;
+    int chisodoituongchon = 0;
+    int dangkeo = 0;
+    float chuotybd = 0, chuotxbd = 0;
+    float diemcuoiy = 0, diemcuoix = 0;
+    int vuabam = 0;
+    // Plan lines and the three-click triangle.
+    int davebangbd = 0;
+    int solanbambd = 0;
+    float diem1ybd = 0, diem1xbd = 0, diem1zbd = 0;
+    float diem2ybd = 0, diem2xbd = 0, diem2zbd = 0;
+    float diem3ybd = 0, diem3xbd = 0, diem3zbd = 0;
+    // The picks of the drag-all mode, one index a kind (0: not picked).
+    int chonduongtunhien = 0, chondinhthietke = 0, chonchu = 0, choncongtrinh = 0, chonduongthang = 0;
+};
+
+using CoCheDo = int CheDoSua::*;
+
+enum class BanVe { TracDoc, BinhDo };
+
+// One mode command.
+struct LenhCheDo {
+    int id;
+    BanVe banve;
+    const char* menu;        // menu text, key after a tab
+    const char* nhacnho;     // prompt of text 1009; nullptr keeps the prompt
+    std::array<CoCheDo, 7> co;
+};
+
+// The 59 mode commands, profile first.
+std::span<const LenhCheDo> bangLenhCheDo();
+const LenhCheDo* timLenhCheDo(int id);
+
+// Every mode off, click counts and bands forgotten; first points, picks, the
+// pan and the pointer positions stay.
+void xoatatcachedo(CheDoSua& s);
+// Sets the flags of the command (after clearing every mode).
+void batCheDo(CheDoSua& s, const LenhCheDo& l);
+// True when every flag of the command is set (its menu check and button state).
+bool dangBat(const CheDoSua& s, const LenhCheDo& l);
+
+// Popups of the profile and the plan popup, in their menu order.
+std::vector<lv::ui::MenuEntry> popupSuaTracDoc();
+std::vector<lv::ui::MenuEntry> popupSuaBinhDo();
+// The plan's "Đường Đồng &Mức" popup: the triangle and contour display
+// switches and the triangle mode.
+std::vector<lv::ui::MenuEntry> mucdongmucbinhdo();
+
+} // namespace lumvira

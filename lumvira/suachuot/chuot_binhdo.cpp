@@ -1,0 +1,274 @@
+// Left-button release on the plan: sections and curves at their marks, spot
+// heights, texts, lines and the three-click terrain triangle.
+#include "diemcaodobinhdo.h"
+#include "dlgtoadoduongthang.h"
+#include "lumviradoc.h"
+#include "lumviraview.h"
+#include "suachuot/danhsachsua.h"
+#include "suachuot/toado.h"
+#include "text/format.h"
+#include "thamsochuongtrinh_binhdo.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::gdi::Point;
+
+namespace {
+
+inline size_t z(int i) { return static_cast<size_t>(i); }
+
+constexpr int kDuongThangBdToiDa = 1000;   // plan lines this editor keeps
+
+bool conCho(const lumvira::tracdoc::DanhSach& ds, const char* ten) {
+    if (ds.conCho()) return true;
+    lv::ui::messageBox(Str("Danh sách ") + Str(ten) + Str(" đã đầy, không thêm được."), lv::ui::Buttons::Ok,
+                       lv::ui::Icon::Warning);
+    return false;
+}
+
+struct NhaBinhDo {
+    ClumviraView& v;
+    ClumviraDoc& d;
+    const lumvira::CuaSoBinhDo& w;
+    kertavo::diemcaodobinhdo caodo;   // the spot-height dialog of this release
+
+    lumvira::tracdoc::DanhSach diemcaodo() { return lumvira::danhsach(d.sodiemcaodobd, d.cdbd_caodo, d.cdbd_ten, d.cdbd_x, d.cdbd_y); }
+    lumvira::tracdoc::DanhSach chu() {
+        return lumvira::danhsach(d.sochubd, d.chubd_x, d.chubd_y, d.chubd_goc, d.chubd_noidung, d.chubd_cao, d.chubd_dam,
+                                 d.chubd_nghieng, d.chubd_gachchan, d.chubd_gachngang);
+    }
+    lumvira::tracdoc::DanhSach duongthang() {
+        return lumvira::danhsach(d.soduongthangbd, d.dtbd_net, d.dtbd_x1, d.dtbd_x2, d.dtbd_y1, d.dtbd_y2);
+    }
+    lumvira::tracdoc::DanhSach duongcong() {
+        return lumvira::danhsach(d.soduongcongnam, d.dc_lytrinhphangiac, d.dc_bankinh, d.dc_lchuyentiep, d.dc_goc, d.dc_ten,
+                                 d.dc_thutu, d.dc_lnoisieucao, d.dc_morong, d.dc_sieucao, d.dc_matduong, d.dc_rephai,
+                                 d.dc_retrai, d.dc_cuontron, d.dc_cochuyentiep, d.dc_lytrinhnoidau, d.dc_lytrinhtiepdau,
+                                 d.dc_lytrinhnoicuoi, d.dc_lytrinhtiepcuoi, d.dc_t, d.dc_p, d.dc_kt2, d.dc_apvaotracngang,
+                                 d.dc_morongcahaiben, d.dc_morongbung, d.dc_moronglung);
+    }
+
+    int matcatTrongCuaSo() const {
+        for (int k = 1; k <= d.sotracngang; ++k)
+            if (w.trong(d.tuyen_x[z(k)], d.tuyen_y[z(k)])) return k;
+        return 0;
+    }
+
+    void suaMatCat() {
+        if (const int k = matcatTrongCuaSo()) {
+            d.tracnganghienhanh = k;
+            d.OnTracngangSuamatcathienhanh();
+        }
+    }
+
+    void xoaMatCat() {
+        if (const int k = matcatTrongCuaSo()) {
+            d.tracnganghienhanh = k;
+            d.OnTracngangXoamatcathienhanh();
+        }
+    }
+
+    // A section at a clicked main point of a curve: the template takes its name and chainage.
+    void nhapTaiDiemChinh() {
+        for (int i = 1; i <= d.sodiemtuyen; ++i) {
+            bool trung = false;
+            auto ghi = [&](const char16_t* mau, float lytrinh) {
+                d.tenmatcat[0] = lv::format(mau, i - 1);
+                int km = 0;
+                const float m = d.doilytrinhrakm(lytrinh, km);
+                d.lytrinhkm[0] = lv::format("%d", km);
+                d.lytrinhm[0] = lv::format("%.3f", m);
+                trung = true;
+            };
+            if (w.trong(d.diemcong_x[0][z(i)], d.diemcong_y[0][z(i)])) ghi(u"TĐ%d", d.diemcong_lytrinh[0][z(i)]);
+            if (w.trong(d.diemcong_x[13][z(i)], d.diemcong_y[13][z(i)])) ghi(u"TC%d", d.diemcong_lytrinh[13][z(i)]);
+            if (w.trong(d.dinh_xpg[z(i)], d.dinh_ypg[z(i)])) ghi(u"PG%d", d.dinh_lytrinh[z(i)]);
+            if (trung) d.OnTracngangTaomatcatmoi();
+        }
+    }
+
+    void xoaDuongCong() {
+        for (int i = 1; i <= d.sodiemtuyen; ++i) {
+            if (!w.trong(d.tuyen_toadox[z(i)], d.tuyen_toadoy[z(i)])) continue;
+            const float lt = d.dinh_lytrinh[z(i)];
+            for (int j = 1; j <= d.soduongcongnam; ++j)
+                if (lt - 0.01f < d.dc_lytrinhphangiac[z(j)] && d.dc_lytrinhphangiac[z(j)] < lt + 0.01f) {
+                    duongcong().xoa(j);
+                    break;
+                }
+        }
+    }
+
+    void taoDiemCaoDo() {
+        caodo.thutudiem = d.sodiemcaodobd + 1;
+        caodo.toadox = w.X;
+        caodo.toadoy = w.Y;
+        if (caodo.DoModal() != lv::ui::IdOk) return;
+        auto ds = diemcaodo();
+        if (!conCho(ds, "điểm cao độ")) return;
+        const size_t n = z(++d.sodiemcaodobd);
+        d.cdbd_caodo[n] = caodo.caodo;
+        d.cdbd_ten[n] = caodo.tendiem;
+        d.cdbd_x[n] = caodo.toadox;
+        d.cdbd_y[n] = caodo.toadoy;
+    }
+
+    void suaDiemCaoDo() {
+        for (int i = 1; i <= d.sodiemcaodobd; ++i) {
+            if (!w.trong(d.cdbd_x[z(i)], d.cdbd_y[z(i)])) continue;
+            caodo.thutudiem = i;
+            caodo.toadox = d.cdbd_x[z(i)];
+            caodo.toadoy = d.cdbd_y[z(i)];
+            caodo.caodo = d.cdbd_caodo[z(i)];
+            caodo.tendiem = d.cdbd_ten[z(i)];
+            if (caodo.DoModal() == lv::ui::IdOk) {
+                d.cdbd_caodo[z(i)] = caodo.caodo;
+                d.cdbd_ten[z(i)] = caodo.tendiem;
+                d.cdbd_x[z(i)] = caodo.toadox;
+                d.cdbd_y[z(i)] = caodo.toadoy;
+                return;
+            }
+        }
+    }
+
+    template <class MX, class MY>
+    void xoaDauTien(lumvira::tracdoc::DanhSach ds, const MX& x, const MY& y) {
+        for (int i = 1; i <= ds.dem; ++i)
+            if (w.trong(x[z(i)], y[z(i)])) {
+                ds.xoa(i);
+                return;
+            }
+    }
+
+    void duongThang() {
+        if (v.solanbambd == 0) {
+            v.solanbambd = 1;
+            v.vuabam = 1;
+            v.diem1xbd = w.X;
+            v.diem1ybd = w.Y;
+            v.ghinhacnho(Str(" Vẽ đường thẳng, nhấn chuột tìm điểm thứ 2 :"));
+        }
+        if (v.solanbambd != 1 || v.vuabam != 0) return;
+        if (d.soduongthangbd >= kDuongThangBdToiDa) {
+            // The list is full: the new segment is refused and line 1000 kept.
+            lv::ui::messageBox(Str("File của bạn quá dài, bạn có thể cắt file nhỏ lại vì số đường thẳng >1000 theo quy định của chương trình"),
+                               lv::ui::Buttons::OkCancel);
+            return;
+        }
+        const size_t n = z(++d.soduongthangbd);
+        d.dtbd_net[n] = 1;
+        d.dtbd_x1[n] = v.diem1xbd;
+        d.dtbd_y1[n] = v.diem1ybd;
+        d.dtbd_x2[n] = w.X;
+        d.dtbd_y2[n] = w.Y;
+        v.diem1xbd = w.X;
+        v.diem1ybd = w.Y;
+        v.ghinhacnho(Str(" Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"));
+    }
+
+    void suaDuongThang() {
+        for (int i = 1; i <= d.soduongthangbd; ++i) {
+            if (!w.trong(d.dtbd_x1[z(i)], d.dtbd_y1[z(i)])) continue;
+            kertavo::dlgtoadoduongthang dlg;
+            dlg.toadox1 = d.dtbd_x1[z(i)];
+            dlg.toadoy1 = d.dtbd_y1[z(i)];
+            dlg.toadox2 = d.dtbd_x2[z(i)];
+            dlg.toadoy2 = d.dtbd_y2[z(i)];
+            dlg.dodaynet = d.dtbd_net[z(i)];
+            if (dlg.DoModal() == lv::ui::IdOk) {
+                d.dtbd_x1[z(i)] = dlg.toadox1;
+                d.dtbd_y1[z(i)] = dlg.toadoy1;
+                d.dtbd_x2[z(i)] = dlg.toadox2;
+                d.dtbd_y2[z(i)] = dlg.toadoy2;
+                d.dtbd_net[z(i)] = dlg.dodaynet;
+            }
+            return;
+        }
+    }
+
+    void tamGiac() {
+        for (int i = 1; i <= d.sodiemtamgiac; ++i) {
+            const float x = d.diemtg_x[z(i)], y = d.diemtg_y[z(i)], zz = d.diemtg_z[z(i)];
+            if (!w.trong(x, y)) continue;
+            if (v.solanbambd == 3) v.solanbambd = 0;
+            if (v.solanbambd == 2) {
+                v.solanbambd = 3;
+                v.diem3xbd = x;
+                v.diem3ybd = y;
+                v.diem3zbd = zz;
+                v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm 1 :"));
+                const kertavo::thamsochuongtrinh_binhdo kt;
+                if (kt.kt3diemtamgiachople(0.3f, v.diem1xbd, v.diem1ybd, v.diem2xbd, v.diem2ybd, v.diem3xbd, v.diem3ybd) == 1) {
+                    if (d.sotamgiac >= static_cast<int>(d.tg_x1.size()) - 1) {
+                        conCho(lumvira::danhsach(d.sotamgiac, d.tg_x1), "tam giác");
+                    } else {
+                        const size_t n = z(++d.sotamgiac);
+                        d.tg_x1[n] = v.diem1xbd, d.tg_y1[n] = v.diem1ybd, d.tg_z1[n] = v.diem1zbd;
+                        d.tg_x2[n] = v.diem2xbd, d.tg_y2[n] = v.diem2ybd, d.tg_z2[n] = v.diem2zbd;
+                        d.tg_x3[n] = v.diem3xbd, d.tg_y3[n] = v.diem3ybd, d.tg_z3[n] = v.diem3zbd;
+                    }
+                } else {
+                    lv::ui::messageBox(Str("Tam giác không hợp lệ"), lv::ui::Buttons::OkCancel);
+                }
+            }
+            if (v.solanbambd == 1) {
+                v.solanbambd = 2;
+                v.diem2xbd = x;
+                v.diem2ybd = y;
+                v.diem2zbd = zz;
+                v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm thứ 3 :"));
+            }
+            if (v.solanbambd == 0) {
+                v.solanbambd = 1;
+                v.diem1xbd = x;
+                v.diem1ybd = y;
+                v.diem1zbd = zz;
+                v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm thứ 2 :"));
+            }
+            return;
+        }
+    }
+};
+
+} // namespace
+
+void ClumviraView::nhabinhdo(Point p) {
+    ClumviraDoc& d = *GetDocument();
+    const lumvira::CuaSoBinhDo w = lumvira::cuasobinhdo(d, p.x, p.y);
+    NhaBinhDo n{*this, d, w, {}};
+    if (dangsuatracngangbd) n.suaMatCat();
+    if (dangxoatracngangbd) n.xoaMatCat();
+    if (dangnhaptracngangtaitdtcpgbd) n.nhapTaiDiemChinh();
+    if (dangxoaduongcongnambd) n.xoaDuongCong();
+    if (dangtaodiemcaodobd) n.taoDiemCaoDo();
+    if (dangsuadiemcaodobd) n.suaDiemCaoDo();
+    if (dangdichuyencaodobd && dachondiemcaodobd) {
+        d.cdbd_x[z(chisodoituongchon)] = w.X;
+        d.cdbd_y[z(chisodoituongchon)] = w.Y;
+        dachondiemcaodobd = 0;
+    }
+    if (dangxoadiemcaodobd) n.xoaDauTien(n.diemcaodo(), d.cdbd_x, d.cdbd_y);
+    if (dangdichuyenchubd && dachonchubd) {
+        d.chubd_x[z(chisodoituongchon)] = w.X;
+        d.chubd_y[z(chisodoituongchon)] = w.Y;
+        dachonchubd = 0;
+    }
+    if (dangxoachubd) n.xoaDauTien(n.chu(), d.chubd_x, d.chubd_y);
+    if (dangtaoduongthangbd) n.duongThang();
+    if (dangsuaduongthangbd) n.suaDuongThang();
+    if (dangdichuyenduongthangbd && dachonduongthangbd) {
+        const size_t i = z(chisodoituongchon);
+        const float dX = w.X - d.dtbd_x1[i], dY = w.Y - d.dtbd_y1[i];
+        d.dtbd_x1[i] = w.X;
+        d.dtbd_y1[i] = w.Y;
+        d.dtbd_x2[i] += dX;
+        d.dtbd_y2[i] += dY;
+    }
+    if (dangxoaduongthangbd) n.xoaDauTien(n.duongthang(), d.dtbd_x1, d.dtbd_y1);
+    if (dangchenthemtamgiacdiembd) n.tamGiac();
+    vuabam = 0;
+    dachonchubd = 0;
+    dachonduongthangbd = 0;
+    // Plan edits are marked like every other change, so closing asks to save them.
+    d.setModifiedFlag();
+}

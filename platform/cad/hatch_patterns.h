@@ -1,0 +1,34 @@
+#pragma once
+// The standard hatch patterns a drawing may name, as line families, so that a
+// HATCH written to a file carries its pattern lines and other programs show it.
+#include <vector>
+
+#include "cad/types.h"
+#include "text/str.h"
+
+namespace lv::cad {
+
+struct HatchPatternLine {
+    double angle = 0;                 // degrees
+    Point2d base;
+    Point2d offset;                   // from one line of the family to the next, drawing axes
+    std::vector<double> dashes;       // dash lengths, gaps negative; empty: a solid line
+    friend bool operator==(const HatchPatternLine&, const HatchPatternLine&) = default;
+};
+
+struct HatchPatternDef {
+    const char* name;
+    std::vector<HatchPatternLine> lines;
+};
+
+// The standard patterns in millimetres at scale 1, in the order the sheet
+// dialogs list them.
+const std::vector<HatchPatternDef>& standardHatchPatterns();
+
+// The standard pattern of that name (letters in any case), or nullptr.
+const HatchPatternDef* findHatchPattern(const Str& name);
+
+// The pattern's lines as a hatch with that scale and rotation (radians) lays them.
+std::vector<HatchPatternLine> placedPatternLines(const HatchPatternDef& def, double scale, double angle);
+
+} // namespace lv::cad
