@@ -69,6 +69,7 @@ ClumviraDoc::ClumviraDoc() {
     ganlenhtracngang();
     ganlenhtracdoc();
     ganlenhxuatdxf();
+    ganlenhdiahinh();
 }
 
 bool ClumviraDoc::OnNewDocument() {

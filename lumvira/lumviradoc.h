@@ -667,6 +667,12 @@ public:
     // Binds the profile commands above to their ids.
     void ganlenhtracdoc();
 
+    // --- Terrain model and contours ------------------------------------------------
+    void OnBinhdoTinhtoanluoitamgiac();    // 33203: triangle mesh of the terrain points
+    void OnBinhdoTinhtoanduongdongmuc();   // 33178, Ctrl+T: contours of the mesh
+    // Binds the two terrain commands to their ids.
+    void ganlenhdiahinh();
+
     // Identifying bytes at the start of every project file.
     static constexpr int32_t kPhienBan = 2014;
     // Message for a file of another version.
@@ -698,6 +704,9 @@ public:
     void ganlenhxuatdxf();
 
 private:
+    // Traces the contours of the stored mesh into the two contour files of the
+    // working folder; false (after a message) when a file could not be written.
+    bool vedongmucvaofile(float thap, float cao, float buoc, int buoccm, float canh);
     void xoatatca(int& dem);
     void nangtheophamvi(const lv::Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam);
     void datmacdinh(bool tuHamDung);

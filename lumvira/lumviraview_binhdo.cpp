@@ -7,9 +7,11 @@
 #include <string>
 
 #include "dlgselectiontd.h"
+#include "diahinh/hinhhoc.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/number.h"
+#include "text/textfile.h"
 #include "vebinhdo.h"
 #include "vetracdoc.h"
 
@@ -409,26 +411,16 @@ void VeBinhDo::vedongmuc() {
     const Str thumuc = d_.thumucluutam();
     if (thumuc.isEmpty()) return;
     // No contour file yet: no contours; the rest of the paint goes on.
-    std::ifstream tep(std::filesystem::path(thumuc.toUtf8()) / "dongmuc.txt");
-    if (!tep) return;
-    std::string dong;
-    while (std::getline(tep, dong)) {
-        if (!dong.empty() && dong.back() == '\r') dong.pop_back();
-        std::vector<double> so;
-        size_t dau = 0;
-        int truong = 0;
-        while (dau <= dong.size()) {
-            const size_t tab = dong.find('\t', dau);
-            const std::string o = dong.substr(dau, tab == std::string::npos ? std::string::npos : tab - dau);
-            if (truong++ > 0) so.push_back(lv::toDouble(Str::fromUtf8(o).units()));
-            if (tab == std::string::npos) break;
-            dau = tab + 1;
-        }
-        if (so.size() < 5) continue;
-        const int z10 = static_cast<int>(static_cast<float>(so[0]) * 10);
+    lv::TextFileReader tep((std::filesystem::path(thumuc.toUtf8()) / "dongmuc.txt").string());
+    if (!tep.ok()) return;
+    Str dong;
+    while (tep.readLine(dong)) {
+        int z10 = 0;
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        lv::diahinh::phantichchuoidongmuc(dong, z10, x1, y1, x2, y2);
         const int buoc = d_.khoangdongmuccm;
         dc_.selectPen(buoc > 0 && z10 % buoc == 0 ? xanhla_ : do_);
-        duong(P(so[1], so[2]), P(so[3], so[4]));
+        duong(P(x1, y1), P(x2, y2));
     }
 }
 

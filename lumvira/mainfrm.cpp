@@ -188,6 +188,8 @@ AcceleratorTable makeAccelerators128() {
         {"Alt+X", 33184},
         // Relative chainage on the profile sheet.
         {"Ctrl+D", 33030},
+        // Contours of the terrain mesh.
+        {"Ctrl+T", 33178},
         // Text height of the cross-section sheet, one rung down or up.
         {"Ctrl+Num-", 32777},     {"Ctrl+Num+", 32776},
         // Quantities: the summary and the spreadsheet tables (Alt+5 writes the one-table file).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "diahinh/lenhdiahinh.h"
 #include "phongto.h"
 #include "suachuot/chedosua.h"
 #include "tracdoc/lenhtracdoc.h"
@@ -79,7 +80,10 @@ lv::ui::MenuEntry popupBinhDo() {
     const std::vector<MenuEntry> sua = lumvira::popupSuaBinhDo();
     dau.insert(dau.end(), sua.begin(), sua.end());
     dau.push_back(lv::ui::menuSeparator());
-    const std::vector<MenuEntry> dongmuc = lumvira::mucdongmucbinhdo();
+    // One "Đường Đồng Mức" popup: the terrain computations, then the display
+    // switches and the triangle insertion.
+    std::vector<MenuEntry> dongmuc = lumvira::muclenhdiahinh();
+    them(dongmuc, lumvira::mucdongmucbinhdo());
     dau.insert(dau.end(), dongmuc.begin(), dongmuc.end());
     dau.push_back(lv::ui::menuSeparator());
     dau.insert(dau.end(), xem.begin() + 1, xem.end());

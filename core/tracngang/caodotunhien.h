@@ -20,7 +20,7 @@ inline const lv::Str& thongBaoNgoaiTunhien() {
 }
 
 // False when no pair of rows encloses x; the caller shows the message.
-template <class R, bool PlugIn = false>
+template <class R, class P = BanChuongTrinh>
 bool caoDoTrenChuoiTN(R x, View rows, R& y) {
     struct Diem { R x, y; };
     std::array<Diem, 98> d{};
@@ -43,7 +43,7 @@ bool caoDoTrenChuoiTN(R x, View rows, R& y) {
         R yy = 0;
         const Diem& a = d[static_cast<size_t>(i)];
         const Diem& b = d[static_cast<size_t>(i) + 1];
-        if (a.x != b.x && HinhHoc<R, PlugIn>::chotoadox_tinhcaodoy(x, a.x, a.y, b.x, b.y, yy)) {
+        if (a.x != b.x && HinhHoc<R, P>::chotoadox_tinhcaodoy(x, a.x, a.y, b.x, b.y, yy)) {
             y = docSo<R>(lv::formatFixed(static_cast<double>(yy), 3));
             return true;
         }

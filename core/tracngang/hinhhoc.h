@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tracngang/chinhsach.h"
+
 namespace lv::tracngang {
 
-template <class R, bool PlugIn = false>
+template <class R, class P = BanChuongTrinh>
 struct HinhHoc {
     static constexpr R khongco = R(-1111);
 
@@ -142,7 +144,7 @@ struct HinhHoc {
         const R w = x2 - x1;
         // The plug-in takes a line lying at most 0.001 above the other at
         // both ends as not above it; the desktop program compares exactly.
-        constexpr R e = PlugIn ? R(0.001) : R(0);
+        constexpr R e = R(P::dungSaiDienTich);
         int co = 0;
         if (yB1 <= yA1 + e && yB2 <= yA2 + e) {
             s2 = ((yA1 - yB1) + (yA2 - yB2)) / 2 * w;

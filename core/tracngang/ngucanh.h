@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "chung/thongbao.h"
 #include "text/str.h"
 #include "tracngang/dauvaomatcat.h"
 #include "tracngang/docchuoi.h"
@@ -17,7 +18,7 @@
 namespace lv::tracngang {
 
 // Shows a modal message with an OK button; the computation goes on after it.
-using ThongBao = std::function<void(const lv::Str&)>;
+using ThongBao = lv::ThongBao;
 
 
 // A polyline held in a record's arrays, points 1 to n.
@@ -50,7 +51,7 @@ void sapXep(int n, A& xs, A& ys) {
 
 // Elevation of a polyline at x from the first segment containing it (the
 // last when asked), vertical segments never answering.
-template <class R, bool P>
+template <class R, class P>
 bool caoDo(const Duong<R>& d, R x, R& y, bool cuoi = false) {
     bool co = false;
     for (int k = 1; k < d.n; ++k) {
@@ -66,9 +67,9 @@ bool caoDo(const Duong<R>& d, R x, R& y, bool cuoi = false) {
 
 // K is the record type: the desktop document's own record or the generic
 // one of this folder; the phases use its fields by name and its array sizes.
-template <class R, bool PlugIn, class K>
+template <class R, class P, class K>
 struct NguCanh {
-    using H = HinhHoc<R, PlugIn>;
+    using H = HinhHoc<R, P>;
 
     const DauVaoMatCat<R>& in;
     K& kq;

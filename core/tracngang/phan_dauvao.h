@@ -8,7 +8,7 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void docThongSo(NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     auto& t = c.ts();
@@ -49,7 +49,7 @@ inline const lv::Str& thongBaoChuaCoTim() {
 
 // Natural points shifted to the design frame, and the elevation at the
 // surveyed centre row.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void docTuNhien(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     const R lech = c.ts().lechtamtk;
@@ -76,7 +76,7 @@ void docTuNhien(NguCanh<R, P, K>& c) {
     }
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void caoDoTaiTimThietKe(NguCanh<R, P, K>& c) {
     if (c.in.lechtam.empty() || c.ts().lechtamtk == 0) return;
     R y = 0;
@@ -90,7 +90,7 @@ void caoDoTaiTimThietKe(NguCanh<R, P, K>& c) {
            "  không thể tính được cao độ tự nhiên tại tim đường. Cần xem lại");
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void tachMatDuong(NguCanh<R, P, K>& c) {
     c.chuoiam.clear();
     c.chuoiduong.clear();
@@ -108,7 +108,7 @@ void tachMatDuong(NguCanh<R, P, K>& c) {
 // centre out to that point are added back. The first part, from the centre
 // to the first break point, counts like the others. When both halves carry
 // a "T" the left one is used.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 bool chinhTheoT(NguCanh<R, P, K>& c, View nua, bool benTrai) {
     if (viTri(nua, u'T') <= 10) return false;
     std::array<R, 320> xt{}, it{};
@@ -134,14 +134,14 @@ bool chinhTheoT(NguCanh<R, P, K>& c, View nua, bool benTrai) {
     return h >= 2;
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void chinhCaoDoThietKe(NguCanh<R, P, K>& c) {
     if (!chinhTheoT(c, View(c.chuoiam), true)) chinhTheoT(c, View(c.chuoiduong), false);
 }
 
 // "*" marks of the pavement rows (pavement edges) and of the natural rows
 // (existing-pavement edges).
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void docDanhDau(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     const R lech = c.ts().lechtamtk;
@@ -178,7 +178,7 @@ void docDanhDau(NguCanh<R, P, K>& c) {
     }
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void docVia(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     kq.xmeptrai = kq.xviatrai = kq.xkhetrai = kq.vitrikc[0] = kq.vitrikc[1] = kq.vitrilechtam[0];
@@ -201,7 +201,7 @@ void docVia(NguCanh<R, P, K>& c) {
 }
 
 // One layer list: at most 10 layers, the message when an 11th row exists.
-template <class R, bool P, class K, class A, class W>
+template <class R, class P, class K, class A, class W>
 void docLop(NguCanh<R, P, K>& c, View text, int& so, A& day, R& tong, W* them, int* co, const char* thongbao) {
     so = 0;
     tong = 0;
@@ -234,7 +234,7 @@ void docLop(NguCanh<R, P, K>& c, View text, int& so, A& day, R& tong, W* them, i
     }
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void docCacLop(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();

@@ -22,14 +22,14 @@ struct VungDienTich {
     int soT = 0;
 };
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 class DoDienTich {
 public:
     using H = HinhHoc<R, P>;
     DoDienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) : c_(c), w_(w) {}
 
     // Zone bounds are widened by 0.001 in the plug-in.
-    static constexpr R e = P ? R(0.001) : R(0);
+    static constexpr R e = R(P::dungSaiDienTich);
     static bool trong(R lo, R x1, R x2, R hi) { return lo - e <= x1 && x2 <= hi + e; }
 
     struct Nguon {
@@ -155,7 +155,7 @@ private:
     VungDienTich<R, K>& w_;
 };
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
     auto& kq = c.kq;
     const auto& t = c.ts();
@@ -309,7 +309,7 @@ R chongLan(const K& kq, R L, R Rr) {
     return tong;
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void dienTichLop(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& lop = kq.dientichlop;
@@ -386,7 +386,7 @@ void dienTichLop(NguCanh<R, P, K>& c) {
     kq.tongdientichdap = dt[21] + dt[9] + dt[24];
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void congNgang(NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     if (in.congngang != 1) return;

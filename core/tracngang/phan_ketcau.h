@@ -6,7 +6,7 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void ketCau(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();

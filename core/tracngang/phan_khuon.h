@@ -5,7 +5,7 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 bool khuonApDung(const NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     return in.daokhuon != 0 && !in.daokhuon_hstrai.empty() && !in.daokhuon_hsphai.empty() &&
@@ -15,7 +15,7 @@ bool khuonApDung(const NguCanh<R, P, K>& c) {
 
 // A box whose side slope meets no natural ground has no sound outline, so it
 // is left out rather than built to a meaningless point.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void daoKhuonVaNen(NguCanh<R, P, K>& c) {
     using H = HinhHoc<R, P>;
     auto& kq = c.kq;
@@ -59,7 +59,7 @@ void daoKhuonVaNen(NguCanh<R, P, K>& c) {
 
 // The stretch of the design line from K to J (K < J). An end on a design
 // vertex comes twice, once from each segment holding it.
-template <class R, bool P, class K, size_t N>
+template <class R, class P, class K, size_t N>
 void doanThietKe(NguCanh<R, P, K>& c, R Kx, R J, int& n, std::array<R, N>& xs, std::array<R, N>& ys) {
     using H = HinhHoc<R, P>;
     const auto& kq = c.kq;
@@ -82,7 +82,7 @@ void doanThietKe(NguCanh<R, P, K>& c, R Kx, R J, int& n, std::array<R, N>& xs, s
     }
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void vungMatDuong(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     const R A = kq.vitrilechtam[0], B = kq.vitrilechtam[2];
@@ -111,7 +111,7 @@ void vungMatDuong(NguCanh<R, P, K>& c) {
 
 // Kerb bottoms under the pavement edges. An edge off the design line has no
 // elevation to hang a kerb from, so it gets no kerb line.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void dayBoVia(NguCanh<R, P, K>& c) {
     using H = HinhHoc<R, P>;
     auto& kq = c.kq;

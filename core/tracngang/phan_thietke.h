@@ -18,7 +18,7 @@ struct BenThietKe {
     R ranhDocTrong, ranhDocNgoai, ranhDay, ranhRong;
 };
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void thietKeBen(NguCanh<R, P, K>& c, const BenThietKe<R>& b) {
     using H = HinhHoc<R, P>;
     auto& kq = c.kq;
@@ -196,7 +196,7 @@ void thietKeBen(NguCanh<R, P, K>& c, const BenThietKe<R>& b) {
     }
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void thietKe(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();
@@ -217,7 +217,7 @@ void thietKe(NguCanh<R, P, K>& c) {
 }
 
 // The ground gets a vertex under the design centre when it is offset.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void sapXepNenVaTk(NguCanh<R, P, K>& c) {
     using H = HinhHoc<R, P>;
     auto& kq = c.kq;

@@ -5,7 +5,7 @@
 
 namespace lv::tracngang {
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void gioiHanVet(NguCanh<R, P, K>& c) {
     const auto& kq = c.kq;
     const int M = kq.sodiemtk;
@@ -26,7 +26,7 @@ void gioiHanVet(NguCanh<R, P, K>& c) {
 
 // One side's polyline of the stripping or the benching, with the ground and
 // design line it walks along.
-template <class R, bool P, class K, class A>
+template <class R, class P, class K, class A>
 struct DuongVet {
     using H = HinhHoc<R, P>;
     NguCanh<R, P, K>& c;
@@ -77,7 +77,7 @@ struct DuongVet {
 };
 
 // Stripping boxes along one side; returns the stripped width.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 R vetBen(NguCanh<R, P, K>& c, bool trai) {
     using H = HinhHoc<R, P>;
     auto& kq = c.kq;
@@ -133,7 +133,7 @@ R vetBen(NguCanh<R, P, K>& c, bool trai) {
                                                   : (X < C + 0.0001 && C + 0.0001 > Ix);
                             // The desktop program ends the right box 0.001
                             // short of the ground vertex.
-                            const R qx = (trai || P) ? Ix : R(Ix - 0.001);
+                            const R qx = trai ? Ix : R(Ix - P::luiHopVetPhai);
                             hop(X, Y, qx, Iy, dem);
                             C = dv.xs[static_cast<size_t>(dv.n)];
                         });
@@ -156,7 +156,7 @@ R vetBen(NguCanh<R, P, K>& c, bool trai) {
     return rong;
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void veThuuCo(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     kq.sodiemranh[0] = kq.sodiemranh[1] = 0;
@@ -169,7 +169,7 @@ void veThuuCo(NguCanh<R, P, K>& c) {
     kq.dientich[18] = d > 0 ? R(d * rong) : R(0);
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void danhCapBen(NguCanh<R, P, K>& c, bool trai) {
     using H = HinhHoc<R, P>;
     auto& kq = c.kq;
@@ -232,7 +232,7 @@ void danhCapBen(NguCanh<R, P, K>& c, bool trai) {
     }
 }
 
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void danhCap(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     kq.sodiemranh[2] = kq.sodiemranh[3] = 0;
@@ -243,7 +243,7 @@ void danhCap(NguCanh<R, P, K>& c) {
 
 // The ground after stripping: the stripping polylines replace the ground
 // they span.
-template <class R, bool P, class K>
+template <class R, class P, class K>
 void nenSauVet(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     int& n = kq.sodiemnenvet;

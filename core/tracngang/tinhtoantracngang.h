@@ -1,9 +1,9 @@
 #pragma once
 // The designed cross-section of one section, computed into the working
 // record. One implementation serves both builds: single precision over the
-// desktop document (PlugIn = false) and double precision over the plug-in's
-// station record (PlugIn = true), which differs only in the area tolerances
-// and in where the right stripping box ends after a crossing.
+// desktop document (P = BanChuongTrinh) and double precision over the plug-in's
+// station record (P = BanPlugIn), which differs only in the area tolerances
+// and in where the right stripping box ends after a crossing (chinhsach.h).
 //
 // It never fails: every defect of the data is reported through `thongbao`
 // and the computation goes on to its end.
@@ -22,10 +22,10 @@ inline const lv::Str& thongBaoQuaNhieuDiem() {
     return s;
 }
 
-template <class R, bool PlugIn = false, class K>
+template <class R, class P = BanChuongTrinh, class K>
 void tinhToanTracNgang(const DauVaoMatCat<R>& in, K& kq, GiaTriTuyen<R>& gt,
                        const ThongBao& thongbao) {
-    NguCanh<R, PlugIn, K> c{in, kq, gt, thongbao};
+    NguCanh<R, P, K> c{in, kq, gt, thongbao};
 
     // Reset.
     const R lech = docSo<R>(in.lechtam);

@@ -3,10 +3,12 @@
 // fields and ditch bottoms back into the cross-sections.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "nhapmatduongtheocaodo.h"
+#include "chung/thongbao.h"
 #include "text/format.h"
 #include "tracdoc/danhsach.h"
 #include "tracdoc/hinhhoc.h"
@@ -72,11 +74,12 @@ void moiCapBaoQuanh(int n, const A& xs, const A& ys, float x, F&& lam) {
 
 class TracDoc {
 public:
-    explicit TracDoc(ClumviraDoc& d) : d_(d) {}
+    TracDoc(ClumviraDoc& d, lv::ThongBao thongbao) : d_(d), thongbao_(std::move(thongbao)) {}
     void chay();
 
 private:
     ClumviraDoc& d_;
+    const lv::ThongBao thongbao_;
     const kertavo::f3f4dlg matcat_;
 
     DanhSach tuNhienTd();
@@ -338,8 +341,8 @@ float TracDoc::caoDoTuNhienTaiTim(int s) {
         }
         if (co) return zt;
     }
-    lv::ui::messageBox(Str("Tại Km") + d.lytrinhkm[z(s)] + Str("+") + d.lytrinhm[z(s)] +
-                       Str("  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
+    thongbao_(Str("Tại Km") + d.lytrinhkm[z(s)] + Str("+") + d.lytrinhm[z(s)] +
+              Str("  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
     return 1000.0f;
 }
 
@@ -624,4 +627,6 @@ void TracDoc::chay() {
 
 } // namespace
 
-void ClumviraDoc::tinhtoantracdoc() { TracDoc(*this).chay(); }
+void ClumviraDoc::tinhtoantracdoc() {
+    TracDoc(*this, [](const Str& s) { lv::ui::messageBox(s); }).chay();
+}

@@ -143,7 +143,7 @@ TEST(BanDoi, GiongBanDon) {
     lech.ranhtrai_rongday = "0.4";
     for (const MatCat& m : {mau::nenDapDoiXung(), nenDao(), vet, lech}) {
         KetQua<float> f;
-        KetQua<double, true> d;
+        KetQua<double, lv::tracngang::BanPlugIn> d;
         f.tinh(m);
         d.tinh(m);
         EXPECT_EQ(f.thongbao.size(), d.thongbao.size());
@@ -165,7 +165,7 @@ TEST(BanDoi, DungSaiDienTichDai) {
     EXPECT_NEAR(s1, 0.0005 * 0.5 / 2, 1e-7);
     EXPECT_NEAR(s2, 0.0005 * 0.5 / 2, 1e-7);
     double d1 = 0, d2 = 0;
-    EXPECT_EQ((HinhHoc<double, true>::tinhkhoiluong(0, 1, 1, 1, 1.0005, 0.9995, d1, d2)), 1);
+    EXPECT_EQ((HinhHoc<double, lv::tracngang::BanPlugIn>::tinhkhoiluong(0, 1, 1, 1, 1.0005, 0.9995, d1, d2)), 1);
     EXPECT_NEAR(d1, 0, 1e-12);
     EXPECT_NEAR(d2, 0, 1e-12);
 }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tracngang_mau.h"
@@ -303,7 +304,7 @@ MatCatDon S191() {
     return s;
 }
 
-template <class R, bool P>
+template <class R, class P>
 void kiemTra(const MatCatDon& s, const char* ten) {
     KetQua<R, P> r;
     r.tinh(sangMatCat(s));
@@ -311,21 +312,21 @@ void kiemTra(const MatCatDon& s, const char* ten) {
     ASSERT_TRUE(v.coChanTrai && v.coChanPhai) << ten;
     EXPECT_NEAR(r.kq.tk_x[1], v.chanTrai, 1e-3) << ten;
     EXPECT_NEAR(r.kq.tk_x[static_cast<size_t>(r.kq.sodiemtk)], v.chanPhai, 1e-3) << ten;
-    const SoSanh k = soSanh(r.kq, v, P ? dungSaiDoi(v) : dungSaiDon(v));
+    const SoSanh k = soSanh(r.kq, v, std::is_same_v<P, lv::tracngang::BanPlugIn> ? dungSaiDoi(v) : dungSaiDon(v));
     EXPECT_EQ(k.lech, 0) << ten << ": " << k.chiTiet;
 }
 
 TEST(MatDaiChanTaLuy, HaiMatCatDaBaoGiuDuDaiChan) {
-    kiemTra<float, false>(S141(), "S141 desktop");
-    kiemTra<double, true>(S141(), "S141 plug-in");
-    kiemTra<float, false>(S191(), "S191 desktop");
-    kiemTra<double, true>(S191(), "S191 plug-in");
+    kiemTra<float, lv::tracngang::BanChuongTrinh>(S141(), "S141 desktop");
+    kiemTra<double, lv::tracngang::BanPlugIn>(S141(), "S141 plug-in");
+    kiemTra<float, lv::tracngang::BanChuongTrinh>(S191(), "S191 desktop");
+    kiemTra<double, lv::tracngang::BanPlugIn>(S191(), "S191 plug-in");
 }
 
 // A strip whose end is where the two lines meet, with the rounded height of
 // one line there a few steps either side of the other: the strip keeps its
 // whole area in both builds, also where the computed crossing falls outside.
-template <class R, bool P>
+template <class R, class P>
 int daiDenChan(R x1, R x2, R a1, R a2, R b1, int buoc, bool chanPhai) {
     using H = HinhHoc<R, P>;
     // Line B meets line A at one end of the strip, a few steps off.
@@ -363,8 +364,8 @@ TEST(MatDaiChanTaLuy, DaiDenGiaoDiemDoDuDienTich) {
     for (const auto& d : dai)
         for (int buoc : {-3, -2, -1, 1, 2, 3})
             for (bool phai : {true, false}) {
-                ngoai += daiDenChan<float, false>(d.x1, d.x2, d.a1, d.a2, d.b1, buoc, phai);
-                daiDenChan<double, true>(d.x1, d.x2, d.a1, d.a2, d.b1, buoc, phai);
+                ngoai += daiDenChan<float, lv::tracngang::BanChuongTrinh>(d.x1, d.x2, d.a1, d.a2, d.b1, buoc, phai);
+                daiDenChan<double, lv::tracngang::BanPlugIn>(d.x1, d.x2, d.a1, d.a2, d.b1, buoc, phai);
             }
     // The table does reach the rounding that put the crossing outside.
     EXPECT_GT(ngoai, 0);
@@ -394,7 +395,7 @@ TEST(MatDaiChanTaLuy, TimLechRaNgoaiVaiKhongTinhHaiLan) {
                     r.tinh(sangMatCat(s));
                     k = soSanh(r.kq, v, dungSaiDon(v));
                 } else {
-                    KetQua<double, true> r;
+                    KetQua<double, lv::tracngang::BanPlugIn> r;
                     r.tinh(sangMatCat(s));
                     k = soSanh(r.kq, v, dungSaiDoi(v));
                 }
@@ -478,7 +479,7 @@ TEST(MatDaiChanTaLuy, MatCatSinhRaKhopVungChinhXac) {
         const VungChuan v = vungChuan(s);
         ASSERT_TRUE(v.coChanTrai && v.coChanPhai) << i;
         KetQua<float> f;
-        KetQua<double, true> d;
+        KetQua<double, lv::tracngang::BanPlugIn> d;
         f.tinh(sangMatCat(s));
         d.tinh(sangMatCat(s));
         ASSERT_GT(f.kq.sodiemtk, 2) << i;

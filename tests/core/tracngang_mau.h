@@ -68,7 +68,7 @@ inline lv::Str dong(std::initializer_list<const char*> rows) {
 }
 
 // The computation with its messages collected.
-template <class R, bool PlugIn = false>
+template <class R, class P = lv::tracngang::BanChuongTrinh>
 struct KetQua {
     KetQuaTracNgang<R> kq;
     GiaTriTuyen<R> gt;
@@ -77,7 +77,7 @@ struct KetQua {
     void tinh(const MatCat& m) {
         thongbao.clear();
         const auto in = m.dauVao<R>();
-        tinhToanTracNgang<R, PlugIn>(in, kq, gt, [this](const lv::Str& s) { thongbao.push_back(s); });
+        tinhToanTracNgang<R, P>(in, kq, gt, [this](const lv::Str& s) { thongbao.push_back(s); });
     }
 };
 

@@ -384,3 +384,41 @@ TEST_F(SuaChuot, CommandPromptsGoToTheMessagePane) {
     EXPECT_EQ(tracdoc->at(1)->bitmap, 377);
     EXPECT_EQ(tracdoc->at(7)->bitmap, 355);
 }
+
+// Full lists refuse the new item and keep the old ones.
+TEST_F(SuaChuot, LimitsRefuseRatherThanOverwrite) {
+    sheet(0, 1, 0);
+    matbang();
+    ClumviraDoc& d = doc();
+    d.soduongthangtd = 200;
+    d.dttd_x1[200] = 7.0f;
+    ASSERT_EQ(chay("command 32981\nmouse click left 0 0\nmessage ok\nmouse click left 10 0\n"), 0) << err;
+    EXPECT_EQ(d.soduongthangtd, 200);
+    EXPECT_FLOAT_EQ(d.dttd_x1[200], 7.0f);
+    EXPECT_NE(out.find(">200 theo quy định"), std::string::npos) << out;
+
+    // The 250th manhole shows the limit message and is kept; the 251st is refused.
+    d.sohoga = 249;
+    ASSERT_EQ(chay("command 33217\ndialog 19003\n  ok\nmessage ok\nmouse click left 30 0\n"), 0) << err;
+    EXPECT_EQ(d.sohoga, 250);
+    EXPECT_FLOAT_EQ(d.lytrinhhoga[250], 30.0f);
+    ASSERT_EQ(chay("dialog 19003\n  ok\nmessage ok\nmouse click left 40 0\n"), 0) << err;
+    EXPECT_EQ(d.sohoga, 250);
+    EXPECT_FLOAT_EQ(d.lytrinhhoga[250], 30.0f);
+}
+
+TEST_F(SuaChuot, NaturalPointAtASectionCentreIsReported) {
+    sheet(0, 1, 0);
+    matbang();
+    ClumviraDoc& d = doc();
+    d.sotracngang = 1;
+    d.lytrinhkm[1] = Str("0");
+    d.lytrinhm[1] = Str("100");
+    d.sodiemtntd = 1;
+    d.lytrinhtntd[1] = 100.0f;
+    d.caodotntd[1] = 5.0f;
+    ASSERT_EQ(chay("command 32938\nmessage ok\nmouse drag left 100 50 120 60\n"), 0) << err;
+    EXPECT_NE(out.find("tim của cắt ngang KM0 +100"), std::string::npos) << out;
+    // The message does not undo the pick: the point moves.
+    EXPECT_FLOAT_EQ(d.lytrinhtntd[1], 120.0f);
+}

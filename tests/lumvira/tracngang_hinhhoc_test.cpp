@@ -10,7 +10,7 @@ using lv::tracngang::HinhHoc;
 namespace {
 
 using H = HinhHoc<float>;
-using D = HinhHoc<double, true>;
+using D = HinhHoc<double, lv::tracngang::BanPlugIn>;
 
 struct Giao {
     float m, x0, y0, x1, y1, x2, y2;

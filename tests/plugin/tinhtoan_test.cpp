@@ -223,7 +223,7 @@ TEST_F(TinhToanTram, GiongHetMayTinhBanDoi) {
     for (const Mau& c : cacMau()) {
         SCOPED_TRACE(c.ten);
         const MatCat m = quaFloat(c.m);
-        KetQua<double, true> ref;
+        KetQua<double, lv::tracngang::BanPlugIn> ref;
         ref.tinh(m);
         datTram(*d, tram, m);
         hb.clear();
@@ -335,8 +335,8 @@ TEST_F(TinhToanTram, DungSaiCuaPlugIn) {
     m.matduong = dong({"-3.500 \t0.000*", "3.500 \t0.000*"});
     m.caodothietke = "10";
     m.mnentrai = m.mnenphai = "1";
-    KetQua<double, true> plugin;
-    KetQua<double, false> desktop;
+    KetQua<double, lv::tracngang::BanPlugIn> plugin;
+    KetQua<double, lv::tracngang::BanChuongTrinh> desktop;
     plugin.tinh(m);
     desktop.tinh(m);
     ASSERT_NE(plugin.kq.dientich, desktop.kq.dientich);
@@ -468,7 +468,7 @@ TEST_F(TinhToanTram, GiaTriTuyenTuTimKhaoSat) {
 // outside 1..749 touches nothing, not even the template entry 0.
 TEST_F(TinhToanTram, ChiSoTram) {
     d->sotracngang = CDocData::kSoTracNgangToiDa;
-    KetQua<double, true> ref;
+    KetQua<double, lv::tracngang::BanPlugIn> ref;
     ref.tinh(lv::tracngang::mau::nenDapDoiXung());
     ASSERT_GT(ref.kq.tongdientichdap, 0);
     for (int i : {1, CDocData::kSoTracNgangToiDa}) {

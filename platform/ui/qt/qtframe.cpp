@@ -501,6 +501,8 @@ private:
             }
         }
         dialogBar_->addWidget(strip);
+        // The dialog bar takes a row of its own, so the toolbars keep every button.
+        addToolBarBreak(Qt::TopToolBarArea);
         addToolBar(Qt::TopToolBarArea, dialogBar_);
     }
 

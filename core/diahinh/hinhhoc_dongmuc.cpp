@@ -5,9 +5,9 @@
 
 #include "text/format.h"
 #include "text/number.h"
-#include "thamsochuongtrinh_binhdo.h"
+#include "diahinh/hinhhoc.h"
 
-namespace kertavo {
+namespace lv::diahinh {
 
 namespace {
 
@@ -50,10 +50,10 @@ int truncatedInt(float v) {
 
 } // namespace
 
-int thamsochuongtrinh_binhdo::tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1,
+int tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1,
                                                       float x2, float y2, float z2, float x3,
                                                       float y3, float z3, float& xa, float& ya,
-                                                      float& xb, float& yb) const {
+                                                      float& xb, float& yb) {
     if (z1 == z2 && z2 == z3) return 0;
     int result = 0;
     if (alone(z, z1, z2, z3)) {
@@ -83,8 +83,8 @@ int thamsochuongtrinh_binhdo::tinhduongdmtrongtamgiac(float z, float x1, float y
     return result;
 }
 
-int thamsochuongtrinh_binhdo::kiemduocdiemnoi(float tol, float x, float y, float x1, float y1,
-                                              float x2, float y2, float& xn, float& yn) const {
+int kiemduocdiemnoi(float tol, float x, float y, float x1, float y1,
+                                              float x2, float y2, float& xn, float& yn) {
     xn = 0.0f;
     yn = 0.0f;
     int result = 0;
@@ -101,36 +101,36 @@ int thamsochuongtrinh_binhdo::kiemduocdiemnoi(float tol, float x, float y, float
     return result;
 }
 
-Str thamsochuongtrinh_binhdo::chuoidongmuc2(float z, float x1, float y1, float x2, float y2) {
+Str chuoidongmuc2(float z, float x1, float y1, float x2, float y2) {
     return lv::format("DONGMUC\t%.3f\t%.9f\t%.9f\t%.9f\t%.9f\n", z, x1, y1, x2, y2);
 }
 
-Str thamsochuongtrinh_binhdo::chuoidongmucmoi(float z) { return lv::format("MOI\t%.3f\n", z); }
+Str chuoidongmucmoi(float z) { return lv::format("MOI\t%.3f\n", z); }
 
-Str thamsochuongtrinh_binhdo::chuoidiemdongmuc(float z, float x, float y) {
+Str chuoidiemdongmuc(float z, float x, float y) {
     return lv::format("DONGMUC\t%.3f\t%.6f\t%.6f\n", z, x, y);
 }
 
-void thamsochuongtrinh_binhdo::savediemdongmuc2(lv::TextFileWriter& file, float z, float x1,
-                                                float y1, float x2, float y2) const {
+void savediemdongmuc2(lv::TextFileWriter& file, float z, float x1,
+                                                float y1, float x2, float y2) {
     file.write(chuoidongmuc2(z, x1, y1, x2, y2));
 }
 
-void thamsochuongtrinh_binhdo::savediemdongmucdautien(lv::TextFileWriter& file, float z,
+void savediemdongmucdautien(lv::TextFileWriter& file, float z,
                                                       float x1, float y1, float x2,
-                                                      float y2) const {
+                                                      float y2) {
     file.write(chuoidongmucmoi(z));
     file.write(chuoidiemdongmuc(z, x1, y1));
     file.write(chuoidiemdongmuc(z, x2, y2));
 }
 
-void thamsochuongtrinh_binhdo::savediemdongmuc(lv::TextFileWriter& file, float z, float x,
-                                               float y) const {
+void savediemdongmuc(lv::TextFileWriter& file, float z, float x,
+                                               float y) {
     file.write(chuoidiemdongmuc(z, x, y));
 }
 
-void thamsochuongtrinh_binhdo::phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1,
-                                                    float& x2, float& y2) const {
+void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1,
+                                                    float& x2, float& y2) {
     x1 = y1 = x2 = y2 = 0.0f;
     Str rest = record.mid(record.find(u'\t') + 1);
     const float level = readFloat(nextField(rest));
@@ -141,4 +141,4 @@ void thamsochuongtrinh_binhdo::phantichchuoidongmuc(Str record, int& z10, float&
     y2 = readFloat(rest);
 }
 
-} // namespace kertavo
+} // namespace lv::diahinh

@@ -5,9 +5,9 @@
 
 #include "text/format.h"
 #include "text/number.h"
-#include "thamsochuongtrinh_binhdo.h"
+#include "diahinh/hinhhoc.h"
 
-namespace kertavo {
+namespace lv::diahinh {
 
 namespace {
 
@@ -30,18 +30,14 @@ float readFloat(const Str& field) { return static_cast<float>(lv::toDouble(field
 
 } // namespace
 
-float thamsochuongtrinh_binhdo::khoangcach2diem(float x1, float y1, float x2, float y2) const {
+float khoangcach2diem(float x1, float y1, float x2, float y2) {
     const float dx = x2 - x1;
     const float dy = y2 - y1;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-float thamsochuongtrinh_binhdo::tinhkhoangcach(float x1, float y1, float x2, float y2) const {
-    return khoangcach2diem(x1, y1, x2, y2);
-}
-
-int thamsochuongtrinh_binhdo::badiem0namtrenduongthang(float tol, float x1, float y1, float x2,
-                                                       float y2, float x3, float y3) const {
+int badiem0namtrenduongthang(float tol, float x1, float y1, float x2,
+                                                       float y2, float x3, float y3) {
     if (x2 - tol < x1 && x1 < x2 + tol) {
         if ((x2 - tol < x3 && x3 < x2 + tol) || y1 == y2) return 0;
         return 1;
@@ -53,8 +49,8 @@ int thamsochuongtrinh_binhdo::badiem0namtrenduongthang(float tol, float x1, floa
     return (yl - tol < y3 && y3 < yl + tol) ? 0 : 1;
 }
 
-int thamsochuongtrinh_binhdo::kt3diemtamgiachople(float tol, float x1, float y1, float x2,
-                                                  float y2, float x3, float y3) const {
+int kt3diemtamgiachople(float tol, float x1, float y1, float x2,
+                                                  float y2, float x3, float y3) {
     if (badiem0namtrenduongthang(tol, x1, y1, x2, y2, x3, y3) != 1) return 0;
     auto close = [tol](float ax, float ay, float bx, float by) {
         return near(ax, bx, tol) && near(ay, by, tol);
@@ -63,17 +59,22 @@ int thamsochuongtrinh_binhdo::kt3diemtamgiachople(float tol, float x1, float y1,
     return 1;
 }
 
-int thamsochuongtrinh_binhdo::ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2,
-                                              float x3, float y3) const {
+int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2,
+                                              float x3, float y3) {
     return (khoangcach2diem(x1, y1, x2, y2) < L && khoangcach2diem(x1, y1, x3, y3) < L &&
             khoangcach2diem(x2, y2, x3, y3) < L)
                ? 1
                : 0;
 }
 
-int thamsochuongtrinh_binhdo::haiduongthanggiaonhau(float x1, float y1, float x2, float y2,
+int haiduongthanggiaonhau(float x1, float y1, float x2, float y2,
                                                     float x3, float y3, float x4,
-                                                    float y4) const {
+                                                    float y4) {
+    // Every crossing below lies inside the y range of both segments (or on
+    // the level of a level one): segments whose y ranges do not meet never
+    // cross, and the divisions are spared.
+    if (std::max(std::min(y1, y2), std::min(y3, y4)) > std::min(std::max(y1, y2), std::max(y3, y4)))
+        return 0;
     if (x1 == x2) {
         if (x3 == x4 || y1 == y2) return 0;
         const float k = (y3 - y4) / (x3 - x4);
@@ -100,26 +101,27 @@ int thamsochuongtrinh_binhdo::haiduongthanggiaonhau(float x1, float y1, float x2
     return (yi == y2 && strictlyBetween(yi, y3, y4) && strictlyBetween(xi, x1, x2)) ? 1 : 0;
 }
 
-int thamsochuongtrinh_binhdo::duongthangcattamgiac(float x1, float y1, float x2, float y2,
+int duongthangcattamgiac(float x1, float y1, float x2, float y2,
                                                    float xa, float ya, float xb, float yb,
-                                                   float xc, float yc) const {
+                                                   float xc, float yc) {
     if (haiduongthanggiaonhau(x1, y1, x2, y2, xa, ya, xb, yb) == 1) return 1;
     if (haiduongthanggiaonhau(x1, y1, x2, y2, xa, ya, xc, yc) == 1) return 1;
     if (haiduongthanggiaonhau(x1, y1, x2, y2, xb, yb, xc, yc) == 1) return 1;
     return 0;
 }
 
-int thamsochuongtrinh_binhdo::haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2,
-                                                tamgiac& tot) const {
+int haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2,
+                                                tamgiac& tot) {
     // Corner pairs of the edges 1-2, 1-3 and 2-3, as offsets into the record.
     constexpr int edges[3][2] = {{0, 3}, {0, 6}, {3, 6}};
     int result = 0;
     for (const auto& e1 : edges)
         for (const auto& e2 : edges)
-            if (haiduongthanggiaonhau(t1[e1[0]], t1[e1[0] + 1], t1[e1[1]], t1[e1[1] + 1], t2[e2[0]],
+            if (result == 0 &&
+                haiduongthanggiaonhau(t1[e1[0]], t1[e1[0] + 1], t1[e1[1]], t1[e1[1] + 1], t2[e2[0]],
                                       t2[e2[0] + 1], t2[e2[1]], t2[e2[1] + 1]) == 1)
                 result = 1;
-    auto longest = [this, &edges](const tamgiac& t) {
+    auto longest = [&edges](const tamgiac& t) {
         float m = 0.0f;
         for (const auto& e : edges)
             m = std::max(m, khoangcach2diem(t[e[0]], t[e[0] + 1], t[e[1]], t[e[1] + 1]));
@@ -129,8 +131,8 @@ int thamsochuongtrinh_binhdo::haitamgiaccatnhau(const tamgiac& t1, const tamgiac
     return result;
 }
 
-int thamsochuongtrinh_binhdo::yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2,
-                                                float y2, float x3, float y3) const {
+int yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2,
+                                                float y2, float x3, float y3) {
     int result = 1;
     if (x2 == x3) {
         if (px != x1) {
@@ -167,7 +169,7 @@ int thamsochuongtrinh_binhdo::yxnamngoaitamgiac(float px, float py, float x1, fl
     return result;
 }
 
-int thamsochuongtrinh_binhdo::haitamgiackhongtrungnhau(Str record1, Str record2) const {
+int haitamgiackhongtrungnhau(Str record1, Str record2) {
     tamgiac a{}, b{};
     phantichchuoitamgiac(std::move(record1), a);
     phantichchuoitamgiac(std::move(record2), b);
@@ -180,22 +182,22 @@ int thamsochuongtrinh_binhdo::haitamgiackhongtrungnhau(Str record1, Str record2)
     return 1;
 }
 
-Str thamsochuongtrinh_binhdo::chuoitamgiac(int so, const tamgiac& t) {
+Str chuoitamgiac(int so, const tamgiac& t) {
     Str line = lv::format("%d", so);
     for (float v : t) line += lv::format("\t%.9f", v);
     return line + "\n";
 }
 
-void thamsochuongtrinh_binhdo::savetamgiac(lv::TextFileWriter& file, int so,
-                                           const tamgiac& t) const {
+void savetamgiac(lv::TextFileWriter& file, int so,
+                                           const tamgiac& t) {
     file.write(chuoitamgiac(so, t));
 }
 
-void thamsochuongtrinh_binhdo::phantichchuoitamgiac(Str record, tamgiac& t) const {
+void phantichchuoitamgiac(Str record, tamgiac& t) {
     t.fill(0.0f);
     Str rest = record.mid(record.find(u'\t') + 1);
     for (int i = 0; i < 8; ++i) t[static_cast<size_t>(i)] = readFloat(nextField(rest));
     t[8] = readFloat(rest);
 }
 
-} // namespace kertavo
+} // namespace lv::diahinh
