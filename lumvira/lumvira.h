@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "gdi/print_qt.h"
+#include "hopthongtin.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
 
@@ -20,12 +21,6 @@ public:
 
 protected:
     bool onInitDialog() override;
-};
-
-// The program's about box, shown by every help command.
-class hopthongtin : public lv::ui::Dialog {
-public:
-    hopthongtin();
 };
 
 class ClumviraApp : public lv::ui::Application {

@@ -6,6 +6,7 @@
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
 #include "tdhtsuaduongcongnam.h"
+#include "tinhnang.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ AppResult ClumviraarxApp::buocCoSoNap(void* appId)
     luudulieuquacad2::rxInit();
     h.classes().buildHierarchy();
     dangKyBangLenh();
+    dangKyTinhNang();
     return AppResult::Ok;
 }
 
@@ -81,6 +83,7 @@ AppResult ClumviraarxApp::buocCoSoGo()
 {
     luudulieuquacad2::rxUninit();
     luudulieuquacad::rxUninit();
+    huyTinhNang();
     huyBangLenh();
     return AppResult::Ok;
 }

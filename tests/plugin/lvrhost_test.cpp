@@ -54,3 +54,24 @@ TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
     EXPECT_NE(lai.find("Đã đọc cơ sở dữ liệu (luudulieuquacad) cho tuyến đường hiện hành 3"), std::string::npos) << lai;
     EXPECT_NE(lai.find("Đã đọc cơ sở dữ liệu (luudulieuquacad2) cho tuyến đường hiện hành 3"), std::string::npos);
 }
+
+TEST(PlugInHostProgram, SpotHeightsFromAScriptAreSavedAsADrawingOthersRead)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "lv_plugin_host_cdtep";
+    std::filesystem::create_directories(dir);
+    const std::string diem = (dir / "diem.txt").string();
+    const std::string dxf = (dir / "diem.dxf").string();
+    std::ofstream(diem, std::ios::binary) << "P1\t1000.5\t2000.25\t12.3456\r\nP2\t1010\t2005\t13.1\r\n";
+    const std::string ra =
+        chay("cs\n@dialog 102 select 100 0 ok\ncdtep\n@file " + diem + "\nttct\n@dialog 100 ok\nSAVEAS " + dxf + "\n");
+    EXPECT_NE(ra.find("[File dialog] CHO ĐƯỜNG DẪN VÀ TÊN TỌA ĐỘ file.txt -> " + diem), std::string::npos) << ra;
+    EXPECT_NE(ra.find("[Dialog 100] Thông Tin Về Chương Trình -> OK"), std::string::npos) << ra;
+    const auto kiem = lv::cad::test::auditDxf(dxf);
+    ASSERT_TRUE(kiem.ran) << kiem.output;
+    EXPECT_TRUE(kiem.clean) << kiem.output;
+    std::ifstream in(dxf);
+    const std::string noiDung((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(noiDung.find("LVRDHCDCTRINHTEXT1"), std::string::npos);
+    EXPECT_NE(noiDung.find("\n12.35\n"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,275 @@
+#include "diahinh/delaunay.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "diahinh/vitu.h"
+
+namespace lv::diahinh {
+
+namespace {
+
+constexpr double kCollinear = 2e-6;  // on an Orientation value
+
+bool isSuperVertex(const PT3D* v) { return v == superVertex1 || v == superVertex2 || v == superVertex3; }
+
+}  // namespace
+
+void CDelaunay::prepare(unsigned n) {
+    points.items.clear();
+    points.items.reserve(std::size_t(n) + 4);
+    for (int i = 0; i < 4; ++i) points.AddPoint(PT3D());
+    nullVertex = &points.items[0];
+    triangles.items.clear();
+    triangles.items.reserve(2 * std::size_t(n) + 2);
+    triangles.items.emplace_back();
+    nullTriangle = &triangles.items[0];
+    nullTriangle->reset();
+    for (PT3D& v : points.items) v.triangle = nullTriangle;
+}
+
+CTriangle* CDelaunay::appendTriangle() {
+    // The links are addresses: the list must never reallocate.
+    assert(triangles.items.size() < triangles.items.capacity());
+    return &triangles.items.emplace_back();
+}
+
+int CDelaunay::createSuperTriangle() {
+    if (points.items.size() < 5) return -1;
+    const double w = points.width() > points.height() ? points.width() : points.height();
+    const double cx = points.centreX();
+    const double cy = points.centreY();
+    std::vector<PT3D>& v = points.items;
+    v[1] = PT3D(cx - (33 * w + 2), cy - (10 * w + 2), 0);
+    v[2] = PT3D(cx, cy + (20 * w + 2), 0);
+    v[3] = PT3D(cx + (35 * w + 2), cy - (10 * w + 2), 0);
+    for (int i = 1; i <= 3; ++i) v[i].triangle = nullTriangle;
+    superVertex1 = &v[1];
+    superVertex2 = &v[2];
+    superVertex3 = &v[3];
+    CTriangle* super = appendTriangle();
+    *super = CTriangle(superVertex3, superVertex2, superVertex1);
+    super->LinkVertices();
+    for (int k = 0; k < 3; ++k) CTriEdge(nullTriangle, k).bond(CTriEdge(super, k));
+    return 0;
+}
+
+void CDelaunay::sortPoints(PT3D* first, unsigned count) { SortPoints(first, count); }
+
+int CDelaunay::triangulate() {
+    CTriEdge recent(nullTriangle, 0);
+    const unsigned m = static_cast<unsigned>(points.items.size() - 4);
+    sortPoints(&points.items[4], m);
+    for (std::size_t i = 4; i < points.items.size(); ++i) {
+        PT3D* p = &points.items[i];
+        CTriEdge edge;
+        LocateResult r;
+        if (recent.t == nullTriangle) {
+            edge = CTriEdge(nullTriangle, 0).twin();
+            r = locate(*p, edge);
+        } else {
+            edge = recent;
+            if (recent.t->xi > recent.t->eta) edge = edge.prev();
+            r = walk(*p, edge);
+        }
+        recent = edge;
+        if (r == inTriangle || r == outside) {
+            insertInTriangle(p, edge);
+        } else if (r == onEdge) {
+            insertOnEdge(p, edge);
+        }
+    }
+    return 0;
+}
+
+LocateResult CDelaunay::locate(const PT3D& p, CTriEdge& edge) const {
+    const PT3D* org = edge.org();
+    const PT3D* dest = edge.dest();
+    if (p.samePlanPosition(*org) || p.samePlanPosition(*dest)) return onVertex;
+    const double a = Orientation(*org, *dest, p);
+    if (a < 0) {
+        edge = edge.twin();
+    } else if (absBelow(a, kCollinear) && (p.x > org->x) == (dest->x > p.x) &&
+               (p.y > org->y) == (dest->y > p.y)) {
+        return onEdge;
+    }
+    return walk(p, edge);
+}
+
+LocateResult CDelaunay::walk(const PT3D& p, CTriEdge& edge) const {
+    CTriEdge e = edge;
+    for (;;) {
+        const PT3D* org = e.org();
+        const PT3D* dest = e.dest();
+        const PT3D* apex = e.apex();
+        if (apex->x == p.x && apex->y == p.y) {
+            edge = e.prev();
+            return onVertex;
+        }
+        // A copy of a corner already in place: without this test the walk
+        // circles around that corner for ever (all three tests read 0 there).
+        if (org->x == p.x && org->y == p.y) {
+            edge = e;
+            return onVertex;
+        }
+        if (dest->x == p.x && dest->y == p.y) {
+            edge = e.next();
+            return onVertex;
+        }
+        const double a1 = Orientation(*org, *apex, p);
+        const double a2 = Orientation(*apex, *dest, p);
+        const double a3 = Orientation(*dest, *org, p);
+        if (a1 < 0 && a2 < 0 && a3 < 0) {
+            edge = e;
+            return inTriangle;
+        }
+        bool left;
+        if (a1 > 0 && a2 > 0) {
+            left = (apex->x - p.x) * (dest->x - org->x) + (apex->y - p.y) * (dest->y - org->y) > 0;
+        } else if (a1 > 0) {
+            left = true;
+        } else if (a2 > 0) {
+            left = false;
+        } else {
+            if (absBelow(a1, kCollinear)) {
+                if (a3 < 0) {
+                    edge = e.prev();
+                    return onEdge;
+                }
+                e = e.twin();
+            }
+            if (absBelow(a2, kCollinear)) {
+                if (a3 < 0) {
+                    edge = e.next();
+                    return onEdge;
+                }
+                e = e.twin();
+            }
+            left = true;
+        }
+        const CTriEdge q = left ? e.prev() : e.next();
+        e = q.twin();
+        if (e.t == nullTriangle) {
+            edge = q;
+            return outside;
+        }
+    }
+}
+
+void CDelaunay::insertInTriangle(PT3D* p, CTriEdge& edge) {
+    PT3D* r = edge.org();
+    PT3D* l = edge.dest();
+    PT3D* b = edge.apex();
+    const CTriEdge a = edge.next();
+    const CTriEdge bb = edge.prev();
+    const CTriEdge ac = a.twin();
+    const CTriEdge bc = bb.twin();
+    CTriangle* n1 = appendTriangle();
+    CTriangle* n2 = appendTriangle();
+    n1->vertex[0] = l;
+    n1->vertex[1] = b;
+    n1->vertex[2] = p;
+    n2->vertex[0] = b;
+    n2->vertex[1] = r;
+    n2->vertex[2] = p;
+    edge.setApex(p);
+    CTriEdge(n1, 0).bond(ac);
+    CTriEdge(n2, 0).bond(bc);
+    CTriEdge(n1, 1).bond(CTriEdge(n2, 2));
+    CTriEdge(n1, 2).bond(a);
+    CTriEdge(n2, 1).bond(bb);
+    n1->LinkVertices();
+    n2->LinkVertices();
+    restoreDelaunay(edge, p);
+}
+
+void CDelaunay::insertOnEdge(PT3D* p, CTriEdge& edge) {
+    PT3D* r = edge.org();
+    PT3D* b = edge.apex();
+    const CTriEdge br = edge.prev();
+    const CTriEdge brc = br.twin();
+    CTriEdge tr = edge.twin();
+    const bool mirror = tr.t != nullTriangle;
+    CTriEdge trc;
+    CTriangle* m = nullptr;
+    if (mirror) {
+        tr = tr.next();
+        trc = tr.twin();
+        m = appendTriangle();
+    }
+    CTriangle* n = appendTriangle();
+    n->vertex[0] = b;
+    n->vertex[1] = r;
+    n->vertex[2] = p;
+    edge.setOrg(p);
+    if (mirror) {
+        m->vertex[0] = r;
+        m->vertex[1] = tr.dest();
+        m->vertex[2] = p;
+        tr.setOrg(p);
+    }
+    CTriEdge(n, 0).bond(brc);
+    CTriEdge(n, 2).bond(br);
+    if (mirror) {
+        CTriEdge(m, 0).bond(trc);
+        CTriEdge(m, 1).bond(tr);
+        CTriEdge(m, 2).bond(CTriEdge(n, 1));
+        m->LinkVertices();
+    }
+    n->LinkVertices();
+    edge = edge.next();
+    restoreDelaunay(edge, p);
+}
+
+void CDelaunay::restoreDelaunay(CTriEdge& e, PT3D* p) {
+    PT3D* const first = e.org();
+    PT3D* right = first;
+    PT3D* left = e.dest();
+    for (;;) {
+        const CTriEdge top = e.twin();
+        bool flip = false;
+        PT3D* far = nullptr;
+        if (top.t != nullTriangle) {
+            far = top.apex();
+            if (isSuperVertex(left)) {
+                flip = Orientation(*p, *right, *far) > 0;
+            } else if (isSuperVertex(right)) {
+                flip = Orientation(*far, *left, *p) > 0;
+            } else if (isSuperVertex(far)) {
+                flip = false;
+            } else {
+                flip = InCircle(*left, *p, *right, *far) > 0;
+            }
+        }
+        if (flip) {
+            const CTriEdge tl = top.prev(), trr = top.next(), bl = e.next(), brr = e.prev();
+            const CTriEdge tlc = tl.twin(), trc = trr.twin(), blc = bl.twin(), brc = brr.twin();
+            tl.bond(blc);
+            bl.bond(brc);
+            brr.bond(trc);
+            trr.bond(tlc);
+            e.setOrg(far);
+            e.setDest(p);
+            e.setApex(right);
+            top.setOrg(p);
+            top.setDest(far);
+            top.setApex(left);
+            e = e.prev();
+            left = far;
+            top.t->UpdateCircumcircle();
+            e.t->UpdateCircumcircle();
+            continue;
+        }
+        e = e.next();
+        const CTriEdge test = e.twin();
+        if (left == first || test.t == nullTriangle) {
+            e = e.next();
+            return;
+        }
+        e = test.next();
+        right = left;
+        left = e.dest();
+    }
+}
+
+}  // namespace lv::diahinh

@@ -1,0 +1,93 @@
+// Spot heights from a coordinate file.
+#include "banghi.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htbinhdothongso.h"
+#include "httracdocthongso.h"
+#include "httracngangthongso.h"
+#include "text/format.h"
+#include "text/textfile.h"
+#include "ui/document.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+
+namespace {
+
+// Layer slots of the route's terrain drawing.
+constexpr std::size_t kLopDiemLuoi = 107;
+constexpr std::size_t kLopDiemCaoTrinh = 105;
+constexpr std::size_t kLopChuCaoTrinh = 106;
+
+// The last file chosen in the coordinate-file dialog, for every drawing while the plug-in is loaded.
+Str& tepToaDoCuoi()
+{
+    static Str ten("*.txt");
+    return ten;
+}
+
+// The text up to and including the first TAB, the rest after it. Without a
+// TAB the field is empty and the rest is the whole line.
+Str tachTruong(Str& dong)
+{
+    const int tab = dong.find(u'\t');
+    if (tab < 0) return Str();
+    Str truong = dong.left(tab + 1);
+    dong = dong.mid(tab + 1);
+    return truong;
+}
+
+void themDiem(double x, double y, double z, const Str& layer)
+{
+    auto p = std::make_unique<lv::cad::PointEntity>();
+    p->position = lv::cad::Point3d{x, y, z};
+    (void)p->setLayer(layer);
+    (void)htbinhdothongso::veraEntity(std::move(p));
+}
+
+} // namespace
+
+void httracngangthongso::veraLineEntity(double x1, double y1, double x2, double y2, const Str& layer)
+{
+    httracdocthongso::veraLineEntity(x1, y1, x2, y2, layer);
+}
+
+void httracngangthongso::postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id)
+{
+    htbinhdothongso::postToDb(std::move(entity), id);
+}
+
+bool httracngangthongso::vediemcaotrinhtutep(const std::string& path)
+{
+    lv::TextFileReader tep(path);
+    if (!tep.ok()) return false;
+    const CData& data = layCData();
+    const CDocData& doc = layCDocData();
+    Str dong;
+    while (tep.readLine(dong)) {
+        (void)tachTruong(dong);  // the point's name
+        const double x = tachTruong(dong).toDouble();
+        const double y = tachTruong(dong).toDouble();
+        const double z = dong.toDouble();
+        themDiem(x, y, z, data.tenlayer[kLopDiemLuoi]);
+        themDiem(x, y, z, data.tenlayer[kLopDiemCaoTrinh]);
+        httracdocthongso::TextTN0MidLeft(x, y, data.caochucaododh, doc.doichuoi(data.solebandodiahinh, z),
+                                         data.tenlayer[kLopChuCaoTrinh]);
+    }
+    return true;
+}
+
+void httracngangthongso::taodiemcaotrinhtutepsolieu()
+{
+    lv::ui::FileDialogRequest hoi;
+    hoi.open = true;
+    hoi.defaultExt = Str("txt");
+    hoi.fileName = tepToaDoCuoi();
+    hoi.filter = Str("Files (*.txt)|*.txt||");
+    hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN TỌA ĐỘ file.txt");
+    Str duongDan;
+    if (!lv::ui::fileDialog(hoi, duongDan)) return;
+    tepToaDoCuoi() = duongDan;
+    if (!vediemcaotrinhtutep(duongDan.toUtf8()))
+        lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan));
+}
