@@ -51,7 +51,7 @@ std::string DrawOp::describe() const {
     return s;
 }
 
-Rect DrawOp::bounds() const {
+Rect DrawOp::bounds(bool ink) const {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     const auto grow = [&](double x, double y, bool first) {
         const int fx = static_cast<int>(std::floor(x)), cx = static_cast<int>(std::ceil(x));
@@ -91,7 +91,7 @@ Rect DrawOp::bounds() const {
         const double c = std::cos(turn), s = std::sin(turn);
         bool first = true;
         for (const double u : {dx, dx + w})
-            for (const double v : {dy - asc, dy - asc + cell}) {
+            for (const double v : {ink ? dy - inkAbove : dy - asc, ink ? dy + inkBelow : dy - asc + cell}) {
                 const double ux = u * c - v * s, uy = u * s + v * c;   // device frame, y down
                 grow(points[0].x + ux, points[0].y + (yUp ? -uy : uy), first);
                 first = false;
@@ -169,7 +169,7 @@ void RecordingDC::drawText(Point p, const Str& text) {
     DrawOp& op = add(DrawOp::Kind::Text);
     op.points = {p};
     op.text = text;
-    op.extent = measure(displayText(op.font, text), &op.ascent);
+    op.extent = measure(displayText(op.font, text), &op);
 }
 
 void RecordingDC::drawBitmap(Point dest, Size extent, const Bitmap&) {
@@ -180,19 +180,27 @@ void RecordingDC::drawBitmap(Point dest, Size extent, const Bitmap&) {
 
 Size RecordingDC::measureText(const Str& displayed) const { return measure(displayed, nullptr); }
 
-Size RecordingDC::measure(const Str& displayed, int* ascent) const {
+Size RecordingDC::measure(const Str& displayed, DrawOp* op) const {
     const LogFont& f = state().font;
     if (realFaces_) {
         const QFontMetricsF m(qtFontFor(f, scaleX(), scaleY(), dpiY(), nullptr));
         const QString s = QString::fromUtf16(displayed.units().data(), static_cast<qsizetype>(displayed.units().size()));
         const double sx = std::abs(scaleX()), sy = std::abs(scaleY());
-        if (ascent) *ascent = static_cast<int>(std::lround(m.ascent() / sy));
+        if (op) {
+            const QRectF ink = m.tightBoundingRect(s);
+            op->ascent = static_cast<int>(std::lround(m.ascent() / sy));
+            op->inkAbove = static_cast<int>(std::ceil(-ink.top() / sy));
+            op->inkBelow = static_cast<int>(std::ceil(ink.bottom() / sy));
+        }
         return Size{static_cast<int>(std::lround(m.horizontalAdvance(s) / sx)),
                     static_cast<int>(std::lround((m.ascent() + m.descent()) / sy))};
     }
     const int height = f.lfHeight == 0 ? 16 : std::abs(f.lfHeight);
     const int charWidth = f.lfWidth != 0 ? std::abs(f.lfWidth) : std::max(1, height / 2);
-    if (ascent) *ascent = height * 4 / 5;
+    if (op) {
+        op->ascent = op->inkAbove = height * 4 / 5;
+        op->inkBelow = height - op->ascent;
+    }
     return Size{displayed.length() * charWidth, height};
 }
 

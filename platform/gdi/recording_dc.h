@@ -26,6 +26,8 @@ struct DrawOp {
     Rect rect;                 // Rectangle, Ellipse, FillRect; Arc and Pie: the box
     Size extent;               // Bitmap: logical extent; Text: width and cell height
     int ascent = 0;            // Text: logical units from the top of the cell to the baseline
+    int inkAbove = 0;          // Text: how far the glyphs reach above the baseline
+    int inkBelow = 0;          // Text: and below it
     Str text;                  // Text: as passed (not converted)
     Color color;               // Pixel, FillRect
     Pen pen;                   // as drawn (Pen::effective)
@@ -46,8 +48,10 @@ struct DrawOp {
     std::string describe() const;
     // The box the operation covers in logical units, normalised (left <= right,
     // top <= bottom whatever the mapping); a text's box is its cell turned by
-    // the escapement. Pen widths are not counted.
-    Rect bounds() const;
+    // the escapement (with ink, only the height the glyphs reach, so accents
+    // and descenders count and the empty part of the cell does not). Pen
+    // widths are not counted.
+    Rect bounds(bool ink = false) const;
 };
 
 class RecordingDC : public DC {
@@ -77,8 +81,9 @@ protected:
 
 private:
     DrawOp& add(DrawOp::Kind kind);
-    // Width and cell height of the displayed text, and the ascent.
-    Size measure(const Str& displayed, int* ascent) const;
+    // Width and cell height of the displayed text; the ascent and the ink
+    // above and below the baseline when op is given.
+    Size measure(const Str& displayed, DrawOp* op) const;
     std::vector<DrawOp> ops_;
     bool realFaces_ = false;
 };

@@ -151,8 +151,8 @@ void lapDuAnMau(ClumviraDoc& d) {
         d.bthemtrai[i] = Str("0");
         d.bthemphai[i] = Str("0");
         // Ditches where the road runs in cut, on the side where the ground
-        // stands above the shoulder: 0.4 m wide at the bottom, which lies
-        // 0.6 m below the shoulder edge.
+        // stands above the shoulder: the template's 0.6 m wide bottom, 0.7 m
+        // below the shoulder edge.
         const double mepLe = tk - 3.5 * 0.02 - 1.0 * 0.04;
         const int daoTrai = caoDoTuNhien(s, -6.5) > mepLe + 0.2 ? 1 : 0;
         const int daoPhai = caoDoTuNhien(s, 6.5) > mepLe + 0.2 ? 1 : 0;
@@ -160,12 +160,12 @@ void lapDuAnMau(ClumviraDoc& d) {
         d.ranhphai[i] = daoPhai;
         d.ranhtrai_docphai[i] = d.ranhtrai_docphai[0];
         d.ranhtrai_doctrai[i] = d.ranhtrai_doctrai[0];
-        d.ranhtrai_rongday[i] = Str("0.40");
-        d.ranhtrai_caododay[i] = daoTrai ? f3(mepLe - 0.6) : Str();
+        d.ranhtrai_rongday[i] = d.ranhtrai_rongday[0];
+        d.ranhtrai_caododay[i] = daoTrai ? f3(mepLe - 0.7) : Str();
         d.ranhphai_doctrai[i] = d.ranhphai_doctrai[0];
         d.ranhphai_docphai[i] = d.ranhphai_docphai[0];
-        d.ranhphai_rongday[i] = Str("0.40");
-        d.ranhphai_caododay[i] = daoPhai ? f3(mepLe - 0.6) : Str();
+        d.ranhphai_rongday[i] = d.ranhphai_rongday[0];
+        d.ranhphai_caododay[i] = daoPhai ? f3(mepLe - 0.7) : Str();
         // The rest as a new section starts: from the template.
         d.vethuuco_day[i] = d.vethuuco_day[0];
         d.vethuuco_themtrai[i] = d.vethuuco_themtrai[0];

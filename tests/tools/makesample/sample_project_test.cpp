@@ -167,7 +167,7 @@ TEST(SampleProject, QuantitiesStayWithinWhatTheLinesEnclose) {
             ++coRanh;
             for (const Str* day : {&d->ranhtrai_caododay[i], &d->ranhphai_caododay[i]}) {
                 if (day->isEmpty()) continue;
-                EXPECT_NEAR(day->toDouble(), tim - 0.71, 0.25) << d->tenmatcat[i].toUtf8();
+                EXPECT_NEAR(day->toDouble(), tim - 0.81, 0.25) << d->tenmatcat[i].toUtf8();
             }
         }
     }
