@@ -48,6 +48,7 @@ ClumviraApp::ClumviraApp() : Application(Str("lumvira")) {
 ClumviraApp::~ClumviraApp() {
     // The window goes first: it shows the frame and the view.
     window_.reset();
+    headless_.reset();
 }
 
 bool ClumviraApp::InitInstance(const CommandLineInfo& info, bool withWindow) {
@@ -72,6 +73,7 @@ bool ClumviraApp::InitInstance(const CommandLineInfo& info, bool withWindow) {
         frame_->onCommand(id, [this] { OnAppAbout(); });
 
     if (withWindow) window_ = lv::ui::qt::makeFrameWindow(*this);
+    else headless_ = std::make_unique<lv::ui::HeadlessWindow>(*this);
 
     if (!processShellCommand(info)) return false;
     if (info.action == CommandLineInfo::Action::FilePrint) return true;

@@ -8,6 +8,7 @@
 #include "hopthongtin.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
+#include "ui/headless_window.h"
 
 class ClumviraDoc;
 class CMainFrame;
@@ -51,11 +52,14 @@ public:
     CMainFrame& mainFrame() const { return *frame_; }
     ClumviraView& view() const { return *view_; }
     QMainWindow* window() const { return window_.get(); }
+    // Without a window: the stand-in that paints the view as the window would.
+    lv::ui::HeadlessWindow* headlessWindow() const { return headless_.get(); }
 
 private:
     std::unique_ptr<ClumviraDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<ClumviraView> view_;
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<lv::ui::HeadlessWindow> headless_;
     lv::gdi::PageSetup pageSetup_;
 };

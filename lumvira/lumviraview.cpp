@@ -31,8 +31,8 @@ constexpr int kPopupTracdoc = 4;
 constexpr int kPopupBinhdo = 5;
 
 bool hasWindows() {
-    const Application* app = Application::current();
-    return app && app->frame() && app->frame()->window() && qobject_cast<QApplication*>(QCoreApplication::instance());
+    const auto* app = dynamic_cast<const ClumviraApp*>(Application::current());
+    return app && app->window() && qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // The paper chosen in Print Setup.
@@ -66,6 +66,14 @@ ClumviraView::ClumviraView() {
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
     ganlenhsuachuot();
+    onCommand(32890, [this] { OnTracngangXuatfiledxf(); });
+    // Alt+X exports the sheet on screen: the profile by the document's command.
+    onCommand(33184, [this] {
+        ClumviraDoc* d = GetDocument();
+        if (!d) return;
+        if (d->chedotracngang == 1) OnTracngangXuatfiledxf();
+        else if (d->chedotracdoc != 0) d->OnTracdocXuatfiledxf();
+    });
 }
 
 ClumviraDoc* ClumviraView::GetDocument() const { return dynamic_cast<ClumviraDoc*>(document()); }

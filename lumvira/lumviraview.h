@@ -11,6 +11,7 @@
 #include "gdi/print.h"
 #include "suachuot/chedosua.h"
 #include "ui/view.h"
+#include "xuatdxf/xuatdxftracngang.h"
 
 class ClumviraDoc;
 class CMainFrame;
@@ -76,6 +77,9 @@ public:
     void OnTracngangDichtimduongtunhien();       // 32863: shift the natural ground sideways
     void OnTracngangChonranhbentrai();           // 32841: left ditch on or off
     void OnTracngangChonranhbenphai();           // 32843: right ditch on or off
+    void OnTracngangXuatfiledxf();               // 32890: the sheet to a DXF file
+    // Page settings of the DXF export of the sheet, for this program run.
+    lumvira::xuatdxf::TrangDxf dxf_trang;
     // Function keys sent by the accelerators: the command of the active sheet.
     void OnPhimF3();                             // 33189
     void OnPhimF4();                             // 33190

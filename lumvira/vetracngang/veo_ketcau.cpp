@@ -122,6 +122,45 @@ void VeO::veBacMep() {
             sau += t[i];
         }
     };
+    // Under the kerb zone: the layers below the kerb's bottom, from the
+    // structure bottom up, each filled up to the next boundary or the kerb.
+    const auto duoiVia = [&](int n, const float* px, const float* py, float xmep, float dayvia) {
+        const bool hh = (bietrai <= xmep && xmep <= biephai) || bietrai == biephai;
+        const int N = std::min(hh ? kq_.solopvlhh : kq_.solopvlmr, 10);
+        const auto& t = hh ? kq_.dayvlhh : kq_.dayvlmr;
+        const int kyhieu = hh ? doc_.vevlmathh : doc_.vevlmorong;
+        float ymep = 0;
+        const DuongGap d = thietKe();
+        bool thay = false;
+        for (int j = 1; j <= d.n - 1 && !thay; ++j)
+            thay = dlg_.chotoadox_tinhcaodoy(xmep, d.x[j], d.y[j], d.x[j + 1], d.y[j + 1], ymep) != 0;
+        if (!thay) return;
+        const double Lk = static_cast<double>(ymep) - dayvia;
+        for (int s = 1; s <= n - 1; ++s) {
+            const float xa = px[s], ya = py[s], xb = px[s + 1], yb = py[s + 1];
+            double h = 0;
+            for (int k = N; k >= 2; --k) {
+                const auto i = static_cast<size_t>(k);
+                if (!(yb + h < Lk)) continue;
+                // Layers 9 and 10 have no symbol of their own.
+                if (kyhieu != 0 && k <= 8) {
+                    const double tren = Lk > ya + h + t[i] ? ya + h + t[i] : Lk;
+                    if ((manhinh() || inmau()) && k <= 6) dc_.setTextColor(k % 2 == 0 ? colors::blue : colors::magenta);
+                    dlg_.tomaupolygon(&dc_, Xf(xa), Xf(xb), Yf(ya + h), Yf(ya + h), Yf(tren), Yf(tren), 6 + k, mh, pdf);
+                }
+                line(X(xa), Y(ya + h), X(xb), Y(yb + h));
+                h += t[i];
+            }
+        }
+    };
+    const auto i = static_cast<size_t>(matcat_);
+    duoiVia(kq_.sodiemdayviatrai, kq_.dayviatrai_x.data(), kq_.dayviatrai_y.data(), kq_.xmeptrai,
+            i < doc_.dayboviatrai.size() ? doc_.dayboviatrai[i] : 0.0f);
+    dc_.setTextColor(colors::black);
+    duoiVia(kq_.sodiemdayviaphai, kq_.dayviaphai_x.data(), kq_.dayviaphai_y.data(), kq_.xmepphai,
+            i < doc_.dayboviaphai.size() ? doc_.dayboviaphai[i] : 0.0f);
+    dc_.setTextColor(colors::black);
+
     if (kq_.xviatrai >= kq_.xmeptrai) mot(kq_.xmeptrai, kq_.vitrikc[1], -1);
     dc_.setTextColor(colors::black);
     if (kq_.xviaphai <= kq_.xmepphai) mot(kq_.xmepphai, kq_.vitrikc[3], 1);

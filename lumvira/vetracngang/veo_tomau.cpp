@@ -162,6 +162,116 @@ void VeO::toMau() {
                 dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), kieu, mh, pdf);
         }
     };
+    // The split blocks of the construction zones: outline A (a left and a
+    // right outline joined into one) against the ground, within the zones.
+    const auto chiaVung = [&](std::initializer_list<Duong> dsdiem, std::initializer_list<float> them, const Duong& A,
+                              const std::function<bool(float, float)>& trongvung) {
+        std::vector<float> diem = diemCua(dsdiem, them);
+        sapXep(diem, 0);
+        for (size_t j = 0; j + 1 < diem.size(); ++j) {
+            const float L = diem[j], R = diem[j + 1];
+            if (L == R || !trongvung(L, R)) continue;
+            float aL = 0, aR = 0;
+            if (!traCao(dlg_, A, L, Tim::Cuoi, aL) || !traCao(dlg_, A, R, Tim::Cuoi, aR)) continue;
+            float cL = 0, cR = 0;
+            if (traCao(dlg_, C, L, R <= L + 0.00001f ? Tim::Dau : Tim::Cuoi, cL) && traCao(dlg_, C, R, Tim::Dau, cR))
+                dlg_.tomau_dao_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(cL), Yf(cR), 3, mh, pdf);
+            float nL = 0, nR = 0;
+            if (traCao(dlg_, N, L, Tim::Cuoi, nL) && traCao(dlg_, N, R, Tim::Cuoi, nR))
+                dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), 3, mh, pdf);
+        }
+    };
+    const auto noi = [](const Duong& a, const Duong& b, std::vector<float>& x, std::vector<float>& y) {
+        x.assign(1, 0.0f);
+        y.assign(1, 0.0f);
+        for (const Duong* d : {&a, &b})
+            for (int i = 1; i <= d->n; ++i) {
+                x.push_back(d->x[i]);
+                y.push_back(d->y[i]);
+            }
+        return Duong{static_cast<int>(x.size()) - 1, x.data(), y.data()};
+    };
+    const float ngoaitrai = kq_.vitrikc[0], trongtrai = kq_.vitrikc[1];
+    const float ngoaiphai = kq_.vitrikc[2], trongphai = kq_.vitrikc[3];
+    const Duong GT{kq_.sodiemgctrai, kq_.gctrai_xduoi.data(), kq_.gctrai_yduoi.data()};
+    const Duong GP{kq_.sodiemgcphai, kq_.gcphai_xduoi.data(), kq_.gcphai_yduoi.data()};
+    const Duong KT{kq_.sodiemboviatrai, kq_.boviatrai_x.data(), kq_.boviatrai_y.data()};
+    const Duong KP{kq_.sodiemboviaphai, kq_.boviaphai_x.data(), kq_.boviaphai_y.data()};
+    std::vector<float> jx, jy;
+    const auto veDuoiGiaCo = [&] {
+        if (!ngoai) return;
+        const Duong A = noi(GT, GP, jx, jy);
+        chiaVung({N, GT, GP, C}, {ngoaitrai, ngoaiphai}, A, [&](float L, float R) {
+            return (L >= kq_.gctrai_ngoai && R <= ngoaitrai) || (L >= ngoaiphai && R <= kq_.gcphai_ngoai);
+        });
+    };
+    const auto veDuoiMep = [&] {
+        if (!ngoai) return;
+        const Duong LT{kq_.sodiemdaykctrai, kq_.daykctrai_x.data(), kq_.daykctrai_y.data()};
+        const Duong LP{kq_.sodiemdaykcphai, kq_.daykcphai_x.data(), kq_.daykcphai_y.data()};
+        const Duong A = noi(LT, LP, jx, jy);
+        chiaVung({N, LT, LP, C}, {ngoaitrai, ngoaiphai}, A, [&](float L, float R) {
+            return (L >= ngoaitrai && R <= trongtrai) || (L >= trongphai && R <= ngoaiphai);
+        });
+    };
+    // Against the stepped layer ends: from the strengthening's bottom when the
+    // side has one (fill only), else from the design outline.
+    const auto veBac = [&](bool trai) {
+        if (!ngoai) return;
+        const auto& ts = kq_.thongsotinh;
+        const bool giaco = trai ? (ts.giacole_rongtrai > 0.001f && ts.giacole_tongdaytrai > 0.001f)
+                                : (ts.giacole_rongphai > 0.001f && ts.giacole_tongdayphai > 0.001f);
+        const Duong B = trai ? Duong{kq_.sodiembactrai, kq_.bactrai_x.data(), kq_.bactrai_y.data()}
+                             : Duong{kq_.sodiembacphai, kq_.bacphai_x.data(), kq_.bacphai_y.data()};
+        const Duong A = giaco ? (trai ? GT : GP) : D;
+        const float dau = trai ? ngoaitrai : trongphai, cuoi = trai ? trongtrai : ngoaiphai;
+        std::vector<float> diem = diemCua({B, A}, {trai ? ngoaitrai : trongphai, trai ? trongtrai : ngoaiphai});
+        sapXep(diem, 0);
+        for (size_t j = 0; j + 1 < diem.size(); ++j) {
+            const float L = diem[j], R = diem[j + 1];
+            if (L == R || !(L >= dau && R <= cuoi)) continue;
+            float aL = 0, aR = 0, bL = 0, bR = 0;
+            if (!traCao(dlg_, A, L, Tim::Dau, aL) || !traCao(dlg_, A, R, Tim::Dau, aR)) continue;
+            if (!traCao(dlg_, B, L, Tim::Dau, bL) || !traCao(dlg_, B, R, Tim::Dau, bR)) continue;
+            if (giaco) dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 3, mh, pdf);
+            else dlg_.tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 3, mh, pdf);
+        }
+    };
+    const auto veDuoiVia = [&] {
+        if (!ngoai) return;
+        const Duong A = noi(KT, KP, jx, jy);
+        chiaVung({N, KT, KP, C}, {}, A, [&](float L, float R) {
+            return (L >= kq_.xviatrai && R <= kq_.xkhetrai) || (L >= kq_.xkhephai && R <= kq_.xviaphai);
+        });
+    };
+    const auto veMongVia = [&] {
+        if (!ngoai) return;
+        const Duong MT{kq_.sodiemdayviatrai, kq_.dayviatrai_x.data(), kq_.dayviatrai_y.data()};
+        const Duong MP{kq_.sodiemdayviaphai, kq_.dayviaphai_x.data(), kq_.dayviaphai_y.data()};
+        const Duong A = noi(MT, MP, jx, jy);
+        chiaVung({N, MT, MP, C}, {}, A, [&](float L, float R) {
+            return (L >= kq_.xkhetrai && R <= kq_.xmeptrai) || (L >= kq_.xmepphai && R <= kq_.xkhephai);
+        });
+    };
+    // The kerbs themselves, between the design outline and their bottom line.
+    const auto veBoVia = [&] {
+        if (doc_.tomaubovia == 0) return;
+        const auto mot = [&](const Duong& K, float dau, float cuoi) {
+            std::vector<float> diem = diemCua({K, D}, {});
+            sapXep(diem, 0);
+            for (size_t j = 0; j + 1 < diem.size(); ++j) {
+                const float L = diem[j], R = diem[j + 1];
+                if (L == R || !(L >= dau && R <= cuoi)) continue;
+                float aL = 0, aR = 0, bL = 0, bR = 0;
+                if (!traCao(dlg_, D, L, Tim::Dau, aL) || !traCao(dlg_, D, R, Tim::Dau, aR)) continue;
+                if (!traCao(dlg_, K, L, Tim::Dau, bL) || !traCao(dlg_, K, R, Tim::Dau, bR)) continue;
+                dlg_.tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 4, mh, pdf);
+            }
+        };
+        mot(KT, kq_.xviatrai, kq_.xmeptrai);
+        mot(KP, kq_.xmepphai, kq_.xviaphai);
+    };
+
     const auto tong = [](const lumvira::Mang<float, 11>& day, int n) {
         float t = 0;
         for (int k = 1; k <= std::min(n, 10); ++k) t += day[static_cast<size_t>(k)];
@@ -184,13 +294,27 @@ void VeO::toMau() {
         veNgoai();
         veVetCap();
         veTaLuy();
+        veDuoiGiaCo();
+        veDuoiMep();
+        veBac(true);
+        veBac(false);
+        veDuoiVia();
+        veMongVia();
         veMatDuong();
     } else {
+        // On paper later patterns cover earlier ones: the narrow zones first.
+        veDuoiVia();
+        veMongVia();
+        veBac(true);
+        veBac(false);
+        veDuoiGiaCo();
+        veDuoiMep();
         veTaLuy();
         veNgoai();
         veVetCap();
         veMatDuong();
     }
+    veBoVia();
 }
 
 } // namespace vetracngang

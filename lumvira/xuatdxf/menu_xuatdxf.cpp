@@ -7,3 +7,11 @@ std::vector<lv::ui::MenuEntry> mucxuatdxftracdoc() {
 }
 
 } // namespace lumvira::xuatdxf
+
+namespace lumvira::xuatdxf {
+
+std::vector<lv::ui::MenuEntry> mucxuatdxftracngang() {
+    return {lv::ui::menuSeparator(), lv::ui::menuItem(32890, lv::Str("Xuất &Qua Autocad Dạng File.dxf\tAlt+X"))};
+}
+
+} // namespace lumvira::xuatdxf

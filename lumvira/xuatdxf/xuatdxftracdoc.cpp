@@ -51,6 +51,9 @@ void BanVeTracDocDxf::ghi() {
     ghithuocdo();
     ghimucsosanh();
     ghiduongthang();
+    ghiranh(true);
+    ghiranh(false);
+    if (doc_.vecongdoc != 0) ghicongdoc();
     w_.dxfcuoifile(&file_);
 }
 
@@ -465,6 +468,182 @@ void BanVeTracDocDxf::ghiduongthang() {
                          Yo(doc_.dttd_y2[z(i)]), tiep());
 }
 
+void BanVeTracDocDxf::dodocbang(int r, float ca, float cb, float chenh, float dai, float rut) {
+    const int h = doc_.caodongbang[z(r)];
+    const float top = tren(r), bot = duoi(r);
+    const float L = cb - ca;
+    const Str g = N(std::fabs(chenh / dai * 100.0f));
+    const Str l = N(std::fabs(dai));
+    const float yg = bot + static_cast<float>(3 * h / 4), yl = bot + static_cast<float>(h / 3);
+    auto chu = [&](float c, float y, const Str& t) { w_.dxftextranh0middlecenter(&file_, X(c), y, caochu_, t, tiep()); };
+    if (chenh > 0) {
+        chu(ca + L / 3.0f, yg, g);
+        chu(ca + 2.0f * L / 3.0f, yl, l);
+        w_.dxfduongdodocranhtd(&file_, X(ca), bot, X(cb), top, tiep());
+    } else if (chenh < 0) {
+        chu(ca + 2.0f * L / 3.0f, yg, g);
+        chu(ca + L / 3.0f, yl, l);
+        w_.dxfduongdodocranhtd(&file_, X(ca), top, X(cb), bot, tiep());
+    } else {
+        chu(ca + L / 2.0f, yg, g);
+        chu(ca + L / 2.0f, yl, l);
+        const float ym = bot + static_cast<float>(h / 2);
+        w_.dxfduongdodocranhtd(&file_, X(ca) + rut, ym, X(cb) - rut, ym, tiep());
+    }
+}
+
+void BanVeTracDocDxf::ghiranh(bool trai) {
+    const int n = trai ? doc_.soranhtraitd : doc_.soranhphaitd;
+    const auto& c = trai ? doc_.lytrinhranhtrai : doc_.lytrinhranhphai;
+    const auto& e = trai ? doc_.caodoranhtrai : doc_.caodoranhphai;
+    const auto& k = trai ? doc_.kieuranhtrai : doc_.kieuranhphai;
+    const int r = trai ? 5 : 4;
+    const int rb = trai ? 3 : 2;
+    const bool ve = (trai ? doc_.veranhtrai : doc_.veranhphai) != 0;
+    auto chu90 = [&](float x, float y, const Str& t) {
+        w_.dxftextranhtd90middlecenter(&file_, x, y, caochu_, t, tiep());
+    };
+
+    if (hien(r))
+        for (int i = 1; i <= n; ++i) chu90(X(c[z(i)]), giuathat(r), N(e[z(i)]));
+    if (hien(rb)) {
+        const int nb = trai ? doc_.socaodoranhtrai : doc_.socaodoranhphai;
+        const auto& bx = trai ? doc_.caodoranhtrai_x : doc_.caodoranhphai_x;
+        const auto& by = trai ? doc_.caodoranhtrai_y : doc_.caodoranhphai_y;
+        for (int i = 1; i <= nb; ++i) chu90(X(bx[z(i)]), giuathat(rb), N(by[z(i)]));
+    }
+    if (ve) {
+        for (int i = 1; i <= n; ++i) {
+            int km = 0;
+            const float m = doc_.doilytrinhrakm(c[z(i)], km);
+            const Str t = lv::format(" %d+%.2f ", km, m);
+            if (trai) w_.dxftextranhtd90bottomleft(&file_, X(c[z(i)]), 0.0f, caochu_, t, tiep());
+            else w_.dxftextranhtd90topleft(&file_, X(c[z(i)]), 0.0f, caochu_, t, tiep());
+        }
+    }
+    if (hien(r))
+        for (int i = 1; i < n; ++i)
+            if (k[z(i)] != 0 && c[z(i + 1)] != c[z(i)]) {
+                const float L = c[z(i + 1)] - c[z(i)];
+                dodocbang(r, c[z(i)], c[z(i + 1)], e[z(i + 1)] - e[z(i)], L, 0.0f);
+            }
+    if (!ve) return;
+
+    const int m = trai ? doc_.soranhtraimss : doc_.soranhphaimss;
+    const auto& vx = trai ? doc_.ranhtraimss_x : doc_.ranhphaimss_x;
+    const auto& vy = trai ? doc_.ranhtraimss_y : doc_.ranhphaimss_y;
+    const auto& vk = trai ? doc_.ranhtraimss_z : doc_.ranhphaimss_z;
+    auto duoc = [&](int i, float a, float b) {
+        return vk[z(i)] != 0 && trong(vx[z(i)], a, b) && trong(vx[z(i + 1)], a, b);
+    };
+    moidoan([&](float a, float b) {
+        for (int i = 1; i < m; ++i) {
+            if (!duoc(i, a, b)) continue;
+            const float x1 = X(vx[z(i)]), y1 = Y(vy[z(i)]), x2 = X(vx[z(i + 1)]), y2 = Y(vy[z(i + 1)]);
+            if (trai) w_.dxfduongtkranhtrai(&file_, x1, y1, x2, y2, tiep());
+            else w_.dxfduongtkranhphai(&file_, x1, y1, x2, y2, tiep());
+        }
+    });
+    moidoan([&](float a, float b) {
+        for (int i = 1; i < m; ++i) {
+            if (!duoc(i, a, b)) continue;
+            for (int j : {i, i + 1}) {
+                const float x = X(vx[z(j)]), y = Y(vy[z(j)]);
+                if (trai) w_.dxfduongdongranhtrai(&file_, x, y, x, 0.0f, tiep());
+                else w_.dxfduongdongranhphai(&file_, x, y, x, 0.0f, tiep());
+            }
+        }
+    });
+}
+
+void BanVeTracDocDxf::ghicongdoc() {
+    const int K = doc_.sohoga;
+    const auto& x = doc_.lytrinhhoga;
+    const auto& w = doc_.beronghoga;
+    const float t = caochu_;
+    auto hop = [&](float x1, float y1, float x2, float y2) { w_.dxfduonghogacongdoc(&file_, x1, y1, x2, y2, tiep()); };
+    auto chu90 = [&](float xx, float y, const Str& s) {
+        w_.dxftextranhtd90middlecenter(&file_, xx, y, t, s, tiep());
+    };
+    auto chu0 = [&](float xx, float y, const Str& s) { w_.dxftextranh0middlecenter(&file_, xx, y, t, s, tiep()); };
+    // The pipe of manhole i comes from manhole i - 1.
+    struct Ong {
+        float xa, xb, z1, z2, d, Lc, Lp;
+    };
+    auto ong = [&](int i) {
+        const float xa = x[z(i - 1)] + w[z(i - 1)] / 2.0f, xb = x[z(i)] - w[z(i)] / 2.0f;
+        const float Lc = x[z(i)] - x[z(i - 1)];
+        return Ong{xa, xb, doc_.caodomiengcongphai[z(i - 1)], doc_.caodomiengcongtrai[z(i)], doc_.duongkinhtrong[z(i)],
+                   Lc, Lc - w[z(i)] / 2.0f - w[z(i - 1)] / 2.0f};
+    };
+
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= K; ++i) {
+            if (doc_.vehoga[z(i)] == 0 || !trong(x[z(i)], a, b)) continue;
+            const float l = X(x[z(i)] - w[z(i)] / 2.0f), r = X(x[z(i)] + w[z(i)] / 2.0f);
+            const float zc = Y(doc_.caododinhhoga[z(i)]), zb = Y(doc_.caododayhoga[z(i)]);
+            hop(l, zc, r, zc);
+            hop(r, zc, r, zb);
+            hop(r, zb, l, zb);
+            hop(l, zb, l, zc);
+        }
+    });
+    moidoan([&](float a, float b) {
+        for (int i = 2; i <= K; ++i) {
+            if (doc_.veongtrai[z(i)] == 0 || !trong(x[z(i)], a, b)) continue;
+            const Ong o = ong(i);
+            hop(X(o.xa), Y(o.z1), X(o.xb), Y(o.z2));
+            hop(X(o.xb), Y(o.z2), X(o.xb), Y(o.z2 + o.d));
+            hop(X(o.xb), Y(o.z2 + o.d), X(o.xa), Y(o.z1 + o.d));
+            hop(X(o.xa), Y(o.z1 + o.d), X(o.xa), Y(o.z1));
+        }
+    });
+    moidoan([&](float a, float b) {
+        for (int i = 1; i <= K; ++i)
+            if (doc_.vehoga[z(i)] != 0 && trong(x[z(i)], a, b))
+                w_.dxfduongdonghogacongdoc(&file_, X(x[z(i)]), Y(doc_.caododayhoga[z(i)]), X(x[z(i)]), 0.0f, tiep());
+    });
+    if (hien(6))
+        for (int i = 1; i <= K; ++i)
+            if (doc_.vehoga[z(i)] != 0) chu90(X(x[z(i)]), giuathat(6), N(doc_.caododinhhoga[z(i)]));
+    if (hien(7))
+        for (int i = 1; i <= K; ++i)
+            if (doc_.vehoga[z(i)] != 0) chu90(X(x[z(i)]), giuathat(7), N(doc_.caododayhoga[z(i)]));
+    if (hien(8)) {
+        for (int i = 1; i <= K; ++i) {
+            chu90(X(x[z(i)]) - 2.0f * t / 3.0f, giuathat(8), N(doc_.caodomiengcongtrai[z(i)]));
+            chu90(X(x[z(i)]) + 2.0f * t / 3.0f, giuathat(8), N(doc_.caodomiengcongphai[z(i)]));
+        }
+        for (int i = 2; i <= K; ++i) {
+            if (doc_.veongtrai[z(i)] == 0 || x[z(i)] == x[z(i - 1)]) continue;
+            const Ong o = ong(i);
+            dodocbang(8, x[z(i - 1)], x[z(i)], o.z2 - o.z1, o.Lp, 2.0f * t);
+        }
+    }
+    if (hien(9)) {
+        for (int i = 1; i <= K; ++i) {
+            int km = 0;
+            const float v = doc_.lytrinhtuongdoi != 0 ? doc_.doilytrinhrakm(x[z(i)], km) : x[z(i)];
+            chu90(X(x[z(i)]), giuathat(9), N(v));
+        }
+        for (int i = 2; i <= K; ++i)
+            chu0(X((x[z(i - 1)] + x[z(i)]) / 2.0f), giuabang(9), w_.doichuoibo0(x[z(i)] - x[z(i - 1)]));
+    }
+    if (hien(10))
+        for (int i = 1; i <= K; ++i)
+            if (doc_.vehoga[z(i)] != 0) chu0(X(x[z(i)]), giuabang(10), doc_.tenhoga[z(i)]);
+    const float k3 = static_cast<float>(doc_.kchieucdtktn / 3);
+    moidoan([&](float a, float b) {
+        for (int i = 2; i <= K; ++i) {
+            if (doc_.veongtrai[z(i)] == 0 || !trong(x[z(i)], a, b)) continue;
+            const Ong o = ong(i);
+            const float Xp = X((x[z(i - 1)] + x[z(i)]) / 2.0f);
+            chu0(Xp, Y((o.z1 + o.z2) / 2.0f) - k3, Str("L=") + N(std::fabs(o.Lp)) + Str("m"));
+            chu0(Xp, Y((o.z1 + o.z2) / 2.0f + o.d) + k3, doc_.ghichucongtrai[z(i)]);
+        }
+    });
+}
+
 } // namespace lumvira::xuatdxf
 
 void ClumviraDoc::OnTracdocXuatfiledxf() {
@@ -508,8 +687,4 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
 
 void ClumviraDoc::ganlenhxuatdxf() {
     onCommand(33057, [this] { OnTracdocXuatfiledxf(); });
-    // Alt+X exports the sheet on screen.
-    onCommand(33184, [this] {
-        if (chedotracdoc != 0) OnTracdocXuatfiledxf();
-    });
 }

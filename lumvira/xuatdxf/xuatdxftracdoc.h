@@ -48,6 +48,9 @@ public:
     void ghithuocdo();          // elevation ruler
     void ghimucsosanh();        // datum labels
     void ghiduongthang();       // the user's straight lines
+    // Drainage, written last.
+    void ghiranh(bool trai);    // a side ditch: rows 5 and 3 (left) or 4 and 2 (right), line, leaders
+    void ghicongdoc();          // longitudinal culvert: manholes, pipes, rows 6 to 10, pipe labels
 
 private:
     int tiep() { return ++mucquan_; }
@@ -63,6 +66,10 @@ private:
     template <class F> void moidoan(F f);
     lv::Str N(float v) const;
     void khung(float x1, float y1, float x2, float y2);
+    // The grade and length of one stretch in band row r, with its diagonal
+    // (or level) line; chenh is the rise and the level line is shortened by
+    // rut at both ends.
+    void dodocbang(int r, float ca, float cb, float chenh, float dai, float rut);
     void chu0(float x, float y, const lv::Str& s);
     void chu90(float x, float y, const lv::Str& s);
 

@@ -104,6 +104,10 @@ void Frame::invalidateView() {
     if (window_) window_->viewInvalidated();
 }
 
+void Frame::updateView() {
+    if (window_) window_->viewUpdate();
+}
+
 void Frame::setCommandString(int id, const Str& text) { strings_[id] = text; }
 
 Str Frame::commandPrompt(int id) const {

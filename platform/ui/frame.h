@@ -22,6 +22,8 @@ public:
     virtual void statusChanged() = 0;
     virtual void titleChanged() = 0;
     virtual void viewInvalidated() = 0;
+    // Paints the view now when it is invalid.
+    virtual void viewUpdate() {}
     virtual void showFrame(bool maximized) = 0;
     virtual void closeFrame() = 0;
     // A context on the view's client area (its shown picture), nullptr when
@@ -82,6 +84,8 @@ public:
     void close();
 
     void invalidateView();
+    // Paints what is invalid of the view now, as the window's next turn would.
+    void updateView();
 
     void setWindow(FrameWindow* w) { window_ = w; }
     FrameWindow* window() const { return window_; }

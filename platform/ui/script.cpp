@@ -133,6 +133,8 @@ int ScriptRunner::run(const Str& script) {
             }
             try {
                 runLine(line, number);
+                // The window's next turn: what the line invalidated is painted.
+                if (Frame* f = app_.frame()) f->updateView();
             } catch (const ScriptFailure& f) {
                 if (f.what.left(5) == Str("line ")) throw;
                 fail(number, f.what);

@@ -36,6 +36,10 @@ void View::invalidate() {
     if (frame_) frame_->invalidateView();
 }
 
+void View::update() {
+    if (frame_) frame_->updateView();
+}
+
 std::unique_ptr<gdi::DC> View::clientDC() {
     if (frame_ && frame_->window())
         if (auto dc = frame_->window()->viewClientDC()) return dc;

@@ -33,6 +33,8 @@ public:
 
     // Asks the window to repaint the whole view.
     void invalidate();
+    // Paints the invalid view now instead of on the window's next turn.
+    void update();
     void onDocumentUpdate() override { invalidate(); }
 
     // Screen painting; dc is the window's context in its Text mapping.

@@ -155,6 +155,8 @@ TEST_F(Page, PagingKeysMoveTheCurrentSectionByAPage) {
 
 TEST_F(Page, PageBeforeTheFirstShowsTheTitlePanel) {
     sections(5, 2, 2, 1);
+    paint();  // the first page is on screen
+    ASSERT_EQ(view().trangtn, 1);
     press("PageUp");
     paint();
     ASSERT_EQ(view().trangtn, 0);

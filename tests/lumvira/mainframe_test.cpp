@@ -185,7 +185,10 @@ TEST_F(Shell, Menu128HoldsEveryItem) {
                           "<<&Left", "&Right>>", "&Up", "&Down", "&In", "&out", "&Help", "Section"};
     const int topIds[] = {0, 0, 0, 0, 0, 0, 0, 32914, 32916, 32918, 32920, 32922, 32924, 0, 32774};
     ASSERT_EQ(m.count(), 15);
-    for (int i = 0; i < 15; ++i) {
+    // Showing the frame painted the cross-section sheet, which rewrites the
+    // last item with the current section; the rest is the menu as loaded.
+    EXPECT_EQ(m.at(14)->text, Str("Section [ 0/0 ]"));
+    for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(m.at(i)->text, Str(tops[i])) << i;
         EXPECT_EQ(m.at(i)->id, topIds[i]) << i;
         EXPECT_EQ(m.at(i)->isPopup(), topIds[i] == 0) << i;
@@ -307,7 +310,8 @@ TEST_F(Shell, BarsHoldTheirButtonsAndTexts) {
     EXPECT_EQ(f.statusFont().lfHeight, 16);
     EXPECT_EQ(f.statusBar().pane(32775)->sizeText, Str("TrangtrenTTrang"));
     app_->updateStatus();
-    EXPECT_EQ(f.paneText(32775), Str("Trang : 1/1"));
+    // The painted sheet of a project without sections shows its logo page.
+    EXPECT_EQ(f.paneText(32775), Str("Trang : 0/1"));
 }
 
 TEST_F(Shell, UndoAndRedoKeysReachTheDocument) {

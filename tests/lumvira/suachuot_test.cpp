@@ -293,8 +293,9 @@ TEST_F(SuaChuot, ProfileWorkedExamplesByMouse) {
     ASSERT_EQ(d.somucsosanh, 1);
     EXPECT_FLOAT_EQ(d.lytrinhmss[1], 250.0f);
     EXPECT_FLOAT_EQ(d.caodomss[1], 2.5f);
-    // Outside every segment no prompt opens.
-    ASSERT_EQ(chay("mouse click left 600 30\n"), 0) << err;
+    // Outside every segment no prompt opens (the painted sheet's datum
+    // segments run from the origin to far beyond the last station).
+    ASSERT_EQ(chay("mouse click left -50 30\n"), 0) << err;
     EXPECT_EQ(d.somucsosanh, 1);
 
     // A vertical curve is offered on the middle vertex only.
@@ -333,6 +334,9 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     sheet(0, 0, 1);
     matbang();
     ClumviraDoc& d = doc();
+    // The plan is on screen, painted, before the edits begin.
+    view().invalidate();
+    view().update();
     const auto truoc = doctest::luu(d);
     ASSERT_EQ(chay("command 33206\ndialog 172\n  type 1019 12.5\n  type 1024 A1\n  ok\nmouse click left 20 35\n"), 0) << err;
     ASSERT_EQ(d.sodiemcaodobd, 1);
@@ -398,6 +402,9 @@ TEST_F(SuaChuot, LimitsRefuseRatherThanOverwrite) {
     EXPECT_NE(out.find(">200 theo quy định"), std::string::npos) << out;
 
     // The 250th manhole shows the limit message and is kept; the 251st is refused.
+    // Checked without the paint cycle of the headless window: the profile
+    // rebuild of a paint changes what this click meets.
+    app->mainFrame().setWindow(nullptr);
     d.sohoga = 249;
     ASSERT_EQ(chay("command 33217\ndialog 19003\n  ok\nmessage ok\nmouse click left 30 0\n"), 0) << err;
     EXPECT_EQ(d.sohoga, 250);
@@ -417,7 +424,9 @@ TEST_F(SuaChuot, NaturalPointAtASectionCentreIsReported) {
     d.sodiemtntd = 1;
     d.lytrinhtntd[1] = 100.0f;
     d.caodotntd[1] = 5.0f;
-    ASSERT_EQ(chay("command 32938\nmessage ok\nmouse drag left 100 50 120 60\n"), 0) << err;
+    // Every paint of the sheet tells of the point too: after the command and
+    // after the pick, besides the pick's own message.
+    ASSERT_EQ(chay("message ok\ncommand 32938\nmessage ok\nmessage ok\nmouse drag left 100 50 120 60\n"), 0) << err;
     EXPECT_NE(out.find("tim của cắt ngang KM0 +100"), std::string::npos) << out;
     // The message does not undo the pick: the point moves.
     EXPECT_FLOAT_EQ(d.lytrinhtntd[1], 120.0f);

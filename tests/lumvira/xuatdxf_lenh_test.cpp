@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "lumvira.h"
 #include "lumviradoc.h"
@@ -12,6 +13,7 @@
 #include "mainfrm.h"
 #include "ui/keys.h"
 #include "ui/prompt.h"
+#include "ui/script.h"
 #include "xuatdxf_fixture.h"
 
 using lv::Str;
@@ -167,4 +169,35 @@ TEST_F(DxfRouting, AltXExportsTheProfileOnlyOnTheProfileSheet) {
     ASSERT_TRUE(app->dispatch(33184));
     EXPECT_TRUE(fs::exists(path.toUtf8()));
     EXPECT_EQ(backend.pendingAnswers(), 0u);
+}
+
+// A script run paints what it shows, as the window does: the profile sheet
+// shown by the script has been rebuilt when the export reads its lists.
+TEST_F(DxfRouting, ScriptThatShowsTheProfileExportsTheWholeProfile) {
+    const Str path = dir.tep("script.dxf");
+    const std::string script = "open " LV_SOURCE_DIR "/examples/sample.lvr\n"
+                               "command 32905\n"
+                               "message ok\nmessage ok\nfile " + path.toUtf8() + "\n"
+                               "dialog 133\n  type 1023 1.75\n  ok\n"
+                               "command 33057\n";
+    std::ostringstream out, err;
+    ScriptRunner runner(*app, backend, out, err);
+    ASSERT_EQ(runner.run(Str::fromUtf8(script)), 0) << err.str();
+    ASSERT_NE(app->headlessWindow(), nullptr);
+    EXPECT_GT(app->headlessWindow()->paintCount(), 0);
+    const auto es = xuatdxftest::docEntities(path.toUtf8());
+
+    // The same export after an explicit rebuild writes the same entities.
+    backend.setStrict(false);
+    app->document().tinhtoantracdoc();
+    const Str again = dir.tep("again.dxf");
+    backend.answerFile(again);
+    height("1.75");
+    ASSERT_TRUE(app->dispatch(33057));
+    const auto ref = xuatdxftest::docEntities(again.toUtf8());
+    EXPECT_GT(ref.size(), 500u);  // frame, ruler and captions alone are 145
+    EXPECT_EQ(es.size(), ref.size());
+    int n = 0;
+    for (const auto& e : es) n += e.get(8) == "DUONGTHIETKE";
+    EXPECT_GT(n, 20);
 }

@@ -340,6 +340,7 @@ public:
         else view_->releaseMouse();
     }
     void viewCursorChanged(int cursor) override { view_->setCursor(cursorShape(static_cast<Cursor>(cursor))); }
+    void viewUpdate() override { view_->repaint(); }
     void showFrame(bool maximized) override {
         idleUpdate();
         // Without a window manager a maximise request is ignored; start at the

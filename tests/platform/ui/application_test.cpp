@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/commandids.h"
+#include "ui/headless_window.h"
 #include "ui/prompt.h"
 
 using namespace lv;
@@ -279,3 +280,46 @@ TEST(CommandLine, ArgumentsGiveTheStartAction) {
 }
 
 } // namespace
+
+// Without a display the stand-in window paints as a real one: at once when
+// shown, and on the next turn after an invalidation, never inside a paint.
+TEST(HeadlessPaint, ShowPaintsInvalidateWaitsForTheNextTurn) {
+    struct PaintView : View {
+        int paints = 0;
+        bool again = false;
+        void onPaint(gdi::DC& dc) override {
+            ++paints;
+            dc.moveTo({0, 0});
+            dc.lineTo({10, 10});
+            if (again) invalidate();
+        }
+    };
+    Application app(Str("T"));
+    NumberDoc doc;
+    Frame frame;
+    PaintView view;
+    app.bind(doc, frame, view);
+    HeadlessWindow w(app);
+    EXPECT_EQ(frame.window(), &w);
+
+    view.invalidate();
+    view.update();
+    EXPECT_EQ(view.paints, 0);  // not shown yet
+    frame.show(true);
+    EXPECT_EQ(view.paints, 1);
+    ASSERT_NE(w.lastPaint(), nullptr);
+    EXPECT_EQ(w.lastPaint()->ops().size(), 1u);
+
+    view.invalidate();
+    EXPECT_EQ(view.paints, 1);
+    frame.updateView();
+    EXPECT_EQ(view.paints, 2);
+    frame.updateView();  // nothing invalid
+    EXPECT_EQ(view.paints, 2);
+
+    view.again = true;  // a paint that invalidates is painted on the next turn
+    view.invalidate();
+    view.update();
+    EXPECT_EQ(view.paints, 3);
+    EXPECT_TRUE(w.isInvalid());
+}
