@@ -13,6 +13,7 @@
 // never as a local variable.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "archive/archive.h"
 #include "gdi/logfont.h"
@@ -684,6 +685,27 @@ public:
     // Message for a file of another version.
     static lv::Str thongbaosaiphienban();
 
+    // The readers of the exchange commands, without dialogs or an undo snapshot.
+    // Each reads into r and throws lv::ArchiveError when the bytes do not read whole.
+    // The current project file after its version number (items 2 to 45).
+    static void exchangeFile(lv::Archive& ar, lumvira::ClumviraRecord& r);
+    // The older editions of the project file (2012, 2013), the older program's
+    // cross-section (.vgn) and profile (.vgd) files.
+    enum class FileCu { Nam2012, Nam2013, TracNgang, TracDoc };
+    static void docFileCu(lv::Archive& ar, lumvira::ClumviraRecord& r, FileCu loai);
+    // Join (33053): the other project file's settings replace those of duan and
+    // its lists go behind duan's. duan changes only when the result is DaNoi;
+    // Loi leaves the reason in loi; SaiPhienBan has told the user already.
+    enum class KetQuaNoi { DaNoi, SaiPhienBan, Loi };
+    static KetQuaNoi noiFile(std::vector<uint8_t> bytes, const lv::Str& duongdan, lumvira::ClumviraRecord& duan,
+                             lv::Str& loi);
+    // The rows of a NovaTDN file (33174), read into this project's sections and
+    // curves; the text of the list that overflowed, empty when every row was read.
+    struct TuyChonNova {
+        int khoangcachtaitim = 1, khoangcachle = 0, theocaodo = 1, theochenhcao = 0;
+    };
+    lv::Str docNova(const std::function<bool(lv::Str&)>& docDong, const TuyChonNova& tuychon);
+
     // The profile sheet written as a DXF drawing (33057), bound by ganlenhxuatdxf.
     void OnTracdocXuatfiledxf();
     void ganlenhxuatdxf();
@@ -695,7 +717,6 @@ private:
     void xoatatca(int& dem);
     void nangtheophamvi(const lv::Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam);
     void datmacdinh(bool tuHamDung);
-    static void exchangeFile(lv::Archive& ar, lumvira::ClumviraRecord& r);
     // After an import or a join: sort, compute every section, rebuild the
     // profile and the route, update the views.
     void tinhtoanlaisaukhinhap();

@@ -314,12 +314,21 @@ void ClumviraDoc::tinhtoanlaisaukhinhap() {
     updateAllViews();
 }
 
+void ClumviraDoc::docFileCu(Archive& ar, ClumviraRecord& r, FileCu loai) {
+    switch (loai) {
+    case FileCu::Nam2012: docPhienBanCu(ar, r, PhienBanCu::Nam2012); break;
+    case FileCu::Nam2013: docPhienBanCu(ar, r, PhienBanCu::Nam2013); break;
+    case FileCu::TracNgang: docTracNgangCu(ar, r); break;
+    case FileCu::TracDoc: docTracDocCu(ar, r); break;
+    }
+}
+
 void ClumviraDoc::OnFileOpenfilecu2012() {
     lv::ui::WaitCursor cho;
     if (!chayLenhNhap(*this,
                       {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
                        nho2012()},
-                      [](Archive& ar, ClumviraRecord& r) { docPhienBanCu(ar, r, PhienBanCu::Nam2012); }))
+                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); }))
         return;
     tinhtoanlaisaukhinhap();
 }
@@ -329,7 +338,7 @@ void ClumviraDoc::OnFileOpenfilecu2013() {
     if (!chayLenhNhap(*this,
                       {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
                        nho2013()},
-                      [](Archive& ar, ClumviraRecord& r) { docPhienBanCu(ar, r, PhienBanCu::Nam2013); }))
+                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); }))
         return;
     tinhtoanlaisaukhinhap();
 }

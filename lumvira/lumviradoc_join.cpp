@@ -157,6 +157,42 @@ Str thongbaosaiphienbannoi() {
 
 } // namespace
 
+ClumviraDoc::KetQuaNoi ClumviraDoc::noiFile(std::vector<uint8_t> bytes, const Str& duongdan, R& duan, Str& loi) {
+    lv::Archive ar(std::move(bytes));
+    // The other file is read over a copy of the open project and taken
+    // over only when the whole of it was read and every merged list fits.
+    std::unique_ptr<R> ketqua;
+    try {
+        if (ar.readInt32() != kPhienBan) {
+            lv::ui::messageBox(thongbaosaiphienbannoi(), lv::ui::Buttons::OkCancel);
+            return KetQuaNoi::SaiPhienBan;
+        }
+        ketqua = std::make_unique<R>(static_cast<const R&>(duan));
+        exchangeFile(ar, *ketqua);
+    } catch (const lv::ArchiveError& e) {
+        loi = readFailedMessage(duongdan) +
+              (e.kind() == lv::ArchiveError::Kind::BadCount
+                   ? Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.")
+                   : Str("\nTệp bị cắt ngắn hoặc sai cấu trúc."));
+        return KetQuaNoi::Loi;
+    }
+    moiDanhSachKhongGioiHan([&](const auto& ds) {
+        const int tong = duan.*ds.dem + ketqua.get()->*ds.dem;
+        if (loi.isEmpty() && tong > ds.succhua - 1)
+            loi = Str("Không nối được file ") + duongdan + Str("\n") + Str(ds.ten) +
+                  lv::format(" sau khi nối là %d, vượt quá %d.", tong, ds.succhua - 1);
+    });
+    if (!loi.isEmpty()) return KetQuaNoi::Loi;
+    const R& coSan = duan;
+    moiDanhSachKhongGioiHan([&](const auto& ds) { noiDanhSach(ds, *ketqua, coSan); });
+    noiHoacBoQua(kTamGiac, kTamGiacToiDa, Str("Số tam giác điểm vượt quá 8.000 tam giác\n Số tam giác điểm sẽ bị xóa"),
+                 *ketqua, coSan);
+    noiHoacBoQua(kDiemTamGiac, kDiemTamGiacToiDa,
+                 Str("Số điểm để vẽ lưới tam giác vượt quá 6.000 điểm\n Số điểm cao độ sẽ bị xóa"), *ketqua, coSan);
+    duan = std::move(*ketqua);
+    return KetQuaNoi::DaNoi;
+}
+
 void ClumviraDoc::OnEditNoidulieutufilekhac() {
     lv::ui::WaitCursor cho;
     luutam();
@@ -176,46 +212,10 @@ void ClumviraDoc::OnEditNoidulieutufilekhac() {
             lv::ui::messageBox(cannotOpenMessage(duongdan));
             return;
         }
-        lv::Archive ar(std::move(bytes));
-        // The other file is read over a copy of the open project and taken
-        // over only when the whole of it was read and every merged list fits.
-        std::unique_ptr<R> ketqua;
         Str loi;
-        try {
-            if (ar.readInt32() != kPhienBan) {
-                lv::ui::messageBox(thongbaosaiphienbannoi(), lv::ui::Buttons::OkCancel);
-            } else {
-                ketqua = std::make_unique<R>(static_cast<const R&>(*this));
-                exchangeFile(ar, *ketqua);
-            }
-        } catch (const lv::ArchiveError& e) {
-            loi = readFailedMessage(duongdan) +
-                  (e.kind() == lv::ArchiveError::Kind::BadCount
-                       ? Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.")
-                       : Str("\nTệp bị cắt ngắn hoặc sai cấu trúc."));
-        }
-        if (loi.isEmpty() && ketqua) {
-            moiDanhSachKhongGioiHan([&](const auto& ds) {
-                const int tong = this->*ds.dem + ketqua.get()->*ds.dem;
-                if (loi.isEmpty() && tong > ds.succhua - 1)
-                    loi = Str("Không nối được file ") + duongdan + Str("\n") + Str(ds.ten) +
-                          lv::format(" sau khi nối là %d, vượt quá %d.", tong, ds.succhua - 1);
-            });
-        }
-        if (!loi.isEmpty()) {
+        if (noiFile(std::move(bytes), duongdan, *this, loi) == KetQuaNoi::Loi) {
             lv::ui::messageBox(loi + Str("\nDự án đang mở vẫn giữ nguyên."));
             return;
-        }
-        if (ketqua) {
-            const R& coSan = *this;
-            moiDanhSachKhongGioiHan([&](const auto& ds) { noiDanhSach(ds, *ketqua, coSan); });
-            noiHoacBoQua(kTamGiac, kTamGiacToiDa,
-                         Str("Số tam giác điểm vượt quá 8.000 tam giác\n Số tam giác điểm sẽ bị xóa"),
-                         *ketqua, coSan);
-            noiHoacBoQua(kDiemTamGiac, kDiemTamGiacToiDa,
-                         Str("Số điểm để vẽ lưới tam giác vượt quá 6.000 điểm\n Số điểm cao độ sẽ bị xóa"),
-                         *ketqua, coSan);
-            static_cast<R&>(*this) = std::move(*ketqua);
         }
     }
     tinhtoanlaisaukhinhap();

@@ -179,6 +179,118 @@ Str so03f(float v) { return lv::format("%03f", static_cast<double>(v)); }
 
 } // namespace
 
+Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChonNova& tuychon) {
+    TrangThaiDoc t;
+    t.khoangcachtaitim = tuychon.khoangcachtaitim;
+    t.khoangcachle = tuychon.khoangcachle;
+    t.theocaodo = tuychon.theocaodo;
+    t.theochenhcao = tuychon.theochenhcao;
+    const kertavo::f3f4dlg dlg;
+    const kertavo::dlgselectiontd sel;
+    const kertavo::thamsochuongtrinh_binhdo bd;
+    Str quaNhieu;
+    Str chuoimoidoc;
+    while (quaNhieu.isEmpty() && docDong(chuoimoidoc)) {
+        Str s = chuoimoidoc;
+        if (s.find(Str("POLE")) >= 0) {
+            if (sotracngang >= lumvira::kSoMatCat - 1) {
+                quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
+                break;
+            }
+            const int n = ++sotracngang;
+            t.tongTrai = t.tongPhai = 0;
+            boTruong(s);
+            tenmatcat[n] = truongDau(s);
+            // "TĐ" and its VNI form "TÑ" name a tangent start as "TD" does.
+            const bool tiepDau =
+                s.find(Str("TD")) >= 0 || s.find(Str("TĐ")) >= 0 || s.find(Str(u"T\u00d1")) >= 0;
+            boTruong(s);
+            const double x = lv::toDouble(s);
+            if (tiepDau) {
+                t.coTiepDau = true;
+                t.lytrinhTiepDau = static_cast<float>(x);
+            }
+            int km = 0;
+            const float m = doilytrinhrakm(static_cast<float>(x), km);
+            lytrinhkm[n] = lv::format("%d", km);
+            lytrinhm[n] = sel.doichuoibo0(m);
+            boTruong(s);
+            const Str caodo = truongDauVaTab(s);
+            tunhien[n] = dlg.xulychuoitunhien(Str(u"0.000 \t") + caodo + Str(u"\r\n"));
+            t.caodoTrai = t.caodoPhai = static_cast<float>(lv::toDouble(caodo));
+            boTruong(s);
+            boTruong(s);
+            boTruong(s);
+            const double v = lv::toDouble(s);
+            if (v > kPiFloat || v < kPiDuoi) {
+                if (soduongcongnam >= lumvira::kSoDuongCongNam - 1) {
+                    quaNhieu = lv::format("Tệp có hơn %d đỉnh đường cong.", lumvira::kSoDuongCongNam - 1);
+                    break;
+                }
+                const int k = ++soduongcongnam;
+                dc_lytrinhphangiac[k] = static_cast<float>(x);
+                dc_goc[k] = bd.doiradian_rado(static_cast<float>(v - kPiFloat));
+                dc_bankinh[k] = 0;
+                if (t.coTiepDau) {
+                    dc_bankinh[k] = static_cast<float>(2.0 * (x - t.lytrinhTiepDau) / std::abs(v - kPiFloat));
+                    t.coTiepDau = false;
+                }
+                dc_lchuyentiep[k] = 0;
+                dc_lnoisieucao[k] = 0;
+            }
+            bankinhr[n] = 0;
+            lnoisieucao[n] = 0;
+            lchuyentiep[n] = 0;
+        } else if (s.find(Str("TARGET")) >= 0) {
+            const int n = sotracngang;
+            boTruong(s);
+            const Str s1 = truongDauVaTab(s);
+            const float d = static_cast<float>(lv::toDouble(s1));
+            if (t.khoangcachle) {
+                if (d > 0) {
+                    t.tongPhai += d;
+                    t.tnkhoangcach = so03f(t.tongPhai);
+                    t.benPhai = true;
+                } else if (d < 0) {
+                    t.tongTrai += d;
+                    t.tnkhoangcach = so03f(t.tongTrai);
+                    t.benPhai = false;
+                } else {
+                    t.tnkhoangcach = t.benPhai ? so03f(t.tongPhai + 0.001f) : so03f(t.tongTrai - 0.001f);
+                }
+            }
+            if (t.khoangcachtaitim) t.tnkhoangcach = s1;
+            boTruong(s);
+            const Str s2 = truongDauVaTab(s);
+            const float e = static_cast<float>(lv::toDouble(s2));
+            if (t.theochenhcao) {
+                if (d > 0) {
+                    t.caodoPhai += e;
+                    t.tncaodo = so03f(t.caodoPhai);
+                    t.caodocuoi = t.caodoPhai;
+                    t.benPhai = true;
+                } else if (d < 0) {
+                    t.caodoTrai += e;
+                    t.tncaodo = so03f(t.caodoTrai);
+                    t.caodocuoi = t.caodoTrai;
+                    t.benPhai = false;
+                } else {
+                    const float tong = t.caodocuoi + e;
+                    t.tncaodo = so03f(tong);
+                    (t.benPhai ? t.caodoPhai : t.caodoTrai) = tong;
+                }
+            }
+            if (t.theocaodo) t.tncaodo = s2;
+            boTruong(s);
+            boTruong(s);
+            const bool danhDau = s.find(u'1') >= 0 || s.find(u'2') >= 0;
+            tunhien[n] = dlg.xulychuoitunhien(tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo +
+                                              (danhDau ? Str(u"*") : Str()) + Str(u"\r\n"));
+        }
+    }
+    return quaNhieu;
+}
+
 void ClumviraDoc::OnFileDocdulieunovatdn() {
     // The import replaces the open project; the snapshot lets Undo bring it back.
     luutam();
@@ -224,114 +336,9 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
             khoiPhuc();
             return;
         }
-        TrangThaiDoc t;
-        t.khoangcachtaitim = tuychon.khoangcachtaitim;
-        t.khoangcachle = tuychon.khoangcachle;
-        t.theocaodo = tuychon.theocaodo;
-        t.theochenhcao = tuychon.theochenhcao;
-        const kertavo::f3f4dlg dlg;
-        const kertavo::dlgselectiontd sel;
-        const kertavo::thamsochuongtrinh_binhdo bd;
-        Str quaNhieu;
-        Str chuoimoidoc;
-        while (quaNhieu.isEmpty() && tep.readLine(chuoimoidoc)) {
-            Str s = chuoimoidoc;
-            if (s.find(Str("POLE")) >= 0) {
-                if (sotracngang >= lumvira::kSoMatCat - 1) {
-                    quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
-                    break;
-                }
-                const int n = ++sotracngang;
-                t.tongTrai = t.tongPhai = 0;
-                boTruong(s);
-                tenmatcat[n] = truongDau(s);
-                // "TĐ" and its VNI form "TÑ" name a tangent start as "TD" does.
-                const bool tiepDau =
-                    s.find(Str("TD")) >= 0 || s.find(Str("TĐ")) >= 0 || s.find(Str(u"T\u00d1")) >= 0;
-                boTruong(s);
-                const double x = lv::toDouble(s);
-                if (tiepDau) {
-                    t.coTiepDau = true;
-                    t.lytrinhTiepDau = static_cast<float>(x);
-                }
-                int km = 0;
-                const float m = doilytrinhrakm(static_cast<float>(x), km);
-                lytrinhkm[n] = lv::format("%d", km);
-                lytrinhm[n] = sel.doichuoibo0(m);
-                boTruong(s);
-                const Str caodo = truongDauVaTab(s);
-                tunhien[n] = dlg.xulychuoitunhien(Str(u"0.000 \t") + caodo + Str(u"\r\n"));
-                t.caodoTrai = t.caodoPhai = static_cast<float>(lv::toDouble(caodo));
-                boTruong(s);
-                boTruong(s);
-                boTruong(s);
-                const double v = lv::toDouble(s);
-                if (v > kPiFloat || v < kPiDuoi) {
-                    if (soduongcongnam >= lumvira::kSoDuongCongNam - 1) {
-                        quaNhieu = lv::format("Tệp có hơn %d đỉnh đường cong.", lumvira::kSoDuongCongNam - 1);
-                        break;
-                    }
-                    const int k = ++soduongcongnam;
-                    dc_lytrinhphangiac[k] = static_cast<float>(x);
-                    dc_goc[k] = bd.doiradian_rado(static_cast<float>(v - kPiFloat));
-                    dc_bankinh[k] = 0;
-                    if (t.coTiepDau) {
-                        dc_bankinh[k] = static_cast<float>(2.0 * (x - t.lytrinhTiepDau) / std::abs(v - kPiFloat));
-                        t.coTiepDau = false;
-                    }
-                    dc_lchuyentiep[k] = 0;
-                    dc_lnoisieucao[k] = 0;
-                }
-                bankinhr[n] = 0;
-                lnoisieucao[n] = 0;
-                lchuyentiep[n] = 0;
-            } else if (s.find(Str("TARGET")) >= 0) {
-                const int n = sotracngang;
-                boTruong(s);
-                const Str s1 = truongDauVaTab(s);
-                const float d = static_cast<float>(lv::toDouble(s1));
-                if (t.khoangcachle) {
-                    if (d > 0) {
-                        t.tongPhai += d;
-                        t.tnkhoangcach = so03f(t.tongPhai);
-                        t.benPhai = true;
-                    } else if (d < 0) {
-                        t.tongTrai += d;
-                        t.tnkhoangcach = so03f(t.tongTrai);
-                        t.benPhai = false;
-                    } else {
-                        t.tnkhoangcach = t.benPhai ? so03f(t.tongPhai + 0.001f) : so03f(t.tongTrai - 0.001f);
-                    }
-                }
-                if (t.khoangcachtaitim) t.tnkhoangcach = s1;
-                boTruong(s);
-                const Str s2 = truongDauVaTab(s);
-                const float e = static_cast<float>(lv::toDouble(s2));
-                if (t.theochenhcao) {
-                    if (d > 0) {
-                        t.caodoPhai += e;
-                        t.tncaodo = so03f(t.caodoPhai);
-                        t.caodocuoi = t.caodoPhai;
-                        t.benPhai = true;
-                    } else if (d < 0) {
-                        t.caodoTrai += e;
-                        t.tncaodo = so03f(t.caodoTrai);
-                        t.caodocuoi = t.caodoTrai;
-                        t.benPhai = false;
-                    } else {
-                        const float tong = t.caodocuoi + e;
-                        t.tncaodo = so03f(tong);
-                        (t.benPhai ? t.caodoPhai : t.caodoTrai) = tong;
-                    }
-                }
-                if (t.theocaodo) t.tncaodo = s2;
-                boTruong(s);
-                boTruong(s);
-                const bool danhDau = s.find(u'1') >= 0 || s.find(u'2') >= 0;
-                tunhien[n] = dlg.xulychuoitunhien(tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo +
-                                                  (danhDau ? Str(u"*") : Str()) + Str(u"\r\n"));
-            }
-        }
+        const Str quaNhieu = docNova([&tep](Str& dong) { return tep.readLine(dong); },
+                                     {tuychon.khoangcachtaitim, tuychon.khoangcachle, tuychon.theocaodo,
+                                      tuychon.theochenhcao});
         if (!quaNhieu.isEmpty()) {
             lv::ui::messageBox(Str("Không đọc được file ") + duongdan + Str("\n") + quaNhieu +
                                Str("\nDự án đang mở vẫn giữ nguyên."));

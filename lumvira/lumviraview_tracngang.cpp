@@ -249,7 +249,10 @@ void ClumviraView::ganlenhtrinhbaytracngang() {
     const std::array<std::pair<int, int>, 10> lenh = {{{32809, 15}, {32812, 20}, {32821, 25}, {32822, 30},
                                                        {32823, 35}, {32824, 40}, {32825, 45}, {32826, 50},
                                                        {32827, 60}, {32828, 80}}};
-    for (const auto& [id, cao] : lenh) {
+    for (const auto& muc : lenh) {
+        // Plain copies: a lambda may not capture a structured binding before C++20 compilers caught up.
+        const int id = muc.first;
+        const int cao = muc.second;
         onCommand(id, [this, cao] { datcaochutracngang(cao); });
         onUpdate(id, [this, cao](lv::ui::CommandUI& ui) {
             ui.setCheck(GetDocument() && GetDocument()->fonttracngang.lfHeight == cao);

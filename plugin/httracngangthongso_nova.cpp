@@ -141,7 +141,7 @@ void httracngangthongso::OnGhiquahaihoa()
     Str duongDan;
     if (!lv::ui::fileDialog(hoi, duongDan)) return;
     tepGhiCuoi() = duongDan;
-    if (!ghiTepNova(duongDan.toUtf8())) lv::ui::messageBox(lv::format("Không ghi được tệp %s.", duongDan));
+    if (!ghiTepNova(duongDan.toUtf8())) lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(duongDan));
 }
 
 namespace {

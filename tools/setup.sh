@@ -5,7 +5,10 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build ccache libgtest-dev libgmock-dev googletest
           libbenchmark-dev qt6-base-dev libqt6printsupport6 libgl-dev python3-ezdxf
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 poppler-utils locales librecad
-          libcgal-dev)
+          libcgal-dev
+          # the checked build of CI (tools/fuzz.sh, .ci/run): clang 14, its sanitizer and
+          # libFuzzer runtimes, and llvm-symbolizer for readable sanitizer reports
+          clang-14 libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -359,10 +359,10 @@ Str tieudehopthoai(Bang b) { return mau(b).tieudeHopThoai; }
 Str ghibang(ClumviraDoc& d, Bang b, const std::string& path, const TinhMatCat& tinh) {
     const Str tep = Str::fromUtf8(path);
     lv::TextFileWriter f(path);
-    if (!f.ok()) return Str("Không tạo được tệp ") + tep + Str(".");
+    if (!f.ok()) return lv::ui::Document::cannotSaveMessage(tep);
     const MauBang m = mau(b);
     const bool ok = m.kep ? Bo<double>(d, m, f).chay(tinh) : Bo<float>(d, m, f).chay(tinh);
-    if (!f.close() || !ok) return Str("Không ghi hết được tệp ") + tep + Str(": phần đã ghi có thể thiếu.");
+    if (!f.close() || !ok) return lv::ui::Document::cannotSaveMessage(tep);
     return {};
 }
 

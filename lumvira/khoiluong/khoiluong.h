@@ -42,8 +42,8 @@ inline constexpr int kSoBang = 6;
 // Title of the table's save dialog.
 Str tieudehopthoai(Bang b);
 
-// Writes the table to path. Empty on success, else the message to show; the
-// lines written before a failure stay in the file.
+// Writes the table to path. Empty on success, else the message to show; a
+// failed write leaves the file that was there as it was.
 Str ghibang(ClumviraDoc& d, Bang b, const std::string& path, const TinhMatCat& tinh = tinhMatCatThat);
 
 } // namespace khoiluong

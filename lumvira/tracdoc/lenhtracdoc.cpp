@@ -167,7 +167,7 @@ void ClumviraDoc::OnTracdocGhifiletext() {
     tenfile = duongdan;
     lv::TextFileWriter f(duongdan.toUtf8());
     if (!f.ok()) {
-        lv::ui::messageBox(Str("Không tạo được tệp ") + duongdan + Str("."));
+        lv::ui::messageBox(cannotSaveMessage(duongdan));
         return;
     }
     for (int i = 1; i <= sococtd; ++i) {
@@ -180,7 +180,7 @@ void ClumviraDoc::OnTracdocGhifiletext() {
         f.write(namSo(lytrinhcoctd[z(i)]) + Str("\t ") + namSo(caodotntaicoc[z(i)]) + Str("\t ") + tencoctd[z(i)] +
                 Str("\t ") + namSo(tk) + Str("\t\n"));
     }
-    if (!f.close()) lv::ui::messageBox(Str("Không ghi hết được tệp ") + duongdan + Str("."));
+    if (!f.close()) lv::ui::messageBox(cannotSaveMessage(duongdan));
 }
 
 void ClumviraDoc::OnTracdocBangtunhien() {

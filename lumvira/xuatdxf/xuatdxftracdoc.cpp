@@ -678,11 +678,11 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
 
     lv::TextFileWriter file(duongdan.toUtf8());
     if (!file.ok()) {
-        ui::messageBox(Str("Không tạo được file ") + duongdan, ui::Buttons::Ok, ui::Icon::Error);
+        ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
         return;
     }
     lumvira::xuatdxf::BanVeTracDocDxf(*this, file, caochu).ghi();
-    if (!file.close()) ui::messageBox(Str("Không ghi được file ") + duongdan, ui::Buttons::Ok, ui::Icon::Error);
+    if (!file.close()) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }
 
 void ClumviraDoc::ganlenhxuatdxf() {

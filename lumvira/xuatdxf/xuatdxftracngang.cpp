@@ -661,25 +661,12 @@ void BanVeTracNgangDxf::ghiCong() {
 namespace lumvira::xuatdxf {
 
 bool ghifileantoan(const Str& duongdan, const std::function<void(lv::TextFileWriter&)>& ghi) {
-    // The writers write a text file; it is put in place whole, through the
-    // atomic write, so a failed export never leaves half a drawing behind.
-    std::string tam = (std::filesystem::temp_directory_path() / "lumvira-dxf-XXXXXX").string();
-    const int fd = ::mkstemp(tam.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    bool ok = false;
-    {
-        lv::TextFileWriter file(tam);
-        if (file.ok()) {
-            ghi(file);
-            ok = file.close();
-        }
-    }
-    std::vector<uint8_t> bytes;
-    ok = ok && lv::readFile(tam, bytes) && lv::writeFileAtomically(duongdan.toUtf8(), bytes);
-    std::error_code ec;
-    std::filesystem::remove(tam, ec);
-    return ok;
+    // The text writer puts the drawing in place whole at close (the atomic
+    // write), so a failed export never leaves half a drawing behind.
+    lv::TextFileWriter file(duongdan.toUtf8());
+    if (!file.ok()) return false;
+    ghi(file);
+    return file.close();
 }
 
 } // namespace lumvira::xuatdxf
@@ -719,5 +706,5 @@ void ClumviraView::OnTracngangXuatfiledxf() {
     nho = duongdan;
     const bool ok = lumvira::xuatdxf::ghifileantoan(
         duongdan, [&](lv::TextFileWriter& f) { lumvira::xuatdxf::BanVeTracNgangDxf(*d, f, dxf_trang).ghi(); });
-    if (!ok) ui::messageBox(Str("Không ghi được file ") + duongdan, ui::Buttons::Ok, ui::Icon::Error);
+    if (!ok) ui::messageBox(ui::Document::cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gdi/logfont.h"
+#include "text/files.h"   // readFile, writeFileAtomically: the whole-file helpers
 #include "text/str.h"
 
 namespace lv {
@@ -83,12 +84,5 @@ private:
     size_t pos_ = 0;
     bool storing_;
 };
-
-// Whole-file helpers. readFile returns false (and leaves out untouched) when the
-// file cannot be opened or read. writeFileAtomically writes a temporary file
-// beside the target and renames it over the target only after the whole write
-// succeeded, so a failed save never damages the file on disk.
-bool readFile(const std::string& path, std::vector<uint8_t>& out);
-bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace lv

@@ -12,6 +12,7 @@
 
 #include "cad/dxf.h"
 #include "cad/filer.h"
+#include "cad/value.h"
 
 namespace lv::cad {
 
@@ -23,7 +24,7 @@ struct Group {
     int line;
 };
 
-double toNumber(const std::string& s, bool* ok = nullptr) {
+double toNumber(const std::string& s, bool* ok = nullptr, bool* outOfRange = nullptr) {
     double v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) b = s.size();
@@ -32,6 +33,7 @@ double toNumber(const std::string& s, bool* ok = nullptr) {
     while (last > first && last[-1] == ' ') --last;
     auto r = std::from_chars(first, last, v);
     bool good = r.ec == std::errc() && r.ptr == last;
+    if (outOfRange) *outOfRange = r.ec == std::errc::result_out_of_range && r.ptr == last;
     if (ok) *ok = good;
     return good ? v : 0;
 }
@@ -65,6 +67,39 @@ public:
     int line;
 };
 
+// The smallest and largest value an integer group may hold, by its code.
+std::pair<long long, long long> integerRange(int code) {
+    switch (kindOfCode(code)) {
+    case ValueKind::Int16: return {-32768, 32767};
+    case ValueKind::UInt32: return {0, UINT32_MAX};
+    default: return {INT32_MIN, INT32_MAX};
+    }
+}
+
+// An integer group's value. A number outside the group's range makes the file
+// damaged at that line, rather than being cut to an int by chance. A text that
+// is no number reads as 0, as other readers of the format do.
+int integerValue(const std::string& text, int code, int line) {
+    bool ok = false;
+    bool tooLarge = false;
+    const double v = toNumber(text, &ok, &tooLarge);
+    const auto [lo, hi] = integerRange(code);
+    if (tooLarge || (ok && !(v >= static_cast<double>(lo) && v <= static_cast<double>(hi))))
+        throw BadFile("group " + std::to_string(code) + " holds " + text.substr(0, 40) + ", outside " +
+                          std::to_string(lo) + ".." + std::to_string(hi),
+                      line);
+    // Values of unsigned groups above INT_MAX keep their bits.
+    return ok ? static_cast<int>(static_cast<std::int64_t>(v) & 0xFFFFFFFF) : 0;
+}
+
+// A real group's value; a number too large for a double makes the file damaged.
+double realValue(const std::string& text, int code, int line) {
+    bool tooLarge = false;
+    const double v = toNumber(text, nullptr, &tooLarge);
+    if (tooLarge) throw BadFile("group " + std::to_string(code) + " holds " + text.substr(0, 40) + ", too large", line);
+    return v;
+}
+
 // The groups of one record (entity or object) after its type line.
 struct Record {
     std::string type;
@@ -72,8 +107,13 @@ struct Record {
     std::uint64_t handle = 0;
     std::uint64_t owner = 0;
     std::vector<RawGroup> body;       // after the owner (or the handle), up to the extended data
+    std::vector<int> bodyLines;       // the value line of each body group
     std::vector<RawGroup> xdata;
     std::vector<std::uint64_t> reactors;   // file handles of the persistent reactors
+
+    int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
+    int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
+    double real(std::size_t i) const { return realValue(body[i].text, body[i].code, lineOf(i)); }
 };
 
 } // namespace
@@ -131,6 +171,7 @@ private:
                 if (c.find_first_not_of(" \t") == std::string::npos && p >= text.size()) break;
                 throw BadFile("group code expected", codeLine);
             }
+            if (code < -5 || code > 1071) throw BadFile("group code " + c.substr(0, 40) + " out of range", codeLine);
             if (!readLine(v)) throw BadFile("value missing after group code", codeLine);
             groups_.push_back({static_cast<int>(code), v, codeLine + 1});
         }
@@ -183,6 +224,7 @@ private:
                 continue;
             }
             r.body.push_back({g.code, g.value});
+            r.bodyLines.push_back(g.line);
         }
         return r;
     }
@@ -201,7 +243,9 @@ private:
             } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
                        name == "LUNITS" || name == "LUPREC" || name == "AUNITS" || name == "AUPREC" ||
                        name == "INSUNITS") {
-                pendingVars_.emplace_back(Str(name), TypedValue(v.code, toNumber(v.value)));
+                const double value = kindOfCode(v.code) == ValueKind::Double ? realValue(v.value, v.code, v.line)
+                                                                            : integerValue(v.value, v.code, v.line);
+                pendingVars_.emplace_back(Str(name), TypedValue(v.code, value));
             }
             // Points and other values of the variable: skip to the next variable.
             while (!atZero() && peekGroup()->code != 9) next();
@@ -219,8 +263,8 @@ private:
                     if (c.code == 1) info.dxfName = decodeDxfText(c.value);
                     else if (c.code == 2) info.className = decodeDxfText(c.value);
                     else if (c.code == 3) info.appName = decodeDxfText(c.value);
-                    else if (c.code == 90) info.proxyFlags = static_cast<int>(toInteger(c.value));
-                    else if (c.code == 281) info.isEntity = toInteger(c.value) != 0;
+                    else if (c.code == 90) info.proxyFlags = integerValue(c.value, c.code, c.line);
+                    else if (c.code == 281) info.isEntity = integerValue(c.value, c.code, c.line) != 0;
                 }
                 classes_[info.dxfName.toUtf8()] = info;
             }
@@ -233,8 +277,13 @@ private:
         return fallback;
     }
     static double groupNum(const Record& r, int code, double fallback = 0) {
-        for (const auto& g : r.body)
-            if (g.code == code) return toNumber(g.text);
+        for (std::size_t i = 0; i < r.body.size(); ++i)
+            if (r.body[i].code == code) return r.real(i);
+        return fallback;
+    }
+    static int groupInt(const Record& r, int code, int fallback = 0) {
+        for (std::size_t i = 0; i < r.body.size(); ++i)
+            if (r.body[i].code == code) return r.integer(i);
         return fallback;
     }
     static bool hasGroup(const Record& r, int code) {
@@ -308,8 +357,8 @@ private:
         if (name.isEmpty()) return;
         bool fresh;
         auto* rec = tableRecord<LayerRecord>(db_->layerTableId(), name, r, fresh);
-        const int flags = static_cast<int>(groupNum(r, 70));
-        const int color = static_cast<int>(groupNum(r, 62, 7));
+        const int flags = groupInt(r, 70);
+        const int color = groupInt(r, 62, 7);
         rec->colorIndex = color < 0 ? -color : color;
         rec->isOff = color < 0;
         rec->isFrozen = (flags & 1) != 0;
@@ -351,7 +400,7 @@ private:
             }
             finishPolyline();
             if (paperSpace_ != 0 && r.owner == paperSpace_) continue;
-            if (groupNum(r, 67) != 0) continue;   // paper space
+            if (groupInt(r, 67) != 0) continue;   // paper space
             if (r.type == "POLYLINE") {
                 polylineHead_ = std::move(r);
                 currentPolyline_ = true;
@@ -374,7 +423,7 @@ private:
         e.layer_ = groupStr(r, 8, Str(u"0"));
         e.layerChosen_ = true;
         if (!db_->hasLayer(e.layer_)) db_->addLayer(e.layer_, 7);
-        e.color_ = static_cast<int>(groupNum(r, 62, kColorByLayer));
+        e.color_ = groupInt(r, 62, kColorByLayer);
         e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
         applyXdata(e, r.xdata);
     }
@@ -426,41 +475,42 @@ private:
             e->widthFactor = groupNum(r, 41, 1);
             e->text = groupStr(r, 1);
             e->style = groupStr(r, 7, Str(u"Standard"));
-            e->horizontalMode = static_cast<TextHorzMode>(std::clamp(static_cast<int>(groupNum(r, 72)), 0, 5));
-            e->verticalMode = static_cast<TextVertMode>(std::clamp(static_cast<int>(groupNum(r, 73)), 0, 3));
+            e->horizontalMode = static_cast<TextHorzMode>(std::clamp(groupInt(r, 72), 0, 5));
+            e->verticalMode = static_cast<TextVertMode>(std::clamp(groupInt(r, 73), 0, 3));
             if (!db_->hasTextStyle(e->style)) db_->addTextStyle(e->style, Str(u"txt"));
             return e;
         }
         if (t == "LWPOLYLINE") {
             auto e = std::make_unique<Polyline>();
-            e->closed = (static_cast<int>(groupNum(r, 70)) & 1) != 0;
+            e->closed = (groupInt(r, 70) & 1) != 0;
             e->elevation = groupNum(r, 38);
             e->constantWidth = groupNum(r, 43);
-            for (const auto& g : r.body) {
-                if (g.code == 10) e->vertices.push_back({{toNumber(g.text), 0}, 0, 0, 0});
+            for (std::size_t i = 0; i < r.body.size(); ++i) {
+                const int c = r.body[i].code;
+                if (c == 10) e->vertices.push_back({{r.real(i), 0}, 0, 0, 0});
                 else if (e->vertices.empty()) continue;
-                else if (g.code == 20) e->vertices.back().point.y = toNumber(g.text);
-                else if (g.code == 40) e->vertices.back().startWidth = toNumber(g.text);
-                else if (g.code == 41) e->vertices.back().endWidth = toNumber(g.text);
-                else if (g.code == 42) e->vertices.back().bulge = toNumber(g.text);
+                else if (c == 20) e->vertices.back().point.y = r.real(i);
+                else if (c == 40) e->vertices.back().startWidth = r.real(i);
+                else if (c == 41) e->vertices.back().endWidth = r.real(i);
+                else if (c == 42) e->vertices.back().bulge = r.real(i);
             }
             return e;
         }
         if (t == "SPLINE") {
             auto e = std::make_unique<Spline>();
-            e->degree = static_cast<int>(groupNum(r, 71, 3));
-            e->closed = (static_cast<int>(groupNum(r, 70)) & 1) != 0;
+            e->degree = groupInt(r, 71, 3);
+            e->closed = (groupInt(r, 70) & 1) != 0;
             e->fitTolerance = groupNum(r, 44);
             for (std::size_t i = 0; i < r.body.size(); ++i) {
                 const auto& g = r.body[i];
                 auto pointAt = [&](int c) {
-                    Point3d p{toNumber(g.text), 0, 0};
-                    if (i + 1 < r.body.size() && r.body[i + 1].code == c + 10) p.y = toNumber(r.body[++i].text);
-                    if (i + 1 < r.body.size() && r.body[i + 1].code == c + 20) p.z = toNumber(r.body[++i].text);
+                    Point3d p{r.real(i), 0, 0};
+                    if (i + 1 < r.body.size() && r.body[i + 1].code == c + 10) p.y = r.real(++i);
+                    if (i + 1 < r.body.size() && r.body[i + 1].code == c + 20) p.z = r.real(++i);
                     return p;
                 };
-                if (g.code == 40) e->knots.push_back(toNumber(g.text));
-                else if (g.code == 41) e->weights.push_back(toNumber(g.text));
+                if (g.code == 40) e->knots.push_back(r.real(i));
+                else if (g.code == 41) e->weights.push_back(r.real(i));
                 else if (g.code == 10) e->controlPoints.push_back(pointAt(10));
                 else if (g.code == 11) e->fitPoints.push_back(pointAt(11));
             }
@@ -470,7 +520,7 @@ private:
         if (t == "3DFACE") {
             auto e = std::make_unique<Face3d>();
             for (int k = 0; k < 4; ++k) e->corners[static_cast<std::size_t>(k)] = groupPoint(r, 10 + k);
-            e->invisibleEdges = static_cast<int>(groupNum(r, 70));
+            e->invisibleEdges = groupInt(r, 70);
             return e;
         }
         return proxyEntity(r);
@@ -479,60 +529,67 @@ private:
     std::unique_ptr<Entity> hatch(const Record& r) {
         auto e = std::make_unique<Hatch>();
         e->patternName = groupStr(r, 2, Str(u"SOLID"));
-        e->associative = groupNum(r, 71) != 0;
+        e->associative = groupInt(r, 71) != 0;
         e->elevation = groupNum(r, 30);
         e->normal = {groupNum(r, 210), groupNum(r, 220), groupNum(r, 230, 1)};
-        e->patternType = static_cast<HatchPatternType>(std::clamp(static_cast<int>(groupNum(r, 76, 1)), 0, 2));
+        e->patternType = static_cast<HatchPatternType>(std::clamp(groupInt(r, 76, 1), 0, 2));
         e->patternAngle = radians(groupNum(r, 52));
         e->patternScale = groupNum(r, 41, 1);
         const auto& b = r.body;
         std::size_t i = 0;
         while (i < b.size() && b[i].code != 91) ++i;
         if (i == b.size()) return e;
-        const long long loops = toInteger(b[i++].text);
+        // Counts are refused when the record has fewer groups than they promise.
+        auto countAt = [&](std::size_t k) {
+            const long long n = static_cast<unsigned>(r.integer(k));
+            if (n > static_cast<long long>(b.size())) throw BadFile("hatch count " + b[k].text.substr(0, 40) + " exceeds the record", r.lineOf(k));
+            return n;
+        };
+        const long long loops = countAt(i++);
         std::vector<std::vector<std::uint64_t>> sources;
         for (long long n = 0; n < loops; ++n) {
             if (i >= b.size() || b[i].code != 92) return proxyEntity(r);
             Hatch::Loop loop;
-            const int flags = static_cast<int>(toInteger(b[i++].text));
+            const int flags = r.integer(i++);
             if (!(flags & 2)) return proxyEntity(r);   // edge paths are kept as read
             loop.flags = flags & ~2;
             bool bulged = false;
-            if (i < b.size() && b[i].code == 72) bulged = toInteger(b[i++].text) != 0;
+            if (i < b.size() && b[i].code == 72) bulged = r.integer(i++) != 0;
             if (i < b.size() && b[i].code == 73) ++i;
             if (i >= b.size() || b[i].code != 93) return proxyEntity(r);
-            const long long count = toInteger(b[i++].text);
+            const long long count = countAt(i++);
             for (long long k = 0; k < count; ++k) {
                 Point2d p;
-                if (i < b.size() && b[i].code == 10) p.x = toNumber(b[i++].text);
-                if (i < b.size() && b[i].code == 20) p.y = toNumber(b[i++].text);
+                if (i < b.size() && b[i].code == 10) p.x = r.real(i++);
+                if (i < b.size() && b[i].code == 20) p.y = r.real(i++);
                 loop.points.push_back(p);
-                if (bulged) loop.bulges.push_back(i < b.size() && b[i].code == 42 ? toNumber(b[i++].text) : 0.0);
+                if (bulged) loop.bulges.push_back(i < b.size() && b[i].code == 42 ? r.real(i++) : 0.0);
             }
             std::vector<std::uint64_t> src;
             if (i < b.size() && b[i].code == 97) {
-                const long long ns = toInteger(b[i++].text);
+                const long long ns = countAt(i++);
                 for (long long k = 0; k < ns && i < b.size() && b[i].code == 330; ++k) src.push_back(toHandle(b[i++].text));
             }
             e->loops.push_back(std::move(loop));
             sources.push_back(std::move(src));
         }
         pendingHatches_.push_back({e.get(), std::move(sources)});
-        if (!e->isSolid() && !findHatchPattern(e->patternName)) e->patternLines = patternLinesOf(b, i);
+        if (!e->isSolid() && !findHatchPattern(e->patternName)) e->patternLines = patternLinesOf(r, i);
         return e;
     }
 
     // The pattern lines after the loops (group 78 and its families), for a
     // pattern the host has no definition of.
-    static std::vector<HatchPatternLine> patternLinesOf(const std::vector<RawGroup>& b, std::size_t i) {
+    static std::vector<HatchPatternLine> patternLinesOf(const Record& r, std::size_t i) {
+        const auto& b = r.body;
         std::vector<HatchPatternLine> lines;
         while (i < b.size() && b[i].code != 78) ++i;
         if (i == b.size()) return lines;
-        const long long count = toInteger(b[i++].text);
+        const long long count = r.integer(i++);
         for (long long n = 0; n < count && i < b.size() && b[i].code == 53; ++n) {
             HatchPatternLine l;
             auto take = [&](int code, double& v) {
-                if (i < b.size() && b[i].code == code) v = toNumber(b[i++].text);
+                if (i < b.size() && b[i].code == code) v = r.real(i++);
             };
             take(53, l.angle);
             take(43, l.base.x);
@@ -540,8 +597,8 @@ private:
             take(45, l.offset.x);
             take(46, l.offset.y);
             if (i < b.size() && b[i].code == 79) {
-                const long long dashes = toInteger(b[i++].text);
-                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k) l.dashes.push_back(toNumber(b[i++].text));
+                const long long dashes = r.integer(i++);
+                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k) l.dashes.push_back(r.real(i++));
             }
             lines.push_back(std::move(l));
         }
@@ -570,8 +627,8 @@ private:
         if (!currentPolyline_) return;
         currentPolyline_ = false;
         const Record& r = polylineHead_;
-        const int flags = static_cast<int>(groupNum(r, 70));
-        const int curve = static_cast<int>(groupNum(r, 75));
+        const int flags = groupInt(r, 70);
+        const int curve = groupInt(r, 75);
         auto curveOf = [&] {
             if (flags & 2) return PolylineCurve::FitCurve;
             return curve == 5 ? PolylineCurve::QuadSpline : curve == 6 ? PolylineCurve::CubicSpline : PolylineCurve::Simple;
@@ -580,11 +637,11 @@ private:
         if (flags & 64) {
             auto m = std::make_unique<PolyfaceMesh>();
             for (const Record& v : vertices_) {
-                const int vf = static_cast<int>(groupNum(v, 70));
+                const int vf = groupInt(v, 70);
                 if (vf & 64) m->vertices.push_back(groupPoint(v, 10));
                 else if (vf & 128)
-                    m->faces.push_back({static_cast<int>(groupNum(v, 71)), static_cast<int>(groupNum(v, 72)),
-                                        static_cast<int>(groupNum(v, 73)), static_cast<int>(groupNum(v, 74))});
+                    m->faces.push_back({groupInt(v, 71), groupInt(v, 72),
+                                        groupInt(v, 73), groupInt(v, 74)});
             }
             e = std::move(m);
         } else if (flags & 8) {
@@ -592,7 +649,7 @@ private:
             p->closed = flags & 1;
             p->curve = curveOf();
             for (const Record& v : vertices_)
-                if (!(static_cast<int>(groupNum(v, 70)) & 16)) p->vertices.push_back(groupPoint(v, 10));
+                if (!(groupInt(v, 70) & 16)) p->vertices.push_back(groupPoint(v, 10));
             e = std::move(p);
         } else {
             auto p = std::make_unique<Polyline2d>();
@@ -600,7 +657,7 @@ private:
             p->curve = curveOf();
             p->elevation = groupNum(r, 30);
             for (const Record& v : vertices_)
-                if (!(static_cast<int>(groupNum(v, 70)) & 16)) p->vertices.push_back({groupPoint(v, 10), groupNum(v, 42)});
+                if (!(groupInt(v, 70) & 16)) p->vertices.push_back({groupPoint(v, 10), groupNum(v, 42)});
             e = std::move(p);
         }
         vertices_.clear();
@@ -668,7 +725,8 @@ private:
         // Anonymous keys already present must not be given out again.
         for (const auto& [k, id] : dict.entries_) {
             if (k.length() > 2 && k[0] == u'*') {
-                int n = Str(k.mid(2)).toInt();
+                // Kept well below the top of int, so the next key can still count up.
+                const int n = std::min(Str(k.mid(2)).toInt(), 1'000'000'000);
                 if (n > dict.anonymousSeed_) dict.anonymousSeed_ = n;
             }
         }

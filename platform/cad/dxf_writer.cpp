@@ -12,6 +12,7 @@
 
 #include "cad/dxf.h"
 #include "cad/filer.h"
+#include "text/files.h"
 
 namespace lv::cad {
 
@@ -826,26 +827,7 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
 std::string dxfText(const Database& db) { return Writer(db).run(); }
 
 Status writeDxf(const Database& db, const Str& path, Str* message) {
-    namespace fs = std::filesystem;
-    const std::string text = dxfText(db);
-    const fs::path target(path.toUtf8());
-    fs::path temp = target;
-    temp += ".saving";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (f) f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            if (message) *message = Str("Cannot write the drawing file ") + path;
-            return Status::FileAccessError;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    if (!writeFileAtomically(path.toUtf8(), dxfText(db))) {
         if (message) *message = Str("Cannot write the drawing file ") + path;
         return Status::FileAccessError;
     }

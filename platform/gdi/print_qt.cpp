@@ -1,5 +1,6 @@
 #include "gdi/print_qt.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,12 +16,11 @@
 #include <system_error>
 
 #include "gdi/painter_dc.h"
+#include "text/files.h"
 
 namespace lv::gdi {
 
 namespace {
-
-QString qpath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 QPageSize qtPageSize(PaperSize s) { return QPageSize(s == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4); }
 
@@ -115,28 +115,28 @@ PrintResult printToPdf(Printable& printable, const std::filesystem::path& file, 
     info.deviceName = setup.deviceName;
     info.preview = false;
     if (!printable.preparePrinting(info)) return cancelled();
-    std::filesystem::path part = file;
-    part += ".part";
+    // The document is made in memory and written in one atomic replace, so a
+    // failed print leaves an older PDF of the same name as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     PrintResult result;
     {
-        QPdfWriter writer(qpath(part));
+        QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("lumvira"));
         writer.setResolution(setup.dpi);
         writer.setPageLayout(QPageLayout(qtPageSize(setup.paper), qtOrientation(setup.orientation), QMarginsF()));
         PagedOutput out(writer, true);
         result = runPages(printable, out, info);
     }
-    std::error_code ec;
     if (result.ok) {
-        std::filesystem::rename(part, file, ec);
-        if (ec) {
+        const QByteArray& bytes = pdf.data();
+        if (!writeFileAtomically(file.string(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
             result.ok = false;
             result.error = Str("The PDF file could not be written: ") + Str(file.string());
         }
     } else if (result.error.isEmpty()) {
         result.error = Str("The PDF file could not be written: ") + Str(file.string());
     }
-    if (!result.ok) std::filesystem::remove(part, ec);
     return result;
 }
 
@@ -160,7 +160,11 @@ PrintResult printToPng(Printable& printable, const std::filesystem::path& baseNa
     for (size_t i = 0; i < pages.size() && result.ok; ++i) {
         std::filesystem::path name = baseName;
         name += "-" + std::to_string(i + 1) + ".png";
-        if (!pages[i].save(qpath(name), "PNG")) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        const QByteArray& bytes = png.data();
+        if (!pages[i].save(&png, "PNG") ||
+            !writeFileAtomically(name.string(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
             result.ok = false;
             result.error = Str("The page could not be written: ") + Str(name.string());
         }

@@ -1,32 +1,37 @@
 #include "text/textfile.h"
 
+#include "text/files.h"
+
 namespace lv {
 
-TextFileWriter::TextFileWriter(const std::string& path) : f_(std::fopen(path.c_str(), "wb")) {}
+TextFileWriter::TextFileWriter(const std::string& path) : path_(path), ok_(canWriteFile(path)) {}
+
+TextFileWriter::~TextFileWriter() {
+    if (!closed_) close();
+}
 
 bool TextFileWriter::write(const Str& text) {
-    if (!f_) return false;
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(text.length()) + 8);
+    if (!ok_ || closed_) return false;
     for (const char16_t c : text.units()) {
         if (c == u'\n') {
-            bytes += "\r\n";
+            bytes_ += "\r\n";
         } else {
-            bytes += c <= 0xFF ? static_cast<char>(c) : '?';
+            bytes_ += c <= 0xFF ? static_cast<char>(c) : '?';
         }
     }
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_.get()) != bytes.size()) failed_ = true;
-    return !failed_;
+    return true;
 }
 
 bool TextFileWriter::writeLine(const Str& line) { return write(line + u'\n'); }
 
 bool TextFileWriter::close() {
-    if (!f_) return false;
-    // The close is where a full disk shows up for buffered output.
-    const bool flushed = std::fflush(f_.get()) == 0;
-    const bool closed = std::fclose(f_.release()) == 0;
-    return flushed && closed && !failed_;
+    if (closed_) return false;
+    closed_ = true;
+    if (!ok_) return false;
+    const bool written = writeFileAtomically(path_, bytes_);
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    return written;
 }
 
 TextFileReader::TextFileReader(const std::string& path) : f_(std::fopen(path.c_str(), "rb")) {}

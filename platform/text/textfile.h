@@ -10,21 +10,29 @@
 
 namespace lv {
 
+// Collects the text and writes it in one atomic replace (text/files.h) at
+// close(), so an export that fails part-way leaves the old file as it was.
 class TextFileWriter {
 public:
-    // Creates or truncates; ok() tells whether the file opened.
+    // ok() tells whether a file can be written there at all.
     explicit TextFileWriter(const std::string& path);
-    bool ok() const { return f_ != nullptr; }
+    // Writes what was collected when close() was not called.
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+    bool ok() const { return ok_; }
     // Writes text as it is, turning each LF into CR LF.
     bool write(const Str& text);
     bool writeLine(const Str& line);       // line then CR LF
-    // Flushes and closes; false when any write failed.
+    // Writes the file; false when it could not be written whole (the old file,
+    // if any, is then unchanged).
     bool close();
 
 private:
-    struct Closer { void operator()(std::FILE* f) const { if (f) std::fclose(f); } };
-    std::unique_ptr<std::FILE, Closer> f_;
-    bool failed_ = false;
+    std::string path_;
+    std::string bytes_;
+    bool ok_ = false;
+    bool closed_ = false;
 };
 
 class TextFileReader {

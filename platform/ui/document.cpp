@@ -1,6 +1,7 @@
 #include "ui/document.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ui/prompt.h"
 
@@ -66,7 +67,10 @@ Str Document::cannotOpenMessage(const Str& path) {
 }
 
 Str Document::cannotSaveMessage(const Str& path) {
-    return Str("Không ghi được tệp ") + path + Str(". Tệp cũ trên đĩa vẫn giữ nguyên.");
+    // A failed write never touches the target, so a file there now is the old one.
+    std::error_code ec;
+    const bool old = std::filesystem::is_regular_file(std::filesystem::path(path.toUtf8()), ec);
+    return Str("Không ghi được tệp ") + path + Str(old ? ". Tệp cũ trên đĩa vẫn giữ nguyên." : ".");
 }
 
 Str Document::readFailedMessage(const Str& path) {

@@ -57,6 +57,8 @@ public:
 
     // Texts of the framework's failure boxes, shown through lv::ui::messageBox.
     static Str cannotOpenMessage(const Str& path);
+    // After a failed atomic write (text/files.h): says the old file is kept only
+    // when there is one. Every writer of the programs reports through it.
     static Str cannotSaveMessage(const Str& path);
     static Str readFailedMessage(const Str& path);
 

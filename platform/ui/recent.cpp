@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "text/files.h"
 #include "text/format.h"
 
 namespace lv::ui {
@@ -33,15 +34,9 @@ bool RecentFileList::save() const {
     std::error_code ec;
     const std::filesystem::path p(store_);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    const std::string tmp = store_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& e : entries_) out << e.toUtf8() << '\n';
-        if (!out.flush()) return false;
-    }
-    std::filesystem::rename(tmp, p, ec);
-    return !ec;
+    std::string text;
+    for (const auto& e : entries_) text += e.toUtf8() + '\n';
+    return writeFileAtomically(store_, text);
 }
 
 void RecentFileList::add(const Str& path) {

@@ -12,6 +12,7 @@
 #include "dlgselectiontd.h"
 #include "dxf_audit.h"
 #include "dxf_support.h"
+#include "file_size_limit.h"
 
 using namespace kertavo;
 using kertavo::testing::crlfLines;
@@ -137,12 +138,18 @@ TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
 TEST(DxfFile, AFailedWriteIsReportedWhenTheFileIsClosed) {
     const dlgselectiontd d;
     {
-        File full("/dev/full");
+        // The disk fills up while the drawing is written: nothing is left behind.
+        const std::string path = tempPath("full.dxf");
+        std::filesystem::remove(path);
+        File full(path);
         ASSERT_TRUE(full.ok());
         d.dxfdaufile(&full);
         d.dxfduongkhung(&full, 0, 0, 1, 1, 9001);
         d.dxfcuoifile(&full);
+        lvtest::FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.ok());
         EXPECT_FALSE(full.close());
+        EXPECT_FALSE(std::filesystem::exists(path));
     }
     File missing("/nonexistent-folder/out.dxf");
     EXPECT_FALSE(missing.ok());

@@ -137,7 +137,7 @@ TEST_F(DxfRouting, AFileThatCannotBeCreatedIsReported) {
     height("1.75");
     ASSERT_TRUE(app->dispatch(33057));
     ASSERT_EQ(backend.messages().size(), 3u);
-    EXPECT_TRUE(u8(backend.messages()[2]).starts_with("Không tạo được file "));
+    EXPECT_EQ(u8(backend.messages()[2]), "Không ghi được tệp " + path.toUtf8() + ".");
 }
 
 TEST_F(DxfRouting, SampleProjectProfilePassesAStrictReader) {

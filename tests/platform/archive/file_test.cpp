@@ -78,7 +78,7 @@ TEST(ArchiveFile, WritesAndReadsWholeFiles) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"project.lvr"});
 
-    ASSERT_TRUE(lv::writeFileAtomically(p.string(), {}));
+    ASSERT_TRUE(lv::writeFileAtomically(p.string(), Bytes{}));
     ASSERT_TRUE(lv::readFile(p.string(), got));
     EXPECT_TRUE(got.empty());
 }

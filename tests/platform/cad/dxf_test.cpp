@@ -1,15 +1,19 @@
 // Drawing files: every entity kind, tables and extended data survive a save
 // and a reopen, and an independent reader accepts every file written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "cad/database.h"
 #include "cad/dxf.h"
 #include "dxf_audit.h"
+#include "file_size_limit.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -325,6 +329,124 @@ TEST(CadDxf, BrokenFilesAreRefusedWithTheLine) {
     Status s;
     EXPECT_FALSE(readDxf(Str(tempPath("does-not-exist.dxf")), &s));
     EXPECT_EQ(s, Status::FileNotFound);
+}
+
+TEST(CadDxf, SavingOnAFullDiskKeepsTheOldDrawing) {
+    const std::string path = tempPath("full-disk-" + std::to_string(::getpid()) + ".dxf");
+    const std::string old = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+    { std::ofstream(path, std::ios::binary) << old; }
+    Database db;
+    db.appendEntity(std::make_unique<Line>());
+    Str msg;
+    Status s = Status::Ok;
+    {
+        lvtest::FileSizeLimit full(64);
+        ASSERT_TRUE(full.ok());
+        s = writeDxf(db, Str(path), &msg);
+    }
+    EXPECT_EQ(s, Status::FileAccessError);
+    EXPECT_EQ(msg, Str("Cannot write the drawing file ") + Str(path));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        EXPECT_EQ(e.path().filename().string().find(".full-disk-"), std::string::npos) << e.path();
+    std::filesystem::remove(path);
+}
+
+// A polyline whose flags group holds 6.7e53: refused at the line of the value.
+TEST(CadDxf, PolylineFlagsBeyondAnIntAreRefusedWithTheirLine) {
+    Status s = Status::Ok;
+    Str msg;
+    EXPECT_FALSE(readDxf(Str(LV_SOURCE_DIR "/tests/platform/cad/data/dxf_polyline70_float_cast.dxf"), &s, &msg));
+    EXPECT_EQ(s, Status::BadDxfFile);
+    EXPECT_NE(msg.toUtf8().find("near line 36: group 70 holds 6666"), std::string::npos) << msg.toUtf8();
+}
+
+// Every numeric group the reader turns into a number: a value outside the
+// group's range is refused with the line of the value, never cut by chance.
+TEST(CadDxf, OutOfRangeNumbersAreRefusedWithTheirLine) {
+    struct Case {
+        std::string records;   // the entities; "@" marks the bad value
+        const char* why;
+    };
+    const Case cases[] = {
+        {"  0\nLINE\n 62\n@6.7e53\n", "entity colour"},
+        {"  0\nLINE\n 67\n@6.7e53\n", "paper-space flag"},
+        {"  0\nLINE\n 10\n@1e400\n", "coordinate beyond a double"},
+        {"  0\nCIRCLE\n 40\n@-1e999\n", "radius beyond a double"},
+        {"  0\nLWPOLYLINE\n 70\n@6.7e53\n", "lightweight polyline flags"},
+        {"  0\nLWPOLYLINE\n 10\n1\n 20\n@1e309\n", "lightweight vertex"},
+        {"  0\nTEXT\n 72\n@6.7e53\n", "text alignment"},
+        {"  0\nTEXT\n 73\n@-6.7e53\n", "text vertical alignment"},
+        {"  0\nSPLINE\n 71\n@6.7e53\n", "spline degree"},
+        {"  0\nSPLINE\n 40\n@1e400\n", "spline knot"},
+        {"  0\n3DFACE\n 70\n@6.7e53\n", "face edges"},
+        {"  0\nHATCH\n 76\n@6.7e53\n", "hatch pattern type"},
+        {"  0\nHATCH\n 71\n@6.7e53\n", "hatch associativity"},
+        {"  0\nHATCH\n 91\n@6.7e53\n", "hatch loop count"},
+        {"  0\nHATCH\n 91\n1\n 92\n@6.7e53\n", "hatch loop flags"},
+        {"  0\nHATCH\n 91\n1\n 92\n2\n 72\n@6.7e53\n", "hatch bulge flag"},
+        {"  0\nHATCH\n 91\n1\n 92\n2\n 93\n@2000000000\n", "hatch vertex count beyond the record"},
+        {"  0\nHATCH\n 91\n1\n 92\n2\n 93\n@-1\n", "negative hatch vertex count"},
+        {"  0\nHATCH\n 91\n1\n 92\n2\n 93\n0\n 97\n@6.7e53\n", "hatch source count"},
+        {"  0\nHATCH\n  2\nNOPAT\n 91\n0\n 78\n@6.7e53\n", "hatch pattern line count"},
+        {"  0\nHATCH\n  2\nNOPAT\n 91\n0\n 78\n1\n 53\n@1e400\n", "hatch pattern line angle"},
+        {"  0\nHATCH\n  2\nNOPAT\n 91\n0\n 78\n1\n 53\n0\n 79\n@-6.7e53\n", "hatch dash count"},
+        {"  0\nPOLYLINE\n 75\n@6.7e53\n  0\nSEQEND\n", "polyline curve type"},
+        {"  0\nPOLYLINE\n 70\n0\n  0\nVERTEX\n 70\n@6.7e53\n  0\nSEQEND\n", "vertex flags"},
+        {"  0\nPOLYLINE\n 70\n64\n  0\nVERTEX\n 70\n128\n 71\n@6.7e53\n  0\nSEQEND\n", "face index"},
+        {"  0\nPOLYLINE\n 70\n64\n  0\nVERTEX\n 70\n128\n 74\n@40000\n  0\nSEQEND\n", "face index beyond 16 bits"},
+        {"  0\nPOLYLINE\n 70\n0\n  0\nVERTEX\n 42\n@1e400\n  0\nSEQEND\n", "vertex bulge"},
+    };
+    const std::string before = "  0\nSECTION\n  2\nENTITIES\n";
+    const std::string after = "  0\nENDSEC\n  0\nEOF\n";
+    for (const Case& c : cases) {
+        std::string text = before + c.records + after;
+        const auto at = text.find('@');
+        ASSERT_NE(at, std::string::npos) << c.why;
+        const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+        text.erase(at, 1);
+        Status s = Status::Ok;
+        Str msg;
+        EXPECT_FALSE(parseDxf(text, &s, &msg)) << c.why;
+        EXPECT_EQ(s, Status::BadDxfFile) << c.why;
+        EXPECT_NE(msg.toUtf8().find("line " + std::to_string(line) + ":"), std::string::npos) << c.why << ": " << msg.toUtf8();
+    }
+}
+
+TEST(CadDxf, OutOfRangeNumbersOutsideTheEntitiesAreRefusedToo) {
+    const std::string cases[] = {
+        "  0\nSECTION\n  2\nHEADER\n  9\n$PDMODE\n 70\n6.7e53\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nHEADER\n  9\n$TEXTSIZE\n 40\n1e400\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n 90\n6.7e53\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n281\n6.7e53\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nTABLES\n  0\nLAYER\n  2\nA\n 62\n6.7e53\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nTABLES\n  0\nLAYER\n  2\nA\n 70\n6.7e53\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nTABLES\n  0\nSTYLE\n  2\nA\n 40\n1e400\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nENTITIES\n99999999999999999999\nLINE\n  0\nENDSEC\n  0\nEOF\n",
+        "  0\nSECTION\n  2\nENTITIES\n2000\nLINE\n  0\nENDSEC\n  0\nEOF\n",
+    };
+    for (const std::string& text : cases) {
+        Status s = Status::Ok;
+        Str msg;
+        EXPECT_FALSE(parseDxf(text, &s, &msg)) << text;
+        EXPECT_EQ(s, Status::BadDxfFile) << text;
+        EXPECT_NE(msg.toUtf8().find("near line "), std::string::npos) << msg.toUtf8();
+    }
+}
+
+TEST(CadDxf, NumbersAtTheEdgeOfTheirRangeStillRead) {
+    const std::string text =
+        "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 62\n-32768\n 10\n1e308\n  0\n"
+        "HATCH\n 91\n0\n  0\nENDSEC\n  0\nEOF\n";
+    Status s = Status::Ok;
+    auto db = parseDxf(text, &s);
+    ASSERT_TRUE(db) << static_cast<int>(s);
+    ASSERT_EQ(db->modelSpace().size(), 2u);
+    auto* line = cast<Line>(db->peek(db->modelSpace()[0]));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->colorIndex(), -32768);
+    EXPECT_EQ(line->start.x, 1e308);
 }
 
 TEST(CadDxf, EntitiesOfUnknownKindsAreKeptAsRead) {

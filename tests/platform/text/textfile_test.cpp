@@ -114,8 +114,9 @@ TEST(TextFile, OpenFailuresAreReported) {
 
 TEST(TextFile, AFullDiskFailsTheWrite) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    // A device is never replaced by a file, and the write is reported as failed.
     lv::TextFileWriter w("/dev/full");
-    ASSERT_TRUE(w.ok());
     w.writeLine(Str("x"));
     EXPECT_FALSE(w.close());
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }

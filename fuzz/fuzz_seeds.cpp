@@ -1,0 +1,140 @@
+// Writes the seed corpus of every fuzz target, through the program's own
+// writers, from a small project and the sample project:   fuzz_seeds SAMPLE.lvr OUTPUT_FOLDER
+// Each target gets OUTPUT_FOLDER/<target>/ with a few small files.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "archive/archive.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+#include "ketcaumat.h"
+#include "lumviradoc.h"
+#include "text/textfile.h"
+#include "ui/prompt.h"
+
+namespace fs = std::filesystem;
+using lv::Str;
+
+namespace {
+
+// Answers the export's questions: OK to every box, the given path to the file dialog.
+class SeedBackend : public lv::ui::Backend {
+public:
+    std::string path;
+    int messageBox(const lv::ui::MessageRequest&) override { return lv::ui::IdOk; }
+    bool fileDialog(const lv::ui::FileDialogRequest&, Str& p) override {
+        p = Str::fromUtf8(path);
+        return true;
+    }
+};
+
+bool failed = false;
+
+fs::path folder(const fs::path& out, const char* target) {
+    fs::create_directories(out / target);
+    return out / target;
+}
+
+void put(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    if (!lv::writeFileAtomically(file.string(), bytes)) {
+        std::fprintf(stderr, "fuzz_seeds: cannot write %s\n", file.c_str());
+        failed = true;
+    }
+}
+
+void putText(const fs::path& file, const Str& text) {
+    lv::TextFileWriter f(file.string());
+    f.write(text);
+    if (!f.close()) failed = true;
+}
+
+std::vector<uint8_t> projectBytes(ClumviraDoc& doc) {
+    lv::Archive ar;
+    doc.Serialize(ar);
+    return ar.takeBytes();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_seeds SAMPLE.lvr OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const fs::path out(argv[2]);
+    SeedBackend answers;
+    lv::ui::BackendScope scope(answers);
+
+    // Project files: a new project, a small one, and the sample.
+    auto doc = std::make_unique<ClumviraDoc>();
+    doc->OnNewDocument();
+    std::vector<std::vector<uint8_t>> projects{projectBytes(*doc)};
+    doc->sotracngang = 2;
+    for (int i = 1; i <= 2; ++i) {
+        doc->tenmatcat[i] = Str("C") + Str(std::to_string(i));
+        doc->lytrinhkm[i] = Str("0");
+        doc->lytrinhm[i] = Str(std::to_string(20 * i));
+        doc->tunhien[i] = Str("-5.000 \t10.000\r\n0.000 \t10.100\r\n6.000 \t10.400\r\n");
+        doc->matduong[i] = Str("-3.500 \t2\t*\r\n3.500 \t2\t*\r\n");
+    }
+    projects.push_back(projectBytes(*doc));
+    // NovaTDN: the export of the small project.
+    answers.path = (folder(out, "fuzz_nova") / "small.ntd").string();
+    doc->OnFileGhiquanovatdn();
+    // Seeds stay small so that the fuzzer mutates quickly; the sample gives the texts below.
+    if (!doc->onOpenDocument(Str::fromUtf8(argv[1]))) {
+        std::fprintf(stderr, "fuzz_seeds: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    for (size_t k = 0; k < projects.size(); ++k) {
+        const std::string name = "project" + std::to_string(k);
+        put(folder(out, "fuzz_project") / name, projects[k]);
+        put(folder(out, "fuzz_join") / name, projects[k]);
+        // The older layouts hold no version number; their items follow the same order.
+        const std::vector<uint8_t> items(projects[k].begin() + 4, projects[k].end());
+        for (const char* t : {"fuzz_oldfile_nam2012", "fuzz_oldfile_nam2013", "fuzz_oldfile_tracngang",
+                              "fuzz_oldfile_tracdoc"})
+            put(folder(out, t) / name, items);
+    }
+
+    // Typed grids and number texts: the sample's own.
+    for (int i = 1; i <= std::min(doc->sotracngang, 3); ++i) {
+        const std::string n = std::to_string(i);
+        putText(folder(out, "fuzz_grids") / ("tunhien" + n), doc->tunhien[i]);
+        putText(folder(out, "fuzz_grids") / ("matduong" + n), doc->matduong[i]);
+        putText(folder(out, "fuzz_numbers") / ("lytrinhm" + n), doc->lytrinhm[i]);
+        putText(folder(out, "fuzz_numbers") / ("lechtam" + n), doc->lechtam[i]);
+    }
+    putText(folder(out, "fuzz_numbers") / "angle", Str("30d15'20\""));
+    putText(folder(out, "fuzz_numbers") / "exponent", Str("-1.25e+03"));
+
+    // The pavement-structure file.
+    kertavo::KetCauMat mat;
+    mat.chuoimatduong = doc->matduong[1];
+    mat.lechtam = Str("0.5");
+    mat.chuoivlmr = Str("0.3 \t1\r\n");
+    kertavo::writeKetcaumatFile(Str::fromUtf8((folder(out, "fuzz_mat") / "tn.mat").string()), mat);
+    kertavo::writeKetcaumatFile(Str::fromUtf8((folder(out, "fuzz_mat") / "empty.mat").string()), {});
+
+    // Drawings: one of the host's entities (the sheet exports begin with a fixed
+    // head of some 200 KB, too large for a seed).
+    lv::cad::Database db;
+    db.appendEntity(std::make_unique<lv::cad::Line>(lv::cad::Point3d{0, 0, 0}, lv::cad::Point3d{10, 5, 0}));
+    auto circle = std::make_unique<lv::cad::Circle>();
+    circle->radius = 2.5;
+    db.appendEntity(std::move(circle));
+    auto text = std::make_unique<lv::cad::Text>();
+    text->text = Str("Km0+100");
+    text->height = 1.75;
+    db.appendEntity(std::move(text));
+    auto poly = std::make_unique<lv::cad::Polyline>();
+    poly->vertices.push_back({{0, 0}, 0, 0, 0.5});
+    poly->vertices.push_back({{4, 1}, 0, 0, 0});
+    db.appendEntity(std::move(poly));
+    if (lv::cad::writeDxf(db, Str::fromUtf8((folder(out, "fuzz_dxf") / "host.dxf").string())) != lv::cad::Status::Ok)
+        failed = true;
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,142 @@
+#include "text/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+namespace lv {
+
+namespace {
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const uint8_t* p, size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+// The file that a save replaces: a link is followed, so that saving through
+// it updates the file it points to and leaves the link in place.
+std::filesystem::path saveTarget(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path p(path);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
+        const auto resolved = std::filesystem::weakly_canonical(p, ec);
+        if (!ec) return resolved;
+    }
+    return p;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+bool replaceable(const std::filesystem::path& target) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folderOf(target), ec)) return false;
+    const auto st = std::filesystem::status(target, ec);
+    if (st.type() == std::filesystem::file_type::not_found) return true;
+    // Only a regular file is replaced: a folder, a device or a pipe of that name is
+    // left alone. A write-protected file stays protected, as with a save in place.
+    return st.type() == std::filesystem::file_type::regular && ::access(target.c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+bool readFile(const std::string& path, std::vector<uint8_t>& out) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t r = ::read(fd.get(), chunk, sizeof chunk);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (r == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + r);
+    }
+    out = std::move(bytes);
+    return true;
+}
+
+bool canWriteFile(const std::string& path) { return replaceable(saveTarget(path)); }
+
+bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+    const std::filesystem::path target = saveTarget(path);
+    const std::filesystem::path folder = folderOf(target);
+    if (!replaceable(target)) return false;
+
+    // A fresh name beside the target, so the rename stays on one file system.
+    static std::atomic<unsigned> counter{0};
+    std::string tmp;
+    int raw = -1;
+    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+        // The name is kept short, so a long file name still leaves room for it.
+        tmp = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) +
+                         "_" + std::to_string(counter++)))
+                  .string();
+        raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (raw < 0 && errno != EEXIST) return false;
+    }
+    if (raw < 0) return false;
+    Fd fd(raw);
+
+    // A replaced file keeps its permissions.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd.get(), old.st_mode & 07777);
+
+    const bool ok = writeAll(fd.get(), bytes.data(), bytes.size()) && ::fsync(fd.get()) == 0 && fd.close() &&
+                    ::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; a failure here no longer endangers the data.
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+    return writeFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return writeFileAtomically(path, std::span<const uint8_t>(bytes));
+}
+
+} // namespace lv

@@ -1,0 +1,29 @@
+#pragma once
+// Whole files. Every file the programs write goes through writeFileAtomically:
+// the bytes go to a temporary file beside the target, are flushed to the disk,
+// and only then is the temporary renamed over the target. A write that fails
+// on the way (a full disk, a file-size limit, a missing folder) therefore
+// leaves the old file byte for byte as it was, or no file when there was none.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lv {
+
+// False (out untouched) when the file cannot be opened or read.
+bool readFile(const std::string& path, std::vector<uint8_t>& out);
+
+// What writeFileAtomically checks before it writes: the folder exists, and the
+// target is absent or a regular file that may be written.
+bool canWriteFile(const std::string& path);
+
+// False when the whole file could not be written; the target is then unchanged.
+// A link is followed and stays a link; a replaced file keeps its permissions;
+// a write-protected file or a folder is refused.
+bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+
+} // namespace lv
