@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,8 @@ namespace {
 
 std::string chay(const std::string& kichBan)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "lv_plugin_host_test";
+    // One script file per test process: the tests of this file run side by side.
+    const auto dir = std::filesystem::temp_directory_path() / ("lv_plugin_host_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string tep = (dir / "script.txt").string();
     std::ofstream(tep) << kichBan;
