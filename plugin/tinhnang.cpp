@@ -15,13 +15,9 @@ void hopThongTin(const DongLenh&)
     dlg.doModal();
 }
 
-struct TinhNangDung {
-    const char* lop;
-    const char* phuongThuc;
-    TinhNang f;
-};
+} // namespace
 
-const TinhNangDung* cacTinhNangDung(std::size_t& so)
+BangTinhNang tinhNangTepVaTroGiup()
 {
     static const TinhNangDung bang[] = {
         {"htgioithieuchuongtrinh", "thongtinvechuongtrinh", hopThongTin},
@@ -32,22 +28,26 @@ const TinhNangDung* cacTinhNangDung(std::size_t& so)
         {"httracngangthongso", "OnDocdulieuhaihoa", [](const DongLenh&) { httracngangthongso().OnDocdulieuhaihoa(); }},
         {"httracngangthongso", "OnGhiquahaihoa", [](const DongLenh&) { httracngangthongso().OnGhiquahaihoa(); }},
     };
-    so = std::size(bang);
     return bang;
 }
+
+namespace {
+
+constexpr BangTinhNang (*cacNhom[])() = {
+    tinhNangTepVaTroGiup, tinhNangBanVeTracNgang, tinhNangKhoiLuong, tinhNangNhapTracNgang,
+    tinhNangTracDoc,      tinhNangBinhDo,         tinhNangDiaHinh,
+};
 
 } // namespace
 
 void dangKyTinhNang()
 {
-    std::size_t so = 0;
-    const TinhNangDung* bang = cacTinhNangDung(so);
-    for (std::size_t i = 0; i < so; ++i) datTinhNang(bang[i].lop, bang[i].phuongThuc, bang[i].f);
+    for (auto nhom : cacNhom)
+        for (const TinhNangDung& t : nhom()) datTinhNang(t.lop, t.phuongThuc, t.f);
 }
 
 void huyTinhNang()
 {
-    std::size_t so = 0;
-    const TinhNangDung* bang = cacTinhNangDung(so);
-    for (std::size_t i = 0; i < so; ++i) datTinhNang(bang[i].lop, bang[i].phuongThuc, nullptr);
+    for (auto nhom : cacNhom)
+        for (const TinhNangDung& t : nhom()) datTinhNang(t.lop, t.phuongThuc, nullptr);
 }

@@ -1,0 +1,6 @@
+#include "tinhnang.h"
+
+BangTinhNang tinhNangNhapTracNgang()
+{
+    return {};
+}
