@@ -204,37 +204,37 @@ void dlgthamsohieuchinh::OnSelendokComboDen() { OnSelendokComboTu(); }
 
 void dlgthamsohieuchinh::OnKillfocusMatduong() {
     updateData(true);
-    chuoimatduong = f3f4dlg().xulychuoimatduong(chuoimatduong);
+    chuoimatduong = f3f4dlg(KieuF3F4{luoi}).xulychuoimatduong(chuoimatduong);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmd() {
     updateData(true);
-    chuoivlmd = f3f4dlg().xulychuoivlmrvlmd(chuoivlmd);
+    chuoivlmd = f3f4dlg(KieuF3F4{luoi}).xulychuoivlmrvlmd(chuoivlmd);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmr() {
     updateData(true);
-    chuoivlmr = f3f4dlg().xulychuoivlmrvlmd(chuoivlmr);
+    chuoivlmr = f3f4dlg(KieuF3F4{luoi}).xulychuoivlmrvlmd(chuoivlmr);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledaytraitn() {
     updateData(true);
-    giacole_daytrai = f3f4dlg().xulychuoigiacole(giacole_daytrai);
+    giacole_daytrai = f3f4dlg(KieuF3F4{luoi}).xulychuoigiacole(giacole_daytrai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledayphaitn() {
     updateData(true);
-    giacole_dayphai = f3f4dlg().xulychuoigiacole(giacole_dayphai);
+    giacole_dayphai = f3f4dlg(KieuF3F4{luoi}).xulychuoigiacole(giacole_dayphai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::onDestroy() {
     updateData(true);
-    const f3f4dlg parsers;
+    const f3f4dlg parsers(KieuF3F4{luoi});
     chuoimatduong = parsers.xulychuoimatduong(chuoimatduong);
     giacole_daytrai = parsers.xulychuoigiacole(giacole_daytrai);
     giacole_dayphai = parsers.xulychuoigiacole(giacole_dayphai);

@@ -6,6 +6,7 @@
 
 #include "sectionrange.h"
 #include "text/str.h"
+#include "quytacluoi.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
@@ -15,6 +16,9 @@ using lv::Str;
 class dlgthamsohieuchinh : public lv::ui::Dialog {
 public:
     dlgthamsohieuchinh();
+
+    // The grid rules its boxes are tidied by.
+    QuyTacLuoi luoi;
 
     int tumatcat = 0;         // first section of the range, 1-based
     // On entry the number of listed sections; after OK the last of the range.
