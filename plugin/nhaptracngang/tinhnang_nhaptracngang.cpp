@@ -1,6 +1,7 @@
 #include "tinhnang.h"
 
 #include "htF3F4nhapsuatracngang.h"
+#include "htthietkehangloattn.h"
 
 BangTinhNang tinhNangNhapTracNgang()
 {
@@ -11,6 +12,8 @@ BangTinhNang tinhNangNhapTracNgang()
          [](const DongLenh&) { htF3F4nhapsuatracngang().chonsuatracngangF4(); }},
         {"htF3F4nhapsuatracngang", "chonxoatracngang",
          [](const DongLenh&) { htF3F4nhapsuatracngang().chonxoatracngang(); }},
+        {"htthietkehangloattn", "thietkehangloatthamsohieuchinh",
+         [](const DongLenh&) { htthietkehangloattn().thietkehangloatthamsohieuchinh(); }},
     };
     return bang;
 }
