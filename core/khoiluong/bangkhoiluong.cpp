@@ -59,7 +59,7 @@ void dat(GiaTri& g, int q, double v, bool don) {
 }
 
 void datMuc(GiaTri& g, int q, const DienTichMatCat& d, const DoChinhXac& c, int muc) {
-    dat(g, q, d.dientich[static_cast<size_t>(muc)], c.donDienTich[static_cast<size_t>(muc)]);
+    dat(g, q, c.dienTich(d, muc), c.donDienTich[static_cast<size_t>(muc)]);
 }
 
 void docPhanNgoai(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
@@ -77,7 +77,7 @@ void docVet(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
 // Ten layers of one layer array, then a cut and a fill entry.
 void docLop(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g, int mang, int dao, int dap, int tu = 0) {
     for (int lop = 1; lop <= 10; ++lop)
-        dat(g, tu + lop - 1, d.dientichlop[static_cast<size_t>(mang)][static_cast<size_t>(lop)], c.donLop);
+        dat(g, tu + lop - 1, c.lop(d, mang, lop), c.donLop);
     datMuc(g, tu + 10, d, c, dao);
     datMuc(g, tu + 11, d, c, dap);
 }
@@ -94,11 +94,11 @@ void docMotBang(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
 
 // The detailed table works in double precision: two-entry quantities are the
 // unrounded sums of their entries.
-void docChiTiet(const DienTichMatCat& d, const DoChinhXac&, GiaTri& g) {
-    auto dt = [&d](int muc) { return d.dientich[static_cast<size_t>(muc)]; };
+void docChiTiet(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
+    auto dt = [&](int muc) { return c.dienTich(d, muc); };
     const double q[] = {dt(1) + dt(2), dt(3),  dt(10), dt(4),  dt(11), dt(5),         dt(12),        dt(6),
                         dt(13) + dt(14), dt(7) + dt(8), dt(15) + dt(16), dt(23), dt(24), dt(20), dt(21), dt(22),
-                        d.tongdientichdao, d.tongdientichdap};
+                        c.tong(d.tongdientichdao), c.tong(d.tongdientichdap)};
     for (int j = 0; j < static_cast<int>(std::size(q)); ++j) dat(g, j, q[j], false);
 }
 

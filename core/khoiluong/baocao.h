@@ -46,7 +46,17 @@ struct DoChinhXac {
     bool donLop = false;
     bool donTong = false;
 
-    static DoChinhXac tatCaDon();   // every area single precision
+    // The desktop program: every area single precision.
+    static DoChinhXac tatCaDon();
+    // The plug-in: entries 0 to 16 and 22 single precision; the other
+    // entries, the layer areas and the section totals double.
+    static DoChinhXac banPlugIn();
+
+    // An area as the working record holds it: rounded to single precision
+    // where it is held so.
+    double dienTich(const DienTichMatCat& d, int muc) const;
+    double lop(const DienTichMatCat& d, int mang, int lop) const;
+    double tong(double v) const;
 };
 
 // What the quantity reports read of a project.

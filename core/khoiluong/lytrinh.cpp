@@ -1,4 +1,5 @@
-// Chainages and interval lengths of the quantity reports.
+// Chainages and interval lengths of the quantity reports, and the precision
+// of the areas they read.
 #include <cmath>
 
 #include "khoiluong/baocao.h"
@@ -13,6 +14,28 @@ DoChinhXac DoChinhXac::tatCaDon() {
     c.donTong = true;
     return c;
 }
+
+DoChinhXac DoChinhXac::banPlugIn() {
+    DoChinhXac c;
+    for (size_t e = 0; e <= 16; ++e) c.donDienTich[e] = true;
+    c.donDienTich[22] = true;
+    return c;
+}
+
+namespace {
+double theo(bool don, double v) { return don ? static_cast<double>(static_cast<float>(v)) : v; }
+} // namespace
+
+double DoChinhXac::dienTich(const DienTichMatCat& d, int muc) const {
+    const auto e = static_cast<size_t>(muc);
+    return theo(donDienTich[e], d.dientich[e]);
+}
+
+double DoChinhXac::lop(const DienTichMatCat& d, int mang, int k) const {
+    return theo(donLop, d.dientichlop[static_cast<size_t>(mang)][static_cast<size_t>(k)]);
+}
+
+double DoChinhXac::tong(double v) const { return theo(donTong, v); }
 
 // Km numbers far beyond any km-length table all start at the same place; the
 // clamp only keeps the cut to an integer defined.

@@ -15,10 +15,8 @@ struct DienTichDong {
 };
 
 DienTichDong dienTichDong(const DienTichMatCat& d, const DoChinhXac& c, int q) {
-    auto muc = [&](int e) { return DienTichDong{d.dientich[static_cast<size_t>(e)], c.donDienTich[static_cast<size_t>(e)]}; };
-    auto lop = [&](int mang, int k) {
-        return DienTichDong{d.dientichlop[static_cast<size_t>(mang)][static_cast<size_t>(k)], c.donLop};
-    };
+    auto muc = [&](int e) { return DienTichDong{c.dienTich(d, e), c.donDienTich[static_cast<size_t>(e)]}; };
+    auto lop = [&](int mang, int k) { return DienTichDong{c.lop(d, mang, k), c.donLop}; };
     if (q == 0) return muc(17);                  // shoulder strengthening
     if (q == 1) return muc(0);                   // outer cut
     if (q == 2) return muc(9);                   // outer fill

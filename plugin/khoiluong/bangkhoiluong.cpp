@@ -29,23 +29,11 @@ int NguonCDocData::solekhoiluong() const { return doc_.solekhoiluong; }
 void NguonCDocData::tinh(int i) { doc_.tinhtoantracngang(i); }
 Str NguonCDocData::so(int sole, double v) const { return doc_.doichuoi(sole, v); }
 
-lv::khoiluong::DoChinhXac NguonCDocData::doChinhXac() const
-{
-    // Entries 0 to 16 and 22 are single precision; the others, the layer
-    // areas and the section totals double.
-    lv::khoiluong::DoChinhXac c;
-    for (std::size_t e = 0; e <= 16; ++e) c.donDienTich[e] = true;
-    c.donDienTich[22] = true;
-    return c;
-}
+lv::khoiluong::DoChinhXac NguonCDocData::doChinhXac() const { return lv::khoiluong::DoChinhXac::banPlugIn(); }
 
 lv::khoiluong::DienTichMatCat NguonCDocData::dientich() const
 {
-    lv::khoiluong::DienTichMatCat d = lv::khoiluong::dienTichCua(doc_.ketquatracngang);
-    const lv::khoiluong::DoChinhXac c = doChinhXac();
-    for (std::size_t e = 0; e < d.dientich.size(); ++e)
-        if (c.donDienTich[e]) d.dientich[e] = static_cast<float>(d.dientich[e]);
-    return d;
+    return lv::khoiluong::dienTichCua(doc_.ketquatracngang);
 }
 
 namespace {

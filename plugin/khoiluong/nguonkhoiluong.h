@@ -17,7 +17,6 @@ public:
     double tinhlytrinhkm(int km) const override;
     int solekhoiluong() const override;
     void tinh(int i) override;
-    // The areas of the working area, those it holds in single precision rounded so.
     lv::khoiluong::DienTichMatCat dientich() const override;
     lv::khoiluong::DoChinhXac doChinhXac() const override;
     // CDocData::doichuoi.
