@@ -39,16 +39,14 @@ lv::khoiluong::DienTichMatCat NguonCDocData::dientich() const
 namespace {
 
 // The file each table's save dialog opens on: "*.txt" until the user chose a
-// path for that table, then that path, while the plug-in stays loaded.
-Str& tenfilebaocao(Bang b)
+// path for that table, then that path, until the plug-in is unloaded.
+std::array<Str, lv::khoiluong::kSoBang>& tenBaoCao()
 {
-    static std::array<Str, lv::khoiluong::kSoBang> ten = [] {
-        std::array<Str, lv::khoiluong::kSoBang> t;
-        t.fill(Str("*.txt"));
-        return t;
-    }();
-    return ten[static_cast<std::size_t>(b)];
+    static std::array<Str, lv::khoiluong::kSoBang> ten;
+    return ten;
 }
+
+Str& tenfilebaocao(Bang b) { return tenBaoCao()[static_cast<std::size_t>(b)]; }
 
 void xuatBang(Bang b)
 {
@@ -72,6 +70,8 @@ void xuatBang(Bang b)
 }
 
 } // namespace
+
+void datLaiTenBaoCao() { tenBaoCao().fill(Str("*.txt")); }
 
 void hthotroluachotuden::OnTracngangKlvetdanhcap() { xuatBang(Bang::VetDanhCap); }
 void hthotroluachotuden::OnTracngngangKlddphanngoai() { xuatBang(Bang::PhanNgoai); }

@@ -26,3 +26,6 @@ private:
     static std::size_t k(int i) { return static_cast<std::size_t>(i); }
     CDocData& doc_;
 };
+
+// Every table's save dialog opens on "*.txt" again: the plug-in was loaded.
+void datLaiTenBaoCao();

@@ -1,4 +1,5 @@
 #include "hthotroluachotuden.h"
+#include "nguonkhoiluong.h"
 #include "tinhnang.h"
 
 namespace {
@@ -15,6 +16,9 @@ void chay(const DongLenh&)
 
 BangTinhNang tinhNangKhoiLuong()
 {
+    // Asked for at every load and unload: the tables' remembered files last
+    // as long as one load.
+    datLaiTenBaoCao();
     using H = hthotroluachotuden;
     static const TinhNangDung bang[] = {
         {"hthotroluachotuden", "OnTracngangKlvetdanhcap", chay<&H::OnTracngangKlvetdanhcap>},
