@@ -1,6 +1,7 @@
 // The sheets drawn from a host script: a route imported, `tn` answered with
 // its dialog and start point, the drawing saved and read by an independent reader.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,7 @@ std::string docTep(const std::filesystem::path& p)
 
 TEST(BanVeLvrhost, ImportedRouteIsDrawnWithTnAndSavedCleanly)
 {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "lv_banve_tn";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_banve_tn_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto ntd = dir / "tuyen.ntd";
     const auto dxf = dir / "tn.dxf";
@@ -61,7 +62,7 @@ namespace {
 // again unchanged, so it read every item where the plug-in put it.
 TEST(BanVeLvrhost, SzqFileOfTheSampleOpensInTheDesktopProgram)
 {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "lv_banve_szq";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_banve_szq_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto tep = dir / "plugin.lvr";
     const auto lai = dir / "desktop.lvr";

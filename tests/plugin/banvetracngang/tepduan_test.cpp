@@ -2,6 +2,7 @@
 // from it (szq): what the plug-in keeps, what it writes in place of what it
 // does not keep, and files it must refuse without losing anything.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -59,7 +60,8 @@ protected:
         host().commandLine().clear();
         ui_.clear();
         dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("lv_tepduan_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("lv_tepduan_" + std::to_string(::getpid()) + "_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override
