@@ -2,6 +2,7 @@
 
 #include "htF3F4nhapsuatracngang.h"
 #include "htthietkehangloattn.h"
+#include "hthotroluachotuden.h"
 
 BangTinhNang tinhNangNhapTracNgang()
 {
@@ -14,6 +15,18 @@ BangTinhNang tinhNangNhapTracNgang()
          [](const DongLenh&) { htF3F4nhapsuatracngang().chonxoatracngang(); }},
         {"htthietkehangloattn", "thietkehangloatthamsohieuchinh",
          [](const DongLenh&) { htthietkehangloattn().thietkehangloatthamsohieuchinh(); }},
+        {"hthotroluachotuden", "OnTracngangDichtimduongtunhien",
+         [](const DongLenh&) { hthotroluachotuden().OnTracngangDichtimduongtunhien(); }},
+        {"hthotroluachotuden", "OnTracngangNangcaodotunhien",
+         [](const DongLenh&) { hthotroluachotuden().OnTracngangNangcaodotunhien(); }},
+        {"hthotroluachotuden", "OnTracngangTinhmucsosanh",
+         [](const DongLenh&) { hthotroluachotuden().OnTracngangTinhmucsosanh(); }},
+        {"hthotroluachotuden", "OnTracngangTkranhtheocdchantaluy",
+         [](const DongLenh&) { hthotroluachotuden().OnTracngangTkranhtheocdchantaluy(); }},
+        {"hthotroluachotuden", "OnTracngangTkranhtheocdvai",
+         [](const DongLenh&) { hthotroluachotuden().OnTracngangTkranhtheocdvai(); }},
+        {"hthotroluachotuden", "OnTracngangXoanhieumatcat",
+         [](const DongLenh&) { hthotroluachotuden().OnTracngangXoanhieumatcat(); }},
     };
     return bang;
 }

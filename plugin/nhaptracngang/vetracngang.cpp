@@ -2,6 +2,9 @@
 
 #include "httracngangthongso.h"
 
-// The cell drawing is not in this build yet: the redraw erases the drawn
-// sections, so no sheet shows values the record no longer holds.
-void vebanvetracngang() { httracngangthongso::xoatracngang(); }
+void vebanvetracngang() {
+    httracngangthongso ve;
+    ve.hienthongso = false;
+    ve.chondiembatdau = false;
+    ve.vetracngang_tn();
+}
