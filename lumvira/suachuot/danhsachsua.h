@@ -9,7 +9,6 @@ namespace lumvira {
 
 template <class... A>
 tracdoc::DanhSach danhsach(int& dem, A&... mang) {
-    // The room of the shortest array, so no move reaches past the end of any.
     const int succhua = static_cast<int>(std::min({mang.size()...})) - 1;
     return tracdoc::DanhSach{dem, succhua, {}, [&mang...](int den, int tu) {
                                  ((mang[static_cast<size_t>(den)] = mang[static_cast<size_t>(tu)]), ...);

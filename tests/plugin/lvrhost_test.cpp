@@ -11,14 +11,13 @@
 #include <string>
 
 #include "dxf_audit.h"
-#include "temp_dir.h"
 
 namespace {
 
 std::string chay(const std::string& kichBan)
 {
     // One script file per test process: the tests of this file run side by side.
-    const auto dir = lvtest::processTempDir() / ("lv_plugin_host_test_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("lv_plugin_host_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string tep = (dir / "script.txt").string();
     std::ofstream(tep) << kichBan;
@@ -36,7 +35,7 @@ std::string chay(const std::string& kichBan)
 
 TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
 {
-    const std::string dxf = (lvtest::processTempDir() / "lv_plugin_route3.dxf").string();
+    const std::string dxf = (std::filesystem::temp_directory_path() / ("lv_plugin_route3_" + std::to_string(::getpid()) + ".dxf")).string();
     std::filesystem::remove(dxf);
     const std::string ra = chay("cs\n@dialog 102 select 100 2 ok\nSAVEAS " + dxf + "\nMyCommand\nQUIT\n");
     EXPECT_NE(ra.find("TextStyle VemoRika is created"), std::string::npos) << ra;
@@ -60,7 +59,7 @@ TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
 
 TEST(PlugInHostProgram, SpotHeightsFromAScriptAreSavedAsADrawingOthersRead)
 {
-    const auto dir = lvtest::processTempDir() / "lv_plugin_host_cdtep";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_plugin_host_cdtep_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string diem = (dir / "diem.txt").string();
     const std::string dxf = (dir / "diem.dxf").string();

@@ -1,0 +1,84 @@
+#pragma once
+// The plug-in loaded into the host of the test process with route 1 chosen:
+// the profile's commands run as a user runs them, dialogs and prompts
+// answered by the test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/entities.h"
+#include "cad/host.h"
+#include "clumviraarxapp.h"
+#include "htthaydoituyenthietke.h"
+#include "ui/prompt.h"
+
+class NenTracDoc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        using namespace lv::cad;
+        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
+        host().newDocument();
+        lv::Str loi;
+        ASSERT_EQ(host().loadApplication(lv::Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
+        ui_.answerDialog([](lv::ui::DialogDriver& d) {
+            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
+            d.ok();
+        });
+        ASSERT_EQ(host().commands().run(lv::Str("cs")), Status::Ok);
+        host().commandLine().clear();
+        ui_.clear();
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override
+    {
+        using namespace lv::cad;
+        input().setSource(nullptr);
+        host().unloadAll();
+        DocumentManager::instance().closeAll();
+        host().commandLine().clear();
+        scope_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Runs a command with the typed answers given (points, Enter as "").
+    lv::cad::Status lenh(const char* ten, const std::vector<std::string>& traLoi = {})
+    {
+        traLoi_ = lv::cad::ScriptedAnswers();
+        for (const auto& s : traLoi) traLoi_.add(lv::Str(s.c_str()));
+        lv::cad::input().setSource(traLoi_.source());
+        return lv::cad::host().commands().run(lv::Str(ten));
+    }
+
+    lv::cad::Database& db() { return *lv::cad::workingDatabase(); }
+
+    template <class T>
+    std::vector<const T*> cac(const lv::Str& lop) const
+    {
+        std::vector<const T*> ra;
+        for (lv::cad::ObjectId id : lv::cad::workingDatabase()->modelSpace()) {
+            const T* e = lv::cad::workingDatabase()->peekAs<T>(id);
+            if (e && !e->isErased() && e->layer() == lop) ra.push_back(e);
+        }
+        return ra;
+    }
+
+    lv::ui::HeadlessBackend ui_;
+    lv::cad::ScriptedAnswers traLoi_;
+    std::unique_ptr<lv::ui::BackendScope> scope_;
+    std::filesystem::path dir_;
+
+private:
+    static int diemVao(int message, void* packet)
+    {
+        return static_cast<int>(
+            ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
+    }
+};
