@@ -13,6 +13,7 @@
 #include "cdocdata.h"
 #include "text/format.h"
 #include "ui/prompt.h"
+#include "vachtracngang.h"
 
 using lv::Str;
 using lv::cad::ObjectId;
@@ -22,8 +23,6 @@ using lv::cad::Polyline;
 using lv::cad::Status;
 
 namespace {
-
-constexpr double kGocVuong = 1.57079;
 
 lv::ui::DialogTemplate mauHopThoai()
 {
@@ -72,11 +71,6 @@ bool docDuongCong(Polyline& thanh, DuongCong& dc)
                                              lct, lsc, morong, sieucao, p, t, k2, giua);
 }
 
-double gocHuongTam(const Point3d& p, const DuongCong& dc)
-{
-    return dc.trai() ? gochuong(dc.tam, p) : gochuong(p, dc.tam);
-}
-
 // Chainage text of a point on the piece.
 Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p)
 {
@@ -109,31 +103,26 @@ bool timDiemGiua(const Polyline& thanh, const DuongCong& dc, Point3d& g)
 // The main-point lines of one curve piece; false when its middle is not found.
 bool camCocChinh(Polyline& thanh, const DuongCong& dc)
 {
+    const ThanhTimTuyen t(thanh);
     const bool chuyentiep = thanh.numVerts() >= 3;
     if (chuyentiep) {
-        vevachtracngang(dc.nd, gochuong(dc.nd, dc.dinh) - kGocVuong, dc.s0, 3, Str("Khongten"));
-        vevachtracngang(dc.nc, gochuong(dc.dinh, dc.nc) - kGocVuong, dc.s1, 4, Str("Khongten"));
-        vevachtracngang(dc.td, gocHuongTam(dc.td, dc), lytrinhTai(thanh, dc, dc.td), 1, Str("Khongten"));
-        vevachtracngang(dc.tc, gocHuongTam(dc.tc, dc), lytrinhTai(thanh, dc, dc.tc), 2, Str("Khongten"));
+        vevachtracngang(dc.nd, gochuong(dc.nd, dc.dinh) - kGocVuongVach, dc.s0, 3, Str("Khongten"));
+        vevachtracngang(dc.nc, gochuong(dc.dinh, dc.nc) - kGocVuongVach, dc.s1, 4, Str("Khongten"));
+        vevachtracngang(dc.td, t.huongTam(dc.td), lytrinhTai(thanh, dc, dc.td), 1, Str("Khongten"));
+        vevachtracngang(dc.tc, t.huongTam(dc.tc), lytrinhTai(thanh, dc, dc.tc), 2, Str("Khongten"));
     } else {
-        vevachtracngang(dc.td, gocHuongTam(dc.td, dc), dc.s0, 1, Str("Khongten"));
-        vevachtracngang(dc.tc, gocHuongTam(dc.tc, dc), dc.s1, 2, Str("Khongten"));
+        vevachtracngang(dc.td, t.huongTam(dc.td), dc.s0, 1, Str("Khongten"));
+        vevachtracngang(dc.tc, t.huongTam(dc.tc), dc.s1, 2, Str("Khongten"));
     }
     Point3d g;
     if (!timDiemGiua(thanh, dc, g)) return false;
     // On a circular arc the middle's line follows the bisector itself.
-    const double goc = chuyentiep ? gocHuongTam(g, dc) : (dc.trai() ? gochuong(dc.tam, dc.dinh)
+    const double goc = chuyentiep ? t.huongTam(g) : (dc.trai() ? gochuong(dc.tam, dc.dinh)
                                                                      : gochuong(dc.dinh, dc.tam));
     vevachtracngang(g, goc, lytrinhTai(thanh, dc, g), 5, Str("Khongten"));
     return true;
 }
 
-bool laCungTron(const Polyline& thanh)
-{
-    double phinh = 0;
-    thanh.getBulgeAt(0, phinh);
-    return thanh.numVerts() < 3 && phinh != 0;
-}
 
 } // namespace
 
@@ -204,9 +193,15 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen()
     for (int i = 1; i <= n; ++i) {
         Polyline* thanh = nullptr;
         if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
-        if (thanh->numVerts() >= 3) chay = vevitricatngang_duongcongchuyentiep(*thanh, tulytrinh, denlytrinh, chay);
-        else if (laCungTron(*thanh)) chay = vevitricatngang_duongcongtron(*thanh, tulytrinh, denlytrinh, chay);
-        else chay = vevitricatngang_duongthang(*thanh, tulytrinh, denlytrinh, chay);
+        switch (ThanhTimTuyen::dangCua(*thanh)) {
+        case ThanhTimTuyen::Dang::ChuyenTiep:
+            chay = vevitricatngang_duongcongchuyentiep(*thanh, tulytrinh, denlytrinh, chay);
+            break;
+        case ThanhTimTuyen::Dang::CungTron:
+            chay = vevitricatngang_duongcongtron(*thanh, tulytrinh, denlytrinh, chay);
+            break;
+        case ThanhTimTuyen::Dang::Thang: chay = vevitricatngang_duongthang(*thanh, tulytrinh, denlytrinh, chay); break;
+        }
         thanh->close();
     }
 
@@ -223,7 +218,7 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen()
             }
             // A curve piece without its curve data gets no main points: they
             // would not come from the piece.
-            const bool cong = thanh->numVerts() >= 3 || laCungTron(*thanh);
+            const bool cong = ThanhTimTuyen::dangCua(*thanh) != ThanhTimTuyen::Dang::Thang;
             const bool dat = !cong || !docDuongCong(*thanh, dc) || camCocChinh(*thanh, dc);
             thanh->close();
             if (!dat) return;

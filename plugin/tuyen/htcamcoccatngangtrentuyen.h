@@ -66,12 +66,3 @@ private:
 // numbers (stable for equal numbers): ids[1..n], n returned. The box
 // "Trên bản vẽ chưa có tim đường" when the drawing has none.
 int laythanhtimtuyen(std::array<lv::cad::ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids);
-
-// A station position line at p across direction goc (radians): vertex 0 one
-// drawing unit along goc, vertex 1 one unit back, on the station-line layer,
-// with its "TRACNGANG" mark; appended to model space.
-void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc,
-                     const lv::Str& ten);
-
-// Direction from a to b in radians, 0 to a whole turn.
-double gochuong(const lv::cad::Point3d& a, const lv::cad::Point3d& b);

@@ -22,12 +22,22 @@ struct ThanhTuyen {
     int thutu = 0;
     std::vector<Str> duongcong; // the 23 curve values, empty on a straight
     bool dong = false;
+    const char* lop = "LVRTIMTUYENTKT1";
 };
 
 // A drawing holding the pieces on route 1's centre-line layer.
-inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>& thanh)
+// Texts, when given, go on layer "0" at the points.
+inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>& thanh,
+                          const std::vector<cad::Point2d>& chu = {})
 {
     cad::Database db;
+    for (const cad::Point2d& p : chu) {
+        auto t = std::make_unique<cad::Text>();
+        t->position = cad::Point3d{p.x, p.y, 0};
+        t->height = 2.5;
+        t->text = Str("C1");
+        ASSERT_EQ(db.appendEntity(std::move(t)), cad::Status::Ok);
+    }
     db.addLayer(Str("LVRTIMTUYENTKT1"), 1);
     for (const ThanhTuyen& t : thanh) {
         auto pl = std::make_unique<cad::Polyline>();
@@ -38,7 +48,7 @@ inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>&
         ASSERT_EQ(db.appendEntity(std::move(pl), &id), cad::Status::Ok);
         cad::Entity* e = nullptr;
         ASSERT_EQ(db.openAs(id, cad::OpenMode::Write, e), cad::Status::Ok);
-        ASSERT_EQ(e->setLayer(Str("LVRTIMTUYENTKT1")), cad::Status::Ok);
+        ASSERT_EQ(e->setLayer(Str(t.lop)), cad::Status::Ok);
         auto dau = [&](const char* app, const std::vector<Str>& muc) {
             db.regApp(Str(app));
             cad::ValueList ds;

@@ -31,10 +31,11 @@ protected:
 
     // Runs the script on the drawing of the pieces, saves, audits and reads
     // back the station lines.
-    std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan)
+    std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan,
+                              const std::vector<lv::cad::Point2d>& chu = {})
     {
         const std::string vao = tep("vao.dxf"), ra = tep("ra.dxf");
-        lv::test::ghiBanVeTuyen(vao, thanh);
+        lv::test::ghiBanVeTuyen(vao, thanh, chu);
         out_ = lv::test::chayLvrhost(kichBan + "SAVEAS " + ra + "\n", vao);
         const auto kiem = lv::cad::test::auditDxf(ra);
         EXPECT_TRUE(kiem.ran) << kiem.output;
@@ -54,7 +55,7 @@ const std::string kPsc = "psc\n" + kChonTuyen + "@dialog 103 ok\n";
 
 ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu)
 {
-    return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false};
+    return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1"};
 }
 
 // A 90 degree circular curve of radius 100 starting at the origin along +X,
@@ -62,7 +63,7 @@ ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu)
 ThanhTuyen cungTron(bool phai, int thutu)
 {
     const double s = phai ? -1.0 : 1.0;
-    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, thutu, {}, false};
+    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, thutu, {}, false, "LVRTIMTUYENTKT1"};
     auto so = [](double v) { return lv::format("%.9f", v); };
     t.duongcong = {so(0), so(0), so(100), so(s * 100), so(0), so(0), so(100), so(s * 100), so(100), so(0),
                    so(0),  so(s * 100), Str("D1"), Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""), Str("100"),
@@ -123,6 +124,36 @@ TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder)
     EXPECT_EQ(tai(ds, 430.5, 0)->lytrinh, Str("0+430.500000"));
 }
 
+TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable)
+{
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        std::vector<ThanhTuyen> thanh;
+        std::vector<std::pair<const char*, const char*>> lytrinh;
+    } ca[] = {
+        {"scale 1:500", "tsdh\n" + kChonTuyen + "@dialog 109 type 104 500 ok\npsc\n@dialog 103 ok\n",
+         {thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)},
+         {{"0+175.250000", "0+215.250000"}, {"0+0.000000", "0+50.000000"}, {"0+50.000000", "0+175.250000"}}},
+        {"route start 0+980", "tsdh\n" + kChonTuyen + "@dialog 109 type 103 0+980 ok\npsc\n@dialog 103 ok\n",
+         {thang(0, 0, 50, 0, 1)},
+         {{"0+980.000000", "1+30.000000"}}},
+        {"kilometre 0 of 980 m", "km\n" + kChonTuyen + "@dialog 140 type 1095 0 type 1098 980 ok\npsc\n@dialog 103 ok\n",
+         {thang(0, 0, 1000, 0, 1)},
+         {{"0+0.000000", "1+20.000000"}}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chay(c.thanh, c.kichBan);
+        const auto lt = lv::test::docLyTrinhThanh(*db_);
+        ASSERT_EQ(lt.size(), c.lytrinh.size()) << out_;
+        for (size_t i = 0; i < lt.size(); ++i) {
+            EXPECT_EQ(lt[i].first.toUtf8(), c.lytrinh[i].first);
+            EXPECT_EQ(lt[i].second.toUtf8(), c.lytrinh[i].second);
+        }
+    }
+}
+
 TEST_F(CamCoc, StakingTwiceLeavesNoDuplicate)
 {
     const auto ds = chay({thang(0, 0, 100, 0, 1), thang(100, 0, 200, 0, 2)}, kPsc + "psc\n@dialog 103 ok\n");
@@ -168,6 +199,64 @@ TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing)
     const auto ds = chay({thang(0, 0, 100, 0, 1)}, "psc\n" + kChonTuyen + "@dialog 103 type 105 0 ok\n");
     EXPECT_TRUE(ds.empty());
     EXPECT_NE(out_.find("Khoảng cách cọc phải lớn hơn 0"), std::string::npos) << out_;
+}
+
+// cc: the route is chained first by psc with its dialog cancelled.
+const std::string kChuanBi = "psc\n" + kChonTuyen + "@dialog 103 cancel\n";
+
+TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint)
+{
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        double x;
+        const char* lytrinh;
+        int loaicoc;
+        const char* tencoc;
+    } ca[] = {
+        {"typed chainage, named", "cc\n@dialog 112 type 123 0+50 check 124 1 type 125 K12 ok\n", 150, "0+50", 6,
+         "K12"},
+        {"typed chainage, unnamed", "cc\n@dialog 112 type 123 0+50 ok\n", 150, "0+50", -1, "Khoâng teân"},
+        {"picked point", "cc\n@dialog 112 check 122 1 ok\n145.678,0\n", 145.678, "0+45.68", -1, "Khoâng teân"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        // The piece is drawn from X = 100 and chained from 0+000.
+        const auto ds = chay({thang(100, 0, 200, 0, 1)}, kChuanBi + c.kichBan);
+        ASSERT_EQ(ds.size(), 1u) << out_;
+        EXPECT_NEAR(ds[0].x, c.x, 1e-6);
+        EXPECT_EQ(ds[0].lytrinh.toUtf8(), c.lytrinh);
+        EXPECT_EQ(ds[0].loaicoc, c.loaicoc);
+        EXPECT_EQ(ds[0].ten.toUtf8(), c.tencoc);
+        EXPECT_NEAR(ds[0].e1.y, -1.0, 1e-9);
+        EXPECT_NEAR(ds[0].e2.y, 1.0, 1e-9);
+    }
+}
+
+TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing)
+{
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        const char* thongBao;
+    } ca[] = {
+        {"chainage past the route end", "cc\n@dialog 112 type 123 0+500 ok\n", ""},
+        {"chainage at a piece end", "cc\n@dialog 112 type 123 0+100 ok\n", ""},
+        {"nothing picked", "cc\n@dialog 112 check 122 1 ok\n500,500\n", "[Message] \nBạn chọn điểm không hợp lý ?????"},
+        {"a text picked", "cc\n@dialog 112 check 122 1 ok\n300,300\n",
+         "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến"},
+        {"a closed polyline picked", "cc\n@dialog 112 check 122 1 ok\n-50,-70\n",
+         "Khong có xdata mang ten LYTRINH"},
+        {"neither mode", "cc\n@dialog 112 ok\n", ""},
+    };
+    // A closed polyline off the centre-line layer, with no chainage marks.
+    ThanhTuyen vuong{{{-50, -50}, {-10, -50}, {-10, -90}, {-50, -90}}, {}, 0, {}, true, "0"};
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(0, 0, 100, 0, 1), vuong}, kChuanBi + c.kichBan, {{300, 300}});
+        EXPECT_TRUE(ds.empty()) << out_;
+        EXPECT_NE(out_.find(c.thongBao), std::string::npos) << out_;
+    }
 }
 
 } // namespace
