@@ -1,0 +1,85 @@
+#include "diahinh/mohinhdiahinh.h"
+
+#include <cmath>
+#include <memory>
+
+#include "cad/document.h"
+#include "cad/host.h"
+#include "diahinh/vitu.h"
+#include "htbinhdothongso.h"
+
+using namespace lv::cad;
+
+namespace {
+
+// The probe's ends, held in single precision.
+constexpr double kProbe = static_cast<double>(10000.0f);
+
+// The vertical line through (x, y) meets the triangle's plane inside the
+// triangle or on its sides (exact plan test): z of that point.
+bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& z)
+{
+    z = 0;
+    const lv::diahinh::PT3D& a = *t.vertex[0];
+    const lv::diahinh::PT3D& b = *t.vertex[1];
+    const lv::diahinh::PT3D& c = *t.vertex[2];
+    const lv::diahinh::PT3D p(y, x, 0);  // the model's frame: x north, y east
+    const double area = lv::diahinh::Orientation(a, b, c);
+    const double wa = lv::diahinh::Orientation(b, c, p);
+    const double wb = lv::diahinh::Orientation(c, a, p);
+    const double wc = lv::diahinh::Orientation(a, b, p);
+    if (area <= 0 || wa < 0 || wb < 0 || wc < 0) return false;
+    const double h = (wa * a.z + wb * b.z + wc * c.z) / area;
+    if (h < -kProbe || h > kProbe) return false;
+    commandLine().printf("\nIntersection point: [%f, %f, %f]", x, y, h);
+    z = h;
+    return true;
+}
+
+} // namespace
+
+bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z)
+{
+    z = 0;
+    const auto& tris = model.triangles.items;
+    for (std::size_t i = 1; i < tris.size(); ++i)
+        if (tris[i].isModelTriangle() && faceHitByLine(tris[i], x, y, z)) return true;
+    return false;
+}
+
+void drawFaces(const lv::diahinh::CDelaunay& model)
+{
+    if (workingDatabase() == nullptr) return;
+    const auto& tris = model.triangles.items;
+    for (std::size_t i = 1; i < tris.size(); ++i) {
+        const lv::diahinh::CTriangle& t = tris[i];
+        if (!t.isModelTriangle()) continue;
+        auto face = std::make_unique<Face3d>();
+        for (int k = 0; k < 3; ++k) {
+            const lv::diahinh::PT3D& v = *t.vertex[k];
+            face->corners[static_cast<std::size_t>(k)] = Point3d{v.y, v.x, v.z};
+        }
+        face->corners[3] = face->corners[2];
+        (void)face->setLayer(lv::Str("LVRLUOITAMGIAC"));
+        (void)htbinhdothongso::veraEntity(std::move(face));
+    }
+}
+
+std::vector<Point2d> taodagiacchon(const Polyline& boundary)
+{
+    std::vector<Point2d> out;
+    std::vector<Point3d> v;
+    for (int i = 0; i < boundary.numVerts(); ++i) {
+        Point3d p;
+        boundary.getPointAt(i, p);
+        v.push_back(p);
+    }
+    for (const Point3d& p : v) out.push_back(Point2d{p.x, p.y});
+    if (v.size() > 0) {
+        const Point3d& a = v.front();
+        const Point3d& b = v.back();
+        if (std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)) > 0.001)
+            out.push_back(Point2d{a.x, a.y});
+    }
+    return out;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The terrain model in the drawing: its faces, and the boundary a user picks
+// to choose the points it is built from.
+#include <vector>
+
+#include "cad/entities.h"
+#include "diahinh/delaunay.h"
+
+// The ground elevation of the model at the drawing point (x, y): the plane of
+// the first model triangle in list order under the point, within a probe from
+// -10000 to 10000. Prints the point found on the command line. false with z = 0
+// when no triangle lies under it.
+bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z);
+
+// One three-corner face per model triangle on "LVRLUOITAMGIAC", corners given
+// back to the drawing as (y, x, z).
+void drawFaces(const lv::diahinh::CDelaunay& model);
+
+// The vertices of the boundary as a closed window polygon: its first vertex
+// repeated at the end unless the last lies within 0.001 of it.
+std::vector<lv::cad::Point2d> taodagiacchon(const lv::cad::Polyline& boundary);
