@@ -1,5 +1,6 @@
-// The plan drawn from a host script: a route with a curve imported, bd
-// answered with its start point and dialog, the table of coordinates, the
+// The plan drawn from a host script: a route with a curve imported (the
+// import draws the plan, the sheets' prompt cancelled), bd drawing it again
+// with its start point and dialog, the table of coordinates, the
 // drawing saved and read by an independent reader.
 #include <gtest/gtest.h>
 
@@ -40,11 +41,13 @@ TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript)
                                                 coc("P1", "100", "3.5415927") + coc("C2", "150", kThang) +
                                                 coc("C3", "300", kThang);
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
-                                                 "\nbd\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
+                                                 "\n*cancel*\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
+                                                 "bd\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
                                                  "tdcbd\n1000,1900\nSAVEAS " + dxf.string() + "\n");
     EXPECT_NE(ra.find("[Dialog 19005] NHAP SO LIEU DE VE BINH DO TU TN - TD -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Chọn điểm bắt đầu vẽ bình đồ"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Co 3 thanh tim tuyến"), std::string::npos) << ra;
+    EXPECT_NE(ra.find("Command: bd\nChọn điểm bắt đầu vẽ bình đồ : 1000,2000"), std::string::npos) << ra;
     // Five stations; those at the two ends of the curve get a line from each piece there.
     EXPECT_NE(ra.find("Co 7 thanh TN"), std::string::npos) << ra;
     const auto kiem = lv::cad::test::auditDxf(dxf.string());
