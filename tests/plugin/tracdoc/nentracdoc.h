@@ -15,6 +15,7 @@
 #include "cad/host.h"
 #include "clumviraarxapp.h"
 #include "htthaydoituyenthietke.h"
+#include "temp_dir.h"
 #include "ui/prompt.h"
 
 class NenTracDoc : public ::testing::Test {
@@ -33,7 +34,7 @@ protected:
         ASSERT_EQ(host().commands().run(lv::Str("cs")), Status::Ok);
         host().commandLine().clear();
         ui_.clear();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
+        dir_ = lvtest::processTempDir() /
                ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
