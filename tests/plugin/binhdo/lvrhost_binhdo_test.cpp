@@ -11,6 +11,7 @@
 
 #include "dxf_audit.h"
 #include "lvrhost_chay.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const char* const kThang = "3.1415927";
 
 TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript)
 {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "lv_binhdo_bd";
+    const auto dir = lvtest::processTempDir() / "lv_binhdo_bd";
     std::filesystem::create_directories(dir);
     const auto ntd = dir / "tuyen.ntd";
     const auto dxf = dir / "bd.dxf";

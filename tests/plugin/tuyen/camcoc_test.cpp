@@ -10,6 +10,7 @@
 #include "banvetuyen.h"
 #include "dxf_audit.h"
 #include "lvrhost_chay.h"
+#include "temp_dir.h"
 
 using lv::Str;
 using lv::test::ThanhTuyen;
@@ -21,8 +22,7 @@ class CamCoc : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("lv_tuyen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = lvtest::processTempDir() / ("lv_tuyen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
