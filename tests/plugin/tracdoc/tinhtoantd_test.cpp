@@ -17,24 +17,10 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 
 class TinhToanTd : public NenTracDoc {
 protected:
-    // Five stations every 50 m, ground rising 1 m per station at the centre.
     void SetUp() override
     {
         NenTracDoc::SetUp();
-        CDocData& doc = layCDocData();
-        doc.sotracngang = 5;
-        for (int j = 1; j <= 5; ++j) {
-            doc.lytrinhkm[z(j)] = Str("0");
-            doc.lytrinhm[z(j)] = lv::format("%d", 50 * (j - 1));
-            doc.tenmatcat[z(j)] = lv::format("C%d", j);
-            const double tim = 99 + j;
-            doc.tunhien[z(j)] = lv::format("-5 \t%.3f\r\n0 \t%.3f\r\n5 \t%.3f\r\n", tim - 1, tim, tim + 1);
-            doc.caodothietke[z(j)] = Str("x");
-        }
-        CData& d = layCData();
-        d.gocxtd = -10;
-        d.gocytd = 90;
-        dinh({{0, 100, 0}, {100, 102, 3000}, {200, 101, 0}});
+        hoSoMau();
     }
 
     struct Dinh {
