@@ -1,21 +1,80 @@
 #pragma once
-// The cross-section sheet object: sheet drawing, project and exchange files
-// of the current route, and spot heights from a coordinate file.
+// The cross-section sheet object: the sheet parameters dialog (142), the
+// layout of the sheets and the drawing of each station into its cell, the
+// primitives every drawn entity goes through, project and exchange files of
+// the current route, and spot heights from a coordinate file.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "cad/entities.h"
 #include "cad/types.h"
 #include "text/str.h"
+#include "ui/dialog.h"
 
-class httracngangthongso {
+class httracngangthongso : public lv::ui::Dialog {
 public:
-    // The same line as the profile object's: one operation under two names.
-    static void veraLineEntity(double x1, double y1, double x2, double y2, const lv::Str& layer);
-    static void postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id);
+    static constexpr int IDD = 142;
+    // Pattern combo boxes.
+    static constexpr int IDC_CB_HATCH_DDPN = 130;
+    static constexpr int IDC_CB_HATCH_DDMR = 131;
+    static constexpr int IDC_CB_HATCH_DDMD = 132;
+    static constexpr int IDC_CB_HATCH_BOVIA = 133;
+    static constexpr int IDC_CB_HATCH_VET = 134;
+    static constexpr int IDC_CB_HATCH_DANHCAP = 135;
+
+    httracngangthongso();
+
+    // --- sheets (layout and erasing) ---------------------------------------
+    // tn, atn, tstn and every redraw: copies the records in, shows the dialog
+    // when hienthongso, asks for the start point when chondiembatdau, erases
+    // the drawn sections and draws every station into its cell.
+    void vetracngang_tn();
     // Erases the current route's drawn sections (84 kinds on their layers) and
     // every LINE of no length in the drawing.
     static void xoatracngang();
+    // One station into its cell: x the cell's centre line, y its bottom edge.
+    void vequa_acad(double x, double y, int i);
+
+    // The records' sheet settings into the members, and back.
+    void layTuBanGhi();
+    void ghiVaoBanGhi();
+
+    // --- primitives: each entity on its layer, tagged with station i -------
+    static void TextTN0BottomLeft(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
+    static void TextTN0BottomRight(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
+    static void TextTN0CenterMid(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
+    static void TextTN90CenterMid(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
+    static void TextTNgocCenterMid(double x, double y, double h, double goc, const lv::Str& text,
+                                   const lv::Str& layer, int i);
+    static void veraLineEntity(double x1, double y1, double x2, double y2, const lv::Str& layer, int i);
+    static lv::cad::ObjectId verapolylineEntity(std::unique_ptr<lv::cad::Entity> entity, const lv::Str& layer,
+                                                int i);
+    // One associative HATCH over (x1, yA1), (x2, yA2), (x2, yB2), (x1, yB1) on
+    // layerHatch, with its four boundary LINEs on layerBien.
+    static void tohatch(double x1, double x2, double yA1, double yA2, double yB1, double yB2, const lv::Str& mau,
+                        double tyle, const lv::Str& layerHatch, const lv::Str& layerBien, int i);
+    // The strip between segment A and segment B over [x1, x2]: both sides of
+    // their crossing, only where A is below B (cut), only where A is above B (fill).
+    static void tomaupolygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
+                             const lv::Str& mau, double tyle, const lv::Str& layerHatch, const lv::Str& layerBien,
+                             int i);
+    static void tomau_dao_polygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
+                                  const lv::Str& mau, double tyle, const lv::Str& layerHatch,
+                                  const lv::Str& layerBien, int i);
+    static void tomau_dap_polygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
+                                  const lv::Str& mau, double tyle, const lv::Str& layerHatch,
+                                  const lv::Str& layerBien, int i);
+
+    // The same line as the profile object's: one operation under two names.
+    static void veraLineEntity(double x1, double y1, double x2, double y2, const lv::Str& layer);
+    static void postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id);
+
+    // --- project files -------------------------------------------------------
+    // opzq: a project file of the desktop program into the records.
+    void Openfilevemorika2014();
+    // szq: the records as a project file of the desktop program.
+    void savequavemorika2014();
 
     // cdtep: asks for a text file of "name TAB x TAB y TAB z" lines and draws
     // each point as two POINTs and an elevation text on the route's spot-height layers.
@@ -35,4 +94,127 @@ public:
     // the records hold changes nothing.
     enum class KetQuaDocNova { Xong, KhongMo, QuaNhieuCoc, QuaNhieuCong };
     static KetQuaDocNova docTepNova(const std::string& path);
+
+    // --- members: working copies of the sheet settings ---------------------
+    int kieunhapdaydu = 1;
+    int kieunhapsotracngang = 0;
+    int tylengang = 0;
+    int tyledung = 0;
+    int sohang = 0;
+    int socot = 0;
+    int khungcaodotk = 0;
+    int khungkcthietke = 0;
+    int khungcaodotn = 0;
+    int khungkctunhien = 0;
+    int chuatren = 0;
+    int chuaduoi = 0;
+    int chuatrai = 0;
+    int chuaphai = 0;
+    double caotranggiay = 0;
+    double rongtranggiay = 0;
+    double caochutracngang = 0;
+    double khoangcachtrang = 0;
+    int sotrangcot = 0;
+    double caoomatcat = 0;
+    double rongomatcat = 0;
+    int tongcaokhung = 0;
+    bool hienthongso = true;
+    bool chondiembatdau = true;
+    int chantaluytraigannhat = 0;
+    int chantaluyphaigannhat = 0;
+    int tomaubovia = 0;
+    int vedanhcap = 0;
+    int vedaodapmathh = 0;
+    int vedaodapmorong = 0;
+    int vedaodapngoai = 0;
+    int vevethuuco = 0;
+    int ghidaodapmdmr = 0;
+    lv::Str tdaodapmd;
+    lv::Str tdaodapmr;
+    int ghidaodapngoai = 0;
+    lv::Str tdaodapngoai;
+    int ghivet = 0;
+    lv::Str tvet;
+    int ghidanhcap = 0;
+    lv::Str tdanhcap;
+    int ghivlmdvlmr = 0;
+    lv::Str tvlmd;
+    lv::Str tvlmr;
+    int ghigiacole = 0;
+    lv::Str tgiacole;
+    int veduongtntk = 0;
+    lv::Str tduongtk;
+    lv::Str tduongtn;
+    int ghityle = 0;
+    lv::Str ttyle;
+    int ghivetchitiet = 0;
+    lv::Str tveth;
+    lv::Str tap;
+    lv::Str tat;
+    int ghicapchitiet = 0;
+    lv::Str tcap;
+    lv::Str tb;
+    lv::Str tgoc;
+    int ghitongdao = 0;
+    lv::Str ttongdao;
+    int ghitongdap = 0;
+    lv::Str ttongdap;
+    lv::Str donvidientich;
+    int ghihieucd = 0;
+    int ghimorong = 0;
+    int ghisieucao = 0;
+    std::array<lv::Str, 6> tduongcong;
+    int solecaodo = 2;
+    int solekhoangcach = 2;
+    int solekhoiluong = 2;
+    lv::Str hatchdaodapmathh{"AR-HBONE"};
+    double tylehatchdaodapmathh = 0.3;
+    lv::Str hatchdaodapmorong{"GRAVEL"};
+    double tylehatchdaodapmorong = 5.0;
+    lv::Str hatchdaodapngoai{"AR-SAND"};
+    double tylehatchdaodapngoai = 0.5;
+    lv::Str hatchdanhcap{"SACNCR"};
+    double tylehatchdanhcap = 7.0;
+    lv::Str hatchvethuuco{"DASH"};
+    double tylehatchvethuuco = 5.0;
+    lv::Str hatchbovia{"STEEL"};
+    double tylehatchbovia = 10.0;
+    int vevlmathh = 1;
+    int vevlmorong = 1;
+    int vevlgiacole = 1;
+    std::array<int, 8> vekyhieu{1, 1, 1, 1, 1, 1, 1, 1};
+    int ghidodoc = 1;
+    struct MauHatch {
+        lv::Str mau;
+        double tyle;
+    };
+    // Structure layers 1..8 (entries 0..7): held only here, never shown.
+    std::array<MauHatch, 8> hatchkclop{{{lv::Str("ANSI38"), 3.0},
+                                        {lv::Str("ANSI37"), 5.0},
+                                        {lv::Str("TRIANG"), 2.0},
+                                        {lv::Str("HONEY"), 3.0},
+                                        {lv::Str("HEX"), 2.0},
+                                        {lv::Str("AR-CONC"), 0.1},
+                                        {lv::Str("GOST_WOOD"), 0.2},
+                                        {lv::Str("BRSTONE"), 1.5}}};
+    lv::ui::Control* cbhatchddmd = nullptr;
+    lv::ui::Control* cbhatchddmr = nullptr;
+    lv::ui::Control* cbhatchddpn = nullptr;
+    lv::ui::Control* cbhatchdanhcap = nullptr;
+    lv::ui::Control* cbhatchvet = nullptr;
+    lv::ui::Control* cbhatchbovia = nullptr;
+    int ghidaokhuon = 1;
+    lv::Str tdaokhuon{"S ñaøo khuoân"};
+    double giatri368 = 0.0;
+
+    // Element k of vekyhieu (check box 1158 + k) is element kyHieuBanGhi[k] of
+    // the record's vekyhieu.
+    static constexpr std::array<int, 8> kyHieuBanGhi{0, 1, 2, 3, 4, 7, 5, 6};
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(lv::ui::DataExchange& dx) override;
+
+private:
+    void chonMau(lv::ui::Control* cb, lv::Str& mau);
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "cad/geometry.h"
 #include "cad/hatch_patterns.h"
 #include "cad/object.h"
 #include "cad/proxy.h"
@@ -31,10 +32,20 @@ public:
     // False until a layer was set: such an entity goes on the current layer (CLAYER) when appended.
     bool hasChosenLayer() const { return layerChosen_; }
 
+    // Moves the entity (needs it open for write). Lines, points, circles, arcs,
+    // texts and lightweight polylines move; other kinds answer NotApplicable.
+    virtual Status transformBy(const Matrix3d& m);
+
+    // Shown picked on screen: a mark for the eye only, never kept in the file.
+    void highlight() { highlighted_ = true; }
+    void unhighlight() { highlighted_ = false; }
+    bool isHighlighted() const { return highlighted_; }
+
 private:
     friend class DxfReader;
     friend class Database;
     bool layerChosen_ = false;
+    bool highlighted_ = false;
     Str layer_ = Str(u"0");
     int color_ = kColorByLayer;
     Str linetype_ = Str(u"ByLayer");
@@ -47,6 +58,7 @@ public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"LINE"); }
+    Status transformBy(const Matrix3d& m) override;
     Point3d start, end;
 };
 
@@ -55,6 +67,7 @@ public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"CIRCLE"); }
+    Status transformBy(const Matrix3d& m) override;
     Point3d center;
     double radius = 0;
     Point3d normal{0, 0, 1};
@@ -66,6 +79,7 @@ public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"ARC"); }
+    Status transformBy(const Matrix3d& m) override;
     Point3d center;
     double radius = 0;
     double startAngle = 0, endAngle = 0;
@@ -77,6 +91,7 @@ public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"POINT"); }
+    Status transformBy(const Matrix3d& m) override;
     Point3d position;
 };
 
@@ -88,6 +103,7 @@ public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"TEXT"); }
+    Status transformBy(const Matrix3d& m) override;
     Point3d position;
     Point3d alignmentPoint;
     double height = 0;
@@ -117,7 +133,28 @@ public:
     void addVertexAt(int index, Point2d p, double bulge = 0, double startWidth = -1, double endWidth = -1);
     int numVerts() const { return static_cast<int>(vertices.size()); }
     Status getPointAt(int index, Point2d& p) const;
+    // The vertex at the polyline's elevation.
+    Status getPointAt(int index, Point3d& p) const;
     Status getBulgeAt(int index, double& bulge) const;
+    // Moves one vertex, keeping its bulge and widths (needs the polyline open for write).
+    Status setPointAt(int index, Point2d p);
+    Status transformBy(const Matrix3d& m) override;
+
+    // The polyline as a curve: vertex i is parameter i, and a parameter between
+    // two vertices runs evenly along the length of its segment (straight or arc).
+    // A segment whose ends coincide has no length, whatever its bulge; a closed
+    // polyline runs on from its last vertex back to its first.
+    // Each query answers InvalidInput, leaving its result alone, for a polyline
+    // without vertices or an argument off the curve.
+    Status getEndParam(double& param) const;
+    // param within [0, end parameter].
+    Status getDistAtParam(double param, double& dist) const;
+    // dist within [0, length]; where segments of no length meet, the lowest parameter.
+    Status getParamAtDist(double dist, double& param) const;
+    Status getPointAtParam(double param, Point3d& p) const;
+    // The distance from the start to a point lying within kOnCurveTolerance of
+    // the polyline (seen from above); the first such place when it passes twice.
+    Status getDistAtPoint(const Point3d& p, double& dist) const;
 
     std::vector<Vertex> vertices;
     bool closed = false;

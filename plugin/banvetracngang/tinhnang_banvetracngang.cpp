@@ -1,6 +1,24 @@
+#include "httracngangthongso.h"
 #include "tinhnang.h"
+
+namespace {
+
+// tn, tstn, atn and every redraw of the sections: the row says whether the
+// dialog shows and whether the start point is asked for.
+void veTracNgang(const DongLenh& d)
+{
+    httracngangthongso o;
+    if (d.hienthongso >= 0) o.hienthongso = d.hienthongso != 0;
+    if (d.chondiembatdau >= 0) o.chondiembatdau = d.chondiembatdau != 0;
+    o.vetracngang_tn();
+}
+
+} // namespace
 
 BangTinhNang tinhNangBanVeTracNgang()
 {
-    return {};
+    static const TinhNangDung bang[] = {
+        {"httracngangthongso", "vetracngang_tn", veTracNgang},
+    };
+    return bang;
 }

@@ -1,0 +1,184 @@
+// The cross-section sheets of the current route: the settings copied between
+// the records and the sheet object, the start point, and the sheets laid out
+// in columns of sheets, each a grid of cells, one station per cell.
+#include <cstddef>
+
+#include "banghi.h"
+#include "cad/host.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "httracngangthongso.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+
+namespace {
+
+// Both directions of the copy in one list, so the two cannot drift apart.
+template <class Obj, class Doc, class Data>
+void moiTruong(Obj& o, Doc& d, Data& data, bool vaoDoiTuong)
+{
+    auto cap = [vaoDoiTuong](auto& thanhVien, auto& truong) {
+        if (vaoDoiTuong) thanhVien = truong;
+        else truong = thanhVien;
+    };
+    cap(o.kieunhapdaydu, d.kieunhapdaydu);
+    cap(o.kieunhapsotracngang, d.kieunhapsotracngang);
+    cap(o.tylengang, d.tylengang);
+    cap(o.tyledung, d.tyledung);
+    cap(o.sohang, d.sohang);
+    cap(o.socot, d.socot);
+    cap(o.khungcaodotk, d.khungcaodotk);
+    cap(o.khungkcthietke, d.khungkcthietke);
+    cap(o.khungcaodotn, d.khungcaodotn);
+    cap(o.khungkctunhien, d.khungkctunhien);
+    cap(o.chuatren, d.chuatren);
+    cap(o.chuaduoi, d.chuaduoi);
+    cap(o.chuatrai, d.chuatrai);
+    cap(o.chuaphai, d.chuaphai);
+    cap(o.caotranggiay, d.caotranggiay);
+    cap(o.rongtranggiay, d.rongtranggiay);
+    cap(o.caochutracngang, d.caochutracngang);
+    cap(o.khoangcachtrang, d.khoangcachtrang);
+    cap(o.sotrangcot, d.sotrangcot);
+    cap(o.chantaluytraigannhat, d.chantaluytraigannhat);
+    cap(o.chantaluyphaigannhat, d.chantaluyphaigannhat);
+    cap(o.tomaubovia, d.tomaubovia);
+    cap(o.vedanhcap, d.vedanhcap);
+    cap(o.vedaodapmathh, d.vedaodapmathh);
+    cap(o.vedaodapmorong, d.vedaodapmorong);
+    cap(o.vedaodapngoai, d.vedaodapngoai);
+    cap(o.vevethuuco, d.vevethuuco);
+    cap(o.ghidaodapmdmr, d.ghidaodapmdmr);
+    cap(o.tdaodapmd, d.tdaodapmd);
+    cap(o.tdaodapmr, d.tdaodapmr);
+    cap(o.ghidaodapngoai, d.ghidaodapngoai);
+    cap(o.tdaodapngoai, d.tdaodapngoai);
+    cap(o.ghivet, d.ghivet);
+    cap(o.tvet, d.tvet);
+    cap(o.ghidanhcap, d.ghidanhcap);
+    cap(o.tdanhcap, d.tdanhcap);
+    cap(o.ghivlmdvlmr, d.ghivlmdvlmr);
+    cap(o.tvlmd, d.tvlmd);
+    cap(o.tvlmr, d.tvlmr);
+    cap(o.ghigiacole, d.ghigiacole);
+    cap(o.tgiacole, d.tgiacole);
+    cap(o.veduongtntk, d.veduongtntk);
+    cap(o.tduongtk, d.tduongtk);
+    cap(o.tduongtn, d.tduongtn);
+    cap(o.ghityle, d.ghityle);
+    cap(o.ttyle, d.ttyle);
+    cap(o.ghivetchitiet, d.ghivetchitiet);
+    cap(o.tveth, d.tveth);
+    cap(o.tap, d.tap);
+    cap(o.tat, d.tat);
+    cap(o.ghicapchitiet, d.ghicapchitiet);
+    cap(o.tcap, d.tcap);
+    cap(o.tb, d.tb);
+    cap(o.tgoc, d.tgoc);
+    cap(o.ghitongdao, d.ghitongdao);
+    cap(o.ttongdao, d.ttongdao);
+    cap(o.ghitongdap, d.ghitongdap);
+    cap(o.ttongdap, d.ttongdap);
+    cap(o.donvidientich, d.donvidientich);
+    cap(o.ghihieucd, d.ghihieucd);
+    cap(o.ghimorong, d.ghimorong);
+    cap(o.ghisieucao, d.ghisieucao);
+    for (std::size_t k = 0; k < o.tduongcong.size(); ++k) cap(o.tduongcong[k], d.tduongcong[k]);
+    cap(o.solecaodo, d.solecaodo);
+    cap(o.solekhoangcach, d.solekhoangcach);
+    cap(o.solekhoiluong, d.solekhoiluong);
+    cap(o.hatchdaodapmathh, d.hatchdaodapmathh);
+    cap(o.tylehatchdaodapmathh, d.tylehatchdaodapmathh);
+    cap(o.hatchdaodapmorong, d.hatchdaodapmorong);
+    cap(o.tylehatchdaodapmorong, d.tylehatchdaodapmorong);
+    cap(o.hatchdaodapngoai, d.hatchdaodapngoai);
+    cap(o.tylehatchdaodapngoai, d.tylehatchdaodapngoai);
+    cap(o.hatchdanhcap, d.hatchdanhcap);
+    cap(o.tylehatchdanhcap, d.tylehatchdanhcap);
+    cap(o.hatchvethuuco, d.hatchvethuuco);
+    cap(o.tylehatchvethuuco, d.tylehatchvethuuco);
+    cap(o.hatchbovia, d.hatchbovia);
+    cap(o.tylehatchbovia, d.tylehatchbovia);
+    cap(o.vevlmathh, d.vevlmathh);
+    cap(o.vevlmorong, data.vevlmorong);
+    cap(o.vevlgiacole, data.vevlgiacole);
+    for (std::size_t k = 0; k < o.vekyhieu.size(); ++k)
+        cap(o.vekyhieu[k], d.vekyhieu[static_cast<std::size_t>(httracngangthongso::kyHieuBanGhi[k])]);
+    cap(o.ghidodoc, d.ghidodoc);
+    cap(o.ghidaokhuon, d.ghidaokhuon);
+    cap(o.tdaokhuon, d.tdaokhuon);
+    cap(o.giatri368, d.giatri368);
+}
+
+} // namespace
+
+void httracngangthongso::layTuBanGhi()
+{
+    moiTruong(*this, layCDocData(), layCData(), true);
+}
+
+void httracngangthongso::ghiVaoBanGhi()
+{
+    moiTruong(*this, layCDocData(), layCData(), false);
+}
+
+void httracngangthongso::vetracngang_tn()
+{
+    CDocData& doc = layCDocData();
+    if (doc.sotracngang < 1) {
+        lv::ui::messageBox(
+            Str("Chưa có số liệu trong bộ nhớ, bạn chưa lấy số liệu từ bình đồ, hoặc chưa mở file."),
+            lv::ui::Buttons::OkCancel);
+        return;
+    }
+    layTuBanGhi();
+    if (hienthongso && doModal() == lv::ui::IdOk) ghiVaoBanGhi();
+    // Counts and scales of the records may come from a file: the layout
+    // divides by them, so a value below 1 stops here with nothing erased.
+    if (sohang < 1 || socot < 1 || sotrangcot < 1 || tylengang < 1 || tyledung < 1) {
+        lv::ui::messageBox(Str("Số hàng, số cột, số trang trên một cột và tỷ lệ của trắc ngang phải lớn hơn 0."));
+        return;
+    }
+    if (chondiembatdau) {
+        lv::cad::Point3d p;
+        if (lv::cad::input().getPoint(Str("\nChọn điển bắt đầu vẽ trắc ngang : "), p) != lv::cad::InputStatus::Normal)
+            return;
+        doc.diembatdauve_x = p.x;
+        doc.diembatdauve_y = p.y;
+    }
+    caoomatcat = (caotranggiay - chuatren - chuaduoi) / sohang;
+    rongomatcat = (rongtranggiay - chuatrai - chuaphai) / socot;
+    xoatracngang();
+
+    const Str& khungNgoai = layCData().tenlayer[1];
+    const double H = caotranggiay;
+    const double W = rongtranggiay;
+    const double G = khoangcachtrang;
+    double x0 = doc.diembatdauve_x;
+    double yTren = doc.diembatdauve_y;
+    int c = 0;
+    int i = 0;
+    for (;;) {
+        ++c;
+        double xc = x0 + chuatrai + rongomatcat / 2;
+        veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
+        veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
+        veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
+        veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
+        do {
+            double y = yTren - chuatren;
+            do {
+                ++i;
+                y -= caoomatcat;
+                if (i <= doc.sotracngang) vequa_acad(xc, y, i);
+            } while (i % sohang != 0);
+            xc += rongomatcat;
+        } while (i % (sohang * socot) != 0);
+        yTren = yTren - H - G;
+        if (c % sotrangcot != 0) continue;
+        x0 = x0 + W + G;
+        yTren = doc.diembatdauve_y;
+        if (i >= doc.sotracngang) break;
+    }
+}

@@ -1,0 +1,290 @@
+// Curve queries of lightweight polylines, meeting points of lines and polylines,
+// and moves of entities, against values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "cad/entities.h"
+#include "cad/geometry.h"
+
+using namespace lv::cad;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::unique_ptr<Polyline> polyline(std::initializer_list<Point2d> pts, std::initializer_list<double> bulges = {},
+                                   bool closed = false) {
+    auto pl = std::make_unique<Polyline>();
+    auto b = bulges.begin();
+    for (const Point2d& p : pts) pl->addVertexAt(pl->numVerts(), p, b != bulges.end() ? *b++ : 0.0);
+    pl->closed = closed;
+    return pl;
+}
+
+double lengthOf(const Polyline& pl) {
+    double end = 0, len = 0;
+    EXPECT_EQ(pl.getEndParam(end), Status::Ok);
+    EXPECT_EQ(pl.getDistAtParam(end, len), Status::Ok);
+    return len;
+}
+
+// Straight, quarter arc of radius 10 about the origin, straight again.
+std::unique_ptr<Polyline> mixed() {
+    return polyline({{20, 0}, {10, 0}, {0, 10}, {0, 20}}, {0, std::tan(kPi / 8), 0});
+}
+
+} // namespace
+
+TEST(PolylineCurve, LengthsAndPointsOfStraightsAndArcs) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<Polyline> pl;
+        double endParam, length;
+        double param;
+        Point2d point;
+    };
+    Case cases[] = {
+        {"two straights", polyline({{0, 0}, {3, 4}, {3, 10}}), 2, 11, 1.5, {3, 7}},
+        {"half circle, counter-clockwise passes below", polyline({{0, 0}, {2, 0}}, {1}), 1, kPi, 0.5, {1, -1}},
+        {"half circle, clockwise passes above", polyline({{0, 0}, {2, 0}}, {-1}), 1, kPi, 0.5, {1, 1}},
+        {"quarter arc between straights", mixed(), 3, 20 + 5 * kPi, 1.5,
+         {10 * std::cos(kPi / 4), 10 * std::sin(kPi / 4)}},
+        {"full circle of two half bulges", polyline({{-5, 0}, {5, 0}}, {1, 1}, true), 2, 10 * kPi, 1.5, {0, 5}},
+        {"segments of no length", polyline({{0, 0}, {0, 0}, {5, 0}, {5, 0}}, {0, 0, 0}), 3, 5, 1.5, {2.5, 0}},
+        {"a bulge between coincident vertices adds nothing", polyline({{1, 1}, {1, 1}, {4, 5}}, {1, 0}), 2, 5, 1.5,
+         {2.5, 3}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double end = -1;
+        ASSERT_EQ(c.pl->getEndParam(end), Status::Ok);
+        EXPECT_DOUBLE_EQ(end, c.endParam);
+        EXPECT_NEAR(lengthOf(*c.pl), c.length, 1e-9);
+        Point3d p;
+        ASSERT_EQ(c.pl->getPointAtParam(c.param, p), Status::Ok);
+        EXPECT_NEAR(p.x, c.point.x, 1e-9);
+        EXPECT_NEAR(p.y, c.point.y, 1e-9);
+    }
+}
+
+TEST(PolylineCurve, ParameterDistanceParameterRoundTrips) {
+    const auto pl = mixed();
+    for (double param = 0; param <= 3.0001; param += 0.125) {
+        SCOPED_TRACE(param);
+        double d = 0, back = -1;
+        ASSERT_EQ(pl->getDistAtParam(param, d), Status::Ok);
+        ASSERT_EQ(pl->getParamAtDist(d, back), Status::Ok);
+        EXPECT_NEAR(back, param, 1e-12);
+        Point3d p;
+        ASSERT_EQ(pl->getPointAtParam(param, p), Status::Ok);
+        double d2 = -1;
+        ASSERT_EQ(pl->getDistAtPoint(p, d2), Status::Ok);
+        EXPECT_NEAR(d2, d, 1e-9);
+    }
+    // Along the arc the distance grows with the angle: 10 x pi/4 x 3/4 past its start.
+    double d = 0;
+    ASSERT_EQ(pl->getDistAtParam(1.75, d), Status::Ok);
+    EXPECT_NEAR(d, 10 + 10 * kPi / 2 * 0.75, 1e-12);
+}
+
+TEST(PolylineCurve, SegmentsOfNoLengthGiveTheLowestParameter) {
+    const auto pl = polyline({{0, 0}, {0, 0}, {5, 0}, {5, 0}});
+    struct Case {
+        double dist, param;
+    } cases[] = {{0, 0}, {2.5, 1.5}, {5, 2}};
+    for (const Case& c : cases) {
+        double param = -1;
+        ASSERT_EQ(pl->getParamAtDist(c.dist, param), Status::Ok);
+        EXPECT_DOUBLE_EQ(param, c.param) << c.dist;
+    }
+    double d = -1;
+    ASSERT_EQ(pl->getDistAtParam(0.5, d), Status::Ok);
+    EXPECT_EQ(d, 0);
+    ASSERT_EQ(pl->getDistAtParam(3, d), Status::Ok);
+    EXPECT_EQ(d, 5);
+}
+
+TEST(PolylineCurve, ArgumentsOffTheCurveFail) {
+    const auto pl = polyline({{0, 0}, {2, 0}}, {1});   // half circle, length pi
+    double r = 42;
+    EXPECT_EQ(pl->getParamAtDist(-0.001, r), Status::InvalidInput);
+    EXPECT_EQ(pl->getParamAtDist(kPi + 0.001, r), Status::InvalidInput);
+    EXPECT_EQ(r, 42);
+    EXPECT_EQ(pl->getParamAtDist(kPi, r), Status::Ok);
+    EXPECT_DOUBLE_EQ(r, 1);
+    EXPECT_EQ(pl->getParamAtDist(0, r), Status::Ok);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(pl->getDistAtParam(1.01, r), Status::InvalidInput);
+    EXPECT_EQ(pl->getDistAtParam(-0.01, r), Status::InvalidInput);
+    Point3d p;
+    EXPECT_EQ(pl->getPointAtParam(2, p), Status::InvalidInput);
+
+    // On the circle within the tolerance, off it beyond.
+    const double a = -kPi / 3;
+    const auto at = [a](double k) { return Point3d{1 + std::cos(a) * k, std::sin(a) * k, 0}; };
+    EXPECT_EQ(pl->getDistAtPoint(at(1 + kOnCurveTolerance / 2), r), Status::Ok);
+    EXPECT_NEAR(r, 2 * kPi / 3, 1e-6);
+    EXPECT_EQ(pl->getDistAtPoint(at(1 + 2 * kOnCurveTolerance), r), Status::InvalidInput);
+    // The other half of the circle is not part of the arc.
+    EXPECT_EQ(pl->getDistAtPoint({1, 1, 0}, r), Status::InvalidInput);
+
+    const Polyline empty;
+    EXPECT_EQ(empty.getEndParam(r), Status::InvalidInput);
+    EXPECT_EQ(empty.getParamAtDist(0, r), Status::InvalidInput);
+}
+
+TEST(PolylineCurve, PointsCarryTheElevationAndVerticesMove) {
+    auto pl = polyline({{0, 0}, {4, 0}}, {0.5});
+    pl->elevation = 12.5;
+    Point3d p;
+    ASSERT_EQ(pl->getPointAt(1, p), Status::Ok);
+    EXPECT_EQ(p, (Point3d{4, 0, 12.5}));
+    ASSERT_EQ(pl->getPointAtParam(0, p), Status::Ok);
+    EXPECT_EQ(p.z, 12.5);
+    EXPECT_EQ(pl->getPointAt(2, p), Status::InvalidInput);
+
+    ASSERT_EQ(pl->setPointAt(1, {0, 4}), Status::Ok);
+    Point2d q;
+    double bulge = 0;
+    ASSERT_EQ(pl->getPointAt(1, q), Status::Ok);
+    EXPECT_EQ(q, (Point2d{0, 4}));
+    ASSERT_EQ(pl->getBulgeAt(0, bulge), Status::Ok);
+    EXPECT_EQ(bulge, 0.5);
+    EXPECT_EQ(pl->setPointAt(-1, {0, 0}), Status::InvalidInput);
+}
+
+TEST(Intersections, LinesAndPolylinesWithArcs) {
+    Line diag({0, 0, 0}, {10, 10, 0});
+    Line flat({0, 5, 0}, {10, 5, 0});
+    Line shortFlat({0, 5, 0}, {2, 5, 0});
+    Line parallel({0, 1, 0}, {10, 11, 0});
+    Line low({0, 3, 0}, {10, 3, 0});
+    const auto circle = polyline({{-5, 0}, {5, 0}}, {1, 1}, true);   // radius 5 about the origin
+    const auto halfBelow = polyline({{-5, 0}, {5, 0}}, {1});          // the lower half of it
+    const auto across = polyline({{-10, -3}, {10, -3}});
+    const auto otherArc = polyline({{0, -8}, {0, 2}}, {-1});          // radius 5 about (0,-3), west half
+    const auto bent = polyline({{-10, 2}, {0, 2}, {0, -10}});
+
+    struct Case {
+        const char* name;
+        const Entity* a;
+        const Entity* b;
+        Intersect mode;
+        std::vector<Point2d> expected;
+    };
+    const double s = std::sqrt(12.5);
+    const Case cases[] = {
+        {"crossing lines", &diag, &flat, Intersect::OnBothOperands, {{5, 5}}},
+        {"parallel lines meet nowhere", &diag, &parallel, Intersect::ExtendBoth, {}},
+        {"a short line meets only when extended", &diag, &shortFlat, Intersect::OnBothOperands, {}},
+        {"a short line extended", &diag, &shortFlat, Intersect::ExtendBoth, {{5, 5}}},
+        {"a line through a full circle, in the line's order", &diag, circle.get(), Intersect::OnBothOperands,
+         {{s, s}}},
+        {"the same line extended meets it twice", &diag, circle.get(), Intersect::ExtendBoth, {{-s, -s}, {s, s}}},
+        {"a straight across a half circle", across.get(), halfBelow.get(), Intersect::OnBothOperands,
+         {{-4, -3}, {4, -3}}},
+        {"the half circle first: its own order", halfBelow.get(), across.get(), Intersect::OnBothOperands,
+         {{-4, -3}, {4, -3}}},
+        {"an arc extended to its circle", &low, halfBelow.get(),
+         Intersect::ExtendBoth, {{-4, 3}, {4, 3}}},
+        {"two arcs", halfBelow.get(), otherArc.get(), Intersect::OnBothOperands,
+         {{-std::sqrt(22.75), -1.5}}},
+        {"a bent polyline and a circle", bent.get(), circle.get(), Intersect::OnBothOperands,
+         {{-std::sqrt(21.0), 2}, {0, -5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Point3d> pts{{99, 99, 99}};
+        ASSERT_EQ(intersectWith(*c.a, *c.b, c.mode, pts), Status::Ok);
+        ASSERT_EQ(pts.size(), c.expected.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            EXPECT_NEAR(pts[i].x, c.expected[i].x, 1e-9) << i;
+            EXPECT_NEAR(pts[i].y, c.expected[i].y, 1e-9) << i;
+        }
+    }
+}
+
+TEST(Intersections, ExtensionsRunBeforeTheStartAndPastTheEnd) {
+    // Two tangents of a route that stop short of their meeting point, picked
+    // either way round: the extended meeting point is found once.
+    const auto before = polyline({{0, 0}, {40, 0}});
+    const auto after = polyline({{60, 10}, {100, 50}});
+    std::vector<Point3d> pts;
+    ASSERT_EQ(intersectWith(*before, *after, Intersect::ExtendBoth, pts), Status::Ok);
+    ASSERT_EQ(pts.size(), 1u);
+    EXPECT_NEAR(pts[0].x, 50, 1e-9);
+    EXPECT_NEAR(pts[0].y, 0, 1e-9);
+    ASSERT_EQ(intersectWith(*before, *after, Intersect::OnBothOperands, pts), Status::Ok);
+    EXPECT_TRUE(pts.empty());
+
+    // A line extended backwards meets a circle first behind its start.
+    Line l({10, 0, 2}, {20, 0, 4});
+    const auto circle = polyline({{-5, 0}, {5, 0}}, {1, 1}, true);
+    ASSERT_EQ(intersectWith(l, *circle, Intersect::ExtendBoth, pts), Status::Ok);
+    ASSERT_EQ(pts.size(), 2u);
+    EXPECT_NEAR(pts[0].x, -5, 1e-9);
+    EXPECT_NEAR(pts[1].x, 5, 1e-9);
+    EXPECT_NEAR(pts[0].z, -1, 1e-9);   // the line's level there
+}
+
+TEST(Intersections, ErrorsApartFromNoPoint) {
+    const auto one = polyline({{0, 0}});
+    const auto two = polyline({{0, 0}, {1, 1}});
+    Circle c;
+    std::vector<Point3d> pts{{1, 2, 3}};
+    EXPECT_EQ(intersectWith(*one, *two, Intersect::ExtendBoth, pts), Status::InvalidInput);
+    EXPECT_TRUE(pts.empty());
+    EXPECT_EQ(intersectWith(c, *two, Intersect::OnBothOperands, pts), Status::NotApplicable);
+    EXPECT_EQ(intersectWith(*two, *two, Intersect::OnBothOperands, pts), Status::Ok);
+    EXPECT_TRUE(pts.empty());   // overlapping straights count as not meeting
+}
+
+TEST(Transform, RotationAboutZMovesEachKind) {
+    const Matrix3d quarter = Matrix3d::rotationZ(kPi / 2);
+    Line l({1, 0, 3}, {2, 0, 3});
+    ASSERT_EQ(l.transformBy(quarter), Status::Ok);
+    EXPECT_NEAR(l.start.x, 0, 1e-12);
+    EXPECT_NEAR(l.start.y, 1, 1e-12);
+    EXPECT_EQ(l.start.z, 3);
+
+    auto pl = polyline({{1, 0}, {3, 0}}, {0.5});
+    pl->elevation = 2;
+    ASSERT_EQ(pl->transformBy(Matrix3d::rotationZ(kPi, {2, 0, 0})), Status::Ok);
+    EXPECT_NEAR(pl->vertices[0].point.x, 3, 1e-12);
+    EXPECT_NEAR(pl->vertices[1].point.x, 1, 1e-12);
+    EXPECT_NEAR(pl->vertices[0].point.y, 0, 1e-12);
+    EXPECT_EQ(pl->vertices[0].bulge, 0.5);   // a turn keeps the arc's side
+    EXPECT_EQ(pl->elevation, 2);
+
+    Text t;
+    t.position = {1, 1, 0};
+    t.alignmentPoint = {1, 1, 0};
+    t.rotation = 0.25;
+    ASSERT_EQ(t.transformBy(Matrix3d::translation(1, 2) * quarter), Status::Ok);
+    EXPECT_NEAR(t.position.x, 0, 1e-12);
+    EXPECT_NEAR(t.position.y, 3, 1e-12);
+    EXPECT_NEAR(t.rotation, 0.25 + kPi / 2, 1e-12);
+
+    Arc a;
+    a.center = {1, 0, 0};
+    a.startAngle = 0;
+    a.endAngle = 1;
+    ASSERT_EQ(a.transformBy(quarter), Status::Ok);
+    EXPECT_NEAR(a.center.y, 1, 1e-12);
+    EXPECT_NEAR(a.startAngle, kPi / 2, 1e-12);
+
+    Spline sp;
+    EXPECT_EQ(sp.transformBy(quarter), Status::NotApplicable);
+}
+
+TEST(Highlight, IsAMarkOnlyForTheEye) {
+    Line l;
+    EXPECT_FALSE(l.isHighlighted());
+    l.highlight();
+    EXPECT_TRUE(l.isHighlighted());
+    l.unhighlight();
+    EXPECT_FALSE(l.isHighlighted());
+}
