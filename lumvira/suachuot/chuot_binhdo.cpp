@@ -1,11 +1,13 @@
 // Left-button release on the plan: sections and curves at their marks, spot
 // heights, texts, lines and the three-click terrain triangle.
 #include "diemcaodobinhdo.h"
-#include "dlgtoadoduongthang.h"
+#include "dlgsuaduongcongnamtd.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "suachuot/danhsachsua.h"
+#include "suachuot/nhachung.h"
 #include "suachuot/toado.h"
+#include "taotexttd.h"
 #include "text/format.h"
 #include "thamsochuongtrinh_binhdo.h"
 #include "ui/prompt.h"
@@ -17,20 +19,15 @@ namespace {
 
 inline size_t z(int i) { return static_cast<size_t>(i); }
 
-constexpr int kDuongThangBdToiDa = 1000;   // plan lines this editor keeps
-
-bool conCho(const lumvira::tracdoc::DanhSach& ds, const char* ten) {
-    if (ds.conCho()) return true;
-    lv::ui::messageBox(Str("Danh sách ") + Str(ten) + Str(" đã đầy, không thêm được."), lv::ui::Buttons::Ok,
-                       lv::ui::Icon::Warning);
-    return false;
-}
+using lumvira::suachuot::conCho;
 
 struct NhaBinhDo {
     ClumviraView& v;
     ClumviraDoc& d;
     const lumvira::CuaSoBinhDo& w;
-    kertavo::diemcaodobinhdo caodo;   // the spot-height dialog of this release
+    // The spot-height and text dialogs of this release.
+    kertavo::diemcaodobinhdo caodo;
+    kertavo::taotexttd vietchu;
 
     lumvira::tracdoc::DanhSach diemcaodo() { return lumvira::danhsach(d.sodiemcaodobd, d.cdbd_caodo, d.cdbd_ten, d.cdbd_x, d.cdbd_y); }
     lumvira::tracdoc::DanhSach chu() {
@@ -40,14 +37,6 @@ struct NhaBinhDo {
     lumvira::tracdoc::DanhSach duongthang() {
         return lumvira::danhsach(d.soduongthangbd, d.dtbd_net, d.dtbd_x1, d.dtbd_x2, d.dtbd_y1, d.dtbd_y2);
     }
-    lumvira::tracdoc::DanhSach duongcong() {
-        return lumvira::danhsach(d.soduongcongnam, d.dc_lytrinhphangiac, d.dc_bankinh, d.dc_lchuyentiep, d.dc_goc, d.dc_ten,
-                                 d.dc_thutu, d.dc_lnoisieucao, d.dc_morong, d.dc_sieucao, d.dc_matduong, d.dc_rephai,
-                                 d.dc_retrai, d.dc_cuontron, d.dc_cochuyentiep, d.dc_lytrinhnoidau, d.dc_lytrinhtiepdau,
-                                 d.dc_lytrinhnoicuoi, d.dc_lytrinhtiepcuoi, d.dc_t, d.dc_p, d.dc_kt2, d.dc_apvaotracngang,
-                                 d.dc_morongcahaiben, d.dc_morongbung, d.dc_moronglung);
-    }
-
     int matcatTrongCuaSo() const {
         for (int k = 1; k <= d.sotracngang; ++k)
             if (w.trong(d.tuyen_x[z(k)], d.tuyen_y[z(k)])) return k;
@@ -87,16 +76,32 @@ struct NhaBinhDo {
         }
     }
 
-    void xoaDuongCong() {
+    // Curves of the route points whose mark is hit, matched by the chainage of the curve middle.
+    template <class F>
+    void moiDuongCongTrung(F&& f) {
         for (int i = 1; i <= d.sodiemtuyen; ++i) {
             if (!w.trong(d.tuyen_toadox[z(i)], d.tuyen_toadoy[z(i)])) continue;
             const float lt = d.dinh_lytrinh[z(i)];
             for (int j = 1; j <= d.soduongcongnam; ++j)
-                if (lt - 0.01f < d.dc_lytrinhphangiac[z(j)] && d.dc_lytrinhphangiac[z(j)] < lt + 0.01f) {
-                    duongcong().xoa(j);
-                    break;
-                }
+                if (lt - 0.01f < d.dc_lytrinhphangiac[z(j)] && d.dc_lytrinhphangiac[z(j)] < lt + 0.01f && f(j)) break;
         }
+    }
+
+    void suaDuongCong() {
+        moiDuongCongTrung([this](int j) {
+            kertavo::dlgsuaduongcongnamtd dlg;
+            lumvira::suachuot::dienDuongCong(d, j, dlg);
+            if (dlg.DoModal() != lv::ui::IdOk) return false;
+            lumvira::suachuot::ghiDuongCong(d, j, dlg);
+            return true;
+        });
+    }
+
+    void xoaDuongCong() {
+        moiDuongCongTrung([this](int j) {
+            lumvira::suachuot::duongcong(d).xoa(j);
+            return true;
+        });
     }
 
     void taoDiemCaoDo() {
@@ -140,50 +145,56 @@ struct NhaBinhDo {
             }
     }
 
-    void duongThang() {
-        if (v.solanbambd == 0) {
-            v.solanbambd = 1;
-            v.vuabam = 1;
-            v.diem1xbd = w.X;
-            v.diem1ybd = w.Y;
-            v.ghinhacnho(Str(" Vẽ đường thẳng, nhấn chuột tìm điểm thứ 2 :"));
-        }
-        if (v.solanbambd != 1 || v.vuabam != 0) return;
-        if (d.soduongthangbd >= kDuongThangBdToiDa) {
-            // The list is full: the new segment is refused and line 1000 kept.
-            lv::ui::messageBox(Str("File của bạn quá dài, bạn có thể cắt file nhỏ lại vì số đường thẳng >1000 theo quy định của chương trình"),
-                               lv::ui::Buttons::OkCancel);
+    // Texts: the dialog's X field holds the plan Y and its Y field the plan X.
+    void vietChu() {
+        vietchu.phongchu = d.fontbinhdo;
+        vietchu.noidung = Str(" ");
+        vietchu.gocquay = Str("0");
+        vietchu.toadox = lv::format("%03f", w.Y);
+        vietchu.toadoy = w.X;
+        if (vietchu.DoModal() != lv::ui::IdOk) return;
+        const auto c = lumvira::suachuot::chuBinhDo(d);
+        if (!conCho(chu(), "chữ")) return;
+        const size_t n = z(++c.dem);
+        c.x[n] = vietchu.toadoy;
+        c.y[n] = static_cast<float>(vietchu.toadox.toDouble());
+        c.goc[n] = vietchu.gocquay.toInt() * 10;
+        c.noidung[n] = vietchu.noidung;
+        // A new plan text is written in the size and style of the profile texts.
+        lumvira::suachuot::ghiPhongChu(c, n, d.fontchutd);
+    }
+
+    void suaChu() {
+        const auto c = lumvira::suachuot::chuBinhDo(d);
+        for (int i = 1; i <= c.dem; ++i) {
+            const size_t k = z(i);
+            if (!w.trong(c.x[k], c.y[k])) continue;
+            vietchu.phongchu = lumvira::suachuot::phongCuaChu(d.fontbinhdo, c, k);
+            vietchu.toadox = lv::format("%0.3f", c.y[k]);
+            vietchu.toadoy = c.x[k];
+            vietchu.gocquay = lv::format("%d", c.goc[k] / 10);
+            vietchu.noidung = c.noidung[k];
+            if (vietchu.DoModal() != lv::ui::IdOk) continue;
+            c.goc[k] = vietchu.gocquay.toInt() * 10;
+            c.noidung[k] = vietchu.noidung;
+            c.y[k] = static_cast<float>(vietchu.toadox.toDouble());
+            c.x[k] = vietchu.toadoy;
+            lumvira::suachuot::ghiPhongChu(c, k, vietchu.phongchu);
             return;
         }
-        const size_t n = z(++d.soduongthangbd);
-        d.dtbd_net[n] = 1;
-        d.dtbd_x1[n] = v.diem1xbd;
-        d.dtbd_y1[n] = v.diem1ybd;
-        d.dtbd_x2[n] = w.X;
-        d.dtbd_y2[n] = w.Y;
-        v.diem1xbd = w.X;
-        v.diem1ybd = w.Y;
-        v.ghinhacnho(Str(" Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"));
+    }
+
+    void duongThang() {
+        lumvira::suachuot::noiDuongThang(lumvira::suachuot::duongThangBinhDo(d),
+                                         {v.solanbambd, v.vuabam, v.diem1xbd, v.diem1ybd,
+                                          " Vẽ đường thẳng, nhấn chuột tìm điểm thứ 2 :",
+                                          " Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"},
+                                         w.X, w.Y, [this](const Str& t) { v.ghinhacnho(t); });
     }
 
     void suaDuongThang() {
-        for (int i = 1; i <= d.soduongthangbd; ++i) {
-            if (!w.trong(d.dtbd_x1[z(i)], d.dtbd_y1[z(i)])) continue;
-            kertavo::dlgtoadoduongthang dlg;
-            dlg.toadox1 = d.dtbd_x1[z(i)];
-            dlg.toadoy1 = d.dtbd_y1[z(i)];
-            dlg.toadox2 = d.dtbd_x2[z(i)];
-            dlg.toadoy2 = d.dtbd_y2[z(i)];
-            dlg.dodaynet = d.dtbd_net[z(i)];
-            if (dlg.DoModal() == lv::ui::IdOk) {
-                d.dtbd_x1[z(i)] = dlg.toadox1;
-                d.dtbd_y1[z(i)] = dlg.toadoy1;
-                d.dtbd_x2[z(i)] = dlg.toadox2;
-                d.dtbd_y2[z(i)] = dlg.toadoy2;
-                d.dtbd_net[z(i)] = dlg.dodaynet;
-            }
-            return;
-        }
+        lumvira::suachuot::suaDuongThang(lumvira::suachuot::duongThangBinhDo(d),
+                                         [this](float x, float y) { return w.trong(x, y); });
     }
 
     void tamGiac() {
@@ -235,10 +246,11 @@ struct NhaBinhDo {
 void ClumviraView::nhabinhdo(Point p) {
     ClumviraDoc& d = *GetDocument();
     const lumvira::CuaSoBinhDo w = lumvira::cuasobinhdo(d, p.x, p.y);
-    NhaBinhDo n{*this, d, w, {}};
+    NhaBinhDo n{*this, d, w, {}, {}};
     if (dangsuatracngangbd) n.suaMatCat();
     if (dangxoatracngangbd) n.xoaMatCat();
     if (dangnhaptracngangtaitdtcpgbd) n.nhapTaiDiemChinh();
+    if (dangsuaduongcongnambd) n.suaDuongCong();
     if (dangxoaduongcongnambd) n.xoaDuongCong();
     if (dangtaodiemcaodobd) n.taoDiemCaoDo();
     if (dangsuadiemcaodobd) n.suaDiemCaoDo();
@@ -248,6 +260,8 @@ void ClumviraView::nhabinhdo(Point p) {
         dachondiemcaodobd = 0;
     }
     if (dangxoadiemcaodobd) n.xoaDauTien(n.diemcaodo(), d.cdbd_x, d.cdbd_y);
+    if (dangvietchubd) n.vietChu();
+    if (dangsuachubd) n.suaChu();
     if (dangdichuyenchubd && dachonchubd) {
         d.chubd_x[z(chisodoituongchon)] = w.X;
         d.chubd_y[z(chisodoituongchon)] = w.Y;

@@ -4,14 +4,18 @@
 
 #include "congdocdieuchinhcaodotheododoc.h"
 #include "dlgselectiontd.h"
-#include "dlgtoadoduongthang.h"
+#include "dlgsuaduongcongnamtd.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "suachuot/danhsachsua.h"
+#include "suachuot/nhachung.h"
 #include "suachuot/toado.h"
+#include "taotexttd.h"
 #include "text/format.h"
+#include "thietkeranhtracdoc.h"
 #include "thongso_congdoc.h"
 #include "ui/prompt.h"
+#include "vitricongtrinhtd.h"
 
 using lv::Str;
 using lv::gdi::Point;
@@ -20,22 +24,20 @@ namespace {
 
 inline size_t z(int i) { return static_cast<size_t>(i); }
 
-constexpr int kDuongThangToiDa = 200;   // straight lines this editor keeps
 constexpr int kHoGaToiDa = 250;         // manholes this editor keeps
 
-// A create on a full list is refused; nothing is overwritten.
-bool conCho(const lumvira::tracdoc::DanhSach& ds, const char* ten) {
-    if (ds.conCho()) return true;
-    lv::ui::messageBox(Str("Danh sách ") + Str(ten) + Str(" đã đầy, không thêm được."), lv::ui::Buttons::Ok,
-                       lv::ui::Icon::Warning);
-    return false;
-}
+using lumvira::suachuot::conCho;
 
 struct NhaTracDoc {
     ClumviraView& v;
     ClumviraDoc& d;
     const lumvira::CuaSoTracDoc& w;
-    kertavo::dlgselectiontd hoi;   // the one-value prompt, shared by the actions of one release
+    // The dialogs of one release: an action that follows another in the same
+    // release finds the values the previous one left.
+    kertavo::dlgselectiontd hoi;
+    kertavo::dlgsuaduongcongnamtd dcnam;
+    kertavo::taotexttd vietchu;
+    kertavo::vitricongtrinhtd congtrinhdlg;
 
     // Shows the prompt; true on OK with a value that parses into chainage, value and name.
     bool hoiGiaTri(const Str& giatri, const char* tieude, const char* donvi, float& lt, float& gt, Str& ten) {
@@ -58,13 +60,6 @@ struct NhaTracDoc {
         return lumvira::danhsach(d.sodinhtk, d.lytrinhtk, d.caodotk, d.bankinhdcdung, d.tiepcudcdung);
     }
     lumvira::tracdoc::DanhSach mucss() { return lumvira::danhsach(d.somucsosanh, d.lytrinhmss, d.caodomss); }
-    lumvira::tracdoc::DanhSach duongcong() {
-        return lumvira::danhsach(d.soduongcongnam, d.dc_lytrinhphangiac, d.dc_bankinh, d.dc_lchuyentiep, d.dc_goc, d.dc_ten,
-                                 d.dc_thutu, d.dc_lnoisieucao, d.dc_morong, d.dc_sieucao, d.dc_matduong, d.dc_rephai,
-                                 d.dc_retrai, d.dc_cuontron, d.dc_cochuyentiep, d.dc_lytrinhnoidau, d.dc_lytrinhtiepdau,
-                                 d.dc_lytrinhnoicuoi, d.dc_lytrinhtiepcuoi, d.dc_t, d.dc_p, d.dc_kt2, d.dc_apvaotracngang,
-                                 d.dc_morongcahaiben, d.dc_morongbung, d.dc_moronglung);
-    }
     lumvira::tracdoc::DanhSach chu() {
         return lumvira::danhsach(d.sochutd, d.chutd_x, d.chutd_y, d.chutd_goc, d.chutd_noidung, d.chutd_cao, d.chutd_dam,
                                  d.chutd_nghieng, d.chutd_gachchan, d.chutd_gachngang);
@@ -113,19 +108,24 @@ struct NhaTracDoc {
         d.bankinhdcdung[n] = 0.0f;
     }
 
-    void suaThietKe() {
-        for (int i = 1; i <= d.sodinhtk; ++i) {
-            if (!w.trongLyTrinh(d.lytrinhtk[z(i)])) continue;
+    // Edit through the prompt: the first item in the window whose new chainage
+    // and value are confirmed takes them.
+    template <class M>
+    void suaHaiGiaTri(int dem, M& lytrinh, M& giatri, const char* tieude) {
+        for (int i = 1; i <= dem; ++i) {
+            if (!w.trongLyTrinh(lytrinh[z(i)])) continue;
             float lt = 0, gt = 0;
             Str ten;
-            if (hoiGiaTri(lv::format("%.3f     %.3f", d.lytrinhtk[z(i)], d.caodotk[z(i)]), "Sửa Đường Thiết Kế (Đường đỏ)",
-                          "Tọa Độ X     Tọa Độ Y", lt, gt, ten)) {
-                d.lytrinhtk[z(i)] = lt;
-                d.caodotk[z(i)] = gt;
+            if (hoiGiaTri(lv::format("%.3f     %.3f", lytrinh[z(i)], giatri[z(i)]), tieude, "Tọa Độ X     Tọa Độ Y", lt, gt,
+                          ten)) {
+                lytrinh[z(i)] = lt;
+                giatri[z(i)] = gt;
                 return;
             }
         }
     }
+
+    void suaThietKe() { suaHaiGiaTri(d.sodinhtk, d.lytrinhtk, d.caodotk, "Sửa Đường Thiết Kế (Đường đỏ)"); }
 
     void suaTuNhien() {
         for (int i = 1; i <= d.sodiemtntd; ++i) {
@@ -154,19 +154,7 @@ struct NhaTracDoc {
         }
     }
 
-    void suaMucSoSanh() {
-        for (int i = 1; i <= d.somucsosanh; ++i) {
-            if (!w.trongLyTrinh(d.lytrinhmss[z(i)])) continue;
-            float lt = 0, gt = 0;
-            Str ten;
-            if (hoiGiaTri(lv::format("%.3f     %.3f", d.lytrinhmss[z(i)], d.caodomss[z(i)]), "Sửa Mức So Sánh",
-                          "Tọa Độ X     Tọa Độ Y", lt, gt, ten)) {
-                d.lytrinhmss[z(i)] = lt;
-                d.caodomss[z(i)] = gt;
-                return;
-            }
-        }
-    }
+    void suaMucSoSanh() { suaHaiGiaTri(d.somucsosanh, d.lytrinhmss, d.caodomss, "Sửa Mức So Sánh"); }
 
     void taoTuNhienCoDieuChinh() {
         float lt = 0, gt = 0;
@@ -219,29 +207,11 @@ struct NhaTracDoc {
     }
 
     void duongThang() {
-        if (v.solanbamtd == 0) {
-            v.solanbamtd = 1;
-            v.vuabam = 1;
-            v.diem1xtd = w.c;
-            v.diem1ytd = w.e;
-            v.ghinhacnho(Str("Vẽ đường thẳng, nhấn chuột trái để lấy điểm thứ 2 :"));
-        }
-        if (v.solanbamtd != 1 || v.vuabam != 0) return;
-        if (d.soduongthangtd >= kDuongThangToiDa) {
-            // The list is full: the new segment is refused and line 200 kept.
-            lv::ui::messageBox(Str("File của bạn quá dài, bạn có thể cắt file nhỏ lại vì số đường thẳng >200 theo quy định của chương trình"),
-                               lv::ui::Buttons::OkCancel);
-            return;
-        }
-        const size_t n = z(++d.soduongthangtd);
-        d.dttd_net[n] = 1;
-        d.dttd_x1[n] = v.diem1xtd;
-        d.dttd_y1[n] = v.diem1ytd;
-        d.dttd_x2[n] = w.c;
-        d.dttd_y2[n] = w.e;
-        v.diem1xtd = w.c;
-        v.diem1ytd = w.e;
-        v.ghinhacnho(Str("Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"));
+        lumvira::suachuot::noiDuongThang(lumvira::suachuot::duongThangTracDoc(d),
+                                         {v.solanbamtd, v.vuabam, v.diem1xtd, v.diem1ytd,
+                                          "Vẽ đường thẳng, nhấn chuột trái để lấy điểm thứ 2 :",
+                                          "Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"},
+                                         w.c, w.e, [this](const Str& t) { v.ghinhacnho(t); });
     }
 
     void xoaDuongThang() {
@@ -253,21 +223,156 @@ struct NhaTracDoc {
     }
 
     void suaDuongThang() {
-        for (int i = 1; i <= d.soduongthangtd; ++i) {
-            if (!w.trong(d.dttd_x1[z(i)], d.dttd_y1[z(i)])) continue;
-            kertavo::dlgtoadoduongthang dlg;
-            dlg.toadox1 = d.dttd_x1[z(i)];
-            dlg.toadoy1 = d.dttd_y1[z(i)];
-            dlg.toadox2 = d.dttd_x2[z(i)];
-            dlg.toadoy2 = d.dttd_y2[z(i)];
-            dlg.dodaynet = d.dttd_net[z(i)];
-            if (dlg.DoModal() == lv::ui::IdOk) {
-                d.dttd_x1[z(i)] = dlg.toadox1;
-                d.dttd_y1[z(i)] = dlg.toadoy1;
-                d.dttd_x2[z(i)] = dlg.toadox2;
-                d.dttd_y2[z(i)] = dlg.toadoy2;
-                d.dttd_net[z(i)] = dlg.dodaynet;
+        lumvira::suachuot::suaDuongThang(lumvira::suachuot::duongThangTracDoc(d),
+                                         [this](float x, float y) { return w.trong(x, y); });
+    }
+
+    // Horizontal curves, placed on the profile by their bisector chainage.
+    void taoDuongCong() {
+        dcnam.lytrinhphangiac = lv::format("%0.3f", w.c);
+        dcnam.vantocthietke = d.dcnam_macdinh1;
+        dcnam.solanxe = d.dcnam_macdinh2;
+        dcnam.matduongtruoc = d.dcnam_matduong;
+        dcnam.chuoimatduong = d.dcnam_matduong;
+        dcnam.bankinh = 0.0f;
+        dcnam.lchuyentiep = 0.0f;
+        dcnam.gocduongcong = Str("00d00'00\"");
+        if (dcnam.DoModal() != lv::ui::IdOk) return;
+        if (!conCho(lumvira::suachuot::duongcong(d), "đường cong nằm")) return;
+        lumvira::suachuot::ghiDuongCong(d, ++d.soduongcongnam, dcnam);
+    }
+
+    void suaDuongCong() {
+        for (int i = 1; i <= d.soduongcongnam; ++i) {
+            if (!w.trongLyTrinh(d.dc_lytrinhphangiac[z(i)])) continue;
+            lumvira::suachuot::dienDuongCong(d, i, dcnam);
+            if (dcnam.DoModal() == lv::ui::IdOk) {
+                lumvira::suachuot::ghiDuongCong(d, i, dcnam);
+                return;
             }
+        }
+    }
+
+    // Texts: the dialog starts from the profile font; a new text takes the
+    // size and style the dialog's font button left.
+    void ghiChu(size_t i) {
+        const auto c = lumvira::suachuot::chuTracDoc(d);
+        c.x[i] = d.laylytrinhtuchuoi(vietchu.toadox);
+        c.y[i] = vietchu.toadoy;
+        c.goc[i] = vietchu.gocquay.toInt() * 10;
+        c.noidung[i] = vietchu.noidung;
+        lumvira::suachuot::ghiPhongChu(c, i, vietchu.phongchu);
+    }
+
+    void vietChu() {
+        vietchu.phongchu = d.fontchutd;
+        vietchu.noidung = Str(" ");
+        vietchu.gocquay = Str("0");
+        vietchu.toadox = lv::format("%03f", w.c);
+        vietchu.toadoy = w.e;
+        if (vietchu.DoModal() != lv::ui::IdOk) return;
+        if (!conCho(chu(), "chữ")) return;
+        ghiChu(z(++d.sochutd));
+    }
+
+    void suaChu() {
+        const auto c = lumvira::suachuot::chuTracDoc(d);
+        for (int i = 1; i <= d.sochutd; ++i) {
+            if (!w.trong(c.x[z(i)], c.y[z(i)])) continue;
+            vietchu.phongchu = lumvira::suachuot::phongCuaChu(d.fontchutd, c, z(i));
+            vietchu.noidung = c.noidung[z(i)];
+            vietchu.gocquay = lv::format("%d", c.goc[z(i)] / 10);
+            vietchu.toadox = lv::format("%0.3f", c.x[z(i)]);
+            vietchu.toadoy = c.y[z(i)];
+            if (vietchu.DoModal() == lv::ui::IdOk) ghiChu(z(i));
+            return;
+        }
+    }
+
+    // Structure markers.
+    void ghiCongTrinh(size_t i) {
+        d.ct_congtrinh[i] = congtrinhdlg.congtrinh;
+        d.ct_caodomatnuoc[i] = congtrinhdlg.caodomatnuoc;
+        d.ct_cockm[i] = congtrinhdlg.cockm;
+        d.ct_moccaodo[i] = congtrinhdlg.moccaodo;
+        d.ct_chuduoi[i] = congtrinhdlg.chuduoi;
+        d.ct_chutren[i] = congtrinhdlg.chutren;
+        d.ct_caodo[i] = congtrinhdlg.toadoy;
+        d.ct_lytrinh[i] = d.laylytrinhtuchuoi(congtrinhdlg.lytrinh);
+    }
+
+    void taoCongTrinh() {
+        congtrinhdlg.lytrinh = lv::format("%0.2f", w.c);
+        congtrinhdlg.toadoy = w.e;
+        if (congtrinhdlg.DoModal() != lv::ui::IdOk) return;
+        if (!conCho(congtrinh(), "vị trí công trình")) return;
+        ghiCongTrinh(z(++d.socongtrinh));
+    }
+
+    void suaCongTrinh() {
+        for (int i = 1; i <= d.socongtrinh; ++i) {
+            if (!w.trong(d.ct_lytrinh[z(i)], d.ct_caodo[z(i)])) continue;
+            congtrinhdlg.congtrinh = d.ct_congtrinh[z(i)];
+            congtrinhdlg.caodomatnuoc = d.ct_caodomatnuoc[z(i)];
+            congtrinhdlg.cockm = d.ct_cockm[z(i)];
+            congtrinhdlg.moccaodo = d.ct_moccaodo[z(i)];
+            congtrinhdlg.chuduoi = d.ct_chuduoi[z(i)];
+            congtrinhdlg.chutren = d.ct_chutren[z(i)];
+            congtrinhdlg.toadoy = d.ct_caodo[z(i)];
+            congtrinhdlg.lytrinh = lv::format("%0.3f", d.ct_lytrinh[z(i)]);
+            if (congtrinhdlg.DoModal() == lv::ui::IdOk) ghiCongTrinh(z(i));
+            return;
+        }
+    }
+
+    // Ditch bottom points of one side.
+    struct Ranh {
+        int& dem;
+        lumvira::Mang<float, lumvira::kSoRanhTd>& lytrinh;
+        lumvira::Mang<float, lumvira::kSoRanhTd>& caodo;
+        lumvira::Mang<int, lumvira::kSoRanhTd>& tieptuc;
+    };
+    Ranh benRanh(bool trai) {
+        return trai ? Ranh{d.soranhtraitd, d.lytrinhranhtrai, d.caodoranhtrai, d.kieuranhtrai}
+                    : Ranh{d.soranhphaitd, d.lytrinhranhphai, d.caodoranhphai, d.kieuranhphai};
+    }
+
+    // The ditch dialog with a chainage and an elevation; true on OK with a row that parses.
+    bool hoiRanh(float lytrinh, float caodo, int& tieptuc, float& lt, float& gt) {
+        kertavo::thietkeranhtracdoc dlg;
+        dlg.chuoiranh = lv::format("%.3f     %.3f", lytrinh, caodo);
+        dlg.dongtieude = Str("Nhập Lý Trình Và Cao Độ Rãnh");
+        dlg.tieudecot = Str("Lý Trình    Cao Độ");
+        dlg.thietketieptuc = tieptuc;
+        if (dlg.DoModal() != lv::ui::IdOk) return false;
+        Str ten;
+        if (d.phantichchuoilytrinh(dlg.chuoiranh, lt, gt, ten) != 1) return false;
+        tieptuc = dlg.thietketieptuc;
+        return true;
+    }
+
+    void taoRanh(bool trai) {
+        const Ranh r = benRanh(trai);
+        int tieptuc = 1;
+        float lt = 0, gt = 0;
+        if (!hoiRanh(w.c, w.e, tieptuc, lt, gt)) return;
+        if (!conCho(ranh(trai), "điểm rãnh")) return;
+        const size_t n = z(++r.dem);
+        r.lytrinh[n] = lt;
+        r.caodo[n] = gt;
+        r.tieptuc[n] = tieptuc;
+    }
+
+    void suaRanh(bool trai) {
+        const Ranh r = benRanh(trai);
+        for (int i = 1; i <= r.dem; ++i) {
+            if (!w.trongLyTrinh(r.lytrinh[z(i)])) continue;
+            int tieptuc = r.tieptuc[z(i)];
+            float lt = 0, gt = 0;
+            if (!hoiRanh(r.lytrinh[z(i)], r.caodo[z(i)], tieptuc, lt, gt)) continue;
+            r.lytrinh[z(i)] = lt;
+            r.caodo[z(i)] = gt;
+            r.tieptuc[z(i)] = tieptuc;
             return;
         }
     }
@@ -364,26 +469,36 @@ struct NhaTracDoc {
 void ClumviraView::nhatracdoc(Point p) {
     ClumviraDoc& d = *GetDocument();
     const lumvira::CuaSoTracDoc w = lumvira::cuasotracdoc(d, p.x, p.y);
-    NhaTracDoc n{*this, d, w, {}};
+    NhaTracDoc n{*this, d, w, {}, {}, {}, {}};
     if (dangtaoduongtunhien) n.taoTuNhien();
     if (dangtaoduongthietke) n.taoThietKe(w.c, w.e);
     if (dangsuaduongthietke) n.suaThietKe();
     if (dangxoaduongthietke) n.xoaDauTien(n.thietke(), d.lytrinhtk);
     if (dangsuaduongtunhien) n.suaTuNhien();
     if (dangxoaduongtunhien) n.xoaTuNhien();
-    if (dangxoaduongcongnam) n.xoaDauTien(n.duongcong(), d.dc_lytrinhphangiac);
+    if (dangxoaduongcongnam) n.xoaDauTien(lumvira::suachuot::duongcong(d), d.dc_lytrinhphangiac);
+    if (dangtaoduongcongnam) n.taoDuongCong();
     if (dangsuamucsosanh) n.suaMucSoSanh();
     if (dangxoamucsosanh) n.xoaDauTien(n.mucss(), d.lytrinhmss);
+    if (dangsuaduongcongnam) n.suaDuongCong();
     if (dangtaoduongtunhiencodieuchinh) n.taoTuNhienCoDieuChinh();
     if (dangtaoduongthietkecodieuchinh) n.taoThietKeCoDieuChinh();
     if (dangduongcongdung) n.duongCongDung();
     if (dangtaomucsosanh) n.taoMucSoSanh();
+    if (dangvietchu) n.vietChu();
+    if (dangsuachu) n.suaChu();
     if (dangxoachu) n.xoaChu();
+    if (dangtaovitricongtrinh) n.taoCongTrinh();
+    if (dangsuavitricongtrinh) n.suaCongTrinh();
     if (dangxoavitricongtrinh) n.xoaCongTrinh();
     if (dangtaoduongthang) n.duongThang();
     if (dangxoaduongthang) n.xoaDuongThang();
     if (dangsuaduongthang) n.suaDuongThang();
+    if (dangtaoranhbentrai) n.taoRanh(true);
+    if (dangsuaranhbentrai) n.suaRanh(true);
     if (dangxoaranhbentrai) n.xoaDauTien(n.ranh(true), d.lytrinhranhtrai);
+    if (dangtaoranhbenphai) n.taoRanh(false);
+    if (dangsuaranhbenphai) n.suaRanh(false);
     if (dangxoaranhbenphai) n.xoaDauTien(n.ranh(false), d.lytrinhranhphai);
     if (dangtaohogacongdoc) n.taoHoGa();
     if (dangsuahogacongdoc) n.suaHoGa();

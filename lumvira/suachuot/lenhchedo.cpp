@@ -29,6 +29,9 @@ void ClumviraView::ganlenhsuachuot() {
     onCommand(33194, [this] { OnPhimF10(); });
     onCommand(33187, [this] { OnPhimF11(); });
     onCommand(33183, [this] { OnPhimCtrlF(); });
+    // F9 is bound on every sheet and does nothing: answered so that it is
+    // not reported as a key nothing takes.
+    onCommand(33181, [] {});
     onCommand(33176, [this] { OnBinhdoXemluoitamgiac(); });
     onCommand(33175, [this] { OnBinhdoVeduongdongmuc(); });
     onUpdate(33176, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veluoitamgiac != 0); });

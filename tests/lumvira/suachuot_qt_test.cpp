@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "lumvira.h"
@@ -155,18 +156,38 @@ TEST_F(QtChuot, ReadOutShowsChainageAndElevation) {
 }
 
 TEST_F(QtChuot, AltXExportsRatherThanOpeningTheMenu) {
-    ASSERT_TRUE(app_->dispatch(32905));
+    // Each sheet's own export: the cross-section sheet asks for its page
+    // layout (dialog 142), the profile for its file, the plan shows its notice.
+    struct Case {
+        int sheet;
+        std::function<bool(const HeadlessBackend&)> ran;
+    };
+    const Case cases[] = {
+        {32904, [](const HeadlessBackend& b) { return b.dialogs() == std::vector<int>{142}; }},
+        {32905, [](const HeadlessBackend& b) {
+             return b.dialogs().empty() && !b.events().empty() &&
+                    b.events().back().kind == HeadlessBackend::Event::Kind::FileDialog;
+         }},
+        {32907, [](const HeadlessBackend& b) {
+             return b.messages().size() == 1 && b.messages()[0].toUtf8().find("lumvira_zoz2015.arx") != std::string::npos;
+         }},
+    };
     w_->show();
     w_->activateWindow();
     QApplication::setActiveWindow(w_);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    backend_.clear();
-    backend_.cancelFile();
-    QTest::keyClick(w_, Qt::Key_X, Qt::AltModifier);
-    QApplication::processEvents();
-    // The export ran (its boxes opened) and no menu popped up.
-    EXPECT_FALSE(backend_.events().empty());
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(app_->dispatch(c.sheet));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        backend_.clear();
+        backend_.answerMessage(IdOk);
+        backend_.answerDialog([](DialogDriver& dd) { dd.cancel(); });
+        backend_.cancelFile();
+        QTest::keyClick(w_, Qt::Key_X, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(c.ran(backend_)) << c.sheet;
+        // No menu popped up.
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.sheet;
+    }
 }
 
 TEST_F(QtChuot, ToolbarsShowTooltipsAndPromptsNotNumbers) {

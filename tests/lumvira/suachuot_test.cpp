@@ -2,86 +2,17 @@
 // every sheet, the pointer conversions, pan and wheel, picking, dragging and
 // the release actions, driven as a user would through scripts.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 
-#include "lumvira.h"
-#include "lumviradoc.h"
-#include "lumviradoc_fixture.h"
-#include "lumviraview.h"
-#include "mainfrm.h"
 #include "suachuot/chedosua.h"
 #include "suachuot/toado.h"
-#include "ui/prompt.h"
-#include "ui/script.h"
+#include "suachuot_fixture.h"
 
 using lv::Str;
 using namespace lv::ui;
 
-namespace lv {
-void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
 namespace {
-
-namespace fs = std::filesystem;
-
-class SuaChuot : public ::testing::Test {
-public:
-    void SetUp() override {
-        ::setenv("XDG_CONFIG_HOME", (fs::path(dir.path()) / "config").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
-        fs::create_directories(fs::path(dir.path()) / "config");
-        app = std::make_unique<ClumviraApp>();
-        ASSERT_TRUE(app->InitInstance(CommandLineInfo{}, false));
-        backend.clear();
-    }
-    void TearDown() override { app.reset(); }
-
-    ClumviraDoc& doc() { return app->document(); }
-    ClumviraView& view() { return app->view(); }
-    void sheet(int tn, int td, int bd) {
-        doc().chedotracngang = tn;
-        doc().chedotracdoc = td;
-        doc().chedobinhdo = bd;
-    }
-    // One logical unit a metre along and a tenth of a metre up on the
-    // profile; one unit a metre on the plan; origins at 0.
-    void matbang() {
-        ClumviraDoc& d = doc();
-        d.phongtotd = 1.0f;
-        d.tylextd = 1000.0f;
-        d.tyleytd = 100.0f;
-        d.gocxtd = 0.0f;
-        d.dichxtd = 0;
-        d.dichytd = 0;
-        d.sodoanmss = 0;
-        d.phongtobd = 1.0f;
-        d.tylebinhdo = 1000.0f;
-        d.dichxbd = 0;
-        d.dichybd = 0;
-    }
-    int chay(const std::string& script) {
-        std::ostringstream o, e;
-        ScriptRunner runner(*app, backend, o, e);
-        const int rc = runner.run(Str::fromUtf8(script));
-        out = o.str();
-        err = e.str();
-        return rc;
-    }
-    Str prompt() { return app->mainFrame().dialogBarText(CMainFrame::kTextCheDo); }
-    Str readout() { return app->mainFrame().dialogBarText(CMainFrame::kTextToaDo); }
-
-    HeadlessBackend backend;
-    BackendScope scope{backend};
-    doctest::ThuMucTam dir;
-    std::unique_ptr<ClumviraApp> app;
-    std::string out, err;
-};
 
 // Mode flags that are set, each counted once (the group commands share flags).
 int sofcoBat(const lumvira::CheDoSua& s) {
@@ -193,6 +124,15 @@ TEST_F(SuaChuot, KeysOfEverySheet) {
         EXPECT_TRUE(c.check(*this)) << c.key << " on " << c.tn << c.td << c.bd;
         backend.clear();
     }
+    // F9's command is answered on every sheet, and does nothing.
+    for (const int tn : {1, 0}) {
+        sheet(tn, 1 - tn, 0);
+        const auto truoc = doctest::luu(doc());
+        EXPECT_EQ(chay("command 33181\nkey F9\n"), 0) << err;
+        EXPECT_EQ(doctest::luu(doc()), truoc);
+    }
+    sheet(0, 0, 1);
+    EXPECT_EQ(chay("command 33181\n"), 0) << err;
 }
 
 TEST_F(SuaChuot, WheelPagesSectionsAndZoomsAboutThePointer) {
@@ -402,16 +342,25 @@ TEST_F(SuaChuot, LimitsRefuseRatherThanOverwrite) {
     EXPECT_NE(out.find(">200 theo quy định"), std::string::npos) << out;
 
     // The 250th manhole shows the limit message and is kept; the 251st is refused.
-    // Checked without the paint cycle of the headless window: the profile
-    // rebuild of a paint changes what this click meets.
-    app->mainFrame().setWindow(nullptr);
+    // The manholes stand a metre apart: the profile rebuild of every paint
+    // drops manholes closer than 0.1 m to the one before, so a list all at
+    // one chainage would shrink to a single manhole before the click.
     d.sohoga = 249;
+    for (int i = 1; i <= 249; ++i) d.lytrinhhoga[static_cast<size_t>(i)] = 1000.0f + static_cast<float>(i);
+    auto co = [&d](float lytrinh) {
+        for (int i = 1; i <= d.sohoga; ++i)
+            if (d.lytrinhhoga[static_cast<size_t>(i)] == lytrinh) return true;
+        return false;
+    };
     ASSERT_EQ(chay("command 33217\ndialog 19003\n  ok\nmessage ok\nmouse click left 30 0\n"), 0) << err;
     EXPECT_EQ(d.sohoga, 250);
-    EXPECT_FLOAT_EQ(d.lytrinhhoga[250], 30.0f);
+    EXPECT_TRUE(co(30.0f));
+    EXPECT_NE(out.find("chỉ cho 250 hố ga"), std::string::npos) << out;
     ASSERT_EQ(chay("dialog 19003\n  ok\nmessage ok\nmouse click left 40 0\n"), 0) << err;
     EXPECT_EQ(d.sohoga, 250);
-    EXPECT_FLOAT_EQ(d.lytrinhhoga[250], 30.0f);
+    EXPECT_TRUE(co(30.0f));
+    EXPECT_FALSE(co(40.0f));
+    EXPECT_TRUE(co(1249.0f));
 }
 
 TEST_F(SuaChuot, NaturalPointAtASectionCentreIsReported) {
