@@ -1,70 +1,65 @@
 #include "khoiluong.h"
 
 #include <algorithm>
-#include <utility>
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "text/format.h"
-#include "text/number.h"
+#include "ui/document.h"
 
 namespace khoiluong {
 
 namespace {
 
-// Km numbers far beyond any km-length table all start at the same place; the
-// clamp only keeps the cut to an integer defined.
-int kmNguyen(const Str& km) {
-    const double v = lv::toDouble(km);
-    if (!(v > -1.0e9)) return std::isnan(v) ? 0 : -1000000000;
-    if (v > 1.0e9) return 1000000000;
-    return static_cast<int>(v);   // toward zero: "2.9" is km 2
-}
+// The project document as the core's quantity reports read it: its sections,
+// the computation the caller gives, single-precision areas, and numbers
+// written as the dialog library writes them (decimals limited to 0..5).
+class NguonTaiLieu : public lv::khoiluong::NguonKhoiLuong {
+public:
+    NguonTaiLieu(const ClumviraDoc& d, ClumviraDoc* sua, const TinhMatCat& tinh) : d_(d), sua_(sua), tinh_(tinh) {}
 
-// Sections to go through: never past the section arrays, whatever the count says.
-int soMatCat(const ClumviraDoc& d) { return std::min(d.sotracngang, lumvira::kSoMatCat - 1); }
+    // Sections to go through: never past the section arrays, whatever the count says.
+    int soMatCat() const override { return std::min(d_.sotracngang, lumvira::kSoMatCat - 1); }
+    Str tenmatcat(int i) const override { return d_.tenmatcat[k(i)]; }
+    Str lytrinhkm(int i) const override { return d_.lytrinhkm[k(i)]; }
+    Str lytrinhm(int i) const override { return d_.lytrinhm[k(i)]; }
+    int daucau(int i) const override { return d_.daucau[k(i)]; }
+    double tinhlytrinhkm(int km) const override { return static_cast<double>(d_.tinhlytrinhkm(km)); }
+    int solekhoiluong() const override { return d_.solekhoiluong; }
+    void tinh(int i) override {
+        if (sua_) tinh_(*sua_, i);
+    }
+    lv::khoiluong::DienTichMatCat dientich() const override { return lv::khoiluong::dienTichCua(d_.ketquatracngang); }
+    lv::khoiluong::DoChinhXac doChinhXac() const override { return lv::khoiluong::DoChinhXac::tatCaDon(); }
+    Str so(int sole, double v) const override { return so_->doichuoi(sole, static_cast<float>(v)); }
 
-// One quantity of the summary: its label and where its area is in the working record.
-struct DongTongHop {
-    Str nhan;
-    float (*doc)(const lumvira::KetQuaTracNgang&, int lop);
-    int lop;
+private:
+    static size_t k(int i) { return static_cast<size_t>(i); }
+
+    const ClumviraDoc& d_;
+    ClumviraDoc* sua_;
+    TinhMatCat tinh_;
+    std::unique_ptr<kertavo::f3f4dlg> so_ = std::make_unique<kertavo::f3f4dlg>();
 };
 
-float giaCo(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[17]; }
-float daoNgoai(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[0]; }
-float dapNgoai(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[9]; }
-float lopMoRong(const lumvira::KetQuaTracNgang& k, int lop) { return k.dientichlop[3][static_cast<size_t>(lop)]; }
-float daoMoRong(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[23]; }
-float dapMoRong(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[24]; }
-float lopMatDuong(const lumvira::KetQuaTracNgang& k, int lop) { return k.dientichlop[0][static_cast<size_t>(lop)]; }
-float daoMatDuong(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[20]; }
-float dapMatDuong(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[21]; }
-float vet(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[18]; }
-float danhCap(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[19]; }
-float daoKhuon(const lumvira::KetQuaTracNgang& k, int) { return k.dientich[22]; }
-
-// The 30 lines in the order shown, which is also the order of the passes.
-std::vector<DongTongHop> cacDongTongHop() {
-    std::vector<DongTongHop> v{
-        {Str("Khối lượng gia cố lề \t\t\t\t"), giaCo, 0},
-        {Str("Khối lượng đào phần ngoài \t\t\t"), daoNgoai, 0},
-        {Str("Khối lượng đắp phần ngoài \t\t\t"), dapNgoai, 0},
+// Labels of the 30 summary lines, in the order of the core's totals.
+std::vector<Str> nhanTongHop() {
+    std::vector<Str> v{
+        Str("Khối lượng gia cố lề \t\t\t\t"),
+        Str("Khối lượng đào phần ngoài \t\t\t"),
+        Str("Khối lượng đắp phần ngoài \t\t\t"),
     };
-    for (int lop = 1; lop <= 10; ++lop)
-        v.push_back({lv::format("Khối lượng lớp thứ %d (mở rộng) \t\t", lop), lopMoRong, lop});
-    v.push_back({Str("Khối lượng đào trong phần mở rộng \t\t"), daoMoRong, 0});
-    v.push_back({Str("Khối lượng đắp trong phần mở rộng \t\t"), dapMoRong, 0});
-    for (int lop = 1; lop <= 10; ++lop)
-        v.push_back({lv::format("Khối lượng lớp thứ %d (mặt đường) \t\t", lop), lopMatDuong, lop});
-    v.push_back({Str("Khối lượng đào phần mặt đường \t\t"), daoMatDuong, 0});
-    v.push_back({Str("Khối lượng đắp phần mặt đường \t\t"), dapMatDuong, 0});
-    v.push_back({Str("Khối lượng vét\t\t\t\t"), vet, 0});
-    v.push_back({Str("Khối lượng đánh cấp\t\t\t"), danhCap, 0});
-    v.push_back({Str("Khối lượng đào khuôn đường \t\t\t"), daoKhuon, 0});
+    for (int lop = 1; lop <= 10; ++lop) v.push_back(lv::format("Khối lượng lớp thứ %d (mở rộng) \t\t", lop));
+    v.push_back(Str("Khối lượng đào trong phần mở rộng \t\t"));
+    v.push_back(Str("Khối lượng đắp trong phần mở rộng \t\t"));
+    for (int lop = 1; lop <= 10; ++lop) v.push_back(lv::format("Khối lượng lớp thứ %d (mặt đường) \t\t", lop));
+    v.push_back(Str("Khối lượng đào phần mặt đường \t\t"));
+    v.push_back(Str("Khối lượng đắp phần mặt đường \t\t"));
+    v.push_back(Str("Khối lượng vét\t\t\t\t"));
+    v.push_back(Str("Khối lượng đánh cấp\t\t\t"));
+    v.push_back(Str("Khối lượng đào khuôn đường \t\t\t"));
     return v;
 }
 
@@ -72,48 +67,32 @@ std::vector<DongTongHop> cacDongTongHop() {
 
 void tinhMatCatThat(ClumviraDoc& d, int i) { d.tinhtoantracngang(i); }
 
-double lytrinh(const ClumviraDoc& d, int i) {
-    return static_cast<double>(d.tinhlytrinhkm(kmNguyen(d.lytrinhkm[static_cast<size_t>(i)]))) +
-           lv::toDouble(d.lytrinhm[static_cast<size_t>(i)]);
-}
+double lytrinh(const ClumviraDoc& d, int i) { return lv::khoiluong::lytrinh(NguonTaiLieu(d, nullptr, {}), i); }
 
 double chieudaidoan(const ClumviraDoc& d, int i) {
-    if (d.daucau[static_cast<size_t>(i)] != 0) return 0.0;
-    return lytrinh(d, i + 1) - lytrinh(d, i);
+    return lv::khoiluong::chieudaidoan(NguonTaiLieu(d, nullptr, {}), i);
 }
 
 Str tonghopkhoiluong(ClumviraDoc& d, const TinhMatCat& tinh) {
+    // One pass over all 30 lines: each section is computed once, in order.
+    NguonTaiLieu nguon(d, &d, tinh);
+    lv::khoiluong::TongHop tong{};
+    lv::khoiluong::congDonTongHop(nguon, 0, lv::khoiluong::kSoDongTongHop, false, tong);
     const auto so = std::make_unique<kertavo::f3f4dlg>();
-    const std::vector<DongTongHop> dong = cacDongTongHop();
-    std::vector<float> tong(dong.size(), 0.0f);
-    const int n = soMatCat(d);
-
-    // Each section is computed once, in order; its areas are kept until the
-    // next interval has used them. The totals add up in the same order as the
-    // shown lines, interval by interval, so no pass needs the areas again.
-    std::vector<float> truoc(dong.size(), 0.0f), sau(dong.size(), 0.0f);
-    const auto docDienTich = [&](std::vector<float>& v) {
-        for (size_t q = 0; q < dong.size(); ++q) v[q] = dong[q].doc(d.ketquatracngang, dong[q].lop);
-    };
-    if (n >= 2) {
-        tinh(d, 1);
-        docDienTich(truoc);
-    }
-    for (int i = 1; i < n; ++i) {
-        tinh(d, i + 1);
-        docDienTich(sau);
-        const float L = static_cast<float>(chieudaidoan(d, i));
-        for (size_t q = 0; q < dong.size(); ++q) tong[q] = tong[q] + (truoc[q] + sau[q]) / 2.0f * L;
-        std::swap(truoc, sau);
-    }
-
+    const std::vector<Str> nhan = nhanTongHop();
     Str text("\tBẢNG TỔNG HỢP KHỐI LƯỢNG (M3)\r\n");
-    for (size_t q = 0; q < dong.size(); ++q) text += dong[q].nhan + so->doichuoi(2, tong[q]) + Str("\r\n");
+    for (size_t q = 0; q < nhan.size(); ++q) text += nhan[q] + so->doichuoi(2, tong[q]) + Str("\r\n");
     return text;
 }
 
+Str ghibang(ClumviraDoc& d, Bang b, const std::string& path, const TinhMatCat& tinh) {
+    NguonTaiLieu nguon(d, &d, tinh);
+    if (!lv::khoiluong::ghibang(nguon, b, path)) return lv::ui::Document::cannotSaveMessage(Str::fromUtf8(path));
+    return {};
+}
+
 Str matcatdacbiet(const ClumviraDoc& d) {
-    const int n = soMatCat(d);
+    const int n = std::min(d.sotracngang, lumvira::kSoMatCat - 1);
     auto lt = [&d](int i) {
         return d.lytrinhkm[static_cast<size_t>(i)] + Str("+") + d.lytrinhm[static_cast<size_t>(i)] + Str("\r\n");
     };

@@ -1,13 +1,16 @@
 #pragma once
 // Quantities of the project by average end areas: the summary shown on F2,
 // the list of sections that deserve a second look, and the six tab-separated
-// tables for a spreadsheet. Every section is computed afresh right before its
-// areas are read (the summary computes each section once, in order); nothing
-// of the project changes except the working record, which ends holding the
-// last section computed.
+// tables for a spreadsheet. The tables and the summation are the core's
+// (khoiluong/khoiluong.h), shared with the plug-in; this binds them to the
+// project document. Every section is computed afresh right before its areas
+// are read (the summary computes each section once, in order); nothing of the
+// project changes except the working record, which ends holding the last
+// section computed.
 #include <functional>
 #include <string>
 
+#include "khoiluong/baocao.h"
 #include "text/str.h"
 
 class ClumviraDoc;
@@ -36,11 +39,11 @@ Str tonghopkhoiluong(ClumviraDoc& d, const TinhMatCat& tinh = tinhMatCatThat);
 Str matcatdacbiet(const ClumviraDoc& d);
 
 // The six tables, in the order of their remembered file names.
-enum class Bang { MotBang, PhanNgoai, MoRong, MatDuong, VetDanhCap, ChiTietDaoDap };
-inline constexpr int kSoBang = 6;
+using lv::khoiluong::Bang;
+using lv::khoiluong::kSoBang;
 
 // Title of the table's save dialog.
-Str tieudehopthoai(Bang b);
+using lv::khoiluong::tieudehopthoai;
 
 // Writes the table to path. Empty on success, else the message to show; a
 // failed write leaves the file that was there as it was.

@@ -1,25 +1,27 @@
-// The six quantity tables: one frame (save path, header block, area rows,
-// interval rows, total row) and a description of each table's columns.
+// The six quantity tables: one frame (header block, area rows, interval
+// rows, total row) and a description of each table's columns.
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <vector>
 
-#include "f3f4dlg.h"
-#include "khoiluong.h"
-#include "lumviradoc.h"
+#include "khoiluong/baocao.h"
+#include "khoiluong/trungbinh.h"
 #include "text/format.h"
 #include "text/textfile.h"
 #include "text/vni.h"
 
-namespace khoiluong {
+namespace lv::khoiluong {
 
 namespace {
 
-using KetQua = lumvira::KetQuaTracNgang;
-
 constexpr int kToiDaQ = 30;
-using GiaTri = std::array<double, kToiDaQ>;
+
+// The quantities of one section, each with the precision its area is held in.
+struct GiaTri {
+    std::array<double, kToiDaQ> v{};
+    std::array<bool, kToiDaQ> don{};
+};
+using Doc = void (*)(const DienTichMatCat&, const DoChinhXac&, GiaTri&);
 
 // What column 3 of an area row holds.
 enum class Cot3 { Trong, BayKhoang, BayKhoangDongCuoi };
@@ -31,7 +33,7 @@ struct MauBang {
     std::vector<Str> dongDau;     // header rows, each ending "\n"
     std::vector<int> cotCoKhoang; // column numbers written " '(k)" instead of "'(k)"
     int soQ = 0;
-    void (*doc)(const KetQua&, GiaTri&) = nullptr;
+    Doc doc = nullptr;
     bool trungBinh = false;       // the interval row also shows the average areas
     bool dauCong = false;         // "'+" before the metre text
     Cot3 cot3 = Cot3::Trong;
@@ -51,58 +53,53 @@ Str dongDienTichKhoiLuong(int soQ) {
 
 // ---------------------------------------------------------------- readers
 
-void docPhanNgoai(const KetQua& k, GiaTri& q) {
-    q[0] = k.dientich[0];
-    q[1] = k.dientich[9];
-    q[2] = k.dientich[17];
+void dat(GiaTri& g, int q, double v, bool don) {
+    g.v[static_cast<size_t>(q)] = v;
+    g.don[static_cast<size_t>(q)] = don;
 }
 
-void docVet(const KetQua& k, GiaTri& q) {
-    q[0] = k.dientich[18];
-    q[1] = k.dientich[19];
-    q[2] = k.dientich[22];
+void datMuc(GiaTri& g, int q, const DienTichMatCat& d, const DoChinhXac& c, int muc) {
+    dat(g, q, c.dienTich(d, muc), c.donDienTich[static_cast<size_t>(muc)]);
+}
+
+void docPhanNgoai(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
+    datMuc(g, 0, d, c, 0);
+    datMuc(g, 1, d, c, 9);
+    datMuc(g, 2, d, c, 17);
+}
+
+void docVet(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
+    datMuc(g, 0, d, c, 18);
+    datMuc(g, 1, d, c, 19);
+    datMuc(g, 2, d, c, 22);
 }
 
 // Ten layers of one layer array, then a cut and a fill entry.
-void docLop(const KetQua& k, GiaTri& q, int mang, int dao, int dap, int tu = 0) {
+void docLop(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g, int mang, int dao, int dap, int tu = 0) {
     for (int lop = 1; lop <= 10; ++lop)
-        q[static_cast<size_t>(tu + lop - 1)] = k.dientichlop[static_cast<size_t>(mang)][static_cast<size_t>(lop)];
-    q[static_cast<size_t>(tu + 10)] = k.dientich[static_cast<size_t>(dao)];
-    q[static_cast<size_t>(tu + 11)] = k.dientich[static_cast<size_t>(dap)];
+        dat(g, tu + lop - 1, c.lop(d, mang, lop), c.donLop);
+    datMuc(g, tu + 10, d, c, dao);
+    datMuc(g, tu + 11, d, c, dap);
 }
 
-void docMatDuong(const KetQua& k, GiaTri& q) { docLop(k, q, 0, 20, 21); }
-void docMoRong(const KetQua& k, GiaTri& q) { docLop(k, q, 3, 23, 24); }
+void docMatDuong(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) { docLop(d, c, g, 0, 20, 21); }
+void docMoRong(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) { docLop(d, c, g, 3, 23, 24); }
 
-void docMotBang(const KetQua& k, GiaTri& q) {
-    docLop(k, q, 0, 20, 21, 0);
-    docLop(k, q, 3, 23, 24, 12);
+void docMotBang(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
+    docLop(d, c, g, 0, 20, 21, 0);
+    docLop(d, c, g, 3, 23, 24, 12);
     const int khac[] = {0, 9, 17, 18, 19, 22};
-    for (size_t j = 0; j < std::size(khac); ++j) q[24 + j] = k.dientich[static_cast<size_t>(khac[j])];
+    for (int j = 0; j < static_cast<int>(std::size(khac)); ++j) datMuc(g, 24 + j, d, c, khac[j]);
 }
 
-// Two-entry quantities are the sum of the single-precision entries, unrounded.
-void docChiTiet(const KetQua& k, GiaTri& q) {
-    const auto& e = k.dientich;
-    auto dt = [&e](int entry) { return static_cast<double>(e[static_cast<size_t>(entry - 1)]); };
-    q[0] = dt(2) + dt(3);
-    q[1] = dt(4);
-    q[2] = dt(11);
-    q[3] = dt(5);
-    q[4] = dt(12);
-    q[5] = dt(6);
-    q[6] = dt(13);
-    q[7] = dt(7);
-    q[8] = dt(14) + dt(15);
-    q[9] = dt(8) + dt(9);
-    q[10] = dt(16) + dt(17);
-    q[11] = dt(24);
-    q[12] = dt(25);
-    q[13] = dt(21);
-    q[14] = dt(22);
-    q[15] = dt(23);
-    q[16] = k.tongdientichdao;
-    q[17] = k.tongdientichdap;
+// The detailed table works in double precision: two-entry quantities are the
+// unrounded sums of their entries.
+void docChiTiet(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
+    auto dt = [&](int muc) { return c.dienTich(d, muc); };
+    const double q[] = {dt(1) + dt(2), dt(3),  dt(10), dt(4),  dt(11), dt(5),         dt(12),        dt(6),
+                        dt(13) + dt(14), dt(7) + dt(8), dt(15) + dt(16), dt(23), dt(24), dt(20), dt(21), dt(22),
+                        c.tong(d.tongdientichdao), c.tong(d.tongdientichdap)};
+    for (int j = 0; j < static_cast<int>(std::size(q)); ++j) dat(g, j, q[j], false);
 }
 
 // ---------------------------------------------------------------- tables
@@ -150,7 +147,7 @@ MauBang mauVetDanhCap() {
     return m;
 }
 
-MauBang mauLop(const char* tieude, const char* dongTieuDe, void (*doc)(const KetQua&, GiaTri&), bool dauCong) {
+MauBang mauLop(const char* tieude, const char* dongTieuDe, Doc doc, bool dauCong) {
     MauBang m;
     m.tieudeHopThoai = Str(tieude);
     m.dongTieuDe = Str(dongTieuDe);
@@ -262,108 +259,115 @@ Str oBang(const Str& t) {
     return s;
 }
 
-template <class R>
 class Bo {
 public:
-    Bo(ClumviraDoc& d, const MauBang& m, lv::TextFileWriter& f) : d_(d), m_(m), f_(f) {}
+    Bo(NguonKhoiLuong& n, const MauBang& m) : n_(n), m_(m), sole_(n.solekhoiluong()), chinhxac_(n.doChinhXac()) {}
 
-    bool chay(const TinhMatCat& tinh) {
-        const auto so = std::make_unique<kertavo::f3f4dlg>();
-        so_ = so.get();
-        sole_ = d_.solekhoiluong;
-        if (!dauBang()) return false;
-        const int n = std::min(d_.sotracngang, lumvira::kSoMatCat - 1);
-        std::array<R, kToiDaQ> tong{};
+    Str chay() {
+        Str s = dauBang();
+        const int n = std::max(n_.soMatCat(), 0);
+        std::array<double, kToiDaQ> tong{};
         for (int i = 1; i < n; ++i) {
-            tinh(d_, i);
-            if (!ghi(dongDienTich(i, false))) return false;
-            const std::array<R, kToiDaQ> a = doc();
-            tinh(d_, i + 1);
-            const R L = static_cast<R>(chieudaidoan(d_, i));
-            const std::array<R, kToiDaQ> b = doc();
-            std::array<R, kToiDaQ> tb{}, v{};
-            for (int q = 0; q < m_.soQ; ++q) {
-                tb[q] = (a[q] + b[q]) / R(2);
-                v[q] = tb[q] * L;
+            n_.tinh(i);
+            const GiaTri a = doc();
+            s += dongDienTich(i, a, false);
+            n_.tinh(i + 1);
+            const GiaTri b = doc();
+            const double dai = chieudaidoan(n_, i);
+            std::array<double, kToiDaQ> tb{}, v{};
+            double L = dai;
+            if (m_.kep) {
+                for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) v[q] = (a.v[q] + b.v[q]) / 2.0 * L;
+            } else {
+                const float Lf = static_cast<float>(dai);
+                L = Lf;
+                for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) {
+                    const float af = static_cast<float>(a.v[q]);
+                    if (m_.trungBinh) {
+                        const float t = trungBinh(af, b.v[q], b.don[q]);
+                        tb[q] = t;
+                        v[q] = static_cast<float>(t * Lf);
+                    } else {
+                        v[q] = theTich(af, b.v[q], Lf, b.don[q]);
+                    }
+                }
             }
-            if (!ghi(dongDoan(L, tb, v))) return false;
-            for (int q = 0; q < m_.soQ; ++q) tong[q] = tong[q] + v[q];
+            s += dongDoan(L, tb, v);
+            for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) {
+                if (m_.kep) tong[q] += v[q];
+                else tong[q] = static_cast<float>(tong[q]) + static_cast<float>(v[q]);   // single-precision total
+            }
         }
         // A lone section is computed for its own row; with none there is no row.
-        if (n == 1) tinh(d_, 1);
-        if (n >= 1 && !ghi(dongDienTich(n, true))) return false;
-        return ghi(dongTong(tong));
+        if (n == 1) n_.tinh(1);
+        if (n >= 1) s += dongDienTich(n, doc(), true);
+        return s + dongTong(tong);
     }
 
 private:
-    Str so(R v) const { return so_->doichuoi(sole_, static_cast<float>(v)); }
+    Str so(double v) const { return n_.so(sole_, v); }
 
-    bool ghi(const Str& dong) { return f_.write(dong); }
-
-    bool dauBang() {
+    Str dauBang() const {
         Str dau = Str("\n\n") + m_.dongTieuDe;
         if (m_.dongTrongThem) dau += Str("\n");
         for (const Str& s : m_.dongDau) dau += s;
-        return ghi(dau + dongSoCot(m_));
+        return dau + dongSoCot(m_);
     }
 
-    std::array<R, kToiDaQ> doc() const {
-        GiaTri q{};
-        m_.doc(d_.ketquatracngang, q);
-        std::array<R, kToiDaQ> r{};
-        for (size_t j = 0; j < q.size(); ++j) r[j] = static_cast<R>(q[j]);
-        return r;
+    GiaTri doc() const {
+        GiaTri g;
+        m_.doc(n_.dientich(), chinhxac_, g);
+        return g;
     }
 
-    Str dongDienTich(int i, bool cuoi) const {
-        const auto ii = static_cast<size_t>(i);
-        Str s = oBang(d_.tenmatcat[ii]) + Str("\t") + (m_.dauCong ? Str("'+") : Str()) + oBang(d_.lytrinhm[ii]) +
+    Str dongDienTich(int i, const GiaTri& a, bool cuoi) const {
+        Str s = oBang(n_.tenmatcat(i)) + Str("\t") + (m_.dauCong ? Str("'+") : Str()) + oBang(n_.lytrinhm(i)) +
                 Str("\t");
         if (m_.cot3 == Cot3::BayKhoang || (m_.cot3 == Cot3::BayKhoangDongCuoi && cuoi)) s += Str("       ");
-        const std::array<R, kToiDaQ> a = doc();
-        for (int q = 0; q < m_.soQ; ++q) s += Str("\t") + so(a[q]);
+        for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) s += Str("\t") + so(a.v[q]);
         if (m_.tabCuoiDienTich) s += Str("\t");
         return s + Str("\n");
     }
 
-    Str dongDoan(R L, const std::array<R, kToiDaQ>& tb, const std::array<R, kToiDaQ>& v) const {
+    Str dongDoan(double L, const std::array<double, kToiDaQ>& tb, const std::array<double, kToiDaQ>& v) const {
         Str s = Str("\t\t") + so(L) + tabs(m_.soQ);
         if (m_.trungBinh)
-            for (int q = 0; q < m_.soQ; ++q) s += Str("\t") + so(tb[q]);
-        for (int q = 0; q < m_.soQ; ++q) s += Str("\t") + so(v[q]);
+            for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) s += Str("\t") + so(tb[q]);
+        for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) s += Str("\t") + so(v[q]);
         if (m_.tabCuoiDoan) s += Str("\t");
         return s + Str("\n");
     }
 
-    Str dongTong(const std::array<R, kToiDaQ>& tong) const {
+    Str dongTong(const std::array<double, kToiDaQ>& tong) const {
         const int cotDau = 4 + m_.soQ * (m_.trungBinh ? 2 : 1);
         Str s = m_.nhanTong + tabs(cotDau - 2);
         for (int q = 0; q < m_.soQ; ++q) {
             const bool cuoi = q == m_.soQ - 1 && m_.soleTongCuoi >= 0;
-            s += Str("\t") + so_->doichuoi(cuoi ? m_.soleTongCuoi : sole_, static_cast<float>(tong[q]));
+            s += Str("\t") + n_.so(cuoi ? m_.soleTongCuoi : sole_, tong[static_cast<size_t>(q)]);
         }
         return s + Str("\n");
     }
 
-    ClumviraDoc& d_;
+    NguonKhoiLuong& n_;
     const MauBang& m_;
-    lv::TextFileWriter& f_;
-    const kertavo::f3f4dlg* so_ = nullptr;
     int sole_ = 2;
+    DoChinhXac chinhxac_;
 };
 
 } // namespace
 
 Str tieudehopthoai(Bang b) { return mau(b).tieudeHopThoai; }
 
-Str ghibang(ClumviraDoc& d, Bang b, const std::string& path, const TinhMatCat& tinh) {
-    const Str tep = Str::fromUtf8(path);
-    lv::TextFileWriter f(path);
-    if (!f.ok()) return lv::ui::Document::cannotSaveMessage(tep);
+Str vanbanbang(NguonKhoiLuong& n, Bang b) {
     const MauBang m = mau(b);
-    const bool ok = m.kep ? Bo<double>(d, m, f).chay(tinh) : Bo<float>(d, m, f).chay(tinh);
-    if (!f.close() || !ok) return lv::ui::Document::cannotSaveMessage(tep);
-    return {};
+    return Bo(n, m).chay();
 }
 
-} // namespace khoiluong
+bool ghibang(NguonKhoiLuong& n, Bang b, const std::string& path) {
+    lv::TextFileWriter f(path);
+    if (!f.ok()) return false;
+    const bool ok = f.write(vanbanbang(n, b));
+    return f.close() && ok;
+}
+
+} // namespace lv::khoiluong
