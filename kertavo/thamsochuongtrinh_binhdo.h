@@ -8,6 +8,7 @@
 #include "gdi/logfont.h"
 #include "text/str.h"
 #include "text/textfile.h"
+#include "tracdoc/binhdo.h"
 #include "ui/dialog.h"
 
 namespace lv::gdi {
@@ -61,13 +62,26 @@ public:
     static constexpr int kBitmapFont = 19030;
 
     // pi as the plan geometry holds it: 3.1415927 in single precision.
-    static constexpr double pi = static_cast<double>(3.1415927f);
+    static constexpr double pi = lv::tracdoc::kPiBinhDo;
 
     // Angle text ("30d15'20\"", or decimal degrees) to radians.
     float do_radian(Str goc) const;
     // Radians to an angle text "%dd%d'%d\"" with whole seconds (the
     // fraction of a second is cut off), "-" in front for a negative angle.
     Str doiradian_rado(float rad) const;
+
+    // Route geometry (the core's, with its notices in message boxes): the
+    // direction of a line in (0, 2pi], 0 for equal points; an offset turned
+    // clockwise from a line; the elements P, T, K/2 of a curve; the slope of
+    // a perpendicular; the centre of a curve (n numbers it in the notice);
+    // the point at distance d from point 2 toward point 1.
+    int tinhgocduongthang(float x1, float y1, float x2, float y2, float& goc) const;
+    int tinhtoado(float x1, float y1, float x2, float y2, Str goc, float d, float& dx, float& dy) const;
+    void tinhthongsodcnam(float R, Str goc, float L, float& P, float& T, float& K2) const;
+    int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) const;
+    int tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2,
+                               float by2, float& x, float& y, int n) const;
+    int tinhtoado_khoangcach(float x1, float y1, float x2, float y2, float d, float& x, float& y) const;
 
     // Fixed notation with 0..5 decimals.
     Str doichuoi(int sole, float v) const;

@@ -82,10 +82,10 @@ void setCommandStrings(Frame& f) {
     } strings[] = {
         {32890, "Xuất bản vẽ trắc ngang ra file DXF\nXuất trắc ngang"},
         {32912, "Thông số bản vẽ trắc dọc\nThông số trắc dọc"},
-        {33203, "Tính lưới tam giác từ các điểm cao độ\nLưới tam giác"},
-        {33178, "Tính đường đồng mức\nĐường đồng mức"},
-        {33068, "Thông số bản vẽ bình đồ\nThông số bình đồ"},
-        {33090, "Xuất bản vẽ bình đồ\nXuất bình đồ"},
+        {33203, "Tính toán bố trí lưới tam giác trước khi vẽ đường đồng mức\nLưới tam giác"},
+        {33178, "Buộc chương trình tính toán đường đồng mức, nhấn Ctrl+T\nĐường đồng mức"},
+        {33068, "Định dạng thông số ghi chú trong phần bình đồ, nhấn F8\nThông số bình đồ"},
+        {33090, "Xuất bản vẽ bình đồ qua autocad dạng file .dxf\nXuất bình đồ"},
     };
     for (const auto& s : strings) f.setCommandString(s.id, Str(s.text));
 }

@@ -1,16 +1,14 @@
 #pragma once
 // Curve, grade and plan geometry shared by the profile rebuild and the plan
-// route table. Reals are single precision as the project stores them;
-// intermediate sums are carried in double and rounded where a value is kept.
+// route table: the core's, shared with the dialog library and the plug-in.
 #include "text/str.h"
+#include "tracdoc/binhdo.h"
 #include "tracdoc/duongcong.h"
 
 namespace lumvira::tracdoc {
 
 using lv::Str;
 
-// The profile's curve helpers are the core's, shared with the dialog library
-// and the plug-in.
 using lv::tracdoc::chotoadox_tinhcaodoy;
 using lv::tracdoc::do_radian;
 using lv::tracdoc::kPiTracDoc;
@@ -19,30 +17,14 @@ using lv::tracdoc::tinhlytrinhdcnam;
 using lv::tracdoc::tinhthongsodcnam;
 using lv::tracdoc::tinhtieptuyen;
 
-// pi as the plan geometry holds it (the single-precision 3.1415927).
-inline constexpr double kPiBinhDo = static_cast<double>(3.1415927f);
-
-// Angle text to radians with the plan's pi.
-float doRadianBd(const Str& goc);
-// Radians to "%dd%d'%d\"" (whole seconds cut off), "-" in front when negative.
-Str doiRadianRaDo(float rad);
-
-// The same as the plan computes them: all zero for R <= 0.01, transition above 0.001.
-void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, float& K2);
-
-// --- Plan geometry --------------------------------------------------------------
-// Polar angle in (0, 2pi] of the vector from point 2 to point 1; 0 when equal.
-int tinhGocDuongThang(float x1, float y1, float x2, float y2, float& goc);
-// Increments of length d in the direction from point 1 to point 2 turned
-// clockwise by the angle text.
-int tinhToaDo(float x1, float y1, float x2, float y2, const Str& goc, float d, float& dx, float& dy);
-// Slope of the perpendicular to the line through the two points.
-int heSoGocCuaDtVGoc(float x1, float y1, float x2, float y2, float& k);
-// Centre of a curve: the perpendiculars to line A at its second point and to
-// line B at its second point meet there. n numbers the curve in the message.
-int tinhToaDoTamDuongTron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2, float by2,
-                          float& x, float& y, int n);
-// Point at distance d from point 2 toward point 1.
-int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& x, float& y);
+using lv::tracdoc::do_radian_binhdo;
+using lv::tracdoc::doiradian_rado;
+using lv::tracdoc::hesogoccua_dt_vgoc;
+using lv::tracdoc::kPiBinhDo;
+using lv::tracdoc::tinhgocduongthang;
+using lv::tracdoc::tinhthongsodcnam_binhdo;
+using lv::tracdoc::tinhtoado;
+using lv::tracdoc::tinhtoado_khoangcach;
+using lv::tracdoc::tinhtoado_tamduongtron;
 
 } // namespace lumvira::tracdoc

@@ -19,6 +19,9 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 const Str kGocKhong("00d00'00\"");
 constexpr double kPi = td::kPiBinhDo;
 
+// The route's notices are modal message boxes.
+void hop(const Str& thongbao) { lv::ui::messageBox(thongbao); }
+
 // Highest route point number: the start, the curves and the end must fit.
 constexpr int kDiemTuyenToiDa = lumvira::kSoDiemTuyen - 1;
 
@@ -70,7 +73,7 @@ void Tuyen::datDinh() {
     bool dabao = false;
     for (int h = 1; h <= d.soduongcongnam; ++h) {
         const size_t c = z(h);
-        if (td::doRadianBd(d.dc_goc[c]) == 0.0f) {
+        if (td::do_radian_binhdo(d.dc_goc[c]) == 0.0f) {
             lv::ui::messageBox(Str("THÔNG BÁO\nCó một đường cong nằm có góc = 00d00'00\nQuay lại phần Trắc dọc xóa "
                                    "đường cong này !"));
             continue;
@@ -93,11 +96,11 @@ void Tuyen::datDinh() {
         d.dinh_morong[i] = d.dc_morong[c];
         d.dinh_sieucao[i] = d.dc_sieucao[c];
         d.tuyen_ten[i] = d.dc_ten[c];
-        td::tinhThongSoDcNamBd(d.tuyen_giatri1[i], d.dinh_goc[i], d.tuyen_giatri2[i], d.dinh_p[i], d.dinh_t[i],
+        td::tinhthongsodcnam_binhdo(d.tuyen_giatri1[i], d.dinh_goc[i], d.tuyen_giatri2[i], d.dinh_p[i], d.dinh_t[i],
                                d.dinh_kt2[i]);
         if (j == 2) {
             const float dd = d.dinh_lytrinh[2] - d.dinh_lytrinh[1] - d.dinh_kt2[2] + d.dinh_t[2];
-            const float b = td::doRadianBd(d.gocdinhhuong);
+            const float b = td::do_radian_binhdo(d.gocdinhhuong);
             d.tuyen_toadox[2] = x(1) + dd * std::sin(b);
             d.tuyen_toadoy[2] = y(1) + dd * std::cos(b);
         } else {
@@ -105,7 +108,7 @@ void Tuyen::datDinh() {
             const float dd = d.dinh_lytrinh[i] - d.dinh_lytrinh[p] - d.dinh_kt2[p] + d.dinh_t[p] - d.dinh_kt2[i] +
                              d.dinh_t[i];
             float dx = 0, dy = 0;
-            td::tinhToaDo(x(j - 2), y(j - 2), x(j - 1), y(j - 1), d.dinh_goc[p], dd, dx, dy);
+            td::tinhtoado(x(j - 2), y(j - 2), x(j - 1), y(j - 1), d.dinh_goc[p], dd, dx, dy);
             d.tuyen_toadox[i] = x(j - 1) + dx;
             d.tuyen_toadoy[i] = y(j - 1) + dy;
         }
@@ -119,7 +122,7 @@ void Tuyen::diemCuoi() {
     if (n > 1) {
         const float dd = d.lytrinhketthuc - d.dinh_lytrinh[z(n)] - d.dinh_kt2[z(n)] + d.dinh_t[z(n)];
         float dx = 0, dy = 0;
-        td::tinhToaDo(x(n - 1), y(n - 1), x(n), y(n), d.dinh_goc[z(n)], dd, dx, dy);
+        td::tinhtoado(x(n - 1), y(n - 1), x(n), y(n), d.dinh_goc[z(n)], dd, dx, dy);
         ex = x(n) + dx;
         ey = y(n) + dy;
     } else {
@@ -150,30 +153,30 @@ void Tuyen::hinhHocCong(int j) {
     const size_t i = z(j);
     const float R = d.tuyen_giatri1[i], L = d.tuyen_giatri2[i];
     float tin = 0, tout = 0;
-    td::tinhGocDuongThang(x(j), y(j), x(j - 1), y(j - 1), tin);
-    td::tinhGocDuongThang(x(j + 1), y(j + 1), x(j), y(j), tout);
+    td::tinhgocduongthang(x(j), y(j), x(j - 1), y(j - 1), tin);
+    td::tinhgocduongthang(x(j + 1), y(j + 1), x(j), y(j), tout);
     double D = static_cast<double>(tin) - tout;
     if (D > kPi) D -= 2.0 * kPi;
     if (D < -kPi) D += 2.0 * kPi;
-    d.dinh_goc[i] = td::doiRadianRaDo(static_cast<float>(D));
+    d.dinh_goc[i] = td::doiradian_rado(static_cast<float>(D));
 
-    td::tinhThongSoDcNamBd(R, d.dinh_goc[i], 0.0f, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
+    td::tinhthongsodcnam_binhdo(R, d.dinh_goc[i], 0.0f, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
     float tdx = 0, tdy = 0, tcx = 0, tcy = 0;
-    td::tinhToaDoKhoangCach(x(j - 1), y(j - 1), x(j), y(j), d.dinh_t[i], tdx, tdy);
-    td::tinhToaDoKhoangCach(x(j + 1), y(j + 1), x(j), y(j), d.dinh_t[i], tcx, tcy);
-    td::tinhToaDoTamDuongTron(x(j - 1), y(j - 1), x(j + 1), y(j + 1), tdx, tdy, tcx, tcy, d.dinh_xtam[i],
-                              d.dinh_ytam[i], j);
+    td::tinhtoado_khoangcach(x(j - 1), y(j - 1), x(j), y(j), d.dinh_t[i], tdx, tdy, hop);
+    td::tinhtoado_khoangcach(x(j + 1), y(j + 1), x(j), y(j), d.dinh_t[i], tcx, tcy, hop);
+    td::tinhtoado_tamduongtron(x(j - 1), y(j - 1), x(j + 1), y(j + 1), tdx, tdy, tcx, tcy, d.dinh_xtam[i],
+                              d.dinh_ytam[i], j, hop);
 
-    td::tinhThongSoDcNamBd(R, d.dinh_goc[i], L, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
+    td::tinhthongsodcnam_binhdo(R, d.dinh_goc[i], L, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
     const float T = d.dinh_t[i], K2 = d.dinh_kt2[i];
     float ndx = 0, ndy = 0, ncx = 0, ncy = 0;
-    td::tinhToaDoKhoangCach(x(j - 1), y(j - 1), x(j), y(j), T, ndx, ndy);
-    td::tinhToaDoKhoangCach(x(j + 1), y(j + 1), x(j), y(j), T, ncx, ncy);
+    td::tinhtoado_khoangcach(x(j - 1), y(j - 1), x(j), y(j), T, ndx, ndy, hop);
+    td::tinhtoado_khoangcach(x(j + 1), y(j + 1), x(j), y(j), T, ncx, ncy, hop);
     const float lnd = d.dinh_lytrinh[i] - K2, lnc = d.dinh_lytrinh[i] + K2;
 
     float g1 = 0, g2 = 0;
-    td::tinhGocDuongThang(x(j - 1), y(j - 1), x(j), y(j), g1);
-    td::tinhGocDuongThang(x(j), y(j), x(j + 1), y(j + 1), g2);
+    td::tinhgocduongthang(x(j - 1), y(j - 1), x(j), y(j), g1);
+    td::tinhgocduongthang(x(j), y(j), x(j + 1), y(j + 1), g2);
     d.dinh_huong[i] = (g1 + g2) / 2.0f;
 
     for (int k = 0; k <= 6; ++k) datDiemCong(j, k, lnd, ndx, ndy);
@@ -184,16 +187,16 @@ void Tuyen::hinhHocCong(int j) {
         const float phi = L / (2.0f * R);
         const float yL = L * L / (6.0f * R);
         const float Ra = (R - yL) / std::cos(phi);
-        const float A = td::doRadianBd(d.dinh_goc[i]);
+        const float A = td::do_radian_binhdo(d.dinh_goc[i]);
         if (A < -1e-7f || A > 1e-7f) {
             const float sigma = A < -1e-7f ? 1.0f : -1.0f;
             const float quay = static_cast<float>(kPi - sigma * phi);
             float dx = 0, dy = 0;
-            td::tinhToaDo(tdx, tdy, xt, yt, td::doiRadianRaDo(quay), Ra, dx, dy);
+            td::tinhtoado(tdx, tdy, xt, yt, td::doiradian_rado(quay), Ra, dx, dy);
             datDiemCong(j, 6, lnd + L, xt + dx, yt + dy);
-            td::tinhToaDo(tcx, tcy, xt, yt, td::doiRadianRaDo(-quay), Ra, dx, dy);
+            td::tinhtoado(tcx, tcy, xt, yt, td::doiradian_rado(-quay), Ra, dx, dy);
             datDiemCong(j, 7, lnc - L, xt + dx, yt + dy);
-            td::tinhToaDoKhoangCach(x(j), y(j), xt, yt, Ra, d.dinh_xpg[i], d.dinh_ypg[i]);
+            td::tinhtoado_khoangcach(x(j), y(j), xt, yt, Ra, d.dinh_xpg[i], d.dinh_ypg[i], hop);
             const float R2 = 40.0f * R * R;
             for (int k = 1; k <= 5; ++k) {
                 const float s = static_cast<float>(k) * L / 6.0f;
@@ -209,7 +212,7 @@ void Tuyen::hinhHocCong(int j) {
             }
         }
     } else if (R > 0.01f) {
-        td::tinhToaDoKhoangCach(x(j), y(j), xt, yt, R, d.dinh_xpg[i], d.dinh_ypg[i]);
+        td::tinhtoado_khoangcach(x(j), y(j), xt, yt, R, d.dinh_xpg[i], d.dinh_ypg[i], hop);
     } else {
         for (int k = 0; k < 14; ++k) datDiemCong(j, k, d.dinh_lytrinh[i], x(j), y(j));
         d.dinh_xtam[i] = d.dinh_xpg[i] = x(j);
@@ -252,8 +255,8 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
     auto day = [&](int ja, int ka, int jb, int kb) {
         const float ax = px(ja, ka), ay = py(ja, ka), bx = px(jb, kb), by = py(jb, kb);
         if (ax == bx && ay == by) return;
-        td::tinhToaDoKhoangCach(bx, by, ax, ay, c - lt(ja, ka), X, Y);
-        td::tinhGocDuongThang(ax, ay, bx, by, huong);
+        td::tinhtoado_khoangcach(bx, by, ax, ay, c - lt(ja, ka), X, Y, hop);
+        td::tinhgocduongthang(ax, ay, bx, by, huong);
         thay = 1;
     };
     auto cung = [&](float g0, float u, float A, float nguong, float Rve, float xt, float yt) {
@@ -277,7 +280,7 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
         if (lt(j, 13) <= c && c <= lt(n, 0)) day(j, 13, n, 0);
         const float R = tuyen_giatri1[z(n)], L = tuyen_giatri2[z(n)];
         if (!(lt(n, 0) < c && c < lt(n, 13) && R > 0.01f)) continue;
-        const float A = td::doRadianBd(dinh_goc[z(n)]);
+        const float A = td::do_radian_binhdo(dinh_goc[z(n)]);
         const float xt = dinh_xtam[z(n)], yt = dinh_ytam[z(n)];
         if (L > 0.1f) {
             for (int k = 0; k <= 12; ++k) {
@@ -287,7 +290,7 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
                     const float yL = L * L / (6.0f * R);
                     const float Ra = (R - yL) / std::cos(phi);
                     float g0 = 0;
-                    td::tinhGocDuongThang(px(n, 6), py(n, 6), xt, yt, g0);
+                    td::tinhgocduongthang(px(n, 6), py(n, 6), xt, yt, g0);
                     cung(g0, (c - lt(n, 6)) / R, A, 1e-7f, Ra, xt, yt);
                 } else {
                     day(n, k, n, k + 1);
@@ -295,7 +298,7 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
             }
         } else if (R > 0.0001f) {
             float g0 = 0;
-            td::tinhGocDuongThang(px(n, 0), py(n, 0), xt, yt, g0);
+            td::tinhgocduongthang(px(n, 0), py(n, 0), xt, yt, g0);
             cung(g0, (c - lt(n, 0)) / R, A, 1e-6f, R, xt, yt);
         }
     }

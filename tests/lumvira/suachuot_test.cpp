@@ -318,6 +318,17 @@ TEST_F(SuaChuot, CommandPromptsGoToTheMessagePane) {
     EXPECT_EQ(app->mainFrame().messageText(), Str("Tạo Đường Tự Nhiên"));
     app->mainFrame().highlightCommand(0);
     EXPECT_EQ(app->mainFrame().messageText(), Str("For Help, press F1"));
+    // The plan's own commands with the status texts they are known by.
+    const std::pair<int, const char*> plan[] = {
+        {33068, "Định dạng thông số ghi chú trong phần bình đồ, nhấn F8"},
+        {33090, "Xuất bản vẽ bình đồ qua autocad dạng file .dxf"},
+        {33203, "Tính toán bố trí lưới tam giác trước khi vẽ đường đồng mức"},
+        {33178, "Buộc chương trình tính toán đường đồng mức, nhấn Ctrl+T"},
+    };
+    for (const auto& [id, text] : plan) {
+        app->mainFrame().highlightCommand(id);
+        EXPECT_EQ(app->mainFrame().messageText(), Str(text)) << id;
+    }
     // No toolbar button is left without a tooltip.
     for (const ToolBar& t : app->mainFrame().toolBars())
         for (int id : t.buttons)

@@ -101,6 +101,11 @@ TEST_F(TerrainCommands, MeshOverSectionsAndSpotHeights) {
     const int truoc = d().soluutam;
     form("30", 19011);
     ASSERT_TRUE(app->dispatch(33203));
+    // After the form, the wait box stood over the search (and closed with it).
+    ASSERT_FALSE(backend.events().empty());
+    EXPECT_EQ(backend.events().back().kind, HeadlessBackend::Event::Kind::Modeless);
+    EXPECT_EQ(backend.events().back().dialogId, 19009);
+    EXPECT_EQ(backend.waitDepth(), 0);
     EXPECT_EQ(d().soluutam, (truoc + 1) % 101);
     EXPECT_TRUE(d().isModified());
     ASSERT_EQ(d().sodiemtamgiac, 6 * 7 + 2);
@@ -202,6 +207,9 @@ TEST_F(TerrainCommands, ContourFilesOfTwoTriangles) {
     // Ctrl+T, 1 m: levels 9 (below the mesh) to 12.
     backend.answerDialog([](DialogDriver& drv) { drv.ok(); }, 175);
     ASSERT_TRUE(app->keyDown(*parseKeyChord(Str("Ctrl+T"))));
+    ASSERT_FALSE(backend.events().empty());
+    EXPECT_EQ(backend.events().back().kind, HeadlessBackend::Event::Kind::Modeless);
+    EXPECT_EQ(backend.events().back().dialogId, 19009);
     EXPECT_EQ(doc.vedongmuc, 1);
     EXPECT_EQ(doc.veluoitamgiac, 0);
     // Level 11 crosses the first triangle from corner 2 (the last case that

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dlgsuaduongcongnamtd.h"
+#include "thamsochuongtrinh_binhdo.h"
 #include "tracdoc/hinhhoc.h"
 #include "tracdoc_mau.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 const char* kMat = "-3.500 \t2.000*\r\n3.500 \t2.000*\r\n";
+
+// The plan-parameters form, never shown, carries the plan geometry.
+const kertavo::thamsochuongtrinh_binhdo& binhdo() {
+    static const kertavo::thamsochuongtrinh_binhdo b;
+    return b;
+}
 
 // The curve dialog, never shown, carries the curve computations.
 const kertavo::dlgsuaduongcongnamtd& duongcong() {
@@ -96,11 +103,11 @@ TEST(CurveHelpers, BandChainagesAndKinds) {
 
 TEST(CurveHelpers, ElementsOfCircularAndTransitionCurves) {
     float P = -1, T = -1, K = -1;
-    td::tinhThongSoDcNamBd(0.01f, Str("30d"), 10, P, T, K);
+    binhdo().tinhthongsodcnam(0.01f, Str("30d"), 10, P, T, K);
     EXPECT_EQ(P, 0.0f);
     EXPECT_EQ(T, 0.0f);
     EXPECT_EQ(K, 0.0f);
-    td::tinhThongSoDcNamBd(400, Str("25d30'00\""), 0.001f, P, T, K);   // circular at L 0.001
+    binhdo().tinhthongsodcnam(400, Str("25d30'00\""), 0.001f, P, T, K);   // circular at L 0.001
     const double a = 25.5 * kPi / 180;
     EXPECT_NEAR(T, 400 * std::tan(a / 2), 1e-3);
     EXPECT_NEAR(P, 400 / std::cos(a / 2) - 400, 1e-3);
@@ -119,26 +126,26 @@ TEST(CurveHelpers, ElementsOfCircularAndTransitionCurves) {
 }
 
 TEST(PlanHelpers, AnglesDirectionsAndPoints) {
-    EXPECT_EQ(u8(td::doiRadianRaDo(td::doRadianBd(Str("30d15'20\"")))), "30d15'19\"");
-    EXPECT_EQ(u8(td::doiRadianRaDo(-0.5f * static_cast<float>(kPi))), "-90d0'0\"");
+    EXPECT_EQ(u8(binhdo().doiradian_rado(binhdo().do_radian(Str("30d15'20\"")))), "30d15'19\"");
+    EXPECT_EQ(u8(binhdo().doiradian_rado(-0.5f * static_cast<float>(kPi))), "-90d0'0\"");
     float g = 0;
-    ASSERT_EQ(td::tinhGocDuongThang(10, 0, 0, 0, g), 1);
+    ASSERT_EQ(binhdo().tinhgocduongthang(10, 0, 0, 0, g), 1);
     EXPECT_FLOAT_EQ(g, 6.2831855f);
-    td::tinhGocDuongThang(0, 10, 0, 0, g);
+    binhdo().tinhgocduongthang(0, 10, 0, 0, g);
     EXPECT_FLOAT_EQ(g, 1.5707964f);
-    td::tinhGocDuongThang(0, -10, 0, 0, g);
+    binhdo().tinhgocduongthang(0, -10, 0, 0, g);
     EXPECT_FLOAT_EQ(g, 4.712389f);
     g = 7;
-    EXPECT_EQ(td::tinhGocDuongThang(1, 1, 1, 1, g), 0);
+    EXPECT_EQ(binhdo().tinhgocduongthang(1, 1, 1, 1, g), 0);
     EXPECT_EQ(g, 7.0f);
     float k = 0;
-    EXPECT_EQ(td::heSoGocCuaDtVGoc(1, 0, 1, 5, k), 1);
+    EXPECT_EQ(binhdo().hesogoccua_dt_vgoc(1, 0, 1, 5, k), 1);
     EXPECT_EQ(k, 999998029824.0f);
-    EXPECT_EQ(td::heSoGocCuaDtVGoc(0, 2, 5, 2, k), 0);
+    EXPECT_EQ(binhdo().hesogoccua_dt_vgoc(0, 2, 5, 2, k), 0);
     EXPECT_EQ(k, 0.0f);
     // Turning the eastward leg clockwise by 90 degrees heads south.
     float dx = 0, dy = 0;
-    ASSERT_EQ(td::tinhToaDo(0, 0, 10, 0, Str("90d00'00\""), 5, dx, dy), 1);
+    ASSERT_EQ(binhdo().tinhtoado(0, 0, 10, 0, Str("90d00'00\""), 5, dx, dy), 1);
     EXPECT_NEAR(dx, 0, 1e-5);
     EXPECT_NEAR(dy, -5, 1e-5);
 }
@@ -157,19 +164,19 @@ TEST_F(PlanPoints, PointAtADistanceTowardTheFirstPoint) {
     };
     for (const Case& c : cases) {
         float x = -1, y = -1;
-        EXPECT_EQ(td::tinhToaDoKhoangCach(c.x1, c.y1, c.x2, c.y2, c.d, x, y), 1);
+        EXPECT_EQ(binhdo().tinhtoado_khoangcach(c.x1, c.y1, c.x2, c.y2, c.d, x, y), 1);
         EXPECT_NEAR(x, c.x, 1e-3);
         EXPECT_NEAR(y, c.y, 1e-3);
     }
     EXPECT_TRUE(hop.messages().empty());
     float x = 0, y = 0;
-    td::tinhToaDoKhoangCach(5, 5, 5, 5, 2, x, y);
+    binhdo().tinhtoado_khoangcach(5, 5, 5, 5, 2, x, y);
     EXPECT_EQ(x, 5.0f);
     EXPECT_EQ(y, 3.0f);
     ASSERT_EQ(hop.messages().size(), 1u);
     EXPECT_EQ(u8(hop.messages()[0]), "THÔNG BÁO\n Hai điểm trùng nhau trong <<tinhtoado_khoangcach>>");
     hop.clear();
-    EXPECT_EQ(td::tinhToaDoTamDuongTron(0, 0, 0, 5, 10, 0, 20, 5, x, y, 7), 0);
+    EXPECT_EQ(binhdo().tinhtoado_tamduongtron(0, 0, 0, 5, 10, 0, 20, 5, x, y, 7), 0);
     ASSERT_EQ(hop.messages().size(), 1u);
     EXPECT_NE(u8(hop.messages()[0]).find("Đường tròn số 7 không thể"), std::string::npos);
     EXPECT_EQ(x, 0.0f);

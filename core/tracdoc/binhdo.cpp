@@ -1,16 +1,15 @@
-#include "tracdoc/hinhhoc.h"
+#include "tracdoc/binhdo.h"
 
 #include <cmath>
 
 #include "chuoi/angletext.h"
 #include "text/format.h"
-#include "ui/prompt.h"
 
-namespace lumvira::tracdoc {
+namespace lv::tracdoc {
 
-float doRadianBd(const Str& goc) { return lv::angletext::toRadians(goc, kPiBinhDo); }
+float do_radian_binhdo(const lv::Str& goc) { return lv::angletext::toRadians(goc, kPiBinhDo); }
 
-Str doiRadianRaDo(float rad) {
+lv::Str doiradian_rado(float rad) {
     float a = std::fabs(static_cast<float>(static_cast<double>(rad) * 180.0 / kPiBinhDo));
     if (!(a < 1.0e12f)) a = std::isnan(a) ? 0.0f : 1.0e12f;
     const long long s = static_cast<long long>(static_cast<double>(a) * 3600.0);
@@ -42,15 +41,15 @@ void thongSoDcNam(float R, float a, float L, bool chuyentiep, float& P, float& T
 
 } // namespace
 
-void tinhThongSoDcNamBd(float R, const Str& goc, float L, float& P, float& T, float& K2) {
+void tinhthongsodcnam_binhdo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
     if (R <= 0.01f) {
         P = T = K2 = 0.0f;
         return;
     }
-    thongSoDcNam(R, doRadianBd(goc), L, L > 0.001f, P, T, K2);
+    thongSoDcNam(R, do_radian_binhdo(goc), L, L > 0.001f, P, T, K2);
 }
 
-int tinhGocDuongThang(float x1, float y1, float x2, float y2, float& goc) {
+int tinhgocduongthang(float x1, float y1, float x2, float y2, float& goc) {
     const double pi = kPiBinhDo;
     if (x1 == x2 && y1 == y2) return 0;
     if (x1 == x2) {
@@ -69,16 +68,16 @@ int tinhGocDuongThang(float x1, float y1, float x2, float y2, float& goc) {
     return 1;
 }
 
-int tinhToaDo(float x1, float y1, float x2, float y2, const Str& goc, float d, float& dx, float& dy) {
+int tinhtoado(float x1, float y1, float x2, float y2, const lv::Str& goc, float d, float& dx, float& dy) {
     float theta = 0.0f;
-    if (tinhGocDuongThang(x1, y1, x2, y2, theta) == 0) return 0;
-    const float beta = static_cast<float>((theta + kPiBinhDo) - doRadianBd(goc));
+    if (tinhgocduongthang(x1, y1, x2, y2, theta) == 0) return 0;
+    const float beta = static_cast<float>((theta + kPiBinhDo) - do_radian_binhdo(goc));
     dx = d * std::cos(beta);
     dy = d * std::sin(beta);
     return 1;
 }
 
-int heSoGocCuaDtVGoc(float x1, float y1, float x2, float y2, float& k) {
+int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) {
     if (x1 == x2 && y1 == y2) {
         k = 100000000.0f;
         return -1;
@@ -95,14 +94,14 @@ int heSoGocCuaDtVGoc(float x1, float y1, float x2, float y2, float& k) {
     return 0;
 }
 
-int tinhToaDoTamDuongTron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2, float by2,
-                          float& x, float& y, int n) {
+int tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2, float by2,
+                          float& x, float& y, int n, const ThongBao& thongbao) {
     x = y = 0.0f;
     float kA = 0.0f, kB = 0.0f;
-    heSoGocCuaDtVGoc(ax1, ay1, ax2, ay2, kA);
-    heSoGocCuaDtVGoc(bx1, by1, bx2, by2, kB);
+    hesogoccua_dt_vgoc(ax1, ay1, ax2, ay2, kA);
+    hesogoccua_dt_vgoc(bx1, by1, bx2, by2, kB);
     if (kA == kB) {
-        lv::ui::messageBox(lv::format(u"THÔNG BÁO\nĐường tròn số %d không thể tính tọa độ tâm được ?\nQua phần "
+        if (thongbao) thongbao(lv::format(u"THÔNG BÁO\nĐường tròn số %d không thể tính tọa độ tâm được ?\nQua phần "
                                       u"trắc dọc chỉnh lại đường cong nằm - Có thể 2 đường cong nằm trùng nhau",
                                       n));
         return 0;
@@ -115,7 +114,8 @@ int tinhToaDoTamDuongTron(float ax1, float ay1, float bx1, float by1, float ax2,
     return 1;
 }
 
-int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& x, float& y) {
+int tinhtoado_khoangcach(float x1, float y1, float x2, float y2, float d, float& x, float& y,
+                         const ThongBao& thongbao) {
     x = y = 0.0f;
     // The tolerances are compared in double: in single precision x2 - 1e-8
     // rounds back to x2 and a vertical line would miss this branch.
@@ -128,7 +128,7 @@ int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& 
             y = y2 + d;
         } else {
             y = y2 - d;
-            lv::ui::messageBox(Str("THÔNG BÁO\n Hai điểm trùng nhau trong <<tinhtoado_khoangcach>>"));
+            if (thongbao) thongbao(lv::Str("THÔNG BÁO\n Hai điểm trùng nhau trong <<tinhtoado_khoangcach>>"));
         }
     } else if (y1 == y2) {
         y = y2;
@@ -144,4 +144,4 @@ int tinhToaDoKhoangCach(float x1, float y1, float x2, float y2, float d, float& 
     return 1;
 }
 
-} // namespace lumvira::tracdoc
+} // namespace lv::tracdoc
