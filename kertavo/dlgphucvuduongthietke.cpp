@@ -9,13 +9,14 @@ using namespace lv::ui;
 namespace {
 
 DialogTemplate twoValueTemplate() {
-    TemplateBuilder b(148, Str("HỘP THOẠI"), Str("Tahoma"), 186, 112);
-    b.group(Str(), 7, 0, 172, 86);
-    b.add(1021, ControlKind::Static, Str("Chọn Kích Thước Hộp lựa chọn"), 14, 10, 158, 10);
-    b.add(1022, ControlKind::Static, Str("(mm)"), 14, 22, 158, 8);
-    b.edit(1023, 14, 32, 158, 13, cs::HScroll);
-    b.add(1025, ControlKind::Static, Str("Số liệu nâng"), 14, 50, 158, 8);
-    b.edit(1101, 14, 60, 158, 13, cs::HScroll);
+    // Wide enough for the chainage-shift command's first line on one line.
+    TemplateBuilder b(148, Str("HỘP THOẠI"), Str("Tahoma"), 246, 112);
+    b.group(Str(), 7, 0, 232, 86);
+    b.add(1021, ControlKind::Static, Str("Chọn Kích Thước Hộp lựa chọn"), 14, 10, 218, 10);
+    b.add(1022, ControlKind::Static, Str("(mm)"), 14, 22, 218, 8);
+    b.edit(1023, 14, 32, 218, 13, cs::HScroll);
+    b.add(1025, ControlKind::Static, Str("Số liệu nâng"), 14, 50, 218, 8);
+    b.edit(1101, 14, 60, 218, 13, cs::HScroll);
     b.okCancel(Str("&OK"), Str("&CANCEL"), 28, 92, 30);
     return b.get();
 }

@@ -9,14 +9,16 @@ using namespace lv::ui;
 
 namespace {
 
+// Wider than first laid out (186 units) so that the longest caption the
+// commands write, the DXF text-height question, stands on one line.
 DialogTemplate promptTemplate() {
-    TemplateBuilder b(133, Str("HOP THOAI "), Str("Tahoma"), 186, 86);
-    b.add(1021, ControlKind::Static, Str("Chọn Kích Thước Hộp lựa chọn"), 14, 14, 155, 10);
-    b.group(Str(), 7, 0, 172, 80);
-    b.add(1022, ControlKind::Static, Str("(mm)"), 14, 24, 152, 8);
-    b.edit(1023, 15, 38, 157, 15, cs::HScroll);
+    TemplateBuilder b(133, Str("HOP THOAI "), Str("Tahoma"), 246, 86);
+    b.add(1021, ControlKind::Static, Str("Chọn Kích Thước Hộp lựa chọn"), 14, 14, 215, 10);
+    b.group(Str(), 7, 0, 232, 80);
+    b.add(1022, ControlKind::Static, Str("(mm)"), 14, 24, 212, 8);
+    b.edit(1023, 15, 38, 217, 15, cs::HScroll);
     b.button(IdOk, Str("&OK"), 23, 59, 49, 16, cs::DefaultButton);
-    b.button(IdCancel, Str("&CANCEL"), 117, 58, 49, 16);
+    b.button(IdCancel, Str("&CANCEL"), 177, 58, 49, 16);
     return b.get();
 }
 

@@ -9,38 +9,38 @@ using namespace lv::ui;
 namespace {
 
 DialogTemplate contourTemplate() {
-    TemplateBuilder b(175, Str("NHẬP THÔNG SỐ ĐỂ VẼ ĐƯỜNG ĐỒNG MỨC"), Str("Tahoma"), 369, 212);
-    b.group(Str(""), 7, 4, 210, 112);
+    TemplateBuilder b(175, Str("NHẬP THÔNG SỐ ĐỂ VẼ ĐƯỜNG ĐỒNG MỨC"), Str("Tahoma"), 419, 212);
+    b.group(Str(""), 7, 4, 260, 112);
     b.labelledEdit(19016, Str("C&ao độ lớn nhất"), 12, 12, 120, 60);
     b.labelledEdit(19015, Str("Ca&o độ nhỏ nhất "), 12, 28, 120, 60);
-    b.label(Str("Chiều &dài cạnh tối đa để bố trí lưới tam giác (m)"), 12, 46, 200, 8);
+    b.label(Str("Chiều &dài cạnh tối đa để bố trí lưới tam giác (m)"), 12, 46, 250, 8);
     b.edit(19020, 132, 56, 60);
-    b.label(Str("Chiều dài cạnh tối đa để bố trí lưới tam giác thông thường chọn"), 12, 74, 200, 8);
-    b.label(Str("1.5 lần khoảng cách cọc. Nếu chọn lớn quá máy sẽ chạy lâu."), 12, 84, 200, 8);
-    b.label(Str("Nếu chọn nhỏ hơn khoảng cách cọc  máy sẽ không vẽ được"), 12, 94, 200, 8);
-    b.group(Str("Lựa chọn loại đường đồng mức"), 224, 4, 138, 112);
+    b.label(Str("Chiều dài cạnh tối đa để bố trí lưới tam giác thông thường chọn"), 12, 74, 250, 8);
+    b.label(Str("1.5 lần khoảng cách cọc. Nếu chọn lớn quá máy sẽ chạy lâu."), 12, 84, 250, 8);
+    b.label(Str("Nếu chọn nhỏ hơn khoảng cách cọc  máy sẽ không vẽ được"), 12, 94, 250, 8);
+    b.group(Str("Lựa chọn loại đường đồng mức"), 274, 4, 138, 112);
     const char* radios[6] = {"Ch&ọn đường đồng mức 0.1 m", "Chọn đường đồng &mức 0.2 m",
                              "&Chọn đường đồng mức 0.5 m", "C&họn đường đồng mức 1 m",
                              "Chọ&n đường đồng mức 2 m",  "Chọn đườn&g đồng mức 5 m"};
     for (int i = 0; i < 6; ++i)
-        b.add(dlgveduongdongmuc::radioIds[i], ControlKind::Radio, Str(radios[i]), 232, 16 + 16 * i,
+        b.add(dlgveduongdongmuc::radioIds[i], ControlKind::Radio, Str(radios[i]), 282, 16 + 16 * i,
               124, 10, i == 0 ? cs::GroupStart : 0u);
     b.okCancel(Str("OK"), Str("Cancel"), 60, 122);
-    b.group(Str("HƯỚNG DẪN"), 7, 140, 355, 66);
+    b.group(Str("HƯỚNG DẪN"), 7, 140, 405, 66);
     b.label(Str("Để vẽ đường đồng mức, trước tiên bạn phải chọn mục \"Tính Toán Bố Trí Lưới Tam "
                 "Giác\" để chương trình phân chia thành một mạng lưới tam giác cao độ, phần này "
                 "máy tính hơi lâu. Sau đó bạn chọn \"Tính Toán"),
-            12, 150, 345, 16);
+            12, 150, 395, 16);
     b.label(Str("Đường Đồng Mức\", lúc này chương trình đã vẽ cho bạn đường đồng mức, tuy nhiên "
                 "vẫn chưa đầy đủ,bạn nhấn F8 để chọn lưới tam giác và đường đồng mức xuất hiện "
                 "luôn. Nhìn trên bản vẽ bạn thấy có một số vị"),
-            12, 166, 345, 16);
+            12, 166, 395, 16);
     b.label(Str("trí đường đồng mức bị đức là do chương trình phân chia thiếu tam giác vị trí đó.\n"
                 "Để khắc phục điều này, bây giờ bạn chọn \"Chèn Thêm Tam Giác Điểm\", bạn chọn "
                 "lần lược 3 điểm cho mỗi"),
-            12, 182, 345, 16);
+            12, 182, 395, 16);
     b.label(Str("tam giác bị thiếu. Sau đó chọn lại Menu \"Tính Toán Đường Đồng Mức\" là xong"), 12,
-            198, 345, 8);
+            198, 395, 8);
     return b.get();
 }
 

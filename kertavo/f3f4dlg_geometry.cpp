@@ -4,6 +4,7 @@
 
 #include "f3f4dlg.h"
 #include "gridtext.h"
+#include "tracngang/hinhhoc.h"
 
 namespace kertavo {
 
@@ -164,30 +165,7 @@ int f3f4dlg::hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, 
 
 int f3f4dlg::tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1,
                            float& s2) const {
-    s1 = 0.0f;
-    s2 = 0.0f;
-    int ketqua = 0;
-    const double w = double(x2) - x1;
-    if (b1 <= a1 && b2 <= a2) {
-        s2 = toFloat(((double(a1) - b1) + (double(a2) - b2)) / 2.0 * w);
-        ketqua = 1;
-    }
-    if (b1 >= a1 && b2 >= a2) {
-        s1 = toFloat(((double(b1) - a1) + (double(b2) - a2)) / 2.0 * w);
-        ketqua = 1;
-    }
-    float xc = 0.0f, yc = 0.0f;
-    if (b1 > a1 && b2 < a2 && chogiaodiemgiua(x1, a1, x2, a2, x1, b1, x2, b2, xc, yc) == 1) {
-        s1 = toFloat((double(b1) - a1) * (double(xc) - x1) / 2.0);
-        s2 = toFloat((double(a2) - b2) * (double(x2) - xc) / 2.0);
-        ketqua = 1;
-    }
-    if (b1 < a1 && b2 > a2 && chogiaodiemgiua(x1, a1, x2, a2, x1, b1, x2, b2, xc, yc) == 1) {
-        s2 = toFloat((double(a1) - b1) * (double(xc) - x1) / 2.0);
-        s1 = toFloat((double(b2) - a2) * (double(x2) - xc) / 2.0);
-        ketqua = 1;
-    }
-    return ketqua;
+    return lv::tracngang::HinhHoc<float, lv::tracngang::BanChuongTrinh>::tinhkhoiluong(x1, x2, a1, a2, b1, b2, s1, s2);
 }
 
 } // namespace kertavo

@@ -9,10 +9,11 @@ using namespace lv::ui;
 namespace {
 
 DialogTemplate culvertTemplate() {
-    TemplateBuilder b(178, Str("NHAP THONG SO CONG NGANG"), Str("VNI-Helve"), 330, 226);
-    const int lw = 112, ew = 40, step = 14;
+    // The left column is wide enough for its longest caption on one line.
+    TemplateBuilder b(178, Str("NHAP THONG SO CONG NGANG"), Str("VNI-Helve"), 370, 226);
+    const int lw = 152, ew = 40, step = 14;
     int x = 7, y = 4;
-    b.group(Str("Thoâng Soá Thieát Keá Coáng"), x, y, 158, 120);
+    b.group(Str("Thoâng Soá Thieát Keá Coáng"), x, y, 198, 120);
     y += 12;
     b.labelledEdit(1031, Str("Cao ñoä ñænh töôøng ñaàu phaûi"), x + 4, y, lw, ew);
     y += step;
@@ -28,7 +29,7 @@ DialogTemplate culvertTemplate() {
     y += step + 2;
     b.check(1085, Str("Thieát Keá Coáng Ngang"), x + 4, y, 140);
 
-    x = 170, y = 4;
+    x = 210, y = 4;
     b.group(Str("Thoâng Soá Töôøng Ñaàu"), x, y, 153, 104);
     y += 12;
     b.labelledEdit(1044, Str("Chieàu cao töôøng caùnh"), x + 4, y, 104, ew);
@@ -45,13 +46,13 @@ DialogTemplate culvertTemplate() {
     b.button(1045, Str("Loaïi chuaån"), x + 4, 112, 80);
 
     x = 7, y = 130;
-    b.group(Str("Thoâng Soá OÁng Coáng"), x, y, 316, 72);
+    b.group(Str("Thoâng Soá OÁng Coáng"), x, y, 356, 72);
     b.add(1034, ControlKind::Combo, Str(), x + 4, y + 12, 100, 80, cs::DropDownList | cs::VScroll);
     b.labelledEdit(1038, Str("Beà daøy beâtoâng loùt (m)"), x + 150, y + 12, 112, ew);
     b.labelledEdit(1037, Str("Beà daøy ñeá coáng (m)"), x + 150, y + 26, 112, ew);
     b.labelledEdit(1036, Str("Beà daøy thaønh coáng (m)"), x + 150, y + 40, 112, ew);
     b.labelledEdit(1035, Str("Ñường kính oáng coáng (m)"), x + 150, y + 54, 112, ew);
-    b.okCancel(Str("OK"), Str("Cancel"), 100, 208);
+    b.okCancel(Str("OK"), Str("Cancel"), 120, 208);
     return b.get();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cdocdata.h"
+#include "tracngang/hinhhoc.h"
 
 namespace {
 constexpr double kKhongCo = -1111;   // "no point" in an output coordinate
@@ -133,33 +134,8 @@ int CDocData::hamvethuuco(double gioihan, double x1, double y1, double x2, doubl
 
 int CDocData::tinhkhoiluong(double xa, double xb, double tkya, double tkyb, double tnya, double tnyb, double& dao,
                             double& dap) const {
-    dao = 0;
-    dap = 0;
-    int ketqua = 0;
-    if (tnya <= tkya + 0.001 && tnyb <= tkyb + 0.001) {
-        dap = ((tkya - tnya) + (tkyb - tnyb)) / 2 * (xb - xa);
-        ketqua = 1;
-    }
-    if (tkya <= tnya + 0.001 && tkyb <= tnyb + 0.001) {
-        dao = ((tnya - tkya) + (tnyb - tkyb)) / 2 * (xb - xa);
-        ketqua = 1;
-    }
-    double gx = 0, gy = 0;
-    if (tnya > tkya && tkyb > tnyb) {
-        if (chogiaodiemgiua(xa, tkya, xb, tkyb, xa, tnya, xb, tnyb, gx, gy) == 1) {
-            dao = (tnya - tkya) * (gx - xa) / 2;
-            dap = (tkyb - tnyb) * (xb - gx) / 2;
-            ketqua = 1;
-        }
-    }
-    if (tkya > tnya && tnyb > tkyb) {
-        if (chogiaodiemgiua(xa, tkya, xb, tkyb, xa, tnya, xb, tnyb, gx, gy) == 1) {
-            dap = (tkya - tnya) * (gx - xa) / 2;
-            dao = (tnyb - tkyb) * (xb - gx) / 2;
-            ketqua = 1;
-        }
-    }
-    return ketqua;
+    return lv::tracngang::HinhHoc<double, lv::tracngang::BanPlugIn>::tinhkhoiluong(xa, xb, tkya, tkyb, tnya, tnyb, dao,
+                                                                                   dap);
 }
 
 int CDocData::tinhgocphuongvi(float x1, float y1, float x2, float y2, float& a) const {

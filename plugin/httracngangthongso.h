@@ -4,8 +4,10 @@
 // primitives every drawn entity goes through, project and exchange files of
 // the current route, and spot heights from a coordinate file.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cad/entities.h"
 #include "cad/types.h"
@@ -75,6 +77,11 @@ public:
     void Openfilevemorika2014();
     // szq: the records as a project file of the desktop program.
     void savequavemorika2014();
+    // The file's bytes of the current records, and the reading of a file's
+    // bytes into them (all or nothing: only a file read whole changes them).
+    static std::vector<std::uint8_t> taoTepDuAn();
+    enum class KetQuaDocDuAn { Xong, SaiPhienBan, KhongMo, QuaDai, Hong };
+    static KetQuaDocDuAn docTepDuAn(std::vector<std::uint8_t> bytes);
 
     // cdtep: asks for a text file of "name TAB x TAB y TAB z" lines and draws
     // each point as two POINTs and an elevation text on the route's spot-height layers.

@@ -12,6 +12,7 @@
 #include "f3f4dlg.h"
 #include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
+#include "lenh.h"
 #include "text/format.h"
 #include "text/textfile.h"
 #include "ui/document.h"
@@ -319,4 +320,12 @@ void httracngangthongso::OnDocdulieuhaihoa()
 
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
+
+    // The sheets, the profile and the plan drawn anew, each with its dialog
+    // and start point.
+    hienthongso = true;
+    chondiembatdau = true;
+    vetracngang_tn();
+    (void)goiTinhNang({"onova", MauLenh::A, "httracdocthongso", "vetracdoc_td", 1, 1});
+    (void)goiTinhNang({"onova", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});
 }

@@ -239,6 +239,14 @@ void datTinhNang(const char* lop, const char* phuongThuc, TinhNang f)
     else cacTinhNang().erase(khoaTinhNang(lop, phuongThuc));
 }
 
+bool goiTinhNang(const DongLenh& d)
+{
+    const auto it = cacTinhNang().find(khoaTinhNang(d.lop, d.phuongThuc));
+    if (it == cacTinhNang().end() || !it->second) return false;
+    it->second(d);
+    return true;
+}
+
 void chayLenh(const DongLenh& d)
 {
     switch (d.mau) {

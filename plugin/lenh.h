@@ -42,6 +42,10 @@ using TinhNang = std::function<void(const DongLenh&)>;
 // A command whose feature is not there says so on the command line and changes nothing.
 void datTinhNang(const char* lop, const char* phuongThuc, TinhNang f);
 
+// Runs the feature behind the row's class and method with its switches, as a
+// command would; false, with nothing done, when that feature is not there.
+bool goiTinhNang(const DongLenh& d);
+
 // The handler of a row.
 void chayLenh(const DongLenh& d);
 // Adds every row to the host's command stack, in order; and takes them away.

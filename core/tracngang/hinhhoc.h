@@ -133,7 +133,8 @@ struct HinhHoc {
         if (chogiaodiemgiua(x1, yA1, x2, yA2, x1, yB1, x2, yB2, xc, yc)) return xc;
         const R d1 = std::abs(yB1 - yA1), d2 = std::abs(yA2 - yB2);
         xc = x1 + (x2 - x1) * (d1 / (d1 + d2));
-        return std::clamp(xc, x1, x2);
+        // A strip given right to left keeps its crossing between its ends too.
+        return std::clamp(xc, std::min(x1, x2), std::max(x1, x2));
     }
 
     // Areas of the strip x1..x2 between line A and line B: s1 where B lies

@@ -19,6 +19,10 @@ BangTinhNang tinhNangBanVeTracNgang()
 {
     static const TinhNangDung bang[] = {
         {"httracngangthongso", "vetracngang_tn", veTracNgang},
+        {"httracngangthongso", "Openfilevemorika2014",
+         [](const DongLenh&) { httracngangthongso().Openfilevemorika2014(); }},
+        {"httracngangthongso", "savequavemorika2014",
+         [](const DongLenh&) { httracngangthongso().savequavemorika2014(); }},
     };
     return bang;
 }

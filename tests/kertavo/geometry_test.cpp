@@ -166,7 +166,8 @@ TEST(Geometry, StripAreasBetweenTwoLines) {
                           Case{"aAboveThenB", 0, 2, 2, 0, 0, 2, 1, 1, 1},
                           Case{"unevenCrossing", 0, 4, 0, 3, 1, 0, 1, 0.5f, 4.5f},
                           Case{"zeroWidth", 1, 1, 1, 2, 2, 1, 1, 0, 0},
-                          Case{"rightToLeftCrossing", 2, 0, 0, 2, 2, 0, 0, 0, 0}}) {
+                          // Given right to left, the strip's width and so its areas are negative.
+                          Case{"rightToLeftCrossing", 2, 0, 0, 2, 2, 0, 1, -1, -1}}) {
         float s1 = 99.0f, s2 = 99.0f;
         EXPECT_EQ(dlg.tinhkhoiluong(c.x1, c.x2, c.a1, c.a2, c.b1, c.b2, s1, s2), c.result) << c.name;
         EXPECT_FLOAT_EQ(s1, c.s1) << c.name;

@@ -35,7 +35,7 @@ std::string chay(const std::string& kichBan)
 
 TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
 {
-    const std::string dxf = (std::filesystem::temp_directory_path() / "lv_plugin_route3.dxf").string();
+    const std::string dxf = (std::filesystem::temp_directory_path() / ("lv_plugin_route3_" + std::to_string(::getpid()) + ".dxf")).string();
     std::filesystem::remove(dxf);
     const std::string ra = chay("cs\n@dialog 102 select 100 2 ok\nSAVEAS " + dxf + "\nMyCommand\nQUIT\n");
     EXPECT_NE(ra.find("TextStyle VemoRika is created"), std::string::npos) << ra;
@@ -59,7 +59,7 @@ TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
 
 TEST(PlugInHostProgram, SpotHeightsFromAScriptAreSavedAsADrawingOthersRead)
 {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "lv_plugin_host_cdtep";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_plugin_host_cdtep_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string diem = (dir / "diem.txt").string();
     const std::string dxf = (dir / "diem.dxf").string();

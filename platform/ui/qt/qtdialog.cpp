@@ -18,8 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
 #include <map>
 
+#include "gdi/faces.h"
+#include "gdi/logfont.h"
 #include "text/vni.h"
 #include "ui/dialog.h"
 #include "ui/qt/qtbackend.h"
@@ -27,18 +30,17 @@
 namespace lv::ui::qt {
 namespace {
 
+// The template's font as the platform the layouts were made for sizes it: the
+// point size at 96 dots an inch, a whole number of pixels, in the installed
+// face with the named face's metrics. Dialog units follow from it, so every
+// control gets the room its text was laid out in.
 QFont dialogFont(const DialogTemplate& t) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QString face = toQt(t.fontName);
-    // Windows face names without a counterpart here fall back to a sans face.
-    if (face.startsWith("VNI", Qt::CaseInsensitive) || face == "MS Shell Dlg" || face.isEmpty()) {
-        f.setStyleHint(QFont::SansSerif);
-    } else {
-        f.setFamily(face);
-        f.setStyleHint(QFont::SansSerif);
-    }
-    f.setPointSize(t.fontSize > 0 ? t.fontSize : 8);
-    return f;
+    LogFont lf;
+    setFaceName(lf, std::u16string_view(t.fontName));
+    const int points = t.fontSize > 0 ? t.fontSize : 8;
+    lf.lfHeight = -static_cast<int>(std::lround(points * 96.0 / 72.0));
+    lf.lfWeight = 400;
+    return lv::gdi::qtFontFor(lf, 1.0, 1.0, 96.0, nullptr);
 }
 
 class DialogWindow : public QDialog, public DialogView {
@@ -48,6 +50,8 @@ public:
         const QFontMetricsF fm(font());
         baseX_ = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         baseY_ = fm.height();
+        marksAbove_ = std::max(0, static_cast<int>(std::ceil(-fm.tightBoundingRect(QStringLiteral("ẪỀỖỮẶ")).top() -
+                                                          fm.ascent())));
         const auto& t = d.dialogTemplate();
         setFixedSize(px(t.cx), py(t.cy));
         setWindowTitle(shown(d.caption()));
@@ -135,6 +139,7 @@ protected:
     }
 
 private:
+    int marksAbove_ = 0;   // pixels of stacked marks above the ascent
     int px(int du) const { return static_cast<int>(du * baseX_ / 4.0 + 0.5); }
     int py(int du) const { return static_cast<int>(du * baseY_ / 8.0 + 0.5); }
 
@@ -252,7 +257,16 @@ private:
         }
         // A combo box's height in the table includes its drop-down list.
         const int height = s.kind == ControlKind::Combo ? std::max(py(12), w->sizeHint().height()) : py(s.cy);
-        w->setGeometry(px(s.x), py(s.y), px(s.cx), height);
+        if (s.kind == ControlKind::Static && marksAbove_ > 0) {
+            // Stacked marks of Vietnamese capitals (Ề, Ố) reach above the
+            // face's ascent: the label starts that much higher, its text
+            // where it was, so the marks are not cut; clicks pass through.
+            w->setGeometry(px(s.x), py(s.y) - marksAbove_, px(s.cx), height + marksAbove_);
+            static_cast<QLabel*>(w)->setContentsMargins(0, marksAbove_, 0, 0);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        } else {
+            w->setGeometry(px(s.x), py(s.y), px(s.cx), height);
+        }
         w->setProperty("lvId", id);
         w->installEventFilter(this);
         widgets_[id] = w;

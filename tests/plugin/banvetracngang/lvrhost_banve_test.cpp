@@ -1,12 +1,18 @@
 // The sheets drawn from a host script: a route imported, `tn` answered with
 // its dialog and start point, the drawing saved and read by an independent reader.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <vector>
 #include <string>
 
+#include "archive/archive.h"
+#include "banvetracngang/tepduan.h"
 #include "dxf_audit.h"
 #include "lvrhost_chay.h"
 
@@ -20,7 +26,7 @@ std::string docTep(const std::filesystem::path& p)
 
 TEST(BanVeLvrhost, ImportedRouteIsDrawnWithTnAndSavedCleanly)
 {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "lv_banve_tn";
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_banve_tn_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto ntd = dir / "tuyen.ntd";
     const auto dxf = dir / "tn.dxf";
@@ -32,7 +38,7 @@ TEST(BanVeLvrhost, ImportedRouteIsDrawnWithTnAndSavedCleanly)
                                             "TARGETL\t-20.0\t12.0\tNOBLOCK*0*\t0\r\n"
                                             "TARGETR\t20.0\t13.0\tNOBLOCK*0*\t0\r\n";
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
-                                                 "\ntn\n@dialog 142 type 1054 100 ok\n0,0\nSAVEAS " + dxf.string() +
+                                                 "\n@dialog 142 cancel\n0,0\ntn\n@dialog 142 type 1054 100 ok\n0,0\nSAVEAS " + dxf.string() +
                                                  "\n");
     EXPECT_NE(ra.find("[Dialog 142] VE TRAC NGANG TU NHIEN -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Chọn điển bắt đầu vẽ trắc ngang"), std::string::npos) << ra;
@@ -48,3 +54,65 @@ TEST(BanVeLvrhost, ImportedRouteIsDrawnWithTnAndSavedCleanly)
 }
 
 } // namespace
+
+#ifdef LV_DESKTOP_PROGRAM
+namespace {
+
+// szq from a host script; the desktop program opens the file and saves it
+// again unchanged, so it read every item where the plug-in put it.
+TEST(BanVeLvrhost, SzqFileOfTheSampleOpensInTheDesktopProgram)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_banve_szq_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto tep = dir / "plugin.lvr";
+    const auto lai = dir / "desktop.lvr";
+    const std::string mau = std::string(LV_SOURCE_DIR) + "/examples/sample.lvr";
+    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
+                                                 "\n@dialog 142 ok\n0,0\nszq\n@file " + tep.string() + "\n");
+    ASSERT_TRUE(std::filesystem::exists(tep)) << ra;
+    const auto script = dir / "luu.txt";
+    std::ofstream(script) << "file " << lai.string() << "\ncommand 57604\n";
+    const std::string lenh = std::string(LV_DESKTOP_PROGRAM) + " --script " + script.string() + " " + tep.string() +
+                             " > " + (dir / "ra.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(lenh.c_str()), 0) << docTep(dir / "ra.txt");
+    // The desktop recomputes each station's plan values (in single precision)
+    // when it shows the section: those are the only items it may change.
+    using K = httracngangthongso::KetQuaDocDuAn;
+    auto a = std::make_unique<banvetracngang::TepDuAn>();
+    auto b = std::make_unique<banvetracngang::TepDuAn>();
+    const auto bytes = [](const std::filesystem::path& p) {
+        const std::string s = docTep(p);
+        return std::vector<std::uint8_t>(s.begin(), s.end());
+    };
+    ASSERT_EQ(banvetracngang::docTep(bytes(tep), *a), K::Xong);
+    ASSERT_EQ(banvetracngang::docTep(bytes(lai), *b), K::Xong);
+    ASSERT_GT(a->sotracngang, 0);
+    ASSERT_EQ(a->sotracngang, b->sotracngang);
+    for (int i = 1; i <= a->sotracngang; ++i) {
+        const auto s = static_cast<size_t>(i);
+        EXPECT_NEAR(a->hienhuutrai[s], b->hienhuutrai[s], 1e-3);
+        EXPECT_NEAR(a->chantaluyphai[s], b->chantaluyphai[s], 1e-3);
+        EXPECT_EQ(a->cochantaluytrai[s], b->cochantaluytrai[s]);
+        b->hienhuutrai[s] = a->hienhuutrai[s];
+        b->hienhuuphai[s] = a->hienhuuphai[s];
+        b->chantaluytrai[s] = a->chantaluytrai[s];
+        b->chantaluyphai[s] = a->chantaluyphai[s];
+        b->vaitrai[s] = a->vaitrai[s];
+        b->vaiphai[s] = a->vaiphai[s];
+    }
+    // ... and it works out the band table's total height anew (item 18).
+    EXPECT_EQ(a->caokhungghichu, a->khungkctunhien);
+    EXPECT_EQ(b->caokhungghichu, b->khungkctunhien + b->khungcaodotn + b->khungcaodotk + b->khungkcthietke);
+    b->caokhungghichu = a->caokhungghichu;
+    const auto viet = [](banvetracngang::TepDuAn& t) {
+        lv::Archive ar;
+        ar.writeInt32(2014);
+        lv::duan::moiTepDuAn(ar, t, banvetracngang::kSucChua);
+        return ar.takeBytes();
+    };
+    EXPECT_EQ(viet(*a), viet(*b));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+#endif

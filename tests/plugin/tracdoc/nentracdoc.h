@@ -4,6 +4,8 @@
 // answered by the test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,7 +37,8 @@ protected:
         host().commandLine().clear();
         ui_.clear();
         dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override

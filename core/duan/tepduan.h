@@ -1,0 +1,210 @@
+#pragma once
+// The project file (".lvr") after its version word: every stored item in one
+// fixed order. One description serves storing and loading (the archive's
+// exchange works both ways), and both deliverables: the desktop exchanges its
+// project record, the plug-in a record of the file's items filled from and
+// into its drawing records. A record type names its items as the fields below;
+// the capacities say how long each list may be on loading.
+#include <cstdint>
+
+namespace lv::duan {
+
+// Elements of each list, index 0 included: a list holds at most N - 1 entries.
+struct SucChua {
+    int matCat;
+    int diemTnTd;
+    int dinhTk;
+    int mucSoSanh;
+    int duongCongNam;
+    int chuTd;
+    int congTrinh;
+    int duongThangTd;
+    int ranhTd;
+    int hoGa;
+    int cocTd;
+    int diemTuyen;
+    int diemCaoDoBd;
+    int chuBd;
+    int duongThangBd;
+    int tamGiac;
+    int diemTamGiac;
+    int kmChieuDai;
+    int dongBang;
+};
+
+namespace chitiet {
+
+// A list count: written as it is, or read and checked against the capacity.
+template <class Ar>
+int dem(Ar& ar, int& count, int capacity, const char* what)
+{
+    if (ar.isStoring())
+        ar.writeInt32(count);
+    else
+        count = ar.readCount(capacity - 1, what);
+    return count;
+}
+
+template <class Ar, class... T>
+void moi(Ar& ar, T&... v)
+{
+    (ar.exchange(v), ...);
+}
+
+// The 90 items of section i.
+template <class Ar, class R>
+void matCat(Ar& ar, R& r, int i)
+{
+    moi(ar, r.tenmatcat[i], r.lytrinhkm[i], r.lytrinhm[i]);
+    moi(ar, r.daucau[i]);
+    moi(ar, r.mucsosanh[i], r.tunhien[i], r.caodothietke[i], r.lechtam[i], r.matduong[i], r.bletrai[i],
+        r.iletrai[i], r.blephai[i], r.ilephai[i], r.mnentrai[i], r.mnenphai[i], r.bthemphai[i], r.bthemtrai[i]);
+    moi(ar, r.ranhtrai[i], r.ranhphai[i]);
+    moi(ar, r.ranhtrai_docphai[i], r.ranhtrai_doctrai[i], r.ranhtrai_caododay[i], r.ranhtrai_rongday[i],
+        r.ranhphai_doctrai[i], r.ranhphai_docphai[i], r.ranhphai_caododay[i], r.ranhphai_rongday[i]);
+    // The box-excavation bottom sits here in the file, ahead of the spare values.
+    moi(ar, r.daokhuon_caododay[i]);
+    moi(ar, r.chuadung27[i], r.chuadung28[i], r.chuadung29[i]);
+    moi(ar, r.vethuuco_day[i], r.vethuuco_themtrai[i], r.vethuuco_themphai[i], r.danhcap_doc[i], r.danhcap_rong[i],
+        r.vlmorong[i], r.vlmatduonghh[i]);
+    moi(ar, r.daokhuon[i]);
+    moi(ar, r.daokhuon_hstrai[i], r.daokhuon_hsphai[i], r.daokhuon_rongtrai[i], r.daokhuon_rongphai[i],
+        r.giacole_dayphai[i], r.giacole_daytrai[i], r.giacole_rongphai[i], r.giacole_rongtrai[i]);
+    moi(ar, r.thuocdcnam[i], r.dcrephai[i], r.dcretrai[i]);
+    moi(ar, r.bankinhr[i]);
+    moi(ar, r.idocphai[i], r.idoctrai[i], r.morongw[i], r.gocchuyenhuong[i]);
+    moi(ar, r.lnoisieucao[i], r.lchuyentiep[i]);
+    moi(ar, r.sieucao[i]);
+    moi(ar, r.cohienhuu[i]);
+    moi(ar, r.hienhuutrai[i], r.chuadung60[i], r.hienhuuphai[i], r.chuadung62[i]);
+    moi(ar, r.cochantaluytrai[i], r.chantaluytrai[i], r.cochantaluyphai[i], r.chantaluyphai[i], r.covaitrai[i],
+        r.vaitrai[i], r.covaiphai[i], r.vaiphai[i]);
+    moi(ar, r.congngang[i]);
+    moi(ar, r.cong_caodotdphai[i], r.cong_caodotdtrai[i], r.cong_lechtim[i], r.cong_dodoc[i], r.cong_kcmieng[i]);
+    moi(ar, r.cong_sodot[i]);
+    moi(ar, r.cong_caotuongcanh[i], r.cong_doctuongcanh[i], r.cong_rongdetd[i], r.cong_rongdinhtd[i],
+        r.cong_caodetd[i], r.cong_caodinhtd[i], r.cong_daylot[i], r.cong_dayde[i], r.cong_daythanh[i],
+        r.cong_duongkinh[i], r.dayboviatrai[i], r.dayboviaphai[i]);
+}
+
+// The 25 items of horizontal curve i.
+template <class Ar, class R>
+void duongCongNam(Ar& ar, R& r, int i)
+{
+    moi(ar, r.dc_lytrinhphangiac[i], r.dc_bankinh[i], r.dc_lchuyentiep[i], r.dc_goc[i], r.dc_ten[i], r.dc_thutu[i],
+        r.dc_lnoisieucao[i], r.dc_morong[i], r.dc_sieucao[i], r.dc_matduong[i], r.dc_rephai[i], r.dc_retrai[i],
+        r.dc_cuontron[i], r.dc_cochuyentiep[i], r.dc_lytrinhnoidau[i], r.dc_lytrinhtiepdau[i],
+        r.dc_lytrinhnoicuoi[i], r.dc_lytrinhtiepcuoi[i], r.dc_t[i], r.dc_p[i], r.dc_kt2[i], r.dc_apvaotracngang[i],
+        r.dc_morongcahaiben[i], r.dc_morongbung[i], r.dc_moronglung[i]);
+}
+
+} // namespace chitiet
+
+// Every item after the version word, in file order.
+template <class Ar, class R>
+void moiTepDuAn(Ar& ar, R& r, const SucChua& c)
+{
+    using chitiet::dem;
+    using chitiet::moi;
+
+    // Cross-section sheet.
+    moi(ar, r.chedotracngang, r.chedotracdoc, r.chedobinhdo, r.nhaptheocaodo, r.nhaptheochenhcao);
+    moi(ar, r.fonttracngang);
+    moi(ar, r.sohang, r.socot, r.chuatren, r.chuaduoi, r.chuatrai, r.chuaphai, r.khungcaodotk, r.khungkcthietke,
+        r.khungcaodotn, r.khungkctunhien, r.caokhungghichu, r.tylengang, r.tyledung, r.solecaodo, r.kieunhapdaydu,
+        r.kieunhapsotracngang, r.nhaptheokcle, r.nhaptheosodocmia, r.inmau, r.chantaluytraigannhat,
+        r.chantaluyphaigannhat, r.tomaubovia, r.ghidodoc);
+    moi(ar, r.netve[3], r.netve[4], r.netve[5], r.netve[2], r.netve[0], r.netve[1]);
+    moi(ar, r.vevlmathh, r.vedanhcap, r.vedaodapmathh, r.vedaodapmorong, r.vedaodapngoai, r.vevethuuco,
+        r.ghidaodapmdmr, r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai, r.ghisieucao,
+        r.ghityle, r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap, r.veduongtntk);
+    moi(ar, r.tdaodapngoai, r.donvidientich, r.ttongdao, r.ttongdap, r.ttyle, r.tvet, r.tveth, r.tap, r.tat, r.tcap,
+        r.tb, r.tgoc, r.tdanhcap, r.tdaodapmd, r.tdaodapmr, r.tvlmd, r.tvlmr);
+    moi(ar, r.ghigiacole);
+    moi(ar, r.tgiacole, r.tduongtk, r.tduongtn);
+    for (auto& t : r.tduongcong) moi(ar, t);
+
+    // Km-length table.
+    for (int k = 1; k < c.kmChieuDai; ++k) moi(ar, r.kmchieudai[k], r.chieudaikm[k]);
+
+    // Sections.
+    moi(ar, r.tracnganghienhanh);
+    for (int i = 1, n = dem(ar, r.sotracngang, c.matCat, "sections"); i <= n; ++i) chitiet::matCat(ar, r, i);
+
+    // Profile settings.
+    moi(ar, r.veramayin, r.dcnam_macdinh1, r.dcnam_macdinh2);
+    moi(ar, r.dcnam_matduong);
+    moi(ar, r.fontchutd, r.fonttracdoc);
+    for (int k = 1; k < c.dongBang; ++k) moi(ar, r.tendongbang[k], r.caodongbang[k]);
+    moi(ar, r.maxghichu, r.rongghichu, r.vevlmorong, r.vevlgiacole, r.veranhtrai, r.veranhphai, r.vecongdoc,
+        r.chuadungtd1, r.chuadungtd2, r.chuadungtd3, r.kchieucdtktn);
+    moi(ar, r.gocxtd, r.gocytd, r.tylextd, r.tyleytd);
+    moi(ar, r.vehieucd, r.chuadungtd4, r.soletd, r.caothuocdong);
+    moi(ar, r.chuadungtd5, r.vekyhieu[1], r.chuadungtd6, r.vekyhieu[0], r.vekyhieu[2], r.vekyhieu[3]);
+    moi(ar, r.tnvetaitim, r.chuatd[0], r.chuatd[1], r.chuatd[2], r.chuatd[3], r.caochutd, r.lytrinhtuongdoi,
+        r.dichxtd);
+    moi(ar, r.phongtotd);
+    dem(ar, r.sococtd, c.cocTd, "profile stations");
+
+    // Profile lists.
+    for (int i = 1, n = dem(ar, r.sodiemtntd, c.diemTnTd, "natural line"); i <= n; ++i)
+        moi(ar, r.lytrinhtntd[i], r.caodotntd[i], r.tencoctntd[i]);
+    for (int i = 1, n = dem(ar, r.sodinhtk, c.dinhTk, "design line"); i <= n; ++i)
+        moi(ar, r.lytrinhtk[i], r.caodotk[i], r.bankinhdcdung[i]);
+    for (int i = 1, n = dem(ar, r.somucsosanh, c.mucSoSanh, "datum levels"); i <= n; ++i)
+        moi(ar, r.lytrinhmss[i], r.caodomss[i]);
+    for (int i = 1, n = dem(ar, r.soduongcongnam, c.duongCongNam, "curves"); i <= n; ++i)
+        chitiet::duongCongNam(ar, r, i);
+    for (int i = 1, n = dem(ar, r.sochutd, c.chuTd, "profile texts"); i <= n; ++i)
+        moi(ar, r.chutd_x[i], r.chutd_y[i], r.chutd_goc[i], r.chutd_noidung[i], r.chutd_cao[i], r.chutd_dam[i],
+            r.chutd_nghieng[i], r.chutd_gachchan[i], r.chutd_gachngang[i]);
+    for (int i = 1, n = dem(ar, r.socongtrinh, c.congTrinh, "structures"); i <= n; ++i)
+        moi(ar, r.ct_congtrinh[i], r.ct_caodomatnuoc[i], r.ct_cockm[i], r.ct_moccaodo[i], r.ct_chuduoi[i],
+            r.ct_chutren[i], r.ct_caodo[i], r.ct_lytrinh[i]);
+    for (int i = 1, n = dem(ar, r.soduongthangtd, c.duongThangTd, "profile lines"); i <= n; ++i)
+        moi(ar, r.dttd_net[i], r.dttd_x1[i], r.dttd_x2[i], r.dttd_y1[i], r.dttd_y2[i]);
+    for (int i = 1, n = dem(ar, r.soranhtraitd, c.ranhTd, "left ditch"); i <= n; ++i)
+        moi(ar, r.lytrinhranhtrai[i], r.caodoranhtrai[i], r.kieuranhtrai[i]);
+    for (int i = 1, n = dem(ar, r.soranhphaitd, c.ranhTd, "right ditch"); i <= n; ++i)
+        moi(ar, r.lytrinhranhphai[i], r.caodoranhphai[i], r.kieuranhphai[i]);
+    for (int i = 1, n = dem(ar, r.sohoga, c.hoGa, "manholes"); i <= n; ++i)
+        moi(ar, r.tenhoga[i], r.lytrinhhoga[i], r.caododayhoga[i], r.caododinhhoga[i], r.caodomiengcongphai[i],
+            r.caodomiengcongtrai[i], r.duongkinhtrong[i], r.ghichucongtrai[i], r.beronghoga[i], r.vehoga[i],
+            r.veongtrai[i]);
+
+    // Plan settings.
+    moi(ar, r.khoangdongmuccm, r.phongtobd, r.caochubd, r.dichxbd, r.dichybd);
+    moi(ar, r.fontbinhdo);
+    moi(ar, r.tylebinhdo, r.chuadungbd1, r.chuadungbd2, r.gocdinhhuong, r.solebd, r.vekyhieu[7], r.ghitencoc,
+        r.tencocphai, r.tencoctrai, r.tencocsole, r.kctencoc1, r.kctencoc2, r.ghithongsodinh, r.thongsodinhtrai,
+        r.thongsodinhphai, r.kcthongsodinh2, r.kcthongsodinh1);
+    moi(ar, r.vediemcaodo, r.ghicaodo, r.ghisothutu, r.ghitendiem, r.ghicaodotracngang, r.vemathienhuu, r.vedongmuc,
+        r.veluoitamgiac, r.vechantaluy, r.vevaiduong, r.khongghikm, r.vekyhieu[4], r.vekyhieu[5], r.vekyhieu[6]);
+    moi(ar, r.toadoxgoc, r.toadoygoc, r.lytrinhbatdau, r.lytrinhketthuc, r.chieudaituyen);
+
+    // Plan and terrain lists.
+    for (int i = 1, n = dem(ar, r.sodiemtuyen, c.diemTuyen, "route"); i <= n; ++i)
+        moi(ar, r.tuyen_stt[i], r.tuyen_chuadung[i], r.tuyen_toadox[i], r.tuyen_toadoy[i], r.tuyen_giatri1[i],
+            r.tuyen_giatri2[i], r.tuyen_ten[i]);
+    for (int i = 1, n = dem(ar, r.sodiemcaodobd, c.diemCaoDoBd, "spot heights"); i <= n; ++i) {
+        // Every element repeats the count. It is read and ignored, so a damaged
+        // copy can never stretch the list past the count checked above.
+        std::int32_t banSao = n;
+        moi(ar, banSao);
+        moi(ar, r.cdbd_caodo[i], r.cdbd_ten[i], r.cdbd_x[i], r.cdbd_y[i]);
+    }
+    for (int i = 1, n = dem(ar, r.sochubd, c.chuBd, "plan texts"); i <= n; ++i)
+        moi(ar, r.chubd_x[i], r.chubd_y[i], r.chubd_goc[i], r.chubd_noidung[i], r.chubd_cao[i], r.chubd_dam[i],
+            r.chubd_nghieng[i], r.chubd_gachchan[i], r.chubd_gachngang[i]);
+    for (int i = 1, n = dem(ar, r.soduongthangbd, c.duongThangBd, "plan lines"); i <= n; ++i)
+        moi(ar, r.dtbd_net[i], r.dtbd_x1[i], r.dtbd_x2[i], r.dtbd_y1[i], r.dtbd_y2[i]);
+    moi(ar, r.caodonhonhat, r.caodolonnhat, r.canhtamgiacmax, r.datinhluoitamgiac);
+    // Every corner is stored y, x, elevation.
+    for (int i = 1, n = dem(ar, r.sotamgiac, c.tamGiac, "triangles"); i <= n; ++i)
+        moi(ar, r.tg_y1[i], r.tg_x1[i], r.tg_z1[i], r.tg_y2[i], r.tg_x2[i], r.tg_z2[i], r.tg_y3[i], r.tg_x3[i],
+            r.tg_z3[i]);
+    for (int i = 1, n = dem(ar, r.sodiemtamgiac, c.diemTamGiac, "terrain points"); i <= n; ++i)
+        moi(ar, r.diemtg_y[i], r.diemtg_x[i], r.diemtg_z[i]);
+}
+
+} // namespace lv::duan

@@ -1,0 +1,763 @@
+// The desktop program's project file in the drawing: the items are read and
+// written in the core's order (duan/tepduan.h) through a record of the file's
+// items; what the plug-in keeps of them, and what it writes in place of what it
+// does not keep, is the plug-in's own rule (banGhiVaoTep, tepVaoBanGhi).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "archive/archive.h"
+#include "banghi.h"
+#include "cad/host.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "duan/tepduan.h"
+#include "tepduan.h"
+#include "httracngangthongso.h"
+#include "text/files.h"
+#include "text/format.h"
+#include "ui/document.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+
+using namespace banvetracngang;
+
+namespace {
+
+constexpr int kPhienBan = 2014;
+
+// Slot d of the file's legend switches is element kVeKyHieu[d] of the plug-in's.
+constexpr std::array<std::size_t, 8> kVeKyHieu{0, 1, 2, 3, 4, 7, 5, 6};
+
+} // namespace
+
+lv::LogFont banvetracngang::fontGhi()
+{
+    lv::LogFont f{};
+    f.lfHeight = 50;
+    f.lfWeight = 400;
+    f.lfClipPrecision = 16;
+    f.lfQuality = 2;
+    f.lfPitchAndFamily = 18;
+    lv::setFaceName(f, u"VNI-Helve");
+    return f;
+}
+
+void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
+{
+    t.chedotracngang = 1;
+    t.chedotracdoc = 0;
+    t.chedobinhdo = 0;
+    // The desktop's lists the plug-in does not keep are written empty.
+    t.sochutd = t.socongtrinh = t.soduongthangtd = 0;
+    t.sodiemtuyen = t.sodiemcaodobd = t.sochubd = t.soduongthangbd = t.sotamgiac = t.sodiemtamgiac = 0;
+    t.nhaptheocaodo = d.nhaptheocaodo;
+    t.nhaptheochenhcao = d.nhaptheochenhcao;
+    t.fonttracngang = t.fontchutd = t.fonttracdoc = t.fontbinhdo = fontGhi();
+    t.sohang = d.sohang;
+    t.socot = d.socot;
+    // The file holds tenths of a millimetre.
+    t.chuatren = d.chuatren * 10;
+    t.chuaduoi = d.chuaduoi * 10;
+    t.chuatrai = d.chuatrai * 10;
+    t.chuaphai = d.chuaphai * 10;
+    t.khungcaodotk = d.khungcaodotk * 10;
+    t.khungkcthietke = d.khungkcthietke * 10;
+    t.khungcaodotn = d.khungcaodotn * 10;
+    t.khungkctunhien = d.khungkctunhien * 10;
+    t.caokhungghichu = t.khungkctunhien;
+    t.tylengang = d.tylengang;
+    t.tyledung = d.tyledung;
+    t.solecaodo = d.solecaodo;
+    t.kieunhapdaydu = d.kieunhapdaydu;
+    t.kieunhapsotracngang = d.kieunhapsotracngang;
+    t.nhaptheokcle = d.nhaptheokcle;
+    t.nhaptheosodocmia = d.nhaptheosodocmia;
+    t.inmau = 1;
+    t.chantaluytraigannhat = d.chantaluytraigannhat;
+    t.chantaluyphaigannhat = d.chantaluyphaigannhat;
+    t.tomaubovia = d.tomaubovia;
+    t.ghidodoc = d.ghidodoc;
+    // Items 31 to 36 in file order: 1, 1, 2, 5, 5, 2.
+    t.netve[3] = 1;
+    t.netve[4] = 1;
+    t.netve[5] = 2;
+    t.netve[2] = 5;
+    t.netve[0] = 5;
+    t.netve[1] = 2;
+    t.vevlmathh = d.vevlmathh;
+    t.vedanhcap = d.vedanhcap;
+    t.vedaodapmathh = d.vedaodapmathh;
+    t.vedaodapmorong = d.vedaodapmorong;
+    t.vedaodapngoai = d.vedaodapngoai;
+    t.vevethuuco = d.vevethuuco;
+    t.ghidaodapmdmr = d.ghidaodapmdmr;
+    t.ghidanhcap = d.ghidanhcap;
+    t.ghimorong = d.ghimorong;
+    t.ghicapchitiet = d.ghicapchitiet;
+    t.ghihieucd = d.ghihieucd;
+    t.ghidaodapngoai = d.ghidaodapngoai;
+    t.ghisieucao = d.ghisieucao;
+    t.ghityle = d.ghityle;
+    t.ghivetchitiet = d.ghivetchitiet;
+    t.ghivlmdvlmr = d.ghivlmdvlmr;
+    t.ghitongdao = d.ghitongdao;
+    t.ghitongdap = d.ghitongdap;
+    t.veduongtntk = d.veduongtntk;
+    t.tdaodapngoai = d.tdaodapngoai;
+    t.donvidientich = d.donvidientich;
+    t.ttongdao = d.ttongdao;
+    t.ttongdap = d.ttongdap;
+    t.ttyle = d.ttyle;
+    t.tvet = d.tvet;
+    t.tveth = d.tveth;
+    t.tap = d.tap;
+    t.tat = d.tat;
+    t.tcap = d.tcap;
+    t.tb = d.tb;
+    t.tgoc = d.tgoc;
+    t.tdanhcap = d.tdanhcap;
+    t.tdaodapmd = d.tdaodapmd;
+    t.tdaodapmr = d.tdaodapmr;
+    t.tvlmd = d.tvlmd;
+    t.tvlmr = d.tvlmr;
+    t.ghigiacole = d.ghigiacole;
+    t.tgiacole = d.tgiacole;
+    t.tduongtk = d.tduongtk;
+    t.tduongtn = d.tduongtn;
+    t.tduongcong = d.tduongcong;
+    t.kmchieudai = d.kmchieudai;
+    t.chieudaikm = d.chieudaikm;
+    t.tracnganghienhanh = 2;
+    t.sotracngang = d.sotracngang;
+    for (int i = 1; i <= d.sotracngang && i < CDocData::kSoPhanTu; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        t.tenmatcat[s] = d.tenmatcat[s];
+        t.lytrinhkm[s] = d.lytrinhkm[s];
+        t.lytrinhm[s] = d.lytrinhm[s];
+        t.daucau[s] = d.daucau[s];
+        t.mucsosanh[s] = d.mucsosanh[s];
+        t.tunhien[s] = d.tunhien[s];
+        t.caodothietke[s] = d.caodothietke[s];
+        t.lechtam[s] = d.lechtam[s];
+        t.matduong[s] = d.matduong[s];
+        t.bletrai[s] = d.bletrai[s];
+        t.iletrai[s] = d.iletrai[s];
+        t.blephai[s] = d.blephai[s];
+        t.ilephai[s] = d.ilephai[s];
+        t.mnentrai[s] = d.mnentrai[s];
+        t.mnenphai[s] = d.mnenphai[s];
+        t.bthemphai[s] = d.bthemphai[s];
+        t.bthemtrai[s] = d.bthemtrai[s];
+        t.ranhtrai[s] = d.ranhtrai[s];
+        t.ranhphai[s] = d.ranhphai[s];
+        t.ranhtrai_docphai[s] = d.ranhtrai_docphai[s];
+        t.ranhtrai_doctrai[s] = d.ranhtrai_doctrai[s];
+        t.ranhtrai_caododay[s] = d.ranhtrai_caododay[s];
+        t.ranhtrai_rongday[s] = d.ranhtrai_rongday[s];
+        t.ranhphai_doctrai[s] = d.ranhphai_doctrai[s];
+        t.ranhphai_docphai[s] = d.ranhphai_docphai[s];
+        t.ranhphai_caododay[s] = d.ranhphai_caododay[s];
+        t.ranhphai_rongday[s] = d.ranhphai_rongday[s];
+        t.daokhuon_caododay[s] = d.daokhuon_caododay[s];
+        t.chuadung27[s] = d.chuadung27[s];
+        t.chuadung28[s] = d.chuadung28[s];
+        t.chuadung29[s] = d.chuadung29[s];
+        t.vethuuco_day[s] = d.vethuuco_day[s];
+        t.vethuuco_themtrai[s] = d.vethuuco_themtrai[s];
+        t.vethuuco_themphai[s] = d.vethuuco_themphai[s];
+        t.danhcap_doc[s] = d.danhcap_doc[s];
+        t.danhcap_rong[s] = d.danhcap_rong[s];
+        t.vlmorong[s] = d.vlmorong[s];
+        t.vlmatduonghh[s] = d.vlmatduonghh[s];
+        t.daokhuon[s] = d.daokhuon[s];
+        t.daokhuon_hstrai[s] = d.daokhuon_hstrai[s];
+        t.daokhuon_hsphai[s] = d.daokhuon_hsphai[s];
+        t.daokhuon_rongtrai[s] = d.daokhuon_rongtrai[s];
+        t.daokhuon_rongphai[s] = d.daokhuon_rongphai[s];
+        t.giacole_dayphai[s] = d.giacole_dayphai[s];
+        t.giacole_daytrai[s] = d.giacole_daytrai[s];
+        t.giacole_rongphai[s] = d.giacole_rongphai[s];
+        t.giacole_rongtrai[s] = d.giacole_rongtrai[s];
+        t.thuocdcnam[s] = d.thuocdcnam[s];
+        t.dcrephai[s] = d.dcrephai[s];
+        t.dcretrai[s] = d.dcretrai[s];
+        t.bankinhr[s] = d.bankinhr[s];
+        t.idocphai[s] = d.idocphai[s];
+        t.idoctrai[s] = d.idoctrai[s];
+        t.morongw[s] = d.morongw[s];
+        t.gocchuyenhuong[s] = d.gocchuyenhuong[s];
+        t.lnoisieucao[s] = d.lnoisieucao[s];
+        t.lchuyentiep[s] = d.lchuyentiep[s];
+        t.sieucao[s] = d.sieucao[s];
+        t.cohienhuu[s] = d.cohienhuu[s];
+        t.hienhuutrai[s] = d.hienhuutrai[s];
+        t.chuadung60[s] = 0.0f;
+        t.hienhuuphai[s] = d.hienhuuphai[s];
+        t.chuadung62[s] = 0.0f;
+        t.cochantaluytrai[s] = d.cochantaluytrai[s];
+        t.chantaluytrai[s] = d.chantaluytrai[s];
+        t.cochantaluyphai[s] = d.cochantaluyphai[s];
+        t.chantaluyphai[s] = d.chantaluyphai[s];
+        t.covaitrai[s] = d.covaitrai[s];
+        t.vaitrai[s] = d.vaitrai[s];
+        t.covaiphai[s] = d.covaiphai[s];
+        t.vaiphai[s] = d.vaiphai[s];
+        t.congngang[s] = d.congngang[s];
+        t.cong_caodotdphai[s] = d.cong_caodotdphai[s];
+        t.cong_caodotdtrai[s] = d.cong_caodotdtrai[s];
+        t.cong_lechtim[s] = d.cong_lechtim[s];
+        t.cong_dodoc[s] = d.cong_dodoc[s];
+        t.cong_kcmieng[s] = d.cong_kcmieng[s];
+        t.cong_sodot[s] = d.cong_sodot[s];
+        t.cong_caotuongcanh[s] = d.cong_caotuongcanh[s];
+        t.cong_doctuongcanh[s] = d.cong_doctuongcanh[s];
+        t.cong_rongdetd[s] = d.cong_rongdetd[s];
+        t.cong_rongdinhtd[s] = d.cong_rongdinhtd[s];
+        t.cong_caodetd[s] = d.cong_caodetd[s];
+        t.cong_caodinhtd[s] = d.cong_caodinhtd[s];
+        t.cong_daylot[s] = d.cong_daylot[s];
+        t.cong_dayde[s] = d.cong_dayde[s];
+        t.cong_daythanh[s] = d.cong_daythanh[s];
+        t.cong_duongkinh[s] = d.cong_duongkinh[s];
+        t.dayboviatrai[s] = d.dayboviatrai[s];
+        t.dayboviaphai[s] = d.dayboviaphai[s];
+    }
+    t.veramayin = 0;
+    t.dcnam_macdinh1 = d.dcnam_macdinh1;
+    t.dcnam_macdinh2 = d.dcnam_macdinh2;
+    t.dcnam_matduong = d.dcnam_matduong;
+    t.tendongbang = c.tendongbang;
+    t.caodongbang = c.caodongbang;
+    t.maxghichu = c.maxghichu;
+    t.rongghichu = c.rongghichu;
+    t.vevlmorong = c.vevlmorong;
+    t.vevlgiacole = c.vevlgiacole;
+    t.veranhtrai = c.veranhtrai;
+    t.veranhphai = c.veranhphai;
+    t.vecongdoc = c.vecongdoc;
+    t.chuadungtd1 = t.chuadungtd2 = t.chuadungtd3 = 1;
+    t.kchieucdtktn = c.kchieucdtktn;
+    t.gocxtd = c.gocxtd;
+    t.gocytd = c.gocytd;
+    t.tylextd = c.tylextd;
+    t.tyleytd = c.tyleytd;
+    t.vehieucd = c.vehieucd;
+    t.chuadungtd4 = 1;
+    t.soletd = c.soletd;
+    t.caothuocdong = c.caothuocdong;
+    t.chuadungtd5 = 6.0f;
+    t.chuadungtd6 = 5.0f;
+    for (std::size_t k = 0; k < 8; ++k) t.vekyhieu[k] = d.vekyhieu[kVeKyHieu[k]];
+    t.tnvetaitim = c.tnvetaitim;
+    t.chuatd = {1, 1, 1, 1};
+    t.caochutd = 1;
+    t.lytrinhtuongdoi = c.lytrinhtuongdoi;
+    t.dichxtd = 300;
+    t.phongtotd = 3.0f;
+    t.sococtd = c.sococtd;
+    t.sodiemtntd = c.sodiemtntd;
+    t.lytrinhtntd = c.lytrinhtntd;
+    t.caodotntd = c.caodotntd;
+    t.tencoctntd = c.tencoctntd;
+    t.sodinhtk = c.sodinhtk;
+    t.lytrinhtk = c.lytrinhtk;
+    t.caodotk = c.caodotk;
+    t.bankinhdcdung = c.bankinhdcdung;
+    t.somucsosanh = c.somucsosanh;
+    t.lytrinhmss = c.lytrinhmss;
+    t.caodomss = c.caodomss;
+    t.soduongcongnam = c.soduongcongnam;
+    t.dc_lytrinhphangiac = c.dc_lytrinhphangiac;
+    t.dc_bankinh = c.dc_bankinh;
+    t.dc_lchuyentiep = c.dc_lchuyentiep;
+    t.dc_goc = c.dc_goc;
+    t.dc_ten = c.dc_ten;
+    t.dc_thutu = c.dc_thutu;
+    t.dc_lnoisieucao = c.dc_lnoisieucao;
+    t.dc_morong = c.dc_morong;
+    t.dc_sieucao = c.dc_sieucao;
+    t.dc_matduong = c.dc_matduong;
+    t.dc_rephai = c.dc_rephai;
+    t.dc_retrai = c.dc_retrai;
+    t.dc_cuontron = c.dc_cuontron;
+    t.dc_cochuyentiep = c.dc_cochuyentiep;
+    t.dc_lytrinhnoidau = c.dc_lytrinhnoidau;
+    t.dc_lytrinhtiepdau = c.dc_lytrinhtiepdau;
+    t.dc_lytrinhnoicuoi = c.dc_lytrinhnoicuoi;
+    t.dc_lytrinhtiepcuoi = c.dc_lytrinhtiepcuoi;
+    t.dc_t = c.dc_t;
+    t.dc_p = c.dc_p;
+    t.dc_kt2 = c.dc_kt2;
+    t.dc_apvaotracngang = c.dc_apvaotracngang;
+    t.dc_morongcahaiben = c.dc_morongcahaiben;
+    t.dc_morongbung = c.dc_morongbung;
+    t.dc_moronglung = c.dc_moronglung;
+    t.soranhtraitd = c.soranhtraitd;
+    t.lytrinhranhtrai = c.lytrinhranhtrai;
+    t.caodoranhtrai = c.caodoranhtrai;
+    t.kieuranhtrai = c.kieuranhtrai;
+    t.soranhphaitd = c.soranhphaitd;
+    t.lytrinhranhphai = c.lytrinhranhphai;
+    t.caodoranhphai = c.caodoranhphai;
+    t.kieuranhphai = c.kieuranhphai;
+    t.sohoga = c.sohoga;
+    t.tenhoga = c.tenhoga;
+    t.lytrinhhoga = c.hoga_so1;
+    t.caododayhoga = c.hoga_so2;
+    t.caododinhhoga = c.hoga_so3;
+    t.caodomiengcongphai = c.hoga_so4;
+    t.caodomiengcongtrai = c.hoga_so5;
+    t.duongkinhtrong = c.hoga_so6;
+    t.ghichucongtrai = c.hoga_chuoi;
+    t.beronghoga = c.hoga_so7;
+    t.vehoga = c.hoga_co1;
+    t.veongtrai = c.hoga_co2;
+    t.khoangdongmuccm = c.khoangdongmuc;
+    t.phongtobd = 3.0f;
+    t.caochubd = 20;
+    t.dichxbd = -400;
+    t.dichybd = 400;
+    t.tylebinhdo = 1000.0f;
+    t.chuadungbd1 = 1.25f;
+    t.chuadungbd2 = 2.5f;
+    t.gocdinhhuong = Str("90d00'00.00\"");
+    t.solebd = c.solebd;
+    t.ghitencoc = 1;
+    t.tencocphai = c.tencocphai;
+    t.tencoctrai = c.tencoctrai;
+    t.tencocsole = c.tencocsole;
+    t.kctencoc1 = c.kctencoc1;
+    t.kctencoc2 = c.kctencoc2;
+    t.ghithongsodinh = 1;
+    t.thongsodinhtrai = c.thongsodinhtrai;
+    t.thongsodinhphai = c.thongsodinhphai;
+    t.kcthongsodinh2 = c.kcthongsodinh2;
+    t.kcthongsodinh1 = c.kcthongsodinh1;
+    t.vediemcaodo = t.ghicaodo = t.ghisothutu = t.ghitendiem = 1;
+    t.ghicaodotracngang = c.ghicaodotracngang;
+    t.vemathienhuu = c.vemathienhuu;
+    t.vedongmuc = c.vedongmuc;
+    t.veluoitamgiac = c.veluoitamgiac;
+    t.vechantaluy = c.vechantaluy;
+    t.vevaiduong = c.vevaiduong;
+    t.khongghikm = 1;
+    t.toadoxgoc = t.toadoygoc = 0.0f;
+    t.lytrinhbatdau = c.lytrinhbatdau;
+    t.lytrinhketthuc = c.lytrinhketthuc;
+    t.chieudaituyen = 0.0f;
+    t.caodonhonhat = -1000.0f;
+    t.caodolonnhat = 1000.0f;
+    t.canhtamgiacmax = c.canhtamgiacmax;
+    t.datinhluoitamgiac = 0;
+}
+
+void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c)
+{
+    d.nhaptheocaodo = t.nhaptheocaodo;
+    d.nhaptheochenhcao = t.nhaptheochenhcao;
+    d.sohang = t.sohang;
+    d.socot = t.socot;
+    d.chuatren = t.chuatren / 10;
+    d.chuaduoi = t.chuaduoi / 10;
+    d.chuatrai = t.chuatrai / 10;
+    d.chuaphai = t.chuaphai / 10;
+    d.khungcaodotk = t.khungcaodotk / 10;
+    d.khungkcthietke = t.khungkcthietke / 10;
+    d.khungcaodotn = t.khungcaodotn / 10;
+    d.khungkctunhien = t.khungkctunhien / 10;
+    d.tylengang = t.tylengang;
+    d.tyledung = t.tyledung;
+    d.solecaodo = t.solecaodo;
+    d.kieunhapdaydu = t.kieunhapdaydu;
+    d.kieunhapsotracngang = t.kieunhapsotracngang;
+    d.nhaptheokcle = t.nhaptheokcle;
+    d.nhaptheosodocmia = t.nhaptheosodocmia;
+    d.chantaluytraigannhat = t.chantaluytraigannhat;
+    d.chantaluyphaigannhat = t.chantaluyphaigannhat;
+    d.tomaubovia = t.tomaubovia;
+    d.ghidodoc = t.ghidodoc;
+    d.vevlmathh = t.vevlmathh;
+    d.vedanhcap = t.vedanhcap;
+    d.vedaodapmathh = t.vedaodapmathh;
+    d.vedaodapmorong = t.vedaodapmorong;
+    d.vedaodapngoai = t.vedaodapngoai;
+    d.vevethuuco = t.vevethuuco;
+    d.ghidaodapmdmr = t.ghidaodapmdmr;
+    d.ghidanhcap = t.ghidanhcap;
+    d.ghimorong = t.ghimorong;
+    d.ghicapchitiet = t.ghicapchitiet;
+    d.ghihieucd = t.ghihieucd;
+    d.ghidaodapngoai = t.ghidaodapngoai;
+    d.ghisieucao = t.ghisieucao;
+    d.ghityle = t.ghityle;
+    d.ghivetchitiet = t.ghivetchitiet;
+    d.ghivlmdvlmr = t.ghivlmdvlmr;
+    d.ghitongdao = t.ghitongdao;
+    d.ghitongdap = t.ghitongdap;
+    d.veduongtntk = t.veduongtntk;
+    d.tdaodapngoai = t.tdaodapngoai;
+    d.donvidientich = t.donvidientich;
+    d.ttongdao = t.ttongdao;
+    d.ttongdap = t.ttongdap;
+    d.ttyle = t.ttyle;
+    d.tvet = t.tvet;
+    d.tveth = t.tveth;
+    d.tap = t.tap;
+    d.tat = t.tat;
+    d.tcap = t.tcap;
+    d.tb = t.tb;
+    d.tgoc = t.tgoc;
+    d.tdanhcap = t.tdanhcap;
+    d.tdaodapmd = t.tdaodapmd;
+    d.tdaodapmr = t.tdaodapmr;
+    d.tvlmd = t.tvlmd;
+    d.tvlmr = t.tvlmr;
+    d.ghigiacole = t.ghigiacole;
+    d.tgiacole = t.tgiacole;
+    d.tduongtk = t.tduongtk;
+    d.tduongtn = t.tduongtn;
+    d.tduongcong = t.tduongcong;
+    for (std::size_t k = 1; k < d.kmchieudai.size(); ++k) {
+        d.kmchieudai[k] = t.kmchieudai[k];
+        d.chieudaikm[k] = t.chieudaikm[k];
+    }
+    d.sotracngang = t.sotracngang;
+    for (int i = 1; i <= t.sotracngang; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        d.tenmatcat[s] = t.tenmatcat[s];
+        d.lytrinhkm[s] = t.lytrinhkm[s];
+        d.lytrinhm[s] = t.lytrinhm[s];
+        d.daucau[s] = t.daucau[s];
+        d.mucsosanh[s] = t.mucsosanh[s];
+        d.tunhien[s] = t.tunhien[s];
+        d.caodothietke[s] = t.caodothietke[s];
+        d.lechtam[s] = t.lechtam[s];
+        d.matduong[s] = t.matduong[s];
+        d.bletrai[s] = t.bletrai[s];
+        d.iletrai[s] = t.iletrai[s];
+        d.blephai[s] = t.blephai[s];
+        d.ilephai[s] = t.ilephai[s];
+        d.mnentrai[s] = t.mnentrai[s];
+        d.mnenphai[s] = t.mnenphai[s];
+        d.bthemphai[s] = t.bthemphai[s];
+        d.bthemtrai[s] = t.bthemtrai[s];
+        d.ranhtrai[s] = t.ranhtrai[s];
+        d.ranhphai[s] = t.ranhphai[s];
+        d.ranhtrai_docphai[s] = t.ranhtrai_docphai[s];
+        d.ranhtrai_doctrai[s] = t.ranhtrai_doctrai[s];
+        d.ranhtrai_caododay[s] = t.ranhtrai_caododay[s];
+        d.ranhtrai_rongday[s] = t.ranhtrai_rongday[s];
+        d.ranhphai_doctrai[s] = t.ranhphai_doctrai[s];
+        d.ranhphai_docphai[s] = t.ranhphai_docphai[s];
+        d.ranhphai_caododay[s] = t.ranhphai_caododay[s];
+        d.ranhphai_rongday[s] = t.ranhphai_rongday[s];
+        d.daokhuon_caododay[s] = t.daokhuon_caododay[s];
+        d.chuadung27[s] = t.chuadung27[s];
+        d.chuadung28[s] = t.chuadung28[s];
+        d.chuadung29[s] = t.chuadung29[s];
+        d.vethuuco_day[s] = t.vethuuco_day[s];
+        d.vethuuco_themtrai[s] = t.vethuuco_themtrai[s];
+        d.vethuuco_themphai[s] = t.vethuuco_themphai[s];
+        d.danhcap_doc[s] = t.danhcap_doc[s];
+        d.danhcap_rong[s] = t.danhcap_rong[s];
+        d.vlmorong[s] = t.vlmorong[s];
+        d.vlmatduonghh[s] = t.vlmatduonghh[s];
+        d.daokhuon[s] = t.daokhuon[s];
+        d.daokhuon_hstrai[s] = t.daokhuon_hstrai[s];
+        d.daokhuon_hsphai[s] = t.daokhuon_hsphai[s];
+        d.daokhuon_rongtrai[s] = t.daokhuon_rongtrai[s];
+        d.daokhuon_rongphai[s] = t.daokhuon_rongphai[s];
+        d.giacole_dayphai[s] = t.giacole_dayphai[s];
+        d.giacole_daytrai[s] = t.giacole_daytrai[s];
+        d.giacole_rongphai[s] = t.giacole_rongphai[s];
+        d.giacole_rongtrai[s] = t.giacole_rongtrai[s];
+        d.thuocdcnam[s] = t.thuocdcnam[s];
+        d.dcrephai[s] = t.dcrephai[s];
+        d.dcretrai[s] = t.dcretrai[s];
+        d.bankinhr[s] = t.bankinhr[s];
+        d.idocphai[s] = t.idocphai[s];
+        d.idoctrai[s] = t.idoctrai[s];
+        d.morongw[s] = t.morongw[s];
+        d.gocchuyenhuong[s] = t.gocchuyenhuong[s];
+        d.lnoisieucao[s] = t.lnoisieucao[s];
+        d.lchuyentiep[s] = t.lchuyentiep[s];
+        d.sieucao[s] = t.sieucao[s];
+        d.cohienhuu[s] = t.cohienhuu[s];
+        d.hienhuutrai[s] = t.hienhuutrai[s];
+        d.hienhuuphai[s] = t.hienhuuphai[s];
+        d.cochantaluytrai[s] = t.cochantaluytrai[s];
+        d.chantaluytrai[s] = t.chantaluytrai[s];
+        d.cochantaluyphai[s] = t.cochantaluyphai[s];
+        d.chantaluyphai[s] = t.chantaluyphai[s];
+        d.covaitrai[s] = t.covaitrai[s];
+        d.vaitrai[s] = t.vaitrai[s];
+        d.covaiphai[s] = t.covaiphai[s];
+        d.vaiphai[s] = t.vaiphai[s];
+        d.congngang[s] = t.congngang[s];
+        d.cong_caodotdphai[s] = t.cong_caodotdphai[s];
+        d.cong_caodotdtrai[s] = t.cong_caodotdtrai[s];
+        d.cong_lechtim[s] = t.cong_lechtim[s];
+        d.cong_dodoc[s] = t.cong_dodoc[s];
+        d.cong_kcmieng[s] = t.cong_kcmieng[s];
+        d.cong_sodot[s] = t.cong_sodot[s];
+        d.cong_caotuongcanh[s] = t.cong_caotuongcanh[s];
+        d.cong_doctuongcanh[s] = t.cong_doctuongcanh[s];
+        d.cong_rongdetd[s] = t.cong_rongdetd[s];
+        d.cong_rongdinhtd[s] = t.cong_rongdinhtd[s];
+        d.cong_caodetd[s] = t.cong_caodetd[s];
+        d.cong_caodinhtd[s] = t.cong_caodinhtd[s];
+        d.cong_daylot[s] = t.cong_daylot[s];
+        d.cong_dayde[s] = t.cong_dayde[s];
+        d.cong_daythanh[s] = t.cong_daythanh[s];
+        d.cong_duongkinh[s] = t.cong_duongkinh[s];
+        d.dayboviatrai[s] = t.dayboviatrai[s];
+        d.dayboviaphai[s] = t.dayboviaphai[s];
+    }
+    d.dcnam_macdinh1 = t.dcnam_macdinh1;
+    d.dcnam_macdinh2 = t.dcnam_macdinh2;
+    d.dcnam_matduong = t.dcnam_matduong;
+    c.tendongbang = t.tendongbang;
+    c.caodongbang = t.caodongbang;
+    c.maxghichu = t.maxghichu;
+    c.rongghichu = t.rongghichu;
+    c.vevlmorong = t.vevlmorong;
+    c.vevlgiacole = t.vevlgiacole;
+    c.veranhtrai = t.veranhtrai;
+    c.veranhphai = t.veranhphai;
+    c.vecongdoc = t.vecongdoc;
+    c.kchieucdtktn = t.kchieucdtktn;
+    c.gocxtd = t.gocxtd;
+    c.gocytd = t.gocytd;
+    c.tylextd = t.tylextd;
+    c.tyleytd = t.tyleytd;
+    c.vehieucd = t.vehieucd;
+    c.soletd = t.soletd;
+    c.caothuocdong = t.caothuocdong;
+    for (std::size_t k = 0; k < 8; ++k) d.vekyhieu[kVeKyHieu[k]] = t.vekyhieu[k];
+    c.tnvetaitim = t.tnvetaitim;
+    c.lytrinhtuongdoi = t.lytrinhtuongdoi;
+    c.sococtd = t.sococtd;
+    c.sodiemtntd = t.sodiemtntd;
+    c.lytrinhtntd = t.lytrinhtntd;
+    c.caodotntd = t.caodotntd;
+    c.tencoctntd = t.tencoctntd;
+    c.sodinhtk = t.sodinhtk;
+    for (std::size_t k = 0; k < t.lytrinhtk.size(); ++k) {
+        c.lytrinhtk[k] = t.lytrinhtk[k];
+        c.caodotk[k] = t.caodotk[k];
+        c.bankinhdcdung[k] = t.bankinhdcdung[k];
+    }
+    c.somucsosanh = t.somucsosanh;
+    c.lytrinhmss = t.lytrinhmss;
+    c.caodomss = t.caodomss;
+    c.soduongcongnam = t.soduongcongnam;
+    c.dc_lytrinhphangiac = t.dc_lytrinhphangiac;
+    c.dc_bankinh = t.dc_bankinh;
+    c.dc_lchuyentiep = t.dc_lchuyentiep;
+    c.dc_goc = t.dc_goc;
+    c.dc_ten = t.dc_ten;
+    c.dc_thutu = t.dc_thutu;
+    c.dc_lnoisieucao = t.dc_lnoisieucao;
+    c.dc_morong = t.dc_morong;
+    c.dc_sieucao = t.dc_sieucao;
+    c.dc_matduong = t.dc_matduong;
+    c.dc_rephai = t.dc_rephai;
+    c.dc_retrai = t.dc_retrai;
+    c.dc_cuontron = t.dc_cuontron;
+    c.dc_cochuyentiep = t.dc_cochuyentiep;
+    c.dc_lytrinhnoidau = t.dc_lytrinhnoidau;
+    c.dc_lytrinhtiepdau = t.dc_lytrinhtiepdau;
+    c.dc_lytrinhnoicuoi = t.dc_lytrinhnoicuoi;
+    c.dc_lytrinhtiepcuoi = t.dc_lytrinhtiepcuoi;
+    c.dc_t = t.dc_t;
+    c.dc_p = t.dc_p;
+    c.dc_kt2 = t.dc_kt2;
+    c.dc_apvaotracngang = t.dc_apvaotracngang;
+    c.dc_morongcahaiben = t.dc_morongcahaiben;
+    c.dc_morongbung = t.dc_morongbung;
+    c.dc_moronglung = t.dc_moronglung;
+    c.soranhtraitd = t.soranhtraitd;
+    c.lytrinhranhtrai = t.lytrinhranhtrai;
+    c.caodoranhtrai = t.caodoranhtrai;
+    c.kieuranhtrai = t.kieuranhtrai;
+    c.soranhphaitd = t.soranhphaitd;
+    c.lytrinhranhphai = t.lytrinhranhphai;
+    c.caodoranhphai = t.caodoranhphai;
+    c.kieuranhphai = t.kieuranhphai;
+    c.sohoga = t.sohoga;
+    c.tenhoga = t.tenhoga;
+    c.hoga_so1 = t.lytrinhhoga;
+    c.hoga_so2 = t.caododayhoga;
+    c.hoga_so3 = t.caododinhhoga;
+    c.hoga_so4 = t.caodomiengcongphai;
+    c.hoga_so5 = t.caodomiengcongtrai;
+    c.hoga_so6 = t.duongkinhtrong;
+    c.hoga_chuoi = t.ghichucongtrai;
+    c.hoga_so7 = t.beronghoga;
+    c.hoga_co1 = t.vehoga;
+    c.hoga_co2 = t.veongtrai;
+    c.khoangdongmuc = t.khoangdongmuccm;
+    c.tylebinhdo = t.tylebinhdo;
+    c.caochughichubd = t.chuadungbd1;
+    c.caochutencocbd = t.chuadungbd2;
+    // The file's orientation is measured a quarter turn from the plug-in's.
+    const float goc = d.doidophutgiaysangradian(t.gocdinhhuong) - d.doidophutgiaysangradian(Str("90d00'00\""));
+    c.gocdinhhuong = d.doiradiansangdophutgiay(goc);
+    c.solebd = t.solebd;
+    c.tencocphai = t.tencocphai;
+    c.tencoctrai = t.tencoctrai;
+    c.tencocsole = t.tencocsole;
+    c.kctencoc1 = t.kctencoc1;
+    c.kctencoc2 = t.kctencoc2;
+    c.thongsodinhtrai = t.thongsodinhtrai;
+    c.thongsodinhphai = t.thongsodinhphai;
+    c.kcthongsodinh2 = t.kcthongsodinh2;
+    c.kcthongsodinh1 = t.kcthongsodinh1;
+    c.ghicaodotracngang = t.ghicaodotracngang;
+    c.vemathienhuu = t.vemathienhuu;
+    c.vedongmuc = t.vedongmuc;
+    c.veluoitamgiac = t.veluoitamgiac;
+    c.vechantaluy = t.vechantaluy;
+    c.vevaiduong = t.vevaiduong;
+    c.canhtamgiacmax = t.canhtamgiacmax;
+}
+
+namespace {
+
+// The defaults a project opened into the drawing starts from.
+void macDinhMoTep(CDocData& d, CData& c)
+{
+    d.caochutracngang = 1.75;
+    d.caotranggiay = 297;
+    d.rongtranggiay = 420;
+    d.khoangcachtrang = 20;
+    d.sotrangcot = 5;
+    c.caochutracdoc = 1.75f;
+    c.tylebinhdo = 1000;
+    c.caochughichubd = 1.25f;
+    c.caochutencocbd = 1.75f;
+    c.caochucaodobd = 1.0f;
+    c.toadoygoc = 0;
+    c.toadoxgoc = 0;
+    c.gocdinhhuong = Str("00d00'00.00\"");
+    c.solebd = 2;
+    c.tencocphai = 0;
+    c.tencoctrai = 1;
+    c.tencocsole = 1;
+    c.kctencoc1 = 40;
+    c.kctencoc2 = 10;
+    c.thongsodinhphai = 0;
+    c.thongsodinhtrai = 1;
+    c.kcthongsodinh2 = 10;
+    c.kcthongsodinh1 = 50;
+    c.khongghikm = 1;
+    c.ghicaodotracngang = c.vemathienhuu = c.vedongmuc = c.veluoitamgiac = c.vechantaluy = c.vevaiduong = 1;
+}
+
+Str& tepMoCuoi()
+{
+    static Str ten("*.lvr");
+    return ten;
+}
+
+} // namespace
+
+httracngangthongso::KetQuaDocDuAn banvetracngang::docTep(std::vector<std::uint8_t> bytes, TepDuAn& t)
+{
+    using K = httracngangthongso::KetQuaDocDuAn;
+    lv::Archive ar(std::move(bytes));
+    try {
+        if (ar.readInt32() != kPhienBan) return K::SaiPhienBan;
+        lv::duan::moiTepDuAn(ar, t, kSucChua);
+    } catch (const lv::ArchiveError& e) {
+        return e.kind() == lv::ArchiveError::Kind::BadCount ? K::QuaDai : K::Hong;
+    }
+    return K::Xong;
+}
+
+std::vector<std::uint8_t> httracngangthongso::taoTepDuAn()
+{
+    auto t = std::make_unique<TepDuAn>();
+    banGhiVaoTep(layCDocData(), layCData(), *t);
+    lv::Archive ar;
+    ar.writeInt32(kPhienBan);
+    lv::duan::moiTepDuAn(ar, *t, kSucChua);
+    return ar.takeBytes();
+}
+
+httracngangthongso::KetQuaDocDuAn httracngangthongso::docTepDuAn(std::vector<std::uint8_t> bytes)
+{
+    auto t = std::make_unique<TepDuAn>();
+    const KetQuaDocDuAn kq = docTep(std::move(bytes), *t);
+    if (kq == KetQuaDocDuAn::Xong) tepVaoBanGhi(*t, layCDocData(), layCData());
+    return kq;
+}
+
+void httracngangthongso::Openfilevemorika2014()
+{
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    if (doc.sotracngang > 0) {
+        const Str hoi = lv::format(
+            "\nTrong bộ nhớ đang có dữ liệu của tuyến đường %d, \nbạn có thể vào menu <<Khai Báo Thay Đổi Tuyến>> "
+            "đển tạo tuyến đường mới, nếu bạn tiếp tục thực hiện, dữ liệu cũ sẽ mất, không khôi phục được.\nBạn "
+            "muốn tiếp tục?.",
+            doc.tuyenhientai);
+        lv::cad::commandLine().print(hoi);
+        if (lv::ui::messageBox(hoi, lv::ui::Buttons::YesNo, lv::ui::Icon::Error) != lv::ui::IdYes) return;
+    }
+    lv::ui::FileDialogRequest hoi;
+    hoi.open = true;
+    hoi.defaultExt = Str("lvr");
+    hoi.fileName = tepMoCuoi();
+    hoi.filter = Str("Files (*.lvr)|*.lvr||");
+    hoi.title = Str("TÌM FILE CỦA PHẦN MỀM VEMO RIKA");
+    Str duongDan;
+    // The file is read whole before anything changes: a file that cannot be
+    // read leaves the records as they were, the opening defaults included.
+    auto t = std::make_unique<TepDuAn>();
+    KetQuaDocDuAn kq = KetQuaDocDuAn::KhongMo;
+    const bool chon = lv::ui::fileDialog(hoi, duongDan);
+    if (chon) {
+        tepMoCuoi() = duongDan;
+        std::vector<std::uint8_t> bytes;
+        if (lv::readFile(duongDan.toUtf8(), bytes)) kq = docTep(std::move(bytes), *t);
+        if (kq == KetQuaDocDuAn::KhongMo || kq == KetQuaDocDuAn::QuaDai || kq == KetQuaDocDuAn::Hong) {
+            Str loi = kq == KetQuaDocDuAn::KhongMo ? lv::ui::Document::cannotOpenMessage(duongDan)
+                                                   : lv::ui::Document::readFailedMessage(duongDan);
+            if (kq == KetQuaDocDuAn::QuaDai)
+                loi += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
+            else if (kq == KetQuaDocDuAn::Hong)
+                loi += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
+            loi += Str("\nDữ liệu của tuyến vẫn giữ nguyên.");
+            lv::ui::messageBox(loi);
+            return;
+        }
+    }
+    macDinhMoTep(doc, data);
+    if (chon && kq == KetQuaDocDuAn::SaiPhienBan)
+        lv::ui::messageBox(Str("Bạn mở file không đúng version\nCó thể bạn vào Menu -> File -> Open file của "
+                               "phần mền cũ VEMORIKA....."),
+                           lv::ui::Buttons::OkCancel);
+    if (chon && kq == KetQuaDocDuAn::Xong) tepVaoBanGhi(*t, doc, data);
+    doc.sapxeptracngang();
+    for (int i = 1; i <= doc.sotracngang; ++i) doc.tinhtoantracngang(i);
+}
+
+void httracngangthongso::savequavemorika2014()
+{
+    lv::ui::FileDialogRequest hoi;
+    hoi.open = false;
+    hoi.defaultExt = Str("lvr");
+    hoi.fileName = Str("khongten.lvr");
+    hoi.filter = Str("Files (*.lvr)|*.lvr||");
+    hoi.title = Str("CHO ĐƯỜNG DẪN  VÀ TÊN FILE CẦN GHI");
+    hoi.overwritePrompt = true;
+    Str duongDan;
+    if (!lv::ui::fileDialog(hoi, duongDan)) return;
+    if (!lv::writeFileAtomically(duongDan.toUtf8(), taoTepDuAn()))
+        lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(duongDan));
+}
