@@ -1,7 +1,9 @@
 #include "diahinh/delaunay.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 #include "diahinh/vitu.h"
 
@@ -56,28 +58,94 @@ int CDelaunay::createSuperTriangle() {
 
 void CDelaunay::sortPoints(PT3D* first, unsigned count) { SortPoints(first, count); }
 
+namespace {
+
+// Where each walk starts. The points are inserted in order of y, so the point
+// before P is close to it in y but may lie anywhere across the field, and a
+// walk from there crosses the field's whole width: the time then grows with
+// n^1.5 on open ground and close to n^2 along a route. The field is therefore
+// cut into columns of x, each remembering the last vertex found in it, and the
+// walk starts at whichever of that vertex and the previous one lies nearer to
+// P. Within a column the points still come in order of y, so the start is a
+// few triangles away.
+class WalkStarts {
+public:
+    WalkStarts(const CPoints& points, std::size_t n) {
+        const double w = points.width(), h = points.height();
+        minX_ = points.minX;
+        double columns = 1;
+        if (n > 64 && w > 0) {
+            // Columns four times as wide as the points lie apart on average,
+            // the fewest walking steps on open ground and along routes.
+            columns = h > 0 ? 0.25 * std::sqrt(double(n) * w / h) : double(n);
+            columns = std::clamp(columns, 1.0, std::min(double(n), double(1u << 20)));
+        }
+        columns_.assign(std::size_t(columns), nullptr);
+        columnWidth_ = w / double(columns_.size());
+    }
+
+    // A vertex near p to walk from, or nullptr before the first point.
+    const PT3D* startFor(const PT3D& p) const {
+        const PT3D* c = nearColumn(column(p));
+        if (!c) return previous_;
+        if (!previous_) return c;
+        return distance2(*c, p) < distance2(*previous_, p) ? c : previous_;
+    }
+
+    // v: the vertex at p's position (p itself once inserted).
+    void found(const PT3D& p, const PT3D* v) { previous_ = columns_[column(p)] = v; }
+
+private:
+    // The column's last vertex or, while it has none, a neighbour's.
+    const PT3D* nearColumn(std::size_t k) const {
+        constexpr std::size_t reach = 16;
+        if (columns_[k]) return columns_[k];
+        for (std::size_t d = 1; d <= reach; ++d) {
+            if (k + d < columns_.size() && columns_[k + d]) return columns_[k + d];
+            if (k >= d && columns_[k - d]) return columns_[k - d];
+        }
+        return nullptr;
+    }
+    static double distance2(const PT3D& a, const PT3D& b) {
+        return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+    }
+    std::size_t column(const PT3D& p) const {
+        if (columns_.size() == 1) return 0;
+        const double c = (p.x - minX_) / columnWidth_;
+        return c <= 0 ? 0 : std::min(columns_.size() - 1, std::size_t(c));
+    }
+
+    std::vector<const PT3D*> columns_;
+    const PT3D* previous_ = nullptr;
+    double minX_ = 0, columnWidth_ = 1;
+};
+
+}  // namespace
+
 int CDelaunay::triangulate() {
-    CTriEdge recent(nullTriangle, 0);
     const unsigned m = static_cast<unsigned>(points.items.size() - 4);
     sortPoints(&points.items[4], m);
+    WalkStarts starts(points, m);
     for (std::size_t i = 4; i < points.items.size(); ++i) {
         PT3D* p = &points.items[i];
         CTriEdge edge;
         LocateResult r;
-        if (recent.t == nullTriangle) {
+        if (const PT3D* start = starts.startFor(*p)) {
+            edge = CTriEdge(start->triangle, 0);
+            // The walk expects p on the inner side of its first edge.
+            if (Orientation(*edge.org(), *edge.dest(), *p) < 0 && edge.twin().t != nullTriangle)
+                edge = edge.twin();
+            r = walk(*p, edge);
+        } else {
             edge = CTriEdge(nullTriangle, 0).twin();
             r = locate(*p, edge);
-        } else {
-            edge = recent;
-            if (recent.t->xi > recent.t->eta) edge = edge.prev();
-            r = walk(*p, edge);
         }
-        recent = edge;
         if (r == inTriangle || r == outside) {
             insertInTriangle(p, edge);
         } else if (r == onEdge) {
             insertOnEdge(p, edge);
         }
+        starts.found(*p, r == onVertex ? edge.org() : p);
     }
     return 0;
 }
@@ -254,10 +322,12 @@ void CDelaunay::restoreDelaunay(CTriEdge& e, PT3D* p) {
             top.setOrg(p);
             top.setDest(far);
             top.setApex(left);
+            // Keep each vertex's triangle one of its own, so that a walk can
+            // start from any vertex.
+            right->SetTriangle(e.t);
+            left->SetTriangle(top.t);
             e = e.prev();
             left = far;
-            top.t->UpdateCircumcircle();
-            e.t->UpdateCircumcircle();
             continue;
         }
         e = e.next();

@@ -18,10 +18,6 @@ int PT3D::samePlanPosition(const PT3D& other) const {
     return relativeEqual(x, other.x, t) && relativeEqual(y, other.y, t) ? 1 : 0;
 }
 
-void CTriangle::UpdateCircumcircle() {
-    Circumcenter(*vertex[0], *vertex[1], *vertex[2], circumcentre, xi, eta);
-}
-
 void CTriangle::reset() {
     for (int i = 0; i < 3; ++i) {
         vertex[i] = nullVertex;

@@ -48,18 +48,15 @@ struct PT3D {
 constexpr int NextIndex(int i) { return i == 0 ? 1 : i == 1 ? 2 : i == 2 ? 0 : -1; }
 constexpr int PrevIndex(int i) { return i == 0 ? 2 : i == 1 ? 0 : i == 2 ? 1 : -1; }
 
+// No circumcircle is kept: nothing reads it once the walk starts from a nearby
+// vertex, and leaving it out halves the memory of the model.
 struct CTriangle {
-    // The centre of the circle through the corners (x and y only) and the same
-    // centre in the triangle's skew frame: centre = v0 + xi (v1 - v0) + eta (v2 - v0).
-    PT3D circumcentre;
-    double xi = 0.0;
-    double eta = 0.0;
     PT3D* vertex[3] = {nullVertex, nullVertex, nullVertex};
     CTriangle* neighbour[3] = {nullTriangle, nullTriangle, nullTriangle};
     int neighbourEdge[3] = {0, 0, 0};
 
     CTriangle() = default;
-    CTriangle(PT3D* a, PT3D* b, PT3D* c) : vertex{a, b, c} { UpdateCircumcircle(); }
+    CTriangle(PT3D* a, PT3D* b, PT3D* c) : vertex{a, b, c} {}
 
     static constexpr int NextIndex(int i) { return diahinh::NextIndex(i); }
     static constexpr int PrevIndex(int i) { return diahinh::PrevIndex(i); }
@@ -79,13 +76,10 @@ struct CTriangle {
     PT3D* vertexA() const { return vertex[0]; }
     PT3D* vertexB() const { return vertex[1]; }
     PT3D* vertexC() const { return vertex[2]; }
-    double getXi() const { return xi; }
-    double getEta() const { return eta; }
 
     void LinkVertices() {
         for (PT3D* v : vertex) v->SetTriangle(this);
     }
-    void UpdateCircumcircle();
     void reset();
 
     // Part of the terrain model: no outer-boundary edge, no super-triangle corner.

@@ -11,13 +11,9 @@ namespace {
 // predicates. Expansions are ordered by increasing magnitude.
 constexpr double kEps = 1.1102230246251565e-16;  // 2^-53
 constexpr double kSplitter = 134217729.0;        // 2^27 + 1
-// The orientation filter is deliberately wider than needed: it only sends
-// more cases to the exact stages.
-constexpr double kOrientFilter = 3.000016e-6;
 constexpr double kCcwBoundB = (2.0 + 12.0 * kEps) * kEps;
 constexpr double kCcwBoundC = (9.0 + 64.0 * kEps) * kEps * kEps;
 constexpr double kResultBound = (3.0 + 8.0 * kEps) * kEps;
-constexpr double kInCircleBoundA = (10.0 + 96.0 * kEps) * kEps;
 
 inline void twoSum(double a, double b, double& x, double& y) {
     x = a + b;
@@ -216,22 +212,7 @@ inline bool keyGreater(const PT3D& p, double py, double px) { return p.y > py ||
 
 }  // namespace
 
-double Orientation(const PT3D& a, const PT3D& b, const PT3D& c) {
-    const double detleft = (a.x - c.x) * (b.y - c.y);
-    const double detright = (a.y - c.y) * (b.x - c.x);
-    const double det = detleft - detright;
-    double detsum;
-    if (detleft > 0.0) {
-        if (detright <= 0.0) return det;
-        detsum = detleft + detright;
-    } else if (detleft < 0.0) {
-        if (detright >= 0.0) return det;
-        detsum = -detleft - detright;
-    } else {
-        return det;
-    }
-    const double errbound = kOrientFilter * detsum;
-    if (det >= errbound || -det >= errbound) return det;
+double OrientationSlow(const PT3D& a, const PT3D& b, const PT3D& c, double detsum) {
     return orientationExact(a, b, c, detsum);
 }
 
@@ -245,21 +226,7 @@ double InCircleEstimate(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D&
            clift * (adx * bdy - bdx * ady);
 }
 
-double InCircle(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D& d) {
-    const double adx = a.x - d.x, bdx = b.x - d.x, cdx = c.x - d.x;
-    const double ady = a.y - d.y, bdy = b.y - d.y, cdy = c.y - d.y;
-    const double bdxcdy = bdx * cdy, cdxbdy = cdx * bdy;
-    const double cdxady = cdx * ady, adxcdy = adx * cdy;
-    const double adxbdy = adx * bdy, bdxady = bdx * ady;
-    const double alift = adx * adx + ady * ady;
-    const double blift = bdx * bdx + bdy * bdy;
-    const double clift = cdx * cdx + cdy * cdy;
-    const double det = alift * (bdxcdy - cdxbdy) + blift * (cdxady - adxcdy) + clift * (adxbdy - bdxady);
-    const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * alift +
-                             (std::fabs(cdxady) + std::fabs(adxcdy)) * blift +
-                             (std::fabs(adxbdy) + std::fabs(bdxady)) * clift;
-    const double errbound = kInCircleBoundA * permanent;
-    if (det > errbound || -det > errbound) return det;
+double InCircleSlow(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D& d) {
     return inCircleExact(a, b, c, d);
 }
 

@@ -311,6 +311,12 @@ std::vector<FieldCase> fieldCases() {
     std::vector<Pt> line;
     for (int k = 0; k < 50; ++k) line.push_back({1000.0 + k * 3, 2000.0 + k * 7, 1});
     cases.push_back({"one line", line});
+    std::vector<Pt> route;  // sections across a winding route: far apart in sorted order
+    for (int k = 0; k < 120; ++k) {
+        const double t = k * 20.0, cy = 2300000.0 + 150.0 * std::sin(t / 300.0);
+        for (int o = -10; o <= 10; ++o) route.push_back({500000.0 + t + 0.3 * o, cy + 2.0 * o, 100.0 + o});
+    }
+    cases.push_back({"route sections", route});
     std::vector<Pt> dups = randomField(500, 6, 50);
     for (int k = 0; k < 500; k += 3) dups.push_back({dups[k].x, dups[k].y, dups[k].z + 1});
     cases.push_back({"duplicates", dups});
