@@ -93,32 +93,7 @@ struct O {
     }
 };
 
-// Pixels that are not white on the first page of a PDF.
-int mucIn(const std::string& pdf, const std::string& prefix) {
-    const std::string cmd = "pdftoppm -png -r 30 -f 1 -l 1 '" + pdf + "' '" + prefix + "' > /dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return -1;
-    for (const auto& e : fs::directory_iterator(fs::path(prefix).parent_path()))
-        if (e.path().extension() == ".png" && e.path().string().starts_with(prefix)) {
-            QImage img(QString::fromStdString(e.path().string()));
-            int n = 0;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y).lightness() < 200;
-            return n;
-        }
-    return -1;
-}
-
-
-// The drawing rendered by LibreCAD's converter: the ink on its first page.
-// The converter writes the PDF beside the DXF under the same name (its -o
-// takes no value).
-int veLibreCad(const std::string& dxf, const std::string& dir) {
-    const std::string pdf = fs::path(dxf).replace_extension(".pdf").string();
-    fs::remove(pdf);
-    const std::string cmd = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a '" + dxf + "' > /dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return -1;
-    return mucIn(pdf, dir + "/trang");
-}
+using xuatdxftest::veLibreCad;
 
 struct TinhNang {
     const char* ten;
