@@ -4,6 +4,7 @@
 
 #include "cad/dxf.h"
 #include "cad/filer.h"
+#include "cad/transaction.h"
 
 namespace lv::cad {
 

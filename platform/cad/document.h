@@ -12,6 +12,8 @@
 
 namespace lv::cad {
 
+class TransactionManager;
+
 class Document {
 public:
     explicit Document(std::unique_ptr<Database> db, Str path = {});
@@ -24,6 +26,8 @@ public:
     // The file the drawing was opened from or last saved as; empty for a new one.
     const Str& path() const { return path_; }
     void setPath(const Str& path) { path_ = path; }
+    // The drawing's transactions (cad/transaction.h).
+    TransactionManager& transactionManager();
 
 private:
     friend class DocumentManager;
@@ -31,6 +35,7 @@ private:
     friend class DataManager;
     std::unique_ptr<Database> db_;
     Str path_;
+    std::unique_ptr<TransactionManager> transactions_;
     // Per-drawing records, keyed by the data manager that made them.
     std::map<const void*, std::shared_ptr<void>> records_;
 };

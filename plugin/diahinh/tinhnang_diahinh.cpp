@@ -1,6 +1,16 @@
 #include "tinhnang.h"
 
+#include "diahinh/htdhtaoluoitamgiac.h"
+
 BangTinhNang tinhNangDiaHinh()
 {
-    return {};
+    static const TinhNangDung bang[] = {
+        {"htdhtaoluoitamgiac", "taomohinhluoitamgiac",
+         [](const DongLenh&) { htdhtaoluoitamgiac().taomohinhluoitamgiac(); }},
+        {"htdhtaoluoitamgiac", "veluoitamgiactuduongdongmuc_ltg",
+         [](const DongLenh&) { htdhtaoluoitamgiac().veluoitamgiactuduongdongmuc_ltg(); }},
+        {"htdhtaoluoitamgiac", "xoaluoitamgiac_xltg",
+         [](const DongLenh&) { htdhtaoluoitamgiac().xoaluoitamgiac_xltg(); }},
+    };
+    return bang;
 }

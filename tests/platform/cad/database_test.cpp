@@ -7,6 +7,7 @@
 #include "cad/errors.h"
 #include "cad/host.h"
 #include "cad/selection.h"
+#include "cad/transaction.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -82,6 +83,45 @@ TEST(CadDatabase, OpenModeRules) {
     EXPECT_TRUE(db.openObjects().empty()) << "a refused class open leaves nothing open";
     EXPECT_EQ(db.openAs(onLocked, OpenMode::Read, asLine), Status::Ok);
     asLine->close();
+}
+
+TEST(CadDatabase, TransactionsCloseWhatTheyGotWhenTheyEnd) {
+    Database db;
+    const ObjectId a = addLine(db, {0, 0, 0}, {1, 1, 0});
+    const ObjectId b = addLine(db, {0, 0, 0}, {2, 2, 0});
+    TransactionManager tm(db);
+    DbObject* o = nullptr;
+    EXPECT_EQ(tm.getObject(o, a, OpenMode::Read), Status::NotApplicable) << "no transaction";
+    EXPECT_EQ(tm.endTransaction(), Status::NotApplicable);
+
+    tm.startTransaction();
+    ASSERT_EQ(tm.getObject(o, a, OpenMode::Read), Status::Ok);
+    DbObject* again = nullptr;
+    ASSERT_EQ(tm.getObject(again, a, OpenMode::Read), Status::Ok);
+    EXPECT_EQ(again, o) << "the same object, opened once";
+    ASSERT_EQ(tm.getObject(o, b, OpenMode::Write), Status::Ok);
+    DbObject* outside = nullptr;
+    EXPECT_EQ(db.open(b, OpenMode::Read, outside), Status::WasOpenForWrite) << "the usual rules hold";
+    tm.startTransaction();  // nested: its gets end with it
+    ASSERT_EQ(tm.getObject(o, a, OpenMode::Read), Status::Ok);
+    EXPECT_EQ(tm.numActiveTransactions(), 2);
+    EXPECT_EQ(tm.endTransaction(), Status::Ok);
+    EXPECT_EQ(db.openObjects().size(), 2u);
+    EXPECT_EQ(tm.endTransaction(), Status::Ok);
+    EXPECT_TRUE(db.openObjects().empty());
+    EXPECT_EQ(tm.numActiveTransactions(), 0);
+
+    tm.startTransaction();
+    EXPECT_EQ(tm.getObject(o, ObjectId{0xFFFFF}, OpenMode::Read), Status::UnknownHandle);
+    ASSERT_EQ(tm.getObject(o, a, OpenMode::Read), Status::Ok);
+    ASSERT_EQ(tm.getObject(o, a, OpenMode::Write), Status::Ok) << "a held read is upgraded";
+    EXPECT_EQ(o->erase(), Status::Ok);
+    EXPECT_EQ(tm.endTransaction(), Status::Ok);
+    EXPECT_EQ(db.open(a, OpenMode::Read, o), Status::WasErased);
+
+    Document& doc = DocumentManager::instance().newDocument();
+    ASSERT_EQ(transactionManager(), &doc.transactionManager());
+    DocumentManager::instance().closeDocument(doc);
 }
 
 TEST(CadDatabase, AnEntityOutsideADrawingTakesDataAndClosesHarmlessly) {
