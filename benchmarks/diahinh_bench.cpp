@@ -6,11 +6,18 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "diahinh/delaunay.h"
+#include "diahinh/duongdongmuc.h"
+#include "text/textfile.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #ifdef LV_HAVE_CGAL
 #include <CGAL/Delaunay_triangulation_2.h>
@@ -100,6 +107,51 @@ void Cgal(benchmark::State& state, int kind) {
 BENCHMARK_CAPTURE(Cgal, random, 0)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Cgal, survey, 1)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 #endif
+
+// Contours at a 1 m interval over the model of the random field's positions
+// on a smooth hill-and-valley surface (about 36 levels), traced and joined into
+// the segment and line files; the model is built once, outside the timing.
+void Contours(benchmark::State& state) {
+    const auto& pts = field(0, std::size_t(state.range(0)));
+    lv::diahinh::CDelaunay d;
+    d.prepare(unsigned(pts.size()));
+    for (const Pt& p : pts)
+        d.points.AddPoint(lv::diahinh::PT3D(p.x, p.y, 100 + 10 * std::sin(p.x / 150) + 8 * std::cos(p.y / 110)));
+    d.createSuperTriangle();
+    d.triangulate();
+    // Single-precision records, so the positions are taken from the box's corner.
+    const double ox = d.points.minX, oy = d.points.minY;
+    std::vector<lv::diahinh::tamgiac> tg;
+    float low = 1e30f, high = -1e30f;
+    for (std::size_t i = 1; i < d.triangles.items.size(); ++i) {
+        const auto& t = d.triangles.items[i];
+        if (!t.isModelTriangle()) continue;
+        lv::diahinh::tamgiac r;
+        for (int k = 0; k < 3; ++k) {
+            r[3 * k] = float(t.vertex[k]->y - oy);
+            r[3 * k + 1] = float(t.vertex[k]->x - ox);
+            r[3 * k + 2] = float(t.vertex[k]->z);
+            low = std::min(low, r[3 * k + 2]);
+            high = std::max(high, r[3 * k + 2]);
+        }
+        tg.push_back(r);
+    }
+    const auto dir = std::filesystem::temp_directory_path() / ("lv_contour_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    int levels = 0;
+    for (auto _ : state) {
+        lv::TextFileWriter doan((dir / "doan.txt").string()), duong((dir / "duong.txt").string());
+        const auto r = lv::diahinh::veduongdongmuc(tg, lv::diahinh::mucdongmucdautien(low, 1.0f), high, 1.0f, doan,
+                                                   duong, [](float) {});
+        doan.close();
+        duong.close();
+        levels = r.somuc;
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["levels"] = levels;
+    state.counters["triangles"] = double(tg.size());
+}
+BENCHMARK(Contours)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Lumvira, random, 0)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lumvira, survey, 1)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "cad/database.h"
 #include "cad/dxf.h"
@@ -90,6 +92,85 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased)
     ASSERT_TRUE(sau);
     EXPECT_EQ(dem<Face3d>(*sau, "LVRLUOITAMGIAC"), 0);
     EXPECT_EQ(dem<PointEntity>(*sau, "LVRDHCDLUOITAMGIAC1"), 13) << "the model points stay";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_ltg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "vao.dxf", ra = dir / "ra.dxf";
+    // Layer names that the dialog's sorted lists put right after "0".
+    const lv::Str dm("1DM"), chu("2TEXT");
+    struct ChuCaoDo {
+        const char* chu;
+        double x, z;
+    };
+    const ChuCaoDo chuCaoDo[] = {{"12,35", 10, 12.35}, {"12.35", 20, 12.35}, {"-1,5", 30, -1.5}, {",5", 40, 0}, {"abc", 50, 0}};
+    {
+        Database db;
+        for (const lv::Str& l : {dm, chu, lv::Str("LVRDHCDCAOTRINH1")}) db.addLayer(l);
+        auto cu = std::make_unique<Polyline2d>();  // an old contour with an arc
+        cu->vertices = {{{0, 0, 0}, 0.5}, {{10, 5, 0}, 0}, {{20, 0, 0}, 0}};
+        cu->elevation = 30;
+        (void)cu->setLayer(dm);
+        db.appendEntity(std::move(cu));
+        auto kin = std::make_unique<Polyline>();  // a closed contour of four vertices at 25
+        const Point2d goc[] = {{0, 50}, {10, 50}, {10, 60}, {0, 60}};
+        for (int k = 0; k < 4; ++k) kin->addVertexAt(k, goc[k]);
+        kin->closed = true;
+        kin->elevation = 25;
+        (void)kin->setLayer(dm);
+        db.appendEntity(std::move(kin));
+        for (const ChuCaoDo& c : chuCaoDo) {
+            auto t = std::make_unique<Text>();
+            t->position = Point3d{c.x, 100, 0};
+            t->text = lv::Str(c.chu);
+            t->height = 1;
+            (void)t->setLayer(chu);
+            db.appendEntity(std::move(t));
+        }
+        for (double x : {200.0, 210.0}) {
+            auto p = std::make_unique<PointEntity>();
+            p->position = Point3d{x, 0, 7};
+            (void)p->setLayer(lv::Str("LVRDHCDCAOTRINH1"));
+            db.appendEntity(std::move(p));
+        }
+        ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
+    }
+    const std::string hop = "@dialog 113 check 126 1 select 128 1 select 129 2 ok\n";
+    // Twice: the second run replaces the points of the first.
+    const std::string chay = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nltg\n" + hop + "ltg\n" + hop +
+                                                       "SAVEAS " + ra.string() + "\n",
+                                                   vao.string());
+    auto db = readDxf(lv::Str(ra.string().c_str()));
+    ASSERT_TRUE(db) << chay;
+    std::vector<Point3d> diem;
+    const Polyline* doi = nullptr;
+    int polyline2d = 0;
+    for (ObjectId id : db->modelSpace()) {
+        if (auto* p = db->peekAs<PointEntity>(id); p && p->layer() == lv::Str("LVRDHCDLUOITAMGIAC1"))
+            diem.push_back(p->position);
+        if (auto* p = db->peekAs<Polyline>(id); p && p->numVerts() == 3) doi = p;
+        if (db->peekAs<Polyline2d>(id)) ++polyline2d;
+    }
+    EXPECT_EQ(diem.size(), 3u + 4u + 5u + 2u) << chay;
+    EXPECT_EQ(polyline2d, 0) << "the old contour is replaced";
+    ASSERT_TRUE(doi);
+    EXPECT_EQ(doi->layer(), dm);
+    EXPECT_EQ(doi->elevation, 30);
+    for (const auto& v : doi->vertices) EXPECT_EQ(v.bulge, 0);
+    EXPECT_EQ(doi->vertices[1].point, (Point2d{10, 5}));
+    auto co = [&](double x, double y, double z) {
+        for (const Point3d& p : diem)
+            if (p.x == x && p.y == y && std::abs(p.z - z) < 1e-9) return true;
+        return false;
+    };
+    EXPECT_TRUE(co(10, 5, 30)) << "the converted contour's vertices are gathered in the same run";
+    EXPECT_TRUE(co(10, 60, 25));
+    EXPECT_TRUE(co(0, 50, 25));
+    for (const ChuCaoDo& c : chuCaoDo) EXPECT_TRUE(co(c.x, 100, c.z)) << c.chu;
+    EXPECT_TRUE(co(210, 0, 7));
     std::filesystem::remove_all(dir);
 }
 
