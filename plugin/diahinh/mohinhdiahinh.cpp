@@ -4,9 +4,48 @@
 #include <memory>
 
 #include "cad/document.h"
+#include "cad/host.h"
+#include "diahinh/vitu.h"
 #include "htbinhdothongso.h"
 
 using namespace lv::cad;
+
+namespace {
+
+// The probe's ends, held in single precision.
+constexpr double kProbe = static_cast<double>(10000.0f);
+
+// The vertical line through (x, y) meets the triangle's plane inside the
+// triangle or on its sides (exact plan test): z of that point.
+bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& z)
+{
+    z = 0;
+    const lv::diahinh::PT3D& a = *t.vertex[0];
+    const lv::diahinh::PT3D& b = *t.vertex[1];
+    const lv::diahinh::PT3D& c = *t.vertex[2];
+    const lv::diahinh::PT3D p(y, x, 0);  // the model's frame: x north, y east
+    const double area = lv::diahinh::Orientation(a, b, c);
+    const double wa = lv::diahinh::Orientation(b, c, p);
+    const double wb = lv::diahinh::Orientation(c, a, p);
+    const double wc = lv::diahinh::Orientation(a, b, p);
+    if (area <= 0 || wa < 0 || wb < 0 || wc < 0) return false;
+    const double h = (wa * a.z + wb * b.z + wc * c.z) / area;
+    if (h < -kProbe || h > kProbe) return false;
+    commandLine().printf("\nIntersection point: [%f, %f, %f]", x, y, h);
+    z = h;
+    return true;
+}
+
+} // namespace
+
+bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z)
+{
+    z = 0;
+    const auto& tris = model.triangles.items;
+    for (std::size_t i = 1; i < tris.size(); ++i)
+        if (tris[i].isModelTriangle() && faceHitByLine(tris[i], x, y, z)) return true;
+    return false;
+}
 
 void drawFaces(const lv::diahinh::CDelaunay& model)
 {

@@ -6,6 +6,12 @@
 #include "cad/entities.h"
 #include "diahinh/delaunay.h"
 
+// The ground elevation of the model at the drawing point (x, y): the plane of
+// the first model triangle in list order under the point, within a probe from
+// -10000 to 10000. Prints the point found on the command line. false with z = 0
+// when no triangle lies under it.
+bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z);
+
 // One three-corner face per model triangle on "LVRLUOITAMGIAC", corners given
 // back to the drawing as (y, x, z).
 void drawFaces(const lv::diahinh::CDelaunay& model);
