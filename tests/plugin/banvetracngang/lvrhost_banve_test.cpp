@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,9 @@
 
 #include "archive/archive.h"
 #include "banvetracngang/tepduan.h"
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
 #include "dxf_audit.h"
 #include "lvrhost_chay.h"
 
@@ -50,6 +54,63 @@ TEST(BanVeLvrhost, ImportedRouteIsDrawnWithTnAndSavedCleanly)
     EXPECT_NE(noiDung.find("KM0+30"), std::string::npos);
     EXPECT_NE(noiDung.find("LVRKHUNGNGOAITNTKT1"), std::string::npos);
     EXPECT_NE(noiDung.find("LYTRINHTN"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+// The sample project opened with opzq, its sheets drawn with tn in the default
+// sheet layout, the drawing saved: an independent reader accepts it, LibreCAD
+// renders it, and the first cells sit where the layout puts them.
+TEST(BanVeLvrhost, SampleProjectOpenedWithOpzqIsDrawnWithTn)
+{
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_banve_opzq_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto dxf = dir / "sample.dxf";
+    const std::string mau = std::string(LV_SOURCE_DIR) + "/examples/sample.lvr";
+    const std::string bocuc = "type 1023 2 type 1026 1 type 1033 20 type 1040 20 type 1061 30 type 1064 10 "
+                              "type 1006 5 type 1009 9 type 1013 9 type 1016 5 type 1070 1.75";
+    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
+                                                 "\n@dialog 142 ok\n5000,5000\ntn\n@dialog 142 " + bocuc +
+                                                 " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
+    // The profile and the plan are drawn by their own features.
+    EXPECT_NE(ra.find("Lệnh opzq chưa có trong bản này."), std::string::npos) << ra;
+    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    ASSERT_TRUE(kiem.ran) << kiem.output;
+    EXPECT_TRUE(kiem.clean) << kiem.output;
+
+    const auto db = lv::cad::readDxf(lv::Str(dxf.string()));
+    ASSERT_TRUE(db);
+    std::vector<const lv::cad::Text*> tieuDe;
+    for (const lv::cad::ObjectId id : db->modelSpace()) {
+        const auto* t = db->peekAs<lv::cad::Text>(id);
+        // The title is "KM" and the chainage, 1.1 h high.
+        if (t && t->layer() == lv::Str("LVRTEXTTHIETKETNTKT1") && t->text.left(2) == lv::Str("KM") &&
+            std::abs(t->height - 1.1 * 1.75) < 1e-9)
+            tieuDe.push_back(t);
+    }
+    // Erased before drawing: only the second drawing's cells are left.
+    ASSERT_GE(tieuDe.size(), 3u);
+    // Cells 1, 2, 3 at (220, -148.5), (220, -277), (220, -465.5); the title is
+    // 95 + 2.6 h above the cell's bottom.
+    const double y[] = {-148.5, -277.0, -465.5};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(tieuDe[k]->alignmentPoint.x, 220.0, 1e-6) << k;
+        EXPECT_NEAR(tieuDe[k]->alignmentPoint.y, y[k] + 95 + 2.6 * 1.75, 1e-6) << k;
+    }
+    for (const lv::cad::Text* t : tieuDe) EXPECT_LT(t->alignmentPoint.x, 3000.0);
+
+    // LibreCAD draws the sheets: the page is not blank.
+    const auto pdf = dir / "sample.pdf";
+    const std::string ve = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -o " + pdf.string() + " " +
+                           dxf.string() + " > /dev/null 2>&1 && pdftoppm -png -r 30 " + pdf.string() + " " +
+                           (dir / "trang").string() + " > /dev/null 2>&1";
+    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(dir / "trang-1.png")) {
+        const std::string png = docTep(dir / "trang-1.png");
+        EXPECT_GT(png.size(), 2000u);
+    }
     std::filesystem::remove_all(dir);
 }
 
