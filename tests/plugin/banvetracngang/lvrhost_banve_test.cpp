@@ -73,7 +73,7 @@ TEST(BanVeLvrhost, SampleProjectOpenedWithOpzqIsDrawnWithTn)
     const std::string bocuc = "type 1023 2 type 1026 1 type 1033 20 type 1040 20 type 1061 30 type 1064 10 "
                               "type 1006 5 type 1009 9 type 1013 9 type 1016 5 type 1070 1.75";
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
-                                                 "\n@dialog 142 ok\n5000,5000\ntn\n@dialog 142 " + bocuc +
+                                                 "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\ntn\n@dialog 142 " + bocuc +
                                                  " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
     // The profile and the plan are drawn by their own features.
     EXPECT_NE(ra.find("Lệnh opzq chưa có trong bản này."), std::string::npos) << ra;
