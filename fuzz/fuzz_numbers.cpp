@@ -2,7 +2,7 @@
 // texts made from them again.
 #include <string>
 
-#include "angletext.h"
+#include "chuoi/angletext.h"
 #include "f3f4dlg.h"
 #include "fuzz_support.h"
 #include "numbertext.h"
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const float v = kertavo::numbertext::valueOf(text);
     lv::toInt(text.units());
     lv::toDouble(text.units());
-    kertavo::angletext::toRadians(text, 3.14159265358979);
+    lv::angletext::toRadians(text, 3.14159265358979);
     for (int decimals = -1; decimals <= 6; ++decimals) {
         kertavo::numbertext::fixed(decimals, v);
         kertavo::numbertext::trimmed(decimals, v);

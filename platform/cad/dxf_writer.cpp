@@ -27,12 +27,6 @@ constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
-std::string hex(std::uint64_t h) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
-    return buf;
-}
-
 class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "diahinh/duongdongmuc.h"
+#include "temp_dir.h"
 
 namespace lv::diahinh {
 namespace {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 class TerrainContours : public ::testing::Test {
 protected:
     void SetUp() override {
-        thuMuc = fs::temp_directory_path() /
+        thuMuc = lvtest::processTempDir() /
                  ("lv_contours_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                   std::to_string(reinterpret_cast<uintptr_t>(this)));

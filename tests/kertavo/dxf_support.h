@@ -59,7 +59,10 @@ inline std::string writeFile(const std::string& path, const std::function<void(l
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (!keep) RemovedAtEnd{path};
+    if (!keep) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
     return bytes;
 }
 

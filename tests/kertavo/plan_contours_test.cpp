@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "temp_dir.h"
 #include "thamsochuongtrinh_binhdo.h"
 
 namespace kertavo {
@@ -95,7 +96,7 @@ TEST(PlanContours, RecordTexts) {
 
 TEST(PlanContours, WritersProduceTheTwoFilesLineByLine) {
     const thamsochuongtrinh_binhdo p;
-    const auto path = std::filesystem::temp_directory_path() / "lv_plan_contour_records.txt";
+    const auto path = lvtest::processTempDir() / "lv_plan_contour_records.txt";
     {
         lv::TextFileWriter file(path.string());
         ASSERT_TRUE(file.ok());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "temp_dir.h"
 #include "thamsochuongtrinh_binhdo.h"
 
 namespace kertavo {
@@ -152,7 +153,7 @@ TEST(PlanTriangles, RecordWrittenAndReadBack) {
     p.phantichchuoitamgiac(record, back);
     EXPECT_EQ(back, t);
 
-    const auto path = std::filesystem::temp_directory_path() / "lv_plan_triangle_record.txt";
+    const auto path = lvtest::processTempDir() / "lv_plan_triangle_record.txt";
     {
         lv::TextFileWriter file(path.string());
         ASSERT_TRUE(file.ok());

@@ -7,6 +7,7 @@
 #include "dlgthamsohieuchinh.h"
 #include "f3f4dlg.h"
 #include "headless.h"
+#include "temp_dir.h"
 #include "thamsochuongtrinh_tracngang.h"
 
 using namespace kertavo;
@@ -121,7 +122,7 @@ TEST_F(BatchDialog, KerbAndTroughMustBeNumbers) {
 }
 
 TEST_F(BatchDialog, StructureFileIsSharedWithTheCrossSectionForm) {
-    const auto dir = std::filesystem::temp_directory_path() / "lv_batch_mat";
+    const auto dir = lvtest::processTempDir() / "lv_batch_mat";
     std::filesystem::create_directories(dir);
     const Str path = Str((dir / "a.mat").string());
     std::filesystem::remove(dir / "a.mat");

@@ -1,6 +1,7 @@
 // Every file the program writes, written while the disk fills up: the file
 // that was there stays byte for byte, no temporary file is left beside it, and
 // the message says that the old file is kept only when there was one.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "khoiluong/khoiluong.h"
 #include "ketcaumat.h"
 #include "lumviradoc_fixture.h"
+#include "lumviraview.h"
 #include "tracdoc_mau.h"
 
 using lv::Str;
@@ -80,6 +82,17 @@ const Xuat kXuat[] = {
          d.OnTracdocXuatfiledxf();
          return thongBaoCuoi(hop);
      }},
+    {"cross-section DXF (32890)", "tn.dxf",
+     [](GhiLoi&, ClumviraDoc& d, lv::ui::HeadlessBackend& hop, const Str& path) {
+         ClumviraView v;
+         v.attach(&d, nullptr);
+         hop.answerMessage(lv::ui::IdOk);
+         hop.answerDialog([](lv::ui::DialogDriver& drv) { drv.ok(); }, 142);
+         hop.answerFile(path);
+         v.OnTracngangXuatfiledxf();
+         v.attach(nullptr, nullptr);
+         return thongBaoCuoi(hop);
+     }},
     {"quantity table", "bang.txt",
      [](GhiLoi&, ClumviraDoc& d, lv::ui::HeadlessBackend&, const Str& path) {
          return khoiluong::ghibang(d, khoiluong::Bang::MotBang, path.toUtf8());
@@ -148,4 +161,57 @@ TEST_F(GhiLoi, WithRoomEveryExportReplacesTheOldFileWhole) {
         EXPECT_EQ(tepTrongThuMuc(), std::vector<std::string>{x.tep});
         fs::remove(path.toUtf8());
     }
+}
+
+// The contour command writes two files into the working folder; each keeps its
+// old bytes when the disk fills, and the message names the one that failed.
+TEST_F(GhiLoi, AFullDiskDuringTheContoursKeepsBothOldFiles) {
+    d->datinhluoitamgiac = 1;
+    d->sotamgiac = 2;
+    const float t[2][9] = {{0, 0, 10.3f, 10, 0, 12.0f, 0, 10, 11.0f}, {10, 0, 12.0f, 10, 10, 13.0f, 0, 10, 11.0f}};
+    for (size_t i = 1; i <= 2; ++i) {
+        const float* v = t[i - 1];
+        d->tg_x1[i] = v[0], d->tg_y1[i] = v[1], d->tg_z1[i] = v[2];
+        d->tg_x2[i] = v[3], d->tg_y2[i] = v[4], d->tg_z2[i] = v[5];
+        d->tg_x3[i] = v[6], d->tg_y3[i] = v[7], d->tg_z3[i] = v[8];
+    }
+    d->caodonhonhat = 10.3f;
+    d->caodolonnhat = 13.0f;
+    d->khoangdongmuccm = 100;
+    d->vedongmuc = 0;
+    const Str thumuc = d->thumucluutam();
+    ASSERT_FALSE(thumuc.isEmpty());
+    const Str doan = thumuc + Str("/dongmuc.txt");
+    const Str duong = thumuc + Str("/vedongmuc.txt");
+    // Everything in the working folder but the undo snapshots.
+    const auto cacTep = [&] {
+        std::vector<std::string> v;
+        for (const auto& e : fs::directory_iterator(thumuc.toUtf8()))
+            if (e.path().extension() != ".tam") v.push_back(e.path().filename().string());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    for (const Str& p : {doan, duong}) ghiTep(p, kTepCu);
+    hop.clear();
+    {
+        lvtest::FileSizeLimit day(64);
+        ASSERT_TRUE(day.ok());
+        hop.answerDialog([](lv::ui::DialogDriver& drv) { drv.ok(); }, 175);
+        d->OnBinhdoTinhtoanduongdongmuc();
+    }
+    EXPECT_EQ(d->vedongmuc, 0);
+    EXPECT_EQ(docTep(doan), kTepCu);
+    EXPECT_EQ(docTep(duong), kTepCu);
+    EXPECT_EQ(cacTep(), (std::vector<std::string>{"dongmuc.txt", "vedongmuc.txt"}));
+    EXPECT_EQ(u8(thongBaoCuoi(hop)), "Không ghi được tệp " + u8(doan) + ". Tệp cũ trên đĩa vẫn giữ nguyên.");
+
+    // With room both files are replaced.
+    hop.clear();
+    hop.answerDialog([](lv::ui::DialogDriver& drv) { drv.ok(); }, 175);
+    d->OnBinhdoTinhtoanduongdongmuc();
+    EXPECT_EQ(d->vedongmuc, 1);
+    EXPECT_NE(docTep(doan), kTepCu);
+    EXPECT_NE(docTep(duong), kTepCu);
+    EXPECT_EQ(cacTep(), (std::vector<std::string>{"dongmuc.txt", "vedongmuc.txt"}));
+    EXPECT_TRUE(hop.messages().empty());
 }

@@ -12,6 +12,7 @@
 
 #include "gdi/painter_dc.h"
 #include "lumviradoc.h"
+#include "temp_dir.h"
 #include "ui/prompt.h"
 #include "vebinhdo.h"
 
@@ -44,7 +45,7 @@ TEST(TerrainRender, SampleProjectMeshAndContours) {
     QGuiApplication app(argc, nullptr);
     lv::ui::HeadlessBackend backend;
     lv::ui::BackendScope scope(backend);
-    const fs::path tam = fs::path(::testing::TempDir()) /
+    const fs::path tam = lvtest::processTempDir() /
                          ("lv_terrain_render_" + std::to_string(reinterpret_cast<uintptr_t>(&backend)));
     fs::create_directories(tam);
     ::setenv("XDG_RUNTIME_DIR", tam.c_str(), 1);

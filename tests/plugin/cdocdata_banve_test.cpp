@@ -12,6 +12,7 @@
 #include "cad/tables.h"
 #include "cdocdata.h"
 #include "dxf_audit.h"
+#include "temp_dir.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -20,7 +21,7 @@ using namespace lv::cad;
 namespace {
 
 std::string tepTam(const char* ten) {
-    auto dir = std::filesystem::temp_directory_path() / "lv_plugin_banve_test";
+    auto dir = lvtest::processTempDir() / "lv_plugin_banve_test";
     std::filesystem::create_directories(dir);
     return (dir / ten).string();
 }

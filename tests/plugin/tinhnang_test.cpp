@@ -1,6 +1,7 @@
 // Features of the plug-in run as a user runs them: through their commands in
 // the host, with the route chosen first.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "clumviraarxapp.h"
+#include "file_size_limit.h"
 #include "f3f4dlg.h"
 #include "htbinhdothongso.h"
 #include "htthaydoituyenthietke.h"
@@ -48,9 +50,10 @@ protected:
         ASSERT_EQ(layCDocData().tuyenhientai, 1);
         host().commandLine().clear();
         ui_.clear();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("lv_plugin_tinhnang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
+        // A folder of its own, so test runs side by side never share it.
+        std::string mau = (std::filesystem::path(::testing::TempDir()) / "lv_plugin_tinhnang_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(mau.data()), nullptr);
+        dir_ = mau;
     }
     void TearDown() override
     {
@@ -237,6 +240,44 @@ TEST_F(TinhNang, NovaExportWritesPolesInChainageOrderWithTheirTargets)
               "TARGETR\t3.50000\t11.00000\tNOBLOCK*0*\t2\r\n");
     ASSERT_EQ(ui_.messages().size(), 2u);
     EXPECT_NE(ui_.messages()[1].find(Str("Có đỉnh đường cong tại lý trình 1234.57\n")), -1);
+}
+
+// The disk fills during the export: the old file stays byte for byte, nothing
+// is left beside it, and the message promises the old file only when there was one.
+TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile)
+{
+    CDocData& doc = layCDocData();
+    layCData().soduongcongnam = 0;
+    layCData().sodiemtntd = 0;
+    doc.sotracngang = 1;
+    datCoc(1, "C1", "1000", "-5.000 \t10.000\r\n0.000 \t12.000\r\n6.000 \t10.500\r\n");
+    const std::string cu(186, 'A');
+    for (const bool coTepCu : {true, false}) {
+        SCOPED_TRACE(coTepCu ? "old file" : "no old file");
+        const auto p = dir_ / "tuyen.ntd";
+        if (coTepCu) tep("tuyen.ntd", cu);
+        ui_.clear();
+        ui_.answerFile(Str(p.string()));
+        {
+            lvtest::FileSizeLimit day(64);
+            ASSERT_TRUE(day.ok());
+            ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
+        }
+        std::vector<std::string> ten;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) ten.push_back(e.path().filename().string());
+        EXPECT_EQ(ten, coTepCu ? std::vector<std::string>{"tuyen.ntd"} : std::vector<std::string>{});
+        if (coTepCu) EXPECT_EQ(docTep(p), cu);
+        ASSERT_FALSE(ui_.messages().empty());
+        EXPECT_EQ(ui_.messages().back().toUtf8(),
+                  "Không ghi được tệp " + p.string() + (coTepCu ? ". Tệp cũ trên đĩa vẫn giữ nguyên." : "."));
+        std::filesystem::remove(p);
+    }
+    // With room the export replaces it.
+    const auto p = dir_ / "tuyen.ntd";
+    tep("tuyen.ntd", cu);
+    ui_.answerFile(Str(p.string()));
+    ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
+    EXPECT_EQ(docTep(p).rfind("TDN\tVersion 3.2\r\n", 0), 0u);
 }
 
 TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums)

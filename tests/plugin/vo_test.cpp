@@ -15,6 +15,7 @@
 #include "lenh.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
+#include "temp_dir.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -29,7 +30,7 @@ int diemVao(int message, void* packet)
 
 std::string thuMucTam()
 {
-    auto dir = std::filesystem::temp_directory_path() / "lv_plugin_test";
+    auto dir = lvtest::processTempDir() / "lv_plugin_test";
     std::filesystem::create_directories(dir);
     return dir.string();
 }

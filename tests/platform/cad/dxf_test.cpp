@@ -14,6 +14,7 @@
 #include "cad/dxf.h"
 #include "dxf_audit.h"
 #include "file_size_limit.h"
+#include "temp_dir.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -21,7 +22,7 @@ using namespace lv::cad;
 namespace {
 
 std::string tempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "lv_cad_dxf_test";
+    auto dir = lvtest::processTempDir() / "lv_cad_dxf_test";
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }

@@ -11,6 +11,7 @@
 #include "cad/dxf.h"
 #include "cad/host.h"
 #include "dxf_audit.h"
+#include "temp_dir.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -18,7 +19,7 @@ using namespace lv::cad;
 namespace {
 
 std::string tempDir() {
-    auto dir = std::filesystem::temp_directory_path() / "lv_cad_host_test";
+    auto dir = lvtest::processTempDir() / "lv_cad_host_test";
     std::filesystem::create_directories(dir);
     return dir.string();
 }

@@ -11,6 +11,7 @@
 #include "cad/errors.h"
 #include "cad/filer.h"
 #include "dxf_audit.h"
+#include "temp_dir.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -94,7 +95,7 @@ void unregisterSample() {
 }
 
 std::string tempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "lv_cad_objects_test";
+    auto dir = lvtest::processTempDir() / "lv_cad_objects_test";
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "gdi/print_qt.h"
 #include "gdi/recording_dc.h"
 
@@ -77,10 +80,10 @@ public:
 class PrintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lv-gdi-print-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // A folder of its own, so test runs side by side never share it.
+        std::string name = (std::filesystem::temp_directory_path() / "lv-gdi-print-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(name.data()), nullptr);
+        dir_ = name;
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     static std::string readAll(const std::filesystem::path& p) {
@@ -180,6 +183,43 @@ TEST_F(PrintTest, PdfThatCannotBeWrittenFailsAndLeavesNothing) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The disk fills while the pages are written: a PDF or PNG page of the same
+// name keeps its old bytes, nothing is left beside it, and the job fails.
+TEST_F(PrintTest, AFullDiskKeepsTheOldPagesAndFails) {
+    struct Case {
+        const char* name;
+        const char* file;
+        PrintResult (*print)(Printable&, const std::filesystem::path&, const PageSetup&, PrintInfo);
+        const char* base;
+    };
+    const Case cases[] = {
+        {"pdf", "sheet.pdf", &printToPdf, "sheet.pdf"},
+        {"png", "profile-1.png", &printToPng, "profile"},
+    };
+    const std::string old(186, 'A');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir_ / c.file;
+        std::ofstream(file, std::ios::binary) << old;
+        LoggingView view;
+        PageSetup setup;
+        setup.dpi = 30;
+        PrintResult r;
+        {
+            lvtest::FileSizeLimit full(64);
+            ASSERT_TRUE(full.ok());
+            r = c.print(view, dir_ / c.base, setup, PrintInfo{});
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.toUtf8().find(c.file), std::string::npos) << r.error.toUtf8();
+        EXPECT_EQ(readAll(file), old);
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{c.file});
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(PrintTest, CancelledPreparationPrintsNothing) {

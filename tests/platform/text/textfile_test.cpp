@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
 #include "text/textfile.h"
 
 using lv::Str;
@@ -16,7 +17,7 @@ namespace {
 class TempDir {
 public:
     TempDir() {
-        path_ = std::filesystem::temp_directory_path() /
+        path_ = lvtest::processTempDir() /
                 ("lv_textfile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(path_);

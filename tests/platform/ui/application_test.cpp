@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "file_size_limit.h"
 #include "ui/application.h"
 #include "ui/commandids.h"
 #include "ui/headless_window.h"
@@ -232,6 +234,29 @@ TEST_F(FileCommands, RecentListHoldsFourNewestFirstAndSurvives) {
     EXPECT_TRUE(app.dispatch(cmd::FileMru1 + 1));
     EXPECT_EQ(app.recentFiles().size(), 3);
     EXPECT_EQ(doc.value, 3);
+}
+
+// The list is written like every other file: when the disk fills, the stored
+// list stays as it was and nothing is left beside it; the session keeps its list.
+TEST_F(FileCommands, RecentListOnAFullDiskKeepsTheStoredList) {
+    for (const char* name : {"p1.lvr", "p2.lvr", "p3.lvr"}) writeProject(name, 1);
+    ASSERT_TRUE(app.openDocumentFile(path("p1.lvr")));
+    ASSERT_TRUE(app.openDocumentFile(path("p2.lvr")));
+    const auto readStore = [&] {
+        std::ifstream in(dir / "recent", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = readStore();
+    ASSERT_GT(before.size(), 64u);
+    {
+        lvtest::FileSizeLimit full(64);
+        ASSERT_TRUE(full.ok());
+        ASSERT_TRUE(app.openDocumentFile(path("p3.lvr")));
+    }
+    EXPECT_EQ(readStore(), before);
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().filename().string()[0], '.');
+    EXPECT_EQ(app.recentFiles().entries(), (std::vector<Str>{path("p3.lvr"), path("p2.lvr"), path("p1.lvr")}));
+    EXPECT_EQ(doc.value, 1);
 }
 
 TEST_F(FileCommands, ExitAsksFirstAndCancelKeepsRunning) {

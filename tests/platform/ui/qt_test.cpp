@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "temp_dir.h"
 #include "ui/dialog.h"
 #include "ui/qt/qtbackend.h"
 #include "ui/qt/qtframe.h"
@@ -83,7 +84,7 @@ TEST_F(QtBackendTest, DialogIsBuiltOffscreenAndDrawnToPng) {
     for (int y = 0; y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3) differing += image.pixel(x, y) != background;
     EXPECT_GT(differing, 50);
-    const auto file = std::filesystem::temp_directory_path() / "lv_ui_dialog_167.png";
+    const auto file = lvtest::processTempDir() / "lv_ui_dialog_167.png";
     ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
     EXPECT_GT(std::filesystem::file_size(file), 500u);
     std::filesystem::remove(file);

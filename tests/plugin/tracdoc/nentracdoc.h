@@ -17,6 +17,7 @@
 #include "cad/host.h"
 #include "clumviraarxapp.h"
 #include "htthaydoituyenthietke.h"
+#include "temp_dir.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -36,9 +37,8 @@ protected:
         ASSERT_EQ(host().commands().run(lv::Str("cs")), Status::Ok);
         host().commandLine().clear();
         ui_.clear();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));
+        dir_ = lvtest::processTempDir() /
+               ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override
