@@ -1,15 +1,28 @@
 #pragma once
-// The horizontal-curve object. Here: the operations that prepare a drawing for
-// the current route (its layer set, the text style and the polyline setting).
-// They use no member of the object; callers make one on the stack, call an
-// operation and drop it. The curve dialog and commands come with their feature.
+// The horizontal-curve object: the curve dialog (179, the program's curve
+// dialog with the drawing host's template and caption), the curve geometry of
+// the plan, and the operations that prepare a drawing for the current route
+// (its layer set, the text style and the polyline setting). Callers make one
+// on the stack, call an operation and drop it.
 #include <cstdint>
 
+#include "dlgsuaduongcongnamtd.h"
 #include "text/str.h"
 
-class tdhtsuaduongcongnam {
+class tdhtsuaduongcongnam : public kertavo::dlgsuaduongcongnamtd {
 public:
-    tdhtsuaduongcongnam() = default;
+    tdhtsuaduongcongnam();
+
+    // The deflection in radians the plan command keeps across the dialog.
+    double gocchuyenhuong = 0;
+
+    // Curve elements in double precision from the deflection in radians.
+    void tinhthongsodcnam(double R, double goc, double& P, double& T, double& K2) const;
+    void tinhthongsodcnam(double R, double goc, double L, double& P, double& T, double& K2) const;
+    int hesogoccua_dt_vgoc(double x1, double y1, double x2, double y2, double& k) const;
+    // The arc's centre from its two tangents; says so in a box when not found (0).
+    int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2,
+                               double yT2, double& xO, double& yO) const;
 
     // Fills the 113 layer names of the current route into CData::tenlayer and
     // creates the route's 116 layers that the drawing does not have yet.

@@ -36,6 +36,7 @@ namespace {
 constexpr BangTinhNang (*cacNhom[])() = {
     tinhNangTepVaTroGiup, tinhNangBanVeTracNgang, tinhNangKhoiLuong, tinhNangNhapTracNgang,
     tinhNangTracDoc,      tinhNangBinhDo,         tinhNangDiaHinh,
+    tinhNangTuyen,
 };
 
 } // namespace

@@ -24,3 +24,4 @@ BangTinhNang tinhNangNhapTracNgang();  // entering and editing sections
 BangTinhNang tinhNangTracDoc();        // the longitudinal profile
 BangTinhNang tinhNangBinhDo();         // horizontal curves and the plan
 BangTinhNang tinhNangDiaHinh();        // terrain model and contours
+BangTinhNang tinhNangTuyen();          // stations and route annotation

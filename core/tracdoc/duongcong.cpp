@@ -147,3 +147,52 @@ void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi
 }
 
 } // namespace lv::tracdoc
+
+namespace lv::tracdoc {
+
+void tinhthongsodcnam(double R, double goc, double& P, double& T, double& K2) {
+    const double A = std::fabs(goc);
+    P = R / std::cos(A / 2) - R;
+    T = R * std::tan(A / 2);
+    K2 = std::fabs(goc * R / 2);
+}
+
+void tinhthongsodcnam(double R, double goc, double L, double& P, double& T, double& K2) {
+    const double A = std::fabs(goc);
+    const double phi = L / R / 2;
+    const double h = R - L * L / 6 / R;
+    P = R / std::cos(A / 2) - h / std::cos(phi);
+    T = L - L * L * L / 40 / R / R - h * std::tan(phi) + R * std::tan(A / 2);
+    K2 = ((h / std::cos(phi)) * (A - 2 * phi) + 2 * L) / 2;
+}
+
+int hesogoccua_dt_vgoc(double x1, double y1, double x2, double y2, double& k) {
+    k = 100000000.0;
+    if (y1 != y2 && x1 != x2) {
+        k = (y2 - y1) / (x1 - x2);
+        return 0;
+    }
+    if (y1 != y2) {
+        k = 999998029824.0;
+        return 1;
+    }
+    if (x1 != x2) {
+        k = 0;
+        return 0;
+    }
+    return -1;
+}
+
+int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2,
+                           double yT2, double& xO, double& yO) {
+    xO = yO = 0;
+    double k1 = 0, k2 = 0;
+    hesogoccua_dt_vgoc(xA, yA, xT1, yT1, k1);
+    hesogoccua_dt_vgoc(xB, yB, xT2, yT2, k2);
+    if (k1 == k2) return 0;
+    yO = (xT2 - xT1 + k1 * yT1 - k2 * yT2) / (k1 - k2);
+    xO = k1 * (yO - yT1) + xT1;
+    return 1;
+}
+
+} // namespace lv::tracdoc

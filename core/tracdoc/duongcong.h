@@ -73,3 +73,24 @@ void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi
                              float& T, float& K2, float& ND, float& TD, float& TC, float& NC);
 
 } // namespace lv::tracdoc
+
+namespace lv::tracdoc {
+
+// The same elements in double precision from the deflection in radians (its
+// sign ignored), as the plan draws its curves: circular, and with transitions
+// of length L (L used as given; L = 0 gives the circular values).
+void tinhthongsodcnam(double R, double goc, double& P, double& T, double& K2);
+void tinhthongsodcnam(double R, double goc, double L, double& P, double& T, double& K2);
+
+// Coefficient k of the normal to the line through two points, written
+// x = x0 + k (y - y0): 0 for a sloping or level line, 1 for a line along Y
+// (k = 999998029824), -1 for two equal points (k = 1e8).
+int hesogoccua_dt_vgoc(double x1, double y1, double x2, double y2, double& k);
+
+// Centre of the circle touching the line A-T1 at T1 and the line B-T2 at T2:
+// where the normals through T1 and T2 meet. 0 and (0, 0) when the normals are
+// parallel (the caller says so).
+int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2,
+                           double yT2, double& xO, double& yO);
+
+} // namespace lv::tracdoc

@@ -1,0 +1,145 @@
+// The last pass of the plan: every curve's tangents, the mark at its
+// intersection point and its label blocks beside the middle of the curve.
+#include <cmath>
+#include <vector>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "cad/document.h"
+#include "cad/geometry.h"
+#include "cad/host.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htbinhdothongso.h"
+#include "text/format.h"
+#include "text/number.h"
+
+using lv::Str;
+using lv::cad::Point2d;
+using lv::cad::Point3d;
+using lv::cad::Polyline;
+
+namespace {
+
+constexpr double kQ = 1.570796326795;
+
+struct DuLieuCong {
+    Point3d p[6];
+    Str ten, goc, morong, sieucao, chu;
+    double R = 0, Lct = 0, Lsc = 0, P = 0, T = 0, K2 = 0;
+};
+
+struct DongChu {
+    Str noiDung;
+    double f;       // distance beyond the leader's end, in text heights
+    bool laTen;
+};
+
+// One label block on a side (+1 along u, -1 against it).
+void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCong& d, bool chuyenTiep)
+{
+    const CData& data = layCData();
+    const double k1 = data.kcthongsodinh1, k2 = data.kcthongsodinh2, h = data.caochughichubd;
+    const Str lopDuong = binhdo::lop(69), lopChu = binhdo::lop(72);
+    const Point2d W = binhdo::cong(M, ben * k1, E), X = binhdo::cong(M, ben * (k1 + k2), E);
+    binhdo::veDoan(W, X, lopDuong);
+    binhdo::veChu({(W.x + X.x) / 2, (W.y + X.y) / 2, 0}, h, E, lytrinh, lv::cad::TextHorzMode::Center,
+                  lv::cad::TextVertMode::Bottom, lopChu);
+
+    const Str kt2 = lv::format(u"KT/2=%0.2f", d.K2);
+    const Str pt = lv::format(u"P=%0.2f T=%0.2f", d.P, d.T);
+    const Str w = lv::format(u"W=%0.2f Isc=%0.2f", lv::toDouble(d.morong), lv::toDouble(d.sieucao));
+    const Str r = lv::format(u"R=%0.2f", d.R);
+    const Str lct = lv::format(u"Lct=%0.2f", d.Lct);
+    const Str i = Str("I=") + d.goc;
+    std::vector<DongChu> dong;
+    if (ben > 0) {
+        dong = {{kt2, 0, false}, {pt, 1.4, false}, {w, 2.8, false}};
+        if (chuyenTiep) dong.insert(dong.end(), {{lct, 4.2, false}, {r, 5.6, false}});
+        else dong.insert(dong.end(), {{r, 4.2, false}, {lct, 5.6, false}});
+        dong.insert(dong.end(), {{i, 7.0, false}, {d.ten, 8.4, true}});
+    } else {
+        dong = {{d.ten, 10.8, true}, {kt2, 9.0, false}, {pt, 7.5, false}, {w, 6.0, false}};
+        if (chuyenTiep) dong.insert(dong.end(), {{lct, 4.5, false}, {r, 3.0, false}});
+        else dong.insert(dong.end(), {{r, 4.5, false}, {lct, 3.0, false}});
+        dong.push_back({i, 1.5, false});
+    }
+    for (const DongChu& c : dong) {
+        const Point2d p = binhdo::cong(M, ben * (k1 + k2 + c.f * h), E);
+        binhdo::veChu({p.x, p.y, 0}, c.laTen ? data.caochutencocbd : h, E - kQ, c.noiDung,
+                      lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Bottom, lopChu);
+    }
+    const double b = ben > 0 ? 8.5 : 8.9;
+    const Point2d A = binhdo::cong(X, 6.5 * h, E + kQ), B = binhdo::cong(X, -6.5 * h, E + kQ);
+    const Point2d A2 = binhdo::cong(A, ben * b * h, E), B2 = binhdo::cong(B, ben * b * h, E);
+    binhdo::veDoan(A, B, lopDuong);
+    binhdo::veDoan(A, A2, lopDuong);
+    binhdo::veDoan(B, B2, lopDuong);
+    binhdo::veDoan(A2, B2, lopDuong);
+}
+
+} // namespace
+
+bool htbinhdothongso::ghichuduongcongbinhdo()
+{
+    CDocData& doc = layCDocData();
+    const CData& data = layCData();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<lv::cad::ObjectId> ids;
+    if (!binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(76), ids)) {
+        lv::cad::commandLine().print(Str("\nChua co tim tuyen "));
+        return false;
+    }
+    const Str lopChu = binhdo::lop(72);
+    for (const lv::cad::ObjectId id : ids) {
+        Polyline* pl = nullptr;
+        if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        Str dau, cuoi;
+        if (!doc.docxdatalytrinh(pl, dau, cuoi)) {
+            lv::cad::commandLine().print(Str("\nBạn chọn không phải tim đường"));
+            pl->close();
+            continue;
+        }
+        double bulge0 = 0;
+        pl->getBulgeAt(0, bulge0);
+        const bool chuyenTiep = pl->numVerts() >= 3;
+        DuLieuCong d;
+        if ((!chuyenTiep && bulge0 == 0) ||
+            !doc.docxdatatsduongcong(pl, d.p[0], d.p[1], d.p[2], d.p[3], d.p[4], d.p[5], d.ten, d.goc, d.R, d.Lct,
+                                     d.Lsc, d.morong, d.sieucao, d.P, d.T, d.K2, d.chu)) {
+            pl->close();
+            continue;
+        }
+        const Point3d& dinh = d.p[4];
+        const Point3d& tam = d.p[5];
+        const Point3d& t1 = chuyenTiep ? d.p[2] : d.p[0];
+        const Point3d& t2 = chuyenTiep ? d.p[3] : d.p[1];
+        binhdo::veLine({t1.x, t1.y, 0}, {dinh.x, dinh.y, 0}, lopChu);
+        binhdo::veLine({t2.x, t2.y, 0}, {dinh.x, dinh.y, 0}, lopChu);
+        const Point3d q{dinh.x, dinh.y + 1, 0}, r{dinh.x - 1, dinh.y - 1, 0}, s{dinh.x + 1, dinh.y - 1, 0};
+        binhdo::veLine(q, r, lopChu);
+        binhdo::veLine(q, s, lopChu);
+        binhdo::veLine(r, s, lopChu);
+
+        auto tia = binhdo::duongGap({{tam.x, tam.y}, {dinh.x, dinh.y}});
+        std::vector<Point3d> giao;
+        if (lv::cad::intersectWith(*tia, *pl, lv::cad::Intersect::OnBothOperands, giao) != lv::cad::Status::Ok ||
+            giao.empty()) {
+            lv::cad::commandLine().print(Str("\nKhong co giao diem."));
+            pl->close();
+            return false;
+        }
+        const Point2d M{giao[0].x, giao[0].y};
+        const double E = d.goc.find(u'-') < 0 ? binhdo::goc({tam.x, tam.y}, {dinh.x, dinh.y})
+                                              : binhdo::goc({dinh.x, dinh.y}, {tam.x, tam.y});
+        double dM = 0;
+        pl->getDistAtPoint(giao[0], dM);
+        int km = 0;
+        const double m = doc.doilytrinhrakm(doc.laylytrinhtuchuoi(dau) + dM * data.tylebinhdo / 1000.0, km);
+        const Str lytrinh = lv::format(u"%d+%.2f", km, m);
+        if (data.thongsodinhtrai == 0) veKhoi(1, M, E, lytrinh, d, chuyenTiep);
+        if (data.thongsodinhphai == 0) veKhoi(-1, M, E, lytrinh, d, chuyenTiep);
+        pl->close();
+    }
+    return true;
+}

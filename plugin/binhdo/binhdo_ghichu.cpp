@@ -1,0 +1,166 @@
+// At every position line of a plan: the natural elevations along the section,
+// the station's name and chainage, and the joining lines to the next station.
+#include <algorithm>
+#include <vector>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htbinhdothongso.h"
+#include "text/number.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::cad::Point2d;
+using lv::cad::Point3d;
+using lv::cad::Polyline;
+
+namespace {
+
+constexpr int kSoDongToiDa = 2000;
+constexpr double kNuaPi = 1.570796326795;
+
+struct DongTracNgang {
+    lv::cad::ObjectId id;
+    Point2d diem;
+    Str lytrinh;
+};
+
+// The position line's first two vertices and its direction; false when it does not open.
+bool docVach(lv::cad::Database* db, lv::cad::ObjectId id, double& huong)
+{
+    Polyline* pl = nullptr;
+    if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) return false;
+    Point2d v0, v1;
+    pl->getPointAt(0, v0);
+    pl->getPointAt(1, v1);
+    huong = binhdo::goc(v0, v1);
+    pl->close();
+    return true;
+}
+
+} // namespace
+
+void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTracNgang, Str lopTextCaoDo,
+                                                         Str lopDiemCaoDo, Str lopDuongGhiChu, Str lopTenCoc,
+                                                         Str lopLyTrinh, Str lopChanTaLuy, Str lopVaiDuong,
+                                                         Str lopMatHienHuu)
+{
+    CDocData& doc = layCDocData();
+    const CData& data = layCData();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<lv::cad::ObjectId> ids;
+    if (!binhdo::chonTheoLop("LWPOLYLINE", lopTracNgang, ids))
+        lv::cad::commandLine().print(Str("\nChưa có cọc trắc ngang"));
+    lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(ids.size()));
+    std::vector<DongTracNgang> dong;
+    for (const lv::cad::ObjectId id : ids) {
+        lv::cad::DbObject* dt = nullptr;
+        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
+        if (static_cast<int>(dong.size()) >= kSoDongToiDa) {
+            lv::ui::messageBox(Str("So luong trac ngang quy dinh trong chuong trinh <2000, Ban co the cat nho file de "
+                                   "thiet ke. Loi trong << dientencoctracngang_dtc >>"));
+            dong.pop_back();
+        }
+        DongTracNgang d;
+        d.id = id;
+        int chiSo = 0;
+        Str ten;
+        doc.docxdatatracngang(dt, d.diem.x, d.diem.y, d.lytrinh, chiSo, ten);
+        dt->close();
+        dong.push_back(d);
+    }
+    std::stable_sort(dong.begin(), dong.end(), [&doc](const DongTracNgang& a, const DongTracNgang& b) {
+        return doc.laylytrinhtuchuoi(a.lytrinh) < doc.laylytrinhtuchuoi(b.lytrinh);
+    });
+
+    const double s = 1000.0 / tyle;
+    // The plan point of a section offset v (metres) at a line.
+    auto Q = [s](Point2d P, double huong, double v) { return binhdo::cong(P, -v * s, huong); };
+    using lv::cad::TextHorzMode;
+    using lv::cad::TextVertMode;
+    const int n = static_cast<int>(dong.size());
+    for (int j = 1; j <= n; ++j) {
+        const DongTracNgang& d = dong[static_cast<std::size_t>(j - 1)];
+        double huong = 0;
+        if (!docVach(db, d.id, huong)) continue;
+        Str km;
+        const Str m = doc.tachlytrinhkmvam(d.lytrinh, 5, km);
+        const int k = doc.timtracngangtheolytrinh(km, m);
+        const auto kk = static_cast<std::size_t>(k);
+
+        if (data.ghicaodotracngang != 0) {
+            Str w = doc.tunhien[kk];
+            for (int lan = 0; lan < 98 && w.length() >= 3; ++lan) {
+                const int cr = w.find(u'\r');
+                // Without a carriage return the row is empty and one character goes.
+                const Str hang = w.left(cr + 1);
+                if (hang.length() > 3) {
+                    const int trang = hang.find(u' ');
+                    const double offset = lv::toDouble(trang >= 0 ? hang.left(trang + 1) : hang);
+                    const double caodo = trang >= 0 ? lv::toDouble(hang.mid(trang + 1)) : offset;
+                    const Point2d q = Q(d.diem, huong, trang >= 0 ? offset : 0);
+                    const Point3d p{q.x, q.y, caodo};
+                    binhdo::veChu(p, data.caochucaododh, huong - kNuaPi, doc.doichuoi(data.solebd, caodo),
+                                  TextHorzMode::Center, TextVertMode::Middle, lopTextCaoDo);
+                    auto diem = std::make_unique<lv::cad::PointEntity>();
+                    diem->position = p;
+                    diem->setLayer(lopDiemCaoDo);
+                    veraEntity(std::move(diem));
+                }
+                // Up to and including the character after the first carriage return.
+                w = cr >= 0 ? w.mid(cr + 2) : w.mid(1);
+            }
+        }
+
+        const double c = data.kctencoc1, L = data.kctencocdh1, h = data.caochughichudh;
+        Point2d A, B, H;
+        auto trai = [&] {
+            A = binhdo::cong(d.diem, c, huong);
+            B = binhdo::cong(d.diem, c + L, huong);
+            H = B;
+        };
+        auto phai = [&] {
+            A = binhdo::cong(d.diem, -c, huong);
+            B = binhdo::cong(d.diem, -(c + L), huong);
+            H = binhdo::cong(d.diem, -(c + L + 2.2 * h), huong);
+        };
+        if (data.tencoctrai == 0) trai();
+        if (data.tencocphai == 0) phai();
+        if (data.tencocsole == 0) (j % 2 == 0) ? phai() : trai();
+        const Str nhan = data.khongghikm == 0 ? doc.lytrinhkm[kk] + Str("+") + doc.lytrinhm[kk]
+                                              : Str("+") + doc.lytrinhm[kk];
+        binhdo::veDoan(A, B, lopDuongGhiChu);
+        binhdo::veChu({H.x, H.y, 0}, data.caochutencocdh, huong - kNuaPi, doc.tenmatcat[kk], TextHorzMode::Center,
+                      TextVertMode::Bottom, lopTenCoc);
+        binhdo::veChu({(A.x + B.x) / 2, (A.y + B.y) / 2, 0}, data.caochughichudh, huong, nhan, TextHorzMode::Center,
+                      TextVertMode::Bottom, lopLyTrinh);
+
+        // Joining lines to the next station of the table, at the next line.
+        if (j >= doc.sotracngang || j >= n || k + 1 >= CDocData::kSoPhanTu) continue;
+        const DongTracNgang& sau = dong[static_cast<std::size_t>(j)];
+        if (sau.id == d.id) continue;
+        const auto k1 = kk + 1;
+        auto noi = [&](int bat, const auto& coTrai, const auto& coPhai, const auto& vTrai, const auto& vPhai,
+                       const Str& lopNoi) {
+            if (bat == 0) return;
+            double huongSau = 0;
+            if (!docVach(db, sau.id, huongSau)) return;
+            if (coTrai[kk] && coTrai[k1]) {
+                const Point2d a = Q(d.diem, huong, vTrai[kk]), b = Q(sau.diem, huongSau, vTrai[k1]);
+                binhdo::veLine({a.x, a.y, 0}, {b.x, b.y, 0}, lopNoi);
+            }
+            if (coPhai[kk] && coPhai[k1]) {
+                const Point2d a = Q(d.diem, huong, vPhai[kk]), b = Q(sau.diem, huongSau, vPhai[k1]);
+                binhdo::veLine({a.x, a.y, 0}, {b.x, b.y, 0}, lopNoi);
+            }
+        };
+        noi(data.vemathienhuu, doc.cohienhuu, doc.cohienhuu, doc.hienhuutrai, doc.hienhuuphai, lopMatHienHuu);
+        noi(data.vechantaluy, doc.cochantaluytrai, doc.cochantaluyphai, doc.chantaluytrai, doc.chantaluyphai,
+            lopChanTaLuy);
+        noi(data.vevaiduong, doc.covaitrai, doc.covaiphai, doc.vaitrai, doc.vaiphai, lopVaiDuong);
+    }
+}

@@ -1,0 +1,91 @@
+// bd: the plan of the current route, step by step.
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/input.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htbinhdothongso.h"
+
+using lv::Str;
+
+namespace {
+
+constexpr std::size_t z(int i) { return static_cast<std::size_t>(i); }
+// The piece table's places; rows 0 and n + 1 of the curve table bound n.
+constexpr int kSoThanh = 300;
+constexpr int kLopTim = 76;
+
+} // namespace
+
+void htbinhdothongso::vebinhdotutntd()
+{
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    if (chondiembatdau) {
+        lv::cad::Point3d p;
+        if (lv::cad::input().getPoint(Str("\nChọn điểm bắt đầu vẽ bình đồ : "), p) != lv::cad::InputStatus::Normal)
+            return;
+        toadoxgoc = data.toadoxgoc = p.x;
+        toadoygoc = data.toadoygoc = p.y;
+    } else {
+        toadoxgoc = data.toadoxgoc;
+        toadoygoc = data.toadoygoc;
+    }
+    timlytrinhbatdauvaketthuc();
+    if (hienthongso && nhapsolieuchokertavo() == 0) return;
+    xoabinhdo();
+    tinhtoadocacdinhbd(toadoxgoc, toadoygoc);
+
+    const Str lopTim = binhdo::lop(kLopTim);
+    const int n = std::min(data.soduongcongnam, CData::kSoDuongCong - 2);
+    for (int j = 0; j <= n; ++j) {
+        const Str dau = binhdo::lyTrinhSauSo(data.dc_lytrinhnoicuoi[z(j)]);
+        const Str cuoi = binhdo::lyTrinhSauSo(data.dc_lytrinhnoidau[z(j + 1)]);
+        lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
+        auto chan = binhdo::duongGap({{data.toadodinh_x[z(j)], data.toadodinh_y[z(j)]},
+                                      {data.toadodinh_x[z(j + 1)], data.toadodinh_y[z(j + 1)]}});
+        chan->setLayer(lopTim);
+        doc.ghixdatalytrinh(chan.get(), dau, cuoi);
+        doc.ghixdatathututhanh(chan.get(), j + 1);
+        veraEntity(std::move(chan));
+    }
+
+    // The pieces in route order.
+    std::vector<std::pair<lv::cad::ObjectId, int>> thanh;
+    std::vector<lv::cad::ObjectId> ids;
+    if (!binhdo::chonTheoLop("LWPOLYLINE", lopTim, ids)) lv::cad::commandLine().print(Str("\nChưa có tim tuyến"));
+    lv::cad::commandLine().printf("\nCo %d thanh tim tuyến", static_cast<int>(ids.size()));
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (const lv::cad::ObjectId id : ids) {
+        if (static_cast<int>(thanh.size()) >= kSoThanh) break;
+        lv::cad::DbObject* dt = nullptr;
+        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
+        int so = 0;
+        doc.docxdatathututhanh(dt, so);
+        dt->close();
+        thanh.emplace_back(id, so);
+    }
+    std::stable_sort(thanh.begin(), thanh.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+
+    for (int pos = 1; pos + 1 <= static_cast<int>(thanh.size()) && pos < CData::kSoDuongCong; ++pos) {
+        const Str dau = binhdo::lyTrinhSauSo(data.dc_lytrinhnoidau[z(pos)]);
+        const Str cuoi = binhdo::lyTrinhSauSo(data.dc_lytrinhnoicuoi[z(pos)]);
+        lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
+        dungduongcongtrongbinhdo(thanh[z(pos - 1)].first, thanh[z(pos)].first, data.dc_ten[z(pos)],
+                                 data.dc_goc[z(pos)], data.dc_bankinh[z(pos)], data.dc_lchuyentiep[z(pos)],
+                                 data.dc_lnoisieucao[z(pos)], data.dc_morong[z(pos)], data.dc_sieucao[z(pos)], dau,
+                                 cuoi, lopTim);
+    }
+    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(77));
+    apCDTNghitencocghichuvacacduongnoi(data.tylebinhdo, binhdo::lop(77), binhdo::lop(68), binhdo::lop(78),
+                                       binhdo::lop(69), binhdo::lop(70), binhdo::lop(71), binhdo::lop(73),
+                                       binhdo::lop(74), binhdo::lop(75));
+    ghichuduongcongbinhdo();
+}

@@ -1,0 +1,228 @@
+// psc: dialog 103, then the stations of the range along the centre line and
+// the main points of its horizontal curves.
+#include "htcamcoccatngangtrentuyen.h"
+
+#include <cmath>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/document.h"
+#include "cad/geometry.h"
+#include "cad/host.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+#include "vachtracngang.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::OpenMode;
+using lv::cad::Point3d;
+using lv::cad::Polyline;
+using lv::cad::Status;
+
+namespace {
+
+lv::ui::DialogTemplate mauHopThoai()
+{
+    using lv::ui::ControlKind;
+    namespace cs = lv::ui::cs;
+    using H = htcamcoccatngangtrentuyen;
+    lv::ui::DialogTemplate t;
+    t.id = H::IDD;
+    t.caption = Str("CAM COC TRAC NGANG TREN TUYEN");
+    t.fontName = Str("VNI-Helve");
+    t.fontSize = 8;
+    t.cx = 234;
+    t.cy = 84;
+    t.controls = {
+        {-1, ControlKind::Group, Str(), 5, 5, 220, 50, 0},
+        {-1, ControlKind::Static, Str("Khoaûng caùch coïc"), 63, 15, 50, 8, 0},
+        {H::IDC_KHOANGCACHCOC, ControlKind::Edit, Str(), 115, 15, 35, 12, cs::Border},
+        {-1, ControlKind::Static, Str("m"), 153, 15, 8, 8, 0},
+        {-1, ControlKind::Static, Str("Töø "), 12, 28, 8, 8, 0},
+        {H::IDC_TULYTRINH, ControlKind::Edit, Str(), 22, 28, 45, 12, cs::Border},
+        {-1, ControlKind::Static, Str("Coïc keá tieáp"), 75, 28, 33, 8, 0},
+        {H::IDC_COCKETIEP, ControlKind::Edit, Str(), 111, 28, 45, 12, cs::Border},
+        {-1, ControlKind::Static, Str("Ñeán"), 163, 28, 12, 8, 0},
+        {H::IDC_DENLYTRINH, ControlKind::Edit, Str(), 175, 28, 45, 12, cs::Border},
+        {H::IDC_CAMCOCDUONGCONG, ControlKind::Check, Str("Caém caùc coïc NÑ TÑ PG TC NC cuûa ñöôøng cong"), 34, 41,
+         149, 8, 0},
+        {1, ControlKind::Button, Str("OK"), 68, 61, 50, 14, cs::DefaultButton},
+        {2, ControlKind::Button, Str("Cancel"), 124, 61, 50, 14, 0},
+    };
+    return t;
+}
+
+// What the main points of a curve piece need: its chainages and curve data.
+struct DuongCong {
+    Str s0, s1;
+    Point3d td, tc, nd, nc, dinh, tam;
+    Str goc;
+    bool trai() const { return goc.find(u'-') >= 0; }
+};
+
+bool docDuongCong(Polyline& thanh, DuongCong& dc)
+{
+    Str ten, morong, sieucao, giua;
+    double r, lct, lsc, p, t, k2;
+    return layCDocData().docxdatatsduongcong(&thanh, dc.td, dc.tc, dc.nd, dc.nc, dc.dinh, dc.tam, ten, dc.goc, r,
+                                             lct, lsc, morong, sieucao, p, t, k2, giua);
+}
+
+// Chainage text of a point on the piece.
+Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p)
+{
+    CDocData& doc = layCDocData();
+    double d = 0;
+    thanh.getDistAtPoint(p, d);
+    const double c = doc.laylytrinhtuchuoi(dc.s0) + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
+    int km = 0;
+    const double m = doc.doilytrinhrakm(c, km);
+    return lv::format("%d+%.6f", km, m);
+}
+
+// The curve middle: where the segment from the centre to the tangents'
+// intersection meets the piece.
+bool timDiemGiua(const Polyline& thanh, const DuongCong& dc, Point3d& g)
+{
+    Polyline doan;
+    doan.addVertexAt(0, {dc.tam.x, dc.tam.y});
+    doan.addVertexAt(1, {dc.dinh.x, dc.dinh.y});
+    std::vector<Point3d> giao;
+    const Status s = lv::cad::intersectWith(thanh, doan, lv::cad::Intersect::OnBothOperands, giao);
+    if (s != Status::Ok || giao.empty()) {
+        lv::cad::commandLine().print(Str("\nKhong co giao diem."));
+        return false;
+    }
+    g = giao.front();
+    return true;
+}
+
+// The main-point lines of one curve piece; false when its middle is not found.
+bool camCocChinh(Polyline& thanh, const DuongCong& dc)
+{
+    const ThanhTimTuyen t(thanh);
+    const bool chuyentiep = thanh.numVerts() >= 3;
+    if (chuyentiep) {
+        vevachtracngang(dc.nd, gochuong(dc.nd, dc.dinh) - kGocVuongVach, dc.s0, 3, Str("Khongten"));
+        vevachtracngang(dc.nc, gochuong(dc.dinh, dc.nc) - kGocVuongVach, dc.s1, 4, Str("Khongten"));
+        vevachtracngang(dc.td, t.huongTam(dc.td), lytrinhTai(thanh, dc, dc.td), 1, Str("Khongten"));
+        vevachtracngang(dc.tc, t.huongTam(dc.tc), lytrinhTai(thanh, dc, dc.tc), 2, Str("Khongten"));
+    } else {
+        vevachtracngang(dc.td, t.huongTam(dc.td), dc.s0, 1, Str("Khongten"));
+        vevachtracngang(dc.tc, t.huongTam(dc.tc), dc.s1, 2, Str("Khongten"));
+    }
+    Point3d g;
+    if (!timDiemGiua(thanh, dc, g)) return false;
+    // On a circular arc the middle's line follows the bisector itself.
+    const double goc = chuyentiep ? t.huongTam(g) : (dc.trai() ? gochuong(dc.tam, dc.dinh)
+                                                                     : gochuong(dc.dinh, dc.tam));
+    vevachtracngang(g, goc, lytrinhTai(thanh, dc, g), 5, Str("Khongten"));
+    return true;
+}
+
+
+} // namespace
+
+htcamcoccatngangtrentuyen::htcamcoccatngangtrentuyen()
+    : lv::ui::Dialog(mauHopThoai()), tulytrinh("0+000"), cocketiep("0+20"), denlytrinh("0+000")
+{
+    on(IDC_TULYTRINH, lv::ui::Notify::Change, [this] { OnChangeTulytrinh(); });
+}
+
+void htcamcoccatngangtrentuyen::doDataExchange(lv::ui::DataExchange& dx)
+{
+    dx.text(IDC_TULYTRINH, tulytrinh);
+    dx.text(IDC_DENLYTRINH, denlytrinh);
+    dx.text(IDC_KHOANGCACHCOC, khoangcachcoc);
+    dx.minMax(khoangcachcoc, 0.0, 1000.0);
+    dx.text(IDC_COCKETIEP, cocketiep);
+    dx.check(IDC_CAMCOCDUONGCONG, camcocduongcong);
+}
+
+bool htcamcoccatngangtrentuyen::onInitDialog()
+{
+    lv::ui::Dialog::onInitDialog();
+    tulytrinh = layCDocData().lytrinhdautuyen;
+    tinhlytrinhcockechokertavo();
+    updateData(false);
+    return true;
+}
+
+void htcamcoccatngangtrentuyen::onOK()
+{
+    if (!updateData(true)) return;
+    // A spacing of 0 would stake one station for ever.
+    if (khoangcachcoc <= 0) {
+        lv::ui::messageBox(Str(u"Khoảng cách cọc phải lớn hơn 0"));
+        gotoControl(IDC_KHOANGCACHCOC);
+        return;
+    }
+    endDialog(lv::ui::IdOk);
+}
+
+void htcamcoccatngangtrentuyen::OnChangeTulytrinh()
+{
+    updateData(true);
+    tinhlytrinhcockechokertavo();
+    updateData(false);
+}
+
+void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen()
+{
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    taovatinhlytrinhtoantuyen();
+    xoacacvitritracngangtrung();
+    khoangcachcoc = static_cast<double>(data.khoangcachcoc);
+    tulytrinh = doc.lytrinhdautuyen;
+    denlytrinh = doc.lytrinhcuoituyen;
+    camcocduongcong = data.camcocduongcong;
+    if (doModal() != lv::ui::IdOk) return;
+    data.khoangcachcoc = static_cast<float>(khoangcachcoc);
+    doc.lytrinhdautuyen = tulytrinh;
+    doc.lytrinhcuoituyen = denlytrinh;
+    data.camcocduongcong = camcocduongcong;
+    Str chay = cocketiep;
+
+    std::array<ObjectId, kSoThanhToiDa + 1> ids{};
+    const int n = laythanhtimtuyen(ids);
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (int i = 1; i <= n; ++i) {
+        Polyline* thanh = nullptr;
+        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+        switch (ThanhTimTuyen::dangCua(*thanh)) {
+        case ThanhTimTuyen::Dang::ChuyenTiep:
+            chay = vevitricatngang_duongcongchuyentiep(*thanh, tulytrinh, denlytrinh, chay);
+            break;
+        case ThanhTimTuyen::Dang::CungTron:
+            chay = vevitricatngang_duongcongtron(*thanh, tulytrinh, denlytrinh, chay);
+            break;
+        case ThanhTimTuyen::Dang::Thang: chay = vevitricatngang_duongthang(*thanh, tulytrinh, denlytrinh, chay); break;
+        }
+        thanh->close();
+    }
+
+    // The curves' main points, unless the designer unticked them.
+    if (camcocduongcong != 0) {
+        for (int i = 1; i <= n; ++i) {
+            Polyline* thanh = nullptr;
+            if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+            DuongCong dc;
+            if (!doc.docxdatalytrinh(thanh, dc.s0, dc.s1)) {
+                lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
+                thanh->close();
+                continue;
+            }
+            // A curve piece without its curve data gets no main points: they
+            // would not come from the piece.
+            const bool cong = ThanhTimTuyen::dangCua(*thanh) != ThanhTimTuyen::Dang::Thang;
+            const bool dat = !cong || !docDuongCong(*thanh, dc) || camCocChinh(*thanh, dc);
+            thanh->close();
+            if (!dat) return;
+        }
+    }
+    xoacacvitritracngangtrung();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Station staking along the route's design centre line (command psc, dialog
+// 103): the chainage of every centre-line piece, the station position lines
+// of a chainage range at a spacing and at the curves' main points, and the
+// removal of station lines lying on top of one another.
+#include <array>
+
+#include "cad/entities.h"
+#include "cad/types.h"
+#include "text/str.h"
+#include "ui/dialog.h"
+
+class htcamcoccatngangtrentuyen : public lv::ui::Dialog {
+public:
+    static constexpr int IDD = 103;
+    static constexpr int IDC_KHOANGCACHCOC = 105;
+    static constexpr int IDC_TULYTRINH = 106;
+    static constexpr int IDC_DENLYTRINH = 107;
+    static constexpr int IDC_COCKETIEP = 108;
+    static constexpr int IDC_CAMCOCDUONGCONG = 117;
+
+    // Room of the working lists, indexed from 1.
+    static constexpr int kSoThanhToiDa = 500;
+    static constexpr int kSoVachToiDa = 5000;
+
+    htcamcoccatngangtrentuyen();
+
+    // psc.
+    void camcoctracngangtrentuyen();
+
+    // Tags every centre-line piece with its start and end chainage ("LYTRINH")
+    // from the route start on, and records the route end.
+    void taovatinhlytrinhtoantuyen();
+    // The chainage text one station spacing after t.
+    lv::Str lytrinhcoctieptheo(lv::Str t);
+    // The next-station box from the from box: the first whole 20 m after it.
+    void tinhlytrinhcockechokertavo();
+
+    // Station position lines on one piece within the range [tu, den], from
+    // the running chainage on; the running chainage after the piece.
+    lv::Str vevitricatngang_duongthang(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den, lv::Str chay);
+    lv::Str vevitricatngang_duongcongtron(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den, lv::Str chay);
+    lv::Str vevitricatngang_duongcongchuyentiep(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den,
+                                               lv::Str chay);
+
+    // Erases station lines that lie on the same recorded point; a main-point
+    // or named station line wins over an ordinary one.
+    void xoacacvitritracngangtrung();
+
+    double khoangcachcoc = 20.0;
+    lv::Str tulytrinh;
+    lv::Str cocketiep;
+    lv::Str denlytrinh;
+    int camcocduongcong = 1;
+
+protected:
+    bool onInitDialog() override;
+    void doDataExchange(lv::ui::DataExchange& dx) override;
+    void onOK() override;
+
+private:
+    void OnChangeTulytrinh();
+};
+
+// The current route's centre-line pieces in the order of their "THUTUTHANH"
+// numbers (stable for equal numbers): ids[1..n], n returned. The box
+// "Trên bản vẽ chưa có tim đường" when the drawing has none.
+int laythanhtimtuyen(std::array<lv::cad::ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids);

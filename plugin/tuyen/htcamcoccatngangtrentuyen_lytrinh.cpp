@@ -1,0 +1,126 @@
+// Chainage along the centre line: every piece's start and end chainage from
+// the route start and the pieces' lengths, and the next station's chainage.
+#include <utility>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/selection.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htcamcoccatngangtrentuyen.h"
+#include "text/format.h"
+#include "text/number.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::OpenMode;
+using lv::cad::Polyline;
+using lv::cad::Status;
+
+namespace {
+
+// "km+m" with six decimals of metres.
+Str chuoilytrinh(double metres)
+{
+    int km = 0;
+    const double m = layCDocData().doilytrinhrakm(metres, km);
+    return lv::format("%d+%0.6f", km, m);
+}
+
+} // namespace
+
+int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids)
+{
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<ObjectId> chon;
+    lv::cad::SelectionFilter loc;
+    loc.kinds = {Str("LWPOLYLINE")};
+    loc.layers = {layCData().tenlayer[93]};
+    if (!db || lv::cad::selectAll(*db, loc, chon) != lv::cad::InputStatus::Normal) {
+        lv::ui::messageBox(Str(u"Trên bản vẽ chưa có tim đường"), lv::ui::Buttons::OkCancel);
+        return 0;
+    }
+    std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> thutu{};
+    int n = 0;
+    for (const ObjectId& id : chon) {
+        lv::cad::DbObject* dt = nullptr;
+        if (db->open(id, OpenMode::Read, dt) != Status::Ok) continue;
+        if (n == htcamcoccatngangtrentuyen::kSoThanhToiDa) {
+            dt->close();
+            lv::cad::commandLine().printf("\nTim tuyen co qua %d thanh, chi lay %d thanh dau",
+                                          htcamcoccatngangtrentuyen::kSoThanhToiDa,
+                                          htcamcoccatngangtrentuyen::kSoThanhToiDa);
+            break;
+        }
+        ++n;
+        ids[static_cast<size_t>(n)] = id;
+        layCDocData().docxdatathututhanh(dt, thutu[static_cast<size_t>(n)]);
+        dt->close();
+    }
+    // Neighbour exchange: pieces with equal numbers keep their selection order.
+    for (int lan = 0; lan < n; ++lan)
+        for (int k = 1; k < n; ++k)
+            if (thutu[static_cast<size_t>(k + 1)] < thutu[static_cast<size_t>(k)]) {
+                std::swap(thutu[static_cast<size_t>(k)], thutu[static_cast<size_t>(k + 1)]);
+                std::swap(ids[static_cast<size_t>(k)], ids[static_cast<size_t>(k + 1)]);
+            }
+    return n;
+}
+
+void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen()
+{
+    CDocData& doc = layCDocData();
+    const double tyle = static_cast<double>(layCData().tylebandodiahinh);
+    std::array<ObjectId, kSoThanhToiDa + 1> ids{};
+    const int n = laythanhtimtuyen(ids);
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    double c = doc.laylytrinhtuchuoi(doc.lytrinhdautuyen);
+    for (int i = 1; i <= n; ++i) {
+        Polyline* thanh = nullptr;
+        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+        const Str dau = chuoilytrinh(c);
+        lv::cad::commandLine().printf("\nLy trinh dau %s", dau);
+        double cuoiThamSo = 0, dai = 0;
+        thanh->getEndParam(cuoiThamSo);
+        thanh->getDistAtParam(cuoiThamSo, dai);
+        const double chieudai = dai * tyle / 1000.0;
+        lv::cad::commandLine().printf("\nChieu dai cua thanh %g", chieudai);
+        c += chieudai;
+        const Str cuoi = chuoilytrinh(c);
+        lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
+        doc.ghixdatalytrinh(thanh, dau, cuoi);
+        doc.lytrinhcuoituyen = cuoi;
+    }
+}
+
+Str htcamcoccatngangtrentuyen::lytrinhcoctieptheo(Str t)
+{
+    const CDocData& doc = layCDocData();
+    Str km("0");
+    Str m = t;
+    const int cong = t.find(u'+');
+    if (t.length() >= 3 && cong > 0) {
+        km = t.left(cong);
+        m = t.mid(cong + 1);
+    }
+    const double v = lv::toDouble(m.units()) + static_cast<double>(layCData().khoangcachcoc);
+    const Str ungvien = lv::format("%s+%.6f", km, v);
+    const Str kmsau = lv::format("%d+0.0", lv::toInt(km.units()) + 1);
+    const double mSau = doc.laylytrinhtuchuoi(kmsau);
+    const double mUngVien = doc.laylytrinhtuchuoi(ungvien);
+    return (mSau < mUngVien + 0.01 && mSau > mUngVien - 0.01) ? kmsau : ungvien;
+}
+
+void htcamcoccatngangtrentuyen::tinhlytrinhcockechokertavo()
+{
+    Str km;
+    const Str met = layCDocData().tachlytrinhkmvam(tulytrinh, 3, km);
+    int m = lv::toInt(met.units());
+    do {
+        ++m;
+    } while (m % 20 != 0);
+    cocketiep = lv::format("%s+%d", km, m);
+}

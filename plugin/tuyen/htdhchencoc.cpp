@@ -1,0 +1,156 @@
+#include "htdhchencoc.h"
+
+#include <array>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/input.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htcamcoccatngangtrentuyen.h"
+#include "ui/prompt.h"
+#include "vachtracngang.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::OpenMode;
+using lv::cad::Point3d;
+using lv::cad::Polyline;
+using lv::cad::Status;
+
+namespace {
+
+lv::ui::DialogTemplate mauHopThoai()
+{
+    using lv::ui::ControlKind;
+    namespace cs = lv::ui::cs;
+    using H = htdhchencoc;
+    lv::ui::DialogTemplate t;
+    t.id = H::IDD;
+    t.caption = Str("CHEN COC");
+    t.fontName = Str("VNI-Helve");
+    t.fontSize = 8;
+    t.cx = 220;
+    t.cy = 92;
+    t.controls = {
+        {H::IDC_THEOLYTRINH, ControlKind::Check, Str("Cheøn coïc theo lyù trình"), 10, 8, 100, 10, 0},
+        {H::IDC_LYTRINH, ControlKind::Edit, Str(), 115, 7, 95, 12, cs::Border},
+        {H::IDC_TIMDIEM, ControlKind::Check, Str("Cheøn coïc baèng caùc laáy vò trí töø tim tuyeán"), 10, 24, 200, 10,
+         0},
+        {H::IDC_COTENCOC, ControlKind::Check, Str("Teân coïc"), 10, 42, 100, 10, 0},
+        {H::IDC_TENCOC, ControlKind::Edit, Str(), 115, 41, 95, 12, cs::Border},
+        {1, ControlKind::Button, Str("&OK"), 50, 68, 50, 14, cs::DefaultButton},
+        {2, ControlKind::Button, Str("Cancel"), 120, 68, 50, 14, 0},
+    };
+    return t;
+}
+
+// The chainage's place on one piece (s < c < e): its station line there.
+void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int loaicoc, const Str& ten)
+{
+    const ThanhTimTuyen t(thanh);
+    Point3d p;
+    double goc = 0;
+    t.diemVaHuong((c - s) * 1000.0 / static_cast<double>(layCData().tylebandodiahinh), p, goc);
+    vevachtracngang(p, goc, lytrinh, loaicoc, ten);
+}
+
+} // namespace
+
+htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc("Khoâng teân")
+{
+    on(IDC_THEOLYTRINH, lv::ui::Notify::Clicked, [this] { doi([this] { chencoctimdiem = 0; }); });
+    on(IDC_TIMDIEM, lv::ui::Notify::Clicked, [this] { doi([this] { chencoctheolytrinh = 0; }); });
+    on(IDC_LYTRINH, lv::ui::Notify::Change, [this] {
+        doi([this] {
+            chencoctheolytrinh = 1;
+            chencoctimdiem = 0;
+        });
+    });
+    on(IDC_TENCOC, lv::ui::Notify::Change, [this] { doi([this] { cotencoc = 1; }); });
+}
+
+template <class F>
+void htdhchencoc::doi(F&& f)
+{
+    updateData(true);
+    f();
+    updateData(false);
+}
+
+void htdhchencoc::doDataExchange(lv::ui::DataExchange& dx)
+{
+    dx.check(IDC_THEOLYTRINH, chencoctheolytrinh);
+    dx.check(IDC_TIMDIEM, chencoctimdiem);
+    dx.text(IDC_LYTRINH, lytrinh);
+    dx.check(IDC_COTENCOC, cotencoc);
+    dx.text(IDC_TENCOC, tencoc);
+}
+
+bool htdhchencoc::onInitDialog()
+{
+    lv::ui::Dialog::onInitDialog();
+    chencoctheolytrinh = 0;
+    chencoctimdiem = 0;
+    updateData(false);
+    return true;
+}
+
+void htdhchencoc::chencoc()
+{
+    if (doModal() != lv::ui::IdOk) return;
+    if (chencoctheolytrinh != 0) theoLyTrinh();
+    if (chencoctimdiem != 0) timDiem();
+}
+
+void htdhchencoc::theoLyTrinh()
+{
+    CDocData& doc = layCDocData();
+    std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
+    const int n = laythanhtimtuyen(ids);
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    const double c = doc.laylytrinhtuchuoi(lytrinh);
+    for (int i = 1; i <= n; ++i) {
+        Polyline* thanh = nullptr;
+        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) return;
+        Str dau, cuoi;
+        doc.docxdatalytrinh(thanh, dau, cuoi);
+        const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
+        if (s < c && c < e) veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? 6 : -1, tencoc);
+        thanh->close();
+    }
+}
+
+void htdhchencoc::timDiem()
+{
+    CDocData& doc = layCDocData();
+    ObjectId id;
+    Point3d chon;
+    if (lv::cad::input().entSel(
+            Str(u"\nChọn điểm trên tim tuyến để chèn cọc trắc ngang (Sử dụng Nearest để chọn cho chính xác :"), id,
+            chon) != lv::cad::InputStatus::Normal) {
+        lv::ui::messageBox(Str(u"\nBạn chọn điểm không hợp lý ?????"), lv::ui::Buttons::OkCancel);
+        return;
+    }
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    Polyline* thanh = nullptr;
+    if (!db || db->openAs(id, OpenMode::Read, thanh) != Status::Ok) {
+        lv::ui::messageBox(
+            Str(u"\nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác:"),
+            lv::ui::Buttons::OkCancel);
+        return;
+    }
+    Str dau, cuoi;
+    doc.docxdatalytrinh(thanh, dau, cuoi);
+    const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
+    double d = 0;
+    if (thanh->getDistAtPoint(chon, d) == Status::Ok) {
+        const double c = s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
+        if (s < c && c < e)
+            veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh), cotencoc != 0 ? 6 : -1,
+                         tencoc);
+    }
+    thanh->close();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Station position lines: the short two-vertex polylines across the design
+// centre line that mark the stations on the plan, and the geometry of a
+// centre-line piece that places them.
+#include "cad/entities.h"
+#include "cad/types.h"
+#include "text/str.h"
+
+// The station lines' direction is tilted by this, not by an exact quarter turn.
+inline constexpr double kGocVuongVach = 1.57079;
+
+// Direction from a to b in radians, 0 to a whole turn.
+double gochuong(const lv::cad::Point3d& a, const lv::cad::Point3d& b);
+
+// A station position line at p across direction goc: vertex 0 one drawing
+// unit along goc, vertex 1 one unit back, on the station-line layer, with its
+// "TRACNGANG" mark; appended to model space.
+void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc,
+                     const lv::Str& ten);
+
+// One centre-line piece: a straight (fewer than three vertices, no bulge at
+// vertex 0), a circular arc (fewer than three vertices, bulged) or a curve
+// with transitions (three vertices or more). A curve's centre and deflection
+// angle come from its "TSDUONGCONG" mark (the origin and no turn without it).
+class ThanhTimTuyen {
+public:
+    enum class Dang { Thang, CungTron, ChuyenTiep };
+    static Dang dangCua(const lv::cad::Polyline& pl);
+
+    explicit ThanhTimTuyen(lv::cad::Polyline& pl);
+
+    Dang dang() const { return dang_; }
+    double chieuDai() const;
+    // The point at distance l along the piece and the direction of a station
+    // line there, its vertex 0 on the right of travel. A distance just past
+    // the drawn piece is taken at its nearer end.
+    void diemVaHuong(double l, lv::cad::Point3d& p, double& goc) const;
+    // Radial direction at p: towards the centre on a right-hand curve, away
+    // from it on a left-hand one.
+    double huongTam(const lv::cad::Point3d& p) const;
+
+private:
+    lv::cad::Polyline& pl_;
+    Dang dang_;
+    lv::cad::Point3d tam_{0, 0, 0};
+    lv::Str goc_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The plug-in in the host of the test process with route 1 chosen (the
+// profile tests' fixture), and what the plan tests read back from the drawing.
+#include <cmath>
+#include <vector>
+
+#include "../tracdoc/nentracdoc.h"
+#include "cad/entities.h"
+#include "cdata.h"
+#include "cdocdata.h"
+
+class NenBinhDo : public NenTracDoc {
+protected:
+    template <class T>
+    std::vector<T*> sua(const lv::Str& lop)
+    {
+        std::vector<T*> ra;
+        for (lv::cad::ObjectId id : db().modelSpace()) {
+            T* e = nullptr;
+            if (db().openAs<T>(id, lv::cad::OpenMode::Read, e) != lv::cad::Status::Ok) continue;
+            e->close();
+            if (!e->isErased() && e->layer() == lop) ra.push_back(e);
+        }
+        return ra;
+    }
+    static lv::Str lop(int slot) { return layCData().tenlayer[static_cast<std::size_t>(slot)]; }
+    // Items of one application's extended data, as texts (the head left out).
+    static std::vector<lv::Str> xdata(const lv::cad::DbObject& o, const char* app)
+    {
+        std::vector<lv::Str> ra;
+        const lv::cad::ValueList ds = o.xData(lv::Str(app));
+        for (std::size_t i = 1; i < ds.size(); ++i) ra.push_back(ds[i].str() ? *ds[i].str() : lv::Str());
+        return ra;
+    }
+    // A station at km 0 + m metres.
+    static void themCoc(double m, const char* ten = "C")
+    {
+        CDocData& d = layCDocData();
+        const int i = ++d.sotracngang;
+        d.lytrinhkm[static_cast<std::size_t>(i)] = lv::Str("0");
+        d.lytrinhm[static_cast<std::size_t>(i)] = lv::Str(std::to_string(m).c_str());
+        d.tenmatcat[static_cast<std::size_t>(i)] = lv::Str(ten);
+    }
+};

@@ -1,0 +1,127 @@
+#pragma once
+// Drawings of a route's centre line for the station tests: pieces built with
+// the host's own entities and marks, written as a drawing file the host
+// program opens; and the station lines read back from a saved file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/dxf.h"
+#include "cad/host.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+
+namespace lv::test {
+
+struct ThanhTuyen {
+    std::vector<cad::Point2d> dinh;
+    std::vector<double> phinh; // bulge per vertex, 0 when absent
+    int thutu = 0;
+    std::vector<Str> duongcong; // the 23 curve values, empty on a straight
+    bool dong = false;
+    const char* lop = "LVRTIMTUYENTKT1";
+};
+
+// A drawing holding the pieces on route 1's centre-line layer.
+// Texts, when given, go on layer "0" at the points.
+inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>& thanh,
+                          const std::vector<cad::Point2d>& chu = {})
+{
+    cad::Database db;
+    for (const cad::Point2d& p : chu) {
+        auto t = std::make_unique<cad::Text>();
+        t->position = cad::Point3d{p.x, p.y, 0};
+        t->height = 2.5;
+        t->text = Str("C1");
+        ASSERT_EQ(db.appendEntity(std::move(t)), cad::Status::Ok);
+    }
+    db.addLayer(Str("LVRTIMTUYENTKT1"), 1);
+    for (const ThanhTuyen& t : thanh) {
+        auto pl = std::make_unique<cad::Polyline>();
+        for (size_t i = 0; i < t.dinh.size(); ++i)
+            pl->addVertexAt(static_cast<int>(i), t.dinh[i], i < t.phinh.size() ? t.phinh[i] : 0.0);
+        pl->closed = t.dong;
+        cad::ObjectId id;
+        ASSERT_EQ(db.appendEntity(std::move(pl), &id), cad::Status::Ok);
+        cad::Entity* e = nullptr;
+        ASSERT_EQ(db.openAs(id, cad::OpenMode::Write, e), cad::Status::Ok);
+        ASSERT_EQ(e->setLayer(Str(t.lop)), cad::Status::Ok);
+        auto dau = [&](const char* app, const std::vector<Str>& muc) {
+            db.regApp(Str(app));
+            cad::ValueList ds;
+            ds.emplace_back(cad::code::XAppName, Str(app));
+            for (const Str& m : muc) ds.emplace_back(cad::code::XString, m);
+            e->setXData(ds);
+        };
+        if (t.thutu > 0) dau("THUTUTHANH", {lv::format("%d", t.thutu)});
+        if (!t.duongcong.empty()) dau("TSDUONGCONG", t.duongcong);
+        e->close();
+    }
+    ASSERT_EQ(cad::writeDxf(db, Str(tep)), cad::Status::Ok);
+}
+
+// One station position line as saved.
+struct VachDoc {
+    cad::Point2d e1, e2;
+    double x = 0, y = 0; // recorded station point
+    Str lytrinh;
+    int loaicoc = 0;
+    Str ten;
+};
+
+inline std::unique_ptr<cad::Database> docBanVe(const std::string& tep)
+{
+    cad::Status s = cad::Status::Ok;
+    auto db = cad::readDxf(Str(tep), &s);
+    EXPECT_TRUE(db) << tep;
+    return db;
+}
+
+// Lines on route 1's station-line layer, in drawing order.
+inline std::vector<VachDoc> docVachTracNgang(cad::Database& db)
+{
+    std::vector<VachDoc> ra;
+    for (const cad::ObjectId& id : db.modelSpace()) {
+        cad::Polyline* pl = nullptr;
+        if (db.openAs(id, cad::OpenMode::Read, pl) != cad::Status::Ok) continue;
+        if (pl->layer() == Str("LVRVITRICATNGANGTKT1") && !pl->isErased()) {
+            VachDoc v;
+            EXPECT_EQ(pl->numVerts(), 2);
+            pl->getPointAt(0, v.e1);
+            pl->getPointAt(1, v.e2);
+            const cad::ValueList ds = pl->xData(Str("TRACNGANG"));
+            EXPECT_EQ(ds.size(), 6u);
+            if (ds.size() == 6) {
+                v.x = ds[1].str()->toDouble();
+                v.y = ds[2].str()->toDouble();
+                v.lytrinh = *ds[3].str();
+                v.loaicoc = ds[4].str()->toInt();
+                v.ten = *ds[5].str();
+            }
+            ra.push_back(v);
+        }
+        pl->close();
+    }
+    return ra;
+}
+
+// The "LYTRINH" texts of the centre-line pieces, in drawing order.
+inline std::vector<std::pair<Str, Str>> docLyTrinhThanh(cad::Database& db)
+{
+    std::vector<std::pair<Str, Str>> ra;
+    for (const cad::ObjectId& id : db.modelSpace()) {
+        cad::Polyline* pl = nullptr;
+        if (db.openAs(id, cad::OpenMode::Read, pl) != cad::Status::Ok) continue;
+        if (pl->layer() == Str("LVRTIMTUYENTKT1")) {
+            const cad::ValueList ds = pl->xData(Str("LYTRINH"));
+            ra.emplace_back(ds.size() == 3 ? *ds[1].str() : Str(), ds.size() == 3 ? *ds[2].str() : Str());
+        }
+        pl->close();
+    }
+    return ra;
+}
+
+} // namespace lv::test
