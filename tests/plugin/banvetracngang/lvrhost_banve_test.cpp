@@ -75,8 +75,8 @@ TEST(BanVeLvrhost, SampleProjectOpenedWithOpzqIsDrawnWithTn)
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
                                                  "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\ntn\n@dialog 142 " + bocuc +
                                                  " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
-    // The profile and the plan are drawn by their own features.
-    EXPECT_NE(ra.find("Lệnh opzq chưa có trong bản này."), std::string::npos) << ra;
+    // The profile and the plan are drawn by their own features, both built.
+    EXPECT_EQ(ra.find("Lệnh opzq chưa có trong bản này."), std::string::npos) << ra;
     const auto kiem = lv::cad::test::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
