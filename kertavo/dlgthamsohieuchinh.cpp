@@ -10,8 +10,8 @@ using namespace lv::ui;
 
 namespace {
 
-DialogTemplate batchTemplate() {
-    TemplateBuilder b(159, Str("SỐ LIỆU THIẾT KẾ HÀNG LOẠT"), Str("Tahoma"), 620, 330);
+DialogTemplate batchTemplate(const KieuHangLoat& kieu) {
+    TemplateBuilder b(159, Str(kieu.tieude), Str("Tahoma"), 620, 330);
     const int lw = 78, ew = 62, step = 14;
 
     int x = 7, y = 4;
@@ -29,9 +29,9 @@ DialogTemplate batchTemplate() {
     y += 182;
     b.group(Str("Chỉ xử lý trong các mặt cắt"), x, y, 146, 56);
     b.label(Str("Từ mặt cắt"), x + 4, y + 11, 138);
-    b.add(19057, ControlKind::Combo, Str(), x + 4, y + 20, 138, 120, cs::DropDownList | cs::VScroll);
+    b.add(kieu.idTu, ControlKind::Combo, Str(), x + 4, y + 20, 138, 120, cs::DropDownList | cs::VScroll);
     b.label(Str("Đến mặt cắt"), x + 4, y + 33, 138);
-    b.add(19058, ControlKind::Combo, Str(), x + 4, y + 42, 138, 120, cs::DropDownList | cs::VScroll);
+    b.add(kieu.idDen, ControlKind::Combo, Str(), x + 4, y + 42, 138, 120, cs::DropDownList | cs::VScroll);
 
     x = 160, y = 4;
     b.group(Str("Chi tiết mặt đường"), x, y, 146, 152);
@@ -84,15 +84,16 @@ DialogTemplate batchTemplate() {
     y += 58;
     b.check(1095, Str("Thiết kế đào khuôn đường "), x, y, 146);
     y += 12;
-    b.labelledEdit(1113, Str("HS dốc taluy trái"), x, y, lw, ew);
+    const int k = kieu.caoDoKhuonTruoc ? 1 : 0;
+    b.labelledEdit(1113 + k, Str("HS dốc taluy trái"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1114, Str("HS dốc taluy phải"), x, y, lw, ew);
+    b.labelledEdit(1114 + k, Str("HS dốc taluy phải"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1115, Str("Rộng đáy bên trải"), x, y, lw, ew);
+    b.labelledEdit(1115 + k, Str("Rộng đáy bên trải"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1116, Str("Rộng đáy bên phải"), x, y, lw, ew);
+    b.labelledEdit(1116 + k, Str("Rộng đáy bên phải"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1117, Str("Cao độ đáy khuôn"), x, y, lw, ew);
+    b.labelledEdit(kieu.caoDoKhuonTruoc ? 1113 : 1117, Str("Cao độ đáy khuôn"), x, y, lw, ew);
 
     x = 466, y = 4;
     b.group(Str("Thiết kế rãnh"), x, y, 146, 150);
@@ -126,8 +127,9 @@ DialogTemplate batchTemplate() {
 
 } // namespace
 
-dlgthamsohieuchinh::dlgthamsohieuchinh()
-    : Dialog(batchTemplate()), lytrinhkm(sectionListSize), lytrinhm(sectionListSize), tenmatcat(sectionListSize) {
+dlgthamsohieuchinh::dlgthamsohieuchinh(KieuHangLoat kieu)
+    : Dialog(batchTemplate(kieu)), lytrinhkm(sectionListSize), lytrinhm(sectionListSize), tenmatcat(sectionListSize),
+      kieu_(kieu) {
     on(1083, Notify::Clicked, [this] { OnOpenKetcaumat(); });
     on(1084, Notify::Clicked, [this] { OnSaveKetcaumat(); });
     on(1074, Notify::KillFocus, [this] { OnKillfocusMatduong(); });
@@ -135,8 +137,8 @@ dlgthamsohieuchinh::dlgthamsohieuchinh()
     on(1106, Notify::KillFocus, [this] { OnKillfocusVlmr(); });
     on(1088, Notify::KillFocus, [this] { OnKillfocusGiacoledaytraitn(); });
     on(1090, Notify::KillFocus, [this] { OnKillfocusGiacoledayphaitn(); });
-    on(19058, Notify::SelEndOk, [this] { OnSelendokComboDen(); });
-    on(19057, Notify::SelEndOk, [this] { OnSelendokComboTu(); });
+    on(kieu_.idDen, Notify::SelEndOk, [this] { OnSelendokComboDen(); });
+    on(kieu_.idTu, Notify::SelEndOk, [this] { OnSelendokComboTu(); });
 }
 
 void dlgthamsohieuchinh::doDataExchange(DataExchange& dx) {
@@ -177,20 +179,21 @@ void dlgthamsohieuchinh::doDataExchange(DataExchange& dx) {
     dx.text(1103, ranhtrai_doctrai);
     dx.text(1111, dayboviatrai);
     dx.text(1112, dayboviaphai);
-    dx.control(19058, comboden);
-    dx.control(19057, combotu);
+    dx.control(kieu_.idDen, comboden);
+    dx.control(kieu_.idTu, combotu);
     dx.check(1095, thietkedaokhuon);
-    dx.text(1113, daokhuon_taluytrai);
-    dx.text(1114, daokhuon_taluyphai);
-    dx.text(1115, daokhuon_rongdaytrai);
-    dx.text(1116, daokhuon_rongdayphai);
-    dx.text(1117, daokhuon_caododay);
+    const int k = kieu_.caoDoKhuonTruoc ? 1 : 0;
+    dx.text(1113 + k, daokhuon_taluytrai);
+    dx.text(1114 + k, daokhuon_taluyphai);
+    dx.text(1115 + k, daokhuon_rongdaytrai);
+    dx.text(1116 + k, daokhuon_rongdayphai);
+    dx.text(kieu_.caoDoKhuonTruoc ? 1113 : 1117, daokhuon_caododay);
     dx.check(1004, laysolieudaokhuon);
 }
 
 bool dlgthamsohieuchinh::onInitDialog() {
     Dialog::onInitDialog();
-    fillSectionLists(*combotu, *comboden, denmatcat, lytrinhkm, lytrinhm, tenmatcat);
+    fillSectionLists(*combotu, *comboden, denmatcat, lytrinhkm, lytrinhm, tenmatcat, !kieu_.dongKhongTen);
     return true;
 }
 
@@ -204,37 +207,37 @@ void dlgthamsohieuchinh::OnSelendokComboDen() { OnSelendokComboTu(); }
 
 void dlgthamsohieuchinh::OnKillfocusMatduong() {
     updateData(true);
-    chuoimatduong = f3f4dlg().xulychuoimatduong(chuoimatduong);
+    chuoimatduong = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoimatduong(chuoimatduong);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmd() {
     updateData(true);
-    chuoivlmd = f3f4dlg().xulychuoivlmrvlmd(chuoivlmd);
+    chuoivlmd = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoivlmrvlmd(chuoivlmd);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmr() {
     updateData(true);
-    chuoivlmr = f3f4dlg().xulychuoivlmrvlmd(chuoivlmr);
+    chuoivlmr = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoivlmrvlmd(chuoivlmr);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledaytraitn() {
     updateData(true);
-    giacole_daytrai = f3f4dlg().xulychuoigiacole(giacole_daytrai);
+    giacole_daytrai = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoigiacole(giacole_daytrai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledayphaitn() {
     updateData(true);
-    giacole_dayphai = f3f4dlg().xulychuoigiacole(giacole_dayphai);
+    giacole_dayphai = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoigiacole(giacole_dayphai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::onDestroy() {
     updateData(true);
-    const f3f4dlg parsers;
+    const f3f4dlg parsers(KieuF3F4{kieu_.luoi});
     chuoimatduong = parsers.xulychuoimatduong(chuoimatduong);
     giacole_daytrai = parsers.xulychuoigiacole(giacole_daytrai);
     giacole_dayphai = parsers.xulychuoigiacole(giacole_dayphai);

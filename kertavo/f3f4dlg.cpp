@@ -6,7 +6,7 @@
 
 namespace kertavo {
 
-f3f4dlg::f3f4dlg() = default;
+f3f4dlg::f3f4dlg(KieuF3F4 kieu) : kieu_(kieu) {}
 
 Str& f3f4dlg::tenfileluuketcaumat() {
     static Str name(ketcaumatDefaultName);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "quytacluoi.h"
 #include "text/str.h"
 
 namespace lv {
@@ -25,9 +26,21 @@ using lv::Str;
 
 class FormWindow;
 
+// What one deliverable's form does otherwise than the desktop program's.
+struct KieuF3F4 {
+    QuyTacLuoi luoi;
+    const char* tieude = "THÔNG SỐ TRONG MẶT CẮT NGANG ĐƯỜNG";
+    // The trough's bottom elevation: the last of the five trough boxes
+    // (1117), or the first (1113) with the four others after it.
+    bool caoDoKhuonTruoc = false;
+
+    static KieuF3F4 chuongTrinh() { return {}; }
+    static KieuF3F4 trinhCam() { return {QuyTacLuoi::trinhCam(), "THONG SO MAT CAT NGANG", true}; }
+};
+
 class f3f4dlg {
 public:
-    f3f4dlg();
+    explicit f3f4dlg(KieuF3F4 kieu = KieuF3F4::chuongTrinh());
     virtual ~f3f4dlg() = default;
 
     // ---- members exchanged with the form's controls ----
@@ -141,6 +154,8 @@ public:
 
     // ---- pavement, layer and strengthening grids ----
     Str xulychuoimatduong(Str chuoi) const;
+    // The plug-in's pavement codes (QuyTacLuoi::maMatDuongTrinhCam).
+    Str xulychuoimatduongTrinhCam(Str chuoi) const;
     Str xulychuoivlmrvlmd(Str chuoi) const;
     Str xulychuoigiacole(Str chuoi) const;
 
@@ -197,6 +212,8 @@ public:
     void tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
                            int manhinh, int pdf) const;
 
+    const KieuF3F4& kieu() const { return kieu_; }
+
 protected:
     // Exchange between the members and the form's controls. Without a shown
     // form there are no controls: reading succeeds and writing does nothing.
@@ -204,6 +221,7 @@ protected:
     virtual void writeControls();
 
 private:
+    KieuF3F4 kieu_;
     // The open window during DoModal, else null.
     FormWindow* window_ = nullptr;
     // The natural-ground grid as it stands in the window (the member when

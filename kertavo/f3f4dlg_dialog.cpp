@@ -1,5 +1,7 @@
 // The cross-section form as a dialog: its page of controls, the exchange with
 // the members and the handlers of its buttons and grids.
+#include <array>
+
 #include "dlgnhaptheocdmia.h"
 #include "dlgselectiontd.h"
 #include "f3f4dlg.h"
@@ -15,10 +17,18 @@ using namespace lv::ui;
 
 namespace {
 
+// The five trough boxes: side slopes left and right, bottom widths left and
+// right, bottom elevation.
+std::array<int, 5> idKhuon(const KieuF3F4& k) {
+    if (k.caoDoKhuonTruoc) return {1114, 1115, 1116, 1117, 1113};
+    return {1113, 1114, 1115, 1116, 1117};
+}
+
 // The page: four columns of 150 dialog units.
-DialogTemplate formTemplate() {
+DialogTemplate formTemplate(const KieuF3F4& kieu) {
     const Str font("VNI-Helve");
-    TemplateBuilder b(130, Str("THÔNG SỐ TRONG MẶT CẮT NGANG ĐƯỜNG"), font, 620, 414);
+    const std::array<int, 5> khuon = idKhuon(kieu);
+    TemplateBuilder b(130, Str(kieu.tieude), font, 620, 414);
     const int lw = 80, ew = 62, step = 14;
 
     // Column 1: the station and its natural ground.
@@ -157,15 +167,15 @@ DialogTemplate formTemplate() {
     y += step + 2;
     b.check(1095, Str("Thieát keá ñaøo khuoân ñöôøng "), x, y, 146);
     y += 12;
-    b.labelledEdit(1113, Str("HS doác taluy beân traùi"), x, y, lw, ew);
+    b.labelledEdit(khuon[0], Str("HS doác taluy beân traùi"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1114, Str("HS doác taluy beân phaûi"), x, y, lw, ew);
+    b.labelledEdit(khuon[1], Str("HS doác taluy beân phaûi"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1115, Str("Roäng ñaùy beân traùi "), x, y, lw, ew);
+    b.labelledEdit(khuon[2], Str("Roäng ñaùy beân traùi "), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1116, Str("Roäng ñaùy beân phaûi"), x, y, lw, ew);
+    b.labelledEdit(khuon[3], Str("Roäng ñaùy beân phaûi"), x, y, lw, ew);
     y += step;
-    b.labelledEdit(1117, Str("Cao ñoä ñaùy khuoân"), x, y, lw, ew);
+    b.labelledEdit(khuon[4], Str("Cao ñoä ñaùy khuoân"), x, y, lw, ew);
 
     b.okCancel(Str("&OK"), Str("CANCEL"), 160 + 20, 394);
     return b.get();
@@ -276,15 +286,16 @@ void f3f4dlg::DoDataExchange(DataExchange& dx) {
     dx.text(1111, dayboviatrai);
     dx.text(1112, dayboviaphai);
     dx.check(1095, thietkedaokhuon);
-    dx.text(1113, daokhuon_taluytrai);
-    dx.text(1114, daokhuon_taluyphai);
-    dx.text(1115, daokhuon_rongdaytrai);
-    dx.text(1116, daokhuon_rongdayphai);
-    dx.text(1117, daokhuon_caododay);
+    const std::array<int, 5> khuon = idKhuon(kieu_);
+    dx.text(khuon[0], daokhuon_taluytrai);
+    dx.text(khuon[1], daokhuon_taluyphai);
+    dx.text(khuon[2], daokhuon_rongdaytrai);
+    dx.text(khuon[3], daokhuon_rongdayphai);
+    dx.text(khuon[4], daokhuon_caododay);
 }
 
 int f3f4dlg::DoModal() {
-    FormWindow w(formTemplate());
+    FormWindow w(formTemplate(kieu_));
     w.exchange = [this](DataExchange& dx) { DoDataExchange(dx); };
     w.bind(1007, Notify::Clicked, [this] { OnClickedButtonNangcaodo(); });
     w.bind(1083, Notify::Clicked, [this] { OnClickedOpenKetcaumat(); });
@@ -405,6 +416,7 @@ void f3f4dlg::OnClickedNhaptheocdmia() {
 void f3f4dlg::OnClickedNhaptheocaodo() {
     readControls();
     nhapmatduongtheocaodo d;
+    d.luoi = kieu_.luoi;
     d.caodothietke = caodothietke;
     d.chuoimatduong = chuoimatduong;
     if (d.DoModal() == IdOk) {

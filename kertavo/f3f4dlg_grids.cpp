@@ -45,6 +45,61 @@ bool hasCentreRow(const Str& grid) {
     return found;
 }
 
+// The plug-in's centre check: rows read up to a carriage return, each after
+// the first beginning with the line feed of the break before it; the first row
+// whose carriage return stands among its first three units (a blank line, a
+// row of one unit) ends the check. A row counts when it begins with no blank,
+// holds a blank, and its text before that blank reads exactly 0.
+bool hasCentreRowSeparatedByBlanks(const Str& grid) {
+    const std::u16string& u = grid.units();
+    size_t pos = 0;
+    for (int k = 0; k < centreRowLimit; ++k) {
+        const auto cr = u.find(u'\r', pos);
+        if (cr == std::u16string::npos || cr - pos <= 2) break;
+        Str row(std::u16string_view(u).substr(pos, cr - pos));
+        if (k > 0 && row.at(0) == u'\n') row.remove(0);
+        const int blank = row.find(u' ');
+        if (blank > 0 && value(row.left(blank)) == 0.0) return true;
+        pos = cr + 1;
+    }
+    return false;
+}
+
+// The level of a row: the number after its first blank (the whole row when
+// it holds none).
+double levelOf(const Str& row) { return value(afterFirstBlank(row)); }
+
+bool nearZero(double v) { return -sameOffset < v && v < sameOffset; }
+
+// Of two rows at one offset one goes: the later one wins, except that a row
+// with a level wins over a row whose level is zero. When the later one goes,
+// the row after it is compared with its own next row.
+Str keepOneOfEachOffset(const std::vector<Str>& rows, const std::vector<double>& key) {
+    const int n = static_cast<int>(rows.size()) - 1;
+    std::vector<bool> gone(rows.size(), false);
+    for (int i = 1; i < n;) {
+        if (!(key[i] - sameOffset < key[i + 1] && key[i + 1] < key[i] + sameOffset)) {
+            ++i;
+            continue;
+        }
+        const double a = levelOf(rows[i]);
+        const double b = levelOf(rows[i + 1]);
+        const bool firstGoes = (nearZero(a) && b != 0.0) || a == 0.0 || !nearZero(b);
+        if (firstGoes) {
+            gone[i] = true;
+            ++i;
+        } else {
+            gone[i + 1] = true;
+            // The survivor is compared no further; the walk goes on after the row that went.
+            i += 2;
+        }
+    }
+    Str ketqua;
+    for (int i = 1; i <= n; ++i)
+        if (!gone[i]) ketqua += rows[i];
+    return ketqua;
+}
+
 } // namespace
 
 Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
@@ -66,6 +121,8 @@ Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
         }
     }
 
+    if (kieu_.luoi.boMotDiemTrung) return keepOneOfEachOffset(chuoisosanh, key);
+
     chuoisosanh[0] = Str();
     Str ketqua;
     for (int i = 1; i <= n; ++i) {
@@ -86,9 +143,10 @@ Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
 }
 
 Str f3f4dlg::xulychuoitunhien(Str chuoi) const {
-    if (!hasCentreRow(chuoi)) lv::ui::messageBox(Str(noCentreMessage));
+    const bool centre = kieu_.luoi.timTheoDauCach ? hasCentreRowSeparatedByBlanks(chuoi) : hasCentreRow(chuoi);
+    if (!centre) lv::ui::messageBox(Str(noCentreMessage));
 
-    const Str text = tabsToBlanks(chuoi);
+    const Str text = tabsToBlanks(chuoi, kieu_.luoi.tabDauDungThay);
     Str chuoilay;
     forEachRow(text, rowLimit, 19, 19, [&](const Str& chtrai) {
         const int blank = chtrai.find(u' ');

@@ -94,9 +94,79 @@ Str codeOf(const CodedRow& r, const Edges& e) {
     return code;
 }
 
+// The plug-in's reading of the edges and V marks, on the sorted text as
+// typed: rows up to a carriage return, each after the first beginning with the
+// line feed before it; the first row whose carriage return stands among its
+// first four units ends the scan. A row counts when it holds a blank and c
+// stands at its fifth unit or later (fourth for the rows after the first).
+template <class Fn>
+void forEachMarkedRow(const Str& text, char16_t c, Fn&& fn) {
+    const std::u16string& u = text.units();
+    size_t pos = 0;
+    for (int k = 0; k < rowLimit; ++k) {
+        const auto cr = u.find(u'\r', pos);
+        if (cr == std::u16string::npos || cr - pos <= 3) break;
+        const Str row(std::u16string_view(u).substr(pos, cr - pos));
+        const int at = row.find(c);
+        if (row.find(u' ') >= 0 && at >= (k == 0 ? 4 : 3)) fn(value(firstValue(row)));
+        pos = cr + 1;
+    }
+}
+
+Edges findEdgesAsTyped(const Str& sorted) {
+    std::array<float, markCapacity + 1> gioihanmatduong_x{};
+    int n = 0;
+    forEachMarkedRow(sorted, u'*', [&](double x) {
+        if (n < markCapacity) gioihanmatduong_x[++n] = static_cast<float>(x);
+    });
+    Edges e;
+    if (n % 2 == 1) lv::ui::messageBox(Str(oddMarksMessage), lv::ui::Buttons::OkCancel);
+    if (n >= 2) {
+        if (n % 2 == 1) --n;
+        e.xL = gioihanmatduong_x[1];
+        e.xR = gioihanmatduong_x[n];
+    }
+    forEachMarkedRow(sorted, u'V', [&](double x) {
+        const float v = static_cast<float>(x);
+        if (v < e.xL) e.vL = v;
+        if (v > e.xR) e.vR = v;
+    });
+    return e;
+}
+
+// The plug-in's code of a row: as codeOf without "L" and "N"; false when no
+// rule applies, the row then staying as cut.
+bool codeAsTyped(const CodedRow& r, const Edges& e, Str& code) {
+    const double x = r.x;
+    const bool outside = x < e.xL || x > e.xR;
+    bool applied = false;
+    auto rule = [&](bool when, const char16_t* c) {
+        if (!when) return;
+        code = Str(c);
+        applied = true;
+    };
+    rule(r.holds(u'*'), u"*");
+    rule(r.holds(u'V') && outside, u"V");
+    rule(r.holds(u'K') && ((e.vL < x && x < e.xL) || (e.xR < x && x < e.vR)), u"K");
+    rule(r.holds(u'T'), u"T");
+    rule(r.holds(u'R'), (x < e.xL && x < e.vL) ? u"R" : u"");
+    rule(r.holds(u'M'), (x > e.xR && x > e.vR) ? u"M" : u"");
+    rule(r.holds(u'*') && r.holds(u'T'), u"*T");
+    rule(r.holds(u'T') && r.holds(u'V') && outside, u"TV");
+    rule(r.holds(u'V') && r.holds(u'K') && outside, u"VK");
+    return applied;
+}
+
+bool holdsAnyCode(const CodedRow& r) {
+    for (char16_t c : {u'*', u'V', u'K', u'T', u'R', u'M'})
+        if (r.holds(c)) return true;
+    return false;
+}
+
 } // namespace
 
 Str f3f4dlg::xulychuoimatduong(Str chuoi) const {
+    if (kieu_.luoi.maMatDuongTrinhCam) return xulychuoimatduongTrinhCam(chuoi);
     Str sorted = sapxepchuoinho_lon(chuoi);
     sorted = tabsToBlanks(sorted);
     sorted.makeUpperAscii();
@@ -114,8 +184,32 @@ Str f3f4dlg::xulychuoimatduong(Str chuoi) const {
     return ketqua;
 }
 
+Str f3f4dlg::xulychuoimatduongTrinhCam(Str chuoi) const {
+    Str sorted = sapxepchuoinho_lon(chuoi);
+    const Edges edges = findEdgesAsTyped(sorted);
+    sorted = tabsToBlanks(sorted, kieu_.luoi.tabDauDungThay);
+    sorted.makeUpperAscii();
+
+    Str chuoilay;
+    forEachRow(sorted, rowLimit, 19, 19, [&](const Str& chtrai) {
+        if (chtrai.length() < 2 || chtrai.find(u' ') < 0) return;
+        const CodedRow r = codedRow(chtrai);
+        Str code;
+        if (holdsAnyCode(r) && !codeAsTyped(r, edges, code)) {
+            chuoilay += chtrai + crlf();
+            return;
+        }
+        chuoilay += f3(r.x) + Str(u" \t") + f3(value(r.so2)) + u'\t' + code + crlf();
+    });
+
+    Str ketqua = sapxepchuoinho_lon(chuoilay);
+    const int mark = ketqua.find(u'*');
+    if (ketqua.length() > 4 && mark < 2) lv::ui::messageBox(Str(noMarkMessage));
+    return ketqua;
+}
+
 Str f3f4dlg::xulychuoivlmrvlmd(Str chuoi) const {
-    const Str text = tabsToBlanks(chuoi);
+    const Str text = tabsToBlanks(chuoi, kieu_.luoi.tabDauDungThay);
     Str chuoilay;
     int kept = 0;
     forEachRow(text, rowLimit, 19, 19, [&](const Str& chtrai) {

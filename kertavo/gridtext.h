@@ -28,9 +28,18 @@ inline void dropLeading(Str& s, char16_t c, int max) {
     if (n > 0) s.remove(0, n);
 }
 
-// Tabs become blanks, at most 99 of them, working from the front.
-inline Str tabsToBlanks(Str s) {
-    s.replaceAtMost(Str(u"\t"), Str(u" "), 99);
+// Tabs become blanks, at most 99 of them, working from the front. With
+// stopAtFront a tab among the first two units stops the replacement there.
+inline Str tabsToBlanks(Str s, bool stopAtFront = false) {
+    if (!stopAtFront) {
+        s.replaceAtMost(Str(u"\t"), Str(u" "), 99);
+        return s;
+    }
+    for (int n = 0; n < 99; ++n) {
+        const int tab = s.find(u'\t');
+        if (tab < 2) break;
+        s.setAt(tab, u' ');
+    }
     return s;
 }
 

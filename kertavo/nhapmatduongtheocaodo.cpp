@@ -196,7 +196,7 @@ Str nhapmatduongtheocaodo::xulychuoichodep(Str chuoivao) const {
         if (!code.isEmpty()) out += Str(u"\t") + code;
         out += crlf();
     }
-    return f3f4dlg().sapxepchuoinho_lon(out);
+    return f3f4dlg(KieuF3F4{luoi}).sapxepchuoinho_lon(out);
 }
 
 Str nhapmatduongtheocaodo::chencaodoranhvaochuoitk(int chenranhtrai, int chenranhphai, float caododayranhtrai,

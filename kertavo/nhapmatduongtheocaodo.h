@@ -5,6 +5,7 @@
 // The conversions need no window; the profile rebuild calls the ditch
 // insertion on an object that is never shown.
 #include "text/str.h"
+#include "quytacluoi.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
@@ -14,6 +15,9 @@ using lv::Str;
 class nhapmatduongtheocaodo : public lv::ui::Dialog {
 public:
     nhapmatduongtheocaodo();
+
+    // The grid rules its rows are sorted by.
+    QuyTacLuoi luoi;
 
     Str caodothietke;   // design elevation at the centre line (edit 1072)
     Str chuoicaodo;     // pavement rows in elevation form (grid 1074)

@@ -42,6 +42,16 @@ public:
     // xkl: the quantity summary drawn at a picked point.
     void xemsobokhoiluong();
 
+    // The range edits of the sections (nhaptracngang/suanhieutracngang.cpp):
+    // one value and a range asked in the dialog, the range changed, the
+    // sheets redrawn.
+    void OnTracngangDichtimduongtunhien();     // dttn: shift the natural ground
+    void OnTracngangNangcaodotunhien();        // ncdtn: raise the natural ground
+    void OnTracngangTinhmucsosanh();           // msstn: datum below the centre level
+    void OnTracngangTkranhtheocdchantaluy();   // tkrc: ditch bottoms below the slope toes
+    void OnTracngangTkranhtheocdvai();         // tkrv: ditch bottoms below the shoulder edges
+    void OnTracngangXoanhieumatcat();          // xntn: delete a range of stations
+
     void OnSelendokComboTu();
     void OnSelendokComboDen() { OnSelendokComboTu(); }
 

@@ -233,7 +233,8 @@ TEST_F(PlugIn, ChoosingRoute3CreatesItsRecordsAndSaysSo)
     EXPECT_EQ(layCDocData().canchontuyen, 0);
     EXPECT_EQ(layCData().tenlayer[54], Str("LVRDUONGKHUNGTDT3"));
 
-    // A later pattern-A command asks nothing more.
+    // A later pattern-A command asks nothing more (msstn here without its feature).
+    datTinhNang("hthotroluachotuden", "OnTracngangTinhmucsosanh", nullptr);
     host().commandLine().clear();
     ASSERT_EQ(host().commands().run(Str("msstn")), Status::Ok);
     EXPECT_EQ(ui_.dialogs().size(), 1u);
@@ -274,6 +275,8 @@ TEST_F(PlugIn, PatternsWriteBackOnlyWhereTheySay)
 
 TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign)
 {
+    // msstn stands for any pattern-A command: its own dialog is not counted.
+    datTinhNang("hthotroluachotuden", "OnTracngangTinhmucsosanh", nullptr);
     // Route 1 holds a design.
     chonTuyen(1);
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);

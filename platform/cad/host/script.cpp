@@ -5,6 +5,7 @@
 #include "cad/host.h"
 #include "text/format.h"
 #include "ui/dialog.h"
+#include "ui/script.h"
 
 namespace lv::cad::hostprog {
 
@@ -41,7 +42,45 @@ std::optional<Str> Script::peek() {
 
 namespace {
 Str trimmed(Str s) { return s.trim(); }
+
+bool isGap(char16_t c) { return c == u' ' || c == u'\t'; }
 } // namespace
+
+std::vector<Str> dialogWords(const Str& line) {
+    std::vector<Str> words;
+    int i = 0;
+    const int n = line.length();
+    while (i < n) {
+        if (isGap(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == u'"') {
+            // A quoted text: up to the next quote that no backslash escapes.
+            Str raw;
+            ++i;
+            while (i < n && line[i] != u'"') {
+                if (line[i] == u'\\' && i + 1 < n) raw += line[i++];
+                raw += line[i++];
+            }
+            if (i >= n) throw lv::ui::ScriptError("a quoted text has no closing quote");
+            ++i;
+            // A line break is typed as Return is in a box: CR LF.
+            const Str typed = lv::ui::unescapeScriptText(raw);
+            Str text;
+            for (char16_t c : typed.units()) {
+                if (c == u'\n' && (text.isEmpty() || text.at(text.length() - 1) != u'\r')) text += u'\r';
+                text += c;
+            }
+            words.push_back(text);
+            continue;
+        }
+        const int start = i;
+        while (i < n && !isGap(line[i])) ++i;
+        words.push_back(line.mid(start, i - start));
+    }
+    return words;
+}
 
 int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
     using lv::ui::Buttons;
@@ -87,22 +126,16 @@ bool ScriptBackend::fileDialog(const lv::ui::FileDialogRequest& request, Str& pa
 
 int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
     dialog.windowOpened(nullptr);
-    std::vector<Str> words;
+    Str answer;
     if (auto line = script_.peek()) {
         Str a = trimmed(*line);
         if (a.left(7) == Str("@dialog")) {
             script_.next();
-            Str rest = trimmed(a.mid(7));
-            int start = 0;
-            for (int i = 0; i <= rest.length(); ++i) {
-                if (i == rest.length() || rest[i] == u' ' || rest[i] == u'\t') {
-                    if (i > start) words.push_back(rest.mid(start, i - start));
-                    start = i + 1;
-                }
-            }
+            answer = trimmed(a.mid(7));
         }
     }
     try {
+        const std::vector<Str> words = dialogWords(answer);
         lv::ui::DialogDriver d(dialog);
         std::size_t i = 0;
         auto number = [&](std::size_t k) { return k < words.size() ? words[k].toInt() : 0; };

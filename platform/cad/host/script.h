@@ -5,11 +5,20 @@
 #include <deque>
 #include <istream>
 #include <optional>
+#include <vector>
 
 #include "text/str.h"
 #include "ui/prompt.h"
 
 namespace lv::cad::hostprog {
+
+// The words of a dialog answer: separated by blanks and tabs; a word that
+// begins with a double quote runs to the next unescaped quote and takes the
+// escapes of the desktop's scripts (\n, \r, \t, \s, and a backslash before any
+// other character stands for that character), so a text with blanks, tabs and
+// line breaks is one word. A line break \n is CR LF, as Return types it into a
+// box (\r\n gives the same). An unclosed quote is a ScriptError.
+std::vector<Str> dialogWords(const Str& line);
 
 class Script {
 public:
@@ -37,7 +46,8 @@ public:
     bool fileDialog(const lv::ui::FileDialogRequest& request, Str& path) override;
     // A line "@dialog [ID] step... ok|cancel" answers the dialog that opens;
     // steps: "select CTRL POS", "check CTRL 0|1", "click CTRL", "type CTRL TEXT"
-    // (one word). Without such a line the dialog is cancelled.
+    // (a word, or a quoted text: see dialogWords). Without such a line the
+    // dialog is cancelled.
     int runDialog(lv::ui::Dialog& dialog) override;
 
 private:

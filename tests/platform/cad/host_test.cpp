@@ -151,6 +151,27 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
     EXPECT_TRUE(test::auditDxf(out2).clean);
 }
 
+TEST_F(CadHost, AScriptTypesWholeTextsIntoADialogBox) {
+    struct Case {
+        const char* answer;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"type 10 one ok", "Memo [one]"},
+        {"type 10 \"-2.56 2.56\\n0 3.564\\n\" ok", "Memo [-2.56 2.56<CR><LF>0 3.564<CR><LF>]"},
+        {"type 10 \"a\\tb\\r\\nc\" ok", "Memo [a<TAB>b<CR><LF>c]"},
+        {"900 type 10 \"say \\\"hi\\\" \\\\ \" ok", "Memo [say \"hi\" \\ ]"},
+        {"type 10 \"\" ok", "Memo []"},
+    };
+    for (const Case& c : cases) {
+        const std::string output = runHost(std::string("MEMO\n@dialog ") + c.answer + "\nQUIT\n");
+        EXPECT_NE(output.find(c.printed), std::string::npos) << c.answer << "\n" << output;
+    }
+    const std::string open = runHost("MEMO\n@dialog type 10 \"no end ok\nQUIT\n");
+    EXPECT_NE(open.find("[Dialog] a quoted text has no closing quote"), std::string::npos) << open;
+    EXPECT_NE(open.find("[Dialog 900] Memo -> Cancel"), std::string::npos) << open;
+}
+
 TEST_F(CadHost, TheHostProgramRefusesAMissingDrawing) {
     const std::string output = runHost("QUIT\n", tempDir() + "/no-such-drawing.dxf");
     EXPECT_NE(output.find("Cannot open the drawing file"), std::string::npos) << output;

@@ -2,6 +2,7 @@
 // keeps a per-drawing counter and defines a function in every drawing.
 #include "cad/filer.h"
 #include "cad/host.h"
+#include "ui/dialog.h"
 #include "ui/prompt.h"
 
 using namespace lv;
@@ -94,6 +95,30 @@ void pick() {
     commandLine().printf("\nPicked %d at %.1f,%.1f", static_cast<int>(id.handle), pt.x, pt.y);
 }
 
+// A dialog with one multi-line box; its text is printed with its line breaks
+// and tabs made visible.
+void memo() {
+    ui::DialogTemplate t;
+    t.id = 900;
+    t.caption = Str("Memo");
+    t.cx = 200;
+    t.cy = 100;
+    t.controls.push_back({10, ui::ControlKind::Edit, Str(), 5, 5, 190, 60, ui::cs::Multiline | ui::cs::WantReturn});
+    t.controls.push_back({1, ui::ControlKind::Button, Str("OK"), 5, 80, 50, 14, ui::cs::DefaultButton});
+    t.controls.push_back({2, ui::ControlKind::Button, Str("Cancel"), 60, 80, 50, 14, 0});
+    ui::Dialog d(t);
+    if (d.doModal() != ui::IdOk) return;
+    const Str text = d.itemText(10);
+    Str shown;
+    for (char16_t c : text.units()) {
+        if (c == u'\r') shown += Str("<CR>");
+        else if (c == u'\n') shown += Str("<LF>");
+        else if (c == u'\t') shown += Str("<TAB>");
+        else shown += c;
+    }
+    commandLine().print(Str("\nMemo [") + shown + Str("]"));
+}
+
 void registerNote() {
     if (Note::gpDesc) {
         const ClassDesc* held = classRegistry().find(Str("lvnote"));
@@ -123,6 +148,7 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
         commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
         commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
         commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
+        commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
         break;
     case AppMessage::LoadDrawing: host().defineFunction(Str("sampleFn"), 0); break;
     case AppMessage::UnloadDrawing: host().undefineFunction(Str("sampleFn"), 0); break;

@@ -1,0 +1,251 @@
+// The plug-in's cross-section editor: the record copies and the new, edit and
+// delete commands.
+#include "htF3F4nhapsuatracngang.h"
+
+#include <type_traits>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/entities.h"
+#include "cad/host.h"
+#include "cdocdata.h"
+#include "cdocdata_mang.h"
+#include "dlgnhaptheocdmia.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+#include "vetracngang.h"
+
+using lv::Str;
+
+namespace {
+
+template <class To, class From>
+void gan(To& to, const From& from) {
+    to = static_cast<To>(from);
+}
+
+// Calls f(member, array, inTemplate) for the 74 values of one station; the
+// template set leaves out the culvert and the trough's bottom elevation.
+template <class E, class D, class F>
+void moiGiaTri(E& e, D& d, F&& f) {
+    f(e.tenmatcat, d.tenmatcat, true);
+    f(e.lytrinhkm, d.lytrinhkm, true);
+    f(e.lytrinhm, d.lytrinhm, true);
+    f(e.daucau, d.daucau, true);
+    f(e.mucsosanh, d.mucsosanh, true);
+    f(e.tunhien, d.tunhien, true);
+    f(e.caodothietke, d.caodothietke, true);
+    f(e.lechtam, d.lechtam, true);
+    f(e.matduong, d.matduong, true);
+    f(e.bletrai, d.bletrai, true);
+    f(e.iletrai, d.iletrai, true);
+    f(e.blephai, d.blephai, true);
+    f(e.ilephai, d.ilephai, true);
+    f(e.mnentrai, d.mnentrai, true);
+    f(e.mnenphai, d.mnenphai, true);
+    f(e.congngang, d.congngang, false);
+    f(e.cong_caodotdphai, d.cong_caodotdphai, false);
+    f(e.cong_caodotdtrai, d.cong_caodotdtrai, false);
+    f(e.cong_lechtim, d.cong_lechtim, false);
+    f(e.cong_dodoc, d.cong_dodoc, false);
+    f(e.cong_kcmieng, d.cong_kcmieng, false);
+    f(e.cong_sodot, d.cong_sodot, false);
+    f(e.cong_caotuongcanh, d.cong_caotuongcanh, false);
+    f(e.cong_doctuongcanh, d.cong_doctuongcanh, false);
+    f(e.cong_rongdetd, d.cong_rongdetd, false);
+    f(e.cong_rongdinhtd, d.cong_rongdinhtd, false);
+    f(e.cong_caodetd, d.cong_caodetd, false);
+    f(e.cong_caodinhtd, d.cong_caodinhtd, false);
+    f(e.cong_daylot, d.cong_daylot, false);
+    f(e.cong_dayde, d.cong_dayde, false);
+    f(e.cong_daythanh, d.cong_daythanh, false);
+    f(e.cong_duongkinh, d.cong_duongkinh, false);
+    f(e.ranhphai_rongday, d.ranhphai_rongday, true);
+    f(e.bthemphai, d.bthemphai, true);
+    f(e.bthemtrai, d.bthemtrai, true);
+    f(e.ranhphai_caododay, d.ranhphai_caododay, true);
+    f(e.ranhtrai_caododay, d.ranhtrai_caododay, true);
+    f(e.danhcap_rong, d.danhcap_rong, true);
+    f(e.danhcap_doc, d.danhcap_doc, true);
+    f(e.ranhphai_doctrai, d.ranhphai_doctrai, true);
+    f(e.ranhtrai_docphai, d.ranhtrai_docphai, true);
+    f(e.ranhphai_docphai, d.ranhphai_docphai, true);
+    f(e.ranhtrai_doctrai, d.ranhtrai_doctrai, true);
+    f(e.giacole_dayphai, d.giacole_dayphai, true);
+    f(e.giacole_daytrai, d.giacole_daytrai, true);
+    f(e.giacole_rongphai, d.giacole_rongphai, true);
+    f(e.giacole_rongtrai, d.giacole_rongtrai, true);
+    f(e.vethuuco_themphai, d.vethuuco_themphai, true);
+    f(e.vethuuco_themtrai, d.vethuuco_themtrai, true);
+    f(e.vethuuco_day, d.vethuuco_day, true);
+    f(e.ranhphai, d.ranhphai, true);
+    f(e.ranhtrai, d.ranhtrai, true);
+    f(e.bankinhr, d.bankinhr, true);
+    f(e.idocphai, d.idocphai, true);
+    f(e.idoctrai, d.idoctrai, true);
+    f(e.morongw, d.morongw, true);
+    f(e.vlmorong, d.vlmorong, true);
+    f(e.vlmatduonghh, d.vlmatduonghh, true);
+    f(e.ranhtrai_rongday, d.ranhtrai_rongday, true);
+    f(e.thuocdcnam, d.thuocdcnam, true);
+    f(e.dcretrai, d.dcretrai, true);
+    f(e.dcrephai, d.dcrephai, true);
+    f(e.gocchuyenhuong, d.gocchuyenhuong, true);
+    f(e.lnoisieucao, d.lnoisieucao, true);
+    f(e.lchuyentiep, d.lchuyentiep, true);
+    f(e.sieucao, d.sieucao, true);
+    f(e.dayboviatrai, d.dayboviatrai, true);
+    f(e.dayboviaphai, d.dayboviaphai, true);
+    f(e.daokhuon, d.daokhuon, true);
+    f(e.daokhuon_hstrai, d.daokhuon_hstrai, true);
+    f(e.daokhuon_hsphai, d.daokhuon_hsphai, true);
+    f(e.daokhuon_rongtrai, d.daokhuon_rongtrai, true);
+    f(e.daokhuon_rongphai, d.daokhuon_rongphai, true);
+    f(e.daokhuon_caododay, d.daokhuon_caododay, false);
+}
+
+bool coChoTramMoi(const CDocData& d) {
+    if (d.sotracngang < CDocData::kSoTracNgangToiDa) return true;
+    lv::cad::commandLine().print(
+        lv::format("\nĐã có %d mặt cắt, không thêm được mặt cắt mới", CDocData::kSoTracNgangToiDa));
+    return false;
+}
+
+void ketThucTramMoi(CDocData& d, int i) {
+    d.chuadung27[i] = 0.0f;
+    d.chuadung28[i] = 0.0f;
+    d.chuadung29[i] = 0.0f;
+}
+
+// The station of a drawn cross-section the user picks; 0 when none.
+int chonTramTrenBanVe(const char* loiNhac) {
+    CDocData& d = layCDocData();
+    auto& dong = lv::cad::commandLine();
+    if (d.sotracngang == 0) {
+        dong.print(Str("\nKhong co mat cat nao trong bo nho"));
+        return 0;
+    }
+    lv::cad::ObjectId id;
+    lv::cad::Point3d diem;
+    if (lv::cad::host().input().entSel(Str(loiNhac), id, diem) != lv::cad::InputStatus::Normal) {
+        dong.print(Str("\nKhong co su lua chon "));
+        return 0;
+    }
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    lv::cad::Entity* dt = nullptr;
+    if (!db || db->openAs(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) return 0;
+    int i = 0;
+    const bool co = d.docxdatalytrinhtn(dt, i);
+    dt->close();
+    if (!co) {
+        dong.print(Str("\nKhong thuoc cat ngang nao ca ????? "));
+        return 0;
+    }
+    dong.print(Str("\nCo tim duoc cat ngang"));
+    return i;
+}
+
+} // namespace
+
+htF3F4nhapsuatracngang::htF3F4nhapsuatracngang() : kertavo::f3f4dlg(kertavo::KieuF3F4::trinhCam()) {}
+
+void htF3F4nhapsuatracngang::layTuBanGhi(const CDocData& d, int i) {
+    moiGiaTri(*this, d, [i](auto& m, const auto& a, bool) { gan(m, a[i]); });
+}
+
+void htF3F4nhapsuatracngang::ghiVaoBanGhi(CDocData& d, int i) const {
+    moiGiaTri(*this, d, [i](const auto& m, auto& a, bool) { gan(a[i], m); });
+}
+
+void htF3F4nhapsuatracngang::chepMauVaoSo0(CDocData& d, int i) {
+    htF3F4nhapsuatracngang e;
+    moiGiaTri(e, d, [i](auto&, auto& a, bool mau) {
+        if (mau) a[0] = a[i];
+    });
+}
+
+void htF3F4nhapsuatracngang::taotracngangmoiF3() {
+    CDocData& d = layCDocData();
+    if (d.kieunhapdaydu != 0 && coChoTramMoi(d)) {
+        layTuBanGhi(d, 0);
+        tunhien = Str();
+        daucau = 0;
+        if (DoModal() == lv::ui::IdOk) {
+            const int i = ++d.sotracngang;
+            ghiVaoBanGhi(d, i);
+            ketThucTramMoi(d, i);
+            chepMauVaoSo0(d, i);
+        }
+    }
+    if (d.kieunhapsotracngang != 0 && coChoTramMoi(d)) {
+        kertavo::dlgnhaptheocdmia s;
+        s.khoangcachle = d.nhaptheokcle;
+        s.theosodocmia = d.nhaptheosodocmia;
+        s.theocaodo = d.nhaptheocaodo;
+        s.theochenhcao = d.nhaptheochenhcao;
+        s.lytrinhkm = d.lytrinhkm[0];
+        s.lytrinhm = d.lytrinhm[0];
+        s.mucsosanh = d.mucsosanh[0];
+        if (s.DoModal() == lv::ui::IdOk) {
+            // Only what the field book gives: every design value starts empty,
+            // the culvert at its standard sizes.
+            htF3F4nhapsuatracngang moi;
+            moi.dcrephai = 0;
+            moi.tenmatcat = s.tenmatcat;
+            moi.lytrinhkm = s.lytrinhkm;
+            moi.lytrinhm = s.lytrinhm;
+            moi.daucau = s.daucau;
+            moi.mucsosanh = s.mucsosanh;
+            moi.tunhien = s.chuoitunhien;
+            const int i = ++d.sotracngang;
+            moi.ghiVaoBanGhi(d, i);
+            ketThucTramMoi(d, i);
+            d.tenmatcat[0] = s.tenmatcat;
+            d.lytrinhkm[0] = s.lytrinhkm;
+            d.lytrinhm[0] = s.lytrinhm;
+            d.daucau[0] = s.daucau;
+            d.mucsosanh[0] = s.mucsosanh;
+            d.tunhien[0] = s.chuoitunhien;
+            d.nhaptheokcle = s.khoangcachle;
+            d.nhaptheosodocmia = s.theosodocmia;
+            d.nhaptheocaodo = s.theocaodo;
+            d.nhaptheochenhcao = s.theochenhcao;
+        }
+    }
+    d.sapxeptracngang();
+}
+
+void htF3F4nhapsuatracngang::chonsuatracngangF4() {
+    const int i = chonTramTrenBanVe("\nChọn bản vẽ trắc ngang cần sửa : ");
+    if (i > 0) suatracngang(i);
+}
+
+void htF3F4nhapsuatracngang::chonxoatracngang() {
+    const int i = chonTramTrenBanVe("\nChon ban ve bat ky cua cat ngang ");
+    if (i > 0) xoatracngang(i);
+}
+
+void htF3F4nhapsuatracngang::suatracngang(int index) {
+    CDocData& d = layCDocData();
+    if (index <= 0 || index > d.sotracngang) return;
+    layTuBanGhi(d, index);
+    chepMauVaoSo0(d, index);
+    if (DoModal() != lv::ui::IdOk) return;
+    ghiVaoBanGhi(d, index);
+    d.sapxeptracngang();
+    vebanvetracngang();
+}
+
+void htF3F4nhapsuatracngang::xoatracngang(int index) {
+    CDocData& d = layCDocData();
+    if (index <= 0 || index > d.sotracngang) return;
+    const Str hoi = Str("CAN XEM LAI\nMat cat ngang tai KM") + d.lytrinhkm[index] + Str("+") + d.lytrinhm[index] +
+                    Str("  se bi xoa ?");
+    if (lv::ui::messageBox(hoi, lv::ui::Buttons::OkCancel, lv::ui::Icon::Error) != lv::ui::IdOk) return;
+    const int n = d.sotracngang;
+    moiMangTram(d, [index, n](auto& a) {
+        for (int k = index; k < n; ++k) a[k] = a[k + 1];
+    });
+    --d.sotracngang;
+    vebanvetracngang();
+}

@@ -1,0 +1,150 @@
+// The section commands as a user runs them in the host program: a script
+// creates sections with typed grids, edits one picked in the drawing, deletes
+// another and saves; the saved records are read back in the plug-in.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "banghi.h"
+#include "cad/dxf.h"
+#include "cad/host.h"
+#include "cdocdata.h"
+#include "clumviraarxapp.h"
+#include "dxf_audit.h"
+#include "htthaydoituyenthietke.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using namespace lv::cad;
+
+namespace {
+
+std::filesystem::path thuMuc()
+{
+    const auto d = std::filesystem::temp_directory_path() / ("lv_nhaptracngang_" + std::to_string(::getpid()) + "_" +
+                                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+std::string chay(const std::string& kichBan, const std::string& banVe = "")
+{
+    const std::string tep = (thuMuc() / "script.txt").string();
+    std::ofstream(tep) << kichBan;
+    const std::string lenh =
+        std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script " + tep + " " + banVe + " 2>&1";
+    FILE* p = popen(lenh.c_str(), "r");
+    std::string ra;
+    std::array<char, 4096> buf;
+    while (p && std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
+    if (p) pclose(p);
+    return ra;
+}
+
+// A drawing with one line per chainage, each tagged as a drawn section of it.
+std::string banVeCoMatCat(const std::vector<std::pair<const char*, const char*>>& lytrinh,
+                          std::vector<ObjectId>& duong)
+{
+    Database db;
+    db.regApp(Str("LYTRINHTN"));
+    double y = 0;
+    for (const auto& [km, m] : lytrinh) {
+        auto l = std::make_unique<Line>(Point3d{0, y, 0}, Point3d{10, y, 0});
+        l->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str(km)}, {code::XString, Str(m)}});
+        ObjectId id;
+        db.appendEntity(std::move(l), &id);
+        duong.push_back(id);
+        y += 10;
+    }
+    const std::string tep = (thuMuc() / "matcat.dxf").string();
+    EXPECT_EQ(writeDxf(db, Str(tep)), Status::Ok);
+    return tep;
+}
+
+int diemVao(int message, void* packet)
+{
+    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
+}
+
+// Opens a saved drawing in this process with the plug-in loaded and reads
+// route 1's records.
+class DocLai {
+public:
+    explicit DocLai(const std::string& dxf)
+    {
+        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
+        // The plug-in is loaded first, so its objects are read as its own, not as proxies.
+        host().newDocument();
+        Str loi;
+        EXPECT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
+        EXPECT_TRUE(host().openDocument(Str(dxf), &loi)) << loi.toUtf8();
+        ui_.answerDialog([](lv::ui::DialogDriver& d) {
+            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
+            d.ok();
+        });
+        EXPECT_EQ(host().commands().run(Str("cs")), Status::Ok);
+    }
+    ~DocLai()
+    {
+        host().unloadAll();
+        DocumentManager::instance().closeAll();
+        host().commandLine().clear();
+    }
+    CDocData& d() { return layCDocData(); }
+
+private:
+    lv::ui::HeadlessBackend ui_;
+    std::unique_ptr<lv::ui::BackendScope> scope_;
+};
+
+std::string u8(const Str& s) { return s.toUtf8(); }
+
+} // namespace
+
+TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing)
+{
+    std::vector<ObjectId> duong;
+    const std::string banVe = banVeCoMatCat({{"0", "100.000"}, {"0", "20.5"}}, duong);
+    const std::string dxf = (thuMuc() / "ketqua.dxf").string();
+    const std::string ra = chay(
+        "cs\n@dialog 102 select 100 0 ok\n"
+        // Station 0+100 typed in full, its grids as typed.
+        "ttn\n@dialog 130 type 1059 MC2 type 1062 0 type 1065 100.000 type 1069 95 "
+        "type 1070 \"5.5 2.789\\n-2.56 2.56\\n0 3.564\\n\" type 1072 3.6 "
+        "type 1074 \"3.5 2*\\n-3.5 \\t2*\\n\" type 1075 0.5 type 1079 1.5 ok\n"
+        // Station 0+20, its ground without a centre row.
+        "ttn\n@dialog 130 type 1059 MC1 type 1065 20.500 type 1070 \"-3 1\\n-1 2\\n\" type 1072 3 ok\n"
+        "@ok\n"
+        // 0+100 is edited: a new chainage 0+10 sorts it before 0+20.
+        "stn\n5,0\n"
+        "@dialog 130 type 1065 10 type 1072 4.25 ok\n"
+        // 0+20 is deleted.
+        "xtn\n5,10\n@ok\n"
+        "SAVEAS " + dxf + "\nQUIT\n",
+        banVe);
+    EXPECT_NE(ra.find("[Dialog 130] THONG SO MAT CAT NGANG -> OK"), std::string::npos) << ra;
+    EXPECT_NE(ra.find("[Message] MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG"), std::string::npos) << ra;
+    EXPECT_NE(ra.find("Chọn bản vẽ trắc ngang cần sửa : "), std::string::npos) << ra;
+    EXPECT_NE(ra.find("Co tim duoc cat ngang"), std::string::npos) << ra;
+    EXPECT_NE(ra.find("[Message] CAN XEM LAI\nMat cat ngang tai KM0+20.5  se bi xoa ? -> OK"), std::string::npos) << ra;
+    const auto kiem = test::auditDxf(dxf);
+    ASSERT_TRUE(kiem.ran) << kiem.output;
+    EXPECT_TRUE(kiem.clean) << kiem.output;
+
+    DocLai doc(dxf);
+    CDocData& d = doc.d();
+    ASSERT_EQ(d.sotracngang, 1);
+    EXPECT_EQ(u8(d.tenmatcat[1]), "MC2");
+    EXPECT_EQ(u8(d.lytrinhm[1]), "10");
+    EXPECT_EQ(u8(d.caodothietke[1]), "4.25");
+    EXPECT_EQ(u8(d.tunhien[1]), "-2.560 \t2.560\r\n0.000 \t3.564\r\n5.500 \t2.789\r\n");
+    EXPECT_EQ(u8(d.matduong[1]), "-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n");
+    EXPECT_EQ(u8(d.bletrai[1]), "0.5");
+    EXPECT_EQ(u8(d.mnentrai[1]), "1.5");
+    EXPECT_FLOAT_EQ(d.cong_duongkinh[1], 1.0f);
+}

@@ -1,0 +1,137 @@
+// The six range edits run as commands: each changes the chosen stations only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "banghi.h"
+#include "cad/host.h"
+#include "cdocdata.h"
+#include "clumviraarxapp.h"
+#include "hthotroluachotuden.h"
+#include "htthaydoituyenthietke.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using namespace lv::cad;
+
+namespace {
+
+int diemVao(int message, void* packet)
+{
+    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
+}
+
+std::string u8(const Str& s) { return s.toUtf8(); }
+
+class PhamVi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
+        host().newDocument();
+        Str loi;
+        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
+        ui_.answerDialog([](lv::ui::DialogDriver& d) {
+            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
+            d.ok();
+        });
+        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
+        ui_.clear();
+        CDocData& d = layCDocData();
+        d.sotracngang = 10;
+        for (int i = 1; i <= 10; ++i) {
+            d.tenmatcat[i] = Str(("MC" + std::to_string(i)).c_str());
+            d.lytrinhkm[i] = Str("0");
+            d.lytrinhm[i] = Str(std::to_string(i * 20).c_str());
+            d.tunhien[i] = Str("-5.000 \t10.200\r\n0.000 \t10.500\r\n");
+            d.caodothietke[i] = Str("10.32");
+            d.matduong[i] = Str("-3.500 \t2.000\t*\r\n1.000 \t1.000\t*\r\n");
+            d.mucsosanh[i] = Str("1");
+            d.chuadung27[i] = static_cast<float>(i);
+        }
+    }
+    void TearDown() override
+    {
+        host().unloadAll();
+        DocumentManager::instance().closeAll();
+        host().commandLine().clear();
+        scope_.reset();
+    }
+    // Runs a range command answering dialog 106 with the value and stations tu..den.
+    void chay(const char* lenh, const char* giatri, int tu, int den)
+    {
+        ui_.answerDialog(
+            [=](lv::ui::DialogDriver& d) {
+                if (giatri) d.type(hthotroluachotuden::IDC_GIATRI, Str(giatri));
+                d.select(hthotroluachotuden::IDC_COMBO_TU, tu - 1).select(hthotroluachotuden::IDC_COMBO_DEN, den - 1);
+                d.ok();
+            },
+            hthotroluachotuden::IDD);
+        ASSERT_EQ(host().commands().run(Str(lenh)), Status::Ok);
+    }
+    CDocData& d() { return layCDocData(); }
+
+    lv::ui::HeadlessBackend ui_;
+    std::unique_ptr<lv::ui::BackendScope> scope_;
+};
+
+} // namespace
+
+TEST_F(PhamVi, TheNaturalGroundIsRaisedOrShiftedInTheRangeOnly)
+{
+    chay("ncdtn", "-0.5", 2, 3);
+    EXPECT_EQ(u8(d().tunhien[2]), "-5.000 \t9.700\r\n0.000 \t10.000\r\n");
+    EXPECT_EQ(u8(d().tunhien[3]), "-5.000 \t9.700\r\n0.000 \t10.000\r\n");
+    EXPECT_EQ(u8(d().tunhien[1]), "-5.000 \t10.200\r\n0.000 \t10.500\r\n");
+    EXPECT_EQ(u8(d().tunhien[4]), "-5.000 \t10.200\r\n0.000 \t10.500\r\n");
+
+    d().tunhien[5] = Str("  3 2\r\n-3 1\r\n");
+    chay("dttn", "0", 5, 5);
+    EXPECT_EQ(u8(d().tunhien[5]), "-3.000 \t1.000\r\n0.000 \t1.500\r\n3.000 \t2.000\r\n");
+    EXPECT_TRUE(ui_.messages().empty());
+
+    // Shifted off the centre line, the ground stays as it was.
+    chay("dttn", "6", 6, 6);
+    EXPECT_EQ(u8(d().tunhien[6]), "-5.000 \t10.200\r\n0.000 \t10.500\r\n");
+    ASSERT_EQ(ui_.messages().size(), 1u);
+}
+
+TEST_F(PhamVi, DatumAndDitchBottomsBelowTheCentreTheShouldersOrTheToes)
+{
+    d().tunhien[2] = Str("-5.000 \t15.000\r\n0.000 \t15.432\r\n5.000 \t15.000\r\n");
+    chay("msstn", "2", 2, 2);
+    EXPECT_EQ(u8(d().mucsosanh[2]), "13.432");
+    EXPECT_EQ(u8(d().mucsosanh[3]), "1");
+
+    chay("tkrv", "0.5", 4, 4);
+    EXPECT_EQ(u8(d().ranhtrai_caododay[4]), "9.750");
+    EXPECT_EQ(u8(d().ranhphai_caododay[4]), "9.810");
+    EXPECT_EQ(u8(d().ranhtrai_caododay[5]), "");
+
+    chay("tkrc", "0.5", 7, 7);
+    d().tinhtoantracngang(7);
+    const auto& kq = d().ketquatracngang;
+    EXPECT_EQ(u8(d().ranhtrai_caododay[7]), u8(lv::format("%0.3f", kq.caodochantaluy[0] - 0.5)));
+    EXPECT_EQ(u8(d().ranhphai_caododay[7]), u8(lv::format("%0.3f", kq.caodochantaluy[1] - 0.5)));
+}
+
+TEST_F(PhamVi, ARangeOfStationsIsDeletedWithItsData)
+{
+    ui_.answerMessage(lv::ui::IdOk);
+    chay("xntn", nullptr, 3, 5);
+    ASSERT_EQ(d().sotracngang, 7);
+    EXPECT_EQ(ui_.messages().front().toUtf8(), "Xóa Mặt Cắt Số 3 Đến Mặt Cắt Sô 5 ?");
+    for (int i = 3; i <= 7; ++i) {
+        EXPECT_EQ(u8(d().tenmatcat[i]), "MC" + std::to_string(i + 3));
+        EXPECT_FLOAT_EQ(d().chuadung27[i], static_cast<float>(i + 3));
+    }
+    EXPECT_EQ(u8(d().tenmatcat[2]), "MC2");
+
+    ui_.answerMessage(lv::ui::IdCancel);
+    chay("xntn", nullptr, 1, 7);
+    EXPECT_EQ(d().sotracngang, 7);
+    ui_.answerMessage(lv::ui::IdOk);
+    chay("xntn", nullptr, 1, 7);
+    EXPECT_EQ(d().sotracngang, 0);
+}
