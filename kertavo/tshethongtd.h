@@ -13,7 +13,12 @@ using lv::Str;
 
 class tshethongtd : public lv::ui::Dialog {
 public:
-    tshethongtd();
+    // The desktop's form (scales checked, paper margins, font button) or the
+    // plug-in's (its control ids, the relative-chainage switch and the text
+    // height in place of margins and font, no range checks).
+    enum class BoTri { ChuongTrinh, PlugIn };
+
+    explicit tshethongtd(BoTri botri = BoTri::ChuongTrinh);
 
     static constexpr int kSoHang = 18;
 
@@ -39,19 +44,26 @@ public:
     std::array<Str, kSoHang + 1> textghichu;   // rows 1..18
     std::array<int, kSoHang + 1> caohang{};    // rows 1..18, 0..100 each
     lv::ui::Control* nutfont = nullptr;        // 1052
+    // Plug-in form only.
+    int lytrinhtuongdoi = 1;         // 1049
+    float caochu = 1.75f;            // 1050
 
     int DoModal() { return doModal(); }
 
     // Edits of band row r (1..18).
     static int textId(int r);
     static int heightId(int r);
+    static int textIdPlugIn(int r);
+    static int heightIdPlugIn(int r);
 
     static constexpr int kBitmapFont = 19029;
 
 protected:
+    const BoTri botri_;
     bool onInitDialog() override;
     void doDataExchange(lv::ui::DataExchange& dx) override;
     void OnButtonFont();
+    void doDataExchangePlugIn(lv::ui::DataExchange& dx);
 };
 
 } // namespace kertavo

@@ -127,9 +127,11 @@ lv::Str CDocData::apsieucaomorongtaicoc(float x, lv::Str matduongcoc, float lmid
         wphai *= tyle;
     }
 
-    // 8. The station's own rows outside its pavement edges, around the curve's pavement.
+    // 8. The station's own rows outside its pavement edges, around the curve's
+    // pavement. A station without marked rows has no edges to keep rows
+    // outside of: it takes the curve's rows alone rather than its own twice.
     lv::Str trai, phai;
-    if (trong) {
+    if (trong && matduongcoc.find(u'*') >= 0) {
         for (const lv::Str& h : cacHang(matduongcoc)) {
             if (h.find(u'*') >= 0) break;
             trai += hangMoi(toadox(h), lv::format("%0.3f", doc(h)), false);

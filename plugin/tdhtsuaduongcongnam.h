@@ -33,6 +33,14 @@ public:
     void taolayer(const lv::Str& ten, std::uint16_t mau);
     void taolayer_an(const lv::Str& ten, std::uint16_t mau);
 
+    // The pavement text of a station at chainage x with the curve's
+    // superelevation and widening applied, and its left and right crossfall
+    // texts: the station record's operation of the same arguments.
+    lv::Str apmorongsieucaochocatngang(float x, lv::Str matduongcoc, float lmid, float r, lv::Str goc, float lct,
+                                       float lsc, lv::Str matduongcong, lv::Str morong, lv::Str sieucao, int rephai,
+                                       int retrai, int morongcahaiben, int morongbung, int moronglung,
+                                       lv::Str& idoctrai, lv::Str& idocphai) const;
+
     // The 113 name formats ("...%d") and colours of the route's layers, by slot.
     struct LopTuyen {
         const char* mauTen;

@@ -6,7 +6,10 @@
 #include "cad/database.h"
 #include "cad/classes.h"
 #include "cad/host.h"
+#include "banghi.h"
 #include "htbinhdothongso.h"
+#include "httracdocthongso.h"
+#include "ui/prompt.h"
 
 using lv::Str;
 using namespace lv::cad;
@@ -55,4 +58,29 @@ void hthotroluachon1o::vecaihoproixoa(double x, double y)
         if (auto* e = cast<Entity>(o)) (void)e->setLayer(layer);
         o->close();
     }
+}
+
+bool hthotroluachon1o::hoi(const Str& tieude, const Str& donvi, const Str& giatriDeNghi)
+{
+    dongtieude = tieude;
+    dongdonvi = donvi;
+    giatri = giatriDeNghi;
+    return DoModal() == lv::ui::IdOk;
+}
+
+void veLaiTracDoc()
+{
+    httracdocthongso td;
+    td.hienthongso = false;
+    td.chondiembatdau = false;
+    td.vetracdoc_td();
+}
+
+void chuanBiMucSoSanh()
+{
+    CData& d = layCData();
+    if (d.sodanhsachgop > 0) return;
+    httracdocthongso td;
+    td.laytucdata(d);
+    td.tinhtoantd();
 }

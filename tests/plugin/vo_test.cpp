@@ -308,7 +308,8 @@ TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign)
     EXPECT_EQ(layCDocData().sotracngang, 2);
     layCData().maxghichu = 100;
     ASSERT_EQ(host().commands().run(Str("td")), Status::Ok);   // asks again: unanswered, cancelled
-    EXPECT_EQ(ui_.dialogs().size(), 4u);
+    // The route dialog, then the profile's own settings dialog, both cancelled.
+    EXPECT_EQ(ui_.dialogs().size(), 5u);
     EXPECT_EQ(banGhiDau<luudulieuquacad2>("TUYEN21")->maxghichu, 4000);
 
     // Unload in that state writes nothing either.

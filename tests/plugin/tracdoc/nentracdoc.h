@@ -4,6 +4,8 @@
 // answered by the test.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "clumviraarxapp.h"
 #include "htthaydoituyenthietke.h"
 #include "temp_dir.h"
+#include "text/format.h"
 #include "ui/prompt.h"
 
 class NenTracDoc : public ::testing::Test {
@@ -56,6 +59,34 @@ protected:
         for (const auto& s : traLoi) traLoi_.add(lv::Str(s.c_str()));
         lv::cad::input().setSource(traLoi_.source());
         return lv::cad::host().commands().run(lv::Str(ten));
+    }
+
+    // A small route: five stations every 50 m with the ground rising 1 m per
+    // station at the centre, grade points (0, 100), (100, 102) with R = 3000
+    // and (200, 101), origin chainage -10 and level 90.
+    static void hoSoMau()
+    {
+        auto z = [](int i) { return static_cast<size_t>(i); };
+        CDocData& doc = layCDocData();
+        doc.sotracngang = 5;
+        for (int j = 1; j <= 5; ++j) {
+            doc.lytrinhkm[z(j)] = lv::Str("0");
+            doc.lytrinhm[z(j)] = lv::format("%d", 50 * (j - 1));
+            doc.tenmatcat[z(j)] = lv::format("C%d", j);
+            const double tim = 99 + j;
+            doc.tunhien[z(j)] = lv::format("-5 \t%.3f\r\n0 \t%.3f\r\n5 \t%.3f\r\n", tim - 1, tim, tim + 1);
+            doc.caodothietke[z(j)] = lv::Str("x");
+        }
+        CData& d = layCData();
+        d.gocxtd = -10;
+        d.gocytd = 90;
+        const float x[] = {0, 100, 200}, y[] = {100, 102, 101}, r[] = {0, 3000, 0};
+        d.sodinhtk = 3;
+        for (int i = 1; i <= 3; ++i) {
+            d.lytrinhtk[z(i)] = x[i - 1];
+            d.caodotk[z(i)] = y[i - 1];
+            d.bankinhdcdung[z(i)] = r[i - 1];
+        }
     }
 
     lv::cad::Database& db() { return *lv::cad::workingDatabase(); }

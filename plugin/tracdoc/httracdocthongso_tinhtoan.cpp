@@ -1,0 +1,587 @@
+// The profile computation: tidies the profile lists the edit commands leave,
+// builds the station table with natural levels, the design line with its
+// parabolic vertical curves, the datum breakpoints, the curve band, the
+// ditches, and writes design levels, curve data and ditch bottoms back into
+// the stations.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "banghi.h"
+#include "cad/host.h"
+#include "httracdocthongso.h"
+#include "nhapmatduongtheocaodo.h"
+#include "text/format.h"
+#include "tracdoc/duongcong.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+
+namespace {
+
+constexpr size_t z(int i) { return static_cast<size_t>(i); }
+
+float so(const Str& s) { return static_cast<float>(s.toDouble()); }
+
+// Moves every parallel array of a fixed-array list one entry with a function;
+// the list's own count is moved by the callers.
+template <class F>
+void xoaTai(int& dem, int vitri, F&& chep)
+{
+    for (int i = vitri; i < dem; ++i) chep(i, i + 1);
+    --dem;
+}
+
+// Exchange sort of a record list: as many passes as entries, stable.
+template <class K, class F>
+void sapXepBang(int dem, K&& khoa, F&& chep)
+{
+    for (int lan = 0; lan < dem; ++lan)
+        for (int k = 1; k < dem; ++k)
+            if (khoa(k) > khoa(k + 1)) {
+                chep(0, k);
+                chep(k, k + 1);
+                chep(k + 1, 0);
+            }
+}
+
+// Calls lam(k, y) for every neighbouring pair of the list that holds x.
+template <class F>
+void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam)
+{
+    for (int k = 1; k < ds.so; ++k) {
+        float y = 0;
+        if (doc.noisuycaodo(x, ds.x[z(k)], ds.y[z(k)], ds.x[z(k + 1)], ds.y[z(k + 1)], y) == 1) lam(k, y);
+    }
+}
+
+double lytrinhCoc(const CDocData& doc, int j)
+{
+    return doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(j)].toDouble())) + doc.lytrinhm[z(j)].toDouble();
+}
+
+} // namespace
+
+void DanhSachTracDoc::xoaHet()
+{
+    so = 0;
+    x.assign(1, 0.0f);
+    y.assign(1, 0.0f);
+    kieu.assign(1, 0);
+}
+
+void DanhSachTracDoc::them(float xi, float yi, int k)
+{
+    ++so;
+    x.resize(z(so) + 1);
+    y.resize(z(so) + 1);
+    kieu.resize(z(so) + 1);
+    x[z(so)] = xi;
+    y[z(so)] = yi;
+    kieu[z(so)] = k;
+}
+
+void DanhSachTracDoc::sapXep()
+{
+    sapXepBang(
+        so, [this](int k) { return x[z(k)]; },
+        [this](int den, int tu) {
+            x[z(den)] = x[z(tu)];
+            y[z(den)] = y[z(tu)];
+            kieu[z(den)] = kieu[z(tu)];
+        });
+}
+
+void DanhSachTracDoc::xoa(int vitri)
+{
+    xoaTai(so, vitri, [this](int den, int tu) {
+        x[z(den)] = x[z(tu)];
+        y[z(den)] = y[z(tu)];
+        kieu[z(den)] = kieu[z(tu)];
+    });
+}
+
+// Steps 2 to 4: deleted entries out, grade points in order and unique.
+void httracdocthongso::lamSachDanhSach(CData& d)
+{
+    auto chepTn = [&d](int a, int b) {
+        d.lytrinhtntd[z(a)] = d.lytrinhtntd[z(b)];
+        d.caodotntd[z(a)] = d.caodotntd[z(b)];
+        d.tencoctntd[z(a)] = d.tencoctntd[z(b)];
+    };
+    auto chepTk = [&d](int a, int b) {
+        d.lytrinhtk[z(a)] = d.lytrinhtk[z(b)];
+        d.caodotk[z(a)] = d.caodotk[z(b)];
+        d.bankinhdcdung[z(a)] = d.bankinhdcdung[z(b)];
+    };
+    auto chepRanh = [](auto& x, auto& y, auto& k) {
+        return [&x, &y, &k](int a, int b) {
+            x[z(a)] = x[z(b)];
+            y[z(a)] = y[z(b)];
+            k[z(a)] = k[z(b)];
+        };
+    };
+    auto boXoa = [](int& dem, const auto& x, auto&& chep) {
+        for (int i = 1; i <= dem;)
+            if (x[z(i)] < -200) xoaTai(dem, i, chep);
+            else ++i;
+    };
+    boXoa(d.sodiemtntd, d.lytrinhtntd, chepTn);
+    boXoa(d.sodinhtk, d.lytrinhtk, chepTk);
+    boXoa(d.soranhtraitd, d.lytrinhranhtrai, chepRanh(d.lytrinhranhtrai, d.caodoranhtrai, d.kieuranhtrai));
+    boXoa(d.soranhphaitd, d.lytrinhranhphai, chepRanh(d.lytrinhranhphai, d.caodoranhphai, d.kieuranhphai));
+
+    sapXepBang(d.sodinhtk, [&d](int k) { return d.lytrinhtk[z(k)]; }, chepTk);
+    for (int k = 1; k < d.sodinhtk;)
+        if (d.lytrinhtk[z(k)] == d.lytrinhtk[z(k + 1)]) xoaTai(d.sodinhtk, k, chepTk);
+        else ++k;
+}
+
+namespace {
+
+// Grade from grade point a to grade point b.
+float doDoc(const CData& d, int a, int b)
+{
+    return (d.caodotk[z(b)] - d.caodotk[z(a)]) / (d.lytrinhtk[z(b)] - d.lytrinhtk[z(a)]);
+}
+
+// Tangent points of the vertical curve at grade point i: chainages and levels
+// on the two grade lines, with the tangent length and the kind.
+struct TiepDau {
+    float T = 0;
+    int kieu = 0;
+    float xA = 0, yA = 0, xB = 0, yB = 0;
+};
+
+TiepDau tiepDau(const CData& d, const CDocData& doc, int i)
+{
+    TiepDau t;
+    const float i1 = doDoc(d, i - 1, i), i2 = doDoc(d, i, i + 1);
+    t.T = doc.tinhtduongcongdung(i1, i2, d.bankinhdcdung[z(i)], t.kieu);
+    t.xA = d.lytrinhtk[z(i)] - t.T;
+    t.xB = d.lytrinhtk[z(i)] + t.T;
+    doc.noisuycaodo(t.xA, d.lytrinhtk[z(i - 1)], d.caodotk[z(i - 1)], d.lytrinhtk[z(i)], d.caodotk[z(i)], t.yA);
+    doc.noisuycaodo(t.xB, d.lytrinhtk[z(i)], d.caodotk[z(i)], d.lytrinhtk[z(i + 1)], d.caodotk[z(i + 1)], t.yB);
+    return t;
+}
+
+} // namespace
+
+// Step 5: the grade line with every vertical curve replaced by its tangent points.
+void httracdocthongso::duongTiepDau(CData& d)
+{
+    const int n = d.sodinhtk;
+    if (n < 1) return;
+    const CDocData& doc = layCDocData();
+    dsdinhtiepdau.them(d.lytrinhtk[1], d.caodotk[1], 0);
+    for (int i = 2; i < n; ++i) {
+        if (d.bankinhdcdung[z(i)] > 0.01f) {
+            const TiepDau t = tiepDau(d, doc, i);
+            d.tiepcudcdung[z(i)] = t.T;
+            dsdinhtiepdau.them(t.xA, t.yA, t.kieu);
+            dsdinhtiepdau.them(t.xB, t.yB, 0);
+        } else {
+            dsdinhtiepdau.them(d.lytrinhtk[z(i)], d.caodotk[z(i)], 0);
+        }
+    }
+    dsdinhtiepdau.them(d.lytrinhtk[z(n)], d.caodotk[z(n)], 0);
+}
+
+// Step 6: the design line, vertical curves sampled every 5 m out from the grade point.
+void httracdocthongso::duongThietKe(CData& d)
+{
+    const int n = d.sodinhtk;
+    if (n < 2) return;
+    const CDocData& doc = layCDocData();
+    dsthietke.them(d.lytrinhtk[1], d.caodotk[1]);
+    for (int i = 2; i < n; ++i) {
+        const float R = d.bankinhdcdung[z(i)];
+        if (!(R > 0)) {
+            dsthietke.them(d.lytrinhtk[z(i)], d.caodotk[z(i)]);
+            continue;
+        }
+        const float i1 = doDoc(d, i - 1, i), i2 = doDoc(d, i, i + 1);
+        const TiepDau t = tiepDau(d, doc, i);
+        dsthietke.them(t.xA, t.yA);
+        dsthietke.them(t.xB, t.yB);
+        const float xi = d.lytrinhtk[z(i)];
+        auto diem = [&](float x) {
+            float xo = 0, yo = 0;
+            lv::tracdoc::tinhdiemgoctoado(i1, i2, R, t.xA, t.yA, x, xo, yo);
+            dsthietke.them(x, yo);
+        };
+        for (int k = 0;; ++k) {
+            const float x = xi - 5.0f * static_cast<float>(k);
+            if (k > 0 && !(x > t.xA)) break;
+            diem(x);
+        }
+        for (int k = 0;; ++k) {
+            const float x = xi + 5.0f * static_cast<float>(k);
+            if (k > 0 && !(x < t.xB)) break;
+            diem(x);
+        }
+    }
+    dsthietke.them(d.lytrinhtk[z(n)], d.caodotk[z(n)]);
+    dsthietke.sapXep();
+}
+
+namespace {
+
+// Natural level at the surveyed centre: the last row of the ground text whose
+// offset reads exactly 0; false when there is none.
+bool caoDoTaiTim(Str t, float& caodo)
+{
+    bool co = false;
+    for (int n = 0; n < 98; ++n) {
+        if (t.length() < 3) break;
+        const int cr = t.find(u'\r');
+        if (cr < 3) break;
+        const Str hang = t.left(cr);
+        t = t.mid(cr + 1);
+        const int trang = hang.find(u' ');
+        if (trang > 0 && hang.length() > 2 && hang.left(trang).toDouble() == 0.0) {
+            caodo = so(hang.mid(trang + 1));
+            co = true;
+        }
+    }
+    return co;
+}
+
+} // namespace
+
+// Steps 7 to 9: the profile's station table.
+void httracdocthongso::bangCoc(CData& d, CDocData& doc)
+{
+    const int cho = CData::kSoCocTd - 1;
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        doc.ketquatracngang.sodiemtn = 0;
+        float caodo = 1000;
+        bool co = false;
+        const Str& lech = doc.lechtam[z(j)];
+        if (!lech.isEmpty() && lech.toDouble() != 0 && tnvetaitim == 0) {
+            Str kq;
+            if (doc.tinhcaodotrenchuoiTN(lech.toDouble(), doc.tunhien[z(j)], kq) == 1) {
+                caodo = so(lv::format("%.3f", kq.toDouble()));
+                co = true;
+            }
+        } else {
+            co = caoDoTaiTim(doc.tunhien[z(j)], caodo);
+        }
+        if (!co) {
+            caodo = 1000;
+            lv::ui::messageBox(Str("Tại Km") + doc.lytrinhkm[z(j)] + Str("+") + doc.lytrinhm[z(j)] +
+                               Str("  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
+        }
+        if (j > cho) continue;
+        d.lytrinhcoctd[z(j)] = static_cast<float>(lytrinhCoc(doc, j));
+        d.caodotntaicoc[z(j)] = caodo;
+        d.tencoctd[z(j)] = doc.tenmatcat[z(j)];
+        d.sococtd = j;
+    }
+    for (int k = 1; k <= d.sodiemtntd && d.sococtd < cho; ++k) {
+        ++d.sococtd;
+        d.lytrinhcoctd[z(d.sococtd)] = d.lytrinhtntd[z(k)];
+        d.caodotntaicoc[z(d.sococtd)] = d.caodotntd[z(k)];
+        d.tencoctd[z(d.sococtd)] = d.tencoctntd[z(k)];
+    }
+    auto chep = [&d](int a, int b) {
+        d.lytrinhcoctd[z(a)] = d.lytrinhcoctd[z(b)];
+        d.caodotntaicoc[z(a)] = d.caodotntaicoc[z(b)];
+        d.tencoctd[z(a)] = d.tencoctd[z(b)];
+    };
+    sapXepBang(d.sococtd, [&d](int k) { return d.lytrinhcoctd[z(k)]; }, chep);
+    for (int k = 1; k < d.sococtd;) {
+        const float a = d.lytrinhcoctd[z(k)], b = d.lytrinhcoctd[z(k + 1)];
+        if (b - 0.05f < a && a < b + 0.05f) xoaTai(d.sococtd, k, chep);
+        else ++k;
+    }
+}
+
+// Step 10: the natural line, with the natural level under every tangent point
+// and grade point.
+void httracdocthongso::duongTuNhien(CData& d)
+{
+    const CDocData& doc = layCDocData();
+    DanhSachTracDoc bang;
+    for (int k = 1; k <= d.sococtd; ++k) {
+        bang.them(d.lytrinhcoctd[z(k)], d.caodotntaicoc[z(k)]);
+        dstunhien.them(d.lytrinhcoctd[z(k)], d.caodotntaicoc[z(k)]);
+    }
+    for (int i = 1; i <= dsdinhtiepdau.so; ++i)
+        moiDoan(doc, bang, dsdinhtiepdau.x[z(i)], [&](int, float y) { dstunhien.them(dsdinhtiepdau.x[z(i)], y); });
+    for (int i = 1; i <= d.sodinhtk; ++i)
+        moiDoan(doc, bang, d.lytrinhtk[z(i)], [&](int, float y) { dstunhien.them(d.lytrinhtk[z(i)], y); });
+    dstunhien.sapXep();
+    for (int k = 1; k < dstunhien.so;) {
+        const float a = dstunhien.x[z(k)], b = dstunhien.x[z(k + 1)];
+        if (b - 0.05f < a && a < b + 0.05f) dstunhien.xoa(k + 1);
+        else ++k;
+    }
+}
+
+// Steps 11 to 16: design levels under the natural line, the datum breakpoints,
+// the design levels of the stations and the two lists drawn per datum.
+void httracdocthongso::mucSoSanh(CData& d, CDocData& doc)
+{
+    for (int i = 1; i <= dstunhien.so; ++i)
+        moiDoan(doc, dsthietke, dstunhien.x[z(i)], [&](int, float y) { dsthietketaitn.them(dstunhien.x[z(i)], y); });
+
+    // The breakpoints: the origin, a closing point past the route's end and
+    // as many datum marks as the list holds beside those two.
+    auto gop = [&d](float x, float y) {
+        if (d.sodanhsachgop >= CData::kSoDanhSachGop - 1) return;
+        ++d.sodanhsachgop;
+        d.danhsachgop_x[z(d.sodanhsachgop)] = x;
+        d.danhsachgop_y[z(d.sodanhsachgop)] = y;
+    };
+    gop(static_cast<float>(gocxtd), static_cast<float>(gocytd));
+    float M = 0;
+    for (int k = 1; k <= d.sococtd; ++k) M = std::max(M, d.lytrinhcoctd[z(k)]);
+    for (int k = 1; k <= d.sodinhtk; ++k) M = std::max(M, d.lytrinhtk[z(k)]);
+    gop(M + 10000, static_cast<float>(gocytd));
+    for (int k = 1; k <= d.somucsosanh; ++k) gop(d.lytrinhmss[z(k)], d.caodomss[z(k)]);
+    sapXepBang(
+        d.sodanhsachgop, [&d](int k) { return d.danhsachgop_x[z(k)]; },
+        [&d](int a, int b) {
+            d.danhsachgop_x[z(a)] = d.danhsachgop_x[z(b)];
+            d.danhsachgop_y[z(a)] = d.danhsachgop_y[z(b)];
+        });
+
+    const DanhSachTracDoc truoc = dsthietke;
+    for (int k = 1; k < d.sodanhsachgop; ++k) {
+        const float x = d.danhsachgop_x[z(k)];
+        moiDoan(doc, truoc, x, [&](int, float y) { dsthietke.them(x, y); });
+    }
+    dsthietke.sapXep();
+
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        const float c = static_cast<float>(lytrinhCoc(doc, j));
+        moiDoan(doc, dsthietke, c, [&](int, float y) { doc.caodothietke[z(j)] = lv::format("%.3f", y); });
+    }
+
+    DanhSachTracDoc dinh;
+    for (int i = 1; i <= d.sodinhtk; ++i) dinh.them(d.lytrinhtk[z(i)], d.caodotk[z(i)]);
+    for (int k = 1; k < d.sodanhsachgop; ++k) {
+        const float x = d.danhsachgop_x[z(k)];
+        moiDoan(doc, dinh, x, [&](int, float y) { dsthietkemss.them(x, y); });
+    }
+    for (int i = 1; i <= dinh.so; ++i) dsthietkemss.them(dinh.x[z(i)], dinh.y[z(i)]);
+    dsthietkemss.sapXep();
+
+    DanhSachTracDoc coc;
+    for (int i = 1; i <= d.sococtd; ++i) coc.them(d.lytrinhcoctd[z(i)], d.caodotntaicoc[z(i)]);
+    for (int k = 1; k < d.sodanhsachgop; ++k) {
+        const float x = d.danhsachgop_x[z(k)];
+        moiDoan(doc, coc, x, [&](int, float y) { dstunhienmss.them(x, y); });
+    }
+    for (int i = 1; i <= coc.so; ++i) dstunhienmss.them(coc.x[z(i)], coc.y[z(i)]);
+    dstunhienmss.sapXep();
+}
+
+// Steps 17 to 22: the curves tidied, the curve band, and each curve carried
+// into the stations that lie on it.
+void httracdocthongso::duongCongNam(CData& d, CDocData& doc)
+{
+    auto chep = [&d](int den, int tu) {
+        const size_t a = z(den), b = z(tu);
+        d.dc_lytrinhphangiac[a] = d.dc_lytrinhphangiac[b];
+        d.dc_bankinh[a] = d.dc_bankinh[b];
+        d.dc_lchuyentiep[a] = d.dc_lchuyentiep[b];
+        d.dc_goc[a] = d.dc_goc[b];
+        d.dc_ten[a] = d.dc_ten[b];
+        d.dc_thutu[a] = d.dc_thutu[b];
+        d.dc_lnoisieucao[a] = d.dc_lnoisieucao[b];
+        d.dc_morong[a] = d.dc_morong[b];
+        d.dc_sieucao[a] = d.dc_sieucao[b];
+        d.dc_matduong[a] = d.dc_matduong[b];
+        d.dc_rephai[a] = d.dc_rephai[b];
+        d.dc_retrai[a] = d.dc_retrai[b];
+        d.dc_cuontron[a] = d.dc_cuontron[b];
+        d.dc_cochuyentiep[a] = d.dc_cochuyentiep[b];
+        d.dc_lytrinhnoidau[a] = d.dc_lytrinhnoidau[b];
+        d.dc_lytrinhtiepdau[a] = d.dc_lytrinhtiepdau[b];
+        d.dc_lytrinhnoicuoi[a] = d.dc_lytrinhnoicuoi[b];
+        d.dc_lytrinhtiepcuoi[a] = d.dc_lytrinhtiepcuoi[b];
+        d.dc_t[a] = d.dc_t[b];
+        d.dc_p[a] = d.dc_p[b];
+        d.dc_kt2[a] = d.dc_kt2[b];
+        d.dc_apvaotracngang[a] = d.dc_apvaotracngang[b];
+        d.dc_morongcahaiben[a] = d.dc_morongcahaiben[b];
+        d.dc_morongbung[a] = d.dc_morongbung[b];
+        d.dc_moronglung[a] = d.dc_moronglung[b];
+    };
+    int& n = d.soduongcongnam;
+    sapXepBang(n, [&d](int k) { return d.dc_lytrinhphangiac[z(k)]; }, chep);
+    for (int k = 1; k < n;) {
+        const float a = d.dc_lytrinhphangiac[z(k)], b = d.dc_lytrinhphangiac[z(k + 1)];
+        if (b - 1.1f < a && a < b + 1.1f) xoaTai(n, k, chep);
+        else ++k;
+    }
+    for (int k = 1; k <= n;) {
+        const float goc = doc.doidophutgiaysangradian(d.dc_goc[z(k)]);
+        if (d.dc_lytrinhphangiac[z(k)] < -200 || (-0.000005f < goc && goc < 0.000005f)) xoaTai(n, k, chep);
+        else ++k;
+    }
+
+    float dau = 0, cuoi = 0;
+    for (int k = 1; k <= d.sococtd; ++k) {
+        if (k == 1 || d.lytrinhcoctd[z(k)] < dau) dau = d.lytrinhcoctd[z(k)];
+        cuoi = std::max(cuoi, d.lytrinhcoctd[z(k)]);
+    }
+    if (d.sococtd > 1) dsduongcongnam.them(dau, 0, 0);
+    for (int k = 1; k <= n; ++k) {
+        float bd = 0, kt = 0, loaicuoi = 0;
+        int loai = 0;
+        doc.tinhphamviduongcong(d.dc_lytrinhphangiac[z(k)], d.dc_bankinh[z(k)], d.dc_lchuyentiep[z(k)],
+                                d.dc_goc[z(k)], bd, loai, kt, loaicuoi);
+        dsduongcongnam.them(bd, 0, loai);
+        dsduongcongnam.them(kt, 0, 0);
+        doc.tinhyeutoduongcong(d.dc_bankinh[z(k)], d.dc_goc[z(k)], d.dc_lchuyentiep[z(k)], d.dc_p[z(k)],
+                               d.dc_t[z(k)], d.dc_kt2[z(k)]);
+    }
+    if (d.sococtd > 1) dsduongcongnam.them(cuoi, 0, 0);
+
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        doc.thuocdcnam[z(j)] = 0;
+        doc.dcrephai[z(j)] = 0;
+        doc.dcretrai[z(j)] = 0;
+        doc.bankinhr[z(j)] = 0;
+        doc.lnoisieucao[z(j)] = 0;
+        doc.lchuyentiep[z(j)] = 0;
+        doc.idocphai[z(j)] = Str();
+        doc.idoctrai[z(j)] = Str();
+        doc.morongw[z(j)] = Str();
+        doc.gocchuyenhuong[z(j)] = Str();
+        doc.sieucao[z(j)] = Str();
+    }
+    for (int k = 1; k <= n; ++k) {
+        const size_t c = z(k);
+        doc.tinhlytrinhduongcong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
+                                 d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c],
+                                 d.dc_lytrinhnoidau[c], d.dc_lytrinhtiepdau[c], d.dc_lytrinhtiepcuoi[c],
+                                 d.dc_lytrinhnoicuoi[c]);
+        for (int j = 1; j <= doc.sotracngang; ++j) {
+            const double x = lytrinhCoc(doc, j);
+            if (!(d.dc_lytrinhnoidau[c] < x && x < d.dc_lytrinhnoicuoi[c])) continue;
+            const size_t s = z(j);
+            const Str mat = doc.apsieucaomorongtaicoc(
+                static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c],
+                d.dc_lchuyentiep[c], d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c],
+                d.dc_rephai[c], d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c],
+                doc.idoctrai[s], doc.idocphai[s]);
+            if (d.dc_apvaotracngang[c]) {
+                doc.matduong[s] = mat;
+                doc.iletrai[s] = doc.idoctrai[s];
+                doc.ilephai[s] = doc.idocphai[s];
+            }
+            doc.thuocdcnam[s] = 1;
+            doc.dcrephai[s] = d.dc_rephai[c];
+            doc.dcretrai[s] = d.dc_retrai[c];
+            doc.bankinhr[s] = d.dc_bankinh[c];
+            doc.morongw[s] = d.dc_morong[c];
+            doc.gocchuyenhuong[s] = d.dc_goc[c];
+            doc.lnoisieucao[s] = d.dc_lnoisieucao[c];
+            doc.lchuyentiep[s] = d.dc_lchuyentiep[c];
+            doc.sieucao[s] = d.dc_sieucao[c];
+        }
+        d.dc_apvaotracngang[c] = 0;
+    }
+}
+
+// Steps 23 and 24: one side's ditch line and its levels carried into the stations.
+void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai)
+{
+    int& n = trai ? d.soranhtraitd : d.soranhphaitd;
+    auto& x = trai ? d.lytrinhranhtrai : d.lytrinhranhphai;
+    auto& y = trai ? d.caodoranhtrai : d.caodoranhphai;
+    auto& kieu = trai ? d.kieuranhtrai : d.kieuranhphai;
+    DanhSachTracDoc& ds = trai ? dsranhtrai : dsranhphai;
+    DanhSachTracDoc& taitn = trai ? dsranhtraitaitn : dsranhphaitaitn;
+    auto chep = [&](int a, int b) {
+        x[z(a)] = x[z(b)];
+        y[z(a)] = y[z(b)];
+        kieu[z(a)] = kieu[z(b)];
+    };
+    sapXepBang(n, [&x](int k) { return x[z(k)]; }, chep);
+    for (int k = 1; k < n;)
+        if (x[z(k)] == x[z(k + 1)]) xoaTai(n, k, chep);
+        else ++k;
+
+    DanhSachTracDoc diem;
+    for (int k = 1; k <= n; ++k) diem.them(x[z(k)], y[z(k)], kieu[z(k)]);
+    ds = diem;
+    for (int k = 1; k < d.sodanhsachgop; ++k) {
+        const float xg = d.danhsachgop_x[z(k)];
+        moiDoan(doc, diem, xg, [&](int i, float yg) { ds.them(xg, yg, diem.kieu[z(i)]); });
+    }
+    ds.sapXep();
+
+    for (int i = 1; i <= dstunhien.so; ++i) {
+        const float xt = dstunhien.x[z(i)];
+        moiDoan(doc, diem, xt, [&](int k, float yt) {
+            if (diem.kieu[z(k)] != 0) taitn.them(xt, yt);
+        });
+    }
+    for (int k = 1; k <= n; ++k) taitn.them(x[z(k)], y[z(k)]);
+
+    const kertavo::nhapmatduongtheocaodo mat;
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        const double c = lytrinhCoc(doc, j);
+        for (int e = 1; e <= taitn.so; ++e) {
+            const float xe = taitn.x[z(e)], ye = taitn.y[z(e)];
+            if (!(xe - 0.05 < c && c < xe + 0.05)) continue;
+            (trai ? doc.ranhtrai_caododay : doc.ranhphai_caododay)[z(j)] = lv::format("%.3f", ye);
+            if (doc.matduong[z(j)].find(trai ? u'R' : u'M', 1) > 0)
+                doc.matduong[z(j)] = trai ? mat.chencaodoranhvaochuoitk(2, 0, ye, 0, doc.caodothietke[z(j)],
+                                                                       doc.matduong[z(j)])
+                                          : mat.chencaodoranhvaochuoitk(0, 2, 0, ye, doc.caodothietke[z(j)],
+                                                                       doc.matduong[z(j)]);
+        }
+    }
+}
+
+// Step 25: manholes in order, none closer than 0.1 m to the next.
+void httracdocthongso::hoGa(CData& d)
+{
+    auto chep = [&d](int den, int tu) {
+        const size_t a = z(den), b = z(tu);
+        d.tenhoga[a] = d.tenhoga[b];
+        d.hoga_so1[a] = d.hoga_so1[b];
+        d.hoga_so2[a] = d.hoga_so2[b];
+        d.hoga_so3[a] = d.hoga_so3[b];
+        d.hoga_so4[a] = d.hoga_so4[b];
+        d.hoga_so5[a] = d.hoga_so5[b];
+        d.hoga_so6[a] = d.hoga_so6[b];
+        d.hoga_chuoi[a] = d.hoga_chuoi[b];
+        d.hoga_so7[a] = d.hoga_so7[b];
+        d.hoga_co1[a] = d.hoga_co1[b];
+        d.hoga_co2[a] = d.hoga_co2[b];
+    };
+    sapXepBang(d.sohoga, [&d](int k) { return d.hoga_so1[z(k)]; }, chep);
+    for (int k = 1; k < d.sohoga;)
+        if (std::fabs(d.hoga_so1[z(k)] - d.hoga_so1[z(k + 1)]) < 0.1f) xoaTai(d.sohoga, k, chep);
+        else ++k;
+}
+
+void httracdocthongso::tinhtoantd()
+{
+    CData& d = layCData();
+    CDocData& doc = layCDocData();
+    for (DanhSachTracDoc* ds : {&dsthietkemss, &dsthietketaitn, &dsdinhtiepdau, &dstunhienmss, &dstunhien,
+                                &dsthietke, &dsduongcongnam, &dsranhtrai, &dsranhtraitaitn, &dsranhphai,
+                                &dsranhphaitaitn})
+        ds->xoaHet();
+    d.sodanhsachgop = 0;
+    d.sococtd = 0;
+    for (int i = 1; i <= d.soduongcongnam; ++i) d.dc_thutu[z(i)] = d.soduongcongnam;
+    lamSachDanhSach(d);
+    duongTiepDau(d);
+    duongThietKe(d);
+    bangCoc(d, doc);
+    duongTuNhien(d);
+    mucSoSanh(d, doc);
+    duongCongNam(d, doc);
+    ranh(d, doc, true);
+    ranh(d, doc, false);
+    hoGa(d);
+}
