@@ -38,7 +38,7 @@ struct Pt {
 
 std::vector<Pt> randomField(std::size_t n) {
     std::mt19937_64 gen(42);
-    const double side = std::sqrt(double(n)) * 5.0;  // about one point per 25 m2
+    const double side = std::sqrt(double(n)) * 5.0; // about one point per 25 m2
     std::uniform_real_distribution<double> u(0.0, side);
     std::vector<Pt> pts(n);
     for (Pt& p : pts) p = {2300000.0 + u(gen), 500000.0 + u(gen), u(gen) * 0.01};
@@ -156,4 +156,4 @@ BENCHMARK(Contours)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lumvira, random, 0)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lumvira, survey, 1)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -28,30 +28,31 @@ const Database& drawing() {
             const double x = (i % 400) * 12.5, y = (i / 400) * 9.75;
             std::unique_ptr<Entity> e;
             switch (i % 4) {
-            case 0: e = std::make_unique<Line>(Point3d{x, y, 0}, Point3d{x + 10.25, y + 3.5, 0}); break;
-            case 1: {
-                auto t = std::make_unique<Text>();
-                t->position = t->alignmentPoint = {x, y, 0};
-                t->height = 1.75;
-                t->text = Str("Km1+" + std::to_string(i % 1000) + ".25");
-                e = std::move(t);
-                break;
-            }
-            case 2: {
-                auto p = std::make_unique<Polyline>();
-                for (int k = 0; k < 6; ++k) p->addVertexAt(static_cast<unsigned>(k), {x + k * 1.5, y + (k % 2) * 0.75});
-                e = std::move(p);
-                break;
-            }
-            default: {
-                auto h = std::make_unique<Hatch>();
-                h->setPattern(HatchPatternType::Predefined, Str("ANSI31"));
-                h->patternScale = 0.5;
-                Hatch::Loop loop;
-                loop.points = {{x, y}, {x + 8, y}, {x + 8, y + 5}, {x, y + 5}};
-                h->loops.push_back(loop);
-                e = std::move(h);
-            }
+                case 0: e = std::make_unique<Line>(Point3d{x, y, 0}, Point3d{x + 10.25, y + 3.5, 0}); break;
+                case 1: {
+                    auto t = std::make_unique<Text>();
+                    t->position = t->alignmentPoint = {x, y, 0};
+                    t->height = 1.75;
+                    t->text = Str("Km1+" + std::to_string(i % 1000) + ".25");
+                    e = std::move(t);
+                    break;
+                }
+                case 2: {
+                    auto p = std::make_unique<Polyline>();
+                    for (int k = 0; k < 6; ++k)
+                        p->addVertexAt(static_cast<unsigned>(k), {x + k * 1.5, y + (k % 2) * 0.75});
+                    e = std::move(p);
+                    break;
+                }
+                default: {
+                    auto h = std::make_unique<Hatch>();
+                    h->setPattern(HatchPatternType::Predefined, Str("ANSI31"));
+                    h->patternScale = 0.5;
+                    Hatch::Loop loop;
+                    loop.points = {{x, y}, {x + 8, y}, {x + 8, y + 5}, {x, y + 5}};
+                    h->loops.push_back(loop);
+                    e = std::move(h);
+                }
             }
             e->setLayer(Str("LVRTN1"));
             d->appendEntity(std::move(e));

@@ -10,10 +10,10 @@
 // LV_BENCH_FULL=1 is set. Without it the 12,508 ratio is left out.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -60,8 +60,8 @@ Field survey(int n) {
         for (int a = -10; a <= 10 && static_cast<int>(f.diem.size()) < n; ++a) {
             const float o = static_cast<float>(a) * 3.0f;
             const float goc = a > 0 ? dir + 1.57f : dir - 1.57f;
-            f.diem.push_back({std::cos(goc) * std::fabs(o) + x, std::sin(goc) * std::fabs(o) + y,
-                              z - 0.04f * std::fabs(o) + e(g)});
+            f.diem.push_back(
+                {std::cos(goc) * std::fabs(o) + x, std::sin(goc) * std::fabs(o) + y, z - 0.04f * std::fabs(o) + e(g)});
         }
         x += std::cos(dir) * 20.0f;
         y += std::sin(dir) * 20.0f;

@@ -67,7 +67,8 @@ std::vector<uint8_t> saved(ClumviraDoc& d) {
 }
 
 std::string tempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("lvbench-") + std::to_string(::getpid()) + name)).string();
+    return (std::filesystem::temp_directory_path() / (std::string("lvbench-") + std::to_string(::getpid()) + name))
+        .string();
 }
 
 void BM_SaveProjectToMemory(benchmark::State& state) {

@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lv::Str loi;
     if (ClumviraDoc::noiFile(std::vector<uint8_t>(data, data + size), lv::Str("fuzz.lvr"), *duan, loi) ==
         ClumviraDoc::KetQuaNoi::DaNoi)
-        *duan = *base;   // the next input joins onto the same open project
+        *duan = *base; // the next input joins onto the same open project
     return 0;
 }

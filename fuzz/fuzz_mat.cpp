@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         lv::Archive ar(std::vector<uint8_t>(data, data + size));
         kertavo::exchangeKetcaumat(ar, k);
-    } catch (const lv::ArchiveError&) {
-    }
+    } catch (const lv::ArchiveError&) {}
     return 0;
 }

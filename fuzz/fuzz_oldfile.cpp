@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lv::Archive ar(std::vector<uint8_t>(data, data + size));
     try {
         ClumviraDoc::docFileCu(ar, *record, ClumviraDoc::FileCu::LV_FILE_CU);
-    } catch (const lv::ArchiveError&) {
-    }
+    } catch (const lv::ArchiveError&) {}
     return 0;
 }

@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lv::Archive ar(std::vector<uint8_t>(data, data + size));
     try {
         if (ar.readInt32() == ClumviraDoc::kPhienBan) ClumviraDoc::exchangeFile(ar, *record);
-    } catch (const lv::ArchiveError&) {
-    }
+    } catch (const lv::ArchiveError&) {}
     return 0;
 }

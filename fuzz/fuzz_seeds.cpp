@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
         put(folder(out, "fuzz_join") / name, projects[k]);
         // The older layouts hold no version number; their items follow the same order.
         const std::vector<uint8_t> items(projects[k].begin() + 4, projects[k].end());
-        for (const char* t : {"fuzz_oldfile_nam2012", "fuzz_oldfile_nam2013", "fuzz_oldfile_tracngang",
-                              "fuzz_oldfile_tracdoc"})
+        for (const char* t :
+             {"fuzz_oldfile_nam2012", "fuzz_oldfile_nam2013", "fuzz_oldfile_tracngang", "fuzz_oldfile_tracdoc"})
             put(folder(out, t) / name, items);
     }
 

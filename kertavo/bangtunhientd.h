@@ -9,7 +9,7 @@ class bangtunhientd : public lv::ui::Dialog {
 public:
     bangtunhientd();
 
-    lv::Str bangtunhien;  // edit 1019, rows end with CR LF
+    lv::Str bangtunhien; // edit 1019, rows end with CR LF
 
     int DoModal() { return doModal(); }
 

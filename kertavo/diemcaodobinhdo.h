@@ -8,11 +8,11 @@ class diemcaodobinhdo : public lv::ui::Dialog {
 public:
     diemcaodobinhdo();
 
-    float caodo = 0.0f;   // edit 1019
-    lv::Str tendiem;      // edit 1024
-    float toadox = 0.0f;  // edit 19021
-    float toadoy = 0.0f;  // edit 19020
-    int thutudiem = 0;    // shown in static 1028, not edited
+    float caodo = 0.0f;  // edit 1019
+    lv::Str tendiem;     // edit 1024
+    float toadox = 0.0f; // edit 19021
+    float toadoy = 0.0f; // edit 19020
+    int thutudiem = 0;   // shown in static 1028, not edited
 
     int DoModal() { return doModal(); }
 

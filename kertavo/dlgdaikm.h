@@ -10,8 +10,8 @@ class dlgdaikm : public lv::ui::Dialog {
 public:
     dlgdaikm();
 
-    std::array<int, 15> sokm{};          // kilometre numbers, 0 to 5000
-    std::array<float, 15> chieudaikm{};  // lengths, 0 to 5000 m
+    std::array<int, 15> sokm{};         // kilometre numbers, 0 to 5000
+    std::array<float, 15> chieudaikm{}; // lengths, 0 to 5000 m
 
     int DoModal() { return doModal(); }
 

@@ -95,7 +95,8 @@ void dlgdxf::dxfduongdanhcap(lv::TextFileWriter* file, float x1, float y1, float
     dxf::write(file, dxf::lineRecord("DUONGDANHCAP", x1, y1, x2, y2, handle));
 }
 
-void dlgdxf::dxfduongmatduonghienhuu(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgdxf::dxfduongmatduonghienhuu(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                     int handle) const {
     dxf::write(file, dxf::lineRecord("MDHIENHUU", x1, y1, x2, y2, handle));
 }
 
@@ -139,11 +140,13 @@ void dlgdxf::dxftextthietke90(lv::TextFileWriter* file, float x, float y, float 
     dxf::write(file, dxf::textRecord(TextLayout::T6, "TEXTTHIETKE", x, y, height, 0.0f, text, handle));
 }
 
-void dlgdxf::dxftextthuong0bottomleft(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const {
+void dlgdxf::dxftextthuong0bottomleft(lv::TextFileWriter* file, float x, float y, float height, Str text,
+                                      int handle) const {
     dxf::write(file, dxf::textRecord(TextLayout::T5, "TEXTTHUONG", x, y, height, 0.0f, text, handle));
 }
 
-void dlgdxf::dxftextthuong0bottomright(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const {
+void dlgdxf::dxftextthuong0bottomright(lv::TextFileWriter* file, float x, float y, float height, Str text,
+                                       int handle) const {
     dxf::write(file, dxf::textRecord(TextLayout::T3, "TEXTTHUONG2", x, y, height, 0.0f, text, handle));
 }
 

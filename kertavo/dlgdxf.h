@@ -17,11 +17,11 @@ class dlgdxf : public lv::ui::Dialog {
 public:
     dlgdxf();
 
-    float caotranggiay = 0;         // sheet height, mm (edit 1067, 0 to 2001)
-    float chieucaochu = 0;          // text height (edit 1070, 0 to 1000)
-    float khoangcachtranggiay = 0;  // gap between two sheets, mm (edit 1068, 0 to 1000)
-    float rongtranggiay = 0;        // sheet width, mm (edit 1066, 0 to 1000)
-    int sotrangmotcot = 0;          // sheets in one column (edit 1069, 1 to 201)
+    float caotranggiay = 0;        // sheet height, mm (edit 1067, 0 to 2001)
+    float chieucaochu = 0;         // text height (edit 1070, 0 to 1000)
+    float khoangcachtranggiay = 0; // gap between two sheets, mm (edit 1068, 0 to 1000)
+    float rongtranggiay = 0;       // sheet width, mm (edit 1066, 0 to 1000)
+    int sotrangmotcot = 0;         // sheets in one column (edit 1069, 1 to 201)
 
     int DoModal() { return doModal(); }
 
@@ -50,7 +50,8 @@ public:
     void dxftextthietke0(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextthietke90(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextthuong0bottomleft(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
-    void dxftextthuong0bottomright(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
+    void dxftextthuong0bottomright(lv::TextFileWriter* file, float x, float y, float height, Str text,
+                                   int handle) const;
 
     // Writes each usable row of a CR LF text as "%0.4f  row": rows holding a
     // blank after their first unit and longer than two units; a "*" from the

@@ -14,8 +14,7 @@ DialogTemplate curveTableTemplate() {
     const char* headings[4] = {"Lyù trình", "Baùn kính", "Goùc ngoaët", "L ch_tiep"};
     for (int c = 0; c < 4; ++c) b.label(Str(headings[c]), 12 + 58 * c, 10, 54);
     for (int r = 1; r <= 9; ++r)
-        for (int c = 0; c < 4; ++c)
-            b.edit(dlgnhapduongcongnamtd::editId(r, c), 10 + 58 * c, 22 + 16 * (r - 1), 54);
+        for (int c = 0; c < 4; ++c) b.edit(dlgnhapduongcongnamtd::editId(r, c), 10 + 58 * c, 22 + 16 * (r - 1), 54);
     b.add(IdOk, ControlKind::Button, Str("OK"), 70, 178, 50, 14, cs::DefaultButton);
     b.add(IdCancel, ControlKind::Button, Str("Cancel"), 130, 178, 50, 14);
     return b.get();

@@ -19,22 +19,22 @@ public:
     dlgnhaptheocdmia() = default;
     virtual ~dlgnhaptheocdmia() = default;
 
-    Str chuoibenphai;            // field-book rows, right side
-    Str chuoibentrai;            // field-book rows, left side
-    Str caodotim;                // ground elevation at the centre line
-    Str chuoibenphaicongdon;     // right rows with accumulated distances
-    Str chuoibentraicongdon;     // left rows with accumulated distances
-    Str chieucaomay;             // instrument height over the centre stake
-    Str chuoitunhien;            // result: the natural-ground rows
+    Str chuoibenphai;        // field-book rows, right side
+    Str chuoibentrai;        // field-book rows, left side
+    Str caodotim;            // ground elevation at the centre line
+    Str chuoibenphaicongdon; // right rows with accumulated distances
+    Str chuoibentraicongdon; // left rows with accumulated distances
+    Str chieucaomay;         // instrument height over the centre stake
+    Str chuoitunhien;        // result: the natural-ground rows
     int daucau = 0;
     Str mucsosanh;
     Str lytrinhkm;
     Str lytrinhm;
     Str tenmatcat;
-    int khoangcachle = 0;        // distances from the previous point
-    int theosodocmia = 0;        // readings are staff readings
-    int theocaodo = 1;           // readings are elevations
-    int theochenhcao = 0;        // readings are height differences
+    int khoangcachle = 0; // distances from the previous point
+    int theosodocmia = 0; // readings are staff readings
+    int theocaodo = 1;    // readings are elevations
+    int theochenhcao = 0; // readings are height differences
     Str nhanchieucaomay;
     Str nhankhoangcachphai;
     Str nhansolieuphai;
@@ -46,12 +46,12 @@ public:
     int DoModal();
     void DoDataExchange(lv::ui::DataExchange& dx);
     // Handlers: each reads the controls, works on the members, writes them back.
-    void OnKillfocusEditBentrai();    // 1021: convert both grids
-    void OnKillfocusEditBenphai();    // 1027: the same
-    void OnCheckKhoangcachle();       // 1041: distance headings
-    void OnRadioNhaptheocaodomia();   // 19004: staff readings
-    void OnRadioNhaptheocaodo();      // 19003: elevations
-    void OnRadioNhaptheochenhcao();   // 19005: height differences
+    void OnKillfocusEditBentrai();  // 1021: convert both grids
+    void OnKillfocusEditBenphai();  // 1027: the same
+    void OnCheckKhoangcachle();     // 1041: distance headings
+    void OnRadioNhaptheocaodomia(); // 19004: staff readings
+    void OnRadioNhaptheocaodo();    // 19003: elevations
+    void OnRadioNhaptheochenhcao(); // 19005: height differences
 
     // Field-book grids to natural-ground rows, working on the members.
     void xulysolieudauvao();

@@ -11,11 +11,11 @@ class dlgphucvuduongthietke : public lv::ui::Dialog {
 public:
     dlgphucvuduongthietke();
 
-    Str giatri;       // edit 1023
-    Str giatri2;      // edit 1101
-    Str dongtieude;   // top line (label 1021)
-    Str dongdonvi;    // line above the first edit (label 1022)
-    Str dongtieude2;  // line above the second edit (label 1025)
+    Str giatri;      // edit 1023
+    Str giatri2;     // edit 1101
+    Str dongtieude;  // top line (label 1021)
+    Str dongdonvi;   // line above the first edit (label 1022)
+    Str dongtieude2; // line above the second edit (label 1025)
 
     int DoModal() { return doModal(); }
 

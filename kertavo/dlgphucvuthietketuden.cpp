@@ -26,10 +26,7 @@ DialogTemplate valueRangeTemplate() {
 } // namespace
 
 dlgphucvuthietketuden::dlgphucvuthietketuden()
-    : Dialog(valueRangeTemplate()),
-      lytrinhkm(sectionListSize),
-      lytrinhm(sectionListSize),
-      tenmatcat(sectionListSize) {
+    : Dialog(valueRangeTemplate()), lytrinhkm(sectionListSize), lytrinhm(sectionListSize), tenmatcat(sectionListSize) {
     on(19057, Notify::SelChange, [this] { OnSelchangeComboTu(); });
     on(19058, Notify::SelEndOk, [this] { OnSelendokComboDen(); });
 }

@@ -15,17 +15,17 @@ class dlgphucvuthietketuden : public lv::ui::Dialog {
 public:
     dlgphucvuthietketuden();
 
-    Str giatri;          // edit 1023
+    Str giatri; // edit 1023
     // Before the run: the number of sections listed; after OK: the last
     // section chosen.
     int denmatcat = 0;
-    int tumatcat = 0;    // first section chosen, 1-based
+    int tumatcat = 0; // first section chosen, 1-based
     // Texts of sections 1..1250 (entry 0 unused).
     std::vector<Str> lytrinhkm;
     std::vector<Str> lytrinhm;
     std::vector<Str> tenmatcat;
-    Str dongtieude;      // top line (label 1007)
-    Str dongdonvi;       // line before the edit (label 1022)
+    Str dongtieude;                      // top line (label 1007)
+    Str dongdonvi;                       // line before the edit (label 1022)
     lv::ui::Control* combotu = nullptr;  // 19057
     lv::ui::Control* comboden = nullptr; // 19058
 

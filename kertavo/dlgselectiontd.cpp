@@ -1,8 +1,8 @@
 #include "dlgselectiontd.h"
 
 #include "numbertext.h"
-#include "tracdoc/duongcong.h"
 #include "text/format.h"
+#include "tracdoc/duongcong.h"
 
 namespace kertavo {
 

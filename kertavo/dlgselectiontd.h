@@ -82,17 +82,14 @@ public:
     void dxfduongtkranhphai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const;
     void dxfduongdongranhphai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const;
     void dxfduonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const;
-    void dxfduongdonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
-                                 int handle) const;
+    void dxfduongdonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const;
 
     void dxfdtronthietke(lv::TextFileWriter* file, float x, float y, float r, int handle) const;
     void dxfdtroncockm(lv::TextFileWriter* file, float x, float y, float r, int handle) const;
 
-    void dxftextghichu0middleleft(lv::TextFileWriter* file, float x, float y, float height, Str text,
-                                  int handle) const;
+    void dxftextghichu0middleleft(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextthietke0(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
-    void dxftextranh0middlecenter(lv::TextFileWriter* file, float x, float y, float height, Str text,
-                                  int handle) const;
+    void dxftextranh0middlecenter(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextthuong0(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextbottomright(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextmoccaodo(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
@@ -102,12 +99,10 @@ public:
     void dxftextthuong90(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextranhtd90middlecenter(lv::TextFileWriter* file, float x, float y, float height, Str text,
                                      int handle) const;
-    void dxftextvitricongtrinh(lv::TextFileWriter* file, float x, float y, float height, Str text,
-                               int handle) const;
+    void dxftextvitricongtrinh(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     void dxftextranhtd90bottomleft(lv::TextFileWriter* file, float x, float y, float height, Str text,
                                    int handle) const;
-    void dxftextranhtd90topleft(lv::TextFileWriter* file, float x, float y, float height, Str text,
-                                int handle) const;
+    void dxftextranhtd90topleft(lv::TextFileWriter* file, float x, float y, float height, Str text, int handle) const;
     // Top left, rotated by angle (degrees); the angle stands before the text.
     void dxftextthuong(lv::TextFileWriter* file, float x, float y, float height, float angle, Str text,
                        int handle) const;

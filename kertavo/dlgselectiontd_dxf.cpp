@@ -13,23 +13,28 @@ void dlgselectiontd::dxfdaufile(lv::TextFileWriter* file) const { dxf::writeHead
 
 void dlgselectiontd::dxfcuoifile(lv::TextFileWriter* file) const { dxf::writeTail(file); }
 
-void dlgselectiontd::dxfduongthietke(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongthietke(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                     int handle) const {
     dxf::write(file, dxf::lineRecord("DUONGTHIETKE", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongtunhien(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongtunhien(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                     int handle) const {
     dxf::write(file, dxf::lineRecord("DUONGTUNHIEN", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfdongthietke(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfdongthietke(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                    int handle) const {
     dxf::write(file, dxf::lineRecord("DONGTHIETKE", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfdongtunhien(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfdongtunhien(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                    int handle) const {
     dxf::write(file, dxf::lineRecord("DONGTUNHIEN", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongthietkephu(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongthietkephu(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                        int handle) const {
     dxf::write(file, dxf::lineRecord("DUONGTHIETKEPHU", x1, y1, x2, y2, handle));
 }
 
@@ -37,7 +42,8 @@ void dlgselectiontd::dxfduongkhung(lv::TextFileWriter* file, float x1, float y1,
     dxf::write(file, dxf::lineRecord("DUONGKHUNG", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongkhungthietke(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongkhungthietke(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                          int handle) const {
     dxf::write(file, dxf::lineRecord("DUONGKHUNGTHIETKE", x1, y1, x2, y2, handle));
 }
 
@@ -45,43 +51,53 @@ void dlgselectiontd::dxfduongthang(lv::TextFileWriter* file, float x1, float y1,
     dxf::write(file, dxf::lineRecord("DUONGTHANG", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongmoccaodo(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongmoccaodo(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                      int handle) const {
     dxf::write(file, dxf::lineRecord("MOCCAODO", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongvitricongtrinh(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongvitricongtrinh(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                            int handle) const {
     dxf::write(file, dxf::lineRecord("VITRICONGTRINH", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongmucnuoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongmucnuoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                     int handle) const {
     dxf::write(file, dxf::lineRecord("MUCNUOC", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongdodocranhtd(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongdodocranhtd(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                         int handle) const {
     dxf::write(file, dxf::lineRecord("DODOCRANH", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongtkranhtrai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongtkranhtrai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                        int handle) const {
     dxf::write(file, dxf::lineRecord("DUONGTKRANHTRAI", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongdongranhtrai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongdongranhtrai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                          int handle) const {
     dxf::write(file, dxf::lineRecord("DDONGRANHTRAI", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongtkranhphai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongtkranhphai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                        int handle) const {
     dxf::write(file, dxf::lineRecord("DUONGTKRANHPHAI", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongdongranhphai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongdongranhphai(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                          int handle) const {
     dxf::write(file, dxf::lineRecord("DDONGRANHPHAI", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                         int handle) const {
     dxf::write(file, dxf::lineRecord("HOGAONGCONG", x1, y1, x2, y2, handle));
 }
 
-void dlgselectiontd::dxfduongdonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2, int handle) const {
+void dlgselectiontd::dxfduongdonghogacongdoc(lv::TextFileWriter* file, float x1, float y1, float x2, float y2,
+                                             int handle) const {
     dxf::write(file, dxf::lineRecord("DONGHOGAONGCONG", x1, y1, x2, y2, handle));
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "sieucaomorong.h"
 #include "f3f4dlg.h"
 #include "formwindow.h"
+#include "sieucaomorong.h"
 #include "text/format.h"
 #include "tracuutcvn.h"
 #include "ui/prompt.h"
@@ -117,19 +117,19 @@ dlgsuaduongcongnamtd::dlgsuaduongcongnamtd(const Kieu& kieu)
 // --- computation --------------------------------------------------------------------
 
 void dlgsuaduongcongnamtd::tinhcacthongsoduongcong(float lytrinh, float R, Str goc, float L, float Lnoi, Str w,
-                                                   float& P, float& T, float& K2, float& ND, float& TD,
-                                                   float& TC, float& NC) const {
+                                                   float& P, float& T, float& K2, float& ND, float& TD, float& TC,
+                                                   float& NC) const {
     duongcong::tinhCacThongSo(lytrinh, R, goc, L, Lnoi, w, P, T, K2, ND, TD, TC, NC);
 }
 
 float dlgsuaduongcongnamtd::laytoadotustring(const Str& chuoi) const { return duongcong::layToaDoTuChuoi(chuoi); }
 
-Str dlgsuaduongcongnamtd::apmorongsieucaochocatngang(float lytrinh, Str matduong, float giua, float R, Str goc,
-                                                     float L, float Lnoi, Str matduongdc, Str w, Str sc, int phai,
-                                                     int trai, int cahaiben, int bung, int lung, Str& idoctrai,
+Str dlgsuaduongcongnamtd::apmorongsieucaochocatngang(float lytrinh, Str matduong, float giua, float R, Str goc, float L,
+                                                     float Lnoi, Str matduongdc, Str w, Str sc, int phai, int trai,
+                                                     int cahaiben, int bung, int lung, Str& idoctrai,
                                                      Str& idocphai) const {
-    return duongcong::apMoRongSieuCao(lytrinh, matduong, giua, R, goc, L, Lnoi, matduongdc, w, sc, phai, trai,
-                                      cahaiben, bung, lung, idoctrai, idocphai);
+    return duongcong::apMoRongSieuCao(lytrinh, matduong, giua, R, goc, L, Lnoi, matduongdc, w, sc, phai, trai, cahaiben,
+                                      bung, lung, idoctrai, idocphai);
 }
 
 double dlgsuaduongcongnamtd::soCua(const Str& t) const {
@@ -138,9 +138,8 @@ double dlgsuaduongcongnamtd::soCua(const Str& t) const {
 }
 
 void dlgsuaduongcongnamtd::tinhlai() {
-    tinhcacthongsoduongcong(laytoadotustring(lytrinhphangiac), bankinh, gocduongcong, lchuyentiep, lnoisieucao,
-                            morong, phancu, tieptuyen, nuacung, lytrinhnoidau, lytrinhtiepdau, lytrinhtiepcuoi,
-                            lytrinhnoicuoi);
+    tinhcacthongsoduongcong(laytoadotustring(lytrinhphangiac), bankinh, gocduongcong, lchuyentiep, lnoisieucao, morong,
+                            phancu, tieptuyen, nuacung, lytrinhnoidau, lytrinhtiepdau, lytrinhtiepcuoi, lytrinhnoicuoi);
 }
 
 Str dlgsuaduongcongnamtd::chuanHoaGoc(const Str& goc, int& phai, int& trai) {

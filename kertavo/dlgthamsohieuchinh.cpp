@@ -250,7 +250,7 @@ namespace {
 
 FileDialogRequest structureFileRequest(const char* title) {
     FileDialogRequest r;
-    r.open = false;   // both ways a save-style dialog: a new name can be given
+    r.open = false; // both ways a save-style dialog: a new name can be given
     r.defaultExt = Str(ketcaumatExt);
     r.fileName = Str(ketcaumatDefaultName);
     r.filter = Str(ketcaumatFilter);

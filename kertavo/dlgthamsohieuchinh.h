@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "quytacluoi.h"
 #include "sectionrange.h"
 #include "text/str.h"
-#include "quytacluoi.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
@@ -18,7 +18,7 @@ using lv::Str;
 struct KieuHangLoat {
     QuyTacLuoi luoi;
     const char* tieude = "SỐ LIỆU THIẾT KẾ HÀNG LOẠT";
-    int idTu = 19057, idDen = 19058;   // the two section lists
+    int idTu = 19057, idDen = 19058; // the two section lists
     // List rows "%d Km%s+%s", without the section's name.
     bool dongKhongTen = false;
     // The trough's bottom elevation in the first trough box (1113), the
@@ -37,11 +37,11 @@ public:
 
     const KieuHangLoat& kieu() const { return kieu_; }
 
-    int tumatcat = 0;         // first section of the range, 1-based
+    int tumatcat = 0; // first section of the range, 1-based
     // On entry the number of listed sections; after OK the last of the range.
     int denmatcat = 0;
-    int laysolieuranh = 0;    // take the two ditch switches
-    int laytatcasolieu = 0;   // take every field, empty ones too
+    int laysolieuranh = 0;  // take the two ditch switches
+    int laytatcasolieu = 0; // take every field, empty ones too
     Str mucsosanh;
     Str caodothietke;
     Str lechtam;
@@ -81,15 +81,15 @@ public:
     Str ranhtrai_doctrai;
     float dayboviatrai = 0.0f;
     float dayboviaphai = 0.0f;
-    lv::ui::Control* comboden = nullptr;  // 19058
-    lv::ui::Control* combotu = nullptr;   // 19057
+    lv::ui::Control* comboden = nullptr; // 19058
+    lv::ui::Control* combotu = nullptr;  // 19057
     int thietkedaokhuon = 0;
     Str daokhuon_taluytrai;
     Str daokhuon_taluyphai;
     Str daokhuon_rongdaytrai;
     Str daokhuon_rongdayphai;
     double daokhuon_caododay = 0.0;
-    int laysolieudaokhuon = 0;  // take the trough switch
+    int laysolieudaokhuon = 0; // take the trough switch
 
     int DoModal() { return doModal(); }
 
@@ -128,23 +128,43 @@ void ghiHangLoat(R& r, const dlgthamsohieuchinh& d, int tu, int den) {
     auto text = [&](auto& mang, const Str& giatri) {
         if (!giatri.isEmpty() || tatca) ghi(mang, giatri);
     };
-    text(r.mucsosanh, d.mucsosanh); text(r.caodothietke, d.caodothietke); text(r.lechtam, d.lechtam);
-    text(r.matduong, d.chuoimatduong); text(r.bletrai, d.rongletrai); text(r.iletrai, d.docletrai);
-    text(r.blephai, d.ronglephai); text(r.ilephai, d.doclephai); text(r.mnentrai, d.mnentrai);
-    text(r.mnenphai, d.mnenphai); text(r.ranhtrai_docphai, d.ranhtrai_docphai);
-    text(r.ranhtrai_doctrai, d.ranhtrai_doctrai); text(r.ranhtrai_caododay, d.ranhtrai_caododay);
-    text(r.ranhtrai_rongday, d.ranhtrai_rongday); text(r.ranhphai_doctrai, d.ranhphai_doctrai);
-    text(r.ranhphai_docphai, d.ranhphai_docphai); text(r.ranhphai_caododay, d.ranhphai_caododay);
-    text(r.ranhphai_rongday, d.ranhphai_rongday); text(r.vethuuco_day, d.vethuuco_beday);
-    text(r.vethuuco_themtrai, d.vethuuco_themtrai); text(r.vethuuco_themphai, d.vethuuco_themphai);
-    text(r.danhcap_doc, d.danhcap_doc); text(r.danhcap_rong, d.danhcap_rong); text(r.vlmorong, d.chuoivlmr);
-    text(r.vlmatduonghh, d.chuoivlmd); text(r.bthemphai, d.rongthemphai); text(r.bthemtrai, d.rongthemtrai);
-    text(r.giacole_rongtrai, d.giacole_rongtrai); text(r.giacole_rongphai, d.giacole_rongphai);
-    text(r.giacole_daytrai, d.giacole_daytrai); text(r.giacole_dayphai, d.giacole_dayphai);
+    text(r.mucsosanh, d.mucsosanh);
+    text(r.caodothietke, d.caodothietke);
+    text(r.lechtam, d.lechtam);
+    text(r.matduong, d.chuoimatduong);
+    text(r.bletrai, d.rongletrai);
+    text(r.iletrai, d.docletrai);
+    text(r.blephai, d.ronglephai);
+    text(r.ilephai, d.doclephai);
+    text(r.mnentrai, d.mnentrai);
+    text(r.mnenphai, d.mnenphai);
+    text(r.ranhtrai_docphai, d.ranhtrai_docphai);
+    text(r.ranhtrai_doctrai, d.ranhtrai_doctrai);
+    text(r.ranhtrai_caododay, d.ranhtrai_caododay);
+    text(r.ranhtrai_rongday, d.ranhtrai_rongday);
+    text(r.ranhphai_doctrai, d.ranhphai_doctrai);
+    text(r.ranhphai_docphai, d.ranhphai_docphai);
+    text(r.ranhphai_caododay, d.ranhphai_caododay);
+    text(r.ranhphai_rongday, d.ranhphai_rongday);
+    text(r.vethuuco_day, d.vethuuco_beday);
+    text(r.vethuuco_themtrai, d.vethuuco_themtrai);
+    text(r.vethuuco_themphai, d.vethuuco_themphai);
+    text(r.danhcap_doc, d.danhcap_doc);
+    text(r.danhcap_rong, d.danhcap_rong);
+    text(r.vlmorong, d.chuoivlmr);
+    text(r.vlmatduonghh, d.chuoivlmd);
+    text(r.bthemphai, d.rongthemphai);
+    text(r.bthemtrai, d.rongthemtrai);
+    text(r.giacole_rongtrai, d.giacole_rongtrai);
+    text(r.giacole_rongphai, d.giacole_rongphai);
+    text(r.giacole_daytrai, d.giacole_daytrai);
+    text(r.giacole_dayphai, d.giacole_dayphai);
     if (d.dayboviatrai > 0 || tatca) ghi(r.dayboviatrai, d.dayboviatrai);
     if (d.dayboviaphai > 0 || tatca) ghi(r.dayboviaphai, d.dayboviaphai);
-    text(r.daokhuon_hstrai, d.daokhuon_taluytrai); text(r.daokhuon_hsphai, d.daokhuon_taluyphai);
-    text(r.daokhuon_rongtrai, d.daokhuon_rongdaytrai); text(r.daokhuon_rongphai, d.daokhuon_rongdayphai);
+    text(r.daokhuon_hstrai, d.daokhuon_taluytrai);
+    text(r.daokhuon_hsphai, d.daokhuon_taluyphai);
+    text(r.daokhuon_rongtrai, d.daokhuon_rongdaytrai);
+    text(r.daokhuon_rongphai, d.daokhuon_rongdayphai);
     if (d.daokhuon_caododay > 0.0001 || d.daokhuon_caododay < -0.0001 || tatca)
         ghi(r.daokhuon_caododay, d.daokhuon_caododay);
     if (d.laysolieuranh != 0) {

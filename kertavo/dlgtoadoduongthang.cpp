@@ -27,8 +27,8 @@ DialogTemplate straightLineTemplate() {
 dlgtoadoduongthang::dlgtoadoduongthang() : Dialog(straightLineTemplate()) {}
 
 void dlgtoadoduongthang::doDataExchange(DataExchange& dx) {
-    for (const auto& [id, value] : {std::pair<int, float*>{1072, &toadox1}, {1025, &toadox2},
-                                    {1024, &toadoy1}, {1026, &toadoy2}}) {
+    for (const auto& [id, value] :
+         {std::pair<int, float*>{1072, &toadox1}, {1025, &toadox2}, {1024, &toadoy1}, {1026, &toadoy2}}) {
         dx.text(id, *value);
         dx.minMax(*value, -1e10f, 1e10f);
     }

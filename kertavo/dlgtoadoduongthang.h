@@ -8,11 +8,11 @@ class dlgtoadoduongthang : public lv::ui::Dialog {
 public:
     dlgtoadoduongthang();
 
-    float toadox1 = 0.0f;  // edit 1072
-    float toadox2 = 0.0f;  // edit 1025
-    float toadoy1 = 0.0f;  // edit 1024
-    float toadoy2 = 0.0f;  // edit 1026
-    int dodaynet = 0;      // edit 1027, 1 to 100; the caller presets it
+    float toadox1 = 0.0f; // edit 1072
+    float toadox2 = 0.0f; // edit 1025
+    float toadoy1 = 0.0f; // edit 1024
+    float toadoy2 = 0.0f; // edit 1026
+    int dodaynet = 0;     // edit 1027, 1 to 100; the caller presets it
 
     int DoModal() { return doModal(); }
 

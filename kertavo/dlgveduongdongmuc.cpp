@@ -19,12 +19,11 @@ DialogTemplate contourTemplate() {
     b.label(Str("1.5 lần khoảng cách cọc. Nếu chọn lớn quá máy sẽ chạy lâu."), 12, 84, 250, 8);
     b.label(Str("Nếu chọn nhỏ hơn khoảng cách cọc  máy sẽ không vẽ được"), 12, 94, 250, 8);
     b.group(Str("Lựa chọn loại đường đồng mức"), 274, 4, 138, 112);
-    const char* radios[6] = {"Ch&ọn đường đồng mức 0.1 m", "Chọn đường đồng &mức 0.2 m",
-                             "&Chọn đường đồng mức 0.5 m", "C&họn đường đồng mức 1 m",
-                             "Chọ&n đường đồng mức 2 m",  "Chọn đườn&g đồng mức 5 m"};
+    const char* radios[6] = {"Ch&ọn đường đồng mức 0.1 m", "Chọn đường đồng &mức 0.2 m", "&Chọn đường đồng mức 0.5 m",
+                             "C&họn đường đồng mức 1 m",   "Chọ&n đường đồng mức 2 m",   "Chọn đườn&g đồng mức 5 m"};
     for (int i = 0; i < 6; ++i)
-        b.add(dlgveduongdongmuc::radioIds[i], ControlKind::Radio, Str(radios[i]), 282, 16 + 16 * i,
-              124, 10, i == 0 ? cs::GroupStart : 0u);
+        b.add(dlgveduongdongmuc::radioIds[i], ControlKind::Radio, Str(radios[i]), 282, 16 + 16 * i, 124, 10,
+              i == 0 ? cs::GroupStart : 0u);
     b.okCancel(Str("OK"), Str("Cancel"), 60, 122);
     b.group(Str("HƯỚNG DẪN"), 7, 140, 405, 66);
     b.label(Str("Để vẽ đường đồng mức, trước tiên bạn phải chọn mục \"Tính Toán Bố Trí Lưới Tam "
@@ -39,8 +38,7 @@ DialogTemplate contourTemplate() {
                 "Để khắc phục điều này, bây giờ bạn chọn \"Chèn Thêm Tam Giác Điểm\", bạn chọn "
                 "lần lược 3 điểm cho mỗi"),
             12, 182, 395, 16);
-    b.label(Str("tam giác bị thiếu. Sau đó chọn lại Menu \"Tính Toán Đường Đồng Mức\" là xong"), 12,
-            198, 395, 8);
+    b.label(Str("tam giác bị thiếu. Sau đó chọn lại Menu \"Tính Toán Đường Đồng Mức\" là xong"), 12, 198, 395, 8);
     return b.get();
 }
 

@@ -9,18 +9,18 @@ class dlgveduongdongmuc : public lv::ui::Dialog {
 public:
     dlgveduongdongmuc();
 
-    float caodolonnhat = 0.0f;        // edit 19016
-    float caodonhonhat = 0.0f;        // edit 19015
-    float chieudaicanhtoida = 30.0f;  // edit 19020, 1 to 150 m
+    float caodolonnhat = 0.0f;       // edit 19016
+    float caodonhonhat = 0.0f;       // edit 19015
+    float chieudaicanhtoida = 30.0f; // edit 19020, 1 to 150 m
     // Interval buttons: 0 marks the chosen one, 1 the others.
-    int dongmuc01m = 1;  // 19018
-    int dongmuc02m = 1;  // 19017
-    int dongmuc05m = 1;  // 19011
-    int dongmuc1m = 0;   // 19012
-    int dongmuc2m = 1;   // 19013
-    int dongmuc5m = 1;   // 19014
-    float khoangdongmuc = 0.5f;  // contour interval, m
-    int khoangdongmuccm = 50;    // the same in centimetres
+    int dongmuc01m = 1;         // 19018
+    int dongmuc02m = 1;         // 19017
+    int dongmuc05m = 1;         // 19011
+    int dongmuc1m = 0;          // 19012
+    int dongmuc2m = 1;          // 19013
+    int dongmuc5m = 1;          // 19014
+    float khoangdongmuc = 0.5f; // contour interval, m
+    int khoangdongmuccm = 50;   // the same in centimetres
 
     int DoModal() { return doModal(); }
 

@@ -11,7 +11,7 @@ public:
     dlgvuilongdoi();
     ~dlgvuilongdoi() override;
 
-    lv::ui::Control* nuthinh = nullptr;   // button 19060 showing bitmap 19008
+    lv::ui::Control* nuthinh = nullptr; // button 19060 showing bitmap 19008
 
     static constexpr int kBitmap = 19008;
 

@@ -18,10 +18,10 @@ public:
     docfiledulieunova();
     ~docfiledulieunova() override = default;
 
-    int khoangcachtaitim = 1;   // offsets are distances from the centre line
-    int khoangcachle = 0;       // offsets are distances from the previous point
-    int theocaodo = 1;          // elevations are ground elevations
-    int theochenhcao = 0;       // elevations are height differences to the previous point
+    int khoangcachtaitim = 1; // offsets are distances from the centre line
+    int khoangcachle = 0;     // offsets are distances from the previous point
+    int theocaodo = 1;        // elevations are ground elevations
+    int theochenhcao = 0;     // elevations are height differences to the previous point
 
     void OnClickedCheckKcTinhtaitim();
     void OnClickedCheckKcLe();

@@ -39,8 +39,8 @@ Str valueLine(const Str& text) {
 struct Placement {
     const char* firstX;
     const char* firstY;
-    const char* rotation;       // lines after the text, or nullptr
-    const char* horizontal;     // " 72" lines, or nullptr
+    const char* rotation;   // lines after the text, or nullptr
+    const char* horizontal; // " 72" lines, or nullptr
     const char* secondXCode;
     const char* vertical;
 };
@@ -49,23 +49,22 @@ Placement placement(TextLayout layout) {
     static const char* const kProfile[2] = {"-9.541666666666667", "10.58333333333333"};
     static const char* const kSheet[2] = {"251.8750005", "-48.14583741666666"};
     switch (layout) {
-    case TextLayout::T1: return {"-97", "-7.27083", nullptr, nullptr, "11", "     2"};
-    case TextLayout::T2: return {"-2.791666666666666", "-5.875", nullptr, "     1", " 11", "     2"};
-    case TextLayout::T3: return {kProfile[0], kProfile[1], nullptr, "     2", " 11", "     1"};
-    case TextLayout::T4: return {kProfile[0], kProfile[1], nullptr, nullptr, " 11", "     1"};
-    case TextLayout::T5: return {kSheet[0], kSheet[1], nullptr, nullptr, " 11", "     1"};
-    case TextLayout::T6: return {kSheet[0], kSheet[1], "90.0", "     1", " 11", "     2"};
-    case TextLayout::T7: return {kSheet[0], kSheet[1], "90.0", nullptr, " 11", "     1"};
-    case TextLayout::T8: return {kSheet[0], kSheet[1], "90.0", nullptr, " 11", "     3"};
-    case TextLayout::T9: return {kSheet[0], kSheet[1], "", nullptr, " 11", "     3"};
+        case TextLayout::T1: return {"-97", "-7.27083", nullptr, nullptr, "11", "     2"};
+        case TextLayout::T2: return {"-2.791666666666666", "-5.875", nullptr, "     1", " 11", "     2"};
+        case TextLayout::T3: return {kProfile[0], kProfile[1], nullptr, "     2", " 11", "     1"};
+        case TextLayout::T4: return {kProfile[0], kProfile[1], nullptr, nullptr, " 11", "     1"};
+        case TextLayout::T5: return {kSheet[0], kSheet[1], nullptr, nullptr, " 11", "     1"};
+        case TextLayout::T6: return {kSheet[0], kSheet[1], "90.0", "     1", " 11", "     2"};
+        case TextLayout::T7: return {kSheet[0], kSheet[1], "90.0", nullptr, " 11", "     1"};
+        case TextLayout::T8: return {kSheet[0], kSheet[1], "90.0", nullptr, " 11", "     3"};
+        case TextLayout::T9: return {kSheet[0], kSheet[1], "", nullptr, " 11", "     3"};
     }
     return {kSheet[0], kSheet[1], nullptr, nullptr, " 11", "     1"};
 }
 
-const char* const kSplineFixed =
-    "100\nAcDbEntity\n  8\nDUONGKHUNGTHIETKE\n100\nAcDbSpline\n"
-    "210\n0.0\n220\n0.0\n230\n-1.0\n"
-    " 70\n     8\n 71\n     3\n 72\n     9\n 73\n     5\n";
+const char* const kSplineFixed = "100\nAcDbEntity\n  8\nDUONGKHUNGTHIETKE\n100\nAcDbSpline\n"
+                                 "210\n0.0\n220\n0.0\n230\n-1.0\n"
+                                 " 70\n     8\n 71\n     3\n 72\n     9\n 73\n     5\n";
 const char* const kSplineKnotsAndControlPoints =
     " 42\n0.0000001\n 43\n0.0000001\n 44\n0.0000000001\n"
     " 40\n0.0\n 40\n0.0\n 40\n0.0\n 40\n0.0\n 40\n215.6371129609067\n"
@@ -108,8 +107,8 @@ Str circleRecord(std::string_view layer, float x, float y, float r, int handle) 
     return s;
 }
 
-Str textRecord(TextLayout layout, std::string_view layer, float x, float y, float height, float angle,
-               const Str& text, int handle) {
+Str textRecord(TextLayout layout, std::string_view layer, float x, float y, float height, float angle, const Str& text,
+               int handle) {
     const Placement p = placement(layout);
     Str s = entityStart("TEXT", layer, handle);
     s += "100\nAcDbText\n 10\n";

@@ -127,21 +127,21 @@ public:
     void DoDataExchange(lv::ui::DataExchange& dx);
     // Handlers of the form's controls. Shown or not, each reads the controls
     // (when there are any), works on the members and writes them back.
-    void OnClickedButtonNangcaodo();          // 1007: raise the natural ground
-    void OnClickedButtonNanghacdtheotim();    // 1008: raise it to a centre elevation
-    void OnClickedButtonDichDtn();            // 1014: shift it sideways
-    void OnClickedNhaptheocdmia();            // 1010: field book
-    void OnClickedNhaptheocaodo();            // 1055: pavement by elevations
-    void OnClickedCoNhaptscongngang();        // 1086: transverse culvert
-    void OnKillfocusTunhien();                // 1070
-    void OnKillfocusMatduong();               // 1074
-    void OnKillfocusLytrinhm();               // 1065
-    void OnKillfocusVlmrtn();                 // 1106
-    void OnKillfocusVlmdtn();                 // 1108
-    void OnKillfocusGiacoledaytraitn();       // 1088
-    void OnKillfocusGiacoledayphaitn();       // 1090
-    void OnClickedCheckTnDcRetrai();          // 19050
-    void OnClickedCheckTnDcRephai();          // 19051
+    void OnClickedButtonNangcaodo();       // 1007: raise the natural ground
+    void OnClickedButtonNanghacdtheotim(); // 1008: raise it to a centre elevation
+    void OnClickedButtonDichDtn();         // 1014: shift it sideways
+    void OnClickedNhaptheocdmia();         // 1010: field book
+    void OnClickedNhaptheocaodo();         // 1055: pavement by elevations
+    void OnClickedCoNhaptscongngang();     // 1086: transverse culvert
+    void OnKillfocusTunhien();             // 1070
+    void OnKillfocusMatduong();            // 1074
+    void OnKillfocusLytrinhm();            // 1065
+    void OnKillfocusVlmrtn();              // 1106
+    void OnKillfocusVlmdtn();              // 1108
+    void OnKillfocusGiacoledaytraitn();    // 1088
+    void OnKillfocusGiacoledayphaitn();    // 1090
+    void OnClickedCheckTnDcRetrai();       // 19050
+    void OnClickedCheckTnDcRephai();       // 19051
 
     // ---- cross-section text grids (natural ground) ----
     Str xulychuoitunhien(Str chuoi) const;
@@ -169,17 +169,14 @@ public:
     static constexpr float khongco = -1111.0f;
     int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const;
     int chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) const;
-    int chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
-                        float& x, float& y) const;
-    int chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
+    int chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& x,
                         float& y) const;
-    int chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
-                        float& y) const;
+    int chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x, float& y) const;
+    int chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x, float& y) const;
     int chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, float& x, float& y) const;
     int chogiaodiemx_ranhphai(float m, float caodo, float xA, float yA, float& x, float& y) const;
     int hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, float& goc) const;
-    int tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1,
-                      float& s2) const;
+    int tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1, float& s2) const;
     Str tinhmmaidoc(float i) const;
     int dodocthietke(float i, Str& m) const;
 

@@ -1,6 +1,6 @@
 // Cut and fill hatching of the cross-section drawings.
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 #include "f3f4dlg.h"
@@ -66,8 +66,8 @@ void f3f4dlg::tomaupolygon(lv::gdi::DC* dc, float x1, float x2, float a1, float 
     }
 }
 
-void f3f4dlg::tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2,
-                                int kieu, int manhinh, int pdf) const {
+void f3f4dlg::tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                                int manhinh, int pdf) const {
     if (!dc) return;
     PatternBrush brush(*dc, kieu, cutFillPatterns, manhinh, pdf);
     if (b1 <= a1 && b2 <= a2) quad(*dc, point(x1, a1), point(x2, a2), point(x2, b2), point(x1, b1));
@@ -78,8 +78,8 @@ void f3f4dlg::tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, f
         quad(*dc, point(x1, a1), point(xc, yc), point(xc, yc), point(x1, b1));
 }
 
-void f3f4dlg::tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2,
-                                int kieu, int manhinh, int pdf) const {
+void f3f4dlg::tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                                int manhinh, int pdf) const {
     if (!dc) return;
     PatternBrush brush(*dc, kieu, cutFillPatterns, manhinh, pdf);
     if (b1 >= a1 && b2 >= a2) quad(*dc, point(x1, a1), point(x2, a2), point(x2, b2), point(x1, b1));

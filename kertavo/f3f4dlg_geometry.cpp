@@ -45,8 +45,8 @@ int f3f4dlg::chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) co
     return chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
 }
 
-int f3f4dlg::chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
-                             float& x, float& y) const {
+int f3f4dlg::chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& x,
+                             float& y) const {
     x = 0.0f;
     y = 0.0f;
     const bool pVertical = x1 == x2;
@@ -163,8 +163,7 @@ int f3f4dlg::hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, 
     return gioihan > goc ? 1 : 0;
 }
 
-int f3f4dlg::tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1,
-                           float& s2) const {
+int f3f4dlg::tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1, float& s2) const {
     return lv::tracngang::HinhHoc<float, lv::tracngang::BanChuongTrinh>::tinhkhoiluong(x1, x2, a1, a2, b1, b2, s1, s2);
 }
 

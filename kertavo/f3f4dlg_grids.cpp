@@ -127,8 +127,7 @@ Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
     Str ketqua;
     for (int i = 1; i <= n; ++i) {
         Str& row = chuoisosanh[i];
-        const bool pairedWithNext =
-            i < n && key[i] - sameOffset < key[i + 1] && key[i + 1] < key[i] + sameOffset;
+        const bool pairedWithNext = i < n && key[i] - sameOffset < key[i + 1] && key[i + 1] < key[i] + sameOffset;
         if (pairedWithNext && row.find(u' ') >= 0) {
             // Two rows at one offset: the first moves 1 mm to the right and
             // keeps only its edge mark, so a later sort puts it after its partner.

@@ -32,10 +32,8 @@ void f3f4dlg::savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const {
     Str trai;
     Str phai;
     forEachPoint(chuoi, [&](const Str& row, double x, double z, bool mark) {
-        if (x < 0)
-            trai = f3(-x) + Str(u" \t") + f3(z) + (mark ? Str(u"*") : Str()) + crlf() + trai;
-        else if (x > 0)
-            phai += row + crlf();
+        if (x < 0) trai = f3(-x) + Str(u" \t") + f3(z) + (mark ? Str(u"*") : Str()) + crlf() + trai;
+        else if (x > 0) phai += row + crlf();
     });
 
     int co = 1;
@@ -46,8 +44,8 @@ void f3f4dlg::savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const {
                 marker = co == 1 ? Str(u"1\n") : Str(u"2\n");
                 co = co == 1 ? 0 : 1;
             }
-            file->write(Str(side) + Str(u"\t") + lv::formatFixed(sign * x, 5) + Str(u"\t") +
-                        lv::formatFixed(z, 5) + Str(u"\tNOBLOCK*0*\t") + marker);
+            file->write(Str(side) + Str(u"\t") + lv::formatFixed(sign * x, 5) + Str(u"\t") + lv::formatFixed(z, 5) +
+                        Str(u"\tNOBLOCK*0*\t") + marker);
         });
     };
     write(trai, "TARGETL", -1.0);

@@ -28,8 +28,8 @@ int f3f4dlg::dodocthietke(float i, Str& m) const {
         double r;
         const char* text;
     };
-    static constexpr Ratio ratios[] = {{0.25, "0.25"}, {0.3, "0.3"}, {0.5, "0.5"},   {0.75, "0.75"}, {1, "1"},
-                                       {1.25, "1.25"}, {1.5, "1.5"}, {1.75, "1.75"}, {2, "2"},       {2.25, "2.25"},
+    static constexpr Ratio ratios[] = {{0.25, "0.25"}, {0.3, "0.3"},   {0.5, "0.5"},   {0.75, "0.75"}, {1, "1"},
+                                       {1.25, "1.25"}, {1.5, "1.5"},   {1.75, "1.75"}, {2, "2"},       {2.25, "2.25"},
                                        {2.5, "2.5"},   {2.75, "2.75"}, {3, "3"}};
     m = Str();
     const double a = std::fabs(static_cast<double>(i));

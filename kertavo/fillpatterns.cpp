@@ -14,7 +14,7 @@ constexpr std::array<Rows, patternCount + 1> screen = {{
     {0xDD, 0x88, 0xDD, 0xFF, 0x77, 0x22, 0x77, 0xFF},
     {0xFE, 0xED, 0xDB, 0xBE, 0x7D, 0xDB, 0xB7, 0x7F},
     {0xFF, 0x6D, 0xFF, 0xB6, 0xFF, 0xDB, 0xFF, 0x6D},
-    {},  // colour
+    {}, // colour
     {0x7E, 0xBD, 0xDB, 0xEF, 0xF7, 0xDB, 0xBD, 0x7E},
     {0x7B, 0xBD, 0xDE, 0xEF, 0xF7, 0x7B, 0xBD, 0xDE},
     {0xB6, 0x6D, 0xDB, 0xB6, 0x6D, 0xDB, 0xB6, 0x6D},
@@ -70,12 +70,9 @@ const std::array<uint8_t, 8>& printRows(int kieu) { return print.at(valid(kieu) 
 std::optional<lv::gdi::Bitmap> tile(int kieu, Output output) {
     if (!valid(kieu)) return std::nullopt;
     switch (output) {
-    case Output::Screen:
-        return kieu == 4 ? colourScreenTile4() : lv::gdi::Bitmap::mono8x8(screen[kieu]);
-    case Output::Print:
-        return lv::gdi::Bitmap::mono8x8(print[kieu]);
-    case Output::Pdf:
-        return lv::gdi::Bitmap::mono8x8(print[kieu]).enlarged(10);
+        case Output::Screen: return kieu == 4 ? colourScreenTile4() : lv::gdi::Bitmap::mono8x8(screen[kieu]);
+        case Output::Print: return lv::gdi::Bitmap::mono8x8(print[kieu]);
+        case Output::Pdf: return lv::gdi::Bitmap::mono8x8(print[kieu]).enlarged(10);
     }
     return std::nullopt;
 }

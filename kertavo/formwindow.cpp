@@ -19,8 +19,7 @@ TemplateBuilder::TemplateBuilder(int id, const Str& caption, const Str& fontName
     t_.cy = cy;
 }
 
-void TemplateBuilder::add(int id, ControlKind kind, const Str& caption, int x, int y, int cx, int cy,
-                          unsigned style) {
+void TemplateBuilder::add(int id, ControlKind kind, const Str& caption, int x, int y, int cx, int cy, unsigned style) {
     ControlSpec s;
     s.id = id;
     s.kind = kind;

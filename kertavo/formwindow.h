@@ -23,8 +23,7 @@ public:
     // units, like every other caption of such a dialog.
     TemplateBuilder(int id, const Str& caption, const Str& fontName, int cx, int cy);
 
-    void add(int id, lv::ui::ControlKind kind, const Str& caption, int x, int y, int cx, int cy,
-             unsigned style = 0);
+    void add(int id, lv::ui::ControlKind kind, const Str& caption, int x, int y, int cx, int cy, unsigned style = 0);
     // A label with an id of its own; returns the id.
     int label(const Str& text, int x, int y, int cx, int cy = 8, unsigned style = 0);
     void group(const Str& text, int x, int y, int cx, int cy);

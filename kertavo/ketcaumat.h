@@ -11,11 +11,11 @@ using lv::Str;
 
 // The 29 texts of one file.
 struct KetCauMat {
-    Str lechtam, chuoimatduong, rongletrai, docletrai, ronglephai, doclephai, mnentrai, mnenphai,
-        rongthemphai, rongthemtrai, chuoivlmr, chuoivlmd, danhcap_doc, danhcap_rong, giacole_rongtrai,
-        giacole_rongphai, giacole_daytrai, giacole_dayphai, vethuuco_beday, vethuuco_themtrai, vethuuco_themphai,
-        ranhphai_rongday, ranhtrai_rongday, ranhphai_caododay, ranhtrai_caododay, ranhphai_doctrai,
-        ranhtrai_docphai, ranhphai_docphai, ranhtrai_doctrai;
+    Str lechtam, chuoimatduong, rongletrai, docletrai, ronglephai, doclephai, mnentrai, mnenphai, rongthemphai,
+        rongthemtrai, chuoivlmr, chuoivlmd, danhcap_doc, danhcap_rong, giacole_rongtrai, giacole_rongphai,
+        giacole_daytrai, giacole_dayphai, vethuuco_beday, vethuuco_themtrai, vethuuco_themphai, ranhphai_rongday,
+        ranhtrai_rongday, ranhphai_caododay, ranhtrai_caododay, ranhphai_doctrai, ranhtrai_docphai, ranhphai_docphai,
+        ranhtrai_doctrai;
 };
 
 // Stores or loads the 29 texts of any record that has members of these names.

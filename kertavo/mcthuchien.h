@@ -14,7 +14,7 @@ class mcthuchien : public lv::ui::Dialog {
 public:
     mcthuchien();
 
-    int tumatcat = 0;    // first section chosen, 1-based
+    int tumatcat = 0; // first section chosen, 1-based
     // Before the run: the number of sections listed; after OK: the last
     // section chosen.
     int denmatcat = 0;

@@ -53,8 +53,8 @@ struct CodeTest {
     char16_t a;
     char16_t b;
 };
-constexpr CodeTest codeTests[] = {{u"*", u'*', 0},  {u"V", u'V', 0},  {u"K", u'K', 0},
-                                  {u"T", u'T', 0},  {u"R", u'R', 0},  {u"M", u'M', 0},
+constexpr CodeTest codeTests[] = {{u"*", u'*', 0},     {u"V", u'V', 0},     {u"K", u'K', 0},
+                                  {u"T", u'T', 0},     {u"R", u'R', 0},     {u"M", u'M', 0},
                                   {u"*T", u'*', u'T'}, {u"TV", u'T', u'V'}, {u"VK", u'V', u'K'}};
 
 // The code found in text (letters after its first unit count) and the value

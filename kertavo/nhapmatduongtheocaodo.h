@@ -4,8 +4,8 @@
 // elevation, code), chained from the design elevation at the centre line.
 // The conversions need no window; the profile rebuild calls the ditch
 // insertion on an object that is never shown.
-#include "text/str.h"
 #include "quytacluoi.h"
+#include "text/str.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
@@ -19,9 +19,9 @@ public:
     // The grid rules its rows are sorted by.
     QuyTacLuoi luoi;
 
-    Str caodothietke;   // design elevation at the centre line (edit 1072)
-    Str chuoicaodo;     // pavement rows in elevation form (grid 1074)
-    Str chuoimatduong;  // pavement rows in slope form; rewritten when the window closes
+    Str caodothietke;  // design elevation at the centre line (edit 1072)
+    Str chuoicaodo;    // pavement rows in elevation form (grid 1074)
+    Str chuoimatduong; // pavement rows in slope form; rewritten when the window closes
 
     int DoModal() { return doModal(); }
 
@@ -37,8 +37,8 @@ public:
     Str xulychuoichodep(Str chuoivao) const;
     // Moves the "R" (or "M") point to the ditch bottom, keeping the other
     // points at their elevations; returns the slope form.
-    Str chencaodoranhvaochuoitk(int chenranhtrai, int chenranhphai, float caododayranhtrai,
-                                float caododayranhphai, Str caodotk, Str chuoivao) const;
+    Str chencaodoranhvaochuoitk(int chenranhtrai, int chenranhphai, float caododayranhtrai, float caododayranhphai,
+                                Str caodotk, Str chuoivao) const;
 
     void OnKillfocusMatduong();
 

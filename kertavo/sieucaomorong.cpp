@@ -22,7 +22,7 @@ struct Dong {
     float kc = 0;
     float doc = 0;
     bool sao = false;
-    Str nguyen;   // the row as it stood, without its line break
+    Str nguyen; // the row as it stood, without its line break
 };
 
 // Rows of a pavement grid: at most 98, up to nine leading blanks skipped, a
@@ -69,15 +69,15 @@ float layToaDoTuChuoi(const Str& chuoi) {
     return so(chuoi);
 }
 
-void tinhCacThongSo(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong, float& P,
-                    float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
-    lv::tracdoc::tinhcacthongsoduongcong(giua, R, lv::angletext::toRadians(goc, kPi), L, Lnoi, so(morong), P, T, K2,
-                                         ND, TD, TC, NC);
+void tinhCacThongSo(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong, float& P, float& T,
+                    float& K2, float& ND, float& TD, float& TC, float& NC) {
+    lv::tracdoc::tinhcacthongsoduongcong(giua, R, lv::angletext::toRadians(goc, kPi), L, Lnoi, so(morong), P, T, K2, ND,
+                                         TD, TC, NC);
 }
 
 Str apMoRongSieuCao(float x, const Str& matduong, float giua, float R, const Str& goc, float L, float Lnoi,
-                    const Str& matduongdc, const Str& morong, const Str& sieucao, int rephai, int retrai,
-                    int cahaiben, int bung, int lung, Str& idoctrai, Str& idocphai) {
+                    const Str& matduongdc, const Str& morong, const Str& sieucao, int rephai, int retrai, int cahaiben,
+                    int bung, int lung, Str& idoctrai, Str& idocphai) {
     float Pe, T, K2, ND, TD, TC, NC;
     tinhCacThongSo(giua, R, goc, L, Lnoi, morong, Pe, T, K2, ND, TD, TC, NC);
     const float w = so(morong);

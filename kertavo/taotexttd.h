@@ -12,11 +12,11 @@ class taotexttd : public lv::ui::Dialog {
 public:
     taotexttd();
 
-    lv::LogFont phongchu{};          // button 1029; the caller sets it
-    Str gocquay;                     // 1024
-    Str noidung;                     // 1062
-    float toadoy = 0;                // 1028
-    Str toadox;                      // 1060
+    lv::LogFont phongchu{}; // button 1029; the caller sets it
+    Str gocquay;            // 1024
+    Str noidung;            // 1062
+    float toadoy = 0;       // 1028
+    Str toadox;             // 1060
 
     int DoModal() { return doModal(); }
 

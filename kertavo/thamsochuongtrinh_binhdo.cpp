@@ -35,8 +35,8 @@ int T::hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) cons
     return td::hesogoccua_dt_vgoc(x1, y1, x2, y2, k);
 }
 
-int T::tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2,
-                              float by2, float& x, float& y, int n) const {
+int T::tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2, float by2,
+                              float& x, float& y, int n) const {
     return td::tinhtoado_tamduongtron(ax1, ay1, bx1, by1, ax2, ay2, bx2, by2, x, y, n, hop);
 }
 

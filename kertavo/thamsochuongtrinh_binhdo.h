@@ -23,39 +23,39 @@ class thamsochuongtrinh_binhdo : public lv::ui::Dialog {
 public:
     thamsochuongtrinh_binhdo();
 
-    float lytrinhbatdau = 0;          // 1003
-    float lytrinhketthuc = 0;         // 1005
-    float toadoxgoc = 0;              // 1009
-    float toadoygoc = 0;              // 1012
-    float chieudaituyen = 0;          // 1016
-    float tylebando = 500;            // 1001
-    Str gocdinhhuong;                 // 1007
-    int sole = 0;                     // 1021, 0..6
-    int ghicaodotracngang = 1;        // 1000
-    int venoimatduonghienhuu = 1;     // 19007
-    int veduongdongmuc = 0;           // 19008
-    int venoitamgiac = 0;             // 19009
-    int ghicaodo = 1;                 // 19024
-    int ghisothutudiem = 0;           // 19023
-    int vediemcaodo = 1;              // 19022
-    int ghitendiem = 0;               // 19025
-    int ghitencoc = 1;                // 1002
+    float lytrinhbatdau = 0;      // 1003
+    float lytrinhketthuc = 0;     // 1005
+    float toadoxgoc = 0;          // 1009
+    float toadoygoc = 0;          // 1012
+    float chieudaituyen = 0;      // 1016
+    float tylebando = 500;        // 1001
+    Str gocdinhhuong;             // 1007
+    int sole = 0;                 // 1021, 0..6
+    int ghicaodotracngang = 1;    // 1000
+    int venoimatduonghienhuu = 1; // 19007
+    int veduongdongmuc = 0;       // 19008
+    int venoitamgiac = 0;         // 19009
+    int ghicaodo = 1;             // 19024
+    int ghisothutudiem = 0;       // 19023
+    int vediemcaodo = 1;          // 19022
+    int ghitendiem = 0;           // 19025
+    int ghitencoc = 1;            // 1002
     // Radio flags: 0 this button chosen, 1 another of its group, -1 none yet.
-    int vetencocbenphai = -1;         // 1008
-    int vetencocbentrai = -1;         // 1006
-    int vetencocsole = -1;            // 1010
-    float khoangcachtencoc1 = 0;      // 1004
-    float khoangcachtencoc2 = 0;      // 1013
-    int ghithongsodinh = 0;           // 1017
-    float khoangcachtsdinh2 = 0;      // 1037
-    float khoangcachtsdinh1 = 0;      // 1034
-    int vetsdinhbentrai = -1;         // 1022
-    int vetsdinhbenphai = -1;         // 1027
-    int vechantaluy = 1;              // 19010
-    int vevaiduong = 1;               // 19011
-    int khongghilytrinhkm = 0;        // 19058; the caller always sets it
+    int vetencocbenphai = -1;    // 1008
+    int vetencocbentrai = -1;    // 1006
+    int vetencocsole = -1;       // 1010
+    float khoangcachtencoc1 = 0; // 1004
+    float khoangcachtencoc2 = 0; // 1013
+    int ghithongsodinh = 0;      // 1017
+    float khoangcachtsdinh2 = 0; // 1037
+    float khoangcachtsdinh1 = 0; // 1034
+    int vetsdinhbentrai = -1;    // 1022
+    int vetsdinhbenphai = -1;    // 1027
+    int vechantaluy = 1;         // 19010
+    int vevaiduong = 1;          // 19011
+    int khongghilytrinhkm = 0;   // 19058; the caller always sets it
     lv::LogFont phongchu{};
-    lv::ui::Control* nutfont = nullptr;   // 1029
+    lv::ui::Control* nutfont = nullptr; // 1029
 
     int DoModal() { return doModal(); }
 
@@ -79,8 +79,8 @@ public:
     int tinhtoado(float x1, float y1, float x2, float y2, Str goc, float d, float& dx, float& dy) const;
     void tinhthongsodcnam(float R, Str goc, float L, float& P, float& T, float& K2) const;
     int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) const;
-    int tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2,
-                               float by2, float& x, float& y, int n) const;
+    int tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2, float by2,
+                               float& x, float& y, int n) const;
     int tinhtoado_khoangcach(float x1, float y1, float x2, float y2, float d, float& x, float& y) const;
 
     // Fixed notation with 0..5 decimals.
@@ -105,20 +105,16 @@ public:
     float tinhkhoangcach(float x1, float y1, float x2, float y2) const;
 
     // Triangle tests. Results are 1 (yes) or 0 (no).
-    int badiem0namtrenduongthang(float tol, float x1, float y1, float x2, float y2, float x3,
-                                 float y3) const;
-    int kt3diemtamgiachople(float tol, float x1, float y1, float x2, float y2, float x3,
-                            float y3) const;
+    int badiem0namtrenduongthang(float tol, float x1, float y1, float x2, float y2, float x3, float y3) const;
+    int kt3diemtamgiachople(float tol, float x1, float y1, float x2, float y2, float x3, float y3) const;
     int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2, float x3, float y3) const;
-    int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                              float y4) const;
-    int duongthangcattamgiac(float x1, float y1, float x2, float y2, float xa, float ya, float xb,
-                             float yb, float xc, float yc) const;
+    int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) const;
+    int duongthangcattamgiac(float x1, float y1, float x2, float y2, float xa, float ya, float xb, float yb, float xc,
+                             float yc) const;
     // 1 when an edge of one crosses an edge of the other; tot receives the
     // triangle whose longest side is shorter (the first on a tie) either way.
     int haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2, tamgiac& tot) const;
-    int yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2, float y2, float x3,
-                          float y3) const;
+    int yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2, float y2, float x3, float y3) const;
     int haitamgiackhongtrungnhau(Str record1, Str record2) const;
     // Triangle record: number, then the nine reals, tab separated.
     static Str chuoitamgiac(int so, const tamgiac& t);
@@ -127,21 +123,17 @@ public:
 
     // Contours: the piece of level z inside one triangle, end-point matching,
     // and the records of the two contour files.
-    int tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1, float x2, float y2,
-                                float z2, float x3, float y3, float z3, float& xa, float& ya,
-                                float& xb, float& yb) const;
-    int kiemduocdiemnoi(float tol, float x, float y, float x1, float y1, float x2, float y2,
-                        float& xn, float& yn) const;
+    int tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                                float z3, float& xa, float& ya, float& xb, float& yb) const;
+    int kiemduocdiemnoi(float tol, float x, float y, float x1, float y1, float x2, float y2, float& xn,
+                        float& yn) const;
     static Str chuoidongmuc2(float z, float x1, float y1, float x2, float y2);
     static Str chuoidongmucmoi(float z);
     static Str chuoidiemdongmuc(float z, float x, float y);
-    void savediemdongmuc2(lv::TextFileWriter& file, float z, float x1, float y1, float x2,
-                          float y2) const;
-    void savediemdongmucdautien(lv::TextFileWriter& file, float z, float x1, float y1, float x2,
-                                float y2) const;
+    void savediemdongmuc2(lv::TextFileWriter& file, float z, float x1, float y1, float x2, float y2) const;
+    void savediemdongmucdautien(lv::TextFileWriter& file, float z, float x1, float y1, float x2, float y2) const;
     void savediemdongmuc(lv::TextFileWriter& file, float z, float x, float y) const;
-    void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2,
-                              float& y2) const;
+    void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2, float& y2) const;
 
 protected:
     bool onInitDialog() override;

@@ -10,8 +10,7 @@ namespace kertavo {
 
 Str thamsochuongtrinh_binhdo::doichuoi(int sole, float v) const { return numbertext::fixed(sole, v); }
 
-int thamsochuongtrinh_binhdo::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2,
-                                                    float& y) const {
+int thamsochuongtrinh_binhdo::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
     static const f3f4dlg mau;
     return mau.chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
 }
@@ -20,10 +19,8 @@ void thamsochuongtrinh_binhdo::veduongcong(lv::gdi::DC* dc, int trai, int tren, 
                                            int xb, int yb, Str goc) const {
     if (!dc) return;
     const lv::gdi::Rect hop{trai, tren, phai, duoi};
-    if (do_radian(goc) > 0)
-        dc->arc(hop, {xb, yb}, {xa, ya});
-    else
-        dc->arc(hop, {xa, ya}, {xb, yb});
+    if (do_radian(goc) > 0) dc->arc(hop, {xb, yb}, {xa, ya});
+    else dc->arc(hop, {xa, ya}, {xb, yb});
 }
 
 void thamsochuongtrinh_binhdo::vechuthapdiem(lv::gdi::DC* dc, int x, int y) const {

@@ -96,19 +96,19 @@ DialogTemplate settingsTemplate() {
     bool firstRadio = true;
     for (const Item& it : column1) {
         switch (it.kind) {
-        case K::Radio:
-            b.add(it.id, ControlKind::Radio, Str(it.label), x, y, 200, 10, firstRadio ? cs::GroupStart : 0);
-            firstRadio = false;
-            y += 11;
-            break;
-        case K::Check:
-            b.check(it.id, Str(it.label), x, y, 200, 10, it.id == 1051 ? cs::GroupStart : 0);
-            y += 11;
-            break;
-        case K::Edit:
-            b.labelledEdit(it.id, Str(it.label), x, y, 170, 30);
-            y += 12;
-            break;
+            case K::Radio:
+                b.add(it.id, ControlKind::Radio, Str(it.label), x, y, 200, 10, firstRadio ? cs::GroupStart : 0);
+                firstRadio = false;
+                y += 11;
+                break;
+            case K::Check:
+                b.check(it.id, Str(it.label), x, y, 200, 10, it.id == 1051 ? cs::GroupStart : 0);
+                y += 11;
+                break;
+            case K::Edit:
+                b.labelledEdit(it.id, Str(it.label), x, y, 170, 30);
+                y += 12;
+                break;
         }
     }
 

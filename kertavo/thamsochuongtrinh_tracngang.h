@@ -105,13 +105,13 @@ public:
 
     // The font of the sheet texts; the font button edits it.
     lv::LogFont phongchu;
-    lv::ui::Control* buttonfont = nullptr;  // 1062
+    lv::ui::Control* buttonfont = nullptr; // 1062
 
     int DoModal() { return doModal(); }
 
-    void OnRadioKieunhapthietke();  // 1025
-    void OnRadioKieunhapsl625();    // 1037
-    void OnClickedButtonfont3();    // 1062
+    void OnRadioKieunhapthietke(); // 1025
+    void OnRadioKieunhapsl625();   // 1037
+    void OnClickedButtonfont3();   // 1062
 
 protected:
     bool onInitDialog() override;

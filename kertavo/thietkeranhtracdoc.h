@@ -11,11 +11,11 @@ class thietkeranhtracdoc : public lv::ui::Dialog {
 public:
     thietkeranhtracdoc();
 
-    Str chuoiranh;                   // 1023: a chainage and an elevation on each line
-    Str dongtieude;                  // static 1021
-    Str tieudecot;                   // static 1022
-    int thietketieptuc = 1;          // 19009
-    Str ghichu;                      // static 1024
+    Str chuoiranh;          // 1023: a chainage and an elevation on each line
+    Str dongtieude;         // static 1021
+    Str tieudecot;          // static 1022
+    int thietketieptuc = 1; // 19009
+    Str ghichu;             // static 1024
 
     int DoModal() { return doModal(); }
 

@@ -64,9 +64,9 @@ void thongso_congdoc::doDataExchange(DataExchange& dx) {
 bool thongso_congdoc::onInitDialog() {
     Dialog::onInitDialog();
     static const char* const types[] = {
-        "OÁng coáng þ20",  "OÁng coáng þ30",         "OÁng coáng þ40",         "OÁng coáng þ60",
-        "OÁng coáng þ80",  "OÁng coáng þ100",        "OÁng coáng þ120",        "OÁng coáng þ150",
-        "OÁng coáng þ180", "OÁng coáng þ200",        "Coáng hoäp 1.0m x 1.0m", "Coáng hoäp 1.2m x 1.2m",
+        "OÁng coáng þ20",         "OÁng coáng þ30",         "OÁng coáng þ40",         "OÁng coáng þ60",
+        "OÁng coáng þ80",         "OÁng coáng þ100",        "OÁng coáng þ120",        "OÁng coáng þ150",
+        "OÁng coáng þ180",        "OÁng coáng þ200",        "Coáng hoäp 1.0m x 1.0m", "Coáng hoäp 1.2m x 1.2m",
         "Coáng hoäp 1.6m x 2.0m", "Coáng hoäp 2.0m x 2.0m", "Coáng hoäp 2.5m x 2.5m", "Coáng hoäp 3.0m x 3.0m"};
     for (int i = 0; i < 16; ++i) chonloaicong->insertString(i, Str(types[i]));
     return true;
@@ -97,11 +97,11 @@ void thongso_congdoc::quydoiduongkinhcong(float d, Str& note, float& dn) const {
         const char* note;
         float dn;
     };
-    static constexpr Window windows[] = {
-        {0.19f, 0.21f, "Coáng þ20", 0.2f},  {0.29f, 0.31f, "Coáng þ30", 0.3f},  {0.39f, 0.41f, "Coáng þ40", 0.4f},
-        {0.59f, 0.61f, "Coáng þ60", 0.6f},  {0.79f, 0.81f, "Coáng þ80", 0.8f},  {0.99f, 1.01f, "Coáng þ100", 1.0f},
-        {1.19f, 1.21f, "Coáng þ120", 1.2f}, {1.49f, 1.51f, "Coáng þ150", 1.5f}, {1.79f, 1.81f, "Coáng þ180", 1.8f},
-        {1.99f, 2.01f, "Coáng þ200", 2.0f}};
+    static constexpr Window windows[] = {{0.19f, 0.21f, "Coáng þ20", 0.2f},  {0.29f, 0.31f, "Coáng þ30", 0.3f},
+                                         {0.39f, 0.41f, "Coáng þ40", 0.4f},  {0.59f, 0.61f, "Coáng þ60", 0.6f},
+                                         {0.79f, 0.81f, "Coáng þ80", 0.8f},  {0.99f, 1.01f, "Coáng þ100", 1.0f},
+                                         {1.19f, 1.21f, "Coáng þ120", 1.2f}, {1.49f, 1.51f, "Coáng þ150", 1.5f},
+                                         {1.79f, 1.81f, "Coáng þ180", 1.8f}, {1.99f, 2.01f, "Coáng þ200", 2.0f}};
     note = Str("Coáng þ100");
     dn = 1.2f;
     for (const Window& w : windows) {

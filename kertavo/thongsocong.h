@@ -31,8 +31,8 @@ public:
 
     int DoModal() { return doModal(); }
 
-    void OnClickedLoaidcchuan();   // 1045: standard headwall and wing-wall sizes
-    void OnSelendokLoaiongcong();  // 1034: one of the four standard pipes
+    void OnClickedLoaidcchuan();  // 1045: standard headwall and wing-wall sizes
+    void OnSelendokLoaiongcong(); // 1034: one of the four standard pipes
 
 protected:
     bool onInitDialog() override;

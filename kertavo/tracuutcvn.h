@@ -26,10 +26,10 @@ struct TraCuu {
     int solanxe = 2;
     float bankinh = 0;
     int xecon = 1, xetai = 0, xemoocty = 0;
-    Str sieucao;            // "2".."8" or empty
+    Str sieucao; // "2".."8" or empty
     float lchuyentiep = 0;
     float lnoisieucao = 0;
-    Str morong;             // "%.1f" of the whole pavement's widening
+    Str morong; // "%.1f" of the whole pavement's widening
 };
 
 // Looks the curve up; the notices for the user come back in order.

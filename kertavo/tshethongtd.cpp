@@ -73,7 +73,8 @@ DialogTemplate profileTemplatePlugIn() {
     b.labelledEdit(1047, v("Chiều rộng ghi chú "), 92, 6, 50, 35);
     b.label(Str("H (mm)"), 8, 20, 20);
     b.label(Str("Text Ghi Chu"), 28, 20, 150);
-    const int y[tshethongtd::kSoHang] = {30, 41, 52, 63, 74, 85, 96, 107, 118, 129, 140, 151, 162, 173, 184, 195, 206, 218};
+    const int y[tshethongtd::kSoHang] = {30,  41,  52,  63,  74,  85,  96,  107, 118,
+                                         129, 140, 151, 162, 173, 184, 195, 206, 218};
     for (int r = 1; r <= tshethongtd::kSoHang; ++r) {
         b.edit(kHeightIdsPlugIn[r - 1], 8, y[r - 1], 20, 11);
         b.edit(kTextIdsPlugIn[r - 1], 28, y[r - 1], 150, 11);

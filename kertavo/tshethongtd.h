@@ -22,31 +22,31 @@ public:
 
     static constexpr int kSoHang = 18;
 
-    float tylex = 0;                 // 1003, 0..100000
-    float tyley = 0;                 // 1004, 0..100000
-    float toadogocx = 0;             // 1006
-    float toadogocy = 0;             // 1007
-    int vehieucaodo = 1;             // 1013
-    int khoangcachvehieu = 0;        // 1012, -100..1000
-    int chieucaothuocdung = 10;      // 1017, 0..101
-    int sole = 0;                    // 1014, 0..6
-    int veranhtrai = 1;              // 19010
-    int veranhphai = 1;              // 19011
-    int vecongdoc = 1;               // 19012
-    int chuaduoi = 0;                // 1040
-    int chuaphai = 0;                // 1064
-    int chuatrai = 0;                // 1061
-    int chuatren = 0;                // 1033
-    int tunhientaitimkhaosat = 0;    // 19016
-    lv::LogFont phongchu{};          // button 1052
-    int maxghichu = 0;               // 1049
-    int rongghichu = 0;              // 1050
-    std::array<Str, kSoHang + 1> textghichu;   // rows 1..18
-    std::array<int, kSoHang + 1> caohang{};    // rows 1..18, 0..100 each
-    lv::ui::Control* nutfont = nullptr;        // 1052
+    float tylex = 0;                         // 1003, 0..100000
+    float tyley = 0;                         // 1004, 0..100000
+    float toadogocx = 0;                     // 1006
+    float toadogocy = 0;                     // 1007
+    int vehieucaodo = 1;                     // 1013
+    int khoangcachvehieu = 0;                // 1012, -100..1000
+    int chieucaothuocdung = 10;              // 1017, 0..101
+    int sole = 0;                            // 1014, 0..6
+    int veranhtrai = 1;                      // 19010
+    int veranhphai = 1;                      // 19011
+    int vecongdoc = 1;                       // 19012
+    int chuaduoi = 0;                        // 1040
+    int chuaphai = 0;                        // 1064
+    int chuatrai = 0;                        // 1061
+    int chuatren = 0;                        // 1033
+    int tunhientaitimkhaosat = 0;            // 19016
+    lv::LogFont phongchu{};                  // button 1052
+    int maxghichu = 0;                       // 1049
+    int rongghichu = 0;                      // 1050
+    std::array<Str, kSoHang + 1> textghichu; // rows 1..18
+    std::array<int, kSoHang + 1> caohang{};  // rows 1..18, 0..100 each
+    lv::ui::Control* nutfont = nullptr;      // 1052
     // Plug-in form only.
-    int lytrinhtuongdoi = 1;         // 1049
-    float caochu = 1.75f;            // 1050
+    int lytrinhtuongdoi = 1; // 1049
+    float caochu = 1.75f;    // 1050
 
     int DoModal() { return doModal(); }
 

@@ -12,8 +12,8 @@ class xemkhoiluongsobof2 : public lv::ui::Dialog {
 public:
     xemkhoiluongsobof2();
 
-    Str tieude;   // window title
-    Str noidung;  // text of edit 19055
+    Str tieude;  // window title
+    Str noidung; // text of edit 19055
 
     int DoModal() { return doModal(); }
 

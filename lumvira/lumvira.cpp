@@ -101,13 +101,14 @@ void ClumviraApp::OnFilePrintSetup() {
     // Without a window there is nobody to ask: the paper stays as it is.
     if (!window_) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(pageSetup_.paper == lv::gdi::PaperSize::A3 ? QPageSize(QPageSize::A3) : QPageSize(QPageSize::A4));
+    printer.setPageSize(pageSetup_.paper == lv::gdi::PaperSize::A3 ? QPageSize(QPageSize::A3)
+                                                                   : QPageSize(QPageSize::A4));
     printer.setPageOrientation(pageSetup_.orientation == lv::gdi::PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                            : QPageLayout::Portrait);
+                                                                                             : QPageLayout::Portrait);
     QPageSetupDialog dialog(&printer, window_.get());
     if (dialog.exec() != QDialog::Accepted) return;
     const QPageLayout layout = printer.pageLayout();
     pageSetup_.paper = layout.pageSize().id() == QPageSize::A3 ? lv::gdi::PaperSize::A3 : lv::gdi::PaperSize::A4;
     pageSetup_.orientation = layout.orientation() == QPageLayout::Landscape ? lv::gdi::PageOrientation::Landscape
-                                                                           : lv::gdi::PageOrientation::Portrait;
+                                                                            : lv::gdi::PageOrientation::Portrait;
 }

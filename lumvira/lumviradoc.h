@@ -23,25 +23,25 @@
 namespace lumvira {
 
 // Capacities (elements, index 0 included).
-inline constexpr int kSoMatCat = 1251;        // sections: at most 1250
-inline constexpr int kSoDiemTnTd = 500;       // natural line of the profile
-inline constexpr int kSoDinhTk = 1451;        // design line vertices
-inline constexpr int kSoMucSoSanh = 50;       // datum levels
-inline constexpr int kSoDuongCongNam = 250;   // horizontal curves
-inline constexpr int kSoChuTd = 200;          // profile texts
-inline constexpr int kSoCongTrinh = 250;      // structure marks
-inline constexpr int kSoDuongThangTd = 201;   // profile straight lines
-inline constexpr int kSoRanhTd = 450;         // ditch points, each side
-inline constexpr int kSoHoGa = 450;           // manholes
-inline constexpr int kSoCocTd = 901;          // profile station table
-inline constexpr int kSoDiemTuyen = 251;      // route table
-inline constexpr int kSoDiemCaoDoBd = 4000;   // spot heights
-inline constexpr int kSoChuBd = 250;          // plan texts
-inline constexpr int kSoDuongThangBd = 1001;  // plan straight lines
-inline constexpr int kSoTamGiac = 12510;      // terrain triangles
-inline constexpr int kSoDiemTamGiac = 12510;  // terrain points
-inline constexpr int kSoKmChieuDai = 16;      // km-length table, entries 1..15
-inline constexpr int kSoDongBang = 19;        // profile band rows, entries 1..18
+inline constexpr int kSoMatCat = 1251;       // sections: at most 1250
+inline constexpr int kSoDiemTnTd = 500;      // natural line of the profile
+inline constexpr int kSoDinhTk = 1451;       // design line vertices
+inline constexpr int kSoMucSoSanh = 50;      // datum levels
+inline constexpr int kSoDuongCongNam = 250;  // horizontal curves
+inline constexpr int kSoChuTd = 200;         // profile texts
+inline constexpr int kSoCongTrinh = 250;     // structure marks
+inline constexpr int kSoDuongThangTd = 201;  // profile straight lines
+inline constexpr int kSoRanhTd = 450;        // ditch points, each side
+inline constexpr int kSoHoGa = 450;          // manholes
+inline constexpr int kSoCocTd = 901;         // profile station table
+inline constexpr int kSoDiemTuyen = 251;     // route table
+inline constexpr int kSoDiemCaoDoBd = 4000;  // spot heights
+inline constexpr int kSoChuBd = 250;         // plan texts
+inline constexpr int kSoDuongThangBd = 1001; // plan straight lines
+inline constexpr int kSoTamGiac = 12510;     // terrain triangles
+inline constexpr int kSoDiemTamGiac = 12510; // terrain points
+inline constexpr int kSoKmChieuDai = 16;     // km-length table, entries 1..15
+inline constexpr int kSoDongBang = 19;       // profile band rows, entries 1..18
 
 template <class T, int N>
 using Mang = std::array<T, static_cast<size_t>(N)>;
@@ -65,14 +65,12 @@ struct KetQuaTracNgang {
     Mang<float, 12> tkphai_x{}, tkphai_y{};
     // The section's numeric settings as reals.
     struct ThongSoTinh {
-        float mucsosanh = 0, lechtamtk = 0, mnentrai = 0, mnenphai = 0, bletrai = 0, blephai = 0,
-              iletrai = 0, ilephai = 0, caodothietke = 0, bthemphai = 0, bthemtrai = 0,
-              vethuuco_day = 0, danhcap_rong = 0, danhcap_doc = 0, vethuuco_themtrai = 0,
-              vethuuco_themphai = 0, ranhtrai_docphai = 0, ranhtrai_doctrai = 0,
-              ranhtrai_caododay = 0, ranhtrai_rongday = 0, ranhphai_doctrai = 0,
-              ranhphai_docphai = 0, ranhphai_caododay = 0, ranhphai_rongday = 0,
-              giacole_tongdayphai = 0, giacole_tongdaytrai = 0, giacole_rongphai = 0,
-              giacole_rongtrai = 0;
+        float mucsosanh = 0, lechtamtk = 0, mnentrai = 0, mnenphai = 0, bletrai = 0, blephai = 0, iletrai = 0,
+              ilephai = 0, caodothietke = 0, bthemphai = 0, bthemtrai = 0, vethuuco_day = 0, danhcap_rong = 0,
+              danhcap_doc = 0, vethuuco_themtrai = 0, vethuuco_themphai = 0, ranhtrai_docphai = 0, ranhtrai_doctrai = 0,
+              ranhtrai_caododay = 0, ranhtrai_rongday = 0, ranhphai_doctrai = 0, ranhphai_docphai = 0,
+              ranhphai_caododay = 0, ranhphai_rongday = 0, giacole_tongdayphai = 0, giacole_tongdaytrai = 0,
+              giacole_rongphai = 0, giacole_rongtrai = 0;
     } thongsotinh;
     float lechtamtk = 0;
     int comdtrenhh = 0;
@@ -233,96 +231,96 @@ struct ClumviraRecord {
     int tracnganghienhanh = 0;
     int sotracngang = 0;
     // The 90 per-section slots, in slot order 0..89.
-    Mang<lv::Str, kSoMatCat> tenmatcat;            // 0
-    Mang<lv::Str, kSoMatCat> lytrinhkm;            // 1
-    Mang<lv::Str, kSoMatCat> lytrinhm;             // 2
-    Mang<int, kSoMatCat> daucau{};                 // 3
-    Mang<lv::Str, kSoMatCat> mucsosanh;            // 4
-    Mang<lv::Str, kSoMatCat> tunhien;              // 5
-    Mang<lv::Str, kSoMatCat> caodothietke;         // 6
-    Mang<lv::Str, kSoMatCat> lechtam;              // 7
-    Mang<lv::Str, kSoMatCat> matduong;             // 8
-    Mang<lv::Str, kSoMatCat> bletrai;              // 9
-    Mang<lv::Str, kSoMatCat> iletrai;              // 10
-    Mang<lv::Str, kSoMatCat> blephai;              // 11
-    Mang<lv::Str, kSoMatCat> ilephai;              // 12
-    Mang<lv::Str, kSoMatCat> mnentrai;             // 13
-    Mang<lv::Str, kSoMatCat> mnenphai;             // 14
-    Mang<lv::Str, kSoMatCat> bthemphai;            // 15
-    Mang<lv::Str, kSoMatCat> bthemtrai;            // 16
-    Mang<int, kSoMatCat> ranhtrai{};               // 17
-    Mang<int, kSoMatCat> ranhphai{};               // 18
-    Mang<lv::Str, kSoMatCat> ranhtrai_docphai;     // 19
-    Mang<lv::Str, kSoMatCat> ranhtrai_doctrai;     // 20
-    Mang<lv::Str, kSoMatCat> ranhtrai_caododay;    // 21
-    Mang<lv::Str, kSoMatCat> ranhtrai_rongday;     // 22
-    Mang<lv::Str, kSoMatCat> ranhphai_doctrai;     // 23
-    Mang<lv::Str, kSoMatCat> ranhphai_docphai;     // 24
-    Mang<lv::Str, kSoMatCat> ranhphai_caododay;    // 25
-    Mang<lv::Str, kSoMatCat> ranhphai_rongday;     // 26
-    Mang<float, kSoMatCat> chuadung27{};           // 27
-    Mang<float, kSoMatCat> chuadung28{};           // 28
-    Mang<float, kSoMatCat> chuadung29{};           // 29
-    Mang<lv::Str, kSoMatCat> vethuuco_day;         // 30
-    Mang<lv::Str, kSoMatCat> vethuuco_themtrai;    // 31
-    Mang<lv::Str, kSoMatCat> vethuuco_themphai;    // 32
-    Mang<lv::Str, kSoMatCat> danhcap_doc;          // 33
-    Mang<lv::Str, kSoMatCat> danhcap_rong;         // 34
-    Mang<lv::Str, kSoMatCat> vlmorong;             // 35
-    Mang<lv::Str, kSoMatCat> vlmatduonghh;         // 36
-    Mang<int, kSoMatCat> daokhuon{};               // 37
-    Mang<lv::Str, kSoMatCat> daokhuon_hstrai;      // 38
-    Mang<lv::Str, kSoMatCat> daokhuon_hsphai;      // 39
-    Mang<lv::Str, kSoMatCat> daokhuon_rongtrai;    // 40
-    Mang<lv::Str, kSoMatCat> daokhuon_rongphai;    // 41
-    Mang<float, kSoMatCat> daokhuon_caododay{};    // 42
-    Mang<lv::Str, kSoMatCat> giacole_dayphai;      // 43
-    Mang<lv::Str, kSoMatCat> giacole_daytrai;      // 44
-    Mang<lv::Str, kSoMatCat> giacole_rongphai;     // 45
-    Mang<lv::Str, kSoMatCat> giacole_rongtrai;     // 46
-    Mang<int, kSoMatCat> thuocdcnam{};             // 47
-    Mang<int, kSoMatCat> dcrephai{};               // 48
-    Mang<int, kSoMatCat> dcretrai{};               // 49
-    Mang<float, kSoMatCat> bankinhr{};             // 50
-    Mang<lv::Str, kSoMatCat> idocphai;             // 51
-    Mang<lv::Str, kSoMatCat> idoctrai;             // 52
-    Mang<lv::Str, kSoMatCat> morongw;              // 53
-    Mang<lv::Str, kSoMatCat> gocchuyenhuong;       // 54
-    Mang<float, kSoMatCat> lnoisieucao{};          // 55
-    Mang<float, kSoMatCat> lchuyentiep{};          // 56
-    Mang<lv::Str, kSoMatCat> sieucao;              // 57
-    Mang<int, kSoMatCat> cohienhuu{};              // 58 computed
-    Mang<float, kSoMatCat> hienhuutrai{};          // 59 computed
-    Mang<float, kSoMatCat> chuadung60{};           // 60
-    Mang<float, kSoMatCat> hienhuuphai{};          // 61 computed
-    Mang<float, kSoMatCat> chuadung62{};           // 62
-    Mang<int, kSoMatCat> cochantaluytrai{};        // 63 computed
-    Mang<float, kSoMatCat> chantaluytrai{};        // 64 computed
-    Mang<int, kSoMatCat> cochantaluyphai{};        // 65 computed
-    Mang<float, kSoMatCat> chantaluyphai{};        // 66 computed
-    Mang<int, kSoMatCat> covaitrai{};              // 67 computed
-    Mang<float, kSoMatCat> vaitrai{};              // 68 computed
-    Mang<int, kSoMatCat> covaiphai{};              // 69 computed
-    Mang<float, kSoMatCat> vaiphai{};              // 70 computed
-    Mang<int, kSoMatCat> congngang{};              // 71
-    Mang<float, kSoMatCat> cong_caodotdphai{};     // 72
-    Mang<float, kSoMatCat> cong_caodotdtrai{};     // 73
-    Mang<float, kSoMatCat> cong_lechtim{};         // 74
-    Mang<float, kSoMatCat> cong_dodoc{};           // 75
-    Mang<float, kSoMatCat> cong_kcmieng{};         // 76
-    Mang<int, kSoMatCat> cong_sodot{};             // 77
-    Mang<float, kSoMatCat> cong_caotuongcanh{};    // 78
-    Mang<float, kSoMatCat> cong_doctuongcanh{};    // 79
-    Mang<float, kSoMatCat> cong_rongdetd{};        // 80
-    Mang<float, kSoMatCat> cong_rongdinhtd{};      // 81
-    Mang<float, kSoMatCat> cong_caodetd{};         // 82
-    Mang<float, kSoMatCat> cong_caodinhtd{};       // 83
-    Mang<float, kSoMatCat> cong_daylot{};          // 84
-    Mang<float, kSoMatCat> cong_dayde{};           // 85
-    Mang<float, kSoMatCat> cong_daythanh{};        // 86
-    Mang<float, kSoMatCat> cong_duongkinh{};       // 87
-    Mang<float, kSoMatCat> dayboviatrai{};         // 88
-    Mang<float, kSoMatCat> dayboviaphai{};         // 89
+    Mang<lv::Str, kSoMatCat> tenmatcat;         // 0
+    Mang<lv::Str, kSoMatCat> lytrinhkm;         // 1
+    Mang<lv::Str, kSoMatCat> lytrinhm;          // 2
+    Mang<int, kSoMatCat> daucau{};              // 3
+    Mang<lv::Str, kSoMatCat> mucsosanh;         // 4
+    Mang<lv::Str, kSoMatCat> tunhien;           // 5
+    Mang<lv::Str, kSoMatCat> caodothietke;      // 6
+    Mang<lv::Str, kSoMatCat> lechtam;           // 7
+    Mang<lv::Str, kSoMatCat> matduong;          // 8
+    Mang<lv::Str, kSoMatCat> bletrai;           // 9
+    Mang<lv::Str, kSoMatCat> iletrai;           // 10
+    Mang<lv::Str, kSoMatCat> blephai;           // 11
+    Mang<lv::Str, kSoMatCat> ilephai;           // 12
+    Mang<lv::Str, kSoMatCat> mnentrai;          // 13
+    Mang<lv::Str, kSoMatCat> mnenphai;          // 14
+    Mang<lv::Str, kSoMatCat> bthemphai;         // 15
+    Mang<lv::Str, kSoMatCat> bthemtrai;         // 16
+    Mang<int, kSoMatCat> ranhtrai{};            // 17
+    Mang<int, kSoMatCat> ranhphai{};            // 18
+    Mang<lv::Str, kSoMatCat> ranhtrai_docphai;  // 19
+    Mang<lv::Str, kSoMatCat> ranhtrai_doctrai;  // 20
+    Mang<lv::Str, kSoMatCat> ranhtrai_caododay; // 21
+    Mang<lv::Str, kSoMatCat> ranhtrai_rongday;  // 22
+    Mang<lv::Str, kSoMatCat> ranhphai_doctrai;  // 23
+    Mang<lv::Str, kSoMatCat> ranhphai_docphai;  // 24
+    Mang<lv::Str, kSoMatCat> ranhphai_caododay; // 25
+    Mang<lv::Str, kSoMatCat> ranhphai_rongday;  // 26
+    Mang<float, kSoMatCat> chuadung27{};        // 27
+    Mang<float, kSoMatCat> chuadung28{};        // 28
+    Mang<float, kSoMatCat> chuadung29{};        // 29
+    Mang<lv::Str, kSoMatCat> vethuuco_day;      // 30
+    Mang<lv::Str, kSoMatCat> vethuuco_themtrai; // 31
+    Mang<lv::Str, kSoMatCat> vethuuco_themphai; // 32
+    Mang<lv::Str, kSoMatCat> danhcap_doc;       // 33
+    Mang<lv::Str, kSoMatCat> danhcap_rong;      // 34
+    Mang<lv::Str, kSoMatCat> vlmorong;          // 35
+    Mang<lv::Str, kSoMatCat> vlmatduonghh;      // 36
+    Mang<int, kSoMatCat> daokhuon{};            // 37
+    Mang<lv::Str, kSoMatCat> daokhuon_hstrai;   // 38
+    Mang<lv::Str, kSoMatCat> daokhuon_hsphai;   // 39
+    Mang<lv::Str, kSoMatCat> daokhuon_rongtrai; // 40
+    Mang<lv::Str, kSoMatCat> daokhuon_rongphai; // 41
+    Mang<float, kSoMatCat> daokhuon_caododay{}; // 42
+    Mang<lv::Str, kSoMatCat> giacole_dayphai;   // 43
+    Mang<lv::Str, kSoMatCat> giacole_daytrai;   // 44
+    Mang<lv::Str, kSoMatCat> giacole_rongphai;  // 45
+    Mang<lv::Str, kSoMatCat> giacole_rongtrai;  // 46
+    Mang<int, kSoMatCat> thuocdcnam{};          // 47
+    Mang<int, kSoMatCat> dcrephai{};            // 48
+    Mang<int, kSoMatCat> dcretrai{};            // 49
+    Mang<float, kSoMatCat> bankinhr{};          // 50
+    Mang<lv::Str, kSoMatCat> idocphai;          // 51
+    Mang<lv::Str, kSoMatCat> idoctrai;          // 52
+    Mang<lv::Str, kSoMatCat> morongw;           // 53
+    Mang<lv::Str, kSoMatCat> gocchuyenhuong;    // 54
+    Mang<float, kSoMatCat> lnoisieucao{};       // 55
+    Mang<float, kSoMatCat> lchuyentiep{};       // 56
+    Mang<lv::Str, kSoMatCat> sieucao;           // 57
+    Mang<int, kSoMatCat> cohienhuu{};           // 58 computed
+    Mang<float, kSoMatCat> hienhuutrai{};       // 59 computed
+    Mang<float, kSoMatCat> chuadung60{};        // 60
+    Mang<float, kSoMatCat> hienhuuphai{};       // 61 computed
+    Mang<float, kSoMatCat> chuadung62{};        // 62
+    Mang<int, kSoMatCat> cochantaluytrai{};     // 63 computed
+    Mang<float, kSoMatCat> chantaluytrai{};     // 64 computed
+    Mang<int, kSoMatCat> cochantaluyphai{};     // 65 computed
+    Mang<float, kSoMatCat> chantaluyphai{};     // 66 computed
+    Mang<int, kSoMatCat> covaitrai{};           // 67 computed
+    Mang<float, kSoMatCat> vaitrai{};           // 68 computed
+    Mang<int, kSoMatCat> covaiphai{};           // 69 computed
+    Mang<float, kSoMatCat> vaiphai{};           // 70 computed
+    Mang<int, kSoMatCat> congngang{};           // 71
+    Mang<float, kSoMatCat> cong_caodotdphai{};  // 72
+    Mang<float, kSoMatCat> cong_caodotdtrai{};  // 73
+    Mang<float, kSoMatCat> cong_lechtim{};      // 74
+    Mang<float, kSoMatCat> cong_dodoc{};        // 75
+    Mang<float, kSoMatCat> cong_kcmieng{};      // 76
+    Mang<int, kSoMatCat> cong_sodot{};          // 77
+    Mang<float, kSoMatCat> cong_caotuongcanh{}; // 78
+    Mang<float, kSoMatCat> cong_doctuongcanh{}; // 79
+    Mang<float, kSoMatCat> cong_rongdetd{};     // 80
+    Mang<float, kSoMatCat> cong_rongdinhtd{};   // 81
+    Mang<float, kSoMatCat> cong_caodetd{};      // 82
+    Mang<float, kSoMatCat> cong_caodinhtd{};    // 83
+    Mang<float, kSoMatCat> cong_daylot{};       // 84
+    Mang<float, kSoMatCat> cong_dayde{};        // 85
+    Mang<float, kSoMatCat> cong_daythanh{};     // 86
+    Mang<float, kSoMatCat> cong_duongkinh{};    // 87
+    Mang<float, kSoMatCat> dayboviatrai{};      // 88
+    Mang<float, kSoMatCat> dayboviaphai{};      // 89
 
     // --- Group 5: layout switch, working record ----------------------------------
     int veramayin = 0;
@@ -358,7 +356,7 @@ struct ClumviraRecord {
     float chuadungtd5 = 0;
     float chuadungtd6 = 0;
     int tnvetaitim = 0;
-    Mang<int, 4> chuatd{};       // bottom, right, left, top
+    Mang<int, 4> chuatd{}; // bottom, right, left, top
     int caochutd = 0;
     int lytrinhtuongdoi = 0;
     int dichxtd = 0;
@@ -383,10 +381,9 @@ struct ClumviraRecord {
     Mang<float, kSoDuongCongNam> dc_lnoisieucao{};
     Mang<lv::Str, kSoDuongCongNam> dc_morong, dc_sieucao, dc_matduong;
     Mang<int, kSoDuongCongNam> dc_rephai{}, dc_retrai{}, dc_cuontron{}, dc_cochuyentiep{};
-    Mang<float, kSoDuongCongNam> dc_lytrinhnoidau{}, dc_lytrinhtiepdau{}, dc_lytrinhnoicuoi{},
-        dc_lytrinhtiepcuoi{}, dc_t{}, dc_p{}, dc_kt2{};
-    Mang<int, kSoDuongCongNam> dc_apvaotracngang{}, dc_morongcahaiben{}, dc_morongbung{},
-        dc_moronglung{};
+    Mang<float, kSoDuongCongNam> dc_lytrinhnoidau{}, dc_lytrinhtiepdau{}, dc_lytrinhnoicuoi{}, dc_lytrinhtiepcuoi{},
+        dc_t{}, dc_p{}, dc_kt2{};
+    Mang<int, kSoDuongCongNam> dc_apvaotracngang{}, dc_morongcahaiben{}, dc_morongbung{}, dc_moronglung{};
 
     int sochutd = 0;
     Mang<float, kSoChuTd> chutd_x{}, chutd_y{};
@@ -413,8 +410,8 @@ struct ClumviraRecord {
 
     int sohoga = 0;
     Mang<lv::Str, kSoHoGa> tenhoga;
-    Mang<float, kSoHoGa> lytrinhhoga{}, caododayhoga{}, caododinhhoga{}, caodomiengcongphai{},
-        caodomiengcongtrai{}, duongkinhtrong{};
+    Mang<float, kSoHoGa> lytrinhhoga{}, caododayhoga{}, caododinhhoga{}, caodomiengcongphai{}, caodomiengcongtrai{},
+        duongkinhtrong{};
     Mang<lv::Str, kSoHoGa> ghichucongtrai;
     Mang<float, kSoHoGa> beronghoga{};
     Mang<int, kSoHoGa> vehoga{}, veongtrai{};
@@ -426,33 +423,33 @@ struct ClumviraRecord {
 
     // Derived profile tables of the profile rebuild (not stored). Arrays of a
     // table with count soXXX are named XXX_x, XXX_y (and XXX_z for a third).
-    int sodinhtkmss = 0;                                    // grade split at datums
+    int sodinhtkmss = 0; // grade split at datums
     Mang<float, 1501> dinhtkmss_x{}, dinhtkmss_y{};
-    int sodoanmss = 0;                                      // datum segments
+    int sodoanmss = 0; // datum segments
     Mang<float, 51> doanmss_x{}, doanmss_y{};
-    int socaodotk = 0;                                      // design elevations
+    int socaodotk = 0; // design elevations
     Mang<float, 2150> caodotk_x{}, caodotk_y{};
-    int sodiemtieptk = 0;                                   // grade by tangent points
+    int sodiemtieptk = 0; // grade by tangent points
     Mang<float, 1501> diemtieptk_x{}, diemtieptk_y{}, diemtieptk_z{};
-    int sotnmss = 0;                                        // natural split at datums
+    int sotnmss = 0; // natural split at datums
     Mang<float, 2150> tnmss_x{}, tnmss_y{};
-    int socaodotn = 0;                                      // natural elevations
+    int socaodotn = 0; // natural elevations
     Mang<float, 2150> caodotn_x{}, caodotn_y{};
-    int somepmattrai = 0;                                   // left pavement edge
+    int somepmattrai = 0; // left pavement edge
     Mang<float, 901> mepmattrai_x{}, mepmattrai_y{};
-    int somepmatphai = 0;                                   // right pavement edge
+    int somepmatphai = 0; // right pavement edge
     Mang<float, 901> mepmatphai_x{}, mepmatphai_y{};
-    int sodiemvetk = 0;                                     // grade drawing points
+    int sodiemvetk = 0; // grade drawing points
     Mang<float, 3500> diemvetk_x{}, diemvetk_y{};
-    int sodiemdcnam = 0;                                    // alignment band
+    int sodiemdcnam = 0; // alignment band
     Mang<float, 502> diemdcnam_x{}, diemdcnam_y{};
-    int soranhtraimss = 0;                                  // left ditch at datums
+    int soranhtraimss = 0; // left ditch at datums
     Mang<float, 450> ranhtraimss_x{}, ranhtraimss_y{}, ranhtraimss_z{};
-    int socaodoranhtrai = 0;                                // left ditch elevations
+    int socaodoranhtrai = 0; // left ditch elevations
     Mang<float, 2150> caodoranhtrai_x{}, caodoranhtrai_y{};
-    int soranhphaimss = 0;                                  // right ditch at datums
+    int soranhphaimss = 0; // right ditch at datums
     Mang<float, 450> ranhphaimss_x{}, ranhphaimss_y{}, ranhphaimss_z{};
-    int socaodoranhphai = 0;                                // right ditch elevations
+    int socaodoranhphai = 0; // right ditch elevations
     Mang<float, 2150> caodoranhphai_x{}, caodoranhphai_y{};
 
     // --- Group 8: plan sheet settings -------------------------------------------
@@ -498,8 +495,7 @@ struct ClumviraRecord {
     // --- Plan and terrain lists ---------------------------------------------------
     int sodiemtuyen = 0;
     Mang<int, kSoDiemTuyen> tuyen_stt{};
-    Mang<float, kSoDiemTuyen> tuyen_chuadung{}, tuyen_toadox{}, tuyen_toadoy{}, tuyen_giatri1{},
-        tuyen_giatri2{};
+    Mang<float, kSoDiemTuyen> tuyen_chuadung{}, tuyen_toadox{}, tuyen_toadoy{}, tuyen_giatri1{}, tuyen_giatri2{};
     Mang<lv::Str, kSoDiemTuyen> tuyen_ten;
 
     int sodiemcaodobd = 0;
@@ -524,16 +520,15 @@ struct ClumviraRecord {
     int datinhluoitamgiac = 0;
 
     int sotamgiac = 0;
-    Mang<float, kSoTamGiac> tg_x1{}, tg_y1{}, tg_z1{}, tg_x2{}, tg_y2{}, tg_z2{}, tg_x3{}, tg_y3{},
-        tg_z3{};
+    Mang<float, kSoTamGiac> tg_x1{}, tg_y1{}, tg_z1{}, tg_x2{}, tg_y2{}, tg_z2{}, tg_x3{}, tg_y3{}, tg_z3{};
 
     int sodiemtamgiac = 0;
     Mang<float, kSoDiemTamGiac> diemtg_x{}, diemtg_y{}, diemtg_z{};
 
     // Route working tables of the route computation (not stored), parallel to
     // the route table.
-    Mang<float, kSoDiemTuyen> dinh_huong{}, dinh_lytrinh{}, dinh_t{}, dinh_kt2{}, dinh_p{},
-        dinh_xtam{}, dinh_ytam{}, dinh_xpg{}, dinh_ypg{};
+    Mang<float, kSoDiemTuyen> dinh_huong{}, dinh_lytrinh{}, dinh_t{}, dinh_kt2{}, dinh_p{}, dinh_xtam{}, dinh_ytam{},
+        dinh_xpg{}, dinh_ypg{};
     Mang<lv::Str, kSoDiemTuyen> dinh_goc, dinh_morong, dinh_sieucao;
     // Curve points k = 0..13 of each route point: [k][point].
     Mang<Mang<float, kSoDiemTuyen>, 14> diemcong_lytrinh{}, diemcong_x{}, diemcong_y{};
@@ -576,8 +571,8 @@ public:
     // --- Undo ring -----------------------------------------------------------------
     // Writes the next snapshot of the project; called first by every editing command.
     void luutam();
-    void OnEditUndo();   // command 32792
-    void OnEditRedo();   // command 32794
+    void OnEditUndo(); // command 32792
+    void OnEditRedo(); // command 32794
     // Private working folder of this program run (snapshots, contour files),
     // created on first use and removed when the record is destroyed. Empty when
     // no folder could be made.
@@ -604,30 +599,30 @@ public:
     void tinhtoantracngang(int index);
 
     // --- Joining, NovaTDN exchange and older files ---------------------------------
-    void OnEditNoidulieutufilekhac();   // command 33053: join another project file
-    void OnFileGhiquanovatdn();          // command 33172: write a NovaTDN file
-    void OnFileDocdulieunovatdn();       // command 33174: read a NovaTDN file
-    void OnFileOpenfilecu2012();         // command 33223: 2012 edition project file
-    void OnFileOpenfilecu2013();         // command 33231: 2013 edition project file
-    void OnFileDocfiletracngangcu();     // command 33265: older program's ".vgn"
-    void OnFileDocfiletracdoccu();       // command 33267: older program's ".vgd"
+    void OnEditNoidulieutufilekhac(); // command 33053: join another project file
+    void OnFileGhiquanovatdn();       // command 33172: write a NovaTDN file
+    void OnFileDocdulieunovatdn();    // command 33174: read a NovaTDN file
+    void OnFileOpenfilecu2012();      // command 33223: 2012 edition project file
+    void OnFileOpenfilecu2013();      // command 33231: 2013 edition project file
+    void OnFileDocfiletracngangcu();  // command 33265: older program's ".vgn"
+    void OnFileDocfiletracdoccu();    // command 33267: older program's ".vgd"
     // Binds the seven commands above to their ids in the document's routing.
     void ganlenhtraodoi();
 
     // --- Cross-section commands ---------------------------------------------------
-    void OnTracngangTaomatcatmoi();            // 32772: new section (F3)
-    void OnBinhdoTaomatcatmoi();               // 33188: the same from the plan
-    void OnTracngangSuamatcathienhanh();       // 32773: edit the current section (F4)
-    void OnTracngangXoamatcathienhanh();       // 32781: delete the current section
-    void OnTracngangTimmatcat();               // 32855: current section by number
-    void OnEditXoatheolytrinh();               // 33049: delete inside a chainage range
-    void OnTracngangThietkenhieucatngang();    // 32783: batch design
-    void OnTracngangNhapthongso();             // 32785: cross-section settings (F8)
-    void OnEditNhapchieudaicayso();            // 32788: kilometre lengths
-    void OnTracngangNangcaodotunhien();        // 32859: raise the natural ground
-    void OnTracngangTinhmucsosanh();           // 32861: datum below the centre ground
-    void OnTracngangThietkecongngangduong();   // 33215: culvert of the current section
-    void OnEditSualytrinh();                   // 33259: chainage shift over a range
+    void OnTracngangTaomatcatmoi();          // 32772: new section (F3)
+    void OnBinhdoTaomatcatmoi();             // 33188: the same from the plan
+    void OnTracngangSuamatcathienhanh();     // 32773: edit the current section (F4)
+    void OnTracngangXoamatcathienhanh();     // 32781: delete the current section
+    void OnTracngangTimmatcat();             // 32855: current section by number
+    void OnEditXoatheolytrinh();             // 33049: delete inside a chainage range
+    void OnTracngangThietkenhieucatngang();  // 32783: batch design
+    void OnTracngangNhapthongso();           // 32785: cross-section settings (F8)
+    void OnEditNhapchieudaicayso();          // 32788: kilometre lengths
+    void OnTracngangNangcaodotunhien();      // 32859: raise the natural ground
+    void OnTracngangTinhmucsosanh();         // 32861: datum below the centre ground
+    void OnTracngangThietkecongngangduong(); // 33215: culvert of the current section
+    void OnEditSualytrinh();                 // 33259: chainage shift over a range
     // Reports the first pair of neighbouring sections at one chainage and makes
     // the second of them current, once for each duplicate found.
     void kiemtratracngangtrung();
@@ -652,31 +647,31 @@ public:
     int tinhtoadotheolytrinh(lv::Str km, lv::Str m, float& x, float& y, float& huong) const;
 
     // --- Profile commands -----------------------------------------------------------
-    void OnTracdocLytrinhtuongdoi();                                  // 33030, Ctrl+D
+    void OnTracdocLytrinhtuongdoi(); // 33030, Ctrl+D
     void OnUpdateTracdocLytrinhtuongdoi(lv::ui::CommandUI& ui) const;
-    void OnTracdocXoatatcaduongtunhien();                             // 33038
-    void OnTracdocXoatatcaduongthietke();                             // 33040
-    void OnTracdocXoatatcaduongcongnam();                             // 33042
-    void OnTracdocXoatatcachu();                                      // 33045
-    void OnTracdocXoatatcaduongthang();                               // 33046
-    void OnTracdocNanghacdtunhien();                                  // 33051
-    void OnTracdocNangcdddsovdtunhien();                              // 33055
-    void OnTracdocNangcdddsovduongdocu();                             // 33262
-    void OnTracdocGhifiletext();                                      // 33269
-    void OnTracdocBangtunhien();                                      // 33059
+    void OnTracdocXoatatcaduongtunhien(); // 33038
+    void OnTracdocXoatatcaduongthietke(); // 33040
+    void OnTracdocXoatatcaduongcongnam(); // 33042
+    void OnTracdocXoatatcachu();          // 33045
+    void OnTracdocXoatatcaduongthang();   // 33046
+    void OnTracdocNanghacdtunhien();      // 33051
+    void OnTracdocNangcdddsovdtunhien();  // 33055
+    void OnTracdocNangcdddsovduongdocu(); // 33262
+    void OnTracdocGhifiletext();          // 33269
+    void OnTracdocBangtunhien();          // 33059
     // Binds the profile commands above to their ids.
     void ganlenhtracdoc();
 
     // --- Profile and plan settings ---------------------------------------------------
-    void OnTracdocThongso();                   // 32912, F8 on the profile sheet
-    void OnTracdocNhapnhanhduongcongnam();     // 33061: horizontal curves from a table
-    void OnBinhdoDinhdangthongsoghichu();      // 33068, F8 on the plan sheet
-    void OnBinhdoXuatfiledxf();                // 33090, Alt+X on the plan sheet: a notice only
+    void OnTracdocThongso();               // 32912, F8 on the profile sheet
+    void OnTracdocNhapnhanhduongcongnam(); // 33061: horizontal curves from a table
+    void OnBinhdoDinhdangthongsoghichu();  // 33068, F8 on the plan sheet
+    void OnBinhdoXuatfiledxf();            // 33090, Alt+X on the plan sheet: a notice only
     void ganlenhthongso();
 
     // --- Terrain model and contours ------------------------------------------------
-    void OnBinhdoTinhtoanluoitamgiac();    // 33203: triangle mesh of the terrain points
-    void OnBinhdoTinhtoanduongdongmuc();   // 33178, Ctrl+T: contours of the mesh
+    void OnBinhdoTinhtoanluoitamgiac();  // 33203: triangle mesh of the terrain points
+    void OnBinhdoTinhtoanduongdongmuc(); // 33178, Ctrl+T: contours of the mesh
     // Binds the two terrain commands to their ids.
     void ganlenhdiahinh();
 

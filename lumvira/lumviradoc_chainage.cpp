@@ -107,8 +107,7 @@ void ClumviraDoc::sapxeptracngang() {
 float ClumviraDoc::laylytrinhtuchuoi(Str t) const {
     const int cong = t.find(u'+');
     if (t.length() > 2 && cong > 0)
-        return static_cast<float>(lv::toDouble(t.mid(cong + 1)) +
-                                  tinhlytrinhkm(kmTuChuoi(t.left(cong))));
+        return static_cast<float>(lv::toDouble(t.mid(cong + 1)) + tinhlytrinhkm(kmTuChuoi(t.left(cong))));
     return static_cast<float>(lv::toDouble(t));
 }
 

@@ -43,8 +43,8 @@ enum class PhienBanCu { Nam2012, Nam2013 };
 // older program's cross-section file, which share them.
 void docMatCatChung(Archive& ar, ClumviraRecord& r, int i) {
     doc(ar, r.tenmatcat[i], r.lytrinhkm[i], r.lytrinhm[i], r.daucau[i]);
-    doc(ar, r.mucsosanh[i], r.tunhien[i], r.caodothietke[i], r.lechtam[i], r.matduong[i], r.bletrai[i],
-        r.iletrai[i], r.blephai[i], r.ilephai[i], r.mnentrai[i], r.mnenphai[i]);
+    doc(ar, r.mucsosanh[i], r.tunhien[i], r.caodothietke[i], r.lechtam[i], r.matduong[i], r.bletrai[i], r.iletrai[i],
+        r.blephai[i], r.ilephai[i], r.mnentrai[i], r.mnenphai[i]);
     r.bthemphai[i] = Str();
     r.bthemtrai[i] = Str();
     doc(ar, r.ranhtrai[i], r.ranhphai[i]);
@@ -54,8 +54,8 @@ void docMatCatChung(Archive& ar, ClumviraRecord& r, int i) {
     r.chuadung28[i] = 0;
     r.chuadung27[i] = 0;
     r.daokhuon_caododay[i] = 0;
-    doc(ar, r.vethuuco_day[i], r.vethuuco_themtrai[i], r.vethuuco_themphai[i], r.danhcap_doc[i],
-        r.danhcap_rong[i], r.vlmorong[i], r.vlmatduonghh[i]);
+    doc(ar, r.vethuuco_day[i], r.vethuuco_themtrai[i], r.vethuuco_themphai[i], r.danhcap_doc[i], r.danhcap_rong[i],
+        r.vlmorong[i], r.vlmatduonghh[i]);
 }
 
 void docMatCatCu(Archive& ar, ClumviraRecord& r, int i, PhienBanCu pb) {
@@ -77,11 +77,10 @@ void docMatCatCu(Archive& ar, ClumviraRecord& r, int i, PhienBanCu pb) {
     r.lchuyentiep[i] = 0;
     r.sieucao[i] = Str();
     if (pb == PhienBanCu::Nam2013) {
-        doc(ar, r.congngang[i], r.cong_caodotdphai[i], r.cong_caodotdtrai[i], r.cong_lechtim[i],
-            r.cong_dodoc[i], r.cong_kcmieng[i], r.cong_sodot[i], r.cong_caotuongcanh[i],
-            r.cong_doctuongcanh[i], r.cong_rongdetd[i], r.cong_rongdinhtd[i], r.cong_caodetd[i],
-            r.cong_caodinhtd[i], r.cong_daylot[i], r.cong_dayde[i], r.cong_daythanh[i],
-            r.cong_duongkinh[i]);
+        doc(ar, r.congngang[i], r.cong_caodotdphai[i], r.cong_caodotdtrai[i], r.cong_lechtim[i], r.cong_dodoc[i],
+            r.cong_kcmieng[i], r.cong_sodot[i], r.cong_caotuongcanh[i], r.cong_doctuongcanh[i], r.cong_rongdetd[i],
+            r.cong_rongdinhtd[i], r.cong_caodetd[i], r.cong_caodinhtd[i], r.cong_daylot[i], r.cong_dayde[i],
+            r.cong_daythanh[i], r.cong_duongkinh[i]);
     }
     doc(ar, r.dayboviatrai[i], r.dayboviaphai[i]);
 }
@@ -92,8 +91,8 @@ void docDuongCong(Archive& ar, ClumviraRecord& r, int i) {
 
 void docChuTd(Archive& ar, ClumviraRecord& r) {
     for (int i = 1, n = docDem(ar, r.sochutd, lumvira::kSoChuTd, "profile texts"); i <= n; ++i)
-        doc(ar, r.chutd_x[i], r.chutd_y[i], r.chutd_goc[i], r.chutd_noidung[i], r.chutd_cao[i],
-            r.chutd_dam[i], r.chutd_nghieng[i], r.chutd_gachchan[i], r.chutd_gachngang[i]);
+        doc(ar, r.chutd_x[i], r.chutd_y[i], r.chutd_goc[i], r.chutd_noidung[i], r.chutd_cao[i], r.chutd_dam[i],
+            r.chutd_nghieng[i], r.chutd_gachchan[i], r.chutd_gachngang[i]);
 }
 
 void docCongTrinh(Archive& ar, ClumviraRecord& r) {
@@ -103,8 +102,7 @@ void docCongTrinh(Archive& ar, ClumviraRecord& r) {
 }
 
 void docDuongThangTd(Archive& ar, ClumviraRecord& r) {
-    for (int i = 1, n = docDem(ar, r.soduongthangtd, lumvira::kSoDuongThangTd, "profile lines"); i <= n;
-         ++i)
+    for (int i = 1, n = docDem(ar, r.soduongthangtd, lumvira::kSoDuongThangTd, "profile lines"); i <= n; ++i)
         doc(ar, r.dttd_net[i], r.dttd_x1[i], r.dttd_x2[i], r.dttd_y1[i], r.dttd_y2[i]);
 }
 
@@ -125,16 +123,15 @@ void docPhienBanCu(Archive& ar, ClumviraRecord& r, PhienBanCu pb) {
     boChuoi(ar, 5);
     doc(ar, r.nhaptheocaodo, r.nhaptheochenhcao);
     doc(ar, r.fonttracngang);
-    doc(ar, r.sohang, r.socot, r.chuatren, r.chuaduoi, r.chuatrai, r.chuaphai, r.khungcaodotk,
-        r.khungkcthietke, r.khungcaodotn, r.khungkctunhien, r.caokhungghichu, r.tylengang, r.tyledung,
-        r.solecaodo, r.kieunhapdaydu, r.kieunhapsotracngang, r.nhaptheokcle, r.nhaptheosodocmia, r.inmau);
+    doc(ar, r.sohang, r.socot, r.chuatren, r.chuaduoi, r.chuatrai, r.chuaphai, r.khungcaodotk, r.khungkcthietke,
+        r.khungcaodotn, r.khungkctunhien, r.caokhungghichu, r.tylengang, r.tyledung, r.solecaodo, r.kieunhapdaydu,
+        r.kieunhapsotracngang, r.nhaptheokcle, r.nhaptheosodocmia, r.inmau);
     doc(ar, r.netve[3], r.netve[4], r.netve[5], r.netve[2], r.netve[0], r.netve[1]);
-    doc(ar, r.vevlmathh, r.vedanhcap, r.vedaodapmathh, r.vedaodapmorong, r.vedaodapngoai, r.vevethuuco,
-        r.ghidaodapmdmr, r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai,
-        r.ghisieucao, r.ghityle, r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap,
-        r.veduongtntk);
-    doc(ar, r.tdaodapngoai, r.donvidientich, r.ttongdao, r.ttongdap, r.ttyle, r.tvet, r.tveth, r.tap, r.tat,
-        r.tcap, r.tb, r.tgoc, r.tdanhcap, r.tdaodapmd, r.tdaodapmr, r.tvlmd, r.tvlmr);
+    doc(ar, r.vevlmathh, r.vedanhcap, r.vedaodapmathh, r.vedaodapmorong, r.vedaodapngoai, r.vevethuuco, r.ghidaodapmdmr,
+        r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai, r.ghisieucao, r.ghityle,
+        r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap, r.veduongtntk);
+    doc(ar, r.tdaodapngoai, r.donvidientich, r.ttongdao, r.ttongdap, r.ttyle, r.tvet, r.tveth, r.tap, r.tat, r.tcap,
+        r.tb, r.tgoc, r.tdanhcap, r.tdaodapmd, r.tdaodapmr, r.tvlmd, r.tvlmr);
     doc(ar, r.tduongtk, r.tduongtn);
     docKmChieuDai(ar, r);
 
@@ -176,17 +173,16 @@ void docPhienBanCu(Archive& ar, ClumviraRecord& r, PhienBanCu pb) {
         doc(ar, r.lytrinhranhphai[i], r.caodoranhphai[i], r.kieuranhphai[i]);
     if (pb == PhienBanCu::Nam2013) {
         for (int i = 1, n = docDem(ar, r.sohoga, lumvira::kSoHoGa, "manholes"); i <= n; ++i)
-            doc(ar, r.tenhoga[i], r.lytrinhhoga[i], r.caododayhoga[i], r.caododinhhoga[i],
-                r.caodomiengcongphai[i], r.caodomiengcongtrai[i], r.duongkinhtrong[i], r.ghichucongtrai[i],
-                r.beronghoga[i], r.vehoga[i], r.veongtrai[i]);
+            doc(ar, r.tenhoga[i], r.lytrinhhoga[i], r.caododayhoga[i], r.caododinhhoga[i], r.caodomiengcongphai[i],
+                r.caodomiengcongtrai[i], r.duongkinhtrong[i], r.ghichucongtrai[i], r.beronghoga[i], r.vehoga[i],
+                r.veongtrai[i]);
     }
 
-    doc(ar, r.vemathienhuu, r.ghicaodotracngang, r.ghitencoc, r.kctencoc1, r.tencocphai, r.tencoctrai,
-        r.tencocsole, r.kctencoc2, r.ghithongsodinh, r.kcthongsodinh2, r.kcthongsodinh1, r.thongsodinhtrai,
-        r.thongsodinhphai, r.chuadungbd1, r.chuadungbd2, r.tylebinhdo, r.lytrinhbatdau, r.lytrinhketthuc,
-        r.chieudaituyen, r.gocdinhhuong, r.toadoxgoc, r.toadoygoc, r.solebd, r.vedongmuc, r.veluoitamgiac,
-        r.vediemcaodo, r.ghicaodo, r.ghitendiem, r.vekyhieu[7], r.phongtobd, r.caochubd, r.fontbinhdo,
-        r.dichxbd, r.dichybd);
+    doc(ar, r.vemathienhuu, r.ghicaodotracngang, r.ghitencoc, r.kctencoc1, r.tencocphai, r.tencoctrai, r.tencocsole,
+        r.kctencoc2, r.ghithongsodinh, r.kcthongsodinh2, r.kcthongsodinh1, r.thongsodinhtrai, r.thongsodinhphai,
+        r.chuadungbd1, r.chuadungbd2, r.tylebinhdo, r.lytrinhbatdau, r.lytrinhketthuc, r.chieudaituyen, r.gocdinhhuong,
+        r.toadoxgoc, r.toadoygoc, r.solebd, r.vedongmuc, r.veluoitamgiac, r.vediemcaodo, r.ghicaodo, r.ghitendiem,
+        r.vekyhieu[7], r.phongtobd, r.caochubd, r.fontbinhdo, r.dichxbd, r.dichybd);
 
     for (int i = 1, n = docDem(ar, r.sodiemtuyen, lumvira::kSoDiemTuyen, "route"); i <= n; ++i)
         doc(ar, r.tuyen_stt[i], r.tuyen_chuadung[i], r.tuyen_toadox[i], r.tuyen_toadoy[i], r.tuyen_giatri1[i],
@@ -207,13 +203,12 @@ void docPhienBanCu(Archive& ar, ClumviraRecord& r, PhienBanCu pb) {
 // The older program's cross-section file.
 void docTracNgangCu(Archive& ar, ClumviraRecord& r) {
     boByte(ar, 29);
-    doc(ar, r.sohang, r.socot, r.chuatren, r.chuaduoi, r.chuatrai, r.chuaphai, r.khungcaodotk,
-        r.khungkcthietke, r.khungcaodotn, r.khungkctunhien, r.caokhungghichu, r.tylengang, r.tyledung);
+    doc(ar, r.sohang, r.socot, r.chuatren, r.chuaduoi, r.chuatrai, r.chuaphai, r.khungcaodotk, r.khungkcthietke,
+        r.khungcaodotn, r.khungkctunhien, r.caokhungghichu, r.tylengang, r.tyledung);
     doc(ar, r.tracnganghienhanh, r.veramayin);
     docKmChieuDai(ar, r);
-    doc(ar, r.ghidaodapmdmr, r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai,
-        r.ghisieucao, r.ghityle, r.ghivet, r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap,
-        r.veduongtntk);
+    doc(ar, r.ghidaodapmdmr, r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai, r.ghisieucao,
+        r.ghityle, r.ghivet, r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap, r.veduongtntk);
     for (int i = 1, n = docDem(ar, r.sotracngang, lumvira::kSoMatCat, "sections"); i <= n; ++i) {
         docMatCatChung(ar, r, i);
         doc(ar, r.giacole_rongphai[i]);
@@ -247,17 +242,16 @@ void docTracDocCu(Archive& ar, ClumviraRecord& r) {
         docDuongCong(ar, r, i);
     docChuTd(ar, r);
     docCongTrinh(ar, r);
-    for (int i = 1, n = docDem(ar, r.socaodotk, static_cast<int>(r.caodotk_x.size()), "design elevations");
-         i <= n; ++i)
+    for (int i = 1, n = docDem(ar, r.socaodotk, static_cast<int>(r.caodotk_x.size()), "design elevations"); i <= n; ++i)
         doc(ar, r.caodotk_x[i], r.caodotk_y[i]);
     docDuongThangTd(ar, r);
 }
 
 struct LenhNhap {
     Str tieude;
-    Str duoi;          // default extension, without the point
+    Str duoi; // default extension, without the point
     Str locfile;
-    Str& nho;          // the file name this command remembers for the run
+    Str& nho; // the file name this command remembers for the run
 };
 
 // Steps 1 to 3 of an import: wait cursor, undo snapshot, file dialog and the
@@ -297,10 +291,22 @@ bool chayLenhNhap(ClumviraDoc& d, const LenhNhap& lenh, Doc&& docTep) {
     return true;
 }
 
-Str& nho2012() { static Str s("*.lvr"); return s; }
-Str& nho2013() { static Str s("*.lvr"); return s; }
-Str& nhoVgn() { static Str s("*.vgn"); return s; }
-Str& nhoVgd() { static Str s("*.vgd"); return s; }
+Str& nho2012() {
+    static Str s("*.lvr");
+    return s;
+}
+Str& nho2013() {
+    static Str s("*.lvr");
+    return s;
+}
+Str& nhoVgn() {
+    static Str s("*.vgn");
+    return s;
+}
+Str& nhoVgd() {
+    static Str s("*.vgd");
+    return s;
+}
 
 const char* const kTieuDeSolBerin = "TÌM FILE CŨ CỦA PHẦN MỀM SOL BERIN";
 
@@ -316,29 +322,29 @@ void ClumviraDoc::tinhtoanlaisaukhinhap() {
 
 void ClumviraDoc::docFileCu(Archive& ar, ClumviraRecord& r, FileCu loai) {
     switch (loai) {
-    case FileCu::Nam2012: docPhienBanCu(ar, r, PhienBanCu::Nam2012); break;
-    case FileCu::Nam2013: docPhienBanCu(ar, r, PhienBanCu::Nam2013); break;
-    case FileCu::TracNgang: docTracNgangCu(ar, r); break;
-    case FileCu::TracDoc: docTracDocCu(ar, r); break;
+        case FileCu::Nam2012: docPhienBanCu(ar, r, PhienBanCu::Nam2012); break;
+        case FileCu::Nam2013: docPhienBanCu(ar, r, PhienBanCu::Nam2013); break;
+        case FileCu::TracNgang: docTracNgangCu(ar, r); break;
+        case FileCu::TracDoc: docTracDocCu(ar, r); break;
     }
 }
 
 void ClumviraDoc::OnFileOpenfilecu2012() {
     lv::ui::WaitCursor cho;
-    if (!chayLenhNhap(*this,
-                      {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
-                       nho2012()},
-                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); }))
+    if (!chayLenhNhap(
+            *this,
+            {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2012()},
+            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); }))
         return;
     tinhtoanlaisaukhinhap();
 }
 
 void ClumviraDoc::OnFileOpenfilecu2013() {
     lv::ui::WaitCursor cho;
-    if (!chayLenhNhap(*this,
-                      {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
-                       nho2013()},
-                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); }))
+    if (!chayLenhNhap(
+            *this,
+            {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2013()},
+            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); }))
         return;
     tinhtoanlaisaukhinhap();
 }
@@ -353,8 +359,7 @@ void ClumviraDoc::OnFileDocfiletracngangcu() {
 
 void ClumviraDoc::OnFileDocfiletracdoccu() {
     lv::ui::WaitCursor cho;
-    if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgd"), Str("Files (*.vgd)|*.vgd||"), nhoVgd()},
-                      docTracDocCu))
+    if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgd"), Str("Files (*.vgd)|*.vgd||"), nhoVgd()}, docTracDocCu))
         return;
     // The profile file touches no section and no route data.
     sapxeptracngang();

@@ -49,71 +49,63 @@ DanhSach<M...> danhSach(const char* ten, int R::*dem, int succhua, M R::*... man
 
 // The per-section slots that the project file stores, all 90 of them.
 const auto kMatCat = danhSach(
-    "Số trắc ngang", &R::sotracngang, lumvira::kSoMatCat, &R::tenmatcat, &R::lytrinhkm, &R::lytrinhm,
-    &R::daucau, &R::mucsosanh, &R::tunhien, &R::caodothietke, &R::lechtam, &R::matduong, &R::bletrai,
-    &R::iletrai, &R::blephai, &R::ilephai, &R::mnentrai, &R::mnenphai, &R::bthemphai, &R::bthemtrai,
-    &R::ranhtrai, &R::ranhphai, &R::ranhtrai_docphai, &R::ranhtrai_doctrai, &R::ranhtrai_caododay,
-    &R::ranhtrai_rongday, &R::ranhphai_doctrai, &R::ranhphai_docphai, &R::ranhphai_caododay,
-    &R::ranhphai_rongday, &R::chuadung27, &R::chuadung28, &R::chuadung29, &R::vethuuco_day,
-    &R::vethuuco_themtrai, &R::vethuuco_themphai, &R::danhcap_doc, &R::danhcap_rong, &R::vlmorong,
+    "Số trắc ngang", &R::sotracngang, lumvira::kSoMatCat, &R::tenmatcat, &R::lytrinhkm, &R::lytrinhm, &R::daucau,
+    &R::mucsosanh, &R::tunhien, &R::caodothietke, &R::lechtam, &R::matduong, &R::bletrai, &R::iletrai, &R::blephai,
+    &R::ilephai, &R::mnentrai, &R::mnenphai, &R::bthemphai, &R::bthemtrai, &R::ranhtrai, &R::ranhphai,
+    &R::ranhtrai_docphai, &R::ranhtrai_doctrai, &R::ranhtrai_caododay, &R::ranhtrai_rongday, &R::ranhphai_doctrai,
+    &R::ranhphai_docphai, &R::ranhphai_caododay, &R::ranhphai_rongday, &R::chuadung27, &R::chuadung28, &R::chuadung29,
+    &R::vethuuco_day, &R::vethuuco_themtrai, &R::vethuuco_themphai, &R::danhcap_doc, &R::danhcap_rong, &R::vlmorong,
     &R::vlmatduonghh, &R::daokhuon, &R::daokhuon_hstrai, &R::daokhuon_hsphai, &R::daokhuon_rongtrai,
-    &R::daokhuon_rongphai, &R::daokhuon_caododay, &R::giacole_dayphai, &R::giacole_daytrai,
-    &R::giacole_rongphai, &R::giacole_rongtrai, &R::thuocdcnam, &R::dcrephai, &R::dcretrai,
-    &R::bankinhr, &R::idocphai, &R::idoctrai, &R::morongw, &R::gocchuyenhuong, &R::lnoisieucao,
-    &R::lchuyentiep, &R::sieucao, &R::cohienhuu, &R::hienhuutrai, &R::chuadung60, &R::hienhuuphai,
-    &R::chuadung62, &R::cochantaluytrai, &R::chantaluytrai, &R::cochantaluyphai, &R::chantaluyphai,
-    &R::covaitrai, &R::vaitrai, &R::covaiphai, &R::vaiphai, &R::congngang, &R::cong_caodotdphai,
-    &R::cong_caodotdtrai, &R::cong_lechtim, &R::cong_dodoc, &R::cong_kcmieng, &R::cong_sodot,
-    &R::cong_caotuongcanh, &R::cong_doctuongcanh, &R::cong_rongdetd, &R::cong_rongdinhtd,
-    &R::cong_caodetd, &R::cong_caodinhtd, &R::cong_daylot, &R::cong_dayde, &R::cong_daythanh,
-    &R::cong_duongkinh, &R::dayboviatrai, &R::dayboviaphai);
+    &R::daokhuon_rongphai, &R::daokhuon_caododay, &R::giacole_dayphai, &R::giacole_daytrai, &R::giacole_rongphai,
+    &R::giacole_rongtrai, &R::thuocdcnam, &R::dcrephai, &R::dcretrai, &R::bankinhr, &R::idocphai, &R::idoctrai,
+    &R::morongw, &R::gocchuyenhuong, &R::lnoisieucao, &R::lchuyentiep, &R::sieucao, &R::cohienhuu, &R::hienhuutrai,
+    &R::chuadung60, &R::hienhuuphai, &R::chuadung62, &R::cochantaluytrai, &R::chantaluytrai, &R::cochantaluyphai,
+    &R::chantaluyphai, &R::covaitrai, &R::vaitrai, &R::covaiphai, &R::vaiphai, &R::congngang, &R::cong_caodotdphai,
+    &R::cong_caodotdtrai, &R::cong_lechtim, &R::cong_dodoc, &R::cong_kcmieng, &R::cong_sodot, &R::cong_caotuongcanh,
+    &R::cong_doctuongcanh, &R::cong_rongdetd, &R::cong_rongdinhtd, &R::cong_caodetd, &R::cong_caodinhtd,
+    &R::cong_daylot, &R::cong_dayde, &R::cong_daythanh, &R::cong_duongkinh, &R::dayboviatrai, &R::dayboviaphai);
 
-const auto kDuongCong = danhSach(
-    "Số đường cong nằm", &R::soduongcongnam, lumvira::kSoDuongCongNam, &R::dc_lytrinhphangiac,
-    &R::dc_bankinh, &R::dc_lchuyentiep, &R::dc_goc, &R::dc_ten, &R::dc_thutu, &R::dc_lnoisieucao,
-    &R::dc_morong, &R::dc_sieucao, &R::dc_matduong, &R::dc_rephai, &R::dc_retrai, &R::dc_cuontron,
-    &R::dc_cochuyentiep, &R::dc_lytrinhnoidau, &R::dc_lytrinhtiepdau, &R::dc_lytrinhnoicuoi,
-    &R::dc_lytrinhtiepcuoi, &R::dc_t, &R::dc_p, &R::dc_kt2, &R::dc_apvaotracngang,
-    &R::dc_morongcahaiben, &R::dc_morongbung, &R::dc_moronglung);
+const auto kDuongCong =
+    danhSach("Số đường cong nằm", &R::soduongcongnam, lumvira::kSoDuongCongNam, &R::dc_lytrinhphangiac, &R::dc_bankinh,
+             &R::dc_lchuyentiep, &R::dc_goc, &R::dc_ten, &R::dc_thutu, &R::dc_lnoisieucao, &R::dc_morong,
+             &R::dc_sieucao, &R::dc_matduong, &R::dc_rephai, &R::dc_retrai, &R::dc_cuontron, &R::dc_cochuyentiep,
+             &R::dc_lytrinhnoidau, &R::dc_lytrinhtiepdau, &R::dc_lytrinhnoicuoi, &R::dc_lytrinhtiepcuoi, &R::dc_t,
+             &R::dc_p, &R::dc_kt2, &R::dc_apvaotracngang, &R::dc_morongcahaiben, &R::dc_morongbung, &R::dc_moronglung);
 
-const auto kTuNhienTd = danhSach("Số điểm tự nhiên trắc dọc", &R::sodiemtntd, lumvira::kSoDiemTnTd,
-                                 &R::lytrinhtntd, &R::caodotntd, &R::tencoctntd);
-const auto kThietKe = danhSach("Số đỉnh đường thiết kế", &R::sodinhtk, lumvira::kSoDinhTk, &R::lytrinhtk,
-                               &R::caodotk, &R::bankinhdcdung);
+const auto kTuNhienTd = danhSach("Số điểm tự nhiên trắc dọc", &R::sodiemtntd, lumvira::kSoDiemTnTd, &R::lytrinhtntd,
+                                 &R::caodotntd, &R::tencoctntd);
+const auto kThietKe =
+    danhSach("Số đỉnh đường thiết kế", &R::sodinhtk, lumvira::kSoDinhTk, &R::lytrinhtk, &R::caodotk, &R::bankinhdcdung);
 const auto kMucSoSanh =
     danhSach("Số mức so sánh", &R::somucsosanh, lumvira::kSoMucSoSanh, &R::lytrinhmss, &R::caodomss);
-const auto kChuTd = danhSach("Số chữ trên trắc dọc", &R::sochutd, lumvira::kSoChuTd, &R::chutd_x,
-                             &R::chutd_y, &R::chutd_goc, &R::chutd_noidung, &R::chutd_cao, &R::chutd_dam,
-                             &R::chutd_nghieng, &R::chutd_gachchan, &R::chutd_gachngang);
-const auto kCongTrinh = danhSach("Số công trình", &R::socongtrinh, lumvira::kSoCongTrinh,
-                                 &R::ct_congtrinh, &R::ct_caodomatnuoc, &R::ct_cockm, &R::ct_moccaodo,
-                                 &R::ct_chuduoi, &R::ct_chutren, &R::ct_caodo, &R::ct_lytrinh);
-const auto kDuongThangTd = danhSach("Số đường thẳng trên trắc dọc", &R::soduongthangtd,
-                                    lumvira::kSoDuongThangTd, &R::dttd_net, &R::dttd_x1, &R::dttd_x2,
-                                    &R::dttd_y1, &R::dttd_y2);
-const auto kRanhTrai = danhSach("Số điểm rãnh trái", &R::soranhtraitd, lumvira::kSoRanhTd,
-                                &R::lytrinhranhtrai, &R::caodoranhtrai, &R::kieuranhtrai);
-const auto kRanhPhai = danhSach("Số điểm rãnh phải", &R::soranhphaitd, lumvira::kSoRanhTd,
-                                &R::lytrinhranhphai, &R::caodoranhphai, &R::kieuranhphai);
-const auto kHoGa = danhSach("Số hố ga", &R::sohoga, lumvira::kSoHoGa, &R::tenhoga, &R::lytrinhhoga,
-                            &R::caododayhoga, &R::caododinhhoga, &R::caodomiengcongphai,
-                            &R::caodomiengcongtrai, &R::duongkinhtrong, &R::ghichucongtrai,
-                            &R::beronghoga, &R::vehoga, &R::veongtrai);
-const auto kTuyen = danhSach("Số điểm tuyến", &R::sodiemtuyen, lumvira::kSoDiemTuyen, &R::tuyen_stt,
-                             &R::tuyen_chuadung, &R::tuyen_toadox, &R::tuyen_toadoy, &R::tuyen_giatri1,
-                             &R::tuyen_giatri2, &R::tuyen_ten);
-const auto kCaoDoBd = danhSach("Số điểm cao độ bình đồ", &R::sodiemcaodobd, lumvira::kSoDiemCaoDoBd,
-                               &R::cdbd_caodo, &R::cdbd_ten, &R::cdbd_x, &R::cdbd_y);
-const auto kChuBd = danhSach("Số chữ trên bình đồ", &R::sochubd, lumvira::kSoChuBd, &R::chubd_x,
-                             &R::chubd_y, &R::chubd_goc, &R::chubd_noidung, &R::chubd_cao, &R::chubd_dam,
-                             &R::chubd_nghieng, &R::chubd_gachchan, &R::chubd_gachngang);
-const auto kDuongThangBd = danhSach("Số đường thẳng trên bình đồ", &R::soduongthangbd,
-                                    lumvira::kSoDuongThangBd, &R::dtbd_net, &R::dtbd_x1, &R::dtbd_x2,
-                                    &R::dtbd_y1, &R::dtbd_y2);
-const auto kTamGiac = danhSach("Số tam giác", &R::sotamgiac, lumvira::kSoTamGiac, &R::tg_x1, &R::tg_y1,
-                               &R::tg_z1, &R::tg_x2, &R::tg_y2, &R::tg_z2, &R::tg_x3, &R::tg_y3, &R::tg_z3);
-const auto kDiemTamGiac = danhSach("Số điểm lưới tam giác", &R::sodiemtamgiac, lumvira::kSoDiemTamGiac,
-                                   &R::diemtg_x, &R::diemtg_y, &R::diemtg_z);
+const auto kChuTd = danhSach("Số chữ trên trắc dọc", &R::sochutd, lumvira::kSoChuTd, &R::chutd_x, &R::chutd_y,
+                             &R::chutd_goc, &R::chutd_noidung, &R::chutd_cao, &R::chutd_dam, &R::chutd_nghieng,
+                             &R::chutd_gachchan, &R::chutd_gachngang);
+const auto kCongTrinh =
+    danhSach("Số công trình", &R::socongtrinh, lumvira::kSoCongTrinh, &R::ct_congtrinh, &R::ct_caodomatnuoc,
+             &R::ct_cockm, &R::ct_moccaodo, &R::ct_chuduoi, &R::ct_chutren, &R::ct_caodo, &R::ct_lytrinh);
+const auto kDuongThangTd = danhSach("Số đường thẳng trên trắc dọc", &R::soduongthangtd, lumvira::kSoDuongThangTd,
+                                    &R::dttd_net, &R::dttd_x1, &R::dttd_x2, &R::dttd_y1, &R::dttd_y2);
+const auto kRanhTrai = danhSach("Số điểm rãnh trái", &R::soranhtraitd, lumvira::kSoRanhTd, &R::lytrinhranhtrai,
+                                &R::caodoranhtrai, &R::kieuranhtrai);
+const auto kRanhPhai = danhSach("Số điểm rãnh phải", &R::soranhphaitd, lumvira::kSoRanhTd, &R::lytrinhranhphai,
+                                &R::caodoranhphai, &R::kieuranhphai);
+const auto kHoGa = danhSach("Số hố ga", &R::sohoga, lumvira::kSoHoGa, &R::tenhoga, &R::lytrinhhoga, &R::caododayhoga,
+                            &R::caododinhhoga, &R::caodomiengcongphai, &R::caodomiengcongtrai, &R::duongkinhtrong,
+                            &R::ghichucongtrai, &R::beronghoga, &R::vehoga, &R::veongtrai);
+const auto kTuyen = danhSach("Số điểm tuyến", &R::sodiemtuyen, lumvira::kSoDiemTuyen, &R::tuyen_stt, &R::tuyen_chuadung,
+                             &R::tuyen_toadox, &R::tuyen_toadoy, &R::tuyen_giatri1, &R::tuyen_giatri2, &R::tuyen_ten);
+const auto kCaoDoBd = danhSach("Số điểm cao độ bình đồ", &R::sodiemcaodobd, lumvira::kSoDiemCaoDoBd, &R::cdbd_caodo,
+                               &R::cdbd_ten, &R::cdbd_x, &R::cdbd_y);
+const auto kChuBd = danhSach("Số chữ trên bình đồ", &R::sochubd, lumvira::kSoChuBd, &R::chubd_x, &R::chubd_y,
+                             &R::chubd_goc, &R::chubd_noidung, &R::chubd_cao, &R::chubd_dam, &R::chubd_nghieng,
+                             &R::chubd_gachchan, &R::chubd_gachngang);
+const auto kDuongThangBd = danhSach("Số đường thẳng trên bình đồ", &R::soduongthangbd, lumvira::kSoDuongThangBd,
+                                    &R::dtbd_net, &R::dtbd_x1, &R::dtbd_x2, &R::dtbd_y1, &R::dtbd_y2);
+const auto kTamGiac = danhSach("Số tam giác", &R::sotamgiac, lumvira::kSoTamGiac, &R::tg_x1, &R::tg_y1, &R::tg_z1,
+                               &R::tg_x2, &R::tg_y2, &R::tg_z2, &R::tg_x3, &R::tg_y3, &R::tg_z3);
+const auto kDiemTamGiac = danhSach("Số điểm lưới tam giác", &R::sodiemtamgiac, lumvira::kSoDiemTamGiac, &R::diemtg_x,
+                                   &R::diemtg_y, &R::diemtg_z);
 
 // The join's own caps of the two terrain lists, below their capacities.
 constexpr int kTamGiacToiDa = 8000;
@@ -121,8 +113,20 @@ constexpr int kDiemTamGiacToiDa = 6000;
 
 template <class F>
 void moiDanhSachKhongGioiHan(F&& f) {
-    f(kMatCat); f(kTuNhienTd); f(kThietKe); f(kMucSoSanh); f(kDuongCong); f(kChuTd); f(kCongTrinh);
-    f(kDuongThangTd); f(kRanhTrai); f(kRanhPhai); f(kHoGa); f(kTuyen); f(kCaoDoBd); f(kChuBd);
+    f(kMatCat);
+    f(kTuNhienTd);
+    f(kThietKe);
+    f(kMucSoSanh);
+    f(kDuongCong);
+    f(kChuTd);
+    f(kCongTrinh);
+    f(kDuongThangTd);
+    f(kRanhTrai);
+    f(kRanhPhai);
+    f(kHoGa);
+    f(kTuyen);
+    f(kCaoDoBd);
+    f(kChuBd);
     f(kDuongThangBd);
 }
 
@@ -170,10 +174,9 @@ ClumviraDoc::KetQuaNoi ClumviraDoc::noiFile(std::vector<uint8_t> bytes, const St
         ketqua = std::make_unique<R>(static_cast<const R&>(duan));
         exchangeFile(ar, *ketqua);
     } catch (const lv::ArchiveError& e) {
-        loi = readFailedMessage(duongdan) +
-              (e.kind() == lv::ArchiveError::Kind::BadCount
-                   ? Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.")
-                   : Str("\nTệp bị cắt ngắn hoặc sai cấu trúc."));
+        loi = readFailedMessage(duongdan) + (e.kind() == lv::ArchiveError::Kind::BadCount
+                                                 ? Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.")
+                                                 : Str("\nTệp bị cắt ngắn hoặc sai cấu trúc."));
         return KetQuaNoi::Loi;
     }
     moiDanhSachKhongGioiHan([&](const auto& ds) {

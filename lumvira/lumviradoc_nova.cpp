@@ -42,10 +42,8 @@ bool ganBang(double a, double b) { return a - kGanBang < b && b < a + kGanBang; 
 // Field separators of a row: a tab each.
 void boTruong(Str& s) {
     const int tab = s.find(u'\t');
-    if (tab < 0)
-        s.clear();
-    else
-        s.remove(0, tab + 1);
+    if (tab < 0) s.clear();
+    else s.remove(0, tab + 1);
 }
 
 Str truongDau(const Str& s) {
@@ -60,8 +58,8 @@ Str truongDauVaTab(const Str& s) {
 }
 
 Str dongCoc(const Str& ten, const Str& lytrinh, const Str& caodo, const Str& goc) {
-    return Str("POLE\t") + ten + Str("\t") + lytrinh + Str("\t") + caodo +
-           Str("\t9000000.00000\t0.00000\t") + goc + Str("\n");
+    return Str("POLE\t") + ten + Str("\t") + lytrinh + Str("\t") + caodo + Str("\t9000000.00000\t0.00000\t") + goc +
+           Str("\n");
 }
 
 Str gocCong(const kertavo::dlgselectiontd& sel, const Str& dcGoc) {
@@ -118,8 +116,7 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     for (size_t i = 0; i + 1 < lytrinhtronchung.size();) {
         if (std::abs(static_cast<double>(lytrinhtronchung[i + 1]) - lytrinhtronchung[i]) < kGanBang)
             lytrinhtronchung.erase(lytrinhtronchung.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
+        else ++i;
     }
 
     // The centre elevation of the last section written with a centre row; a
@@ -149,13 +146,13 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
                            "ngang tại đỉnh này.",
                            c),
                 lv::ui::Buttons::OkCancel);
-            tep.write(dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", dc_lytrinhphangiac[k]),
-                              Str("0.00000"), gocCong(sel, dc_goc[k])));
+            tep.write(dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", dc_lytrinhphangiac[k]), Str("0.00000"),
+                              gocCong(sel, dc_goc[k])));
         }
         for (int h = 1; h <= sodiemtntd; ++h) {
             if (!ganBang(c, lytrinhtntd[h])) continue;
-            tep.write(dongCoc(tencoctntd[h], lv::format("%0.5f ", lytrinhtntd[h]),
-                              lv::format("%.5f", caodotntd[h]), Str(kGocThang)));
+            tep.write(dongCoc(tencoctntd[h], lv::format("%0.5f ", lytrinhtntd[h]), lv::format("%.5f", caodotntd[h]),
+                              Str(kGocThang)));
         }
     }
     if (!tep.close()) lv::ui::messageBox(cannotSaveMessage(duongdan));
@@ -202,8 +199,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             boTruong(s);
             tenmatcat[n] = truongDau(s);
             // "TĐ" and its VNI form "TÑ" name a tangent start as "TD" does.
-            const bool tiepDau =
-                s.find(Str("TD")) >= 0 || s.find(Str("TĐ")) >= 0 || s.find(Str(u"T\u00d1")) >= 0;
+            const bool tiepDau = s.find(Str("TD")) >= 0 || s.find(Str("TĐ")) >= 0 || s.find(Str(u"T\u00d1")) >= 0;
             boTruong(s);
             const double x = lv::toDouble(s);
             if (tiepDau) {
@@ -336,9 +332,9 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
             khoiPhuc();
             return;
         }
-        const Str quaNhieu = docNova([&tep](Str& dong) { return tep.readLine(dong); },
-                                     {tuychon.khoangcachtaitim, tuychon.khoangcachle, tuychon.theocaodo,
-                                      tuychon.theochenhcao});
+        const Str quaNhieu =
+            docNova([&tep](Str& dong) { return tep.readLine(dong); },
+                    {tuychon.khoangcachtaitim, tuychon.khoangcachle, tuychon.theocaodo, tuychon.theochenhcao});
         if (!quaNhieu.isEmpty()) {
             lv::ui::messageBox(Str("Không đọc được file ") + duongdan + Str("\n") + quaNhieu +
                                Str("\nDự án đang mở vẫn giữ nguyên."));

@@ -25,9 +25,9 @@ public:
 void ClumviraDoc::exchangeFile(Archive& ar, ClumviraRecord& r) {
     using namespace lumvira;
     static constexpr lv::duan::SucChua sucChua{
-        kSoMatCat,  kSoDiemTnTd, kSoDinhTk,     kSoMucSoSanh,  kSoDuongCongNam, kSoChuTd,     kSoCongTrinh,
-        kSoDuongThangTd, kSoRanhTd, kSoHoGa, kSoCocTd, kSoDiemTuyen, kSoDiemCaoDoBd, kSoChuBd,
-        kSoDuongThangBd, kSoTamGiac, kSoDiemTamGiac, kSoKmChieuDai, kSoDongBang};
+        kSoMatCat,       kSoDiemTnTd, kSoDinhTk,      kSoMucSoSanh,  kSoDuongCongNam, kSoChuTd,       kSoCongTrinh,
+        kSoDuongThangTd, kSoRanhTd,   kSoHoGa,        kSoCocTd,      kSoDiemTuyen,    kSoDiemCaoDoBd, kSoChuBd,
+        kSoDuongThangBd, kSoTamGiac,  kSoDiemTamGiac, kSoKmChieuDai, kSoDongBang};
     lv::duan::moiTepDuAn(ar, r, sucChua);
 }
 
@@ -76,8 +76,7 @@ bool ClumviraDoc::onOpenDocument(const Str& path) {
             Str text = readFailedMessage(path);
             if (e.kind() == ArchiveError::Kind::BadCount)
                 text += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
-            else
-                text += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
+            else text += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
             text += Str("\nDự án đang mở vẫn giữ nguyên.");
             lv::ui::messageBox(text);
             setModifiedFlag(daSua);

@@ -12,7 +12,7 @@ void ClumviraDoc::tinhtoantracngang(int index) {
     const auto i = static_cast<size_t>(index);
     lv::tracngang::GiaTriTuyen<float> gt;
     const lv::tracngang::ThongBao thongbao = [](const lv::Str& s) { lv::ui::messageBox(s); };
-    lv::tracngang::tinhToanTracNgang<float, lv::tracngang::BanChuongTrinh>(lv::tracngang::dauVaoTuBanGhi<float>(*this, i),
-                                                   ketquatracngang, gt, thongbao);
+    lv::tracngang::tinhToanTracNgang<float, lv::tracngang::BanChuongTrinh>(
+        lv::tracngang::dauVaoTuBanGhi<float>(*this, i), ketquatracngang, gt, thongbao);
     lv::tracngang::ghiGiaTriTuyen(*this, i, gt);
 }

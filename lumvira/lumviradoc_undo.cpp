@@ -17,7 +17,7 @@ using lv::Str;
 
 namespace {
 
-constexpr int kSoChoLuuTam = 101;   // ring places 0..100
+constexpr int kSoChoLuuTam = 101; // ring places 0..100
 
 std::string bienMoiTruong(const char* ten) {
     const char* v = std::getenv(ten);
@@ -29,8 +29,7 @@ std::string bienMoiTruong(const char* ten) {
 std::vector<std::string> thuMucGoc() {
     std::vector<std::string> goc;
     for (const std::string& g : {bienMoiTruong("XDG_RUNTIME_DIR"), bienMoiTruong("XDG_CACHE_HOME"),
-                                 bienMoiTruong("HOME").empty() ? std::string()
-                                                               : bienMoiTruong("HOME") + "/.cache"})
+                                 bienMoiTruong("HOME").empty() ? std::string() : bienMoiTruong("HOME") + "/.cache"})
         if (!g.empty() && g.front() == '/') goc.push_back(g);
     goc.push_back("/tmp");
     return goc;
@@ -39,8 +38,7 @@ std::vector<std::string> thuMucGoc() {
 bool taoThuMucRieng(const std::string& p) {
     if (::mkdir(p.c_str(), 0700) == 0) return true;
     struct stat st {};
-    return errno == EEXIST && ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::getuid();
+    return errno == EEXIST && ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
 }
 
 } // namespace

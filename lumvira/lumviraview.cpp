@@ -16,8 +16,8 @@
 #include "mainfrm.h"
 #include "phongto.h"
 #include "text/format.h"
-#include "ui/commandids.h"
 #include "ui/application.h"
+#include "ui/commandids.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -127,7 +127,9 @@ void ClumviraView::hienthibanve() {
     f->drawMenuBar();
 }
 
-void ClumviraView::OnUpdateTrangtrentongtrang(CommandUI& ui) { ui.setText(lv::format("Trang : %d/%d", trangtn, sotrangtn)); }
+void ClumviraView::OnUpdateTrangtrentongtrang(CommandUI& ui) {
+    ui.setText(lv::format("Trang : %d/%d", trangtn, sotrangtn));
+}
 
 int ClumviraView::demsotrangtn() const {
     const ClumviraDoc* d = GetDocument();
@@ -246,7 +248,7 @@ void ClumviraView::printPage(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
 Str ClumviraView::duongdanpdf() const {
     const ClumviraDoc* d = GetDocument();
     std::filesystem::path p = d && !d->pathName().isEmpty() ? std::filesystem::path(d->pathName().toUtf8())
-                                                             : std::filesystem::current_path() / "lumvira";
+                                                            : std::filesystem::current_path() / "lumvira";
     p.replace_extension(".pdf");
     return Str::fromUtf8(p.string());
 }

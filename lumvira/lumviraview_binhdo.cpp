@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "dlgselectiontd.h"
 #include "diahinh/hinhhoc.h"
+#include "dlgselectiontd.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -195,7 +195,8 @@ void VeBinhDo::vethongsodinh(int i, bool benthu1) {
         d_.tuyen_ten[z(i)],
         lv::format("I=%s", d_.dinh_goc[z(i)]),
         lv::format("R=%0.1f Lct=%0.1f", R, L),
-        lv::format("W=%s Isc=%s", dinhdang().doichuoi(2, static_cast<float>(lv::toDouble(d_.dinh_morong[z(i)].units()))),
+        lv::format("W=%s Isc=%s",
+                   dinhdang().doichuoi(2, static_cast<float>(lv::toDouble(d_.dinh_morong[z(i)].units()))),
                    dinhdang().doichuoi(1, static_cast<float>(lv::toDouble(d_.dinh_sieucao[z(i)].units())))),
         lv::format("P=%0.2f T=%0.2f", d_.dinh_p[z(i)], d_.dinh_t[z(i)]),
         lv::format("KT/2=%0.2f", d_.dinh_kt2[z(i)]),
@@ -249,8 +250,8 @@ void VeBinhDo::vetencoc1(int i, bool benphai) {
     dc_.setTextAlign(benphai ? (align::top | align::center) : (align::baseline | align::center));
     dc_.textOut(N, d_.tenmatcat[z(i)]);
     duong(P(X + (d1 - d2) * cu, Y + (d1 - d2) * su), N);
-    const Str lt = d_.khongghikm ? Str(" +") + d_.lytrinhm[z(i)]
-                                 : Str(" ") + d_.lytrinhkm[z(i)] + "+" + d_.lytrinhm[z(i)];
+    const Str lt =
+        d_.khongghikm ? Str(" +") + d_.lytrinhm[z(i)] : Str(" ") + d_.lytrinhkm[z(i)] + "+" + d_.lytrinhm[z(i)];
     dc_.selectFont(flt);
     dc_.setTextAlign(align::baseline | align::center);
     dc_.textOut(P(X + (d1 - d2 / 2) * cu, Y + (d1 - d2 / 2) * su), lt);

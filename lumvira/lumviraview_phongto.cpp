@@ -204,7 +204,8 @@ void ganlenhphongto(ClumviraView& v) {
 namespace {
 std::vector<lv::ui::MenuEntry> mucxem(bool tracdoc) {
     std::vector<lv::ui::MenuEntry> xem;
-    for (const Muc& m : kMuc) xem.push_back(lv::ui::menuItem(tracdoc ? m.idtd : m.idbd, Str(tracdoc ? m.chutd : m.chubd)));
+    for (const Muc& m : kMuc)
+        xem.push_back(lv::ui::menuItem(tracdoc ? m.idtd : m.idbd, Str(tracdoc ? m.chutd : m.chubd)));
     return {lv::ui::menuPopup(Str("&Xem"), xem),
             lv::ui::menuItem(tracdoc ? 33011 : 33084, Str("&Trở Về Tọa Độ Gốc\tF11"))};
 }

@@ -98,9 +98,7 @@ void VeTracDoc::tinhdaybang() {
 
 int VeTracDoc::somucsosanh() const { return d_.sodoanmss; }
 
-bool VeTracDoc::trongdoan(int k, double c) const {
-    return d_.doanmss_x[z(k)] <= c && c <= d_.doanmss_x[z(k + 1)];
-}
+bool VeTracDoc::trongdoan(int k, double c) const { return d_.doanmss_x[z(k)] <= c && c <= d_.doanmss_x[z(k + 1)]; }
 
 double VeTracDoc::mucdoan(int k) const { return d_.doanmss_y[z(k)]; }
 
@@ -223,29 +221,29 @@ void VeTracDoc::veodoc(int hang, double a, double b, KieuDoc kieu, const Str& do
     const double ha = std::abs(h_);
     const bool man = manhinh || !giay_;
     switch (kieu) {
-    case KieuDoc::Len:
-        chu(X(a + L / (man ? 3.0 : 3.3)), man ? m : m + 0.25 * ha, doc);
-        chu(X(a + 2 * L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
-        duong(X(a), duoi, X(b), tren);
-        break;
-    case KieuDoc::Xuong:
-        chu(X(a + 2 * L / 3), man ? m : m + 0.25 * ha, doc);
-        chu(X(a + L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
-        duong(X(a), tren, X(b), duoi);
-        break;
-    case KieuDoc::Bang:
-        chu(X(a + L / 2), man ? m + 0.3 * ha : m + 0.25 * ha, doc);
-        chu(X(a + L / 2), man ? m - 0.9 * ha : m - 0.95 * ha, dai);
-        duong(X(a), m, X(b), m);
-        break;
+        case KieuDoc::Len:
+            chu(X(a + L / (man ? 3.0 : 3.3)), man ? m : m + 0.25 * ha, doc);
+            chu(X(a + 2 * L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
+            duong(X(a), duoi, X(b), tren);
+            break;
+        case KieuDoc::Xuong:
+            chu(X(a + 2 * L / 3), man ? m : m + 0.25 * ha, doc);
+            chu(X(a + L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
+            duong(X(a), tren, X(b), duoi);
+            break;
+        case KieuDoc::Bang:
+            chu(X(a + L / 2), man ? m + 0.3 * ha : m + 0.25 * ha, doc);
+            chu(X(a + L / 2), man ? m - 0.9 * ha : m - 0.95 * ha, dai);
+            duong(X(a), m, X(b), m);
+            break;
     }
 }
 
 void VeTracDoc::veodoc(int hang, double a, double za, double b, double zb, bool manhinh) {
     if (b == a) return;
     const KieuDoc k = zb > za ? KieuDoc::Len : (zb < za ? KieuDoc::Xuong : KieuDoc::Bang);
-    veodoc(hang, a, b, k, doichuoi(d_.soletd, std::abs((zb - za) / (b - a) * 100)), doichuoi(d_.soletd, std::abs(b - a)),
-           manhinh);
+    veodoc(hang, a, b, k, doichuoi(d_.soletd, std::abs((zb - za) / (b - a) * 100)),
+           doichuoi(d_.soletd, std::abs(b - a)), manhinh);
 }
 
 // ------------------------------------------------------------ value rows
@@ -332,8 +330,12 @@ void VeTracDoc::vehangdodoc() {
         }
         const double y1 = kieu == 1 ? tren : duoi;
         const double y3 = kieu == 1 ? duoi : tren;
-        const Point pts[7] = {p(X(a), y1),         p(X(a), giua),         p(X(a + (b - a) / 3), y3),
-                              p(X((a + b) / 2), y3), p(X(a + 2 * (b - a) / 3), y3), p(X(b), giua),
+        const Point pts[7] = {p(X(a), y1),
+                              p(X(a), giua),
+                              p(X(a + (b - a) / 3), y3),
+                              p(X((a + b) / 2), y3),
+                              p(X(a + 2 * (b - a) / 3), y3),
+                              p(X(b), giua),
                               p(X(b), y1)};
         dc_.polyline(pts);
     }
@@ -369,10 +371,10 @@ void VeTracDoc::vehangthangcong() {
                                    dinhdang().doichuoibo0(sole, d_.dc_lnoisieucao[z(i)]));
             else dong1 = lv::format("I=%s %s%s", gocchu, tdc[0], r);
             const double W = lv::toDouble(d_.dc_morong[z(i)].units());
-            const Str dong2 = lv::toDouble(d_.dc_sieucao[z(i)].units()) > 0.01
-                                  ? lv::format("%s%0.2f %s%s KT/2=%.2f", tdc[4], W, tdc[5], d_.dc_sieucao[z(i)],
-                                               d_.dc_kt2[z(i)])
-                                  : lv::format("%s%0.2f KT/2=%.2f", tdc[4], W, d_.dc_kt2[z(i)]);
+            const Str dong2 =
+                lv::toDouble(d_.dc_sieucao[z(i)].units()) > 0.01
+                    ? lv::format("%s%0.2f %s%s KT/2=%.2f", tdc[4], W, tdc[5], d_.dc_sieucao[z(i)], d_.dc_kt2[z(i)])
+                    : lv::format("%s%0.2f KT/2=%.2f", tdc[4], W, d_.dc_kt2[z(i)]);
             const Str dong3 = lv::format("P=%.2f T=%.2f", d_.dc_p[z(i)], d_.dc_t[z(i)]);
             if (goc > 0) {
                 chu(x, c + 0.6 * ha, dong1);
@@ -397,40 +399,39 @@ void VeTracDoc::vehangthangcong() {
         const double xa = X(lytrinh(k)), xb = X(lytrinh(k + 1));
         const auto qua = [&](double x, double y) { dc_.lineTo(p(x, y)); };
         switch (t(d_.diemdcnam_x[z(k)])) {
-        case 0:
-            qua(xa, c);
-            qua(xb, c);
-            chu(X((lytrinh(k) + lytrinh(k + 1)) / 2), c + 0.5 * ha,
-                lv::format("L=%0.2f", lytrinh(k + 1) - lytrinh(k)));
-            break;
-        case 1:
-            qua(xa, c);
-            qua(xa, day + 2 * u);
-            qua(xa + u, day + u);
-            qua(xb - u, day + u);
-            qua(xb, day + 2 * u);
-            qua(xb, c);
-            break;
-        case 2:
-            qua(xa, c);
-            qua(xa, dinh - 2 * u);
-            qua(xa + u, dinh - u);
-            qua(xb - u, dinh - u);
-            qua(xb, dinh - 2 * u);
-            qua(xb, c);
-            break;
-        case 3:
-            qua(xa - 1.8 * u, c);
-            qua(xa, c + 4 * u);
-            qua(xb + 1.8 * u, c);
-            break;
-        case 4:
-            qua(xa - 1.8 * u, c);
-            qua(xa, c - 4 * u);
-            qua(xb + 1.8 * u, c);
-            break;
-        default:
-            break;
+            case 0:
+                qua(xa, c);
+                qua(xb, c);
+                chu(X((lytrinh(k) + lytrinh(k + 1)) / 2), c + 0.5 * ha,
+                    lv::format("L=%0.2f", lytrinh(k + 1) - lytrinh(k)));
+                break;
+            case 1:
+                qua(xa, c);
+                qua(xa, day + 2 * u);
+                qua(xa + u, day + u);
+                qua(xb - u, day + u);
+                qua(xb, day + 2 * u);
+                qua(xb, c);
+                break;
+            case 2:
+                qua(xa, c);
+                qua(xa, dinh - 2 * u);
+                qua(xa + u, dinh - u);
+                qua(xb - u, dinh - u);
+                qua(xb, dinh - 2 * u);
+                qua(xb, c);
+                break;
+            case 3:
+                qua(xa - 1.8 * u, c);
+                qua(xa, c + 4 * u);
+                qua(xb + 1.8 * u, c);
+                break;
+            case 4:
+                qua(xa - 1.8 * u, c);
+                qua(xa, c - 4 * u);
+                qua(xb + 1.8 * u, c);
+                break;
+            default: break;
         }
     }
 }
@@ -633,10 +634,13 @@ void VeTracDoc::veranh(bool trai) {
     if (hienhang(hangP))
         for (int i = 1; i <= n; ++i) chu(X(xs[z(i)]) + nuaH, C(hangP), doichuoi(d_.soletd, zs[z(i)]));
     // Screen: the elevations found in the cross-sections; paper: at the stations.
-    const int ne = giay_ ? (trai ? d_.socaodoranhtrai : d_.socaodoranhphai) : (trai ? d_.somepmattrai : d_.somepmatphai);
+    const int ne =
+        giay_ ? (trai ? d_.socaodoranhtrai : d_.socaodoranhphai) : (trai ? d_.somepmattrai : d_.somepmatphai);
     using Day = std::span<const float>;
-    const Day ex = giay_ ? Day(trai ? d_.caodoranhtrai_x : d_.caodoranhphai_x) : Day(trai ? d_.mepmattrai_x : d_.mepmatphai_x);
-    const Day ey = giay_ ? Day(trai ? d_.caodoranhtrai_y : d_.caodoranhphai_y) : Day(trai ? d_.mepmattrai_y : d_.mepmatphai_y);
+    const Day ex =
+        giay_ ? Day(trai ? d_.caodoranhtrai_x : d_.caodoranhphai_x) : Day(trai ? d_.mepmattrai_x : d_.mepmatphai_x);
+    const Day ey =
+        giay_ ? Day(trai ? d_.caodoranhtrai_y : d_.caodoranhphai_y) : Day(trai ? d_.mepmattrai_y : d_.mepmatphai_y);
     if (hienhang(hangE))
         for (int j = 1; j <= ne; ++j) chu(X(ex[z(j)]) + nuaH, C(hangE), doichuoi(d_.soletd, ey[z(j)]));
     if (!giay_) {

@@ -56,7 +56,7 @@ void ClumviraView::vetrangtracngang(lv::gdi::DC& dc) {
     dc.setMapMode(lv::gdi::MapMode::LoMetric);
     const lv::gdi::Rect khach = dc.clientRect();
     const int W = khach.right - khach.left;
-    const int H = khach.bottom - khach.top;  // negative: y grows upward
+    const int H = khach.bottom - khach.top; // negative: y grows upward
     const lv::gdi::BkMode nencu = dc.setBkMode(lv::gdi::BkMode::Transparent);
 
     const double zx = static_cast<double>(W - 20) / rongtrangtn;
@@ -178,42 +178,35 @@ bool ClumviraView::onKeyDown(const lv::ui::KeyChord& key) {
     const int P = sohang(*d) * socot(*d);
     int& c = d->tracnganghienhanh;
     switch (key.key) {
-    case lv::ui::Key::Escape:
-        xoatatcachedo();
-        invalidate();
-        return true;
-    case lv::ui::Key::PageUp:
-        if (tn && trangtn > 0) c = std::max(c - P, 0);
-        invalidate();
-        return true;
-    case lv::ui::Key::PageDown:
-        if (tn && trangtn < sotrangtn) c = std::min(c + P, d->sotracngang);
-        invalidate();
-        return true;
-    case lv::ui::Key::End:
-        if (tn) c = d->sotracngang;
-        invalidate();
-        return true;
-    case lv::ui::Key::Home:
-        if (!tn) return true;
-        c = 1;
-        invalidate();
-        return true;
-    // Arrows pan and the keypad's plus and minus zoom, as their menu-bar items.
-    case lv::ui::Key::Left:
-        return runCommand(32914);
-    case lv::ui::Key::Right:
-        return runCommand(32916);
-    case lv::ui::Key::Up:
-        return runCommand(32918);
-    case lv::ui::Key::Down:
-        return runCommand(32920);
-    case lv::ui::Key::NumPlus:
-        return runCommand(32924);
-    case lv::ui::Key::NumMinus:
-        return runCommand(32922);
-    default:
-        return false;
+        case lv::ui::Key::Escape:
+            xoatatcachedo();
+            invalidate();
+            return true;
+        case lv::ui::Key::PageUp:
+            if (tn && trangtn > 0) c = std::max(c - P, 0);
+            invalidate();
+            return true;
+        case lv::ui::Key::PageDown:
+            if (tn && trangtn < sotrangtn) c = std::min(c + P, d->sotracngang);
+            invalidate();
+            return true;
+        case lv::ui::Key::End:
+            if (tn) c = d->sotracngang;
+            invalidate();
+            return true;
+        case lv::ui::Key::Home:
+            if (!tn) return true;
+            c = 1;
+            invalidate();
+            return true;
+        // Arrows pan and the keypad's plus and minus zoom, as their menu-bar items.
+        case lv::ui::Key::Left: return runCommand(32914);
+        case lv::ui::Key::Right: return runCommand(32916);
+        case lv::ui::Key::Up: return runCommand(32918);
+        case lv::ui::Key::Down: return runCommand(32920);
+        case lv::ui::Key::NumPlus: return runCommand(32924);
+        case lv::ui::Key::NumMinus: return runCommand(32922);
+        default: return false;
     }
 }
 
@@ -246,9 +239,16 @@ void ClumviraView::ganlenhtrinhbaytracngang() {
     onCommand(32800, [datbo] { datbo(1); });
     onUpdate(32799, [this](lv::ui::CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veramayin == 0); });
     onUpdate(32800, [this](lv::ui::CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veramayin != 0); });
-    const std::array<std::pair<int, int>, 10> lenh = {{{32809, 15}, {32812, 20}, {32821, 25}, {32822, 30},
-                                                       {32823, 35}, {32824, 40}, {32825, 45}, {32826, 50},
-                                                       {32827, 60}, {32828, 80}}};
+    const std::array<std::pair<int, int>, 10> lenh = {{{32809, 15},
+                                                       {32812, 20},
+                                                       {32821, 25},
+                                                       {32822, 30},
+                                                       {32823, 35},
+                                                       {32824, 40},
+                                                       {32825, 45},
+                                                       {32826, 50},
+                                                       {32827, 60},
+                                                       {32828, 80}}};
     for (const auto& muc : lenh) {
         // Plain copies: a lambda may not capture a structured binding before C++20 compilers caught up.
         const int id = muc.first;

@@ -8,13 +8,13 @@
 class CMainFrame : public lv::ui::Frame {
 public:
     // Bar ids.
-    static constexpr int kToolbarTracdoc = 128;    // profile tools
-    static constexpr int kToolbarTracngang = 328;  // file, undo and cross-section tools
-    static constexpr int kToolbarBinhdo = 401;     // plan tools
+    static constexpr int kToolbarTracdoc = 128;   // profile tools
+    static constexpr int kToolbarTracngang = 328; // file, undo and cross-section tools
+    static constexpr int kToolbarBinhdo = 401;    // plan tools
     static constexpr int kDialogBar = 103;
     // Dialog-bar texts written by the view.
-    static constexpr int kTextToaDo = 1008;        // mouse position read-out
-    static constexpr int kTextCheDo = 1009;        // prompt of the mouse-editing mode
+    static constexpr int kTextToaDo = 1008; // mouse position read-out
+    static constexpr int kTextCheDo = 1009; // prompt of the mouse-editing mode
     // Status-bar pane of the page read-out.
     static constexpr int kPaneTrang = 32775;
 

@@ -88,6 +88,7 @@ lv::ui::MenuEntry popupBinhDo() {
     dau.push_back(lv::ui::menuSeparator());
     dau.insert(dau.end(), xem.begin() + 1, xem.end());
     return lv::ui::menuPopup(Str("&Bình Đồ"),
-                             noi({dau, {lv::ui::menuItem(33068, Str("Định &Dạng Các Thông Số Ghi Chú\tF8"))},
+                             noi({dau,
+                                  {lv::ui::menuItem(33068, Str("Định &Dạng Các Thông Số Ghi Chú\tF8"))},
                                   {lv::ui::menuItem(33090, Str("Xuất &Qua Autocad Dạng File.dxf\tAlt+X"))}}));
 }

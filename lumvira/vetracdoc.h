@@ -42,8 +42,8 @@ struct CheDoSuaTracDoc {
 // The printed page being drawn: its number (from 1) and the paper size.
 struct TrangInTracDoc {
     int trang = 1;
-    int rongtrang = 2100;   // 0.1 mm
-    int caotrang = 2970;    // 0.1 mm
+    int rongtrang = 2100; // 0.1 mm
+    int caotrang = 2970;  // 0.1 mm
 };
 
 // Zoom ladder of the profile and the plan, and the text factor of each rung.

@@ -30,17 +30,14 @@ constexpr DongBang kDongBang[18] = {
 };
 
 template <class A, class T>
-void datTu1(A& a, const T& v)
-{
-    for (std::size_t i = 1; i < a.size(); ++i)
-        a[i] = v;
+void datTu1(A& a, const T& v) {
+    for (std::size_t i = 1; i < a.size(); ++i) a[i] = v;
 }
 
 // Every default of the record. Values the record leaves without a default
 // (entry 0 of the lists indexed from 1, the working lists, the plan's computed
 // points) are zeroed so that nothing is ever indeterminate.
-void datMacDinh(CData& d)
-{
+void datMacDinh(CData& d) {
     d.tenlayer.fill(lv::Str());
 
     d.maxghichu = 5000;
@@ -210,13 +207,9 @@ void datMacDinh(CData& d)
 
 } // namespace
 
-CData::CData()
-{
-    datMacDinh(*this);
-}
+CData::CData() { datMacDinh(*this); }
 
-CData::CData(const CData&)
-{
+CData::CData(const CData&) {
     datMacDinh(*this);
     ve3dhientrang = 1;
     ve3dthietke = 0;

@@ -14,15 +14,15 @@
 class CData {
 public:
     static constexpr int kSoLayer = 113;
-    static constexpr int kSoDongBang = 19;     // band rows 1..18
-    static constexpr int kSoDiemTnTd = 250;    // natural-line points 1..249
-    static constexpr int kSoDinhTk = 751;      // grade points 1..750
-    static constexpr int kSoMucSoSanh = 30;    // datum entries 1..29
-    static constexpr int kSoDuongCong = 210;   // curves, entries 0..209
-    static constexpr int kSoDiemRanh = 150;    // ditch points 1..149
-    static constexpr int kSoHoGa = 100;        // manholes 1..99
-    static constexpr int kSoDanhSachGop = 31;  // merged datum entries
-    static constexpr int kSoCocTd = 751;       // profile stations 1..750
+    static constexpr int kSoDongBang = 19;    // band rows 1..18
+    static constexpr int kSoDiemTnTd = 250;   // natural-line points 1..249
+    static constexpr int kSoDinhTk = 751;     // grade points 1..750
+    static constexpr int kSoMucSoSanh = 30;   // datum entries 1..29
+    static constexpr int kSoDuongCong = 210;  // curves, entries 0..209
+    static constexpr int kSoDiemRanh = 150;   // ditch points 1..149
+    static constexpr int kSoHoGa = 100;       // manholes 1..99
+    static constexpr int kSoDanhSachGop = 31; // merged datum entries
+    static constexpr int kSoCocTd = 751;      // profile stations 1..750
 
     // Every default of the record; the two 3D switches are left at 0.
     CData();

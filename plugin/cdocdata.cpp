@@ -3,8 +3,7 @@
 namespace {
 
 // Every field of the record but the two that differ between the constructors.
-void datMacDinh(CDocData& d)
-{
+void datMacDinh(CDocData& d) {
     d.canchontuyen = 1;
     d.lytrinhdautuyen = lv::Str("0+000");
     d.dcnam_macdinh1 = 60;
@@ -79,8 +78,8 @@ void datMacDinh(CDocData& d)
     d.ghihieucd = 1;
     d.ghimorong = 1;
     d.ghisieucao = 1;
-    d.tduongcong = {lv::Str("R="), lv::Str("Goùc I="), lv::Str("Lct="),
-                    lv::Str("Lsc="), lv::Str("Wmr="), lv::Str("Isc=")};
+    d.tduongcong = {lv::Str("R="),   lv::Str("Goùc I="), lv::Str("Lct="),
+                    lv::Str("Lsc="), lv::Str("Wmr="),    lv::Str("Isc=")};
     d.solecaodo = 2;
     d.solekhoangcach = 2;
     d.solekhoiluong = 2;
@@ -205,15 +204,13 @@ void datMacDinh(CDocData& d)
 
 } // namespace
 
-CDocData::CDocData()
-{
+CDocData::CDocData() {
     datMacDinh(*this);
     tuyenhientai = 0;
     tdaokhuon = lv::Str();
 }
 
-CDocData::CDocData(const CDocData&)
-{
+CDocData::CDocData(const CDocData&) {
     datMacDinh(*this);
     tuyenhientai = 1;
     tdaokhuon = lv::Str("S ñaøo khuoân");

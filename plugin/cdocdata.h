@@ -21,7 +21,7 @@ struct Point3d;
 
 class CDocData {
 public:
-    static constexpr int kSoPhanTu = 750;        // entries of a per-station array
+    static constexpr int kSoPhanTu = 750;         // entries of a per-station array
     static constexpr int kSoTracNgangToiDa = 749; // stations 1..749
 
     template <class T>
@@ -66,18 +66,15 @@ public:
     void ghixdatalytrinhtn(lv::cad::DbObject* dt, int i);
     bool docxdatalytrinhtn(lv::cad::DbObject* dt, int& i);
     void ghixdatatracngang(lv::cad::DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten);
-    void docxdatatracngang(lv::cad::DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu,
-                           lv::Str& ten);
+    void docxdatatracngang(lv::cad::DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten);
     void ghixdatatsduongcong(lv::cad::DbObject* dt, const lv::cad::Point3d& p1, const lv::cad::Point3d& p2,
-                             const lv::cad::Point3d& p3, const lv::cad::Point3d& p4,
-                             const lv::cad::Point3d& p5, const lv::cad::Point3d& p6, lv::Str ten,
-                             lv::Str goc, double r, double lct, double lsc, lv::Str morong,
-                             lv::Str sieucao, double p, double t, double k2, lv::Str cuoi, int n);
-    bool docxdatatsduongcong(lv::cad::DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2,
-                             lv::cad::Point3d& p3, lv::cad::Point3d& p4, lv::cad::Point3d& p5,
-                             lv::cad::Point3d& p6, lv::Str& ten, lv::Str& goc, double& r, double& lct,
-                             double& lsc, lv::Str& morong, lv::Str& sieucao, double& p, double& t,
-                             double& k2, lv::Str& cuoi);
+                             const lv::cad::Point3d& p3, const lv::cad::Point3d& p4, const lv::cad::Point3d& p5,
+                             const lv::cad::Point3d& p6, lv::Str ten, lv::Str goc, double r, double lct, double lsc,
+                             lv::Str morong, lv::Str sieucao, double p, double t, double k2, lv::Str cuoi, int n);
+    bool docxdatatsduongcong(lv::cad::DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2, lv::cad::Point3d& p3,
+                             lv::cad::Point3d& p4, lv::cad::Point3d& p5, lv::cad::Point3d& p6, lv::Str& ten,
+                             lv::Str& goc, double& r, double& lct, double& lsc, lv::Str& morong, lv::Str& sieucao,
+                             double& p, double& t, double& k2, lv::Str& cuoi);
     void ghixdatathututhanh(lv::cad::DbObject* dt, int thutu);
     void docxdatathututhanh(lv::cad::DbObject* dt, int& thutu);
 
@@ -87,20 +84,19 @@ public:
     // --- section geometry (cdocdata_hinhhoc.cpp) ----------------------------
     int chotoadox_tinhcaodoy(double x, double x1, double y1, double x2, double y2, double& y) const;
     int noisuycaodo(float x, float x1, float y1, float x2, float y2, float& y) const;
-    int chogiaodiemgiua(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                        double y4, double& x, double& y) const;
-    int chogiaodiemphai(double m, double x0, double y0, double x1, double y1, double x2, double y2,
+    int chogiaodiemgiua(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                         double& x, double& y) const;
-    int chogiaodiemtrai(double m, double x0, double y0, double x1, double y1, double x2, double y2,
-                        double& x, double& y) const;
+    int chogiaodiemphai(double m, double x0, double y0, double x1, double y1, double x2, double y2, double& x,
+                        double& y) const;
+    int chogiaodiemtrai(double m, double x0, double y0, double x1, double y1, double x2, double y2, double& x,
+                        double& y) const;
     int chogiaodiemx_ranhphai(double m, double l, double x0, double y0, double& x, double& y) const;
     int chogiaodiemx_ranhtrai(double m, double l, double x0, double y0, double& x, double& y) const;
     int hamvethuuco(double gioihan, double x1, double y1, double x2, double y2, double& goc) const;
-    int tinhkhoiluong(double xa, double xb, double tkya, double tkyb, double tnya, double tnyb,
-                      double& dao, double& dap) const;
+    int tinhkhoiluong(double xa, double xb, double tkya, double tkyb, double tnya, double tnyb, double& dao,
+                      double& dap) const;
     int tinhgocphuongvi(float x1, float y1, float x2, float y2, float& a) const;
-    int tinhtoadodinhketiep(float x1, float y1, float x2, float y2, lv::Str goc, float l, float& dx,
-                            float& dy) const;
+    int tinhtoadodinhketiep(float x1, float y1, float x2, float y2, lv::Str goc, float l, float& dx, float& dy) const;
     // Needs the drawing host (cdocdata_giaodiem.cpp).
     int chogiaodiemhaipolyline(const lv::cad::Polyline& pl1, const lv::cad::Polyline& pl2,
                                std::vector<lv::cad::Point3d>& diem) const;
@@ -113,20 +109,19 @@ public:
 
     // --- curve elements (cdocdata_duongcong.cpp) ----------------------------
     void tinhyeutoduongcong(float r, lv::Str goc, float lct, float& p, float& t, float& k2) const;
-    void tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong,
-                              float& p, float& t, float& k2, float& dausieucao, float& daucong,
-                              float& cuoicong, float& cuoisieucao) const;
-    int tinhphamviduongcong(float lmid, float r, float lct, lv::Str goc, float& dau, int& kieu,
-                            float& cuoi, float& thu4) const;
+    void tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,
+                              float& t, float& k2, float& dausieucao, float& daucong, float& cuoicong,
+                              float& cuoisieucao) const;
+    int tinhphamviduongcong(float lmid, float r, float lct, lv::Str goc, float& dau, int& kieu, float& cuoi,
+                            float& thu4) const;
     float tinhtduongcongdung(float i1, float i2, float r, int& kieu) const;
     int tinhcaododuongcongdung(float i1, float i2, float r, float x0, float y0, float x, float& lytrinh,
                                float& caodo) const;
 
     // --- superelevation and widening (cdocdata_sieucao.cpp) -----------------
-    lv::Str apsieucaomorongtaicoc(float x, lv::Str matduongcoc, float lmid, float r, lv::Str goc,
-                                  float lct, float lsc, lv::Str matduongcong, lv::Str morong,
-                                  lv::Str sieucao, int rephai, int retrai, int morongcahaiben,
-                                  int morongbung, int moronglung, lv::Str& idoctrai_ra,
+    lv::Str apsieucaomorongtaicoc(float x, lv::Str matduongcoc, float lmid, float r, lv::Str goc, float lct, float lsc,
+                                  lv::Str matduongcong, lv::Str morong, lv::Str sieucao, int rephai, int retrai,
+                                  int morongcahaiben, int morongbung, int moronglung, lv::Str& idoctrai_ra,
                                   lv::Str& idocphai_ra) const;
 
     // --- header -------------------------------------------------------------

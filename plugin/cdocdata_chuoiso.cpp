@@ -3,9 +3,9 @@
 
 #include "cdocdata.h"
 #include "chuoi/angletext.h"
-#include "tracdoc/duongcong.h"
 #include "text/format.h"
 #include "text/number.h"
+#include "tracdoc/duongcong.h"
 
 namespace {
 

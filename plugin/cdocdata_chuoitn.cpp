@@ -47,7 +47,7 @@ lv::Str CDocData::sapxepchuoinho_lon(lv::Str chuoi) const {
         for (int k = 0; k < 19 && conlai.at(0) == u' '; ++k) conlai.remove(0);
         for (int k = 0; k < 19 && conlai.at(0) == u'\t'; ++k) conlai.remove(0);
         lv::Str h = cathang(conlai);
-        if (h.find(u'\r') < 0) h += "\r\n";   // an unterminated last row still counts
+        if (h.find(u'\r') < 0) h += "\r\n"; // an unterminated last row still counts
         hang.push_back(std::move(h));
     }
     const size_t n = hang.size();
@@ -71,8 +71,8 @@ lv::Str CDocData::sapxepchuoinho_lon(lv::Str chuoi) const {
         const lv::Str phancon = sau.mid(trang + 1);
         const bool dau = phancon.find(u'*') > 0;
         x[r + 1] = x[r] + 0.001;
-        hang[r + 1] = lv::format("%0.3f", x[r + 1]) + " \t" + lv::format("%0.3f", giatri(phancon)) +
-                      (dau ? "*" : "") + "\r\n";
+        hang[r + 1] =
+            lv::format("%0.3f", x[r + 1]) + " \t" + lv::format("%0.3f", giatri(phancon)) + (dau ? "*" : "") + "\r\n";
     }
     lv::Str ketqua, truoc;
     for (const lv::Str& h : hang) {
@@ -114,7 +114,7 @@ void CDocData::laycaodotimduong(lv::Str chuoitn, float& caodo) const {
     while (conlai.length() >= 3) {
         lv::Str hang = cathang(conlai);
         const int cr = hang.find(u'\r');
-        if (cr >= 0) hang = hang.left(cr + 1);   // the row ends with its CR here
+        if (cr >= 0) hang = hang.left(cr + 1); // the row ends with its CR here
         if (hang.length() <= 3) continue;
         const double x = toadox(hang);
         if (-gioihan < x && x < gioihan) caodo = static_cast<float>(toadoy(hang));

@@ -17,16 +17,16 @@ void CDocData::tinhyeutoduongcong(float r, lv::Str goc, float lct, float& p, flo
     lv::tracdoc::tinhcacthongsoduongcong(0, r, theta, lct, 0, 0, p, t, k2, nd, td, tc, nc);
 }
 
-void CDocData::tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong,
-                                    float& p, float& t, float& k2, float& dausieucao, float& daucong,
-                                    float& cuoicong, float& cuoisieucao) const {
+void CDocData::tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,
+                                    float& t, float& k2, float& dausieucao, float& daucong, float& cuoicong,
+                                    float& cuoisieucao) const {
     lv::tracdoc::tinhcacthongsoduongcong(lmid, r, doidophutgiaysangradian(goc), lct, lsc,
                                          static_cast<float>(lv::toDouble(morong.units())), p, t, k2, dausieucao,
                                          daucong, cuoicong, cuoisieucao);
 }
 
-int CDocData::tinhphamviduongcong(float lmid, float r, float lct, lv::Str goc, float& dau, int& kieu,
-                                  float& cuoi, float& thu4) const {
+int CDocData::tinhphamviduongcong(float lmid, float r, float lct, lv::Str goc, float& dau, int& kieu, float& cuoi,
+                                  float& thu4) const {
     int cuoikieu = 0;
     const int kq = lv::tracdoc::tinhlytrinhdcnam(lmid, r, lct, goc, dau, kieu, cuoi, cuoikieu);
     thu4 = static_cast<float>(cuoikieu);

@@ -6,7 +6,7 @@
 #include "tracngang/hinhhoc.h"
 
 namespace {
-constexpr double kKhongCo = -1111;   // "no point" in an output coordinate
+constexpr double kKhongCo = -1111; // "no point" in an output coordinate
 }
 
 int CDocData::chotoadox_tinhcaodoy(double x, double x1, double y1, double x2, double y2, double& y) const {
@@ -30,8 +30,8 @@ int CDocData::noisuycaodo(float x, float x1, float y1, float x2, float y2, float
     return (x1 <= x && x <= x2) ? 1 : 0;
 }
 
-int CDocData::chogiaodiemgiua(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                              double y4, double& x, double& y) const {
+int CDocData::chogiaodiemgiua(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                              double& x, double& y) const {
     x = 0;
     y = 0;
     int ketqua = 0;
@@ -63,8 +63,7 @@ namespace {
 
 // Meets the line y = y0 + huong (x − x0)/m with the ground line through
 // (x1, y1) of gradient s; false when they are parallel.
-bool giaoDuongMai(double huong, double m, double x0, double y0, double x1, double y1, double s, double& x,
-                  double& y) {
+bool giaoDuongMai(double huong, double m, double x0, double y0, double x1, double y1, double s, double& x, double& y) {
     const double mau = huong / m - s;
     if (mau == 0) return false;
     x = ((y1 - y0) - s * x1 + huong * x0 / m) / mau;
@@ -74,8 +73,8 @@ bool giaoDuongMai(double huong, double m, double x0, double y0, double x1, doubl
 
 } // namespace
 
-int CDocData::chogiaodiemphai(double m, double x0, double y0, double x1, double y1, double x2, double y2,
-                              double& x, double& y) const {
+int CDocData::chogiaodiemphai(double m, double x0, double y0, double x1, double y1, double x2, double y2, double& x,
+                              double& y) const {
     if (m == 0 || x1 == x2) {
         x = kKhongCo;
         y = kKhongCo;
@@ -88,8 +87,8 @@ int CDocData::chogiaodiemphai(double m, double x0, double y0, double x1, double 
     return nhan() ? 1 : 0;
 }
 
-int CDocData::chogiaodiemtrai(double m, double x0, double y0, double x1, double y1, double x2, double y2,
-                              double& x, double& y) const {
+int CDocData::chogiaodiemtrai(double m, double x0, double y0, double x1, double y1, double x2, double y2, double& x,
+                              double& y) const {
     if (m == 0 || x1 == x2) {
         x = kKhongCo;
         y = kKhongCo;

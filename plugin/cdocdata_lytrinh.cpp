@@ -127,13 +127,13 @@ void CDocData::sapxeptracngang() {
     // Keys are computed once and travel with their stations.
     std::vector<float> khoa(static_cast<size_t>(n) + 1, 0.0f);
     for (int j = 1; j <= n; ++j)
-        khoa[static_cast<size_t>(j)] = static_cast<float>(
-            tinhlytrinhkm(catnguyen(giatri(lytrinhkm[j]))) + giatri(lytrinhm[j]));
+        khoa[static_cast<size_t>(j)] =
+            static_cast<float>(tinhlytrinhkm(catnguyen(giatri(lytrinhkm[j]))) + giatri(lytrinhm[j]));
     // The exchange passes run on the keys and a station order; the arrays are
     // then rearranged once.
     std::vector<int> thutu(static_cast<size_t>(n) + 1);
     for (int j = 0; j <= n; ++j) thutu[static_cast<size_t>(j)] = j;
-    int cuoi = 0;   // where the last exchange put the station it moved up
+    int cuoi = 0; // where the last exchange put the station it moved up
     for (int lan = 0; lan < n; ++lan) {
         for (int j = 1; j < n; ++j) {
             const auto u = static_cast<size_t>(j);
@@ -176,10 +176,8 @@ int CDocData::phantichchuoilytrinh(lv::Str hang, double& lytrinh, double& giatri
     }
     if (truong1.isEmpty() || truong2.isEmpty()) return 0;
     const int cong = truong1.find(u'+');
-    if (truong1.length() <= 2 || cong <= 0)
-        lytrinh = giatri(truong1);
-    else
-        lytrinh = tinhlytrinhkm(catnguyen(giatri(truong1.left(cong)))) + giatri(truong1.mid(cong + 1));
+    if (truong1.length() <= 2 || cong <= 0) lytrinh = giatri(truong1);
+    else lytrinh = tinhlytrinhkm(catnguyen(giatri(truong1.left(cong)))) + giatri(truong1.mid(cong + 1));
     giatrira = giatri(truong2);
     for (int k = 0; k < 9 && du.length() > 2 && du.at(0) == u' '; ++k) du.remove(0);
     conlai = du;

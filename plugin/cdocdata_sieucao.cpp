@@ -43,9 +43,9 @@ lv::Str hangMoi(float x, const lv::Str& doc, bool dau) {
 } // namespace
 
 lv::Str CDocData::apsieucaomorongtaicoc(float x, lv::Str matduongcoc, float lmid, float r, lv::Str goc, float lct,
-                                        float lsc, lv::Str matduongcong, lv::Str morong, lv::Str sieucao,
-                                        int rephai, int retrai, int morongcahaiben, int morongbung,
-                                        int moronglung, lv::Str& idoctrai_ra, lv::Str& idocphai_ra) const {
+                                        float lsc, lv::Str matduongcong, lv::Str morong, lv::Str sieucao, int rephai,
+                                        int retrai, int morongcahaiben, int morongbung, int moronglung,
+                                        lv::Str& idoctrai_ra, lv::Str& idocphai_ra) const {
     const float w = static_cast<float>(giatri(morong));
     const float s = static_cast<float>(giatri(sieucao));
 
@@ -66,10 +66,22 @@ lv::Str CDocData::apsieucaomorongtaicoc(float x, lv::Str matduongcoc, float lmid
     // 2. Full widening per side; later rules override earlier ones.
     float wtrai = 0, wphai = 0;
     if (morongcahaiben) wtrai = wphai = w / 2.0f;
-    if (rephai && morongbung) { wphai = w; wtrai = 0; }
-    if (rephai && moronglung) { wtrai = w; wphai = 0; }
-    if (retrai && morongbung) { wtrai = w; wphai = 0; }
-    if (retrai && moronglung) { wphai = w; wtrai = 0; }
+    if (rephai && morongbung) {
+        wphai = w;
+        wtrai = 0;
+    }
+    if (rephai && moronglung) {
+        wtrai = w;
+        wphai = 0;
+    }
+    if (retrai && morongbung) {
+        wtrai = w;
+        wphai = 0;
+    }
+    if (retrai && moronglung) {
+        wphai = w;
+        wtrai = 0;
+    }
 
     const std::vector<lv::Str> hangcong = cacHang(matduongcong);
 
@@ -99,8 +111,14 @@ lv::Str CDocData::apsieucaomorongtaicoc(float x, lv::Str matduongcoc, float lmid
                 cphai = iphai + tyle * (-s - iphai);
             }
         } else {
-            if (rephai) { ctrai = -s; cphai = s; }
-            if (retrai) { ctrai = s; cphai = -s; }
+            if (rephai) {
+                ctrai = -s;
+                cphai = s;
+            }
+            if (retrai) {
+                ctrai = s;
+                cphai = -s;
+            }
         }
     }
 

@@ -14,7 +14,7 @@ void CDocData::tinhtoantracngang(int i) {
     lv::tracngang::GiaTriTuyen<double> gt;
     const lv::tracngang::ThongBao thongbao = [](const lv::Str& s) { lv::ui::messageBox(s); };
     lv::tracngang::tinhToanTracNgang<double, lv::tracngang::BanPlugIn>(lv::tracngang::dauVaoTuBanGhi<double>(*this, k),
-                                                   ketquatracngang, gt, thongbao);
+                                                                       ketquatracngang, gt, thongbao);
     // The per-station plan values are stored in single precision.
     lv::tracngang::ghiGiaTriTuyen(*this, k, gt);
 }

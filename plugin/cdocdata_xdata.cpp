@@ -110,10 +110,10 @@ void CDocData::docxdatatracngang(DbObject* dt, double& x, double& y, lv::Str& ly
 }
 
 void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, const lv::cad::Point3d& p2,
-                                   const lv::cad::Point3d& p3, const lv::cad::Point3d& p4,
-                                   const lv::cad::Point3d& p5, const lv::cad::Point3d& p6, lv::Str ten,
-                                   lv::Str goc, double r, double lct, double lsc, lv::Str morong,
-                                   lv::Str sieucao, double p, double t, double k2, lv::Str cuoi, int n) {
+                                   const lv::cad::Point3d& p3, const lv::cad::Point3d& p4, const lv::cad::Point3d& p5,
+                                   const lv::cad::Point3d& p6, lv::Str ten, lv::Str goc, double r, double lct,
+                                   double lsc, lv::Str morong, lv::Str sieucao, double p, double t, double k2,
+                                   lv::Str cuoi, int n) {
     std::vector<lv::Str> muc;
     for (const lv::cad::Point3d* d : {&p1, &p2, &p3, &p4, &p5, &p6}) {
         muc.push_back(doichuoi(9, d->x));
@@ -133,11 +133,10 @@ void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, con
     ghi(dt, lv::Str(kTsDuongCong), muc);
 }
 
-bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2,
-                                   lv::cad::Point3d& p3, lv::cad::Point3d& p4, lv::cad::Point3d& p5,
-                                   lv::cad::Point3d& p6, lv::Str& ten, lv::Str& goc, double& r, double& lct,
-                                   double& lsc, lv::Str& morong, lv::Str& sieucao, double& p, double& t,
-                                   double& k2, lv::Str& cuoi) {
+bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2, lv::cad::Point3d& p3,
+                                   lv::cad::Point3d& p4, lv::cad::Point3d& p5, lv::cad::Point3d& p6, lv::Str& ten,
+                                   lv::Str& goc, double& r, double& lct, double& lsc, lv::Str& morong, lv::Str& sieucao,
+                                   double& p, double& t, double& k2, lv::Str& cuoi) {
     r = lct = lsc = p = t = k2 = 0;
     goc.clear();
     std::vector<lv::Str> muc;
@@ -162,9 +161,7 @@ bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::
     return true;
 }
 
-void CDocData::ghixdatathututhanh(DbObject* dt, int thutu) {
-    ghi(dt, lv::Str(kThuTuThanh), {lv::format("%d", thutu)});
-}
+void CDocData::ghixdatathututhanh(DbObject* dt, int thutu) { ghi(dt, lv::Str(kThuTuThanh), {lv::format("%d", thutu)}); }
 
 void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
     thutu = 0;

@@ -9,8 +9,8 @@
 void CDocData::xoadoituongtheolayer(lv::Str loai, lv::Str layer) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (db == nullptr) return;
-    const lv::cad::SelectionFilter loc = lv::cad::SelectionFilter::fromValues(
-        {{lv::cad::code::EntityType, loai}, {lv::cad::code::LayerName, layer}});
+    const lv::cad::SelectionFilter loc =
+        lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, loai}, {lv::cad::code::LayerName, layer}});
     std::vector<lv::cad::ObjectId> ids;
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
     for (const lv::cad::ObjectId id : ids) {

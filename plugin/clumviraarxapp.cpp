@@ -20,28 +20,25 @@ const char16_t* const kKiemTraBanVe = u"(command \"_.audit\" \"y\")";
 
 } // namespace
 
-ClumviraarxApp& ClumviraarxApp::instance()
-{
+ClumviraarxApp& ClumviraarxApp::instance() {
     static ClumviraarxApp app;
     return app;
 }
 
-AppResult ClumviraarxApp::dispatch(AppMessage message, void* packet)
-{
+AppResult ClumviraarxApp::dispatch(AppMessage message, void* packet) {
     switch (message) {
-    case AppMessage::InitApp: return On_kInitAppMsg(packet);
-    case AppMessage::UnloadApp: return On_kUnloadAppMsg(packet);
-    case AppMessage::LoadDrawing: return On_kLoadDwgMsg(packet);
-    case AppMessage::UnloadDrawing: return On_kUnloadDwgMsg(packet);
-    case AppMessage::InvokeFunction: return On_kInvkSubrMsg(packet);
-    default: return AppResult::Ok;
+        case AppMessage::InitApp: return On_kInitAppMsg(packet);
+        case AppMessage::UnloadApp: return On_kUnloadAppMsg(packet);
+        case AppMessage::LoadDrawing: return On_kLoadDwgMsg(packet);
+        case AppMessage::UnloadDrawing: return On_kUnloadDwgMsg(packet);
+        case AppMessage::InvokeFunction: return On_kInvkSubrMsg(packet);
+        default: return AppResult::Ok;
     }
 }
 
 // What every plug-in does first: declare itself, register its classes and add
 // its commands.
-AppResult ClumviraarxApp::buocCoSoNap(void* appId)
-{
+AppResult ClumviraarxApp::buocCoSoNap(void* appId) {
     lv::cad::Host& h = lv::cad::host();
     h.unlockApplication(appId);
     h.registerAppMDIAware(appId);
@@ -53,8 +50,7 @@ AppResult ClumviraarxApp::buocCoSoNap(void* appId)
     return AppResult::Ok;
 }
 
-AppResult ClumviraarxApp::On_kInitAppMsg(void* appId)
-{
+AppResult ClumviraarxApp::On_kInitAppMsg(void* appId) {
     const AppResult ketQua = buocCoSoNap(appId);
     lv::cad::Host& h = lv::cad::host();
     h.unlockApplication(appId);
@@ -79,8 +75,7 @@ AppResult ClumviraarxApp::On_kInitAppMsg(void* appId)
     return ketQua;
 }
 
-AppResult ClumviraarxApp::buocCoSoGo()
-{
+AppResult ClumviraarxApp::buocCoSoGo() {
     luudulieuquacad2::rxUninit();
     luudulieuquacad::rxUninit();
     huyTinhNang();
@@ -88,8 +83,7 @@ AppResult ClumviraarxApp::buocCoSoGo()
     return AppResult::Ok;
 }
 
-AppResult ClumviraarxApp::On_kUnloadAppMsg(void*)
-{
+AppResult ClumviraarxApp::On_kUnloadAppMsg(void*) {
     // Only records that were read from the drawing are written back (the write
     // operations refuse records still at their defaults).
     if (lv::cad::Document* doc = lv::cad::currentDocument(); doc && timCDocData(*doc)) {
@@ -100,20 +94,17 @@ AppResult ClumviraarxApp::On_kUnloadAppMsg(void*)
     return buocCoSoGo();
 }
 
-AppResult ClumviraarxApp::On_kLoadDwgMsg(void*)
-{
+AppResult ClumviraarxApp::On_kLoadDwgMsg(void*) {
     lv::cad::host().defineFunction(Str(kTenHamLisp), 0);
     return AppResult::Ok;
 }
 
-AppResult ClumviraarxApp::On_kUnloadDwgMsg(void*)
-{
+AppResult ClumviraarxApp::On_kUnloadDwgMsg(void*) {
     lv::cad::host().undefineFunction(Str(kTenHamLisp), 0);
     return AppResult::Ok;
 }
 
-AppResult ClumviraarxApp::On_kInvkSubrMsg(void*)
-{
+AppResult ClumviraarxApp::On_kInvkSubrMsg(void*) {
     if (lv::cad::host().functionCode() == 0) (void)MyLispFunction();
     return AppResult::Ok;
 }

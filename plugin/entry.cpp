@@ -7,8 +7,7 @@
 
 extern "C" {
 
-__attribute__((visibility("default"))) int acrxEntryPoint(int message, void* packet)
-{
+__attribute__((visibility("default"))) int acrxEntryPoint(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
 }
 

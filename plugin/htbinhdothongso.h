@@ -36,9 +36,9 @@ public:
     // The route's intersection points from the start point (drawing units).
     void tinhtoadocacdinhbd(double x0, double y0);
     // The curve (or the vertex labels) between two centre-line pieces.
-    void dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::ObjectId idB, lv::Str ten, lv::Str goc,
-                                  double R, double Lct, double Lsc, lv::Str morong, lv::Str sieucao,
-                                  lv::Str lytrinhdau, lv::Str lytrinhcuoi, lv::Str lopTim);
+    void dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::ObjectId idB, lv::Str ten, lv::Str goc, double R,
+                                  double Lct, double Lsc, lv::Str morong, lv::Str sieucao, lv::Str lytrinhdau,
+                                  lv::Str lytrinhcuoi, lv::Str lopTim);
     // A position line across the centre line at every station.
     void timtimduongroivethanhtracngang(float tyle, lv::Str lopTim, lv::Str lopTracNgang);
     // Elevations, station names and joining lines at the position lines.

@@ -6,8 +6,7 @@
 #include "cdocdata.h"
 #include "text/format.h"
 
-void hthotroluachotuden::tinhmucsosanh(int tu, int den, double sau)
-{
+void hthotroluachotuden::tinhmucsosanh(int tu, int den, double sau) {
     CDocData& doc = layCDocData();
     den = std::min({den, doc.sotracngang, CDocData::kSoPhanTu - 1});
     for (int i = std::max(tu, 1); i <= den; ++i) {

@@ -18,10 +18,10 @@ public:
 
     hthotroluachotuden();
 
-    int napmatcat = 1;    // 1: fill the station choosers and preset the range
-    int khoagiatri = 0;   // not 0: the value edit is disabled
-    int tumatcat = 0;     // first station of the range, from 1
-    int denmatcat = 0;    // last station of the range, from 1
+    int napmatcat = 1;  // 1: fill the station choosers and preset the range
+    int khoagiatri = 0; // not 0: the value edit is disabled
+    int tumatcat = 0;   // first station of the range, from 1
+    int denmatcat = 0;  // last station of the range, from 1
     lv::Str giatri;
     lv::Str dongtieude;
     lv::Str dongdonvi;
@@ -33,24 +33,24 @@ public:
     void tinhmucsosanh(int tu, int den, double sau);
 
     // The six quantity tables, each over every station, to a file the user names.
-    void OnTracngangKlvetdanhcap();      // hcdc: stripping, benching, box cut
-    void OnTracngngangKlddphanngoai();   // ddpn: outer cut and fill
-    void OnTracngangKlpmatduong();       // klmd: pavement layers
-    void OnTracngangKlpmorong();         // klmr: widening layers
-    void OnTracngangChitietkldaodap();   // ctdd: detailed cut and fill
-    void OnTracngangXuatmotbangkhoiluong();  // bkl: every quantity
+    void OnTracngangKlvetdanhcap();         // hcdc: stripping, benching, box cut
+    void OnTracngngangKlddphanngoai();      // ddpn: outer cut and fill
+    void OnTracngangKlpmatduong();          // klmd: pavement layers
+    void OnTracngangKlpmorong();            // klmr: widening layers
+    void OnTracngangChitietkldaodap();      // ctdd: detailed cut and fill
+    void OnTracngangXuatmotbangkhoiluong(); // bkl: every quantity
     // xkl: the quantity summary drawn at a picked point.
     void xemsobokhoiluong();
 
     // The range edits of the sections (nhaptracngang/suanhieutracngang.cpp):
     // one value and a range asked in the dialog, the range changed, the
     // sheets redrawn.
-    void OnTracngangDichtimduongtunhien();     // dttn: shift the natural ground
-    void OnTracngangNangcaodotunhien();        // ncdtn: raise the natural ground
-    void OnTracngangTinhmucsosanh();           // msstn: datum below the centre level
-    void OnTracngangTkranhtheocdchantaluy();   // tkrc: ditch bottoms below the slope toes
-    void OnTracngangTkranhtheocdvai();         // tkrv: ditch bottoms below the shoulder edges
-    void OnTracngangXoanhieumatcat();          // xntn: delete a range of stations
+    void OnTracngangDichtimduongtunhien();   // dttn: shift the natural ground
+    void OnTracngangNangcaodotunhien();      // ncdtn: raise the natural ground
+    void OnTracngangTinhmucsosanh();         // msstn: datum below the centre level
+    void OnTracngangTkranhtheocdchantaluy(); // tkrc: ditch bottoms below the slope toes
+    void OnTracngangTkranhtheocdvai();       // tkrv: ditch bottoms below the shoulder edges
+    void OnTracngangXoanhieumatcat();        // xntn: delete a range of stations
 
     void OnSelendokComboTu();
     void OnSelendokComboDen() { OnSelendokComboTu(); }

@@ -26,8 +26,7 @@ using lv::cad::Status;
 
 const char* const kLoiNhac = "Choïn tuyeán ñöôøng thieát keá";
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     lv::ui::DialogTemplate t;
@@ -47,15 +46,11 @@ lv::ui::DialogTemplate mauHopThoai()
     return t;
 }
 
-Str thongBao(const char16_t* mau, const char* tenLop, int tuyen)
-{
-    return lv::format(mau, Str(tenLop), tuyen);
-}
+Str thongBao(const char16_t* mau, const char* tenLop, int tuyen) { return lv::format(mau, Str(tenLop), tuyen); }
 
 // The route dictionary under key, opened in mode; KeyNotFound when the drawing
 // has none (or something else stands under the key).
-Status moTuDienTuyen(const Str& khoa, OpenMode mode, Dictionary*& tuDien)
-{
+Status moTuDienTuyen(const Str& khoa, OpenMode mode, Dictionary*& tuDien) {
     tuDien = nullptr;
     Database* db = lv::cad::workingDatabase();
     if (!db) return Status::NotInDatabase;
@@ -73,8 +68,7 @@ Status moTuDienTuyen(const Str& khoa, OpenMode mode, Dictionary*& tuDien)
 // last one wins. Entries of another class (proxies of a newer version, other
 // applications' objects) are no records and are passed over.
 template <class O, class Chep>
-bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep)
-{
+bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
     Dictionary* tuDien = nullptr;
     if (moTuDienTuyen(khoa, OpenMode::Read, tuDien) != Status::Ok) {
         lv::cad::commandLine().print(
@@ -97,8 +91,7 @@ bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep)
 }
 
 template <class O, class Chep>
-bool ghiBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep)
-{
+bool ghiBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
     Dictionary* tuDien = nullptr;
     if (moTuDienTuyen(khoa, OpenMode::Write, tuDien) != Status::Ok) {
         lv::cad::commandLine().print(
@@ -119,8 +112,7 @@ bool ghiBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep)
 }
 
 template <class O, class Chep>
-void taoBanGhi(const Str& khoa, const char* khoaMuc, const char* tenLop, int tuyen, Chep chep)
-{
+void taoBanGhi(const Str& khoa, const char* khoaMuc, const char* tenLop, int tuyen, Chep chep) {
     Database* db = lv::cad::workingDatabase();
     if (!db || khoa.isEmpty()) return;
     Dictionary* nod = nullptr;
@@ -149,49 +141,39 @@ void taoBanGhi(const Str& khoa, const char* khoaMuc, const char* tenLop, int tuy
 
 } // namespace
 
-htthaydoituyenthietke::htthaydoituyenthietke()
-    : lv::ui::Dialog(mauHopThoai()), loinhacchontuyen(kLoiNhac)
-{
+htthaydoituyenthietke::htthaydoituyenthietke() : lv::ui::Dialog(mauHopThoai()), loinhacchontuyen(kLoiNhac) {
     on(IDC_COMBO_TUYEN, lv::ui::Notify::SelEndOk, [this] { OnSelendokComboTuyenduonghienhanh(); });
 }
 
-Str htthaydoituyenthietke::khoaTram(int tuyen)
-{
+Str htthaydoituyenthietke::khoaTram(int tuyen) {
     return (tuyen >= 1 && tuyen <= 8) ? lv::format("TUYEN1%d", tuyen) : Str();
 }
 
-Str htthaydoituyenthietke::khoaThongSo(int tuyen)
-{
+Str htthaydoituyenthietke::khoaThongSo(int tuyen) {
     return (tuyen >= 1 && tuyen <= 8) ? lv::format("TUYEN2%d", tuyen) : Str();
 }
 
-void htthaydoituyenthietke::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htthaydoituyenthietke::doDataExchange(lv::ui::DataExchange& dx) {
     dx.control(IDC_COMBO_TUYEN, combotuyenduonghienhanh);
     dx.text(IDC_LOINHAC, loinhacchontuyen);
 }
 
-bool htthaydoituyenthietke::onInitDialog()
-{
+bool htthaydoituyenthietke::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
-    for (int i = 0; i < 8; ++i)
-        combotuyenduonghienhanh->insertString(i, lv::format(u"Tuyeán ñöôøng thöù %d", i + 1));
-    if (tuyenduonghienhanh >= 1 && tuyenduonghienhanh <= 8)
-        combotuyenduonghienhanh->setCurSel(tuyenduonghienhanh - 1);
+    for (int i = 0; i < 8; ++i) combotuyenduonghienhanh->insertString(i, lv::format(u"Tuyeán ñöôøng thöù %d", i + 1));
+    if (tuyenduonghienhanh >= 1 && tuyenduonghienhanh <= 8) combotuyenduonghienhanh->setCurSel(tuyenduonghienhanh - 1);
     updateData(false);
     return true;
 }
 
-void htthaydoituyenthietke::OnSelendokComboTuyenduonghienhanh()
-{
+void htthaydoituyenthietke::OnSelendokComboTuyenduonghienhanh() {
     updateData(true);
     const int chon = combotuyenduonghienhanh ? combotuyenduonghienhanh->curSel() : -1;
     if (chon >= 0 && chon <= 7) tuyenduonghienhanh = chon + 1;
     updateData(false);
 }
 
-bool htthaydoituyenthietke::thaydoituyenthietke()
-{
+bool htthaydoituyenthietke::thaydoituyenthietke() {
     tuyenduonghienhanh = layCDocData().tuyenhientai;
     mokhoatatcacacplyer();
     loinhacchontuyen = Str(kLoiNhac);
@@ -200,8 +182,7 @@ bool htthaydoituyenthietke::thaydoituyenthietke()
     return true;
 }
 
-void htthaydoituyenthietke::napTuyen(int tuyen)
-{
+void htthaydoituyenthietke::napTuyen(int tuyen) {
     CDocData& doc = layCDocData();
     doc.tuyenhientai = tuyen;
     {
@@ -215,8 +196,7 @@ void htthaydoituyenthietke::napTuyen(int tuyen)
     doc.canchontuyen = 0;
 }
 
-void htthaydoituyenthietke::mokhoatatcacacplyer()
-{
+void htthaydoituyenthietke::mokhoatatcacacplyer() {
     Database* db = lv::cad::workingDatabase();
     if (!db) return;
     auto& dong = lv::cad::commandLine();
@@ -249,16 +229,14 @@ void htthaydoituyenthietke::mokhoatatcacacplyer()
     bang->close();
 }
 
-bool htthaydoituyenthietke::docMyObjects()
-{
+bool htthaydoituyenthietke::docMyObjects() {
     CDocData& doc = layCDocData();
     const int tuyen = doc.tuyenhientai;
     return docBanGhi<luudulieuquacad>(khoaTram(tuyen), "luudulieuquacad", tuyen,
                                       [&](const luudulieuquacad& o) { o.chepVaoBanGhi(doc); });
 }
 
-bool htthaydoituyenthietke::docMyObjects2()
-{
+bool htthaydoituyenthietke::docMyObjects2() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     const int tuyen = doc.tuyenhientai;
@@ -266,16 +244,14 @@ bool htthaydoituyenthietke::docMyObjects2()
                                        [&](const luudulieuquacad2& o) { o.chepVaoBanGhi(doc, data); });
 }
 
-void htthaydoituyenthietke::taomoiMyObjects()
-{
+void htthaydoituyenthietke::taomoiMyObjects() {
     const CDocData& doc = layCDocData();
     const int tuyen = doc.tuyenhientai;
     taoBanGhi<luudulieuquacad>(khoaTram(tuyen), "*M", "luudulieuquacad", tuyen,
                                [&](luudulieuquacad& o) { o.chepTuBanGhi(doc); });
 }
 
-void htthaydoituyenthietke::taomoiMyObjects2()
-{
+void htthaydoituyenthietke::taomoiMyObjects2() {
     const CDocData& doc = layCDocData();
     const CData& data = layCData();
     const int tuyen = doc.tuyenhientai;
@@ -286,8 +262,7 @@ void htthaydoituyenthietke::taomoiMyObjects2()
 // Records that were never read from the drawing (no route confirmed since the
 // drawing was opened) hold defaults: they are never written over a route's
 // stored design.
-bool htthaydoituyenthietke::ghiMyObjects()
-{
+bool htthaydoituyenthietke::ghiMyObjects() {
     const CDocData& doc = layCDocData();
     if (doc.canchontuyen != 0) return false;
     const int tuyen = doc.tuyenhientai;
@@ -295,16 +270,14 @@ bool htthaydoituyenthietke::ghiMyObjects()
                                       [&](luudulieuquacad& o) { o.chepTuBanGhi(doc); });
 }
 
-bool htthaydoituyenthietke::ghiMyObjects2()
-{
+bool htthaydoituyenthietke::ghiMyObjects2() {
     const CDocData& doc = layCDocData();
     if (doc.canchontuyen != 0) return false;
     CData& data = layCData();
     const int tuyen = doc.tuyenhientai;
-    return ghiBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen,
-                                       [&](luudulieuquacad2& o) {
-                                           // A 16-bit field cannot hold a longer line.
-                                           if (data.maxghichu > kMaxGhiChuToiDa) data.maxghichu = kMaxGhiChuToiDa;
-                                           o.chepTuBanGhi(doc, data);
-                                       });
+    return ghiBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen, [&](luudulieuquacad2& o) {
+        // A 16-bit field cannot hold a longer line.
+        if (data.maxghichu > kMaxGhiChuToiDa) data.maxghichu = kMaxGhiChuToiDa;
+        o.chepTuBanGhi(doc, data);
+    });
 }

@@ -58,8 +58,8 @@ public:
     std::array<float, kSoDong> daydongbang{};
 
     // Work lists of the computation, read by the drawing.
-    DanhSachTracDoc dsthietkemss, dsthietketaitn, dsdinhtiepdau, dstunhienmss, dstunhien, dsthietke,
-        dsduongcongnam, dsranhtrai, dsranhtraitaitn, dsranhphai, dsranhphaitaitn;
+    DanhSachTracDoc dsthietkemss, dsthietketaitn, dsdinhtiepdau, dstunhienmss, dstunhien, dsthietke, dsduongcongnam,
+        dsranhtrai, dsranhtraitaitn, dsranhphai, dsranhphaitaitn;
 
     // Copies the settings from the route record, and back (narrowed).
     void laytucdata(const CData& d);

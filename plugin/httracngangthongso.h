@@ -47,26 +47,24 @@ public:
     static void TextTN0BottomRight(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
     static void TextTN0CenterMid(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
     static void TextTN90CenterMid(double x, double y, double h, const lv::Str& text, const lv::Str& layer, int i);
-    static void TextTNgocCenterMid(double x, double y, double h, double goc, const lv::Str& text,
-                                   const lv::Str& layer, int i);
+    static void TextTNgocCenterMid(double x, double y, double h, double goc, const lv::Str& text, const lv::Str& layer,
+                                   int i);
     static void veraLineEntity(double x1, double y1, double x2, double y2, const lv::Str& layer, int i);
-    static lv::cad::ObjectId verapolylineEntity(std::unique_ptr<lv::cad::Entity> entity, const lv::Str& layer,
-                                                int i);
+    static lv::cad::ObjectId verapolylineEntity(std::unique_ptr<lv::cad::Entity> entity, const lv::Str& layer, int i);
     // One associative HATCH over (x1, yA1), (x2, yA2), (x2, yB2), (x1, yB1) on
     // layerHatch, with its four boundary LINEs on layerBien.
     static void tohatch(double x1, double x2, double yA1, double yA2, double yB1, double yB2, const lv::Str& mau,
                         double tyle, const lv::Str& layerHatch, const lv::Str& layerBien, int i);
     // The strip between segment A and segment B over [x1, x2]: both sides of
     // their crossing, only where A is below B (cut), only where A is above B (fill).
-    static void tomaupolygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                             const lv::Str& mau, double tyle, const lv::Str& layerHatch, const lv::Str& layerBien,
-                             int i);
+    static void tomaupolygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2, const lv::Str& mau,
+                             double tyle, const lv::Str& layerHatch, const lv::Str& layerBien, int i);
     static void tomau_dao_polygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                                  const lv::Str& mau, double tyle, const lv::Str& layerHatch,
-                                  const lv::Str& layerBien, int i);
+                                  const lv::Str& mau, double tyle, const lv::Str& layerHatch, const lv::Str& layerBien,
+                                  int i);
     static void tomau_dap_polygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                                  const lv::Str& mau, double tyle, const lv::Str& layerHatch,
-                                  const lv::Str& layerBien, int i);
+                                  const lv::Str& mau, double tyle, const lv::Str& layerHatch, const lv::Str& layerBien,
+                                  int i);
 
     // The same line as the profile object's: one operation under two names.
     static void veraLineEntity(double x1, double y1, double x2, double y2, const lv::Str& layer);

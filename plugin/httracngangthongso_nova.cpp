@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "banghi.h"
+#include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "cad/host.h"
 #include "f3f4dlg.h"
 #include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
@@ -26,30 +26,26 @@ constexpr double kGanBang = 0.0005;
 constexpr float kPi = 3.1415927f;
 const char* const kGocThang = "3.141592653590";
 
-Str& tepGhiCuoi()
-{
+Str& tepGhiCuoi() {
     static Str ten("*.ntd");
     return ten;
 }
 
 bool ganBang(double a, double b) { return a - kGanBang < b && b < a + kGanBang; }
 
-Str dongCoc(const Str& ten, const Str& lytrinh, const Str& caodo, const Str& goc)
-{
+Str dongCoc(const Str& ten, const Str& lytrinh, const Str& caodo, const Str& goc) {
     return Str("POLE\t") + ten + Str("\t") + lytrinh + Str("\t") + caodo + Str("\t9000000.00000\t0.00000\t") + goc +
            Str("\n");
 }
 
-Str gocCong(const CDocData& doc, const Str& dcGoc)
-{
+Str gocCong(const CDocData& doc, const Str& dcGoc) {
     const float goc = kPi + doc.doidophutgiaysangradian(dcGoc);
     return lv::format("%.10f", static_cast<double>(goc));
 }
 
 // Station, curve and profile-point chainages in ascending order, each once: an
 // entry within half a millimetre of the one before it is dropped.
-std::vector<float> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc)
-{
+std::vector<float> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc) {
     std::vector<float> ds;
     for (int i = 1; i <= doc.sotracngang; ++i) ds.push_back(static_cast<float>(lytrinhCoc[static_cast<size_t>(i)]));
     for (int k = 1; k <= data.soduongcongnam; ++k) ds.push_back(data.dc_lytrinhphangiac[static_cast<size_t>(k)]);
@@ -64,8 +60,7 @@ std::vector<float> lytrinhTronChung(const CDocData& doc, const CData& data, cons
 
 } // namespace
 
-bool httracngangthongso::ghiTepNova(const std::string& path)
-{
+bool httracngangthongso::ghiTepNova(const std::string& path) {
     const CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::TextFileWriter tep(path);
@@ -124,8 +119,7 @@ bool httracngangthongso::ghiTepNova(const std::string& path)
     return tep.close();
 }
 
-void httracngangthongso::OnGhiquahaihoa()
-{
+void httracngangthongso::OnGhiquahaihoa() {
     lv::ui::messageBox(
         Str("Để chuyển dữ liệu qua chương trình NovaTDN được tốt\nBạn cần chỉnh sửa lại tên các cọc đường "
             "cong theo quy định\ncủa chương trình NovaTDN, cụ thể các cọc TD P TC để chương trình\nNovaTDN "
@@ -152,27 +146,23 @@ namespace {
 constexpr double kPiFloat = 3.1415927410125732;
 constexpr double kPiDuoi = 3.141592502593994;
 
-Str& tepDocCuoi()
-{
+Str& tepDocCuoi() {
     static Str ten("*.ntd");
     return ten;
 }
 
 // Drops the text up to and including the first TAB; without a TAB nothing is left.
-void boTruong(Str& s)
-{
+void boTruong(Str& s) {
     const int tab = s.find(u'\t');
     s = tab < 0 ? Str() : s.mid(tab + 1);
 }
 
-Str truongDau(const Str& s)
-{
+Str truongDau(const Str& s) {
     const int tab = s.find(u'\t');
     return tab < 0 ? s : s.left(tab);
 }
 
-Str truongDauVaTab(const Str& s)
-{
+Str truongDauVaTab(const Str& s) {
     const int tab = s.find(u'\t');
     return tab < 0 ? s : s.left(tab + 1);
 }
@@ -189,14 +179,13 @@ struct CongDoc {
 
 } // namespace
 
-httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path)
-{
+httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path) {
     const CDocData& doc = layCDocData();
     lv::TextFileReader tep(path);
     if (!tep.ok()) return KetQuaDocNova::KhongMo;
 
     const kertavo::f3f4dlg luoi;
-    std::vector<CocDoc> coc(1);    // entry 0 takes ground rows met before any station
+    std::vector<CocDoc> coc(1); // entry 0 takes ground rows met before any station
     std::vector<CongDoc> cong(1);
     bool layLyTrinhTD = false;
     bool choTD = false;
@@ -251,8 +240,8 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::stri
             boTruong(r);
             const bool danhDau = r.find(u'1') >= 0 || r.find(u'2') >= 0;
             CocDoc& c = coc.back();
-            c.tunhien = luoi.xulychuoitunhien(c.tunhien + o + Str(" \t") + e + (danhDau ? Str("*") : Str()) +
-                                              Str("\r\n"));
+            c.tunhien =
+                luoi.xulychuoitunhien(c.tunhien + o + Str(" \t") + e + (danhDau ? Str("*") : Str()) + Str("\r\n"));
         }
     }
 
@@ -275,8 +264,7 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::stri
     return KetQuaDocNova::Xong;
 }
 
-void httracngangthongso::OnDocdulieuhaihoa()
-{
+void httracngangthongso::OnDocdulieuhaihoa() {
     CDocData& doc = layCDocData();
     if (doc.sotracngang >= 1) {
         const Str loi = lv::format("\nTrong bộ nhớ đang có dữ liệu của tuyến đường %d, chương trình không cho phép "
@@ -299,19 +287,17 @@ void httracngangthongso::OnDocdulieuhaihoa()
         tepDocCuoi() = duongDan;
         const KetQuaDocNova ketQua = docTepNova(duongDan.toUtf8());
         switch (ketQua) {
-        case KetQuaDocNova::Xong: break;
-        case KetQuaDocNova::KhongMo:
-            lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan));
-            return;
-        case KetQuaDocNova::QuaNhieuCoc:
-        case KetQuaDocNova::QuaNhieuCong: {
-            const Str vuot = ketQua == KetQuaDocNova::QuaNhieuCoc
-                                 ? lv::format("Tệp có hơn %d cọc (trắc ngang).", CDocData::kSoPhanTu - 1)
-                                 : lv::format("Tệp có hơn %d đỉnh đường cong.", CData::kSoDuongCong - 1);
-            lv::ui::messageBox(Str("Không đọc được file ") + duongDan + Str("\n") + vuot +
-                               Str("\nDữ liệu của tuyến vẫn giữ nguyên."));
-            return;
-        }
+            case KetQuaDocNova::Xong: break;
+            case KetQuaDocNova::KhongMo: lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan)); return;
+            case KetQuaDocNova::QuaNhieuCoc:
+            case KetQuaDocNova::QuaNhieuCong: {
+                const Str vuot = ketQua == KetQuaDocNova::QuaNhieuCoc
+                                     ? lv::format("Tệp có hơn %d cọc (trắc ngang).", CDocData::kSoPhanTu - 1)
+                                     : lv::format("Tệp có hơn %d đỉnh đường cong.", CData::kSoDuongCong - 1);
+                lv::ui::messageBox(Str("Không đọc được file ") + duongDan + Str("\n") + vuot +
+                                   Str("\nDữ liệu của tuyến vẫn giữ nguyên."));
+                return;
+            }
         }
     } else {
         doc.sotracngang = 0;

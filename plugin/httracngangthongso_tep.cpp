@@ -20,16 +20,14 @@ constexpr std::size_t kLopDiemCaoTrinh = 105;
 constexpr std::size_t kLopChuCaoTrinh = 106;
 
 // The last file chosen in the coordinate-file dialog, for every drawing while the plug-in is loaded.
-Str& tepToaDoCuoi()
-{
+Str& tepToaDoCuoi() {
     static Str ten("*.txt");
     return ten;
 }
 
 // The text up to and including the first TAB, the rest after it. Without a
 // TAB the field is empty and the rest is the whole line.
-Str tachTruong(Str& dong)
-{
+Str tachTruong(Str& dong) {
     const int tab = dong.find(u'\t');
     if (tab < 0) return Str();
     Str truong = dong.left(tab + 1);
@@ -37,8 +35,7 @@ Str tachTruong(Str& dong)
     return truong;
 }
 
-void themDiem(double x, double y, double z, const Str& layer)
-{
+void themDiem(double x, double y, double z, const Str& layer) {
     auto p = std::make_unique<lv::cad::PointEntity>();
     p->position = lv::cad::Point3d{x, y, z};
     (void)p->setLayer(layer);
@@ -47,25 +44,22 @@ void themDiem(double x, double y, double z, const Str& layer)
 
 } // namespace
 
-void httracngangthongso::veraLineEntity(double x1, double y1, double x2, double y2, const Str& layer)
-{
+void httracngangthongso::veraLineEntity(double x1, double y1, double x2, double y2, const Str& layer) {
     httracdocthongso::veraLineEntity(x1, y1, x2, y2, layer);
 }
 
-void httracngangthongso::postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id)
-{
+void httracngangthongso::postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id) {
     htbinhdothongso::postToDb(std::move(entity), id);
 }
 
-bool httracngangthongso::vediemcaotrinhtutep(const std::string& path)
-{
+bool httracngangthongso::vediemcaotrinhtutep(const std::string& path) {
     lv::TextFileReader tep(path);
     if (!tep.ok()) return false;
     const CData& data = layCData();
     const CDocData& doc = layCDocData();
     Str dong;
     while (tep.readLine(dong)) {
-        (void)tachTruong(dong);  // the point's name
+        (void)tachTruong(dong); // the point's name
         const double x = tachTruong(dong).toDouble();
         const double y = tachTruong(dong).toDouble();
         const double z = dong.toDouble();
@@ -77,8 +71,7 @@ bool httracngangthongso::vediemcaotrinhtutep(const std::string& path)
     return true;
 }
 
-void httracngangthongso::taodiemcaotrinhtutepsolieu()
-{
+void httracngangthongso::taodiemcaotrinhtutepsolieu() {
     lv::ui::FileDialogRequest hoi;
     hoi.open = true;
     hoi.defaultExt = Str("txt");
@@ -88,6 +81,5 @@ void httracngangthongso::taodiemcaotrinhtutepsolieu()
     Str duongDan;
     if (!lv::ui::fileDialog(hoi, duongDan)) return;
     tepToaDoCuoi() = duongDan;
-    if (!vediemcaotrinhtutep(duongDan.toUtf8()))
-        lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan));
+    if (!vediemcaotrinhtutep(duongDan.toUtf8())) lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan));
 }

@@ -16,8 +16,7 @@ using lv::Str;
 
 namespace {
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htxoacachangmuc;
@@ -39,10 +38,10 @@ lv::ui::DialogTemplate mauHopThoai()
         {H::IDC_XOAVITRITRACNGANG, ControlKind::Check, Str("Xoùa vò trí traéc ngang"), 130, 24, 123, 10, 0},
         {H::IDC_XOADUONGNOIMD, ControlKind::Check, Str("Xoùa caùc ñöôøng noái MÑ"), 130, 36, 123, 10, 0},
         {H::IDC_XOATIMTUYEN, ControlKind::Check, Str("Xoùa tim tuyeán"), 130, 48, 123, 10, 0},
-        {H::IDC_XOADONGMUCBINHDOTUYEN, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân bình ñoà tuyeán"), 7,
-         90, 246, 10, 0},
-        {H::IDC_XOADONGMUCCAODODIAHINH, ControlKind::Check,
-         Str("Xoùa ñöôøng ñoàng möùc treân cao ñoà ñòa hình"), 7, 102, 246, 10, 0},
+        {H::IDC_XOADONGMUCBINHDOTUYEN, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân bình ñoà tuyeán"), 7, 90,
+         246, 10, 0},
+        {H::IDC_XOADONGMUCCAODODIAHINH, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân cao ñoà ñòa hình"), 7,
+         102, 246, 10, 0},
         {H::IDC_XOADONGMUCBANDODIAHINH, ControlKind::Check,
          Str("Xoùa ñöôøng ñoàng möùc tuyeán treân baûn ñoà ñòa hình"), 7, 114, 246, 10, 0},
         {H::IDC_LUACHON, ControlKind::Button, Str("CHOÏN TAÁT CAÛ"), 7, 134, 100, 14, 0},
@@ -54,32 +53,32 @@ lv::ui::DialogTemplate mauHopThoai()
 
 struct CapXoa {
     const char* loai;
-    int lop;  // slot of CData::tenlayer
+    int lop; // slot of CData::tenlayer
 };
 
-void xoaCap(std::initializer_list<CapXoa> cap)
-{
+void xoaCap(std::initializer_list<CapXoa> cap) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     for (const CapXoa& c : cap) doc.xoadoituongtheolayer(Str(c.loai), data.tenlayer[static_cast<std::size_t>(c.lop)]);
 }
 
-void xoaDongMuc(int chinh, int phu)
-{
-    xoaCap({{"LWPOLYLINE", chinh}, {"LWPOLYLINE", phu}, {"SPLINE", chinh}, {"SPLINE", phu}, {"POLYLINE", chinh},
+void xoaDongMuc(int chinh, int phu) {
+    xoaCap({{"LWPOLYLINE", chinh},
+            {"LWPOLYLINE", phu},
+            {"SPLINE", chinh},
+            {"SPLINE", phu},
+            {"POLYLINE", chinh},
             {"POLYLINE", phu}});
 }
 
 } // namespace
 
-htxoacachangmuc::htxoacachangmuc() : lv::ui::Dialog(mauHopThoai()), chuthichtuyen("Choïn tuyeán ñöôøng thieát keá")
-{
+htxoacachangmuc::htxoacachangmuc() : lv::ui::Dialog(mauHopThoai()), chuthichtuyen("Choïn tuyeán ñöôøng thieát keá") {
     on(IDC_COMBO_TUYEN, lv::ui::Notify::SelEndOk, [this] { OnSelendokComboTuyenduonghienhanh(); });
     on(IDC_LUACHON, lv::ui::Notify::Clicked, [this] { OnClickedButtonLuachon(); });
 }
 
-void htxoacachangmuc::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htxoacachangmuc::doDataExchange(lv::ui::DataExchange& dx) {
     dx.control(IDC_COMBO_TUYEN, combotuyen);
     dx.text(IDC_CHUTHICH, chuthichtuyen);
     dx.check(IDC_XOABINHDO, coxoabinhdo);
@@ -95,8 +94,7 @@ void htxoacachangmuc::doDataExchange(lv::ui::DataExchange& dx)
     dx.check(IDC_XOADONGMUCBANDODIAHINH, coxoadongmucbandodiahinh);
 }
 
-bool htxoacachangmuc::onInitDialog()
-{
+bool htxoacachangmuc::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     for (int i = 0; i < 8; ++i) combotuyen->insertString(i, lv::format(u"Tuyeán ñöôøng thöù %d", i + 1));
     if (tuyenduonghienhanh >= 1 && tuyenduonghienhanh <= 8) combotuyen->setCurSel(tuyenduonghienhanh - 1);
@@ -104,16 +102,14 @@ bool htxoacachangmuc::onInitDialog()
     return true;
 }
 
-void htxoacachangmuc::OnSelendokComboTuyenduonghienhanh()
-{
+void htxoacachangmuc::OnSelendokComboTuyenduonghienhanh() {
     updateData(true);
     const int chon = combotuyen ? combotuyen->curSel() : -1;
     if (chon >= 0 && chon <= 7) tuyenduonghienhanh = chon + 1;
     updateData(false);
 }
 
-void htxoacachangmuc::OnClickedButtonLuachon()
-{
+void htxoacachangmuc::OnClickedButtonLuachon() {
     updateData(true);
     if (lv::ui::Control* nut = control(IDC_LUACHON))
         nut->setText(dachontatca ? Str("CHOÏN TAÁT CAÛ") : Str("HUÛY TAÁT CAÛ"));
@@ -125,8 +121,7 @@ void htxoacachangmuc::OnClickedButtonLuachon()
     updateData(false);
 }
 
-void htxoacachangmuc::choncachangmucdexoa()
-{
+void htxoacachangmuc::choncachangmucdexoa() {
     tuyenduonghienhanh = layCDocData().tuyenhientai;
     chuthichtuyen = Str("Choïn tuyeán ñöôøng ñe xoùa ");
     if (doModal() != lv::ui::IdOk) return;
@@ -140,8 +135,7 @@ void htxoacachangmuc::choncachangmucdexoa()
     xoaCacMucDaChon();
 }
 
-void htxoacachangmuc::xoaCacMucDaChon()
-{
+void htxoacachangmuc::xoaCacMucDaChon() {
     if (coxoatracdoc) httracdocthongso::xoatracdoc();
     if (coxoatracngang) httracngangthongso::xoatracngang();
     if (coxoabinhdo) htbinhdothongso::xoabinhdo();

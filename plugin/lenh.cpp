@@ -115,19 +115,14 @@ const std::array<DongLenh, kSoLenh> kBangLenh = {{
 }};
 // clang-format on
 
-std::map<std::string, TinhNang>& cacTinhNang()
-{
+std::map<std::string, TinhNang>& cacTinhNang() {
     static std::map<std::string, TinhNang> m;
     return m;
 }
 
-std::string khoaTinhNang(const char* lop, const char* phuongThuc)
-{
-    return std::string(lop) + "::" + phuongThuc;
-}
+std::string khoaTinhNang(const char* lop, const char* phuongThuc) { return std::string(lop) + "::" + phuongThuc; }
 
-void chayTinhNang(const DongLenh& d)
-{
+void chayTinhNang(const DongLenh& d) {
     const auto it = cacTinhNang().find(khoaTinhNang(d.lop, d.phuongThuc));
     if (it != cacTinhNang().end() && it->second) {
         it->second(d);
@@ -139,16 +134,14 @@ void chayTinhNang(const DongLenh& d)
 // The route check of patterns A and B. A route that is not confirmed leaves
 // the reload flag set, so the next command asks again and nothing is written
 // back from records that were never read.
-void kiemTraTuyen(htthaydoituyenthietke& quanLy)
-{
+void kiemTraTuyen(htthaydoituyenthietke& quanLy) {
     if (layCDocData().canchontuyen != 0) quanLy.thaydoituyenthietke();
 }
 
 // The write-back of pattern A. A feature that made another route current has
 // left the previous route's data in the records: they are written under that
 // route's own keys, and the new route is then loaded.
-void ghiLai(htthaydoituyenthietke& quanLy, int tuyenTruoc)
-{
+void ghiLai(htthaydoituyenthietke& quanLy, int tuyenTruoc) {
     CDocData& doc = layCDocData();
     const int tuyenMoi = doc.tuyenhientai;
     if (tuyenMoi != tuyenTruoc) {
@@ -162,8 +155,7 @@ void ghiLai(htthaydoituyenthietke& quanLy, int tuyenTruoc)
     quanLy.ghiMyObjects2();
 }
 
-void mauA(const DongLenh& d)
-{
+void mauA(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
     kiemTraTuyen(quanLy);
     const int tuyenTruoc = layCDocData().tuyenhientai;
@@ -171,8 +163,7 @@ void mauA(const DongLenh& d)
     ghiLai(quanLy, tuyenTruoc);
 }
 
-void mauB(const DongLenh& d)
-{
+void mauB(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
     kiemTraTuyen(quanLy);
     chayTinhNang(d);
@@ -180,8 +171,7 @@ void mauB(const DongLenh& d)
 
 // cs: a first command in the drawing reads the station record before the
 // dialog; the dialog then always shows. Nothing is written back.
-void chonTuyen()
-{
+void chonTuyen() {
     if (layCDocData().canchontuyen != 0) {
         htthaydoituyenthietke doc;
         doc.docMyObjects();
@@ -192,8 +182,7 @@ void chonTuyen()
 
 // opzq: open a project file into the records, then draw the sections, the
 // profile and the plan, all with their dialogs and start points; then write back.
-void moDuAn(const DongLenh& d)
-{
+void moDuAn(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
     kiemTraTuyen(quanLy);
     const int tuyenTruoc = layCDocData().tuyenhientai;
@@ -207,8 +196,7 @@ void moDuAn(const DongLenh& d)
     ghiLai(quanLy, tuyenTruoc);
 }
 
-void lenhMau(const DongLenh& d)
-{
+void lenhMau(const DongLenh& d) {
     // MyPickFirst takes the implied selection and does nothing with it.
     if (Str(d.ten) == Str("MyPickFirst")) (void)lv::cad::host().impliedSelection();
 }
@@ -219,13 +207,9 @@ const std::array<DongLenh, kSoLenh>& bangLenh() { return kBangLenh; }
 
 const char* nhomCua(const DongLenh& d) { return d.mau == MauLenh::Mau ? kNhomMau : kNhomLenh; }
 
-Str tenDiaPhuongCua(const DongLenh& d)
-{
-    return d.mau == MauLenh::Mau ? Str(d.ten) + Str("Local") : Str(d.ten);
-}
+Str tenDiaPhuongCua(const DongLenh& d) { return d.mau == MauLenh::Mau ? Str(d.ten) + Str("Local") : Str(d.ten); }
 
-int coCua(const DongLenh& d)
-{
+int coCua(const DongLenh& d) {
     if (d.mau != MauLenh::Mau) return lv::cad::cmdflags::Transparent;
     const Str ten(d.ten);
     if (ten == Str("MyPickFirst")) return lv::cad::cmdflags::UsePickSet;
@@ -233,40 +217,35 @@ int coCua(const DongLenh& d)
     return lv::cad::cmdflags::Modal;
 }
 
-void datTinhNang(const char* lop, const char* phuongThuc, TinhNang f)
-{
+void datTinhNang(const char* lop, const char* phuongThuc, TinhNang f) {
     if (f) cacTinhNang()[khoaTinhNang(lop, phuongThuc)] = std::move(f);
     else cacTinhNang().erase(khoaTinhNang(lop, phuongThuc));
 }
 
-bool goiTinhNang(const DongLenh& d)
-{
+bool goiTinhNang(const DongLenh& d) {
     const auto it = cacTinhNang().find(khoaTinhNang(d.lop, d.phuongThuc));
     if (it == cacTinhNang().end() || !it->second) return false;
     it->second(d);
     return true;
 }
 
-void chayLenh(const DongLenh& d)
-{
+void chayLenh(const DongLenh& d) {
     switch (d.mau) {
-    case MauLenh::A: mauA(d); break;
-    case MauLenh::B: mauB(d); break;
-    case MauLenh::C: chayTinhNang(d); break;
-    case MauLenh::ChonTuyen: chonTuyen(); break;
-    case MauLenh::MoDuAn: moDuAn(d); break;
-    case MauLenh::Mau: lenhMau(d); break;
+        case MauLenh::A: mauA(d); break;
+        case MauLenh::B: mauB(d); break;
+        case MauLenh::C: chayTinhNang(d); break;
+        case MauLenh::ChonTuyen: chonTuyen(); break;
+        case MauLenh::MoDuAn: moDuAn(d); break;
+        case MauLenh::Mau: lenhMau(d); break;
     }
 }
 
-void dangKyBangLenh()
-{
+void dangKyBangLenh() {
     for (const DongLenh& d : kBangLenh)
         lv::cad::commandStack().addCommand(Str(nhomCua(d)), Str(d.ten), tenDiaPhuongCua(d), coCua(d),
                                            [&d] { chayLenh(d); });
 }
 
-void huyBangLenh()
-{
+void huyBangLenh() {
     for (const DongLenh& d : kBangLenh) lv::cad::commandStack().removeCommand(Str(nhomCua(d)), Str(d.ten));
 }

@@ -9,20 +9,20 @@
 #include "text/str.h"
 
 enum class MauLenh {
-    A,          // route check, feature, write-back
-    B,          // route check, feature
-    C,          // feature alone, on the records as they are
-    ChonTuyen,  // cs: the route dialog
-    MoDuAn,     // opzq: pattern A around four features
-    Mau,        // the three sample commands of "MyGroup"
+    A,         // route check, feature, write-back
+    B,         // route check, feature
+    C,         // feature alone, on the records as they are
+    ChonTuyen, // cs: the route dialog
+    MoDuAn,    // opzq: pattern A around four features
+    Mau,       // the three sample commands of "MyGroup"
 };
 
 struct DongLenh {
     const char* ten;
     MauLenh mau;
-    const char* lop;         // the feature object's class
-    const char* phuongThuc;  // the method called on it
-    int hienthongso;         // switch set before the call; -1 keeps the constructor's value
+    const char* lop;        // the feature object's class
+    const char* phuongThuc; // the method called on it
+    int hienthongso;        // switch set before the call; -1 keeps the constructor's value
     int chondiembatdau;
 };
 

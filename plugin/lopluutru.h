@@ -18,8 +18,7 @@ inline constexpr const char* kTenUngDung =
 // Registers class O under its name; returns at once when the registry holds
 // this very class, and stops the host when another class holds the name.
 template <class O>
-void dangKyLop(const lv::cad::ClassDesc*& gpDesc, const char* ten, const char* tenDxf)
-{
+void dangKyLop(const lv::cad::ClassDesc*& gpDesc, const char* ten, const char* tenDxf) {
     lv::cad::ClassRegistry& reg = lv::cad::classRegistry();
     if (gpDesc) {
         const lv::cad::ClassDesc* dangCo = reg.find(lv::Str(ten));
@@ -38,8 +37,7 @@ void dangKyLop(const lv::cad::ClassDesc*& gpDesc, const char* ten, const char* t
     gpDesc = reg.add(std::move(d));
 }
 
-inline void boLop(const lv::cad::ClassDesc*& gpDesc)
-{
+inline void boLop(const lv::cad::ClassDesc*& gpDesc) {
     if (gpDesc) lv::cad::classRegistry().remove(gpDesc);
     gpDesc = nullptr;
 }
@@ -47,8 +45,7 @@ inline void boLop(const lv::cad::ClassDesc*& gpDesc)
 // Base fields, the version word, then the class's fields; the statuses of the
 // field writes show in the filer's final status.
 template <class O>
-lv::cad::Status ghiTruong(const O& obj, lv::cad::Filer& f)
-{
+lv::cad::Status ghiTruong(const O& obj, lv::cad::Filer& f) {
     obj.assertReadEnabled();
     lv::cad::Status s = obj.lv::cad::DbObject::writeFields(f);
     if (s != lv::cad::Status::Ok) return s;
@@ -62,8 +59,7 @@ lv::cad::Status ghiTruong(const O& obj, lv::cad::Filer& f)
 // The same order back. A newer version than this build knows is left unread
 // and kept by the host as a proxy.
 template <class O>
-lv::cad::Status docTruong(O& obj, lv::cad::Filer& f)
-{
+lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     obj.assertWriteEnabled();
     lv::cad::Status s = obj.lv::cad::DbObject::readFields(f);
     if (s != lv::cad::Status::Ok) return s;

@@ -4,8 +4,7 @@
 
 const lv::cad::ClassDesc* luudulieuquacad::gpDesc = nullptr;
 
-luudulieuquacad::luudulieuquacad()
-{
+luudulieuquacad::luudulieuquacad() {
     lytrinhdautuyen = lv::Str("0+000");
     dcnam_macdinh1 = 60;
     dcnam_macdinh2 = 2;
@@ -13,39 +12,27 @@ luudulieuquacad::luudulieuquacad()
     lytrinhcuoituyen = lv::Str("0+000");
 }
 
-const lv::cad::ClassDesc* luudulieuquacad::desc()
-{
+const lv::cad::ClassDesc* luudulieuquacad::desc() {
     if (!gpDesc) gpDesc = lv::cad::classRegistry().find(lv::Str("luudulieuquacad"));
     return gpDesc;
 }
 
 const lv::cad::ClassDesc* luudulieuquacad::isA() const { return desc(); }
 
-void luudulieuquacad::rxInit()
-{
-    luutru::dangKyLop<luudulieuquacad>(gpDesc, "luudulieuquacad", "LUUDULIEUQUACAD");
-}
+void luudulieuquacad::rxInit() { luutru::dangKyLop<luudulieuquacad>(gpDesc, "luudulieuquacad", "LUUDULIEUQUACAD"); }
 
 void luudulieuquacad::rxUninit() { luutru::boLop(gpDesc); }
 
-lv::cad::Status luudulieuquacad::writeFields(lv::cad::Filer& filer) const
-{
-    return luutru::ghiTruong(*this, filer);
-}
+lv::cad::Status luudulieuquacad::writeFields(lv::cad::Filer& filer) const { return luutru::ghiTruong(*this, filer); }
 
-lv::cad::Status luudulieuquacad::readFields(lv::cad::Filer& filer)
-{
-    return luutru::docTruong(*this, filer);
-}
+lv::cad::Status luudulieuquacad::readFields(lv::cad::Filer& filer) { return luutru::docTruong(*this, filer); }
 
-void luudulieuquacad::chepTuBanGhi(const CDocData& doc)
-{
+void luudulieuquacad::chepTuBanGhi(const CDocData& doc) {
     luutru::ChepVaoDoiTuong<luudulieuquacad> v{{&doc, nullptr}, *this};
     fields(v);
 }
 
-void luudulieuquacad::chepVaoBanGhi(CDocData& doc) const
-{
+void luudulieuquacad::chepVaoBanGhi(CDocData& doc) const {
     luutru::ChepVaoBanGhi<luudulieuquacad> v{{&doc, nullptr}, *this};
     fields(v);
 }

@@ -73,8 +73,7 @@ const tdhtsuaduongcongnam::LopTuyen tdhtsuaduongcongnam::kLopTuyen[113] = {
 };
 // clang-format on
 
-void tdhtsuaduongcongnam::taoLop(const Str& ten, std::uint16_t mau, bool tat)
-{
+void tdhtsuaduongcongnam::taoLop(const Str& ten, std::uint16_t mau, bool tat) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
     lv::cad::SymbolTable* bang = nullptr;
@@ -88,8 +87,7 @@ void tdhtsuaduongcongnam::taoLop(const Str& ten, std::uint16_t mau, bool tat)
         lop->isFrozen = false;
         lop->isOff = tat;
         lop->isLocked = false;
-        if (bang->add(std::move(lop)) == Status::Ok)
-            lv::cad::commandLine().printf(u"\nLayer %s is created.", ten);
+        if (bang->add(std::move(lop)) == Status::Ok) lv::cad::commandLine().printf(u"\nLayer %s is created.", ten);
     }
     bang->close();
 }
@@ -98,8 +96,7 @@ void tdhtsuaduongcongnam::taolayer(const Str& ten, std::uint16_t mau) { taoLop(t
 
 void tdhtsuaduongcongnam::taolayer_an(const Str& ten, std::uint16_t mau) { taoLop(ten, mau, true); }
 
-void tdhtsuaduongcongnam::taolayerchobanve()
-{
+void tdhtsuaduongcongnam::taolayerchobanve() {
     CData& data = layCData();
     const int tuyen = layCDocData().tuyenhientai;
     auto khe = [&](int i) {
@@ -137,8 +134,7 @@ void tdhtsuaduongcongnam::taolayerchobanve()
     day(78, 92);
 }
 
-void tdhtsuaduongcongnam::taocacthongsobandauchobanve()
-{
+void tdhtsuaduongcongnam::taocacthongsobandauchobanve() {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
     db->setVar(Str("PLINETYPE"), lv::cad::TypedValue(lv::cad::code::Int16, std::int16_t{2}));

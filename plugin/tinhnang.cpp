@@ -9,16 +9,14 @@ namespace {
 
 // The maker's web pages are not part of this build: every information
 // command shows the program's about box instead.
-void hopThongTin(const DongLenh&)
-{
+void hopThongTin(const DongLenh&) {
     hopthongtin dlg;
     dlg.doModal();
 }
 
 } // namespace
 
-BangTinhNang tinhNangTepVaTroGiup()
-{
+BangTinhNang tinhNangTepVaTroGiup() {
     static const TinhNangDung bang[] = {
         {"htgioithieuchuongtrinh", "thongtinvechuongtrinh", hopThongTin},
         {"htgioithieuchuongtrinh", "OnHelpHdcaidatct", hopThongTin},
@@ -35,20 +33,17 @@ namespace {
 
 constexpr BangTinhNang (*cacNhom[])() = {
     tinhNangTepVaTroGiup, tinhNangBanVeTracNgang, tinhNangKhoiLuong, tinhNangNhapTracNgang,
-    tinhNangTracDoc,      tinhNangBinhDo,         tinhNangDiaHinh,
-    tinhNangTuyen,
+    tinhNangTracDoc,      tinhNangBinhDo,         tinhNangDiaHinh,   tinhNangTuyen,
 };
 
 } // namespace
 
-void dangKyTinhNang()
-{
+void dangKyTinhNang() {
     for (auto nhom : cacNhom)
         for (const TinhNangDung& t : nhom()) datTinhNang(t.lop, t.phuongThuc, t.f);
 }
 
-void huyTinhNang()
-{
+void huyTinhNang() {
     for (auto nhom : cacNhom)
         for (const TinhNangDung& t : nhom()) datTinhNang(t.lop, t.phuongThuc, nullptr);
 }

@@ -47,18 +47,14 @@ using BanGhiDich = CacBanGhi<CDocData, CData>;
 
 // A 16-bit field holds -32768..32767; a record value outside that range is
 // stored as the nearest end instead of wrapping round to the other sign.
-inline int ghimInt16(int v)
-{
-    return std::clamp(v, int(std::numeric_limits<std::int16_t>::min()),
-                      int(std::numeric_limits<std::int16_t>::max()));
+inline int ghimInt16(int v) {
+    return std::clamp(v, int(std::numeric_limits<std::int16_t>::min()), int(std::numeric_limits<std::int16_t>::max()));
 }
 
 // Calls f(recordValue, objectValue) for entries dau..cuoi of one list.
 template <class RObj, class R, class M, class OObj, class O, class OM, class F>
-void moiGiaTri(RObj& r, M R::*rp, OObj& o, OM O::*op, int dau, int cuoi, F&& f)
-{
-    for (int i = dau; i <= cuoi; ++i)
-        f((r.*rp)[static_cast<std::size_t>(i)], (o.*op)[static_cast<std::size_t>(i)]);
+void moiGiaTri(RObj& r, M R::*rp, OObj& o, OM O::*op, int dau, int cuoi, F&& f) {
+    for (int i = dau; i <= cuoi; ++i) f((r.*rp)[static_cast<std::size_t>(i)], (o.*op)[static_cast<std::size_t>(i)]);
 }
 
 // Record -> object (writing back and creating).
@@ -78,7 +74,9 @@ struct ChepVaoDoiTuong {
         }
     }
     template <class R, class M, class OM>
-    void operator()(Kieu k, M R::*rp, OM O::*op) { mot(k, ban.lay<R>().*rp, obj.*op); }
+    void operator()(Kieu k, M R::*rp, OM O::*op) {
+        mot(k, ban.lay<R>().*rp, obj.*op);
+    }
     template <class R, class M, class OM>
     void operator()(Kieu k, M R::*rp, OM O::*op, int dau, int cuoi) {
         moiGiaTri(ban.lay<R>(), rp, obj, op, dau, cuoi, [k](auto& r, auto& o) { mot(k, r, o); });
@@ -97,11 +95,12 @@ struct ChepVaoBanGhi {
         else r = o;
     }
     template <class R, class M, class OM>
-    void operator()(Kieu, M R::*rp, OM O::*op) { mot(ban.lay<R>().*rp, obj.*op); }
+    void operator()(Kieu, M R::*rp, OM O::*op) {
+        mot(ban.lay<R>().*rp, obj.*op);
+    }
     template <class R, class M, class OM>
     void operator()(Kieu, M R::*rp, OM O::*op, int dau, int cuoi) {
-        moiGiaTri(ban.lay<R>(), rp, obj, op, dau, cuoi,
-                  [](auto& r, const auto& o) { mot(r, o); });
+        moiGiaTri(ban.lay<R>(), rp, obj, op, dau, cuoi, [](auto& r, const auto& o) { mot(r, o); });
     }
 };
 
@@ -114,26 +113,28 @@ struct GhiFiler {
     template <class OV>
     void mot(Kieu k, const OV& v) {
         switch (k) {
-        case Kieu::Int16:
-            if constexpr (std::is_same_v<OV, int>) f.writeInt16(static_cast<std::int16_t>(ghimInt16(v)));
-            break;
-        case Kieu::Int32:
-            if constexpr (std::is_same_v<OV, int>) f.writeInt32(v);
-            break;
-        case Kieu::Bool:
-        case Kieu::BoolNeuBang1:
-            if constexpr (std::is_same_v<OV, bool>) f.writeBool(v);
-            break;
-        case Kieu::Double:
-            if constexpr (std::is_floating_point_v<OV>) f.writeDouble(static_cast<double>(v));
-            break;
-        case Kieu::String:
-            if constexpr (std::is_same_v<OV, lv::Str>) f.writeString(v);
-            break;
+            case Kieu::Int16:
+                if constexpr (std::is_same_v<OV, int>) f.writeInt16(static_cast<std::int16_t>(ghimInt16(v)));
+                break;
+            case Kieu::Int32:
+                if constexpr (std::is_same_v<OV, int>) f.writeInt32(v);
+                break;
+            case Kieu::Bool:
+            case Kieu::BoolNeuBang1:
+                if constexpr (std::is_same_v<OV, bool>) f.writeBool(v);
+                break;
+            case Kieu::Double:
+                if constexpr (std::is_floating_point_v<OV>) f.writeDouble(static_cast<double>(v));
+                break;
+            case Kieu::String:
+                if constexpr (std::is_same_v<OV, lv::Str>) f.writeString(v);
+                break;
         }
     }
     template <class R, class M, class OM>
-    void operator()(Kieu k, M R::*, OM O::*op) { mot(k, obj.*op); }
+    void operator()(Kieu k, M R::*, OM O::*op) {
+        mot(k, obj.*op);
+    }
     template <class R, class M, class OM>
     void operator()(Kieu k, M R::*, OM O::*op, int dau, int cuoi) {
         for (int i = dau; i <= cuoi; ++i) mot(k, (obj.*op)[static_cast<std::size_t>(i)]);
@@ -152,41 +153,43 @@ struct DocFiler {
     template <class OV>
     void mot(Kieu k, OV& v) {
         switch (k) {
-        case Kieu::Int16:
-            if constexpr (std::is_same_v<OV, int>) {
-                std::int16_t t = 0;
-                if (tot(f.readInt16(&t))) v = t;   // sign-extended
-            }
-            break;
-        case Kieu::Int32:
-            if constexpr (std::is_same_v<OV, int>) {
-                std::int32_t t = 0;
-                if (tot(f.readInt32(&t))) v = t;
-            }
-            break;
-        case Kieu::Bool:
-        case Kieu::BoolNeuBang1:
-            if constexpr (std::is_same_v<OV, bool>) {
-                bool t = false;
-                if (tot(f.readBool(&t))) v = t;
-            }
-            break;
-        case Kieu::Double:
-            if constexpr (std::is_floating_point_v<OV>) {
-                double t = 0;
-                if (tot(f.readDouble(&t))) v = static_cast<OV>(t);   // a float rounds back exactly
-            }
-            break;
-        case Kieu::String:
-            if constexpr (std::is_same_v<OV, lv::Str>) {
-                lv::Str t;
-                if (tot(f.readString(&t))) v = std::move(t);
-            }
-            break;
+            case Kieu::Int16:
+                if constexpr (std::is_same_v<OV, int>) {
+                    std::int16_t t = 0;
+                    if (tot(f.readInt16(&t))) v = t; // sign-extended
+                }
+                break;
+            case Kieu::Int32:
+                if constexpr (std::is_same_v<OV, int>) {
+                    std::int32_t t = 0;
+                    if (tot(f.readInt32(&t))) v = t;
+                }
+                break;
+            case Kieu::Bool:
+            case Kieu::BoolNeuBang1:
+                if constexpr (std::is_same_v<OV, bool>) {
+                    bool t = false;
+                    if (tot(f.readBool(&t))) v = t;
+                }
+                break;
+            case Kieu::Double:
+                if constexpr (std::is_floating_point_v<OV>) {
+                    double t = 0;
+                    if (tot(f.readDouble(&t))) v = static_cast<OV>(t); // a float rounds back exactly
+                }
+                break;
+            case Kieu::String:
+                if constexpr (std::is_same_v<OV, lv::Str>) {
+                    lv::Str t;
+                    if (tot(f.readString(&t))) v = std::move(t);
+                }
+                break;
         }
     }
     template <class R, class M, class OM>
-    void operator()(Kieu k, M R::*, OM O::*op) { mot(k, obj.*op); }
+    void operator()(Kieu k, M R::*, OM O::*op) {
+        mot(k, obj.*op);
+    }
     template <class R, class M, class OM>
     void operator()(Kieu k, M R::*, OM O::*op, int dau, int cuoi) {
         for (int i = dau; i <= cuoi; ++i) mot(k, (obj.*op)[static_cast<std::size_t>(i)]);
@@ -200,9 +203,13 @@ struct DemGiaTri {
 
     static int chiSo(Kieu k) { return k == Kieu::BoolNeuBang1 ? int(Kieu::Bool) : int(k); }
     template <class P, class Q>
-    void operator()(Kieu k, P, Q) { them(k, 1); }
+    void operator()(Kieu k, P, Q) {
+        them(k, 1);
+    }
     template <class P, class Q>
-    void operator()(Kieu k, P, Q, int dau, int cuoi) { them(k, cuoi - dau + 1); }
+    void operator()(Kieu k, P, Q, int dau, int cuoi) {
+        them(k, cuoi - dau + 1);
+    }
     void them(Kieu k, int n) {
         soGiaTri[static_cast<std::size_t>(chiSo(k))] += n;
         soTruong[static_cast<std::size_t>(chiSo(k))] += 1;

@@ -20,11 +20,10 @@ namespace {
 
 struct CanXoa {
     const char* loai;
-    int lop;  // slot of CData::tenlayer, or -1 for the edit markers' layer
+    int lop; // slot of CData::tenlayer, or -1 for the edit markers' layer
 };
 
-void xoaTheoBang(const CanXoa* bang, std::size_t so)
-{
+void xoaTheoBang(const CanXoa* bang, std::size_t so) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     for (std::size_t i = 0; i < so; ++i) {
@@ -35,28 +34,25 @@ void xoaTheoBang(const CanXoa* bang, std::size_t so)
 
 } // namespace
 
-void httracdocthongso::xoatracdoc()
-{
+void httracdocthongso::xoatracdoc() {
     static const CanXoa bang[] = {
-        {"LINE", -1}, {"HATCH", -1}, {"LINE", 54},   {"TEXT", 55},   {"TEXT", 56},   {"LINE", 57},
-        {"LINE", 58}, {"LINE", 59},  {"LINE", 60},   {"LINE", 61},   {"LINE", 62},   {"LINE", 63},
-        {"LINE", 64}, {"LINE", 65},  {"LINE", 66},   {"LINE", 67},   {"CIRCLE", 60}, {"SPLINE", 57},
+        {"LINE", -1}, {"HATCH", -1}, {"LINE", 54}, {"TEXT", 55}, {"TEXT", 56},   {"LINE", 57},
+        {"LINE", 58}, {"LINE", 59},  {"LINE", 60}, {"LINE", 61}, {"LINE", 62},   {"LINE", 63},
+        {"LINE", 64}, {"LINE", 65},  {"LINE", 66}, {"LINE", 67}, {"CIRCLE", 60}, {"SPLINE", 57},
     };
     xoaTheoBang(bang, std::size(bang));
 }
 
-void htbinhdothongso::xoabinhdo()
-{
+void htbinhdothongso::xoabinhdo() {
     static const CanXoa bang[] = {
-        {"LWPOLYLINE", 76}, {"LWPOLYLINE", 77}, {"TEXT", 68},       {"POINT", 78}, {"LWPOLYLINE", 69},
-        {"TEXT", 70},       {"TEXT", 71},       {"TEXT", 72},       {"LINE", 72},  {"LWPOLYLINE", 79},
-        {"LWPOLYLINE", 80}, {"LINE", 73},       {"LINE", 74},       {"LINE", 75},
+        {"LWPOLYLINE", 76}, {"LWPOLYLINE", 77}, {"TEXT", 68}, {"POINT", 78}, {"LWPOLYLINE", 69},
+        {"TEXT", 70},       {"TEXT", 71},       {"TEXT", 72}, {"LINE", 72},  {"LWPOLYLINE", 79},
+        {"LWPOLYLINE", 80}, {"LINE", 73},       {"LINE", 74}, {"LINE", 75},
     };
     xoaTheoBang(bang, std::size(bang));
 }
 
-void httracngangthongso::xoatracngang()
-{
+void httracngangthongso::xoatracngang() {
     std::vector<CanXoa> bang;
     for (int lop : {0, 1, 2, 3, 4}) bang.push_back({"LINE", lop});
     bang.push_back({"TEXT", 5});

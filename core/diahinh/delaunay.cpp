@@ -11,11 +11,11 @@ namespace lv::diahinh {
 
 namespace {
 
-constexpr double kCollinear = 2e-6;  // on an Orientation value
+constexpr double kCollinear = 2e-6; // on an Orientation value
 
 bool isSuperVertex(const PT3D* v) { return v == superVertex1 || v == superVertex2 || v == superVertex3; }
 
-}  // namespace
+} // namespace
 
 void CDelaunay::prepare(unsigned n) {
     points.items.clear();
@@ -120,7 +120,7 @@ private:
     double minX_ = 0, columnWidth_ = 1;
 };
 
-}  // namespace
+} // namespace
 
 int CDelaunay::triangulate() {
     const unsigned m = static_cast<unsigned>(points.items.size() - 4);
@@ -133,8 +133,7 @@ int CDelaunay::triangulate() {
         if (const PT3D* start = starts.startFor(*p)) {
             edge = CTriEdge(start->triangle, 0);
             // The walk expects p on the inner side of its first edge.
-            if (Orientation(*edge.org(), *edge.dest(), *p) < 0 && edge.twin().t != nullTriangle)
-                edge = edge.twin();
+            if (Orientation(*edge.org(), *edge.dest(), *p) < 0 && edge.twin().t != nullTriangle) edge = edge.twin();
             r = walk(*p, edge);
         } else {
             edge = CTriEdge(nullTriangle, 0).twin();
@@ -157,8 +156,7 @@ LocateResult CDelaunay::locate(const PT3D& p, CTriEdge& edge) const {
     const double a = Orientation(*org, *dest, p);
     if (a < 0) {
         edge = edge.twin();
-    } else if (absBelow(a, kCollinear) && (p.x > org->x) == (dest->x > p.x) &&
-               (p.y > org->y) == (dest->y > p.y)) {
+    } else if (absBelow(a, kCollinear) && (p.x > org->x) == (dest->x > p.x) && (p.y > org->y) == (dest->y > p.y)) {
         return onEdge;
     }
     return walk(p, edge);
@@ -342,4 +340,4 @@ void CDelaunay::restoreDelaunay(CTriEdge& e, PT3D* p) {
     }
 }
 
-}  // namespace lv::diahinh
+} // namespace lv::diahinh

@@ -35,4 +35,4 @@ private:
     CTriangle* appendTriangle();
 };
 
-}  // namespace lv::diahinh
+} // namespace lv::diahinh

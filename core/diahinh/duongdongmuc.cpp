@@ -28,8 +28,7 @@ void noidoan(std::vector<Doan>& doan, float z, lv::TextFileWriter& duong) {
             noithem = false;
             for (auto& t : doan) {
                 float xn = 0, yn = 0;
-                if (t.danoi || kiemduocdiemnoi(kNoiDiem, x, y, t.x1, t.y1, t.x2, t.y2, xn, yn) != 1)
-                    continue;
+                if (t.danoi || kiemduocdiemnoi(kNoiDiem, x, y, t.x1, t.y1, t.x2, t.y2, xn, yn) != 1) continue;
                 x = xn;
                 y = yn;
                 savediemdongmuc(duong, z, x, y);
@@ -60,9 +59,8 @@ float mucdongmucdautien(float thapnhat, float buoc) {
     return thapnhat;
 }
 
-KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonhat, float buoc,
-                             lv::TextFileWriter& doan, lv::TextFileWriter& duong,
-                             const std::function<void(float z)>& trandoan) {
+KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonhat, float buoc, lv::TextFileWriter& doan,
+                             lv::TextFileWriter& duong, const std::function<void(float z)>& trandoan) {
     KetQuaDongMuc kq;
     std::vector<Doan> manh;
     manh.reserve(static_cast<size_t>(std::min<size_t>(tg.size(), kToiDaDoanDongMuc)));
@@ -71,8 +69,7 @@ KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonha
         manh.clear();
         for (const auto& t : tg) {
             float xa = 0, ya = 0, xb = 0, yb = 0;
-            if (tinhduongdmtrongtamgiac(z, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], xa,
-                                        ya, xb, yb) != 1)
+            if (tinhduongdmtrongtamgiac(z, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], xa, ya, xb, yb) != 1)
                 continue;
             if (static_cast<int>(manh.size()) >= kToiDaDoanDongMuc) {
                 if (trandoan) trandoan(z);

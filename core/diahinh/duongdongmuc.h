@@ -22,15 +22,14 @@ float mucdongmucdautien(float thapnhat, float buoc);
 
 struct KetQuaDongMuc {
     int somuc = 0;       // levels traced
-    bool hetmuc = false;  // stopped at the level limit, or the level no longer grew
+    bool hetmuc = false; // stopped at the level limit, or the level no longer grew
 };
 
 // Traces the levels z0, z0 + buoc, ... (the first always, the others while
 // below caonhat) through the triangles; every piece is written to doan as a
 // segment record, every joined line to duong as a start record and point
 // records. trandoan is called once for each level with more pieces than kept.
-KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonhat, float buoc,
-                             lv::TextFileWriter& doan, lv::TextFileWriter& duong,
-                             const std::function<void(float z)>& trandoan);
+KetQuaDongMuc veduongdongmuc(std::span<const tamgiac> tg, float z0, float caonhat, float buoc, lv::TextFileWriter& doan,
+                             lv::TextFileWriter& duong, const std::function<void(float z)>& trandoan);
 
 } // namespace lv::diahinh

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <limits>
 
+#include "diahinh/hinhhoc.h"
 #include "text/format.h"
 #include "text/number.h"
-#include "diahinh/hinhhoc.h"
 
 namespace lv::diahinh {
 
 namespace {
 
 // The piece from corner a to the edges a-b and a-c at level z.
-void pieceFromCorner(float z, float xa_, float ya_, float za, float xb_, float yb_, float zb,
-                     float xc_, float yc_, float zc, float& xa, float& ya, float& xb, float& yb) {
+void pieceFromCorner(float z, float xa_, float ya_, float za, float xb_, float yb_, float zb, float xc_, float yc_,
+                     float zc, float& xa, float& ya, float& xb, float& yb) {
     const float t = (za - z) / (za - zb);
     const float u = (za - z) / (za - zc);
     xa = t * xb_ + (1.0f - t) * xa_;
@@ -41,19 +41,15 @@ float readFloat(const Str& field) { return static_cast<float>(lv::toDouble(field
 // Truncation toward zero, kept inside int for absurd levels.
 int truncatedInt(float v) {
     if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<float>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (v >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
 } // namespace
 
-int tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1,
-                                                      float x2, float y2, float z2, float x3,
-                                                      float y3, float z3, float& xa, float& ya,
-                                                      float& xb, float& yb) {
+int tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                            float z3, float& xa, float& ya, float& xb, float& yb) {
     if (z1 == z2 && z2 == z3) return 0;
     int result = 0;
     if (alone(z, z1, z2, z3)) {
@@ -83,8 +79,7 @@ int tinhduongdmtrongtamgiac(float z, float x1, float y1, float z1,
     return result;
 }
 
-int kiemduocdiemnoi(float tol, float x, float y, float x1, float y1,
-                                              float x2, float y2, float& xn, float& yn) {
+int kiemduocdiemnoi(float tol, float x, float y, float x1, float y1, float x2, float y2, float& xn, float& yn) {
     xn = 0.0f;
     yn = 0.0f;
     int result = 0;
@@ -107,30 +102,21 @@ Str chuoidongmuc2(float z, float x1, float y1, float x2, float y2) {
 
 Str chuoidongmucmoi(float z) { return lv::format("MOI\t%.3f\n", z); }
 
-Str chuoidiemdongmuc(float z, float x, float y) {
-    return lv::format("DONGMUC\t%.3f\t%.6f\t%.6f\n", z, x, y);
-}
+Str chuoidiemdongmuc(float z, float x, float y) { return lv::format("DONGMUC\t%.3f\t%.6f\t%.6f\n", z, x, y); }
 
-void savediemdongmuc2(lv::TextFileWriter& file, float z, float x1,
-                                                float y1, float x2, float y2) {
+void savediemdongmuc2(lv::TextFileWriter& file, float z, float x1, float y1, float x2, float y2) {
     file.write(chuoidongmuc2(z, x1, y1, x2, y2));
 }
 
-void savediemdongmucdautien(lv::TextFileWriter& file, float z,
-                                                      float x1, float y1, float x2,
-                                                      float y2) {
+void savediemdongmucdautien(lv::TextFileWriter& file, float z, float x1, float y1, float x2, float y2) {
     file.write(chuoidongmucmoi(z));
     file.write(chuoidiemdongmuc(z, x1, y1));
     file.write(chuoidiemdongmuc(z, x2, y2));
 }
 
-void savediemdongmuc(lv::TextFileWriter& file, float z, float x,
-                                               float y) {
-    file.write(chuoidiemdongmuc(z, x, y));
-}
+void savediemdongmuc(lv::TextFileWriter& file, float z, float x, float y) { file.write(chuoidiemdongmuc(z, x, y)); }
 
-void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1,
-                                                    float& x2, float& y2) {
+void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2, float& y2) {
     x1 = y1 = x2 = y2 = 0.0f;
     Str rest = record.mid(record.find(u'\t') + 1);
     const float level = readFloat(nextField(rest));

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diahinh/hinhhoc.h"
 #include "text/format.h"
 #include "text/number.h"
-#include "diahinh/hinhhoc.h"
 
 namespace lv::diahinh {
 
@@ -36,8 +36,7 @@ float khoangcach2diem(float x1, float y1, float x2, float y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-int badiem0namtrenduongthang(float tol, float x1, float y1, float x2,
-                                                       float y2, float x3, float y3) {
+int badiem0namtrenduongthang(float tol, float x1, float y1, float x2, float y2, float x3, float y3) {
     if (x2 - tol < x1 && x1 < x2 + tol) {
         if ((x2 - tol < x3 && x3 < x2 + tol) || y1 == y2) return 0;
         return 1;
@@ -49,32 +48,25 @@ int badiem0namtrenduongthang(float tol, float x1, float y1, float x2,
     return (yl - tol < y3 && y3 < yl + tol) ? 0 : 1;
 }
 
-int kt3diemtamgiachople(float tol, float x1, float y1, float x2,
-                                                  float y2, float x3, float y3) {
+int kt3diemtamgiachople(float tol, float x1, float y1, float x2, float y2, float x3, float y3) {
     if (badiem0namtrenduongthang(tol, x1, y1, x2, y2, x3, y3) != 1) return 0;
-    auto close = [tol](float ax, float ay, float bx, float by) {
-        return near(ax, bx, tol) && near(ay, by, tol);
-    };
+    auto close = [tol](float ax, float ay, float bx, float by) { return near(ax, bx, tol) && near(ay, by, tol); };
     if (close(x1, y1, x2, y2) || close(x1, y1, x3, y3) || close(x2, y2, x3, y3)) return 0;
     return 1;
 }
 
-int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2,
-                                              float x3, float y3) {
+int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2, float x3, float y3) {
     return (khoangcach2diem(x1, y1, x2, y2) < L && khoangcach2diem(x1, y1, x3, y3) < L &&
             khoangcach2diem(x2, y2, x3, y3) < L)
                ? 1
                : 0;
 }
 
-int haiduongthanggiaonhau(float x1, float y1, float x2, float y2,
-                                                    float x3, float y3, float x4,
-                                                    float y4) {
+int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
     // Every crossing below lies inside the y range of both segments (or on
     // the level of a level one): segments whose y ranges do not meet never
     // cross, and the divisions are spared.
-    if (std::max(std::min(y1, y2), std::min(y3, y4)) > std::min(std::max(y1, y2), std::max(y3, y4)))
-        return 0;
+    if (std::max(std::min(y1, y2), std::min(y3, y4)) > std::min(std::max(y1, y2), std::max(y3, y4))) return 0;
     if (x1 == x2) {
         if (x3 == x4 || y1 == y2) return 0;
         const float k = (y3 - y4) / (x3 - x4);
@@ -94,45 +86,38 @@ int haiduongthanggiaonhau(float x1, float y1, float x2, float y2,
     if (k1 == k2) return 0;
     const float xi = (k1 * x1 - k2 * x3 - y1 + y3) / (k1 - k2);
     const float yi = k1 * xi - k1 * x1 + y1;
-    if (y1 != y2 && y3 != y4)
-        return (strictlyBetween(yi, y1, y2) && strictlyBetween(yi, y3, y4)) ? 1 : 0;
-    if (y1 != y2)
-        return (strictlyBetween(yi, y1, y2) && yi == y3 && strictlyBetween(xi, x3, x4)) ? 1 : 0;
+    if (y1 != y2 && y3 != y4) return (strictlyBetween(yi, y1, y2) && strictlyBetween(yi, y3, y4)) ? 1 : 0;
+    if (y1 != y2) return (strictlyBetween(yi, y1, y2) && yi == y3 && strictlyBetween(xi, x3, x4)) ? 1 : 0;
     return (yi == y2 && strictlyBetween(yi, y3, y4) && strictlyBetween(xi, x1, x2)) ? 1 : 0;
 }
 
-int duongthangcattamgiac(float x1, float y1, float x2, float y2,
-                                                   float xa, float ya, float xb, float yb,
-                                                   float xc, float yc) {
+int duongthangcattamgiac(float x1, float y1, float x2, float y2, float xa, float ya, float xb, float yb, float xc,
+                         float yc) {
     if (haiduongthanggiaonhau(x1, y1, x2, y2, xa, ya, xb, yb) == 1) return 1;
     if (haiduongthanggiaonhau(x1, y1, x2, y2, xa, ya, xc, yc) == 1) return 1;
     if (haiduongthanggiaonhau(x1, y1, x2, y2, xb, yb, xc, yc) == 1) return 1;
     return 0;
 }
 
-int haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2,
-                                                tamgiac& tot) {
+int haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2, tamgiac& tot) {
     // Corner pairs of the edges 1-2, 1-3 and 2-3, as offsets into the record.
     constexpr int edges[3][2] = {{0, 3}, {0, 6}, {3, 6}};
     int result = 0;
     for (const auto& e1 : edges)
         for (const auto& e2 : edges)
-            if (result == 0 &&
-                haiduongthanggiaonhau(t1[e1[0]], t1[e1[0] + 1], t1[e1[1]], t1[e1[1] + 1], t2[e2[0]],
-                                      t2[e2[0] + 1], t2[e2[1]], t2[e2[1] + 1]) == 1)
+            if (result == 0 && haiduongthanggiaonhau(t1[e1[0]], t1[e1[0] + 1], t1[e1[1]], t1[e1[1] + 1], t2[e2[0]],
+                                                     t2[e2[0] + 1], t2[e2[1]], t2[e2[1] + 1]) == 1)
                 result = 1;
     auto longest = [&edges](const tamgiac& t) {
         float m = 0.0f;
-        for (const auto& e : edges)
-            m = std::max(m, khoangcach2diem(t[e[0]], t[e[0] + 1], t[e[1]], t[e[1] + 1]));
+        for (const auto& e : edges) m = std::max(m, khoangcach2diem(t[e[0]], t[e[0] + 1], t[e[1]], t[e[1] + 1]));
         return m;
     };
     tot = longest(t2) < longest(t1) ? t2 : t1;
     return result;
 }
 
-int yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2,
-                                                float y2, float x3, float y3) {
+int yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2, float y2, float x3, float y3) {
     int result = 1;
     if (x2 == x3) {
         if (px != x1) {
@@ -188,10 +173,7 @@ Str chuoitamgiac(int so, const tamgiac& t) {
     return line + "\n";
 }
 
-void savetamgiac(lv::TextFileWriter& file, int so,
-                                           const tamgiac& t) {
-    file.write(chuoitamgiac(so, t));
-}
+void savetamgiac(lv::TextFileWriter& file, int so, const tamgiac& t) { file.write(chuoitamgiac(so, t)); }
 
 void phantichchuoitamgiac(Str record, tamgiac& t) {
     t.fill(0.0f);

@@ -63,7 +63,8 @@ public:
 
     std::vector<int>& o(double x, double y) { return o(ox(x), oy(y)); }
     // Calls f with every entry of the 3 by 3 cells around (x, y).
-    template <class F> void quanh(double x, double y, F&& f) {
+    template <class F>
+    void quanh(double x, double y, F&& f) {
         const int64_t cx = ox(x), cy = oy(y);
         for (int64_t i = std::max<int64_t>(cx - 1, 0); i <= std::min(cx + 1, nx_ - 1); ++i)
             for (int64_t j = std::max<int64_t>(cy - 1, 0); j <= std::min(cy + 1, ny_ - 1); ++j) {
@@ -107,9 +108,7 @@ struct KhoangY {
     bool chom(const KhoangY& k) const { return thap <= k.cao && k.thap <= cao; }
 };
 
-KhoangY khoangy(const tamgiac& t) {
-    return {std::min({t[1], t[4], t[7]}), std::max({t[1], t[4], t[7]})};
-}
+KhoangY khoangy(const tamgiac& t) { return {std::min({t[1], t[4], t[7]}), std::max({t[1], t[4], t[7]})}; }
 
 // Bands across y. The crossing test of two segments answers yes only when a
 // crossing height lies in the y range of both, so items whose y ranges do not
@@ -131,7 +130,8 @@ public:
         for (int64_t d = a; d <= b; ++d) dai_[d].push_back(id);
     }
     // Calls f with the ids (possibly repeated) of every band the range meets.
-    template <class F> void trong(const KhoangY& k, F&& f) const {
+    template <class F>
+    void trong(const KhoangY& k, F&& f) const {
         const int64_t a = dai(k.thap), b = dai(k.cao);
         auto goi = [&](int64_t d) {
             const auto it = dai_.find(d);
@@ -269,7 +269,7 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     };
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
-        int boqua = -1;  // the live triangle that moved into the place of a removed one
+        int boqua = -1; // the live triangle that moved into the place of a removed one
         gom(khoangy(tg[static_cast<size_t>(p)]), p);
         for (size_t u = 0; u < ung.size(); ++u) {
             const int q = ung[u];
@@ -280,8 +280,7 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
                 continue;
             }
             tamgiac tot{};
-            if (haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot) != 1)
-                continue;
+            if (haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot) != 1) continue;
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
             song.xoa(q);
@@ -307,8 +306,8 @@ void trongtamtamgiac(const tamgiac& t, float& x, float& y) {
     y = (t[1] + t[4] + t[7]) / 3.0f;
 }
 
-LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem,
-                              std::span<const DiemTuyen> tuyen, float canhmax, int succhua) {
+LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen, float canhmax,
+                              int succhua) {
     LuoiTamGiac kq;
     auto& tg = kq.ds;
     const size_t n = diem.size();
@@ -339,7 +338,7 @@ LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem,
                 if (thay) continue;
                 if (static_cast<int>(tg.size()) >= succhua) {
                     ++kq.sotamgiacbotran;
-                    break;  // on with the next j
+                    break; // on with the next j
                 }
                 tg.push_back(c);
             }
@@ -348,8 +347,8 @@ LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem,
     return kq;
 }
 
-LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen,
-                        float canhmax, int succhua) {
+LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen, float canhmax,
+                        int succhua) {
     LuoiTamGiac kq;
     auto& tg = kq.ds;
     const int n = static_cast<int>(diem.size());
@@ -375,7 +374,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
     }
     LuoiO luoitam(x0, y0, x1, y1, canhO(gantam));
-    std::vector<std::array<float, 2>> tam;  // centroid of each stored triangle
+    std::vector<std::array<float, 2>> tam; // centroid of each stored triangle
     const DoanTuyen doan(tuyen, M);
 
     std::vector<int> gan, trung;

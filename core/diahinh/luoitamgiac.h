@@ -42,14 +42,13 @@ void trongtamtamgiac(const tamgiac& t, float& x, float& y);
 // The program's search: a grid of the points, of the stored centroids and of
 // the route segments keeps the visiting order and skips only triples, stored
 // triangles and segments that the tests could never accept.
-LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen,
-                        float canhmax, int succhua = kToiDaTamGiac);
+LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen, float canhmax,
+                        int succhua = kToiDaTamGiac);
 
 // The same search with every triple, stored triangle and segment visited:
 // the reference for the program's search. Its time grows with the cube of
 // the point count.
-LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem,
-                              std::span<const DiemTuyen> tuyen, float canhmax,
+LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen, float canhmax,
                               int succhua = kToiDaTamGiac);
 
 // The points of one section's natural-ground rows, placed across the route at

@@ -36,7 +36,7 @@ bool CTriangle::isModelTriangle() const {
 }
 
 void CPoints::AddPoint(const PT3D& p) {
-    const PT3D copy = p;  // p may be an entry of this list
+    const PT3D copy = p; // p may be an entry of this list
     if (copy.x != kUnset) {
         if (items.size() == 4) {
             minX = maxX = copy.x;
@@ -51,4 +51,4 @@ void CPoints::AddPoint(const PT3D& p) {
     items.push_back(copy);
 }
 
-}  // namespace lv::diahinh
+} // namespace lv::diahinh

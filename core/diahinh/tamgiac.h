@@ -134,4 +134,4 @@ struct CTriangles {
     std::vector<CTriangle> items;
 };
 
-}  // namespace lv::diahinh
+} // namespace lv::diahinh

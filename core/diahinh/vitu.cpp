@@ -9,8 +9,8 @@ namespace {
 
 // Error-free transformations and expansion arithmetic of the adaptive
 // predicates. Expansions are ordered by increasing magnitude.
-constexpr double kEps = 1.1102230246251565e-16;  // 2^-53
-constexpr double kSplitter = 134217729.0;        // 2^27 + 1
+constexpr double kEps = 1.1102230246251565e-16; // 2^-53
+constexpr double kSplitter = 134217729.0;       // 2^27 + 1
 constexpr double kCcwBoundB = (2.0 + 12.0 * kEps) * kEps;
 constexpr double kCcwBoundC = (9.0 + 64.0 * kEps) * kEps * kEps;
 constexpr double kResultBound = (3.0 + 8.0 * kEps) * kEps;
@@ -210,7 +210,7 @@ double inCircleExact(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D& d)
 inline bool keyLess(const PT3D& p, double py, double px) { return p.y < py || (p.y == py && p.x < px); }
 inline bool keyGreater(const PT3D& p, double py, double px) { return p.y > py || (p.y == py && p.x > px); }
 
-}  // namespace
+} // namespace
 
 double OrientationSlow(const PT3D& a, const PT3D& b, const PT3D& c, double detsum) {
     return orientationExact(a, b, c, detsum);
@@ -222,16 +222,12 @@ double InCircleEstimate(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D&
     const double alift = adx * adx + ady * ady;
     const double blift = bdx * bdx + bdy * bdy;
     const double clift = cdx * cdx + cdy * cdy;
-    return (alift * (bdx * cdy - cdx * bdy) + blift * (cdx * ady - adx * cdy)) +
-           clift * (adx * bdy - bdx * ady);
+    return (alift * (bdx * cdy - cdx * bdy) + blift * (cdx * ady - adx * cdy)) + clift * (adx * bdy - bdx * ady);
 }
 
-double InCircleSlow(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D& d) {
-    return inCircleExact(a, b, c, d);
-}
+double InCircleSlow(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D& d) { return inCircleExact(a, b, c, d); }
 
-void Circumcenter(const PT3D& org, const PT3D& dest, const PT3D& apex, PT3D& center,
-                  double& xi, double& eta) {
+void Circumcenter(const PT3D& org, const PT3D& dest, const PT3D& apex, PT3D& center, double& xi, double& eta) {
     const double xdo = dest.x - org.x, ydo = dest.y - org.y;
     const double xao = apex.x - org.x, yao = apex.y - org.y;
     const double dodist = xdo * xdo + ydo * ydo;
@@ -270,7 +266,8 @@ void SortPoints(PT3D* a, unsigned n) {
         if (left < right) SwapPoints(a[left], a[right]);
     }
     if (left > 1) SortPoints(a, static_cast<unsigned>(left));
-    if (right < static_cast<long>(n) - 2) SortPoints(a + right + 1, static_cast<unsigned>(static_cast<long>(n) - right - 1));
+    if (right < static_cast<long>(n) - 2)
+        SortPoints(a + right + 1, static_cast<unsigned>(static_cast<long>(n) - right - 1));
 }
 
-}  // namespace lv::diahinh
+} // namespace lv::diahinh

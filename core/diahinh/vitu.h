@@ -51,7 +51,7 @@ inline double InCircle(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D& 
     const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * alift +
                              (std::fabs(cdxady) + std::fabs(adxcdy)) * blift +
                              (std::fabs(adxbdy) + std::fabs(bdxady)) * clift;
-    const double errbound = 1.1102230246251577e-15 * permanent;  // (10 + 96 eps) eps
+    const double errbound = 1.1102230246251577e-15 * permanent; // (10 + 96 eps) eps
     if (det > errbound || -det > errbound) return det;
     return InCircleSlow(a, b, c, d);
 }
@@ -61,8 +61,7 @@ double InCircleEstimate(const PT3D& a, const PT3D& b, const PT3D& c, const PT3D&
 
 // The circumcentre of org, dest, apex (x and y into center) and its
 // coordinates xi, eta in the frame org + xi (dest - org) + eta (apex - org).
-void Circumcenter(const PT3D& org, const PT3D& dest, const PT3D& apex, PT3D& center,
-                  double& xi, double& eta);
+void Circumcenter(const PT3D& org, const PT3D& dest, const PT3D& apex, PT3D& center, double& xi, double& eta);
 
 // The pivot generator: one state for the whole process, 0 at load.
 inline std::uint32_t randomSeed = 0;
@@ -72,4 +71,4 @@ void SwapPoints(PT3D& a, PT3D& b);
 // Ascending by y, then x, in place.
 void SortPoints(PT3D* a, unsigned n);
 
-}  // namespace lv::diahinh
+} // namespace lv::diahinh

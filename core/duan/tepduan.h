@@ -36,29 +36,24 @@ namespace chitiet {
 
 // A list count: written as it is, or read and checked against the capacity.
 template <class Ar>
-int dem(Ar& ar, int& count, int capacity, const char* what)
-{
-    if (ar.isStoring())
-        ar.writeInt32(count);
-    else
-        count = ar.readCount(capacity - 1, what);
+int dem(Ar& ar, int& count, int capacity, const char* what) {
+    if (ar.isStoring()) ar.writeInt32(count);
+    else count = ar.readCount(capacity - 1, what);
     return count;
 }
 
 template <class Ar, class... T>
-void moi(Ar& ar, T&... v)
-{
+void moi(Ar& ar, T&... v) {
     (ar.exchange(v), ...);
 }
 
 // The 90 items of section i.
 template <class Ar, class R>
-void matCat(Ar& ar, R& r, int i)
-{
+void matCat(Ar& ar, R& r, int i) {
     moi(ar, r.tenmatcat[i], r.lytrinhkm[i], r.lytrinhm[i]);
     moi(ar, r.daucau[i]);
-    moi(ar, r.mucsosanh[i], r.tunhien[i], r.caodothietke[i], r.lechtam[i], r.matduong[i], r.bletrai[i],
-        r.iletrai[i], r.blephai[i], r.ilephai[i], r.mnentrai[i], r.mnenphai[i], r.bthemphai[i], r.bthemtrai[i]);
+    moi(ar, r.mucsosanh[i], r.tunhien[i], r.caodothietke[i], r.lechtam[i], r.matduong[i], r.bletrai[i], r.iletrai[i],
+        r.blephai[i], r.ilephai[i], r.mnentrai[i], r.mnenphai[i], r.bthemphai[i], r.bthemtrai[i]);
     moi(ar, r.ranhtrai[i], r.ranhphai[i]);
     moi(ar, r.ranhtrai_docphai[i], r.ranhtrai_doctrai[i], r.ranhtrai_caododay[i], r.ranhtrai_rongday[i],
         r.ranhphai_doctrai[i], r.ranhphai_docphai[i], r.ranhphai_caododay[i], r.ranhphai_rongday[i]);
@@ -82,28 +77,26 @@ void matCat(Ar& ar, R& r, int i)
     moi(ar, r.congngang[i]);
     moi(ar, r.cong_caodotdphai[i], r.cong_caodotdtrai[i], r.cong_lechtim[i], r.cong_dodoc[i], r.cong_kcmieng[i]);
     moi(ar, r.cong_sodot[i]);
-    moi(ar, r.cong_caotuongcanh[i], r.cong_doctuongcanh[i], r.cong_rongdetd[i], r.cong_rongdinhtd[i],
-        r.cong_caodetd[i], r.cong_caodinhtd[i], r.cong_daylot[i], r.cong_dayde[i], r.cong_daythanh[i],
-        r.cong_duongkinh[i], r.dayboviatrai[i], r.dayboviaphai[i]);
+    moi(ar, r.cong_caotuongcanh[i], r.cong_doctuongcanh[i], r.cong_rongdetd[i], r.cong_rongdinhtd[i], r.cong_caodetd[i],
+        r.cong_caodinhtd[i], r.cong_daylot[i], r.cong_dayde[i], r.cong_daythanh[i], r.cong_duongkinh[i],
+        r.dayboviatrai[i], r.dayboviaphai[i]);
 }
 
 // The 25 items of horizontal curve i.
 template <class Ar, class R>
-void duongCongNam(Ar& ar, R& r, int i)
-{
+void duongCongNam(Ar& ar, R& r, int i) {
     moi(ar, r.dc_lytrinhphangiac[i], r.dc_bankinh[i], r.dc_lchuyentiep[i], r.dc_goc[i], r.dc_ten[i], r.dc_thutu[i],
         r.dc_lnoisieucao[i], r.dc_morong[i], r.dc_sieucao[i], r.dc_matduong[i], r.dc_rephai[i], r.dc_retrai[i],
-        r.dc_cuontron[i], r.dc_cochuyentiep[i], r.dc_lytrinhnoidau[i], r.dc_lytrinhtiepdau[i],
-        r.dc_lytrinhnoicuoi[i], r.dc_lytrinhtiepcuoi[i], r.dc_t[i], r.dc_p[i], r.dc_kt2[i], r.dc_apvaotracngang[i],
-        r.dc_morongcahaiben[i], r.dc_morongbung[i], r.dc_moronglung[i]);
+        r.dc_cuontron[i], r.dc_cochuyentiep[i], r.dc_lytrinhnoidau[i], r.dc_lytrinhtiepdau[i], r.dc_lytrinhnoicuoi[i],
+        r.dc_lytrinhtiepcuoi[i], r.dc_t[i], r.dc_p[i], r.dc_kt2[i], r.dc_apvaotracngang[i], r.dc_morongcahaiben[i],
+        r.dc_morongbung[i], r.dc_moronglung[i]);
 }
 
 } // namespace chitiet
 
 // Every item after the version word, in file order.
 template <class Ar, class R>
-void moiTepDuAn(Ar& ar, R& r, const SucChua& c)
-{
+void moiTepDuAn(Ar& ar, R& r, const SucChua& c) {
     using chitiet::dem;
     using chitiet::moi;
 
@@ -115,9 +108,9 @@ void moiTepDuAn(Ar& ar, R& r, const SucChua& c)
         r.kieunhapsotracngang, r.nhaptheokcle, r.nhaptheosodocmia, r.inmau, r.chantaluytraigannhat,
         r.chantaluyphaigannhat, r.tomaubovia, r.ghidodoc);
     moi(ar, r.netve[3], r.netve[4], r.netve[5], r.netve[2], r.netve[0], r.netve[1]);
-    moi(ar, r.vevlmathh, r.vedanhcap, r.vedaodapmathh, r.vedaodapmorong, r.vedaodapngoai, r.vevethuuco,
-        r.ghidaodapmdmr, r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai, r.ghisieucao,
-        r.ghityle, r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap, r.veduongtntk);
+    moi(ar, r.vevlmathh, r.vedanhcap, r.vedaodapmathh, r.vedaodapmorong, r.vedaodapngoai, r.vevethuuco, r.ghidaodapmdmr,
+        r.ghidanhcap, r.ghimorong, r.ghicapchitiet, r.ghihieucd, r.ghidaodapngoai, r.ghisieucao, r.ghityle,
+        r.ghivetchitiet, r.ghivlmdvlmr, r.ghitongdao, r.ghitongdap, r.veduongtntk);
     moi(ar, r.tdaodapngoai, r.donvidientich, r.ttongdao, r.ttongdap, r.ttyle, r.tvet, r.tveth, r.tap, r.tat, r.tcap,
         r.tb, r.tgoc, r.tdanhcap, r.tdaodapmd, r.tdaodapmr, r.tvlmd, r.tvlmr);
     moi(ar, r.ghigiacole);
@@ -141,8 +134,7 @@ void moiTepDuAn(Ar& ar, R& r, const SucChua& c)
     moi(ar, r.gocxtd, r.gocytd, r.tylextd, r.tyleytd);
     moi(ar, r.vehieucd, r.chuadungtd4, r.soletd, r.caothuocdong);
     moi(ar, r.chuadungtd5, r.vekyhieu[1], r.chuadungtd6, r.vekyhieu[0], r.vekyhieu[2], r.vekyhieu[3]);
-    moi(ar, r.tnvetaitim, r.chuatd[0], r.chuatd[1], r.chuatd[2], r.chuatd[3], r.caochutd, r.lytrinhtuongdoi,
-        r.dichxtd);
+    moi(ar, r.tnvetaitim, r.chuatd[0], r.chuatd[1], r.chuatd[2], r.chuatd[3], r.caochutd, r.lytrinhtuongdoi, r.dichxtd);
     moi(ar, r.phongtotd);
     dem(ar, r.sococtd, c.cocTd, "profile stations");
 

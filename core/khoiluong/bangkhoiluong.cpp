@@ -34,22 +34,20 @@ struct MauBang {
     std::vector<int> cotCoKhoang; // column numbers written " '(k)" instead of "'(k)"
     int soQ = 0;
     Doc doc = nullptr;
-    bool trungBinh = false;       // the interval row also shows the average areas
-    bool dauCong = false;         // "'+" before the metre text
+    bool trungBinh = false; // the interval row also shows the average areas
+    bool dauCong = false;   // "'+" before the metre text
     Cot3 cot3 = Cot3::Trong;
     bool tabCuoiDienTich = false; // area rows end with an empty cell
     bool tabCuoiDoan = false;     // interval rows end with an empty cell
     Str nhanTong;
-    int soleTongCuoi = -1;        // fixed decimals of the last total; -1: the project's
-    bool kep = false;             // double-precision lengths, volumes and totals
+    int soleTongCuoi = -1; // fixed decimals of the last total; -1: the project's
+    bool kep = false;      // double-precision lengths, volumes and totals
 };
 
 Str tabs(int n) { return Str(u'\t', n); }
 
 // Header row 1 of the tables with a block of areas and a block of volumes.
-Str dongDienTichKhoiLuong(int soQ) {
-    return Str("\t\t\tDIEN TICH (M2)") + tabs(soQ) + Str("KHOI LUONG (M3)\n");
-}
+Str dongDienTichKhoiLuong(int soQ) { return Str("\t\t\tDIEN TICH (M2)") + tabs(soQ) + Str("KHOI LUONG (M3)\n"); }
 
 // ---------------------------------------------------------------- readers
 
@@ -76,8 +74,7 @@ void docVet(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
 
 // Ten layers of one layer array, then a cut and a fill entry.
 void docLop(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g, int mang, int dao, int dap, int tu = 0) {
-    for (int lop = 1; lop <= 10; ++lop)
-        dat(g, tu + lop - 1, c.lop(d, mang, lop), c.donLop);
+    for (int lop = 1; lop <= 10; ++lop) dat(g, tu + lop - 1, c.lop(d, mang, lop), c.donLop);
     datMuc(g, tu + 10, d, c, dao);
     datMuc(g, tu + 11, d, c, dap);
 }
@@ -96,9 +93,24 @@ void docMotBang(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
 // unrounded sums of their entries.
 void docChiTiet(const DienTichMatCat& d, const DoChinhXac& c, GiaTri& g) {
     auto dt = [&](int muc) { return c.dienTich(d, muc); };
-    const double q[] = {dt(1) + dt(2), dt(3),  dt(10), dt(4),  dt(11), dt(5),         dt(12),        dt(6),
-                        dt(13) + dt(14), dt(7) + dt(8), dt(15) + dt(16), dt(23), dt(24), dt(20), dt(21), dt(22),
-                        c.tong(d.tongdientichdao), c.tong(d.tongdientichdap)};
+    const double q[] = {dt(1) + dt(2),
+                        dt(3),
+                        dt(10),
+                        dt(4),
+                        dt(11),
+                        dt(5),
+                        dt(12),
+                        dt(6),
+                        dt(13) + dt(14),
+                        dt(7) + dt(8),
+                        dt(15) + dt(16),
+                        dt(23),
+                        dt(24),
+                        dt(20),
+                        dt(21),
+                        dt(22),
+                        c.tong(d.tongdientichdao),
+                        c.tong(d.tongdientichdap)};
     for (int j = 0; j < static_cast<int>(std::size(q)); ++j) dat(g, j, q[j], false);
 }
 
@@ -219,15 +231,16 @@ MauBang mauChiTiet() {
 
 MauBang mau(Bang b) {
     switch (b) {
-    case Bang::MotBang: return mauMotBang();
-    case Bang::PhanNgoai: return mauPhanNgoai();
-    case Bang::MoRong:
-        return mauLop("CHO TÊN FILE.TXT KHỐI LƯỢNG PHẦN MỞ RỘNG", "\tBANG TINH KHOI LUONG PHAN MO RONG\n", docMoRong, false);
-    case Bang::MatDuong:
-        return mauLop("CHO TÊN FILE.TXT KHỐI LƯỢNG PHẦN MẶT ĐƯỜNG", "\tBANG TINH KHOI LUONG PHAN MAT DUONG\n", docMatDuong,
-                      true);
-    case Bang::VetDanhCap: return mauVetDanhCap();
-    case Bang::ChiTietDaoDap: return mauChiTiet();
+        case Bang::MotBang: return mauMotBang();
+        case Bang::PhanNgoai: return mauPhanNgoai();
+        case Bang::MoRong:
+            return mauLop("CHO TÊN FILE.TXT KHỐI LƯỢNG PHẦN MỞ RỘNG", "\tBANG TINH KHOI LUONG PHAN MO RONG\n",
+                          docMoRong, false);
+        case Bang::MatDuong:
+            return mauLop("CHO TÊN FILE.TXT KHỐI LƯỢNG PHẦN MẶT ĐƯỜNG", "\tBANG TINH KHOI LUONG PHAN MAT DUONG\n",
+                          docMatDuong, true);
+        case Bang::VetDanhCap: return mauVetDanhCap();
+        case Bang::ChiTietDaoDap: return mauChiTiet();
     }
     return mauMotBang();
 }
@@ -295,7 +308,7 @@ public:
             s += dongDoan(L, tb, v);
             for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) {
                 if (m_.kep) tong[q] += v[q];
-                else tong[q] = static_cast<float>(tong[q]) + static_cast<float>(v[q]);   // single-precision total
+                else tong[q] = static_cast<float>(tong[q]) + static_cast<float>(v[q]); // single-precision total
             }
         }
         // A lone section is computed for its own row; with none there is no row.
@@ -321,8 +334,8 @@ private:
     }
 
     Str dongDienTich(int i, const GiaTri& a, bool cuoi) const {
-        Str s = oBang(n_.tenmatcat(i)) + Str("\t") + (m_.dauCong ? Str("'+") : Str()) + oBang(n_.lytrinhm(i)) +
-                Str("\t");
+        Str s =
+            oBang(n_.tenmatcat(i)) + Str("\t") + (m_.dauCong ? Str("'+") : Str()) + oBang(n_.lytrinhm(i)) + Str("\t");
         if (m_.cot3 == Cot3::BayKhoang || (m_.cot3 == Cot3::BayKhoangDongCuoi && cuoi)) s += Str("       ");
         for (size_t q = 0; q < static_cast<size_t>(m_.soQ); ++q) s += Str("\t") + so(a.v[q]);
         if (m_.tabCuoiDienTich) s += Str("\t");

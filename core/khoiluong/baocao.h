@@ -32,7 +32,8 @@ DienTichMatCat dienTichCua(const K& k) {
     DienTichMatCat d;
     for (size_t e = 0; e < d.dientich.size(); ++e) d.dientich[e] = static_cast<double>(k.dientich[e]);
     for (size_t m = 0; m < d.dientichlop.size(); ++m)
-        for (size_t l = 0; l < d.dientichlop[m].size(); ++l) d.dientichlop[m][l] = static_cast<double>(k.dientichlop[m][l]);
+        for (size_t l = 0; l < d.dientichlop[m].size(); ++l)
+            d.dientichlop[m][l] = static_cast<double>(k.dientichlop[m][l]);
     d.tongdientichdao = static_cast<double>(k.tongdientichdao);
     d.tongdientichdap = static_cast<double>(k.tongdientichdap);
     return d;

@@ -43,7 +43,7 @@ int kmNguyen(const Str& km) {
     const double v = lv::toDouble(km);
     if (!(v > -1.0e9)) return std::isnan(v) ? 0 : -1000000000;
     if (v > 1.0e9) return 1000000000;
-    return static_cast<int>(v);   // toward zero: "2.9" is km 2
+    return static_cast<int>(v); // toward zero: "2.9" is km 2
 }
 
 double lytrinh(const NguonKhoiLuong& n, int i) {

@@ -17,16 +17,16 @@ struct DienTichDong {
 DienTichDong dienTichDong(const DienTichMatCat& d, const DoChinhXac& c, int q) {
     auto muc = [&](int e) { return DienTichDong{c.dienTich(d, e), c.donDienTich[static_cast<size_t>(e)]}; };
     auto lop = [&](int mang, int k) { return DienTichDong{c.lop(d, mang, k), c.donLop}; };
-    if (q == 0) return muc(17);                  // shoulder strengthening
-    if (q == 1) return muc(0);                   // outer cut
-    if (q == 2) return muc(9);                   // outer fill
-    if (q < 13) return lop(3, q - 2);            // widening layers 1..10
+    if (q == 0) return muc(17);       // shoulder strengthening
+    if (q == 1) return muc(0);        // outer cut
+    if (q == 2) return muc(9);        // outer fill
+    if (q < 13) return lop(3, q - 2); // widening layers 1..10
     if (q == 13) return muc(23);
     if (q == 14) return muc(24);
-    if (q < 25) return lop(0, q - 14);           // pavement layers 1..10
+    if (q < 25) return lop(0, q - 14); // pavement layers 1..10
     if (q == 25) return muc(20);
     if (q == 26) return muc(21);
-    const int cuoi[] = {18, 19, 22};             // stripping, benching, box cut
+    const int cuoi[] = {18, 19, 22}; // stripping, benching, box cut
     return muc(cuoi[q - 27]);
 }
 

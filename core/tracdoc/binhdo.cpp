@@ -58,12 +58,9 @@ int tinhgocduongthang(float x1, float y1, float x2, float y2, float& goc) {
     }
     const double m = std::atan((y1 - y2) / (x1 - x2));
     double g;
-    if (x2 > x1)
-        g = m + pi;
-    else if (y2 >= y1)
-        g = m + 2.0 * pi;
-    else
-        g = m;
+    if (x2 > x1) g = m + pi;
+    else if (y2 >= y1) g = m + 2.0 * pi;
+    else g = m;
     goc = static_cast<float>(g);
     return 1;
 }
@@ -95,20 +92,21 @@ int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) {
 }
 
 int tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2, float ay2, float bx2, float by2,
-                          float& x, float& y, int n, const ThongBao& thongbao) {
+                           float& x, float& y, int n, const ThongBao& thongbao) {
     x = y = 0.0f;
     float kA = 0.0f, kB = 0.0f;
     hesogoccua_dt_vgoc(ax1, ay1, ax2, ay2, kA);
     hesogoccua_dt_vgoc(bx1, by1, bx2, by2, kB);
     if (kA == kB) {
-        if (thongbao) thongbao(lv::format(u"THÔNG BÁO\nĐường tròn số %d không thể tính tọa độ tâm được ?\nQua phần "
-                                      u"trắc dọc chỉnh lại đường cong nằm - Có thể 2 đường cong nằm trùng nhau",
-                                      n));
+        if (thongbao)
+            thongbao(lv::format(u"THÔNG BÁO\nĐường tròn số %d không thể tính tọa độ tâm được ?\nQua phần "
+                                u"trắc dọc chỉnh lại đường cong nằm - Có thể 2 đường cong nằm trùng nhau",
+                                n));
         return 0;
     }
-    const double yy = ((static_cast<double>(bx2) - ax2) + static_cast<double>(kA) * ay2 -
-                       static_cast<double>(kB) * by2) /
-                      (static_cast<double>(kA) - kB);
+    const double yy =
+        ((static_cast<double>(bx2) - ax2) + static_cast<double>(kA) * ay2 - static_cast<double>(kB) * by2) /
+        (static_cast<double>(kA) - kB);
     y = static_cast<float>(yy);
     x = static_cast<float>((static_cast<double>(y) - ay2) * kA + ax2);
     return 1;

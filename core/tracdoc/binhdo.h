@@ -37,7 +37,6 @@ int tinhtoado_tamduongtron(float ax1, float ay1, float bx1, float by1, float ax2
                            float& x, float& y, int n, const ThongBao& thongbao);
 // Point at distance d from point 2 toward point 1 (beyond point 2 for a
 // negative d); equal points give (x2, y2 - d) after a message. Always 1.
-int tinhtoado_khoangcach(float x1, float y1, float x2, float y2, float d, float& x, float& y,
-                         const ThongBao& thongbao);
+int tinhtoado_khoangcach(float x1, float y1, float x2, float y2, float d, float& x, float& y, const ThongBao& thongbao);
 
 } // namespace lv::tracdoc

@@ -9,9 +9,9 @@ namespace lumvira::tracdoc {
 
 struct DanhSach {
     int& dem;
-    int sucChua;                              // highest usable index
-    std::function<float(int)> khoa;           // chainage of an entry
-    std::function<void(int, int)> chep;       // entry `tu` copied to `den`
+    int sucChua;                        // highest usable index
+    std::function<float(int)> khoa;     // chainage of an entry
+    std::function<void(int, int)> chep; // entry `tu` copied to `den`
 
     // Room for one more entry?
     bool conCho() const { return dem < sucChua; }

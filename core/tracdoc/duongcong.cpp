@@ -100,10 +100,8 @@ int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, 
     } else {
         half = f(std::fabs(double(I) * R / 2));
     }
-    if (I > 0)
-        loaidau = R > 1 ? 2 : 3;
-    else
-        loaidau = R > 1 ? 1 : 4;
+    if (I > 0) loaidau = R > 1 ? 2 : 3;
+    else loaidau = R > 1 ? 1 : 4;
     if (I == 0 && R == 0) loaidau = 5;
     loaicuoi = 0;
     dau = f(double(m) - half);
@@ -115,8 +113,8 @@ int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, 
 
 namespace lv::tracdoc {
 
-void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P,
-                             float& T, float& K2, float& ND, float& TD, float& TC, float& NC) {
+void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
+                             float& K2, float& ND, float& TD, float& TC, float& NC) {
     const float A = std::fabs(goc);
     // Transitions need a radius: with none the formulas divide by zero and
     // would store NaN chainages in the curve.
@@ -183,8 +181,8 @@ int hesogoccua_dt_vgoc(double x1, double y1, double x2, double y2, double& k) {
     return -1;
 }
 
-int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2,
-                           double yT2, double& xO, double& yO) {
+int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2, double yT2,
+                           double& xO, double& yO) {
     xO = yO = 0;
     double k1 = 0, k2 = 0;
     hesogoccua_dt_vgoc(xA, yA, xT1, yT1, k1);

@@ -69,8 +69,8 @@ namespace lv::tracdoc {
 // R > 0) the run-off lies on them; a circular curve takes the run-off Lnoi
 // half outside the arc when Lnoi > 3.01, otherwise 10 m per metre of the
 // widening morong. Single precision throughout.
-void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P,
-                             float& T, float& K2, float& ND, float& TD, float& TC, float& NC);
+void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
+                             float& K2, float& ND, float& TD, float& TC, float& NC);
 
 } // namespace lv::tracdoc
 
@@ -90,7 +90,7 @@ int hesogoccua_dt_vgoc(double x1, double y1, double x2, double y2, double& k);
 // Centre of the circle touching the line A-T1 at T1 and the line B-T2 at T2:
 // where the normals through T1 and T2 meet. 0 and (0, 0) when the normals are
 // parallel (the caller says so).
-int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2,
-                           double yT2, double& xO, double& yO);
+int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2, double yT2,
+                           double& xO, double& yO);
 
 } // namespace lv::tracdoc

@@ -22,7 +22,9 @@ inline const lv::Str& thongBaoNgoaiTunhien() {
 // False when no pair of rows encloses x; the caller shows the message.
 template <class R, class P = BanChuongTrinh>
 bool caoDoTrenChuoiTN(R x, View rows, R& y) {
-    struct Diem { R x, y; };
+    struct Diem {
+        R x, y;
+    };
     std::array<Diem, 98> d{};
     int n = 0;
     View con = rows;

@@ -14,27 +14,27 @@
 namespace lv::tracngang {
 
 // Array sizes (entry 0 unused, so a list holds size - 1 points).
-inline constexpr int kSoTn = 210;        // natural ground, at most 98 points
-inline constexpr int kSoNen = 210;       // ground after box excavation
-inline constexpr int kSoTk = 161;        // design line, both sides with pavement rows
-inline constexpr int kSoTkNgoai = 12;    // outer polylines
-inline constexpr int kSoBeMat = 170;     // stretches of the design line
-inline constexpr int kSoDanhDau = 15;    // pavement marks 1..14
-inline constexpr int kSoLop = 11;        // layers 1..10
-inline constexpr int kSoVet = 1000;      // organic-stripping polylines
-inline constexpr int kSoCap = 2000;      // benching polylines
-inline constexpr int kSoNenVet = kSoNen + 2 * kSoVet;  // ground after stripping
-inline constexpr int kSoBac = 22;        // stepped layer ends: 2 points per layer
-inline constexpr int kSoVia = 10;        // kerb lines
-inline constexpr int kSoLopGc = 15;      // strengthening layers 1..10
-inline constexpr int kSoGc = 170;        // strengthening lines
-inline constexpr int kSoGhiChu = 54;     // culvert outline and painters' scratch
+inline constexpr int kSoTn = 210;                     // natural ground, at most 98 points
+inline constexpr int kSoNen = 210;                    // ground after box excavation
+inline constexpr int kSoTk = 161;                     // design line, both sides with pavement rows
+inline constexpr int kSoTkNgoai = 12;                 // outer polylines
+inline constexpr int kSoBeMat = 170;                  // stretches of the design line
+inline constexpr int kSoDanhDau = 15;                 // pavement marks 1..14
+inline constexpr int kSoLop = 11;                     // layers 1..10
+inline constexpr int kSoVet = 1000;                   // organic-stripping polylines
+inline constexpr int kSoCap = 2000;                   // benching polylines
+inline constexpr int kSoNenVet = kSoNen + 2 * kSoVet; // ground after stripping
+inline constexpr int kSoBac = 22;                     // stepped layer ends: 2 points per layer
+inline constexpr int kSoVia = 10;                     // kerb lines
+inline constexpr int kSoLopGc = 15;                   // strengthening layers 1..10
+inline constexpr int kSoGc = 170;                     // strengthening lines
+inline constexpr int kSoGhiChu = 54;                  // culvert outline and painters' scratch
 
 // The section's numeric settings, read once per computation.
 template <class R>
 struct ThongSoTinh {
     R mucsosanh{}, lechtamtk{}, mnentrai{}, mnenphai{}, bletrai{}, blephai{}, iletrai{}, ilephai{};
-    R caodothietke{};   // at the design centre, after the "T" correction
+    R caodothietke{}; // at the design centre, after the "T" correction
     R bthemphai{}, bthemtrai{}, vethuuco_day{}, danhcap_rong{}, danhcap_doc{};
     R vethuuco_themtrai{}, vethuuco_themphai{};
     R ranhtrai_docphai{}, ranhtrai_doctrai{}, ranhtrai_caododay{}, ranhtrai_rongday{};
@@ -44,7 +44,8 @@ struct ThongSoTinh {
 
 template <class R>
 struct KetQuaTracNgang {
-    template <int N> using Ds = std::array<R, N>;
+    template <int N>
+    using Ds = std::array<R, N>;
 
     R caodotunhientim{};
     Ds<6> vitrilechtam{};

@@ -20,7 +20,6 @@ namespace lv::tracngang {
 // Shows a modal message with an OK button; the computation goes on after it.
 using ThongBao = lv::ThongBao;
 
-
 // A polyline held in a record's arrays, points 1 to n.
 template <class R>
 struct Duong {
@@ -76,8 +75,7 @@ struct NguCanh {
     GiaTriTuyen<R>& gt;
     const ThongBao& thongbao;
 
-    NguCanh(const DauVaoMatCat<R>& i, K& k, GiaTriTuyen<R>& g, const ThongBao& t)
-        : in(i), kq(k), gt(g), thongbao(t) {}
+    NguCanh(const DauVaoMatCat<R>& i, K& k, GiaTriTuyen<R>& g, const ThongBao& t) : in(i), kq(k), gt(g), thongbao(t) {}
 
     // The pavement halves, each from the centre outward, rows with their CR.
     std::u16string chuoiam, chuoiduong;

@@ -14,8 +14,8 @@ namespace lv::tracngang {
 // record can hold, so no merge can overrun them.
 template <class R, class K>
 struct VungDienTich {
-    static constexpr int kSoXTong = soPhanTu<decltype(K::nen_x)> + soPhanTu<decltype(K::nenvet_x)> +
-                                    2 * soPhanTu<decltype(K::gctrai_xduoi)> + 8;
+    static constexpr int kSoXTong =
+        soPhanTu<decltype(K::nen_x)> + soPhanTu<decltype(K::nenvet_x)> + 2 * soPhanTu<decltype(K::gctrai_xduoi)> + 8;
     static constexpr int kSoT = 3 * soPhanTu<decltype(K::mdtrenhh_x)> + 2 * soPhanTu<decltype(K::gctrai_xduoi)>;
     std::array<R, kSoXTong> xtong{};
     std::array<R, kSoT> xtamkl{}, ytamkl{};
@@ -70,8 +70,8 @@ public:
             const R x1 = w_.xtong[static_cast<size_t>(p)], x2 = w_.xtong[static_cast<size_t>(p) + 1];
             if (!vung(x1, x2)) continue;
             R a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-            if (!caoDo<R, P>(A, x1, a1) || !caoDo<R, P>(A, x2, a2) ||
-                !caoDo<R, P>(B, x1, b1) || !caoDo<R, P>(B, x2, b2))
+            if (!caoDo<R, P>(A, x1, a1) || !caoDo<R, P>(A, x2, a2) || !caoDo<R, P>(B, x1, b1) ||
+                !caoDo<R, P>(B, x2, b2))
                 continue;
             R s1 = 0, s2 = 0;
             H::tinhkhoiluong(x1, x2, a1, a2, b1, b2, s1, s2);
@@ -186,31 +186,36 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
     if (c.coKhuon) {
         const D kh{kq.khuon_x.data(), kq.khuon_y.data(), kq.trangthaidaokhuon};
         const int I = dd.tron({N(tn), N(kh)}, {});
-        dd.don(I, tn, kh, [&](R x1, R x2) { return x1 > kq.khuon_x[1] - 0.001 && x2 < kq.khuon_x[5] + 0.001; },
-               [&](R, R s2) { dt[22] = dt[22] + s2; });
+        dd.don(
+            I, tn, kh, [&](R x1, R x2) { return x1 > kq.khuon_x[1] - 0.001 && x2 < kq.khuon_x[5] + 0.001; },
+            [&](R, R s2) { dt[22] = dt[22] + s2; });
     }
     // 2, 3. Under the outer polylines.
     if (kq.sodiemtktrai > 2) {
         const int I = dd.tron({N(nen), N(tktrai)}, {});
-        dd.don(I, tktrai, nen, [&](R x1, R x2) { return tr(tktrai.x[1], x1, x2, tktrai.x[tktrai.n]); },
-               [&](R s1, R) { dt[1] = dt[1] + s1; });
+        dd.don(
+            I, tktrai, nen, [&](R x1, R x2) { return tr(tktrai.x[1], x1, x2, tktrai.x[tktrai.n]); },
+            [&](R s1, R) { dt[1] = dt[1] + s1; });
     }
     if (kq.sodiemtkphai > 2) {
         const int I = dd.tron({N(nen), N(tkphai)}, {});
-        dd.don(I, tkphai, nen, [&](R x1, R x2) { return tr(tkphai.x[1], x1, x2, tkphai.x[tkphai.n]); },
-               [&](R s1, R) { dt[2] = dt[2] + s1; });
+        dd.don(
+            I, tkphai, nen, [&](R x1, R x2) { return tr(tkphai.x[1], x1, x2, tkphai.x[tkphai.n]); },
+            [&](R s1, R) { dt[2] = dt[2] + s1; });
     }
     // 4. Side-slope zones.
     {
         const int I = dd.tron({N(nen), N(tk)}, {kq.xvaitrai, kq.xvaiphai});
-        dd.don(I, tk, nen,
-               [&](R x1, R x2) {
-                   return (tk.n > 0 && tr(tk.x[1], x1, x2, kq.xvaitrai)) || (tk.n > 0 && tr(kq.xvaiphai, x1, x2, tk.x[tk.n]));
-               },
-               [&](R s1, R s2) {
-                   dt[3] = dt[3] + s1;
-                   dt[10] = dt[10] + s2;
-               });
+        dd.don(
+            I, tk, nen,
+            [&](R x1, R x2) {
+                return (tk.n > 0 && tr(tk.x[1], x1, x2, kq.xvaitrai)) ||
+                       (tk.n > 0 && tr(kq.xvaiphai, x1, x2, tk.x[tk.n]));
+            },
+            [&](R s1, R s2) {
+                dt[3] = dt[3] + s1;
+                dt[10] = dt[10] + s2;
+            });
     }
     // 5. Between the shoulder edge and the outermost structure edge. Without
     // marks the outermost positions stay at the surveyed centre, which may lie
@@ -219,29 +224,31 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
     {
         auto giuaVai = [&](R x) { return std::min(std::max(x, kq.xvaitrai), kq.xvaiphai); };
         const R ngoaiTrai = giuaVai(kq.xngoaicungtrai), ngoaiPhai = giuaVai(kq.xngoaicungphai);
-        const int I = dd.tron({N(nen), N(tk)}, {kq.xvaitrai, kq.xvaiphai, kq.gctrai_ngoai, kq.gcphai_ngoai,
-                                                kq.gctrai_trong, kq.gcphai_trong, kq.xngoaicungtrai, kq.xngoaicungphai});
-        dd.don(I, tk, nen,
-               [&](R x1, R x2) {
-                   return tr(kq.xvaitrai, x1, x2, ngoaiTrai) || tr(ngoaiPhai, x1, x2, kq.xvaiphai);
-               },
-               [&](R s1, R s2) {
-                   dt[4] = dt[4] + s1;
-                   dt[11] = dt[11] + s2;
-               });
+        const int I =
+            dd.tron({N(nen), N(tk)}, {kq.xvaitrai, kq.xvaiphai, kq.gctrai_ngoai, kq.gcphai_ngoai, kq.gctrai_trong,
+                                      kq.gcphai_trong, kq.xngoaicungtrai, kq.xngoaicungphai});
+        dd.don(
+            I, tk, nen,
+            [&](R x1, R x2) { return tr(kq.xvaitrai, x1, x2, ngoaiTrai) || tr(ngoaiPhai, x1, x2, kq.xvaiphai); },
+            [&](R s1, R s2) {
+                dt[4] = dt[4] + s1;
+                dt[11] = dt[11] + s2;
+            });
     }
     // 6. Under the shoulder strengthening.
     {
         const int I = dd.tron({N(nen), N(gctrai), N(gcphai), N(nv)}, {kc[0], kc[2]});
         const D T = dd.noi(gctrai, gcphai);
-        dd.cap(I, T, [&](R x1, R x2) { return tr(kq.gctrai_ngoai, x1, x2, kc[0]) || tr(kc[2], x1, x2, kq.gcphai_ngoai); },
-               5, 12);
+        dd.cap(
+            I, T, [&](R x1, R x2) { return tr(kq.gctrai_ngoai, x1, x2, kc[0]) || tr(kc[2], x1, x2, kq.gcphai_ngoai); },
+            5, 12);
     }
     // 7. Under the structure extension.
     {
         const int I = dd.tron({N(nen), N(dkctrai), N(dkcphai), N(nv)}, {kc[0], kc[2]});
         const D T = dd.noi(dkctrai, dkcphai);
-        dd.cap(I, T, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]) || tr(kc[3], x1, x2, kc[2]); }, 6, 13);
+        dd.cap(
+            I, T, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]) || tr(kc[3], x1, x2, kc[2]); }, 6, 13);
     }
     // 8-11. Between the design surface (or the strengthening bottom) and the
     // stepped layer ends.
@@ -249,28 +256,34 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
         const bool gc = t.giacole_rongtrai > 0.001 && t.giacole_tongdaytrai > 0.001;
         const D& A = gc ? gctrai : tk;
         const int I = dd.tron({N(bactrai), N(A)}, {kc[0], kc[1]});
-        dd.don(I, A, bactrai, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]); },
-               [&](R, R s2) { dt[14] = dt[14] + s2; });
+        dd.don(
+            I, A, bactrai, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]); },
+            [&](R, R s2) { dt[14] = dt[14] + s2; });
     }
     {
         const bool gc = t.giacole_rongphai > 0.001 && t.giacole_tongdayphai > 0.001;
         const D& A = gc ? gcphai : tk;
         const int I = dd.tron({N(bacphai), N(A)}, {kc[3], kc[2]});
-        dd.don(I, A, bacphai, [&](R x1, R x2) { return tr(kc[3], x1, x2, kc[2]); },
-               [&](R, R s2) { dt[14] = dt[14] + s2; });
+        dd.don(
+            I, A, bacphai, [&](R x1, R x2) { return tr(kc[3], x1, x2, kc[2]); },
+            [&](R, R s2) { dt[14] = dt[14] + s2; });
     }
     // 12, 13. Under the kerbs.
     {
         const int I = dd.tron({N(nen), N(bvtrai), N(bvphai), N(nv)}, {});
         const D T = dd.noi(bvtrai, bvphai);
-        dd.cap(I, T, [&](R x1, R x2) { return tr(kq.xviatrai, x1, x2, kq.xkhetrai) || tr(kq.xkhephai, x1, x2, kq.xviaphai); },
-               7, 15);
+        dd.cap(
+            I, T,
+            [&](R x1, R x2) { return tr(kq.xviatrai, x1, x2, kq.xkhetrai) || tr(kq.xkhephai, x1, x2, kq.xviaphai); }, 7,
+            15);
     }
     {
         const int I = dd.tron({N(nen), N(dvtrai), N(dvphai), N(nv)}, {});
         const D T = dd.noi(dvtrai, dvphai);
-        dd.cap(I, T, [&](R x1, R x2) { return tr(kq.xkhetrai, x1, x2, kq.xmeptrai) || tr(kq.xmepphai, x1, x2, kq.xkhephai); },
-               8, 16);
+        dd.cap(
+            I, T,
+            [&](R x1, R x2) { return tr(kq.xkhetrai, x1, x2, kq.xmeptrai) || tr(kq.xmepphai, x1, x2, kq.xkhephai); }, 8,
+            16);
     }
     // Sums.
     dt[0] = 0;
@@ -282,7 +295,8 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
     auto phan = [&](const D& S, R Dsau, size_t dao, size_t dap) {
         const D T = dd.dayDuoi(S, Dsau);
         const int I = dd.tron({N(nen), N(T), N(nv)}, {});
-        dd.cap(I, T, [&](R x1, R x2) { return T.n > 0 && tr(T.x[1], x1, x2, T.x[T.n]); }, dao, dap);
+        dd.cap(
+            I, T, [&](R x1, R x2) { return T.n > 0 && tr(T.x[1], x1, x2, T.x[T.n]); }, dao, dap);
     };
     if (kq.sodiemmdtrenhh > 1) {
         R D0 = 0;
@@ -321,7 +335,8 @@ void dienTichLop(NguCanh<R, P, K>& c) {
         L = R(L - 0.00001);
         if (kq.sodiemmdtrenhh > 1) {
             const R w = chongLan<R>(kq, L, Rr);
-            for (int k = 1; k <= kq.solopvlhh; ++k) lop[0][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
+            for (int k = 1; k <= kq.solopvlhh; ++k)
+                lop[0][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
         }
     } else {
         R w = 0;

@@ -60,10 +60,10 @@ void ketCau(NguCanh<R, P, K>& c) {
             yd[k] = py[k] - day;
         }
     };
-    giaCo(kq.gctrai_ngoai, kq.gctrai_trong, t.giacole_tongdaytrai, kq.sodiemgctrai, kq.gctrai_xduoi,
-          kq.gctrai_yduoi, kq.gctrai_xtren, kq.gctrai_ytren);
-    giaCo(kq.gcphai_trong, kq.gcphai_ngoai, t.giacole_tongdayphai, kq.sodiemgcphai, kq.gcphai_xduoi,
-          kq.gcphai_yduoi, kq.gcphai_xtren, kq.gcphai_ytren);
+    giaCo(kq.gctrai_ngoai, kq.gctrai_trong, t.giacole_tongdaytrai, kq.sodiemgctrai, kq.gctrai_xduoi, kq.gctrai_yduoi,
+          kq.gctrai_xtren, kq.gctrai_ytren);
+    giaCo(kq.gcphai_trong, kq.gcphai_ngoai, t.giacole_tongdayphai, kq.sodiemgcphai, kq.gcphai_xduoi, kq.gcphai_yduoi,
+          kq.gcphai_xtren, kq.gcphai_ytren);
 
     // 4. Structure edges and layer ends. Layer i steps out by i * 0.00025 so
     // that no two successive points share an x.

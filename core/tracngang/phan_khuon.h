@@ -52,7 +52,8 @@ void daoKhuonVaNen(NguCanh<R, P, K>& c) {
     const R x1 = kq.khuon_x[1], x5 = kq.khuon_x[5];
     for (int i = 1; i <= kq.sodiemtn; ++i) {
         const R x = kq.tn_x[static_cast<size_t>(i)];
-        if (x < x1 + 0.0001 || x > x5 - 0.0001) c.them(kq.sodiemnen, kq.nen_x, kq.nen_y, x, kq.tn_y[static_cast<size_t>(i)]);
+        if (x < x1 + 0.0001 || x > x5 - 0.0001)
+            c.them(kq.sodiemnen, kq.nen_x, kq.nen_y, x, kq.tn_y[static_cast<size_t>(i)]);
     }
     sapXep(kq.sodiemnen, kq.nen_x, kq.nen_y);
 }
@@ -93,7 +94,8 @@ void vungMatDuong(NguCanh<R, P, K>& c) {
     }
     for (int i = 1; i <= kq.sodiemtn; ++i) {
         const R x = kq.tn_x[static_cast<size_t>(i)];
-        if (E1 <= x && x <= E2) c.them(kq.sodiemhienhuu, kq.hienhuu_x, kq.hienhuu_y, x, kq.tn_y[static_cast<size_t>(i)]);
+        if (E1 <= x && x <= E2)
+            c.them(kq.sodiemhienhuu, kq.hienhuu_x, kq.hienhuu_y, x, kq.tn_y[static_cast<size_t>(i)]);
     }
     if (A < E1 && E1 != E2) {
         kq.comorongtrai = 1;

@@ -9,12 +9,12 @@ namespace lv::tracngang {
 // Settings of one side, so that both sides share the construction.
 template <class R>
 struct BenThietKe {
-    bool trai;                // left side: x decreases outward
-    View nua;                 // pavement half, centre first
+    bool trai; // left side: x decreases outward
+    View nua;  // pavement half, centre first
     R ble, ile, mnen, bthem;
     View bthemText;
     bool coRanh;
-    bool ganNhat;             // keep the slope point nearest the road
+    bool ganNhat; // keep the slope point nearest the road
     R ranhDocTrong, ranhDocNgoai, ranhDay, ranhRong;
 };
 
@@ -42,8 +42,7 @@ void thietKeBen(NguCanh<R, P, K>& c, const BenThietKe<R>& b) {
                       : H::chogiaodiemphai(m, x0, y0, nen.x[v], nen.y[v], nen.x[v + 1], nen.y[v + 1], x, y);
     };
     auto day = [&](R m, R yB, R x0, R y0, R& x, R& y) {
-        return b.trai ? H::chogiaodiemx_ranhtrai(m, yB, x0, y0, x, y)
-                      : H::chogiaodiemx_ranhphai(m, yB, x0, y0, x, y);
+        return b.trai ? H::chogiaodiemx_ranhtrai(m, yB, x0, y0, x, y) : H::chogiaodiemx_ranhphai(m, yB, x0, y0, x, y);
     };
     auto them = [&](R x, R y) { return c.them(n, xs, ys, x, y); };
     auto cuoiX = [&] { return xs[static_cast<size_t>(n)]; };
@@ -201,13 +200,13 @@ void thietKe(NguCanh<R, P, K>& c) {
     auto& kq = c.kq;
     auto& t = c.ts();
     const auto& in = c.in;
-    thietKeBen(c, BenThietKe<R>{true, View(c.chuoiam), t.bletrai, t.iletrai, t.mnentrai, t.bthemtrai,
-                                in.bthemtrai, in.ranhtrai == 1, in.chantaluytraigannhat != 0,
-                                t.ranhtrai_docphai, t.ranhtrai_doctrai, t.ranhtrai_caododay, t.ranhtrai_rongday});
+    thietKeBen(c, BenThietKe<R>{true, View(c.chuoiam), t.bletrai, t.iletrai, t.mnentrai, t.bthemtrai, in.bthemtrai,
+                                in.ranhtrai == 1, in.chantaluytraigannhat != 0, t.ranhtrai_docphai, t.ranhtrai_doctrai,
+                                t.ranhtrai_caododay, t.ranhtrai_rongday});
     sapXep(kq.sodiemtktrai, kq.tktrai_x, kq.tktrai_y);
-    thietKeBen(c, BenThietKe<R>{false, View(c.chuoiduong), t.blephai, t.ilephai, t.mnenphai, t.bthemphai,
-                                in.bthemphai, in.ranhphai != 0, in.chantaluyphaigannhat != 0,
-                                t.ranhphai_doctrai, t.ranhphai_docphai, t.ranhphai_caododay, t.ranhphai_rongday});
+    thietKeBen(c, BenThietKe<R>{false, View(c.chuoiduong), t.blephai, t.ilephai, t.mnenphai, t.bthemphai, in.bthemphai,
+                                in.ranhphai != 0, in.chantaluyphaigannhat != 0, t.ranhphai_doctrai, t.ranhphai_docphai,
+                                t.ranhphai_caododay, t.ranhphai_rongday});
     // 9. The design line from the left end to the right end.
     kq.sodiemtk = 0;
     for (int i = c.soam; i >= 1; --i)

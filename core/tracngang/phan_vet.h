@@ -87,8 +87,8 @@ R vetBen(NguCanh<R, P, K>& c, bool trai) {
     const int M = kq.sodiemtk;
     const R tk1 = kq.tk_x[1], tkM = kq.tk_x[static_cast<size_t>(M)];
     const R LL = c.gioihantrai, LR = c.gioihanphai;
-    DuongVet<R, P, K, std::remove_reference_t<decltype(kq.vettrai_x)>> dv{c, kq.sodiemranh[trai ? 0 : 1], trai ? kq.vettrai_x : kq.vetphai_x,
-                              trai ? kq.vettrai_y : kq.vetphai_y, trai};
+    DuongVet<R, P, K, std::remove_reference_t<decltype(kq.vettrai_x)>> dv{
+        c, kq.sodiemranh[trai ? 0 : 1], trai ? kq.vettrai_x : kq.vetphai_x, trai ? kq.vettrai_y : kq.vetphai_y, trai};
     dv.n = 0;
     R rong = 0;
     const R S = trai ? ((c.in.ranhtrai == 1) ? c.ngoaitrai : R(tk1 - t.vethuuco_themtrai))
@@ -129,8 +129,8 @@ R vetBen(NguCanh<R, P, K>& c, bool trai) {
                         dv.moiGiaoDiem(ax, ay, bx, by, [&](R X, R Y) {
                             if (!giuGiao(X)) return;
                             dv.them(X, Y);
-                            const bool dem = trai ? (X > C - 0.0001 && C - 0.0001 < Ix)
-                                                  : (X < C + 0.0001 && C + 0.0001 > Ix);
+                            const bool dem =
+                                trai ? (X > C - 0.0001 && C - 0.0001 < Ix) : (X < C + 0.0001 && C + 0.0001 > Ix);
                             // The desktop program ends the right box 0.001
                             // short of the ground vertex.
                             const R qx = trai ? Ix : R(Ix - P::luiHopVetPhai);
@@ -179,8 +179,8 @@ void danhCapBen(NguCanh<R, P, K>& c, bool trai) {
     const int M = kq.sodiemtk;
     const R tk1 = kq.tk_x[1], tkM = kq.tk_x[static_cast<size_t>(M)];
     const R LL = c.gioihantrai, LR = c.gioihanphai;
-    DuongVet<R, P, K, std::remove_reference_t<decltype(kq.captrai_x)>> dv{c, kq.sodiemranh[trai ? 2 : 3], trai ? kq.captrai_x : kq.capphai_x,
-                              trai ? kq.captrai_y : kq.capphai_y, trai};
+    DuongVet<R, P, K, std::remove_reference_t<decltype(kq.captrai_x)>> dv{
+        c, kq.sodiemranh[trai ? 2 : 3], trai ? kq.captrai_x : kq.capphai_x, trai ? kq.captrai_y : kq.capphai_y, trai};
     dv.n = 0;
     const R S = trai ? ((c.in.ranhtrai == 1) ? c.ngoaitrai : tk1) : ((c.in.ranhphai == 1) ? c.ngoaiphai : tkM);
     dv.batDau(S);
@@ -197,8 +197,8 @@ void danhCapBen(NguCanh<R, P, K>& c, bool trai) {
                 if (!H::chotoadox_tinhcaodoy(tx, nen.x[j], nen.y[j], nen.x[j + 1], nen.y[j + 1], g)) continue;
                 if (!dv.them(trai ? R(tx + 0.001) : R(tx - 0.001), g)) break;
                 const size_t k = static_cast<size_t>(dv.n);
-                kq.dientich[19] = kq.dientich[19] + std::abs(dv.xs[k - 1] - dv.xs[k - 2]) *
-                                                        std::abs(dv.ys[k] - dv.ys[k - 1]) / 2;
+                kq.dientich[19] =
+                    kq.dientich[19] + std::abs(dv.xs[k - 1] - dv.xs[k - 2]) * std::abs(dv.ys[k] - dv.ys[k - 1]) / 2;
             }
             x0 = dv.xs[static_cast<size_t>(dv.n)];
             y0 = dv.ys[static_cast<size_t>(dv.n)];
@@ -268,9 +268,11 @@ void nenSauVet(NguCanh<R, P, K>& c) {
     if (nt > 3) bo(kq.vettrai_x[1], kq.vettrai_x[static_cast<size_t>(nt)]);
     if (np > 3) bo(kq.vetphai_x[static_cast<size_t>(np)], kq.vetphai_x[1]);
     if (nt > 3)
-        for (int i = 1; i <= nt; ++i) c.them(n, xs, ys, kq.vettrai_x[static_cast<size_t>(i)], kq.vettrai_y[static_cast<size_t>(i)]);
+        for (int i = 1; i <= nt; ++i)
+            c.them(n, xs, ys, kq.vettrai_x[static_cast<size_t>(i)], kq.vettrai_y[static_cast<size_t>(i)]);
     if (np > 3)
-        for (int i = np; i >= 1; --i) c.them(n, xs, ys, kq.vetphai_x[static_cast<size_t>(i)], kq.vetphai_y[static_cast<size_t>(i)]);
+        for (int i = np; i >= 1; --i)
+            c.them(n, xs, ys, kq.vetphai_x[static_cast<size_t>(i)], kq.vetphai_y[static_cast<size_t>(i)]);
     // Points closer than 0.0001 keep their order, so each box keeps its drop
     // and rise in polyline order.
     for (int lan = 1; lan <= n; ++lan) {

@@ -23,8 +23,7 @@ inline const lv::Str& thongBaoQuaNhieuDiem() {
 }
 
 template <class R, class P = BanChuongTrinh, class K>
-void tinhToanTracNgang(const DauVaoMatCat<R>& in, K& kq, GiaTriTuyen<R>& gt,
-                       const ThongBao& thongbao) {
+void tinhToanTracNgang(const DauVaoMatCat<R>& in, K& kq, GiaTriTuyen<R>& gt, const ThongBao& thongbao) {
     NguCanh<R, P, K> c{in, kq, gt, thongbao};
 
     // Reset.

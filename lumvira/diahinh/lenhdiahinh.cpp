@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "diahinh/chodoi.h"
-#include "dlgveduongdongmuc.h"
 #include "diahinh/duongdongmuc.h"
-#include "lumviradoc.h"
 #include "diahinh/luoitamgiac.h"
+#include "dlgveduongdongmuc.h"
+#include "lumviradoc.h"
 #include "text/textfile.h"
 #include "ui/prompt.h"
 
@@ -32,9 +32,8 @@ namespace lumvira {
 
 std::vector<lv::ui::MenuEntry> muclenhdiahinh() {
     using lv::ui::menuItem;
-    return {lv::ui::menuPopup(Str("Đường Đồng &Mức"),
-                              {menuItem(33203, Str("Tín&h Toán Bố Trí Lưới Tam Giác")),
-                               menuItem(33178, Str("&Tính Toán Đường Đồng Mức\tCtrl+T"))})};
+    return {lv::ui::menuPopup(Str("Đường Đồng &Mức"), {menuItem(33203, Str("Tín&h Toán Bố Trí Lưới Tam Giác")),
+                                                       menuItem(33178, Str("&Tính Toán Đường Đồng Mức\tCtrl+T"))})};
 }
 
 } // namespace lumvira
@@ -57,8 +56,7 @@ void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
     // Points beyond the list are refused with one notice for the run.
     auto them = [&](float x, float y, float zz) {
         if (sodiemtamgiac >= bd::kToiDaDiemTamGiac) {
-            if (!daobao)
-                baoDung(Str(kQuaLon) + Str(" Số điểm cao độ vượt quá giới hạng >12510 điểm.\nCảm ơn."));
+            if (!daobao) baoDung(Str(kQuaLon) + Str(" Số điểm cao độ vượt quá giới hạng >12510 điểm.\nCảm ơn."));
             daobao = true;
             return false;
         }
@@ -91,8 +89,7 @@ void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
             lumvira::ChoDoi cho;
             std::vector<bd::DiemDiaHinh> diem;
             diem.reserve(z(sodiemtamgiac));
-            for (int i = 1; i <= sodiemtamgiac; ++i)
-                diem.push_back({diemtg_x[z(i)], diemtg_y[z(i)], diemtg_z[z(i)]});
+            for (int i = 1; i <= sodiemtamgiac; ++i) diem.push_back({diemtg_x[z(i)], diemtg_y[z(i)], diemtg_z[z(i)]});
             std::vector<bd::DiemTuyen> tuyen;
             for (int s = 1; s <= sotracngang; ++s) tuyen.push_back({tuyen_x[z(s)], tuyen_y[z(s)]});
             const bd::LuoiTamGiac luoi = bd::bolotamgiac(diem, tuyen, canhtamgiacmax);
@@ -123,8 +120,8 @@ void ClumviraDoc::OnBinhdoTinhtoanduongdongmuc() {
     } else {
         f.khoangdongmuccm = khoangdongmuccm;
         f.chieudaicanhtoida = canhtamgiacmax;
-        if (f.DoModal() == lv::ui::IdOk && !vedongmucvaofile(f.caodonhonhat, f.caodolonnhat, f.khoangdongmuc,
-                                                              f.khoangdongmuccm, f.chieudaicanhtoida))
+        if (f.DoModal() == lv::ui::IdOk &&
+            !vedongmucvaofile(f.caodonhonhat, f.caodolonnhat, f.khoangdongmuc, f.khoangdongmuccm, f.chieudaicanhtoida))
             return;
     }
     vedongmuc = 1;
@@ -150,8 +147,8 @@ bool ClumviraDoc::vedongmucvaofile(float thap, float cao, float buoc, int buoccm
     std::vector<bd::tamgiac> tg;
     tg.reserve(z(std::max(sotamgiac, 0)));
     for (int i = 1; i <= sotamgiac; ++i)
-        tg.push_back({tg_x1[z(i)], tg_y1[z(i)], tg_z1[z(i)], tg_x2[z(i)], tg_y2[z(i)], tg_z2[z(i)],
-                      tg_x3[z(i)], tg_y3[z(i)], tg_z3[z(i)]});
+        tg.push_back({tg_x1[z(i)], tg_y1[z(i)], tg_z1[z(i)], tg_x2[z(i)], tg_y2[z(i)], tg_z2[z(i)], tg_x3[z(i)],
+                      tg_y3[z(i)], tg_z3[z(i)]});
     const bd::KetQuaDongMuc kq =
         bd::veduongdongmuc(tg, bd::mucdongmucdautien(thap, buoc), cao, buoc, doan, duong, [](float) {
             baoDung(Str(kQuaLon) +

@@ -71,9 +71,8 @@ void ganlenhkhoiluong(ClumviraView& v) {
         int lenh;
         Bang bang;
     } bang[] = {
-        {kLenhMotBang, Bang::MotBang},           {kLenhPhanNgoai, Bang::PhanNgoai},
-        {kLenhMoRong, Bang::MoRong},             {kLenhMatDuong, Bang::MatDuong},
-        {kLenhVetDanhCap, Bang::VetDanhCap},     {kLenhChiTietDaoDap, Bang::ChiTietDaoDap},
+        {kLenhMotBang, Bang::MotBang},   {kLenhPhanNgoai, Bang::PhanNgoai},   {kLenhMoRong, Bang::MoRong},
+        {kLenhMatDuong, Bang::MatDuong}, {kLenhVetDanhCap, Bang::VetDanhCap}, {kLenhChiTietDaoDap, Bang::ChiTietDaoDap},
     };
     for (const auto& b : bang) {
         const Bang loai = b.bang;
@@ -82,26 +81,26 @@ void ganlenhkhoiluong(ClumviraView& v) {
 }
 
 MenuEntry popupKhoiLuong() {
-    return menuPopup(Str("&Khối Lượng"),
-                     {
-                         menuItem(kLenhXemKhoiLuong, Str("&Xem khối Lượng\tF2")),
-                         menuItem(kLenhKiemTraMatCatDacBiet, Str("&Kiểm Tra Các Mặt Cắt Đặt Biệt ")),
-                         menuSeparator(),
-                         menuPopup(Str("Xuất Ra File Theo &Dạng Microsoft excel"),
-                                   {
-                                       menuSeparator(),
-                                       menuItem(kLenhMotBang, Str("&Xuất 1 Bảng Khối Lượng\tAlt+0")),
-                                       menuSeparator(),
-                                       menuItem(kLenhPhanNgoai, Str("&Khối Lượng Đào Đắp Phần Ngoài\tAlt+1")),
-                                       menuItem(kLenhMoRong, Str("Khối Lượng &Phần Mở Rộng\tAlt+2")),
-                                       menuItem(kLenhMatDuong, Str("Khối Lượng Phần &Mặt Đường Hiện Hữu\tAlt+3")),
-                                       menuItem(kLenhVetDanhCap,
-                                                Str("Khối &Lượng Vét Hữu Cơ - Đánh Cấp - Đào Khuôn\tAlt+4")),
-                                       menuSeparator(),
-                                       // No key: Alt+5 belongs to the one-table command.
-                                       menuItem(kLenhChiTietDaoDap, Str("&Chi Tiết Khối Lượng Đào Đắp")),
-                                   }),
-                     });
+    return menuPopup(
+        Str("&Khối Lượng"),
+        {
+            menuItem(kLenhXemKhoiLuong, Str("&Xem khối Lượng\tF2")),
+            menuItem(kLenhKiemTraMatCatDacBiet, Str("&Kiểm Tra Các Mặt Cắt Đặt Biệt ")),
+            menuSeparator(),
+            menuPopup(Str("Xuất Ra File Theo &Dạng Microsoft excel"),
+                      {
+                          menuSeparator(),
+                          menuItem(kLenhMotBang, Str("&Xuất 1 Bảng Khối Lượng\tAlt+0")),
+                          menuSeparator(),
+                          menuItem(kLenhPhanNgoai, Str("&Khối Lượng Đào Đắp Phần Ngoài\tAlt+1")),
+                          menuItem(kLenhMoRong, Str("Khối Lượng &Phần Mở Rộng\tAlt+2")),
+                          menuItem(kLenhMatDuong, Str("Khối Lượng Phần &Mặt Đường Hiện Hữu\tAlt+3")),
+                          menuItem(kLenhVetDanhCap, Str("Khối &Lượng Vét Hữu Cơ - Đánh Cấp - Đào Khuôn\tAlt+4")),
+                          menuSeparator(),
+                          // No key: Alt+5 belongs to the one-table command.
+                          menuItem(kLenhChiTietDaoDap, Str("&Chi Tiết Khối Lượng Đào Đắp")),
+                      }),
+        });
 }
 
 } // namespace khoiluong

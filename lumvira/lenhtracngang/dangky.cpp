@@ -124,13 +124,30 @@ void themPhimTracNgang(AcceleratorTable& t) {
         const char* key;
         int command;
     } keys[] = {
-        {"F3", 33189},     {"F4", 33190},     {"Delete", 33191},           {"F7", 33193},
-        {"F8", 33180},     {"Ctrl+G", 33199}, {"Ctrl+H", 32783},           {"Ctrl+K", 32788},
-        {"Ctrl+Delete", 32851}, {"Ctrl+Shift+Delete", 33049}, {"Alt+T", 32841}, {"Alt+P", 32843},
+        {"F3", 33189},
+        {"F4", 33190},
+        {"Delete", 33191},
+        {"F7", 33193},
+        {"F8", 33180},
+        {"Ctrl+G", 33199},
+        {"Ctrl+H", 32783},
+        {"Ctrl+K", 32788},
+        {"Ctrl+Delete", 32851},
+        {"Ctrl+Shift+Delete", 33049},
+        {"Alt+T", 32841},
+        {"Alt+P", 32843},
         // Dispatchers of the profile and the plan keys, and keys of their own.
-        {"F6", 33192},     {"F10", 33194},    {"F11", 33187},              {"Ctrl+F", 33183},
-        {"F9", 33181},     {"F12", 33084},    {"Ctrl+M", 33175},
-        {"Ctrl+Q", 33217}, {"Ctrl+W", 33218}, {"Ctrl+E", 33222},           {"Ctrl+R", 33225},
+        {"F6", 33192},
+        {"F10", 33194},
+        {"F11", 33187},
+        {"Ctrl+F", 33183},
+        {"F9", 33181},
+        {"F12", 33084},
+        {"Ctrl+M", 33175},
+        {"Ctrl+Q", 33217},
+        {"Ctrl+W", 33218},
+        {"Ctrl+E", 33222},
+        {"Ctrl+R", 33225},
     };
     for (const auto& k : keys) t.add(Str(k.key), k.command);
 }

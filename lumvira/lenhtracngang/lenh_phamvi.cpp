@@ -19,7 +19,7 @@ struct PhamVi {
     bool ok = false;
     float giatri = 0;
     int tu = 0;
-    int den = 0;   // bounded by the section count
+    int den = 0; // bounded by the section count
 };
 
 // Runs the range chooser with a preset value and two caption lines.
@@ -113,8 +113,7 @@ void ClumviraView::OnTracngangTkranhtheocdchantaluy() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     d->luutam();
-    const PhamVi p =
-        chonPhamVi(*d, "0.0", "Tính cao độ đáy rãnh thấp hơn chân ta luy", "Đơn Vị (m) ____________:");
+    const PhamVi p = chonPhamVi(*d, "0.0", "Tính cao độ đáy rãnh thấp hơn chân ta luy", "Đơn Vị (m) ____________:");
     if (p.ok) {
         lv::ui::WaitCursor cho;
         tinhDayRanh(*d, p, CaoDoRanh::ChanTaluy);

@@ -50,8 +50,8 @@ enum class BanVe { TracDoc, BinhDo };
 struct LenhCheDo {
     int id;
     BanVe banve;
-    const char* menu;        // menu text, key after a tab
-    const char* nhacnho;     // prompt of text 1009; nullptr keeps the prompt
+    const char* menu;    // menu text, key after a tab
+    const char* nhacnho; // prompt of text 1009; nullptr keeps the prompt
     std::array<CoCheDo, 7> co;
 };
 

@@ -85,7 +85,9 @@ void ClumviraView::OnMouseMove(Point p) {
         if (dangtaoduongthang && solanbamtd == 1) {
             const float e = lumvira::caodotaiy(*d, py, muc);
             // Both bands are mapped with the datum level at the pointer.
-            auto diem = [d, muc](float x, float y) { return Point{lumvira::xtailytrinh(*d, x), lumvira::ytaicaodo(*d, y, muc)}; };
+            auto diem = [d, muc](float x, float y) {
+                return Point{lumvira::xtailytrinh(*d, x), lumvira::ytaicaodo(*d, y, muc)};
+            };
             vedao([&](lv::gdi::DC& dc) {
                 dc.moveTo(diem(diem1xtd, diem1ytd));
                 dc.lineTo(diem(c, e));
@@ -220,9 +222,10 @@ void ClumviraView::OnLButtonDown(Point p) {
             // A point at a section's centre belongs to the section's own natural ground.
             for (int k = 1; k <= d->sotracngang; ++k)
                 if (w.trongLyTrinh(d->lytrinhmatcat(k)))
-                    lv::ui::messageBox(lv::format(u"Điểm tự nhiên này là tim của cắt ngang KM%s +%s  \n không thể di chuyể được",
-                                                  d->lytrinhkm[z(k)], d->lytrinhm[z(k)]),
-                                       lv::ui::Buttons::Ok, lv::ui::Icon::Error);
+                    lv::ui::messageBox(
+                        lv::format(u"Điểm tự nhiên này là tim của cắt ngang KM%s +%s  \n không thể di chuyể được",
+                                   d->lytrinhkm[z(k)], d->lytrinhm[z(k)]),
+                        lv::ui::Buttons::Ok, lv::ui::Icon::Error);
         }
         if (dangdichuyenduongthietke)
             for (int i = 1; i <= d->sodinhtk; ++i)
@@ -248,7 +251,8 @@ void ClumviraView::OnLButtonDown(Point p) {
                     chon(i, dachonduongthang, chonduongthang);
                     break;
                 }
-        if (dachondiemtunhien || dachondinhthietke || dachonchu || dachoncongtrinh || dachonduongthang) setCapture(true);
+        if (dachondiemtunhien || dachondinhthietke || dachonchu || dachoncongtrinh || dachonduongthang)
+            setCapture(true);
     } else if (binhdo(*d)) {
         const lumvira::CuaSoBinhDo w = lumvira::cuasobinhdo(*d, p.x, p.y);
         // The last spot height and the last text in the window win.

@@ -29,10 +29,12 @@ struct NhaBinhDo {
     kertavo::diemcaodobinhdo caodo;
     kertavo::taotexttd vietchu;
 
-    lumvira::tracdoc::DanhSach diemcaodo() { return lumvira::danhsach(d.sodiemcaodobd, d.cdbd_caodo, d.cdbd_ten, d.cdbd_x, d.cdbd_y); }
+    lumvira::tracdoc::DanhSach diemcaodo() {
+        return lumvira::danhsach(d.sodiemcaodobd, d.cdbd_caodo, d.cdbd_ten, d.cdbd_x, d.cdbd_y);
+    }
     lumvira::tracdoc::DanhSach chu() {
-        return lumvira::danhsach(d.sochubd, d.chubd_x, d.chubd_y, d.chubd_goc, d.chubd_noidung, d.chubd_cao, d.chubd_dam,
-                                 d.chubd_nghieng, d.chubd_gachchan, d.chubd_gachngang);
+        return lumvira::danhsach(d.sochubd, d.chubd_x, d.chubd_y, d.chubd_goc, d.chubd_noidung, d.chubd_cao,
+                                 d.chubd_dam, d.chubd_nghieng, d.chubd_gachchan, d.chubd_gachngang);
     }
     lumvira::tracdoc::DanhSach duongthang() {
         return lumvira::danhsach(d.soduongthangbd, d.dtbd_net, d.dtbd_x1, d.dtbd_x2, d.dtbd_y1, d.dtbd_y2);
@@ -185,11 +187,11 @@ struct NhaBinhDo {
     }
 
     void duongThang() {
-        lumvira::suachuot::noiDuongThang(lumvira::suachuot::duongThangBinhDo(d),
-                                         {v.solanbambd, v.vuabam, v.diem1xbd, v.diem1ybd,
-                                          " Vẽ đường thẳng, nhấn chuột tìm điểm thứ 2 :",
-                                          " Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"},
-                                         w.X, w.Y, [this](const Str& t) { v.ghinhacnho(t); });
+        lumvira::suachuot::noiDuongThang(
+            lumvira::suachuot::duongThangBinhDo(d),
+            {v.solanbambd, v.vuabam, v.diem1xbd, v.diem1ybd,
+             " Vẽ đường thẳng, nhấn chuột tìm điểm thứ 2 :", " Vẽ đường thẳng, nhấn chuột để tìm điểm tiếp theo :"},
+            w.X, w.Y, [this](const Str& t) { v.ghinhacnho(t); });
     }
 
     void suaDuongThang() {
@@ -209,7 +211,8 @@ struct NhaBinhDo {
                 v.diem3zbd = zz;
                 v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm 1 :"));
                 const kertavo::thamsochuongtrinh_binhdo kt;
-                if (kt.kt3diemtamgiachople(0.3f, v.diem1xbd, v.diem1ybd, v.diem2xbd, v.diem2ybd, v.diem3xbd, v.diem3ybd) == 1) {
+                if (kt.kt3diemtamgiachople(0.3f, v.diem1xbd, v.diem1ybd, v.diem2xbd, v.diem2ybd, v.diem3xbd,
+                                           v.diem3ybd) == 1) {
                     if (d.sotamgiac >= static_cast<int>(d.tg_x1.size()) - 1) {
                         conCho(lumvira::danhsach(d.sotamgiac, d.tg_x1), "tam giác");
                     } else {

@@ -24,7 +24,7 @@ namespace {
 
 inline size_t z(int i) { return static_cast<size_t>(i); }
 
-constexpr int kHoGaToiDa = 250;         // manholes this editor keeps
+constexpr int kHoGaToiDa = 250; // manholes this editor keeps
 
 using lumvira::suachuot::conCho;
 
@@ -55,18 +55,20 @@ struct NhaTracDoc {
         return 0;
     }
 
-    lumvira::tracdoc::DanhSach tunhien() { return lumvira::danhsach(d.sodiemtntd, d.lytrinhtntd, d.caodotntd, d.tencoctntd); }
+    lumvira::tracdoc::DanhSach tunhien() {
+        return lumvira::danhsach(d.sodiemtntd, d.lytrinhtntd, d.caodotntd, d.tencoctntd);
+    }
     lumvira::tracdoc::DanhSach thietke() {
         return lumvira::danhsach(d.sodinhtk, d.lytrinhtk, d.caodotk, d.bankinhdcdung, d.tiepcudcdung);
     }
     lumvira::tracdoc::DanhSach mucss() { return lumvira::danhsach(d.somucsosanh, d.lytrinhmss, d.caodomss); }
     lumvira::tracdoc::DanhSach chu() {
-        return lumvira::danhsach(d.sochutd, d.chutd_x, d.chutd_y, d.chutd_goc, d.chutd_noidung, d.chutd_cao, d.chutd_dam,
-                                 d.chutd_nghieng, d.chutd_gachchan, d.chutd_gachngang);
+        return lumvira::danhsach(d.sochutd, d.chutd_x, d.chutd_y, d.chutd_goc, d.chutd_noidung, d.chutd_cao,
+                                 d.chutd_dam, d.chutd_nghieng, d.chutd_gachchan, d.chutd_gachngang);
     }
     lumvira::tracdoc::DanhSach congtrinh() {
-        return lumvira::danhsach(d.socongtrinh, d.ct_congtrinh, d.ct_caodomatnuoc, d.ct_cockm, d.ct_moccaodo, d.ct_chuduoi,
-                                 d.ct_chutren, d.ct_caodo, d.ct_lytrinh);
+        return lumvira::danhsach(d.socongtrinh, d.ct_congtrinh, d.ct_caodomatnuoc, d.ct_cockm, d.ct_moccaodo,
+                                 d.ct_chuduoi, d.ct_chutren, d.ct_caodo, d.ct_lytrinh);
     }
     lumvira::tracdoc::DanhSach duongthang() {
         return lumvira::danhsach(d.soduongthangtd, d.dttd_net, d.dttd_x1, d.dttd_x2, d.dttd_y1, d.dttd_y2);
@@ -76,8 +78,9 @@ struct NhaTracDoc {
                     : lumvira::danhsach(d.soranhphaitd, d.lytrinhranhphai, d.caodoranhphai, d.kieuranhphai);
     }
     lumvira::tracdoc::DanhSach hoga() {
-        return lumvira::danhsach(d.sohoga, d.tenhoga, d.lytrinhhoga, d.caododayhoga, d.caododinhhoga, d.caodomiengcongphai,
-                                 d.caodomiengcongtrai, d.duongkinhtrong, d.ghichucongtrai, d.beronghoga, d.vehoga, d.veongtrai);
+        return lumvira::danhsach(d.sohoga, d.tenhoga, d.lytrinhhoga, d.caododayhoga, d.caododinhhoga,
+                                 d.caodomiengcongphai, d.caodomiengcongtrai, d.duongkinhtrong, d.ghichucongtrai,
+                                 d.beronghoga, d.vehoga, d.veongtrai);
     }
 
     // Removes the first entry whose chainage lies in the window.
@@ -116,8 +119,8 @@ struct NhaTracDoc {
             if (!w.trongLyTrinh(lytrinh[z(i)])) continue;
             float lt = 0, gt = 0;
             Str ten;
-            if (hoiGiaTri(lv::format("%.3f     %.3f", lytrinh[z(i)], giatri[z(i)]), tieude, "Tọa Độ X     Tọa Độ Y", lt, gt,
-                          ten)) {
+            if (hoiGiaTri(lv::format("%.3f     %.3f", lytrinh[z(i)], giatri[z(i)]), tieude, "Tọa Độ X     Tọa Độ Y", lt,
+                          gt, ten)) {
                 lytrinh[z(i)] = lt;
                 giatri[z(i)] = gt;
                 return;
@@ -132,8 +135,9 @@ struct NhaTracDoc {
             if (!w.trongLyTrinh(d.lytrinhtntd[z(i)])) continue;
             float lt = 0, gt = 0;
             Str ten;
-            if (hoiGiaTri(lv::format("%.3f     %.3f     %s", d.lytrinhtntd[z(i)], d.caodotntd[z(i)], d.tencoctntd[z(i)]),
-                          "Sửa Đường Tự Nhiên (Đường đen)", "Tọa Độ X     Tọa Độ Y    Tên Cọc", lt, gt, ten)) {
+            if (hoiGiaTri(
+                    lv::format("%.3f     %.3f     %s", d.lytrinhtntd[z(i)], d.caodotntd[z(i)], d.tencoctntd[z(i)]),
+                    "Sửa Đường Tự Nhiên (Đường đen)", "Tọa Độ X     Tọa Độ Y    Tên Cọc", lt, gt, ten)) {
                 d.lytrinhtntd[z(i)] = lt;
                 d.caodotntd[z(i)] = gt;
                 d.tencoctntd[z(i)] = ten;
@@ -159,8 +163,8 @@ struct NhaTracDoc {
     void taoTuNhienCoDieuChinh() {
         float lt = 0, gt = 0;
         Str ten;
-        if (!hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo & Sửa Đường Tự Nhiên", "Tọa ĐộX     Tọa Độ Y    Tên Cọc", lt,
-                       gt, ten))
+        if (!hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo & Sửa Đường Tự Nhiên",
+                       "Tọa ĐộX     Tọa Độ Y    Tên Cọc", lt, gt, ten))
             return;
         auto ds = tunhien();
         if (!conCho(ds, "điểm tự nhiên")) return;
@@ -173,8 +177,8 @@ struct NhaTracDoc {
     void taoThietKeCoDieuChinh() {
         float lt = 0, gt = 0;
         Str ten;
-        if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo Đường Thiết Kế (Đường đỏ)", "Tọa Độ X     Tọa Độ Y", lt, gt,
-                      ten))
+        if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo Đường Thiết Kế (Đường đỏ)", "Tọa Độ X     Tọa Độ Y",
+                      lt, gt, ten))
             taoThietKe(lt, gt);
     }
 
@@ -194,8 +198,8 @@ struct NhaTracDoc {
             if (!(d.doanmss_x[z(i)] < w.c && w.c < d.doanmss_x[z(i + 1)])) continue;
             float lt = 0, gt = 0;
             Str ten;
-            if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, d.doanmss_y[z(i)]), "Tạo mức so sánh ", "Tọa Độ X     MSS Y", lt, gt,
-                          ten)) {
+            if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, d.doanmss_y[z(i)]), "Tạo mức so sánh ", "Tọa Độ X     MSS Y",
+                          lt, gt, ten)) {
                 auto ds = mucss();
                 if (!conCho(ds, "mức so sánh")) return;
                 const size_t n = z(++d.somucsosanh);
@@ -414,12 +418,14 @@ struct NhaTracDoc {
         if (dlg.DoModal() != lv::ui::IdOk) return;
         if (d.sohoga >= kHoGaToiDa) {
             // Beyond 250 the new manhole is refused; manhole 250 is kept.
-            lv::ui::messageBox(Str("Số lượng hố ga tối đa trong chuong trình chỉ cho 250 hố ga"), lv::ui::Buttons::OkCancel);
+            lv::ui::messageBox(Str("Số lượng hố ga tối đa trong chuong trình chỉ cho 250 hố ga"),
+                               lv::ui::Buttons::OkCancel);
             return;
         }
         ++d.sohoga;
         if (d.sohoga > kHoGaToiDa - 1)
-            lv::ui::messageBox(Str("Số lượng hố ga tối đa trong chuong trình chỉ cho 250 hố ga"), lv::ui::Buttons::OkCancel);
+            lv::ui::messageBox(Str("Số lượng hố ga tối đa trong chuong trình chỉ cho 250 hố ga"),
+                               lv::ui::Buttons::OkCancel);
         ghiHoGa(z(d.sohoga), dlg);
     }
 

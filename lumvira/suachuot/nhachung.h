@@ -47,8 +47,8 @@ void ghiPhongChu(const DanhSachChu& c, size_t i, const lv::LogFont& f);
 // The straight lines of one sheet, field by field.
 struct DanhSachDuongThang {
     int& dem;
-    int toida;                    // lines this editor keeps
-    const char* thongbaoday;      // the message when a line beyond that is drawn
+    int toida;               // lines this editor keeps
+    const char* thongbaoday; // the message when a line beyond that is drawn
     std::span<int> net;
     std::span<float> x1, x2, y1, y2;
 };
@@ -61,8 +61,8 @@ struct ChuoiDuongThang {
     int& vuabam;
     float& x1;
     float& y1;
-    const char* nhacdiem2;        // prompt after the first point
-    const char* nhactiep;         // prompt after each segment
+    const char* nhacdiem2; // prompt after the first point
+    const char* nhactiep;  // prompt after each segment
 };
 
 // One release of the line mode at (x, y): the first release takes the start

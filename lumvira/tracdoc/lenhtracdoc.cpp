@@ -40,8 +40,7 @@ std::vector<lv::ui::MenuEntry> muclenhtracdoc() {
                    menuPopup(Str("&Xóa Tất Cả Từng Hạng Mục"),
                              {menuItem(33038, Str("Xóa Tất Cả Đường Tự Nhiên")),
                               menuItem(33040, Str("Xóa Tất Cả Đường Thiết Kế")),
-                              menuItem(33042, Str("Xóa Tất Cả Đường Cong Nằm")),
-                              menuItem(33045, Str("Xóa Tất Cả Chữ")),
+                              menuItem(33042, Str("Xóa Tất Cả Đường Cong Nằm")), menuItem(33045, Str("Xóa Tất Cả Chữ")),
                               menuItem(33046, Str("Xóa Tất Cả Đường Thẳng"))})}),
         menuItem(32912, Str("Thông Số Trong Phần Trắc &Dọc\tF8")),
     };
@@ -87,8 +86,7 @@ void ClumviraDoc::OnTracdocXoatatcaduongthang() { xoatatca(soduongthangtd); }
 
 // The shared frame of the three raise commands: snapshot, form, the action on
 // OK with the range and height read, then update and modified mark whatever happened.
-void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan,
-                                 const std::function<void(float, float, float)>& lam) {
+void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam) {
     luutam();
     kertavo::dlgphucvuduongthietke f;
     f.giatri = Str("0+000.00   0+000.00");

@@ -97,7 +97,7 @@ void Tuyen::datDinh() {
         d.dinh_sieucao[i] = d.dc_sieucao[c];
         d.tuyen_ten[i] = d.dc_ten[c];
         td::tinhthongsodcnam_binhdo(d.tuyen_giatri1[i], d.dinh_goc[i], d.tuyen_giatri2[i], d.dinh_p[i], d.dinh_t[i],
-                               d.dinh_kt2[i]);
+                                    d.dinh_kt2[i]);
         if (j == 2) {
             const float dd = d.dinh_lytrinh[2] - d.dinh_lytrinh[1] - d.dinh_kt2[2] + d.dinh_t[2];
             const float b = td::do_radian_binhdo(d.gocdinhhuong);
@@ -105,8 +105,8 @@ void Tuyen::datDinh() {
             d.tuyen_toadoy[2] = y(1) + dd * std::cos(b);
         } else {
             const size_t p = z(j - 1);
-            const float dd = d.dinh_lytrinh[i] - d.dinh_lytrinh[p] - d.dinh_kt2[p] + d.dinh_t[p] - d.dinh_kt2[i] +
-                             d.dinh_t[i];
+            const float dd =
+                d.dinh_lytrinh[i] - d.dinh_lytrinh[p] - d.dinh_kt2[p] + d.dinh_t[p] - d.dinh_kt2[i] + d.dinh_t[i];
             float dx = 0, dy = 0;
             td::tinhtoado(x(j - 2), y(j - 2), x(j - 1), y(j - 1), d.dinh_goc[p], dd, dx, dy);
             d.tuyen_toadox[i] = x(j - 1) + dx;
@@ -165,7 +165,7 @@ void Tuyen::hinhHocCong(int j) {
     td::tinhtoado_khoangcach(x(j - 1), y(j - 1), x(j), y(j), d.dinh_t[i], tdx, tdy, hop);
     td::tinhtoado_khoangcach(x(j + 1), y(j + 1), x(j), y(j), d.dinh_t[i], tcx, tcy, hop);
     td::tinhtoado_tamduongtron(x(j - 1), y(j - 1), x(j + 1), y(j + 1), tdx, tdy, tcx, tcy, d.dinh_xtam[i],
-                              d.dinh_ytam[i], j, hop);
+                               d.dinh_ytam[i], j, hop);
 
     td::tinhthongsodcnam_binhdo(R, d.dinh_goc[i], L, d.dinh_p[i], d.dinh_t[i], d.dinh_kt2[i]);
     const float T = d.dinh_t[i], K2 = d.dinh_kt2[i];

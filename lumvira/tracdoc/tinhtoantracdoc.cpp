@@ -5,11 +5,11 @@
 #include <cmath>
 #include <utility>
 
+#include "chung/thongbao.h"
 #include "dlgsuaduongcongnamtd.h"
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "nhapmatduongtheocaodo.h"
-#include "chung/thongbao.h"
 #include "text/format.h"
 #include "tracdoc/danhsach.h"
 #include "tracdoc/hinhhoc.h"
@@ -26,7 +26,9 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 float so(const Str& t) { return static_cast<float>(t.toDouble()); }
 
 template <class A>
-constexpr int sucChua(const A& a) { return static_cast<int>(a.size()) - 1; }
+constexpr int sucChua(const A& a) {
+    return static_cast<int>(a.size()) - 1;
+}
 
 // A derived table of two (or three) parallel arrays: appends while there is room.
 template <class A>
@@ -197,7 +199,6 @@ DanhSach TracDoc::hoGa() {
             }};
 }
 
-
 DanhSach TracDoc::bangCocTd() {
     auto& d = d_;
     return {d.sococtd, sucChua(d.lytrinhcoctd), [&d](int i) { return d.lytrinhcoctd[z(i)]; },
@@ -226,8 +227,10 @@ void TracDoc::duongTiepTuyen() {
             d.tiepcudcdung[z(S)] = T;
             const float xs = d.lytrinhtk[z(S)] - T, xe = d.lytrinhtk[z(S)] + T;
             float ys = 0, ye = 0;
-            td::chotoadox_tinhcaodoy(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], d.lytrinhtk[z(S)], d.caodotk[z(S)], ys);
-            td::chotoadox_tinhcaodoy(xe, d.lytrinhtk[z(S)], d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)], ye);
+            td::chotoadox_tinhcaodoy(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], d.lytrinhtk[z(S)], d.caodotk[z(S)],
+                                     ys);
+            td::chotoadox_tinhcaodoy(xe, d.lytrinhtk[z(S)], d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)],
+                                     ye);
             them3(xs, ys, loai);
             them3(xe, ye, 0);
         } else {
@@ -474,8 +477,8 @@ void TracDoc::bangDuongCong() {
     }
     if (d.sococtd > 1) them2(0, std::max(0.0f, d.lytrinhcoctd[z(d.sococtd)]));
     for (int h = 1; h <= d.soduongcongnam; ++h)
-        td::tinhthongsodcnam(d.dc_bankinh[z(h)], d.dc_goc[z(h)], d.dc_lchuyentiep[z(h)], d.dc_p[z(h)],
-                               d.dc_t[z(h)], d.dc_kt2[z(h)]);
+        td::tinhthongsodcnam(d.dc_bankinh[z(h)], d.dc_goc[z(h)], d.dc_lchuyentiep[z(h)], d.dc_p[z(h)], d.dc_t[z(h)],
+                             d.dc_kt2[z(h)]);
 }
 
 void TracDoc::duongCongVaoMatCat() {
@@ -492,8 +495,8 @@ void TracDoc::duongCongVaoMatCat() {
         const size_t c = z(h);
         float ND = 0, TD = 0, TC = 0, NC = 0;
         duongcong.tinhcacthongsoduongcong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
-                                    d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c], ND, TD,
-                                    TC, NC);
+                                          d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c], ND,
+                                          TD, TC, NC);
         d.dc_lytrinhnoidau[c] = ND;
         d.dc_lytrinhtiepdau[c] = TD;
         d.dc_lytrinhtiepcuoi[c] = TC;
@@ -504,9 +507,8 @@ void TracDoc::duongCongVaoMatCat() {
             if (!(ND < x && x < NC)) continue;
             const Str matduong = duongcong.apmorongsieucaochocatngang(
                 x, d.matduong[i], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
-                d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c],
-                d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c], d.idoctrai[i],
-                d.idocphai[i]);
+                d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c], d.dc_retrai[c],
+                d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c], d.idoctrai[i], d.idocphai[i]);
             if (d.dc_apvaotracngang[c]) {
                 d.matduong[i] = matduong;
                 d.iletrai[i] = d.idoctrai[i];
@@ -560,8 +562,7 @@ void TracDoc::ranhTd(bool trai) {
         const float xe = d.caodotn_x[z(e)];
         for (int i = 1; i < n; ++i) {
             float ye = 0;
-            if (noi[z(i)] != 0 &&
-                td::chotoadox_tinhcaodoy(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
+            if (noi[z(i)] != 0 && td::chotoadox_tinhcaodoy(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
                 them(socd, cx, cy, xe, ye);
         }
     }
@@ -575,8 +576,9 @@ void TracDoc::ranhTd(bool trai) {
             (trai ? d.ranhtrai_caododay : d.ranhphai_caododay)[z(s)] = lv::format("%.3f", day);
             if (d.matduong[z(s)].find(trai ? u'R' : u'M', 1) < 0) continue;
             const kertavo::nhapmatduongtheocaodo caodo;
-            d.matduong[z(s)] = trai ? caodo.chencaodoranhvaochuoitk(2, 0, day, 0.0f, d.caodothietke[z(s)], d.matduong[z(s)])
-                                    : caodo.chencaodoranhvaochuoitk(0, 2, 0.0f, day, d.caodothietke[z(s)], d.matduong[z(s)]);
+            d.matduong[z(s)] =
+                trai ? caodo.chencaodoranhvaochuoitk(2, 0, day, 0.0f, d.caodothietke[z(s)], d.matduong[z(s)])
+                     : caodo.chencaodoranhvaochuoitk(0, 2, 0.0f, day, d.caodothietke[z(s)], d.matduong[z(s)]);
         }
     }
 }

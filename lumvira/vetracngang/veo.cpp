@@ -62,8 +62,8 @@ bool tinhgocduongthang(float x1, float y1, float x2, float y2, float& goc) {
     return true;
 }
 
-VeO::VeO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o,
-         int x, int y, int matcat)
+VeO::VeO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o, int x,
+         int y, int matcat)
     : dc_(dc), doc_(doc), kq_(kq), o_(o), cx_(x), cy_(y), matcat_(matcat),
       z_(o.noi == NoiVe::ManHinh ? static_cast<double>(o.phongtotn) : 1.0) {}
 
@@ -94,10 +94,9 @@ void VeO::khung() {
     const int nua = o_.rongo / 2;
     dc_.rectangle({cx_ - nua, cy_ + o_.caoo, cx_ + nua, cy_});
     if (manhinh()) {
-        const long double tong = static_cast<long double>(doc_.khungcaodotk) * z_ +
-                                 static_cast<long double>(doc_.khungcaodotn) * z_ +
-                                 static_cast<long double>(doc_.khungkcthietke) * z_ +
-                                 static_cast<long double>(doc_.khungkctunhien) * z_;
+        const long double tong =
+            static_cast<long double>(doc_.khungcaodotk) * z_ + static_cast<long double>(doc_.khungcaodotn) * z_ +
+            static_cast<long double>(doc_.khungkcthietke) * z_ + static_cast<long double>(doc_.khungkctunhien) * z_;
         doc_.caokhungghichu = static_cast<int>(tong);
     } else {
         doc_.caokhungghichu = doc_.khungcaodotk + doc_.khungcaodotn + doc_.khungkcthietke + doc_.khungkctunhien;
@@ -106,8 +105,8 @@ void VeO::khung() {
     R4_ = cy_ + k(doc_.khungkctunhien);
     R3_ = R4_ + k(doc_.khungcaodotn);
     R2_ = R3_ + k(doc_.khungcaodotk);
-    T1_ = cy_ + k(static_cast<double>(doc_.khungkctunhien) + doc_.khungcaodotn + doc_.khungcaodotk +
-                  doc_.khungkcthietke);
+    T1_ =
+        cy_ + k(static_cast<double>(doc_.khungkctunhien) + doc_.khungcaodotn + doc_.khungcaodotk + doc_.khungkcthietke);
     h_ = std::abs(doc_.fonttracngang.lfHeight);
     h2_ = h_ / 2;
     const int tich = ((-o_.rongo) / 2) * doc_.tylengang;
@@ -212,8 +211,8 @@ void VeO::ve() {
     if (!manhinh()) dc_.setTextColor(maucu);
 }
 
-void veO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o,
-         int x, int y, int matcat) {
+void veO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o, int x,
+         int y, int matcat) {
     VeO(dc, doc, kq, o, x, y, matcat).ve();
 }
 

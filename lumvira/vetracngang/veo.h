@@ -35,18 +35,18 @@ FontVe taoFontVe(const lv::LogFont& goc, double heso, NoiVe noi);
 // What the sheet hands to every cell of one paint or print job.
 struct ThamSoO {
     NoiVe noi = NoiVe::ManHinh;
-    int caoo = 0;             // cell height
-    int rongo = 0;            // cell width
-    float phongtotn = 1.0f;   // screen zoom; paper has none
-    int inpdf = 0;            // paper goes to a PDF printer: the large tiles
+    int caoo = 0;           // cell height
+    int rongo = 0;          // cell width
+    float phongtotn = 1.0f; // screen zoom; paper has none
+    int inpdf = 0;          // paper goes to a PDF printer: the large tiles
     ButVe but;
     FontVe font;
 };
 
 // Draws an already computed section (kq) into the cell centred on x with its
 // bottom edge at y. Writes the band height into doc.caokhungghichu.
-void veO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o,
-         int x, int y, int matcat);
+void veO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o, int x,
+         int y, int matcat);
 
 // Computes section matcat into the document's working record and draws it.
 void veMatCat(lv::gdi::DC& dc, ClumviraDoc& doc, const ThamSoO& o, int x, int y, int matcat);

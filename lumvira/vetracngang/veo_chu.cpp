@@ -83,8 +83,8 @@ void VeO::ghiDoDocTrongKhung(const DuongGap& d) {
     dc_.selectPen(o_.but.butgiongthietke);
     dc_.selectFont(o_.font.fontngang);
     dc_.setTextAlign(6);
-    const long double yt = manhinh() ? R3_ + doc_.khungcaodotk * z_ / 2 + h_ / 1.5 * z_
-                                     : R3_ + doc_.khungcaodotk / 2 + h_ / 1.5;
+    const long double yt =
+        manhinh() ? R3_ + doc_.khungcaodotk * z_ / 2 + h_ / 1.5 * z_ : R3_ + doc_.khungcaodotk / 2 + h_ / 1.5;
     for (int i = 1; i <= d.n - 1; ++i) {
         const float dx = d.x[i + 1] - d.x[i];
         if (!(dx > 0.6f)) continue;
@@ -161,8 +161,8 @@ void VeO::ghiCaoDoTuNhien() {
     dc_.setTextAlign(6);
     const float bien = manhinh() ? 0.0f : 0.05f;
     const float trai = static_cast<float>(xl_) + bien, phai = static_cast<float>(xr_) - bien;
-    const int yt = manhinh() ? cat(R4_ + doc_.khungcaodotn * z_ / 2)
-                             : cy_ + doc_.khungkctunhien + doc_.khungcaodotn / 2;
+    const int yt =
+        manhinh() ? cat(R4_ + doc_.khungcaodotn * z_ / 2) : cy_ + doc_.khungkctunhien + doc_.khungcaodotn / 2;
     for (size_t i = 1; i < tnx_.size(); ++i) {
         if (!(trai < tnx_[i] && tnx_[i] < phai)) continue;
         text(cat(Xl(tnx_[i]) - k(h2_)), yt, dlg_.doichuoi(doc_.solecaodo, tny_[i]));
@@ -171,8 +171,8 @@ void VeO::ghiCaoDoTuNhien() {
 
 void VeO::ghiKhoangCachTuNhien() {
     dc_.selectFont(o_.font.fontngang);
-    const long double yt = manhinh() ? cy_ + doc_.khungkctunhien * z_ / 2 + h_ / 1.5 * z_
-                                     : cy_ + doc_.khungkctunhien / 2 + h_ / 1.5;
+    const long double yt =
+        manhinh() ? cy_ + doc_.khungkctunhien * z_ / 2 + h_ / 1.5 * z_ : cy_ + doc_.khungkctunhien / 2 + h_ / 1.5;
     for (size_t j = 1; j + 1 < catx_.size(); ++j)
         text(X((catx_[j] + catx_[j + 1]) / 2.0), cat(yt),
              dlg_.doichuoibo0(doc_.solekhoangcach, catx_[j + 1] - catx_[j]));
@@ -184,8 +184,8 @@ void VeO::ghiKhoangCachThietKe() {
     for (const DuongGap& d : {thietKe(), ranhTrai(), ranhPhai()})
         for (int i = 1; i <= d.n; ++i) a.push_back(d.x[i]);
     std::stable_sort(a.begin(), a.end());
-    const long double trong = manhinh() ? R2_ + doc_.khungkcthietke * z_ / 2 + h_ / 1.5 * z_
-                                        : R2_ + doc_.khungkcthietke / 2 + h_ / 1.5;
+    const long double trong =
+        manhinh() ? R2_ + doc_.khungkcthietke * z_ / 2 + h_ / 1.5 * z_ : R2_ + doc_.khungkcthietke / 2 + h_ / 1.5;
     const long double tren = T1_ + k(3);
     for (size_t j = 1; j < a.size(); ++j) {
         const float d = a[j] - a[j - 1];

@@ -17,7 +17,7 @@ struct Duong {
     const float* y = nullptr;
 };
 
-enum class Tim { Dau, Cuoi };  // first or last matching segment
+enum class Tim { Dau, Cuoi }; // first or last matching segment
 
 bool traCao(const kertavo::f3f4dlg& dlg, const Duong& d, float x, Tim tim, float& y) {
     bool thay = false;
@@ -85,7 +85,8 @@ void VeO::toMau() {
     const auto theoDuong = [&](const Duong& d, float dungsai, int kieu) {
         if (d.n < 2) return;
         const float dau = d.x[1], cuoi = d.x[d.n];
-        khoi(diemCua({N, d}, {}), dungsai, [&](float L, float R) { return L >= dau && R <= cuoi; }, d, kieu);
+        khoi(
+            diemCua({N, d}, {}), dungsai, [&](float L, float R) { return L >= dau && R <= cuoi; }, d, kieu);
     };
 
     const bool ngoai = doc_.vedaodapngoai != 0, vet = doc_.vevethuuco != 0, cap = doc_.vedanhcap != 0;
@@ -108,8 +109,9 @@ void VeO::toMau() {
         if (!ngoai || D.n < 1) return;
         const float gtrai = kq_.xngoaicungtrai, gphai = kq_.xngoaicungphai;
         const float dau = D.x[1], cuoi = D.x[D.n];
-        khoi(diemCua({N, D}, {kq_.gctrai_ngoai, kq_.gcphai_ngoai, kq_.gctrai_trong, kq_.gcphai_trong, gtrai, gphai}),
-             0, [&](float L, float R) { return (L >= dau && R <= gtrai) || (R <= cuoi && L >= gphai); }, D, 3);
+        khoi(
+            diemCua({N, D}, {kq_.gctrai_ngoai, kq_.gcphai_ngoai, kq_.gctrai_trong, kq_.gcphai_trong, gtrai, gphai}), 0,
+            [&](float L, float R) { return (L >= dau && R <= gtrai) || (R <= cuoi && L >= gphai); }, D, 3);
     };
 
     // Cut and fill under the pavement over the existing road and the widenings:
@@ -128,8 +130,7 @@ void VeO::toMau() {
         for (int k = 1; k <= mat.n; ++k) {
             const float o = mat.x[k], e = mat.y[k];
             bool trong = false;
-            for (int d = 1; d <= 7 && !trong; ++d)
-                trong = dau[2 * d - 1] - 0.0005f < o && o < dau[2 * d] + 0.0005f;
+            for (int d = 1; d <= 7 && !trong; ++d) trong = dau[2 * d - 1] - 0.0005f < o && o < dau[2 * d] + 0.0005f;
             if (!trong) {
                 them(o, e);
                 continue;

@@ -16,7 +16,7 @@ public:
 
 private:
     using Str = lv::Str;
-    struct DuongGap {  // one polyline of the working record, 1-based
+    struct DuongGap { // one polyline of the working record, 1-based
         int n = 0;
         const float* x = nullptr;
         const float* y = nullptr;

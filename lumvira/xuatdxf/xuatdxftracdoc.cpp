@@ -69,7 +69,8 @@ void BanVeTracDocDxf::ghikhungbang() {
         if (h >= 1) {
             sau += static_cast<float>(h);
             w_.dxfduongkhung(&file_, -5.0f, -sau, maxghichu, -sau, tiep());
-            w_.dxftextthietke0(&file_, -2.5f, -sau + static_cast<float>(h / 2), caochu_, Str(std::to_string(i)), tiep());
+            w_.dxftextthietke0(&file_, -2.5f, -sau + static_cast<float>(h / 2), caochu_, Str(std::to_string(i)),
+                               tiep());
         }
         dayhang_[i] = sau;
     }
@@ -92,9 +93,7 @@ void BanVeTracDocDxf::ghikhungbang() {
 
 bool BanVeTracDocDxf::hien(int i) const { return doc_.caodongbang[z(i)] >= 1; }
 
-float BanVeTracDocDxf::giuabang(int i) const {
-    return -dayhang_[i] + static_cast<float>(doc_.caodongbang[z(i)] / 2);
-}
+float BanVeTracDocDxf::giuabang(int i) const { return -dayhang_[i] + static_cast<float>(doc_.caodongbang[z(i)] / 2); }
 
 float BanVeTracDocDxf::X(float c) const { return (c - doc_.gocxtd) * 1000.0f / doc_.tylextd; }
 
@@ -219,10 +218,9 @@ void BanVeTracDocDxf::ghinhanduongcong() {
         }
         const float morong = static_cast<float>(doc_.dc_morong[z(i)].toDouble());
         const float sieucao = static_cast<float>(doc_.dc_sieucao[z(i)].toDouble());
-        const Str h2 = sieucao > 0.01f
-                           ? lv::format("%s%0.2f %s%s KT/2=%.2f", cap[4], morong, cap[5], doc_.dc_sieucao[z(i)],
-                                        doc_.dc_kt2[z(i)])
-                           : lv::format("%s%0.2f KT/2=%.2f", cap[4], morong, doc_.dc_kt2[z(i)]);
+        const Str h2 = sieucao > 0.01f ? lv::format("%s%0.2f %s%s KT/2=%.2f", cap[4], morong, cap[5],
+                                                    doc_.dc_sieucao[z(i)], doc_.dc_kt2[z(i)])
+                                       : lv::format("%s%0.2f KT/2=%.2f", cap[4], morong, doc_.dc_kt2[z(i)]);
         const Str h3 = lv::format("P=%.2f T=%.2f", doc_.dc_p[z(i)], doc_.dc_t[z(i)]);
         const Str A = a > 0 ? goc : s1;
         Str h1;
@@ -232,8 +230,7 @@ void BanVeTracDocDxf::ghinhanduongcong() {
         else if (doc_.dc_lnoisieucao[z(i)] > 0)
             h1 = lv::format("I=%s %s%s %s%s", A, cap[0], w_.doichuoibo0(sole, R), cap[3],
                             w_.doichuoibo0(sole, doc_.dc_lnoisieucao[z(i)]));
-        else
-            h1 = lv::format("I=%s %s%s", A, cap[0], w_.doichuoibo0(sole, R));
+        else h1 = lv::format("I=%s %s%s", A, cap[0], w_.doichuoibo0(sole, R));
         const bool duong = a > 0;
         chu0(Xk, duong ? m + 1.6f : m + 2.4f, h1);
         chu0(Xk, duong ? m - 1.0f : m - 0.4f, h2);
@@ -250,31 +247,30 @@ void BanVeTracDocDxf::ghidoanthangcong() {
         const float ca = doc_.diemdcnam_y[z(i)], cb = doc_.diemdcnam_y[z(i + 1)];
         const float xa = X(ca), xb = X(cb);
         switch (loai) {
-        case 0:
-            khung(xa, m, xb, m);
-            chu0(X((ca + cb) / 2.0f), m + 2.0f, lv::format("L=%0.2f", cb - ca));
-            break;
-        case 1:
-        case 2: {
-            const float y2 = loai == 1 ? bot + 2.0f : top - 2.0f;
-            const float y1 = loai == 1 ? bot + 1.0f : top - 1.0f;
-            khung(xa, m, xa, y2);
-            khung(xa, y2, xa + 1.0f, y1);
-            khung(xa + 1.0f, y1, xb - 1.0f, y1);
-            khung(xb - 1.0f, y1, xb, y2);
-            khung(xb, y2, xb, m);
-            break;
-        }
-        case 3:
-            khung(xa - 1.8f, m, xa, m + 4.0f);
-            khung(xa, m + 4.0f, xa + 1.8f, m);
-            break;
-        case 4:
-            khung(xa - 1.8f, m, xa, m - 4.0f);
-            khung(xa, m - 4.0f, xa + 1.8f, m);
-            break;
-        default:
-            break;
+            case 0:
+                khung(xa, m, xb, m);
+                chu0(X((ca + cb) / 2.0f), m + 2.0f, lv::format("L=%0.2f", cb - ca));
+                break;
+            case 1:
+            case 2: {
+                const float y2 = loai == 1 ? bot + 2.0f : top - 2.0f;
+                const float y1 = loai == 1 ? bot + 1.0f : top - 1.0f;
+                khung(xa, m, xa, y2);
+                khung(xa, y2, xa + 1.0f, y1);
+                khung(xa + 1.0f, y1, xb - 1.0f, y1);
+                khung(xb - 1.0f, y1, xb, y2);
+                khung(xb, y2, xb, m);
+                break;
+            }
+            case 3:
+                khung(xa - 1.8f, m, xa, m + 4.0f);
+                khung(xa, m + 4.0f, xa + 1.8f, m);
+                break;
+            case 4:
+                khung(xa - 1.8f, m, xa, m - 4.0f);
+                khung(xa, m - 4.0f, xa + 1.8f, m);
+                break;
+            default: break;
         }
     }
 }
@@ -283,7 +279,8 @@ float BanVeTracDocDxf::Y(float zz) const { return (zz - mss_) * 1000.0f / doc_.t
 
 float BanVeTracDocDxf::Yo(float zz) const { return (zz - doc_.gocytd) * 1000.0f / doc_.tyleytd; }
 
-template <class F> void BanVeTracDocDxf::moidoan(F f) {
+template <class F>
+void BanVeTracDocDxf::moidoan(F f) {
     for (int s = 1; s < doc_.sodoanmss; ++s) {
         mss_ = doc_.doanmss_y[z(s)];
         f(doc_.doanmss_x[z(s)], doc_.doanmss_x[z(s + 1)]);
@@ -475,7 +472,9 @@ void BanVeTracDocDxf::dodocbang(int r, float ca, float cb, float chenh, float da
     const Str g = N(std::fabs(chenh / dai * 100.0f));
     const Str l = N(std::fabs(dai));
     const float yg = bot + static_cast<float>(3 * h / 4), yl = bot + static_cast<float>(h / 3);
-    auto chu = [&](float c, float y, const Str& t) { w_.dxftextranh0middlecenter(&file_, X(c), y, caochu_, t, tiep()); };
+    auto chu = [&](float c, float y, const Str& t) {
+        w_.dxftextranh0middlecenter(&file_, X(c), y, caochu_, t, tiep());
+    };
     if (chenh > 0) {
         chu(ca + L / 3.0f, yg, g);
         chu(ca + 2.0f * L / 3.0f, yl, l);
@@ -562,9 +561,7 @@ void BanVeTracDocDxf::ghicongdoc() {
     const auto& w = doc_.beronghoga;
     const float t = caochu_;
     auto hop = [&](float x1, float y1, float x2, float y2) { w_.dxfduonghogacongdoc(&file_, x1, y1, x2, y2, tiep()); };
-    auto chu90 = [&](float xx, float y, const Str& s) {
-        w_.dxftextranhtd90middlecenter(&file_, xx, y, t, s, tiep());
-    };
+    auto chu90 = [&](float xx, float y, const Str& s) { w_.dxftextranhtd90middlecenter(&file_, xx, y, t, s, tiep()); };
     auto chu0 = [&](float xx, float y, const Str& s) { w_.dxftextranh0middlecenter(&file_, xx, y, t, s, tiep()); };
     // The pipe of manhole i comes from manhole i - 1.
     struct Ong {
@@ -573,8 +570,13 @@ void BanVeTracDocDxf::ghicongdoc() {
     auto ong = [&](int i) {
         const float xa = x[z(i - 1)] + w[z(i - 1)] / 2.0f, xb = x[z(i)] - w[z(i)] / 2.0f;
         const float Lc = x[z(i)] - x[z(i - 1)];
-        return Ong{xa, xb, doc_.caodomiengcongphai[z(i - 1)], doc_.caodomiengcongtrai[z(i)], doc_.duongkinhtrong[z(i)],
-                   Lc, Lc - w[z(i)] / 2.0f - w[z(i - 1)] / 2.0f};
+        return Ong{xa,
+                   xb,
+                   doc_.caodomiengcongphai[z(i - 1)],
+                   doc_.caodomiengcongtrai[z(i)],
+                   doc_.duongkinhtrong[z(i)],
+                   Lc,
+                   Lc - w[z(i)] / 2.0f - w[z(i - 1)] / 2.0f};
     };
 
     moidoan([&](float a, float b) {
@@ -654,11 +656,12 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
                    ui::Buttons::OkCancel);
     Str& nho = lumvira::xuatdxf::tenfiletracdocdxf();
     kertavo::dlgselectiontd hoi;
-    ui::messageBox(Str("THÔNG BÁO :\nSử dụng AUTOCAD 2004 trở lên thấp hơn không sử dụng được.\n"
-                       "Qua Autocad chỉ cần Format -> Text Style -> chọn Font VNI-Hele và chọn màu trong Layer là xong\n"
-                       "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
-                       "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."),
-                   ui::Buttons::OkCancel);
+    ui::messageBox(
+        Str("THÔNG BÁO :\nSử dụng AUTOCAD 2004 trở lên thấp hơn không sử dụng được.\n"
+            "Qua Autocad chỉ cần Format -> Text Style -> chọn Font VNI-Hele và chọn màu trong Layer là xong\n"
+            "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
+            "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."),
+        ui::Buttons::OkCancel);
     ui::FileDialogRequest yeucau;
     yeucau.open = false;
     yeucau.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF");

@@ -27,15 +27,15 @@ public:
     float dayhang(int i) const { return dayhang_[static_cast<size_t>(i)]; }
 
     // Alignment rows, each writing nothing when its row is hidden.
-    void ghikhoangcachle();     // row 14: partial distances, then ticks
-    void ghitencoc();           // row 16: station names
-    void ghitendinh();          // row 17: horizontal-curve vertex names
-    void ghicaodotunhien();     // row 13: natural elevations
+    void ghikhoangcachle();      // row 14: partial distances, then ticks
+    void ghitencoc();            // row 16: station names
+    void ghitendinh();           // row 17: horizontal-curve vertex names
+    void ghicaodotunhien();      // row 13: natural elevations
     void ghikhoangcachcongdon(); // row 15: cumulative distances
-    void ghicaodothietke();     // row 12: design elevations
-    void ghidodoc();            // row 11: grades, lengths and vertical curves
-    void ghinhanduongcong();    // row 18: horizontal-curve labels
-    void ghidoanthangcong();    // row 18: straight and curve symbols
+    void ghicaodothietke();      // row 12: design elevations
+    void ghidodoc();             // row 11: grades, lengths and vertical curves
+    void ghinhanduongcong();     // row 18: horizontal-curve labels
+    void ghidoanthangcong();     // row 18: straight and curve symbols
     // Lines above the table, segment by segment of the datum list.
     void ghiduongtunhien();     // natural line, then its leaders
     void ghidadinhthietke();    // design tangent polygon, then its leaders
@@ -49,8 +49,8 @@ public:
     void ghimucsosanh();        // datum labels
     void ghiduongthang();       // the user's straight lines
     // Drainage, written last.
-    void ghiranh(bool trai);    // a side ditch: rows 5 and 3 (left) or 4 and 2 (right), line, leaders
-    void ghicongdoc();          // longitudinal culvert: manholes, pipes, rows 6 to 10, pipe labels
+    void ghiranh(bool trai); // a side ditch: rows 5 and 3 (left) or 4 and 2 (right), line, leaders
+    void ghicongdoc();       // longitudinal culvert: manholes, pipes, rows 6 to 10, pipe labels
 
 private:
     int tiep() { return ++mucquan_; }
@@ -63,7 +63,8 @@ private:
     float Y(float zz) const;
     float Yo(float zz) const;
     // Runs f(a, b) for every datum segment with mss_ set to its datum.
-    template <class F> void moidoan(F f);
+    template <class F>
+    void moidoan(F f);
     lv::Str N(float v) const;
     void khung(float x1, float y1, float x2, float y2);
     // The grade and length of one stretch in band row r, with its diagonal

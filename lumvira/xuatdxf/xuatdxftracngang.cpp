@@ -83,22 +83,17 @@ void BanVeTracNgangDxf::ghitrang() {
     }
 }
 
-float BanVeTracNgangDxf::X(float o) const {
-    return x0_ + o * 1000.0f / static_cast<float>(doc_.tylengang);
-}
+float BanVeTracNgangDxf::X(float o) const { return x0_ + o * 1000.0f / static_cast<float>(doc_.tylengang); }
 
 float BanVeTracNgangDxf::Y(float e) const {
-    return y0_ + B_ +
-           (e - (*kq_).thongsotinh.mucsosanh) * 1000.0f / static_cast<float>(doc_.tyledung);
+    return y0_ + B_ + (e - (*kq_).thongsotinh.mucsosanh) * 1000.0f / static_cast<float>(doc_.tyledung);
 }
 
 void BanVeTracNgangDxf::duong(Viet v, float x1, float y1, float x2, float y2) {
     (w_.*v)(&file_, x1, y1, x2, y2, tiep());
 }
 
-void BanVeTracNgangDxf::duongm(Viet v, float x1, float y1, float x2, float y2) {
-    duong(v, X(x1), Y(y1), X(x2), Y(y2));
-}
+void BanVeTracNgangDxf::duongm(Viet v, float x1, float y1, float x2, float y2) { duong(v, X(x1), Y(y1), X(x2), Y(y2)); }
 
 void BanVeTracNgangDxf::gap(Viet v, int n, const float* x, const float* y) {
     for (int i = 1; i < n; ++i) duongm(v, x[i], y[i], x[i + 1], y[i + 1]);
@@ -278,11 +273,9 @@ void BanVeTracNgangDxf::ghiLopKetCau() {
     if (kq.sodiemmdtrenhh > 1)
         nhom(kq.sodiemmdtrenhh, kq.mdtrenhh_x.data(), kq.mdtrenhh_y.data(), kq.solopvlhh, kq.dayvlhh, Them::Khong);
     if (kq.comorongtrai != 0)
-        nhom(kq.sodiemmorongtrai, kq.morongtrai_x.data(), kq.morongtrai_y.data(), kq.solopvlmr, kq.dayvlmr,
-             Them::Cuoi);
+        nhom(kq.sodiemmorongtrai, kq.morongtrai_x.data(), kq.morongtrai_y.data(), kq.solopvlmr, kq.dayvlmr, Them::Cuoi);
     if (kq.comorongphai != 0)
-        nhom(kq.sodiemmorongphai, kq.morongphai_x.data(), kq.morongphai_y.data(), kq.solopvlmr, kq.dayvlmr,
-             Them::Dau);
+        nhom(kq.sodiemmorongphai, kq.morongphai_x.data(), kq.morongphai_y.data(), kq.solopvlmr, kq.dayvlmr, Them::Dau);
 
     const float bietrai = kq.vitrilechtam[4], biephai = kq.vitrilechtam[5];
     const auto hienhuu = [&](float r) { return (bietrai <= r && r <= biephai) || bietrai == biephai; };
@@ -488,7 +481,7 @@ void BanVeTracNgangDxf::ghiTieuDe() {
         duong(dich, xs + 3, T - 6, xs - 3, T);
         duong(dich, xs - 3, T, xs - 5, T - 2);
         duong(dich, xs - 5, T - 2, xs - 1, T - 2);
-        chu0(xs, T + 2, Str(u"cu\u00f5"));  // VNI text of "old"
+        chu0(xs, T + 2, Str(u"cu\u00f5")); // VNI text of "old"
         const float Yd = Hc + (ch_ - B_) / 2;
         if (kq.lechtamtk < 0) duong(dich, xs + 1.5f, Yd, x0 - 1.5f, Yd);
         else duong(dich, xs - 1.5f, Yd, x0 + 1.5f, Yd);
@@ -543,8 +536,8 @@ void BanVeTracNgangDxf::ghiTieuDe() {
     }
     if (doc_.ghityle != 0) phai(doc_.ttyle, lv::format("1/%d 1/%d", doc_.tylengang, doc_.tyledung));
     if (doc_.ghivetchitiet != 0)
-        phai(doc_.tveth + doc_.vethuuco_day[i], doc_.tat + doc_.vethuuco_themtrai[i] + ", " + doc_.tap +
-                                                    doc_.vethuuco_themphai[i]);
+        phai(doc_.tveth + doc_.vethuuco_day[i],
+             doc_.tat + doc_.vethuuco_themtrai[i] + ", " + doc_.tap + doc_.vethuuco_themphai[i]);
     if (doc_.ghicapchitiet != 0)
         phai(doc_.tcap, doc_.tgoc + doc_.danhcap_doc[i] + "d, " + doc_.tb + doc_.danhcap_rong[i]);
     if (doc_.ghitongdao != 0) phai(doc_.ttongdao, a(kq.tongdientichdao) + u);
@@ -581,13 +574,12 @@ void BanVeTracNgangDxf::ghiDuongCong(bool rephai, float& y) {
     chu(xt, motdong ? y - 1.125f * th : y - 0.5f * th, dong1);
     y -= 1.5f * th;
     if (lct > 5)
-        chu(xt, y - 0.3f * th, c[2] + dlg_.doichuoibo0(sole, lct) + " " + c[4] + doc_.morongw[i] + "m " + c[5] +
-                                   doc_.sieucao[i] + "%");
+        chu(xt, y - 0.3f * th,
+            c[2] + dlg_.doichuoibo0(sole, lct) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
     else if (lnsc > 1)
-        chu(xt, y - 0.3f * th, c[3] + dlg_.doichuoibo0(sole, lnsc) + " " + c[4] + doc_.morongw[i] + "m " + c[5] +
-                                   doc_.sieucao[i] + "%");
-    else if (morong > motphanmuoi)
-        chu(xt, y - 0.3f * th, c[4] + doc_.morongw[i] + "m");
+        chu(xt, y - 0.3f * th,
+            c[3] + dlg_.doichuoibo0(sole, lnsc) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
+    else if (morong > motphanmuoi) chu(xt, y - 0.3f * th, c[4] + doc_.morongw[i] + "m");
 }
 
 // The transverse culvert from the outline the computation left, with its

@@ -23,8 +23,8 @@ namespace lumvira::xuatdxf {
 
 // The page settings of the export, kept by the view for the program run.
 struct TrangDxf {
-    float dxfcaoo = 0;         // cell height, mm (derived)
-    float dxfrongo = 0;        // cell width, mm (derived)
+    float dxfcaoo = 0;  // cell height, mm (derived)
+    float dxfrongo = 0; // cell width, mm (derived)
     float dxfcaotrang = 297.0f;
     float dxfcaochu = 2.0f;
     float dxfkhoangcach = 10.0f;
@@ -58,7 +58,7 @@ private:
     // Each writes one entity with the next handle.
     using Viet = void (kertavo::dlgdxf::*)(lv::TextFileWriter*, float, float, float, float, int) const;
     void duong(Viet v, float x1, float y1, float x2, float y2);
-    void duongm(Viet v, float x1, float y1, float x2, float y2);  // ends in metres of the section
+    void duongm(Viet v, float x1, float y1, float x2, float y2); // ends in metres of the section
     void gap(Viet v, int n, const float* x, const float* y);     // a polyline in metres, 1-based
     void chu0(float x, float y, const Str& s, float cao = 0);
     void chu90(float x, float y, const Str& s);
@@ -85,7 +85,7 @@ private:
     int matcat_ = 0;
     float x0_ = 0, y0_ = 0, ch_ = 0, cw_ = 0, th_ = 0;
     float B_ = 0, r1_ = 0, r2_ = 0, r3_ = 0, r4_ = 0, w_m_ = 0;
-    std::vector<float> catx_, caty_;  // natural points within the cell, 0-based
+    std::vector<float> catx_, caty_; // natural points within the cell, 0-based
 };
 
 // Writes a file whole or not at all: ghi writes it as text, then it replaces

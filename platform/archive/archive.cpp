@@ -191,9 +191,9 @@ void Archive::readFont(LogFont& f) {
 int32_t Archive::readCount(int32_t capacity, const char* what) {
     const int32_t n = readInt32();
     if (n < 0 || n > capacity) {
-        throw ArchiveError(ArchiveError::Kind::BadCount,
-                           std::string("archive: ") + (what ? what : "count") + " " + std::to_string(n) +
-                               " outside 0.." + std::to_string(capacity));
+        throw ArchiveError(ArchiveError::Kind::BadCount, std::string("archive: ") + (what ? what : "count") + " " +
+                                                             std::to_string(n) + " outside 0.." +
+                                                             std::to_string(capacity));
     }
     return n;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gdi/logfont.h"
-#include "text/files.h"   // readFile, writeFileAtomically: the whole-file helpers
+#include "text/files.h" // readFile, writeFileAtomically: the whole-file helpers
 #include "text/str.h"
 
 namespace lv {
@@ -65,12 +65,30 @@ public:
     void exchange(Str& v) { storing_ ? writeString(v) : void(v = readString()); }
     void exchange(LogFont& v) { storing_ ? writeFont(v) : readFont(v); }
 
-    Archive& operator<<(int32_t v) { writeInt32(v); return *this; }
-    Archive& operator<<(float v) { writeFloat(v); return *this; }
-    Archive& operator<<(const Str& v) { writeString(v); return *this; }
-    Archive& operator>>(int32_t& v) { v = readInt32(); return *this; }
-    Archive& operator>>(float& v) { v = readFloat(); return *this; }
-    Archive& operator>>(Str& v) { v = readString(); return *this; }
+    Archive& operator<<(int32_t v) {
+        writeInt32(v);
+        return *this;
+    }
+    Archive& operator<<(float v) {
+        writeFloat(v);
+        return *this;
+    }
+    Archive& operator<<(const Str& v) {
+        writeString(v);
+        return *this;
+    }
+    Archive& operator>>(int32_t& v) {
+        v = readInt32();
+        return *this;
+    }
+    Archive& operator>>(float& v) {
+        v = readFloat();
+        return *this;
+    }
+    Archive& operator>>(Str& v) {
+        v = readString();
+        return *this;
+    }
 
     const std::vector<uint8_t>& bytes() const { return buf_; }
     std::vector<uint8_t> takeBytes() { return std::move(buf_); }

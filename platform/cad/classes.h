@@ -13,16 +13,16 @@
 namespace lv::cad {
 
 struct ClassDesc {
-    Str name;                // "luudulieuquacad"
-    Str parentName;          // "DbObject"
-    Str dxfName;             // "LUUDULIEUQUACAD"
-    Str appName;             // the application text shown for its proxies
+    Str name;       // "luudulieuquacad"
+    Str parentName; // "DbObject"
+    Str dxfName;    // "LUUDULIEUQUACAD"
+    Str appName;    // the application text shown for its proxies
     int dwgVersion = 0;
     int maintenanceVersion = 0;
     int proxyFlags = 0;
-    std::function<std::unique_ptr<DbObject>()> create;   // empty for abstract kinds
+    std::function<std::unique_ptr<DbObject>()> create; // empty for abstract kinds
     bool builtIn = false;
-    const ClassDesc* parent = nullptr;                   // set when the hierarchy is built
+    const ClassDesc* parent = nullptr; // set when the hierarchy is built
 
     bool isDerivedFrom(const ClassDesc* other) const;
 };

@@ -54,16 +54,17 @@ Status CommandStack::removeCommand(const Str& group, const Str& globalName) {
 
 int CommandStack::removeGroup(const Str& group) {
     auto before = commands_.size();
-    commands_.erase(std::remove_if(commands_.begin(), commands_.end(),
-                                   [&](const Command& c) { return sameName(c.group, group); }),
-                    commands_.end());
+    commands_.erase(
+        std::remove_if(commands_.begin(), commands_.end(), [&](const Command& c) { return sameName(c.group, group); }),
+        commands_.end());
     return static_cast<int>(before - commands_.size());
 }
 
 int CommandStack::removeOwned(const void* tag) {
     auto before = commands_.size();
-    commands_.erase(std::remove_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.owner == tag; }),
-                    commands_.end());
+    commands_.erase(
+        std::remove_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.owner == tag; }),
+        commands_.end());
     return static_cast<int>(before - commands_.size());
 }
 

@@ -17,9 +17,13 @@ public:
     // Prints a text as given; notices begin with "\n" by convention.
     void print(const Str& text);
     template <class... A>
-    void printf(const char* fmt, const A&... a) { print(lv::format(fmt, a...)); }
+    void printf(const char* fmt, const A&... a) {
+        print(lv::format(fmt, a...));
+    }
     template <class... A>
-    void printf(std::u16string_view fmt, const A&... a) { print(lv::format(fmt, a...)); }
+    void printf(std::u16string_view fmt, const A&... a) {
+        print(lv::format(fmt, a...));
+    }
 
     // Everything printed since the last clear, joined.
     const Str& text() const { return text_; }
@@ -50,7 +54,7 @@ struct Command {
     Str localName;
     int flags = cmdflags::Modal;
     std::function<void()> handler;
-    const void* owner = nullptr;     // the application that added it
+    const void* owner = nullptr; // the application that added it
 };
 
 class CommandStack {

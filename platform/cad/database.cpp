@@ -15,14 +15,14 @@ struct VarDefault {
 // The system variables the host knows, with their defaults.
 std::vector<VarDefault> varDefaults() {
     return {
-        {u"PLINETYPE", {70, std::int16_t{2}}},   {u"TEXTSTYLE", {7, Str(u"Standard")}},
-        {u"CLAYER", {8, Str(u"0")}},             {u"TEXTSIZE", {40, 2.5}},
-        {u"PDMODE", {70, std::int16_t{0}}},      {u"PDSIZE", {40, 0.0}},
-        {u"ORTHOMODE", {70, std::int16_t{0}}},   {u"OSMODE", {70, std::int16_t{0}}},
-        {u"CMDECHO", {70, std::int16_t{1}}},     {u"FILEDIA", {70, std::int16_t{1}}},
-        {u"LUNITS", {70, std::int16_t{2}}},      {u"LUPREC", {70, std::int16_t{4}}},
-        {u"AUNITS", {70, std::int16_t{0}}},      {u"AUPREC", {70, std::int16_t{0}}},
-        {u"INSUNITS", {70, std::int16_t{4}}},    {u"PICKFIRST", {70, std::int16_t{1}}},
+        {u"PLINETYPE", {70, std::int16_t{2}}}, {u"TEXTSTYLE", {7, Str(u"Standard")}},
+        {u"CLAYER", {8, Str(u"0")}},           {u"TEXTSIZE", {40, 2.5}},
+        {u"PDMODE", {70, std::int16_t{0}}},    {u"PDSIZE", {40, 0.0}},
+        {u"ORTHOMODE", {70, std::int16_t{0}}}, {u"OSMODE", {70, std::int16_t{0}}},
+        {u"CMDECHO", {70, std::int16_t{1}}},   {u"FILEDIA", {70, std::int16_t{1}}},
+        {u"LUNITS", {70, std::int16_t{2}}},    {u"LUPREC", {70, std::int16_t{4}}},
+        {u"AUNITS", {70, std::int16_t{0}}},    {u"AUPREC", {70, std::int16_t{0}}},
+        {u"INSUNITS", {70, std::int16_t{4}}},  {u"PICKFIRST", {70, std::int16_t{1}}},
     };
 }
 

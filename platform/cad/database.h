@@ -76,7 +76,9 @@ public:
     // writers and for tests. Null when the handle is unknown.
     DbObject* peek(ObjectId id) const;
     template <class T>
-    T* peekAs(ObjectId id) const { return cast<T>(peek(id)); }
+    T* peekAs(ObjectId id) const {
+        return cast<T>(peek(id));
+    }
     ObjectId idFromHandle(std::uint64_t handle) const;
     // Handles give the order of creation; the next one to be given.
     std::uint64_t handseed() const { return seed_; }
@@ -102,7 +104,7 @@ private:
     std::map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
     std::vector<ObjectId> modelSpace_;
     std::map<Str, TypedValue> vars_;
-    std::uint64_t seed_ = 0x20;   // lower handles are kept for the file's fixed records
+    std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
     ObjectId nod_, layers_, styles_, apps_;
 };
 

@@ -103,7 +103,7 @@ public:
     T& docData(Document& doc) {
         auto it = doc.records_.find(this);
         if (it == doc.records_.end()) {
-            const auto prototype = std::make_unique<T>();   // records can be large: not on the stack
+            const auto prototype = std::make_unique<T>(); // records can be large: not on the stack
             it = doc.records_.emplace(this, std::make_shared<T>(static_cast<const T&>(*prototype))).first;
         }
         return *static_cast<T*>(it->second.get());

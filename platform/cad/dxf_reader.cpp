@@ -70,9 +70,9 @@ public:
 // The smallest and largest value an integer group may hold, by its code.
 std::pair<long long, long long> integerRange(int code) {
     switch (kindOfCode(code)) {
-    case ValueKind::Int16: return {-32768, 32767};
-    case ValueKind::UInt32: return {0, UINT32_MAX};
-    default: return {INT32_MIN, INT32_MAX};
+        case ValueKind::Int16: return {-32768, 32767};
+        case ValueKind::UInt32: return {0, UINT32_MAX};
+        default: return {INT32_MIN, INT32_MAX};
     }
 }
 
@@ -106,10 +106,10 @@ struct Record {
     int line = 0;
     std::uint64_t handle = 0;
     std::uint64_t owner = 0;
-    std::vector<RawGroup> body;       // after the owner (or the handle), up to the extended data
-    std::vector<int> bodyLines;       // the value line of each body group
+    std::vector<RawGroup> body; // after the owner (or the handle), up to the extended data
+    std::vector<int> bodyLines; // the value line of each body group
     std::vector<RawGroup> xdata;
-    std::vector<std::uint64_t> reactors;   // file handles of the persistent reactors
+    std::vector<std::uint64_t> reactors; // file handles of the persistent reactors
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
@@ -244,7 +244,7 @@ private:
                        name == "LUNITS" || name == "LUPREC" || name == "AUNITS" || name == "AUPREC" ||
                        name == "INSUNITS") {
                 const double value = kindOfCode(v.code) == ValueKind::Double ? realValue(v.value, v.code, v.line)
-                                                                            : integerValue(v.value, v.code, v.line);
+                                                                             : integerValue(v.value, v.code, v.line);
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, value));
             }
             // Points and other values of the variable: skip to the next variable.
@@ -325,7 +325,7 @@ private:
             const Group& g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0 || g.value == "TABLE" || g.value == "ENDTAB") {
-                if (g.code == 0 && g.value == "TABLE") record(g);   // the table's own head
+                if (g.code == 0 && g.value == "TABLE") record(g); // the table's own head
                 continue;
             }
             Record r = record(g);
@@ -369,7 +369,7 @@ private:
 
     void style(const Record& r) {
         const Str name = groupStr(r, 2);
-        if (name.isEmpty()) return;   // shape files have no name
+        if (name.isEmpty()) return; // shape files have no name
         bool fresh;
         auto* rec = tableRecord<TextStyleRecord>(db_->textStyleTableId(), name, r, fresh);
         rec->textSize = groupNum(r, 40);
@@ -400,7 +400,7 @@ private:
             }
             finishPolyline();
             if (paperSpace_ != 0 && r.owner == paperSpace_) continue;
-            if (groupInt(r, 67) != 0) continue;   // paper space
+            if (groupInt(r, 67) != 0) continue; // paper space
             if (r.type == "POLYLINE") {
                 polylineHead_ = std::move(r);
                 currentPolyline_ = true;
@@ -542,7 +542,8 @@ private:
         // Counts are refused when the record has fewer groups than they promise.
         auto countAt = [&](std::size_t k) {
             const long long n = static_cast<unsigned>(r.integer(k));
-            if (n > static_cast<long long>(b.size())) throw BadFile("hatch count " + b[k].text.substr(0, 40) + " exceeds the record", r.lineOf(k));
+            if (n > static_cast<long long>(b.size()))
+                throw BadFile("hatch count " + b[k].text.substr(0, 40) + " exceeds the record", r.lineOf(k));
             return n;
         };
         const long long loops = countAt(i++);
@@ -551,7 +552,7 @@ private:
             if (i >= b.size() || b[i].code != 92) return proxyEntity(r);
             Hatch::Loop loop;
             const int flags = r.integer(i++);
-            if (!(flags & 2)) return proxyEntity(r);   // edge paths are kept as read
+            if (!(flags & 2)) return proxyEntity(r); // edge paths are kept as read
             loop.flags = flags & ~2;
             bool bulged = false;
             if (i < b.size() && b[i].code == 72) bulged = r.integer(i++) != 0;
@@ -568,7 +569,8 @@ private:
             std::vector<std::uint64_t> src;
             if (i < b.size() && b[i].code == 97) {
                 const long long ns = countAt(i++);
-                for (long long k = 0; k < ns && i < b.size() && b[i].code == 330; ++k) src.push_back(toHandle(b[i++].text));
+                for (long long k = 0; k < ns && i < b.size() && b[i].code == 330; ++k)
+                    src.push_back(toHandle(b[i++].text));
             }
             e->loops.push_back(std::move(loop));
             sources.push_back(std::move(src));
@@ -598,7 +600,8 @@ private:
             take(46, l.offset.y);
             if (i < b.size() && b[i].code == 79) {
                 const long long dashes = r.integer(i++);
-                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k) l.dashes.push_back(r.real(i++));
+                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k)
+                    l.dashes.push_back(r.real(i++));
             }
             lines.push_back(std::move(l));
         }
@@ -611,7 +614,8 @@ private:
             DbObject* obj = db_->peek(id);
             if (!obj) continue;
             for (std::uint64_t h : handles)
-                if (ObjectId r = mapped(h); r && std::find(obj->reactors_.begin(), obj->reactors_.end(), r) == obj->reactors_.end())
+                if (ObjectId r = mapped(h);
+                    r && std::find(obj->reactors_.begin(), obj->reactors_.end(), r) == obj->reactors_.end())
                     obj->reactors_.push_back(r);
         }
     }
@@ -631,7 +635,9 @@ private:
         const int curve = groupInt(r, 75);
         auto curveOf = [&] {
             if (flags & 2) return PolylineCurve::FitCurve;
-            return curve == 5 ? PolylineCurve::QuadSpline : curve == 6 ? PolylineCurve::CubicSpline : PolylineCurve::Simple;
+            return curve == 5   ? PolylineCurve::QuadSpline
+                   : curve == 6 ? PolylineCurve::CubicSpline
+                                : PolylineCurve::Simple;
         };
         std::unique_ptr<Entity> e;
         if (flags & 64) {
@@ -640,8 +646,7 @@ private:
                 const int vf = groupInt(v, 70);
                 if (vf & 64) m->vertices.push_back(groupPoint(v, 10));
                 else if (vf & 128)
-                    m->faces.push_back({groupInt(v, 71), groupInt(v, 72),
-                                        groupInt(v, 73), groupInt(v, 74)});
+                    m->faces.push_back({groupInt(v, 71), groupInt(v, 72), groupInt(v, 73), groupInt(v, 74)});
             }
             e = std::move(m);
         } else if (flags & 8) {
@@ -706,7 +711,7 @@ private:
                 const Str k = key;
                 key = Str();
                 if (root && leftOut(k)) continue;
-                if (mapped(h)) continue;   // an object is owned once
+                if (mapped(h)) continue; // an object is owned once
                 auto child = objects_.find(h);
                 if (child == objects_.end()) continue;
                 // The empty group dictionary every file carries is the writer's, not the drawing's.
@@ -801,38 +806,38 @@ bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
         const RawGroup& g = groups[i];
         bool ok = true;
         switch (kindOfCode(g.code)) {
-        case ValueKind::String:
-        case ValueKind::Handle: values.emplace_back(g.code, decodeDxfText(g.text)); break;
-        case ValueKind::Double: values.emplace_back(g.code, toNumber(g.text, &ok)); break;
-        case ValueKind::Int16: {
-            long long v = toInteger(g.text, &ok);
-            ok = ok && v >= -32768 && v <= 32767;
-            values.emplace_back(g.code, static_cast<std::int16_t>(v));
-            break;
-        }
-        case ValueKind::Int32: {
-            long long v = toInteger(g.text, &ok);
-            ok = ok && v >= INT32_MIN && v <= INT32_MAX;
-            values.emplace_back(g.code, static_cast<std::int32_t>(v));
-            break;
-        }
-        case ValueKind::UInt32: {
-            long long v = toInteger(g.text, &ok);
-            ok = ok && v >= 0 && v <= static_cast<long long>(UINT32_MAX);
-            values.emplace_back(g.code, static_cast<std::uint32_t>(v));
-            break;
-        }
-        case ValueKind::Bool: values.emplace_back(g.code, toInteger(g.text, &ok) != 0); break;
-        case ValueKind::Point: {
-            Point3d p{toNumber(g.text, &ok), 0, 0};
-            bool okY = true, okZ = true;
-            if (i + 1 < groups.size() && groups[i + 1].code == g.code + 10) p.y = toNumber(groups[++i].text, &okY);
-            if (i + 1 < groups.size() && groups[i + 1].code == g.code + 20) p.z = toNumber(groups[++i].text, &okZ);
-            ok = ok && okY && okZ;
-            values.emplace_back(g.code, p);
-            break;
-        }
-        case ValueKind::None: return false;
+            case ValueKind::String:
+            case ValueKind::Handle: values.emplace_back(g.code, decodeDxfText(g.text)); break;
+            case ValueKind::Double: values.emplace_back(g.code, toNumber(g.text, &ok)); break;
+            case ValueKind::Int16: {
+                long long v = toInteger(g.text, &ok);
+                ok = ok && v >= -32768 && v <= 32767;
+                values.emplace_back(g.code, static_cast<std::int16_t>(v));
+                break;
+            }
+            case ValueKind::Int32: {
+                long long v = toInteger(g.text, &ok);
+                ok = ok && v >= INT32_MIN && v <= INT32_MAX;
+                values.emplace_back(g.code, static_cast<std::int32_t>(v));
+                break;
+            }
+            case ValueKind::UInt32: {
+                long long v = toInteger(g.text, &ok);
+                ok = ok && v >= 0 && v <= static_cast<long long>(UINT32_MAX);
+                values.emplace_back(g.code, static_cast<std::uint32_t>(v));
+                break;
+            }
+            case ValueKind::Bool: values.emplace_back(g.code, toInteger(g.text, &ok) != 0); break;
+            case ValueKind::Point: {
+                Point3d p{toNumber(g.text, &ok), 0, 0};
+                bool okY = true, okZ = true;
+                if (i + 1 < groups.size() && groups[i + 1].code == g.code + 10) p.y = toNumber(groups[++i].text, &okY);
+                if (i + 1 < groups.size() && groups[i + 1].code == g.code + 20) p.z = toNumber(groups[++i].text, &okZ);
+                ok = ok && okY && okZ;
+                values.emplace_back(g.code, p);
+                break;
+            }
+            case ValueKind::None: return false;
         }
         if (!ok) return false;
     }
@@ -847,7 +852,9 @@ std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* m
         return db;
     } catch (const BadFile& e) {
         if (status) *status = Status::BadDxfFile;
-        if (message) *message = Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) + ": " + Str(e.what());
+        if (message)
+            *message =
+                Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) + ": " + Str(e.what());
         return nullptr;
     }
 }

@@ -22,7 +22,7 @@ void appendDxfText(std::string& out, const Str& s) {
         } else if (c == u'^') {
             out += "^ ";
         } else if (c == u'\\' && i + 2 < u.size() && u.compare(i + 1, 2, u"U+") == 0) {
-            out += "\\U+005C";   // a backslash that would read as an escape
+            out += "\\U+005C"; // a backslash that would read as an escape
         } else if (c >= 0x7F) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(c));
@@ -88,7 +88,7 @@ std::string formatDxfDouble(double v) {
 }
 
 void appendDxfDouble(std::string& out, double v) {
-    if (!std::isfinite(v)) v = 0;   // no file reader takes nan or inf
+    if (!std::isfinite(v)) v = 0; // no file reader takes nan or inf
     if (v == 0) {
         out += "0.0";
         return;

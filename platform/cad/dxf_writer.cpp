@@ -20,9 +20,9 @@ namespace {
 
 namespace fixed {
 constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x6, UcsTable = 0x7, VportTable = 0x8,
-                        DimStyleTable = 0xA, ModelSpace = 0x10, PaperSpace = 0x11, ModelBlock = 0x12,
-                        ModelEnd = 0x13, PaperBlock = 0x14, PaperEnd = 0x15, LtByBlock = 0x16, LtByLayer = 0x17,
-                        LtContinuous = 0x18, ActiveVport = 0x19, StandardDimStyle = 0x1A, GroupDict = 0x1B;
+                        DimStyleTable = 0xA, ModelSpace = 0x10, PaperSpace = 0x11, ModelBlock = 0x12, ModelEnd = 0x13,
+                        PaperBlock = 0x14, PaperEnd = 0x15, LtByBlock = 0x16, LtByLayer = 0x17, LtContinuous = 0x18,
+                        ActiveVport = 0x19, StandardDimStyle = 0x1A, GroupDict = 0x1B;
 }
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
@@ -52,7 +52,7 @@ public:
     void str(int code, const char* v) { raw(code, v); }
     void num(int code, double v) {
         if (!std::isfinite(v) || v == 0) {
-            raw(code, "0.0");   // no file reader takes nan or inf
+            raw(code, "0.0"); // no file reader takes nan or inf
             return;
         }
         char buf[96];
@@ -138,7 +138,9 @@ public:
 
 private:
     template <class T>
-    const T* get(ObjectId id) const { return db_.peekAs<T>(id); }
+    const T* get(ObjectId id) const {
+        return db_.peekAs<T>(id);
+    }
 
     void collectNames() {
         ltypes_ = {Str(u"ByBlock"), Str(u"ByLayer"), Str(u"Continuous")};
@@ -187,19 +189,16 @@ private:
         o.handle(5, o.seed());
         for (const auto& [name, value] : db_.systemVariables()) {
             // Only the variables a drawing file keeps.
-            static const char16_t* const kept[] = {u"CLAYER", u"TEXTSTYLE", u"TEXTSIZE", u"PDMODE", u"PDSIZE",
-                                                    u"ORTHOMODE", u"LUNITS", u"LUPREC", u"AUNITS", u"AUPREC",
-                                                    u"INSUNITS"};
+            static const char16_t* const kept[] = {u"CLAYER", u"TEXTSTYLE", u"TEXTSIZE", u"PDMODE",
+                                                   u"PDSIZE", u"ORTHOMODE", u"LUNITS",   u"LUPREC",
+                                                   u"AUNITS", u"AUPREC",    u"INSUNITS"};
             bool keep = false;
             for (auto* k : kept) keep = keep || name == Str(k);
             if (!keep) continue;
             o.str(9, Str(u"$") + name);
-            if (value.str())
-                o.str(value.code, *value.str());
-            else if (std::holds_alternative<double>(value.value))
-                o.num(value.code, value.number());
-            else
-                o.integer(value.code, static_cast<long long>(value.number()));
+            if (value.str()) o.str(value.code, *value.str());
+            else if (std::holds_alternative<double>(value.value)) o.num(value.code, value.number());
+            else o.integer(value.code, static_cast<long long>(value.number()));
         }
         o.str(0, "ENDSEC");
     }
@@ -292,7 +291,10 @@ private:
 
         tableHead("LTYPE", fixed::LtypeTable, static_cast<int>(ltypes_.size()));
         for (std::size_t i = 0; i < ltypes_.size(); ++i) {
-            std::uint64_t h = i == 0 ? fixed::LtByBlock : i == 1 ? fixed::LtByLayer : i == 2 ? fixed::LtContinuous : o.fresh();
+            std::uint64_t h = i == 0   ? fixed::LtByBlock
+                              : i == 1 ? fixed::LtByLayer
+                              : i == 2 ? fixed::LtContinuous
+                                       : o.fresh();
             recordHead("LTYPE", h, fixed::LtypeTable, "AcDbLinetypeTableRecord");
             o.str(2, ltypes_[i]);
             o.integer(70, 0);
@@ -393,7 +395,8 @@ private:
         o.str(0, "ENDTAB");
 
         tableHead("BLOCK_RECORD", fixed::BlockRecordTable, 2);
-        for (auto [name, h] : {std::pair{"*Model_Space", fixed::ModelSpace}, std::pair{"*Paper_Space", fixed::PaperSpace}}) {
+        for (auto [name, h] :
+             {std::pair{"*Model_Space", fixed::ModelSpace}, std::pair{"*Paper_Space", fixed::PaperSpace}}) {
             recordHead("BLOCK_RECORD", h, fixed::BlockRecordTable, "AcDbBlockTableRecord");
             o.str(2, name);
             o.handle(340, 0);
@@ -485,10 +488,10 @@ private:
 
     static int curveFlag(PolylineCurve c) {
         switch (c) {
-        case PolylineCurve::QuadSpline: return 5;
-        case PolylineCurve::CubicSpline: return 6;
-        case PolylineCurve::FitCurve: return 8;
-        default: return 0;
+            case PolylineCurve::QuadSpline: return 5;
+            case PolylineCurve::CubicSpline: return 6;
+            case PolylineCurve::FitCurve: return 8;
+            default: return 0;
         }
     }
 
@@ -767,7 +770,7 @@ private:
             xdata(obj);
         } else {
             const ClassDesc* c = obj.isA();
-            if (!c || c->builtIn) return;   // nothing of the host's own kinds lives here
+            if (!c || c->builtIn) return; // nothing of the host's own kinds lives here
             Filer filer;
             db_.fileOut(obj, filer);
             objectHead(encodeDxfText(c->dxfName).c_str(), obj, owner);

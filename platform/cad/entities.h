@@ -107,10 +107,10 @@ public:
     Point3d position;
     Point3d alignmentPoint;
     double height = 0;
-    double rotation = 0;        // radians
+    double rotation = 0; // radians
     double widthFactor = 1;
     Str text;
-    Str style;                  // empty: the drawing's current TEXTSTYLE when appended
+    Str style; // empty: the drawing's current TEXTSTYLE when appended
     TextHorzMode horizontalMode = TextHorzMode::Left;
     TextVertMode verticalMode = TextVertMode::Base;
 };
@@ -185,7 +185,7 @@ public:
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"POLYLINE"); }
     std::vector<Point3d> vertices;
-    PolylineCurve curve = PolylineCurve::Simple;   // Simple, QuadSpline or CubicSpline
+    PolylineCurve curve = PolylineCurve::Simple; // Simple, QuadSpline or CubicSpline
     bool closed = false;
 };
 
@@ -211,9 +211,9 @@ public:
     // One boundary loop as a polyline path; sources are the boundary objects of
     // an associative hatch.
     struct Loop {
-        int flags = 1;                    // 1 external, 16 outermost, ...
+        int flags = 1; // 1 external, 16 outermost, ...
         std::vector<Point2d> points;
-        std::vector<double> bulges;       // empty or one per point
+        std::vector<double> bulges; // empty or one per point
         std::vector<ObjectId> sources;
     };
     const ClassDesc* isA() const override;
@@ -226,7 +226,7 @@ public:
     Str patternName = Str(u"SOLID");
     HatchPatternType patternType = HatchPatternType::Predefined;
     double patternScale = 1;
-    double patternAngle = 0;     // radians
+    double patternAngle = 0; // radians
     // Lines of a pattern the host has no definition of, as read from a file
     // (already scaled and turned); a standard pattern's lines come from its
     // definition with the scale and angle above.
@@ -243,7 +243,7 @@ public:
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"3DFACE"); }
     std::array<Point3d, 4> corners{};
-    int invisibleEdges = 0;      // bit i hides edge i
+    int invisibleEdges = 0; // bit i hides edge i
 };
 
 // Faces index vertices from 1; a negative index hides the edge that starts there;
@@ -264,7 +264,7 @@ public:
     static const ClassDesc* desc();
     Str dxfName() const override { return info.dxfName; }
     ProxyClassInfo info;
-    std::vector<RawGroup> data;       // the groups after the layer, as read
+    std::vector<RawGroup> data; // the groups after the layer, as read
 };
 
 } // namespace lv::cad

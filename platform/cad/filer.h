@@ -40,7 +40,10 @@ public:
     const ValueList& values() const { return values_; }
     std::size_t position() const { return pos_; }
     bool atEnd() const { return pos_ >= values_.size(); }
-    void rewind() { pos_ = 0; status_ = Status::Ok; }
+    void rewind() {
+        pos_ = 0;
+        status_ = Status::Ok;
+    }
 
 private:
     template <class T>

@@ -38,9 +38,7 @@ Matrix3d& Matrix3d::setToRotation(double angle, Point3d center) {
     return *this;
 }
 
-Point3d Matrix3d::apply(Point3d p) const {
-    return {c_ * p.x - s_ * p.y + tx_, s_ * p.x + c_ * p.y + ty_, p.z + tz_};
-}
+Point3d Matrix3d::apply(Point3d p) const { return {c_ * p.x - s_ * p.y + tx_, s_ * p.x + c_ * p.y + ty_, p.z + tz_}; }
 
 Matrix3d Matrix3d::operator*(const Matrix3d& first) const {
     Matrix3d m;
@@ -114,7 +112,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 struct Curve {
     std::vector<Segment> segs;
     bool extendStart = false, extendEnd = false;
-    double z0 = 0, z1 = 0;   // a line's levels at its ends; a polyline's elevation twice
+    double z0 = 0, z1 = 0; // a line's levels at its ends; a polyline's elevation twice
     bool isLine = false;
 };
 
@@ -151,12 +149,12 @@ double fractionOn(const Curve& c, std::size_t i, Point2d p) {
     if (s.isArc()) {
         t = s.arcFraction(p);
         const double wrap = 2 * std::numbers::pi / std::fabs(s.sweep());
-        if (t > wrap - kSame) t -= wrap;   // just before the start
+        if (t > wrap - kSame) t -= wrap; // just before the start
         if (t > hi) {
             // Past the end: it may still lie on a run before the start.
             if (t - wrap >= lo) t -= wrap;
         } else if (lo < -1 && hi > 1 && t > 1 && wrap - t < t - 1) {
-            t -= wrap;   // both ends run on: the nearer side
+            t -= wrap; // both ends run on: the nearer side
         }
     } else {
         const double dx = s.end.x - s.start.x, dy = s.end.y - s.start.y;
@@ -186,7 +184,7 @@ void lineCircle(const Segment& l, Point2d o, double r, std::vector<Point2d>& out
     double delta = b * b - 4 * a * k;
     if (delta < 0) {
         if (delta < -kSame * a * r * r) return;
-        delta = 0;   // touching
+        delta = 0; // touching
     }
     const double root = std::sqrt(delta);
     for (const double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)})
@@ -241,9 +239,8 @@ Status intersectWith(const Entity& first, const Entity& second, Intersect mode, 
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.param < y.param; });
     for (const Found& f : found) {
-        const bool seen = std::any_of(points.begin(), points.end(), [&](const Point3d& q) {
-            return std::hypot(q.x - f.p.x, q.y - f.p.y) < kSame;
-        });
+        const bool seen = std::any_of(points.begin(), points.end(),
+                                      [&](const Point3d& q) { return std::hypot(q.x - f.p.x, q.y - f.p.y) < kSame; });
         if (!seen) points.push_back(f.p);
     }
     return Status::Ok;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-
 namespace lv::cad {
 
 namespace {

@@ -9,10 +9,10 @@
 namespace lv::cad {
 
 struct HatchPatternLine {
-    double angle = 0;                 // degrees
+    double angle = 0; // degrees
     Point2d base;
-    Point2d offset;                   // from one line of the family to the next, drawing axes
-    std::vector<double> dashes;       // dash lengths, gaps negative; empty: a solid line
+    Point2d offset;             // from one line of the family to the next, drawing axes
+    std::vector<double> dashes; // dash lengths, gaps negative; empty: a solid line
     friend bool operator==(const HatchPatternLine&, const HatchPatternLine&) = default;
 };
 

@@ -105,8 +105,9 @@ Status Host::finishLoad(std::unique_ptr<Application> owned, Str* message) {
 
 void Host::removeLeftovers(Application& app, std::size_t) {
     commands_.removeOwned(&app);
-    functions_.erase(std::remove_if(functions_.begin(), functions_.end(), [&](const Function& f) { return f.app == &app; }),
-                     functions_.end());
+    functions_.erase(
+        std::remove_if(functions_.begin(), functions_.end(), [&](const Function& f) { return f.app == &app; }),
+        functions_.end());
     const auto now = classRegistry().classes();
     // Children before parents, so no class outlives its parent.
     std::vector<const ClassDesc*> left;
@@ -181,8 +182,9 @@ void Host::closeDocument(Document& doc) {
     Document* keep = documents().current();
     documents().setCurrent(&doc);
     for (const auto& a : apps_) send(*a, AppMessage::UnloadDrawing, &doc);
-    functions_.erase(std::remove_if(functions_.begin(), functions_.end(), [&](const Function& f) { return f.doc == &doc; }),
-                     functions_.end());
+    functions_.erase(
+        std::remove_if(functions_.begin(), functions_.end(), [&](const Function& f) { return f.doc == &doc; }),
+        functions_.end());
     documents().setCurrent(keep == &doc ? nullptr : keep);
     documents().closeDocument(doc);
     if (!documents().current() && !documents().documents().empty())
@@ -204,8 +206,9 @@ Status Host::defineFunction(const Str& name, int index) {
 
 Status Host::undefineFunction(const Str& name, int index) {
     Document* doc = currentDocument();
-    auto it = std::find_if(functions_.begin(), functions_.end(),
-                           [&](const Function& f) { return f.doc == doc && sameName(f.name, name) && f.index == index; });
+    auto it = std::find_if(functions_.begin(), functions_.end(), [&](const Function& f) {
+        return f.doc == doc && sameName(f.name, name) && f.index == index;
+    });
     if (it == functions_.end()) return Status::KeyNotFound;
     functions_.erase(it);
     return Status::Ok;

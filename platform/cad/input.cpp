@@ -184,8 +184,10 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
         std::uint64_t h = 0;
         for (int i = 1; i < first.length(); ++i) {
             char16_t c = first[i];
-            int v = (c >= u'0' && c <= u'9') ? c - u'0' : (c >= u'A' && c <= u'F') ? c - u'A' + 10
-                                                        : (c >= u'a' && c <= u'f') ? c - u'a' + 10 : -1;
+            int v = (c >= u'0' && c <= u'9')   ? c - u'0'
+                    : (c >= u'A' && c <= u'F') ? c - u'A' + 10
+                    : (c >= u'a' && c <= u'f') ? c - u'a' + 10
+                                               : -1;
             if (v < 0) return InputStatus::Error;
             h = h * 16 + static_cast<std::uint64_t>(v);
         }
@@ -199,7 +201,8 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
     } else if (parsePoint(t, pt)) {
         // The newest entity with a defining point or segment near the pick.
         const double r = pickDistance_;
-        std::vector<Point2d> box{{pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};
+        std::vector<Point2d> box{
+            {pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};
         std::vector<ObjectId> hits;
         if (selectWindowPolygon(*db, box, WindowMode::Crossing, {}, hits) == InputStatus::Normal) chosen = hits.back();
         if (!chosen) return InputStatus::Error;

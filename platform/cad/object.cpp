@@ -87,7 +87,8 @@ Status DbObject::erase(bool erasing) {
 
 void DbObject::addPersistentReactor(ObjectId reactor) {
     assertWriteEnabled();
-    if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end()) reactors_.push_back(reactor);
+    if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
+        reactors_.push_back(reactor);
 }
 
 void DbObject::removePersistentReactor(ObjectId reactor) {
@@ -112,10 +113,8 @@ Status DbObject::setXData(const ValueList& list) {
     const Str app = *list.front().str();
     for (auto it = xdata_.begin(); it != xdata_.end(); ++it) {
         if (sameName(it->first, app)) {
-            if (list.size() == 1)
-                xdata_.erase(it);
-            else
-                it->second = list;
+            if (list.size() == 1) xdata_.erase(it);
+            else it->second = list;
             return Status::Ok;
         }
     }

@@ -116,11 +116,12 @@ Status Polyline::getDistAtPoint(const Point3d& p, double& dist) const {
             if (t > 1 && wrap - t < t - 1) t = 0;
             t = std::min(t, 1.0);
         } else {
-            const double len2 = (s.end.x - s.start.x) * (s.end.x - s.start.x) +
-                                (s.end.y - s.start.y) * (s.end.y - s.start.y);
+            const double len2 =
+                (s.end.x - s.start.x) * (s.end.x - s.start.x) + (s.end.y - s.start.y) * (s.end.y - s.start.y);
             if (len2 > 0)
                 t = std::clamp(((q.x - s.start.x) * (s.end.x - s.start.x) + (q.y - s.start.y) * (s.end.y - s.start.y)) /
-                                   len2, 0.0, 1.0);
+                                   len2,
+                               0.0, 1.0);
         }
         const Point2d on = s.pointAt(t);
         if (std::hypot(q.x - on.x, q.y - on.y) <= kOnCurveTolerance) {

@@ -17,8 +17,8 @@ struct RawGroup {
 };
 
 struct ProxyClassInfo {
-    Str className;      // the original class ("luudulieuquacad")
-    Str dxfName;        // "LUUDULIEUQUACAD"
+    Str className; // the original class ("luudulieuquacad")
+    Str dxfName;   // "LUUDULIEUQUACAD"
     Str appName;
     int proxyFlags = 0;
     bool isEntity = false;

@@ -13,7 +13,7 @@ class Polyline;
 
 struct Segment {
     Point2d start, end;
-    double bulge = 0;   // tan of a quarter of the signed sweep; 0 straight
+    double bulge = 0; // tan of a quarter of the signed sweep; 0 straight
 
     double chord() const { return std::hypot(end.x - start.x, end.y - start.y); }
     // An arc needs a bulge and two distinct ends.

@@ -118,8 +118,8 @@ InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& 
             for (std::size_t k = 0; k < polygon.size() && !crosses; ++k)
                 crosses = segmentsCross({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, polygon[k],
                                         polygon[(k + 1) % polygon.size()]);
-        const bool take = mode == WindowMode::Inside ? (inside == static_cast<int>(pts.size()) && !crosses)
-                                                     : (inside > 0 || crosses);
+        const bool take =
+            mode == WindowMode::Inside ? (inside == static_cast<int>(pts.size()) && !crosses) : (inside > 0 || crosses);
         if (take) ids.push_back(id);
     }
     return ids.empty() ? InputStatus::Error : InputStatus::Normal;

@@ -5,11 +5,11 @@
 
 namespace lv::cad {
 
-#define LV_CAD_BUILTIN(Type, Name)                                          \
-    const ClassDesc* Type::desc() {                                         \
-        static const ClassDesc* d = builtinClass(Name);                     \
-        return d;                                                           \
-    }                                                                       \
+#define LV_CAD_BUILTIN(Type, Name)                                                                                     \
+    const ClassDesc* Type::desc() {                                                                                    \
+        static const ClassDesc* d = builtinClass(Name);                                                                \
+        return d;                                                                                                      \
+    }                                                                                                                  \
     const ClassDesc* Type::isA() const { return desc(); }
 
 LV_CAD_BUILTIN(SymbolTableRecord, u"SymbolTableRecord")

@@ -23,7 +23,7 @@ class LayerRecord : public SymbolTableRecord {
 public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
-    int colorIndex = 7;          // ACI 1..255
+    int colorIndex = 7; // ACI 1..255
     bool isOff = false;
     bool isFrozen = false;
     bool isLocked = false;
@@ -34,9 +34,9 @@ class TextStyleRecord : public SymbolTableRecord {
 public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
-    Str fileName = Str(u"txt");  // the font file
+    Str fileName = Str(u"txt"); // the font file
     Str bigFontFileName;
-    double textSize = 0;         // 0: asked for each text
+    double textSize = 0; // 0: asked for each text
     double widthFactor = 1;
     double obliquingAngle = 0;
 };

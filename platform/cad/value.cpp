@@ -9,10 +9,8 @@ double TypedValue::number() const {
             if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
                           std::is_same_v<T, std::uint32_t> || std::is_same_v<T, double>)
                 return static_cast<double>(v);
-            else if constexpr (std::is_same_v<T, bool>)
-                return v ? 1.0 : 0.0;
-            else
-                return 0.0;
+            else if constexpr (std::is_same_v<T, bool>) return v ? 1.0 : 0.0;
+            else return 0.0;
         },
         value);
 }

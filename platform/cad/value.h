@@ -12,9 +12,9 @@ namespace lv::cad {
 
 // Group codes used by the host itself.
 namespace code {
-inline constexpr int String = 1;         // a filed text
-inline constexpr int EntityType = 0;     // selection filter: entity kind
-inline constexpr int LayerName = 8;      // selection filter: layer
+inline constexpr int String = 1;     // a filed text
+inline constexpr int EntityType = 0; // selection filter: entity kind
+inline constexpr int LayerName = 8;  // selection filter: layer
 inline constexpr int Point = 10;
 inline constexpr int Double = 40;
 inline constexpr int Int16 = 70;
@@ -23,7 +23,7 @@ inline constexpr int UInt32 = 91;
 inline constexpr int Bool = 290;
 inline constexpr int XString = 1000;
 inline constexpr int XAppName = 1001;
-inline constexpr int XControl = 1002;    // "{" or "}"
+inline constexpr int XControl = 1002; // "{" or "}"
 inline constexpr int XLayerName = 1003;
 inline constexpr int XHandle = 1005;
 inline constexpr int XPoint = 1010;

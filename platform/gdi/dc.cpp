@@ -18,9 +18,9 @@ int roundToInt(double v) {
 
 double unitsPerInch(MapMode m) {
     switch (m) {
-    case MapMode::LoMetric: return 254.0;
-    case MapMode::LoEnglish: return 100.0;
-    case MapMode::Text: break;
+        case MapMode::LoMetric: return 254.0;
+        case MapMode::LoEnglish: return 100.0;
+        case MapMode::Text: break;
     }
     return 0.0;
 }
@@ -216,8 +216,6 @@ bool DC::isVniFace(const LogFont& font) {
            (font.lfFaceName[2] == u'I' || font.lfFaceName[2] == u'i');
 }
 
-Str DC::displayText(const LogFont& font, const Str& text) {
-    return isVniFace(font) ? vniToUnicode(text) : text;
-}
+Str DC::displayText(const LogFont& font, const Str& text) { return isVniFace(font) ? vniToUnicode(text) : text; }
 
 } // namespace lv::gdi

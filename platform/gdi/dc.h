@@ -107,8 +107,8 @@ public:
     void restore();
 
     // Drawing, in logical units.
-    Point moveTo(Point p);                       // returns the previous position
-    void lineTo(Point p);                        // draws and moves; the end pixel is not drawn
+    Point moveTo(Point p); // returns the previous position
+    void lineTo(Point p);  // draws and moves; the end pixel is not drawn
     Point currentPosition() const { return s_.position; }
     void polyline(std::span<const Point> points);
     void polygon(std::span<const Point> points); // outline with the pen, inside with the brush
@@ -116,7 +116,7 @@ public:
     void ellipse(const Rect& box);
     void arc(const Rect& box, Point start, Point end);
     void pie(const Rect& box, Point start, Point end);
-    Color setPixel(Point p, Color c);            // returns the colour set
+    Color setPixel(Point p, Color c); // returns the colour set
     // Fills with the colour alone: no pen, no raster operation, settings unchanged.
     void fillSolidRect(const Rect& r, Color c);
     void textOut(Point p, const Str& text);

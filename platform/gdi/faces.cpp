@@ -13,9 +13,8 @@ namespace {
 
 bool sameName(std::u16string_view a, std::u16string_view b) {
     auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
 }
 
 // Helvetica, Arial and the old dialog face share one set of advance widths,
@@ -61,20 +60,18 @@ QFont qtFontFor(const LogFont& lf, double scaleX, double scaleY, double dpiY, co
     QFont f;
     f.setFamilies(qtFamilies(faceName(lf)));
     switch (lf.lfPitchAndFamily & 0xF0) {
-    case 0x10: f.setStyleHint(QFont::Serif); break;
-    case 0x30: f.setStyleHint(QFont::Monospace); break;
-    case 0x40: f.setStyleHint(QFont::Cursive); break;
-    case 0x50: f.setStyleHint(QFont::Decorative); break;
-    default: f.setStyleHint(QFont::SansSerif); break;
+        case 0x10: f.setStyleHint(QFont::Serif); break;
+        case 0x30: f.setStyleHint(QFont::Monospace); break;
+        case 0x40: f.setStyleHint(QFont::Cursive); break;
+        case 0x50: f.setStyleHint(QFont::Decorative); break;
+        default: f.setStyleHint(QFont::SansSerif); break;
     }
     f.setWeight(static_cast<QFont::Weight>(lf.lfWeight <= 0 ? 400 : std::clamp(lf.lfWeight, 1, 1000)));
     f.setItalic(lf.lfItalic != 0);
     f.setUnderline(lf.lfUnderline != 0);
     f.setStrikeOut(lf.lfStrikeOut != 0);
     f.setKerning(false);
-    const auto metrics = [device](const QFont& q) {
-        return device ? QFontMetricsF(q, device) : QFontMetricsF(q);
-    };
+    const auto metrics = [device](const QFont& q) { return device ? QFontMetricsF(q, device) : QFontMetricsF(q); };
     int px;
     if (lf.lfHeight == 0) {
         px = static_cast<int>(std::lround(12.0 * dpiY / 72.0));

@@ -10,9 +10,9 @@ namespace lv {
 struct LogFont {
     int32_t lfHeight = 0;
     int32_t lfWidth = 0;
-    int32_t lfEscapement = 0;     // tenths of a degree, counter-clockwise
+    int32_t lfEscapement = 0; // tenths of a degree, counter-clockwise
     int32_t lfOrientation = 0;
-    int32_t lfWeight = 0;         // 400 normal, 700 bold
+    int32_t lfWeight = 0; // 400 normal, 700 bold
     uint8_t lfItalic = 0;
     uint8_t lfUnderline = 0;
     uint8_t lfStrikeOut = 0;
@@ -21,7 +21,7 @@ struct LogFont {
     uint8_t lfClipPrecision = 0;
     uint8_t lfQuality = 0;
     uint8_t lfPitchAndFamily = 0;
-    std::array<char16_t, 32> lfFaceName{};   // terminated
+    std::array<char16_t, 32> lfFaceName{}; // terminated
 
     friend bool operator==(const LogFont&, const LogFont&) = default;
 };

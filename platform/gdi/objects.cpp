@@ -7,8 +7,7 @@ namespace lv::gdi {
 
 Pen Pen::effective() const {
     Pen p = *this;
-    if (p.style != PenStyle::Solid && p.style != PenStyle::Null && p.width > 1)
-        p.style = PenStyle::Solid;
+    if (p.style != PenStyle::Solid && p.style != PenStyle::Null && p.width > 1) p.style = PenStyle::Solid;
     return p;
 }
 
@@ -47,8 +46,7 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     px.reserve(static_cast<size_t>(img.width()) * static_cast<size_t>(img.height()));
     for (int y = 0; y < img.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            px.push_back(rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+        for (int x = 0; x < img.width(); ++x) px.push_back(rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
     }
     return colour(img.width(), img.height(), std::move(px));
 }

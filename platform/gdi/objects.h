@@ -17,7 +17,7 @@ enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4,
 
 struct Pen {
     PenStyle style = PenStyle::Solid;
-    int width = 0;                     // logical units; 0 and 1 draw one device pixel
+    int width = 0; // logical units; 0 and 1 draw one device pixel
     Color color = colors::black;
 
     static Pen null() { return Pen{PenStyle::Null, 1, colors::black}; }
@@ -58,7 +58,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool mono_ = true;
-    int stride_ = 0;                   // bytes per mono row
+    int stride_ = 0; // bytes per mono row
     std::vector<uint8_t> bits_;
     std::vector<Color> pixels_;
 };
@@ -67,8 +67,8 @@ enum class BrushStyle { Solid, Null, Pattern };
 
 struct Brush {
     BrushStyle style = BrushStyle::Solid;
-    Color color = colors::white;       // solid brushes
-    Bitmap tile;                       // pattern brushes: repeated from the brush origin
+    Color color = colors::white; // solid brushes
+    Bitmap tile;                 // pattern brushes: repeated from the brush origin
 
     static Brush solid(Color c) { return Brush{BrushStyle::Solid, c, {}}; }
     static Brush null() { return Brush{BrushStyle::Null, colors::white, {}}; }

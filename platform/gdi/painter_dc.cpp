@@ -26,28 +26,26 @@ QPoint qp(Point p) { return QPoint(p.x, p.y); }
 constexpr int farLimit = 1 << 29;
 QPoint near(Point p) { return QPoint(std::clamp(p.x, -farLimit, farLimit), std::clamp(p.y, -farLimit, farLimit)); }
 
-QString qs(const Str& s) {
-    return QString::fromUtf16(s.units().data(), static_cast<qsizetype>(s.units().size()));
-}
+QString qs(const Str& s) { return QString::fromUtf16(s.units().data(), static_cast<qsizetype>(s.units().size())); }
 
 QPainter::CompositionMode compositionOf(Rop2 op) {
     switch (op) {
-    case Rop2::Black: return QPainter::RasterOp_ClearDestination;
-    case Rop2::NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case Rop2::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
-    case Rop2::NotCopyPen: return QPainter::RasterOp_NotSource;
-    case Rop2::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
-    case Rop2::Not: return QPainter::RasterOp_NotDestination;
-    case Rop2::XorPen: return QPainter::RasterOp_SourceXorDestination;
-    case Rop2::NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case Rop2::MaskPen: return QPainter::RasterOp_SourceAndDestination;
-    case Rop2::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
-    case Rop2::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
-    case Rop2::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-    case Rop2::MergePen: return QPainter::RasterOp_SourceOrDestination;
-    case Rop2::White: return QPainter::RasterOp_SetDestination;
-    case Rop2::Nop:
-    case Rop2::CopyPen: break;
+        case Rop2::Black: return QPainter::RasterOp_ClearDestination;
+        case Rop2::NotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
+        case Rop2::MaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+        case Rop2::NotCopyPen: return QPainter::RasterOp_NotSource;
+        case Rop2::MaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+        case Rop2::Not: return QPainter::RasterOp_NotDestination;
+        case Rop2::XorPen: return QPainter::RasterOp_SourceXorDestination;
+        case Rop2::NotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
+        case Rop2::MaskPen: return QPainter::RasterOp_SourceAndDestination;
+        case Rop2::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+        case Rop2::MergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+        case Rop2::MergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+        case Rop2::MergePen: return QPainter::RasterOp_SourceOrDestination;
+        case Rop2::White: return QPainter::RasterOp_SetDestination;
+        case Rop2::Nop:
+        case Rop2::CopyPen: break;
     }
     return QPainter::CompositionMode_SourceOver;
 }
@@ -78,27 +76,26 @@ double parametricAngle(const QRectF& r, QPoint p) {
 
 Qt::PenStyle styleOf(PenStyle s) {
     switch (s) {
-    case PenStyle::Null: return Qt::NoPen;
-    case PenStyle::Solid: return Qt::SolidLine;
-    default: return Qt::CustomDashLine;
+        case PenStyle::Null: return Qt::NoPen;
+        case PenStyle::Solid: return Qt::SolidLine;
+        default: return Qt::CustomDashLine;
     }
 }
 
 QList<qreal> dashesOf(PenStyle s) {
     switch (s) {
-    case PenStyle::Dash: return {18, 6};
-    case PenStyle::Dot: return {3, 3};
-    case PenStyle::DashDot: return {9, 6, 3, 6};
-    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+        case PenStyle::Dash: return {18, 6};
+        case PenStyle::Dot: return {3, 3};
+        case PenStyle::DashDot: return {9, 6, 3, 6};
+        case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+        default: return {};
     }
 }
 
 } // namespace
 
 PainterDC::PainterDC(QImage& image, bool printing)
-    : DC(Size{image.width(), image.height()}, image.dotsPerMeterX() * 0.0254, image.dotsPerMeterY() * 0.0254,
-         printing),
+    : DC(Size{image.width(), image.height()}, image.dotsPerMeterX() * 0.0254, image.dotsPerMeterY() * 0.0254, printing),
       device_(&image), image_(&image) {
     if (painter_.begin(&image)) painter_.setRenderHint(QPainter::Antialiasing, false);
 }
@@ -146,18 +143,18 @@ QPen PainterDC::qtPen(const Pen& pen, QColor colour) const {
 QBrush PainterDC::qtBrush() const {
     const Brush& b = state().brush;
     switch (b.style) {
-    case BrushStyle::Null: return Qt::NoBrush;
-    case BrushStyle::Solid: return QBrush(qc(b.color));
-    case BrushStyle::Pattern:
-        if (b.tile.isNull()) return Qt::NoBrush;
-        // The fills select the same tile again and again: keep the last one made.
-        if (!(cachedTile_ == b.tile && cachedTileText_ == state().textColor && cachedTileBk_ == state().bkColor)) {
-            cachedTile_ = b.tile;
-            cachedTileText_ = state().textColor;
-            cachedTileBk_ = state().bkColor;
-            cachedTileBrush_ = QBrush(imageOf(b.tile, cachedTileText_, cachedTileBk_));
-        }
-        return cachedTileBrush_;
+        case BrushStyle::Null: return Qt::NoBrush;
+        case BrushStyle::Solid: return QBrush(qc(b.color));
+        case BrushStyle::Pattern:
+            if (b.tile.isNull()) return Qt::NoBrush;
+            // The fills select the same tile again and again: keep the last one made.
+            if (!(cachedTile_ == b.tile && cachedTileText_ == state().textColor && cachedTileBk_ == state().bkColor)) {
+                cachedTile_ = b.tile;
+                cachedTileText_ = state().textColor;
+                cachedTileBk_ = state().bkColor;
+                cachedTileBrush_ = QBrush(imageOf(b.tile, cachedTileText_, cachedTileBk_));
+            }
+            return cachedTileBrush_;
     }
     return Qt::NoBrush;
 }
@@ -201,7 +198,8 @@ void PainterDC::paint(const QRect& bounds, bool fills, const Shape& shape) {
     // The shape is drawn once into a layer (outline over inside, so no pixel is
     // touched twice) and the layer's pixels are combined with the target.
     const int grow = penPixels() + 2;
-    const QRect box = bounds.adjusted(-grow, -grow, grow, grow).intersected(QRect(0, 0, image_->width(), image_->height()));
+    const QRect box =
+        bounds.adjusted(-grow, -grow, grow, grow).intersected(QRect(0, 0, image_->width(), image_->height()));
     if (box.isEmpty()) return;
     QImage layer(box.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
@@ -304,7 +302,7 @@ void PainterDC::drawText(Point p, const Str& text) {
     double dx = 0;
     if ((flags & align::horizontalMask) == align::center) dx = -w / 2;
     else if ((flags & align::horizontalMask) == align::right) dx = -w;
-    double dy = ascent;                                  // top: the baseline lies an ascent below
+    double dy = ascent; // top: the baseline lies an ascent below
     if ((flags & align::verticalMask) == align::baseline) dy = 0;
     else if ((flags & align::verticalMask) == align::bottom) dy = -descent;
     // Text mapping: counter-clockwise on the device; y-up mappings: clockwise.
@@ -315,7 +313,8 @@ void PainterDC::drawText(Point p, const Str& text) {
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.translate(near(lpToDp(p)));
     painter_.rotate(turn);
-    if (state().bkMode == BkMode::Opaque) painter_.fillRect(QRectF(dx, dy - ascent, w, ascent + descent), qc(state().bkColor));
+    if (state().bkMode == BkMode::Opaque)
+        painter_.fillRect(QRectF(dx, dy - ascent, w, ascent + descent), qc(state().bkColor));
     painter_.setFont(f);
     painter_.setPen(qc(state().textColor));
     painter_.drawText(QPointF(dx, dy), s);

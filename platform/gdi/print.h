@@ -23,12 +23,12 @@ struct PrintInfo {
     static constexpr int unknownPages = 0xFFFF;
     int minPage = 1;
     int maxPage = unknownPages;
-    int fromPage = 1;                  // the range asked for
+    int fromPage = 1; // the range asked for
     int toPage = unknownPages;
     int currentPage = 1;
     bool preview = false;
-    bool continuePrinting = true;      // prepareDC may clear it to end the job
-    Str deviceName;                    // the chosen output, e.g. "PDF"
+    bool continuePrinting = true; // prepareDC may clear it to end the job
+    Str deviceName;               // the chosen output, e.g. "PDF"
 };
 
 class Printable {
@@ -69,9 +69,9 @@ public:
 
 struct PrintResult {
     bool ok = false;
-    bool cancelled = false;            // preparePrinting said no
-    int pages = 0;                     // pages printed
-    Str error;                         // why it failed
+    bool cancelled = false; // preparePrinting said no
+    int pages = 0;          // pages printed
+    Str error;              // why it failed
 };
 
 // Runs beginPrinting to endPrinting on the output (preparePrinting is the

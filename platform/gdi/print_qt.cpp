@@ -90,7 +90,7 @@ public:
 
 private:
     PageSetup setup_;
-    std::deque<QImage> pages_;          // stable addresses while painted
+    std::deque<QImage> pages_; // stable addresses while painted
     std::unique_ptr<PainterDC> dc_;
     size_t used_ = 0;
 };
@@ -130,7 +130,8 @@ PrintResult printToPdf(Printable& printable, const std::filesystem::path& file, 
     }
     if (result.ok) {
         const QByteArray& bytes = pdf.data();
-        if (!writeFileAtomically(file.string(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+        if (!writeFileAtomically(file.string(),
+                                 std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
             result.ok = false;
             result.error = Str("The PDF file could not be written: ") + Str(file.string());
         }
@@ -164,7 +165,8 @@ PrintResult printToPng(Printable& printable, const std::filesystem::path& baseNa
         png.open(QIODevice::WriteOnly);
         const QByteArray& bytes = png.data();
         if (!pages[i].save(&png, "PNG") ||
-            !writeFileAtomically(name.string(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+            !writeFileAtomically(name.string(),
+                                 std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
             result.ok = false;
             result.error = Str("The page could not be written: ") + Str(name.string());
         }
@@ -203,8 +205,7 @@ void showPrintPreview(Printable& printable, const PageSetup& setup, QWidget* par
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         PrintInfo info;
         info.preview = true;
-        info.deviceName = printer.printerName().isEmpty() ? setup.deviceName
-                                                          : Str(printer.printerName().toStdString());
+        info.deviceName = printer.printerName().isEmpty() ? setup.deviceName : Str(printer.printerName().toStdString());
         if (!printable.preparePrinting(info)) return;
         PagedOutput out(*target, true);
         runPages(printable, out, info);

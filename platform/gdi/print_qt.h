@@ -24,7 +24,7 @@ enum class PageOrientation { Portrait, Landscape };
 struct PageSetup {
     PaperSize paper = PaperSize::A4;
     PageOrientation orientation = PageOrientation::Portrait;
-    int dpi = 300;                     // resolution of PDF and image pages
+    int dpi = 300; // resolution of PDF and image pages
     Str deviceName = Str("PDF");
 };
 

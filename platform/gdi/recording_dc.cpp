@@ -32,21 +32,44 @@ std::string DrawOp::describe() const {
         for (const Point& p : points) s += " " + pt(p);
     };
     switch (kind) {
-    case Kind::Line: s = "line"; points_(); break;
-    case Kind::Polyline: s = "polyline"; points_(); break;
-    case Kind::Polygon: s = "polygon"; points_(); break;
-    case Kind::Rectangle: s = "rect " + corners(rect); break;
-    case Kind::Ellipse: s = "ellipse " + corners(rect); break;
-    case Kind::Arc: s = "arc " + corners(rect); points_(); break;
-    case Kind::Pie: s = "pie " + corners(rect); points_(); break;
-    case Kind::Pixel: s = "pixel"; points_(); s += " " + hex(color); break;
-    case Kind::FillRect: s = "fill " + corners(rect) + " " + hex(color); break;
-    case Kind::Text: s = "text"; points_(); s += " \"" + text.toUtf8() + "\""; break;
-    case Kind::Bitmap:
-        s = "bitmap";
-        points_();
-        s += " " + std::to_string(extent.cx) + "x" + std::to_string(extent.cy);
-        break;
+        case Kind::Line:
+            s = "line";
+            points_();
+            break;
+        case Kind::Polyline:
+            s = "polyline";
+            points_();
+            break;
+        case Kind::Polygon:
+            s = "polygon";
+            points_();
+            break;
+        case Kind::Rectangle: s = "rect " + corners(rect); break;
+        case Kind::Ellipse: s = "ellipse " + corners(rect); break;
+        case Kind::Arc:
+            s = "arc " + corners(rect);
+            points_();
+            break;
+        case Kind::Pie:
+            s = "pie " + corners(rect);
+            points_();
+            break;
+        case Kind::Pixel:
+            s = "pixel";
+            points_();
+            s += " " + hex(color);
+            break;
+        case Kind::FillRect: s = "fill " + corners(rect) + " " + hex(color); break;
+        case Kind::Text:
+            s = "text";
+            points_();
+            s += " \"" + text.toUtf8() + "\"";
+            break;
+        case Kind::Bitmap:
+            s = "bitmap";
+            points_();
+            s += " " + std::to_string(extent.cx) + "x" + std::to_string(extent.cy);
+            break;
     }
     return s;
 }
@@ -63,43 +86,42 @@ Rect DrawOp::bounds(bool ink) const {
         x0 = std::min(x0, fx), x1 = std::max(x1, cx), y0 = std::min(y0, fy), y1 = std::max(y1, cy);
     };
     switch (kind) {
-    case Kind::Rectangle:
-    case Kind::Ellipse:
-    case Kind::FillRect:
-    case Kind::Arc:
-    case Kind::Pie:
-        grow(rect.left, rect.top, true);
-        grow(rect.right, rect.bottom, false);
-        return Rect{x0, y0, x1, y1};
-    case Kind::Bitmap:
-        grow(points[0].x, points[0].y, true);
-        grow(points[0].x + static_cast<double>(extent.cx), points[0].y + static_cast<double>(extent.cy), false);
-        return Rect{x0, y0, x1, y1};
-    case Kind::Text: {
-        // The cell in the text's own frame (x along the text, y down from the
-        // baseline), placed by the alignment as the painter places it, turned
-        // by the escapement and put into the mapping's y direction.
-        const double w = extent.cx, cell = extent.cy, asc = ascent;
-        double dx = 0, dy = asc;
-        if ((textAlign & align::horizontalMask) == align::center) dx = -w / 2;
-        else if ((textAlign & align::horizontalMask) == align::right) dx = -w;
-        if ((textAlign & align::verticalMask) == align::baseline) dy = 0;
-        else if ((textAlign & align::verticalMask) == align::bottom) dy = -(cell - asc);
-        const bool yUp = mapMode != MapMode::Text;
-        const double degrees = font.lfEscapement / 10.0;
-        const double turn = (yUp ? degrees : -degrees) * std::numbers::pi / 180.0;
-        const double c = std::cos(turn), s = std::sin(turn);
-        bool first = true;
-        for (const double u : {dx, dx + w})
-            for (const double v : {ink ? dy - inkAbove : dy - asc, ink ? dy + inkBelow : dy - asc + cell}) {
-                const double ux = u * c - v * s, uy = u * s + v * c;   // device frame, y down
-                grow(points[0].x + ux, points[0].y + (yUp ? -uy : uy), first);
-                first = false;
-            }
-        return Rect{x0, y0, x1, y1};
-    }
-    default:
-        break;
+        case Kind::Rectangle:
+        case Kind::Ellipse:
+        case Kind::FillRect:
+        case Kind::Arc:
+        case Kind::Pie:
+            grow(rect.left, rect.top, true);
+            grow(rect.right, rect.bottom, false);
+            return Rect{x0, y0, x1, y1};
+        case Kind::Bitmap:
+            grow(points[0].x, points[0].y, true);
+            grow(points[0].x + static_cast<double>(extent.cx), points[0].y + static_cast<double>(extent.cy), false);
+            return Rect{x0, y0, x1, y1};
+        case Kind::Text: {
+            // The cell in the text's own frame (x along the text, y down from the
+            // baseline), placed by the alignment as the painter places it, turned
+            // by the escapement and put into the mapping's y direction.
+            const double w = extent.cx, cell = extent.cy, asc = ascent;
+            double dx = 0, dy = asc;
+            if ((textAlign & align::horizontalMask) == align::center) dx = -w / 2;
+            else if ((textAlign & align::horizontalMask) == align::right) dx = -w;
+            if ((textAlign & align::verticalMask) == align::baseline) dy = 0;
+            else if ((textAlign & align::verticalMask) == align::bottom) dy = -(cell - asc);
+            const bool yUp = mapMode != MapMode::Text;
+            const double degrees = font.lfEscapement / 10.0;
+            const double turn = (yUp ? degrees : -degrees) * std::numbers::pi / 180.0;
+            const double c = std::cos(turn), s = std::sin(turn);
+            bool first = true;
+            for (const double u : {dx, dx + w})
+                for (const double v : {ink ? dy - inkAbove : dy - asc, ink ? dy + inkBelow : dy - asc + cell}) {
+                    const double ux = u * c - v * s, uy = u * s + v * c; // device frame, y down
+                    grow(points[0].x + ux, points[0].y + (yUp ? -uy : uy), first);
+                    first = false;
+                }
+            return Rect{x0, y0, x1, y1};
+        }
+        default: break;
     }
     if (points.empty()) return Rect{};
     for (size_t i = 0; i < points.size(); ++i) grow(points[i].x, points[i].y, i == 0);
@@ -184,7 +206,8 @@ Size RecordingDC::measure(const Str& displayed, DrawOp* op) const {
     const LogFont& f = state().font;
     if (realFaces_) {
         const QFontMetricsF m(qtFontFor(f, scaleX(), scaleY(), dpiY(), nullptr));
-        const QString s = QString::fromUtf16(displayed.units().data(), static_cast<qsizetype>(displayed.units().size()));
+        const QString s =
+            QString::fromUtf16(displayed.units().data(), static_cast<qsizetype>(displayed.units().size()));
         const double sx = std::abs(scaleX()), sy = std::abs(scaleY());
         if (op) {
             const QRectF ink = m.tightBoundingRect(s);

@@ -23,14 +23,14 @@ struct DrawOp {
     // Line: from, to. Polyline, Polygon: the vertices. Arc, Pie: start, end.
     // Pixel, Text, Bitmap: the anchor.
     std::vector<Point> points;
-    Rect rect;                 // Rectangle, Ellipse, FillRect; Arc and Pie: the box
-    Size extent;               // Bitmap: logical extent; Text: width and cell height
-    int ascent = 0;            // Text: logical units from the top of the cell to the baseline
-    int inkAbove = 0;          // Text: how far the glyphs reach above the baseline
-    int inkBelow = 0;          // Text: and below it
-    Str text;                  // Text: as passed (not converted)
-    Color color;               // Pixel, FillRect
-    Pen pen;                   // as drawn (Pen::effective)
+    Rect rect;        // Rectangle, Ellipse, FillRect; Arc and Pie: the box
+    Size extent;      // Bitmap: logical extent; Text: width and cell height
+    int ascent = 0;   // Text: logical units from the top of the cell to the baseline
+    int inkAbove = 0; // Text: how far the glyphs reach above the baseline
+    int inkBelow = 0; // Text: and below it
+    Str text;         // Text: as passed (not converted)
+    Color color;      // Pixel, FillRect
+    Pen pen;          // as drawn (Pen::effective)
     Brush brush;
     LogFont font;
     Color textColor;

@@ -61,22 +61,22 @@ enum class BkMode { Transparent = 1, Opaque = 2 };
 // Raster operations of pens and brushes: the result is a bitwise function of the
 // pen (or brush) colour P and the destination D.
 enum class Rop2 {
-    Black = 1,          // 0
-    NotMergePen = 2,    // ~(P | D)
-    MaskNotPen = 3,     // ~P & D
-    NotCopyPen = 4,     // ~P
-    MaskPenNot = 5,     // P & ~D
-    Not = 6,            // ~D: drawing the same thing twice restores the picture
-    XorPen = 7,         // P ^ D
-    NotMaskPen = 8,     // ~(P & D)
-    MaskPen = 9,        // P & D
-    NotXorPen = 10,     // ~(P ^ D)
-    Nop = 11,           // D
-    MergeNotPen = 12,   // ~P | D
-    CopyPen = 13,       // P (the initial operation)
-    MergePenNot = 14,   // P | ~D
-    MergePen = 15,      // P | D
-    White = 16          // 1
+    Black = 1,        // 0
+    NotMergePen = 2,  // ~(P | D)
+    MaskNotPen = 3,   // ~P & D
+    NotCopyPen = 4,   // ~P
+    MaskPenNot = 5,   // P & ~D
+    Not = 6,          // ~D: drawing the same thing twice restores the picture
+    XorPen = 7,       // P ^ D
+    NotMaskPen = 8,   // ~(P & D)
+    MaskPen = 9,      // P & D
+    NotXorPen = 10,   // ~(P ^ D)
+    Nop = 11,         // D
+    MergeNotPen = 12, // ~P | D
+    CopyPen = 13,     // P (the initial operation)
+    MergePenNot = 14, // P | ~D
+    MergePen = 15,    // P | D
+    White = 16        // 1
 };
 
 // Counter-clockwise as seen on the output, the initial direction.

@@ -106,8 +106,8 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     int raw = -1;
     for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
         // The name is kept short, so a long file name still leaves room for it.
-        tmp = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) +
-                         "_" + std::to_string(counter++)))
+        tmp = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) + "_" +
+                         std::to_string(counter++)))
                   .string();
         raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST) return false;

@@ -80,8 +80,8 @@ void appendFixedMagnitude(std::string& out, double a, int p) {
     const size_t start = out.size();
     out.append(buf.begin(), r.ptr);
     if (tie) {
-        out.pop_back();                      // the 5
-        if (p == 0) out.pop_back();          // and the point before it
+        out.pop_back();             // the 5
+        if (p == 0) out.pop_back(); // and the point before it
         incrementLastDigit(out, start);
     }
 }
@@ -116,7 +116,7 @@ Decimal roundedDigits(double a, int n) {
         d.digits.append(static_cast<size_t>(n - kExactScientific), '0');
         return d;
     }
-    const int p = n - 1;                     // digits after the point
+    const int p = n - 1; // digits after the point
     char buf[kExactScientific + 32];
     auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, p + 1);
     const char* ePos = std::find(buf, r.ptr, 'e');
@@ -124,10 +124,9 @@ Decimal roundedDigits(double a, int n) {
     if (a != 0.0 && ePos[-1] == '5') {
         // A true tie only when nothing follows that 5 in the exact expansion.
         char exact[kExactScientific + 32];
-        const auto x = std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific,
-                                     kExactScientific);
+        const auto x = std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, kExactScientific);
         const char* xe = std::find(exact, x.ptr, 'e');
-        const char* rest = exact + (ePos - buf);    // same layout up to the 5
+        const char* rest = exact + (ePos - buf); // same layout up to the 5
         tie = std::all_of(rest, xe, [](char c) { return c == '0'; });
     }
     if (!tie) {
@@ -137,7 +136,7 @@ Decimal roundedDigits(double a, int n) {
     Decimal d = parseScientific(buf, r.ptr);
     d.digits.pop_back();
     incrementLastDigit(d.digits, 0);
-    if (static_cast<int>(d.digits.size()) > n) {   // 9.99 became 10.00
+    if (static_cast<int>(d.digits.size()) > n) { // 9.99 became 10.00
         d.digits.pop_back();
         ++d.exp10;
     }
@@ -231,7 +230,8 @@ public:
         }
     }
     void text(const Spec& s, std::u16string_view t) {
-        if (s.precision >= 0 && static_cast<size_t>(s.precision) < t.size()) t = t.substr(0, static_cast<size_t>(s.precision));
+        if (s.precision >= 0 && static_cast<size_t>(s.precision) < t.size())
+            t = t.substr(0, static_cast<size_t>(s.precision));
         const int fill = s.width - static_cast<int>(t.size());
         if (!s.left) pad(fill, u' ');
         out_.append(t);
@@ -251,28 +251,34 @@ const char* signPrefix(const Spec& s, bool negative) {
 
 void writeSigned(Writer& w, const Spec& s, long long v) {
     const bool negative = v < 0;
-    const unsigned long long mag = negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    const unsigned long long mag =
+        negative ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, mag);
     std::string digits(buf, r.ptr);
     if (s.precision >= 0) {
         if (s.precision == 0 && mag == 0) digits.clear();
-        else if (static_cast<int>(digits.size()) < s.precision) digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
+        else if (static_cast<int>(digits.size()) < s.precision)
+            digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
     }
     w.field(s, signPrefix(s, negative), digits, s.zero && !s.left && s.precision < 0);
 }
 
 void writeUnsigned(Writer& w, const Spec& s, long long v) {
     // A negative value shows as the unsigned number of its width, as in C.
-    const unsigned long long mag = (v < 0 && !s.longLong) ? static_cast<uint32_t>(v) : static_cast<unsigned long long>(v);
+    const unsigned long long mag =
+        (v < 0 && !s.longLong) ? static_cast<uint32_t>(v) : static_cast<unsigned long long>(v);
     const int base = (s.conv == 'x' || s.conv == 'X') ? 16 : 10;
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, mag, base);
     std::string digits(buf, r.ptr);
-    if (s.conv == 'X') std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
+    if (s.conv == 'X')
+        std::transform(digits.begin(), digits.end(), digits.begin(),
+                       [](char c) { return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c; });
     if (s.precision >= 0) {
         if (s.precision == 0 && mag == 0) digits.clear();
-        else if (static_cast<int>(digits.size()) < s.precision) digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
+        else if (static_cast<int>(digits.size()) < s.precision)
+            digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
     }
     const char* prefix = (s.alt && base == 16 && mag != 0) ? (s.conv == 'X' ? "0X" : "0x") : "";
     w.field(s, prefix, digits, s.zero && !s.left && s.precision < 0);
@@ -290,18 +296,14 @@ void writeFloating(Writer& w, const Spec& s, double v) {
     const double a = std::fabs(v);
     const int p = s.precision < 0 ? 6 : s.precision;
     switch (s.conv) {
-    case 'f':
-    case 'F':
-        appendFixedMagnitude(body, a, p);
-        if (s.alt && p == 0) body += '.';
-        break;
-    case 'e':
-    case 'E':
-        appendScientificMagnitude(body, a, p, s.alt, upper);
-        break;
-    default:
-        appendGeneralMagnitude(body, a, s.precision, s.alt, upper);
-        break;
+        case 'f':
+        case 'F':
+            appendFixedMagnitude(body, a, p);
+            if (s.alt && p == 0) body += '.';
+            break;
+        case 'e':
+        case 'E': appendScientificMagnitude(body, a, p, s.alt, upper); break;
+        default: appendGeneralMagnitude(body, a, s.precision, s.alt, upper); break;
     }
     w.field(s, signPrefix(s, negative), body, s.zero && !s.left);
 }
@@ -435,37 +437,35 @@ private:
         }
         s.conv = static_cast<unsigned>(c) < 0x80 ? static_cast<char>(c) : '?';
         switch (s.conv) {
-        case '%':
-            out += u'%';
-            break;
-        case 'd':
-        case 'i':
-            if (const auto* a = nextArg()) writeSigned(w, s, asInteger(*a));
-            break;
-        case 'u':
-        case 'x':
-        case 'X':
-            if (const auto* a = nextArg()) writeUnsigned(w, s, asInteger(*a));
-            break;
-        case 'f':
-        case 'F':
-        case 'e':
-        case 'E':
-        case 'g':
-        case 'G':
-            if (const auto* a = nextArg()) writeFloating(w, s, asDouble(*a));
-            break;
-        case 'c':
-            if (const auto* a = nextArg()) writeChar(w, s, *a);
-            break;
-        case 's':
-        case 'S':
-            if (const auto* a = nextArg()) writeText(w, s, *a);
-            break;
-        default:
-            // Not a conversion: the text is kept as typed.
-            for (size_t k = pct; k <= i; ++k) out += static_cast<char16_t>(fmt_[k]);
-            break;
+            case '%': out += u'%'; break;
+            case 'd':
+            case 'i':
+                if (const auto* a = nextArg()) writeSigned(w, s, asInteger(*a));
+                break;
+            case 'u':
+            case 'x':
+            case 'X':
+                if (const auto* a = nextArg()) writeUnsigned(w, s, asInteger(*a));
+                break;
+            case 'f':
+            case 'F':
+            case 'e':
+            case 'E':
+            case 'g':
+            case 'G':
+                if (const auto* a = nextArg()) writeFloating(w, s, asDouble(*a));
+                break;
+            case 'c':
+                if (const auto* a = nextArg()) writeChar(w, s, *a);
+                break;
+            case 's':
+            case 'S':
+                if (const auto* a = nextArg()) writeText(w, s, *a);
+                break;
+            default:
+                // Not a conversion: the text is kept as typed.
+                for (size_t k = pct; k <= i; ++k) out += static_cast<char16_t>(fmt_[k]);
+                break;
         }
         return i + 1;
     }
@@ -477,9 +477,7 @@ private:
 
 } // namespace
 
-Str formatv(std::u16string_view fmt, std::span<const FormatArg> args) {
-    return Formatter<char16_t>(fmt, args).run();
-}
+Str formatv(std::u16string_view fmt, std::span<const FormatArg> args) { return Formatter<char16_t>(fmt, args).run(); }
 
 Str formatv(std::string_view fmt, std::span<const FormatArg> args) {
     const bool ascii = std::all_of(fmt.begin(), fmt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });

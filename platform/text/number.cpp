@@ -28,8 +28,8 @@ long long decimalMagnitude(const std::string& t) {
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
     const size_t first = mantissa.find_first_of("123456789");
     if (first == std::string::npos) return LLONG_MIN;
-    const long long lead = first < point ? static_cast<long long>(point - first)
-                                         : -static_cast<long long>(first - point - 1);
+    const long long lead =
+        first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
     return lead + exp;
 }
 
@@ -45,11 +45,17 @@ double toDouble(std::u16string_view t, int* consumed) {
         ++i;
     }
     size_t digits = 0;
-    while (i < t.size() && isDigit(t[i])) { ascii += static_cast<char>(t[i++]); ++digits; }
+    while (i < t.size() && isDigit(t[i])) {
+        ascii += static_cast<char>(t[i++]);
+        ++digits;
+    }
     if (i < t.size() && t[i] == u'.') {
         size_t j = i + 1;
         std::string frac;
-        while (j < t.size() && isDigit(t[j])) { frac += static_cast<char>(t[j++]); ++digits; }
+        while (j < t.size() && isDigit(t[j])) {
+            frac += static_cast<char>(t[j++]);
+            ++digits;
+        }
         if (digits > 0) {
             ascii += '.';
             ascii += frac;
@@ -65,7 +71,10 @@ double toDouble(std::u16string_view t, int* consumed) {
         std::string exp = "e";
         if (j < t.size() && (t[j] == u'+' || t[j] == u'-')) exp += static_cast<char>(t[j++]);
         size_t expDigits = 0;
-        while (j < t.size() && isDigit(t[j])) { exp += static_cast<char>(t[j++]); ++expDigits; }
+        while (j < t.size() && isDigit(t[j])) {
+            exp += static_cast<char>(t[j++]);
+            ++expDigits;
+        }
         if (expDigits > 0) {
             ascii += exp;
             i = j;

@@ -42,7 +42,10 @@ Str Str::fromUtf8(std::string_view in) {
         bool valid = true;
         for (int k = 1; k <= extra; ++k) {
             const auto c = static_cast<unsigned char>(in[i + static_cast<size_t>(k)]);
-            if ((c & 0xC0) != 0x80) { valid = false; break; }
+            if ((c & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
             cp = (cp << 6) | (c & 0x3F);
         }
         if (!valid) {
@@ -168,7 +171,10 @@ int Str::replace(const Str& from, const Str& to) { return replaceAtMost(from, to
 int Str::replace(char16_t from, char16_t to) {
     int n = 0;
     for (auto& c : s_) {
-        if (c == from) { c = to; ++n; }
+        if (c == from) {
+            c = to;
+            ++n;
+        }
     }
     return n;
 }

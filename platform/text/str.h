@@ -12,7 +12,7 @@ namespace lv {
 class Str {
 public:
     Str() = default;
-    Str(const char* utf8);                 // source literals are UTF-8
+    Str(const char* utf8); // source literals are UTF-8
     Str(std::string_view utf8);
     Str(std::u16string units) : s_(std::move(units)) {}
     Str(std::u16string_view units) : s_(units) {}
@@ -59,16 +59,19 @@ public:
     // Removes every occurrence of c; returns how many.
     int removeAll(char16_t c);
 
-    Str& trimLeft();                       // blank, TAB, CR, LF, VT, FF
+    Str& trimLeft(); // blank, TAB, CR, LF, VT, FF
     Str& trimLeft(const Str& set);
     Str& trimLeft(char16_t c);
     Str& trimRight();
     Str& trimRight(const Str& set);
-    Str& trim() { trimLeft(); return trimRight(); }
-    Str& makeUpperAscii();                 // a-z only, never locale dependent
+    Str& trim() {
+        trimLeft();
+        return trimRight();
+    }
+    Str& makeUpperAscii(); // a-z only, never locale dependent
     Str& makeLowerAscii();
 
-    double toDouble() const;               // C grammar, see number.h
+    double toDouble() const; // C grammar, see number.h
     int toInt() const;
 
     const std::u16string& units() const { return s_; }
@@ -76,13 +79,28 @@ public:
     const char16_t* c_str() const { return s_.c_str(); }
     operator std::u16string_view() const { return s_; }
 
-    Str& operator+=(const Str& o) { s_ += o.s_; return *this; }
-    Str& operator+=(char16_t c) { s_ += c; return *this; }
+    Str& operator+=(const Str& o) {
+        s_ += o.s_;
+        return *this;
+    }
+    Str& operator+=(char16_t c) {
+        s_ += c;
+        return *this;
+    }
     Str& operator+=(const char* utf8) { return *this += Str(utf8); }
-    friend Str operator+(Str a, const Str& b) { a += b; return a; }
-    friend Str operator+(Str a, const char* b) { a += Str(b); return a; }
+    friend Str operator+(Str a, const Str& b) {
+        a += b;
+        return a;
+    }
+    friend Str operator+(Str a, const char* b) {
+        a += Str(b);
+        return a;
+    }
     friend Str operator+(const char* a, const Str& b) { return Str(a) + b; }
-    friend Str operator+(Str a, char16_t c) { a += c; return a; }
+    friend Str operator+(Str a, char16_t c) {
+        a += c;
+        return a;
+    }
 
     friend bool operator==(const Str& a, const Str& b) = default;
     friend bool operator==(const Str& a, const char* b) { return a == Str(b); }

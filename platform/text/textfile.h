@@ -23,7 +23,7 @@ public:
     bool ok() const { return ok_; }
     // Writes text as it is, turning each LF into CR LF.
     bool write(const Str& text);
-    bool writeLine(const Str& line);       // line then CR LF
+    bool writeLine(const Str& line); // line then CR LF
     // Writes the file; false when it could not be written whole (the old file,
     // if any, is then unchanged).
     bool close();
@@ -43,7 +43,11 @@ public:
     bool readLine(Str& line);
 
 private:
-    struct Closer { void operator()(std::FILE* f) const { if (f) std::fclose(f); } };
+    struct Closer {
+        void operator()(std::FILE* f) const {
+            if (f) std::fclose(f);
+        }
+    };
     std::unique_ptr<std::FILE, Closer> f_;
 };
 

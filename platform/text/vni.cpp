@@ -12,9 +12,9 @@ enum Shape { Plain, Circumflex, Breve, Horn };
 enum Tone { Level, Acute, Grave, Hook, Tilde, Dot, ToneCount };
 
 struct VowelRow {
-    char base;          // lower-case ASCII vowel
+    char base; // lower-case ASCII vowel
     Shape shape;
-    const char* lower;  // the six tones, composed, as UTF-8
+    const char* lower; // the six tones, composed, as UTF-8
     const char* upper;
 };
 
@@ -44,23 +44,23 @@ struct MarkByte {
 };
 
 constexpr std::array<MarkByte, 17> kMarks{{
-    {0xF9, 0xD9, Plain, Acute},        // ù Ù
-    {0xF8, 0xD8, Plain, Grave},        // ø Ø
-    {0xFB, 0xDB, Plain, Hook},         // û Û
-    {0xF5, 0xD5, Plain, Tilde},        // õ Õ
-    {0xEF, 0xCF, Plain, Dot},          // ï Ï
-    {0xE2, 0xC2, Circumflex, Level},   // â Â
-    {0xE1, 0xC1, Circumflex, Acute},   // á Á
-    {0xE0, 0xC0, Circumflex, Grave},   // à À
-    {0xE5, 0xC5, Circumflex, Hook},    // å Å
-    {0xE3, 0xC3, Circumflex, Tilde},   // ã Ã
-    {0xE4, 0xC4, Circumflex, Dot},     // ä Ä
-    {0xEA, 0xCA, Breve, Level},        // ê Ê
-    {0xE9, 0xC9, Breve, Acute},        // é É
-    {0xE8, 0xC8, Breve, Grave},        // è È
-    {0xFA, 0xDA, Breve, Hook},         // ú Ú
-    {0xFC, 0xDC, Breve, Tilde},        // ü Ü
-    {0xEB, 0xCB, Breve, Dot},          // ë Ë
+    {0xF9, 0xD9, Plain, Acute},      // ù Ù
+    {0xF8, 0xD8, Plain, Grave},      // ø Ø
+    {0xFB, 0xDB, Plain, Hook},       // û Û
+    {0xF5, 0xD5, Plain, Tilde},      // õ Õ
+    {0xEF, 0xCF, Plain, Dot},        // ï Ï
+    {0xE2, 0xC2, Circumflex, Level}, // â Â
+    {0xE1, 0xC1, Circumflex, Acute}, // á Á
+    {0xE0, 0xC0, Circumflex, Grave}, // à À
+    {0xE5, 0xC5, Circumflex, Hook},  // å Å
+    {0xE3, 0xC3, Circumflex, Tilde}, // ã Ã
+    {0xE4, 0xC4, Circumflex, Dot},   // ä Ä
+    {0xEA, 0xCA, Breve, Level},      // ê Ê
+    {0xE9, 0xC9, Breve, Acute},      // é É
+    {0xE8, 0xC8, Breve, Grave},      // è È
+    {0xFA, 0xDA, Breve, Hook},       // ú Ú
+    {0xFC, 0xDC, Breve, Tilde},      // ü Ü
+    {0xEB, 0xCB, Breve, Dot},        // ë Ë
 }};
 
 // Letters that VNI keeps in one byte: đ, ư and ơ (which then take tone marks
@@ -73,35 +73,35 @@ struct SingleByte {
 };
 
 constexpr std::array<SingleByte, 9> kSingles{{
-    {0xF1, 0xD1, "đ", "Đ"},      // ñ Ñ
-    {0xF6, 0xD6, "ư", "Ư"},      // ö Ö
-    {0xF4, 0xD4, "ơ", "Ơ"},      // ô Ô
-    {0xED, 0xCD, "í", "Í"},      // í Í
-    {0xEC, 0xCC, "ì", "Ì"},      // ì Ì
-    {0xE6, 0xC6, "ỉ", "Ỉ"},      // æ Æ
-    {0xF3, 0xD3, "ĩ", "Ĩ"},      // ó Ó
-    {0xF2, 0xD2, "ị", "Ị"},      // ò Ò
-    {0xEE, 0xCE, "ỵ", "Ỵ"},      // î Î
+    {0xF1, 0xD1, "đ", "Đ"}, // ñ Ñ
+    {0xF6, 0xD6, "ư", "Ư"}, // ö Ö
+    {0xF4, 0xD4, "ơ", "Ơ"}, // ô Ô
+    {0xED, 0xCD, "í", "Í"}, // í Í
+    {0xEC, 0xCC, "ì", "Ì"}, // ì Ì
+    {0xE6, 0xC6, "ỉ", "Ỉ"}, // æ Æ
+    {0xF3, 0xD3, "ĩ", "Ĩ"}, // ó Ó
+    {0xF2, 0xD2, "ị", "Ị"}, // ò Ò
+    {0xEE, 0xCE, "ỵ", "Ỵ"}, // î Î
 }};
 
 // Combining marks of decomposed Unicode text.
 std::optional<Tone> toneOfCombining(char16_t c) {
     switch (c) {
-    case 0x0301: return Acute;
-    case 0x0300: return Grave;
-    case 0x0309: return Hook;
-    case 0x0303: return Tilde;
-    case 0x0323: return Dot;
-    default: return std::nullopt;
+        case 0x0301: return Acute;
+        case 0x0300: return Grave;
+        case 0x0309: return Hook;
+        case 0x0303: return Tilde;
+        case 0x0323: return Dot;
+        default: return std::nullopt;
     }
 }
 
 std::optional<Shape> shapeOfCombining(char16_t c) {
     switch (c) {
-    case 0x0302: return Circumflex;
-    case 0x0306: return Breve;
-    case 0x031B: return Horn;
-    default: return std::nullopt;
+        case 0x0302: return Circumflex;
+        case 0x0306: return Breve;
+        case 0x031B: return Horn;
+        default: return std::nullopt;
     }
 }
 
@@ -173,14 +173,21 @@ private:
 std::optional<int> vniBaseRow(const Tables& t, char16_t c, bool& upper) {
     upper = c < 0x80 ? (c >= u'A' && c <= u'Z') : (c == 0xD6 || c == 0xD4);
     switch (c) {
-    case u'a': case u'A': return t.row('a', Plain);
-    case u'e': case u'E': return t.row('e', Plain);
-    case u'o': case u'O': return t.row('o', Plain);
-    case u'u': case u'U': return t.row('u', Plain);
-    case u'y': case u'Y': return t.row('y', Plain);
-    case 0xF6: case 0xD6: return t.row('u', Horn);
-    case 0xF4: case 0xD4: return t.row('o', Horn);
-    default: return std::nullopt;
+        case u'a':
+        case u'A': return t.row('a', Plain);
+        case u'e':
+        case u'E': return t.row('e', Plain);
+        case u'o':
+        case u'O': return t.row('o', Plain);
+        case u'u':
+        case u'U': return t.row('u', Plain);
+        case u'y':
+        case u'Y': return t.row('y', Plain);
+        case 0xF6:
+        case 0xD6: return t.row('u', Horn);
+        case 0xF4:
+        case 0xD4: return t.row('o', Horn);
+        default: return std::nullopt;
     }
 }
 
@@ -188,7 +195,7 @@ std::optional<int> vniBaseRow(const Tables& t, char16_t c, bool& upper) {
 void appendVni(std::u16string& out, const Letter& l) {
     const VowelRow& row = kVowels[l.row];
     if (row.base == 'i' && l.tone != Level) {
-        const SingleByte& s = kSingles[static_cast<size_t>(2 + l.tone)];   // í ì ỉ ĩ ị in tone order
+        const SingleByte& s = kSingles[static_cast<size_t>(2 + l.tone)]; // í ì ỉ ĩ ị in tone order
         out += l.upper ? s.upper : s.lower;
         return;
     }
@@ -231,8 +238,9 @@ Str vniToUnicode(const Str& vni) {
                 bool fits = true;
                 if (m->shape != Plain) {
                     // Circumflex on a, e, o; breve on a only.
-                    fits = base.shape == Plain && (m->shape == Circumflex ? (base.base == 'a' || base.base == 'e' || base.base == 'o')
-                                                                            : base.base == 'a');
+                    fits = base.shape == Plain &&
+                           (m->shape == Circumflex ? (base.base == 'a' || base.base == 'e' || base.base == 'o')
+                                                   : base.base == 'a');
                     shape = m->shape;
                 }
                 if (fits) {
@@ -260,7 +268,7 @@ Str unicodeToVni(const Str& text) {
     out.reserve(in.size() + in.size() / 2);
     for (size_t i = 0; i < in.size(); ++i) {
         const char16_t c = in[i];
-        if (c == 0x0111 || c == 0x0110) {          // đ Đ
+        if (c == 0x0111 || c == 0x0110) { // đ Đ
             out += c == 0x0111 ? char16_t(0xF1) : char16_t(0xD1);
             continue;
         }

@@ -289,12 +289,12 @@ void Application::onAppExit() {
 
 bool Application::processShellCommand(const CommandLineInfo& info) {
     switch (info.action) {
-    case CommandLineInfo::Action::FileNew: return newDocument();
-    case CommandLineInfo::Action::FileOpen: return openDocumentFile(info.fileName);
-    case CommandLineInfo::Action::FilePrint:
-        if (!openDocumentFile(info.fileName)) return false;
-        return dispatch(cmd::FilePrintDirect);
-    case CommandLineInfo::Action::Error: return false;
+        case CommandLineInfo::Action::FileNew: return newDocument();
+        case CommandLineInfo::Action::FileOpen: return openDocumentFile(info.fileName);
+        case CommandLineInfo::Action::FilePrint:
+            if (!openDocumentFile(info.fileName)) return false;
+            return dispatch(cmd::FilePrintDirect);
+        case CommandLineInfo::Action::Error: return false;
     }
     return false;
 }

@@ -25,9 +25,9 @@ namespace lv::ui {
 
 // The file type of the documents.
 struct DocTemplate {
-    Str filterName;        // "lumvira Files (*.lvr)"
-    Str extension;         // ".lvr"
-    Str newFileName;       // base name offered for a new file
+    Str filterName;  // "lumvira Files (*.lvr)"
+    Str extension;   // ".lvr"
+    Str newFileName; // base name offered for a new file
     Str untitled = Str("Untitled");
     // File-dialog filter: the type, then all files.
     Str filter() const;
@@ -37,7 +37,7 @@ struct CommandLineInfo {
     enum class Action { FileNew, FileOpen, FilePrint, Error };
     Action action = Action::FileNew;
     Str fileName;
-    Str scriptPath;        // --script: run the script headless
+    Str scriptPath; // --script: run the script headless
     Str error;
 };
 

@@ -47,7 +47,10 @@ public:
     // One handler for the ids first..last; it receives the id.
     void onCommandRange(int first, int last, RangeHandler h);
     void onUpdate(int id, UpdateHandler h) { updates_[id] = std::move(h); }
-    void removeCommand(int id) { handlers_.erase(id); updates_.erase(id); }
+    void removeCommand(int id) {
+        handlers_.erase(id);
+        updates_.erase(id);
+    }
 
     bool handlesCommand(int id) const { return handlers_.count(id) != 0; }
     bool hasUpdate(int id) const { return updates_.count(id) != 0; }

@@ -347,7 +347,9 @@ bool parseWholeDouble(const Str& text, double& out) {
 
 Control& DataExchange::find(int id) {
     Control* c = dialog_.control(id);
-    if (!c) throw std::logic_error("dialog " + std::to_string(dialog_.templateId()) + " has no control " + std::to_string(id));
+    if (!c)
+        throw std::logic_error("dialog " + std::to_string(dialog_.templateId()) + " has no control " +
+                               std::to_string(id));
     lastId_ = id;
     return *c;
 }

@@ -31,20 +31,20 @@ enum class ControlKind { Static, Edit, Button, Check, Radio, Combo, Group };
 
 // Control style flags.
 namespace cs {
-inline constexpr unsigned Multiline = 1u << 0;    // edit: several lines, CR LF between them
-inline constexpr unsigned WantReturn = 1u << 1;   // edit: Enter starts a new line
+inline constexpr unsigned Multiline = 1u << 0;  // edit: several lines, CR LF between them
+inline constexpr unsigned WantReturn = 1u << 1; // edit: Enter starts a new line
 inline constexpr unsigned ReadOnly = 1u << 2;
 inline constexpr unsigned Disabled = 1u << 3;
 inline constexpr unsigned Hidden = 1u << 4;
 inline constexpr unsigned DefaultButton = 1u << 5;
-inline constexpr unsigned Center = 1u << 6;       // static text alignment
+inline constexpr unsigned Center = 1u << 6; // static text alignment
 inline constexpr unsigned Right = 1u << 7;
 inline constexpr unsigned GroupStart = 1u << 8;   // first control of a radio group
 inline constexpr unsigned DropDownList = 1u << 9; // combo without an edit part
 inline constexpr unsigned Sort = 1u << 10;        // combo: added strings are sorted
 inline constexpr unsigned VScroll = 1u << 11;
 inline constexpr unsigned HScroll = 1u << 12;
-inline constexpr unsigned Image = 1u << 13;       // button showing the image resource
+inline constexpr unsigned Image = 1u << 13; // button showing the image resource
 inline constexpr unsigned Border = 1u << 14;
 } // namespace cs
 
@@ -54,15 +54,15 @@ struct ControlSpec {
     Str caption;
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     unsigned style = 0;
-    int image = 0;                    // image resource for cs::Image buttons
+    int image = 0; // image resource for cs::Image buttons
 };
 
 struct DialogTemplate {
     int id = 0;
     Str caption;
-    Str fontName;                     // "VNI-..." fonts: captions are kept as VNI units
+    Str fontName; // "VNI-..." fonts: captions are kept as VNI units
     int fontSize = 8;
-    int cx = 0, cy = 0;               // dialog units
+    int cx = 0, cy = 0; // dialog units
     std::vector<ControlSpec> controls;
 };
 
@@ -223,8 +223,8 @@ public:
 
     void text(int id, Str& value);
     void text(int id, int& value);
-    void text(int id, float& value);    // shown with 6 significant digits
-    void text(int id, double& value);   // shown with 15 significant digits
+    void text(int id, float& value);  // shown with 6 significant digits
+    void text(int id, double& value); // shown with 15 significant digits
     // Check boxes and radio buttons, each its own 0/1 state.
     void check(int id, int& value);
     // Binds the control to a pointer, both ways.

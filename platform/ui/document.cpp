@@ -62,9 +62,7 @@ void Document::updateAllViews() {
     for (DocumentView* v : views_) v->onDocumentUpdate();
 }
 
-Str Document::cannotOpenMessage(const Str& path) {
-    return Str("Không mở được tệp ") + path + Str(".");
-}
+Str Document::cannotOpenMessage(const Str& path) { return Str("Không mở được tệp ") + path + Str("."); }
 
 Str Document::cannotSaveMessage(const Str& path) {
     // A failed write never touches the target, so a file there now is the old one.

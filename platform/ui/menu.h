@@ -16,7 +16,7 @@ class Menu;
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    int id = 0;                  // command id; 0 for separators and popups
+    int id = 0; // command id; 0 for separators and popups
     Str text;
     bool enabled = true;
     bool checked = false;

@@ -26,10 +26,10 @@ const Str kCancelMark(u"\x01cancel");
 
 Str buttonsText(Buttons b) {
     switch (b) {
-    case Buttons::Ok: return Str("[OK]");
-    case Buttons::OkCancel: return Str("[OK Cancel]");
-    case Buttons::YesNo: return Str("[Yes No]");
-    case Buttons::YesNoCancel: return Str("[Yes No Cancel]");
+        case Buttons::Ok: return Str("[OK]");
+        case Buttons::OkCancel: return Str("[OK Cancel]");
+        case Buttons::YesNo: return Str("[Yes No]");
+        case Buttons::YesNoCancel: return Str("[Yes No Cancel]");
     }
     return {};
 }
@@ -92,11 +92,11 @@ const Str& applicationTitle() { return titleStore(); }
 
 Str buttonName(int answer) {
     switch (answer) {
-    case IdOk: return Str("OK");
-    case IdCancel: return Str("Cancel");
-    case IdYes: return Str("Yes");
-    case IdNo: return Str("No");
-    default: return format("%d", answer);
+        case IdOk: return Str("OK");
+        case IdCancel: return Str("Cancel");
+        case IdYes: return Str("Yes");
+        case IdNo: return Str("No");
+        default: return format("%d", answer);
     }
 }
 
@@ -104,12 +104,12 @@ Str echoText(const Str& text) {
     Str out(u"\"");
     for (char16_t c : text.units()) {
         switch (c) {
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
-        default: out += c;
+            case u'\n': out += "\\n"; break;
+            case u'\r': out += "\\r"; break;
+            case u'\t': out += "\\t"; break;
+            case u'"': out += "\\\""; break;
+            case u'\\': out += "\\\\"; break;
+            default: out += c;
         }
     }
     return out + u'"';
@@ -123,8 +123,7 @@ void DialogDriver::usable(int id) const {
         throw ScriptError(format("dialog %d has no control %d", dialog_.templateId(), id).toUtf8());
     if (c && !c->isEnabled())
         throw ScriptError(format("control %d of dialog %d is disabled", id, dialog_.templateId()).toUtf8());
-    if (dialog_.isEnded())
-        throw ScriptError(format("dialog %d is already closed", dialog_.templateId()).toUtf8());
+    if (dialog_.isEnded()) throw ScriptError(format("dialog %d is already closed", dialog_.templateId()).toUtf8());
 }
 
 DialogDriver& DialogDriver::type(int id, const Str& text) {
@@ -143,7 +142,8 @@ DialogDriver& DialogDriver::select(int id, int position) {
     usable(id);
     const Control* c = dialog_.control(id);
     if (position < 0 || position >= c->count())
-        throw ScriptError(format("combo box %d of dialog %d has no item %d", id, dialog_.templateId(), position).toUtf8());
+        throw ScriptError(
+            format("combo box %d of dialog %d has no item %d", id, dialog_.templateId(), position).toUtf8());
     dialog_.userSelect(id, position);
     return *this;
 }
@@ -176,14 +176,14 @@ DialogDriver& DialogDriver::cancel() {
 
 void DialogDriver::apply(const DialogStep& s) {
     switch (s.kind) {
-    case DialogStep::Kind::Type: type(s.id, s.text); break;
-    case DialogStep::Kind::Check: check(s.id, s.value); break;
-    case DialogStep::Kind::Select: select(s.id, s.value); break;
-    case DialogStep::Kind::Click: click(s.id); break;
-    case DialogStep::Kind::Focus: focus(s.id); break;
-    case DialogStep::Kind::Paste: paste(s.id); break;
-    case DialogStep::Kind::Ok: ok(); break;
-    case DialogStep::Kind::Cancel: cancel(); break;
+        case DialogStep::Kind::Type: type(s.id, s.text); break;
+        case DialogStep::Kind::Check: check(s.id, s.value); break;
+        case DialogStep::Kind::Select: select(s.id, s.value); break;
+        case DialogStep::Kind::Click: click(s.id); break;
+        case DialogStep::Kind::Focus: focus(s.id); break;
+        case DialogStep::Kind::Paste: paste(s.id); break;
+        case DialogStep::Kind::Ok: ok(); break;
+        case DialogStep::Kind::Cancel: cancel(); break;
     }
 }
 
@@ -231,7 +231,9 @@ bool HeadlessBackend::fileDialog(const FileDialogRequest& request, Str& path) {
     events_.push_back(e);
     const Str kind = request.open ? Str("file open ") : Str("file save ");
     echo(kind + echoText(request.title) + " " + echoText(request.fileName) + " -> " +
-         (!e.answered ? Str("no answer") : e.answer == IdOk ? echoText(e.path) : Str("Cancel")));
+         (!e.answered        ? Str("no answer")
+          : e.answer == IdOk ? echoText(e.path)
+                             : Str("Cancel")));
     if (!e.answered && strict_) unanswered("the file dialog " + echoText(request.title));
     return e.answer == IdOk;
 }
@@ -250,9 +252,9 @@ int HeadlessBackend::runDialog(Dialog& dialog) {
         if (answer.expectId != 0 && answer.expectId != dialog.templateId()) {
             dialog.endDialog(IdCancel);
             dialog.windowClosed();
-            throw ScriptError(format("the script answers dialog %d but dialog %d opened", answer.expectId,
-                                     dialog.templateId())
-                                  .toUtf8());
+            throw ScriptError(
+                format("the script answers dialog %d but dialog %d opened", answer.expectId, dialog.templateId())
+                    .toUtf8());
         }
         DialogDriver driver(dialog);
         try {

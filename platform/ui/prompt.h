@@ -24,7 +24,7 @@ enum class Icon { None, Information, Warning, Error, Question };
 
 struct MessageRequest {
     Str text;
-    Str caption;                 // empty: the application title
+    Str caption; // empty: the application title
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
 };
@@ -112,14 +112,14 @@ class DialogDriver;
 // One scripted action on an open dialog.
 struct DialogStep {
     enum class Kind {
-        Type,     // focus the control and replace its text
-        Check,    // click the check box or radio button when its state differs from value
-        Select,   // choose item value of a combo box
-        Click,    // click the control (OK and Cancel buttons included)
-        Focus,    // move the focus to the control
-        Paste,    // paste the clipboard's text at the end of the control's text
-        Ok,       // click OK
-        Cancel,   // close with Escape
+        Type,   // focus the control and replace its text
+        Check,  // click the check box or radio button when its state differs from value
+        Select, // choose item value of a combo box
+        Click,  // click the control (OK and Cancel buttons included)
+        Focus,  // move the focus to the control
+        Paste,  // paste the clipboard's text at the end of the control's text
+        Ok,     // click OK
+        Cancel, // close with Escape
     } kind;
     int id = 0;
     Str text;
@@ -172,12 +172,12 @@ public:
         enum class Kind { Message, FileDialog, Dialog, FontDialog, Modeless } kind;
         MessageRequest message;
         FileDialogRequest file;
-        int answer = 0;          // message: the button; dialogs: IdOk/IdCancel
-        Str path;                // file dialog: the path returned
-        bool answered = false;   // false when no scripted answer was left
-        int dialogId = 0;        // dialogs: the template id
-        Str caption;             // dialogs: the caption when it opened
-        LogFont font;            // font dialog: the font returned
+        int answer = 0;        // message: the button; dialogs: IdOk/IdCancel
+        Str path;              // file dialog: the path returned
+        bool answered = false; // false when no scripted answer was left
+        int dialogId = 0;      // dialogs: the template id
+        Str caption;           // dialogs: the caption when it opened
+        LogFont font;          // font dialog: the font returned
     };
 
     int messageBox(const MessageRequest& request) override;

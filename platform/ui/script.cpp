@@ -52,9 +52,9 @@ MouseButton buttonOf(const Str& word) {
 
 int buttonFlag(MouseButton b) {
     switch (b) {
-    case MouseButton::Left: return MkLButton;
-    case MouseButton::Right: return MkRButton;
-    case MouseButton::Middle: return MkMButton;
+        case MouseButton::Left: return MkLButton;
+        case MouseButton::Right: return MkRButton;
+        case MouseButton::Middle: return MkMButton;
     }
     return 0;
 }
@@ -84,11 +84,11 @@ Str unescapeScriptText(const Str& text) {
         }
         const char16_t n = text.at(++i);
         switch (n) {
-        case u'n': out += u'\n'; break;
-        case u'r': out += u'\r'; break;
-        case u't': out += u'\t'; break;
-        case u's': out += u' '; break;
-        default: out += n;
+            case u'n': out += u'\n'; break;
+            case u'r': out += u'\r'; break;
+            case u't': out += u'\t'; break;
+            case u's': out += u' '; break;
+            default: out += n;
         }
     }
     return out;
@@ -108,9 +108,7 @@ int ScriptRunner::runFile(const std::string& path) {
     return run(Str::fromUtf8(all.str()));
 }
 
-void ScriptRunner::fail(int number, const Str& what) {
-    throw ScriptFailure{format("line %d: ", number) + what};
-}
+void ScriptRunner::fail(int number, const Str& what) { throw ScriptFailure{format("line %d: ", number) + what}; }
 
 int ScriptRunner::run(const Str& script) {
     backend_.setStrict(true);
@@ -144,7 +142,8 @@ int ScriptRunner::run(const Str& script) {
         }
         if (open_) fail(openLine_, Str("the dialog answer has no closing ok or cancel"));
         if (backend_.pendingAnswers() != 0)
-            throw ScriptFailure{format("%d answer(s) were not used by any box or dialog", static_cast<int>(backend_.pendingAnswers()))};
+            throw ScriptFailure{
+                format("%d answer(s) were not used by any box or dialog", static_cast<int>(backend_.pendingAnswers()))};
     } catch (const ScriptFailure& f) {
         err_ << "lumvira: script error: " << f.what.toUtf8() << "\n";
         backend_.setEcho({});
@@ -308,7 +307,8 @@ void ScriptRunner::runMouse(Str& rest) {
         const gdi::Point p = point();
         view->onMouseWheel(keyFlags(rest), delta, p);
     } else {
-        throw ScriptFailure{Str("unknown mouse action ") + echoText(action0) + " (move, down, up, click, dblclick, drag, wheel)"};
+        throw ScriptFailure{Str("unknown mouse action ") + echoText(action0) +
+                            " (move, down, up, click, dblclick, drag, wheel)"};
     }
 }
 

@@ -32,7 +32,7 @@ private:
     HeadlessBackend& backend_;
     std::ostream& out_;
     std::ostream& err_;
-    DialogAnswer* open_ = nullptr;   // the dialog block being read
+    DialogAnswer* open_ = nullptr; // the dialog block being read
     DialogAnswer pending_;
     int openLine_ = 0;
 };

@@ -10,7 +10,6 @@
 #include "ui/document.h"
 #include "ui/keys.h"
 
-
 namespace lv::ui {
 
 class Frame;

@@ -16,8 +16,7 @@ namespace {
 
 // Both directions of the copy in one list, so the two cannot drift apart.
 template <class Obj, class Doc, class Data>
-void moiTruong(Obj& o, Doc& d, Data& data, bool vaoDoiTuong)
-{
+void moiTruong(Obj& o, Doc& d, Data& data, bool vaoDoiTuong) {
     auto cap = [vaoDoiTuong](auto& thanhVien, auto& truong) {
         if (vaoDoiTuong) thanhVien = truong;
         else truong = thanhVien;
@@ -113,23 +112,15 @@ void moiTruong(Obj& o, Doc& d, Data& data, bool vaoDoiTuong)
 
 } // namespace
 
-void httracngangthongso::layTuBanGhi()
-{
-    moiTruong(*this, layCDocData(), layCData(), true);
-}
+void httracngangthongso::layTuBanGhi() { moiTruong(*this, layCDocData(), layCData(), true); }
 
-void httracngangthongso::ghiVaoBanGhi()
-{
-    moiTruong(*this, layCDocData(), layCData(), false);
-}
+void httracngangthongso::ghiVaoBanGhi() { moiTruong(*this, layCDocData(), layCData(), false); }
 
-void httracngangthongso::vetracngang_tn()
-{
+void httracngangthongso::vetracngang_tn() {
     CDocData& doc = layCDocData();
     if (doc.sotracngang < 1) {
-        lv::ui::messageBox(
-            Str("Chưa có số liệu trong bộ nhớ, bạn chưa lấy số liệu từ bình đồ, hoặc chưa mở file."),
-            lv::ui::Buttons::OkCancel);
+        lv::ui::messageBox(Str("Chưa có số liệu trong bộ nhớ, bạn chưa lấy số liệu từ bình đồ, hoặc chưa mở file."),
+                           lv::ui::Buttons::OkCancel);
         return;
     }
     layTuBanGhi();

@@ -15,8 +15,7 @@ namespace {
 // Captions are kept as the dialog's VNI font stores them.
 class MauHopThoai {
 public:
-    MauHopThoai()
-    {
+    MauHopThoai() {
         t_.id = httracngangthongso::IDD;
         t_.caption = Str("VE TRAC NGANG TU NHIEN");
         t_.fontName = Str("VNI-Helve");
@@ -27,30 +26,26 @@ public:
     void nhan(const char* chu, int x, int y, int cx) { them(nhan_++, ControlKind::Static, chu, x, y, cx, 8); }
     void o(int id, int x, int y, int cx) { them(id, ControlKind::Edit, "", x, y, cx, 12, cs::Border); }
     // A label and its edit box on one row.
-    void oNhan(int id, const char* chu, int x, int y, int rongNhan, int rongO)
-    {
+    void oNhan(int id, const char* chu, int x, int y, int rongNhan, int rongO) {
         nhan(chu, x, y + 2, rongNhan);
         o(id, x + rongNhan + 2, y, rongO);
     }
     void chon(int id, const char* chu, int x, int y, int cx) { them(id, ControlKind::Check, chu, x, y, cx, 10); }
     void hop(int id, int x, int y) { them(id, ControlKind::Combo, "", x, y, 70, 120, cs::VScroll | cs::Border); }
-    void nut(int id, const char* chu, int x, int y, unsigned kieu)
-    {
+    void nut(int id, const char* chu, int x, int y, unsigned kieu) {
         them(id, ControlKind::Button, chu, x, y, 50, 14, kieu);
     }
     lv::ui::DialogTemplate lay() const { return t_; }
 
 private:
-    void them(int id, ControlKind loai, const char* chu, int x, int y, int cx, int cy, unsigned kieu = 0)
-    {
+    void them(int id, ControlKind loai, const char* chu, int x, int y, int cx, int cy, unsigned kieu = 0) {
         t_.controls.push_back({id, loai, Str(chu), x, y, cx, cy, kieu});
     }
     lv::ui::DialogTemplate t_;
     int nhan_ = 30001;
 };
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using H = httracngangthongso;
     MauHopThoai b;
     // Sheet layout.
@@ -159,8 +154,7 @@ lv::ui::DialogTemplate mauHopThoai()
 
 } // namespace
 
-httracngangthongso::httracngangthongso() : lv::ui::Dialog(mauHopThoai())
-{
+httracngangthongso::httracngangthongso() : lv::ui::Dialog(mauHopThoai()) {
     on(IDC_CB_HATCH_DDPN, lv::ui::Notify::SelEndOk, [this] { chonMau(cbhatchddpn, hatchdaodapngoai); });
     on(IDC_CB_HATCH_DDMR, lv::ui::Notify::SelEndOk, [this] { chonMau(cbhatchddmr, hatchdaodapmorong); });
     on(IDC_CB_HATCH_DDMD, lv::ui::Notify::SelEndOk, [this] { chonMau(cbhatchddmd, hatchdaodapmathh); });
@@ -169,8 +163,7 @@ httracngangthongso::httracngangthongso() : lv::ui::Dialog(mauHopThoai())
     on(IDC_CB_HATCH_DANHCAP, lv::ui::Notify::SelEndOk, [this] { chonMau(cbhatchdanhcap, hatchdanhcap); });
 }
 
-void httracngangthongso::doDataExchange(lv::ui::DataExchange& dx)
-{
+void httracngangthongso::doDataExchange(lv::ui::DataExchange& dx) {
     dx.check(1052, kieunhapdaydu);
     dx.check(1065, kieunhapsotracngang);
     // The layout divides by the scales and counts: the dialog refuses values below 1.
@@ -266,8 +259,7 @@ void httracngangthongso::doDataExchange(lv::ui::DataExchange& dx)
     dx.text(1062, giatri368);
 }
 
-bool httracngangthongso::onInitDialog()
-{
+bool httracngangthongso::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     const auto& mau = lv::cad::standardHatchPatterns();
     for (lv::ui::Control* cb : {cbhatchddmd, cbhatchddmr, cbhatchddpn, cbhatchdanhcap, cbhatchvet, cbhatchbovia}) {
@@ -285,8 +277,7 @@ bool httracngangthongso::onInitDialog()
 
 // Only a choice from the list sets the pattern; the other controls keep what
 // was typed into them.
-void httracngangthongso::chonMau(lv::ui::Control* cb, Str& mau)
-{
+void httracngangthongso::chonMau(lv::ui::Control* cb, Str& mau) {
     updateData(true);
     if (cb && cb->curSel() >= 0) mau = cb->itemText(cb->curSel());
     updateData(false);

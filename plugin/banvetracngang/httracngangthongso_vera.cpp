@@ -26,16 +26,14 @@ constexpr double kRongNhoNhat = static_cast<double>(0.005f);
 
 // Tag, layer, model space. A layer the drawing lacks leaves the entity where
 // a new entity lies; the append refused drops it.
-ObjectId ganVaThem(std::unique_ptr<lv::cad::Entity> e, const Str& layer, int i)
-{
+ObjectId ganVaThem(std::unique_ptr<lv::cad::Entity> e, const Str& layer, int i) {
     layCDocData().ghixdatalytrinhtn(e.get(), i);
     (void)e->setLayer(layer);
     return htbinhdothongso::veraEntity(std::move(e));
 }
 
 void chu(double x, double y, double h, double goc, const Str& text, const Str& layer, int i, TextHorzMode ngang,
-         TextVertMode doc)
-{
+         TextVertMode doc) {
     auto t = std::make_unique<lv::cad::Text>();
     const Point3d p{x, y, 0};
     t->position = p;
@@ -49,8 +47,7 @@ void chu(double x, double y, double h, double goc, const Str& text, const Str& l
 }
 
 // The crossing of the two segments over [x1, x2]; false when they do not cross there.
-bool giaoDiem(double x1, double x2, double yA1, double yA2, double yB1, double yB2, double& xi, double& yi)
-{
+bool giaoDiem(double x1, double x2, double yA1, double yA2, double yB1, double yB2, double& xi, double& yi) {
     xi = 0;
     yi = 0;
     return layCDocData().chogiaodiemgiua(x1, yA1, x2, yA2, x1, yB1, x2, yB2, xi, yi) == 1;
@@ -58,46 +55,38 @@ bool giaoDiem(double x1, double x2, double yA1, double yA2, double yB1, double y
 
 } // namespace
 
-void httracngangthongso::TextTN0BottomLeft(double x, double y, double h, const Str& text, const Str& layer, int i)
-{
+void httracngangthongso::TextTN0BottomLeft(double x, double y, double h, const Str& text, const Str& layer, int i) {
     chu(x, y, h, 0, text, layer, i, TextHorzMode::Left, TextVertMode::Bottom);
 }
 
-void httracngangthongso::TextTN0BottomRight(double x, double y, double h, const Str& text, const Str& layer, int i)
-{
+void httracngangthongso::TextTN0BottomRight(double x, double y, double h, const Str& text, const Str& layer, int i) {
     chu(x, y, h, 0, text, layer, i, TextHorzMode::Right, TextVertMode::Bottom);
 }
 
-void httracngangthongso::TextTN0CenterMid(double x, double y, double h, const Str& text, const Str& layer, int i)
-{
+void httracngangthongso::TextTN0CenterMid(double x, double y, double h, const Str& text, const Str& layer, int i) {
     chu(x, y, h, 0, text, layer, i, TextHorzMode::Center, TextVertMode::Middle);
 }
 
-void httracngangthongso::TextTN90CenterMid(double x, double y, double h, const Str& text, const Str& layer, int i)
-{
+void httracngangthongso::TextTN90CenterMid(double x, double y, double h, const Str& text, const Str& layer, int i) {
     chu(x, y, h, kGoc90, text, layer, i, TextHorzMode::Center, TextVertMode::Middle);
 }
 
-void httracngangthongso::TextTNgocCenterMid(double x, double y, double h, double goc, const Str& text,
-                                            const Str& layer, int i)
-{
+void httracngangthongso::TextTNgocCenterMid(double x, double y, double h, double goc, const Str& text, const Str& layer,
+                                            int i) {
     chu(x, y, h, goc, text, layer, i, TextHorzMode::Center, TextVertMode::Middle);
 }
 
-void httracngangthongso::veraLineEntity(double x1, double y1, double x2, double y2, const Str& layer, int i)
-{
+void httracngangthongso::veraLineEntity(double x1, double y1, double x2, double y2, const Str& layer, int i) {
     (void)ganVaThem(std::make_unique<lv::cad::Line>(Point3d{x1, y1, 0}, Point3d{x2, y2, 0}), layer, i);
 }
 
-ObjectId httracngangthongso::verapolylineEntity(std::unique_ptr<lv::cad::Entity> entity, const Str& layer, int i)
-{
+ObjectId httracngangthongso::verapolylineEntity(std::unique_ptr<lv::cad::Entity> entity, const Str& layer, int i) {
     if (!entity) return ObjectId();
     return ganVaThem(std::move(entity), layer, i);
 }
 
-void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                                 const Str& mau, double tyle, const Str& layerHatch, const Str& layerBien, int i)
-{
+void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, double yB1, double yB2, const Str& mau,
+                                 double tyle, const Str& layerHatch, const Str& layerBien, int i) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
     auto h = std::make_unique<lv::cad::Hatch>();
@@ -138,9 +127,7 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
 // The four tests follow one another: a strip whose segments meet at both ends
 // passes the first two and is hatched twice, as it always has been.
 void httracngangthongso::tomaupolygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                                      const Str& mau, double tyle, const Str& layerHatch, const Str& layerBien,
-                                      int i)
-{
+                                      const Str& mau, double tyle, const Str& layerHatch, const Str& layerBien, int i) {
     const double w = x2 - x1;
     if (yA1 >= yB1 && yA2 >= yB2 && w > kRongNhoNhat)
         tohatch(x1, x2, yA1, yA2, yB1, yB2, mau, tyle, layerHatch, layerBien, i);
@@ -155,9 +142,8 @@ void httracngangthongso::tomaupolygon(double x1, double x2, double yA1, double y
 }
 
 void httracngangthongso::tomau_dao_polygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                                           const Str& mau, double tyle, const Str& layerHatch,
-                                           const Str& layerBien, int i)
-{
+                                           const Str& mau, double tyle, const Str& layerHatch, const Str& layerBien,
+                                           int i) {
     const double w = x2 - x1;
     double xi = 0, yi = 0;
     if (yA1 <= yB1 && yA2 <= yB2 && w > kRongNhoNhat)
@@ -169,9 +155,8 @@ void httracngangthongso::tomau_dao_polygon(double x1, double x2, double yA1, dou
 }
 
 void httracngangthongso::tomau_dap_polygon(double x1, double x2, double yA1, double yA2, double yB1, double yB2,
-                                           const Str& mau, double tyle, const Str& layerHatch,
-                                           const Str& layerBien, int i)
-{
+                                           const Str& mau, double tyle, const Str& layerHatch, const Str& layerBien,
+                                           int i) {
     const double w = x2 - x1;
     double xi = 0, yi = 0;
     if (yA1 >= yB1 && yA2 >= yB2 && w > kRongNhoNhat)

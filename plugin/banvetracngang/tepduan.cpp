@@ -13,8 +13,8 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "duan/tepduan.h"
-#include "tepduan.h"
 #include "httracngangthongso.h"
+#include "tepduan.h"
 #include "text/files.h"
 #include "text/format.h"
 #include "ui/document.h"
@@ -33,8 +33,7 @@ constexpr std::array<std::size_t, 8> kVeKyHieu{0, 1, 2, 3, 4, 7, 5, 6};
 
 } // namespace
 
-lv::LogFont banvetracngang::fontGhi()
-{
+lv::LogFont banvetracngang::fontGhi() {
     lv::LogFont f{};
     f.lfHeight = 50;
     f.lfWeight = 400;
@@ -45,8 +44,7 @@ lv::LogFont banvetracngang::fontGhi()
     return f;
 }
 
-void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
-{
+void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t) {
     t.chedotracngang = 1;
     t.chedotracdoc = 0;
     t.chedobinhdo = 0;
@@ -354,8 +352,7 @@ void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
     t.datinhluoitamgiac = 0;
 }
 
-void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c)
-{
+void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c) {
     d.nhaptheocaodo = t.nhaptheocaodo;
     d.nhaptheochenhcao = t.nhaptheochenhcao;
     d.sohang = t.sohang;
@@ -628,8 +625,7 @@ void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c)
 namespace {
 
 // The defaults a project opened into the drawing starts from.
-void macDinhMoTep(CDocData& d, CData& c)
-{
+void macDinhMoTep(CDocData& d, CData& c) {
     d.caochutracngang = 1.75;
     d.caotranggiay = 297;
     d.rongtranggiay = 420;
@@ -657,16 +653,14 @@ void macDinhMoTep(CDocData& d, CData& c)
     c.ghicaodotracngang = c.vemathienhuu = c.vedongmuc = c.veluoitamgiac = c.vechantaluy = c.vevaiduong = 1;
 }
 
-Str& tepMoCuoi()
-{
+Str& tepMoCuoi() {
     static Str ten("*.lvr");
     return ten;
 }
 
 } // namespace
 
-httracngangthongso::KetQuaDocDuAn banvetracngang::docTep(std::vector<std::uint8_t> bytes, TepDuAn& t)
-{
+httracngangthongso::KetQuaDocDuAn banvetracngang::docTep(std::vector<std::uint8_t> bytes, TepDuAn& t) {
     using K = httracngangthongso::KetQuaDocDuAn;
     lv::Archive ar(std::move(bytes));
     try {
@@ -678,8 +672,7 @@ httracngangthongso::KetQuaDocDuAn banvetracngang::docTep(std::vector<std::uint8_
     return K::Xong;
 }
 
-std::vector<std::uint8_t> httracngangthongso::taoTepDuAn()
-{
+std::vector<std::uint8_t> httracngangthongso::taoTepDuAn() {
     auto t = std::make_unique<TepDuAn>();
     banGhiVaoTep(layCDocData(), layCData(), *t);
     lv::Archive ar;
@@ -688,16 +681,14 @@ std::vector<std::uint8_t> httracngangthongso::taoTepDuAn()
     return ar.takeBytes();
 }
 
-httracngangthongso::KetQuaDocDuAn httracngangthongso::docTepDuAn(std::vector<std::uint8_t> bytes)
-{
+httracngangthongso::KetQuaDocDuAn httracngangthongso::docTepDuAn(std::vector<std::uint8_t> bytes) {
     auto t = std::make_unique<TepDuAn>();
     const KetQuaDocDuAn kq = docTep(std::move(bytes), *t);
     if (kq == KetQuaDocDuAn::Xong) tepVaoBanGhi(*t, layCDocData(), layCData());
     return kq;
 }
 
-void httracngangthongso::Openfilevemorika2014()
-{
+void httracngangthongso::Openfilevemorika2014() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     if (doc.sotracngang > 0) {
@@ -728,10 +719,8 @@ void httracngangthongso::Openfilevemorika2014()
         if (kq == KetQuaDocDuAn::KhongMo || kq == KetQuaDocDuAn::QuaDai || kq == KetQuaDocDuAn::Hong) {
             Str loi = kq == KetQuaDocDuAn::KhongMo ? lv::ui::Document::cannotOpenMessage(duongDan)
                                                    : lv::ui::Document::readFailedMessage(duongDan);
-            if (kq == KetQuaDocDuAn::QuaDai)
-                loi += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
-            else if (kq == KetQuaDocDuAn::Hong)
-                loi += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
+            if (kq == KetQuaDocDuAn::QuaDai) loi += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
+            else if (kq == KetQuaDocDuAn::Hong) loi += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
             loi += Str("\nDữ liệu của tuyến vẫn giữ nguyên.");
             lv::ui::messageBox(loi);
             return;
@@ -747,8 +736,7 @@ void httracngangthongso::Openfilevemorika2014()
     for (int i = 1; i <= doc.sotracngang; ++i) doc.tinhtoantracngang(i);
 }
 
-void httracngangthongso::savequavemorika2014()
-{
+void httracngangthongso::savequavemorika2014() {
     lv::ui::FileDialogRequest hoi;
     hoi.open = false;
     hoi.defaultExt = Str("lvr");

@@ -66,8 +66,8 @@ struct TepDuAn {
     Tram<float> daokhuon_caododay{}, chuadung27{}, chuadung28{}, chuadung29{};
     Tram<Str> vethuuco_day, vethuuco_themtrai, vethuuco_themphai, danhcap_doc, danhcap_rong, vlmorong, vlmatduonghh;
     Tram<int> daokhuon{};
-    Tram<Str> daokhuon_hstrai, daokhuon_hsphai, daokhuon_rongtrai, daokhuon_rongphai, giacole_dayphai,
-        giacole_daytrai, giacole_rongphai, giacole_rongtrai;
+    Tram<Str> daokhuon_hstrai, daokhuon_hsphai, daokhuon_rongtrai, daokhuon_rongphai, giacole_dayphai, giacole_daytrai,
+        giacole_rongphai, giacole_rongtrai;
     Tram<int> thuocdcnam{}, dcrephai{}, dcretrai{};
     Tram<float> bankinhr{};
     Tram<Str> idocphai, idoctrai, morongw, gocchuyenhuong;
@@ -95,12 +95,12 @@ struct TepDuAn {
     lv::LogFont fontchutd{}, fonttracdoc{};
     Mang<Str, CData::kSoDongBang> tendongbang;
     Mang<int, CData::kSoDongBang> caodongbang{};
-    int maxghichu = 0, rongghichu = 0, vevlmorong = 0, vevlgiacole = 0, veranhtrai = 0, veranhphai = 0,
-        vecongdoc = 0, chuadungtd1 = 0, chuadungtd2 = 0, chuadungtd3 = 0, kchieucdtktn = 0;
+    int maxghichu = 0, rongghichu = 0, vevlmorong = 0, vevlgiacole = 0, veranhtrai = 0, veranhphai = 0, vecongdoc = 0,
+        chuadungtd1 = 0, chuadungtd2 = 0, chuadungtd3 = 0, kchieucdtktn = 0;
     float gocxtd = 0, gocytd = 0, tylextd = 0, tyleytd = 0;
     int vehieucd = 0, chuadungtd4 = 0, soletd = 0, caothuocdong = 0;
     float chuadungtd5 = 0, chuadungtd6 = 0;
-    std::array<int, 8> vekyhieu{};  // in the file's meaning of each slot
+    std::array<int, 8> vekyhieu{}; // in the file's meaning of each slot
     int tnvetaitim = 0;
     std::array<int, 4> chuatd{};
     int caochutd = 0, lytrinhtuongdoi = 0, dichxtd = 0;
@@ -121,8 +121,8 @@ struct TepDuAn {
     Mang<float, CData::kSoDuongCong> dc_lnoisieucao{};
     Mang<Str, CData::kSoDuongCong> dc_morong, dc_sieucao, dc_matduong;
     Mang<int, CData::kSoDuongCong> dc_rephai{}, dc_retrai{}, dc_cuontron{}, dc_cochuyentiep{};
-    Mang<float, CData::kSoDuongCong> dc_lytrinhnoidau{}, dc_lytrinhtiepdau{}, dc_lytrinhnoicuoi{},
-        dc_lytrinhtiepcuoi{}, dc_t{}, dc_p{}, dc_kt2{};
+    Mang<float, CData::kSoDuongCong> dc_lytrinhnoidau{}, dc_lytrinhtiepdau{}, dc_lytrinhnoicuoi{}, dc_lytrinhtiepcuoi{},
+        dc_t{}, dc_p{}, dc_kt2{};
     Mang<int, CData::kSoDuongCong> dc_apvaotracngang{}, dc_morongcahaiben{}, dc_morongbung{}, dc_moronglung{};
 
     int sochutd = 0;
@@ -187,11 +187,13 @@ struct TepDuAn {
     BoQua<float> diemtg_y, diemtg_x, diemtg_z;
 };
 
-inline constexpr lv::duan::SucChua kSucChua{
-    CDocData::kSoPhanTu, CData::kSoDiemTnTd, CData::kSoDinhTk,     CData::kSoMucSoSanh, CData::kSoDuongCong,
-    kKhongGioiHan,       kKhongGioiHan,      kKhongGioiHan,        CData::kSoDiemRanh,  CData::kSoHoGa,
-    CData::kSoCocTd,     kKhongGioiHan,      kKhongGioiHan,        kKhongGioiHan,       kKhongGioiHan,
-    kKhongGioiHan,       kKhongGioiHan,      16,                   CData::kSoDongBang};
+inline constexpr lv::duan::SucChua kSucChua{CDocData::kSoPhanTu, CData::kSoDiemTnTd,  CData::kSoDinhTk,
+                                            CData::kSoMucSoSanh, CData::kSoDuongCong, kKhongGioiHan,
+                                            kKhongGioiHan,       kKhongGioiHan,       CData::kSoDiemRanh,
+                                            CData::kSoHoGa,      CData::kSoCocTd,     kKhongGioiHan,
+                                            kKhongGioiHan,       kKhongGioiHan,       kKhongGioiHan,
+                                            kKhongGioiHan,       kKhongGioiHan,       16,
+                                            CData::kSoDongBang};
 
 // The font block written for every font of the file.
 lv::LogFont fontGhi();

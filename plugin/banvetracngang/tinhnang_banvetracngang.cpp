@@ -5,8 +5,7 @@ namespace {
 
 // tn, tstn, atn and every redraw of the sections: the row says whether the
 // dialog shows and whether the start point is asked for.
-void veTracNgang(const DongLenh& d)
-{
+void veTracNgang(const DongLenh& d) {
     httracngangthongso o;
     if (d.hienthongso >= 0) o.hienthongso = d.hienthongso != 0;
     if (d.chondiembatdau >= 0) o.chondiembatdau = d.chondiembatdau != 0;
@@ -15,8 +14,7 @@ void veTracNgang(const DongLenh& d)
 
 } // namespace
 
-BangTinhNang tinhNangBanVeTracNgang()
-{
+BangTinhNang tinhNangBanVeTracNgang() {
     static const TinhNangDung bang[] = {
         {"httracngangthongso", "vetracngang_tn", veTracNgang},
         {"httracngangthongso", "Openfilevemorika2014",

@@ -15,8 +15,8 @@ namespace {
 
 // Where a section point lands in the cell.
 struct AnhXa {
-    double x, y;     // the cell's centre line and bottom edge
-    double T;        // height of the band table
+    double x, y; // the cell's centre line and bottom edge
+    double T;    // height of the band table
     double datum;
     int tylengang, tyledung;
     double X(double offset) const { return x + offset * 1000 / tylengang; }
@@ -25,8 +25,7 @@ struct AnhXa {
 
 } // namespace
 
-void httracngangthongso::vequa_acad(double x, double y, int i)
-{
+void httracngangthongso::vequa_acad(double x, double y, int i) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     doc.tinhtoantracngang(i);
@@ -134,7 +133,6 @@ void httracngangthongso::vequa_acad(double x, double y, int i)
         TextTN0CenterMid(m.X((P[k].x + P[k + 1].x) / 2), y + khungkctunhien / 2.0, h,
                          doc.doichuoibo0(doc.solekhoangcach, P[k + 1].x - P[k].x), lopChu, i);
 
-    TextTN0CenterMid(x, Yt + 2.6 * h, 1.1 * h, Str("KM") + doc.lytrinhkm[si] + Str("+") + doc.lytrinhm[si], lopChu,
-                     i);
+    TextTN0CenterMid(x, Yt + 2.6 * h, 1.1 * h, Str("KM") + doc.lytrinhkm[si] + Str("+") + doc.lytrinhm[si], lopChu, i);
     TextTN0CenterMid(x, Yt + 4.5 * h, 1.5 * h, doc.tenmatcat[si], lopChu, i);
 }

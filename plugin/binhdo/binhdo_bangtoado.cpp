@@ -27,8 +27,7 @@ struct Coc {
 
 } // namespace
 
-void htbinhdothongso::xuatbangtoadococ()
-{
+void htbinhdothongso::xuatbangtoadococ() {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
@@ -60,8 +59,7 @@ void htbinhdothongso::xuatbangtoadococ()
     lv::cad::Point3d P;
     if (lv::cad::input().getPoint(Str("\nChọn điểm bắt đầu vẽ bảng tọa độ cọc : "), P) != lv::cad::InputStatus::Normal)
         return;
-    const double x0 = P.x, x1 = x0 + 2.5 * g, x2 = x1 + 10 * g, x3 = x2 + 10 * g, x4 = x3 + 10 * g,
-                 x5 = x4 + 10 * g;
+    const double x0 = P.x, x1 = x0 + 2.5 * g, x2 = x1 + 10 * g, x3 = x2 + 10 * g, x4 = x3 + 10 * g, x5 = x4 + 10 * g;
     const Str lop0("0");
     using T = httracdocthongso;
     T::veraLineEntity(x0, P.y, x5, P.y, lop0);

@@ -14,8 +14,7 @@ namespace binhdo {
 
 Str lop(int slot) { return layCData().tenlayer[static_cast<std::size_t>(slot)]; }
 
-bool chonTheoLop(const char* loai, const Str& tenLop, std::vector<lv::cad::ObjectId>& ids)
-{
+bool chonTheoLop(const char* loai, const Str& tenLop, std::vector<lv::cad::ObjectId>& ids) {
     ids.clear();
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (db == nullptr) return false;
@@ -24,37 +23,32 @@ bool chonTheoLop(const char* loai, const Str& tenLop, std::vector<lv::cad::Objec
     return lv::cad::selectAll(*db, loc, ids) == lv::cad::InputStatus::Normal && !ids.empty();
 }
 
-double goc(Point2d a, Point2d b)
-{
+double goc(Point2d a, Point2d b) {
     double g = std::atan2(b.y - a.y, b.x - a.x);
     if (g < 0) g += 2 * std::numbers::pi;
     return g;
 }
 
-std::unique_ptr<lv::cad::Polyline> duongGap(std::initializer_list<Point2d> diem)
-{
+std::unique_ptr<lv::cad::Polyline> duongGap(std::initializer_list<Point2d> diem) {
     auto pl = std::make_unique<lv::cad::Polyline>();
     for (const Point2d& p : diem) pl->addVertexAt(pl->numVerts(), p);
     return pl;
 }
 
-void veDoan(Point2d a, Point2d b, const Str& tenLop)
-{
+void veDoan(Point2d a, Point2d b, const Str& tenLop) {
     auto pl = duongGap({a, b});
     pl->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(pl));
 }
 
-void veLine(Point3d a, Point3d b, const Str& tenLop)
-{
+void veLine(Point3d a, Point3d b, const Str& tenLop) {
     auto l = std::make_unique<lv::cad::Line>(a, b);
     l->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(l));
 }
 
 void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::TextHorzMode ngang,
-           lv::cad::TextVertMode doc, const Str& tenLop)
-{
+           lv::cad::TextVertMode doc, const Str& tenLop) {
     auto t = std::make_unique<lv::cad::Text>();
     t->position = p;
     t->alignmentPoint = p;
@@ -67,8 +61,7 @@ void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::Text
     htbinhdothongso::veraEntity(std::move(t));
 }
 
-Str lyTrinhSauSo(double lytrinh)
-{
+Str lyTrinhSauSo(double lytrinh) {
     int km = 0;
     const double m = layCDocData().doilytrinhrakm(lytrinh, km);
     return lv::format(u"%d+%0.6f", km, m);

@@ -25,7 +25,9 @@ bool chonTheoLop(const char* loai, const Str& tenLop, std::vector<lv::cad::Objec
 // The direction from a to b, counter-clockwise from +X, in [0, 2 pi).
 double goc(Point2d a, Point2d b);
 inline double khoangCach(Point2d a, Point2d b) { return std::hypot(b.x - a.x, b.y - a.y); }
-inline Point2d cong(Point2d p, double d, double huong) { return {p.x + d * std::cos(huong), p.y + d * std::sin(huong)}; }
+inline Point2d cong(Point2d p, double d, double huong) {
+    return {p.x + d * std::cos(huong), p.y + d * std::sin(huong)};
+}
 
 // A polyline through the points (bulge 0), not yet in the drawing.
 std::unique_ptr<lv::cad::Polyline> duongGap(std::initializer_list<Point2d> diem);

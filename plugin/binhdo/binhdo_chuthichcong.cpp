@@ -31,13 +31,12 @@ struct DuLieuCong {
 
 struct DongChu {
     Str noiDung;
-    double f;       // distance beyond the leader's end, in text heights
+    double f; // distance beyond the leader's end, in text heights
     bool laTen;
 };
 
 // One label block on a side (+1 along u, -1 against it).
-void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCong& d, bool chuyenTiep)
-{
+void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCong& d, bool chuyenTiep) {
     const CData& data = layCData();
     const double k1 = data.kcthongsodinh1, k2 = data.kcthongsodinh2, h = data.caochughichubd;
     const Str lopDuong = binhdo::lop(69), lopChu = binhdo::lop(72);
@@ -80,8 +79,7 @@ void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCon
 
 } // namespace
 
-bool htbinhdothongso::ghichuduongcongbinhdo()
-{
+bool htbinhdothongso::ghichuduongcongbinhdo() {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();

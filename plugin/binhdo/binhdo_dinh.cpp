@@ -17,16 +17,14 @@ constexpr std::size_t z(int i) { return static_cast<std::size_t>(i); }
 const Str kGocKhong("00d00'00.00\"");
 
 // The chainage of station i: its kilometre by the table plus its metres.
-double lyTrinhCoc(const CDocData& doc, int i)
-{
+double lyTrinhCoc(const CDocData& doc, int i) {
     const int km = static_cast<int>(lv::toDouble(doc.lytrinhkm[z(i)]));
     return doc.tinhlytrinhkm(km) + lv::toDouble(doc.lytrinhm[z(i)]);
 }
 
 } // namespace
 
-void htbinhdothongso::timlytrinhbatdauvaketthuc()
-{
+void htbinhdothongso::timlytrinhbatdauvaketthuc() {
     const CDocData& doc = layCDocData();
     CData& data = layCData();
     data.lytrinhketthuc = 5000.0f;
@@ -46,8 +44,7 @@ void htbinhdothongso::timlytrinhbatdauvaketthuc()
         data.lytrinhbatdau = data.dc_lytrinhnoidau[1] - 0.2f;
 }
 
-void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0)
-{
+void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0) {
     const CDocData& doc = layCDocData();
     CData& data = layCData();
     // Rows 0 and n + 1 hold the route's start and end: n may not pass the table.
@@ -57,9 +54,12 @@ void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0)
         float p = 0;
         doc.tinhyeutoduongcong(data.dc_bankinh[z(j)], data.dc_goc[z(j)], data.dc_lchuyentiep[z(j)], p, t, k);
     };
-    auto diem = [&](int j) { return std::pair<float, float>(float(data.toadodinh_x[z(j)]), float(data.toadodinh_y[z(j)])); };
+    auto diem = [&](int j) {
+        return std::pair<float, float>(float(data.toadodinh_x[z(j)]), float(data.toadodinh_y[z(j)]));
+    };
     auto datCuoi = [&](int j) {
-        data.dc_lytrinhnoicuoi[z(j)] = data.dc_lytrinhnoidau[z(j)] = data.dc_lytrinhphangiac[z(j)] = data.lytrinhketthuc;
+        data.dc_lytrinhnoicuoi[z(j)] = data.dc_lytrinhnoidau[z(j)] = data.dc_lytrinhphangiac[z(j)] =
+            data.lytrinhketthuc;
         data.dc_bankinh[z(j)] = 0;
         data.dc_lchuyentiep[z(j)] = 0;
         data.dc_goc[z(j)] = kGocKhong;

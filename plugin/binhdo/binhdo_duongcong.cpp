@@ -46,8 +46,7 @@ private:
     Polyline* pl_ = nullptr;
 };
 
-Point2d dinh(const Polyline& pl, int i)
-{
+Point2d dinh(const Polyline& pl, int i) {
     Point2d p;
     pl.getPointAt(i, p);
     return p;
@@ -55,8 +54,7 @@ Point2d dinh(const Polyline& pl, int i)
 
 // The point at a distance along a polyline from its start; off its ends, on the
 // line of its first segment (a tangent shorter than the curve needs).
-Point2d diemTaiKhoangCach(const Polyline& pl, double d)
-{
+Point2d diemTaiKhoangCach(const Polyline& pl, double d) {
     double thamSo = 0;
     lv::cad::Point3d p;
     if (pl.getParamAtDist(d, thamSo) == lv::cad::Status::Ok && pl.getPointAtParam(thamSo, p) == lv::cad::Status::Ok)
@@ -65,8 +63,7 @@ Point2d diemTaiKhoangCach(const Polyline& pl, double d)
     return binhdo::cong(a, d, binhdo::goc(a, b));
 }
 
-double chuanHoa(double g)
-{
+double chuanHoa(double g) {
     if (g < -kPi) g += 2 * kPi;
     if (g > kPi) g -= 2 * kPi;
     return g;
@@ -75,8 +72,7 @@ double chuanHoa(double g)
 Point3d ba(Point2d p) { return {p.x, p.y, 0}; }
 
 // The transition points of one side turned by a direction and moved to a point.
-std::vector<Point2d> xoayDoi(const std::vector<Point2d>& cucBo, double huong, Point2d goc)
-{
+std::vector<Point2d> xoayDoi(const std::vector<Point2d>& cucBo, double huong, Point2d goc) {
     Polyline tam;
     for (const Point2d& p : cucBo) tam.addVertexAt(tam.numVerts(), p);
     tam.transformBy(lv::cad::Matrix3d::rotationZ(huong));
@@ -89,8 +85,7 @@ std::vector<Point2d> xoayDoi(const std::vector<Point2d>& cucBo, double huong, Po
 
 void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::ObjectId idB, Str ten, Str gocText,
                                                double R, double Lct, double Lsc, Str morong, Str sieucao,
-                                               Str lytrinhdau, Str lytrinhcuoi, Str lopTim)
-{
+                                               Str lytrinhdau, Str lytrinhcuoi, Str lopTim) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
@@ -138,7 +133,8 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
                           TextVertMode::Bottom, lopChu);
             const Point2d viTri = ben > 0 ? P2 : binhdo::cong(IP, -(d1 + d2 + 1.5 * h), phi);
             binhdo::veChu(ba(viTri), h, phi - kNuaPi, chuGoc, TextHorzMode::Center, TextVertMode::Bottom, lopChu);
-            const Point2d F1 = binhdo::cong(P2, ben * 6 * h, phi + kNuaPi), F2 = binhdo::cong(P2, ben * 6 * h, phi - kNuaPi);
+            const Point2d F1 = binhdo::cong(P2, ben * 6 * h, phi + kNuaPi),
+                          F2 = binhdo::cong(P2, ben * 6 * h, phi - kNuaPi);
             const Point2d F3 = binhdo::cong(F1, ben * 1.7 * h, phi), F4 = binhdo::cong(F2, ben * 1.7 * h, phi);
             binhdo::veDoan(F1, F2, lopGhiChu);
             binhdo::veDoan(F1, F3, lopGhiChu);

@@ -30,8 +30,7 @@ struct DongTracNgang {
 };
 
 // The position line's first two vertices and its direction; false when it does not open.
-bool docVach(lv::cad::Database* db, lv::cad::ObjectId id, double& huong)
-{
+bool docVach(lv::cad::Database* db, lv::cad::ObjectId id, double& huong) {
     Polyline* pl = nullptr;
     if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) return false;
     Point2d v0, v1;
@@ -47,8 +46,7 @@ bool docVach(lv::cad::Database* db, lv::cad::ObjectId id, double& huong)
 void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTracNgang, Str lopTextCaoDo,
                                                          Str lopDiemCaoDo, Str lopDuongGhiChu, Str lopTenCoc,
                                                          Str lopLyTrinh, Str lopChanTaLuy, Str lopVaiDuong,
-                                                         Str lopMatHienHuu)
-{
+                                                         Str lopMatHienHuu) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
@@ -131,8 +129,8 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
         if (data.tencoctrai == 0) trai();
         if (data.tencocphai == 0) phai();
         if (data.tencocsole == 0) (j % 2 == 0) ? phai() : trai();
-        const Str nhan = data.khongghikm == 0 ? doc.lytrinhkm[kk] + Str("+") + doc.lytrinhm[kk]
-                                              : Str("+") + doc.lytrinhm[kk];
+        const Str nhan =
+            data.khongghikm == 0 ? doc.lytrinhkm[kk] + Str("+") + doc.lytrinhm[kk] : Str("+") + doc.lytrinhm[kk];
         binhdo::veDoan(A, B, lopDuongGhiChu);
         binhdo::veChu({H.x, H.y, 0}, data.caochutencocdh, huong - kNuaPi, doc.tenmatcat[kk], TextHorzMode::Center,
                       TextVertMode::Bottom, lopTenCoc);

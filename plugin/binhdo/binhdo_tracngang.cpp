@@ -19,23 +19,19 @@ using lv::cad::Polyline;
 
 namespace {
 
-constexpr double kNuaPi = 1.57079;   // as the plan writes it
+constexpr double kNuaPi = 1.57079; // as the plan writes it
 
 struct TamCong {
     Point2d tam;
-    bool retrai = false;   // the deflection text holds "-"
+    bool retrai = false; // the deflection text holds "-"
 };
 
 // Across an arc: towards the centre on a right turn, away from it on a left one.
-double huongCung(Point2d P, const TamCong& c)
-{
-    return c.retrai ? binhdo::goc(c.tam, P) : binhdo::goc(P, c.tam);
-}
+double huongCung(Point2d P, const TamCong& c) { return c.retrai ? binhdo::goc(c.tam, P) : binhdo::goc(P, c.tam); }
 
 // The direction of the station's line at distance d along a piece of three or
 // more vertices; false when no segment holds the distance.
-bool huongThanhCong(const Polyline& pl, double d, Point2d P, const TamCong& c, double& a)
-{
+bool huongThanhCong(const Polyline& pl, double d, Point2d P, const TamCong& c, double& a) {
     for (int k = 0; k + 1 < pl.numVerts(); ++k) {
         Point3d vk, vk1;
         double dk = 0, dk1 = 0;
@@ -54,8 +50,7 @@ bool huongThanhCong(const Polyline& pl, double d, Point2d P, const TamCong& c, d
 
 } // namespace
 
-void htbinhdothongso::timtimduongroivethanhtracngang(float tyle, Str lopTim, Str lopTracNgang)
-{
+void htbinhdothongso::timtimduongroivethanhtracngang(float tyle, Str lopTim, Str lopTracNgang) {
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<lv::cad::ObjectId> ids;
@@ -93,7 +88,8 @@ void htbinhdothongso::timtimduongroivethanhtracngang(float tyle, Str lopTim, Str
             const double d = std::clamp((C - S) / tyle * 1000.0, 0.0, dai);
             double thamSo = 0;
             Point3d p3;
-            if (pl->getParamAtDist(d, thamSo) != lv::cad::Status::Ok || pl->getPointAtParam(thamSo, p3) != lv::cad::Status::Ok)
+            if (pl->getParamAtDist(d, thamSo) != lv::cad::Status::Ok ||
+                pl->getPointAtParam(thamSo, p3) != lv::cad::Status::Ok)
                 continue;
             const Point2d P{p3.x, p3.y};
             double a = 0;

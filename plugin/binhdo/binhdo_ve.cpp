@@ -24,8 +24,7 @@ constexpr int kLopTim = 76;
 
 } // namespace
 
-void htbinhdothongso::vebinhdotutntd()
-{
+void htbinhdothongso::vebinhdotutntd() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     if (chondiembatdau) {
@@ -78,10 +77,9 @@ void htbinhdothongso::vebinhdotutntd()
         const Str dau = binhdo::lyTrinhSauSo(data.dc_lytrinhnoidau[z(pos)]);
         const Str cuoi = binhdo::lyTrinhSauSo(data.dc_lytrinhnoicuoi[z(pos)]);
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
-        dungduongcongtrongbinhdo(thanh[z(pos - 1)].first, thanh[z(pos)].first, data.dc_ten[z(pos)],
-                                 data.dc_goc[z(pos)], data.dc_bankinh[z(pos)], data.dc_lchuyentiep[z(pos)],
-                                 data.dc_lnoisieucao[z(pos)], data.dc_morong[z(pos)], data.dc_sieucao[z(pos)], dau,
-                                 cuoi, lopTim);
+        dungduongcongtrongbinhdo(thanh[z(pos - 1)].first, thanh[z(pos)].first, data.dc_ten[z(pos)], data.dc_goc[z(pos)],
+                                 data.dc_bankinh[z(pos)], data.dc_lchuyentiep[z(pos)], data.dc_lnoisieucao[z(pos)],
+                                 data.dc_morong[z(pos)], data.dc_sieucao[z(pos)], dau, cuoi, lopTim);
     }
     timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(77));
     apCDTNghitencocghichuvacacduongnoi(data.tylebinhdo, binhdo::lop(77), binhdo::lop(68), binhdo::lop(78),

@@ -8,8 +8,7 @@ using lv::Str;
 
 namespace {
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     constexpr unsigned kO = cs::Border;
@@ -73,8 +72,7 @@ lv::ui::DialogTemplate mauHopThoai()
 }
 
 // One radio button of a group of its own: 0 when chosen, -1 when read as clear.
-void radio(lv::ui::DataExchange& dx, int id, int& giatri)
-{
+void radio(lv::ui::DataExchange& dx, int id, int& giatri) {
     int chon = giatri == 0 ? 1 : 0;
     dx.check(id, chon);
     if (dx.saving()) giatri = chon ? 0 : -1;
@@ -82,8 +80,7 @@ void radio(lv::ui::DataExchange& dx, int id, int& giatri)
 
 // The 28 settings, between the record and the object, in the record's order.
 template <class A, class B>
-void chep(A& tu, B& den)
-{
+void chep(A& tu, B& den) {
     den.tylebinhdo = tu.tylebinhdo;
     den.caochughichubd = tu.caochughichubd;
     den.caochutencocbd = tu.caochutencocbd;
@@ -116,8 +113,7 @@ void chep(A& tu, B& den)
 
 } // namespace
 
-htbinhdothongso::htbinhdothongso() : lv::ui::Dialog(mauHopThoai())
-{
+htbinhdothongso::htbinhdothongso() : lv::ui::Dialog(mauHopThoai()) {
     using lv::ui::Notify;
     on(1006, Notify::Clicked, [this] { OnClickedRadioVetencocbentrai(); });
     on(1008, Notify::Clicked, [this] { OnClickedRadioVetencocbenphai(); });
@@ -128,8 +124,7 @@ htbinhdothongso::htbinhdothongso() : lv::ui::Dialog(mauHopThoai())
     on(19013, Notify::Clicked, [this] { OnClickedCheck3dthietke(); });
 }
 
-void htbinhdothongso::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htbinhdothongso::doDataExchange(lv::ui::DataExchange& dx) {
     dx.text(1001, tylebinhdo);
     dx.text(119, caochughichubd);
     dx.text(120, caochutencocbd);
@@ -160,50 +155,41 @@ void htbinhdothongso::doDataExchange(lv::ui::DataExchange& dx)
     dx.check(19013, ve3dthietke);
 }
 
-void htbinhdothongso::nhan(void (*dat)(htbinhdothongso&))
-{
+void htbinhdothongso::nhan(void (*dat)(htbinhdothongso&)) {
     updateData(true);
     dat(*this);
     updateData(false);
 }
 
-void htbinhdothongso::OnClickedRadioVetencocbentrai()
-{
+void htbinhdothongso::OnClickedRadioVetencocbentrai() {
     nhan([](htbinhdothongso& h) { h.tencocphai = 1, h.tencoctrai = 0, h.tencocsole = 1; });
 }
 
-void htbinhdothongso::OnClickedRadioVetencocbenphai()
-{
+void htbinhdothongso::OnClickedRadioVetencocbenphai() {
     nhan([](htbinhdothongso& h) { h.tencocphai = 0, h.tencoctrai = 1, h.tencocsole = 1; });
 }
 
-void htbinhdothongso::OnClickedRadioVetencocsole()
-{
+void htbinhdothongso::OnClickedRadioVetencocsole() {
     nhan([](htbinhdothongso& h) { h.tencocphai = 1, h.tencoctrai = 1, h.tencocsole = 0; });
 }
 
-void htbinhdothongso::OnClickedRadioVetsdinhbentrai2()
-{
+void htbinhdothongso::OnClickedRadioVetsdinhbentrai2() {
     nhan([](htbinhdothongso& h) { h.thongsodinhphai = 1, h.thongsodinhtrai = 0; });
 }
 
-void htbinhdothongso::OnClickedRadioVetsdinhbenphai2()
-{
+void htbinhdothongso::OnClickedRadioVetsdinhbenphai2() {
     nhan([](htbinhdothongso& h) { h.thongsodinhphai = 0, h.thongsodinhtrai = 1; });
 }
 
-void htbinhdothongso::OnClickedCheck3dhientrangkhaosat()
-{
+void htbinhdothongso::OnClickedCheck3dhientrangkhaosat() {
     nhan([](htbinhdothongso& h) { h.ve3dhientrang = 1, h.ve3dthietke = 0; });
 }
 
-void htbinhdothongso::OnClickedCheck3dthietke()
-{
+void htbinhdothongso::OnClickedCheck3dthietke() {
     nhan([](htbinhdothongso& h) { h.ve3dhientrang = 0, h.ve3dthietke = 1; });
 }
 
-int htbinhdothongso::nhapsolieuchokertavo()
-{
+int htbinhdothongso::nhapsolieuchokertavo() {
     CData& data = layCData();
     chep(data, *this);
     if (doModal() != lv::ui::IdOk) return 0;

@@ -5,8 +5,7 @@
 namespace {
 
 // The plan object with the command's switches set (-1 keeps the constructor's).
-void veBinhDo(const DongLenh& d)
-{
+void veBinhDo(const DongLenh& d) {
     htbinhdothongso bd;
     if (d.hienthongso >= 0) bd.hienthongso = d.hienthongso;
     if (d.chondiembatdau >= 0) bd.chondiembatdau = d.chondiembatdau;
@@ -15,8 +14,7 @@ void veBinhDo(const DongLenh& d)
 
 } // namespace
 
-BangTinhNang tinhNangBinhDo()
-{
+BangTinhNang tinhNangBinhDo() {
     static const TinhNangDung bang[] = {
         {"htbinhdothongso", "vebinhdotutntd", veBinhDo},
         {"htbinhdothongso", "nhapsolieuchokertavo", [](const DongLenh&) { htbinhdothongso().nhapsolieuchokertavo(); }},

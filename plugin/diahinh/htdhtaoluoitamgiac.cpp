@@ -24,8 +24,7 @@ using namespace lv::cad;
 
 namespace {
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhtaoluoitamgiac;
@@ -38,14 +37,18 @@ lv::ui::DialogTemplate mauHopThoai()
     t.cx = 290;
     t.cy = 110;
     t.controls = {
-        {H::IDC_CHECK_LAYTEXT, ControlKind::Check, Str("Laáy soá lieäu töø TEXT treân baûn veõ coù Layer"), 7, 10, 190, 10, 0},
-        {H::IDC_CHECK_LAYDONGMUC, ControlKind::Check, Str("Laáy soá lieäu töø ñöôøng ñoàng möùc coù Layer "), 7, 28, 190, 10, 0},
-        {H::IDC_CHECK_LAYPOINT, ControlKind::Check, Str("Laáy soá lieäu töø POINT treân baûn veõ coù Layer"), 7, 46, 190, 10, 0},
+        {H::IDC_CHECK_LAYTEXT, ControlKind::Check, Str("Laáy soá lieäu töø TEXT treân baûn veõ coù Layer"), 7, 10, 190,
+         10, 0},
+        {H::IDC_CHECK_LAYDONGMUC, ControlKind::Check, Str("Laáy soá lieäu töø ñöôøng ñoàng möùc coù Layer "), 7, 28,
+         190, 10, 0},
+        {H::IDC_CHECK_LAYPOINT, ControlKind::Check, Str("Laáy soá lieäu töø POINT treân baûn veõ coù Layer"), 7, 46,
+         190, 10, 0},
         {H::IDC_COMBO_LAYERTEXT, ControlKind::Combo, Str(), 200, 8, 83, 90, combo},
         {H::IDC_COMBO_LAYERDM, ControlKind::Combo, Str(), 200, 26, 83, 90, combo},
         {H::IDC_COMBO_LAYERPOINT, ControlKind::Combo, Str(), 200, 44, 83, 90, combo},
         {-1, ControlKind::Static,
-         Str("Löu yù : Baïn choïn kieåu soá lieäu xong baïn phaûi choïn Layer töông öùng nöõa nheù"), 7, 64, 276, 10, 0},
+         Str("Löu yù : Baïn choïn kieåu soá lieäu xong baïn phaûi choïn Layer töông öùng nöõa nheù"), 7, 64, 276, 10,
+         0},
         {1, ControlKind::Button, Str("OK"), 90, 88, 50, 14, cs::DefaultButton},
         {2, ControlKind::Button, Str("Cancel"), 150, 88, 50, 14, 0},
     };
@@ -53,11 +56,9 @@ lv::ui::DialogTemplate mauHopThoai()
 }
 
 // The system's millisecond tick, 32 bits: differences survive a wrap.
-std::uint32_t tickCount()
-{
+std::uint32_t tickCount() {
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 class CStopwatch {
@@ -70,8 +71,7 @@ private:
     std::uint32_t start_;
 };
 
-std::vector<ObjectId> chonTatCa(const Str& loai, const Str& layer)
-{
+std::vector<ObjectId> chonTatCa(const Str& loai, const Str& layer) {
     std::vector<ObjectId> ids;
     Database* db = workingDatabase();
     if (db == nullptr) return ids;
@@ -82,8 +82,7 @@ std::vector<ObjectId> chonTatCa(const Str& loai, const Str& layer)
     return ids;
 }
 
-void xoaTatCa(const std::vector<ObjectId>& ids)
-{
+void xoaTatCa(const std::vector<ObjectId>& ids) {
     Database* db = workingDatabase();
     for (const ObjectId id : ids) {
         DbObject* o = nullptr;
@@ -93,8 +92,7 @@ void xoaTatCa(const std::vector<ObjectId>& ids)
     }
 }
 
-void themDiemMoHinh(const Point3d& p, const Str& layer)
-{
+void themDiemMoHinh(const Point3d& p, const Str& layer) {
     auto diem = std::make_unique<PointEntity>();
     diem->position = p;
     (void)diem->setLayer(layer);
@@ -103,8 +101,7 @@ void themDiemMoHinh(const Point3d& p, const Str& layer)
 
 // Each source is opened for write while it is read; one that does not open is skipped.
 template <class T, class F>
-void moiDoiTuong(const std::vector<ObjectId>& ids, F&& doc)
-{
+void moiDoiTuong(const std::vector<ObjectId>& ids, F&& doc) {
     Database* db = workingDatabase();
     for (const ObjectId id : ids) {
         T* o = nullptr;
@@ -115,8 +112,7 @@ void moiDoiTuong(const std::vector<ObjectId>& ids, F&& doc)
 }
 
 // Old 2D contour polylines become lightweight ones with the same vertices.
-void doiDongMucCu(const Str& layerdm)
-{
+void doiDongMucCu(const Str& layerdm) {
     Database* db = workingDatabase();
     for (const ObjectId id : chonTatCa(Str("POLYLINE"), layerdm)) {
         Polyline2d* cu = nullptr;
@@ -139,15 +135,13 @@ void doiDongMucCu(const Str& layerdm)
 
 } // namespace
 
-htdhtaoluoitamgiac::htdhtaoluoitamgiac() : lv::ui::Dialog(mauHopThoai())
-{
+htdhtaoluoitamgiac::htdhtaoluoitamgiac() : lv::ui::Dialog(mauHopThoai()) {
     on(IDC_COMBO_LAYERDM, lv::ui::Notify::SelEndOk, [this] { chonLayer(combolayerdm, layerdm); });
     on(IDC_COMBO_LAYERTEXT, lv::ui::Notify::SelEndOk, [this] { chonLayer(combolayertext, layertext); });
     on(IDC_COMBO_LAYERPOINT, lv::ui::Notify::SelEndOk, [this] { chonLayer(combolayerpoint, layerpoint); });
 }
 
-void htdhtaoluoitamgiac::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htdhtaoluoitamgiac::doDataExchange(lv::ui::DataExchange& dx) {
     dx.check(IDC_CHECK_LAYTEXT, laytext);
     dx.check(IDC_CHECK_LAYDONGMUC, laydongmuc);
     dx.check(IDC_CHECK_LAYPOINT, laypoint);
@@ -156,8 +150,7 @@ void htdhtaoluoitamgiac::doDataExchange(lv::ui::DataExchange& dx)
     dx.control(IDC_COMBO_LAYERTEXT, combolayertext);
 }
 
-bool htdhtaoluoitamgiac::onInitDialog()
-{
+bool htdhtaoluoitamgiac::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     Database* db = workingDatabase();
     if (db == nullptr) return true;
@@ -174,15 +167,13 @@ bool htdhtaoluoitamgiac::onInitDialog()
     return true;
 }
 
-void htdhtaoluoitamgiac::chonLayer(lv::ui::Control* combo, Str& layer)
-{
+void htdhtaoluoitamgiac::chonLayer(lv::ui::Control* combo, Str& layer) {
     updateData(true);
     if (combo != nullptr && combo->curSel() >= 0) layer = combo->itemText(combo->curSel());
     updateData(false);
 }
 
-void htdhtaoluoitamgiac::taomohinhluoitamgiac()
-{
+void htdhtaoluoitamgiac::taomohinhluoitamgiac() {
     if (doModal() != lv::ui::IdOk) return;
     CData& data = layCData();
     const Str& layerMoHinh = data.tenlayer[107];
@@ -217,8 +208,7 @@ void htdhtaoluoitamgiac::taomohinhluoitamgiac()
                              [&](const PointEntity& d) { themDiemMoHinh(d.position, layerMoHinh); });
 }
 
-void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg()
-{
+void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg() {
     taomohinhluoitamgiac();
     Database* db = workingDatabase();
     if (db == nullptr) return;
@@ -264,8 +254,7 @@ void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg()
     commandLine().printf("\n%.2f seconds running routine.", caLenh.elapsedSeconds());
 }
 
-void htdhtaoluoitamgiac::xoaluoitamgiac_xltg()
-{
+void htdhtaoluoitamgiac::xoaluoitamgiac_xltg() {
     const auto ids = chonTatCa(Str(), Str("LVRLUOITAMGIAC"));
     if (ids.empty()) {
         commandLine().print(Str("\nTren ban ve cua ban KHONG CO LUOI TAM GIAC"));

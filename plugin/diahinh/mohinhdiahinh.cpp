@@ -17,13 +17,12 @@ constexpr double kProbe = static_cast<double>(10000.0f);
 
 // The vertical line through (x, y) meets the triangle's plane inside the
 // triangle or on its sides (exact plan test): z of that point.
-bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& z)
-{
+bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& z) {
     z = 0;
     const lv::diahinh::PT3D& a = *t.vertex[0];
     const lv::diahinh::PT3D& b = *t.vertex[1];
     const lv::diahinh::PT3D& c = *t.vertex[2];
-    const lv::diahinh::PT3D p(y, x, 0);  // the model's frame: x north, y east
+    const lv::diahinh::PT3D p(y, x, 0); // the model's frame: x north, y east
     const double area = lv::diahinh::Orientation(a, b, c);
     const double wa = lv::diahinh::Orientation(b, c, p);
     const double wb = lv::diahinh::Orientation(c, a, p);
@@ -38,8 +37,7 @@ bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& 
 
 } // namespace
 
-bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z)
-{
+bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z) {
     z = 0;
     const auto& tris = model.triangles.items;
     for (std::size_t i = 1; i < tris.size(); ++i)
@@ -47,8 +45,7 @@ bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double
     return false;
 }
 
-void drawFaces(const lv::diahinh::CDelaunay& model)
-{
+void drawFaces(const lv::diahinh::CDelaunay& model) {
     if (workingDatabase() == nullptr) return;
     const auto& tris = model.triangles.items;
     for (std::size_t i = 1; i < tris.size(); ++i) {
@@ -65,8 +62,7 @@ void drawFaces(const lv::diahinh::CDelaunay& model)
     }
 }
 
-std::vector<Point2d> taodagiacchon(const Polyline& boundary)
-{
+std::vector<Point2d> taodagiacchon(const Polyline& boundary) {
     std::vector<Point2d> out;
     std::vector<Point3d> v;
     for (int i = 0; i < boundary.numVerts(); ++i) {

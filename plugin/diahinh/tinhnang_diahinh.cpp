@@ -2,8 +2,7 @@
 
 #include "diahinh/htdhtaoluoitamgiac.h"
 
-BangTinhNang tinhNangDiaHinh()
-{
+BangTinhNang tinhNangDiaHinh() {
     static const TinhNangDung bang[] = {
         {"htdhtaoluoitamgiac", "taomohinhluoitamgiac",
          [](const DongLenh&) { htdhtaoluoitamgiac().taomohinhluoitamgiac(); }},

@@ -31,8 +31,7 @@ Str NguonCDocData::so(int sole, double v) const { return doc_.doichuoi(sole, v);
 
 lv::khoiluong::DoChinhXac NguonCDocData::doChinhXac() const { return lv::khoiluong::DoChinhXac::banPlugIn(); }
 
-lv::khoiluong::DienTichMatCat NguonCDocData::dientich() const
-{
+lv::khoiluong::DienTichMatCat NguonCDocData::dientich() const {
     return lv::khoiluong::dienTichCua(doc_.ketquatracngang);
 }
 
@@ -40,16 +39,14 @@ namespace {
 
 // The file each table's save dialog opens on: "*.txt" until the user chose a
 // path for that table, then that path, until the plug-in is unloaded.
-std::array<Str, lv::khoiluong::kSoBang>& tenBaoCao()
-{
+std::array<Str, lv::khoiluong::kSoBang>& tenBaoCao() {
     static std::array<Str, lv::khoiluong::kSoBang> ten;
     return ten;
 }
 
 Str& tenfilebaocao(Bang b) { return tenBaoCao()[static_cast<std::size_t>(b)]; }
 
-void xuatBang(Bang b)
-{
+void xuatBang(Bang b) {
     lv::ui::FileDialogRequest hoi;
     hoi.open = false;
     hoi.defaultExt = Str("txt");

@@ -9,8 +9,7 @@ using lv::Str;
 
 namespace {
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = hthotroluachotuden;
@@ -39,14 +38,12 @@ lv::ui::DialogTemplate mauHopThoai()
 
 } // namespace
 
-hthotroluachotuden::hthotroluachotuden() : lv::ui::Dialog(mauHopThoai())
-{
+hthotroluachotuden::hthotroluachotuden() : lv::ui::Dialog(mauHopThoai()) {
     on(IDC_COMBO_DEN, lv::ui::Notify::SelEndOk, [this] { OnSelendokComboTu(); });
     on(IDC_COMBO_TU, lv::ui::Notify::SelEndOk, [this] { OnSelendokComboTu(); });
 }
 
-void hthotroluachotuden::doDataExchange(lv::ui::DataExchange& dx)
-{
+void hthotroluachotuden::doDataExchange(lv::ui::DataExchange& dx) {
     dx.text(IDC_GIATRI, giatri);
     dx.text(IDC_DONGTIEUDE, dongtieude);
     dx.text(IDC_DONGDONVI, dongdonvi);
@@ -54,8 +51,7 @@ void hthotroluachotuden::doDataExchange(lv::ui::DataExchange& dx)
     dx.control(IDC_COMBO_TU, combotu);
 }
 
-bool hthotroluachotuden::onInitDialog()
-{
+bool hthotroluachotuden::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     if (napmatcat == 1) {
         const CDocData& doc = layCDocData();
@@ -77,8 +73,7 @@ bool hthotroluachotuden::onInitDialog()
     return true;
 }
 
-void hthotroluachotuden::OnSelendokComboTu()
-{
+void hthotroluachotuden::OnSelendokComboTu() {
     updateData(true);
     tumatcat = combotu->curSel() + 1;
     denmatcat = comboden->curSel() + 1;

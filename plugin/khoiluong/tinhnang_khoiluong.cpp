@@ -6,16 +6,14 @@ namespace {
 
 // Each command runs its method on an object made for it, the dialog not shown.
 template <void (hthotroluachotuden::*M)()>
-void chay(const DongLenh&)
-{
+void chay(const DongLenh&) {
     hthotroluachotuden h;
     (h.*M)();
 }
 
 } // namespace
 
-BangTinhNang tinhNangKhoiLuong()
-{
+BangTinhNang tinhNangKhoiLuong() {
     // Asked for at every load and unload: the tables' remembered files last
     // as long as one load.
     datLaiTenBaoCao();

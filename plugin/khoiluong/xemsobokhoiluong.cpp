@@ -19,8 +19,7 @@ using lv::Str;
 namespace {
 
 // The labels of the 30 rows, in the order of the core's totals.
-std::vector<Str> nhanDong()
-{
+std::vector<Str> nhanDong() {
     std::vector<Str> v{Str("Khoái löôïng gia coá leà"), Str("Khoái löôïng ñaøo phaàn ngoaøi"),
                        Str("Khoái löôïng ñaép phaàn ngoaøi")};
     for (int lop = 1; lop <= 10; ++lop) v.push_back(lv::format(u"Khoái löôïng lôùp thöù %d (môû roäng)", lop));
@@ -37,8 +36,7 @@ std::vector<Str> nhanDong()
 
 } // namespace
 
-void hthotroluachotuden::xemsobokhoiluong()
-{
+void hthotroluachotuden::xemsobokhoiluong() {
     const Str lop("0");
     CDocData& doc = layCDocData();
     const double h = doc.caochutracngang;

@@ -36,7 +36,8 @@ double giaTri(const hthotroluachotuden& h) { return lv::toDouble(h.giatri); }
 enum class DayRanh { ChanTaluy, Vai };
 
 void tinhDayRanh(hthotroluachotuden& h, DayRanh theo) {
-    const char* donvi = theo == DayRanh::ChanTaluy ? "chaân ta luy (m) ______________ :" : "vai đường (m) ______________ :";
+    const char* donvi =
+        theo == DayRanh::ChanTaluy ? "chaân ta luy (m) ______________ :" : "vai đường (m) ______________ :";
     if (!hoi(h, "Tính cao ñoä ñaùy raõnh thaáp hôn cao ñoä", donvi, "0.00")) return;
     CDocData& d = layCDocData();
     const double sau = giaTri(h);

@@ -1,11 +1,10 @@
 #include "tinhnang.h"
 
 #include "htF3F4nhapsuatracngang.h"
-#include "htthietkehangloattn.h"
 #include "hthotroluachotuden.h"
+#include "htthietkehangloattn.h"
 
-BangTinhNang tinhNangNhapTracNgang()
-{
+BangTinhNang tinhNangNhapTracNgang() {
     static const TinhNangDung bang[] = {
         {"htF3F4nhapsuatracngang", "taotracngangmoiF3",
          [](const DongLenh&) { htF3F4nhapsuatracngang().taotracngangmoiF3(); }},

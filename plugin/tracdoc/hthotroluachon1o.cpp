@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "cad/database.h"
-#include "cad/classes.h"
-#include "cad/host.h"
 #include "banghi.h"
+#include "cad/classes.h"
+#include "cad/database.h"
+#include "cad/host.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "ui/prompt.h"
@@ -14,13 +14,11 @@
 using lv::Str;
 using namespace lv::cad;
 
-void hthotroluachon1o::postToDb(std::unique_ptr<Entity> entity, ObjectId* id)
-{
+void hthotroluachon1o::postToDb(std::unique_ptr<Entity> entity, ObjectId* id) {
     htbinhdothongso::postToDb(std::move(entity), id);
 }
 
-void hthotroluachon1o::vecaihoproixoa(double x, double y)
-{
+void hthotroluachon1o::vecaihoproixoa(double x, double y) {
     const Str layer(kLayerDanhDau);
     auto hatch = std::make_unique<Hatch>();
     hatch->normal = {0, 0, 1};
@@ -60,24 +58,21 @@ void hthotroluachon1o::vecaihoproixoa(double x, double y)
     }
 }
 
-bool hthotroluachon1o::hoi(const Str& tieude, const Str& donvi, const Str& giatriDeNghi)
-{
+bool hthotroluachon1o::hoi(const Str& tieude, const Str& donvi, const Str& giatriDeNghi) {
     dongtieude = tieude;
     dongdonvi = donvi;
     giatri = giatriDeNghi;
     return DoModal() == lv::ui::IdOk;
 }
 
-void veLaiTracDoc()
-{
+void veLaiTracDoc() {
     httracdocthongso td;
     td.hienthongso = false;
     td.chondiembatdau = false;
     td.vetracdoc_td();
 }
 
-void chuanBiMucSoSanh()
-{
+void chuanBiMucSoSanh() {
     CData& d = layCData();
     if (d.sodanhsachgop > 0) return;
     httracdocthongso td;

@@ -16,8 +16,7 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 constexpr int kSoMucToiDa = CData::kSoDanhSachGop - 3;
 
 // One marker on the start line at every breakpoint but the closing one.
-bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w)
-{
+bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w) {
     chuanBiMucSoSanh();
     const CData& d = layCData();
     const ToaDoTracDoc td(d);
@@ -31,8 +30,7 @@ bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w)
 
 } // namespace
 
-void hthotroluachon1o::taomucsosanh()
-{
+void hthotroluachon1o::taomucsosanh() {
     chuanBiMucSoSanh();
     CData& d = layCData();
     lv::cad::Point3d p;
@@ -47,8 +45,7 @@ void hthotroluachon1o::taomucsosanh()
         Str conlai;
         if (layCDocData().phantichchuoilytrinh(giatri, lt, gt, conlai) != 1) return;
         if (d.somucsosanh >= kSoMucToiDa) {
-            lv::ui::messageBox(
-                lv::format("Đã đủ %d mức so sánh trên trắc dọc: không thêm được mức mới.", kSoMucToiDa));
+            lv::ui::messageBox(lv::format("Đã đủ %d mức so sánh trên trắc dọc: không thêm được mức mới.", kSoMucToiDa));
             return;
         }
         ++d.somucsosanh;
@@ -59,8 +56,7 @@ void hthotroluachon1o::taomucsosanh()
     }
 }
 
-void hthotroluachon1o::suamucsosanh()
-{
+void hthotroluachon1o::suamucsosanh() {
     CData& d = layCData();
     ToaDoTracDoc::CuaSo w;
     if (!chonCuaSo(Str("\nChọn mức so sánh trên trắc dọc để sửa mức so sánh : "), w)) return;
@@ -79,8 +75,7 @@ void hthotroluachon1o::suamucsosanh()
     }
 }
 
-void hthotroluachon1o::xoamucsosanh()
-{
+void hthotroluachon1o::xoamucsosanh() {
     CData& d = layCData();
     ToaDoTracDoc::CuaSo w;
     if (!chonCuaSo(Str("\nChọn mức so sánh trên trắc dọc để xóa mức so sánh :  "), w)) return;

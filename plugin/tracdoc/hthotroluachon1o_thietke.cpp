@@ -16,24 +16,21 @@ const char* const kChonTao = "\nChọn điểm để vẽ đường thiết kế
 const char* const kTieuDeSua = "Söûa Ñöôøng Thieát Keá (Ñöôøng ñoû)";
 const char* const kDonVi = "Toïa Ñoä X     Toïa Ñoä Y";
 
-bool conCho(const CData& d)
-{
+bool conCho(const CData& d) {
     if (d.sodinhtk < CData::kSoDinhTk - 1) return true;
-    lv::ui::messageBox(lv::format("Đã đủ %d điểm thiết kế trên trắc dọc: không thêm được điểm mới.",
-                                  CData::kSoDinhTk - 1));
+    lv::ui::messageBox(
+        lv::format("Đã đủ %d điểm thiết kế trên trắc dọc: không thêm được điểm mới.", CData::kSoDinhTk - 1));
     return false;
 }
 
-void them(CData& d, float c, float caodo)
-{
+void them(CData& d, float c, float caodo) {
     ++d.sodinhtk;
     d.lytrinhtk[z(d.sodinhtk)] = c;
     d.caodotk[z(d.sodinhtk)] = caodo;
     d.bankinhdcdung[z(d.sodinhtk)] = 0;
 }
 
-bool chonLytrinhCaoDo(float& c, float& caodo)
-{
+bool chonLytrinhCaoDo(float& c, float& caodo) {
     chuanBiMucSoSanh();
     lv::cad::Point3d p;
     if (!chonDiemTrenTracDoc(Str(kChonTao), p)) return false;
@@ -44,8 +41,7 @@ bool chonLytrinhCaoDo(float& c, float& caodo)
 }
 
 // Markers on the grade points, then the picked point.
-bool chonDiem(const Str& loiNhac, lv::cad::Point3d& p)
-{
+bool chonDiem(const Str& loiNhac, lv::cad::Point3d& p) {
     chuanBiMucSoSanh();
     const CData& d = layCData();
     ToaDoTracDoc(d).veDanhDau(d.sodinhtk, d.lytrinhtk.data(), d.caodotk.data());
@@ -54,8 +50,7 @@ bool chonDiem(const Str& loiNhac, lv::cad::Point3d& p)
 
 } // namespace
 
-void hthotroluachon1o::taoduongthietke()
-{
+void hthotroluachon1o::taoduongthietke() {
     CData& d = layCData();
     float c = 0, caodo = 0;
     if (!chonLytrinhCaoDo(c, caodo) || !conCho(d)) return;
@@ -63,8 +58,7 @@ void hthotroluachon1o::taoduongthietke()
     veLaiTracDoc();
 }
 
-void hthotroluachon1o::taosuaduongthietke()
-{
+void hthotroluachon1o::taosuaduongthietke() {
     CData& d = layCData();
     float c = 0, caodo = 0;
     if (!chonLytrinhCaoDo(c, caodo)) return;
@@ -76,8 +70,7 @@ void hthotroluachon1o::taosuaduongthietke()
     veLaiTracDoc();
 }
 
-void hthotroluachon1o::suaduongthietke()
-{
+void hthotroluachon1o::suaduongthietke() {
     CData& d = layCData();
     lv::cad::Point3d p;
     if (!chonDiem(Str("\nChọn điểm thiết kế để sửa : "), p)) return;
@@ -96,8 +89,7 @@ void hthotroluachon1o::suaduongthietke()
     }
 }
 
-void hthotroluachon1o::xoaduongthietke()
-{
+void hthotroluachon1o::xoaduongthietke() {
     CData& d = layCData();
     lv::cad::Point3d p;
     if (!chonDiem(Str("\nChọn điểm thiết kế để xóa : "), p)) return;
@@ -115,8 +107,7 @@ void hthotroluachon1o::xoaduongthietke()
     veLaiTracDoc();
 }
 
-void hthotroluachon1o::lumviracongdung()
-{
+void hthotroluachon1o::lumviracongdung() {
     CData& d = layCData();
     lv::cad::Point3d p;
     if (!chonDiem(Str("\nChọn vị trí đường cong đứng : "), p)) return;

@@ -16,16 +16,14 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 const char* const kChonTao = "\nChọn điểm để vẽ đường tự nhiên : ";
 
 // Room for one more natural-ground point; says so when the list is full.
-bool conCho(const CData& d)
-{
+bool conCho(const CData& d) {
     if (d.sodiemtntd < CData::kSoDiemTnTd - 1) return true;
-    lv::ui::messageBox(lv::format("Đã đủ %d điểm tự nhiên trên trắc dọc: không thêm được điểm mới.",
-                                  CData::kSoDiemTnTd - 1));
+    lv::ui::messageBox(
+        lv::format("Đã đủ %d điểm tự nhiên trên trắc dọc: không thêm được điểm mới.", CData::kSoDiemTnTd - 1));
     return false;
 }
 
-void them(CData& d, float c, float z0, const Str& ten)
-{
+void them(CData& d, float c, float z0, const Str& ten) {
     ++d.sodiemtntd;
     d.lytrinhtntd[z(d.sodiemtntd)] = c;
     d.caodotntd[z(d.sodiemtntd)] = z0;
@@ -33,8 +31,7 @@ void them(CData& d, float c, float z0, const Str& ten)
 }
 
 // A picked point as chainage and level under the datum of its chainage.
-bool chonLytrinhCaoDo(const Str& loiNhac, float& c, float& caodo)
-{
+bool chonLytrinhCaoDo(const Str& loiNhac, float& c, float& caodo) {
     chuanBiMucSoSanh();
     lv::cad::Point3d p;
     if (!chonDiemTrenTracDoc(loiNhac, p)) return false;
@@ -45,20 +42,18 @@ bool chonLytrinhCaoDo(const Str& loiNhac, float& c, float& caodo)
 }
 
 // The first station whose chainage lies inside the window; 0 when none.
-int cocTrongCuaSo(const ToaDoTracDoc::CuaSo& w)
-{
+int cocTrongCuaSo(const ToaDoTracDoc::CuaSo& w) {
     const CDocData& doc = layCDocData();
     for (int m = 1; m <= doc.sotracngang; ++m) {
-        const double c = doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(m)].toDouble())) +
-                         doc.lytrinhm[z(m)].toDouble();
+        const double c =
+            doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(m)].toDouble())) + doc.lytrinhm[z(m)].toDouble();
         if (w.lo < c && c < w.hi) return m;
     }
     return 0;
 }
 
 // Markers on the drawn natural line, then the pick's window.
-bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w)
-{
+bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w) {
     chuanBiMucSoSanh();
     const CData& d = layCData();
     const ToaDoTracDoc td(d);
@@ -71,14 +66,12 @@ bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w)
 
 } // namespace
 
-TracNgangTaiCoc& tracNgangTaiCoc()
-{
+TracNgangTaiCoc& tracNgangTaiCoc() {
     static TracNgangTaiCoc t;
     return t;
 }
 
-void hthotroluachon1o::taoduongtunhien()
-{
+void hthotroluachon1o::taoduongtunhien() {
     CData& d = layCData();
     float c = 0, caodo = 0;
     if (!chonLytrinhCaoDo(Str(kChonTao), c, caodo) || !conCho(d)) return;
@@ -86,8 +79,7 @@ void hthotroluachon1o::taoduongtunhien()
     veLaiTracDoc();
 }
 
-void hthotroluachon1o::taosuaduongtunhien()
-{
+void hthotroluachon1o::taosuaduongtunhien() {
     CData& d = layCData();
     float c = 0, caodo = 0;
     if (!chonLytrinhCaoDo(Str(kChonTao), c, caodo)) return;
@@ -101,8 +93,7 @@ void hthotroluachon1o::taosuaduongtunhien()
     veLaiTracDoc();
 }
 
-void hthotroluachon1o::suaduongtunhien()
-{
+void hthotroluachon1o::suaduongtunhien() {
     CData& d = layCData();
     ToaDoTracDoc::CuaSo w;
     if (!chonCuaSo(Str("\nChọn điểm tự nhiên để sửa : "), w)) return;
@@ -123,8 +114,7 @@ void hthotroluachon1o::suaduongtunhien()
     veLaiTracDoc();
 }
 
-void hthotroluachon1o::xoaduongtunhien()
-{
+void hthotroluachon1o::xoaduongtunhien() {
     CData& d = layCData();
     ToaDoTracDoc::CuaSo w;
     if (!chonCuaSo(Str("\nChọn điểm tự nhiên để xóa : "), w)) return;

@@ -26,16 +26,14 @@ float so(const Str& s) { return static_cast<float>(s.toDouble()); }
 // Moves every parallel array of a fixed-array list one entry with a function;
 // the list's own count is moved by the callers.
 template <class F>
-void xoaTai(int& dem, int vitri, F&& chep)
-{
+void xoaTai(int& dem, int vitri, F&& chep) {
     for (int i = vitri; i < dem; ++i) chep(i, i + 1);
     --dem;
 }
 
 // Exchange sort of a record list: as many passes as entries, stable.
 template <class K, class F>
-void sapXepBang(int dem, K&& khoa, F&& chep)
-{
+void sapXepBang(int dem, K&& khoa, F&& chep) {
     for (int lan = 0; lan < dem; ++lan)
         for (int k = 1; k < dem; ++k)
             if (khoa(k) > khoa(k + 1)) {
@@ -47,31 +45,27 @@ void sapXepBang(int dem, K&& khoa, F&& chep)
 
 // Calls lam(k, y) for every neighbouring pair of the list that holds x.
 template <class F>
-void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam)
-{
+void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam) {
     for (int k = 1; k < ds.so; ++k) {
         float y = 0;
         if (doc.noisuycaodo(x, ds.x[z(k)], ds.y[z(k)], ds.x[z(k + 1)], ds.y[z(k + 1)], y) == 1) lam(k, y);
     }
 }
 
-double lytrinhCoc(const CDocData& doc, int j)
-{
+double lytrinhCoc(const CDocData& doc, int j) {
     return doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(j)].toDouble())) + doc.lytrinhm[z(j)].toDouble();
 }
 
 } // namespace
 
-void DanhSachTracDoc::xoaHet()
-{
+void DanhSachTracDoc::xoaHet() {
     so = 0;
     x.assign(1, 0.0f);
     y.assign(1, 0.0f);
     kieu.assign(1, 0);
 }
 
-void DanhSachTracDoc::them(float xi, float yi, int k)
-{
+void DanhSachTracDoc::them(float xi, float yi, int k) {
     ++so;
     x.resize(z(so) + 1);
     y.resize(z(so) + 1);
@@ -81,8 +75,7 @@ void DanhSachTracDoc::them(float xi, float yi, int k)
     kieu[z(so)] = k;
 }
 
-void DanhSachTracDoc::sapXep()
-{
+void DanhSachTracDoc::sapXep() {
     sapXepBang(
         so, [this](int k) { return x[z(k)]; },
         [this](int den, int tu) {
@@ -92,8 +85,7 @@ void DanhSachTracDoc::sapXep()
         });
 }
 
-void DanhSachTracDoc::xoa(int vitri)
-{
+void DanhSachTracDoc::xoa(int vitri) {
     xoaTai(so, vitri, [this](int den, int tu) {
         x[z(den)] = x[z(tu)];
         y[z(den)] = y[z(tu)];
@@ -102,8 +94,7 @@ void DanhSachTracDoc::xoa(int vitri)
 }
 
 // Steps 2 to 4: deleted entries out, grade points in order and unique.
-void httracdocthongso::lamSachDanhSach(CData& d)
-{
+void httracdocthongso::lamSachDanhSach(CData& d) {
     auto chepTn = [&d](int a, int b) {
         d.lytrinhtntd[z(a)] = d.lytrinhtntd[z(b)];
         d.caodotntd[z(a)] = d.caodotntd[z(b)];
@@ -131,7 +122,8 @@ void httracdocthongso::lamSachDanhSach(CData& d)
     boXoa(d.soranhtraitd, d.lytrinhranhtrai, chepRanh(d.lytrinhranhtrai, d.caodoranhtrai, d.kieuranhtrai));
     boXoa(d.soranhphaitd, d.lytrinhranhphai, chepRanh(d.lytrinhranhphai, d.caodoranhphai, d.kieuranhphai));
 
-    sapXepBang(d.sodinhtk, [&d](int k) { return d.lytrinhtk[z(k)]; }, chepTk);
+    sapXepBang(
+        d.sodinhtk, [&d](int k) { return d.lytrinhtk[z(k)]; }, chepTk);
     for (int k = 1; k < d.sodinhtk;)
         if (d.lytrinhtk[z(k)] == d.lytrinhtk[z(k + 1)]) xoaTai(d.sodinhtk, k, chepTk);
         else ++k;
@@ -140,8 +132,7 @@ void httracdocthongso::lamSachDanhSach(CData& d)
 namespace {
 
 // Grade from grade point a to grade point b.
-float doDoc(const CData& d, int a, int b)
-{
+float doDoc(const CData& d, int a, int b) {
     return (d.caodotk[z(b)] - d.caodotk[z(a)]) / (d.lytrinhtk[z(b)] - d.lytrinhtk[z(a)]);
 }
 
@@ -153,8 +144,7 @@ struct TiepDau {
     float xA = 0, yA = 0, xB = 0, yB = 0;
 };
 
-TiepDau tiepDau(const CData& d, const CDocData& doc, int i)
-{
+TiepDau tiepDau(const CData& d, const CDocData& doc, int i) {
     TiepDau t;
     const float i1 = doDoc(d, i - 1, i), i2 = doDoc(d, i, i + 1);
     t.T = doc.tinhtduongcongdung(i1, i2, d.bankinhdcdung[z(i)], t.kieu);
@@ -168,8 +158,7 @@ TiepDau tiepDau(const CData& d, const CDocData& doc, int i)
 } // namespace
 
 // Step 5: the grade line with every vertical curve replaced by its tangent points.
-void httracdocthongso::duongTiepDau(CData& d)
-{
+void httracdocthongso::duongTiepDau(CData& d) {
     const int n = d.sodinhtk;
     if (n < 1) return;
     const CDocData& doc = layCDocData();
@@ -188,8 +177,7 @@ void httracdocthongso::duongTiepDau(CData& d)
 }
 
 // Step 6: the design line, vertical curves sampled every 5 m out from the grade point.
-void httracdocthongso::duongThietKe(CData& d)
-{
+void httracdocthongso::duongThietKe(CData& d) {
     const int n = d.sodinhtk;
     if (n < 2) return;
     const CDocData& doc = layCDocData();
@@ -229,8 +217,7 @@ namespace {
 
 // Natural level at the surveyed centre: the last row of the ground text whose
 // offset reads exactly 0; false when there is none.
-bool caoDoTaiTim(Str t, float& caodo)
-{
+bool caoDoTaiTim(Str t, float& caodo) {
     bool co = false;
     for (int n = 0; n < 98; ++n) {
         if (t.length() < 3) break;
@@ -250,8 +237,7 @@ bool caoDoTaiTim(Str t, float& caodo)
 } // namespace
 
 // Steps 7 to 9: the profile's station table.
-void httracdocthongso::bangCoc(CData& d, CDocData& doc)
-{
+void httracdocthongso::bangCoc(CData& d, CDocData& doc) {
     const int cho = CData::kSoCocTd - 1;
     for (int j = 1; j <= doc.sotracngang; ++j) {
         doc.ketquatracngang.sodiemtn = 0;
@@ -289,7 +275,8 @@ void httracdocthongso::bangCoc(CData& d, CDocData& doc)
         d.caodotntaicoc[z(a)] = d.caodotntaicoc[z(b)];
         d.tencoctd[z(a)] = d.tencoctd[z(b)];
     };
-    sapXepBang(d.sococtd, [&d](int k) { return d.lytrinhcoctd[z(k)]; }, chep);
+    sapXepBang(
+        d.sococtd, [&d](int k) { return d.lytrinhcoctd[z(k)]; }, chep);
     for (int k = 1; k < d.sococtd;) {
         const float a = d.lytrinhcoctd[z(k)], b = d.lytrinhcoctd[z(k + 1)];
         if (b - 0.05f < a && a < b + 0.05f) xoaTai(d.sococtd, k, chep);
@@ -299,8 +286,7 @@ void httracdocthongso::bangCoc(CData& d, CDocData& doc)
 
 // Step 10: the natural line, with the natural level under every tangent point
 // and grade point.
-void httracdocthongso::duongTuNhien(CData& d)
-{
+void httracdocthongso::duongTuNhien(CData& d) {
     const CDocData& doc = layCDocData();
     DanhSachTracDoc bang;
     for (int k = 1; k <= d.sococtd; ++k) {
@@ -321,8 +307,7 @@ void httracdocthongso::duongTuNhien(CData& d)
 
 // Steps 11 to 16: design levels under the natural line, the datum breakpoints,
 // the design levels of the stations and the two lists drawn per datum.
-void httracdocthongso::mucSoSanh(CData& d, CDocData& doc)
-{
+void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
     for (int i = 1; i <= dstunhien.so; ++i)
         moiDoan(doc, dsthietke, dstunhien.x[z(i)], [&](int, float y) { dsthietketaitn.them(dstunhien.x[z(i)], y); });
 
@@ -380,8 +365,7 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc)
 
 // Steps 17 to 22: the curves tidied, the curve band, and each curve carried
 // into the stations that lie on it.
-void httracdocthongso::duongCongNam(CData& d, CDocData& doc)
-{
+void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
     auto chep = [&d](int den, int tu) {
         const size_t a = z(den), b = z(tu);
         d.dc_lytrinhphangiac[a] = d.dc_lytrinhphangiac[b];
@@ -411,7 +395,8 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc)
         d.dc_moronglung[a] = d.dc_moronglung[b];
     };
     int& n = d.soduongcongnam;
-    sapXepBang(n, [&d](int k) { return d.dc_lytrinhphangiac[z(k)]; }, chep);
+    sapXepBang(
+        n, [&d](int k) { return d.dc_lytrinhphangiac[z(k)]; }, chep);
     for (int k = 1; k < n;) {
         const float a = d.dc_lytrinhphangiac[z(k)], b = d.dc_lytrinhphangiac[z(k + 1)];
         if (b - 1.1f < a && a < b + 1.1f) xoaTai(n, k, chep);
@@ -432,12 +417,12 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc)
     for (int k = 1; k <= n; ++k) {
         float bd = 0, kt = 0, loaicuoi = 0;
         int loai = 0;
-        doc.tinhphamviduongcong(d.dc_lytrinhphangiac[z(k)], d.dc_bankinh[z(k)], d.dc_lchuyentiep[z(k)],
-                                d.dc_goc[z(k)], bd, loai, kt, loaicuoi);
+        doc.tinhphamviduongcong(d.dc_lytrinhphangiac[z(k)], d.dc_bankinh[z(k)], d.dc_lchuyentiep[z(k)], d.dc_goc[z(k)],
+                                bd, loai, kt, loaicuoi);
         dsduongcongnam.them(bd, 0, loai);
         dsduongcongnam.them(kt, 0, 0);
-        doc.tinhyeutoduongcong(d.dc_bankinh[z(k)], d.dc_goc[z(k)], d.dc_lchuyentiep[z(k)], d.dc_p[z(k)],
-                               d.dc_t[z(k)], d.dc_kt2[z(k)]);
+        doc.tinhyeutoduongcong(d.dc_bankinh[z(k)], d.dc_goc[z(k)], d.dc_lchuyentiep[z(k)], d.dc_p[z(k)], d.dc_t[z(k)],
+                               d.dc_kt2[z(k)]);
     }
     if (d.sococtd > 1) dsduongcongnam.them(cuoi, 0, 0);
 
@@ -489,8 +474,7 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc)
 }
 
 // Steps 23 and 24: one side's ditch line and its levels carried into the stations.
-void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai)
-{
+void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
     int& n = trai ? d.soranhtraitd : d.soranhphaitd;
     auto& x = trai ? d.lytrinhranhtrai : d.lytrinhranhphai;
     auto& y = trai ? d.caodoranhtrai : d.caodoranhphai;
@@ -502,7 +486,8 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai)
         y[z(a)] = y[z(b)];
         kieu[z(a)] = kieu[z(b)];
     };
-    sapXepBang(n, [&x](int k) { return x[z(k)]; }, chep);
+    sapXepBang(
+        n, [&x](int k) { return x[z(k)]; }, chep);
     for (int k = 1; k < n;)
         if (x[z(k)] == x[z(k + 1)]) xoaTai(n, k, chep);
         else ++k;
@@ -532,17 +517,15 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai)
             if (!(xe - 0.05 < c && c < xe + 0.05)) continue;
             (trai ? doc.ranhtrai_caododay : doc.ranhphai_caododay)[z(j)] = lv::format("%.3f", ye);
             if (doc.matduong[z(j)].find(trai ? u'R' : u'M', 1) > 0)
-                doc.matduong[z(j)] = trai ? mat.chencaodoranhvaochuoitk(2, 0, ye, 0, doc.caodothietke[z(j)],
-                                                                       doc.matduong[z(j)])
-                                          : mat.chencaodoranhvaochuoitk(0, 2, 0, ye, doc.caodothietke[z(j)],
-                                                                       doc.matduong[z(j)]);
+                doc.matduong[z(j)] =
+                    trai ? mat.chencaodoranhvaochuoitk(2, 0, ye, 0, doc.caodothietke[z(j)], doc.matduong[z(j)])
+                         : mat.chencaodoranhvaochuoitk(0, 2, 0, ye, doc.caodothietke[z(j)], doc.matduong[z(j)]);
         }
     }
 }
 
 // Step 25: manholes in order, none closer than 0.1 m to the next.
-void httracdocthongso::hoGa(CData& d)
-{
+void httracdocthongso::hoGa(CData& d) {
     auto chep = [&d](int den, int tu) {
         const size_t a = z(den), b = z(tu);
         d.tenhoga[a] = d.tenhoga[b];
@@ -557,19 +540,18 @@ void httracdocthongso::hoGa(CData& d)
         d.hoga_co1[a] = d.hoga_co1[b];
         d.hoga_co2[a] = d.hoga_co2[b];
     };
-    sapXepBang(d.sohoga, [&d](int k) { return d.hoga_so1[z(k)]; }, chep);
+    sapXepBang(
+        d.sohoga, [&d](int k) { return d.hoga_so1[z(k)]; }, chep);
     for (int k = 1; k < d.sohoga;)
         if (std::fabs(d.hoga_so1[z(k)] - d.hoga_so1[z(k + 1)]) < 0.1f) xoaTai(d.sohoga, k, chep);
         else ++k;
 }
 
-void httracdocthongso::tinhtoantd()
-{
+void httracdocthongso::tinhtoantd() {
     CData& d = layCData();
     CDocData& doc = layCDocData();
-    for (DanhSachTracDoc* ds : {&dsthietkemss, &dsthietketaitn, &dsdinhtiepdau, &dstunhienmss, &dstunhien,
-                                &dsthietke, &dsduongcongnam, &dsranhtrai, &dsranhtraitaitn, &dsranhphai,
-                                &dsranhphaitaitn})
+    for (DanhSachTracDoc* ds : {&dsthietkemss, &dsthietketaitn, &dsdinhtiepdau, &dstunhienmss, &dstunhien, &dsthietke,
+                                &dsduongcongnam, &dsranhtrai, &dsranhtraitaitn, &dsranhphai, &dsranhphaitaitn})
         ds->xoaHet();
     d.sodanhsachgop = 0;
     d.sococtd = 0;

@@ -25,8 +25,7 @@ struct Khung {
     double x0, y0;
 
     double X(double ch) const { return x0 + (ch - p.gocxtd) * 1000.0 / p.tylextd; }
-    double Y(float caodo, float mss) const
-    {
+    double Y(float caodo, float mss) const {
         const float h = (caodo - mss) * 1000.0f;
         return y0 + static_cast<double>(h) / p.tyleytd;
     }
@@ -40,8 +39,7 @@ struct Khung {
 
     // Calls lam(mss) for each datum segment [a, b] of the merged datum list.
     template <class F>
-    void moiDoanMss(F&& lam) const
-    {
+    void moiDoanMss(F&& lam) const {
         for (int k = 1; k < d.sodanhsachgop; ++k)
             lam(d.danhsachgop_x[z(k)], d.danhsachgop_x[z(k + 1)], d.danhsachgop_y[z(k)]);
     }
@@ -55,8 +53,7 @@ using P = httracdocthongso;
 
 httracdocthongso::httracdocthongso() = default;
 
-void httracdocthongso::laytucdata(const CData& d)
-{
+void httracdocthongso::laytucdata(const CData& d) {
     maxghichu = d.maxghichu;
     rongghichu = d.rongghichu;
     for (int k = 1; k <= kSoDong; ++k) {
@@ -79,8 +76,7 @@ void httracdocthongso::laytucdata(const CData& d)
     caochutracdoc = d.caochutracdoc;
 }
 
-void httracdocthongso::ghivaocdata(CData& d) const
-{
+void httracdocthongso::ghivaocdata(CData& d) const {
     d.maxghichu = maxghichu;
     d.rongghichu = rongghichu;
     for (int k = 1; k <= kSoDong; ++k) {
@@ -103,8 +99,7 @@ void httracdocthongso::ghivaocdata(CData& d) const
     d.caochutracdoc = static_cast<float>(caochutracdoc);
 }
 
-int httracdocthongso::DoModal()
-{
+int httracdocthongso::DoModal() {
     kertavo::tshethongtd dlg(kertavo::tshethongtd::BoTri::PlugIn);
     dlg.maxghichu = maxghichu;
     dlg.rongghichu = rongghichu;
@@ -151,8 +146,7 @@ int httracdocthongso::DoModal()
     return kq;
 }
 
-void httracdocthongso::vetracdoc_td()
-{
+void httracdocthongso::vetracdoc_td() {
     CData& d = layCData();
     const CDocData& doc = layCDocData();
     laytucdata(d);
@@ -182,8 +176,7 @@ void httracdocthongso::vetracdoc_td()
 }
 
 // The band table, the level ruler and the datum labels.
-void httracdocthongso::veBang(double x0, double y0, const CData& d)
-{
+void httracdocthongso::veBang(double x0, double y0, const CData& d) {
     const double h = caochutracdoc;
     const Str& l54 = d.tenlayer[54];
     const Str& l55 = d.tenlayer[55];
@@ -221,13 +214,12 @@ void httracdocthongso::veBang(double x0, double y0, const CData& d)
     }
     const Khung K{*this, d, x0, y0};
     for (int k = 1; k < d.sodanhsachgop; ++k)
-        P::TextTN0BottomRight(K.X(d.danhsachgop_x[z(k)]) - 2, y0 + 2, h,
-                              lv::format("MSS: %.2f", d.danhsachgop_y[z(k)]), l55);
+        P::TextTN0BottomRight(K.X(d.danhsachgop_x[z(k)]) - 2, y0 + 2, h, lv::format("MSS: %.2f", d.danhsachgop_y[z(k)]),
+                              l55);
 }
 
 // Rows 11 to 16, the natural line and the design line.
-void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, const CDocData& doc)
-{
+void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
     const double h = caochutracdoc;
     const Str& l56 = K.lop(56);
@@ -330,8 +322,7 @@ void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, co
 }
 
 // Row 18 and the curve band (drawn between the grade row and the design line).
-void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const CDocData& doc)
-{
+void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
     if (!K.hien(18)) return;
     const double h = caochutracdoc;
@@ -355,8 +346,7 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
         else if (d.dc_lnoisieucao[z(c)] > 0)
             ti = lv::format("I=%s %s%s %s%s", a, tg[0], doc.doichuoibo0(soletd, R), tg[3],
                             doc.doichuoibo0(soletd, d.dc_lnoisieucao[z(c)]));
-        else
-            ti = lv::format("I=%s %s%s", a, tg[0], doc.doichuoibo0(soletd, R));
+        else ti = lv::format("I=%s %s%s", a, tg[0], doc.doichuoibo0(soletd, R));
         const double w = d.dc_morong[z(c)].toDouble();
         const Str tw = d.dc_sieucao[z(c)].toDouble() > 0.01
                            ? lv::format("%s%0.2f %s%s KT/2=%.2f", tg[4], w, tg[5], d.dc_sieucao[z(c)], d.dc_kt2[z(c)])
@@ -373,39 +363,36 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
         const float a = ds.x[z(i)], b = ds.x[z(i + 1)];
         const double xa = K.X(a), xb = K.X(b);
         switch (ds.kieu[z(i)]) {
-        case 0:
-            P::veraLineEntity(xa, giua, xb, giua, l57);
-            P::TextTN0CenterMid(K.X((a + b) / 2), giua + 2, h, lv::format("L=%0.2f", b - a), l56);
-            break;
-        case 1:
-        case 2: {
-            const double s = ds.kieu[z(i)] == 1 ? 1 : -1;
-            const double bien = ds.kieu[z(i)] == 1 ? duoi : tren;
-            P::veraLineEntity(xa, giua, xa, bien + 2 * s, l57);
-            P::veraLineEntity(xa, bien + 2 * s, xa + 1, bien + s, l57);
-            P::veraLineEntity(xa + 1, bien + s, xb - 1, bien + s, l57);
-            P::veraLineEntity(xb - 1, bien + s, xb, bien + 2 * s, l57);
-            P::veraLineEntity(xb, bien + 2 * s, xb, giua, l57);
-            break;
-        }
-        case 3:
-        case 4: {
-            const double dy = ds.kieu[z(i)] == 4 ? -4 : 4;
-            P::veraLineEntity(xa - 1.8, giua, xa, giua + dy, l57);
-            P::veraLineEntity(xa, giua + dy, xa + 1.8, giua, l57);
-            break;
-        }
-        default:
-            break;
+            case 0:
+                P::veraLineEntity(xa, giua, xb, giua, l57);
+                P::TextTN0CenterMid(K.X((a + b) / 2), giua + 2, h, lv::format("L=%0.2f", b - a), l56);
+                break;
+            case 1:
+            case 2: {
+                const double s = ds.kieu[z(i)] == 1 ? 1 : -1;
+                const double bien = ds.kieu[z(i)] == 1 ? duoi : tren;
+                P::veraLineEntity(xa, giua, xa, bien + 2 * s, l57);
+                P::veraLineEntity(xa, bien + 2 * s, xa + 1, bien + s, l57);
+                P::veraLineEntity(xa + 1, bien + s, xb - 1, bien + s, l57);
+                P::veraLineEntity(xb - 1, bien + s, xb, bien + 2 * s, l57);
+                P::veraLineEntity(xb, bien + 2 * s, xb, giua, l57);
+                break;
+            }
+            case 3:
+            case 4: {
+                const double dy = ds.kieu[z(i)] == 4 ? -4 : 4;
+                P::veraLineEntity(xa - 1.8, giua, xa, giua + dy, l57);
+                P::veraLineEntity(xa, giua + dy, xa + 1.8, giua, l57);
+                break;
+            }
+            default: break;
         }
     }
-
 }
 
 // The straight grade line with its leaders, the vertical-curve ends, the grade
 // point markers, the design line and the design-minus-natural labels.
-void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDocData& doc)
-{
+void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
     const Str& l60 = K.lop(60);
     const Str& l61 = K.lop(61);
@@ -419,14 +406,12 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
     });
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i <= m.so; ++i)
-            if (trong(m.x[z(i)], a, b))
-                P::veraLineEntity(K.X(m.x[z(i)]), K.Y(m.y[z(i)], mss), K.X(m.x[z(i)]), y0, l61);
+            if (trong(m.x[z(i)], a, b)) P::veraLineEntity(K.X(m.x[z(i)]), K.Y(m.y[z(i)], mss), K.X(m.x[z(i)]), y0, l61);
     });
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i < td.so; ++i) {
             if (!trong(td.x[z(i)], a, b) || (td.kieu[z(i)] != 1 && td.kieu[z(i)] != 2)) continue;
-            for (int e : {i, i + 1})
-                P::veraLineEntity(K.X(td.x[z(e)]), K.Y(td.y[z(e)], mss), K.X(td.x[z(e)]), y0, l61);
+            for (int e : {i, i + 1}) P::veraLineEntity(K.X(td.x[z(e)]), K.Y(td.y[z(e)], mss), K.X(td.x[z(e)]), y0, l61);
             for (int e : {i, i + 1}) P::veraCircleEntity(K.X(td.x[z(e)]), K.Y(td.y[z(e)], mss), 0.7, l60);
         }
     });
@@ -443,8 +428,8 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i < tk.so; ++i)
             if (trong(tk.x[z(i)], a, b) && trong(tk.x[z(i + 1)], a, b))
-                P::veraLineEntity(K.X(tk.x[z(i)]), K.Y(tk.y[z(i)], mss), K.X(tk.x[z(i + 1)]),
-                                  K.Y(tk.y[z(i + 1)], mss), K.lop(62));
+                P::veraLineEntity(K.X(tk.x[z(i)]), K.Y(tk.y[z(i)], mss), K.X(tk.x[z(i + 1)]), K.Y(tk.y[z(i + 1)], mss),
+                                  K.lop(62));
     });
     if (!vehieucd) return;
     const DanhSachTracDoc& tktn = dsthietketaitn;
@@ -462,8 +447,7 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
 }
 
 // One side's ditch: its rows, its chainage labels, its line and leaders.
-void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocData& doc, bool trai)
-{
+void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocData& doc, bool trai) {
     const Khung K{*this, d, x0, y0};
     const double h = caochutracdoc;
     const Str& l56 = K.lop(56);
@@ -521,8 +505,8 @@ void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocDa
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i < ds.so; ++i)
             if (ds.kieu[z(i)] != 0 && trong(ds.x[z(i)], a, b) && trong(ds.x[z(i + 1)], a, b))
-                P::veraLineEntity(K.X(ds.x[z(i)]), K.Y(ds.y[z(i)], mss), K.X(ds.x[z(i + 1)]),
-                                  K.Y(ds.y[z(i + 1)], mss), lopDuong);
+                P::veraLineEntity(K.X(ds.x[z(i)]), K.Y(ds.y[z(i)], mss), K.X(ds.x[z(i + 1)]), K.Y(ds.y[z(i + 1)], mss),
+                                  lopDuong);
     });
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i < ds.so; ++i)
@@ -533,8 +517,7 @@ void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocDa
 }
 
 // The longitudinal culvert: manholes, pipes, leaders, rows 6 to 10, pipe labels.
-void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDocData& doc)
-{
+void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
     const double h = caochutracdoc;
     const Str& l56 = K.lop(56);
@@ -619,8 +602,7 @@ void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDo
     }
     if (K.hien(10))
         for (int g = 1; g <= n; ++g)
-            if (d.hoga_co1[z(g)])
-                P::TextTN0CenterMid(K.X(c(g)), K.duoi(10) + K.H(10) / 2.0, h, d.tenhoga[z(g)], l56);
+            if (d.hoga_co1[z(g)]) P::TextTN0CenterMid(K.X(c(g)), K.duoi(10) + K.H(10) / 2.0, h, d.tenhoga[z(g)], l56);
     const int lech = kchieucdtktn / 3;
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int g = 2; g <= n; ++g) {

@@ -6,8 +6,7 @@
 namespace {
 
 // td, tstd, atd and the redraws of other commands: the switches come from the row.
-void veTracDoc(const DongLenh& d)
-{
+void veTracDoc(const DongLenh& d) {
     httracdocthongso td;
     if (d.hienthongso >= 0) td.hienthongso = d.hienthongso != 0;
     if (d.chondiembatdau >= 0) td.chondiembatdau = d.chondiembatdau != 0;
@@ -16,16 +15,14 @@ void veTracDoc(const DongLenh& d)
 
 // One profile edit on a prompt object made for it.
 template <void (hthotroluachon1o::*Sua)()>
-void suaTracDoc(const DongLenh&)
-{
+void suaTracDoc(const DongLenh&) {
     hthotroluachon1o p;
     (p.*Sua)();
 }
 
 } // namespace
 
-BangTinhNang tinhNangTracDoc()
-{
+BangTinhNang tinhNangTracDoc() {
     using P = hthotroluachon1o;
     static const TinhNangDung bang[] = {
         {"httracdocthongso", "vetracdoc_td", veTracDoc},

@@ -5,8 +5,8 @@
 #include <functional>
 
 struct TracNgangTaiCoc {
-    std::function<void(int)> suatracngang;  // edit station i in its dialog
-    std::function<void(int)> xoatracngang;  // ask, then delete station i
+    std::function<void(int)> suatracngang; // edit station i in its dialog
+    std::function<void(int)> xoatracngang; // ask, then delete station i
 };
 
 TracNgangTaiCoc& tracNgangTaiCoc();

@@ -25,8 +25,7 @@ namespace {
 constexpr double kNuaVong = 3.14159265359;
 
 // The next free entry of the curve table, or 0 (with a notice) when full.
-int themDuongCong(CData& data)
-{
+int themDuongCong(CData& data) {
     if (data.soduongcongnam >= CData::kSoDuongCong - 1) {
         lv::cad::commandLine().printf("\nBang duong cong chi chua %d duong cong", CData::kSoDuongCong - 1);
         return 0;
@@ -43,8 +42,7 @@ int themDuongCong(CData& data)
     return i;
 }
 
-void themCong(Polyline& thanh)
-{
+void themCong(Polyline& thanh) {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     Point3d p[6];
@@ -67,8 +65,7 @@ void themCong(Polyline& thanh)
 
 // The piece as it takes part in a meeting: a bulged first segment as its
 // chord (kept in chuoi), any other piece as itself.
-const Polyline& phanGiao(const Polyline& thanh, std::unique_ptr<Polyline>& chuoi)
-{
+const Polyline& phanGiao(const Polyline& thanh, std::unique_ptr<Polyline>& chuoi) {
     double phinh = 0;
     thanh.getBulgeAt(0, phinh);
     if (phinh == 0) return thanh;
@@ -81,8 +78,7 @@ const Polyline& phanGiao(const Polyline& thanh, std::unique_ptr<Polyline>& chuoi
     return *chuoi;
 }
 
-void themMoi(Polyline& p, Polyline& q)
-{
+void themMoi(Polyline& p, Polyline& q) {
     CDocData& doc = layCDocData();
     p.elevation = 0;
     q.elevation = 0;
@@ -92,8 +88,8 @@ void themMoi(Polyline& p, Polyline& q)
         lv::cad::commandLine().print(Str(u"\nKhông có giao điểm."));
         return;
     }
-    lv::cad::commandLine().printf(u"\nĐiểm giao cạnh đầu tiên với cạnh thứ 2 là : %.6f %.6f %.6f", giao[0].x,
-                                  giao[0].y, giao[0].z);
+    lv::cad::commandLine().printf(u"\nĐiểm giao cạnh đầu tiên với cạnh thứ 2 là : %.6f %.6f %.6f", giao[0].x, giao[0].y,
+                                  giao[0].z);
     if (ThanhTimTuyen::dangCua(p) != ThanhTimTuyen::Dang::Thang ||
         ThanhTimTuyen::dangCua(q) != ThanhTimTuyen::Dang::Thang)
         return;
@@ -121,8 +117,7 @@ void themMoi(Polyline& p, Polyline& q)
 
 } // namespace
 
-void laygocchuyenhuongduavaobonho()
-{
+void laygocchuyenhuongduavaobonho() {
     CDocData& doc = layCDocData();
     layCData().soduongcongnam = 0;
     std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
@@ -132,7 +127,8 @@ void laygocchuyenhuongduavaobonho()
         Polyline* thanh = nullptr;
         if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
         Str dau, cuoi;
-        if (!doc.docxdatalytrinh(thanh, dau, cuoi)) lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
+        if (!doc.docxdatalytrinh(thanh, dau, cuoi))
+            lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
         else if (ThanhTimTuyen::dangCua(*thanh) != ThanhTimTuyen::Dang::Thang) themCong(*thanh);
         thanh->close();
     }

@@ -24,8 +24,7 @@ using lv::cad::Status;
 
 namespace {
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htcamcoccatngangtrentuyen;
@@ -47,8 +46,8 @@ lv::ui::DialogTemplate mauHopThoai()
         {H::IDC_COCKETIEP, ControlKind::Edit, Str(), 111, 28, 45, 12, cs::Border},
         {-1, ControlKind::Static, Str("Ñeán"), 163, 28, 12, 8, 0},
         {H::IDC_DENLYTRINH, ControlKind::Edit, Str(), 175, 28, 45, 12, cs::Border},
-        {H::IDC_CAMCOCDUONGCONG, ControlKind::Check, Str("Caém caùc coïc NÑ TÑ PG TC NC cuûa ñöôøng cong"), 34, 41,
-         149, 8, 0},
+        {H::IDC_CAMCOCDUONGCONG, ControlKind::Check, Str("Caém caùc coïc NÑ TÑ PG TC NC cuûa ñöôøng cong"), 34, 41, 149,
+         8, 0},
         {1, ControlKind::Button, Str("OK"), 68, 61, 50, 14, cs::DefaultButton},
         {2, ControlKind::Button, Str("Cancel"), 124, 61, 50, 14, 0},
     };
@@ -63,17 +62,15 @@ struct DuongCong {
     bool trai() const { return goc.find(u'-') >= 0; }
 };
 
-bool docDuongCong(Polyline& thanh, DuongCong& dc)
-{
+bool docDuongCong(Polyline& thanh, DuongCong& dc) {
     Str ten, morong, sieucao, giua;
     double r, lct, lsc, p, t, k2;
-    return layCDocData().docxdatatsduongcong(&thanh, dc.td, dc.tc, dc.nd, dc.nc, dc.dinh, dc.tam, ten, dc.goc, r,
-                                             lct, lsc, morong, sieucao, p, t, k2, giua);
+    return layCDocData().docxdatatsduongcong(&thanh, dc.td, dc.tc, dc.nd, dc.nc, dc.dinh, dc.tam, ten, dc.goc, r, lct,
+                                             lsc, morong, sieucao, p, t, k2, giua);
 }
 
 // Chainage text of a point on the piece.
-Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p)
-{
+Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p) {
     CDocData& doc = layCDocData();
     double d = 0;
     thanh.getDistAtPoint(p, d);
@@ -85,8 +82,7 @@ Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p)
 
 // The curve middle: where the segment from the centre to the tangents'
 // intersection meets the piece.
-bool timDiemGiua(const Polyline& thanh, const DuongCong& dc, Point3d& g)
-{
+bool timDiemGiua(const Polyline& thanh, const DuongCong& dc, Point3d& g) {
     Polyline doan;
     doan.addVertexAt(0, {dc.tam.x, dc.tam.y});
     doan.addVertexAt(1, {dc.dinh.x, dc.dinh.y});
@@ -101,8 +97,7 @@ bool timDiemGiua(const Polyline& thanh, const DuongCong& dc, Point3d& g)
 }
 
 // The main-point lines of one curve piece; false when its middle is not found.
-bool camCocChinh(Polyline& thanh, const DuongCong& dc)
-{
+bool camCocChinh(Polyline& thanh, const DuongCong& dc) {
     const ThanhTimTuyen t(thanh);
     const bool chuyentiep = thanh.numVerts() >= 3;
     if (chuyentiep) {
@@ -117,23 +112,19 @@ bool camCocChinh(Polyline& thanh, const DuongCong& dc)
     Point3d g;
     if (!timDiemGiua(thanh, dc, g)) return false;
     // On a circular arc the middle's line follows the bisector itself.
-    const double goc = chuyentiep ? t.huongTam(g) : (dc.trai() ? gochuong(dc.tam, dc.dinh)
-                                                                     : gochuong(dc.dinh, dc.tam));
+    const double goc = chuyentiep ? t.huongTam(g) : (dc.trai() ? gochuong(dc.tam, dc.dinh) : gochuong(dc.dinh, dc.tam));
     vevachtracngang(g, goc, lytrinhTai(thanh, dc, g), 5, Str("Khongten"));
     return true;
 }
 
-
 } // namespace
 
 htcamcoccatngangtrentuyen::htcamcoccatngangtrentuyen()
-    : lv::ui::Dialog(mauHopThoai()), tulytrinh("0+000"), cocketiep("0+20"), denlytrinh("0+000")
-{
+    : lv::ui::Dialog(mauHopThoai()), tulytrinh("0+000"), cocketiep("0+20"), denlytrinh("0+000") {
     on(IDC_TULYTRINH, lv::ui::Notify::Change, [this] { OnChangeTulytrinh(); });
 }
 
-void htcamcoccatngangtrentuyen::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htcamcoccatngangtrentuyen::doDataExchange(lv::ui::DataExchange& dx) {
     dx.text(IDC_TULYTRINH, tulytrinh);
     dx.text(IDC_DENLYTRINH, denlytrinh);
     dx.text(IDC_KHOANGCACHCOC, khoangcachcoc);
@@ -142,8 +133,7 @@ void htcamcoccatngangtrentuyen::doDataExchange(lv::ui::DataExchange& dx)
     dx.check(IDC_CAMCOCDUONGCONG, camcocduongcong);
 }
 
-bool htcamcoccatngangtrentuyen::onInitDialog()
-{
+bool htcamcoccatngangtrentuyen::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     tulytrinh = layCDocData().lytrinhdautuyen;
     tinhlytrinhcockechokertavo();
@@ -151,8 +141,7 @@ bool htcamcoccatngangtrentuyen::onInitDialog()
     return true;
 }
 
-void htcamcoccatngangtrentuyen::onOK()
-{
+void htcamcoccatngangtrentuyen::onOK() {
     if (!updateData(true)) return;
     // A spacing of 0 would stake one station for ever.
     if (khoangcachcoc <= 0) {
@@ -163,15 +152,13 @@ void htcamcoccatngangtrentuyen::onOK()
     endDialog(lv::ui::IdOk);
 }
 
-void htcamcoccatngangtrentuyen::OnChangeTulytrinh()
-{
+void htcamcoccatngangtrentuyen::OnChangeTulytrinh() {
     updateData(true);
     tinhlytrinhcockechokertavo();
     updateData(false);
 }
 
-void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen()
-{
+void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     taovatinhlytrinhtoantuyen();
@@ -194,13 +181,15 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen()
         Polyline* thanh = nullptr;
         if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
         switch (ThanhTimTuyen::dangCua(*thanh)) {
-        case ThanhTimTuyen::Dang::ChuyenTiep:
-            chay = vevitricatngang_duongcongchuyentiep(*thanh, tulytrinh, denlytrinh, chay);
-            break;
-        case ThanhTimTuyen::Dang::CungTron:
-            chay = vevitricatngang_duongcongtron(*thanh, tulytrinh, denlytrinh, chay);
-            break;
-        case ThanhTimTuyen::Dang::Thang: chay = vevitricatngang_duongthang(*thanh, tulytrinh, denlytrinh, chay); break;
+            case ThanhTimTuyen::Dang::ChuyenTiep:
+                chay = vevitricatngang_duongcongchuyentiep(*thanh, tulytrinh, denlytrinh, chay);
+                break;
+            case ThanhTimTuyen::Dang::CungTron:
+                chay = vevitricatngang_duongcongtron(*thanh, tulytrinh, denlytrinh, chay);
+                break;
+            case ThanhTimTuyen::Dang::Thang:
+                chay = vevitricatngang_duongthang(*thanh, tulytrinh, denlytrinh, chay);
+                break;
         }
         thanh->close();
     }

@@ -40,8 +40,7 @@ public:
     // the running chainage on; the running chainage after the piece.
     lv::Str vevitricatngang_duongthang(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den, lv::Str chay);
     lv::Str vevitricatngang_duongcongtron(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den, lv::Str chay);
-    lv::Str vevitricatngang_duongcongchuyentiep(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den,
-                                               lv::Str chay);
+    lv::Str vevitricatngang_duongcongchuyentiep(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den, lv::Str chay);
 
     // Erases station lines that lie on the same recorded point; a main-point
     // or named station line wins over an ordinary one.

@@ -23,8 +23,7 @@ using lv::cad::Status;
 namespace {
 
 // "km+m" with six decimals of metres.
-Str chuoilytrinh(double metres)
-{
+Str chuoilytrinh(double metres) {
     int km = 0;
     const double m = layCDocData().doilytrinhrakm(metres, km);
     return lv::format("%d+%0.6f", km, m);
@@ -32,8 +31,7 @@ Str chuoilytrinh(double metres)
 
 } // namespace
 
-int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids)
-{
+int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
     lv::cad::SelectionFilter loc;
@@ -70,8 +68,7 @@ int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToi
     return n;
 }
 
-void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen()
-{
+void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {
     CDocData& doc = layCDocData();
     const double tyle = static_cast<double>(layCData().tylebandodiahinh);
     std::array<ObjectId, kSoThanhToiDa + 1> ids{};
@@ -96,8 +93,7 @@ void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen()
     }
 }
 
-Str htcamcoccatngangtrentuyen::lytrinhcoctieptheo(Str t)
-{
+Str htcamcoccatngangtrentuyen::lytrinhcoctieptheo(Str t) {
     const CDocData& doc = layCDocData();
     Str km("0");
     Str m = t;
@@ -114,8 +110,7 @@ Str htcamcoccatngangtrentuyen::lytrinhcoctieptheo(Str t)
     return (mSau < mUngVien + 0.01 && mSau > mUngVien - 0.01) ? kmsau : ungvien;
 }
 
-void htcamcoccatngangtrentuyen::tinhlytrinhcockechokertavo()
-{
+void htcamcoccatngangtrentuyen::tinhlytrinhcockechokertavo() {
     Str km;
     const Str met = layCDocData().tachlytrinhkmvam(tulytrinh, 3, km);
     int m = lv::toInt(met.units());

@@ -28,15 +28,13 @@ struct VachTN {
     double khoa = 0; // metres of the chainage text
 };
 
-bool trung(const VachTN& a, const VachTN& b)
-{
+bool trung(const VachTN& a, const VachTN& b) {
     return b.x - 0.001 < a.x && a.x < b.x + 0.001 && b.y - 0.001 < a.y && a.y < b.y + 0.001;
 }
 
 } // namespace
 
-void htcamcoccatngangtrentuyen::xoacacvitritracngangtrung()
-{
+void htcamcoccatngangtrentuyen::xoacacvitritracngangtrung() {
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;

@@ -24,8 +24,7 @@ struct PhamVi {
     bool trongKhoang(double g) const { return a - 0.01 < g && g < b + 0.01; }
 };
 
-PhamVi docPhamVi(Polyline& thanh, const Str& tu, const Str& den, bool inThongBao)
-{
+PhamVi docPhamVi(Polyline& thanh, const Str& tu, const Str& den, bool inThongBao) {
     CDocData& doc = layCDocData();
     PhamVi pv{};
     doc.docxdatalytrinh(&thanh, pv.dau, pv.cuoi);
@@ -39,8 +38,7 @@ PhamVi docPhamVi(Polyline& thanh, const Str& tu, const Str& den, bool inThongBao
 }
 
 // Lines at every station of the spacing within the piece and the range.
-Str datCacCoc(htcamcoccatngangtrentuyen& lop, const ThanhTimTuyen& thanh, const PhamVi& pv, Str chay)
-{
+Str datCacCoc(htcamcoccatngangtrentuyen& lop, const ThanhTimTuyen& thanh, const PhamVi& pv, Str chay) {
     const CDocData& doc = layCDocData();
     const double tyle = static_cast<double>(layCData().tylebandodiahinh);
     double g = doc.laylytrinhtuchuoi(chay);
@@ -60,8 +58,7 @@ Str datCacCoc(htcamcoccatngangtrentuyen& lop, const ThanhTimTuyen& thanh, const 
 
 } // namespace
 
-Str htcamcoccatngangtrentuyen::vevitricatngang_duongthang(Polyline& thanh, Str tu, Str den, Str chay)
-{
+Str htcamcoccatngangtrentuyen::vevitricatngang_duongthang(Polyline& thanh, Str tu, Str den, Str chay) {
     const PhamVi pv = docPhamVi(thanh, tu, den, true);
     const ThanhTimTuyen t(thanh);
     Point3d v0{0, 0, 0}, v1{0, 0, 0};
@@ -74,14 +71,12 @@ Str htcamcoccatngangtrentuyen::vevitricatngang_duongthang(Polyline& thanh, Str t
     return chay;
 }
 
-Str htcamcoccatngangtrentuyen::vevitricatngang_duongcongtron(Polyline& thanh, Str tu, Str den, Str chay)
-{
+Str htcamcoccatngangtrentuyen::vevitricatngang_duongcongtron(Polyline& thanh, Str tu, Str den, Str chay) {
     const PhamVi pv = docPhamVi(thanh, tu, den, true);
     return datCacCoc(*this, ThanhTimTuyen(thanh), pv, chay);
 }
 
-Str htcamcoccatngangtrentuyen::vevitricatngang_duongcongchuyentiep(Polyline& thanh, Str tu, Str den, Str chay)
-{
+Str htcamcoccatngangtrentuyen::vevitricatngang_duongcongchuyentiep(Polyline& thanh, Str tu, Str den, Str chay) {
     const PhamVi pv = docPhamVi(thanh, tu, den, false);
     return datCacCoc(*this, ThanhTimTuyen(thanh), pv, chay);
 }

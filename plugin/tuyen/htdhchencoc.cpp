@@ -22,8 +22,7 @@ using lv::cad::Status;
 
 namespace {
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhchencoc;
@@ -48,8 +47,7 @@ lv::ui::DialogTemplate mauHopThoai()
 }
 
 // The chainage's place on one piece (s < c < e): its station line there.
-void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int loaicoc, const Str& ten)
-{
+void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int loaicoc, const Str& ten) {
     const ThanhTimTuyen t(thanh);
     Point3d p;
     double goc = 0;
@@ -59,8 +57,7 @@ void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int l
 
 } // namespace
 
-htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc("Khoâng teân")
-{
+htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc("Khoâng teân") {
     on(IDC_THEOLYTRINH, lv::ui::Notify::Clicked, [this] { doi([this] { chencoctimdiem = 0; }); });
     on(IDC_TIMDIEM, lv::ui::Notify::Clicked, [this] { doi([this] { chencoctheolytrinh = 0; }); });
     on(IDC_LYTRINH, lv::ui::Notify::Change, [this] {
@@ -73,15 +70,13 @@ htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"),
 }
 
 template <class F>
-void htdhchencoc::doi(F&& f)
-{
+void htdhchencoc::doi(F&& f) {
     updateData(true);
     f();
     updateData(false);
 }
 
-void htdhchencoc::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htdhchencoc::doDataExchange(lv::ui::DataExchange& dx) {
     dx.check(IDC_THEOLYTRINH, chencoctheolytrinh);
     dx.check(IDC_TIMDIEM, chencoctimdiem);
     dx.text(IDC_LYTRINH, lytrinh);
@@ -89,8 +84,7 @@ void htdhchencoc::doDataExchange(lv::ui::DataExchange& dx)
     dx.text(IDC_TENCOC, tencoc);
 }
 
-bool htdhchencoc::onInitDialog()
-{
+bool htdhchencoc::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     chencoctheolytrinh = 0;
     chencoctimdiem = 0;
@@ -98,15 +92,13 @@ bool htdhchencoc::onInitDialog()
     return true;
 }
 
-void htdhchencoc::chencoc()
-{
+void htdhchencoc::chencoc() {
     if (doModal() != lv::ui::IdOk) return;
     if (chencoctheolytrinh != 0) theoLyTrinh();
     if (chencoctimdiem != 0) timDiem();
 }
 
-void htdhchencoc::theoLyTrinh()
-{
+void htdhchencoc::theoLyTrinh() {
     CDocData& doc = layCDocData();
     std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
     const int n = laythanhtimtuyen(ids);
@@ -123,8 +115,7 @@ void htdhchencoc::theoLyTrinh()
     }
 }
 
-void htdhchencoc::timDiem()
-{
+void htdhchencoc::timDiem() {
     CDocData& doc = layCDocData();
     ObjectId id;
     Point3d chon;

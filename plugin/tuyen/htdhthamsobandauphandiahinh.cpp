@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kVanToc[] = {20, 30, 40, 60, 80, 100, 120};
 
-lv::ui::DialogTemplate mauHopThoai()
-{
+lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhthamsobandauphandiahinh;
@@ -47,14 +46,11 @@ lv::ui::DialogTemplate mauHopThoai()
 
 } // namespace
 
-htdhthamsobandauphandiahinh::htdhthamsobandauphandiahinh()
-    : lv::ui::Dialog(mauHopThoai()), lytrinhdautuyen("Km0+000")
-{
+htdhthamsobandauphandiahinh::htdhthamsobandauphandiahinh() : lv::ui::Dialog(mauHopThoai()), lytrinhdautuyen("Km0+000") {
     on(IDC_VANTOC, lv::ui::Notify::SelEndOk, [this] { OnSelendokComboVantoctk(); });
 }
 
-void htdhthamsobandauphandiahinh::doDataExchange(lv::ui::DataExchange& dx)
-{
+void htdhthamsobandauphandiahinh::doDataExchange(lv::ui::DataExchange& dx) {
     dx.text(IDC_LYTRINHDAUTUYEN, lytrinhdautuyen);
     dx.control(IDC_VANTOC, combovantoctk);
     dx.text(IDC_TYLE, tylebandodiahinh);
@@ -64,8 +60,7 @@ void htdhthamsobandauphandiahinh::doDataExchange(lv::ui::DataExchange& dx)
     dx.text(IDC_CAOCHUCAODO, caochucaododh);
 }
 
-bool htdhthamsobandauphandiahinh::onInitDialog()
-{
+bool htdhthamsobandauphandiahinh::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     for (int i = 0; i < 7; ++i) combovantoctk->insertString(i, lv::format("%d km/h", kVanToc[i]));
     for (int i = 0; i < 7; ++i)
@@ -74,16 +69,14 @@ bool htdhthamsobandauphandiahinh::onInitDialog()
     return true;
 }
 
-void htdhthamsobandauphandiahinh::OnSelendokComboVantoctk()
-{
+void htdhthamsobandauphandiahinh::OnSelendokComboVantoctk() {
     updateData(true);
     const int chon = combovantoctk ? combovantoctk->curSel() : -1;
     if (chon >= 0 && chon < 7) vantocthietke = kVanToc[chon];
     updateData(false);
 }
 
-void htdhthamsobandauphandiahinh::nhapthamsochotuyenthietkephandiahinh()
-{
+void htdhthamsobandauphandiahinh::nhapthamsochotuyenthietkephandiahinh() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     lytrinhdautuyen = doc.lytrinhdautuyen;

@@ -4,8 +4,7 @@
 #include "cdocdata.h"
 #include "ui/prompt.h"
 
-void htnhapchieudaikilomet::nhapchieudaikilomet_km()
-{
+void htnhapchieudaikilomet::nhapchieudaikilomet_km() {
     CDocData& doc = layCDocData();
     for (size_t i = 1; i <= 15; ++i) {
         sokm[i - 1] = doc.kmchieudai[i];

@@ -4,8 +4,7 @@
 #include "htnhapchieudaikilomet.h"
 #include "tinhnang.h"
 
-BangTinhNang tinhNangTuyen()
-{
+BangTinhNang tinhNangTuyen() {
     static const TinhNangDung bang[] = {
         {"htcamcoccatngangtrentuyen", "camcoctracngangtrentuyen",
          [](const DongLenh&) { htcamcoccatngangtrentuyen().camcoctracngangtrentuyen(); }},

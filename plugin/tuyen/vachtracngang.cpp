@@ -14,15 +14,13 @@ using lv::Str;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
 
-double gochuong(const Point3d& a, const Point3d& b)
-{
+double gochuong(const Point3d& a, const Point3d& b) {
     double g = std::atan2(b.y - a.y, b.x - a.x);
     if (g < 0) g += 2.0 * M_PI;
     return g;
 }
 
-void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaicoc, const Str& ten)
-{
+void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaicoc, const Str& ten) {
     auto vach = std::make_unique<Polyline>();
     vach->addVertexAt(0, {p.x + std::cos(goc), p.y + std::sin(goc)});
     vach->addVertexAt(1, {p.x - std::cos(goc), p.y - std::sin(goc)});
@@ -32,39 +30,34 @@ void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaic
     htbinhdothongso::veraEntity(std::move(vach));
 }
 
-ThanhTimTuyen::Dang ThanhTimTuyen::dangCua(const Polyline& pl)
-{
+ThanhTimTuyen::Dang ThanhTimTuyen::dangCua(const Polyline& pl) {
     if (pl.numVerts() >= 3) return Dang::ChuyenTiep;
     double phinh = 0;
     pl.getBulgeAt(0, phinh);
     return phinh != 0 ? Dang::CungTron : Dang::Thang;
 }
 
-ThanhTimTuyen::ThanhTimTuyen(Polyline& pl) : pl_(pl), dang_(dangCua(pl))
-{
+ThanhTimTuyen::ThanhTimTuyen(Polyline& pl) : pl_(pl), dang_(dangCua(pl)) {
     if (dang_ == Dang::Thang) return;
     Point3d p[5];
     Str ten, morong, sieucao, giua;
     double r, lct, lsc, pp, t, k2;
-    layCDocData().docxdatatsduongcong(&pl, p[0], p[1], p[2], p[3], p[4], tam_, ten, goc_, r, lct, lsc, morong,
-                                      sieucao, pp, t, k2, giua);
+    layCDocData().docxdatatsduongcong(&pl, p[0], p[1], p[2], p[3], p[4], tam_, ten, goc_, r, lct, lsc, morong, sieucao,
+                                      pp, t, k2, giua);
 }
 
-double ThanhTimTuyen::chieuDai() const
-{
+double ThanhTimTuyen::chieuDai() const {
     double cuoi = 0, dai = 0;
     pl_.getEndParam(cuoi);
     pl_.getDistAtParam(cuoi, dai);
     return dai;
 }
 
-double ThanhTimTuyen::huongTam(const Point3d& p) const
-{
+double ThanhTimTuyen::huongTam(const Point3d& p) const {
     return goc_.find(u'-') >= 0 ? gochuong(tam_, p) : gochuong(p, tam_);
 }
 
-void ThanhTimTuyen::diemVaHuong(double l, Point3d& p, double& goc) const
-{
+void ThanhTimTuyen::diemVaHuong(double l, Point3d& p, double& goc) const {
     l = std::clamp(l, 0.0, chieuDai());
     double thamso = 0;
     p = Point3d{0, 0, 0};
@@ -76,9 +69,9 @@ void ThanhTimTuyen::diemVaHuong(double l, Point3d& p, double& goc) const
         return gochuong(a, b) - kGocVuongVach;
     };
     switch (dang_) {
-    case Dang::Thang: goc = huongDoan(0); return;
-    case Dang::CungTron: goc = huongTam(p); return;
-    case Dang::ChuyenTiep: break;
+        case Dang::Thang: goc = huongDoan(0); return;
+        case Dang::CungTron: goc = huongTam(p); return;
+        case Dang::ChuyenTiep: break;
     }
     // The segment that takes the station: d(i) < l <= d(i+1); one at the very
     // start belongs to the first segment, one past the end to the last.

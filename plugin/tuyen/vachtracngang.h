@@ -15,8 +15,7 @@ double gochuong(const lv::cad::Point3d& a, const lv::cad::Point3d& b);
 // A station position line at p across direction goc: vertex 0 one drawing
 // unit along goc, vertex 1 one unit back, on the station-line layer, with its
 // "TRACNGANG" mark; appended to model space.
-void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc,
-                     const lv::Str& ten);
+void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc, const lv::Str& ten);
 
 // One centre-line piece: a straight (fewer than three vertices, no bulge at
 // vertex 0), a circular arc (fewer than three vertices, bulged) or a curve

@@ -18,16 +18,15 @@ TEST(PlanGeometry, AngleTexts) {
         const char* text;
         double degrees;
     } cases[] = {
-        {"45", 45},                  // decimal degrees without "d"
+        {"45", 45}, // decimal degrees without "d"
         {"12.5", 12.5},
         {"5d", 0},                   // two characters with a "d"
         {"d30'00\"", 0},             // "d" first: the leading number, none
-        {"30d15", 30 + 15 / 3600.0},  // no apostrophe: the rest is seconds
+        {"30d15", 30 + 15 / 3600.0}, // no apostrophe: the rest is seconds
         {"-0d30'00\"", -0.5},        // the sign comes from the "-", not the value
         {"25D30'00\"", 25.5},        // an upper-case D works as well
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(td::do_radian_binhdo(Str(c.text)), c.degrees * pi / 180.0, 1e-6) << c.text;
+    for (const Case& c : cases) EXPECT_NEAR(td::do_radian_binhdo(Str(c.text)), c.degrees * pi / 180.0, 1e-6) << c.text;
     EXPECT_EQ(td::doiradian_rado(td::do_radian_binhdo(Str("30d15'20\""))).toUtf8(), "30d15'19\"");
 }
 

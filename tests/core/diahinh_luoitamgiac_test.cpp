@@ -32,8 +32,8 @@ std::vector<Diem> randomField(int n, float side, unsigned seed) {
 
 // Rows across a gently curving route: every station with points left and
 // right of it, the station itself among them.
-void rowField(int rows, int across, float spacing, float step, std::vector<Diem>& diem,
-              std::vector<DiemTuyen>& tuyen, float x0 = 0, float y0 = 0) {
+void rowField(int rows, int across, float spacing, float step, std::vector<Diem>& diem, std::vector<DiemTuyen>& tuyen,
+              float x0 = 0, float y0 = 0) {
     float x = x0, y = y0, dir = 0.3f;
     for (int r = 0; r < rows; ++r) {
         tuyen.push_back({x, y});
@@ -67,8 +67,8 @@ std::vector<Field> fields() {
         Field g{"grid on the limit", {}, {}, 10.0f};
         for (int i = 0; i < 9; ++i)
             for (int j = 0; j < 9; ++j)
-                g.diem.push_back({static_cast<float>(i * 10), static_cast<float>(j * 10),
-                                  static_cast<float>((i * 7 + j * 3) % 5)});
+                g.diem.push_back(
+                    {static_cast<float>(i * 10), static_cast<float>(j * 10), static_cast<float>((i * 7 + j * 3) % 5)});
         // Points in the squares, some of them exactly 10 m apart.
         for (int i = 0; i < 8; ++i) {
             g.diem.push_back({i * 10.0f + 5.0f, (i % 4) * 10.0f + 3.0f, 1.5f});
@@ -108,8 +108,7 @@ std::vector<Field> fields() {
 }
 
 bool sameBits(const std::vector<tamgiac>& a, const std::vector<tamgiac>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(tamgiac)) == 0);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(tamgiac)) == 0);
 }
 
 TEST(TerrainMesh, ProgramSearchGivesTheReferenceListExactly) {
@@ -135,8 +134,8 @@ TEST(TerrainMesh, StoredTrianglesAreSoundAndFollowTheLimits) {
             EXPECT_LT(khoangcach2diem(t[3], t[4], t[6], t[7]), f.canh);
             EXPECT_EQ(badiem0namtrenduongthang(0.05f, t[0], t[1], t[3], t[4], t[6], t[7]), 1);
             for (size_t s = 0; s + 1 < f.tuyen.size(); ++s)
-                EXPECT_EQ(duongthangcattamgiac(f.tuyen[s].x, f.tuyen[s].y, f.tuyen[s + 1].x,
-                                               f.tuyen[s + 1].y, t[0], t[1], t[3], t[4], t[6], t[7]),
+                EXPECT_EQ(duongthangcattamgiac(f.tuyen[s].x, f.tuyen[s].y, f.tuyen[s + 1].x, f.tuyen[s + 1].y, t[0],
+                                               t[1], t[3], t[4], t[6], t[7]),
                           0);
         }
     }
@@ -197,8 +196,7 @@ TEST(TerrainMesh, NaturalGroundRowsBecomePointsAcrossTheRoute) {
     auto them = [&](float x, float y, float z) { got.push_back({x, y, z}); };
     // Station (100, 200) with the route direction 0: a negative offset turns
     // by -1.57, a positive one by +1.57.
-    diemtunhienmatcat("-5.000 12.500*\r\n0 12.000\r\n3 11.0\r\n\r\n7\t13\r\n9 14", 100.0f, 200.0f,
-                      0.0f, them);
+    diemtunhienmatcat("-5.000 12.500*\r\n0 12.000\r\n3 11.0\r\n\r\n7\t13\r\n9 14", 100.0f, 200.0f, 0.0f, them);
     ASSERT_EQ(got.size(), 4u);
     EXPECT_NEAR(got[0].x, 100.0f, 0.01f);
     EXPECT_NEAR(got[0].y, 195.0f, 0.01f);

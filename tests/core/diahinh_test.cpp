@@ -75,7 +75,7 @@ std::vector<Pt> randomField(unsigned n, unsigned seed, double size = 1000.0) {
     return pts;
 }
 
-}  // namespace
+} // namespace
 
 TEST(DiaHinhGenerator, WorkedSequenceAndSingleCount) {
     randomSeed = 0;
@@ -93,10 +93,10 @@ TEST(DiaHinhSort, OrdersByYThenXAndDrawsAsDocumented) {
     randomSeed = 0;
     PT3D one(1, 2, 3);
     SortPoints(&one, 1);
-    EXPECT_EQ(randomSeed, 1508891u);  // one draw even for a single vertex
+    EXPECT_EQ(randomSeed, 1508891u); // one draw even for a single vertex
     PT3D two[2] = {PT3D(5, 1, 0), PT3D(4, 1, 0)};
     SortPoints(two, 2);
-    EXPECT_EQ(randomSeed, 1508891u);  // none for two
+    EXPECT_EQ(randomSeed, 1508891u); // none for two
     EXPECT_EQ(two[0].x, 4);
 
     std::vector<PT3D> v;
@@ -135,7 +135,7 @@ TEST(DiaHinhPredicates, OrientationIsExactOnFarCollinearPoints) {
 
 TEST(DiaHinhPredicates, InCircleExactOnCocircularAndAgreesWhenClear) {
     const PT3D a(0, 0, 0), b(2, 0, 0), c(2, 2, 0);
-    EXPECT_EQ(InCircle(a, b, c, PT3D(0, 2, 0)), 0.0);  // on the circle
+    EXPECT_EQ(InCircle(a, b, c, PT3D(0, 2, 0)), 0.0); // on the circle
     EXPECT_GT(InCircle(a, b, c, PT3D(1, 1, 0)), 0.0);
     EXPECT_LT(InCircle(a, b, c, PT3D(5, 5, 0)), 0.0);
     // Far from the origin a cocircular square: the plain determinant is not
@@ -212,7 +212,7 @@ TEST(DiaHinhRecords, BoxFollowsInputPointsOnly) {
     EXPECT_EQ(d.points.minY, 20);
     d.points.AddPoint(PT3D(kUnset, -500, 0));
     EXPECT_EQ(d.points.minY, 20);
-    d.points.AddPoint(d.points.items[4]);  // a copy of its own entry
+    d.points.AddPoint(d.points.items[4]); // a copy of its own entry
     EXPECT_EQ(d.points.items.size(), 8u);
     EXPECT_EQ(d.points.items[7].x, 10);
 }
@@ -262,8 +262,8 @@ TEST(DiaHinhTriangulation, ListSizeAndOrderIndependence) {
     auto signature = [](const CDelaunay& m) {
         std::vector<std::vector<double>> s;
         for (const CTriangle& t : m.triangles.items)
-            s.push_back({t.vertex[0]->x, t.vertex[0]->y, t.vertex[1]->x, t.vertex[1]->y,
-                         t.vertex[2]->x, t.vertex[2]->y});
+            s.push_back(
+                {t.vertex[0]->x, t.vertex[0]->y, t.vertex[1]->x, t.vertex[1]->y, t.vertex[2]->x, t.vertex[2]->y});
         return s;
     };
     const auto first = signature(d);
@@ -299,7 +299,7 @@ std::vector<FieldCase> fieldCases() {
     for (int i = 0; i < 40; ++i)
         for (int j = 0; j < 30; ++j) grid.push_back({512000.0 + i * 2.5, 2301000.0 + j * 2.5, double(i + j)});
     cases.push_back({"grid", grid});
-    std::vector<Pt> rotated;  // cocircular after rounding, off the axes
+    std::vector<Pt> rotated; // cocircular after rounding, off the axes
     for (int i = 0; i < 30; ++i)
         for (int j = 0; j < 30; ++j)
             rotated.push_back({512000.0 + i * 0.6 - j * 0.8, 2301000.0 + i * 0.8 + j * 0.6, 1});
@@ -311,7 +311,7 @@ std::vector<FieldCase> fieldCases() {
     std::vector<Pt> line;
     for (int k = 0; k < 50; ++k) line.push_back({1000.0 + k * 3, 2000.0 + k * 7, 1});
     cases.push_back({"one line", line});
-    std::vector<Pt> route;  // sections across a winding route: far apart in sorted order
+    std::vector<Pt> route; // sections across a winding route: far apart in sorted order
     for (int k = 0; k < 120; ++k) {
         const double t = k * 20.0, cy = 2300000.0 + 150.0 * std::sin(t / 300.0);
         for (int o = -10; o <= 10; ++o) route.push_back({500000.0 + t + 0.3 * o, cy + 2.0 * o, 100.0 + o});

@@ -14,21 +14,16 @@ namespace {
 
 struct DoanCase {
     float x, x1, y1, x2, y2;
-    float y;         // both rules give the same y
-    int tracdoc;     // the profile's rule: order matters
-    int matcat;      // the cross-section's rule: either order
+    float y;     // both rules give the same y
+    int tracdoc; // the profile's rule: order matters
+    int matcat;  // the cross-section's rule: either order
 };
 
 const DoanCase kDoan[] = {
-    {5, 0, 10, 10, 20, 15, 1, 1},
-    {10, 0, 10, 10, 20, 20, 1, 1},
-    {11, 0, 10, 10, 20, 21, 0, 0},
-    {12, 0, 10, 10, 20, 22, 0, 0},
-    {5, 10, 20, 0, 10, 15, 0, 1},   // right to left
-    {0, 0, 0, 10, 1, 0, 1, 1},
-    {5, 0, 0, 10, 1, 0.5f, 1, 1},
-    {15, 0, 0, 10, 1, 1.5f, 0, 0},
-    {7, 3, 1, 3, 2, -1111, 0, 0},   // vertical segment
+    {5, 0, 10, 10, 20, 15, 1, 1},  {10, 0, 10, 10, 20, 20, 1, 1}, {11, 0, 10, 10, 20, 21, 0, 0},
+    {12, 0, 10, 10, 20, 22, 0, 0}, {5, 10, 20, 0, 10, 15, 0, 1}, // right to left
+    {0, 0, 0, 10, 1, 0, 1, 1},     {5, 0, 0, 10, 1, 0.5f, 1, 1},  {15, 0, 0, 10, 1, 1.5f, 0, 0},
+    {7, 3, 1, 3, 2, -1111, 0, 0}, // vertical segment
 };
 
 } // namespace
@@ -86,9 +81,8 @@ TEST(DuongCong, DuongCongNamTrenTracDoc) {
         float dau, cuoi;
         int loai, kq;
     };
-    const Case cases[] = {{"90d", 100, 921.46f, 1078.54f, 2, 1},
-                          {"-90d", 100, 921.46f, 1078.54f, 1, 1},
-                          {"0", 0, 1000, 1000, 5, 0}};
+    const Case cases[] = {
+        {"90d", 100, 921.46f, 1078.54f, 2, 1}, {"-90d", 100, 921.46f, 1078.54f, 1, 1}, {"0", 0, 1000, 1000, 5, 0}};
     for (const auto& c : cases) {
         float dau = 0, cuoi = 0;
         int loaidau = -1, loaicuoi = -1;
@@ -113,11 +107,11 @@ TEST(DuongCong, YeuToVaLyTrinhCacDiemChinh) {
         {0, 3.02f, 0.6f, 7.71f, 88.16f, 87.27f, 911.22f, 912.73f, 1087.27f, 1088.78f},
         {60, 0, 0, 8.01f, 118.18f, 117.23f, 882.77f, 942.77f, 1057.23f, 1117.23f},
     };
-    for (const float dau : {1.0f, -1.0f}) {   // a left turn has the same elements
+    for (const float dau : {1.0f, -1.0f}) { // a left turn has the same elements
         for (const auto& c : cases) {
             float P, T, K2, ND, TD, TC, NC;
-            td::tinhcacthongsoduongcong(1000, 500, dau * td::do_radian(Str("20d00'00\"")), c.L, c.Lnoi, c.morong,
-                                        P, T, K2, ND, TD, TC, NC);
+            td::tinhcacthongsoduongcong(1000, 500, dau * td::do_radian(Str("20d00'00\"")), c.L, c.Lnoi, c.morong, P, T,
+                                        K2, ND, TD, TC, NC);
             EXPECT_NEAR(P, c.P, 0.01) << c.L << " " << c.Lnoi;
             EXPECT_NEAR(T, c.T, 0.01) << c.L << " " << c.Lnoi;
             EXPECT_NEAR(K2, c.K2, 0.01) << c.L << " " << c.Lnoi;

@@ -28,11 +28,11 @@ struct Coc {
 
 class TuyenGia : public lv::khoiluong::NguonKhoiLuong {
 public:
-    std::vector<Coc> coc;             // station i is coc[i - 1]
-    std::map<int, double> daiKm;      // km -> length, 1000 when absent
+    std::vector<Coc> coc;        // station i is coc[i - 1]
+    std::map<int, double> daiKm; // km -> length, 1000 when absent
     int sole = 2;
     DoChinhXac chinhXac = DoChinhXac::banPlugIn();
-    bool soBanPlugIn = true;          // number text: 0..10 decimals, else the desktop's 0..5 in single precision
+    bool soBanPlugIn = true; // number text: 0..10 decimals, else the desktop's 0..5 in single precision
     std::vector<int> daTinh;
 
     int soMatCat() const override { return static_cast<int>(coc.size()); }
@@ -141,14 +141,13 @@ TEST(BangKhoiLuong, HeadOfEverySixTable) {
          "TEN\tLY\tCU\tDIEN TICH (m2)\t\t\tDIEN TICH TB (m2)\t\t\tKHOI LUONG (m3)\n"
          "COC\tTRINH\t  LY\tVET\tDANH CAP\tD KHUON\tVET\tDANH CAP\tD KHUON\tVET\tDANH CAP\tD KHUON\n" +
              soCot(12, {1})},
-        {Bang::PhanNgoai,
-         "\n\n\tBANG TINH KHOI LUONG DAO DAP PHAN NGOAI\n"
-         "TEN\tLY\tCU\tDIEN TICH (m2)\t\t\tDIEN TICH TB (m2)\t\t\tKHOI LUONG (m3)\n"
-         "COC\tTRINH\t  LY\tDAO\tDAP\tGIA CO\tDAO\tDAP\tGIA CO\tDAO\tDAP\tGIA CO\n" +
-             soCot(12, {1})},
+        {Bang::PhanNgoai, "\n\n\tBANG TINH KHOI LUONG DAO DAP PHAN NGOAI\n"
+                          "TEN\tLY\tCU\tDIEN TICH (m2)\t\t\tDIEN TICH TB (m2)\t\t\tKHOI LUONG (m3)\n"
+                          "COC\tTRINH\t  LY\tDAO\tDAP\tGIA CO\tDAO\tDAP\tGIA CO\tDAO\tDAP\tGIA CO\n" +
+                              soCot(12, {1})},
         {Bang::MotBang, "\n\n\tBANG TINH TONG CAC KHOI LUONG\n\n\t\t\tDIEN TICH (M2)" + tabs(30).toUtf8() +
-                            "KHOI LUONG (M3)\nTEN\tLY\tCU\t" + nhom + "\t" + nhom + "\nCOC\tTRINH\tLY" +
-                            dau30 + "\n" + soCot(63, {1, 18})},
+                            "KHOI LUONG (M3)\nTEN\tLY\tCU\t" + nhom + "\t" + nhom + "\nCOC\tTRINH\tLY" + dau30 + "\n" +
+                            soCot(63, {1, 18})},
         {Bang::ChiTietDaoDap, "\n\n\tBANG CHI TIET TONG HOP KHOI LUONG DAO DAP\n\n\t\t\tDIEN TICH (M2)" +
                                   tabs(18).toUtf8() + "KHOI LUONG (M3)\nTEN\tLY\tCU\t" + ct2 + "\t" + ct2 +
                                   "\nCOC\tTRINH\tLY\t" + ct3 + "\t" + ct3 + "\n" + soCot(39, {1, 18, 31})},
@@ -166,10 +165,10 @@ TEST(BangKhoiLuong, StrippingBenchingBoxCutWorkedExample) {
     t.dt(1).dientich[18] = 1.2, t.dt(1).dientich[19] = 0, t.dt(1).dientich[22] = 3;
     t.dt(2).dientich[18] = 1.8, t.dt(2).dientich[19] = 0.5, t.dt(2).dientich[22] = 3;
     EXPECT_EQ(than(t, Bang::VetDanhCap, 6),
-              (std::vector<std::string>{"C1\t'+0\t\t1.20\t0.00\t3.00",
-                                        "\t\t20.00\t\t\t\t1.50\t0.25\t3.00\t30.00\t5.00\t60.00\t",
-                                        "C2\t'+20\t       \t1.80\t0.50\t3.00",
-                                        "TONG KHOI LUONG VET & DANH CAP (M3)" + tabs(9).toUtf8() + "30.00\t5.00\t60.00"}));
+              (std::vector<std::string>{
+                  "C1\t'+0\t\t1.20\t0.00\t3.00", "\t\t20.00\t\t\t\t1.50\t0.25\t3.00\t30.00\t5.00\t60.00\t",
+                  "C2\t'+20\t       \t1.80\t0.50\t3.00",
+                  "TONG KHOI LUONG VET & DANH CAP (M3)" + tabs(9).toUtf8() + "30.00\t5.00\t60.00"}));
 }
 
 TEST(BangKhoiLuong, OuterCutFillWorkedExampleAndTheStrengtheningTotal) {
@@ -226,8 +225,8 @@ TEST(BangKhoiLuong, DetailedCutFillWorkedExampleInDoublePrecision) {
     t.dat({{"D1", "0"}, {"D2", "20"}, {"D3", "40"}});
     const double ranh[] = {1.5, 2.5, 0.5};
     for (int i = 1; i <= 3; ++i) {
-        t.dt(i).dientich[1] = ranh[i - 1] - 0.5, t.dt(i).dientich[2] = 0.5;   // left and right ditch
-        t.dt(i).dientich[20] = 0.25;                                          // pavement cut
+        t.dt(i).dientich[1] = ranh[i - 1] - 0.5, t.dt(i).dientich[2] = 0.5; // left and right ditch
+        t.dt(i).dientich[20] = 0.25;                                        // pavement cut
         t.dt(i).tongdientichdao = ranh[i - 1] + 0.25;
     }
     const auto v = than(t, Bang::ChiTietDaoDap, 8);
@@ -284,14 +283,14 @@ TEST(BangKhoiLuong, FrameRowsLengthsAndMarks) {
     TuyenGia t;
     t.dat({{"1", "0"}, {"2", "10"}, {"3", "30"}, {"4", "60"}, {"5", "100"}});
     for (int i = 1; i <= 5; ++i) t.dt(i).dientich[18] = 2;
-    t.coc[2].daucau = 1;   // station 3: the interval 3-4 has no length
+    t.coc[2].daucau = 1; // station 3: the interval 3-4 has no length
     auto v = than(t, Bang::VetDanhCap, 6);
-    ASSERT_EQ(v.size(), 10u);   // 9 data rows and the totals
+    ASSERT_EQ(v.size(), 10u); // 9 data rows and the totals
     EXPECT_EQ(t.daTinh, (std::vector<int>{1, 2, 2, 3, 3, 4, 4, 5}));
     const std::string doan[] = {"10.00", "20.00", "0.00", "40.00"};
     for (size_t k = 0; k < 4; ++k) EXPECT_EQ(o(v[2 * k + 1])[2], doan[k]) << k;
-    EXPECT_EQ(o(v[5])[6], "2.00");    // the average stays
-    EXPECT_EQ(o(v[5])[9], "0.00");    // the volume does not
+    EXPECT_EQ(o(v[5])[6], "2.00"); // the average stays
+    EXPECT_EQ(o(v[5])[9], "0.00"); // the volume does not
     EXPECT_EQ(o(v[9])[9], "140.00");
 
     const struct {
@@ -301,10 +300,10 @@ TEST(BangKhoiLuong, FrameRowsLengthsAndMarks) {
         std::string L;
     } ca[] = {
         {"0", "980", "1", "20", {}, 2, "40.00"},
-        {"2.7", "0", "3", "0", {}, 2, "1000.00"},      // km 2.7 counts as km 2
+        {"2.7", "0", "3", "0", {}, 2, "1000.00"}, // km 2.7 counts as km 2
         {"0", "0", "1", "20", {{0, 950}}, 2, "970.00"},
-        {"0", "50", "0", "20", {}, 3, "-30.000"},      // out of order: negative
-        {"abc", "", "0", "12", {}, 0, "12"},           // no number reads 0
+        {"0", "50", "0", "20", {}, 3, "-30.000"}, // out of order: negative
+        {"abc", "", "0", "12", {}, 0, "12"},      // no number reads 0
     };
     for (const auto& c : ca) {
         TuyenGia k;
@@ -323,8 +322,8 @@ TEST(BangKhoiLuong, FrameRowsLengthsAndMarks) {
 // table did not fill.
 TEST(BangKhoiLuong, FewerThanTwoStations) {
     TuyenGia t;
-    EXPECT_EQ(than(t, Bang::VetDanhCap, 6),
-              (std::vector<std::string>{"TONG KHOI LUONG VET & DANH CAP (M3)" + tabs(9).toUtf8() + "0.00\t0.00\t0.00"}));
+    EXPECT_EQ(than(t, Bang::VetDanhCap, 6), (std::vector<std::string>{"TONG KHOI LUONG VET & DANH CAP (M3)" +
+                                                                      tabs(9).toUtf8() + "0.00\t0.00\t0.00"}));
     EXPECT_TRUE(t.daTinh.empty());
     t.dat({{"C1", "5"}});
     t.dt(1).dientich[18] = 4;
@@ -340,12 +339,12 @@ TEST(BangKhoiLuong, PrecisionOfTheAreasPerProgram) {
     TuyenGia t;
     t.dat({{"A", "0"}, {"B", "1"}});
     t.sole = 10;
-    t.dt(1).dientich[18] = t.dt(2).dientich[18] = 0.1;   // stripping: double in the plug-in
-    t.dt(1).dientich[22] = t.dt(2).dientich[22] = 0.1;   // box cut: single in both
+    t.dt(1).dientich[18] = t.dt(2).dientich[18] = 0.1; // stripping: double in the plug-in
+    t.dt(1).dientich[22] = t.dt(2).dientich[22] = 0.1; // box cut: single in both
     auto v = than(t, Bang::VetDanhCap, 6);
     EXPECT_EQ(o(v[0])[3], "0.1000000000");
     EXPECT_EQ(o(v[0])[5], "0.1000000015");
-    EXPECT_EQ(o(v[1])[6], "0.1000000015");   // averages and volumes are kept in single precision
+    EXPECT_EQ(o(v[1])[6], "0.1000000015"); // averages and volumes are kept in single precision
     t.chinhXac = DoChinhXac::tatCaDon();
     v = than(t, Bang::VetDanhCap, 6);
     EXPECT_EQ(o(v[0])[3], "0.1000000015");
@@ -362,16 +361,16 @@ TEST(TongHopKhoiLuong, PassesAndTotals) {
     TuyenGia t;
     t.dat({{"A", "0"}, {"B", "100"}, {"C", "150"}});
     for (int i = 1; i <= 3; ++i) {
-        t.dt(i).dientich[17] = 2;                     // line 1: strengthening
-        t.dt(i).dientichlop[3][10] = i;               // line 13: widening layer 10
-        t.dt(i).dientich[22] = i == 2 ? 4 : 0;        // line 30: box cut
+        t.dt(i).dientich[17] = 2;              // line 1: strengthening
+        t.dt(i).dientichlop[3][10] = i;        // line 13: widening layer 10
+        t.dt(i).dientich[22] = i == 2 ? 4 : 0; // line 30: box cut
     }
-    t.coc[1].daucau = 1;   // B: the interval B-C counts nothing
+    t.coc[1].daucau = 1; // B: the interval B-C counts nothing
     lv::khoiluong::TongHop tong{};
     lv::khoiluong::congDonTongHop(t, 0, 3, true, tong);
     EXPECT_EQ(t.daTinh, (std::vector<int>{1, 2, 2, 3}));
     EXPECT_FLOAT_EQ(tong[0], 200.0f);
-    EXPECT_FLOAT_EQ(tong[12], 0.0f);   // not in this pass
+    EXPECT_FLOAT_EQ(tong[12], 0.0f); // not in this pass
     lv::khoiluong::congDonTongHop(t, 3, 30, true, tong);
     EXPECT_FLOAT_EQ(tong[12], 150.0f);
     EXPECT_FLOAT_EQ(tong[29], 200.0f);

@@ -77,7 +77,8 @@ TEST(DocTuNhien, LechTamNgoaiPhamVi) {
     EXPECT_FLOAT_EQ(r.kq.caodotunhientim, 1000);
     ASSERT_EQ(r.thongbao.size(), 2u);
     EXPECT_EQ(r.thongbao[0], thongBaoNgoaiTunhien());
-    EXPECT_EQ(r.thongbao[1], lv::Str("Trắc ngang tại Km3+150.00  không thể tính được cao độ tự nhiên tại tim đường. Cần xem lại"));
+    EXPECT_EQ(r.thongbao[1],
+              lv::Str("Trắc ngang tại Km3+150.00  không thể tính được cao độ tự nhiên tại tim đường. Cần xem lại"));
 }
 
 TEST(DocTuNhien, LechTamDichDiemVaTinhCaoDoTaiTim) {

@@ -79,9 +79,9 @@ MatCat sangMatCat(const MatCatDon& s) {
 
 struct VungChuan {
     bool coChanTrai = false, coChanPhai = false;
-    double chanTrai = 0, chanPhai = 0;  // toe positions
-    double vaiTrai = 0, vaiPhai = 0;    // shoulder edges
-    double dao[3] = {}, dap[3] = {};    // left slope, between the shoulder edges, right slope
+    double chanTrai = 0, chanPhai = 0; // toe positions
+    double vaiTrai = 0, vaiPhai = 0;   // shoulder edges
+    double dao[3] = {}, dap[3] = {};   // left slope, between the shoulder edges, right slope
     double rong = 0, caoMax = 0, hMax = 0, xMax = 0;
     std::vector<double> danhDau;
     std::vector<Diem> tk, nen;
@@ -182,8 +182,8 @@ VungChuan vungChuan(const MatCatDon& s) {
 // The computation's areas grouped as the reference groups them.
 
 struct DienTichNhom {
-    double daoSuon, dapSuon;  // both side slopes
-    double daoGiua, dapGiua;  // between the shoulder edges
+    double daoSuon, dapSuon; // both side slopes
+    double daoGiua, dapGiua; // between the shoulder edges
     double tongDao, tongDap;
 };
 
@@ -223,8 +223,8 @@ double phanDanhDau(const VungChuan& v) {
 double dungSaiDoi(const VungChuan& v) { return 0.0005 * v.rong + 0.004 * v.hMax + 1e-9; }
 
 struct SoSanh {
-    double lech = 0;      // worst difference over the tolerance
-    std::string chiTiet;  // what differed
+    double lech = 0;     // worst difference over the tolerance
+    std::string chiTiet; // what differed
 };
 
 template <class K>
@@ -262,16 +262,14 @@ SoSanh soSanh(const K& kq, const VungChuan& v, double tol) {
 
 MatCatDon S141() {
     MatCatDon s;
-    s.tunhien = {{-94.854, -55.074}, {-88.718, -47.566}, {-84.857, -44.522}, {-77.559, -40.668},
-                 {-75.957, -39.297}, {-69.744, -34.558}, {-66.566, -32.471}, {-61.214, -29.001},
-                 {-57.419, -27.577}, {-51.367, -22.623}, {-47.071, -21.315}, {-42.690, -19.668},
-                 {-40.082, -18.887}, {-35.950, -16.297}, {-32.103, -14.853}, {-28.146, -12.277},
-                 {-22.044, -4.843},  {-15.670, -3.419},  {-13.168, -1.594},  {-10.326, 0.680},
-                 {-5.627, 3.133},    {0.000, 5.854},     {6.674, 11.786},    {9.020, 13.335},
-                 {14.210, 16.715},   {22.209, 20.539},   {27.064, 25.517},   {33.759, 30.404},
-                 {37.228, 32.227},   {42.853, 33.587},   {47.765, 39.283},   {53.240, 43.847},
-                 {57.380, 45.699},   {63.404, 49.686},   {70.084, 53.052},   {76.270, 55.464},
-                 {82.474, 59.354},   {90.295, 65.322}};
+    s.tunhien = {{-94.854, -55.074}, {-88.718, -47.566}, {-84.857, -44.522}, {-77.559, -40.668}, {-75.957, -39.297},
+                 {-69.744, -34.558}, {-66.566, -32.471}, {-61.214, -29.001}, {-57.419, -27.577}, {-51.367, -22.623},
+                 {-47.071, -21.315}, {-42.690, -19.668}, {-40.082, -18.887}, {-35.950, -16.297}, {-32.103, -14.853},
+                 {-28.146, -12.277}, {-22.044, -4.843},  {-15.670, -3.419},  {-13.168, -1.594},  {-10.326, 0.680},
+                 {-5.627, 3.133},    {0.000, 5.854},     {6.674, 11.786},    {9.020, 13.335},    {14.210, 16.715},
+                 {22.209, 20.539},   {27.064, 25.517},   {33.759, 30.404},   {37.228, 32.227},   {42.853, 33.587},
+                 {47.765, 39.283},   {53.240, 43.847},   {57.380, 45.699},   {63.404, 49.686},   {70.084, 53.052},
+                 {76.270, 55.464},   {82.474, 59.354},   {90.295, 65.322}};
     s.matduong = {{-9.278, 4, true}, {-5.309, 1.5, false}, {-1.468, 3, false},
                   {1.468, 3, false}, {5.309, 1.5, false},  {9.278, 4, true}};
     s.caodo = 4.539;
@@ -340,8 +338,8 @@ int daiDenChan(R x1, R x2, R a1, R a2, R b1, int buoc, bool chanPhai) {
     R s1 = -1, s2 = -1;
     EXPECT_EQ(H::tinhkhoiluong(x1, x2, ya1, ya2, yb1, yb2, s1, s2), 1);
     const double chinhXac = std::abs(double(a1) - b1) * (double(x2) - x1) / 2;
-    EXPECT_NEAR(double(s1) + s2, chinhXac, 8 * std::numeric_limits<R>::epsilon() * (std::abs(x2) + std::abs(a1)) *
-                                                    (std::abs(a1 - b1) + (x2 - x1)))
+    EXPECT_NEAR(double(s1) + s2, chinhXac,
+                8 * std::numeric_limits<R>::epsilon() * (std::abs(x2) + std::abs(a1)) * (std::abs(a1 - b1) + (x2 - x1)))
         << x1 << " " << x2 << " steps " << buoc;
     // Only one side of the crossing has any area to speak of.
     EXPECT_LT(std::min(s1, s2), 1e-4 * chinhXac);
@@ -353,7 +351,7 @@ TEST(MatDaiChanTaLuy, DaiDenGiaoDiemDoDuDienTich) {
     const struct {
         float x1, x2, a1, a2, b1;
     } dai[] = {
-        {-22.044f, -19.417f, -6.10f, -3.923f, -4.843f},  // fill slope toe, steep ground
+        {-22.044f, -19.417f, -6.10f, -3.923f, -4.843f}, // fill slope toe, steep ground
         {-28.146f, -24.371f, -9.0f, -6.104f, -12.277f},
         {-11.447f, -9.883f, 11.72f, 10.651f, 10.651f},
         {3.5f, 7.25f, 9.8f, 7.3f, 8.0f},
@@ -399,8 +397,8 @@ TEST(MatDaiChanTaLuy, TimLechRaNgoaiVaiKhongTinhHaiLan) {
                     r.tinh(sangMatCat(s));
                     k = soSanh(r.kq, v, dungSaiDoi(v));
                 }
-                EXPECT_EQ(k.lech, 0) << "offset " << lech << ", ground slope " << doc << (b ? ", plug-in: " : ", desktop: ")
-                                     << k.chiTiet;
+                EXPECT_EQ(k.lech, 0) << "offset " << lech << ", ground slope " << doc
+                                     << (b ? ", plug-in: " : ", desktop: ") << k.chiTiet;
             }
         }
     }

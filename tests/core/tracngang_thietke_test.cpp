@@ -46,8 +46,12 @@ TEST(ThietKe, LeBangMotPhanTramKhongCoDiem) {
 
 TEST(ThietKe, HaiGiaoDiemXaNhatHoacGanNhat) {
     MatCat m = nuaTrai();
-    m.tunhien = dong({"-30.000 4.000", "-14.000 4.000", "-12.000 8.500", "-10.000 7.500", "0.000 7.500", "30.000 7.500"});
-    struct Case { int ganNhat; double x; } cases[] = {{0, -16.7}, {1, -10.828571}};
+    m.tunhien =
+        dong({"-30.000 4.000", "-14.000 4.000", "-12.000 8.500", "-10.000 7.500", "0.000 7.500", "30.000 7.500"});
+    struct Case {
+        int ganNhat;
+        double x;
+    } cases[] = {{0, -16.7}, {1, -10.828571}};
     for (const auto& c : cases) {
         m.chantaluytraigannhat = c.ganNhat;
         KetQua<float> r;

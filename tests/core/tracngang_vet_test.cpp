@@ -136,7 +136,7 @@ TEST(DanhCap, QuaNhieuBacDuocBaoVaKhongGhiQuaDanhSach) {
 TEST(NenSauVet, VetBaDiemBiBoQua) {
     // Stripping whose left polyline has only its start and one traced point.
     MatCat m = vetPhang();
-    m.danhcap_doc = "0";  // level ground is steep: traced, never stripped
+    m.danhcap_doc = "0"; // level ground is steep: traced, never stripped
     KetQua<float> r;
     r.tinh(m);
     EXPECT_FLOAT_EQ(r.kq.dientich[18], 0);

@@ -48,9 +48,9 @@ TEST(AngleText, WritesWholeSecondsCutNotRounded) {
         float rad;
         const char* text;
     };
-    for (const Case& c : {Case{0.0f, "0d0'0\""}, Case{1.0f, "57d17'44\""}, Case{-1.0f, "-57d17'44\""},
-                          Case{static_cast<float>(planPi), "180d0'0\""},
-                          Case{static_cast<float>(planPi / 2), "90d0'0\""}}) {
+    for (const Case& c :
+         {Case{0.0f, "0d0'0\""}, Case{1.0f, "57d17'44\""}, Case{-1.0f, "-57d17'44\""},
+          Case{static_cast<float>(planPi), "180d0'0\""}, Case{static_cast<float>(planPi / 2), "90d0'0\""}}) {
         EXPECT_EQ(plan.doiradian_rado(c.rad).toUtf8(), c.text) << c.rad;
     }
 }

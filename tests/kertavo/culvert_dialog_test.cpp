@@ -58,7 +58,7 @@ TEST_F(CulvertDialogs, ChoosingAPipeOverwritesItsFourValues) {
     EXPECT_EQ(t.bedaydecong, 0.3f);
     EXPECT_EQ(t.bedaythanhcong, 0.16f);
     EXPECT_EQ(t.duongkinhongcong, 1.5f);
-    EXPECT_EQ(t.chieucaotuongcanh, 2.0f);   // typed values elsewhere are kept
+    EXPECT_EQ(t.chieucaotuongcanh, 2.0f); // typed values elsewhere are kept
 }
 
 TEST_F(CulvertDialogs, StandardSizesChangeOnlyTheHeadwallsAndWingWalls) {
@@ -100,9 +100,9 @@ TEST(PipeNotes, DiameterToNote) {
         float d;
         const char* note;
         float dn;
-    } cases[] = {{0.2f, "Coáng þ20", 0.2f},   {0.5f, "Coáng þ100", 1.2f}, {0.21f, "Coáng þ100", 1.2f},
-                 {1.0f, "Coáng þ100", 1.0f},  {1.5f, "Coáng þ150", 1.5f}, {2.0f, "Coáng þ200", 2.0f},
-                 {0.3f, "Coáng þ30", 0.3f},   {3.0f, "Coáng þ100", 1.2f}, {-1.0f, "Coáng þ100", 1.2f}};
+    } cases[] = {{0.2f, "Coáng þ20", 0.2f},  {0.5f, "Coáng þ100", 1.2f}, {0.21f, "Coáng þ100", 1.2f},
+                 {1.0f, "Coáng þ100", 1.0f}, {1.5f, "Coáng þ150", 1.5f}, {2.0f, "Coáng þ200", 2.0f},
+                 {0.3f, "Coáng þ30", 0.3f},  {3.0f, "Coáng þ100", 1.2f}, {-1.0f, "Coáng þ100", 1.2f}};
     for (const auto& k : cases) {
         Str note;
         float dn = 0;

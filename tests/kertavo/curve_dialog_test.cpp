@@ -22,8 +22,8 @@ TEST_F(CurveDialog, AngleTextsAreNormalised) {
         const char* out;
         int right;
     } cases[] = {
-        {"30d5'9", "30d05'09\"", 1},   {"-30D5'9", "-30d05'09\"", 0}, {"30.5", "0d00'00\"", 1},
-        {"30d15", "30d00'15\"", 1},    {"12d30'15.5", "12d30'15\"", 1}, {"5d", "0d00'00\"", 1},
+        {"30d5'9", "30d05'09\"", 1}, {"-30D5'9", "-30d05'09\"", 0},   {"30.5", "0d00'00\"", 1},
+        {"30d15", "30d00'15\"", 1},  {"12d30'15.5", "12d30'15\"", 1}, {"5d", "0d00'00\"", 1},
     };
     for (const auto& c : cases) {
         int phai = -1, trai = -1;
@@ -109,7 +109,7 @@ TEST_F(CurveDialog, TurnAndGroupBoxesActAsChoices) {
     d.gocduongcong = Str("30d05'09\"");
     ui.answerDialog(
         [](DialogDriver& dr) {
-            dr.click(19047).click(19047);   // left turn twice: one minus
+            dr.click(19047).click(19047); // left turn twice: one minus
             dr.click(19059);
             dr.click(19056);
             dr.click(19049);
@@ -181,8 +181,8 @@ TEST_F(CurveDialog, ApplyBoxChecks) {
         ui.answerDialog([](DialogDriver& dr) { dr.click(19051).ok(); }, 169);
         ASSERT_EQ(d.DoModal(), IdOk);
         EXPECT_EQ(d.apmorongsieucao, c.stays) << c.w << "/" << c.i;
-        const std::vector<std::string> want = c.message.empty() ? std::vector<std::string>{}
-                                                                : std::vector<std::string>{c.message};
+        const std::vector<std::string> want =
+            c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message};
         EXPECT_EQ(shown(), want) << c.w << "/" << c.i;
     }
 }
@@ -195,7 +195,7 @@ TEST_F(CurveDialog, SpeedListAndStandardButton) {
     ui.answerDialog(
         [&](DialogDriver& dr) {
             sel = dr.dialog().control(19053)->curSel();
-            dr.select(19053, 3);   // 60 km/h
+            dr.select(19053, 3); // 60 km/h
             dr.click(1075);
             dr.ok();
         },

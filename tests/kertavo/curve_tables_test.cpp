@@ -96,8 +96,8 @@ TEST(CurveTables, UnlistedSpeedOnlyScalesWhatIsThere) {
     EXPECT_EQ(t.sieucao, Str("4"));
     EXPECT_FLOAT_EQ(t.lchuyentiep, 60);
     EXPECT_FLOAT_EQ(t.lnoisieucao, 30);
-    EXPECT_EQ(t.morong, Str("1.6"));   // 0.8 per lane on four lanes
-    tc::traCuu(t);                      // a second press scales again
+    EXPECT_EQ(t.morong, Str("1.6")); // 0.8 per lane on four lanes
+    tc::traCuu(t);                   // a second press scales again
     EXPECT_FLOAT_EQ(t.lchuyentiep, 90);
 
     tc::TraCuu neg;

@@ -42,8 +42,10 @@ TEST_F(NovaOptions, DefaultsAndLayout) {
 // is already ticked leaves it ticked. The other pair is never touched.
 TEST_F(NovaOptions, EachPairKeepsExactlyOneBoxTicked) {
     const ClickCase cases[] = {
-        {19057, 0, 1, 1, 0}, {19056, 1, 0, 1, 0},  // 19056 is ticked already: it stays
-        {19059, 1, 0, 0, 1},     {19058, 1, 0, 1, 0},
+        {19057, 0, 1, 1, 0},
+        {19056, 1, 0, 1, 0}, // 19056 is ticked already: it stays
+        {19059, 1, 0, 0, 1},
+        {19058, 1, 0, 1, 0},
     };
     for (const ClickCase& c : cases) {
         docfiledulieunova d;

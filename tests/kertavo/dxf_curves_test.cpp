@@ -32,7 +32,9 @@ TEST(ProfileCurves, TangentLengthAndKindOfAVerticalCurve) {
     const struct {
         float i1, i2, R, T;
         int kind;
-    } cases[] = {{0.02f, -0.01f, 5000, 75, 2}, {-0.01f, 0.02f, 5000, 75, 1}, {0.01f, 0.01f, 5000, 0, 0},
+    } cases[] = {{0.02f, -0.01f, 5000, 75, 2},
+                 {-0.01f, 0.02f, 5000, 75, 1},
+                 {0.01f, 0.01f, 5000, 0, 0},
                  {0.02f, -0.01f, 0, 0, 2}};
     const dlgselectiontd d;
     for (const auto& c : cases) {
@@ -46,11 +48,10 @@ TEST(ProfileCurves, PointsOnAVerticalCurve) {
     const struct {
         float i1, i2, R, x, y;
     } cases[] = {
-        {0.02f, -0.01f, 5000, 100, 50},   // the start point
-        {0.02f, -0.01f, 5000, 200, 51},   // the apex of the crest, 100 m on
-        {0.02f, -0.01f, 5000, 250, 50.75f},
-        {-0.02f, 0.01f, 5000, 200, 49},   // the lowest point of the sag
-        {0.01f, 0.01f, 5000, 150, 50.5f}, // no change of grade: on the grade line
+        {0.02f, -0.01f, 5000, 100, 50},                                     // the start point
+        {0.02f, -0.01f, 5000, 200, 51},                                     // the apex of the crest, 100 m on
+        {0.02f, -0.01f, 5000, 250, 50.75f}, {-0.02f, 0.01f, 5000, 200, 49}, // the lowest point of the sag
+        {0.01f, 0.01f, 5000, 150, 50.5f},                                   // no change of grade: on the grade line
     };
     const dlgselectiontd d;
     for (const auto& c : cases) {
@@ -71,8 +72,8 @@ TEST(ProfileCurves, AngleTextsInRadians) {
         const char* text;
         double degrees;
     } cases[] = {
-        {"90", 90},          {"90d00'00\"", 90}, {"-0d30'00", -0.5},     {"30D30'", 30.5},
-        {"30d15", 30 + 15.0 / 3600}, {"12.5", 12.5}, {"05d", 5}, {"5d", 0}, {"d30", 0}, {"abc", 0},
+        {"90", 90},     {"90d00'00\"", 90}, {"-0d30'00", -0.5}, {"30D30'", 30.5}, {"30d15", 30 + 15.0 / 3600},
+        {"12.5", 12.5}, {"05d", 5},         {"5d", 0},          {"d30", 0},       {"abc", 0},
     };
     const dlgselectiontd d;
     for (const auto& c : cases) EXPECT_FLOAT_EQ(d.do_radian(Str(c.text)), float(c.degrees * deg)) << c.text;
@@ -129,9 +130,12 @@ TEST(ProfileCurves, ChainagesAndKindsOfAHorizontalCurve) {
         float start, end;
         int kind, result;
     } cases[] = {
-        {100, "90d", 921.46f, 1078.54f, 2, 1}, {100, "-90d", 921.46f, 1078.54f, 1, 1},
-        {1, "90d", 999.2146f, 1000.7854f, 3, 1}, {1, "-90d", 999.2146f, 1000.7854f, 4, 1},
-        {0, "0", 1000, 1000, 5, 0},           {0, "10", 1000, 1000, 3, 0},
+        {100, "90d", 921.46f, 1078.54f, 2, 1},
+        {100, "-90d", 921.46f, 1078.54f, 1, 1},
+        {1, "90d", 999.2146f, 1000.7854f, 3, 1},
+        {1, "-90d", 999.2146f, 1000.7854f, 4, 1},
+        {0, "0", 1000, 1000, 5, 0},
+        {0, "10", 1000, 1000, 3, 0},
     };
     const dlgselectiontd d;
     for (const auto& c : cases) {

@@ -69,8 +69,8 @@ TEST(DxfFile, HeadIsTheFixedOpeningOfARelease2004Drawing) {
     EXPECT_EQ(*(find("$FINGERPRINTGUID") + 2), "{9A188814-5AB5-4163-9536-325CA46E9FC9}");
     EXPECT_EQ(*(find("$CELWEIGHT") + 2), "    -1");
     EXPECT_EQ(countOf(l, "CLASS"), 8u);
-    EXPECT_EQ(valuesOf(l, " 91"), (Lines{"        1", "        3", "       26", "        1", "        8",
-                                         "       17", "        1", "        1"}));
+    EXPECT_EQ(valuesOf(l, " 91"), (Lines{"        1", "        3", "       26", "        1", "        8", "       17",
+                                         "        1", "        1"}));
     EXPECT_EQ(countOf(l, "VHELVEN.TTF"), 1u);
     EXPECT_EQ(*(find("VNI-Helve") + 1), "1071");
     EXPECT_EQ(*(find("VNI-Helve") + 2), "        2");
@@ -96,20 +96,21 @@ TEST(DxfFile, HeadDeclaresTheFiftyFourLayers) {
     EXPECT_EQ(dicts.front(), "8059");
     EXPECT_EQ(dicts[1], "805B");
     EXPECT_EQ(dicts.back(), "80C3");
-    for (const char* undeclared : {"DODOCRANH", "DUONGBOVIA", "DUONGDICHTIM", "DUONGPHUTK", "KICHTHUOCTN",
-                                   "TEXTTHUONG1", "TEXTTHUONG3"})
+    for (const char* undeclared :
+         {"DODOCRANH", "DUONGBOVIA", "DUONGDICHTIM", "DUONGPHUTK", "KICHTHUOCTN", "TEXTTHUONG1", "TEXTTHUONG3"})
         EXPECT_EQ(countOf(names, undeclared), 0u) << undeclared;
 }
 
 TEST(DxfFile, TailClosesTheEntitiesAndEndsWithEof) {
     std::string bytes;
-    const Lines l = fileLines("tail", [](File* f) { dlgselectiontd().dxfcuoifile(f); }, &bytes);
+    const Lines l = fileLines(
+        "tail", [](File* f) { dlgselectiontd().dxfcuoifile(f); }, &bytes);
     ASSERT_EQ(l.size(), 2641u);
     EXPECT_EQ(l.front(), "ENDSEC");
     EXPECT_EQ(Lines(l.end() - 4, l.end()), (Lines{"  0", "ENDSEC", "  0", "EOF"}));
     EXPECT_EQ(bytes.substr(bytes.size() - 5), "EOF\r\n");
     EXPECT_EQ(countOf(l, "VISUALSTYLE"), 16u);
-    EXPECT_EQ(countOf(l, "3D Hidden"), 2u);  // dictionary key and style name
+    EXPECT_EQ(countOf(l, "3D Hidden"), 2u); // dictionary key and style name
     EXPECT_EQ(countOf(l, " 16777215"), 15u);
     EXPECT_EQ(countOf(l, "  8421504"), 2u);
     EXPECT_EQ(countOf(l, "  7895160"), 1u);
@@ -121,11 +122,14 @@ TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
     const std::string path = tempPath("empty.dxf");
     const kertavo::testing::RemovedAtEnd removed{path};
     bool crlf = false;
-    const Lines l = crlfLines(writeFile(path, [](File* f) {
-                                  const dlgselectiontd d;
-                                  d.dxfdaufile(f);
-                                  d.dxfcuoifile(f);
-                              }, true),
+    const Lines l = crlfLines(writeFile(
+                                  path,
+                                  [](File* f) {
+                                      const dlgselectiontd d;
+                                      d.dxfdaufile(f);
+                                      d.dxfcuoifile(f);
+                                  },
+                                  true),
                               &crlf);
     ASSERT_EQ(l.size(), 3189u + 2641u);
     EXPECT_EQ(Lines(l.begin() + 3187, l.begin() + 3190), (Lines{"ENTITIES", "  0", "ENDSEC"}));
@@ -164,35 +168,37 @@ TEST(DxfFile, ASmallExportIsAcceptedWithEveryEntityInModelSpace) {
     const std::string path = tempPath("small.dxf");
     const kertavo::testing::RemovedAtEnd removed{path};
     int written = 0;
-    const Lines l = crlfLines(writeFile(path, [&](File* f) {
-        const dlgselectiontd p;
-        const dlgdxf s;
-        int handle = 9000;
-        const std::array<float, 4> xs = {0, 10, 20, 30};
-        const std::array<float, 4> ys = {0, 5, 8, 5};
-        p.dxfdaufile(f);
-        p.dxfduongkhung(f, 0, 0, 420, 0, ++handle);
-        p.dxfduongthietke(f, 10, 10, 100, 12.5f, ++handle);
-        p.dxfduongdodocranhtd(f, 10, 8, 100, 9, ++handle);
-        p.dxfdtroncockm(f, 50, 50, 1.5f, ++handle);
-        p.dxftextghichu0middleleft(f, 5, 5, 1.75f, Str("CAO DO"), ++handle);
-        p.dxftextthuong(f, 60, 60, 1.75f, 30, Str("12.35"), ++handle);
-        p.dxftextranhtd90topleft(f, 70, 60, 1.75f, Str("i=0.5%"), ++handle);
-        p.dxfslinekhung(f, xs, ys, 3, ++handle);
-        s.dxfduongkichthuoc(f, 0, 100, 50, 100, ++handle);
-        s.dxftextthuong0bottomleft(f, 0, 110, 2, Str("KM0+100"), ++handle);
-        s.dxftextthietke90(f, 10, 110, 2, Str("1.50"), ++handle);
-        p.dxfcuoifile(f);
-        written = handle - 9000;
-    }, true));
+    const Lines l = crlfLines(writeFile(
+        path,
+        [&](File* f) {
+            const dlgselectiontd p;
+            const dlgdxf s;
+            int handle = 9000;
+            const std::array<float, 4> xs = {0, 10, 20, 30};
+            const std::array<float, 4> ys = {0, 5, 8, 5};
+            p.dxfdaufile(f);
+            p.dxfduongkhung(f, 0, 0, 420, 0, ++handle);
+            p.dxfduongthietke(f, 10, 10, 100, 12.5f, ++handle);
+            p.dxfduongdodocranhtd(f, 10, 8, 100, 9, ++handle);
+            p.dxfdtroncockm(f, 50, 50, 1.5f, ++handle);
+            p.dxftextghichu0middleleft(f, 5, 5, 1.75f, Str("CAO DO"), ++handle);
+            p.dxftextthuong(f, 60, 60, 1.75f, 30, Str("12.35"), ++handle);
+            p.dxftextranhtd90topleft(f, 70, 60, 1.75f, Str("i=0.5%"), ++handle);
+            p.dxfslinekhung(f, xs, ys, 3, ++handle);
+            s.dxfduongkichthuoc(f, 0, 100, 50, 100, ++handle);
+            s.dxftextthuong0bottomleft(f, 0, 110, 2, Str("KM0+100"), ++handle);
+            s.dxftextthietke90(f, 10, 110, 2, Str("1.50"), ++handle);
+            p.dxfcuoifile(f);
+            written = handle - 9000;
+        },
+        true));
     ASSERT_EQ(written, 11);
     // Handles 9001 on, in order, none of them a handle of the head or tail.
     Lines handles;
     for (size_t i = 3188; i + 2 < l.size(); ++i)
         if ((l[i] == "LINE" || l[i] == "CIRCLE" || l[i] == "TEXT" || l[i] == "SPLINE") && l[i - 1] == "  0")
             handles.push_back(l[i + 2]);
-    EXPECT_EQ(handles, (Lines{"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008", "9009", "9010",
-                              "9011"}));
+    EXPECT_EQ(handles, (Lines{"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008", "9009", "9010", "9011"}));
     std::set<std::string> fixed;
     for (const Lines& part : {fileLines("h", [](File* f) { dlgselectiontd().dxfdaufile(f); }),
                               fileLines("t", [](File* f) { dlgselectiontd().dxfcuoifile(f); })})

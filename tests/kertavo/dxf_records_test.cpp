@@ -17,33 +17,101 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const Lines kSplineHead = {
-    "SPLINE", "  5", "77", "100", "AcDbEntity", "  8", "DUONGKHUNGTHIETKE", "100", "AcDbSpline",
-    "210", "0.0", "220", "0.0", "230", "-1.0",
-    " 70", "     8", " 71", "     3", " 72", "     9", " 73", "     5", " 74", "     3",
-    " 42", "0.0000001", " 43", "0.0000001", " 44", "0.0000000001",
-    " 40", "0.0", " 40", "0.0", " 40", "0.0", " 40", "0.0", " 40", "215.6371129609067",
-    " 40", "420.0719273886442", " 40", "420.0719273886442", " 40", "420.0719273886442",
-    " 40", "420.0719273886442",
-    " 10", "68.85040206440328", " 20", "63.13895439253065", " 30", "0.0",
-    " 10", "117.4131284849473", " 20", "139.9927587955455", " 30", "0.0",
-    " 10", "212.0157588328305", " 20", "289.7078300995153", " 30", "0.0",
-    " 10", "321.8636893812379", " 20", "153.4411110670068", " 30", "0.0",
-    " 10", "375.3229658354772", " 20", "87.12470284791152", " 30", "0.0",
+    "SPLINE",
+    "  5",
+    "77",
+    "100",
+    "AcDbEntity",
+    "  8",
+    "DUONGKHUNGTHIETKE",
+    "100",
+    "AcDbSpline",
+    "210",
+    "0.0",
+    "220",
+    "0.0",
+    "230",
+    "-1.0",
+    " 70",
+    "     8",
+    " 71",
+    "     3",
+    " 72",
+    "     9",
+    " 73",
+    "     5",
+    " 74",
+    "     3",
+    " 42",
+    "0.0000001",
+    " 43",
+    "0.0000001",
+    " 44",
+    "0.0000000001",
+    " 40",
+    "0.0",
+    " 40",
+    "0.0",
+    " 40",
+    "0.0",
+    " 40",
+    "0.0",
+    " 40",
+    "215.6371129609067",
+    " 40",
+    "420.0719273886442",
+    " 40",
+    "420.0719273886442",
+    " 40",
+    "420.0719273886442",
+    " 40",
+    "420.0719273886442",
+    " 10",
+    "68.85040206440328",
+    " 20",
+    "63.13895439253065",
+    " 30",
+    "0.0",
+    " 10",
+    "117.4131284849473",
+    " 20",
+    "139.9927587955455",
+    " 30",
+    "0.0",
+    " 10",
+    "212.0157588328305",
+    " 20",
+    "289.7078300995153",
+    " 30",
+    "0.0",
+    " 10",
+    "321.8636893812379",
+    " 20",
+    "153.4411110670068",
+    " 30",
+    "0.0",
+    " 10",
+    "375.3229658354772",
+    " 20",
+    "87.12470284791152",
+    " 30",
+    "0.0",
 };
 
 TEST(DxfRecords, LineOnTheFrameLayer) {
     const Lines expected = {
-        "LINE", "  5", "123", "330", "B6", "100", "AcDbEntity", "  8", "DUONGKHUNG", "  6", "Continuous",
-        "100", "AcDbLine", " 10", "0.00000", " 20", "0.00000", "  30", "0.0",
-        " 11", "10.50000", "  21", "-2.00000", "   31", "0.0", "  0",
+        "LINE", "  5",        "123",      "330",      "B6",       "100",     "AcDbEntity", "  8",     "DUONGKHUNG",
+        "  6",  "Continuous", "100",      "AcDbLine", " 10",      "0.00000", " 20",        "0.00000", "  30",
+        "0.0",  " 11",        "10.50000", "  21",     "-2.00000", "   31",   "0.0",        "  0",
     };
     EXPECT_EQ(linesOf(lineRecord("DUONGKHUNG", 0.0f, 0.0f, 10.5f, -2.0f, 123)), expected);
 }
 
 TEST(DxfRecords, CircleRecord) {
     const Lines expected = {
-        "CIRCLE", "  5", "9001", "330", "B6", "100", "AcDbEntity", "  8", "COCKM", "  6", "Continuous",
-        "100", "AcDbCircle", " 10", "-0.25000", " 20", "1234.56775", " 30", "0.0", " 40", "0.10000", "  0",
+        "CIRCLE",     "  5", "9001",       "330", "B6",         "100", "AcDbEntity", "  8",
+        "COCKM",      "  6", "Continuous", "100", "AcDbCircle", " 10", "-0.25000",   " 20",
+        "1234.56775", " 30", "0.0",        " 40", "0.10000",    "  0",
     };
     EXPECT_EQ(linesOf(circleRecord("COCKM", -0.25f, 1234.5678f, 0.1f, 9001)), expected);
 }
@@ -61,10 +129,14 @@ TEST(DxfRecords, NumbersRoundExactHalvesAwayFromZero) {
 
 TEST(DxfRecords, TextInMiddleCentreLayout) {
     const Lines expected = {
-        "TEXT", "  5", "9002", "330", "B6", "100", "AcDbEntity", "  8", "TEXTTHIETKE", "  6", "Continuous",
-        "100", "AcDbText", " 10", "-2.791666666666666", " 20", "-5.875", " 30", "0.0",
-        " 40", "1.75000", "  1", "Km0+100", " 72", "     1",
-        " 11", "12.00000", " 21", "-3.50000", " 31", "0.0", "100", "AcDbText", " 73", "     2", "  0",
+        "TEXT",       "  5",        "9002",     "330",         "B6",
+        "100",        "AcDbEntity", "  8",      "TEXTTHIETKE", "  6",
+        "Continuous", "100",        "AcDbText", " 10",         "-2.791666666666666",
+        " 20",        "-5.875",     " 30",      "0.0",         " 40",
+        "1.75000",    "  1",        "Km0+100",  " 72",         "     1",
+        " 11",        "12.00000",   " 21",      "-3.50000",    " 31",
+        "0.0",        "100",        "AcDbText", " 73",         "     2",
+        "  0",
     };
     EXPECT_EQ(linesOf(textRecord(TextLayout::T2, "TEXTTHIETKE", 12.0f, -3.5f, 1.75f, 0.0f, Str("Km0+100"), 9002)),
               expected);
@@ -76,7 +148,7 @@ TEST(DxfRecords, EveryTextLayoutHasItsFixedPointRotationAndJustification) {
         size_t lines;
         const char* firstX;
         const char* firstY;
-        Lines afterText;   // rotation and horizontal justification lines
+        Lines afterText; // rotation and horizontal justification lines
         const char* secondXCode;
         const char* vertical;
     };
@@ -101,8 +173,8 @@ TEST(DxfRecords, EveryTextLayoutHasItsFixedPointRotationAndJustification) {
         EXPECT_EQ(Lines(l.begin() + 23, l.begin() + 23 + static_cast<long>(c.afterText.size())), c.afterText)
             << "T" << n;
         const size_t s = 23 + c.afterText.size();
-        const Lines tail = {c.secondXCode, "7.00000", " 21", "8.00000", " 31", "0.0", "100", "AcDbText", " 73",
-                            c.vertical, "  0"};
+        const Lines tail = {c.secondXCode, "7.00000",  " 21", "8.00000",  " 31", "0.0",
+                            "100",         "AcDbText", " 73", c.vertical, "  0"};
         EXPECT_EQ(Lines(l.begin() + static_cast<long>(s), l.end()), tail) << "T" << n;
     }
 }
@@ -142,9 +214,8 @@ TEST(DxfRecords, SplineWithThreeFitPoints) {
     const Lines l = linesOf(splineRecord(xs, ys, 3, 77));
     ASSERT_EQ(l.size(), 98u);
     EXPECT_EQ(Lines(l.begin(), l.begin() + 79), kSplineHead);
-    const Lines fit = {" 11", "12.500", " 21", "-1.000", " 31", "0.0",
-                       " 11", "20.063", " 21", "0.001",  " 31", "0.0",
-                       " 11", "31.000", " 21", "40.250", " 31", "0.0", "  0"};
+    const Lines fit = {" 11", "12.500", " 21", "-1.000", " 31", "0.0",    " 11", "20.063", " 21", "0.001",
+                       " 31", "0.0",    " 11", "31.000", " 21", "40.250", " 31", "0.0",    "  0"};
     EXPECT_EQ(Lines(l.begin() + 79, l.end()), fit);
 }
 

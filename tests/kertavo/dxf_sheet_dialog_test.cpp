@@ -87,11 +87,10 @@ TEST_F(SheetDialog, FieldsBeforeARefusedOneAreAlreadyStored) {
     dlgdxf d;
     fill(d);
     // The exchange runs height, text height, gap, width, sheets per column.
-    ui.answerDialog([&](DialogDriver& dr) { dr.type(1067, Str("500")).type(1066, Str("2000")).ok().cancel(); },
-                    142);
+    ui.answerDialog([&](DialogDriver& dr) { dr.type(1067, Str("500")).type(1066, Str("2000")).ok().cancel(); }, 142);
     EXPECT_EQ(d.DoModal(), IdCancel);
     EXPECT_EQ(d.caotranggiay, 500.0f);
-    EXPECT_EQ(d.rongtranggiay, 2000.0f);  // read, then refused by its range
+    EXPECT_EQ(d.rongtranggiay, 2000.0f); // read, then refused by its range
 }
 
 TEST_F(SheetDialog, CancelLeavesTheCallersValues) {

@@ -32,8 +32,7 @@ inline std::vector<std::string> linesOf(const lv::Str& record) {
 }
 
 inline std::string tempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("lv_dxf_" + std::to_string(::getpid()) + "_" + name))
-        .string();
+    return (std::filesystem::temp_directory_path() / ("lv_dxf_" + std::to_string(::getpid()) + "_" + name)).string();
 }
 
 // Removes a file when the test is done with it.

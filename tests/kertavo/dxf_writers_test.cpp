@@ -50,8 +50,10 @@ struct TextCase {
 };
 
 // One entry per writer; the name is only for failure messages.
-#define LINE_CASE(C, f, layer) LineCase<C>{#f, &C::f, layer}
-#define TEXT_CASE(C, f, layer, n, v) TextCase<C>{#f, &C::f, layer, n, v}
+#define LINE_CASE(C, f, layer)                                                                                         \
+    LineCase<C> { #f, &C::f, layer }
+#define TEXT_CASE(C, f, layer, n, v)                                                                                   \
+    TextCase<C> { #f, &C::f, layer, n, v }
 
 const LineCase<dlgselectiontd> kProfileLines[] = {
     LINE_CASE(dlgselectiontd, dxfduongthietke, "DUONGTHIETKE"),
@@ -141,8 +143,7 @@ void checkLines(const C& w, const LineCase<C> (&cases)[N]) {
 template <class C, size_t N>
 void checkTexts(const C& w, const TextCase<C> (&cases)[N]) {
     for (const auto& c : cases) {
-        const Lines l =
-            written(c.name, [&](File* f) { (w.*c.fn)(f, 1.0f, 2.0f, 1.75f, Str("K1"), 9002); });
+        const Lines l = written(c.name, [&](File* f) { (w.*c.fn)(f, 1.0f, 2.0f, 1.75f, Str("K1"), 9002); });
         ASSERT_EQ(l.size(), c.lines) << c.name;
         EXPECT_EQ(l[0], "TEXT") << c.name;
         EXPECT_EQ(l[8], c.layer) << c.name;
@@ -154,9 +155,7 @@ void checkTexts(const C& w, const TextCase<C> (&cases)[N]) {
 
 TEST(DxfWriters, ProfileLineWritersEachWriteTheirLayer) { checkLines(dlgselectiontd(), kProfileLines); }
 
-TEST(DxfWriters, ProfileTextWritersEachWriteTheirLayerAndPlacement) {
-    checkTexts(dlgselectiontd(), kProfileTexts);
-}
+TEST(DxfWriters, ProfileTextWritersEachWriteTheirLayerAndPlacement) { checkTexts(dlgselectiontd(), kProfileTexts); }
 
 TEST(DxfWriters, SectionLineWritersEachWriteTheirLayer) { checkLines(dlgdxf(), kSectionLines); }
 
@@ -177,7 +176,8 @@ TEST(DxfWriters, CircleWritersAndTheRotatedText) {
         EXPECT_EQ(l[8], c.layer) << c.name;
         EXPECT_EQ(l[20], "0.50000") << c.name;
     }
-    const Lines t = written("dxftextthuong", [&](File* f) { w.dxftextthuong(f, 1, 2, 1.75f, 345.5f, Str("5.20"), 9004); });
+    const Lines t =
+        written("dxftextthuong", [&](File* f) { w.dxftextthuong(f, 1, 2, 1.75f, 345.5f, Str("5.20"), 9004); });
     ASSERT_EQ(t.size(), 36u);
     EXPECT_EQ(t[8], "TENCAODOTUNHIENBD");
     EXPECT_EQ(t[23], " 50");
@@ -200,14 +200,18 @@ TEST(DxfWriters, NamesakesOfTheTwoClassesWriteTheSameRecords) {
     auto same = [](const char* name, const std::function<void(File*)>& a, const std::function<void(File*)>& b) {
         EXPECT_EQ(written(std::string(name) + "_a", a), written(std::string(name) + "_b", b)) << name;
     };
-    same("dxfduongkhung", [&](File* f) { p.dxfduongkhung(f, 1, 2, 3, 4, 5); },
-         [&](File* f) { s.dxfduongkhung(f, 1, 2, 3, 4, 5); });
-    same("dxfdongtunhien", [&](File* f) { p.dxfdongtunhien(f, 1, 2, 3, 4, 5); },
-         [&](File* f) { s.dxfdongtunhien(f, 1, 2, 3, 4, 5); });
-    same("dxftextthietke90", [&](File* f) { p.dxftextthietke90(f, 1, 2, 3, Str("a"), 5); },
-         [&](File* f) { s.dxftextthietke90(f, 1, 2, 3, Str("a"), 5); });
-    same("bottomright", [&](File* f) { p.dxftextbottomright(f, 1, 2, 3, Str("a"), 5); },
-         [&](File* f) { s.dxftextthuong0bottomright(f, 1, 2, 3, Str("a"), 5); });
+    same(
+        "dxfduongkhung", [&](File* f) { p.dxfduongkhung(f, 1, 2, 3, 4, 5); },
+        [&](File* f) { s.dxfduongkhung(f, 1, 2, 3, 4, 5); });
+    same(
+        "dxfdongtunhien", [&](File* f) { p.dxfdongtunhien(f, 1, 2, 3, 4, 5); },
+        [&](File* f) { s.dxfdongtunhien(f, 1, 2, 3, 4, 5); });
+    same(
+        "dxftextthietke90", [&](File* f) { p.dxftextthietke90(f, 1, 2, 3, Str("a"), 5); },
+        [&](File* f) { s.dxftextthietke90(f, 1, 2, 3, Str("a"), 5); });
+    same(
+        "bottomright", [&](File* f) { p.dxftextbottomright(f, 1, 2, 3, Str("a"), 5); },
+        [&](File* f) { s.dxftextthuong0bottomright(f, 1, 2, 3, Str("a"), 5); });
 }
 
 } // namespace

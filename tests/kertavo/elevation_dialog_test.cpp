@@ -80,7 +80,8 @@ TEST(DitchInsertion, MovesTheCodedPointAndKeepsTheOthers) {
     const Str rows("-9 4 *\r\n-7 3 R\r\n-3.5 2 T\r\n3.5 2 T\r\n");
     Str elevations;
     d.chuyentudodoc_vecaodo(2, 0, 99.5f, 0.0f, Str("100"), rows, elevations);
-    EXPECT_EQ(elevations, Str("-9.000 \t99.745\t*\r\n-7.000 \t99.500\tR\r\n-3.500 \t99.930\tT\r\n3.500 \t99.930\tT\r\n"));
+    EXPECT_EQ(elevations,
+              Str("-9.000 \t99.745\t*\r\n-7.000 \t99.500\tR\r\n-3.500 \t99.930\tT\r\n3.500 \t99.930\tT\r\n"));
     EXPECT_EQ(d.chencaodoranhvaochuoitk(2, 0, 99.5f, 0.0f, Str("100"), rows),
               Str("-9.000 \t-12.250\t*\r\n-7.000 \t12.286\tR\r\n-3.500 \t2.000\tT\r\n3.500 \t2.000\tT\r\n"));
     EXPECT_EQ(d.chencaodoranhvaochuoitk(0, 0, 99.5f, 0.0f, Str("100"), rows),

@@ -54,7 +54,7 @@ TEST_F(FormDialog, AtMostOneTurnDirectionIsTicked) {
         EXPECT_EQ(d.checked(19051), 0);
         d.check(19051, 1);
         EXPECT_EQ(d.checked(19050), 0);
-        d.check(19051, 0);   // clearing one leaves the other as it was
+        d.check(19051, 0); // clearing one leaves the other as it was
         EXPECT_EQ(d.checked(19050), 0);
         d.check(19050, 1).ok();
     });
@@ -103,14 +103,15 @@ TEST_F(FormDialog, RaiseToACentreElevationRaisesByTheDifference) {
     // The window text changed; the member follows at the next exchange.
     EXPECT_EQ(r.memberBeforeOk, Str(ground));
     EXPECT_EQ(f.chuoitunhien, r.shown);
-    EXPECT_EQ(r.captions, (std::vector<Str>{Str("Nang Cao Do Tu Nhien theo Cao Do Tim"), Str("Cho biet cao do tai tim")}));
+    EXPECT_EQ(r.captions,
+              (std::vector<Str>{Str("Nang Cao Do Tu Nhien theo Cao Do Tim"), Str("Cho biet cao do tai tim")}));
     EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(FormDialog, RaiseToACentreWithoutACentreRowWarnsAndRaisesByTheWholeValue) {
     const char* const grids[] = {
-        "-2.000 \t98.000\r\n2.000 \t98.700\r\n",   // no row at offset 0
-        "-2 98\r\n0\t98.5\r\n2 98.7\r\n",           // the centre separated by a tab only
+        "-2.000 \t98.000\r\n2.000 \t98.700\r\n", // no row at offset 0
+        "-2 98\r\n0\t98.5\r\n2 98.7\r\n",        // the centre separated by a tab only
     };
     for (const char* g : grids) {
         ui.clear();
@@ -143,8 +144,7 @@ TEST_F(FormDialog, RaiseAndShiftUseTheirPromptValue) {
         f.chuoitunhien = Str("-2.000 \t3.000\r\n0.000 \t3.500 \t*\r\n2.000 \t3.100\r\n");
         const ButtonRun r = runButton(ui, f, 1014, "1");
         EXPECT_EQ(r.shown, Str("-1.000 \t3.000\r\n0.000 \t3.250\r\n1.000 \t3.500*\r\n3.000 \t3.100\r\n"));
-        EXPECT_EQ(r.captions,
-                  (std::vector<Str>{Str("Dich Duong Tu Nhien Qua Trai hoac Phai"), Str(" +/- Don Vi  ")}));
+        EXPECT_EQ(r.captions, (std::vector<Str>{Str("Dich Duong Tu Nhien Qua Trai hoac Phai"), Str(" +/- Don Vi  ")}));
     }
 }
 
@@ -299,8 +299,10 @@ TEST_F(FormDialog, ElevationButtonHandsBackTheSlopeForm) {
         },
         167);
     ASSERT_EQ(f.DoModal(), IdOk);
-    EXPECT_EQ(elevations, Str("-7.000 \t99.825\t*\r\n-3.500 \t99.930\tT\r\n3.500 \t99.930\tT\r\n7.000 \t99.825\t*\r\n"));
-    EXPECT_EQ(f.chuoimatduong, Str("-7.000 \t3.000\t*\r\n-3.500 \t2.000\tT\r\n3.500 \t2.000\tT\r\n7.000 \t3.000\t*\r\n"));
+    EXPECT_EQ(elevations,
+              Str("-7.000 \t99.825\t*\r\n-3.500 \t99.930\tT\r\n3.500 \t99.930\tT\r\n7.000 \t99.825\t*\r\n"));
+    EXPECT_EQ(f.chuoimatduong,
+              Str("-7.000 \t3.000\t*\r\n-3.500 \t2.000\tT\r\n3.500 \t2.000\tT\r\n7.000 \t3.000\t*\r\n"));
 }
 
 TEST_F(FormDialog, CulvertButtonCopiesTheSeventeenValues) {

@@ -26,8 +26,8 @@ struct Captions {
 };
 
 Captions captions(DialogDriver& d) {
-    return {d.text(1046), d.text(1052), d.text(1067), d.text(1049), d.text(1056),
-            d.dialog().control(1024)->isEnabled()};
+    return {d.text(1046), d.text(1052), d.text(1067),
+            d.text(1049), d.text(1056), d.dialog().control(1024)->isEnabled()};
 }
 
 TEST_F(FieldBookDialog, OpeningCaptionsFollowTheModes) {
@@ -116,8 +116,8 @@ TEST_F(FieldBookDialog, OddDistancesAccumulateInTheGroundRows) {
 
 TEST_F(FieldBookDialog, EqualDistancesShowOneMessagePerRowLeftOut) {
     dlgnhaptheocdmia f;
-    ui.answerDialog(
-        [&](DialogDriver& d) { d.type(1021, Str("5 9\r\n5.0004 8\r\n5.001 7\r\n")).focus(1038).ok(); }, 157);
+    ui.answerDialog([&](DialogDriver& d) { d.type(1021, Str("5 9\r\n5.0004 8\r\n5.001 7\r\n")).focus(1038).ok(); },
+                    157);
     ASSERT_EQ(f.DoModal(), IdOk);
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(f.chuoibentrai, Str("5.000 \t8.000\r\n5.001 \t7.000\r\n"));

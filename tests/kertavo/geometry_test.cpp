@@ -16,9 +16,10 @@ TEST(Geometry, HeightOnALine) {
         int result;
         float y;
     };
-    for (const Case& c : {Case{5, 0, 0, 10, 1, 1, 0.5f}, Case{15, 0, 0, 10, 1, 0, 1.5f}, Case{0, 0, 0, 10, 1, 1, 0.0f},
-                          Case{10, 0, 0, 10, 1, 1, 1.0f}, Case{5, 10, 1, 0, 0, 1, 0.5f}, Case{-5, 0, 0, 10, 1, 0, -0.5f},
-                          Case{4, 3, 1, 3, 2, 0, none}, Case{3, 3, 1, 3, 2, 0, none}}) {
+    for (const Case& c :
+         {Case{5, 0, 0, 10, 1, 1, 0.5f}, Case{15, 0, 0, 10, 1, 0, 1.5f}, Case{0, 0, 0, 10, 1, 1, 0.0f},
+          Case{10, 0, 0, 10, 1, 1, 1.0f}, Case{5, 10, 1, 0, 0, 1, 0.5f}, Case{-5, 0, 0, 10, 1, 0, -0.5f},
+          Case{4, 3, 1, 3, 2, 0, none}, Case{3, 3, 1, 3, 2, 0, none}}) {
         float y = 99.0f;
         EXPECT_EQ(dlg.chotoadox_tinhcaodoy(c.x, c.x1, c.y1, c.x2, c.y2, y), c.result) << c.x;
         EXPECT_FLOAT_EQ(y, c.y) << c.x;
@@ -34,10 +35,10 @@ TEST(Geometry, HeightBetweenTwoRowTexts) {
         int result;
         float y;
     };
-    for (const Case& c : {Case{2, "0 5", "4 7", 1, 6.0f}, Case{5, "5", "10 5", 1, 5.0f},
-                          Case{1, "-2.000 \t3.000\r\n", "0.000 \t3.500 \t*\r\n", 0, 3.75f},
-                          Case{-1, "-2.000 \t3.000\r\n", "0.000 \t3.500 \t*\r\n", 1, 3.25f},
-                          Case{0, "5", "5", 0, none}}) {
+    for (const Case& c :
+         {Case{2, "0 5", "4 7", 1, 6.0f}, Case{5, "5", "10 5", 1, 5.0f},
+          Case{1, "-2.000 \t3.000\r\n", "0.000 \t3.500 \t*\r\n", 0, 3.75f},
+          Case{-1, "-2.000 \t3.000\r\n", "0.000 \t3.500 \t*\r\n", 1, 3.25f}, Case{0, "5", "5", 0, none}}) {
         float y = 99.0f;
         EXPECT_EQ(dlg.chotoadox_tinhcaodoy_st(c.x, Str(c.row1), Str(c.row2), y), c.result) << c.row1;
         EXPECT_FLOAT_EQ(y, c.y) << c.row1;
@@ -143,9 +144,9 @@ TEST(Geometry, SlopeAngleInDegreesOf314) {
         int result;
         float angle;
     };
-    for (const Case& c : {Case{50, 0, 0, 1, 1, 1, 45.0228f}, Case{45, 0, 0, 1, 1, 0, 45.0228f},
-                          Case{0, 0, 1, 1, 0, 1, -45.0228f}, Case{50, 1, 0, 0, 1, 1, 45.0228f},
-                          Case{-90, 2, 0, 2, 7, 1, 0.0f}, Case{0, 0, 0, 4, 0, 0, 0.0f}}) {
+    for (const Case& c :
+         {Case{50, 0, 0, 1, 1, 1, 45.0228f}, Case{45, 0, 0, 1, 1, 0, 45.0228f}, Case{0, 0, 1, 1, 0, 1, -45.0228f},
+          Case{50, 1, 0, 0, 1, 1, 45.0228f}, Case{-90, 2, 0, 2, 7, 1, 0.0f}, Case{0, 0, 0, 4, 0, 0, 0.0f}}) {
         float angle = 99.0f;
         EXPECT_EQ(dlg.hamvethuuco(c.limit, c.x1, c.y1, c.x2, c.y2, angle), c.result) << c.limit;
         EXPECT_NEAR(angle, c.angle, 0.00005f) << c.limit;
@@ -160,14 +161,13 @@ TEST(Geometry, StripAreasBetweenTwoLines) {
         int result;
         float s1, s2;
     };
-    for (const Case& c : {Case{"aAbove", 0, 2, 2, 2, 0, 0, 1, 0, 4}, Case{"bAbove", 0, 2, 0, 0, 2, 2, 1, 4, 0},
-                          Case{"coincide", 0, 2, 1, 1, 1, 1, 1, 0, 0},
-                          Case{"bAboveThenA", 0, 2, 0, 2, 2, 0, 1, 1, 1},
-                          Case{"aAboveThenB", 0, 2, 2, 0, 0, 2, 1, 1, 1},
-                          Case{"unevenCrossing", 0, 4, 0, 3, 1, 0, 1, 0.5f, 4.5f},
-                          Case{"zeroWidth", 1, 1, 1, 2, 2, 1, 1, 0, 0},
-                          // Given right to left, the strip's width and so its areas are negative.
-                          Case{"rightToLeftCrossing", 2, 0, 0, 2, 2, 0, 1, -1, -1}}) {
+    for (const Case& c :
+         {Case{"aAbove", 0, 2, 2, 2, 0, 0, 1, 0, 4}, Case{"bAbove", 0, 2, 0, 0, 2, 2, 1, 4, 0},
+          Case{"coincide", 0, 2, 1, 1, 1, 1, 1, 0, 0}, Case{"bAboveThenA", 0, 2, 0, 2, 2, 0, 1, 1, 1},
+          Case{"aAboveThenB", 0, 2, 2, 0, 0, 2, 1, 1, 1}, Case{"unevenCrossing", 0, 4, 0, 3, 1, 0, 1, 0.5f, 4.5f},
+          Case{"zeroWidth", 1, 1, 1, 2, 2, 1, 1, 0, 0},
+          // Given right to left, the strip's width and so its areas are negative.
+          Case{"rightToLeftCrossing", 2, 0, 0, 2, 2, 0, 1, -1, -1}}) {
         float s1 = 99.0f, s2 = 99.0f;
         EXPECT_EQ(dlg.tinhkhoiluong(c.x1, c.x2, c.a1, c.a2, c.b1, c.b2, s1, s2), c.result) << c.name;
         EXPECT_FLOAT_EQ(s1, c.s1) << c.name;

@@ -43,21 +43,31 @@ TEST_P(NormaliseGround, GivesTheNormalFormAndItsMessages) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormaliseGround,
     ::testing::Values(
-        GridCase{"plain", "-2.56 2.56\r\n0 3.564\r\n5.5 2.789\r\n",
-                 "-2.560 \t2.560\r\n0.000 \t3.564\r\n5.500 \t2.789\r\n", {}},
-        GridCase{"sortedWithMark", "5.5 2.789\r\n-2.56 2.56\r\n0 3.564 *\r\n",
-                 "-2.560 \t2.560\r\n0.000 \t3.564 \t*\r\n5.500 \t2.789\r\n", {}},
-        GridCase{"lastRowWithoutLineEndIsLost", "-2.56 2.56\r\n0 3.564\r\n5.5 2.789",
-                 "-2.560 \t2.560\r\n0.000 \t3.564\r\n", {}},
+        GridCase{"plain",
+                 "-2.56 2.56\r\n0 3.564\r\n5.5 2.789\r\n",
+                 "-2.560 \t2.560\r\n0.000 \t3.564\r\n5.500 \t2.789\r\n",
+                 {}},
+        GridCase{"sortedWithMark",
+                 "5.5 2.789\r\n-2.56 2.56\r\n0 3.564 *\r\n",
+                 "-2.560 \t2.560\r\n0.000 \t3.564 \t*\r\n5.500 \t2.789\r\n",
+                 {}},
+        GridCase{"lastRowWithoutLineEndIsLost",
+                 "-2.56 2.56\r\n0 3.564\r\n5.5 2.789",
+                 "-2.560 \t2.560\r\n0.000 \t3.564\r\n",
+                 {}},
         GridCase{"codeAndThirdValueDropped", "0 3.5 T\r\n", "0.000 \t3.500\r\n", {}},
         GridCase{"rowsWithoutBlankAndEmptyRowsDropped", "0 3.5\r\n7\r\n\r\n", "0.000 \t3.500\r\n", {}},
         GridCase{"noCentreWarnsOnce", "5 3.5\r\n-5 3\r\n", "-5.000 \t3.000\r\n5.000 \t3.500\r\n", {noCentre}},
         GridCase{"minusZeroIsTheCentre", "-0 3.5\r\n", "-0.000 \t3.500\r\n", {}},
         GridCase{"commaIsNoDecimalPoint", "0 1\r\n3,5 2\r\n", "0.000 \t1.000\r\n3.000 \t2.000\r\n", {}},
-        GridCase{"sameOffsetMovesFirstOneMillimetre", "1 5\r\n1 6\r\n0 3\r\n",
-                 "0.000 \t3.000\r\n1.001 \t5.000\r\n1.000 \t6.000\r\n", {}},
-        GridCase{"normalisedAgainExchangesThePair", "0.000 \t3.000\r\n1.001 \t5.000\r\n1.000 \t6.000\r\n",
-                 "0.000 \t3.000\r\n1.000 \t6.000\r\n1.001 \t5.000\r\n", {}},
+        GridCase{"sameOffsetMovesFirstOneMillimetre",
+                 "1 5\r\n1 6\r\n0 3\r\n",
+                 "0.000 \t3.000\r\n1.001 \t5.000\r\n1.000 \t6.000\r\n",
+                 {}},
+        GridCase{"normalisedAgainExchangesThePair",
+                 "0.000 \t3.000\r\n1.001 \t5.000\r\n1.000 \t6.000\r\n",
+                 "0.000 \t3.000\r\n1.000 \t6.000\r\n1.001 \t5.000\r\n",
+                 {}},
         GridCase{"tabSeparatedRowsAreRead", "0\t3.5\r\n2\t3\r\n", "0.000 \t3.500\r\n2.000 \t3.000\r\n", {}},
         GridCase{"leadingBlanksBeforeTheCentre", "   0 3.5\r\n", "0.000 \t3.500\r\n", {}},
         GridCase{"emptyFirstRowHidesNoCentre", "\r\n0 3.5\r\n", "0.000 \t3.500\r\n", {}},
@@ -91,16 +101,16 @@ TEST_P(SortRows, OrdersByFirstValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortRows,
-    ::testing::Values(
-        SortCase{"threeIdenticalRowsShrinkToTwo", "1 5\r\n1 5\r\n1 5\r\n", "1.001 \t5.000\r\n1 5\r\n"},
-        SortCase{"emptyRowStaysAndSortsAsZero", "2 a\r\n\r\n1 b\r\n", "\r\n1 b\r\n2 a\r\n"},
-        SortCase{"otherGridsKeepTheirSpacingAndCodes", "3.5 \t2.000\tT\r\n-3.5 \t2.000\t*\r\n",
-                 "-3.5 \t2.000\t*\r\n3.5 \t2.000\tT\r\n"},
-        SortCase{"leadingBlanksAndTabsDropped", "  \t5 a\r\n 1 b\r\n", "1 b\r\n5 a\r\n"},
-        SortCase{"keysWithinHalfAMillimetreKeepTheirOrder", "1.0004 a\r\n1 b\r\n", "1.001 \t0.000\r\n1 b\r\n"},
-        SortCase{"rewrittenRowKeepsOnlyItsMark", "1 5 *T\r\n1 6\r\n", "1.001 \t5.000 \t*\r\n1 6\r\n"},
-        SortCase{"textAfterLastRowEndDropped", "2 a\r\n1 b", "2 a\r\n"},
-        SortCase{"stableDescending", "3 a\r\n2 b\r\n1 c\r\n", "1 c\r\n2 b\r\n3 a\r\n"}),
+    ::testing::Values(SortCase{"threeIdenticalRowsShrinkToTwo", "1 5\r\n1 5\r\n1 5\r\n", "1.001 \t5.000\r\n1 5\r\n"},
+                      SortCase{"emptyRowStaysAndSortsAsZero", "2 a\r\n\r\n1 b\r\n", "\r\n1 b\r\n2 a\r\n"},
+                      SortCase{"otherGridsKeepTheirSpacingAndCodes", "3.5 \t2.000\tT\r\n-3.5 \t2.000\t*\r\n",
+                               "-3.5 \t2.000\t*\r\n3.5 \t2.000\tT\r\n"},
+                      SortCase{"leadingBlanksAndTabsDropped", "  \t5 a\r\n 1 b\r\n", "1 b\r\n5 a\r\n"},
+                      SortCase{"keysWithinHalfAMillimetreKeepTheirOrder", "1.0004 a\r\n1 b\r\n",
+                               "1.001 \t0.000\r\n1 b\r\n"},
+                      SortCase{"rewrittenRowKeepsOnlyItsMark", "1 5 *T\r\n1 6\r\n", "1.001 \t5.000 \t*\r\n1 6\r\n"},
+                      SortCase{"textAfterLastRowEndDropped", "2 a\r\n1 b", "2 a\r\n"},
+                      SortCase{"stableDescending", "3 a\r\n2 b\r\n1 c\r\n", "1 c\r\n2 b\r\n3 a\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Headless, SortReadsAtMost98Rows) {
@@ -133,11 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShiftCentre,
     ::testing::Values(
         ShiftCase{"byOne", 1.0f, "-1.000 \t3.000\r\n0.000 \t3.250\r\n1.000 \t3.500*\r\n3.000 \t3.100\r\n", {}},
-        ShiftCase{"byZeroGivesASecondCentreRow", 0.0f,
-                  "-2.000 \t3.000\r\n0.000 \t3.500\r\n0.001 \t3.500 \t*\r\n2.000 \t3.100\r\n", {}},
+        ShiftCase{"byZeroGivesASecondCentreRow",
+                  0.0f,
+                  "-2.000 \t3.000\r\n0.000 \t3.500\r\n0.001 \t3.500 \t*\r\n2.000 \t3.100\r\n",
+                  {}},
         ShiftCase{"outsideTheSurvey", 5.0f, "", {centreOutside}},
-        ShiftCase{"leftByOneAndAHalf", -1.5f, "-3.500 \t3.000\r\n-1.500 \t3.500*\r\n0.000 \t3.200\r\n0.500 \t3.100\r\n",
-                  {}}),
+        ShiftCase{
+            "leftByOneAndAHalf", -1.5f, "-3.500 \t3.000\r\n-1.500 \t3.500*\r\n0.000 \t3.200\r\n0.500 \t3.100\r\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Headless, ShiftDropsRowsWithoutABlank) {
@@ -198,8 +210,7 @@ TEST_F(Headless, CentreElevation) {
         float expected;
     };
     for (const Case& c : {Case{ground, 3.5f}, Case{"-1 2\r\n1 4\r\n", 7.25f}, Case{"0.0004 9\r\n", 9.0f},
-                          Case{"0.0005 9\r\n", 7.25f}, Case{"0 1\r\n-0.000 2\r\n", 2.0f},
-                          Case{"0 9", 7.25f}}) {
+                          Case{"0.0005 9\r\n", 7.25f}, Case{"0 1\r\n-0.000 2\r\n", 2.0f}, Case{"0 9", 7.25f}}) {
         float z = 7.25f;
         dlg.laycaodotimduong(Str(c.grid), z);
         EXPECT_EQ(z, c.expected) << c.grid;

@@ -17,8 +17,7 @@ class ContourDialog : public testing::Headless {};
 
 // The chosen button (the one whose flag is 0), or -1.
 int chosen(const dlgveduongdongmuc& d) {
-    const int flags[6] = {d.dongmuc01m, d.dongmuc02m, d.dongmuc05m,
-                          d.dongmuc1m,  d.dongmuc2m,  d.dongmuc5m};
+    const int flags[6] = {d.dongmuc01m, d.dongmuc02m, d.dongmuc05m, d.dongmuc1m, d.dongmuc2m, d.dongmuc5m};
     int found = -1;
     for (int i = 0; i < 6; ++i)
         if (flags[i] == 0) found = found == -1 ? i : -2;
@@ -28,12 +27,11 @@ int chosen(const dlgveduongdongmuc& d) {
 TEST_F(ContourDialog, PresetIntervalSelectsItsButton) {
     struct Case {
         int presetCm;
-        int shown;  // button checked at open
+        int shown; // button checked at open
         float interval;
     };
-    for (const Case& c : {Case{10, 0, 0.1f}, Case{20, 1, 0.2f}, Case{50, 2, 0.5f},
-                          Case{100, 3, 1.0f}, Case{200, 4, 2.0f}, Case{500, 5, 5.0f},
-                          Case{0, 3, 0.5f}, Case{30, 3, 0.5f}}) {
+    for (const Case& c : {Case{10, 0, 0.1f}, Case{20, 1, 0.2f}, Case{50, 2, 0.5f}, Case{100, 3, 1.0f},
+                          Case{200, 4, 2.0f}, Case{500, 5, 5.0f}, Case{0, 3, 0.5f}, Case{30, 3, 0.5f}}) {
         dlgveduongdongmuc d;
         d.khoangdongmuccm = c.presetCm;
         int shown = -1;
@@ -60,7 +58,7 @@ TEST_F(ContourDialog, ClickingAButtonTakesItsInterval) {
     ui.answerDialog(
         [](DialogDriver& dr) {
             dr.type(19020, Str("45"));
-            dr.check(19013, 1);  // 2 m
+            dr.check(19013, 1); // 2 m
             dr.ok();
         },
         175);
@@ -92,8 +90,10 @@ TEST_F(ContourDialog, LongestSideOutsideItsRangeKeepsTheDialogOpen) {
     }
     for (const char* typed : {"1", "150", "22.5"}) {
         dlgveduongdongmuc d;
-        ui.answerDialog({175, {{lv::ui::DialogStep::Kind::Type, 19020, Str(typed), 0},
-                               {lv::ui::DialogStep::Kind::Ok, 0, {}, 0}}, {}});
+        ui.answerDialog(
+            {175,
+             {{lv::ui::DialogStep::Kind::Type, 19020, Str(typed), 0}, {lv::ui::DialogStep::Kind::Ok, 0, {}, 0}},
+             {}});
         EXPECT_EQ(d.DoModal(), IdOk) << typed;
         EXPECT_EQ(d.chieudaicanhtoida, static_cast<float>(lv::toDouble(Str(typed)))) << typed;
     }

@@ -16,7 +16,7 @@ struct PieceCase {
     float z;
     float z1, z2, z3;
     int found;
-    float xa, ya, xb, yb;  // checked when found
+    float xa, ya, xb, yb; // checked when found
 };
 
 TEST(PlanContours, PieceOfALevelInsideATriangle) {
@@ -37,8 +37,7 @@ TEST(PlanContours, PieceOfALevelInsideATriangle) {
              PieceCase{"below the triangle", -1, 0, 10, 10, 0, 0, 0, 0, 0},
          }) {
         float xa = -99, ya = -99, xb = -99, yb = -99;
-        const int found = p.tinhduongdmtrongtamgiac(c.z, 0, 0, c.z1, 10, 0, c.z2, 0, 10, c.z3, xa,
-                                                     ya, xb, yb);
+        const int found = p.tinhduongdmtrongtamgiac(c.z, 0, 0, c.z1, 10, 0, c.z2, 0, 10, c.z3, xa, ya, xb, yb);
         EXPECT_EQ(found, c.found) << c.what;
         if (found == 1) {
             EXPECT_FLOAT_EQ(xa, c.xa) << c.what;
@@ -82,7 +81,7 @@ TEST(PlanContours, EndPointMatchingGivesTheOtherEnd) {
     }
     float xn = 0, yn = 0;
     EXPECT_EQ(p.kiemduocdiemnoi(0.01f, 2, 2, 2, 2, 2.005f, 2, xn, yn), 1);
-    EXPECT_EQ(xn, 2);  // both ends match: the first end is the next point
+    EXPECT_EQ(xn, 2); // both ends match: the first end is the next point
     EXPECT_EQ(yn, 2);
 }
 
@@ -108,12 +107,11 @@ TEST(PlanContours, WritersProduceTheTwoFilesLineByLine) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str(),
-              "DONGMUC\t10.000\t1.000000000\t2.000000000\t3.000000000\t4.000000000\r\n"
-              "MOI\t10.000\r\n"
-              "DONGMUC\t10.000\t1.000000\t2.000000\r\n"
-              "DONGMUC\t10.000\t3.000000\t4.000000\r\n"
-              "DONGMUC\t10.000\t5.000000\t6.000000\r\n");
+    EXPECT_EQ(bytes.str(), "DONGMUC\t10.000\t1.000000000\t2.000000000\t3.000000000\t4.000000000\r\n"
+                           "MOI\t10.000\r\n"
+                           "DONGMUC\t10.000\t1.000000\t2.000000\r\n"
+                           "DONGMUC\t10.000\t3.000000\t4.000000\r\n"
+                           "DONGMUC\t10.000\t5.000000\t6.000000\r\n");
     std::filesystem::remove(path);
 }
 
@@ -150,9 +148,9 @@ TEST(PlanContours, SegmentWrittenThenRead) {
     const thamsochuongtrinh_binhdo p;
     int z10 = 0;
     float x1, y1, x2, y2;
-    p.phantichchuoidongmuc(thamsochuongtrinh_binhdo::chuoidongmuc2(97.3f, 512345.5f, 1234567.25f,
-                                                                   512346.75f, 1234568.5f),
-                           z10, x1, y1, x2, y2);
+    p.phantichchuoidongmuc(
+        thamsochuongtrinh_binhdo::chuoidongmuc2(97.3f, 512345.5f, 1234567.25f, 512346.75f, 1234568.5f), z10, x1, y1, x2,
+        y2);
     EXPECT_EQ(z10, 973);
     EXPECT_EQ(x1, 512345.5f);
     EXPECT_EQ(y1, 1234567.25f);

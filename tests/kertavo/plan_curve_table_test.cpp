@@ -16,14 +16,11 @@ using lv::ui::IdOk;
 class CurveTable : public testing::Headless {};
 
 TEST_F(CurveTable, ControlNumbersOfTheRows) {
-    const int expected[9][4] = {{1059, 1024, 1025, 1026}, {1027, 1028, 1029, 1030},
-                                {1031, 1032, 1033, 1034}, {1035, 1036, 1037, 1038},
-                                {1039, 1040, 1041, 1042}, {1043, 1044, 1045, 1046},
-                                {1047, 1048, 1049, 1050}, {1051, 1052, 1053, 1054},
-                                {1055, 1056, 1057, 1058}};
+    const int expected[9][4] = {{1059, 1024, 1025, 1026}, {1027, 1028, 1029, 1030}, {1031, 1032, 1033, 1034},
+                                {1035, 1036, 1037, 1038}, {1039, 1040, 1041, 1042}, {1043, 1044, 1045, 1046},
+                                {1047, 1048, 1049, 1050}, {1051, 1052, 1053, 1054}, {1055, 1056, 1057, 1058}};
     for (int r = 1; r <= 9; ++r)
-        for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(dlgnhapduongcongnamtd::editId(r, c), expected[r - 1][c]) << r << " " << c;
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(dlgnhapduongcongnamtd::editId(r, c), expected[r - 1][c]) << r << " " << c;
 }
 
 TEST_F(CurveTable, RowsStartEmptyWithAZeroAngleAndComeBackAsTyped) {

@@ -13,17 +13,17 @@
 
 #include "bangtunhientd.h"
 #include "diemcaodobinhdo.h"
-#include "dlgtoadoduongthang.h"
 #include "dlgsuaduongcongnamtd.h"
+#include "dlgtoadoduongthang.h"
 #include "dlgveduongdongmuc.h"
 #include "dlgvuilongdoi.h"
 #include "taotexttd.h"
 #include "thamsochuongtrinh_binhdo.h"
 #include "thietkeranhtracdoc.h"
 #include "tshethongtd.h"
-#include "vitricongtrinhtd.h"
 #include "ui/dialog.h"
 #include "ui/qt/qtbackend.h"
+#include "vitricongtrinhtd.h"
 
 using namespace kertavo;
 
@@ -61,8 +61,7 @@ public:
             s.size = image.size();
             const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
             std::filesystem::create_directories(dir);
-            image.save(QString::fromStdString(
-                (dir / ("dialog-" + std::to_string(d.templateId()) + ".png")).string()));
+            image.save(QString::fromStdString((dir / ("dialog-" + std::to_string(d.templateId()) + ".png")).string()));
         }
         seen[d.templateId()] = s;
         return lv::ui::IdCancel;
@@ -85,8 +84,7 @@ TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
         {[] { bangtunhientd().DoModal(); }, 132, "NHAP DUONG TU NHIEN", "OK"},
         {[] { diemcaodobinhdo().DoModal(); }, 172, "ĐIỂM TRÊN BÌNH ĐỒ", "Tên điểm"},
         {[] { dlgtoadoduongthang().DoModal(); }, 144, "HỘP THOẠI VẼ ĐƯỜNG THẲNG", "OK"},
-        {[] { dlgveduongdongmuc().DoModal(); }, 175, "NHẬP THÔNG SỐ ĐỂ VẼ ĐƯỜNG ĐỒNG MỨC",
-         "Chọ&n đường đồng mức 2 m"},
+        {[] { dlgveduongdongmuc().DoModal(); }, 175, "NHẬP THÔNG SỐ ĐỂ VẼ ĐƯỜNG ĐỒNG MỨC", "Chọ&n đường đồng mức 2 m"},
         {[] { tshethongtd().DoModal(); }, 131, "THONG SO TRONG TRAC DOC", "Tỷ lệ ngang 1/"},
         {[] { thietkeranhtracdoc().DoModal(); }, 145, "THIẾT KẾ RÃNH", "Thiết kế rãnh tiếp tục"},
         {[] { taotexttd().DoModal(); }, 170, "THONG SO TEXT", "Nội dung"},

@@ -74,10 +74,9 @@ TEST_F(PlanSmallDialogs, StraightLineRangesAreChecked) {
         const char* typed;
         bool refused;
     } cases[] = {
-        {1027, "0", true},        {1027, "101", true},       {1027, "1", false},
-        {1027, "100", false},     {1072, "1e10", false},     {1072, "2e10", true},
-        {1025, "-2e10", true},    {1024, "-1e10", false},    {1026, "1.5e10", true},
-        {1026, "x", true},
+        {1027, "0", true},      {1027, "101", true},  {1027, "1", false},    {1027, "100", false},
+        {1072, "1e10", false},  {1072, "2e10", true}, {1025, "-2e10", true}, {1024, "-1e10", false},
+        {1026, "1.5e10", true}, {1026, "x", true},
     };
     for (const auto& c : cases) {
         ui.clear();

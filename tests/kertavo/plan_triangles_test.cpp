@@ -20,13 +20,12 @@ struct CollinearCase {
 TEST(PlanTriangles, CollinearityIsMeasuredAlongY) {
     const thamsochuongtrinh_binhdo p;
     for (const CollinearCase& c : {
-             CollinearCase{0.1f, 0, 0, 0.05f, 5, 0.02f, 10, 0},  // nearly vertical line
-             CollinearCase{0.1f, 0, 0, 0.05f, 0, 100, 50, 0},    // x within tol, equal y
-             CollinearCase{0.1f, 0, 0, 0.05f, 5, 3, 10, 1},      // vertical pair, third off it
-             CollinearCase{0.1f, 0, 0, 10, 0, 5, 5, 1},
-             CollinearCase{0.1f, 0, 0, 10, 10, 5, 5.05f, 0},
+             CollinearCase{0.1f, 0, 0, 0.05f, 5, 0.02f, 10, 0}, // nearly vertical line
+             CollinearCase{0.1f, 0, 0, 0.05f, 0, 100, 50, 0},   // x within tol, equal y
+             CollinearCase{0.1f, 0, 0, 0.05f, 5, 3, 10, 1},     // vertical pair, third off it
+             CollinearCase{0.1f, 0, 0, 10, 0, 5, 5, 1}, CollinearCase{0.1f, 0, 0, 10, 10, 5, 5.05f, 0},
              CollinearCase{0.1f, 0, 0, 10, 10, 5, 5.2f, 1},
-             CollinearCase{0.0f, 3, 0, 3, 5, 3, 9, 1},           // no tolerance, no division by 0
+             CollinearCase{0.0f, 3, 0, 3, 5, 3, 9, 1}, // no tolerance, no division by 0
          }) {
         EXPECT_EQ(p.badiem0namtrenduongthang(c.tol, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), c.expected)
             << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " " << c.x3 << "," << c.y3;
@@ -36,7 +35,7 @@ TEST(PlanTriangles, CollinearityIsMeasuredAlongY) {
 TEST(PlanTriangles, AcceptableTriangleNeedsSpreadCorners) {
     const thamsochuongtrinh_binhdo p;
     EXPECT_EQ(p.kt3diemtamgiachople(0.3f, 0, 0, 10, 0, 0, 10), 1);
-    EXPECT_EQ(p.kt3diemtamgiachople(0.3f, 0, 0, 0.1f, 5, 0.2f, 10), 0);  // nearly vertical line
+    EXPECT_EQ(p.kt3diemtamgiachople(0.3f, 0, 0, 0.1f, 5, 0.2f, 10), 0); // nearly vertical line
     EXPECT_EQ(p.kt3diemtamgiachople(0.3f, 0, 0, 10, 0, 10.2f, 5), 1);
     EXPECT_EQ(p.kt3diemtamgiachople(0.3f, 0, 0, 10, 0, 10.2f, 0.25f), 0);  // collinear
     EXPECT_EQ(p.kt3diemtamgiachople(0.3f, 0, 0, 10, 10, 0.25f, -0.2f), 0); // 1 and 3 too close
@@ -77,19 +76,17 @@ TEST(PlanTriangles, SegmentsCrossOnlyInsideBoth) {
              SegmentCase{"lines cross beyond", 0, 0, 1, 1, 0, 10, 10, 0, 0},
              SegmentCase{"vertical point segment", 5, 3, 5, 3, 0, 0, 10, 10, 0},
          }) {
-        EXPECT_EQ(p.haiduongthanggiaonhau(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4),
-                  c.expected)
-            << c.what;
+        EXPECT_EQ(p.haiduongthanggiaonhau(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.expected) << c.what;
     }
 }
 
 TEST(PlanTriangles, SegmentAcrossATriangleEdge) {
     const thamsochuongtrinh_binhdo p;
     EXPECT_EQ(p.duongthangcattamgiac(-1, 2, 5, 2, 0, 0, 10, 0, 0, 10), 1);
-    EXPECT_EQ(p.duongthangcattamgiac(3, 3, 8, 8, 0, 0, 10, 0, 0, 10), 1);   // across BC
-    EXPECT_EQ(p.duongthangcattamgiac(1, 1, 2, 2, 0, 0, 10, 0, 0, 10), 0);   // wholly inside
+    EXPECT_EQ(p.duongthangcattamgiac(3, 3, 8, 8, 0, 0, 10, 0, 0, 10), 1); // across BC
+    EXPECT_EQ(p.duongthangcattamgiac(1, 1, 2, 2, 0, 0, 10, 0, 0, 10), 0); // wholly inside
     EXPECT_EQ(p.duongthangcattamgiac(20, 20, 30, 25, 0, 0, 10, 0, 0, 10), 0);
-    EXPECT_EQ(p.duongthangcattamgiac(0, 0, 10, 0, 0, 0, 10, 0, 0, 10), 0);  // along an edge
+    EXPECT_EQ(p.duongthangcattamgiac(0, 0, 10, 0, 0, 0, 10, 0, 0, 10), 0); // along an edge
 }
 
 TEST(PlanTriangles, OverlapAndTheTriangleThatStays) {
@@ -138,8 +135,7 @@ TEST(PlanTriangles, PointOutsideATriangle) {
              InsideCase{"vertical edge, level with V1, past", 12, 0, 0, 0, 10, -5, 10, 5, 1},
              InsideCase{"vertical edge, level with V1, behind", -3, 0, 0, 0, 10, -5, 10, 5, 1},
          }) {
-        EXPECT_EQ(p.yxnamngoaitamgiac(c.px, c.py, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), c.outside)
-            << c.what;
+        EXPECT_EQ(p.yxnamngoaitamgiac(c.px, c.py, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), c.outside) << c.what;
     }
 }
 
@@ -181,10 +177,8 @@ TEST(PlanTriangles, ShortRecordReadsZeros) {
 TEST(PlanTriangles, CoincidentCornersInAnyOrder) {
     const thamsochuongtrinh_binhdo p;
     const Str a = thamsochuongtrinh_binhdo::chuoitamgiac(1, {0, 0, 1, 10, 0, 2, 0, 10, 3});
-    const Str permuted =
-        thamsochuongtrinh_binhdo::chuoitamgiac(2, {0.04f, 9.96f, 30, 0, 0, 20, 10.04f, 0, 10});
-    const Str offByMore =
-        thamsochuongtrinh_binhdo::chuoitamgiac(3, {0, 0, 1, 10, 0.06f, 2, 0, 10, 3});
+    const Str permuted = thamsochuongtrinh_binhdo::chuoitamgiac(2, {0.04f, 9.96f, 30, 0, 0, 20, 10.04f, 0, 10});
+    const Str offByMore = thamsochuongtrinh_binhdo::chuoitamgiac(3, {0, 0, 1, 10, 0.06f, 2, 0, 10, 3});
     EXPECT_EQ(p.haitamgiackhongtrungnhau(a, permuted), 1);
     EXPECT_EQ(p.haitamgiackhongtrungnhau(a, offByMore), 0);
     EXPECT_EQ(p.haitamgiackhongtrungnhau(a, a), 1);

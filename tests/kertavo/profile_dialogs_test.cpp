@@ -2,8 +2,8 @@
 // parameters dialog and the wait box, run with scripted answers.
 #include <gtest/gtest.h>
 
-#include "dllmain.h"
 #include "dlgvuilongdoi.h"
+#include "dllmain.h"
 #include "headless.h"
 #include "taotexttd.h"
 #include "thamsochuongtrinh_binhdo.h"
@@ -73,8 +73,8 @@ TEST_F(ProfileDialogs, SettingsDefaultsRowsAndFont) {
         [&](DialogDriver& dr) {
             row5 = dr.text(tshethongtd::textId(5));
             dr.type(tshethongtd::heightId(1), Str("25"));
-            dr.click(1052);   // cancelled: the font stays
-            dr.click(1052);   // chosen: replaced whole
+            dr.click(1052); // cancelled: the font stays
+            dr.click(1052); // chosen: replaced whole
             dr.ok();
         },
         131);
@@ -133,7 +133,7 @@ TEST_F(ProfileDialogs, StructureKindAndText) {
     ui.answerDialog(
         [](DialogDriver& dr) {
             dr.type(1028, Str("x"));
-            dr.ok();   // not a number: refused, still open
+            dr.ok(); // not a number: refused, still open
             dr.cancel();
         },
         170);

@@ -46,7 +46,7 @@ QApplication& qtApp() {
 // What a dialog showed when it opened in Qt.
 struct Seen {
     QString title;
-    QStringList texts;   // labels, check boxes and buttons
+    QStringList texts; // labels, check boxes and buttons
     QSize size;
 };
 
@@ -133,7 +133,7 @@ TEST_F(QtDialogs, VniLabelsReadAsVietnamese) {
         {[] { f3f4dlg().DoModal(); }, 130, "&Save Kết Cấu Mặt"},
         {[] { dlgnhaptheocdmia().DoModal(); }, 157, "Nhập Theo Số Đọc Mia"},
         {[] { thongsocong().DoModal(); }, 178, "Đường kính ống cống (m)"},
-        {[] { thamsochuongtrinh_tracngang().DoModal(); }, 158, "Tỷ lệ ngang "},  // label: mnemonic mark not shown
+        {[] { thamsochuongtrinh_tracngang().DoModal(); }, 158, "Tỷ lệ ngang "}, // label: mnemonic mark not shown
         {[] { mcthuchien().DoModal(); }, 136, "Từ Mặt Cắt "},
     };
     for (const auto& c : cases) {

@@ -80,7 +80,7 @@ TEST_F(RangeDialogs, AChoiceInEitherListReadsBoth) {
     for (const auto& c : cases) {
         mcthuchien d;
         fillSections(d, 3);
-        d.tumatcat = 7;   // the caller's values are replaced by both lists
+        d.tumatcat = 7; // the caller's values are replaced by both lists
         ui.answerDialog([&](DialogDriver& dr) { dr.select(c.list, c.position).ok(); }, 136);
         ASSERT_EQ(d.DoModal(), IdOk);
         EXPECT_EQ(d.tumatcat, c.tu) << c.list << " " << c.position;

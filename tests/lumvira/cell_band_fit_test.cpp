@@ -84,7 +84,7 @@ std::vector<Bang> cacBang(const std::vector<DrawOp>& ops, int rongo) {
 
 struct Loi {
     std::vector<std::string> chong, tran;
-    int daiHonHang = 0;   // texts longer than their row is tall
+    int daiHonHang = 0; // texts longer than their row is tall
 };
 
 // Texts anchored in the band: pairs of one row that overlap, texts that leave
@@ -115,8 +115,7 @@ Loi kiemTra(const std::vector<DrawOp>& ops, const std::vector<Bang>& bang) {
                 // Glyphs may touch the row's line: 0.2 mm, a pen's width.
                 constexpr int kCham = 2;
                 const bool raNgoai = caoHon ? !giua : (r.top < b.y[h] - kCham || r.bottom > b.y[h + 1] + kCham);
-                if (raNgoai || r.left < b.trai || r.right > b.phai)
-                    loi.tran.push_back("leaves " + o->text.toUtf8());
+                if (raNgoai || r.left < b.trai || r.right > b.phai) loi.tran.push_back("leaves " + o->text.toUtf8());
             }
             for (size_t i = 0; i < hang[h].size(); ++i)
                 for (size_t j = i + 1; j < hang[h].size(); ++j)

@@ -119,10 +119,10 @@ TEST(CellFill, StrengtheningGatesAndTheEightLayerCap) {
         float rong;
         size_t bands;
     } cases[] = {
-        {{0.25f, 0.5f}, 0.0f, 0u},                                        // no width
-        {{0.0f}, 1.0f, 0u},                                               // no thickness
+        {{0.25f, 0.5f}, 0.0f, 0u}, // no width
+        {{0.0f}, 1.0f, 0u},        // no thickness
         {{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f}, 1.0f, 8u},
-        {{0.25f, 0.0005f, 0.25f}, 1.0f, 2u},                              // a layer of 0.5 mm is not filled
+        {{0.25f, 0.0005f, 0.25f}, 1.0f, 2u}, // a layer of 0.5 mm is not filled
     };
     for (const Case& k : cases) {
         Cell c;
@@ -207,10 +207,8 @@ TEST(CellLayers, ExistingPavementLayersBottomLinesAndSymbols) {
         if (k.symbols == 0) continue;
         EXPECT_EQ(patternOf(sym[0], Output::Screen), 7);
         EXPECT_EQ(sym[0].textColor, lv::gdi::colors::black);
-        const std::vector<Point> lop1 = {{cat(c.X(-3.5)), cat(c.Y(9.75))},
-                                         {kX, cat(c.Y(9.75))},
-                                         {kX, cat(c.Y(10))},
-                                         {cat(c.X(-3.5)), cat(c.Y(10))}};
+        const std::vector<Point> lop1 = {
+            {cat(c.X(-3.5)), cat(c.Y(9.75))}, {kX, cat(c.Y(9.75))}, {kX, cat(c.Y(10))}, {cat(c.X(-3.5)), cat(c.Y(10))}};
         EXPECT_EQ(sym[0].points, lop1);
         EXPECT_EQ(patternOf(sym[2], Output::Screen), 8);
         EXPECT_EQ(sym[2].textColor, lv::gdi::colors::blue);
@@ -222,16 +220,16 @@ TEST(CellLayers, SteppedEdgeWithoutAKerbAndNoneBesideAKerb) {
     Cell c;
     auto& q = *c.kq;
     c.thietke({{-6.0f, 10.0f}, {-3.5f, 10.0f}, {3.5f, 10.0f}, {6.0f, 10.0f}});
-    q.xmeptrai = q.xviatrai = -3.5f;  // no kerb on the left
+    q.xmeptrai = q.xviatrai = -3.5f; // no kerb on the left
     q.xmepphai = 3.5f;
-    q.xviaphai = 4.0f;                // a kerb on the right
+    q.xviaphai = 4.0f; // a kerb on the right
     q.vitrikc[1] = -3.5f;
     q.vitrikc[3] = 3.5f;
     q.covlhhthem = 1;
     q.solopvlhh = 3;
     q.dayvlhh[1] = q.dayvlhh[2] = q.dayvlhh[3] = 0.25f;
     q.themvlhh[1] = 0.5f;
-    q.themvlhh[2] = 0.0004f;  // no step, yet its thickness moves the next one down
+    q.themvlhh[2] = 0.0004f; // no step, yet its thickness moves the next one down
     q.themvlhh[3] = 1.0f;
     c.ve();
     const auto p = c.ops(DrawOp::Kind::Polygon);

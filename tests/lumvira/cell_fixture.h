@@ -85,12 +85,18 @@ struct Cell {
             y[n] = b;
         }
     }
-    void thietke(std::initializer_list<std::pair<float, float>> p) { dat(kq->sodiemtk, kq->tk_x.data(), kq->tk_y.data(), p); }
-    void tunhien(std::initializer_list<std::pair<float, float>> p) { dat(kq->sodiemtn, kq->tn_x.data(), kq->tn_y.data(), p); }
+    void thietke(std::initializer_list<std::pair<float, float>> p) {
+        dat(kq->sodiemtk, kq->tk_x.data(), kq->tk_y.data(), p);
+    }
+    void tunhien(std::initializer_list<std::pair<float, float>> p) {
+        dat(kq->sodiemtn, kq->tn_x.data(), kq->tn_y.data(), p);
+    }
     void ranhtrai(std::initializer_list<std::pair<float, float>> p) {
         dat(kq->sodiemtktrai, kq->tktrai_x.data(), kq->tktrai_y.data(), p);
     }
-    void nen(std::initializer_list<std::pair<float, float>> p) { dat(kq->sodiemnen, kq->nen_x.data(), kq->nen_y.data(), p); }
+    void nen(std::initializer_list<std::pair<float, float>> p) {
+        dat(kq->sodiemnen, kq->nen_x.data(), kq->nen_y.data(), p);
+    }
 
     std::vector<DrawOp> ops(DrawOp::Kind kind) const {
         std::vector<DrawOp> v;

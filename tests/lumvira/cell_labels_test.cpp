@@ -25,9 +25,9 @@ TEST(CellLabels, DesignMinusNaturalStandsOnTheHigherCentrePoint) {
         const char* text;
         float on;
     } cases[] = {
-        {10.75f, 10.5f, "0.25", 10.75f},  // fill: on the design centre
-        {10.25f, 10.5f, "0.25", 10.5f},   // cut: on the natural centre
-        {10.5f, 10.5f, "0.00", 10.5f},    // level: on the natural centre
+        {10.75f, 10.5f, "0.25", 10.75f}, // fill: on the design centre
+        {10.25f, 10.5f, "0.25", 10.5f},  // cut: on the natural centre
+        {10.5f, 10.5f, "0.00", 10.5f},   // level: on the natural centre
     };
     for (const Case& k : cases) {
         Cell c;
@@ -69,15 +69,14 @@ TEST(CellLabels, PercentSlopesOnTheOutlineWithArrowsPointingDownhill) {
 TEST(CellLabels, SlopeTextsOnTheOutline) {
     struct Case {
         float x1, y1, x2, y2;
-        const char* text;  // nullptr: no label
+        const char* text; // nullptr: no label
     } cases[] = {
-        {0.0f, 10.002f, 5.0f, 10.0f, "0.00%"},  // 0.04 %: rounds to zero, keeps its zeros and arrow
-        {0.0f, 10.0f, 1.5f, 9.0f, "1:1.5"},     // 66.67 %: ratio
-        {0.0f, 10.0f, 5.0f, 9.0005f, "20%"},    // 19.99 %: still percent
-        {0.0f, 10.0f, 4.0f, 8.0f, "1:2"},       // 50 %
-        {0.0f, 10.0f, 0.45f, 9.99f, nullptr},   // shorter than the least length 0.499
-        {0.0f, 10.0f, 0.6f, 9.988f, "2%"},
-        {0.0f, 10.0f, 5.0f, 10.0f, nullptr},    // level
+        {0.0f, 10.002f, 5.0f, 10.0f, "0.00%"}, // 0.04 %: rounds to zero, keeps its zeros and arrow
+        {0.0f, 10.0f, 1.5f, 9.0f, "1:1.5"},    // 66.67 %: ratio
+        {0.0f, 10.0f, 5.0f, 9.0005f, "20%"},   // 19.99 %: still percent
+        {0.0f, 10.0f, 4.0f, 8.0f, "1:2"},      // 50 %
+        {0.0f, 10.0f, 0.45f, 9.99f, nullptr},  // shorter than the least length 0.499
+        {0.0f, 10.0f, 0.6f, 9.988f, "2%"},     {0.0f, 10.0f, 5.0f, 10.0f, nullptr}, // level
     };
     for (const Case& k : cases) {
         Cell c;
@@ -170,7 +169,8 @@ TEST(CellLabels, BandGridAndRowNumbersOnScreenAndPaper) {
         Cell c(noi);
         c.ve();
         const int trai = kX - kRong / 2, phai = kX + kRong / 2;
-        for (const int y : {kY + 50, kY + 140, kY + 230, kY + 280}) EXPECT_TRUE(c.hasLine(2, {trai, y}, {phai, y})) << y;
+        for (const int y : {kY + 50, kY + 140, kY + 230, kY + 280})
+            EXPECT_TRUE(c.hasLine(2, {trai, y}, {phai, y})) << y;
         EXPECT_TRUE(c.hasLine(2, {trai + 40, kY + 280}, {trai + 40, kY}));
         const DrawOp mot = only(c.texts(Str("1")));
         const DrawOp bon = only(c.texts(Str("4")));

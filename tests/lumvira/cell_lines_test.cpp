@@ -15,7 +15,7 @@ TEST(CellGround, LineCrossingBothEdgesGainsTheEdgePointsAndTheRecordStaysAsCompu
     c.tunhien({{-15.0f, 10.0f}, {0.0f, 11.5f}, {15.0f, 10.0f}});
     c.ve();
     const auto tn = c.lines(kTn);
-    ASSERT_EQ(tn.size(), 3u);  // edge, centre, edge, from a move to the first
+    ASSERT_EQ(tn.size(), 3u); // edge, centre, edge, from a move to the first
     EXPECT_EQ(tn.front().points[0], (Point{0, cat(c.Y(10.5))}));
     EXPECT_EQ(tn[2].points[0], (Point{kX, cat(c.Y(11.5))}));
     EXPECT_EQ(tn.back().points[1], (Point{2000, cat(c.Y(10.5))}));

@@ -28,11 +28,8 @@ TEST(CellEntry, BandHeightFollowsTheZoomOnScreenOnly) {
         float z;
         int band;
     } cases[] = {
-        {NoiVe::ManHinh, 1.0f, 280},
-        {NoiVe::ManHinh, 0.5f, 140},
-        {NoiVe::ManHinh, 0.3f, 84},
-        {NoiVe::MayIn, 0.5f, 280},
-        {NoiVe::MayIn, 1.0f, 280},
+        {NoiVe::ManHinh, 1.0f, 280}, {NoiVe::ManHinh, 0.5f, 140}, {NoiVe::ManHinh, 0.3f, 84},
+        {NoiVe::MayIn, 0.5f, 280},   {NoiVe::MayIn, 1.0f, 280},
     };
     for (const Case& k : cases) {
         Cell c(k.noi, k.z);
@@ -49,7 +46,7 @@ TEST(CellEntry, MappingPutsTheDatumOnTheBandTopAndTheCentreOnTheCellCentre) {
         c.ve();
         // The design polyline: pen of width 5, red on screen.
         const auto d = c.lines(5);
-        ASSERT_EQ(d.size(), 3u);  // the polyline repeats its first point
+        ASSERT_EQ(d.size(), 3u); // the polyline repeats its first point
         EXPECT_EQ(d[1].points[0], (Point{cat(c.X(-4)), cat(c.Y(10.5))}));
         EXPECT_EQ(d[1].points[1], (Point{kX, cat(c.Y(11))}));
         EXPECT_EQ(d[2].points[1], (Point{cat(c.X(4)), cat(c.Y(10.5))}));
@@ -147,12 +144,8 @@ TEST(CellAngles, DirectionOfALineByQuadrant) {
         bool ok;
         double goc;
     } cases[] = {
-        {0, 0, 0, 0, false, 9},
-        {0, 0, 0, 1, true, 3 * pi / 2},
-        {0, 1, 0, 0, true, pi / 2},
-        {0, 0, 1, 1, true, pi / 4 + pi},
-        {0, 0, 1, -1, true, -pi / 4 + pi},
-        {0, 0, -1, 1, true, -pi / 4 + 2 * pi},
+        {0, 0, 0, 0, false, 9},          {0, 0, 0, 1, true, 3 * pi / 2},    {0, 1, 0, 0, true, pi / 2},
+        {0, 0, 1, 1, true, pi / 4 + pi}, {0, 0, 1, -1, true, -pi / 4 + pi}, {0, 0, -1, 1, true, -pi / 4 + 2 * pi},
         {0, 0, -1, -1, true, pi / 4},
     };
     for (const Case& k : cases) {

@@ -136,13 +136,11 @@ TEST_F(Page, PagingKeysMoveTheCurrentSectionByAPage) {
         const char* key;
         int current, page;
     } steps[] = {
-        {"PageUp", 0, 0},    // from page 1 to the first page
-        {"PageUp", 0, 0},    // nothing before it
-        {"PageDown", 4, 1},
-        {"PageDown", 5, 2},  // held at the last section
-        {"PageDown", 5, 2},  // no page after the last
-        {"Home", 1, 1},
-        {"End", 5, 2},
+        {"PageUp", 0, 0},                       // from page 1 to the first page
+        {"PageUp", 0, 0},                       // nothing before it
+        {"PageDown", 4, 1}, {"PageDown", 5, 2}, // held at the last section
+        {"PageDown", 5, 2},                     // no page after the last
+        {"Home", 1, 1},     {"End", 5, 2},
     };
     paint();
     for (const Step& s : steps) {
@@ -155,20 +153,22 @@ TEST_F(Page, PagingKeysMoveTheCurrentSectionByAPage) {
 
 TEST_F(Page, PageBeforeTheFirstShowsTheTitlePanel) {
     sections(5, 2, 2, 1);
-    paint();  // the first page is on screen
+    paint(); // the first page is on screen
     ASSERT_EQ(view().trangtn, 1);
     press("PageUp");
     paint();
     ASSERT_EQ(view().trangtn, 0);
     const auto& ops = dc_->ops();
     const auto chu = [&](const Str& t) {
-        return std::find_if(ops.begin(), ops.end(), [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == t; });
+        return std::find_if(ops.begin(), ops.end(),
+                            [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == t; });
     };
     const auto ten = chu(Str("LUMVIRA"));
     ASSERT_NE(ten, ops.end());
     EXPECT_NE(chu(Str("Trắc ngang")), ops.end());
     // Framed in the middle of the window, and no section cell on the page.
-    const auto khung = std::find_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Kind::Rectangle; });
+    const auto khung =
+        std::find_if(ops.begin(), ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Kind::Rectangle; });
     ASSERT_NE(khung, ops.end());
     const lv::gdi::Rect c = dc_->clientRect(), r = khung->bounds(), t = ten->bounds();
     EXPECT_NEAR((r.left + r.right) / 2, (c.left + c.right) / 2, 2);
@@ -183,7 +183,7 @@ TEST_F(Page, AFullLastPageIsTheLastPage) {
     EXPECT_EQ(view().sotrangtn, 1);
     press("PageDown");
     paint();
-    EXPECT_EQ(doc().tracnganghienhanh, 2);   // no empty page after it
+    EXPECT_EQ(doc().tracnganghienhanh, 2); // no empty page after it
     EXPECT_EQ(view().trangtn, 1);
     app_->updateStatus();
     EXPECT_EQ(app_->mainFrame().paneText(32775), Str("Trang : 1/1"));
@@ -208,8 +208,8 @@ TEST_F(Page, PrintedPagesHoldEverySectionAndNoEmptyPage) {
         }
         paint();
         app_->updateStatus();
-        EXPECT_EQ(app_->mainFrame().paneText(32775), Str("Trang : ") + Str(std::to_string(c.n > 0 ? 1 : 0)) +
-                                                         Str("/") + Str(std::to_string(c.pages)));
+        EXPECT_EQ(app_->mainFrame().paneText(32775),
+                  Str("Trang : ") + Str(std::to_string(c.n > 0 ? 1 : 0)) + Str("/") + Str(std::to_string(c.pages)));
         if (c.n == 0) continue;
         // The last page holds the last section.
         lv::gdi::RecordingDC dc({2480, 3508}, 300, true);
@@ -219,9 +219,9 @@ TEST_F(Page, PrintedPagesHoldEverySectionAndNoEmptyPage) {
         view().prepareDC(dc, info);
         view().printPage(dc, info);
         const Str ten = Str("C") + Str(std::to_string(c.n));
-        EXPECT_TRUE(std::any_of(dc.ops().begin(), dc.ops().end(),
-                                [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == ten; }))
-            << c.n;
+        EXPECT_TRUE(std::any_of(dc.ops().begin(), dc.ops().end(), [&](const DrawOp& o) {
+            return o.kind == DrawOp::Kind::Text && o.text == ten;
+        })) << c.n;
     }
 }
 
@@ -240,9 +240,8 @@ TEST_F(Page, TextHeightCommandsAndTheLadder) {
         int command;
         int before, after;
     } steps[] = {
-        {32809, 50, 15}, {32812, 50, 20}, {32826, 15, 50}, {32828, 15, 80},
-        {32776, 50, 60}, {32776, 60, 80}, {32776, 80, 80}, {32777, 20, 15},
-        {32777, 15, 15}, {32777, 60, 50}, {32776, 55, 55}, {32777, 55, 55},
+        {32809, 50, 15}, {32812, 50, 20}, {32826, 15, 50}, {32828, 15, 80}, {32776, 50, 60}, {32776, 60, 80},
+        {32776, 80, 80}, {32777, 20, 15}, {32777, 15, 15}, {32777, 60, 50}, {32776, 55, 55}, {32777, 55, 55},
     };
     for (const Step& s : steps) {
         doc().fonttracngang.lfHeight = s.before;

@@ -80,7 +80,8 @@ TEST(CellRows, ExistingPavementLayersFollowTheirValueWithLayerPatterns) {
         const int xv = v[0].points[0].x;
         for (size_t j = 0; j < p.size(); ++j) {
             EXPECT_EQ(pattern(p[j]), k.patterns[j]);
-            const int x = k.inColumn ? xv + E(Str("00.000-00.000-m2 ")) : xv + E(Str(k.text)) + static_cast<int>(j) * 100;
+            const int x =
+                k.inColumn ? xv + E(Str("00.000-00.000-m2 ")) : xv + E(Str(k.text)) + static_cast<int>(j) * 100;
             EXPECT_EQ(p[j].points[0].x, x) << j;
         }
         // Layer colours on screen: black, then blue and magenta by turns.
@@ -179,7 +180,7 @@ TEST(CellCurve, NoteLinesOfARightHandCurve) {
         float lct, lnsc;
         const char* morong;
         const char* dong1;
-        const char* dong2;  // nullptr: none
+        const char* dong2; // nullptr: none
         bool motdong;
     } cases[] = {
         {NoiVe::ManHinh, "-12d30'15", 60, 0, "0.60", "G=12d30'15 R=250", "L=60 W=0.6 I=4%", false},

@@ -22,7 +22,9 @@ int patternOf(const DrawOp& op) {
 // The quadrilateral of a fill from xL to xR between edges at levels a and b
 // (single precision, as the record holds them).
 std::vector<Point> quad(const Cell& c, float xL, float xR, float a, float b) {
-    return {{cat(c.X(xL)), cat(c.Y(a))}, {cat(c.X(xR)), cat(c.Y(a))}, {cat(c.X(xR)), cat(c.Y(b))},
+    return {{cat(c.X(xL)), cat(c.Y(a))},
+            {cat(c.X(xR)), cat(c.Y(a))},
+            {cat(c.X(xR)), cat(c.Y(b))},
             {cat(c.X(xL)), cat(c.Y(b))}};
 }
 
@@ -31,8 +33,8 @@ std::vector<Point> quad(const Cell& c, float xL, float xR, float a, float b) {
     if (a.size() != b.size()) return ::testing::AssertionFailure() << "vertex counts differ";
     for (size_t i = 0; i < a.size(); ++i)
         if (std::abs(a[i].x - b[i].x) > 1 || std::abs(a[i].y - b[i].y) > 1)
-            return ::testing::AssertionFailure() << "vertex " << i << " at " << a[i].x << "," << a[i].y << " not "
-                                                 << b[i].x << "," << b[i].y;
+            return ::testing::AssertionFailure()
+                   << "vertex " << i << " at " << a[i].x << "," << a[i].y << " not " << b[i].x << "," << b[i].y;
     return ::testing::AssertionSuccess();
 }
 
@@ -45,7 +47,7 @@ struct Khoi {
     const char* ten;
     std::function<void(Cell&)> dat;
     int mau;
-    float xL, xR, a, b;  // the first polygon
+    float xL, xR, a, b; // the first polygon
 };
 
 } // namespace
@@ -156,7 +158,7 @@ TEST(CellShading, LayersUnderTheKerbZoneStopAtTheKerbBottom) {
     c.doc->vevlmathh = 1;
     c.thietke({{-5, 10}, {5, 10}});
     k.xmeptrai = -4;
-    k.xviatrai = -4.3f;  // a kerb 0.2 m thick: its bottom at 9.8
+    k.xviatrai = -4.3f; // a kerb 0.2 m thick: its bottom at 9.8
     k.xmepphai = k.xviaphai = 5;
     c.doc->dayboviatrai[1] = 0.2f;
     k.solopvlhh = 3;

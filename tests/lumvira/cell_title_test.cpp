@@ -14,7 +14,7 @@ TEST(CellTitle, ChainageAndNameAboveTheCentreMark) {
     struct Case {
         NoiVe noi;
         float z;
-        int title, name;  // above T
+        int title, name; // above T
     } cases[] = {
         {NoiVe::ManHinh, 1.0f, 70, 140},
         {NoiVe::MayIn, 1.0f, 75, 140},
@@ -31,7 +31,7 @@ TEST(CellTitle, ChainageAndNameAboveTheCentreMark) {
         const auto n = c.texts(Str("C1"));
         ASSERT_EQ(n.size(), 1u);
         EXPECT_EQ(n[0].points[0], (Point{kX, T + k.name}));
-        EXPECT_EQ(n[0].font.lfHeight, 75);  // the large font
+        EXPECT_EQ(n[0].font.lfHeight, 75); // the large font
     }
 }
 

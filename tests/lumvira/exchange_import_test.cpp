@@ -33,8 +33,7 @@ void sectionStart(Archive& a, int i) {
     a << Str("S" + std::to_string(i)) << Str("0") << Str(std::to_string(i * 20));
     a.writeInt32(i);
     a << Str("95") << Str("-5 \t9\r\n0 \t10\r\n5 \t9.5\r\n") << Str("10.5") << Str("0")
-      << Str("-3.5 \t2\r\n3.5 \t2\r\n") << Str("1") << Str("6") << Str("1.5") << Str("4") << Str("1.5")
-      << Str("1.75");
+      << Str("-3.5 \t2\r\n3.5 \t2\r\n") << Str("1") << Str("6") << Str("1.5") << Str("4") << Str("1.5") << Str("1.75");
     a.writeInt32(1);
     a.writeInt32(0);
     for (int k = 0; k < 8; ++k) a << Str("r" + std::to_string(k));
@@ -88,25 +87,42 @@ std::vector<uint8_t> oldEdition(Ed ed, int sections) {
     a.writeFloat(6.5f);
     ints(a, 431, 7);
     a.writeFloat(7.5f);
-    a.writeInt32(12);                               // station count only
-    a.writeInt32(1);                                // natural line
-    a.writeFloat(15.0f); a.writeFloat(9.5f); a << Str("N1");
-    a.writeInt32(2);                                // design line
+    a.writeInt32(12); // station count only
+    a.writeInt32(1);  // natural line
+    a.writeFloat(15.0f);
+    a.writeFloat(9.5f);
+    a << Str("N1");
+    a.writeInt32(2); // design line
     for (float f : {10.0f, 11.0f, 0.0f, 30.0f, 12.0f, 0.0f}) a.writeFloat(f);
-    a.writeInt32(0);                                // datums
-    a.writeInt32(1);                                // curves
-    a.writeFloat(40.0f); a.writeFloat(300.0f); a.writeFloat(50.0f); a << Str("20d0'0\"");
-    a.writeInt32(1);                                // profile texts
-    a.writeFloat(1); a.writeFloat(2); a.writeInt32(0); a << Str("chu"); a.writeInt32(3); a.writeInt32(4);
-    a.writeByte(1); a.writeByte(0); a.writeByte(1);
-    a.writeInt32(1);                                // structures
-    ints(a, 1, 4); a << Str("d") << Str("t"); a.writeFloat(3); a.writeFloat(4);
-    a.writeInt32(0);                                // profile lines
-    a.writeInt32(1);                                // left ditch
-    a.writeFloat(20); a.writeFloat(8.5f); a.writeInt32(1);
-    a.writeInt32(0);                                // right ditch
+    a.writeInt32(0); // datums
+    a.writeInt32(1); // curves
+    a.writeFloat(40.0f);
+    a.writeFloat(300.0f);
+    a.writeFloat(50.0f);
+    a << Str("20d0'0\"");
+    a.writeInt32(1); // profile texts
+    a.writeFloat(1);
+    a.writeFloat(2);
+    a.writeInt32(0);
+    a << Str("chu");
+    a.writeInt32(3);
+    a.writeInt32(4);
+    a.writeByte(1);
+    a.writeByte(0);
+    a.writeByte(1);
+    a.writeInt32(1); // structures
+    ints(a, 1, 4);
+    a << Str("d") << Str("t");
+    a.writeFloat(3);
+    a.writeFloat(4);
+    a.writeInt32(0); // profile lines
+    a.writeInt32(1); // left ditch
+    a.writeFloat(20);
+    a.writeFloat(8.5f);
+    a.writeInt32(1);
+    a.writeInt32(0); // right ditch
     if (ed == Ed::Y2013) {
-        a.writeInt32(1);                            // manholes
+        a.writeInt32(1); // manholes
         a << Str("HG1");
         for (int k = 0; k < 6; ++k) a.writeFloat(1.0f + k);
         a << Str("D800");
@@ -120,26 +136,34 @@ std::vector<uint8_t> oldEdition(Ed ed, int sections) {
     ints(a, 504, 3);
     a.writeFloat(9.5f);
     ints(a, 507, 1);
-    a.writeFloat(10.5f); a.writeFloat(11.5f);
+    a.writeFloat(10.5f);
+    a.writeFloat(11.5f);
     ints(a, 508, 2);
     for (float f : {1.0f, 2.0f, 500.0f, 0.0f, 60.0f, 60.0f}) a.writeFloat(f);
     a << Str("30d0'0\"");
-    a.writeFloat(1000.0f); a.writeFloat(2000.0f);
+    a.writeFloat(1000.0f);
+    a.writeFloat(2000.0f);
     ints(a, 511, 7);
     a.writeFloat(1.25f);
     a.writeInt32(14);
     font(a, u'D');
     ints(a, 521, 2);
-    a.writeInt32(1);                                // route
-    a.writeInt32(1); for (int k = 0; k < 5; ++k) a.writeFloat(1.0f); a << Str("BD");
-    a.writeInt32(2);                                // spot heights, each with the count again
+    a.writeInt32(1); // route
+    a.writeInt32(1);
+    for (int k = 0; k < 5; ++k) a.writeFloat(1.0f);
+    a << Str("BD");
+    a.writeInt32(2); // spot heights, each with the count again
     for (int k = 1; k <= 2; ++k) {
         a.writeInt32(2);
-        a.writeFloat(5.0f * k); a << Str("H" + std::to_string(k)); a.writeFloat(1); a.writeFloat(2);
+        a.writeFloat(5.0f * k);
+        a << Str("H" + std::to_string(k));
+        a.writeFloat(1);
+        a.writeFloat(2);
     }
-    a.writeInt32(0);                                // plan texts
-    a.writeInt32(1);                                // plan lines
-    a.writeInt32(1); for (int k = 0; k < 4; ++k) a.writeFloat(3.0f);
+    a.writeInt32(0); // plan texts
+    a.writeInt32(1); // plan lines
+    a.writeInt32(1);
+    for (int k = 0; k < 4; ++k) a.writeFloat(3.0f);
     return a.takeBytes();
 }
 
@@ -178,22 +202,33 @@ std::vector<uint8_t> vgd(int curves) {
     ints(a, 621, 5);
     a.writeFloat(2.75f);
     kmTable(a);
-    a.writeInt32(2);                                // stations
-    for (int k = 1; k <= 2; ++k) { a.writeFloat(k * 10.0f); a.writeFloat(5); a << Str("C"); }
-    a.writeInt32(1);                                // design line
-    a.writeFloat(5); a.writeFloat(6); a.writeFloat(0);
-    a.writeInt32(1);                                // datums
-    a.writeFloat(0); a.writeFloat(90);
+    a.writeInt32(2); // stations
+    for (int k = 1; k <= 2; ++k) {
+        a.writeFloat(k * 10.0f);
+        a.writeFloat(5);
+        a << Str("C");
+    }
+    a.writeInt32(1); // design line
+    a.writeFloat(5);
+    a.writeFloat(6);
+    a.writeFloat(0);
+    a.writeInt32(1); // datums
+    a.writeFloat(0);
+    a.writeFloat(90);
     a.writeInt32(curves);
     for (int k = 1; k <= curves; ++k) {
-        a.writeFloat(100.0f * k); a.writeFloat(250.0f); a.writeFloat(30.0f); a << Str("15d0'0\"");
+        a.writeFloat(100.0f * k);
+        a.writeFloat(250.0f);
+        a.writeFloat(30.0f);
+        a << Str("15d0'0\"");
     }
-    a.writeInt32(0);                                // profile texts
-    a.writeInt32(0);                                // structures
-    a.writeInt32(2);                                // design elevations
+    a.writeInt32(0); // profile texts
+    a.writeInt32(0); // structures
+    a.writeInt32(2); // design elevations
     for (int k = 0; k < 4; ++k) a.writeFloat(1.0f);
-    a.writeInt32(1);                                // profile lines
-    a.writeInt32(2); for (int k = 0; k < 4; ++k) a.writeFloat(8.0f);
+    a.writeInt32(1); // profile lines
+    a.writeInt32(2);
+    for (int k = 0; k < 4; ++k) a.writeFloat(8.0f);
     return a.takeBytes();
 }
 
@@ -380,7 +415,7 @@ TEST_F(Import, CrossSectionFileOfTheOlderProgram) {
 }
 
 TEST_F(Import, ProfileFileOfTheOlderProgram) {
-    d->sodiemtuyen = 5;   // the profile file does not rebuild the route
+    d->sodiemtuyen = 5; // the profile file does not rebuild the route
     nhap(&ClumviraDoc::OnFileDocfiletracdoccu, "a.vgd", vgd(2));
     EXPECT_EQ(u8(hop.events()[0].file.filter), "Files (*.vgd)|*.vgd||");
     EXPECT_EQ(d->caochutd, 33);

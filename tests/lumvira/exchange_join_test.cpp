@@ -163,10 +163,10 @@ TEST_F(Join, TerrainCapsAt8000TrianglesAnd6000Points) {
 
 TEST_F(Join, CancelStillSnapshotsRecomputesAndMarksModified) {
     dienDayDu(*d);
-    d->lytrinhm[1] = Str("100");   // out of order: the recomputation sorts
+    d->lytrinhm[1] = Str("100"); // out of order: the recomputation sorts
     d->setModifiedFlag(false);
     const int truoc = d->soluutam;
-    d->OnEditNoidulieutufilekhac();   // the file dialog is cancelled
+    d->OnEditNoidulieutufilekhac(); // the file dialog is cancelled
     EXPECT_EQ(d->soluutam, truoc + 1);
     EXPECT_EQ(u8(d->tenmatcat[3]), "C1");
     EXPECT_EQ(d->sodiemtuyen, 5);
@@ -181,7 +181,7 @@ TEST_F(Join, WrongVersionShowsItsMessageReadsNothingAndStillRecomputes) {
     dienDayDu(*d);
     d->lytrinhm[1] = Str("100");
     auto bytes = luu(*d);
-    bytes[0] = 0xDC;   // 2012
+    bytes[0] = 0xDC; // 2012
     const Str p = thuMuc.tep("cu.lvr");
     ghiTep(p, bytes);
     noi(p);
@@ -208,7 +208,7 @@ TEST_F(Join, RefusedFilesLeaveTheProjectAsItWas) {
     ghiTep(catNgan, bytes);
 
     auto khac = taoDoc();
-    datMatCat(*khac, 251);   // 1000 + 251 sections do not fit
+    datMatCat(*khac, 251); // 1000 + 251 sections do not fit
     const Str lon = luuTep(*khac, "big.lvr");
 
     const Str khongCo = thuMuc.tep("missing.lvr");
@@ -240,7 +240,7 @@ TEST_F(Join, ExactlyFullSectionListIsAccepted) {
 // vertex per chainage.
 TEST_F(Join, ProfileRebuildOrdersTheJoinedLists) {
     d->sodinhtk = 5;
-    const float tk[] = {0, 300, -2000, 100, 300, 200};   // elevations 1..5 by index
+    const float tk[] = {0, 300, -2000, 100, 300, 200}; // elevations 1..5 by index
     for (int i = 1; i <= 5; ++i) {
         d->lytrinhtk[i] = tk[i];
         d->caodotk[i] = static_cast<float>(i);

@@ -133,18 +133,21 @@ TEST_F(Nova, ReadingTheWrittenFileBackGivesTheSameSectionsAndTheCurve) {
     EXPECT_TRUE(d->isModified());
     // The VNI name went out as one byte per unit.
     const auto tep = docTep(thuMuc.tep("in.ntd"));
-    EXPECT_NE(std::string(tep.begin(), tep.end()).find("POLE\tT\xD1" "1\t"), std::string::npos);
+    EXPECT_NE(std::string(tep.begin(), tep.end())
+                  .find("POLE\tT\xD1"
+                        "1\t"),
+              std::string::npos);
 }
 
 TEST_F(Nova, CurveApexAndProfilePointWithoutASectionGetPolesOfTheirOwn) {
     matCat(1, "A", "100", "0\t10\r\n");
     d->soduongcongnam = 2;
-    d->dc_lytrinhphangiac[1] = 100.0f;   // on the section: a curve pole, no notice
+    d->dc_lytrinhphangiac[1] = 100.0f; // on the section: a curve pole, no notice
     d->dc_goc[1] = Str("10d0'0\"");
     d->dc_lytrinhphangiac[2] = 55.0f;
     d->dc_goc[2] = Str("-5d0'0\"");
     d->sodiemtntd = 2;
-    d->lytrinhtntd[1] = 100.0002f;       // merged into the section's station
+    d->lytrinhtntd[1] = 100.0002f; // merged into the section's station
     d->caodotntd[1] = 1.0f;
     d->tencoctntd[1] = Str("X");
     d->lytrinhtntd[2] = 70.0f;
@@ -184,10 +187,8 @@ TEST_F(Nova, PolesNamedTdPTcGiveOneCurveWithItsRadius) {
 
 TEST_F(Nova, DistancesFromThePreviousPointAndHeightDifferences) {
     vietTep("d.ntd", crlf({"POLE\tK0\t0.00000 \t10.00000 \t9000000.00000\t0.00000\t3.141592653590",
-                           "TARGETR\t2.00000\t0.50000\tNOBLOCK*0*\t0",
-                           "TARGETR\t3.00000\t-0.20000\tNOBLOCK*0*\t1",
-                           "TARGETR\t0.00000\t0.10000\tNOBLOCK*0*\t0",
-                           "TARGETL\t-4.00000\t-1.00000\tNOBLOCK*0*\t2"}));
+                           "TARGETR\t2.00000\t0.50000\tNOBLOCK*0*\t0", "TARGETR\t3.00000\t-0.20000\tNOBLOCK*0*\t1",
+                           "TARGETR\t0.00000\t0.10000\tNOBLOCK*0*\t0", "TARGETL\t-4.00000\t-1.00000\tNOBLOCK*0*\t2"}));
     doc("d.ntd", [](lv::ui::DialogDriver& drv) { drv.click(19057).click(19059); });
     ASSERT_EQ(d->sotracngang, 1);
     EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-4 9 *\r\n0 10\r\n2 10.5\r\n5 10.3 *\r\n5.001 10.4\r\n")));
@@ -195,8 +196,7 @@ TEST_F(Nova, DistancesFromThePreviousPointAndHeightDifferences) {
 
 TEST_F(Nova, TargetRowsWithTheDefaultOptionsKeepOffsetsAndElevations) {
     vietTep("e.ntd", crlf({"garbage line", "POLE\tK1\t20.00000 \t7.00000 \t9000000.00000\t0.00000\t3.141592653590",
-                           "TARGETL\t-3.50000\t6.80000\tNOBLOCK*0*\t1",
-                           "TARGETR\t3.50000\t6.90000\tNOBLOCK*0*\t2"}));
+                           "TARGETL\t-3.50000\t6.80000\tNOBLOCK*0*\t1", "TARGETR\t3.50000\t6.90000\tNOBLOCK*0*\t2"}));
     doc("e.ntd");
     ASSERT_EQ(d->sotracngang, 1);
     EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-3.5 6.8 *\r\n0 7\r\n3.5 6.9 *\r\n")));
@@ -207,7 +207,7 @@ TEST_F(Nova, CancelledOptionsLeaveAnEmptyProjectThatUndoBringsBack) {
     dienDayDu(*d);
     d->setModifiedFlag(false);
     const int truoc = d->soluutam;
-    d->OnFileDocdulieunovatdn();   // the options dialog is cancelled
+    d->OnFileDocdulieunovatdn(); // the options dialog is cancelled
     EXPECT_EQ(d->sotracngang, 0);
     EXPECT_EQ(d->soduongcongnam, 0);
     EXPECT_EQ(d->chedobinhdo, 1);
@@ -225,7 +225,8 @@ TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
     const auto truoc = luu(*d);
     std::string text;
     for (int i = 0; i <= 1250; ++i)
-        text += "POLE\tK" + std::to_string(i) + "\t" + std::to_string(i * 10) + ".00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
+        text += "POLE\tK" + std::to_string(i) + "\t" + std::to_string(i * 10) +
+                ".00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
     vietTep("lon.ntd", text);
     doc("lon.ntd");
     EXPECT_EQ(luu(*d), truoc);
@@ -248,7 +249,7 @@ TEST_F(Nova, RememberedPathsOfTheTwoCommandsAreSeparate) {
     doc("in.ntd");
     hop.clear();
     hop.answerDialog([](lv::ui::DialogDriver& drv) { drv.ok(); }, 19007);
-    d->OnFileDocdulieunovatdn();   // the file dialog is cancelled
+    d->OnFileDocdulieunovatdn(); // the file dialog is cancelled
     const auto& ev = hop.events();
     ASSERT_EQ(ev.size(), 2u);
     EXPECT_TRUE(ev[1].file.open);

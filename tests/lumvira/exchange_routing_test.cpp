@@ -96,9 +96,9 @@ TEST_F(Routing, JoinAndNovaTdnRunThroughTheFrame) {
     EXPECT_EQ(u8(app->document().tenmatcat[5]), "P2 ");
     EXPECT_EQ(app->document().soduongcongnam, 2);
     EXPECT_EQ(app->document().chedobinhdo, 1);
-    EXPECT_EQ(fileTitles(), (std::vector<std::string>{"TÌM FILE CẦN GHÉP NỐI",
-                                                      "CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG file.ntd",
-                                                      "CHO ĐƯỜNG DẪN VÀ TÊN file.ntd"}));
+    EXPECT_EQ(fileTitles(),
+              (std::vector<std::string>{"TÌM FILE CẦN GHÉP NỐI", "CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG file.ntd",
+                                        "CHO ĐƯỜNG DẪN VÀ TÊN file.ntd"}));
 }
 
 TEST_F(Routing, OlderFileReadersOpenTheirOwnFileDialogs) {

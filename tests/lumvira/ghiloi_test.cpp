@@ -7,8 +7,8 @@
 #include <string>
 
 #include "file_size_limit.h"
-#include "khoiluong/khoiluong.h"
 #include "ketcaumat.h"
+#include "khoiluong/khoiluong.h"
 #include "lumviradoc_fixture.h"
 #include "lumviraview.h"
 #include "tracdoc_mau.h"

@@ -101,15 +101,16 @@ TEST_F(BangKL, OuterCutFillBridgeEndKeepsTheAveragesAndZeroesTheVolumes) {
 
 TEST_F(BangKL, StrippingWorkedExampleWholeFile) {
     haiMatCatVet();
-    EXPECT_EQ(ghi(Bang::VetDanhCap),
-              std::string("\r\n\r\n\tBANG TINH KHOI LUONG VET, DANH CAP & DAO KHUON\r\n"
-                          "TEN\tLY\tCU\tDIEN TICH (m2)\t\t\tDIEN TICH TB (m2)\t\t\tKHOI LUONG (m3)\r\n"
-                          "COC\tTRINH\t  LY\tVET\tDANH CAP\tD KHUON\tVET\tDANH CAP\tD KHUON\tVET\tDANH CAP\tD KHUON\r\n") +
-                  kSoCot12 +
-                  "K0\t'+0\t\t2.00\t0.00\t3.00\r\n"
-                  "\t\t20.00\t\t\t\t3.00\t0.50\t3.00\t60.00\t10.00\t60.00\t\r\n"
-                  "K1\t'+20\t       \t4.00\t1.00\t3.00\r\n"
-                  "TONG KHOI LUONG VET & DANH CAP (M3)\t\t\t\t\t\t\t\t\t60.00\t10.00\t60.00\r\n");
+    EXPECT_EQ(
+        ghi(Bang::VetDanhCap),
+        std::string("\r\n\r\n\tBANG TINH KHOI LUONG VET, DANH CAP & DAO KHUON\r\n"
+                    "TEN\tLY\tCU\tDIEN TICH (m2)\t\t\tDIEN TICH TB (m2)\t\t\tKHOI LUONG (m3)\r\n"
+                    "COC\tTRINH\t  LY\tVET\tDANH CAP\tD KHUON\tVET\tDANH CAP\tD KHUON\tVET\tDANH CAP\tD KHUON\r\n") +
+            kSoCot12 +
+            "K0\t'+0\t\t2.00\t0.00\t3.00\r\n"
+            "\t\t20.00\t\t\t\t3.00\t0.50\t3.00\t60.00\t10.00\t60.00\t\r\n"
+            "K1\t'+20\t       \t4.00\t1.00\t3.00\r\n"
+            "TONG KHOI LUONG VET & DANH CAP (M3)\t\t\t\t\t\t\t\t\t60.00\t10.00\t60.00\r\n");
 }
 
 TEST_F(BangKL, StrippingSevenBlanksOnlyInTheLastAreaRowAndAllTotalsInProjectDecimals) {
@@ -136,23 +137,27 @@ TEST_F(BangKL, LayerTablesHeadersAndTheirOnlyDifferences) {
     d->lytrinhm[2] = Str("");
     // C2 lies at km 0 + 0 as well; move it with the km text.
     d->lytrinhkm[2] = Str("1");
-    for (int l = 1; l <= 3; ++l) tinh.matcat[2].lop[{1, l}] = 0.5f * static_cast<float>(l);   // existing pavement
-    tinh.matcat[2].lop[{4, 2}] = 1.5f;                                                        // widening, both sides
+    for (int l = 1; l <= 3; ++l) tinh.matcat[2].lop[{1, l}] = 0.5f * static_cast<float>(l); // existing pavement
+    tinh.matcat[2].lop[{4, 2}] = 1.5f;                                                      // widening, both sides
     tinh.matcat[1].muc = {{21, 4}, {22, 6}, {24, 8}, {25, 2}};
 
     const auto hh = dong(Bang::MatDuong);
     const std::string lopHang = "\tLOP 1\tLOP 2\tLOP 3\tLOP 4\tLOP 5\tLOP 6\tLOP 7\tLOP 8\tLOP 9\tLOP 10\tDAO\tDAP";
-    const std::vector<std::string> dau{"", "", "\tBANG TINH KHOI LUONG PHAN MAT DUONG",
-                                       "TEN\tLY\tCU\tDIEN TICH (M2)\t\t\t\t\t\t\t\t\t\t\t\tKHOI LUONG (M3)",
-                                       "COC\tTRINH\tLY" + lopHang + lopHang,
-                                       " '(1)\t'(2)\t'(3)\t'(4)\t'(5)\t'(6)\t'(7)\t'(8)\t'(9)\t'(10)\t'(11)\t'(12)\t'(13)"
-                                       "\t'(14)\t'(15)\t'(16)\t'(17)\t'(18)\t'(19)\t'(20)\t'(21)\t'(22)\t'(23)\t'(24)\t'(25)"
-                                       "\t'(26)\t'(27)"};
+    const std::vector<std::string> dau{
+        "",
+        "",
+        "\tBANG TINH KHOI LUONG PHAN MAT DUONG",
+        "TEN\tLY\tCU\tDIEN TICH (M2)\t\t\t\t\t\t\t\t\t\t\t\tKHOI LUONG (M3)",
+        "COC\tTRINH\tLY" + lopHang + lopHang,
+        " '(1)\t'(2)\t'(3)\t'(4)\t'(5)\t'(6)\t'(7)\t'(8)\t'(9)\t'(10)\t'(11)\t'(12)\t'(13)"
+        "\t'(14)\t'(15)\t'(16)\t'(17)\t'(18)\t'(19)\t'(20)\t'(21)\t'(22)\t'(23)\t'(24)\t'(25)"
+        "\t'(26)\t'(27)"};
     ASSERT_EQ(hh.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(hh.begin(), hh.begin() + 6), dau);
     EXPECT_EQ(o(hh[6]), cs("C1,'+0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,4.00,6.00"));
     // Layers the first section lacks: half the neighbour's area times L = 1000.
-    EXPECT_EQ(o(hh[7]), cs(",,1000.00,,,,,,,,,,,,,250.00,500.00,750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,2000.00,3000.00"));
+    EXPECT_EQ(o(hh[7]),
+              cs(",,1000.00,,,,,,,,,,,,,250.00,500.00,750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,2000.00,3000.00"));
     EXPECT_EQ(o(hh[8]), cs("C2,'+,,0.50,1.00,1.50,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"));
     EXPECT_EQ(o(hh[9]), cs("TONG KHOI LUONG (M3),,,,,,,,,,,,,,,250.00,500.00,750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,"
                            "2000.00,3000.00"));
@@ -162,14 +167,15 @@ TEST_F(BangKL, LayerTablesHeadersAndTheirOnlyDifferences) {
     EXPECT_EQ(mr[2], "\tBANG TINH KHOI LUONG PHAN MO RONG");
     for (size_t i : {0u, 1u, 3u, 4u, 5u}) EXPECT_EQ(mr[i], hh[i]) << i;
     EXPECT_EQ(o(mr[6]), cs("C1,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,8.00,2.00"));
-    EXPECT_EQ(o(mr[7]), cs(",,1000.00,,,,,,,,,,,,,0.00,750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,4000.00,1000.00"));
+    EXPECT_EQ(o(mr[7]),
+              cs(",,1000.00,,,,,,,,,,,,,0.00,750.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,4000.00,1000.00"));
     EXPECT_EQ(o(mr[8]), cs("C2,,,0.00,1.50,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00"));
 }
 
 TEST_F(BangKL, LayerTableBridgeEndGivesZeroLengthAndTwelveZeroVolumes) {
     kltest::datMatCat(*d, {{"C1", "0"}, {"C2", "20"}});
     d->daucau[1] = 1;
-    d->daucau[2] = 1;   // the last section's mark is never read
+    d->daucau[2] = 1; // the last section's mark is never read
     tinh.matcat[1].lop[{1, 1}] = 3;
     tinh.matcat[2].lop[{1, 1}] = 5;
     const auto l = dong(Bang::MatDuong);
@@ -218,10 +224,10 @@ TEST_F(BangKL, OneTableHeaderBlock) {
     std::vector<std::string> h2(63), h3(63);
     h2[0] = "TEN", h2[1] = "LY", h2[2] = "CU";
     h3[0] = "COC", h3[1] = "TRINH", h3[2] = "LY";
-    const std::vector<std::string> nhan{"LOP 1", "LOP 2", "LOP 3", "LOP 4", "LOP 5", "LOP 6", "LOP 7", "LOP 8",
-                                        "LOP 9", "LOP 10", "DAO",   "DAP",   "LOP 1", "LOP 2", "LOP 3", "LOP 4",
-                                        "LOP 5", "LOP 6", "LOP 7", "LOP 8", "LOP 9", "LOP 10", "DAO",  "DAP",
-                                        "DAO",   "DAP",   "GIA CO", "VET",  "D/CAP", "KHUON"};
+    const std::vector<std::string> nhan{"LOP 1", "LOP 2",  "LOP 3",  "LOP 4", "LOP 5", "LOP 6",  "LOP 7", "LOP 8",
+                                        "LOP 9", "LOP 10", "DAO",    "DAP",   "LOP 1", "LOP 2",  "LOP 3", "LOP 4",
+                                        "LOP 5", "LOP 6",  "LOP 7",  "LOP 8", "LOP 9", "LOP 10", "DAO",   "DAP",
+                                        "DAO",   "DAP",    "GIA CO", "VET",   "D/CAP", "KHUON"};
     for (int goc : {3, 33}) {
         for (size_t j = 0; j < 30; ++j) h3[static_cast<size_t>(goc) + j] = nhan[j];
         h2[static_cast<size_t>(goc)] = "PHAN MAT DUONG";
@@ -283,7 +289,10 @@ TEST_F(BangKL, DetailWorkedExampleAndHeaderBlock) {
     const auto l = dong(Bang::ChiTietDaoDap);
     ASSERT_EQ(l.size(), 12u);
     const std::vector<std::string> dau{
-        "", "", "\tBANG CHI TIET TONG HOP KHOI LUONG DAO DAP", "",
+        "",
+        "",
+        "\tBANG CHI TIET TONG HOP KHOI LUONG DAO DAP",
+        "",
         "\t\t\tDIEN TICH (M2)" + std::string(18, '\t') + "KHOI LUONG (M3)",
         "TEN\tLY\tCU\tDAO\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tTONG\tTONG\tDAO\tDAO\t"
         "DAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tDAP\tDAO\tTONG\tTONG",
@@ -294,8 +303,8 @@ TEST_F(BangKL, DetailWorkedExampleAndHeaderBlock) {
         " '(18)\t'(19)\t'(20)\t'(21)\t'(22)\t'(23)\t'(24)\t'(25)\t'(26)\t'(27)\t'(28)\t'(29)\t'(30)\t '(31)\t'(32)\t"
         "'(33)\t'(34)\t'(35)\t'(36)\t'(37)\t'(38)\t'(39)"};
     EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + 8), dau);
-    auto hang = [](const std::string& dauHang, std::vector<std::pair<size_t, std::string>> giaTri, size_t tu, size_t den,
-                   size_t soO) {
+    auto hang = [](const std::string& dauHang, std::vector<std::pair<size_t, std::string>> giaTri, size_t tu,
+                   size_t den, size_t soO) {
         std::vector<std::string> c = cs(dauHang);
         c.resize(soO);
         for (size_t k = tu; k < den; ++k) c[k] = "0.00";
@@ -310,7 +319,7 @@ TEST_F(BangKL, DetailWorkedExampleAndHeaderBlock) {
 
 TEST_F(BangKL, DetailEveryQuantityInItsColumns) {
     // {entries added into the quantity}, or {-1} for the total cut and {-2} for the total fill.
-    const std::vector<std::vector<int>> nguon{{2, 3}, {4},  {11}, {5},  {12}, {6},  {13},     {7},  {14, 15},
+    const std::vector<std::vector<int>> nguon{{2, 3}, {4},      {11}, {5},  {12}, {6},  {13}, {7},  {14, 15},
                                               {8, 9}, {16, 17}, {24}, {25}, {21}, {22}, {23}, {-1}, {-2}};
     for (size_t q = 0; q < nguon.size(); ++q) {
         kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});

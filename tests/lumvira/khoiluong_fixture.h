@@ -19,8 +19,8 @@ namespace kltest {
 
 // The areas one section's computation leaves in the working record.
 struct DienTich {
-    std::map<int, float> muc;                    // entry 1..25 -> area
-    std::map<std::pair<int, int>, float> lop;    // (array 1..4, layer 1..10) -> area
+    std::map<int, float> muc;                 // entry 1..25 -> area
+    std::map<std::pair<int, int>, float> lop; // (array 1..4, layer 1..10) -> area
     float dao = 0, dap = 0;
 };
 
@@ -28,7 +28,7 @@ struct DienTich {
 // the computation does, then puts in the chosen areas of the section.
 struct TinhGia {
     std::map<int, DienTich> matcat;
-    std::vector<int> daTinh;   // sections in the order they were computed
+    std::vector<int> daTinh; // sections in the order they were computed
 
     khoiluong::TinhMatCat ham() {
         return [this](ClumviraDoc& d, int i) {

@@ -55,10 +55,12 @@ protected:
     // Runs the command with the text box answered; gives the box's caption and text.
     std::pair<Str, Str> hop(int lenh, const char* phim = nullptr) {
         Str text;
-        backend.answerDialog([&text](DialogDriver& dd) {
-            text = dd.text(19055);
-            dd.ok();
-        }, 19006);
+        backend.answerDialog(
+            [&text](DialogDriver& dd) {
+                text = dd.text(19055);
+                dd.ok();
+            },
+            19006);
         if (phim) app->keyDown(*parseKeyChord(Str(phim)));
         else EXPECT_TRUE(app->dispatch(lenh));
         const auto d = events(HeadlessBackend::Event::Kind::Dialog);
@@ -140,9 +142,9 @@ TEST_F(LenhKL, KeysOfTheSummaryAndTheTables) {
         const char* key;
         int lenh;
     } keys[] = {
-        {"F2", 32870},       {"Alt+0", 33230},    {"Alt+5", 33230},    {"Alt+Num5", 33230},
-        {"Alt+1", 32875},    {"Alt+Num1", 32875}, {"Alt+2", 32877},    {"Alt+Num2", 32877},
-        {"Alt+3", 32879},    {"Alt+Num3", 32879}, {"Alt+4", 32881},    {"Alt+Num4", 32881},
+        {"F2", 32870},    {"Alt+0", 33230},    {"Alt+5", 33230}, {"Alt+Num5", 33230},
+        {"Alt+1", 32875}, {"Alt+Num1", 32875}, {"Alt+2", 32877}, {"Alt+Num2", 32877},
+        {"Alt+3", 32879}, {"Alt+Num3", 32879}, {"Alt+4", 32881}, {"Alt+Num4", 32881},
     };
     auto& acc = app->mainFrame().accelerators();
     for (const auto& k : keys) EXPECT_EQ(acc.find(*parseKeyChord(Str(k.key))), k.lenh) << k.key;
@@ -190,7 +192,8 @@ TEST_F(LenhKL, EachTableCommandAsksForItsFileAndWritesItsTable) {
         const std::string ref = dir.path() + "/ref.txt";
         ASSERT_TRUE(khoiluong::ghibang(d, b.bang, ref).isEmpty());
         EXPECT_EQ(kltest::docBytes(path.toUtf8()), kltest::docBytes(ref)) << b.lenh;
-        EXPECT_EQ(kltest::docDong(ref).size(), (b.bang == Bang::MotBang || b.bang == Bang::ChiTietDaoDap ? 9u : 7u) + 5u);
+        EXPECT_EQ(kltest::docDong(ref).size(),
+                  (b.bang == Bang::MotBang || b.bang == Bang::ChiTietDaoDap ? 9u : 7u) + 5u);
     }
     EXPECT_FALSE(d.isModified());
 }

@@ -11,9 +11,9 @@
 #include "lumviradoc_fixture.h"
 #include "text/format.h"
 
-using lv::Str;
 using kltest::DienTich;
 using kltest::TinhGia;
+using lv::Str;
 
 namespace {
 
@@ -103,7 +103,7 @@ TEST_F(TongHop, WithoutTwoSectionsNothingIsComputedAndEveryTotalIsZero) {
 
 TEST_F(TongHop, EqualAreasOverOneHundredMetresGiveOneHundredTimesEachArea) {
     kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "100"}});
-    d->solekhoiluong = 4;   // the summary always shows two decimals
+    d->solekhoiluong = 4; // the summary always shows two decimals
     tinh.matcat[1] = moiDongMotGiaTri(1.25f);
     tinh.matcat[2] = moiDongMotGiaTri(1.25f);
     std::vector<std::string> so;
@@ -142,7 +142,7 @@ TEST_F(TongHop, AverageEndAreasOverSeveralIntervalsWithDecreasingChainage) {
 TEST_F(TongHop, EverySectionIsComputedOnceInOrder) {
     kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "40"}, {"D", "60"}});
     khoiluong::tonghopkhoiluong(*d, tinh.ham());
-    EXPECT_EQ(tinh.daTinh, (std::vector<int>{1, 2, 3, 4}));   // the last one computed is section n
+    EXPECT_EQ(tinh.daTinh, (std::vector<int>{1, 2, 3, 4})); // the last one computed is section n
 }
 
 TEST_F(TongHop, TheRealComputationLeavesTheLastSectionInTheWorkingRecord) {
@@ -163,8 +163,8 @@ TEST(LyTrinh, KmTextIsReadAsANumberCutTowardZero) {
         const char* m;
         double lytrinh;
     } cases[] = {
-        {"2", "150", 2150}, {"2.9", "150", 2150}, {"abc", "12.5", 12.5}, {"", "", 0},
-        {" 1", "950", 1950}, {"-1.5", "5", 5},   {"0", "20m", 20},        {"3", "x", 3000},
+        {"2", "150", 2150},  {"2.9", "150", 2150}, {"abc", "12.5", 12.5}, {"", "", 0},
+        {" 1", "950", 1950}, {"-1.5", "5", 5},     {"0", "20m", 20},      {"3", "x", 3000},
     };
     for (const auto& c : cases) {
         d->sotracngang = 1;
@@ -236,8 +236,8 @@ TEST(MatCatDacBiet, BridgeEndsAndCentreMarksBeyondTheEleventhCharacter) {
         d->daucau[i + 1] = mc[i].daucau;
         d->matduong[i + 1] = Str(mc[i].matduong);
     }
-    const std::string mongDoi = std::string(kDauA) + dongA("0+20") + dongA("+") + dongA("3+5") + kDauB +
-                                dongB("2+150.5") + dongB("3+5");
+    const std::string mongDoi =
+        std::string(kDauA) + dongA("0+20") + dongA("+") + dongA("3+5") + kDauB + dongB("2+150.5") + dongB("3+5");
     EXPECT_EQ(khoiluong::matcatdacbiet(*d).toUtf8(), mongDoi);
 }
 

@@ -56,9 +56,18 @@ TEST_F(DinhTuyen, KeysReachTheirCommands) {
         const char* key;
         int id;
     } keys[] = {
-        {"F3", 33189},          {"F4", 33190},     {"Delete", 33191},           {"F7", 33193},
-        {"F8", 33180},          {"Ctrl+G", 33199}, {"Ctrl+H", 32783},           {"Ctrl+K", 32788},
-        {"Ctrl+Delete", 32851}, {"Alt+T", 32841},  {"Ctrl+Shift+Delete", 33049}, {"Alt+P", 32843},
+        {"F3", 33189},
+        {"F4", 33190},
+        {"Delete", 33191},
+        {"F7", 33193},
+        {"F8", 33180},
+        {"Ctrl+G", 33199},
+        {"Ctrl+H", 32783},
+        {"Ctrl+K", 32788},
+        {"Ctrl+Delete", 32851},
+        {"Alt+T", 32841},
+        {"Ctrl+Shift+Delete", 33049},
+        {"Alt+P", 32843},
     };
     for (const auto& k : keys) {
         EXPECT_EQ(t.find(*lv::ui::parseKeyChord(Str(k.key))), k.id) << k.key;
@@ -86,7 +95,8 @@ TEST_F(DinhTuyen, EachKeyOpensItsFormOnTheCrossSectionSheet) {
     const struct {
         const char* key;
         int dialog;
-    } keys[] = {{"F3", 130}, {"F4", 130}, {"F7", 178}, {"F8", 158}, {"Ctrl+G", 133}, {"Ctrl+H", 159},
+    } keys[] = {{"F3", 130},     {"F4", 130},          {"F7", 178},
+                {"F8", 158},     {"Ctrl+G", 133},      {"Ctrl+H", 159},
                 {"Ctrl+K", 140}, {"Ctrl+Delete", 136}, {"Ctrl+Shift+Delete", 133}};
     for (const auto& k : keys) {
         ui.clear();

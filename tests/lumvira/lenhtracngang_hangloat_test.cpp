@@ -90,10 +90,7 @@ TEST_F(HangLoat, SmallBoxBottomsAndNegativeKerbsAreIgnoredUnlessTakeAll) {
         matcatdeu(2);
         cacMatCatCoThietKe(*this, doc());
         ui.answerDialog(
-            [&](DialogDriver& f) {
-                f.type(1117, Str(c.day)).type(1111, Str(c.bovia)).check(1003, c.tatca).ok();
-            },
-            159);
+            [&](DialogDriver& f) { f.type(1117, Str(c.day)).type(1111, Str(c.bovia)).check(1003, c.tatca).ok(); }, 159);
         ASSERT_TRUE(app->dispatch(32783));
         EXPECT_FLOAT_EQ(doc().daokhuon_caododay[2], c.dayMoi) << c.day;
         EXPECT_FLOAT_EQ(doc().dayboviatrai[2], c.boviaMoi) << c.bovia;

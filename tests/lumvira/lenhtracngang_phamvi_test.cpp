@@ -113,7 +113,7 @@ TEST_F(PhamVi, DitchBottomsBelowTheToesAndASideWithoutAToeKeepsItsBottom) {
     matcat(1, 0, 10);
     matcat(2, 0, 20);
     ClumviraDoc& d = doc();
-    thietke(1);   // in fill: both toes on the ground at 8
+    thietke(1); // in fill: both toes on the ground at 8
     thietke(2);
     // In cut with a left ditch: the left side has no toe of slope.
     d.tunhien[2] = Str("-20.000 12.000\r\n0.000 12.000\r\n20.000 12.000\r\n");

@@ -12,7 +12,7 @@ namespace {
 using TaoSua = LenhTracNgang;
 
 TEST_F(TaoSua, F3AppendsTheSectionOfTheFormAndTheTemplateFollowsIt) {
-    matcatdeu(3);   // 10, 20, 30 m
+    matcatdeu(3); // 10, 20, 30 m
     ClumviraDoc& d = doc();
     d.tenmatcat[0] = Str("MAU");
     d.lytrinhkm[0] = Str("0");
@@ -24,7 +24,7 @@ TEST_F(TaoSua, F3AppendsTheSectionOfTheFormAndTheTemplateFollowsIt) {
     d.daokhuon_caododay[0] = 0.75f;
     d.cong_duongkinh[0] = 1.5f;
     d.chuadung27[4] = 9.0f;
-    d.vaiphai[4] = 3.25f;   // a computed value: a new section leaves it
+    d.vaiphai[4] = 3.25f; // a computed value: a new section leaves it
     const int lanluu = d.soluutam;
 
     struct Thay {
@@ -34,8 +34,8 @@ TEST_F(TaoSua, F3AppendsTheSectionOfTheFormAndTheTemplateFollowsIt) {
     } thay;
     ui.answerDialog(
         [&](DialogDriver& f) {
-            thay = {f.text(1059), f.text(1062), f.text(1065), f.text(1070), f.text(1072), f.checked(1071),
-                    f.checked(1093), f.text(1117).toDouble()};
+            thay = {f.text(1059), f.text(1062),    f.text(1065),    f.text(1070),
+                    f.text(1072), f.checked(1071), f.checked(1093), f.text(1117).toDouble()};
             f.type(1059, Str("M25")).type(1065, Str("25")).type(1070, Str("-2 \t7\r\n0 \t7.5\r\n2 \t7.4\r\n"));
             f.type(1072, Str("9.75")).check(1094, 1).ok();
         },
@@ -79,11 +79,8 @@ TEST_F(TaoSua, TheTemplateTakesTheNewSectionButKeepsItsCulvert) {
     d.cong_duongkinh[0] = 1.5f;
     d.lytrinhkm[0] = Str("0");
     d.lytrinhm[0] = Str("500");
-    ui.answerDialog(
-        [](DialogDriver& f) {
-            f.type(1059, Str("N1")).type(1065, Str("40")).type(1072, Str("3")).ok();
-        },
-        130);
+    ui.answerDialog([](DialogDriver& f) { f.type(1059, Str("N1")).type(1065, Str("40")).type(1072, Str("3")).ok(); },
+                    130);
     ASSERT_TRUE(app->dispatch(32772));
     ASSERT_EQ(d.sotracngang, 1);
     EXPECT_EQ(d.tenmatcat[0], Str("N1"));
@@ -158,7 +155,7 @@ TEST_F(TaoSua, TheFieldBookFormGivesEmptyDesignAndTheStandardCulvert) {
     EXPECT_EQ(chainage, Str("15"));
     EXPECT_EQ(hieu, 0);
     ASSERT_EQ(d.sotracngang, 3);
-    const int n = 2;   // sorted between 10 and 20
+    const int n = 2; // sorted between 10 and 20
     EXPECT_EQ(d.tenmatcat[n], Str("SD"));
     EXPECT_EQ(d.tracnganghienhanh, n);
     EXPECT_EQ(d.daucau[n], 1);
@@ -167,8 +164,8 @@ TEST_F(TaoSua, TheFieldBookFormGivesEmptyDesignAndTheStandardCulvert) {
     EXPECT_EQ(d.ranhtrai[n], 0);
     const float macdinh[] = {0.3f, 1.5f, 0.5f, 0.25f, 0.7f, 0.3f, 0.1f, 0.25f, 0.1f, 1.0f};
     const float thuc[] = {d.cong_caotuongcanh[n], d.cong_doctuongcanh[n], d.cong_rongdetd[n], d.cong_rongdinhtd[n],
-                          d.cong_caodetd[n], d.cong_caodinhtd[n], d.cong_daylot[n], d.cong_dayde[n],
-                          d.cong_daythanh[n], d.cong_duongkinh[n]};
+                          d.cong_caodetd[n],      d.cong_caodinhtd[n],    d.cong_daylot[n],   d.cong_dayde[n],
+                          d.cong_daythanh[n],     d.cong_duongkinh[n]};
     for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(thuc[i], macdinh[i]) << i;
     // The reading option chosen in the form is remembered.
     EXPECT_EQ(d.nhaptheochenhcao, 1);

@@ -157,7 +157,7 @@ TEST_F(XoaTim, DeleteByChainageKeepsTheEndsAndRemovesWhatIsStrictlyInside) {
     d.lytrinhtntd[3] = 200;
     d.tencoctntd[3] = Str("T3");
     d.soduongthangtd = 2;
-    d.dttd_x1[1] = 50;    // x2 inside: the line stays
+    d.dttd_x1[1] = 50; // x2 inside: the line stays
     d.dttd_x2[1] = 150;
     d.dttd_x1[2] = 160;
     d.dttd_net[2] = 7;
@@ -177,11 +177,11 @@ TEST_F(XoaTim, DeleteByChainageKeepsTheEndsAndRemovesWhatIsStrictlyInside) {
 }
 
 TEST_F(XoaTim, DeleteByChainageRemovesARunOfSectionsAndEveryItemOfALongList) {
-    for (int i = 1; i <= 11; ++i) matcat(i, 0, 100 + 10.0 * (i - 1));   // 100..200
+    for (int i = 1; i <= 11; ++i) matcat(i, 0, 100 + 10.0 * (i - 1)); // 100..200
     ClumviraDoc& d = doc();
     d.sodinhtk = 1201;
     for (int i = 1; i <= 1200; ++i) d.lytrinhtk[i] = 100.5f + 0.05f * i;
-    d.lytrinhtk[1201] = 200.0f;   // on the end: stays
+    d.lytrinhtk[1201] = 200.0f; // on the end: stays
     xoaTheoLyTrinh(ui, *app, "   100   200");
     EXPECT_EQ(d.sotracngang, 2);
     EXPECT_EQ(d.tenmatcat[2], Str());

@@ -46,16 +46,15 @@ TEST(Chainage, ChainageTexts) {
         const char* text;
         float metres;
     } cases[] = {
-        {"2+350.5", 2350.5f}, {"+50", 50.0f},   {"1+", 1.0f},     {"-1+50", 50.0f},
-        {"2350.5", 2350.5f},  {"0+000", 0.0f},  {"12+3.25", 12003.25f},
-        {"abc", 0.0f},        {" 2+10", 2010.0f},
+        {"2+350.5", 2350.5f}, {"+50", 50.0f},         {"1+", 1.0f},  {"-1+50", 50.0f},   {"2350.5", 2350.5f},
+        {"0+000", 0.0f},      {"12+3.25", 12003.25f}, {"abc", 0.0f}, {" 2+10", 2010.0f},
     };
     for (const auto& c : cases) EXPECT_EQ(d->laylytrinhtuchuoi(Str(c.text)), c.metres) << c.text;
 }
 
 TEST(Chainage, KilometreLengthTable) {
     auto d = taoDoc();
-    d->chieudaikm[2] = 950.0f;   // entry 2 lists km 2
+    d->chieudaikm[2] = 950.0f; // entry 2 lists km 2
     EXPECT_EQ(d->tinhlytrinhkm(3), 2950.0f);
     int km = 0;
     EXPECT_EQ(d->doilytrinhrakm(2950.0f, km), 0.0f);
@@ -95,7 +94,7 @@ TEST(Chainage, StationSearchWithinOneMetreTakesTheLastMatch) {
     themMatCat(*d, "1", "20", "C");
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("100.5")), 2);
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("102")), 0);
-    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("101.8")), 2);   // bound included
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("101.8")), 2); // bound included
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("99")), 1);
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("1"), Str("20")), 3);
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("1020")), 3);
@@ -114,7 +113,7 @@ TEST(Chainage, SortIsStableAndAlwaysMarksModified) {
     EXPECT_EQ(d->tenmatcat[1], Str("X"));
     EXPECT_EQ(d->tenmatcat[2], Str("Y"));
     EXPECT_EQ(d->tenmatcat[3], Str("Z"));
-    EXPECT_EQ(d->tenmatcat[0], mau0);   // nothing moved: the template stays
+    EXPECT_EQ(d->tenmatcat[0], mau0); // nothing moved: the template stays
 
     auto e = taoDoc();
     e->setModifiedFlag(false);
@@ -127,16 +126,16 @@ TEST(Chainage, SortMovesStationsThroughTheTemplateButNotTheComputedSlots) {
     themMatCat(*d, "0", "10", "A");
     themMatCat(*d, "0", "20", "B");
     themMatCat(*d, "0", "30", "C");
-    themMatCat(*d, "0", "50", "E");   // station 4
-    themMatCat(*d, "0", "40", "D");   // station 5: the last exchange swaps 4 and 5
+    themMatCat(*d, "0", "50", "E"); // station 4
+    themMatCat(*d, "0", "40", "D"); // station 5: the last exchange swaps 4 and 5
     for (int i = 1; i <= 5; ++i) {
         d->daucau[i] = i;
-        d->dayboviaphai[i] = 0.1f * i;     // slot 89, moved
-        d->cong_duongkinh[i] = 1.0f * i;   // slot 87, moved
-        d->sieucao[i] = Str(std::to_string(i));   // slot 57, moved
-        d->cohienhuu[i] = 10 + i;          // slot 58, stays
-        d->vaiphai[i] = 20.0f + i;         // slot 70, stays
-        d->chuadung60[i] = 30.0f + i;      // slot 60, stays
+        d->dayboviaphai[i] = 0.1f * i;          // slot 89, moved
+        d->cong_duongkinh[i] = 1.0f * i;        // slot 87, moved
+        d->sieucao[i] = Str(std::to_string(i)); // slot 57, moved
+        d->cohienhuu[i] = 10 + i;               // slot 58, stays
+        d->vaiphai[i] = 20.0f + i;              // slot 70, stays
+        d->chuadung60[i] = 30.0f + i;           // slot 60, stays
     }
     d->tracnganghienhanh = 4;
     d->sapxeptracngang();
@@ -162,9 +161,9 @@ TEST(Chainage, SortMovesStationsThroughTheTemplateButNotTheComputedSlots) {
 
 TEST(Chainage, SortUsesTheKilometreTable) {
     auto d = taoDoc();
-    d->chieudaikm[1] = 500.0f;   // km 1 is 500 m: km 2 starts at 1500
-    themMatCat(*d, "2", "0", "late");    // 1500
-    themMatCat(*d, "1", "600", "mid");   // 1600 > 1500 although "1+600" reads earlier
+    d->chieudaikm[1] = 500.0f;         // km 1 is 500 m: km 2 starts at 1500
+    themMatCat(*d, "2", "0", "late");  // 1500
+    themMatCat(*d, "1", "600", "mid"); // 1600 > 1500 although "1+600" reads earlier
     themMatCat(*d, "0", "900", "first");
     d->sapxeptracngang();
     EXPECT_EQ(d->tenmatcat[1], Str("first"));

@@ -33,7 +33,7 @@ size_t timChuoi(const std::vector<uint8_t>& b, const std::u16string& s) {
     return it == b.end() ? std::string::npos : static_cast<size_t>(it - b.begin());
 }
 
-constexpr size_t kItem5 = 4 + 5 * 4 + 30 + 23 * 4;   // after the version, item 2, font, item 4
+constexpr size_t kItem5 = 4 + 5 * 4 + 30 + 23 * 4; // after the version, item 2, font, item 4
 
 } // namespace
 
@@ -45,7 +45,7 @@ TEST(ProjectFile, NewProjectBeginsWithTheVersionWordAndHoldsNoListEntries) {
     // The file ends with the terrain settings and the two terrain lists, both 0.
     EXPECT_EQ(i32At(b, b.size() - 4), 0);
     EXPECT_EQ(i32At(b, b.size() - 8), 0);
-    EXPECT_EQ(i32At(b, b.size() - 12), 0);   // triangulation flag
+    EXPECT_EQ(i32At(b, b.size() - 12), 0); // triangulation flag
     EXPECT_FLOAT_EQ(f32At(b, b.size() - 16), 30.0f);
     // Item 2: the active sheet first.
     EXPECT_EQ(i32At(b, 4), 1);
@@ -86,7 +86,7 @@ TEST(ProjectFile, StringLengthFormsOfTextFields) {
         {65534, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
     };
     for (const Case& c : cases) {
-        d->tdaodapngoai = lap(u'Q', c.len);   // the first text of the file
+        d->tdaodapngoai = lap(u'Q', c.len); // the first text of the file
         const auto b = luu(*d);
         const size_t at = kItem5 + 6 * 4 + 19 * 4;
         EXPECT_EQ(std::vector<uint8_t>(b.begin() + at, b.begin() + at + c.head.size()), c.head) << c.len;
@@ -146,8 +146,7 @@ TEST(ProjectFile, TriangleCornersAreStoredYThenXThenElevation) {
     auto d = taoDoc();
     d->sotamgiac = 1;
     float v = 1;
-    for (auto* a : {&d->tg_x1, &d->tg_y1, &d->tg_z1, &d->tg_x2, &d->tg_y2, &d->tg_z2, &d->tg_x3,
-                    &d->tg_y3, &d->tg_z3})
+    for (auto* a : {&d->tg_x1, &d->tg_y1, &d->tg_z1, &d->tg_x2, &d->tg_y2, &d->tg_z2, &d->tg_x3, &d->tg_y3, &d->tg_z3})
         (*a)[1] = v++;
     const auto b = luu(*d);
     // The triangle's nine floats stand before the empty terrain-point list.
@@ -168,7 +167,7 @@ TEST(ProjectFile, SpotHeightsRepeatTheCountAndAWrongCopyCannotStretchTheList) {
     for (int i = 1; i <= 3; ++i) {
         const size_t ten = timChuoi(b, u"CD" + std::u16string(1, static_cast<char16_t>(u'0' + i)));
         ASSERT_NE(ten, std::string::npos);
-        EXPECT_EQ(i32At(b, ten - 8), 3) << i;   // the copy, then the elevation
+        EXPECT_EQ(i32At(b, ten - 8), 3) << i; // the copy, then the elevation
     }
     // A damaged copy is ignored: the count read first decides.
     const size_t ten1 = timChuoi(b, u"CD1");
@@ -256,11 +255,11 @@ protected:
 TEST_F(RefusedFile, AnotherVersionShowsTheVersionMessageAndReadsNothing) {
     auto other = taoDoc();
     auto b = luu(*other);
-    b[0] = 0xDD;   // 2013
+    b[0] = 0xDD; // 2013
     moKhongDuoc(b);
     EXPECT_EQ(hop.messages()[0], ClumviraDoc::thongbaosaiphienban());
     EXPECT_EQ(hop.events()[0].message.buttons, lv::ui::Buttons::OkCancel);
-    EXPECT_EQ(d->daveln, 0);   // the only field a refused version touches
+    EXPECT_EQ(d->daveln, 0); // the only field a refused version touches
 }
 
 TEST_F(RefusedFile, TruncatedFileAtEveryKindOfItem) {
@@ -338,8 +337,8 @@ TEST_F(OpenSave, SaveClearsTheModifiedFlagAndOpenRestoresTheProject) {
     ASSERT_TRUE(e->onOpenDocument(path));
     EXPECT_FALSE(e->isModified());
     EXPECT_EQ(luu(*e), luu(*d));
-    EXPECT_EQ(e->chedobinhdo, 1);        // the stored active sheet
-    EXPECT_EQ(e->tracnganghienhanh, 2);  // and current section
+    EXPECT_EQ(e->chedobinhdo, 1);       // the stored active sheet
+    EXPECT_EQ(e->tracnganghienhanh, 2); // and current section
     EXPECT_TRUE(hop.messages().empty());
 }
 

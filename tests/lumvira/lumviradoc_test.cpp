@@ -44,7 +44,7 @@ TEST(ClumviraDocDefaults, ConstructorDiffersFromNewWhereTheRecordSaysSo) {
     EXPECT_FLOAT_EQ(d->kctencoc2, 10.0f);
     EXPECT_EQ(d->dichxbd, 0);
     EXPECT_EQ(d->dichybd, 0);
-    EXPECT_EQ(d->dichytd, -50);   // start-up with a file keeps this unstored value
+    EXPECT_EQ(d->dichytd, -50); // start-up with a file keeps this unstored value
     EXPECT_EQ(d->ghidaokhuon, 1);
     EXPECT_EQ(d->tdaokhuon, Str("S ñaøo khuoân"));
     EXPECT_DOUBLE_EQ(d->giatridodoc, 0.499);
@@ -102,10 +102,9 @@ TEST(ClumviraDocDefaults, TemplateOfANewSection) {
     EXPECT_TRUE(d->tenmatcat[0].isEmpty());
     EXPECT_TRUE(d->matduong[0].isEmpty());
     const float congmau[] = {0.3f, 1.5f, 0.5f, 0.25f, 0.7f, 0.3f, 0.1f, 0.25f, 0.1f, 1.0f};
-    const float thuc[] = {d->cong_caotuongcanh[0], d->cong_doctuongcanh[0], d->cong_rongdetd[0],
-                          d->cong_rongdinhtd[0],   d->cong_caodetd[0],      d->cong_caodinhtd[0],
-                          d->cong_daylot[0],       d->cong_dayde[0],        d->cong_daythanh[0],
-                          d->cong_duongkinh[0]};
+    const float thuc[] = {d->cong_caotuongcanh[0], d->cong_doctuongcanh[0], d->cong_rongdetd[0], d->cong_rongdinhtd[0],
+                          d->cong_caodetd[0],      d->cong_caodinhtd[0],    d->cong_daylot[0],   d->cong_dayde[0],
+                          d->cong_daythanh[0],     d->cong_duongkinh[0]};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(thuc[k], congmau[k]) << "culvert slot " << 78 + k;
     EXPECT_EQ(d->congngang[0], 0);
     EXPECT_EQ(d->cong_sodot[0], 0);
@@ -118,7 +117,7 @@ TEST(ClumviraDocDefaults, SheetSettingsCaptionsAndFonts) {
     EXPECT_EQ(d->fontbinhdo, phong(10));
     EXPECT_EQ(d->fontchutd, d->fonttracdoc);
     EXPECT_EQ(d->tvet, Str("S veùt "));
-    EXPECT_EQ(d->tvet.at(4), u'\u00F9');   // one VNI byte per unit
+    EXPECT_EQ(d->tvet.at(4), u'\u00F9'); // one VNI byte per unit
     EXPECT_EQ(d->donvidientich, Str(" (m²)"));
     EXPECT_EQ(d->tduongcong[1], Str("Goùc I="));
     EXPECT_EQ(d->tduongcong[5], Str("Isc="));
@@ -150,12 +149,11 @@ TEST(ClumviraDocDefaults, ListsAreEmptyAndTerrainSettingsSet) {
     d->sodoanmss = 3;
     d->sodiemvetk = 9;
     ASSERT_TRUE(d->OnNewDocument());
-    const int dem[] = {d->sotracngang,   d->sodiemtntd,    d->sodinhtk,       d->somucsosanh,
-                       d->soduongcongnam, d->sochutd,       d->socongtrinh,    d->soduongthangtd,
-                       d->soranhtraitd,  d->soranhphaitd,  d->sohoga,         d->sococtd,
-                       d->sodiemtuyen,   d->sodiemcaodobd, d->sochubd,        d->soduongthangbd,
-                       d->sotamgiac,     d->sodiemtamgiac, d->sodoanmss,      d->socaodotn,
-                       d->sodiemvetk,    d->sodiemdcnam};
+    const int dem[] = {d->sotracngang,    d->sodiemtntd,  d->sodinhtk,       d->somucsosanh,   d->soduongcongnam,
+                       d->sochutd,        d->socongtrinh, d->soduongthangtd, d->soranhtraitd,  d->soranhphaitd,
+                       d->sohoga,         d->sococtd,     d->sodiemtuyen,    d->sodiemcaodobd, d->sochubd,
+                       d->soduongthangbd, d->sotamgiac,   d->sodiemtamgiac,  d->sodoanmss,     d->socaodotn,
+                       d->sodiemvetk,     d->sodiemdcnam};
     for (int n : dem) EXPECT_EQ(n, 0);
     EXPECT_FLOAT_EQ(d->caodonhonhat, -1000.0f);
     EXPECT_FLOAT_EQ(d->caodolonnhat, 1000.0f);

@@ -23,10 +23,8 @@ protected:
     }
     void TearDown() override {
         d.reset();
-        if (oldRuntime_)
-            ::setenv("XDG_RUNTIME_DIR", oldRuntime_->c_str(), 1);
-        else
-            ::unsetenv("XDG_RUNTIME_DIR");
+        if (oldRuntime_) ::setenv("XDG_RUNTIME_DIR", oldRuntime_->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
     }
     // A project state told apart by its section count and first name.
     void datTrangThai(ClumviraDoc& doc, int s) {
@@ -102,7 +100,7 @@ TEST_F(UndoRing, UndoRestoresStoredFieldsAndMarksTheProjectChanged) {
     d->luutam();
     d->chedotracdoc = 0;
     d->chedobinhdo = 1;
-    d->giatridodoc = 0.7;    // not stored: stays
+    d->giatridodoc = 0.7; // not stored: stays
     d->ketquatracngang.sodiemtn = 9;
     d->setPathName(Str("/p/a.lvr"));
     d->setModifiedFlag(false);
@@ -204,8 +202,6 @@ TEST_F(UndoRing, UnusableRuntimeFolderFallsBackToTheCache) {
     EXPECT_EQ(other->tracnganghienhanh, 4);
     EXPECT_TRUE(hop.messages().empty());
     other.reset();
-    if (oldCache)
-        ::setenv("XDG_CACHE_HOME", keep.c_str(), 1);
-    else
-        ::unsetenv("XDG_CACHE_HOME");
+    if (oldCache) ::setenv("XDG_CACHE_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_CACHE_HOME");
 }

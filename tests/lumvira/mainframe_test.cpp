@@ -90,7 +90,7 @@ TEST_F(Shell, StartsOnTheCrossSectionSheetWithOnlyItsToolbar) {
     EXPECT_TRUE(app_->mainFrame().isMaximized());
     EXPECT_EQ(app_->mainFrame().windowStyle(), 0x1CF8000u);
     EXPECT_EQ(app_->mainFrame().title(), Str("Untitled - lumvira"));
-    paint();   // the first paint presents the sheet
+    paint(); // the first paint presents the sheet
     EXPECT_EQ(d.daveln, 1);
     CMainFrame& f = app_->mainFrame();
     EXPECT_TRUE(f.isBarVisible(328));
@@ -142,7 +142,7 @@ TEST_F(Shell, SheetCommandsShowTheBarsAndPopupsOfTheirSheet) {
     press("F5");
     EXPECT_EQ(d.chedotracngang, 1);
     EXPECT_FALSE(d.isModified());
-    d.chedotracdoc = 1;   // two flags set
+    d.chedotracdoc = 1; // two flags set
     press("F5");
     EXPECT_EQ(d.chedotracngang, 1);
     EXPECT_EQ(d.chedotracdoc, 1);
@@ -181,8 +181,9 @@ TEST_F(Shell, FileThatCannotBeOpenedEndsTheStart) {
 TEST_F(Shell, Menu128HoldsEveryItem) {
     start();
     Menu& m = app_->mainFrame().menu();
-    const char* tops[] = {"  &File", "&Edit", "&Xem", "Trắc &Ngang", "Tr&ắc Dọc", "&Bình Đồ", "&Khối Lượng",
-                          "<<&Left", "&Right>>", "&Up", "&Down", "&In", "&out", "&Help", "Section"};
+    const char* tops[] = {"  &File",  "&Edit",       "&Xem",    "Trắc &Ngang", "Tr&ắc Dọc",
+                          "&Bình Đồ", "&Khối Lượng", "<<&Left", "&Right>>",    "&Up",
+                          "&Down",    "&In",         "&out",    "&Help",       "Section"};
     const int topIds[] = {0, 0, 0, 0, 0, 0, 0, 32914, 32916, 32918, 32920, 32922, 32924, 0, 32774};
     ASSERT_EQ(m.count(), 15);
     // Showing the frame painted the cross-section sheet, which rewrites the
@@ -194,7 +195,7 @@ TEST_F(Shell, Menu128HoldsEveryItem) {
         EXPECT_EQ(m.at(i)->isPopup(), topIds[i] == 0) << i;
     }
     struct Item {
-        int id;   // 0 separator, -1 popup
+        int id; // 0 separator, -1 popup
         const char* text;
     };
     auto check = [](Menu& popup, std::vector<Item> items, const char* where) {
@@ -293,9 +294,9 @@ TEST_F(Shell, BarsHoldTheirButtonsAndTexts) {
     ASSERT_NE(f.toolBar(128), nullptr);
     EXPECT_EQ(f.toolBar(128)->buttons.size(), 33u);
     EXPECT_EQ(f.toolBar(328)->buttons,
-              (std::vector<int>{57600, 57601, 0,     57603, 57607, 57609, 0,     32792, 32794, 0,     32772, 32773,
-                                32781, 32783, 0,     32785, 32851, 0,     32855, 32859, 32861, 32863, 0,     32788,
-                                33049, 33053, 0,     32890, 0,     32867, 0,     32870, 0,     33230, 0,     57664}));
+              (std::vector<int>{57600, 57601, 0, 57603, 57607, 57609, 0,     32792, 32794, 0,     32772, 32773,
+                                32781, 32783, 0, 32785, 32851, 0,     32855, 32859, 32861, 32863, 0,     32788,
+                                33049, 33053, 0, 32890, 0,     32867, 0,     32870, 0,     33230, 0,     57664}));
     EXPECT_EQ(f.toolBar(401)->buttons.size(), 29u);
     ASSERT_NE(f.dialogBar(), nullptr);
     EXPECT_EQ(f.dialogBar()->title, Str("Dialog Bar trắc dọc"));
@@ -344,10 +345,18 @@ TEST_F(Shell, ShellKeysAndDisabledFrameworkKeys) {
         int command;
         bool enabled;
     } cases[] = {
-        {"Ctrl+N", 57600, true},  {"Ctrl+O", 57601, true},  {"Ctrl+S", 57603, true},
-        {"Ctrl+P", 57607, true},  {"F1", 57664, true},      {"Shift+F1", 57664, true},
-        {"Ctrl+C", 57634, false}, {"Ctrl+Insert", 57634, false}, {"Shift+Delete", 57635, false},
-        {"Ctrl+V", 57637, false}, {"Alt+Backspace", 57643, false}, {"Shift+F6", 57681, false},
+        {"Ctrl+N", 57600, true},
+        {"Ctrl+O", 57601, true},
+        {"Ctrl+S", 57603, true},
+        {"Ctrl+P", 57607, true},
+        {"F1", 57664, true},
+        {"Shift+F1", 57664, true},
+        {"Ctrl+C", 57634, false},
+        {"Ctrl+Insert", 57634, false},
+        {"Shift+Delete", 57635, false},
+        {"Ctrl+V", 57637, false},
+        {"Alt+Backspace", 57643, false},
+        {"Shift+F6", 57681, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(app_->mainFrame().accelerators().find(*parseKeyChord(Str(c.key))), c.command) << c.key;
@@ -358,7 +367,7 @@ TEST_F(Shell, ShellKeysAndDisabledFrameworkKeys) {
     app_->updateMenu();
     EXPECT_FALSE(app_->mainFrame().menu().findById(40000)->enabled);
     EXPECT_TRUE(app_->mainFrame().menu().findById(57600)->enabled);
-    EXPECT_FALSE(app_->mainFrame().menu().findById(57616)->enabled);   // no recent files yet
+    EXPECT_FALSE(app_->mainFrame().menu().findById(57616)->enabled); // no recent files yet
 }
 
 TEST_F(Shell, HelpCommandsOpenTheLocalAboutBoxAndTheTestDialogDoesNothing) {

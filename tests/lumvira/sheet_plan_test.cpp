@@ -14,12 +14,12 @@
 #include "lumviradoc.h"
 #include "vebinhdo.h"
 
+using lumvira::CheDoSuaBinhDo;
+using lumvira::VeBinhDo;
 using lv::Str;
 using lv::gdi::DrawOp;
 using lv::gdi::Point;
 using lv::gdi::RecordingDC;
-using lumvira::CheDoSuaBinhDo;
-using lumvira::VeBinhDo;
 
 namespace {
 
@@ -146,9 +146,11 @@ TEST(SheetPlan, VertexLabelsOnChosenSides) {
     d->thongsodinhphai = 0;
     d->thongsodinhtrai = 0;
     texts = loai(ve(*d), DrawOp::Kind::Text);
-    const auto c = std::count_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == Str("W=1.50 Isc=4.0"); });
+    const auto c =
+        std::count_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == Str("W=1.50 Isc=4.0"); });
     EXPECT_EQ(c, 2);
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == Str("I=90d00'00"); }), 2);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == Str("I=90d00'00"); }),
+              2);
 }
 
 TEST(SheetPlan, MarkersOfTheCurveModes) {
@@ -184,9 +186,8 @@ void haiMatCat(ClumviraDoc& d) {
 }
 
 int demChu(const std::vector<DrawOp>& ops, const Str& t) {
-    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const DrawOp& o) {
-        return o.kind == DrawOp::Kind::Text && o.text == t;
-    }));
+    return static_cast<int>(std::count_if(
+        ops.begin(), ops.end(), [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == t; }));
 }
 
 } // namespace
@@ -261,7 +262,7 @@ TEST(SheetPlan, EdgeLinesNeedTheFlagOnBothSections) {
             if (o.kind == DrawOp::Kind::Line && o.pen.color == lv::gdi::colors::blue) ++n;
         return n;
     };
-    EXPECT_EQ(blue(), 1);  // the legend's sample line only
+    EXPECT_EQ(blue(), 1); // the legend's sample line only
     d->cohienhuu[2] = 1;
     EXPECT_EQ(blue(), 3);
 }

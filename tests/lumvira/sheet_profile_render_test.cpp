@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <cstdlib>
 
 #include "gdi/painter_dc.h"
 #include "lumviradoc.h"
@@ -25,7 +25,9 @@ int dem(const QImage& img, QColor c) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const QColor p = img.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) < 60 && std::abs(p.green() - c.green()) < 60 && std::abs(p.blue() - c.blue()) < 60) ++n;
+            if (std::abs(p.red() - c.red()) < 60 && std::abs(p.green() - c.green()) < 60 &&
+                std::abs(p.blue() - c.blue()) < 60)
+                ++n;
         }
     return n;
 }
@@ -57,11 +59,11 @@ TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
         lumvira::VeTracDoc(dc, *d, nullptr).ve();
     }
     ASSERT_TRUE(man.save(LV_BINARY_DIR "/sheet_profile_screen.png"));
-    EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);   // background
-    EXPECT_GT(dem(man, Qt::yellow), 500);             // texts (in the narrower Helvetica-metric face)
-    EXPECT_GT(dem(man, Qt::blue), 1000);              // band lines
-    EXPECT_GT(dem(man, Qt::red), 500);                // design line and grade row
-    EXPECT_GT(dem(man, Qt::green), 500);              // natural line
+    EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2); // background
+    EXPECT_GT(dem(man, Qt::yellow), 500);           // texts (in the narrower Helvetica-metric face)
+    EXPECT_GT(dem(man, Qt::blue), 1000);            // band lines
+    EXPECT_GT(dem(man, Qt::red), 500);              // design line and grade row
+    EXPECT_GT(dem(man, Qt::green), 500);            // natural line
 
     // First printed page of an A4 landscape sheet at 150 dpi.
     QImage giay(1754, 1240, QImage::Format_RGB32);
@@ -102,6 +104,6 @@ TEST(SheetPlanRender, SampleProjectOnScreen) {
     }
     ASSERT_TRUE(man.save(LV_BINARY_DIR "/sheet_plan_screen.png"));
     EXPECT_GT(dem(man, Qt::black), 1600 * 900 / 2);
-    EXPECT_GT(dem(man, Qt::cyan), 100);    // axis cross and notice
-    EXPECT_GT(dem(man, Qt::green), 300);   // legend and setting-out
+    EXPECT_GT(dem(man, Qt::cyan), 100);  // axis cross and notice
+    EXPECT_GT(dem(man, Qt::green), 300); // legend and setting-out
 }

@@ -12,13 +12,13 @@
 #include "lumviradoc.h"
 #include "vetracdoc.h"
 
+using lumvira::CheDoSuaTracDoc;
+using lumvira::TrangInTracDoc;
+using lumvira::VeTracDoc;
 using lv::Str;
 using lv::gdi::DrawOp;
 using lv::gdi::Point;
 using lv::gdi::RecordingDC;
-using lumvira::CheDoSuaTracDoc;
-using lumvira::TrangInTracDoc;
-using lumvira::VeTracDoc;
 
 namespace {
 
@@ -46,8 +46,8 @@ struct KetQua {
 KetQua ve(ClumviraDoc& d, const CheDoSuaTracDoc* chedo = nullptr, const TrangInTracDoc* trang = nullptr,
           bool chayTinhToan = false) {
     RecordingDC dc({1600, 900}, 96, trang != nullptr);
-    std::unique_ptr<VeTracDoc> v = trang ? std::make_unique<VeTracDoc>(dc, d, *trang)
-                                         : std::make_unique<VeTracDoc>(dc, d, chedo);
+    std::unique_ptr<VeTracDoc> v =
+        trang ? std::make_unique<VeTracDoc>(dc, d, *trang) : std::make_unique<VeTracDoc>(dc, d, chedo);
     if (!chayTinhToan) v->dattinhtoan([] {});
     v->ve();
     KetQua k;
@@ -137,11 +137,11 @@ TEST(SheetProfileFrame, PageCountOfPrintedProfile) {
     const struct {
         int rongtrang, trang;
     } cases[] = {
-        {2970, 5},          // 10900 over 2670 a page: four full pages and a part
-        {300 + 2725, 4},    // exactly four pages: no empty fifth
-        {300 + 10900, 1},   // all on one page
-        {300 + 10899, 2},   // one unit more than a page
-        {300, 1},           // margins as wide as the paper: one page, no division by zero
+        {2970, 5},        // 10900 over 2670 a page: four full pages and a part
+        {300 + 2725, 4},  // exactly four pages: no empty fifth
+        {300 + 10900, 1}, // all on one page
+        {300 + 10899, 2}, // one unit more than a page
+        {300, 1},         // margins as wide as the paper: one page, no division by zero
     };
     for (const auto& c : cases) EXPECT_EQ(lumvira::demsotrangtracdoc(*d, c.rongtrang, 2100), c.trang) << c.rongtrang;
 }
@@ -157,8 +157,8 @@ TEST(SheetProfileFrame, HiddenRowsAndZoomOffTheLadder) {
     std::vector<std::string> so;
     for (const DrawOp& o : k.ops)
         if (o.kind == DrawOp::Kind::Text && o.points[0].x == 300 - 10) so.push_back(o.text.toUtf8());
-    const std::vector<std::string> mongdoi = {"1", "2", "3", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
-                                              "16", "17", "18"};
+    const std::vector<std::string> mongdoi = {"1",  "2",  "3",  "6",  "7",  "8",  "9",  "10",
+                                              "11", "12", "13", "14", "15", "16", "17", "18"};
     EXPECT_EQ(so, mongdoi);
     // A zoom off the ladder keeps the last text height.
     d->caochutd = 33;
@@ -234,10 +234,12 @@ TEST(SheetProfileRows, GradeRowCellsAndVerticalCurveLabels) {
     EXPECT_EQ(vitri(k, "0.00"), (Point{225 * 3 + 300, static_cast<int>(m11 + 0.3 * 14)}));
     EXPECT_TRUE(coDuong(k, {750, m11}, {1200, m11}));
     // The sag symbol: a trough hanging from the top edge.
-    const auto it = std::find_if(k.ops.begin(), k.ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Kind::Polyline; });
+    const auto it =
+        std::find_if(k.ops.begin(), k.ops.end(), [](const DrawOp& o) { return o.kind == DrawOp::Kind::Polyline; });
     ASSERT_NE(it, k.ops.end());
     const int c11 = -50 - (249 + 279) / 2;
-    const std::vector<Point> sym = {{600, -299}, {600, c11}, {650, -329}, {675, -329}, {700, -329}, {750, c11}, {750, -299}};
+    const std::vector<Point> sym = {{600, -299}, {600, c11}, {650, -329}, {675, -329},
+                                    {700, -329}, {750, c11}, {750, -299}};
     EXPECT_EQ(it->points, sym);
 }
 
@@ -334,8 +336,8 @@ TEST(SheetProfileLines, DatumBoundsAndDifferenceLabels) {
     d->caodotn_y[2] = 13;
     const KetQua k = ve(*d);
     // Y = (z - datum) x 10 x 3 - 50.
-    EXPECT_TRUE(coDuong(k, {300, 40}, {450, 70}));    // segment 1, datum 10
-    EXPECT_TRUE(coDuong(k, {450, 10}, {600, 40}));    // segment 2, datum 12
+    EXPECT_TRUE(coDuong(k, {300, 40}, {450, 70})); // segment 1, datum 10
+    EXPECT_TRUE(coDuong(k, {450, 10}, {600, 40})); // segment 2, datum 12
     // The point on the bound gets its leader once per segment.
     EXPECT_TRUE(coDuong(k, {450, 70}, {450, -50}));
     EXPECT_TRUE(coDuong(k, {450, 10}, {450, -50}));
@@ -352,7 +354,7 @@ TEST(SheetProfileTexts, HeightEscapementAndSegments) {
     d->chutd_noidung[1] = Str("Cầu");
     d->chutd_cao[1] = 20;
     d->chutd_goc[1] = 900;
-    d->chutd_x[2] = -5;  // before the origin: not written
+    d->chutd_x[2] = -5; // before the origin: not written
     d->chutd_noidung[2] = Str("x");
     d->phongtotd = 6.0f;
     const KetQua k = ve(*d);
@@ -417,7 +419,7 @@ TEST(SheetProfileStructures, StructureStemFollowsTheLongerText) {
     d->ct_congtrinh[1] = 1;
     d->ct_lytrinh[1] = 100;
     d->ct_caodo[1] = 10;
-    d->ct_chutren[1] = Str("CAU BAN");   // 7 characters, 7 wide each at height 14
+    d->ct_chutren[1] = Str("CAU BAN"); // 7 characters, 7 wide each at height 14
     d->ct_chuduoi[1] = Str("L=12");
     const KetQua k = ve(*d);
     const int x = 600, y = -50;
@@ -519,9 +521,8 @@ TEST(SheetProfileLines, StraightLinesAndMarkers) {
     chedo.dangsuaduongthang = 1;
     const KetQua k = ve(*d, &chedo);
     // Screen: magenta pen of the line's width, datum of the segment (10).
-    const auto line = std::find_if(k.ops.begin(), k.ops.end(), [](const DrawOp& o) {
-        return o.kind == DrawOp::Kind::Line && o.pen.width == 4;
-    });
+    const auto line = std::find_if(k.ops.begin(), k.ops.end(),
+                                   [](const DrawOp& o) { return o.kind == DrawOp::Kind::Line && o.pen.width == 4; });
     ASSERT_NE(line, k.ops.end());
     EXPECT_EQ(line->pen.color, lv::gdi::colors::magenta);
     EXPECT_EQ(line->points[0], (Point{330, 10}));
@@ -536,9 +537,8 @@ TEST(SheetProfileLines, StraightLinesAndMarkers) {
     const TrangInTracDoc trang{1, 2970, 2100};
     const KetQua kp = ve(*d, nullptr, &trang);
     for (const DrawOp& o : kp.ops) EXPECT_NE(o.rop2, lv::gdi::Rop2::Not);
-    const auto lp = std::find_if(kp.ops.begin(), kp.ops.end(), [](const DrawOp& o) {
-        return o.kind == DrawOp::Kind::Line && o.pen.width == 4;
-    });
+    const auto lp = std::find_if(kp.ops.begin(), kp.ops.end(),
+                                 [](const DrawOp& o) { return o.kind == DrawOp::Kind::Line && o.pen.width == 4; });
     ASSERT_NE(lp, kp.ops.end());
     EXPECT_EQ(lp->pen.color, lv::gdi::colors::black);
     EXPECT_EQ(lp->points[0], (Point{1200 + 100, static_cast<int>((12 - 12.5) * 100 + kp.yd)}));
@@ -578,9 +578,8 @@ TEST(SheetProfileBand, CaptionsAndPaperFrame) {
     EXPECT_EQ(chu(k, "16").size(), 1u);
     // The caption of row 1 at the caption column's left, on T(1).
     const Str cap = d->tendongbang[1];
-    const auto c = std::find_if(k.ops.begin(), k.ops.end(), [&](const DrawOp& o) {
-        return o.kind == DrawOp::Kind::Text && o.text == cap;
-    });
+    const auto c = std::find_if(k.ops.begin(), k.ops.end(),
+                                [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == cap; });
     ASSERT_NE(c, k.ops.end());
     EXPECT_EQ(c->points[0], (Point{1200 - 900 + 24, static_cast<int>(k.yd - 100 + 50 - 49 / 2.5)}));
     // The frame's left edge up to the top margin; long lines in 10 mm pieces.

@@ -36,7 +36,8 @@ protected:
     void TearDown() override { app.reset(); }
 
     static bool coChu(const std::vector<DrawOp>& ops, const Str& t) {
-        return std::any_of(ops.begin(), ops.end(), [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == t; });
+        return std::any_of(ops.begin(), ops.end(),
+                           [&](const DrawOp& o) { return o.kind == DrawOp::Kind::Text && o.text == t; });
     }
 
     HeadlessBackend backend;
@@ -82,7 +83,7 @@ TEST_F(SheetView, PrintedProfilePagesFollowThePaperWidth) {
     lv::gdi::PrintInfo info;
     app->view().beginPrinting(dc, info);
     EXPECT_EQ(app->view().rongtrangtd, 2970);
-    EXPECT_EQ(info.maxPage, 5);   // the band table's 10900 units over 2670 a page
+    EXPECT_EQ(info.maxPage, 5); // the band table's 10900 units over 2670 a page
     info.currentPage = 2;
     app->view().prepareDC(dc, info);
     app->view().printPage(dc, info);
@@ -112,7 +113,8 @@ TEST_F(SheetView, PrintedProfileOfTheSampleEndsWithItsLastDrawnPage) {
                 const lv::gdi::Rect r = o.bounds();
                 return r.right > trai && r.left < phai;
             });
-            EXPECT_EQ(coGi, trang <= info.maxPage) << "page " << trang << " of " << info.maxPage << (ngang ? " landscape" : " portrait");
+            EXPECT_EQ(coGi, trang <= info.maxPage)
+                << "page " << trang << " of " << info.maxPage << (ngang ? " landscape" : " portrait");
         }
     }
 }

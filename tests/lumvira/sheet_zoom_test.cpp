@@ -56,8 +56,8 @@ TEST(ZoomLadder, OriginCorrectionOfTheProfile) {
         float from;
         int dir;
         float to;
-    } cases[] = {{0.5f, 1, 0.75f}, {0.75f, 1, 1.25f}, {6.0f, 1, 9.0f}, {9.0f, 1, 9.0f}, {9.0f, -1, 6.0f},
-                 {1.25f, -1, 0.75f}, {0.5f, -1, 0.5f}, {1.0f, 1, 1.0f}, {1.0f, -1, 1.0f}};
+    } cases[] = {{0.5f, 1, 0.75f},   {0.75f, 1, 1.25f}, {6.0f, 1, 9.0f}, {9.0f, 1, 9.0f}, {9.0f, -1, 6.0f},
+                 {1.25f, -1, 0.75f}, {0.5f, -1, 0.5f},  {1.0f, 1, 1.0f}, {1.0f, -1, 1.0f}};
     for (const auto& c : cases) EXPECT_EQ(lumvira::backetiep(c.from, c.dir), c.to) << c.from << " " << c.dir;
 }
 
@@ -66,7 +66,7 @@ TEST_F(Zoom, MenuItemsOfTheProfileAndPlanPopups) {
         int id;
         const char* text;
     } items[] = {
-        {32995, "&300%\t+ hoặc -"}, {33010, "&Fit\t+ hoặc -"}, {33011, "&Trở Về Tọa Độ Gốc\tF11"},
+        {32995, "&300%\t+ hoặc -"}, {33010, "&Fit\t+ hoặc -"},  {33011, "&Trở Về Tọa Độ Gốc\tF11"},
         {33080, "50%\t+ &hoặc -"},  {33082, "&Fit \t+ hoặc -"}, {33084, "&Trở Về Tọa Độ Gốc\tF11"},
     };
     for (const auto& it : items) {

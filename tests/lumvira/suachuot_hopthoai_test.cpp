@@ -29,7 +29,7 @@ TEST_F(SuaChuot, HorizontalCurvesCreatedAndEditedOnTheProfile) {
     sheet(0, 1, 0);
     matbang();
     ClumviraDoc& d = doc();
-    d.gocxtd = 0.5f;   // a click at 1234 is chainage 1234.5
+    d.gocxtd = 0.5f; // a click at 1234 is chainage 1234.5
     d.dcnam_macdinh1 = 80;
     d.dcnam_macdinh2 = 4;
     d.dcnam_matduong = Str("3.5 2\r\n");

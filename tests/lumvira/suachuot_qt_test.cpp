@@ -164,12 +164,15 @@ TEST_F(QtChuot, AltXExportsRatherThanOpeningTheMenu) {
     };
     const Case cases[] = {
         {32904, [](const HeadlessBackend& b) { return b.dialogs() == std::vector<int>{142}; }},
-        {32905, [](const HeadlessBackend& b) {
+        {32905,
+         [](const HeadlessBackend& b) {
              return b.dialogs().empty() && !b.events().empty() &&
                     b.events().back().kind == HeadlessBackend::Event::Kind::FileDialog;
          }},
-        {32907, [](const HeadlessBackend& b) {
-             return b.messages().size() == 1 && b.messages()[0].toUtf8().find("lumvira_zoz2015.arx") != std::string::npos;
+        {32907,
+         [](const HeadlessBackend& b) {
+             return b.messages().size() == 1 &&
+                    b.messages()[0].toUtf8().find("lumvira_zoz2015.arx") != std::string::npos;
          }},
     };
     w_->show();

@@ -29,7 +29,8 @@ TEST_F(SuaChuot, EveryModeCommandSetsItsFlagsAndPrompt) {
     ASSERT_EQ(lumvira::bangLenhCheDo().size(), 59u);
     sheet(0, 1, 0);
     for (const auto& l : lumvira::bangLenhCheDo()) {
-        sheet(l.banve == lumvira::BanVe::TracDoc ? 0 : 0, l.banve == lumvira::BanVe::TracDoc, l.banve == lumvira::BanVe::BinhDo);
+        sheet(l.banve == lumvira::BanVe::TracDoc ? 0 : 0, l.banve == lumvira::BanVe::TracDoc,
+              l.banve == lumvira::BanVe::BinhDo);
         app->mainFrame().setDialogBarText(CMainFrame::kTextCheDo, Str("truoc"));
         ASSERT_TRUE(app->dispatch(l.id)) << l.id;
         EXPECT_TRUE(lumvira::dangBat(view(), l)) << l.id;
@@ -37,7 +38,7 @@ TEST_F(SuaChuot, EveryModeCommandSetsItsFlagsAndPrompt) {
         EXPECT_EQ(prompt(), l.nhacnho ? Str(l.nhacnho) : Str("truoc")) << l.id;
         int soco = 0;
         for (auto c : l.co) soco += c ? 1 : 0;
-        EXPECT_EQ(sofcoBat(view()), soco) << l.id;   // every other mode is off
+        EXPECT_EQ(sofcoBat(view()), soco) << l.id; // every other mode is off
         // The command's menu item carries its text; its label is its prompt and tooltip.
         const MenuItem* item = app->mainFrame().menu().findById(l.id);
         ASSERT_NE(item, nullptr) << l.id;
@@ -56,7 +57,7 @@ TEST_F(SuaChuot, ModesSurviveASheetSwitchAndEscapeClearsThem) {
     matbang();
     ASSERT_EQ(chay("mouse click left 10 20\n"), 0) << err;
     EXPECT_EQ(view().solanbamtd, 1);
-    app->dispatch(32907);   // the plan
+    app->dispatch(32907); // the plan
     EXPECT_EQ(view().dangtaoduongthang, 1);
     app->dispatch(32905);
     // Escape forgets the line start; the prompt stays.
@@ -148,7 +149,7 @@ TEST_F(SuaChuot, WheelPagesSectionsAndZoomsAboutThePointer) {
     view().onMouseWheel(0, -120, {10, 10});
     EXPECT_EQ(doc().tracnganghienhanh, 3);
     doc().tracnganghienhanh = 1;
-    view().onMouseWheel(0, 60, {10, 10});   // half a notch counts as down
+    view().onMouseWheel(0, 60, {10, 10}); // half a notch counts as down
     EXPECT_EQ(doc().tracnganghienhanh, 2);
 
     sheet(0, 1, 0);
@@ -229,7 +230,8 @@ TEST_F(SuaChuot, ProfileWorkedExamplesByMouse) {
     EXPECT_EQ(doctest::luu(d), truoc);
 
     // A datum mark at chainage 250 through the value prompt.
-    ASSERT_EQ(chay("command 32988\ndialog 133\n  type 1023 250.000     2.500\n  ok\nmouse click left 250 30\n"), 0) << err;
+    ASSERT_EQ(chay("command 32988\ndialog 133\n  type 1023 250.000     2.500\n  ok\nmouse click left 250 30\n"), 0)
+        << err;
     ASSERT_EQ(d.somucsosanh, 1);
     EXPECT_FLOAT_EQ(d.lytrinhmss[1], 250.0f);
     EXPECT_FLOAT_EQ(d.caodomss[1], 2.5f);
@@ -239,13 +241,17 @@ TEST_F(SuaChuot, ProfileWorkedExamplesByMouse) {
     EXPECT_EQ(d.somucsosanh, 1);
 
     // A vertical curve is offered on the middle vertex only.
-    ASSERT_EQ(chay("command 32959\ndialog 133\n  type 1023 2500\n  ok\nmouse click left 100 80\nmouse click left 0 50\n"), 0)
+    ASSERT_EQ(
+        chay("command 32959\ndialog 133\n  type 1023 2500\n  ok\nmouse click left 100 80\nmouse click left 0 50\n"), 0)
         << err;
     EXPECT_FLOAT_EQ(d.bankinhdcdung[2], 2500.0f);
     EXPECT_FLOAT_EQ(d.bankinhdcdung[1], 0.0f);
 
     // Straight lines: the first click takes no line, each later one adds a segment.
-    ASSERT_EQ(chay("command 32981\nmouse click left 10 10\nmouse move 40 20\nmouse click left 50 20\nmouse click left 90 0\n"), 0)
+    ASSERT_EQ(
+        chay(
+            "command 32981\nmouse click left 10 10\nmouse move 40 20\nmouse click left 50 20\nmouse click left 90 0\n"),
+        0)
         << err;
     ASSERT_EQ(d.soduongthangtd, 2);
     EXPECT_FLOAT_EQ(d.dttd_x1[2], 50.0f);
@@ -278,7 +284,8 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     view().invalidate();
     view().update();
     const auto truoc = doctest::luu(d);
-    ASSERT_EQ(chay("command 33206\ndialog 172\n  type 1019 12.5\n  type 1024 A1\n  ok\nmouse click left 20 35\n"), 0) << err;
+    ASSERT_EQ(chay("command 33206\ndialog 172\n  type 1019 12.5\n  type 1024 A1\n  ok\nmouse click left 20 35\n"), 0)
+        << err;
     ASSERT_EQ(d.sodiemcaodobd, 1);
     EXPECT_FLOAT_EQ(d.cdbd_caodo[1], 12.5f);
     EXPECT_EQ(d.cdbd_ten[1], Str("A1"));
@@ -295,7 +302,9 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     const float p[][3] = {{0, 0, 1}, {100, 0, 2}, {0, 100, 3}};
     for (int i = 1; i <= 3; ++i) d.diemtg_x[i] = p[i - 1][0], d.diemtg_y[i] = p[i - 1][1], d.diemtg_z[i] = p[i - 1][2];
     d.sotamgiac = 0;
-    ASSERT_EQ(chay("command 33204\nmouse click left 1 1\nmouse click left 99 -1\nmouse move 50 50\nmouse click left 2 98\n"), 0)
+    ASSERT_EQ(
+        chay("command 33204\nmouse click left 1 1\nmouse click left 99 -1\nmouse move 50 50\nmouse click left 2 98\n"),
+        0)
         << err;
     ASSERT_EQ(d.sotamgiac, 1);
     EXPECT_FLOAT_EQ(d.tg_x2[1], 100.0f);

@@ -11,11 +11,11 @@
 #include <sstream>
 
 #include "diahinh/duongdongmuc.h"
+#include "diahinh/luoitamgiac.h"
 #include "gdi/recording_dc.h"
 #include "lumvira.h"
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
-#include "diahinh/luoitamgiac.h"
 #include "mainfrm.h"
 #include "tracdoc_mau.h"
 #include "ui/keys.h"
@@ -60,8 +60,7 @@ protected:
     }
     // The contour form with the longest side and an interval button.
     void form(const char* canh, int nut = 19012) {
-        backend.answerDialog([canh, nut](DialogDriver& drv) { drv.type(19020, Str(canh)).check(nut, 1).ok(); },
-                             175);
+        backend.answerDialog([canh, nut](DialogDriver& drv) { drv.type(19020, Str(canh)).check(nut, 1).ok(); }, 175);
     }
     std::string docTep(const char* ten) {
         std::ifstream f(fs::path(d().thumucluutam().toUtf8()) / ten, std::ios::binary);
@@ -215,20 +214,18 @@ TEST_F(TerrainCommands, ContourFilesOfTwoTriangles) {
     // Level 11 crosses the first triangle from corner 2 (the last case that
     // applies) and touches the second at corner 3; level 12 touches the first
     // at corner 2 and crosses the second from corner 2.
-    EXPECT_EQ(docTep("dongmuc.txt"),
-              "DONGMUC\t11.000\t4.117646217\t0.000000000\t0.000000000\t10.000000000\r\n"
-              "DONGMUC\t11.000\t0.000000000\t10.000000000\t0.000000000\t10.000000000\r\n"
-              "DONGMUC\t12.000\t10.000000000\t0.000000000\t10.000000000\t0.000000000\r\n"
-              "DONGMUC\t12.000\t10.000000000\t0.000000000\t5.000000000\t10.000000000\r\n");
-    EXPECT_EQ(docTep("vedongmuc.txt"),
-              "MOI\t11.000\r\n"
-              "DONGMUC\t11.000\t4.117646\t0.000000\r\n"
-              "DONGMUC\t11.000\t0.000000\t10.000000\r\n"
-              "DONGMUC\t11.000\t0.000000\t10.000000\r\n"
-              "MOI\t12.000\r\n"
-              "DONGMUC\t12.000\t10.000000\t0.000000\r\n"
-              "DONGMUC\t12.000\t10.000000\t0.000000\r\n"
-              "DONGMUC\t12.000\t5.000000\t10.000000\r\n");
+    EXPECT_EQ(docTep("dongmuc.txt"), "DONGMUC\t11.000\t4.117646217\t0.000000000\t0.000000000\t10.000000000\r\n"
+                                     "DONGMUC\t11.000\t0.000000000\t10.000000000\t0.000000000\t10.000000000\r\n"
+                                     "DONGMUC\t12.000\t10.000000000\t0.000000000\t10.000000000\t0.000000000\r\n"
+                                     "DONGMUC\t12.000\t10.000000000\t0.000000000\t5.000000000\t10.000000000\r\n");
+    EXPECT_EQ(docTep("vedongmuc.txt"), "MOI\t11.000\r\n"
+                                       "DONGMUC\t11.000\t4.117646\t0.000000\r\n"
+                                       "DONGMUC\t11.000\t0.000000\t10.000000\r\n"
+                                       "DONGMUC\t11.000\t0.000000\t10.000000\r\n"
+                                       "MOI\t12.000\r\n"
+                                       "DONGMUC\t12.000\t10.000000\t0.000000\r\n"
+                                       "DONGMUC\t12.000\t10.000000\t0.000000\r\n"
+                                       "DONGMUC\t12.000\t5.000000\t10.000000\r\n");
 }
 
 TEST_F(TerrainCommands, StartLevelsAndJoinTolerance) {
@@ -247,13 +244,12 @@ TEST_F(TerrainCommands, EndlessLevelRangeStopsWithANotice) {
     doc.datinhluoitamgiac = 1;
     doc.sotamgiac = 1;
     doc.tg_x2[1] = 10, doc.tg_y3[1] = 10, doc.tg_z3[1] = 1;
-    backend.answerDialog([](DialogDriver& drv) { drv.type(19015, Str("-100000000")).type(19016, Str("100000000")).ok(); },
-                         175);
+    backend.answerDialog(
+        [](DialogDriver& drv) { drv.type(19015, Str("-100000000")).type(19016, Str("100000000")).ok(); }, 175);
     backend.answerMessage(IdOk);
     ASSERT_TRUE(app->dispatch(33178));
     ASSERT_EQ(backend.messages().size(), 1u);
-    EXPECT_EQ(u8(backend.messages()[0]),
-              std::string(kQuaLon) + "Số mức đường đồng mức vượt quá giới hạng.\nCảm ơn.");
+    EXPECT_EQ(u8(backend.messages()[0]), std::string(kQuaLon) + "Số mức đường đồng mức vượt quá giới hạng.\nCảm ơn.");
     EXPECT_EQ(doc.vedongmuc, 1);
 }
 

@@ -45,14 +45,15 @@ TEST(TerrainRender, SampleProjectMeshAndContours) {
     QGuiApplication app(argc, nullptr);
     lv::ui::HeadlessBackend backend;
     lv::ui::BackendScope scope(backend);
-    const fs::path tam = lvtest::processTempDir() /
-                         ("lv_terrain_render_" + std::to_string(reinterpret_cast<uintptr_t>(&backend)));
+    const fs::path tam =
+        lvtest::processTempDir() / ("lv_terrain_render_" + std::to_string(reinterpret_cast<uintptr_t>(&backend)));
     fs::create_directories(tam);
     ::setenv("XDG_RUNTIME_DIR", tam.c_str(), 1);
     {
         auto d = std::make_unique<ClumviraDoc>();
         d->OnNewDocument();
-        ASSERT_TRUE(d->onOpenDocument(lv::Str::fromUtf8((fs::path(LV_SOURCE_DIR) / "examples" / "sample.lvr").string())));
+        ASSERT_TRUE(
+            d->onOpenDocument(lv::Str::fromUtf8((fs::path(LV_SOURCE_DIR) / "examples" / "sample.lvr").string())));
         d->chedotracngang = 0;
         d->chedotracdoc = 0;
         d->chedobinhdo = 1;

@@ -39,20 +39,20 @@ struct Cong {
     Str trai, phai;
     Str ap(float x, const char* mat = kMat) {
         return duongcong().apmorongsieucaochocatngang(x, Str(mat), 1050, 100, Str("57.2957795"), 0, lnoi, Str(kMat),
-                                             Str(morong), Str(sieucao), 1, 0, cahaiben, 0, 0, trai, phai);
+                                                      Str(morong), Str(sieucao), 1, 0, cahaiben, 0, 0, trai, phai);
     }
 };
 
 TEST(WideningSuperelevation, RunInHalfwayGetsHalfOfEachChange) {
     Cong c;
-    const Str rows = c.ap(1000);   // P 980, Z 1020: halfway
+    const Str rows = c.ap(1000); // P 980, Z 1020: halfway
     EXPECT_EQ(u8(c.trai), "-2.000");
     EXPECT_EQ(u8(c.phai), "4.000");
     EXPECT_EQ(u8(rows), "-3.800 \t-2.000*\r\n3.800 \t4.000*\r\n");
     c.ap(1050);
     EXPECT_EQ(u8(c.trai), "-6.000");
     EXPECT_EQ(u8(c.phai), "6.000");
-    const Str day = c.ap(1080);   // Y: full values still
+    const Str day = c.ap(1080); // Y: full values still
     EXPECT_EQ(u8(day), "-4.100 \t-6.000*\r\n4.100 \t6.000*\r\n");
 }
 
@@ -107,7 +107,7 @@ TEST(CurveHelpers, ElementsOfCircularAndTransitionCurves) {
     EXPECT_EQ(P, 0.0f);
     EXPECT_EQ(T, 0.0f);
     EXPECT_EQ(K, 0.0f);
-    binhdo().tinhthongsodcnam(400, Str("25d30'00\""), 0.001f, P, T, K);   // circular at L 0.001
+    binhdo().tinhthongsodcnam(400, Str("25d30'00\""), 0.001f, P, T, K); // circular at L 0.001
     const double a = 25.5 * kPi / 180;
     EXPECT_NEAR(T, 400 * std::tan(a / 2), 1e-3);
     EXPECT_NEAR(P, 400 / std::cos(a / 2) - 400, 1e-3);
@@ -156,11 +156,11 @@ TEST_F(PlanPoints, PointAtADistanceTowardTheFirstPoint) {
     struct Case {
         float x1, y1, x2, y2, d, x, y;
     } cases[] = {
-        {0, 0, 0, 10, 4, 0, 6},          // vertical
-        {0, 0, 10, 0, 4, 6, 0},          // horizontal
-        {0, 0, 3, 4, 5, 0, 0},           // slanted
-        {0, 0, 10, 0, -2, 12, 0},        // beyond point 2
-        {221.46f, -321.46f, 221.46001f, 0, 100, 221.46f, -100},   // nearly vertical
+        {0, 0, 0, 10, 4, 0, 6},                                 // vertical
+        {0, 0, 10, 0, 4, 6, 0},                                 // horizontal
+        {0, 0, 3, 4, 5, 0, 0},                                  // slanted
+        {0, 0, 10, 0, -2, 12, 0},                               // beyond point 2
+        {221.46f, -321.46f, 221.46001f, 0, 100, 221.46f, -100}, // nearly vertical
     };
     for (const Case& c : cases) {
         float x = -1, y = -1;
@@ -186,9 +186,9 @@ class CurvesInProfile : public DuAn {};
 
 TEST_F(CurvesInProfile, CloseDeletedAndStraightCurvesAreDropped) {
     themDuongCong(*d, 100, 200, 0, "20d");
-    themDuongCong(*d, 101, 200, 0, "21d");     // 1.0 m after: only this one stays
+    themDuongCong(*d, 101, 200, 0, "21d"); // 1.0 m after: only this one stays
     themDuongCong(*d, 300, 200, 0, "22d");
-    themDuongCong(*d, 301.2f, 200, 0, "23d");  // 1.2 m after: both stay
+    themDuongCong(*d, 301.2f, 200, 0, "23d"); // 1.2 m after: both stay
     themDuongCong(*d, 500, 200, 0, "0d00'00\"");
     themDuongCong(*d, -500, 200, 0, "24d");
     d->tinhtoantracdoc();
@@ -211,7 +211,7 @@ TEST_F(CurvesInProfile, SectionsOnACurveTakeItsFields) {
     d->dc_lnoisieucao[h] = 40;
     d->dc_morong[h] = Str("1.2");
     d->dc_sieucao[h] = Str("6");
-    const int dau = themMatCat(*d, 960);   // exactly ND = TD - 40 / 2... ND is 980
+    const int dau = themMatCat(*d, 960); // exactly ND = TD - 40 / 2... ND is 980
     d->lytrinhm[dau] = Str("980");
     const int giua = themMatCat(*d, 1050);
     const int ngoai = themMatCat(*d, 1200);

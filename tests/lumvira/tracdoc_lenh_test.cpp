@@ -39,8 +39,8 @@ protected:
 
     // Answers the range form with a range and a height.
     void phamVi(const char* range, const char* h) {
-        backend.answerDialog(
-            [range, h](DialogDriver& drv) { drv.type(1023, Str(range)).type(1101, Str(h)).ok(); }, 148);
+        backend.answerDialog([range, h](DialogDriver& drv) { drv.type(1023, Str(range)).type(1101, Str(h)).ok(); },
+                             148);
     }
 
     HeadlessBackend backend;
@@ -100,8 +100,10 @@ TEST_F(ProfileCommands, DeleteAllEmptiesOneListAndUndoBringsItBack) {
     const struct {
         int id;
         int ClumviraDoc::*dem;
-    } cases[] = {{33038, &ClumviraDoc::sodiemtntd}, {33040, &ClumviraDoc::sodinhtk},
-                 {33042, &ClumviraDoc::soduongcongnam}, {33045, &ClumviraDoc::sochutd},
+    } cases[] = {{33038, &ClumviraDoc::sodiemtntd},
+                 {33040, &ClumviraDoc::sodinhtk},
+                 {33042, &ClumviraDoc::soduongcongnam},
+                 {33045, &ClumviraDoc::sochutd},
                  {33046, &ClumviraDoc::soduongthangtd}};
     for (const auto& c : cases) {
         const int truoc = d().soluutam;
@@ -180,7 +182,7 @@ TEST_F(ProfileCommands, StationTextExport) {
     auto& doc = d();
     tracdocmau::themMatCat(doc, 0, 10);
     const int b = tracdocmau::themMatCat(doc, 50, 11);
-    doc.tunhien[b] = Str("5.000 \t3.000\r\n");   // no centre: 1000
+    doc.tunhien[b] = Str("5.000 \t3.000\r\n"); // no centre: 1000
     tracdocmau::themDinh(doc, 0, 20);
     tracdocmau::themDinh(doc, 40, 21);
     tracdocmau::themDinh(doc, 80, 22);

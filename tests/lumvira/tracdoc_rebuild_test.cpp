@@ -27,9 +27,9 @@ TEST_F(Rebuild, EmptyProjectLeavesOnlyTheDatumOriginAndSentinel) {
     d->sotracngang = 0;
     d->somucsosanh = 0;
     d->tinhtoantracdoc();
-    for (int n : {d->sococtd, d->sodinhtkmss, d->socaodotk, d->sodiemtieptk, d->sotnmss, d->socaodotn,
-                  d->somepmattrai, d->somepmatphai, d->sodiemvetk, d->sodiemdcnam, d->soranhtraimss,
-                  d->socaodoranhtrai, d->soranhphaimss, d->socaodoranhphai})
+    for (int n : {d->sococtd, d->sodinhtkmss, d->socaodotk, d->sodiemtieptk, d->sotnmss, d->socaodotn, d->somepmattrai,
+                  d->somepmatphai, d->sodiemvetk, d->sodiemdcnam, d->soranhtraimss, d->socaodoranhtrai,
+                  d->soranhphaimss, d->socaodoranhphai})
         EXPECT_EQ(n, 0);
     ASSERT_EQ(d->sodoanmss, 2);
     EXPECT_EQ(d->doanmss_x[1], 0.0f);
@@ -70,7 +70,7 @@ TEST_F(Rebuild, StoredListsAreTidied) {
     EXPECT_EQ(d->bankinhdcdung[1], 700.0f);
     EXPECT_EQ(d->lytrinhtk[2], 300.0f);
     ASSERT_EQ(d->sohoga, 3);
-    EXPECT_EQ(u8(d->tenhoga[1]), "H1");   // 50.0 dropped in favour of 50.05
+    EXPECT_EQ(u8(d->tenhoga[1]), "H1"); // 50.0 dropped in favour of 50.05
     EXPECT_EQ(d->duongkinhtrong[1], 1.0f);
     EXPECT_EQ(u8(d->tenhoga[2]), "H3");
     EXPECT_EQ(u8(d->tenhoga[3]), "H4");
@@ -97,7 +97,7 @@ TEST_F(Rebuild, CrestCurveTangentsSamplesAndDesignElevations) {
         EXPECT_EQ(d->diemtieptk_z[k + 1], tiep[k][2]) << k;
     }
     // First, two tangent points, 100 95 .. 65, 100 105 .. 135, last.
-    ASSERT_EQ(d->sodiemvetk, 20 + 1);   // plus the datum origin at 0 inserted once more
+    ASSERT_EQ(d->sodiemvetk, 20 + 1); // plus the datum origin at 0 inserted once more
     std::vector<float> xs;
     for (int k = 1; k <= d->sodiemvetk; ++k) {
         if (k > 1) {
@@ -134,7 +134,7 @@ TEST_F(Rebuild, GradePointWithoutRadiusAddsOnlyItself) {
     themDinh(*d, 0, 100);
     themDinh(*d, 100, 102, 0);
     themDinh(*d, 200, 100);
-    d->gocxtd = -50;   // datum origin outside the grade line adds no drawing point
+    d->gocxtd = -50; // datum origin outside the grade line adds no drawing point
     d->tinhtoantracdoc();
     EXPECT_EQ(d->sodiemtieptk, 3);
     EXPECT_EQ(d->sodiemvetk, 3);
@@ -161,7 +161,7 @@ TEST_F(Rebuild, DatumMarkSplitsTheGradeLines) {
             ++tai120;
             EXPECT_NEAR(d->diemvetk_y[k], 101.5, 1e-4);
         }
-    EXPECT_EQ(tai120, 3);   // the sample itself and one for each pair sharing it
+    EXPECT_EQ(tai120, 3); // the sample itself and one for each pair sharing it
     ASSERT_EQ(d->sodinhtkmss, 4);
     EXPECT_EQ(d->dinhtkmss_x[3], 120.0f);
     EXPECT_NEAR(d->dinhtkmss_y[3], 101.6, 1e-4);
@@ -194,11 +194,10 @@ TEST_F(Rebuild, NaturalElevationAtTheCentre) {
     EXPECT_EQ(d->caodotntaicoc[3], 1000.0f);
     EXPECT_EQ(u8(d->tencoctd[2]), "C2");
     ASSERT_EQ(hop.messages().size(), 1u);
-    EXPECT_EQ(u8(hop.messages()[0]),
-              "Tại Km0+40  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại");
+    EXPECT_EQ(u8(hop.messages()[0]), "Tại Km0+40  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại");
 
     hop.clear();
-    d->tnvetaitim = 1;   // natural line at the surveyed centre: the offset-0 row counts
+    d->tnvetaitim = 1; // natural line at the surveyed centre: the offset-0 row counts
     d->tinhtoantracdoc();
     EXPECT_FLOAT_EQ(d->caodotntaicoc[2], 123.0f);
 }
@@ -212,8 +211,8 @@ TEST_F(Rebuild, NaturalLinePointsMergeIntoTheStationTable) {
         d->caodotntd[i] = z;
         d->tencoctntd[i] = Str(ten);
     };
-    themTn(100.03f, 11, "sau");     // replaces the station at 100
-    themTn(199.97f, 19, "truoc");   // dropped for the station at 200
+    themTn(100.03f, 11, "sau");   // replaces the station at 100
+    themTn(199.97f, 19, "truoc"); // dropped for the station at 200
     themTn(150, 30, "giua");
     d->tinhtoantracdoc();
     ASSERT_EQ(d->sococtd, 3);
@@ -290,7 +289,7 @@ TEST_F(Rebuild, LeftDitchBottomsReachTheSections) {
     d->kieuranhtrai[1] = 0;
     d->ranhtrai_caododay[b] = Str("1.000");
     d->tinhtoantracdoc();
-    EXPECT_EQ(d->socaodoranhtrai, 3);   // only the ditch points themselves
+    EXPECT_EQ(d->socaodoranhtrai, 3); // only the ditch points themselves
     EXPECT_EQ(u8(d->ranhtrai_caododay[b]), "1.000");
 }
 

@@ -58,10 +58,8 @@ TEST_F(SettingsCommands, MenuItems) {
         int id;
         const char* text;
     } items[] = {
-        {32912, "Thông Số Trong Phần Trắc &Dọc\tF8"},
-        {33061, "Nhập Nhanh Đường Cong Nằm Theo &Bảng"},
-        {33271, "Nhận Số Liệu Từ Microsoft Excel "},
-        {33068, "Định &Dạng Các Thông Số Ghi Chú\tF8"},
+        {32912, "Thông Số Trong Phần Trắc &Dọc\tF8"},      {33061, "Nhập Nhanh Đường Cong Nằm Theo &Bảng"},
+        {33271, "Nhận Số Liệu Từ Microsoft Excel "},       {33068, "Định &Dạng Các Thông Số Ghi Chú\tF8"},
         {33090, "Xuất &Qua Autocad Dạng File.dxf\tAlt+X"},
     };
     for (const auto& it : items) {
@@ -82,10 +80,14 @@ TEST_F(SettingsCommands, ProfileSettingsFromMenuAndF8) {
     EXPECT_EQ(u8(backend.messages().back()), "Please enter an integer between 0 and 100.");
 
     d().setModifiedFlag(false);
-    ASSERT_EQ(chay("command 32905\n"
-                   "font -20 700 Arial\n"
-                   "dialog 131\n  type 1003 2000\n  type 1030 100\n  type 1031 Lý trình\n  click 1052\n  check 19016 1\n  ok\n"
-                   "command 32912\n"), 0) << err.str();
+    ASSERT_EQ(
+        chay(
+            "command 32905\n"
+            "font -20 700 Arial\n"
+            "dialog 131\n  type 1003 2000\n  type 1030 100\n  type 1031 Lý trình\n  click 1052\n  check 19016 1\n  ok\n"
+            "command 32912\n"),
+        0)
+        << err.str();
     EXPECT_FLOAT_EQ(d().tylextd, 2000);
     EXPECT_EQ(d().caodongbang[1], 100);
     EXPECT_EQ(u8(d().tendongbang[1]), "Lý trình");
@@ -107,7 +109,9 @@ TEST_F(SettingsCommands, PlanSettingsFromMenuAndF8) {
     ASSERT_EQ(chay("command 32907\n"
                    "font 30 400 Tahoma\n"
                    "dialog 19016\n  type 1001 1000\n  click 1006\n  click 1029\n  ok\n"
-                   "key F8\n"), 0) << err.str();
+                   "key F8\n"),
+              0)
+        << err.str();
     EXPECT_FLOAT_EQ(d().tylebinhdo, 1000);
     EXPECT_EQ(d().tencoctrai, 0);
     EXPECT_EQ(d().tencocphai, 1);
@@ -143,7 +147,9 @@ TEST_F(SettingsCommands, QuickCurveTable) {
                    "  type 1055 2000\n  type 1056 250\n  type 1057 30d\n  type 1058 40\n"
                    "  type 1051 5\n  type 1052 300\n"
                    "  ok\n"
-                   "command 33061\n"), 0) << err.str();
+                   "command 33061\n"),
+              0)
+        << err.str();
     // The repaint's profile rebuild tidies the list (the zero-angle curve of
     // row 1 may go): find each curve by its chainage.
     const int n = d().soduongcongnam;
@@ -173,10 +179,13 @@ TEST_F(SettingsCommands, QuickCurveTable) {
 }
 
 TEST_F(SettingsCommands, SpreadsheetRowsFromTheClipboard) {
-    ASSERT_EQ(chay("command 32905\n"
-                   "clipboard HG1\\t125,5\\t1.6\\t10.2\\t8.4\\t8.6\\t8.5\\t0.6\\r\\nHG2\\t5\\t1\\t2\\t3\\t4\\t5\\t0.6\\r\\n\n"
-                   "dialog 19006\n  paste 19055\n  ok\n"
-                   "command 33271\n"), 0) << err.str();
+    ASSERT_EQ(
+        chay("command 32905\n"
+             "clipboard HG1\\t125,5\\t1.6\\t10.2\\t8.4\\t8.6\\t8.5\\t0.6\\r\\nHG2\\t5\\t1\\t2\\t3\\t4\\t5\\t0.6\\r\\n\n"
+             "dialog 19006\n  paste 19055\n  ok\n"
+             "command 33271\n"),
+        0)
+        << err.str();
     ASSERT_EQ(d().sohoga, 1);
     EXPECT_EQ(u8(d().tenhoga[1]), "HG1\t");
     EXPECT_FLOAT_EQ(d().lytrinhhoga[1], 125.5f);
@@ -194,7 +203,9 @@ TEST_F(SettingsCommands, SpreadsheetRowsFromTheClipboard) {
     // Cancel changes nothing.
     d().setModifiedFlag(false);
     ASSERT_EQ(chay("clipboard HG3\\t300\\t1\\t2\\t3\\t4\\t5\\t0.6\\r\\n\ndialog 19006\n  paste 19055\n  cancel\n"
-                   "command 33271\n"), 0) << err.str();
+                   "command 33271\n"),
+              0)
+        << err.str();
     EXPECT_EQ(d().sohoga, 1);
     EXPECT_FALSE(d().isModified());
 }

@@ -55,8 +55,8 @@ TEST_F(Route, WithoutCurvesTheEndLiesAtTheRouteLength) {
 TEST_F(Route, RightAndLeftQuarterTurns) {
     struct Case {
         const char* goc;
-        double yCuoi;   // end point relative to the PI
-        bool duong;     // placed deflection positive
+        double yCuoi; // end point relative to the PI
+        bool duong;   // placed deflection positive
     } cases[] = {{"90d00'00", -321.46, true}, {"-90d00'00", 321.46, false}};
     for (const Case& k : cases) {
         d->soduongcongnam = 0;
@@ -130,7 +130,7 @@ TEST_F(Route, PointOnACircularLeftTurn) {
     // ND itself lies on the straight; NC is placed by the straight after the curve.
     ASSERT_TRUE(diem(nd, x, y, h));
     EXPECT_NEAR(x, d->diemcong_x[0][2], 2e-2);
-    EXPECT_NEAR(std::remainder(h - kPi, 2 * kPi), 0.0, 1e-3);   // heading east, pointing back
+    EXPECT_NEAR(std::remainder(h - kPi, 2 * kPi), 0.0, 1e-3); // heading east, pointing back
     ASSERT_TRUE(diem(nc, x, y, h));
     EXPECT_NEAR(x, d->diemcong_x[13][2], 2e-2);
     EXPECT_NEAR(y, d->diemcong_y[13][2], 2e-2);

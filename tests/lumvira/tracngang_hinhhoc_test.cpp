@@ -17,15 +17,11 @@ struct Giao {
 };
 
 const Giao kGiao[] = {
-    {1.5f, -8, 9.8f, -20, 8, 0, 8},      // fill slope to flat ground
-    {1, -3.5f, 10, -20, 12, 0, 12},      // cut slope
-    {1, 3.5f, 10, 0, 12, 20, 12},
-    {1.5f, 8, 9.8f, 0, 8, 20, 8},
-    {0, -8, 9.8f, -20, 8, 0, 8},         // no ratio
-    {1, -8, 9.8f, -5, 8, -5, 9},         // vertical segment
-    {1.5f, -8, 9.8f, -30, 4, -14, 4},
-    {2, -8, 9.8f, -12, 8.5f, -10, 7.5f},
-    {0.6667f, 3.5f, 10, 4, 11, 9, 8},
+    {1.5f, -8, 9.8f, -20, 8, 0, 8}, // fill slope to flat ground
+    {1, -3.5f, 10, -20, 12, 0, 12}, // cut slope
+    {1, 3.5f, 10, 0, 12, 20, 12},     {1.5f, 8, 9.8f, 0, 8, 20, 8},        {0, -8, 9.8f, -20, 8, 0, 8}, // no ratio
+    {1, -8, 9.8f, -5, 8, -5, 9}, // vertical segment
+    {1.5f, -8, 9.8f, -30, 4, -14, 4}, {2, -8, 9.8f, -12, 8.5f, -10, 7.5f}, {0.6667f, 3.5f, 10, 4, 11, 9, 8},
 };
 
 TEST(HinhHoc, GiaoMaiGiongF3f4dlg) {
@@ -60,8 +56,11 @@ TEST(HinhHoc, CaoDoRanhVaGiuaGiongF3f4dlg) {
         EXPECT_NEAR(xa, xb, 1e-5);
         EXPECT_NEAR(ya, yb, 1e-5);
     }
-    const float seg[][8] = {{0, 0, 2, 2, 0, 2, 2, 0}, {0, 0, 1, 1, 2, 0, 3, 1}, {1, 0, 1, 5, 0, 2, 4, 2},
-                            {0, 1, 4, 3, 2, 0, 2, 9}, {-20, 5, -15, 7.887f, -22, 5, -3.5f, 15}};
+    const float seg[][8] = {{0, 0, 2, 2, 0, 2, 2, 0},
+                            {0, 0, 1, 1, 2, 0, 3, 1},
+                            {1, 0, 1, 5, 0, 2, 4, 2},
+                            {0, 1, 4, 3, 2, 0, 2, 9},
+                            {-20, 5, -15, 7.887f, -22, 5, -3.5f, 15}};
     for (const auto& s : seg) {
         float xa = 0, ya = 0, xb = 0, yb = 0;
         EXPECT_EQ(H::chogiaodiemgiua(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], xa, ya),
@@ -83,8 +82,8 @@ TEST(HinhHoc, CaoDoGocVaDienTichGiongF3f4dlg) {
         EXPECT_EQ(H::hamvethuuco(20, d[1], d[2], d[3], d[4], ga), f.hamvethuuco(20, d[1], d[2], d[3], d[4], gb));
         EXPECT_FLOAT_EQ(ga, gb);
     }
-    const float kl[][6] = {{0, 1, 2, 2, 1, 1}, {0, 1, 1, 1, 2, 2}, {0, 2, 1, 3, 2, 2}, {0, 2, 3, 1, 2, 2},
-                           {0, 1, 1, 1, 1, 1}};
+    const float kl[][6] = {
+        {0, 1, 2, 2, 1, 1}, {0, 1, 1, 1, 2, 2}, {0, 2, 1, 3, 2, 2}, {0, 2, 3, 1, 2, 2}, {0, 1, 1, 1, 1, 1}};
     for (const auto& k : kl) {
         float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
         EXPECT_EQ(H::tinhkhoiluong(k[0], k[1], k[2], k[3], k[4], k[5], a1, a2),

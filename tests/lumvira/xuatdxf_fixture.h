@@ -66,8 +66,8 @@ inline int kiemTraEzdxf(const std::string& path, int& count) {
 // PNG files named prefix-*.png.
 inline int mucIn(const std::string& pdf, const std::string& prefix, int dpi = 30) {
     namespace fs = std::filesystem;
-    const std::string cmd = "pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 '" + pdf + "' '" + prefix +
-                            "' > /dev/null 2>&1";
+    const std::string cmd =
+        "pdftoppm -png -r " + std::to_string(dpi) + " -f 1 -l 1 '" + pdf + "' '" + prefix + "' > /dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return -1;
     for (const auto& e : fs::directory_iterator(fs::path(prefix).parent_path()))
         if (e.path().extension() == ".png" && e.path().string().starts_with(prefix)) {

@@ -177,7 +177,9 @@ TEST_F(DxfRouting, ScriptThatShowsTheProfileExportsTheWholeProfile) {
     const Str path = dir.tep("script.dxf");
     const std::string script = "open " LV_SOURCE_DIR "/examples/sample.lvr\n"
                                "command 32905\n"
-                               "message ok\nmessage ok\nfile " + path.toUtf8() + "\n"
+                               "message ok\nmessage ok\nfile " +
+                               path.toUtf8() +
+                               "\n"
                                "dialog 133\n  type 1023 1.75\n  ok\n"
                                "command 33057\n";
     std::ostringstream out, err;
@@ -195,7 +197,7 @@ TEST_F(DxfRouting, ScriptThatShowsTheProfileExportsTheWholeProfile) {
     height("1.75");
     ASSERT_TRUE(app->dispatch(33057));
     const auto ref = xuatdxftest::docEntities(again.toUtf8());
-    EXPECT_GT(ref.size(), 500u);  // frame, ruler and captions alone are 145
+    EXPECT_GT(ref.size(), 500u); // frame, ruler and captions alone are 145
     EXPECT_EQ(es.size(), ref.size());
     int n = 0;
     for (const auto& e : es) n += e.get(8) == "DUONGTHIETKE";

@@ -82,9 +82,9 @@ void haiHoGa(ClumviraDoc& d) {
         d.vehoga[z(i)] = 1;
         d.veongtrai[z(i)] = 1;
     }
-    d.caodomiengcongphai[1] = 10.0f;  // outlet of the first
+    d.caodomiengcongphai[1] = 10.0f; // outlet of the first
     d.caodomiengcongtrai[1] = 10.5f;
-    d.caodomiengcongtrai[2] = 9.8f;   // inlet of the second
+    d.caodomiengcongtrai[2] = 9.8f; // inlet of the second
     d.caodomiengcongphai[2] = 9.7f;
     d.ghichucongtrai[2] = Str("D800");
 }
@@ -112,15 +112,14 @@ TEST(ProfileDxfCulvert, TwoManholesFortyMetresApart) {
     // Rows: 6 cover, 7 bottom, 8 inverts and the pipe grade, 9 chainage and
     // distance, 10 names; the pipe labels last. Row 2 ends at -10, row 6 at -50.
     const std::vector<std::string> ky = {
-        "12.00@100.00000,-45.00000", "12.00@140.00000,-45.00000",  // row 6
-        "9.00@100.00000,-55.00000",  "9.00@140.00000,-55.00000",   // row 7
-        "10.50@98.66666,-65.00000",  "10.00@101.33334,-65.00000",  // row 8
-        "9.80@138.66667,-65.00000",  "9.70@141.33333,-65.00000",
-        "0.51@126.66666,-63.00000",  "39.00@113.33334,-67.00000",  // falling: grade at 2/3
-        "100.00@100.00000,-75.00000", "140.00@140.00000,-75.00000", // row 9
-        "40@120.00000,-75.00000",
-        "H1@100.00000,-85.00000",    "H2@140.00000,-85.00000",     // row 10
-        "L=39.00m@120.00000,7.90000", "D800@120.00000,12.70000",   // pipe labels, k3 = 2
+        "12.00@100.00000,-45.00000",  "12.00@140.00000,-45.00000", // row 6
+        "9.00@100.00000,-55.00000",   "9.00@140.00000,-55.00000",  // row 7
+        "10.50@98.66666,-65.00000",   "10.00@101.33334,-65.00000", // row 8
+        "9.80@138.66667,-65.00000",   "9.70@141.33333,-65.00000",   "0.51@126.66666,-63.00000",
+        "39.00@113.33334,-67.00000",                                                          // falling: grade at 2/3
+        "100.00@100.00000,-75.00000", "140.00@140.00000,-75.00000",                           // row 9
+        "40@120.00000,-75.00000",     "H1@100.00000,-85.00000",     "H2@140.00000,-85.00000", // row 10
+        "L=39.00m@120.00000,7.90000", "D800@120.00000,12.70000",                              // pipe labels, k3 = 2
     };
     EXPECT_EQ(chu(lop(es, "TEXTRANHTD")), ky);
     const auto doc = lop(es, "DODOCRANH");
@@ -134,13 +133,14 @@ TEST(ProfileDxfCulvert, SwitchesOfManholesPipesAndTheGroup) {
     doctest::ThuMucTam dir;
     // The group switch off: nothing of the culvert, whatever the rows.
     auto tat = xuat(*d, dir);
-    for (const char* l : {"HOGAONGCONG", "DONGHOGAONGCONG", "TEXTRANHTD", "DODOCRANH"}) EXPECT_TRUE(lop(tat, l).empty()) << l;
+    for (const char* l : {"HOGAONGCONG", "DONGHOGAONGCONG", "TEXTRANHTD", "DODOCRANH"})
+        EXPECT_TRUE(lop(tat, l).empty()) << l;
 
     d->vecongdoc = 1;
     d->vehoga[2] = 0;
-    d->caodomiengcongphai[1] = 9.8f;  // level pipe: its band line is shortened by 2 t
+    d->caodomiengcongphai[1] = 9.8f; // level pipe: its band line is shortened by 2 t
     const auto es = xuat(*d, dir);
-    EXPECT_EQ(lop(es, "HOGAONGCONG").size(), 8u);      // one manhole, the pipe still
+    EXPECT_EQ(lop(es, "HOGAONGCONG").size(), 8u); // one manhole, the pipe still
     EXPECT_EQ(lop(es, "DONGHOGAONGCONG").size(), 1u);
     const auto t = chu(lop(es, "TEXTRANHTD"));
     // Inverts, chainage and distance stay for the manhole switched off.
@@ -178,8 +178,7 @@ TEST(ProfileDxfDitches, LeftAndRightRowsLinesAndLabels) {
     auto es = xuat(*d, dir);
     const std::vector<std::string> ky = {
         "5.00@1020.00000,-35.00000", "4.70@1050.00000,-35.00000", "4.00@1050.00000,-35.00000",
-        "4.90@1030.00000,-15.00000",
-        "1.00@1040.00000,-33.00000", "30.00@1030.00000,-37.00000",
+        "4.90@1030.00000,-15.00000", "1.00@1040.00000,-33.00000", "30.00@1030.00000,-37.00000",
     };
     EXPECT_EQ(chu(lop(es, "TEXTRANHTD")), ky);
     EXPECT_TRUE(lop(es, "DUONGTKRANHTRAI").empty());

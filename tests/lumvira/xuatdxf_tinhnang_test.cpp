@@ -5,8 +5,8 @@
 #include <stdlib.h>
 
 #include <QImage>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 // What a section switches on, and how the computed record shows it.
 struct TinhNang {
     const char* ten;
-    int matcat;                                            // section of the sample it is put on
+    int matcat; // section of the sample it is put on
     std::function<void(ClumviraDoc&, size_t)> bat;
     std::function<bool(const ClumviraDoc&, const lumvira::KetQuaTracNgang&, size_t)> co;
 };
@@ -61,7 +61,8 @@ float caoTim(const ClumviraDoc& d, size_t i) {
 // Ground rows of a section falling steeply to the right, 1 m in 4.
 Str nenDoc(float tim) {
     Str s;
-    for (int o = -21; o <= 21; o += 3) s += lv::format("%0.3f \t%0.3f\r\n", static_cast<double>(o), static_cast<double>(tim - o / 4.0f));
+    for (int o = -21; o <= 21; o += 3)
+        s += lv::format("%0.3f \t%0.3f\r\n", static_cast<double>(o), static_cast<double>(tim - o / 4.0f));
     return s;
 }
 
@@ -189,9 +190,9 @@ TEST_F(TinhNangDxf, EveryCellFeatureOfAProjectFile) {
     const std::string dxf = dir.path() + "/tinhnang.dxf";
     std::ostringstream o, e;
     ScriptRunner runner(*app, backend, o, e);
-    ASSERT_EQ(runner.run(Str::fromUtf8("open " + duan + "\nmessage ok\ndialog 142\n  ok\nfile " + dxf +
-                                       "\ncommand 32890\n")),
-              0)
+    ASSERT_EQ(
+        runner.run(Str::fromUtf8("open " + duan + "\nmessage ok\ndialog 142\n  ok\nfile " + dxf + "\ncommand 32890\n")),
+        0)
         << e.str();
     ClumviraDoc& d = app->document();
     for (const TinhNang& t : bang()) {

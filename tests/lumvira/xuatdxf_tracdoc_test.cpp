@@ -155,9 +155,7 @@ std::unique_ptr<ClumviraDoc> motHang(int i) {
 }
 
 // The entities after the frame of a one-row table (9 entities).
-std::vector<Entity> noiDung(const std::vector<Entity>& es) {
-    return std::vector<Entity>(es.begin() + 9, es.end());
-}
+std::vector<Entity> noiDung(const std::vector<Entity>& es) { return std::vector<Entity>(es.begin() + 9, es.end()); }
 
 } // namespace
 
@@ -298,12 +296,13 @@ TEST(ProfileDxfLines, NaturalPointOnADatumChangeGetsALeaderFromEachDatum) {
     es.erase(es.begin(), es.begin() + 5);
     std::vector<std::string> lines, leaders, labels;
     for (const auto& e : es) {
-        if (e.get(8) == "DUONGTUNHIEN") lines.push_back(e.get(10) + "," + e.get(20) + "-" + e.get(11) + "," + e.get(21));
+        if (e.get(8) == "DUONGTUNHIEN")
+            lines.push_back(e.get(10) + "," + e.get(20) + "-" + e.get(11) + "," + e.get(21));
         if (e.get(8) == "DONGTUNHIEN") leaders.push_back(e.get(10) + "," + e.get(20));
         if (e.type == "TEXT") labels.push_back(e.get(1) + "@" + e.get(11));
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"0.00000,20.00000-50.00000,70.00000",
-                                               "50.00000,20.00000-100.00000,30.00000"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"0.00000,20.00000-50.00000,70.00000", "50.00000,20.00000-100.00000,30.00000"}));
     EXPECT_EQ(leaders, (std::vector<std::string>{"0.00000,20.00000", "50.00000,70.00000", "50.00000,20.00000",
                                                  "100.00000,30.00000"}));
     EXPECT_EQ(labels, (std::vector<std::string>{"MSS: 100.00@-2.00000", "MSS: 105.00@48.00000"}));
@@ -332,7 +331,7 @@ TEST(ProfileDxfLines, FreeTextRotationAndKmStakeFromTheOrigin) {
     d->gocytd = 100;
     d->sodoanmss = 2;
     d->doanmss_x[1] = 0;
-    d->doanmss_y[1] = 95;  // a datum other than the origin elevation
+    d->doanmss_y[1] = 95; // a datum other than the origin elevation
     d->doanmss_x[2] = 1000;
     d->doanmss_y[2] = 95;
     d->sochutd = 2;
@@ -354,7 +353,7 @@ TEST(ProfileDxfLines, FreeTextRotationAndKmStakeFromTheOrigin) {
     doctest::ThuMucTam dir;
     auto es = xuat(*d, dir, 2.0f);
     es.erase(es.begin(), es.begin() + 5);
-    ASSERT_EQ(es.size(), 5u);  // two texts, circle and text of the stake, one datum label
+    ASSERT_EQ(es.size(), 5u); // two texts, circle and text of the stake, one datum label
     EXPECT_EQ(es[0].get(50), "360.00000");
     EXPECT_EQ(es[0].get(40), "4.00000");
     EXPECT_EQ(es[0].get(21), "10.00000");

@@ -10,14 +10,14 @@
 #include <map>
 #include <memory>
 
-#include "lumvira.h"
 #include "dlgselectiontd.h"
+#include "lumvira.h"
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
-#include "ui/keys.h"
 #include "text/textfile.h"
+#include "ui/keys.h"
 #include "ui/prompt.h"
 #include "xuatdxf/xuatdxftracngang.h"
 #include "xuatdxf_fixture.h"
@@ -98,7 +98,7 @@ using xuatdxftest::veLibreCad;
 struct TinhNang {
     const char* ten;
     std::function<void(O&)> bat;
-    std::map<std::string, int> them;  // entities more than the plain cell, by layer
+    std::map<std::string, int> them; // entities more than the plain cell, by layer
 };
 
 void kerbs(O& o) {
@@ -184,7 +184,7 @@ const std::vector<TinhNang>& bang() {
              KetQuaTracNgang& k = *o.kq;
              k.covlhhthem = 1;
              k.themvlhh[1] = 0.3f;
-             k.themvlhh[2] = 0.0004f;  // too narrow for a step
+             k.themvlhh[2] = 0.0004f; // too narrow for a step
          },
          // both edges have no kerb: one step of 3 lines each side
          {{"DUONGLOPKETCAU", 2 * 3 + 3 + 3}}},
@@ -213,7 +213,7 @@ TEST(CrossSectionDxfCell, EachFeatureWritesItsEntities) {
     const auto goc = demLop(tron.ghi(dir));
     EXPECT_EQ(goc.at("DUONGTHIETKE"), 3);
     EXPECT_EQ(goc.at("DONGTHIETKE"), 4);
-    EXPECT_EQ(goc.at("DUONGTUNHIEN"), 2);  // clipped at both cell edges
+    EXPECT_EQ(goc.at("DUONGTUNHIEN"), 2); // clipped at both cell edges
     EXPECT_EQ(goc.at("DUONGTIM"), 7);
     for (const TinhNang& t : bang()) {
         O o;
@@ -244,7 +244,7 @@ TEST(CrossSectionDxfCell, EveryFeatureAtOncePassesBothReaders) {
     EXPECT_EQ(count, static_cast<int>(es.size()));
     // The existing centre stands 20 mm right of the design centre at 1:100.
     const auto m = demLop(es);
-    EXPECT_EQ(m.at("DUONGDICHTIM"), 7 + 3);  // the mark, the dimension and its two ticks
+    EXPECT_EQ(m.at("DUONGDICHTIM"), 7 + 3); // the mark, the dimension and its two ticks
     EXPECT_GT(veLibreCad(path, dir.path()), 200);
 }
 
@@ -263,10 +263,10 @@ TEST(CrossSectionDxfSheets, EmptyProjectWritesTheFramesOfOneColumn) {
         ASSERT_TRUE(f.close());
     }
     const auto es = xuatdxftest::docEntities(path);
-    ASSERT_EQ(es.size(), 20u);  // 5 sheets of 4 lines
+    ASSERT_EQ(es.size(), 20u); // 5 sheets of 4 lines
     EXPECT_EQ(es[0].handle(), 9001);
     EXPECT_EQ(es[3].handle(), 9004);
-    EXPECT_EQ(es[4].handle(), 9004 + 6 + 1);  // six cells skipped one handle each
+    EXPECT_EQ(es[4].handle(), 9004 + 6 + 1); // six cells skipped one handle each
     // The second sheet lies below the first, a gap of 10 mm between them.
     EXPECT_EQ(es[4].get(20), "-307.00000");
 }
@@ -276,7 +276,7 @@ TEST(CrossSectionDxfSheets, SevenSectionsOnSheetsOfOneCellFillTwoColumns) {
     d->sotracngang = 7;
     d->sohang = 1;
     d->socot = 1;
-    d->chuatren = d->chuaduoi = d->chuatrai = d->chuaphai = 205;  // 20 mm, not 20.5
+    d->chuatren = d->chuaduoi = d->chuatrai = d->chuaphai = 205; // 20 mm, not 20.5
     for (int i = 1; i <= 7; ++i) d->congngang[static_cast<size_t>(i)] = 0;
     TrangDxf t;
     t.tinhO(*d);
@@ -292,7 +292,7 @@ TEST(CrossSectionDxfSheets, SevenSectionsOnSheetsOfOneCellFillTwoColumns) {
     const auto es = xuatdxftest::docEntities(path);
     int khung = 0;
     for (const auto& e : es) khung += e.get(8) == "DUONGKHUNG";
-    EXPECT_EQ(khung, 40);  // ten sheets
+    EXPECT_EQ(khung, 40); // ten sheets
     // The first entity of section 1 (its cell's top edge) is 9006.
     EXPECT_EQ(es[4].handle(), 9006);
     EXPECT_EQ(es[4].get(8), "DUONGKHUNGTHIETKE");

@@ -8,16 +8,14 @@ using lv::Str;
 
 namespace {
 
-std::unique_ptr<CData> banGhiCuaBanVe()
-{
+std::unique_ptr<CData> banGhiCuaBanVe() {
     const auto mau = std::make_unique<CData>();
     return std::make_unique<CData>(*mau);
 }
 
 } // namespace
 
-TEST(CData, BandTableDefaults)
-{
+TEST(CData, BandTableDefaults) {
     const auto d = banGhiCuaBanVe();
     const struct {
         const char* ten;
@@ -49,14 +47,12 @@ TEST(CData, BandTableDefaults)
     EXPECT_TRUE(d->tendongbang[0].isEmpty());
 }
 
-TEST(CData, NewDrawingRecord)
-{
+TEST(CData, NewDrawingRecord) {
     const auto d = banGhiCuaBanVe();
-    for (int dem : {d->sodiemtntd, d->sodinhtk, d->somucsosanh, d->soduongcongnam,
-                    d->soranhtraitd, d->soranhphaitd, d->sohoga, d->sodanhsachgop, d->sococtd})
+    for (int dem : {d->sodiemtntd, d->sodinhtk, d->somucsosanh, d->soduongcongnam, d->soranhtraitd, d->soranhphaitd,
+                    d->sohoga, d->sodanhsachgop, d->sococtd})
         EXPECT_EQ(dem, 0);
-    for (const Str& ten : d->tenlayer)
-        EXPECT_TRUE(ten.isEmpty());
+    for (const Str& ten : d->tenlayer) EXPECT_TRUE(ten.isEmpty());
     EXPECT_EQ(d->tenlayer.size(), 113u);
 
     struct SoNguyen {
@@ -107,8 +103,7 @@ TEST(CData, NewDrawingRecord)
         {"ve3dhientrang", &CData::ve3dhientrang, 1},
         {"ve3dthietke", &CData::ve3dthietke, 0},
     };
-    for (const auto& c : cacSo)
-        EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
+    for (const auto& c : cacSo) EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
 
     struct SoDon {
         const char* ten;
@@ -132,8 +127,7 @@ TEST(CData, NewDrawingRecord)
         {"kcthongsodinh2", &CData::kcthongsodinh2, 10.0f},
         {"kcthongsodinh1", &CData::kcthongsodinh1, 50.0f},
     };
-    for (const auto& c : cacDon)
-        EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
+    for (const auto& c : cacDon) EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
 
     struct SoKep {
         const char* ten;
@@ -154,8 +148,7 @@ TEST(CData, NewDrawingRecord)
         {"toadoxgoc", &CData::toadoxgoc, 0.0},
         {"toadoygoc", &CData::toadoygoc, 0.0},
     };
-    for (const auto& c : cacKep)
-        EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
+    for (const auto& c : cacKep) EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
 
     EXPECT_EQ(d->chuoidutru1, Str("0+000"));
     EXPECT_EQ(d->chuoidutru2, Str("0+000"));
@@ -163,8 +156,7 @@ TEST(CData, NewDrawingRecord)
     EXPECT_EQ(d->gocdinhhuong, Str("00d00'00.00\""));
 }
 
-TEST(CData, ListDefaults)
-{
+TEST(CData, ListDefaults) {
     const auto d = banGhiCuaBanVe();
     // The curve table is set over all 210 entries, entry 0 included.
     for (int i : {0, 1, 209}) {
@@ -189,8 +181,7 @@ TEST(CData, ListDefaults)
         EXPECT_TRUE(d->tenhoga[i].isEmpty()) << i;
     }
     // Profile station names start as a single blank, not as empty texts.
-    for (int i : {1, 375, 750})
-        EXPECT_EQ(d->tencoctd[i], Str(" ")) << i;
+    for (int i : {1, 375, 750}) EXPECT_EQ(d->tencoctd[i], Str(" ")) << i;
     EXPECT_EQ(d->lytrinhtntd.size(), 250u);
     EXPECT_EQ(d->lytrinhtk.size(), 751u);
     EXPECT_EQ(d->lytrinhmss.size(), 30u);
@@ -201,8 +192,7 @@ TEST(CData, ListDefaults)
     EXPECT_EQ(d->tencoctd.size(), 751u);
 }
 
-TEST(CData, CopyTakesNothingFromItsSourceAndSets3DSwitches)
-{
+TEST(CData, CopyTakesNothingFromItsSourceAndSets3DSwitches) {
     const auto macdinh = std::make_unique<CData>();
     EXPECT_EQ(macdinh->ve3dhientrang, 0);
 
@@ -227,8 +217,7 @@ TEST(CData, CopyTakesNothingFromItsSourceAndSets3DSwitches)
     EXPECT_EQ(banSao->maxghichu, 5000);
 }
 
-TEST(CData, StationSpacingIsSinglePrecision)
-{
+TEST(CData, StationSpacingIsSinglePrecision) {
     auto d = banGhiCuaBanVe();
     d->khoangcachcoc = static_cast<float>(20.1);
     EXPECT_EQ(d->khoangcachcoc, 20.1f);

@@ -93,10 +93,14 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     o = moDoc(tram);
     d_->ghixdatatracngang(o, Str("512345.123456"), Str("1234567.654321"), Str("1+20"), -1, Str("Cọc H1"));
     o = moDoc(cong);
-    const Point3d p[6] = {{512000.123456789012, 1234000.987654321, 0}, {1, 2, 0}, {-3.5, 4.25, 0},
-                          {0.0000000004, -0.0000000006, 0}, {100, 200, 0}, {7, 8, 0}};
-    d_->ghixdatatsduongcong(o, p[0], p[1], p[2], p[3], p[4], p[5], Str("Đ1"), Str("30d15'36\""), 250.12345,
-                            60.0, 40.5, Str("0.6"), Str("4"), 12.3456, 99.9999, 130.0004, Str("het"), 2);
+    const Point3d p[6] = {{512000.123456789012, 1234000.987654321, 0},
+                          {1, 2, 0},
+                          {-3.5, 4.25, 0},
+                          {0.0000000004, -0.0000000006, 0},
+                          {100, 200, 0},
+                          {7, 8, 0}};
+    d_->ghixdatatsduongcong(o, p[0], p[1], p[2], p[3], p[4], p[5], Str("Đ1"), Str("30d15'36\""), 250.12345, 60.0, 40.5,
+                            Str("0.6"), Str("4"), 12.3456, 99.9999, 130.0004, Str("het"), 2);
     // A section item is marked before it goes into the drawing.
     auto chu = std::make_unique<Text>();
     chu->text = Str("TN");
@@ -115,8 +119,7 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     DocumentManager::instance().closeAll();
     ASSERT_TRUE(host().openDocument(Str(tep), &loi)) << loi.toUtf8();
     ASSERT_EQ(db().modelSpace().size(), 4u);
-    const ObjectId id[4] = {db().modelSpace()[0], db().modelSpace()[1], db().modelSpace()[2],
-                            db().modelSpace()[3]};
+    const ObjectId id[4] = {db().modelSpace()[0], db().modelSpace()[1], db().modelSpace()[2], db().modelSpace()[3]};
     EXPECT_EQ(id[0], thanh);
     EXPECT_EQ(id[3], chuId);
 
@@ -147,8 +150,8 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     Str tenc, goc, morong, sieucao, het;
     double r = 0, lct = 0, lsc = 0, pp = 0, t = 0, k2 = 0;
     o = moDoc(id[2]);
-    EXPECT_TRUE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong,
-                                        sieucao, pp, t, k2, het));
+    EXPECT_TRUE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong, sieucao,
+                                        pp, t, k2, het));
     o->close();
     // Coordinates to 9 decimals, the curve's numbers as written with the decimals asked.
     EXPECT_DOUBLE_EQ(q[0].x, 512000.123456789);
@@ -207,7 +210,7 @@ TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
     d_->docxdatathututhanh(o, thutu);
     EXPECT_EQ(thutu, 0);
 
-    d_->sotracngang = 1;   // station 1 at 0+0 answers the lookup on two empty texts
+    d_->sotracngang = 1; // station 1 at 0+0 answers the lookup on two empty texts
     int i = -1;
     EXPECT_FALSE(d_->docxdatalytrinhtn(o, i));
     EXPECT_EQ(i, 1);
@@ -215,8 +218,8 @@ TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
     Point3d q[6] = {{1, 2, 3}, {}, {}, {}, {}, {}};
     Str tenc("ten"), goc("goc"), morong("m"), sieucao("s"), het("h");
     double r = 1, lct = 1, lsc = 1, p = 1, t = 1, k2 = 1;
-    EXPECT_FALSE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong,
-                                         sieucao, p, t, k2, het));
+    EXPECT_FALSE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong, sieucao,
+                                         p, t, k2, het));
     EXPECT_EQ(r + lct + lsc + p + t + k2, 0);
     EXPECT_TRUE(goc.isEmpty());
     // What the caller passed in stays.
@@ -225,8 +228,7 @@ TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
     EXPECT_EQ(het, Str("h"));
     o->close();
 
-    const std::vector<Str> dong = {Str("\nKhong có xdata mang ten LYTRINH"),
-                                   Str("\nKhong co xdata mang ten TRACNGANG"),
+    const std::vector<Str> dong = {Str("\nKhong có xdata mang ten LYTRINH"), Str("\nKhong co xdata mang ten TRACNGANG"),
                                    Str("\nKhong co xdata mang ten THUTUTHANH"),
                                    Str("\nKhong co xdata mang ten LYTRINHTN"),
                                    Str("\nKhong co xdata mang ten TSDUONGCONG")};
@@ -239,8 +241,8 @@ TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
     db().regApp(Str("KHAC"));
     DbObject* o = nullptr;
     ASSERT_EQ(db().open(id, OpenMode::Write, o), Status::Ok);
-    ASSERT_EQ(o->setXData({{code::XAppName, Str("TRACNGANG")}, {code::XString, Str("10.5")},
-                           {code::XInt16, std::int16_t(4)}}),
+    ASSERT_EQ(o->setXData(
+                  {{code::XAppName, Str("TRACNGANG")}, {code::XString, Str("10.5")}, {code::XInt16, std::int16_t(4)}}),
               Status::Ok);
     ASSERT_EQ(o->setXData({{code::XAppName, Str("KHAC")}, {code::XString, Str("giu")}}), Status::Ok);
     ASSERT_EQ(o->setXData({{code::XAppName, Str("LYTRINH")}}), Status::Ok);
@@ -252,7 +254,7 @@ TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
     o = moDoc(id);
     d_->docxdatatracngang(o, x, y, lt, kieu, ten);
     EXPECT_DOUBLE_EQ(x, 10.5);
-    EXPECT_DOUBLE_EQ(y, 0);        // not a text: read as an empty text
+    EXPECT_DOUBLE_EQ(y, 0); // not a text: read as an empty text
     EXPECT_EQ(lt, Str("0+0.0"));
     EXPECT_EQ(kieu, -1);
     EXPECT_EQ(ten, Str("Khongten"));
@@ -273,7 +275,7 @@ TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
 TEST_F(BanVe, AMarkThatCannotBeWrittenIsSaid) {
     const ObjectId id = themLine("0");
     DbObject* a = moDoc(id);
-    DbObject* b = moDoc(id);   // a second reader: the entity cannot be opened for write
+    DbObject* b = moDoc(id); // a second reader: the entity cannot be opened for write
     d_->ghixdatathututhanh(a, 3);
     b->close();
     EXPECT_TRUE(db().peek(id)->xData(Str("THUTUTHANH")).empty());
@@ -343,8 +345,7 @@ namespace {
 
 std::unique_ptr<Polyline> duong(std::vector<Point2d> dinh, std::vector<double> bulge = {}) {
     auto pl = std::make_unique<Polyline>();
-    for (size_t k = 0; k < dinh.size(); ++k)
-        pl->addVertexAt(pl->numVerts(), dinh[k], k < bulge.size() ? bulge[k] : 0);
+    for (size_t k = 0; k < dinh.size(); ++k) pl->addVertexAt(pl->numVerts(), dinh[k], k < bulge.size() ? bulge[k] : 0);
     return pl;
 }
 
@@ -364,8 +365,7 @@ TEST_F(BanVe, MeetingPointOfTwoPolylines) {
 
     // A straight first piece: the whole polyline takes part, arcs included.
     // The half circle from (10, 0) over (5, 5) to (0, 0) meets x = 5 at its top.
-    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{20, 0}, {10, 0}, {0, 0}}, {0, 1}),
-                                         *duong({{5, -1}, {5, 20}}), diem),
+    EXPECT_EQ(d_->chogiaodiemhaipolyline(*duong({{20, 0}, {10, 0}, {0, 0}}, {0, 1}), *duong({{5, -1}, {5, 20}}), diem),
               1);
     ASSERT_EQ(diem.size(), 1u);
     EXPECT_NEAR(diem[0].x, 5, 1e-9);

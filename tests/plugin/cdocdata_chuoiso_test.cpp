@@ -21,10 +21,14 @@ constexpr double kPi = 3.14159265358979;
 
 TEST(SoVaGoc, FixedDecimalsClampTheCount) {
     const auto d = banGhi();
-    struct Ca { int n; double x; const char* ra; };
+    struct Ca {
+        int n;
+        double x;
+        const char* ra;
+    };
     const Ca bang[] = {
-        {10, 1.23456, "1.2345600000"}, {14, 1.23456, "1.2345600000"}, {-3, 1.5, "2"},
-        {0, 2.5, "3"}, {3, -1.2, "-1.200"}, {9, 0.1, "0.100000000"},
+        {10, 1.23456, "1.2345600000"}, {14, 1.23456, "1.2345600000"}, {-3, 1.5, "2"}, {0, 2.5, "3"},
+        {3, -1.2, "-1.200"},           {9, 0.1, "0.100000000"},
     };
     for (const Ca& c : bang) EXPECT_EQ(d->doichuoi(c.n, c.x), Str(c.ra)) << c.n << " " << c.x;
     EXPECT_EQ(d->doichuoi_st(2, Str("abc")), Str("0.00"));
@@ -33,9 +37,13 @@ TEST(SoVaGoc, FixedDecimalsClampTheCount) {
 
 TEST(SoVaGoc, TrailingZerosDropped) {
     const auto d = banGhi();
-    struct Ca { int n; double x; const char* ra; };
+    struct Ca {
+        int n;
+        double x;
+        const char* ra;
+    };
     const Ca bang[] = {
-        {5, 2.0, "2"}, {2, 0.5, "0.5"}, {3, 0, "0.000"}, {0, 120, "120"}, {3, 12.5, "12.5"},
+        {5, 2.0, "2"}, {2, 0.5, "0.5"},       {3, 0, "0.000"}, {0, 120, "120"},      {3, 12.5, "12.5"},
         {3, 10, "10"}, {3, 1.23456, "1.235"}, {1, -3.0, "-3"}, {2, 100.10, "100.1"},
     };
     for (const Ca& c : bang) EXPECT_EQ(d->doichuoibo0(c.n, c.x), Str(c.ra)) << c.n << " " << c.x;
@@ -46,7 +54,10 @@ TEST(SoVaGoc, TrailingZerosDropped) {
 
 TEST(SoVaGoc, RadiansToDegreesMinutesSecondsWithoutCarry) {
     const auto d = banGhi();
-    struct Ca { double x; const char* ra; };
+    struct Ca {
+        double x;
+        const char* ra;
+    };
     const Ca bang[] = {
         {0.5, "28d38'52.40\""},
         {-0.5, "-28d38'52.40\""},
@@ -62,39 +73,51 @@ TEST(SoVaGoc, RadiansToDegreesMinutesSecondsWithoutCarry) {
 TEST(SoVaGoc, AngleTextsToRadians) {
     const auto d = banGhi();
     const double dms = (30 + 15.0 / 60 + 36.0 / 3600) * kPi / 180;
-    struct Ca { const char* vao; double ra; };
+    struct Ca {
+        const char* vao;
+        double ra;
+    };
     const Ca bang[] = {
         {"30D15'36", dms},
         {"-30d15'36", -dms},
         {"30d15'36\"", dms},
         {"30.26", 30.26 * kPi / 180},
-        {"30d15", (30 + 15.0 / 3600) * kPi / 180},   // no apostrophe: the rest are seconds
-        {"-0d30'0", -0.5 * kPi / 180},               // the sign counts for the minutes too
+        {"30d15", (30 + 15.0 / 3600) * kPi / 180}, // no apostrophe: the rest are seconds
+        {"-0d30'0", -0.5 * kPi / 180},             // the sign counts for the minutes too
         {"1d", 0},
         {"d30", 0},
         {"abc", 0},
     };
-    for (const Ca& c : bang)
-        EXPECT_FLOAT_EQ(d->doidophutgiaysangradian(Str(c.vao)), static_cast<float>(c.ra)) << c.vao;
+    for (const Ca& c : bang) EXPECT_FLOAT_EQ(d->doidophutgiaysangradian(Str(c.vao)), static_cast<float>(c.ra)) << c.vao;
 }
 
 TEST(SoVaGoc, DecimalCommaNumbers) {
     const auto d = banGhi();
-    struct Ca { const char* vao; double ra; };
+    struct Ca {
+        const char* vao;
+        double ra;
+    };
     const Ca bang[] = {{"3,5", 3.5}, {"3.5", 3.5}, {",5", 0}, {"12,75", 12.75}, {"-0,5", -0.5}, {"7", 7}};
     for (const Ca& c : bang) EXPECT_DOUBLE_EQ(d->doisothapphandauphay(Str(c.vao)), c.ra) << c.vao;
 }
 
 TEST(SoVaGoc, SideSlopeRatios) {
     const auto d = banGhi();
-    struct Ca { float i; const char* m; };
-    const Ca bang[] = {{0, ""}, {0.000001f, ""}, {-50, "2"}, {50, "2"}, {33.333f, "3"}, {66.67f, "1.5"},
-                       {40, "2.5"}, {150, "0.67"}};
+    struct Ca {
+        float i;
+        const char* m;
+    };
+    const Ca bang[] = {{0, ""},        {0.000001f, ""}, {-50, "2"},  {50, "2"},
+                       {33.333f, "3"}, {66.67f, "1.5"}, {40, "2.5"}, {150, "0.67"}};
     for (const Ca& c : bang) EXPECT_EQ(d->tinhmmaidoc(c.i), Str(c.m)) << c.i;
 
-    struct Chuan { float i; int ketqua; const char* m; };
-    const Chuan chuan[] = {{150, 0, "giu"}, {66.7f, 1, "1.5"}, {400, 1, "0.25"}, {133.3f, 1, "0.75"},
-                           {33.3f, 1, "3"}, {100.05f, 0, "giu"}, {-50, 0, "giu"}, {50.04f, 1, "2"}};
+    struct Chuan {
+        float i;
+        int ketqua;
+        const char* m;
+    };
+    const Chuan chuan[] = {{150, 0, "giu"}, {66.7f, 1, "1.5"},   {400, 1, "0.25"}, {133.3f, 1, "0.75"},
+                           {33.3f, 1, "3"}, {100.05f, 0, "giu"}, {-50, 0, "giu"},  {50.04f, 1, "2"}};
     for (const Chuan& c : chuan) {
         Str m("giu");
         EXPECT_EQ(d->tinhmmaidocchuan(c.i, m), c.ketqua) << c.i;
@@ -106,9 +129,12 @@ TEST(SoVaGoc, SideSlopeRatios) {
 
 TEST(LyTrinh, TextsToMetresWithTheDefaultTable) {
     const auto d = banGhi();
-    struct Ca { const char* vao; double ra; };
-    const Ca bang[] = {{"0+000", 0}, {"1+50", 1050}, {"12", 12}, {"+5", 5}, {"1+", 1}, {"10+", 10000},
-                       {"-20", -20}, {"-1+20", 20}, {"2+150.50", 2150.5}, {"  3+1", 3001}};
+    struct Ca {
+        const char* vao;
+        double ra;
+    };
+    const Ca bang[] = {{"0+000", 0}, {"1+50", 1050}, {"12", 12},           {"+5", 5},      {"1+", 1}, {"10+", 10000},
+                       {"-20", -20}, {"-1+20", 20},  {"2+150.50", 2150.5}, {"  3+1", 3001}};
     for (const Ca& c : bang) EXPECT_DOUBLE_EQ(d->laylytrinhtuchuoi(Str(c.vao)), c.ra) << c.vao;
     EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(0), 0);
     EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(-4), 0);
@@ -136,7 +162,7 @@ TEST(LyTrinh, KilometreTableEntriesAddUp) {
 TEST(LyTrinh, FarKilometresAndTablesNamingThem) {
     const auto d = banGhi();
     for (int j = 1; j <= 15; ++j) {
-        d->kmchieudai[j] = -j;   // names no kilometre that counts
+        d->kmchieudai[j] = -j; // names no kilometre that counts
         d->chieudaikm[j] = 1.0f;
     }
     d->kmchieudai[4] = 5000;
@@ -147,7 +173,11 @@ TEST(LyTrinh, FarKilometresAndTablesNamingThem) {
     EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(6000), 5000000.0 + 500 + 999000);
     EXPECT_DOUBLE_EQ(d->laylytrinhtuchuoi(Str("5001+100")), 5000600.0);
     EXPECT_DOUBLE_EQ(d->tinhlytrinhkm(2147483647), 2147483646.0 * 1000 + 500);
-    struct Ca { double x; int km; double m; };
+    struct Ca {
+        double x;
+        int km;
+        double m;
+    };
     const Ca bang[] = {{5000250, 5000, 250}, {5000600, 5001, 100}, {4999999.5, 4999, 999.5}, {1e12, 1000000000, 500}};
     for (const Ca& c : bang) {
         int km = 0;
@@ -158,9 +188,13 @@ TEST(LyTrinh, FarKilometresAndTablesNamingThem) {
 
 TEST(LyTrinh, MetresToKilometreAndRest) {
     const auto d = banGhi();
-    struct Ca { double x; int km; double m; };
-    const Ca bang[] = {{1000.0, 1, 0.0}, {0.0, 0, 0.0}, {-5.0, -1, -5.0}, {2150.5, 2, 150.5},
-                       {123456789.25, 123456, 789.25}};
+    struct Ca {
+        double x;
+        int km;
+        double m;
+    };
+    const Ca bang[] = {
+        {1000.0, 1, 0.0}, {0.0, 0, 0.0}, {-5.0, -1, -5.0}, {2150.5, 2, 150.5}, {123456789.25, 123456, 789.25}};
     for (const Ca& c : bang) {
         int km = 99;
         EXPECT_DOUBLE_EQ(d->doilytrinhrakm(c.x, km), c.m) << c.x;
@@ -178,9 +212,17 @@ TEST(LyTrinh, MetresToKilometreAndRest) {
 
 TEST(LyTrinh, SplitIntoKilometreAndMetres) {
     const auto d = banGhi();
-    struct Ca { const char* vao; int n; const char* km; const char* m; };
-    const Ca bang[] = {{"2+150.500", 3, "2", "150.5"}, {"150.5", 3, "0", "150.5"}, {"Km2+150", 3, "Km2", "150"},
-                       {" 3 +7.25", 1, " 3 ", "7.3"}, {"+5", 2, "0", "5"}};
+    struct Ca {
+        const char* vao;
+        int n;
+        const char* km;
+        const char* m;
+    };
+    const Ca bang[] = {{"2+150.500", 3, "2", "150.5"},
+                       {"150.5", 3, "0", "150.5"},
+                       {"Km2+150", 3, "Km2", "150"},
+                       {" 3 +7.25", 1, " 3 ", "7.3"},
+                       {"+5", 2, "0", "5"}};
     for (const Ca& c : bang) {
         Str km("x");
         EXPECT_EQ(d->tachlytrinhkmvam(Str(c.vao), c.n, km), Str(c.m)) << c.vao;
@@ -259,7 +301,13 @@ TEST(LyTrinh, SortWithoutExchangesLeavesEntryZero) {
 
 TEST(LyTrinh, TableRows) {
     const auto d = banGhi();
-    struct Ca { const char* hang; int ketqua; double lt; double gt; const char* du; };
+    struct Ca {
+        const char* hang;
+        int ketqua;
+        double lt;
+        double gt;
+        const char* du;
+    };
     const Ca bang[] = {
         {"  1+200  35.50  abc def", 1, 1200.0, 35.5, "abc def"},
         {"1+200 35.5", 1, 1200.0, 35.5, " "},

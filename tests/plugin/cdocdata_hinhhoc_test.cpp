@@ -21,10 +21,13 @@ std::unique_ptr<CDocData> banGhi() {
 
 TEST(HinhHoc, HeightOnASegment) {
     const auto d = banGhi();
-    struct Ca { double x, x1, y1, x2, y2, y; int kq; };
+    struct Ca {
+        double x, x1, y1, x2, y2, y;
+        int kq;
+    };
     const Ca bang[] = {
         {5, 0, 10, 10, 20, 15, 1}, {12, 0, 10, 10, 20, 22, 0}, {5, 10, 20, 0, 10, 15, 1},
-        {5, 3, 1, 3, 9, -1111, 0}, {0, 0, 10, 10, 20, 10, 1}, {10, 0, 10, 10, 20, 20, 1},
+        {5, 3, 1, 3, 9, -1111, 0}, {0, 0, 10, 10, 20, 10, 1},  {10, 0, 10, 10, 20, 20, 1},
     };
     for (const Ca& c : bang) {
         double y = 7;
@@ -32,7 +35,7 @@ TEST(HinhHoc, HeightOnASegment) {
         EXPECT_DOUBLE_EQ(y, c.y) << c.x;
     }
     float y = 0;
-    EXPECT_EQ(d->noisuycaodo(5, 10, 20, 0, 10, y), 0);   // one order only
+    EXPECT_EQ(d->noisuycaodo(5, 10, 20, 0, 10, y), 0); // one order only
     EXPECT_FLOAT_EQ(y, 15);
     EXPECT_EQ(d->noisuycaodo(5, 0, 10, 10, 20, y), 1);
     EXPECT_FLOAT_EQ(y, 15);
@@ -40,14 +43,17 @@ TEST(HinhHoc, HeightOnASegment) {
 
 TEST(HinhHoc, MeetingPointOfTwoSegments) {
     const auto d = banGhi();
-    struct Ca { double x1, y1, x2, y2, x3, y3, x4, y4, x, y; int kq; };
+    struct Ca {
+        double x1, y1, x2, y2, x3, y3, x4, y4, x, y;
+        int kq;
+    };
     const Ca bang[] = {
         {0, 0, 10, 10, 0, 10, 10, 0, 5, 5, 1},
-        {10, 10, 0, 0, 10, 0, 0, 10, 5, 5, 0},      // right to left: point found, not accepted
-        {0, 0, 10, 0, 0, 5, 10, 5, 0, 0, 0},        // parallel
-        {0, 0, 4, 4, 0, 10, 10, 0, 5, 5, 0},        // meets beyond the first segment
-        {3, -5, 3, 5, 0, 0, 10, 10, 3, 3, 1},       // first segment vertical
-        {0, 0, 10, 10, 7, -5, 7, 20, 7, 7, 1},      // second segment vertical
+        {10, 10, 0, 0, 10, 0, 0, 10, 5, 5, 0}, // right to left: point found, not accepted
+        {0, 0, 10, 0, 0, 5, 10, 5, 0, 0, 0},   // parallel
+        {0, 0, 4, 4, 0, 10, 10, 0, 5, 5, 0},   // meets beyond the first segment
+        {3, -5, 3, 5, 0, 0, 10, 10, 3, 3, 1},  // first segment vertical
+        {0, 0, 10, 10, 7, -5, 7, 20, 7, 7, 1}, // second segment vertical
     };
     for (const Ca& c : bang) {
         double x = 9, y = 9;
@@ -93,11 +99,14 @@ TEST(HinhHoc, SlopeToes) {
 
 TEST(HinhHoc, DitchSides) {
     const auto d = banGhi();
-    struct Ca { bool phai; double m, l, x0, y0, x, y; int kq; };
+    struct Ca {
+        bool phai;
+        double m, l, x0, y0, x, y;
+        int kq;
+    };
     const Ca bang[] = {
-        {true, 1.5, 9, 0, 10, 1.5, 9, 1},  {true, 1.5, 11, 0, 10, -1.5, 11, 0},
-        {false, 1.5, 9, 0, 10, -1.5, 9, 1}, {false, 1.5, 10, 0, 10, 0, 10, 0},
-        {true, 0, 9, 0, 10, -1111, -1111, 0},
+        {true, 1.5, 9, 0, 10, 1.5, 9, 1},  {true, 1.5, 11, 0, 10, -1.5, 11, 0},  {false, 1.5, 9, 0, 10, -1.5, 9, 1},
+        {false, 1.5, 10, 0, 10, 0, 10, 0}, {true, 0, 9, 0, 10, -1111, -1111, 0},
     };
     for (const Ca& c : bang) {
         double x = 0, y = 0;
@@ -116,7 +125,7 @@ TEST(HinhHoc, GroundAngleAgainstALimit) {
     EXPECT_NEAR(goc, std::atan(0.2) * 180 / 3.14, 1e-12);
     EXPECT_NEAR(goc, 11.3157, 1e-4);
     EXPECT_EQ(d->hamvethuuco(5, 0, 0, 10, 2, goc), 0);
-    EXPECT_EQ(d->hamvethuuco(5, 10, 2, 0, 0, goc), 1);   // falling from point 1
+    EXPECT_EQ(d->hamvethuuco(5, 10, 2, 0, 0, goc), 1); // falling from point 1
     EXPECT_LT(goc, 0);
     EXPECT_EQ(d->hamvethuuco(-1, 3, 0, 3, 9, goc), 1);
     EXPECT_DOUBLE_EQ(goc, 0);
@@ -124,13 +133,15 @@ TEST(HinhHoc, GroundAngleAgainstALimit) {
 
 TEST(HinhHoc, CutAndFillOfOneInterval) {
     const auto d = banGhi();
-    struct Ca { double xa, xb, tka, tkb, tna, tnb, dao, dap; int kq; };
+    struct Ca {
+        double xa, xb, tka, tkb, tna, tnb, dao, dap;
+        int kq;
+    };
     const Ca bang[] = {
-        {0, 10, 2, 2, 1, 1, 0, 10, 1},
-        {0, 10, 1, 1, 2, 2, 10, 0, 1},
-        {0, 10, 0, 2, 2, 0, 5, 5, 1},    // crossing at 5, ground above at the left
-        {0, 10, 2, 0, 0, 2, 5, 5, 1},    // crossing at 5, design above at the left
-        {4, 4, 2, 2, 1, 1, 0, 0, 1},     // zero width
+        {0, 10, 2, 2, 1, 1, 0, 10, 1}, {0, 10, 1, 1, 2, 2, 10, 0, 1},
+        {0, 10, 0, 2, 2, 0, 5, 5, 1}, // crossing at 5, ground above at the left
+        {0, 10, 2, 0, 0, 2, 5, 5, 1}, // crossing at 5, design above at the left
+        {4, 4, 2, 2, 1, 1, 0, 0, 1},  // zero width
     };
     for (const Ca& c : bang) {
         double dao = 9, dap = 9;
@@ -147,8 +158,10 @@ TEST(HinhHoc, CutAndFillOfOneInterval) {
 
 TEST(HinhHoc, AzimuthsAndTheNextIntersectionPoint) {
     const auto d = banGhi();
-    struct Ca { float x1, y1, x2, y2, a; };
-    const Ca bang[] = {{0, 10, 0, 0, 6.2831855f}, {10, 0, 0, 0, 1.5707964f}, {0, -10, 0, 0, 3.1415927f},
+    struct Ca {
+        float x1, y1, x2, y2, a;
+    };
+    const Ca bang[] = {{0, 10, 0, 0, 6.2831855f}, {10, 0, 0, 0, 1.5707964f},  {0, -10, 0, 0, 3.1415927f},
                        {-10, 0, 0, 0, 4.712389f}, {10, 10, 0, 0, 0.7853982f}, {10, -10, 0, 0, 2.3561945f}};
     for (const Ca& c : bang) {
         float a = -1;
@@ -188,7 +201,10 @@ TEST(ChuoiTN, SortReordersRowsByOffset) {
 
 TEST(ChuoiTN, EqualOffsetsKeepTheirOrderAndStayIncreasing) {
     const auto d = banGhi();
-    struct Ca { const char* vao; const char* ra; };
+    struct Ca {
+        const char* vao;
+        const char* ra;
+    };
     const Ca bang[] = {
         // A step in the ground: the later point moves 1 mm outward.
         {"2 10\r\n2 12*\r\n", "2 10\r\n2.001 \t12.000*\r\n"},
@@ -249,14 +265,18 @@ TEST(ChuoiTN, NaturalElevationAtAnOffset) {
 
 TEST(ChuoiTN, CentreLineElevation) {
     const auto d = banGhi();
-    struct Ca { const char* vao; float truoc; float sau; };
+    struct Ca {
+        const char* vao;
+        float truoc;
+        float sau;
+    };
     const Ca bang[] = {
         {"-3 12\r\n0 11.5\r\n3 12\r\n", -1, 11.5f},
         {"-3 12\r\n0.0004 11.5\r\n3 12\r\n", -1, 11.5f},
         {"-3 12\r\n0.0006 11.5\r\n", -1, -1},
         {"-3 12\r\n3 12\r\n", 4, 4},
-        {"0 1\r\n0 2\r\n", 0, 2},        // the last centre row wins
-        {"0 \r\n", 8, 8},                // a row of three characters is no row
+        {"0 1\r\n0 2\r\n", 0, 2}, // the last centre row wins
+        {"0 \r\n", 8, 8},         // a row of three characters is no row
     };
     for (const Ca& c : bang) {
         float cd = c.truoc;
@@ -308,9 +328,14 @@ TEST(DuongCong, MainPointsAndRunOff) {
 
 TEST(DuongCong, RangeAndKindForTheProfileBand) {
     const auto d = banGhi();
-    struct Ca { float r; const char* goc; int kieu; int kq; };
-    const Ca bang[] = {{0, "0", 5, 0}, {0.5f, "-10", 4, 1}, {250, "10", 2, 1}, {250, "-10", 1, 1},
-                       {1, "10", 3, 1}, {100, "0", 1, 1}};
+    struct Ca {
+        float r;
+        const char* goc;
+        int kieu;
+        int kq;
+    };
+    const Ca bang[] = {{0, "0", 5, 0},     {0.5f, "-10", 4, 1}, {250, "10", 2, 1},
+                       {250, "-10", 1, 1}, {1, "10", 3, 1},     {100, "0", 1, 1}};
     for (const Ca& c : bang) {
         float dau = 0, cuoi = 0, thu4 = 9;
         int kieu = 0;
@@ -380,7 +405,12 @@ TEST(SieuCao, WorkedExampleRightTurnInnerWidening) {
     EXPECT_NEAR(a, 927.640f, 1e-3);
     EXPECT_NEAR(e, 1072.360f, 1e-3);
 
-    struct Ca { float x; const char* trai; const char* phai; const char* mat; };
+    struct Ca {
+        float x;
+        const char* trai;
+        const char* phai;
+        const char* mat;
+    };
     const Ca bang[] = {
         {980, "-4.000", "4.000",
          "-6.000 \t-4.000\r\n-3.500 \t-4.000*\r\n1.000 \t4.000\r\n4.500 \t4.000*\r\n7.000 \t-4.000\r\n"},
@@ -401,7 +431,12 @@ TEST(SieuCao, WorkedExampleRightTurnInnerWidening) {
 
 TEST(SieuCao, TurnFlagsAndWideningSides) {
     const auto d = banGhi();
-    struct Ca { int rephai, retrai, haiben, bung, lung; const char* trai; const char* phai; const char* mat; };
+    struct Ca {
+        int rephai, retrai, haiben, bung, lung;
+        const char* trai;
+        const char* phai;
+        const char* mat;
+    };
     const Ca bang[] = {
         // Left turn, inner side: the left side widens, crossfalls mirror.
         {0, 1, 0, 1, 0, "4.000", "-4.000",

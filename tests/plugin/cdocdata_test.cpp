@@ -8,8 +8,7 @@ using lv::Str;
 
 namespace {
 
-std::unique_ptr<CDocData> banGhiCuaBanVe()
-{
+std::unique_ptr<CDocData> banGhiCuaBanVe() {
     // What a drawing receives: a copy of a default-constructed record.
     const auto mau = std::make_unique<CDocData>();
     return std::make_unique<CDocData>(*mau);
@@ -17,8 +16,7 @@ std::unique_ptr<CDocData> banGhiCuaBanVe()
 
 } // namespace
 
-TEST(CDocData, ConstructorsDifferOnlyInRouteAndBoxCaption)
-{
+TEST(CDocData, ConstructorsDifferOnlyInRouteAndBoxCaption) {
     const auto macdinh = std::make_unique<CDocData>();
     const auto banve = banGhiCuaBanVe();
 
@@ -37,8 +35,7 @@ TEST(CDocData, ConstructorsDifferOnlyInRouteAndBoxCaption)
     }
 }
 
-TEST(CDocData, CopyTakesNothingFromItsSource)
-{
+TEST(CDocData, CopyTakesNothingFromItsSource) {
     auto nguon = banGhiCuaBanVe();
     nguon->tuyenhientai = 5;
     nguon->canchontuyen = 0;
@@ -62,8 +59,7 @@ TEST(CDocData, CopyTakesNothingFromItsSource)
     EXPECT_EQ(banSao->hatchbovia, Str("STEEL"));
 }
 
-TEST(CDocData, HeaderDefaults)
-{
+TEST(CDocData, HeaderDefaults) {
     const auto d = banGhiCuaBanVe();
     struct SoNguyen {
         const char* ten;
@@ -122,8 +118,7 @@ TEST(CDocData, HeaderDefaults)
         {"solekhoiluong", &CDocData::solekhoiluong, 2},
         {"ghidodoc", &CDocData::ghidodoc, 1},
     };
-    for (const auto& c : cacSo)
-        EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
+    for (const auto& c : cacSo) EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
 
     struct SoThuc {
         const char* ten;
@@ -145,8 +140,7 @@ TEST(CDocData, HeaderDefaults)
         {"tylehatchvethuuco", &CDocData::tylehatchvethuuco, 5.0},
         {"tylehatchbovia", &CDocData::tylehatchbovia, 10.0},
     };
-    for (const auto& c : cacThuc)
-        EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
+    for (const auto& c : cacThuc) EXPECT_EQ(d.get()->*(c.truong), c.macDinh) << c.ten;
 
     struct Chu {
         const char* ten;
@@ -182,34 +176,27 @@ TEST(CDocData, HeaderDefaults)
         {"hatchvethuuco", &CDocData::hatchvethuuco, "DASH"},
         {"hatchbovia", &CDocData::hatchbovia, "STEEL"},
     };
-    for (const auto& c : cacChu)
-        EXPECT_EQ(d.get()->*(c.truong), Str(c.macDinh)) << c.ten;
+    for (const auto& c : cacChu) EXPECT_EQ(d.get()->*(c.truong), Str(c.macDinh)) << c.ten;
 
     const char* duongCong[6] = {"R=", "Goùc I=", "Lct=", "Lsc=", "Wmr=", "Isc="};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(d->tduongcong[i], Str(duongCong[i])) << i;
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(d->vekyhieu[i], 1) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(d->tduongcong[i], Str(duongCong[i])) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(d->vekyhieu[i], 1) << i;
     // Every caption is a single-byte VNI text: no unit above 0xFF.
     for (const auto& c : cacChu)
-        for (char16_t u : (d.get()->*(c.truong)).units())
-            EXPECT_LE(u, 0xFF) << c.ten;
+        for (char16_t u : (d.get()->*(c.truong)).units()) EXPECT_LE(u, 0xFF) << c.ten;
 }
 
-TEST(CDocData, KilometreTableNamesKilometres1To15Of1000m)
-{
+TEST(CDocData, KilometreTableNamesKilometres1To15Of1000m) {
     const auto d = banGhiCuaBanVe();
     for (int i = 1; i <= 15; ++i) {
         EXPECT_EQ(d->kmchieudai[i], i);
         EXPECT_EQ(d->chieudaikm[i], 1000.0f);
     }
     // Kilometre 0 is named by no entry of the table.
-    for (int i = 1; i <= 15; ++i)
-        EXPECT_NE(d->kmchieudai[i], 0);
+    for (int i = 1; i <= 15; ++i) EXPECT_NE(d->kmchieudai[i], 0);
 }
 
-TEST(CDocData, EveryStationEntryIncludingTheTemplateHoldsTheDefaults)
-{
+TEST(CDocData, EveryStationEntryIncludingTheTemplateHoldsTheDefaults) {
     const auto d = banGhiCuaBanVe();
     struct ChuTram {
         const char* ten;
@@ -262,18 +249,15 @@ TEST(CDocData, EveryStationEntryIncludingTheTemplateHoldsTheDefaults)
         CDocData::Tram<int> CDocData::*mang;
     };
     const NguyenTram cacNguyen[] = {
-        {"daucau", &CDocData::daucau},         {"ranhtrai", &CDocData::ranhtrai},
-        {"daokhuon", &CDocData::daokhuon},     {"thuocdcnam", &CDocData::thuocdcnam},
-        {"congngang", &CDocData::congngang},   {"cong_sodot", &CDocData::cong_sodot},
+        {"daucau", &CDocData::daucau},       {"ranhtrai", &CDocData::ranhtrai},
+        {"daokhuon", &CDocData::daokhuon},   {"thuocdcnam", &CDocData::thuocdcnam},
+        {"congngang", &CDocData::congngang}, {"cong_sodot", &CDocData::cong_sodot},
         {"covaiphai", &CDocData::covaiphai},
     };
     for (int i : {0, 1, 374, 749}) {
-        for (const auto& c : cacChu)
-            EXPECT_EQ((d.get()->*(c.mang))[i], Str(c.macDinh)) << c.ten << " " << i;
-        for (const auto& c : cacThuc)
-            EXPECT_EQ((d.get()->*(c.mang))[i], c.macDinh) << c.ten << " " << i;
-        for (const auto& c : cacNguyen)
-            EXPECT_EQ((d.get()->*(c.mang))[i], 0) << c.ten << " " << i;
+        for (const auto& c : cacChu) EXPECT_EQ((d.get()->*(c.mang))[i], Str(c.macDinh)) << c.ten << " " << i;
+        for (const auto& c : cacThuc) EXPECT_EQ((d.get()->*(c.mang))[i], c.macDinh) << c.ten << " " << i;
+        for (const auto& c : cacNguyen) EXPECT_EQ((d.get()->*(c.mang))[i], 0) << c.ten << " " << i;
     }
     EXPECT_EQ(d->tenmatcat.size(), 750u);
 }

@@ -9,16 +9,15 @@
 #include <string>
 #include <type_traits>
 
+using luutru::Kieu;
 using lv::Str;
 using lv::cad::Filer;
 using lv::cad::Status;
-using luutru::Kieu;
 
 namespace {
 
 template <class T>
-std::unique_ptr<T> banGhiMoi()
-{
+std::unique_ptr<T> banGhiMoi() {
     const auto mau = std::make_unique<T>();
     return std::make_unique<T>(*mau);
 }
@@ -51,7 +50,9 @@ struct DienGiaTri {
         }
     }
     template <class R, class M, class OM, class O>
-    void operator()(Kieu k, M R::*rp, OM O::*) { mot(k, lay<R>().*rp); }
+    void operator()(Kieu k, M R::*rp, OM O::*) {
+        mot(k, lay<R>().*rp);
+    }
     template <class R, class M, class OM, class O>
     void operator()(Kieu k, M R::*rp, OM O::*, int dau, int cuoi) {
         for (int i = dau; i <= cuoi; ++i) mot(k, (lay<R>().*rp)[i]);
@@ -90,8 +91,7 @@ struct SoSanh {
 
 // Reads a new object back from what a filer took.
 template <class O>
-void khuHoi(const Filer& dau, O& doiTuongMoi)
-{
+void khuHoi(const Filer& dau, O& doiTuongMoi) {
     Filer f(dau.values());
     ASSERT_EQ(doiTuongMoi.readFields(f), Status::Ok);
     EXPECT_TRUE(f.atEnd());
@@ -99,8 +99,7 @@ void khuHoi(const Filer& dau, O& doiTuongMoi)
 
 } // namespace
 
-TEST(StoredRecords, StationRecordFilesTheFieldsAndValuesOfItsLayout)
-{
+TEST(StoredRecords, StationRecordFilesTheFieldsAndValuesOfItsLayout) {
     luutru::DemGiaTri dem;
     luudulieuquacad::fields(dem);
     auto g = [&](Kieu k) { return dem.soGiaTri[static_cast<size_t>(k)]; };
@@ -121,8 +120,7 @@ TEST(StoredRecords, StationRecordFilesTheFieldsAndValuesOfItsLayout)
     EXPECT_EQ(t(Kieu::Int32), 1);
 }
 
-TEST(StoredRecords, SettingsRecordFilesTheFieldsAndValuesOfItsLayout)
-{
+TEST(StoredRecords, SettingsRecordFilesTheFieldsAndValuesOfItsLayout) {
     luutru::DemGiaTri dem;
     luudulieuquacad2::fields(dem);
     auto g = [&](Kieu k) { return dem.soGiaTri[static_cast<size_t>(k)]; };
@@ -139,8 +137,7 @@ TEST(StoredRecords, SettingsRecordFilesTheFieldsAndValuesOfItsLayout)
     EXPECT_EQ(t(Kieu::Int32), 0);
 }
 
-TEST(StoredRecords, StationRecordComesBackWholeThroughTheFiler)
-{
+TEST(StoredRecords, StationRecordComesBackWholeThroughTheFiler) {
     auto doc = banGhiMoi<CDocData>();
     auto data = banGhiMoi<CData>();
     DienGiaTri dien{*doc, *data};
@@ -168,8 +165,7 @@ TEST(StoredRecords, StationRecordComesBackWholeThroughTheFiler)
     EXPECT_EQ(docMoi->sotracngang, 3);
 }
 
-TEST(StoredRecords, SettingsRecordComesBackWholeThroughTheFiler)
-{
+TEST(StoredRecords, SettingsRecordComesBackWholeThroughTheFiler) {
     auto doc = banGhiMoi<CDocData>();
     auto data = banGhiMoi<CData>();
     DienGiaTri dien{*doc, *data};
@@ -195,8 +191,7 @@ TEST(StoredRecords, SettingsRecordComesBackWholeThroughTheFiler)
     EXPECT_EQ(dataMoi->dc_ten[0], data->dc_ten[0]);
 }
 
-TEST(StoredRecords, FiledValuesStandWhereTheLayoutPutsThem)
-{
+TEST(StoredRecords, FiledValuesStandWhereTheLayoutPutsThem) {
     auto doc = banGhiMoi<CDocData>();
     doc->sotracngang = 3;
     doc->tenmatcat[1] = Str("C1");
@@ -209,18 +204,17 @@ TEST(StoredRecords, FiledValuesStandWhereTheLayoutPutsThem)
     ASSERT_EQ(v.size(), 66027u);
     // The version word first, unsigned 32-bit.
     EXPECT_EQ(std::get<std::uint32_t>(v[0].value), 2014u);
-    EXPECT_EQ(*v[1].str(), Str("0+000"));                       // route start
-    EXPECT_EQ(std::get<std::int16_t>(v[2].value), 60);          // design speed
-    EXPECT_EQ(std::get<std::int16_t>(v[6].value), 1);           // km table, entry 1
-    EXPECT_EQ(std::get<double>(v[21].value), 1000.0);           // km lengths, entry 1
+    EXPECT_EQ(*v[1].str(), Str("0+000"));              // route start
+    EXPECT_EQ(std::get<std::int16_t>(v[2].value), 60); // design speed
+    EXPECT_EQ(std::get<std::int16_t>(v[6].value), 1);  // km table, entry 1
+    EXPECT_EQ(std::get<double>(v[21].value), 1000.0);  // km lengths, entry 1
     // Station count after 5 + 15 + 15 + 78 values.
     EXPECT_EQ(std::get<std::int16_t>(v[114].value), 3);
-    EXPECT_EQ(*v[115].str(), Str("C1"));                        // first station name
-    EXPECT_EQ(std::get<double>(v.back().value), 0.25);          // last kerb value
+    EXPECT_EQ(*v[115].str(), Str("C1"));               // first station name
+    EXPECT_EQ(std::get<double>(v.back().value), 0.25); // last kerb value
 }
 
-TEST(StoredRecords, SettingsLayoutKeepsItsOddOrders)
-{
+TEST(StoredRecords, SettingsLayoutKeepsItsOddOrders) {
     auto doc = banGhiMoi<CDocData>();
     auto data = banGhiMoi<CData>();
     doc->vekyhieu = {0, 1, 0, 1, 1, 1, 1, 1};
@@ -241,8 +235,7 @@ TEST(StoredRecords, SettingsLayoutKeepsItsOddOrders)
     EXPECT_EQ(std::get<double>(v.back().value), 22.0);
 }
 
-TEST(StoredRecords, FlagConversions)
-{
+TEST(StoredRecords, FlagConversions) {
     auto doc = banGhiMoi<CDocData>();
     doc->daucau[1] = 2;
     doc->congngang[1] = 2;
@@ -251,7 +244,7 @@ TEST(StoredRecords, FlagConversions)
     luudulieuquacad o;
     o.chepTuBanGhi(*doc);
     EXPECT_TRUE(o.daucau[1]);
-    EXPECT_FALSE(o.congngang[1]);   // the culvert flag counts only when exactly 1
+    EXPECT_FALSE(o.congngang[1]); // the culvert flag counts only when exactly 1
     EXPECT_TRUE(o.congngang[2]);
     auto ve = banGhiMoi<CDocData>();
     o.chepVaoBanGhi(*ve);
@@ -261,14 +254,13 @@ TEST(StoredRecords, FlagConversions)
     EXPECT_EQ(ve->ghityle, 1);
 }
 
-TEST(StoredRecords, SixteenBitFieldsSaturateInsteadOfWrapping)
-{
+TEST(StoredRecords, SixteenBitFieldsSaturateInsteadOfWrapping) {
     struct Ca {
         int giaTri;
         int luu;
     };
-    const Ca cacCa[] = {{32767, 32767}, {32768, 32767}, {50000, 32767}, {-32768, -32768},
-                        {-40000, -32768}, {-1, -1}, {0, 0}};
+    const Ca cacCa[] = {{32767, 32767},   {32768, 32767}, {50000, 32767}, {-32768, -32768},
+                        {-40000, -32768}, {-1, -1},       {0, 0}};
     for (const Ca& c : cacCa) {
         auto doc = banGhiMoi<CDocData>();
         auto data = banGhiMoi<CData>();
@@ -300,8 +292,7 @@ TEST(StoredRecords, SixteenBitFieldsSaturateInsteadOfWrapping)
     EXPECT_EQ(v.cong_sodot[5], 70000);
 }
 
-TEST(StoredRecords, SinglePrecisionSurvivesWideningAndRounding)
-{
+TEST(StoredRecords, SinglePrecisionSurvivesWideningAndRounding) {
     auto doc = banGhiMoi<CDocData>();
     auto data = banGhiMoi<CData>();
     data->khoangcachcoc = 0.1f;
@@ -323,8 +314,7 @@ TEST(StoredRecords, SinglePrecisionSurvivesWideningAndRounding)
     EXPECT_EQ(v1.chieudaikm[3], 999.9f);
 }
 
-TEST(StoredRecords, ReadLeavesEntryZeroAndUnstoredFieldsAlone)
-{
+TEST(StoredRecords, ReadLeavesEntryZeroAndUnstoredFieldsAlone) {
     auto nguon = banGhiMoi<CDocData>();
     auto nguonData = banGhiMoi<CData>();
     nguon->tenmatcat[0] = Str("mẫu");
@@ -382,14 +372,13 @@ TEST(StoredRecords, ReadLeavesEntryZeroAndUnstoredFieldsAlone)
     EXPECT_EQ(data->toadodinh_x[3], 8.0);
 }
 
-TEST(StoredRecords, NewerVersionIsLeftUnreadForAProxy)
-{
+TEST(StoredRecords, NewerVersionIsLeftUnreadForAProxy) {
     struct Ca {
         std::uint32_t phienBan;
         Status ketQua;
     };
-    for (const Ca& c : {Ca{2015, Status::MakeMeProxy}, Ca{0xFFFFFFFFu, Status::MakeMeProxy},
-                        Ca{2014, Status::Ok}, Ca{2013, Status::Ok}}) {
+    for (const Ca& c : {Ca{2015, Status::MakeMeProxy}, Ca{0xFFFFFFFFu, Status::MakeMeProxy}, Ca{2014, Status::Ok},
+                        Ca{2013, Status::Ok}}) {
         auto doc = banGhiMoi<CDocData>();
         doc->lytrinhdautuyen = Str("3+250");
         luudulieuquacad ra;
@@ -405,8 +394,7 @@ TEST(StoredRecords, NewerVersionIsLeftUnreadForAProxy)
     }
 }
 
-TEST(StoredRecords, ShortStreamReportsItsErrorAndLeavesTheRestAlone)
-{
+TEST(StoredRecords, ShortStreamReportsItsErrorAndLeavesTheRestAlone) {
     auto doc = banGhiMoi<CDocData>();
     doc->lytrinhdautuyen = Str("1+100");
     doc->lytrinhcuoituyen = Str("9+900");
@@ -415,7 +403,7 @@ TEST(StoredRecords, ShortStreamReportsItsErrorAndLeavesTheRestAlone)
     Filer f;
     ASSERT_EQ(ra.writeFields(f), Status::Ok);
     auto values = f.values();
-    values.resize(3);   // version, route start, design speed
+    values.resize(3); // version, route start, design speed
     Filer ngan(values);
     luudulieuquacad vao;
     EXPECT_NE(vao.readFields(ngan), Status::Ok);
@@ -427,8 +415,7 @@ TEST(StoredRecords, ShortStreamReportsItsErrorAndLeavesTheRestAlone)
     EXPECT_EQ(vao2.readFields(rong), Status::EndOfFile);
 }
 
-TEST(StoredRecords, NewObjectsStartAsTheirConstructorsSay)
-{
+TEST(StoredRecords, NewObjectsStartAsTheirConstructorsSay) {
     luudulieuquacad o;
     EXPECT_EQ(o.lytrinhdautuyen, Str("0+000"));
     EXPECT_EQ(o.lytrinhcuoituyen, Str("0+000"));

@@ -4,25 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "dxf_audit.h"
 
 namespace {
 
-std::string chay(const std::string& kichBan)
-{
+std::string chay(const std::string& kichBan) {
     // One script file per test process: the tests of this file run side by side.
     const auto dir = std::filesystem::temp_directory_path() / ("lv_plugin_host_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string tep = (dir / "script.txt").string();
     std::ofstream(tep) << kichBan;
-    const std::string lenh =
-        std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script " + tep + " 2>&1";
+    const std::string lenh = std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script " + tep + " 2>&1";
     FILE* p = popen(lenh.c_str(), "r");
     std::string ra;
     std::array<char, 4096> buf;
@@ -33,9 +31,9 @@ std::string chay(const std::string& kichBan)
 
 } // namespace
 
-TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
-{
-    const std::string dxf = (std::filesystem::temp_directory_path() / ("lv_plugin_route3_" + std::to_string(::getpid()) + ".dxf")).string();
+TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing) {
+    const std::string dxf =
+        (std::filesystem::temp_directory_path() / ("lv_plugin_route3_" + std::to_string(::getpid()) + ".dxf")).string();
     std::filesystem::remove(dxf);
     const std::string ra = chay("cs\n@dialog 102 select 100 2 ok\nSAVEAS " + dxf + "\nMyCommand\nQUIT\n");
     EXPECT_NE(ra.find("TextStyle VemoRika is created"), std::string::npos) << ra;
@@ -57,9 +55,9 @@ TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing)
     EXPECT_NE(lai.find("Đã đọc cơ sở dữ liệu (luudulieuquacad2) cho tuyến đường hiện hành 3"), std::string::npos);
 }
 
-TEST(PlugInHostProgram, SpotHeightsFromAScriptAreSavedAsADrawingOthersRead)
-{
-    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_plugin_host_cdtep_" + std::to_string(::getpid()));
+TEST(PlugInHostProgram, SpotHeightsFromAScriptAreSavedAsADrawingOthersRead) {
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("lv_plugin_host_cdtep_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string diem = (dir / "diem.txt").string();
     const std::string dxf = (dir / "diem.dxf").string();

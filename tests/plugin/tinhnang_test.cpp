@@ -14,8 +14,8 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "clumviraarxapp.h"
-#include "file_size_limit.h"
 #include "f3f4dlg.h"
+#include "file_size_limit.h"
 #include "htbinhdothongso.h"
 #include "htthaydoituyenthietke.h"
 #include "httracdocthongso.h"
@@ -29,15 +29,13 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
 class TinhNang : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         Str loi;
@@ -55,8 +53,7 @@ protected:
         ASSERT_NE(::mkdtemp(mau.data()), nullptr);
         dir_ = mau;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
@@ -67,8 +64,7 @@ protected:
     Database& db() { return *workingDatabase(); }
 
     template <class T>
-    std::vector<const T*> cac(const char* lop) const
-    {
+    std::vector<const T*> cac(const char* lop) const {
         std::vector<const T*> ra;
         for (ObjectId id : workingDatabase()->modelSpace()) {
             const T* e = workingDatabase()->peekAs<T>(id);
@@ -77,8 +73,7 @@ protected:
         return ra;
     }
 
-    std::string tep(const char* ten, const std::string& noiDung)
-    {
+    std::string tep(const char* ten, const std::string& noiDung) {
         const std::string p = (dir_ / ten).string();
         std::ofstream(p, std::ios::binary) << noiDung;
         return p;
@@ -89,8 +84,7 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(TinhNang, SpotHeightsFromACoordinateFile)
-{
+TEST_F(TinhNang, SpotHeightsFromACoordinateFile) {
     layCData().solebandodiahinh = 2;
     layCData().caochucaododh = 2.5;
     ui_.answerFile(Str(tep("diem.txt", "P1\t1000.5\t2000.25\t12.3456\r\n12.5\r\n\r\n")));
@@ -124,8 +118,7 @@ TEST_F(TinhNang, SpotHeightsFromACoordinateFile)
     ASSERT_GE(ui_.events().size(), 1u);
 }
 
-TEST_F(TinhNang, CoordinateFileCancelledOrMissingDrawsNothing)
-{
+TEST_F(TinhNang, CoordinateFileCancelledOrMissingDrawsNothing) {
     const auto truoc = db().modelSpace().size();
     ui_.cancelFile();
     ASSERT_EQ(host().commands().run(Str("cdtep")), Status::Ok);
@@ -137,8 +130,7 @@ TEST_F(TinhNang, CoordinateFileCancelledOrMissingDrawsNothing)
     EXPECT_EQ(db().modelSpace().size(), truoc);
 }
 
-TEST_F(TinhNang, ProfilePrimitivesJustifyAtTheirPoint)
-{
+TEST_F(TinhNang, ProfilePrimitivesJustifyAtTheirPoint) {
     const Str lop("LVRDHCDCAOTRINH1");
     httracdocthongso::TextTN0MidLeft(10, 20, 2.5, Str("a"), lop);
     httracdocthongso::TextTN90TopLeft(1, 2, 3, Str("b"), lop);
@@ -170,14 +162,12 @@ TEST_F(TinhNang, ProfilePrimitivesJustifyAtTheirPoint)
     htbinhdothongso::postToDb(std::make_unique<Line>(), nullptr);
 }
 
-std::string docTep(const std::filesystem::path& p)
-{
+std::string docTep(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void datCoc(int i, const char* ten, const char* m, const char* tunhien)
-{
+void datCoc(int i, const char* ten, const char* m, const char* tunhien) {
     CDocData& doc = layCDocData();
     doc.tenmatcat[static_cast<size_t>(i)] = Str(ten);
     doc.lytrinhkm[static_cast<size_t>(i)] = Str("0");
@@ -185,8 +175,7 @@ void datCoc(int i, const char* ten, const char* m, const char* tunhien)
     doc.tunhien[static_cast<size_t>(i)] = Str(tunhien);
 }
 
-TEST_F(TinhNang, NovaExportOfAnEmptyRouteIsItsHeader)
-{
+TEST_F(TinhNang, NovaExportOfAnEmptyRouteIsItsHeader) {
     layCDocData().sotracngang = 0;
     layCData().soduongcongnam = 0;
     layCData().sodiemtntd = 0;
@@ -198,8 +187,7 @@ TEST_F(TinhNang, NovaExportOfAnEmptyRouteIsItsHeader)
     EXPECT_EQ(docTep(tep), "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n");
 }
 
-TEST_F(TinhNang, NovaExportWritesPolesInChainageOrderWithTheirTargets)
-{
+TEST_F(TinhNang, NovaExportWritesPolesInChainageOrderWithTheirTargets) {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     doc.sotracngang = 2;
@@ -224,28 +212,32 @@ TEST_F(TinhNang, NovaExportWritesPolesInChainageOrderWithTheirTargets)
     ui_.answerFile(Str(tep.string()));
     ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
 
-    const std::string goc1 = lv::format("%.10f", static_cast<double>(3.1415927f + doc.doidophutgiaysangradian(Str("30d0'0")))).toUtf8();
-    const std::string goc2 = lv::format("%.10f", static_cast<double>(3.1415927f + doc.doidophutgiaysangradian(Str("10d0'0")))).toUtf8();
-    EXPECT_EQ(docTep(tep),
-              "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
-              "POLE\tC1\t1000.00000 \t12.00000 \t9000000.00000\t0.00000\t" + goc1 + "\r\n"
-              "TARGETL\t-1.00000\t11.00000\tNOBLOCK*0*\t0\r\n"
-              "TARGETL\t-5.00000\t10.00000\tNOBLOCK*0*\t0\r\n"
-              "TARGETR\t2.00000\t11.50000\tNOBLOCK*0*\t0\r\n"
-              "TARGETR\t6.00000\t10.50000\tNOBLOCK*0*\t0\r\n"
-              "POLE\tH11\t1100.00000 \t11.25000\t9000000.00000\t0.00000\t3.141592653590\r\n"
-              "POLE\tP2 \t1234.56702 \t0.00000\t9000000.00000\t0.00000\t" + goc2 + "\r\n"
-              "POLE\tC2\t1300.00000 \t11.50000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
-              "TARGETL\t-3.50000\t11.00000\tNOBLOCK*0*\t1\r\n"
-              "TARGETR\t3.50000\t11.00000\tNOBLOCK*0*\t2\r\n");
+    const std::string goc1 =
+        lv::format("%.10f", static_cast<double>(3.1415927f + doc.doidophutgiaysangradian(Str("30d0'0")))).toUtf8();
+    const std::string goc2 =
+        lv::format("%.10f", static_cast<double>(3.1415927f + doc.doidophutgiaysangradian(Str("10d0'0")))).toUtf8();
+    EXPECT_EQ(docTep(tep), "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
+                           "POLE\tC1\t1000.00000 \t12.00000 \t9000000.00000\t0.00000\t" +
+                               goc1 +
+                               "\r\n"
+                               "TARGETL\t-1.00000\t11.00000\tNOBLOCK*0*\t0\r\n"
+                               "TARGETL\t-5.00000\t10.00000\tNOBLOCK*0*\t0\r\n"
+                               "TARGETR\t2.00000\t11.50000\tNOBLOCK*0*\t0\r\n"
+                               "TARGETR\t6.00000\t10.50000\tNOBLOCK*0*\t0\r\n"
+                               "POLE\tH11\t1100.00000 \t11.25000\t9000000.00000\t0.00000\t3.141592653590\r\n"
+                               "POLE\tP2 \t1234.56702 \t0.00000\t9000000.00000\t0.00000\t" +
+                               goc2 +
+                               "\r\n"
+                               "POLE\tC2\t1300.00000 \t11.50000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
+                               "TARGETL\t-3.50000\t11.00000\tNOBLOCK*0*\t1\r\n"
+                               "TARGETR\t3.50000\t11.00000\tNOBLOCK*0*\t2\r\n");
     ASSERT_EQ(ui_.messages().size(), 2u);
     EXPECT_NE(ui_.messages()[1].find(Str("Có đỉnh đường cong tại lý trình 1234.57\n")), -1);
 }
 
 // The disk fills during the export: the old file stays byte for byte, nothing
 // is left beside it, and the message promises the old file only when there was one.
-TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile)
-{
+TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile) {
     CDocData& doc = layCDocData();
     layCData().soduongcongnam = 0;
     layCData().sodiemtntd = 0;
@@ -280,20 +272,18 @@ TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile)
     EXPECT_EQ(docTep(p).rfind("TDN\tVersion 3.2\r\n", 0), 0u);
 }
 
-TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums)
-{
+TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums) {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     doc.sotracngang = 0;
-    const std::string noiDung =
-        "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
-        "POLE\tP1\t150.00000 \t11.00000 \t9000000.00000\t0.00000\t3.6415926536\r\n"
-        "POLE\tTD1\t100.00000 \t12.50000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
-        "TARGETR\t2.00000\t12.00000\tNOBLOCK*0*\t1\r\n"
-        "TARGETL\t-1.50000\t12.25000\tNOBLOCK*0*\t0\r\n"
-        "POLE\tH1\t1250.50000 \t10.00000 \t9000000.00000\t0.00000\t3.5\r\n"
-        "TARGETL\t-2.00000\t9.00000\tNOBLOCK*0*\t0\r\n"
-        "TARGETR\t2.00000\t9.50000\tNOBLOCK*0*\t0\r\n";
+    const std::string noiDung = "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
+                                "POLE\tP1\t150.00000 \t11.00000 \t9000000.00000\t0.00000\t3.6415926536\r\n"
+                                "POLE\tTD1\t100.00000 \t12.50000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
+                                "TARGETR\t2.00000\t12.00000\tNOBLOCK*0*\t1\r\n"
+                                "TARGETL\t-1.50000\t12.25000\tNOBLOCK*0*\t0\r\n"
+                                "POLE\tH1\t1250.50000 \t10.00000 \t9000000.00000\t0.00000\t3.5\r\n"
+                                "TARGETL\t-2.00000\t9.00000\tNOBLOCK*0*\t0\r\n"
+                                "TARGETR\t2.00000\t9.50000\tNOBLOCK*0*\t0\r\n";
     ui_.answerFile(Str(tep("vao.ntd", noiDung)));
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
     // P1 has no ground but its centre point: its datum cannot be found.
@@ -323,8 +313,7 @@ TEST_F(TinhNang, NovaImportMakesStationsCurvesAndDatums)
     EXPECT_FLOAT_EQ(data.dc_bankinh[2], static_cast<float>(2.0 * 1150.5 / std::abs(3.5 - 3.1415927410125732)));
 }
 
-TEST_F(TinhNang, NovaImportRadiusFromTheTangentStart)
-{
+TEST_F(TinhNang, NovaImportRadiusFromTheTangentStart) {
     ui_.answerFile(Str(tep("td.ntd", "POLE\tTD1\t100.00000 \t12.0\t9\t0\t3.141592653590\r\n"
                                      "POLE\tP1\t150.00000 \t12.0\t9\t0\t3.6415926536\r\n")));
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
@@ -332,8 +321,7 @@ TEST_F(TinhNang, NovaImportRadiusFromTheTangentStart)
     EXPECT_NEAR(layCData().dc_bankinh[1], 200.0, 0.01);
 }
 
-TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile)
-{
+TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile) {
     layCDocData().sotracngang = 1;
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
     ASSERT_EQ(ui_.messages().size(), 1u);
@@ -364,8 +352,7 @@ TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile)
     EXPECT_EQ(layCDocData().sotracngang, 0);
 }
 
-TEST_F(TinhNang, NovaExportReadsBackToTheSameStations)
-{
+TEST_F(TinhNang, NovaExportReadsBackToTheSameStations) {
     CDocData& doc = layCDocData();
     doc.sotracngang = 2;
     datCoc(1, "C1", "100", "-2.000 \t10.000\r\n0.000 \t10.500\r\n3.000 \t10.250*\r\n");
@@ -373,7 +360,8 @@ TEST_F(TinhNang, NovaExportReadsBackToTheSameStations)
     layCData().soduongcongnam = 0;
     layCData().sodiemtntd = 0;
     const kertavo::f3f4dlg luoi;
-    for (int i = 1; i <= 2; ++i) doc.tunhien[static_cast<size_t>(i)] = luoi.xulychuoitunhien(doc.tunhien[static_cast<size_t>(i)]);
+    for (int i = 1; i <= 2; ++i)
+        doc.tunhien[static_cast<size_t>(i)] = luoi.xulychuoitunhien(doc.tunhien[static_cast<size_t>(i)]);
     const CDocData::Tram<Str> tunhien = doc.tunhien;
     ui_.answerFile(Str((dir_ / "vong.ntd").string()));
     ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
@@ -387,8 +375,7 @@ TEST_F(TinhNang, NovaExportReadsBackToTheSameStations)
     EXPECT_EQ(doc.tunhien[2], tunhien[2]);
 }
 
-TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers)
-{
+TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers) {
     const CData& data = layCData();
     if (!db().hasLayer(Str("LVRDEXOA"))) db().addLayer(Str("LVRDEXOA"));
     db().addLayer(Str("LVRDUONGKHUNGTDT2"));
@@ -423,8 +410,7 @@ TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers)
     EXPECT_TRUE(cac<Text>(data.tenlayer[68].toUtf8().c_str()).empty());
 }
 
-TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength)
-{
+TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength) {
     const CData& data = layCData();
     db().addLayer(Str("khac"));
     httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[2]);
@@ -440,8 +426,7 @@ TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength)
     EXPECT_EQ(cac<Line>("khac")[0]->end.x, 5.00002);
 }
 
-TEST_F(TinhNang, EraseCommandErasesWhatWasTickedOnTheChosenRoute)
-{
+TEST_F(TinhNang, EraseCommandErasesWhatWasTickedOnTheChosenRoute) {
     const CData& data = layCData();
     auto diem = std::make_unique<PointEntity>();
     ASSERT_EQ(diem->setLayer(data.tenlayer[99]), Status::Ok);
@@ -488,8 +473,7 @@ TEST_F(TinhNang, EraseCommandErasesWhatWasTickedOnTheChosenRoute)
     EXPECT_EQ(cac<Text>("LVRTEXTCDPHANDIAHINH1").size(), 1u);
 }
 
-TEST_F(TinhNang, InformationCommandsShowTheAboutBox)
-{
+TEST_F(TinhNang, InformationCommandsShowTheAboutBox) {
     for (const char* lenh : {"ttct", "hdsd", "dvph", "lhqm"}) {
         ui_.clear();
         ASSERT_EQ(host().commands().run(Str(lenh)), Status::Ok);

@@ -21,10 +21,9 @@ namespace {
 // The reals the station record holds in single precision, rounded as the
 // record rounds them, so that the engine run directly sees the same input.
 MatCat quaFloat(MatCat m) {
-    for (double* v : {&m.dayboviatrai, &m.dayboviaphai, &m.daokhuon_caododay, &m.cong_caodotdphai,
-                      &m.cong_caodotdtrai, &m.cong_lechtim, &m.cong_dodoc, &m.cong_kcmieng,
-                      &m.cong_caotuongcanh, &m.cong_doctuongcanh, &m.cong_rongdetd, &m.cong_rongdinhtd,
-                      &m.cong_caodetd, &m.cong_caodinhtd})
+    for (double* v : {&m.dayboviatrai, &m.dayboviaphai, &m.daokhuon_caododay, &m.cong_caodotdphai, &m.cong_caodotdtrai,
+                      &m.cong_lechtim, &m.cong_dodoc, &m.cong_kcmieng, &m.cong_caotuongcanh, &m.cong_doctuongcanh,
+                      &m.cong_rongdetd, &m.cong_rongdinhtd, &m.cong_caodetd, &m.cong_caodinhtd})
         *v = static_cast<float>(*v);
     return m;
 }
@@ -107,8 +106,8 @@ MatCat nenDao() {
 // rising ground, layers, a left kerb and a right strengthening.
 MatCat vetVaCap() {
     MatCat m;
-    m.tunhien = dong({"-30.000 8.000", "-10.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*",
-                      "10.000 8.600", "30.000 9.000"});
+    m.tunhien = dong({"-30.000 8.000", "-10.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "10.000 8.600",
+                      "30.000 9.000"});
     m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
     m.caodothietke = "10";
     m.bletrai = m.blephai = "1";
@@ -143,8 +142,8 @@ MatCat lechVaRanh() {
 // on the right.
 MatCat batDoiXung() {
     MatCat m;
-    m.tunhien = dong({"-25.000 7.500", "-12.000 4.000", "-8.000 8.000", "-6.000 8.600", "0.000 9.000",
-                      "6.000 10.400", "25.000 11.500"});
+    m.tunhien = dong({"-25.000 7.500", "-12.000 4.000", "-8.000 8.000", "-6.000 8.600", "0.000 9.000", "6.000 10.400",
+                      "25.000 11.500"});
     m.matduong = dong({"-3.000 \t2.000*", "4.000 \t3.000*"});
     m.caodothietke = "9.8";
     m.mucsosanh = "5";
@@ -203,8 +202,12 @@ struct Mau {
 };
 
 std::vector<Mau> cacMau() {
-    return {{"nenDap", lv::tracngang::mau::nenDapDoiXung()}, {"nenDao", nenDao()}, {"vetVaCap", vetVaCap()},
-            {"lechVaRanh", lechVaRanh()}, {"batDoiXung", batDoiXung()}, {"khuonVaCong", khuonVaCong()}};
+    return {{"nenDap", lv::tracngang::mau::nenDapDoiXung()},
+            {"nenDao", nenDao()},
+            {"vetVaCap", vetVaCap()},
+            {"lechVaRanh", lechVaRanh()},
+            {"batDoiXung", batDoiXung()},
+            {"khuonVaCong", khuonVaCong()}};
 }
 
 class TinhToanTram : public ::testing::Test {
@@ -243,10 +246,10 @@ TEST_F(TinhToanTram, GiongHetMayTinhBanDoi) {
         giongDuong("tktrai", kq.sodiemtktrai, r.sodiemtktrai, kq.tktrai_x, kq.tktrai_y, r.tktrai_x, r.tktrai_y);
         giongDuong("tkphai", kq.sodiemtkphai, r.sodiemtkphai, kq.tkphai_x, kq.tkphai_y, r.tkphai_x, r.tkphai_y);
         giongDuong("nenvet", kq.sodiemnenvet, r.sodiemnenvet, kq.nenvet_x, kq.nenvet_y, r.nenvet_x, r.nenvet_y);
-        giongDuong("boviatrai", kq.sodiemboviatrai, r.sodiemboviatrai, kq.boviatrai_x, kq.boviatrai_y,
-                   r.boviatrai_x, r.boviatrai_y);
-        giongDuong("boviaphai", kq.sodiemboviaphai, r.sodiemboviaphai, kq.boviaphai_x, kq.boviaphai_y,
-                   r.boviaphai_x, r.boviaphai_y);
+        giongDuong("boviatrai", kq.sodiemboviatrai, r.sodiemboviatrai, kq.boviatrai_x, kq.boviatrai_y, r.boviatrai_x,
+                   r.boviatrai_y);
+        giongDuong("boviaphai", kq.sodiemboviaphai, r.sodiemboviaphai, kq.boviaphai_x, kq.boviaphai_y, r.boviaphai_x,
+                   r.boviaphai_y);
         giongDuong("gctrai", kq.sodiemgctrai, r.sodiemgctrai, kq.gctrai_xtren, kq.gctrai_ytren, r.gctrai_xtren,
                    r.gctrai_ytren);
         giongDuong("gcphai", kq.sodiemgcphai, r.sodiemgcphai, kq.gcphai_xduoi, kq.gcphai_yduoi, r.gcphai_xduoi,
@@ -277,7 +280,7 @@ TEST_F(TinhToanTram, GiongHetMayTinhBanDoi) {
         EXPECT_EQ(d->chantaluytrai[k], static_cast<float>(ref.gt.chantaluytrai));
         EXPECT_EQ(d->cochantaluyphai[k], ref.gt.cochantaluyphai);
         EXPECT_EQ(d->chantaluyphai[k], static_cast<float>(ref.gt.chantaluyphai));
-        tram += 148;   // 1, 149, ... 741: stations across the whole record
+        tram += 148; // 1, 149, ... 741: stations across the whole record
     }
 }
 

@@ -23,13 +23,11 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
-std::string thuMucTam()
-{
+std::string thuMucTam() {
     auto dir = lvtest::processTempDir() / "lv_plugin_test";
     std::filesystem::create_directories(dir);
     return dir.string();
@@ -44,28 +42,25 @@ struct TraLoiTuyen {
 
 class PlugIn : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         Str loi;
         ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
         host().commandLine().clear();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
         for (const char* lop : {"htxoacachangmuc", "hthotroluachotuden", "httracngangthongso"})
-            for (const char* pt : {"choncachangmucdexoa", "OnTracngangTinhmucsosanh", "savequavemorika2014",
-                                   "vetracngang_tn"})
+            for (const char* pt :
+                 {"choncachangmucdexoa", "OnTracngangTinhmucsosanh", "savequavemorika2014", "vetracngang_tn"})
                 datTinhNang(lop, pt, {});
         scope_.reset();
     }
 
-    void chonTuyen(int tuyen, TraLoiTuyen* thay = nullptr)
-    {
+    void chonTuyen(int tuyen, TraLoiTuyen* thay = nullptr) {
         ui_.answerDialog(
             [tuyen, thay](lv::ui::DialogDriver& d) {
                 auto* combo = d.dialog().control(htthaydoituyenthietke::IDC_COMBO_TUYEN);
@@ -83,8 +78,7 @@ protected:
             htthaydoituyenthietke::IDD);
     }
 
-    static Dictionary* tuDien(const char* khoa)
-    {
+    static Dictionary* tuDien(const char* khoa) {
         Database* db = workingDatabase();
         auto* nod = db->peekAs<Dictionary>(db->namedObjectsDictionaryId());
         ObjectId id;
@@ -92,8 +86,7 @@ protected:
         return db->peekAs<Dictionary>(id);
     }
     template <class O>
-    static O* banGhiDau(const char* khoa)
-    {
+    static O* banGhiDau(const char* khoa) {
         Dictionary* d = tuDien(khoa);
         if (!d || d->numEntries() == 0) return nullptr;
         return workingDatabase()->peekAs<O>(d->entries().front().second);
@@ -105,8 +98,7 @@ protected:
 
 } // namespace
 
-TEST_F(PlugIn, LoadPreparesTheDrawingAndRegistersEverything)
-{
+TEST_F(PlugIn, LoadPreparesTheDrawingAndRegistersEverything) {
     // A second drawing, loaded into with a locked layer.
     host().unloadAll();
     Document& doc = host().newDocument();
@@ -123,7 +115,7 @@ TEST_F(PlugIn, LoadPreparesTheDrawingAndRegistersEverything)
                             "LVRHATCHKCLOP8GCTNTKT1", "LVRDHMEPTRONGBOVIA1"})
         EXPECT_TRUE(db.hasLayer(Str(ten))) << ten;
     auto* bang = db.peekAs<SymbolTable>(db.layerTableId());
-    EXPECT_EQ(bang->recordIds().size(), 1u + 1u + 116u);   // "0", "KHOA", the set
+    EXPECT_EQ(bang->recordIds().size(), 1u + 1u + 116u); // "0", "KHOA", the set
     ObjectId an;
     ASSERT_EQ(bang->getAt(Str("LVR_AN_TNTKT1"), an), Status::Ok);
     EXPECT_TRUE(db.peekAs<LayerRecord>(an)->isOff);
@@ -163,24 +155,23 @@ TEST_F(PlugIn, LoadPreparesTheDrawingAndRegistersEverything)
     EXPECT_EQ(host().commandLine().text().find(Str("Chưa tạo")), -1);
 }
 
-TEST_F(PlugIn, CommandTableRowsAndPatterns)
-{
+TEST_F(PlugIn, CommandTableRowsAndPatterns) {
     const auto& bang = bangLenh();
     ASSERT_EQ(bang.size(), 99u);
     int a = 0, b = 0, c = 0, khac = 0;
     for (const DongLenh& d : bang) {
         switch (d.mau) {
-        case MauLenh::A: ++a; break;
-        case MauLenh::MoDuAn: ++a; break;
-        case MauLenh::B: ++b; break;
-        case MauLenh::C: ++c; break;
-        default: ++khac;
+            case MauLenh::A: ++a; break;
+            case MauLenh::MoDuAn: ++a; break;
+            case MauLenh::B: ++b; break;
+            case MauLenh::C: ++c; break;
+            default: ++khac;
         }
     }
     EXPECT_EQ(a, 54);
     EXPECT_EQ(b, 23);
     EXPECT_EQ(c, 18);
-    EXPECT_EQ(khac, 4);   // cs and the three samples
+    EXPECT_EQ(khac, 4); // cs and the three samples
     struct Ca {
         int so;
         const char* ten;
@@ -195,26 +186,24 @@ TEST_F(PlugIn, CommandTableRowsAndPatterns)
         EXPECT_EQ(d.hienthongso, ca.hien) << ca.ten;
         EXPECT_EQ(d.chondiembatdau, ca.chon) << ca.ten;
     }
-    EXPECT_EQ(coCua(bang[76]), 0);          // MyCommand
-    EXPECT_EQ(coCua(bang[77]), 0x2);        // MyPickFirst
-    EXPECT_EQ(coCua(bang[78]), 0x200000);   // MySessionCmd
+    EXPECT_EQ(coCua(bang[76]), 0);        // MyCommand
+    EXPECT_EQ(coCua(bang[77]), 0x2);      // MyPickFirst
+    EXPECT_EQ(coCua(bang[78]), 0x200000); // MySessionCmd
     EXPECT_EQ(tenDiaPhuongCua(bang[78]), Str("MySessionCmdLocal"));
     EXPECT_EQ(coCua(bang[0]), 1);
 }
 
-TEST_F(PlugIn, ChoosingRoute3CreatesItsRecordsAndSaysSo)
-{
+TEST_F(PlugIn, ChoosingRoute3CreatesItsRecordsAndSaysSo) {
     TraLoiTuyen thay;
     chonTuyen(3, &thay);
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     EXPECT_EQ(thay.soMuc, 8);
-    EXPECT_EQ(thay.chonLucMo, 0);   // route 1 preselected
+    EXPECT_EQ(thay.chonLucMo, 0); // route 1 preselected
     ASSERT_EQ(ui_.dialogs(), std::vector<int>{102});
 
     const Str dong = host().commandLine().text();
     // cs first reads the station record of the default route.
-    const Str mong =
-        Str("\nDữ liệu không có (luudulieuquacad) trong cad. Please create it first!");
+    const Str mong = Str("\nDữ liệu không có (luudulieuquacad) trong cad. Please create it first!");
     EXPECT_EQ(dong.find(mong), 0);
     const Str sau = Str("\nDữ liệu không có (luudulieuquacad) trong cad. Please create it first!"
                         "\nĐã tạo cơ sở dữ liệu mới (luudulieuquacad) cho tuyến đường hiện hành 3"
@@ -241,8 +230,7 @@ TEST_F(PlugIn, ChoosingRoute3CreatesItsRecordsAndSaysSo)
     EXPECT_EQ(host().commandLine().text(), Str("\nLệnh msstn chưa có trong bản này."));
 }
 
-TEST_F(PlugIn, PatternsWriteBackOnlyWhereTheySay)
-{
+TEST_F(PlugIn, PatternsWriteBackOnlyWhereTheySay) {
     chonTuyen(1);
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     ASSERT_TRUE(banGhiDau<luudulieuquacad>("TUYEN11"));
@@ -273,8 +261,7 @@ TEST_F(PlugIn, PatternsWriteBackOnlyWhereTheySay)
     EXPECT_EQ(ui_.dialogs().size(), 1u);
 }
 
-TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign)
-{
+TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign) {
     // msstn stands for any pattern-A command: its own dialog is not counted.
     datTinhNang("hthotroluachotuden", "OnTracngangTinhmucsosanh", nullptr);
     // Route 1 holds a design.
@@ -307,7 +294,7 @@ TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign)
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     EXPECT_EQ(layCDocData().sotracngang, 2);
     layCData().maxghichu = 100;
-    ASSERT_EQ(host().commands().run(Str("td")), Status::Ok);   // asks again: unanswered, cancelled
+    ASSERT_EQ(host().commands().run(Str("td")), Status::Ok); // asks again: unanswered, cancelled
     // The route dialog, then the profile's own settings dialog, both cancelled.
     EXPECT_EQ(ui_.dialogs().size(), 5u);
     EXPECT_EQ(banGhiDau<luudulieuquacad2>("TUYEN21")->maxghichu, 4000);
@@ -319,8 +306,7 @@ TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign)
     EXPECT_EQ(host().commandLine().text().find(Str("Chưa tạo")), -1);
 }
 
-TEST_F(PlugIn, AFeatureThatSwitchesRouteKeepsEachRouteItsOwnData)
-{
+TEST_F(PlugIn, AFeatureThatSwitchesRouteKeepsEachRouteItsOwnData) {
     chonTuyen(1);
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     chonTuyen(2);
@@ -343,8 +329,7 @@ TEST_F(PlugIn, AFeatureThatSwitchesRouteKeepsEachRouteItsOwnData)
     EXPECT_EQ(layCDocData().tenmatcat[1], Str("route 2"));
 }
 
-TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges)
-{
+TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges) {
     htthaydoituyenthietke ql;
     CDocData& doc = layCDocData();
     // Route 0 and 9 select no key.
@@ -383,8 +368,8 @@ TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges)
     host().commandLine().clear();
     doc.tenmatcat[1] = Str("C");
     EXPECT_TRUE(ql.docMyObjects());
-    EXPECT_EQ(doc.tenmatcat[1], Str("B"));   // the last record wins
-    EXPECT_EQ(host().commandLine().lines().size(), 3u);   // two read messages
+    EXPECT_EQ(doc.tenmatcat[1], Str("B"));              // the last record wins
+    EXPECT_EQ(host().commandLine().lines().size(), 3u); // two read messages
 
     doc.tenmatcat[1] = Str("D");
     EXPECT_TRUE(ql.ghiMyObjects());
@@ -406,8 +391,7 @@ TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges)
     EXPECT_EQ(banGhiDau<luudulieuquacad2>("TUYEN21")->maxghichu, 30000);
 }
 
-TEST_F(PlugIn, EveryStoredValueSurvivesTheDrawingFile)
-{
+TEST_F(PlugIn, EveryStoredValueSurvivesTheDrawingFile) {
     chonTuyen(2);
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     CDocData& doc = layCDocData();

@@ -13,8 +13,7 @@
 namespace lv::test {
 
 // Everything the program printed (command line, stderr).
-inline std::string chayLvrhost(const std::string& kichBan, const std::string& banVe = std::string())
-{
+inline std::string chayLvrhost(const std::string& kichBan, const std::string& banVe = std::string()) {
     static int lan = 0;
     const auto dir = std::filesystem::temp_directory_path() / ("lv_lvrhost_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -18,13 +18,13 @@ constexpr double kPi = 3.14159265358979;
 struct DinhDoc {
     double lytrinh;
     double caodo;
-    double bankinh;   // vertical curve radius, 0: none
+    double bankinh; // vertical curve radius, 0: none
 };
 
 // Grade points of the sample profile.
 const std::vector<DinhDoc>& dinhDoc() {
     static const std::vector<DinhDoc> v = {
-        {0.0, 13.20, 0.0},    {340.0, 15.40, 4000.0}, {690.0, 12.90, 3000.0},
+        {0.0, 13.20, 0.0},       {340.0, 15.40, 4000.0}, {690.0, 12.90, 3000.0},
         {1010.0, 14.60, 5000.0}, {1200.0, 14.10, 0.0},
     };
     return v;
@@ -32,10 +32,10 @@ const std::vector<DinhDoc>& dinhDoc() {
 
 struct DuongCong {
     const char* ten;
-    double phangiac;     // chainage of the curve middle
+    double phangiac; // chainage of the curve middle
     double bankinh;
-    double chuyentiep;   // transition length, 0: circular only
-    int doGoc, phutGoc;  // deflection angle
+    double chuyentiep;  // transition length, 0: circular only
+    int doGoc, phutGoc; // deflection angle
     bool rePhai;
     const char* sieucao;
     const char* morong;
@@ -68,9 +68,7 @@ YeuTo yeuTo(const DuongCong& c) {
 
 Str f3(double v) { return lv::formatFixed(v, 3); }
 
-Str gocText(int d, int m, bool rePhai) {
-    return lv::format("%s%02dd%02d'00\"", Str(rePhai ? "" : "-"), d, m);
-}
+Str gocText(int d, int m, bool rePhai) { return lv::format("%s%02dd%02d'00\"", Str(rePhai ? "" : "-"), d, m); }
 
 // Pavement rows of the sample road: two 3.5 m lanes, edges marked.
 Str matDuong(double iTrai, double iPhai) {
@@ -106,7 +104,7 @@ double caoDoThietKe(double s) {
 
 double caoDoTuNhien(double s, double offset) {
     const double tim = 12.6 + 2.1 * std::sin(s / 170.0) + 0.0015 * s - 0.8 * std::cos(s / 61.0);
-    const double doc = 0.045 * std::sin(s / 230.0 + 0.7);   // side slope of the ground
+    const double doc = 0.045 * std::sin(s / 230.0 + 0.7); // side slope of the ground
     const double gon = 0.12 * std::sin(offset * 0.9 + s / 37.0);
     return tim + doc * offset + (offset == 0.0 ? 0.0 : gon);
 }
@@ -267,7 +265,7 @@ void lapDuAnMau(ClumviraDoc& d) {
     // Structure marks on the profile: the culvert and the km post.
     d.socongtrinh = 2;
     d.ct_congtrinh[1] = 1;
-    d.ct_chutren[1] = Str("Coáng troøn D=1.0m");   // VNI text
+    d.ct_chutren[1] = Str("Coáng troøn D=1.0m"); // VNI text
     d.ct_chuduoi[1] = Str("Km0+640");
     d.ct_lytrinh[1] = 640.0f;
     d.ct_caodo[1] = static_cast<float>(caoDoThietKe(640.0));

@@ -17,9 +17,7 @@ using namespace lv::cad;
 
 namespace {
 
-void usage() {
-    std::cerr << "usage: lvrhost [--load PLUGIN.so]... [--script FILE] [DRAWING.dxf]\n";
-}
+void usage() { std::cerr << "usage: lvrhost [--load PLUGIN.so]... [--script FILE] [DRAWING.dxf]\n"; }
 
 Str argument(const Str& line, int from) {
     Str a = line.mid(from);
@@ -73,7 +71,8 @@ private:
             else cl.print(Str("\n") + path + Str(" loaded."));
         } else if (upper == Str("APPUNLOAD")) {
             const Str name = argument(t, word.length());
-            if (host().unloadApplication(name) != Status::Ok) cl.print(Str("\nNo application ") + name + Str(" is loaded."));
+            if (host().unloadApplication(name) != Status::Ok)
+                cl.print(Str("\nNo application ") + name + Str(" is loaded."));
             else cl.print(Str("\n") + name + Str(" unloaded."));
         } else if (t[0] == u'(' && t[t.length() - 1] == u')') {
             const Str name = argument(t.mid(1, t.length() - 2), 0);
@@ -82,7 +81,8 @@ private:
             if (!currentDocument()) host().newDocument();
             Status s = host().commands().run(word);
             if (s == Status::UnknownCommand) cl.print(Str("\nUnknown command \"") + word + Str("\"."));
-            else if (s == Status::CommandRefused) cl.print(Str("\n") + word + Str(" cannot run inside another command."));
+            else if (s == Status::CommandRefused)
+                cl.print(Str("\n") + word + Str(" cannot run inside another command."));
         }
         return true;
     }

@@ -100,8 +100,10 @@ int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
             answer = given;
         }
     }
-    const char* name = answer == lv::ui::IdOk ? "OK" : answer == lv::ui::IdCancel ? "Cancel"
-                       : answer == lv::ui::IdYes ? "Yes" : "No";
+    const char* name = answer == lv::ui::IdOk       ? "OK"
+                       : answer == lv::ui::IdCancel ? "Cancel"
+                       : answer == lv::ui::IdYes    ? "Yes"
+                                                    : "No";
     host().commandLine().print(Str("\n[Message] ") + request.text + Str(" -> ") + Str(name));
     return answer;
 }
@@ -145,13 +147,25 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
         while (i < words.size() && !dialog.isEnded()) {
             Str w = words[i];
             w.makeLowerAscii();
-            if (w == Str("ok")) { d.ok(); ++i; }
-            else if (w == Str("cancel")) { d.cancel(); ++i; }
-            else if (w == Str("select")) { d.select(number(i + 1), number(i + 2)); i += 3; }
-            else if (w == Str("check")) { d.check(number(i + 1), number(i + 2)); i += 3; }
-            else if (w == Str("click")) { d.click(number(i + 1)); i += 2; }
-            else if (w == Str("type") && i + 2 < words.size()) { d.type(number(i + 1), words[i + 2]); i += 3; }
-            else throw lv::ui::ScriptError("unknown dialog step " + w.toUtf8());
+            if (w == Str("ok")) {
+                d.ok();
+                ++i;
+            } else if (w == Str("cancel")) {
+                d.cancel();
+                ++i;
+            } else if (w == Str("select")) {
+                d.select(number(i + 1), number(i + 2));
+                i += 3;
+            } else if (w == Str("check")) {
+                d.check(number(i + 1), number(i + 2));
+                i += 3;
+            } else if (w == Str("click")) {
+                d.click(number(i + 1));
+                i += 2;
+            } else if (w == Str("type") && i + 2 < words.size()) {
+                d.type(number(i + 1), words[i + 2]);
+                i += 3;
+            } else throw lv::ui::ScriptError("unknown dialog step " + w.toUtf8());
         }
     } catch (const lv::ui::ScriptError& e) {
         host().commandLine().print(Str("\n[Dialog] ") + Str(e.what()));

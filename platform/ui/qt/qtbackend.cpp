@@ -11,11 +11,11 @@
 
 namespace lv::ui::qt {
 
-QString toQt(const Str& s) {
-    return QString::fromUtf16(s.units().data(), static_cast<qsizetype>(s.units().size()));
-}
+QString toQt(const Str& s) { return QString::fromUtf16(s.units().data(), static_cast<qsizetype>(s.units().size())); }
 
-Str fromQt(const QString& s) { return Str(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()))); }
+Str fromQt(const QString& s) {
+    return Str(std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size())));
+}
 
 QStringList qtFilters(const Str& filter) {
     QStringList out;
@@ -43,26 +43,26 @@ void QtBackend::setClipboardText(const Str& text) { QGuiApplication::clipboard()
 int QtBackend::messageBox(const MessageRequest& request) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (request.icon) {
-    case Icon::None: icon = QMessageBox::NoIcon; break;
-    case Icon::Information: icon = QMessageBox::Information; break;
-    case Icon::Warning: icon = QMessageBox::Warning; break;
-    case Icon::Error: icon = QMessageBox::Critical; break;
-    case Icon::Question: icon = QMessageBox::Question; break;
+        case Icon::None: icon = QMessageBox::NoIcon; break;
+        case Icon::Information: icon = QMessageBox::Information; break;
+        case Icon::Warning: icon = QMessageBox::Warning; break;
+        case Icon::Error: icon = QMessageBox::Critical; break;
+        case Icon::Question: icon = QMessageBox::Question; break;
     }
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     switch (request.buttons) {
-    case Buttons::Ok: buttons = QMessageBox::Ok; break;
-    case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::Ok: buttons = QMessageBox::Ok; break;
+        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     const Str caption = request.caption.isEmpty() ? applicationTitle() : request.caption;
     QMessageBox box(icon, toQt(caption), toQt(request.text), buttons, parent_);
     switch (box.exec()) {
-    case QMessageBox::Ok: return IdOk;
-    case QMessageBox::Yes: return IdYes;
-    case QMessageBox::No: return IdNo;
-    default: return request.buttons == Buttons::YesNo ? IdNo : IdCancel;
+        case QMessageBox::Ok: return IdOk;
+        case QMessageBox::Yes: return IdYes;
+        case QMessageBox::No: return IdNo;
+        default: return request.buttons == Buttons::YesNo ? IdNo : IdCancel;
     }
 }
 
@@ -99,8 +99,8 @@ bool QtBackend::fontDialog(LogFont& font) {
     const QFont chosen = QFontDialog::getFont(&ok, initial, parent_);
     if (!ok) return false;
     // Heights as the screen gives them at 96 dots an inch: -13 for 10 points.
-    const int pixels = chosen.pixelSize() > 0 ? chosen.pixelSize()
-                                              : static_cast<int>(chosen.pointSizeF() * 96.0 / 72.0 + 0.5);
+    const int pixels =
+        chosen.pixelSize() > 0 ? chosen.pixelSize() : static_cast<int>(chosen.pointSizeF() * 96.0 / 72.0 + 0.5);
     font.lfHeight = -pixels;
     font.lfWidth = 0;
     font.lfWeight = chosen.bold() ? 700 : 400;
@@ -109,7 +109,8 @@ bool QtBackend::fontDialog(LogFont& font) {
     font.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
     font.lfFaceName.fill(0);
     const QString family = chosen.family();
-    for (qsizetype i = 0; i < family.size() && i < 31; ++i) font.lfFaceName[static_cast<size_t>(i)] = family[i].unicode();
+    for (qsizetype i = 0; i < family.size() && i < 31; ++i)
+        font.lfFaceName[static_cast<size_t>(i)] = family[i].unicode();
     return true;
 }
 

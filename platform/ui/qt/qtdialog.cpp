@@ -3,10 +3,10 @@
 // model in lv::ui::Dialog stays the truth: user input is copied into it at
 // once and every change made by code is copied back to the widgets.
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
@@ -50,8 +50,8 @@ public:
         const QFontMetricsF fm(font());
         baseX_ = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         baseY_ = fm.height();
-        marksAbove_ = std::max(0, static_cast<int>(std::ceil(-fm.tightBoundingRect(QStringLiteral("ẪỀỖỮẶ")).top() -
-                                                          fm.ascent())));
+        marksAbove_ = std::max(
+            0, static_cast<int>(std::ceil(-fm.tightBoundingRect(QStringLiteral("ẪỀỖỮẶ")).top() - fm.ascent())));
         const auto& t = d.dialogTemplate();
         setFixedSize(px(t.cx), py(t.cy));
         setWindowTitle(shown(d.caption()));
@@ -139,7 +139,7 @@ protected:
     }
 
 private:
-    int marksAbove_ = 0;   // pixels of stacked marks above the ascent
+    int marksAbove_ = 0; // pixels of stacked marks above the ascent
     int px(int du) const { return static_cast<int>(du * baseX_ / 4.0 + 0.5); }
     int py(int du) const { return static_cast<int>(du * baseY_ / 8.0 + 0.5); }
 
@@ -168,92 +168,92 @@ private:
         const int id = s.id;
         QWidget* w = nullptr;
         switch (s.kind) {
-        case ControlKind::Static: {
-            auto* l = new QLabel(this);
-            l->setAlignment((s.style & cs::Center)  ? Qt::AlignHCenter | Qt::AlignTop
-                            : (s.style & cs::Right) ? Qt::AlignRight | Qt::AlignTop
-                                                    : Qt::AlignLeft | Qt::AlignTop);
-            l->setWordWrap(true);
-            if (s.style & cs::Border) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            w = l;
-            break;
-        }
-        case ControlKind::Group: {
-            auto* g = new QGroupBox(this);
-            g->lower();
-            w = g;
-            break;
-        }
-        case ControlKind::Edit:
-            if (s.style & cs::Multiline) {
-                auto* m = new QPlainTextEdit(this);
-                m->setLineWrapMode(QPlainTextEdit::NoWrap);
-                m->setTabChangesFocus(true);
-                connect(m, &QPlainTextEdit::textChanged, this, [this, m, id] {
-                    if (syncing_) return;
-                    Str t = stored(m->toPlainText());
-                    t.replace(Str("\n"), Str("\r\n"));
-                    userChanged(id, t);
-                });
-                w = m;
-            } else {
-                auto* e = new QLineEdit(this);
-                connect(e, &QLineEdit::textEdited, this, [this, e, id] { userChanged(id, stored(e->text())); });
-                w = e;
+            case ControlKind::Static: {
+                auto* l = new QLabel(this);
+                l->setAlignment((s.style & cs::Center)  ? Qt::AlignHCenter | Qt::AlignTop
+                                : (s.style & cs::Right) ? Qt::AlignRight | Qt::AlignTop
+                                                        : Qt::AlignLeft | Qt::AlignTop);
+                l->setWordWrap(true);
+                if (s.style & cs::Border) l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                w = l;
+                break;
             }
-            break;
-        case ControlKind::Button: {
-            auto* b = new QPushButton(this);
-            b->setAutoDefault(false);
-            b->setDefault(s.style & cs::DefaultButton);
-            connect(b, &QPushButton::clicked, this, [this, id] {
-                d_.userClick(id);
-                finishIfEnded();
-            });
-            w = b;
-            break;
-        }
-        case ControlKind::Check:
-        case ControlKind::Radio: {
-            QAbstractButton* b = nullptr;
-            if (s.kind == ControlKind::Check) {
-                b = new QCheckBox(this);
-            } else {
-                b = new QRadioButton(this);
-                if (!group || (s.style & cs::GroupStart)) {
-                    group = new QButtonGroup(this);
-                    group->setExclusive(true);
+            case ControlKind::Group: {
+                auto* g = new QGroupBox(this);
+                g->lower();
+                w = g;
+                break;
+            }
+            case ControlKind::Edit:
+                if (s.style & cs::Multiline) {
+                    auto* m = new QPlainTextEdit(this);
+                    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+                    m->setTabChangesFocus(true);
+                    connect(m, &QPlainTextEdit::textChanged, this, [this, m, id] {
+                        if (syncing_) return;
+                        Str t = stored(m->toPlainText());
+                        t.replace(Str("\n"), Str("\r\n"));
+                        userChanged(id, t);
+                    });
+                    w = m;
+                } else {
+                    auto* e = new QLineEdit(this);
+                    connect(e, &QLineEdit::textEdited, this, [this, e, id] { userChanged(id, stored(e->text())); });
+                    w = e;
                 }
-                group->addButton(b);
-            }
-            connect(b, &QAbstractButton::clicked, this, [this, id] {
-                // Qt has already changed the state: copy the group into the model.
-                for (int other : d_.radioGroup(id)) syncCheck(other);
-                syncCheck(id);
-                d_.notify(id, Notify::Clicked);
-                finishIfEnded();
-            });
-            w = b;
-            break;
-        }
-        case ControlKind::Combo: {
-            auto* cb = new QComboBox(this);
-            cb->setEditable(!(s.style & cs::DropDownList));
-            connect(cb, qOverload<int>(&QComboBox::activated), this, [this, id](int index) {
-                if (syncing_) return;
-                if (Control* m = d_.control(id)) m->setCurSel(index);
-                d_.notify(id, Notify::SelChange);
-                d_.notify(id, Notify::SelEndOk);
-                finishIfEnded();
-            });
-            if (cb->isEditable()) {
-                connect(cb, &QComboBox::editTextChanged, this, [this, cb, id] {
-                    if (!syncing_) userChanged(id, stored(cb->currentText()));
+                break;
+            case ControlKind::Button: {
+                auto* b = new QPushButton(this);
+                b->setAutoDefault(false);
+                b->setDefault(s.style & cs::DefaultButton);
+                connect(b, &QPushButton::clicked, this, [this, id] {
+                    d_.userClick(id);
+                    finishIfEnded();
                 });
+                w = b;
+                break;
             }
-            w = cb;
-            break;
-        }
+            case ControlKind::Check:
+            case ControlKind::Radio: {
+                QAbstractButton* b = nullptr;
+                if (s.kind == ControlKind::Check) {
+                    b = new QCheckBox(this);
+                } else {
+                    b = new QRadioButton(this);
+                    if (!group || (s.style & cs::GroupStart)) {
+                        group = new QButtonGroup(this);
+                        group->setExclusive(true);
+                    }
+                    group->addButton(b);
+                }
+                connect(b, &QAbstractButton::clicked, this, [this, id] {
+                    // Qt has already changed the state: copy the group into the model.
+                    for (int other : d_.radioGroup(id)) syncCheck(other);
+                    syncCheck(id);
+                    d_.notify(id, Notify::Clicked);
+                    finishIfEnded();
+                });
+                w = b;
+                break;
+            }
+            case ControlKind::Combo: {
+                auto* cb = new QComboBox(this);
+                cb->setEditable(!(s.style & cs::DropDownList));
+                connect(cb, qOverload<int>(&QComboBox::activated), this, [this, id](int index) {
+                    if (syncing_) return;
+                    if (Control* m = d_.control(id)) m->setCurSel(index);
+                    d_.notify(id, Notify::SelChange);
+                    d_.notify(id, Notify::SelEndOk);
+                    finishIfEnded();
+                });
+                if (cb->isEditable()) {
+                    connect(cb, &QComboBox::editTextChanged, this, [this, cb, id] {
+                        if (!syncing_) userChanged(id, stored(cb->currentText()));
+                    });
+                }
+                w = cb;
+                break;
+            }
         }
         // A combo box's height in the table includes its drop-down list.
         const int height = s.kind == ControlKind::Combo ? std::max(py(12), w->sizeHint().height()) : py(s.cy);
@@ -323,7 +323,7 @@ int QtBackend::runDialog(Dialog& dialog) {
     if (!dialog.isEnded()) w->exec();
     if (!dialog.isEnded()) dialog.endDialog(IdCancel);
     const int result = dialog.result();
-    w.reset();   // closes the dialog: the destroy step runs
+    w.reset(); // closes the dialog: the destroy step runs
     return result;
 }
 

@@ -4,23 +4,23 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QWheelEvent>
-#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -46,27 +46,27 @@ KeyChord keyChordOf(int k, Qt::KeyboardModifiers m) {
         c.key = static_cast<Key>(static_cast<int>(Key::F1) + (k - Qt::Key_F1));
     } else {
         switch (k) {
-        case Qt::Key_Backspace: c.key = Key::Backspace; break;
-        case Qt::Key_Tab: c.key = Key::Tab; break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: c.key = Key::Enter; break;
-        case Qt::Key_Escape: c.key = Key::Escape; break;
-        case Qt::Key_Space: c.key = Key::Space; break;
-        case Qt::Key_PageUp: c.key = Key::PageUp; break;
-        case Qt::Key_PageDown: c.key = Key::PageDown; break;
-        case Qt::Key_End: c.key = Key::End; break;
-        case Qt::Key_Home: c.key = Key::Home; break;
-        case Qt::Key_Left: c.key = Key::Left; break;
-        case Qt::Key_Up: c.key = Key::Up; break;
-        case Qt::Key_Right: c.key = Key::Right; break;
-        case Qt::Key_Down: c.key = Key::Down; break;
-        case Qt::Key_Insert: c.key = Key::Insert; break;
-        case Qt::Key_Delete: c.key = Key::Delete; break;
-        case Qt::Key_Plus: c.key = keypad ? Key::NumPlus : letterKey('+'); break;
-        case Qt::Key_Minus: c.key = keypad ? Key::NumMinus : letterKey('-'); break;
-        case Qt::Key_Asterisk: c.key = keypad ? Key::NumMultiply : letterKey('*'); break;
-        case Qt::Key_Slash: c.key = keypad ? Key::NumDivide : letterKey('/'); break;
-        default: c.key = Key::None;
+            case Qt::Key_Backspace: c.key = Key::Backspace; break;
+            case Qt::Key_Tab: c.key = Key::Tab; break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: c.key = Key::Enter; break;
+            case Qt::Key_Escape: c.key = Key::Escape; break;
+            case Qt::Key_Space: c.key = Key::Space; break;
+            case Qt::Key_PageUp: c.key = Key::PageUp; break;
+            case Qt::Key_PageDown: c.key = Key::PageDown; break;
+            case Qt::Key_End: c.key = Key::End; break;
+            case Qt::Key_Home: c.key = Key::Home; break;
+            case Qt::Key_Left: c.key = Key::Left; break;
+            case Qt::Key_Up: c.key = Key::Up; break;
+            case Qt::Key_Right: c.key = Key::Right; break;
+            case Qt::Key_Down: c.key = Key::Down; break;
+            case Qt::Key_Insert: c.key = Key::Insert; break;
+            case Qt::Key_Delete: c.key = Key::Delete; break;
+            case Qt::Key_Plus: c.key = keypad ? Key::NumPlus : letterKey('+'); break;
+            case Qt::Key_Minus: c.key = keypad ? Key::NumMinus : letterKey('-'); break;
+            case Qt::Key_Asterisk: c.key = keypad ? Key::NumMultiply : letterKey('*'); break;
+            case Qt::Key_Slash: c.key = keypad ? Key::NumDivide : letterKey('/'); break;
+            default: c.key = Key::None;
         }
     }
     return c;
@@ -115,21 +115,21 @@ int mouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers m) {
 
 bool mouseButton(Qt::MouseButton b, MouseButton& out) {
     switch (b) {
-    case Qt::LeftButton: out = MouseButton::Left; return true;
-    case Qt::RightButton: out = MouseButton::Right; return true;
-    case Qt::MiddleButton: out = MouseButton::Middle; return true;
-    default: return false;
+        case Qt::LeftButton: out = MouseButton::Left; return true;
+        case Qt::RightButton: out = MouseButton::Right; return true;
+        case Qt::MiddleButton: out = MouseButton::Middle; return true;
+        default: return false;
     }
 }
 
 Qt::CursorShape cursorShape(Cursor c) {
     switch (c) {
-    case Cursor::Cross: return Qt::CrossCursor;
-    case Cursor::SizeAll: return Qt::SizeAllCursor;
-    case Cursor::Hand: return Qt::PointingHandCursor;
-    case Cursor::IBeam: return Qt::IBeamCursor;
-    case Cursor::Wait: return Qt::WaitCursor;
-    case Cursor::Arrow: break;
+        case Cursor::Cross: return Qt::CrossCursor;
+        case Cursor::SizeAll: return Qt::SizeAllCursor;
+        case Cursor::Hand: return Qt::PointingHandCursor;
+        case Cursor::IBeam: return Qt::IBeamCursor;
+        case Cursor::Wait: return Qt::WaitCursor;
+        case Cursor::Arrow: break;
     }
     return Qt::ArrowCursor;
 }
@@ -383,7 +383,7 @@ protected:
             if (url.isLocalFile()) {
                 e->acceptProposedAction();
                 app_.openDocumentFile(fromQt(url.toLocalFile()));
-                return;   // one document at a time
+                return; // one document at a time
             }
         }
     }
@@ -478,7 +478,8 @@ private:
         if (d.layout.fontSize > 0) f.setPointSize(d.layout.fontSize);
         strip->setFont(f);
         const QFontMetricsF fm(f);
-        const double bx = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        const double bx =
+            fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         const double by = fm.height();
         auto px = [bx](int du) { return static_cast<int>(du * bx / 4.0 + 0.5); };
         auto py = [by](int du) { return static_cast<int>(du * by / 8.0 + 0.5); };

@@ -55,7 +55,7 @@ TEST(ArchiveString, WrittenForms) {
 TEST(ArchiveString, LengthFormsAtTheirBoundaries) {
     struct Case {
         int length;
-        Bytes lengthBytes;   // after FF FE FF
+        Bytes lengthBytes; // after FF FE FF
     };
     const Case cases[] = {
         {254, {0xFE}},
@@ -97,7 +97,9 @@ TEST(ArchiveString, ReadsEveryFormOfOtherWriters) {
         {"wide, 64-bit length",
          {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x41, 0x00},
          u"A"},
-        {"wide, FFFE after the mark means 32 bits", {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x42, 0x00}, u"B"},
+        {"wide, FFFE after the mark means 32 bits",
+         {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x42, 0x00},
+         u"B"},
     };
     for (const auto& c : cases) EXPECT_EQ(loaded(c.bytes), Str(c.want)) << c.name;
 }
@@ -143,7 +145,7 @@ TEST(ArchiveNumbers, LittleEndianItemsWithoutGaps) {
 }
 
 TEST(ArchiveNumbers, FloatsComeBackBitForBit) {
-    const float values[] = {0.0f, -0.0f, 1.0f / 3.0f, 1e-45f, -3.4028235e38f, std::numeric_limits<float>::infinity(),
+    const float values[] = {0.0f,    -0.0f, 1.0f / 3.0f, 1e-45f, -3.4028235e38f, std::numeric_limits<float>::infinity(),
                             123.456f};
     Archive a;
     for (float v : values) a << v;
@@ -177,8 +179,8 @@ TEST(ArchiveCount, AcceptsOnlyZeroToCapacity) {
         bool ok;
     };
     const Case cases[] = {
-        {0, 1249, true}, {1249, 1249, true}, {1250, 1249, false}, {-1, 1249, false}, {INT32_MIN, 10, false},
-        {0, 0, true},    {1, 0, false},
+        {0, 1249, true},        {1249, 1249, true}, {1250, 1249, false}, {-1, 1249, false},
+        {INT32_MIN, 10, false}, {0, 0, true},       {1, 0, false},
     };
     for (const auto& c : cases) {
         Archive w;
@@ -232,8 +234,8 @@ LogFont fontNamed(std::u16string_view face) {
 TEST(ArchiveFont, ThirtyBytesWithTheFirstUnitOfTheFace) {
     Archive a;
     a.writeFont(sampleFont());
-    EXPECT_EQ(a.bytes(), (Bytes{0xF3, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x84, 0x03, 0, 0, 0x84, 0x03, 0, 0, 0xBC, 0x02, 0, 0,
-                                1, 0, 1, 0, 3, 16, 1, 34, 0x41, 0x00}));
+    EXPECT_EQ(a.bytes(), (Bytes{0xF3, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x84, 0x03, 0,  0, 0x84, 0x03, 0,
+                                0,    0xBC, 0x02, 0,    0, 1, 0, 1, 0,    3,    16, 1, 34,   0x41, 0x00}));
 }
 
 TEST(ArchiveFont, ReadingReplacesOnlyTheFirstFaceUnit) {
@@ -243,7 +245,7 @@ TEST(ArchiveFont, ReadingReplacesOnlyTheFirstFaceUnit) {
     LogFont f = fontNamed(u"VNI-Helve");
     b.readFont(f);
     LogFont want = sampleFont();
-    want.lfFaceName = fontNamed(u"ANI-Helve").lfFaceName;   // "Arial" keeps only its "A"
+    want.lfFaceName = fontNamed(u"ANI-Helve").lfFaceName; // "Arial" keeps only its "A"
     EXPECT_EQ(f, want);
     EXPECT_TRUE(b.atEnd());
 }

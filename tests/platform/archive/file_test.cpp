@@ -87,7 +87,7 @@ TEST(ArchiveFile, ReadFailuresLeaveTheBufferAlone) {
     TempDir dir;
     Bytes out{9, 9};
     EXPECT_FALSE(lv::readFile((dir / "missing.lvr").string(), out));
-    EXPECT_FALSE(lv::readFile(dir.path().string(), out));   // a folder
+    EXPECT_FALSE(lv::readFile(dir.path().string(), out)); // a folder
     EXPECT_EQ(out, (Bytes{9, 9}));
 }
 

@@ -30,10 +30,11 @@ TEST(CadDatabase, OpenModeRules) {
     ObjectId line = addLine(db, {0, 0, 0}, {1, 1, 0});
     ObjectId onLocked = addLine(db, {0, 0, 0}, {1, 1, 0}, "LOCKED");
     db.peekAs<LayerRecord>([&] {
-        ObjectId id;
-        db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("LOCKED"), id);
-        return id;
-    }())->isLocked = true;
+          ObjectId id;
+          db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("LOCKED"), id);
+          return id;
+      }())
+        ->isLocked = true;
 
     struct Case {
         const char* what;
@@ -102,7 +103,7 @@ TEST(CadDatabase, TransactionsCloseWhatTheyGotWhenTheyEnd) {
     ASSERT_EQ(tm.getObject(o, b, OpenMode::Write), Status::Ok);
     DbObject* outside = nullptr;
     EXPECT_EQ(db.open(b, OpenMode::Read, outside), Status::WasOpenForWrite) << "the usual rules hold";
-    tm.startTransaction();  // nested: its gets end with it
+    tm.startTransaction(); // nested: its gets end with it
     ASSERT_EQ(tm.getObject(o, a, OpenMode::Read), Status::Ok);
     EXPECT_EQ(tm.numActiveTransactions(), 2);
     EXPECT_EQ(tm.endTransaction(), Status::Ok);
@@ -136,7 +137,8 @@ TEST(CadDatabase, ExtendedDataIsReplacedPerApplication) {
     Line l;
     ASSERT_EQ(l.setXData({{code::XAppName, Str("A")}, {code::XString, Str("1")}}), Status::Ok);
     ASSERT_EQ(l.setXData({{code::XAppName, Str("B")}, {code::XString, Str("2")}}), Status::Ok);
-    ASSERT_EQ(l.setXData({{code::XAppName, Str("a")}, {code::XString, Str("3")}, {code::XString, Str("4")}}), Status::Ok);
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("a")}, {code::XString, Str("3")}, {code::XString, Str("4")}}),
+              Status::Ok);
     EXPECT_EQ(l.xData(Str("A")).size(), 3u);
     EXPECT_EQ(*l.xData(Str("B"))[1].str(), Str("2"));
     EXPECT_TRUE(l.xData(Str("C")).empty());
@@ -294,9 +296,11 @@ TEST(CadDatabase, DataManagerRecordsAreCopiesMadePerDrawing) {
 TEST(CadCommands, StackLookupAndRun) {
     CommandStack stack;
     int ran = 0;
-    EXPECT_EQ(stack.addCommand(Str("lumviraarx"), Str("tn"), Str("tn"), cmdflags::Transparent, [&] { ++ran; }), Status::Ok);
+    EXPECT_EQ(stack.addCommand(Str("lumviraarx"), Str("tn"), Str("tn"), cmdflags::Transparent, [&] { ++ran; }),
+              Status::Ok);
     EXPECT_EQ(stack.addCommand(Str("lumviraarx"), Str("TN"), Str("x"), 0, [] {}), Status::DuplicateKey);
-    EXPECT_EQ(stack.addCommand(Str("MyGroup"), Str("MyCommand"), Str("MyCommandLocal"), 0, [&] { ran += 10; }), Status::Ok);
+    EXPECT_EQ(stack.addCommand(Str("MyGroup"), Str("MyCommand"), Str("MyCommandLocal"), 0, [&] { ran += 10; }),
+              Status::Ok);
     EXPECT_EQ(stack.addCommand(Str("MyGroup"), Str("Empty"), Str(""), 0, {}), Status::InvalidInput);
     EXPECT_EQ(stack.run(Str("TN")), Status::Ok);
     EXPECT_EQ(stack.run(Str("_mycommandlocal")), Status::Ok);

@@ -8,17 +8,16 @@ namespace lv::cad::test {
 
 namespace {
 // The strict form: a file the audit had to fix counts as broken.
-const char* const kScript =
-    "import sys\n"
-    "try:\n"
-    "    import ezdxf\n"
-    "except ImportError:\n"
-    "    print('NOEZDXF'); sys.exit(3)\n"
-    "d = ezdxf.readfile(sys.argv[1])\n"
-    "a = d.audit()\n"
-    "print('COUNT', len(d.modelspace()), len(a.errors), len(a.fixes))\n"
-    "for e in list(a.errors) + list(a.fixes): print('ISSUE', e.code, e.message)\n"
-    "sys.exit(1 if (a.has_errors or a.has_fixes) else 0)\n";
+const char* const kScript = "import sys\n"
+                            "try:\n"
+                            "    import ezdxf\n"
+                            "except ImportError:\n"
+                            "    print('NOEZDXF'); sys.exit(3)\n"
+                            "d = ezdxf.readfile(sys.argv[1])\n"
+                            "a = d.audit()\n"
+                            "print('COUNT', len(d.modelspace()), len(a.errors), len(a.fixes))\n"
+                            "for e in list(a.errors) + list(a.fixes): print('ISSUE', e.code, e.message)\n"
+                            "sys.exit(1 if (a.has_errors or a.has_fixes) else 0)\n";
 } // namespace
 
 AuditResult auditDxf(const std::string& path) {
@@ -37,7 +36,8 @@ AuditResult auditDxf(const std::string& path) {
     const int status = pclose(p);
     r.output = out;
     if (out.find("NOEZDXF") != std::string::npos || out.find("COUNT") == std::string::npos) {
-        r.output = "ezdxf is not available to /usr/bin/python3 (run tools/setup.sh, which installs python3-ezdxf):\n" + out;
+        r.output =
+            "ezdxf is not available to /usr/bin/python3 (run tools/setup.sh, which installs python3-ezdxf):\n" + out;
         return r;
     }
     r.ran = true;

@@ -5,10 +5,10 @@
 namespace lv::cad::test {
 
 struct AuditResult {
-    bool ran = false;          // the checker could run at all
-    bool clean = false;        // no error and no fix
+    bool ran = false;   // the checker could run at all
+    bool clean = false; // no error and no fix
     int modelSpaceCount = -1;
-    std::string output;        // what the checker printed
+    std::string output; // what the checker printed
 };
 
 AuditResult auditDxf(const std::string& path);

@@ -124,8 +124,9 @@ std::unique_ptr<Database> everyKind() {
     ObjectId edge[4];
     const Point2d q[4] = {{10, 10}, {14, 10}, {14, 12}, {10, 12}};
     for (int i = 0; i < 4; ++i)
-        db->appendEntity(std::make_unique<Line>(Point3d{q[i].x, q[i].y, 0}, Point3d{q[(i + 1) % 4].x, q[(i + 1) % 4].y, 0}),
-                         &edge[i]);
+        db->appendEntity(
+            std::make_unique<Line>(Point3d{q[i].x, q[i].y, 0}, Point3d{q[(i + 1) % 4].x, q[(i + 1) % 4].y, 0}),
+            &edge[i]);
     auto solid = std::make_unique<Hatch>();
     solid->associative = true;
     solid->loops.push_back({1, {q[0], q[1], q[2], q[3]}, {}, {edge[0], edge[1], edge[2], edge[3]}});
@@ -367,7 +368,7 @@ TEST(CadDxf, PolylineFlagsBeyondAnIntAreRefusedWithTheirLine) {
 // group's range is refused with the line of the value, never cut by chance.
 TEST(CadDxf, OutOfRangeNumbersAreRefusedWithTheirLine) {
     struct Case {
-        std::string records;   // the entities; "@" marks the bad value
+        std::string records; // the entities; "@" marks the bad value
         const char* why;
     };
     const Case cases[] = {
@@ -405,13 +406,15 @@ TEST(CadDxf, OutOfRangeNumbersAreRefusedWithTheirLine) {
         std::string text = before + c.records + after;
         const auto at = text.find('@');
         ASSERT_NE(at, std::string::npos) << c.why;
-        const int line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+        const int line =
+            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
         text.erase(at, 1);
         Status s = Status::Ok;
         Str msg;
         EXPECT_FALSE(parseDxf(text, &s, &msg)) << c.why;
         EXPECT_EQ(s, Status::BadDxfFile) << c.why;
-        EXPECT_NE(msg.toUtf8().find("line " + std::to_string(line) + ":"), std::string::npos) << c.why << ": " << msg.toUtf8();
+        EXPECT_NE(msg.toUtf8().find("line " + std::to_string(line) + ":"), std::string::npos)
+            << c.why << ": " << msg.toUtf8();
     }
 }
 
@@ -437,9 +440,8 @@ TEST(CadDxf, OutOfRangeNumbersOutsideTheEntitiesAreRefusedToo) {
 }
 
 TEST(CadDxf, NumbersAtTheEdgeOfTheirRangeStillRead) {
-    const std::string text =
-        "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 62\n-32768\n 10\n1e308\n  0\n"
-        "HATCH\n 91\n0\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string text = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 62\n-32768\n 10\n1e308\n  0\n"
+                             "HATCH\n 91\n0\n  0\nENDSEC\n  0\nEOF\n";
     Status s = Status::Ok;
     auto db = parseDxf(text, &s);
     ASSERT_TRUE(db) << static_cast<int>(s);
@@ -518,8 +520,7 @@ TEST(CadDxf, NewDrawingsAreInMillimetresAndOpenedOnesKeepTheirUnits) {
 TEST(CadDxf, ASheetPrintsOnAPaperSizedPageInAnotherProgram) {
     Database db;
     const Point3d q[4] = {{0, 0, 0}, {420, 0, 0}, {420, 297, 0}, {0, 297, 0}};
-    for (int i = 0; i < 4; ++i)
-        ASSERT_EQ(db.appendEntity(std::make_unique<Line>(q[i], q[(i + 1) % 4])), Status::Ok);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(db.appendEntity(std::make_unique<Line>(q[i], q[(i + 1) % 4])), Status::Ok);
     const std::string dxf = tempPath("a3_units.dxf");
     const std::string pdf = tempPath("a3_units.pdf");
     ASSERT_EQ(writeDxf(db, Str(dxf)), Status::Ok);

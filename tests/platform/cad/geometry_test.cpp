@@ -32,9 +32,7 @@ double lengthOf(const Polyline& pl) {
 }
 
 // Straight, quarter arc of radius 10 about the origin, straight again.
-std::unique_ptr<Polyline> mixed() {
-    return polyline({{20, 0}, {10, 0}, {0, 10}, {0, 20}}, {0, std::tan(kPi / 8), 0});
-}
+std::unique_ptr<Polyline> mixed() { return polyline({{20, 0}, {10, 0}, {0, 10}, {0, 20}}, {0, std::tan(kPi / 8), 0}); }
 
 } // namespace
 
@@ -50,11 +48,19 @@ TEST(PolylineCurve, LengthsAndPointsOfStraightsAndArcs) {
         {"two straights", polyline({{0, 0}, {3, 4}, {3, 10}}), 2, 11, 1.5, {3, 7}},
         {"half circle, counter-clockwise passes below", polyline({{0, 0}, {2, 0}}, {1}), 1, kPi, 0.5, {1, -1}},
         {"half circle, clockwise passes above", polyline({{0, 0}, {2, 0}}, {-1}), 1, kPi, 0.5, {1, 1}},
-        {"quarter arc between straights", mixed(), 3, 20 + 5 * kPi, 1.5,
+        {"quarter arc between straights",
+         mixed(),
+         3,
+         20 + 5 * kPi,
+         1.5,
          {10 * std::cos(kPi / 4), 10 * std::sin(kPi / 4)}},
         {"full circle of two half bulges", polyline({{-5, 0}, {5, 0}}, {1, 1}, true), 2, 10 * kPi, 1.5, {0, 5}},
         {"segments of no length", polyline({{0, 0}, {0, 0}, {5, 0}, {5, 0}}, {0, 0, 0}), 3, 5, 1.5, {2.5, 0}},
-        {"a bulge between coincident vertices adds nothing", polyline({{1, 1}, {1, 1}, {4, 5}}, {1, 0}), 2, 5, 1.5,
+        {"a bulge between coincident vertices adds nothing",
+         polyline({{1, 1}, {1, 1}, {4, 5}}, {1, 0}),
+         2,
+         5,
+         1.5,
          {2.5, 3}},
     };
     for (Case& c : cases) {
@@ -108,7 +114,7 @@ TEST(PolylineCurve, SegmentsOfNoLengthGiveTheLowestParameter) {
 }
 
 TEST(PolylineCurve, ArgumentsOffTheCurveFail) {
-    const auto pl = polyline({{0, 0}, {2, 0}}, {1});   // half circle, length pi
+    const auto pl = polyline({{0, 0}, {2, 0}}, {1}); // half circle, length pi
     double r = 42;
     EXPECT_EQ(pl->getParamAtDist(-0.001, r), Status::InvalidInput);
     EXPECT_EQ(pl->getParamAtDist(kPi + 0.001, r), Status::InvalidInput);
@@ -162,10 +168,10 @@ TEST(Intersections, LinesAndPolylinesWithArcs) {
     Line shortFlat({0, 5, 0}, {2, 5, 0});
     Line parallel({0, 1, 0}, {10, 11, 0});
     Line low({0, 3, 0}, {10, 3, 0});
-    const auto circle = polyline({{-5, 0}, {5, 0}}, {1, 1}, true);   // radius 5 about the origin
-    const auto halfBelow = polyline({{-5, 0}, {5, 0}}, {1});          // the lower half of it
+    const auto circle = polyline({{-5, 0}, {5, 0}}, {1, 1}, true); // radius 5 about the origin
+    const auto halfBelow = polyline({{-5, 0}, {5, 0}}, {1});       // the lower half of it
     const auto across = polyline({{-10, -3}, {10, -3}});
-    const auto otherArc = polyline({{0, -8}, {0, 2}}, {-1});          // radius 5 about (0,-3), west half
+    const auto otherArc = polyline({{0, -8}, {0, 2}}, {-1}); // radius 5 about (0,-3), west half
     const auto bent = polyline({{-10, 2}, {0, 2}, {0, -10}});
 
     struct Case {
@@ -181,18 +187,24 @@ TEST(Intersections, LinesAndPolylinesWithArcs) {
         {"parallel lines meet nowhere", &diag, &parallel, Intersect::ExtendBoth, {}},
         {"a short line meets only when extended", &diag, &shortFlat, Intersect::OnBothOperands, {}},
         {"a short line extended", &diag, &shortFlat, Intersect::ExtendBoth, {{5, 5}}},
-        {"a line through a full circle, in the line's order", &diag, circle.get(), Intersect::OnBothOperands,
-         {{s, s}}},
+        {"a line through a full circle, in the line's order", &diag, circle.get(), Intersect::OnBothOperands, {{s, s}}},
         {"the same line extended meets it twice", &diag, circle.get(), Intersect::ExtendBoth, {{-s, -s}, {s, s}}},
-        {"a straight across a half circle", across.get(), halfBelow.get(), Intersect::OnBothOperands,
+        {"a straight across a half circle",
+         across.get(),
+         halfBelow.get(),
+         Intersect::OnBothOperands,
          {{-4, -3}, {4, -3}}},
-        {"the half circle first: its own order", halfBelow.get(), across.get(), Intersect::OnBothOperands,
+        {"the half circle first: its own order",
+         halfBelow.get(),
+         across.get(),
+         Intersect::OnBothOperands,
          {{-4, -3}, {4, -3}}},
-        {"an arc extended to its circle", &low, halfBelow.get(),
-         Intersect::ExtendBoth, {{-4, 3}, {4, 3}}},
-        {"two arcs", halfBelow.get(), otherArc.get(), Intersect::OnBothOperands,
-         {{-std::sqrt(22.75), -1.5}}},
-        {"a bent polyline and a circle", bent.get(), circle.get(), Intersect::OnBothOperands,
+        {"an arc extended to its circle", &low, halfBelow.get(), Intersect::ExtendBoth, {{-4, 3}, {4, 3}}},
+        {"two arcs", halfBelow.get(), otherArc.get(), Intersect::OnBothOperands, {{-std::sqrt(22.75), -1.5}}},
+        {"a bent polyline and a circle",
+         bent.get(),
+         circle.get(),
+         Intersect::OnBothOperands,
          {{-std::sqrt(21.0), 2}, {0, -5}}},
     };
     for (const Case& c : cases) {
@@ -227,7 +239,7 @@ TEST(Intersections, ExtensionsRunBeforeTheStartAndPastTheEnd) {
     ASSERT_EQ(pts.size(), 2u);
     EXPECT_NEAR(pts[0].x, -5, 1e-9);
     EXPECT_NEAR(pts[1].x, 5, 1e-9);
-    EXPECT_NEAR(pts[0].z, -1, 1e-9);   // the line's level there
+    EXPECT_NEAR(pts[0].z, -1, 1e-9); // the line's level there
 }
 
 TEST(Intersections, ErrorsApartFromNoPoint) {
@@ -239,7 +251,7 @@ TEST(Intersections, ErrorsApartFromNoPoint) {
     EXPECT_TRUE(pts.empty());
     EXPECT_EQ(intersectWith(c, *two, Intersect::OnBothOperands, pts), Status::NotApplicable);
     EXPECT_EQ(intersectWith(*two, *two, Intersect::OnBothOperands, pts), Status::Ok);
-    EXPECT_TRUE(pts.empty());   // overlapping straights count as not meeting
+    EXPECT_TRUE(pts.empty()); // overlapping straights count as not meeting
 }
 
 TEST(Transform, RotationAboutZMovesEachKind) {
@@ -256,7 +268,7 @@ TEST(Transform, RotationAboutZMovesEachKind) {
     EXPECT_NEAR(pl->vertices[0].point.x, 3, 1e-12);
     EXPECT_NEAR(pl->vertices[1].point.x, 1, 1e-12);
     EXPECT_NEAR(pl->vertices[0].point.y, 0, 1e-12);
-    EXPECT_EQ(pl->vertices[0].bulge, 0.5);   // a turn keeps the arc's side
+    EXPECT_EQ(pl->vertices[0].bulge, 0.5); // a turn keeps the arc's side
     EXPECT_EQ(pl->elevation, 2);
 
     Text t;

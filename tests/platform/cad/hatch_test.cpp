@@ -52,16 +52,16 @@ Hatch* squareHatch(Database& db, const char* pattern, double scale, double angle
 }
 
 const char* const kNames[] = {
-    "ANSI31",     "ANSI32",      "ANSI33",    "ANSI34",    "ANSI35",    "ANSI36",    "ANSI37",     "ANSI38",
-    "ISO02W100",  "ISO03W100",   "ISO04W100", "ISO05W100", "ISO06W100", "ISO07W100", "ISO08W100",  "ISO09W100",
-    "ISO10W100",  "ISO11W100",   "ISO12W100", "ISO13W100", "ISO14W100", "ISO15W100", "SOLID",      "ANGLE",
-    "AR-B816",    "AR-B816C",    "AR-B88",    "AR-BRELM",  "AR-BRSTD",  "AR-CONC",   "AR-HBONE",   "AR-PARQ1",
-    "AR-RROOF",   "AR-RSHKE",    "AR-SAND",   "BOX",       "BRASS",     "BRICK",     "BRSTONE",    "CLAY",
-    "CORK",       "CROSS",       "DASH",      "DOLMIK",    "DOTS",      "EARTH",     "ESCHER",     "FLEX",
-    "GOST_GLASS", "GOST_WOOD",   "GOST_GROUND", "GRASS",   "GRATE",     "GRAVEL",    "HEX",        "HONEY",
-    "HOUND",      "INSUL",       "JIS_LC_20", "JIS_LC_20A", "JIS_LC_8", "JIS_LC_8A", "JIS_RC_10",  "JIS_RC_15",
-    "JIS_RC_18",  "JIS_RC_30",   "JIS_STN_1E", "JIS_STN_2.5", "JIS_WOOD", "LINE",    "MUDST",      "NET",
-    "NET3",       "PLAST",       "PLASTI",    "SACNCR",    "SQUARE",    "STARS",     "STEEL",      "SWAMP",
+    "ANSI31",     "ANSI32",    "ANSI33",      "ANSI34",      "ANSI35",    "ANSI36",    "ANSI37",    "ANSI38",
+    "ISO02W100",  "ISO03W100", "ISO04W100",   "ISO05W100",   "ISO06W100", "ISO07W100", "ISO08W100", "ISO09W100",
+    "ISO10W100",  "ISO11W100", "ISO12W100",   "ISO13W100",   "ISO14W100", "ISO15W100", "SOLID",     "ANGLE",
+    "AR-B816",    "AR-B816C",  "AR-B88",      "AR-BRELM",    "AR-BRSTD",  "AR-CONC",   "AR-HBONE",  "AR-PARQ1",
+    "AR-RROOF",   "AR-RSHKE",  "AR-SAND",     "BOX",         "BRASS",     "BRICK",     "BRSTONE",   "CLAY",
+    "CORK",       "CROSS",     "DASH",        "DOLMIK",      "DOTS",      "EARTH",     "ESCHER",    "FLEX",
+    "GOST_GLASS", "GOST_WOOD", "GOST_GROUND", "GRASS",       "GRATE",     "GRAVEL",    "HEX",       "HONEY",
+    "HOUND",      "INSUL",     "JIS_LC_20",   "JIS_LC_20A",  "JIS_LC_8",  "JIS_LC_8A", "JIS_RC_10", "JIS_RC_15",
+    "JIS_RC_18",  "JIS_RC_30", "JIS_STN_1E",  "JIS_STN_2.5", "JIS_WOOD",  "LINE",      "MUDST",     "NET",
+    "NET3",       "PLAST",     "PLASTI",      "SACNCR",      "SQUARE",    "STARS",     "STEEL",     "SWAMP",
     "TRANS",      "TRIANG"};
 
 } // namespace
@@ -146,18 +146,19 @@ TEST(CadHatch, EveryPatternIsWrittenWithItsLinesAndPassesTheStrictAudit) {
     for (const char* name : kNames) squareHatch(db, name, 0.5, 0.3);
     const std::string path = tempPath("every_pattern.dxf");
     ASSERT_EQ(writeDxf(db, Str(path)), Status::Ok);
-    const std::string out = python(
-        "import sys, ezdxf\n"
-        "d = ezdxf.readfile(sys.argv[1]); a = d.audit()\n"
-        "print('AUDIT', len(a.errors), len(a.fixes))\n"
-        "for h in d.modelspace().query('HATCH'):\n"
-        "    n = len(h.pattern.lines) if h.pattern else 0\n"
-        "    print('PAT', h.dxf.pattern_name, h.dxf.solid_fill, n, '%g' % h.dxf.pattern_scale)\n",
-        path);
+    const std::string out =
+        python("import sys, ezdxf\n"
+               "d = ezdxf.readfile(sys.argv[1]); a = d.audit()\n"
+               "print('AUDIT', len(a.errors), len(a.fixes))\n"
+               "for h in d.modelspace().query('HATCH'):\n"
+               "    n = len(h.pattern.lines) if h.pattern else 0\n"
+               "    print('PAT', h.dxf.pattern_name, h.dxf.solid_fill, n, '%g' % h.dxf.pattern_scale)\n",
+               path);
     EXPECT_NE(out.find("AUDIT 0 0"), std::string::npos) << out;
     for (const auto& def : standardHatchPatterns()) {
         const bool solid = std::string(def.name) == "SOLID";
-        const std::string want = "PAT " + std::string(def.name) + (solid ? " 1 0 1" : " 0 " + std::to_string(def.lines.size()) + " 0.5");
+        const std::string want =
+            "PAT " + std::string(def.name) + (solid ? " 1 0 1" : " 0 " + std::to_string(def.lines.size()) + " 0.5");
         EXPECT_NE(out.find(want + "\n"), std::string::npos) << want;
     }
 }
@@ -195,18 +196,17 @@ TEST(CadHatch, BoundaryObjectsKeepTheirHatchAsReactorAcrossASave) {
     Polyline* open = nullptr;
     ASSERT_EQ(db.openAs(boundary->objectId(), OpenMode::Write, open), Status::Ok);
     boundary->addPersistentReactor(h->objectId());
-    boundary->addPersistentReactor(h->objectId());   // once only
+    boundary->addPersistentReactor(h->objectId()); // once only
     ASSERT_EQ(boundary->persistentReactors().size(), 1u);
 
     const std::string path = tempPath("reactors.dxf");
     ASSERT_EQ(writeDxf(db, Str(path)), Status::Ok);
-    const std::string out = python(
-        "import sys, ezdxf\n"
-        "d = ezdxf.readfile(sys.argv[1]); a = d.audit()\n"
-        "print('AUDIT', len(a.errors), len(a.fixes))\n"
-        "pl = d.modelspace().query('LWPOLYLINE')[0]; h = d.modelspace().query('HATCH')[0]\n"
-        "print('REACTS', h.dxf.handle in pl.get_reactors())\n",
-        path);
+    const std::string out = python("import sys, ezdxf\n"
+                                   "d = ezdxf.readfile(sys.argv[1]); a = d.audit()\n"
+                                   "print('AUDIT', len(a.errors), len(a.fixes))\n"
+                                   "pl = d.modelspace().query('LWPOLYLINE')[0]; h = d.modelspace().query('HATCH')[0]\n"
+                                   "print('REACTS', h.dxf.handle in pl.get_reactors())\n",
+                                   path);
     EXPECT_NE(out.find("AUDIT 0 0"), std::string::npos) << out;
     EXPECT_NE(out.find("REACTS True"), std::string::npos) << out;
 

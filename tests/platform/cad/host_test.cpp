@@ -30,8 +30,8 @@ std::string runHost(const std::string& script, const std::string& args = "") {
     const std::string path = tempDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              std::to_string(std::hash<std::string>{}(script)) + ".txt";
     std::ofstream(path) << script;
-    std::string cmd = std::string(LV_HOST_PROGRAM) + " --load " + LV_SAMPLE_PLUGIN + " --script " + path + " " + args +
-                      " 2>&1";
+    std::string cmd =
+        std::string(LV_HOST_PROGRAM) + " --load " + LV_SAMPLE_PLUGIN + " --script " + path + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;
@@ -112,19 +112,20 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
     const std::string out2 = tempDir() + "/run2.dxf";
     std::filesystem::remove(out1);
     std::filesystem::remove(out2);
-    const std::string output = runHost(
-        "; a comment line\n"
-        "HELLO\n"
-        "NOTE\n"
-        "Ghi chú đầu tiên\n"
-        "ASKBOX\n"
-        "@cancel\n"
-        "PICK\n"
-        "last 2,0\n"
-        "(sampleFn)\n"
-        "NOSUCH\n"
-        "SAVEAS " + out1 + "\n"
-        "QUIT\n");
+    const std::string output = runHost("; a comment line\n"
+                                       "HELLO\n"
+                                       "NOTE\n"
+                                       "Ghi chú đầu tiên\n"
+                                       "ASKBOX\n"
+                                       "@cancel\n"
+                                       "PICK\n"
+                                       "last 2,0\n"
+                                       "(sampleFn)\n"
+                                       "NOSUCH\n"
+                                       "SAVEAS " +
+                                       out1 +
+                                       "\n"
+                                       "QUIT\n");
     EXPECT_NE(output.find("\nHello from the sample plug-in (1)"), std::string::npos) << output;
     EXPECT_NE(output.find("Note text: Ghi chú đầu tiên"), std::string::npos) << output;
     EXPECT_NE(output.find("[Message] Continue? -> Cancel"), std::string::npos) << output;

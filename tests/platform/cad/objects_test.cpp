@@ -241,7 +241,8 @@ TEST_F(CadObjects, DictionariesKeepInsertionOrderAcrossAReopen) {
     for (const char* k : {"TUYEN18", "TUYEN11", "TUYEN25", "TUYEN13"}) store(db, Str(k), std::make_unique<Sample>());
     auto names = [](const Database& d) {
         std::vector<std::string> out;
-        for (const auto& [k, id] : d.peekAs<Dictionary>(d.namedObjectsDictionaryId())->entries()) out.push_back(k.toUtf8());
+        for (const auto& [k, id] : d.peekAs<Dictionary>(d.namedObjectsDictionaryId())->entries())
+            out.push_back(k.toUtf8());
         return out;
     };
     const std::vector<std::string> expected{"TUYEN18", "TUYEN11", "TUYEN25", "TUYEN13"};

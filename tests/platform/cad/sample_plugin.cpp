@@ -140,27 +140,27 @@ void registerNote() {
 
 extern "C" int acrxEntryPoint(int message, void* packet) {
     switch (static_cast<AppMessage>(message)) {
-    case AppMessage::InitApp:
-        host().unlockApplication(packet);
-        host().registerAppMDIAware(packet);
-        registerNote();
-        commandStack().addCommand(Str("SAMPLE"), Str("HELLO"), Str("HELLO"), cmdflags::Modal, hello);
-        commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
-        commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
-        commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
-        commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
-        break;
-    case AppMessage::LoadDrawing: host().defineFunction(Str("sampleFn"), 0); break;
-    case AppMessage::UnloadDrawing: host().undefineFunction(Str("sampleFn"), 0); break;
-    case AppMessage::InvokeFunction:
-        if (host().functionCode() == 0) commandLine().print(Str("\nsampleFn ran"));
-        break;
-    case AppMessage::UnloadApp:
-        commandStack().removeGroup(Str("SAMPLE"));
-        if (Note::gpDesc) classRegistry().remove(Note::gpDesc);
-        Note::gpDesc = nullptr;
-        break;
-    default: break;
+        case AppMessage::InitApp:
+            host().unlockApplication(packet);
+            host().registerAppMDIAware(packet);
+            registerNote();
+            commandStack().addCommand(Str("SAMPLE"), Str("HELLO"), Str("HELLO"), cmdflags::Modal, hello);
+            commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
+            commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
+            commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
+            commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
+            break;
+        case AppMessage::LoadDrawing: host().defineFunction(Str("sampleFn"), 0); break;
+        case AppMessage::UnloadDrawing: host().undefineFunction(Str("sampleFn"), 0); break;
+        case AppMessage::InvokeFunction:
+            if (host().functionCode() == 0) commandLine().print(Str("\nsampleFn ran"));
+            break;
+        case AppMessage::UnloadApp:
+            commandStack().removeGroup(Str("SAMPLE"));
+            if (Note::gpDesc) classRegistry().remove(Note::gpDesc);
+            Note::gpDesc = nullptr;
+            break;
+        default: break;
     }
     return static_cast<int>(AppResult::Ok);
 }

@@ -39,7 +39,7 @@ TEST(DcMapping, LogicalToDeviceByModeAndResolution) {
 }
 
 TEST(DcMapping, OriginsShiftBothWays) {
-    RecordingDC dc({800, 600}, 254);   // one pixel per 0.1 mm
+    RecordingDC dc({800, 600}, 254); // one pixel per 0.1 mm
     dc.setMapMode(MapMode::LoMetric);
     dc.setViewportOrg({10, 20});
     dc.setWindowOrg({100, -50});
@@ -68,8 +68,8 @@ TEST(DcMapping, ClientRectOfYUpMappingHasNegativeHeight) {
     const Rect r = dc.clientRect();
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, 0);
-    EXPECT_EQ(r.right, 2117);      // 800 px = 211.7 mm
-    EXPECT_EQ(r.bottom, -1588);    // 600 px = 158.75 mm, y up
+    EXPECT_EQ(r.right, 2117);   // 800 px = 211.7 mm
+    EXPECT_EQ(r.bottom, -1588); // 600 px = 158.75 mm, y up
     dc.setMapMode(MapMode::LoEnglish);
     EXPECT_EQ(dc.clientRect(), (Rect{0, 0, 833, -625}));
 }
@@ -160,7 +160,7 @@ TEST(DcSettings, RestorePutsBackTheSavedStateInOrder) {
     EXPECT_EQ(dc.pen(), (Pen{PenStyle::Solid, 5, colors::red}));
     EXPECT_EQ(dc.rop2(), Rop2::CopyPen);
     EXPECT_EQ(dc.currentPosition(), (Point{10, -10}));
-    dc.restore();   // nothing saved: no change
+    dc.restore(); // nothing saved: no change
     EXPECT_EQ(dc.mapMode(), MapMode::LoMetric);
 }
 
@@ -171,10 +171,10 @@ TEST(DcPens, StyledPensWiderThanOneUnitDrawSolid) {
         PenStyle drawn;
     };
     const Case cases[] = {
-        {PenStyle::Dot, 0, PenStyle::Dot},       {PenStyle::Dot, 1, PenStyle::Dot},
-        {PenStyle::Dot, 2, PenStyle::Solid},     {PenStyle::Dot, 3, PenStyle::Solid},
-        {PenStyle::Dash, 3, PenStyle::Solid},    {PenStyle::DashDot, 1, PenStyle::DashDot},
-        {PenStyle::Null, 5, PenStyle::Null},     {PenStyle::Solid, 5, PenStyle::Solid},
+        {PenStyle::Dot, 0, PenStyle::Dot},    {PenStyle::Dot, 1, PenStyle::Dot},
+        {PenStyle::Dot, 2, PenStyle::Solid},  {PenStyle::Dot, 3, PenStyle::Solid},
+        {PenStyle::Dash, 3, PenStyle::Solid}, {PenStyle::DashDot, 1, PenStyle::DashDot},
+        {PenStyle::Null, 5, PenStyle::Null},  {PenStyle::Solid, 5, PenStyle::Solid},
     };
     for (const Case& c : cases) {
         RecordingDC dc;
@@ -207,21 +207,20 @@ TEST(DcRecording, LogsCoordinatesAsPassedWithTheSettingsInForce) {
     dc.setPixel({3, 4}, colors::red);
     dc.fillSolidRect({0, 0, 20, -20}, colors::black);
     dc.textOut({5, -5}, Str("Km"));
-    dc.textOut({5, -5}, Str(""));   // nothing to draw
+    dc.textOut({5, -5}, Str("")); // nothing to draw
     dc.bitBlt({1, 2}, Bitmap::mono8x8({}));
 
-    EXPECT_EQ(dc.dump(),
-              "line 10,-20 30,-40\n"
-              "line 30,-40 50,-40\n"
-              "polygon 0,0 10,0 10,10 0,0\n"
-              "rect 0,0 100,-50\n"
-              "ellipse -5,5 5,-5\n"
-              "arc 0,10 10,0 10,5 5,10\n"
-              "pie 0,10 10,0 0,5 5,0\n"
-              "pixel 3,4 #ff0000\n"
-              "fill 0,0 20,-20 #000000\n"
-              "text 5,-5 \"Km\"\n"
-              "bitmap 1,2 8x8\n");
+    EXPECT_EQ(dc.dump(), "line 10,-20 30,-40\n"
+                         "line 30,-40 50,-40\n"
+                         "polygon 0,0 10,0 10,10 0,0\n"
+                         "rect 0,0 100,-50\n"
+                         "ellipse -5,5 5,-5\n"
+                         "arc 0,10 10,0 10,5 5,10\n"
+                         "pie 0,10 10,0 0,5 5,0\n"
+                         "pixel 3,4 #ff0000\n"
+                         "fill 0,0 20,-20 #000000\n"
+                         "text 5,-5 \"Km\"\n"
+                         "bitmap 1,2 8x8\n");
     EXPECT_EQ(dc.currentPosition(), (Point{50, -40}));
     const DrawOp& text = dc.ops()[9];
     EXPECT_EQ(text.textColor, colors::blue);
@@ -289,7 +288,7 @@ TEST(DcObjects, MonoBitmapBitsAndEnlargement) {
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) ASSERT_EQ(big.bit(x, y), tile.bit(x / 10, y / 10)) << x << "," << y;
 
-    const Bitmap odd = Bitmap::mono(3, 2, {0xA0});   // second row missing: zeros
+    const Bitmap odd = Bitmap::mono(3, 2, {0xA0}); // second row missing: zeros
     EXPECT_TRUE(odd.bit(0, 0));
     EXPECT_FALSE(odd.bit(1, 0));
     EXPECT_TRUE(odd.bit(2, 0));

@@ -73,11 +73,11 @@ TEST_F(PainterDcTest, InvertingInvertsBorderAndInsideOnce) {
         dc.setROP2(Rop2::Not);
         dc.rectangle({10, 10, 50, 50});
     }
-    EXPECT_EQ(px(img, 10, 10), 0x000000u);          // border: white inverted
-    EXPECT_EQ(px(img, 49, 25), 0x000000u);          // right edge is the last column inside
-    EXPECT_EQ(px(img, 20, 20), 0x000000u);          // inside, once only
-    EXPECT_EQ(px(img, 30, 30), 0xF537D7u);          // (10,200,40) inverted
-    EXPECT_EQ(px(img, 50, 25), 0xFFFFFFu);          // outside
+    EXPECT_EQ(px(img, 10, 10), 0x000000u); // border: white inverted
+    EXPECT_EQ(px(img, 49, 25), 0x000000u); // right edge is the last column inside
+    EXPECT_EQ(px(img, 20, 20), 0x000000u); // inside, once only
+    EXPECT_EQ(px(img, 30, 30), 0xF537D7u); // (10,200,40) inverted
+    EXPECT_EQ(px(img, 50, 25), 0xFFFFFFu); // outside
     EXPECT_EQ(px(img, 5, 5), 0xFFFFFFu);
 }
 
@@ -143,9 +143,9 @@ TEST_F(PainterDcTest, PiesRunCounterClockwiseAsSeenOnThePage) {
     struct Case {
         MapMode mode;
         ArcDirection direction;
-        Point start;      // radial points as offsets from the centre, logical
+        Point start; // radial points as offsets from the centre, logical
         Point end;
-        bool filled[4];   // quarters seen on the page: upper right, upper left, lower left, lower right
+        bool filled[4]; // quarters seen on the page: upper right, upper left, lower left, lower right
     };
     const Case cases[] = {
         // The benchmark mark: from the right radial to the upper one, y up.
@@ -164,7 +164,7 @@ TEST_F(PainterDcTest, PiesRunCounterClockwiseAsSeenOnThePage) {
             dc.selectPen(Pen::null());
             dc.selectBrush(Brush::solid(colors::red));
             dc.setArcDirection(c.direction);
-            const int r = 80;   // 80 pixels, or 77 at 0.96 pixel a unit
+            const int r = 80; // 80 pixels, or 77 at 0.96 pixel a unit
             const Rect box = c.mode == MapMode::Text ? Rect{-r, -r, r, r} : Rect{-r, r, r, -r};
             dc.pie(box, {c.start.x * r, c.start.y * r}, {c.end.x * r, c.end.y * r});
         }
@@ -203,14 +203,11 @@ TEST_F(PainterDcTest, EscapementTurnsClockwiseInYUpMappings) {
     struct Case {
         MapMode mode;
         int escapement;
-        bool readsUpward;   // else downward
+        bool readsUpward; // else downward
     };
     const Case cases[] = {
-        {MapMode::LoMetric, 2700, true},
-        {MapMode::LoEnglish, 2700, true},
-        {MapMode::Text, 900, true},
-        {MapMode::LoMetric, 900, false},
-        {MapMode::Text, 2700, false},
+        {MapMode::LoMetric, 2700, true}, {MapMode::LoEnglish, 2700, true}, {MapMode::Text, 900, true},
+        {MapMode::LoMetric, 900, false}, {MapMode::Text, 2700, false},
     };
     for (const Case& c : cases) {
         QImage img = page(300, 300);
@@ -350,8 +347,8 @@ TEST_F(PainterDcTest, PatternBrushTilesFollowTheDevicePixels) {
             dc.selectPen(Pen::null());
             const Brush old = dc.selectBrush(Brush::pattern(Bitmap::mono8x8(rows)));
             const Rect area = dc.dpToLp(Rect{0, 0, 100, 100});
-            const Point quad[] = {{area.left, area.top}, {area.right, area.top}, {area.right, area.bottom},
-                                  {area.left, area.bottom}};
+            const Point quad[] = {
+                {area.left, area.top}, {area.right, area.top}, {area.right, area.bottom}, {area.left, area.bottom}};
             dc.polygon(quad);
             dc.selectBrush(old);
         }
@@ -468,9 +465,9 @@ TEST_F(PainterDcTest, DefaultBrushIsWhiteAndFillSolidRectIgnoresTheRasterOperati
         dc.ellipse({20, -20, 80, -80});
         dc.setROP2(Rop2::Not);
         dc.fillSolidRect({0, -90, 10, -100}, colors::green);
-        dc.setPixel({99, -5}, colors::blue);   // 0.96 pixel a unit
+        dc.setPixel({99, -5}, colors::blue); // 0.96 pixel a unit
     }
-    EXPECT_EQ(px(img, 50, 50), 0xFFFFFFu);   // inside the circle: the default white brush
+    EXPECT_EQ(px(img, 50, 50), 0xFFFFFFu); // inside the circle: the default white brush
     EXPECT_EQ(px(img, 5, 5), 0x000000u);
     EXPECT_EQ(px(img, 5, 95), 0x00FF00u);
     EXPECT_EQ(px(img, 95, 5), 0x0000FFu);
@@ -497,7 +494,7 @@ TEST_F(PainterDcTest, BitmapsAreCopiedOntoTheirLogicalExtent) {
     EXPECT_EQ(px(img, 25, 12), 0x000000u);
     EXPECT_EQ(px(img, 25, 25), 0x00FF00u);
     EXPECT_EQ(px(img, 30, 30), 0xFFFFFFu);
-    EXPECT_EQ(px(img, 55, 60), 0xFFFF00u);   // 106 units = 40 pixels upwards from y 90
+    EXPECT_EQ(px(img, 55, 60), 0xFFFF00u); // 106 units = 40 pixels upwards from y 90
     EXPECT_EQ(px(img, 55, 85), 0x00FFFFu);
 }
 

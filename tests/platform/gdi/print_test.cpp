@@ -24,7 +24,7 @@ class LoggingView : public Printable {
 public:
     int pages = 2;
     bool accept = true;
-    int stopAtPage = 0;                // prepareDC ends the job at this page
+    int stopAtPage = 0; // prepareDC ends the job at this page
     std::vector<std::string> calls;
     std::vector<Size> pageSizesMm;
     std::vector<MapMode> modesOnPages;
@@ -101,8 +101,7 @@ TEST_F(PrintTest, PageLoopCallsTheViewInOrder) {
     const PrintResult r = runPages(view, out, info);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.pages, 2);
-    EXPECT_EQ(view.calls,
-              (std::vector<std::string>{"prepare", "begin", "dc 1", "page 1", "dc 2", "page 2", "end"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"prepare", "begin", "dc 1", "page 1", "dc 2", "page 2", "end"}));
     // What beginPrinting set holds on every page.
     EXPECT_EQ(view.modesOnPages, (std::vector<MapMode>{MapMode::LoMetric, MapMode::LoMetric}));
     EXPECT_EQ(info.currentPage, 2);
@@ -110,7 +109,7 @@ TEST_F(PrintTest, PageLoopCallsTheViewInOrder) {
 
 TEST_F(PrintTest, PagesPrintedFollowTheCountTheRangeAndTheView) {
     struct Case {
-        int pages;          // 0: the view sets no count
+        int pages; // 0: the view sets no count
         int from;
         int to;
         int stopAt;
@@ -118,10 +117,10 @@ TEST_F(PrintTest, PagesPrintedFollowTheCountTheRangeAndTheView) {
     };
     const Case cases[] = {
         {2, 1, PrintInfo::unknownPages, 0, 2},
-        {0, 1, PrintInfo::unknownPages, 0, 1},   // unknown count: page 1 only
+        {0, 1, PrintInfo::unknownPages, 0, 1}, // unknown count: page 1 only
         {6, 2, 4, 0, 3},
         {6, 5, PrintInfo::unknownPages, 0, 2},
-        {6, 1, PrintInfo::unknownPages, 3, 2},   // the view ends the job at page 3
+        {6, 1, PrintInfo::unknownPages, 3, 2}, // the view ends the job at page 3
         {1, 2, PrintInfo::unknownPages, 0, 0},
     };
     for (const Case& c : cases) {
@@ -150,7 +149,7 @@ TEST_F(PrintTest, AFailingPageIsReported) {
     const PrintResult r = runPages(view, out, info);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
-    EXPECT_EQ(view.calls.back(), "end");   // the view still releases what it made
+    EXPECT_EQ(view.calls.back(), "end"); // the view still releases what it made
 }
 
 TEST_F(PrintTest, PdfHasOnePagePerPrintedPageAndTheDeviceNameSaysPdf) {
@@ -165,7 +164,8 @@ TEST_F(PrintTest, PdfHasOnePagePerPrintedPageAndTheDeviceNameSaysPdf) {
     const std::string pdf = readAll(file);
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     size_t pages = 0;
-    for (size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1)) ++pages;
+    for (size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1))
+        ++pages;
     EXPECT_EQ(pages, 3u);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "sheet.pdf.part"));
     EXPECT_EQ(view.deviceName, Str("PDF"));
@@ -262,7 +262,7 @@ TEST_F(PrintTest, HeadlessPreviewRendersEveryPageTrueToScale) {
     LoggingView view;
     view.pages = 2;
     PageSetup setup;
-    setup.dpi = 127;                    // 5 pixels a millimetre
+    setup.dpi = 127; // 5 pixels a millimetre
     setup.deviceName = Str("Office printer");
     PrintInfo info;
     info.preview = true;
@@ -280,7 +280,7 @@ TEST_F(PrintTest, HeadlessPreviewRendersEveryPageTrueToScale) {
         EXPECT_EQ(page.pixel(102, 75) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_EQ(page.pixel(500, 800) & 0xFFFFFF, 0xFFFFFFu);
     }
-    EXPECT_NE(pages[0], pages[1]);      // the page numbers differ
+    EXPECT_NE(pages[0], pages[1]); // the page numbers differ
 }
 
 TEST_F(PrintTest, PngFilesArePagesNamedInOrder) {

@@ -21,7 +21,8 @@ struct Case {
     const char* want;
     int line;
 };
-#define C(expr, want) Case{(expr), (want), __LINE__}
+#define C(expr, want)                                                                                                  \
+    Case { (expr), (want), __LINE__ }
 
 void expectAll(const std::vector<Case>& cases) {
     for (const auto& c : cases) EXPECT_EQ(c.got.toUtf8(), c.want) << "case at line " << c.line;
@@ -42,10 +43,16 @@ std::string referenceFixed(double v, int p) {
         bool carry = true;
         while (carry && i > 0) {
             --i;
-            if (kept[i] == '.' ) continue;
-            if (kept[i] == '-') { ++i; break; }
+            if (kept[i] == '.') continue;
+            if (kept[i] == '-') {
+                ++i;
+                break;
+            }
             if (kept[i] == '9') kept[i] = '0';
-            else { ++kept[i]; carry = false; }
+            else {
+                ++kept[i];
+                carry = false;
+            }
         }
         if (carry) kept.insert(kept[0] == '-' ? 1 : 0, 1, '1');
     }
@@ -71,8 +78,8 @@ TEST_P(FormatTest, FixedRoundsExactHalvesAwayFromZero) {
         C(format("%0.0f", 1e15 + 0.5), "1000000000000001"),
         C(format("%0.0f", 9.5), "10"),
         C(format("%0.0f", 99.5), "100"),
-        C(format("%0.1f", -99.95), "-100.0"),      // not a tie: 99.95 lies above in binary
-        C(format("%0.3f", 0.9995), "1.000"),        // 0.9995 lies just above the half in binary
+        C(format("%0.1f", -99.95), "-100.0"), // not a tie: 99.95 lies above in binary
+        C(format("%0.3f", 0.9995), "1.000"),  // 0.9995 lies just above the half in binary
         // Values that only look like halves round to the nearer side.
         C(format("%0.2f", 2.675), "2.67"),
         C(format("%0.2f", 9.995), "9.99"),
@@ -200,8 +207,8 @@ TEST_P(FormatTest, ScientificAndGeneral) {
         C(format("%.0e", 2.5), "3e+00"),
         C(format("%.0e", -2.5), "-3e+00"),
         C(format("%.1e", 9.96), "1.0e+01"),
-        C(format("%.1e", 9.95), "9.9e+00"),        // 9.95 lies below in binary
-        C(format("%.1e", 99.5), "1.0e+02"),        // an exact tie that carries into the exponent
+        C(format("%.1e", 9.95), "9.9e+00"), // 9.95 lies below in binary
+        C(format("%.1e", 99.5), "1.0e+02"), // an exact tie that carries into the exponent
         C(format("%E", 1e-300), "1.000000E-300"),
         C(format("%e", 0.0), "0.000000e+00"),
         C(format("%#.0e", 2.0), "2.e+00"),

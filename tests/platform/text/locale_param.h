@@ -16,7 +16,8 @@ protected:
         if (!std::setlocale(LC_ALL, GetParam())) {
             // tools/setup.sh installs the locale; running without it is a choice
             // someone makes on purpose, not something a missing package decides.
-            if (std::getenv("LUMVIRA_SKIP_LOCALE_TESTS")) GTEST_SKIP() << "locale " << GetParam() << " skipped on request";
+            if (std::getenv("LUMVIRA_SKIP_LOCALE_TESTS"))
+                GTEST_SKIP() << "locale " << GetParam() << " skipped on request";
             FAIL() << "locale " << GetParam() << " is not installed (tools/setup.sh generates it; set "
                    << "LUMVIRA_SKIP_LOCALE_TESTS=1 to skip these cases on purpose)";
         }
@@ -36,5 +37,5 @@ inline std::string localeName(const ::testing::TestParamInfo<const char*>& info)
 
 } // namespace lvtest
 
-#define LV_INSTANTIATE_UNDER_LOCALES(Suite) \
+#define LV_INSTANTIATE_UNDER_LOCALES(Suite)                                                                            \
     INSTANTIATE_TEST_SUITE_P(Locales, Suite, ::testing::Values("C", "de_DE.UTF-8"), lvtest::localeName)

@@ -39,13 +39,13 @@ TEST_P(NumberTest, ReadsTheCGrammarOnly) {
         {"\t-3.25e2x", -325.0, 8},
         {"+7", 7.0, 2},
         {"-0.5", -0.5, 4},
-        {"3,5", 3.0, 1},                 // the comma is no decimal point
-        {"0x10", 0.0, 1},                // no hexadecimal numbers
+        {"3,5", 3.0, 1},  // the comma is no decimal point
+        {"0x10", 0.0, 1}, // no hexadecimal numbers
         {"inf", 0.0, 0},
         {"-inf", 0.0, 0},
         {"nan", 0.0, 0},
         {"INFINITY", 0.0, 0},
-        {"1e", 1.0, 1},                  // an exponent needs digits
+        {"1e", 1.0, 1}, // an exponent needs digits
         {"1e+", 1.0, 1},
         {"1E-2", 0.01, 4},
         {"2e3.5", 2000.0, 3},
@@ -60,9 +60,9 @@ TEST_P(NumberTest, ReadsTheCGrammarOnly) {
         {"0.1", 0.1, 3},
         {"125.5000", 125.5, 8},
         {"-12.250*", -12.25, 7},
-        {"1e999", HUGE_VAL, 5},          // overflow gives HUGE_VAL, as the C library
+        {"1e999", HUGE_VAL, 5}, // overflow gives HUGE_VAL, as the C library
         {"-1e999", -HUGE_VAL, 6},
-        {"1e-999", 0.0, 6},              // underflow gives 0
+        {"1e-999", 0.0, 6}, // underflow gives 0
         {"1e99999999999999999999", HUGE_VAL, 22},
         {longZeros.c_str(), 0.0, static_cast<int>(longZeros.size())},
         {longDigits.c_str(), HUGE_VAL, static_cast<int>(longDigits.size())},
@@ -90,7 +90,7 @@ TEST_P(NumberTest, ReadsIntegers) {
         {"-", 0, 0},
         {"0x1A", 0, 1},
         {"2147483647", INT_MAX, 10},
-        {"2147483648", INT_MAX, 10},       // saturates
+        {"2147483648", INT_MAX, 10}, // saturates
         {"99999999999999999999", INT_MAX, 20},
         {"-2147483648", INT_MIN, 11},
         {"-99999999999", INT_MIN, 12},

@@ -35,9 +35,7 @@ std::string bytesOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::vector<std::string> readLines(const std::string& path) {
     lv::TextFileReader r(path);
@@ -56,8 +54,8 @@ TEST(TextFile, WritesOneBytePerUnitAndCrLf) {
     ASSERT_TRUE(w.ok());
     EXPECT_TRUE(w.writeLine(Str("TDN\tVersion 3.2")));
     EXPECT_TRUE(w.write(Str("a\nb\n")));
-    EXPECT_TRUE(w.write(Str("S veùt ")));              // VNI units are bytes
-    EXPECT_TRUE(w.writeLine(Str("Ω")));                // no byte for this unit
+    EXPECT_TRUE(w.write(Str("S veùt "))); // VNI units are bytes
+    EXPECT_TRUE(w.writeLine(Str("Ω")));   // no byte for this unit
     EXPECT_TRUE(w.close());
     EXPECT_EQ(bytesOf(path), "TDN\tVersion 3.2\r\na\r\nb\r\nS ve\xF9t ?\r\n");
 }

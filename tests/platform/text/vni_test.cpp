@@ -12,7 +12,7 @@ using lv::vniToUnicode;
 namespace {
 
 struct Pair {
-    const char* vni;       // VNI bytes written with their Latin-1 look-alikes
+    const char* vni; // VNI bytes written with their Latin-1 look-alikes
     const char* unicode;
 };
 
@@ -38,11 +38,9 @@ const Pair kCaptions[] = {
 // Every Vietnamese letter, each row in the tones level, acute, grave, hook,
 // tilde, dot.
 const char* const kLetters[] = {
-    "aáàảãạ", "ăắằẳẵặ", "âấầẩẫậ", "eéèẻẽẹ", "êếềểễệ", "iíìỉĩị",
-    "oóòỏõọ", "ôốồổỗộ", "ơớờởỡợ", "uúùủũụ", "ưứừửữự", "yýỳỷỹỵ",
-    "AÁÀẢÃẠ", "ĂẮẰẲẴẶ", "ÂẤẦẨẪẬ", "EÉÈẺẼẸ", "ÊẾỀỂỄỆ", "IÍÌỈĨỊ",
-    "OÓÒỎÕỌ", "ÔỐỒỔỖỘ", "ƠỚỜỞỠỢ", "UÚÙỦŨỤ", "ƯỨỪỬỮỰ", "YÝỲỶỸỴ",
-    "đĐ",
+    "aáàảãạ", "ăắằẳẵặ", "âấầẩẫậ", "eéèẻẽẹ", "êếềểễệ", "iíìỉĩị", "oóòỏõọ", "ôốồổỗộ", "ơớờởỡợ",
+    "uúùủũụ", "ưứừửữự", "yýỳỷỹỵ", "AÁÀẢÃẠ", "ĂẮẰẲẴẶ", "ÂẤẦẨẪẬ", "EÉÈẺẼẸ", "ÊẾỀỂỄỆ", "IÍÌỈĨỊ",
+    "OÓÒỎÕỌ", "ÔỐỒỔỖỘ", "ƠỚỜỞỠỢ", "UÚÙỦŨỤ", "ƯỨỪỬỮỰ", "YÝỲỶỸỴ", "đĐ",
 };
 
 } // namespace
@@ -56,14 +54,12 @@ TEST(Vni, CaptionsConvertBothWays) {
 
 TEST(Vni, LettersUseTheVniBytes) {
     const Pair cases[] = {
-        {"aù", "á"}, {"aø", "à"}, {"aû", "ả"}, {"aõ", "ã"}, {"aï", "ạ"},
-        {"aê", "ă"}, {"aé", "ắ"}, {"aè", "ằ"}, {"aú", "ẳ"}, {"aü", "ẵ"}, {"aë", "ặ"},
-        {"aâ", "â"}, {"aá", "ấ"}, {"aà", "ầ"}, {"aå", "ẩ"}, {"aã", "ẫ"}, {"aä", "ậ"},
-        {"í", "í"}, {"ì", "ì"}, {"æ", "ỉ"}, {"ó", "ĩ"}, {"ò", "ị"}, {"î", "ỵ"},
-        {"ö", "ư"}, {"ô", "ơ"}, {"ñ", "đ"}, {"öù", "ứ"}, {"ôï", "ợ"},
-        {"AÙ", "Á"}, {"AÊ", "Ă"}, {"AË", "Ặ"}, {"EÂ", "Ê"}, {"OÃ", "Ỗ"},
-        {"Í", "Í"}, {"Ò", "Ị"}, {"Î", "Ỵ"}, {"Ö", "Ư"}, {"Ô", "Ơ"}, {"Ñ", "Đ"}, {"ÖØ", "Ừ"},
-        {"yù", "ý"}, {"YÕ", "Ỹ"},
+        {"aù", "á"}, {"aø", "à"}, {"aû", "ả"}, {"aõ", "ã"}, {"aï", "ạ"}, {"aê", "ă"}, {"aé", "ắ"},
+        {"aè", "ằ"}, {"aú", "ẳ"}, {"aü", "ẵ"}, {"aë", "ặ"}, {"aâ", "â"}, {"aá", "ấ"}, {"aà", "ầ"},
+        {"aå", "ẩ"}, {"aã", "ẫ"}, {"aä", "ậ"}, {"í", "í"},  {"ì", "ì"},  {"æ", "ỉ"},  {"ó", "ĩ"},
+        {"ò", "ị"},  {"î", "ỵ"},  {"ö", "ư"},  {"ô", "ơ"},  {"ñ", "đ"},  {"öù", "ứ"}, {"ôï", "ợ"},
+        {"AÙ", "Á"}, {"AÊ", "Ă"}, {"AË", "Ặ"}, {"EÂ", "Ê"}, {"OÃ", "Ỗ"}, {"Í", "Í"},  {"Ò", "Ị"},
+        {"Î", "Ỵ"},  {"Ö", "Ư"},  {"Ô", "Ơ"},  {"Ñ", "Đ"},  {"ÖØ", "Ừ"}, {"yù", "ý"}, {"YÕ", "Ỹ"},
     };
     for (const auto& p : cases) {
         EXPECT_EQ(unicodeToVni(Str(p.unicode)).units(), Str(p.vni).units()) << p.unicode;
@@ -88,7 +84,8 @@ TEST(Vni, EveryLetterSurvivesARoundTrip) {
 
 TEST(Vni, DecomposedUnicodeIsComposedFirst) {
     // e + circumflex + hook, o + horn + grave, a + breve + dot, u + acute.
-    const Str decomposed(std::u16string(u"Ki\u0065\u0302\u0309u \u01A1 \u006F\u031B\u0300 \u0061\u0306\u0323 \u0075\u0301"));
+    const Str decomposed(
+        std::u16string(u"Ki\u0065\u0302\u0309u \u01A1 \u006F\u031B\u0300 \u0061\u0306\u0323 \u0075\u0301"));
     EXPECT_EQ(vniToUnicode(unicodeToVni(decomposed)).toUtf8(), "Kiểu ơ ờ ặ ú");
     EXPECT_EQ(unicodeToVni(Str(std::u16string(u"\u0065\u0301"))).units(), Str("eù").units());
 }

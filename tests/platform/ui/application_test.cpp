@@ -65,10 +65,10 @@ struct AppFixture : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         app.setDocTemplate(DocTemplate{Str("lumvira Files (*.lvr)"), Str(".lvr"), Str("lumvira")});
-        frame.setMenu(Menu({menuPopup(Str("&File"), {menuItem(cmd::FileNew, Str("&New")),
-                                                       menuItem(cmd::FileMru1, Str("Recent File")),
-                                                       menuSeparator(), menuItem(cmd::AppExit, Str("E&xit"))}),
-                            menuPopup(Str("&Edit"), {menuItem(100, Str("Nobody")), menuItem(200, Str("Checked"))})}));
+        frame.setMenu(Menu(
+            {menuPopup(Str("&File"), {menuItem(cmd::FileNew, Str("&New")), menuItem(cmd::FileMru1, Str("Recent File")),
+                                      menuSeparator(), menuItem(cmd::AppExit, Str("E&xit"))}),
+             menuPopup(Str("&Edit"), {menuItem(100, Str("Nobody")), menuItem(200, Str("Checked"))})}));
         app.bind(doc, frame, view);
         app.setRecentFiles(std::make_unique<RecentFileList>((dir / "recent").string(), 4));
         app.onCommand(cmd::FileNew, [this] { app.newDocument(); });
@@ -146,7 +146,7 @@ TEST_F(FileCommands, SavePromptAnswersDecide) {
         const Str target = path("prompt.lvr");
         fs::remove(target.toUtf8());
         backend.answerMessage(c.answer);
-        backend.answerFile(target);   // Yes on an untitled project asks where to save
+        backend.answerFile(target); // Yes on an untitled project asks where to save
         const int newsBefore = doc.news;
         EXPECT_EQ(app.newDocument(), c.proceeds);
         EXPECT_EQ(backend.messages().at(0), Str("Save changes to Untitled?"));
@@ -174,7 +174,7 @@ TEST_F(FileCommands, OpenTakesThePathTitleAndRecentEntry) {
 TEST_F(FileCommands, UnreadableFileLeavesTheDocumentAlone) {
     doc.value = 9;
     doc.setModifiedFlag();
-    backend.answerMessage(IdNo);   // do not save the current work
+    backend.answerMessage(IdNo); // do not save the current work
     EXPECT_FALSE(app.openDocumentFile(path("missing.lvr")));
     EXPECT_EQ(doc.value, 9);
     EXPECT_TRUE(doc.isModified());
@@ -205,7 +205,7 @@ TEST_F(FileCommands, SaveAsAddsTheFileTypeAndSaveReusesThePath) {
     doc.setModifiedFlag();
     const size_t events = backend.events().size();
     ASSERT_TRUE(app.dispatch(cmd::FileSave));
-    EXPECT_EQ(backend.events().size(), events);   // no dialog: the path is known
+    EXPECT_EQ(backend.events().size(), events); // no dialog: the path is known
     NumberDoc check;
     ASSERT_TRUE(check.onOpenDocument(path("named.lvr")));
     EXPECT_EQ(check.value, 4);
@@ -329,7 +329,7 @@ TEST(HeadlessPaint, ShowPaintsInvalidateWaitsForTheNextTurn) {
 
     view.invalidate();
     view.update();
-    EXPECT_EQ(view.paints, 0);  // not shown yet
+    EXPECT_EQ(view.paints, 0); // not shown yet
     frame.show(true);
     EXPECT_EQ(view.paints, 1);
     ASSERT_NE(w.lastPaint(), nullptr);
@@ -339,10 +339,10 @@ TEST(HeadlessPaint, ShowPaintsInvalidateWaitsForTheNextTurn) {
     EXPECT_EQ(view.paints, 1);
     frame.updateView();
     EXPECT_EQ(view.paints, 2);
-    frame.updateView();  // nothing invalid
+    frame.updateView(); // nothing invalid
     EXPECT_EQ(view.paints, 2);
 
-    view.again = true;  // a paint that invalidates is painted on the next turn
+    view.again = true; // a paint that invalidates is painted on the next turn
     view.invalidate();
     view.update();
     EXPECT_EQ(view.paints, 3);

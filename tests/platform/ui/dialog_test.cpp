@@ -166,13 +166,13 @@ TEST_F(DialogExchange, OkReadsEveryControlInOrder) {
                                        {DialogStep::Kind::Ok, 0, {}, 0}},
                                       {}});
     ASSERT_EQ(d.doModal(), IdOk);
-    EXPECT_EQ(d.seenAtDestroy, Str("street"));   // the destroy step ran after the read
-    EXPECT_EQ(d.name, Str("street!"));           // and its change reaches the caller
+    EXPECT_EQ(d.seenAtDestroy, Str("street")); // the destroy step ran after the read
+    EXPECT_EQ(d.name, Str("street!"));         // and its change reaches the caller
     EXPECT_EQ(d.count, 42);
     EXPECT_FLOAT_EQ(d.width, 12.25f);
     EXPECT_DOUBLE_EQ(d.level, -0.001);
     EXPECT_EQ(d.flag, 1);
-    EXPECT_EQ(d.left, 0);                        // clicking Right cleared Left
+    EXPECT_EQ(d.left, 0); // clicking Right cleared Left
     EXPECT_EQ(d.right, 1);
     EXPECT_EQ(d.destroyed, 1);
 }
@@ -200,7 +200,7 @@ TEST_F(DialogExchange, RefusedValueKeepsTheDialogOpenWithTheFocusOnIt) {
         int focusAfter = 0;
         bool stillOpen = false;
         backend.answerDialog([&](DialogDriver& drv) {
-            drv.dialog().control(1001)->setLimitText(0);   // let the test type past the limit
+            drv.dialog().control(1001)->setLimitText(0); // let the test type past the limit
             drv.type(c.id, Str(c.typed)).ok();
             stillOpen = !drv.ended();
             focusAfter = drv.dialog().focusedId();
@@ -224,8 +224,8 @@ TEST_F(DialogExchange, MembersBeforeARefusalKeepTheirNewValues) {
     d.doModal();
     EXPECT_EQ(d.name, Str("new!"));
     EXPECT_EQ(d.count, 7);
-    EXPECT_FLOAT_EQ(d.width, 3.5f);   // did not read: old value
-    EXPECT_DOUBLE_EQ(d.level, 0.1);   // after the refusal: not exchanged
+    EXPECT_FLOAT_EQ(d.width, 3.5f); // did not read: old value
+    EXPECT_DOUBLE_EQ(d.level, 0.1); // after the refusal: not exchanged
 }
 
 TEST_F(DialogExchange, OutOfRangeValueIsStoredBeforeItsCheckRefusesIt) {
@@ -241,7 +241,8 @@ TEST_F(DialogExchange, OutOfRangeValueIsStoredBeforeItsCheckRefusesIt) {
 
 TEST_F(DialogExchange, CancelReadsNothingButTheDestroyStepRuns) {
     SampleDialog d;
-    backend.answerDialog(DialogAnswer{0, {{DialogStep::Kind::Type, 1002, Str("9"), 0}, {DialogStep::Kind::Cancel, 0, {}, 0}}, {}});
+    backend.answerDialog(
+        DialogAnswer{0, {{DialogStep::Kind::Type, 1002, Str("9"), 0}, {DialogStep::Kind::Cancel, 0, {}, 0}}, {}});
     EXPECT_EQ(d.doModal(), IdCancel);
     EXPECT_EQ(d.count, 5);
     EXPECT_EQ(d.destroyed, 1);
@@ -316,8 +317,9 @@ TEST_F(DialogExchange, StrictRunsStopAtAnUnansweredOrMismatchedDialog) {
         EXPECT_THROW(d.doModal(), ScriptError);
     }
     {
-        SampleDialog d;   // an answer that leaves the dialog open
-        backend.answerDialog(DialogAnswer{0, {{DialogStep::Kind::Type, 1002, Str("0"), 0}, {DialogStep::Kind::Ok, 0, {}, 0}}, {}});
+        SampleDialog d; // an answer that leaves the dialog open
+        backend.answerDialog(
+            DialogAnswer{0, {{DialogStep::Kind::Type, 1002, Str("0"), 0}, {DialogStep::Kind::Ok, 0, {}, 0}}, {}});
         EXPECT_THROW(d.doModal(), ScriptError);
     }
     {
@@ -344,8 +346,10 @@ TEST(DialogNumbers, WholeTextReading) {
         const char* text;
         bool ok;
         int value;
-    } ints[] = {{"12", true, 12},      {" -7 ", true, -7}, {"+3", true, 3},  {"", false, 0},
-                {"1.5", false, 0},     {"0x10", false, 0}, {"-", false, 0},  {"2147483647", true, 2147483647},
+    } ints[] = {{"12", true, 12},         {" -7 ", true, -7},
+                {"+3", true, 3},          {"", false, 0},
+                {"1.5", false, 0},        {"0x10", false, 0},
+                {"-", false, 0},          {"2147483647", true, 2147483647},
                 {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1}};
     for (const auto& c : ints) {
         int v = 0;
@@ -358,9 +362,9 @@ TEST(DialogNumbers, WholeTextReading) {
         const char* text;
         bool ok;
         double value;
-    } doubles[] = {{"1.5", true, 1.5}, {"  -2e3\t", true, -2000.0}, {"", true, 0.0}, {"   ", true, 0.0},
-                   {".5", true, 0.5},  {"1.5.2", false, 0},         {"3,5", false, 0}, {"nan", false, 0},
-                   {"inf", false, 0},  {"1 2", false, 0}};
+    } doubles[] = {
+        {"1.5", true, 1.5},  {"  -2e3\t", true, -2000.0}, {"", true, 0.0},   {"   ", true, 0.0}, {".5", true, 0.5},
+        {"1.5.2", false, 0}, {"3,5", false, 0},           {"nan", false, 0}, {"inf", false, 0},  {"1 2", false, 0}};
     for (const auto& c : doubles) {
         double v = -1;
         EXPECT_EQ(parseWholeDouble(Str(c.text), v), c.ok) << c.text;
@@ -380,7 +384,7 @@ TEST_F(OtherPrompts, ModelessWaitBoxOpensAndCloses) {
     SampleDialog box;
     ASSERT_TRUE(box.create());
     EXPECT_TRUE(box.isOpen());
-    EXPECT_EQ(box.itemText(1002), Str("5"));   // initialised like a modal dialog
+    EXPECT_EQ(box.itemText(1002), Str("5")); // initialised like a modal dialog
     box.destroyWindow();
     EXPECT_FALSE(box.isOpen());
     EXPECT_EQ(box.destroyed, 1);

@@ -15,16 +15,11 @@ TEST(KeyChords, NamesReadAndWriteBack) {
         Key key;
         int modifiers;
     } cases[] = {
-        {"Ctrl+Z", letterKey('Z'), Ctrl},
-        {"Ctrl+Shift+Delete", Key::Delete, Ctrl | Shift},
-        {"Shift+F1", Key::F1, Shift},
-        {"F5", Key::F5, NoModifier},
-        {"Alt+Backspace", Key::Backspace, Alt},
-        {"Ctrl+Num+", Key::NumPlus, Ctrl},
-        {"Ctrl+Num-", Key::NumMinus, Ctrl},
-        {"Alt+Num5", Key::Num5, Alt},
-        {"Shift+Insert", Key::Insert, Shift},
-        {"Alt+5", letterKey('5'), Alt},
+        {"Ctrl+Z", letterKey('Z'), Ctrl},       {"Ctrl+Shift+Delete", Key::Delete, Ctrl | Shift},
+        {"Shift+F1", Key::F1, Shift},           {"F5", Key::F5, NoModifier},
+        {"Alt+Backspace", Key::Backspace, Alt}, {"Ctrl+Num+", Key::NumPlus, Ctrl},
+        {"Ctrl+Num-", Key::NumMinus, Ctrl},     {"Alt+Num5", Key::Num5, Alt},
+        {"Shift+Insert", Key::Insert, Shift},   {"Alt+5", letterKey('5'), Alt},
     };
     for (const auto& c : cases) {
         auto chord = parseKeyChord(Str(c.text));
@@ -72,7 +67,7 @@ TEST(Menus, ItemsByIdAndByPosition) {
     EXPECT_EQ(m.findById(33265)->text, Str("Deep"));
     EXPECT_EQ(m.findById(1), nullptr);
     EXPECT_EQ(m.positionOf(32774), 3);
-    EXPECT_EQ(m.positionOf(57600), -1);   // only this menu, not its popups
+    EXPECT_EQ(m.positionOf(57600), -1); // only this menu, not its popups
 
     EXPECT_TRUE(m.enableByPosition(1, false));
     EXPECT_FALSE(m.at(1)->enabled);

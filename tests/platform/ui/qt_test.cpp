@@ -45,7 +45,12 @@ const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardo
 class VniDialog : public Dialog {
 public:
     VniDialog()
-        : Dialog(DialogTemplate{167, Str("NHAÄP MAËT ÑÖÔØNG"), Str("VNI-Helve"), 8, 169, 131,
+        : Dialog(DialogTemplate{167,
+                                Str("NHAÄP MAËT ÑÖÔØNG"),
+                                Str("VNI-Helve"),
+                                8,
+                                169,
+                                131,
                                 {{1001, ControlKind::Static, Str("Cao ñoä"), 7, 7, 60, 10},
                                  {1072, ControlKind::Edit, {}, 70, 5, 60, 12},
                                  {1074, ControlKind::Edit, {}, 7, 22, 155, 80, cs::Multiline | cs::WantReturn},
@@ -76,7 +81,7 @@ TEST_F(QtBackendTest, DialogIsBuiltOffscreenAndDrawnToPng) {
     VniDialog d;
     const QImage image = qt::renderDialog(d);
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 169);   // dialog units are larger than pixels at this font
+    EXPECT_GT(image.width(), 169); // dialog units are larger than pixels at this font
     EXPECT_GT(image.height(), 131);
     // Something besides the background was drawn.
     const QRgb background = image.pixel(image.width() - 2, 2);
@@ -88,7 +93,7 @@ TEST_F(QtBackendTest, DialogIsBuiltOffscreenAndDrawnToPng) {
     ASSERT_TRUE(image.save(QString::fromStdString(file.string())));
     EXPECT_GT(std::filesystem::file_size(file), 500u);
     std::filesystem::remove(file);
-    EXPECT_FALSE(d.isOpen());   // drawing it closed it again
+    EXPECT_FALSE(d.isOpen()); // drawing it closed it again
 }
 
 TEST_F(QtBackendTest, WidgetsShowVniAsVietnameseAndMultiLineTextWithoutCr) {

@@ -23,7 +23,12 @@ public:
 class AskDialog : public Dialog {
 public:
     AskDialog()
-        : Dialog(DialogTemplate{133, Str("HOP THOAI "), Str("Tahoma"), 8, 100, 50,
+        : Dialog(DialogTemplate{133,
+                                Str("HOP THOAI "),
+                                Str("Tahoma"),
+                                8,
+                                100,
+                                50,
                                 {{1023, ControlKind::Edit, {}, 5, 5, 60, 12},
                                  {1, ControlKind::Button, Str("OK"), 5, 30, 40, 14},
                                  {2, ControlKind::Button, Str("Cancel"), 50, 30, 40, 14}}}) {}
@@ -68,24 +73,22 @@ struct ScriptFixture : ::testing::Test {
 };
 
 TEST_F(ScriptFixture, RunsCommandsWithTheirAnswersAndEchoesEveryBox) {
-    const int rc = run(
-        "# a comment\n"
-        "message cancel\n"
-        "command 700\n"
-        "dialog 133\n"
-        "  type 1023 12.5\\tm\n"
-        "  ok\n"
-        "command 701\n"
-        "key Ctrl+Z\r\n");
+    const int rc = run("# a comment\n"
+                       "message cancel\n"
+                       "command 700\n"
+                       "dialog 133\n"
+                       "  type 1023 12.5\\tm\n"
+                       "  ok\n"
+                       "command 701\n"
+                       "key Ctrl+Z\r\n");
     EXPECT_EQ(rc, 0) << err.str();
     EXPECT_EQ(log, (std::vector<Str>{Str("cancel"), Str("12.5\tm"), Str("undo")}));
-    EXPECT_EQ(out.str(),
-              "command 700\n"
-              "message \"Tiếp tục?\\nSure\" [OK Cancel] -> Cancel\n"
-              "command 701\n"
-              "dialog 133 \"HOP THOAI \"\n"
-              "dialog 133 -> OK\n"
-              "key Ctrl+Z\n");
+    EXPECT_EQ(out.str(), "command 700\n"
+                         "message \"Tiếp tục?\\nSure\" [OK Cancel] -> Cancel\n"
+                         "command 701\n"
+                         "dialog 133 \"HOP THOAI \"\n"
+                         "dialog 133 -> OK\n"
+                         "key Ctrl+Z\n");
 }
 
 TEST_F(ScriptFixture, ErrorsEndTheRunWithTheLine) {

@@ -25,15 +25,13 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
 class BanVe : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         Str loi;
@@ -47,8 +45,7 @@ protected:
         host().commandLine().clear();
         ui_.clear();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
@@ -56,8 +53,7 @@ protected:
     }
 
     template <class T>
-    std::vector<const T*> cac(const Str& lop) const
-    {
+    std::vector<const T*> cac(const Str& lop) const {
         std::vector<const T*> ra;
         for (ObjectId id : workingDatabase()->modelSpace()) {
             const T* e = workingDatabase()->peekAs<T>(id);
@@ -69,8 +65,7 @@ protected:
 
     // Stations 1..n, 10 m apart, natural ground from -30 to 30 m about the
     // datum 10, design centre 11.
-    static void datCoc(int n)
-    {
+    static void datCoc(int n) {
         CDocData& doc = layCDocData();
         doc.sotracngang = n;
         for (int i = 1; i <= n; ++i) {
@@ -85,8 +80,7 @@ protected:
         }
     }
     // The title "KM0+m" of each drawn station, by its metre text.
-    std::vector<const Text*> tieuDe() const
-    {
+    std::vector<const Text*> tieuDe() const {
         std::vector<const Text*> ra;
         for (const Text* t : cac<Text>(lop(5)))
             if (t->text.left(2) == Str("KM")) ra.push_back(t);
@@ -100,8 +94,7 @@ protected:
 
 // --- the sheet dialog -------------------------------------------------------
 
-TEST_F(BanVe, DialogListsTheEightyTwoPatternsAndShowsTheChosenOnes)
-{
+TEST_F(BanVe, DialogListsTheEightyTwoPatternsAndShowsTheChosenOnes) {
     datCoc(1);
     std::vector<std::vector<Str>> danhSach;
     std::vector<Str> hienThi;
@@ -134,19 +127,18 @@ TEST_F(BanVe, DialogListsTheEightyTwoPatternsAndShowsTheChosenOnes)
     EXPECT_EQ(tieuDe().size(), 1u);
 }
 
-TEST_F(BanVe, ChoosingAPatternKeepsWhatWasTypedAndOkStoresEveryMember)
-{
+TEST_F(BanVe, ChoosingAPatternKeepsWhatWasTypedAndOkStoresEveryMember) {
     datCoc(1);
     ui_.answerDialog(
         [](lv::ui::DialogDriver& d) {
             d.type(1054, Str("500"));
             d.type(1044, Str("DAO"));
-            d.select(httracngangthongso::IDC_CB_HATCH_DDPN, 53);  // GRAVEL
-            d.check(1163, 0);  // stripping legend
-            d.check(1164, 0);  // benching legend
+            d.select(httracngangthongso::IDC_CB_HATCH_DDPN, 53); // GRAVEL
+            d.check(1163, 0);                                    // stripping legend
+            d.check(1164, 0);                                    // benching legend
             d.check(1052, 0);
             d.check(1065, 1);
-            d.select(httracngangthongso::IDC_CB_HATCH_VET, 0);  // ANSI31, on a changed selection
+            d.select(httracngangthongso::IDC_CB_HATCH_VET, 0); // ANSI31, on a changed selection
             d.ok();
         },
         httracngangthongso::IDD);
@@ -165,8 +157,7 @@ TEST_F(BanVe, ChoosingAPatternKeepsWhatWasTypedAndOkStoresEveryMember)
     EXPECT_EQ(doc.vekyhieu[6], 1);
 }
 
-TEST_F(BanVe, DialogRefusesCountsAndScalesBelowOne)
-{
+TEST_F(BanVe, DialogRefusesCountsAndScalesBelowOne) {
     datCoc(1);
     bool conMo = false;
     ui_.answerDialog(
@@ -186,8 +177,7 @@ TEST_F(BanVe, DialogRefusesCountsAndScalesBelowOne)
 
 // --- the layout -------------------------------------------------------------
 
-TEST_F(BanVe, CellsSitWhereTheDefaultSheetPutsThem)
-{
+TEST_F(BanVe, CellsSitWhereTheDefaultSheetPutsThem) {
     datCoc(3);
     tra_.add(Str("0,0"));
     ui_.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); }, httracngangthongso::IDD);
@@ -216,8 +206,7 @@ TEST_F(BanVe, CellsSitWhereTheDefaultSheetPutsThem)
     EXPECT_TRUE(coDinh);
 }
 
-TEST_F(BanVe, SheetsFillAColumnOfFiveThenTheNextColumn)
-{
+TEST_F(BanVe, SheetsFillAColumnOfFiveThenTheNextColumn) {
     struct Truong {
         int soCoc;
         size_t soKhung;
@@ -239,8 +228,7 @@ TEST_F(BanVe, SheetsFillAColumnOfFiveThenTheNextColumn)
     }
 }
 
-TEST_F(BanVe, RedrawWithoutPickUsesTheStoredPointAndNoStationDrawsNothing)
-{
+TEST_F(BanVe, RedrawWithoutPickUsesTheStoredPointAndNoStationDrawsNothing) {
     datCoc(1);
     layCDocData().diembatdauve_x = 1000;
     layCDocData().diembatdauve_y = 500;
@@ -268,8 +256,7 @@ TEST_F(BanVe, RedrawWithoutPickUsesTheStoredPointAndNoStationDrawsNothing)
 
 // --- one cell ---------------------------------------------------------------
 
-TEST_F(BanVe, CellFrameBandRowsAndCentreMark)
-{
+TEST_F(BanVe, CellFrameBandRowsAndCentreMark) {
     datCoc(1);
     ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
     // Cell 1 at (220, -148.5), 380 x 128.5; band heights 5, 9, 9, 5 from the bottom.
@@ -299,8 +286,7 @@ TEST_F(BanVe, CellFrameBandRowsAndCentreMark)
     EXPECT_EQ(cac<Line>(lop(3)).size(), 7u);
 }
 
-TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges)
-{
+TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     // 1:200 horizontally, a 380 mm cell spans -38..38 m; the ground reaches 50 m on both sides.
     datCoc(1);
     layCDocData().tunhien[1] = Str("-50 10\r\n-10 12\r\n0 13\r\n10 11\r\n50 10\r\n");
@@ -333,17 +319,15 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges)
 
 // --- primitives -------------------------------------------------------------
 
-TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules)
-{
+TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules) {
     datCoc(1);
     const Str h = lop(22), b = lop(0);
-    using F = void (*)(double, double, double, double, double, double, const Str&, double, const Str&, const Str&,
-                       int);
+    using F = void (*)(double, double, double, double, double, double, const Str&, double, const Str&, const Str&, int);
     struct Truong {
         const char* ten;
         F f;
         double x1, x2, yA1, yA2, yB1, yB2;
-        std::vector<std::pair<double, double>> khoang;  // x ranges of the hatches drawn
+        std::vector<std::pair<double, double>> khoang; // x ranges of the hatches drawn
     };
     const Truong bang[] = {
         {"narrow", httracngangthongso::tomaupolygon, 0, 0.004, 2, 2, 1, 1, {}},
@@ -368,8 +352,7 @@ TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules)
     }
 }
 
-TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines)
-{
+TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
     datCoc(1);
     httracngangthongso::tohatch(0, 10, 5, 6, 0, 1, Str("AR-SAND"), 0.5, lop(22), lop(0), 1);
     const auto hs = cac<Hatch>(lop(22));
@@ -401,8 +384,7 @@ TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines)
     EXPECT_EQ(bien[3]->start, (Point3d{0, 0, 0}));
 }
 
-TEST_F(BanVe, TextsAreJustifiedAtTheirPointAndTagged)
-{
+TEST_F(BanVe, TextsAreJustifiedAtTheirPointAndTagged) {
     datCoc(1);
     const Str l = lop(5);
     httracngangthongso::TextTN0BottomRight(10, 20, 2, Str("a"), l, 1);

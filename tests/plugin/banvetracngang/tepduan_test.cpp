@@ -14,13 +14,13 @@
 
 #include "archive/archive.h"
 #include "banghi.h"
+#include "banvetracngang/tepduan.h"
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "clumviraarxapp.h"
 #include "htthaydoituyenthietke.h"
 #include "httracngangthongso.h"
-#include "banvetracngang/tepduan.h"
 #include "text/files.h"
 #include "ui/prompt.h"
 
@@ -30,13 +30,11 @@ using K = httracngangthongso::KetQuaDocDuAn;
 
 namespace {
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
-std::vector<std::uint8_t> docBytes(const std::filesystem::path& p)
-{
+std::vector<std::uint8_t> docBytes(const std::filesystem::path& p) {
     std::vector<std::uint8_t> b;
     EXPECT_TRUE(lv::readFile(p.string(), b)) << p;
     return b;
@@ -46,8 +44,7 @@ std::filesystem::path mau() { return std::filesystem::path(LV_SOURCE_DIR) / "exa
 
 class TepDuAn : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         Str loi;
@@ -64,16 +61,14 @@ protected:
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         scope_.reset();
         std::filesystem::remove_all(dir_);
     }
     // opzq's opening alone, answering its file dialog.
-    void moTep(const std::filesystem::path& p)
-    {
+    void moTep(const std::filesystem::path& p) {
         ui_.answerFile(Str(p.string()));
         httracngangthongso().Openfilevemorika2014();
     }
@@ -83,8 +78,7 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(TepDuAn, DesktopSampleIsReadWithThePlugInsRules)
-{
+TEST_F(TepDuAn, DesktopSampleIsReadWithThePlugInsRules) {
     const auto goc = docBytes(mau());
     banvetracngang::TepDuAn t;
     ASSERT_EQ(banvetracngang::docTep(goc, t), K::Xong);
@@ -113,17 +107,16 @@ TEST_F(TepDuAn, DesktopSampleIsReadWithThePlugInsRules)
     EXPECT_EQ(c.kctencoc1, t.kctencoc1);
     // Every station was sorted and computed.
     for (int i = 2; i <= d.sotracngang; ++i)
-        EXPECT_LE(d.laylytrinhtuchuoi(d.lytrinhkm[static_cast<size_t>(i - 1)] + Str("+") +
-                                      d.lytrinhm[static_cast<size_t>(i - 1)]),
-                  d.laylytrinhtuchuoi(d.lytrinhkm[static_cast<size_t>(i)] + Str("+") +
-                                      d.lytrinhm[static_cast<size_t>(i)]));
+        EXPECT_LE(
+            d.laylytrinhtuchuoi(d.lytrinhkm[static_cast<size_t>(i - 1)] + Str("+") +
+                                d.lytrinhm[static_cast<size_t>(i - 1)]),
+            d.laylytrinhtuchuoi(d.lytrinhkm[static_cast<size_t>(i)] + Str("+") + d.lytrinhm[static_cast<size_t>(i)]));
 }
 
 // The plug-in's file equals the desktop's except in the items the plug-in does
 // not keep: the desktop's file with exactly these items replaced by what the
 // plug-in writes is the plug-in's file, byte for byte.
-TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep)
-{
+TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep) {
     layCData().lytrinhbatdau = 7.0f;
     layCData().lytrinhketthuc = 8.0f;
     moTep(mau());
@@ -190,7 +183,7 @@ TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep)
     r.vediemcaodo = r.ghicaodo = r.ghisothutu = r.ghitendiem = 1;
     r.khongghikm = 1;
     r.toadoxgoc = r.toadoygoc = r.chieudaituyen = 0.0f;
-    r.lytrinhbatdau = 7.0f;  // read and thrown away: the route's own values are written
+    r.lytrinhbatdau = 7.0f; // read and thrown away: the route's own values are written
     r.lytrinhketthuc = 8.0f;
     r.caodonhonhat = -1000.0f;
     r.caodolonnhat = 1000.0f;
@@ -202,8 +195,7 @@ TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep)
     EXPECT_EQ(ar.bytes(), cuaPlugIn);
 }
 
-TEST_F(TepDuAn, BothFilesReadBackToTheSameRecords)
-{
+TEST_F(TepDuAn, BothFilesReadBackToTheSameRecords) {
     moTep(mau());
     const auto tuDesktop = httracngangthongso::taoTepDuAn();
     const auto tep = dir_ / "plugin.lvr";
@@ -216,8 +208,7 @@ TEST_F(TepDuAn, BothFilesReadBackToTheSameRecords)
     EXPECT_EQ(layCData().caochutencocbd, 2.5f);
 }
 
-TEST_F(TepDuAn, EmptyRouteAndFrameValuesInTenths)
-{
+TEST_F(TepDuAn, EmptyRouteAndFrameValuesInTenths) {
     CDocData& d = layCDocData();
     d.sotracngang = 0;
     d.khungkctunhien = 5;
@@ -238,8 +229,7 @@ TEST_F(TepDuAn, EmptyRouteAndFrameValuesInTenths)
 }
 
 // A file that cannot be read whole changes nothing and says why.
-TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere)
-{
+TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere) {
     moTep(mau());
     const auto truoc = httracngangthongso::taoTepDuAn();
     const double caoChu = layCDocData().caochutracngang = 2.25;
@@ -261,7 +251,7 @@ TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere)
     size_t o = 0;
     while (o < a.size() && a[o] == b1[o]) ++o;
     std::vector<std::uint8_t> lon = a;
-    lon[o] = 250;  // 250 points
+    lon[o] = 250; // 250 points
     struct Truong {
         const char* ten;
         std::vector<std::uint8_t> bytes;
@@ -287,8 +277,7 @@ TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere)
     }
 }
 
-TEST_F(TepDuAn, AnotherVersionOrARefusalReadsNothing)
-{
+TEST_F(TepDuAn, AnotherVersionOrARefusalReadsNothing) {
     moTep(mau());
     const int soCoc = layCDocData().sotracngang;
     ASSERT_GT(soCoc, 0);
@@ -315,8 +304,7 @@ TEST_F(TepDuAn, AnotherVersionOrARefusalReadsNothing)
     EXPECT_EQ(layCDocData().sotracngang, soCoc);
 }
 
-TEST_F(TepDuAn, SzqWritesWhereTheUserSaysAndOpzqReadsItBack)
-{
+TEST_F(TepDuAn, SzqWritesWhereTheUserSaysAndOpzqReadsItBack) {
     moTep(mau());
     const auto tep = dir_ / "luu.lvr";
     ui_.answerFile(Str(tep.string()));

@@ -20,8 +20,7 @@ class BinhDo : public NenBinhDo {
 protected:
     // Stations every 20 m from 0 to 200 and one right curve of radius 100
     // over 30 degrees at chainage 100; the plan starts along +X at 1:1000.
-    void tuyenMotCong(const char* goc = "30d00'00\"", float lct = 0)
-    {
+    void tuyenMotCong(const char* goc = "30d00'00\"", float lct = 0) {
         for (int m = 0; m <= 200; m += 20) themCoc(m, ("C" + std::to_string(m / 20)).c_str());
         CData& data = layCData();
         data.soduongcongnam = 1;
@@ -32,25 +31,23 @@ protected:
         data.dc_ten[1] = Str("D1");
         data.dc_lytrinhnoidau[1] = 73.8f;
     }
-    void veBinhDo(const char* diem = "0,0")
-    {
+    void veBinhDo(const char* diem = "0,0") {
         ui_.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); }, htbinhdothongso::IDD);
         ASSERT_EQ(lenh("bd", {diem}), Status::Ok);
     }
     std::vector<Polyline*> tim() { return sua<Polyline>(lop(76)); }
 };
 
-TEST_F(BinhDo, LegsAndCurveOfTheRoute)
-{
+TEST_F(BinhDo, LegsAndCurveOfTheRoute) {
     tuyenMotCong();
     veBinhDo();
     const auto ds = tim();
-    ASSERT_EQ(ds.size(), 3u);   // two legs, then the curve between them
+    ASSERT_EQ(ds.size(), 3u); // two legs, then the curve between them
     EXPECT_EQ(xdata(*ds[0], "THUTUTHANH"), std::vector<Str>{Str("1")});
     EXPECT_EQ(xdata(*ds[1], "THUTUTHANH"), std::vector<Str>{Str("2")});
     const double K = 100 * kPi / 12, T = 100 * std::tan(kPi / 12);
     EXPECT_EQ(xdata(*ds[0], "LYTRINH")[0], Str("0+0.000000"));
-    EXPECT_EQ(xdata(*ds[1], "LYTRINH")[1], Str("0+200.009995"));   // the end as the record holds it
+    EXPECT_EQ(xdata(*ds[1], "LYTRINH")[1], Str("0+200.009995")); // the end as the record holds it
     // The first leg ends where the curve starts, T before the intersection point.
     const double x1 = 100 - K + T;
     EXPECT_NEAR(ds[0]->vertices[1].point.x, x1 - T, 1e-3);
@@ -60,8 +57,7 @@ TEST_F(BinhDo, LegsAndCurveOfTheRoute)
     EXPECT_EQ(commandLine().text().find(Str("Co 2 thanh tim tuyến")) >= 0, true);
 }
 
-TEST_F(BinhDo, PositionLinesStandAtTheStationsAcrossTheLine)
-{
+TEST_F(BinhDo, PositionLinesStandAtTheStationsAcrossTheLine) {
     tuyenMotCong();
     veBinhDo("10,5");
     const auto vach = sua<Polyline>(lop(77));
@@ -69,7 +65,7 @@ TEST_F(BinhDo, PositionLinesStandAtTheStationsAcrossTheLine)
     double sai = 0;
     for (const Polyline* v : vach) {
         const Point2d a = v->vertices[0].point, b = v->vertices[1].point;
-        EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 2, 1e-9);   // 2 drawing units at any scale
+        EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 2, 1e-9); // 2 drawing units at any scale
         const auto td = xdata(*v, "TRACNGANG");
         ASSERT_EQ(td.size(), 5u);
         EXPECT_EQ(td[3], Str("-1"));
@@ -92,8 +88,7 @@ TEST_F(BinhDo, PositionLinesStandAtTheStationsAcrossTheLine)
     EXPECT_NEAR(std::atan2(b.y - a.y, b.x - a.x), kPi / 2 - kPi / 12, 1e-3);
 }
 
-TEST_F(BinhDo, StationNamesLabelsAndElevations)
-{
+TEST_F(BinhDo, StationNamesLabelsAndElevations) {
     tuyenMotCong();
     CDocData& doc = layCDocData();
     doc.lytrinhkm[3] = Str("0");
@@ -111,18 +106,17 @@ TEST_F(BinhDo, StationNamesLabelsAndElevations)
     EXPECT_LT(ten[1]->position.y, 0);
     const auto nhan = sua<Text>(lop(71));
     ASSERT_EQ(nhan.size(), 11u);
-    EXPECT_EQ(nhan[2]->text, Str("+40.000000"));   // no kilometre by default
+    EXPECT_EQ(nhan[2]->text, Str("+40.000000")); // no kilometre by default
     // Two full rows: a short row and a last row without a line end draw nothing.
     const auto caodo = sua<Text>(lop(68));
     ASSERT_EQ(caodo.size(), 2u);
     EXPECT_EQ(caodo[0]->text, Str("11.50"));
     EXPECT_EQ(caodo[0]->alignmentPoint.z, 11.5);
-    EXPECT_NEAR(caodo[0]->alignmentPoint.y, 10, 1e-6);   // offset -10: 10 m left of the line at 1:1000
+    EXPECT_NEAR(caodo[0]->alignmentPoint.y, 10, 1e-6); // offset -10: 10 m left of the line at 1:1000
     EXPECT_EQ(sua<PointEntity>(lop(78)).size(), 2u);
 }
 
-TEST_F(BinhDo, CurveAnnotationAndItsSides)
-{
+TEST_F(BinhDo, CurveAnnotationAndItsSides) {
     tuyenMotCong();
     CData& data = layCData();
     data.thongsodinhtrai = 0;
@@ -131,7 +125,7 @@ TEST_F(BinhDo, CurveAnnotationAndItsSides)
     // Two tangents and the three lines of the mark.
     EXPECT_EQ(sua<Line>(lop(72)).size(), 5u);
     const auto chu = sua<Text>(lop(72));
-    ASSERT_EQ(chu.size(), 16u);   // both blocks: chainage and seven lines each
+    ASSERT_EQ(chu.size(), 16u); // both blocks: chainage and seven lines each
     EXPECT_EQ(chu[0]->text, Str("0+100.00"));
     EXPECT_EQ(chu[1]->text, Str("KT/2=26.18"));
     EXPECT_EQ(chu[2]->text, Str("P=3.53 T=26.79"));
@@ -139,19 +133,18 @@ TEST_F(BinhDo, CurveAnnotationAndItsSides)
     EXPECT_EQ(chu[4]->text, Str("R=100.00"));
     EXPECT_EQ(chu[5]->text, Str("Lct=0.00"));
     EXPECT_EQ(chu[7]->text, Str("D1"));
-    EXPECT_EQ(chu[10]->text, Str("KT/2=26.18"));   // the right block: name first, then inwards
+    EXPECT_EQ(chu[10]->text, Str("KT/2=26.18")); // the right block: name first, then inwards
     // The left block lies away from the centre of a right turn.
     const double yTrai = chu[1]->alignmentPoint.y, yPhai = chu[10]->alignmentPoint.y;
     EXPECT_GT(yTrai, yPhai);
-    EXPECT_EQ(sua<Polyline>(lop(69)).size(), 10u + 11u);   // two leaders and frames, eleven name lines
+    EXPECT_EQ(sua<Polyline>(lop(69)).size(), 10u + 11u); // two leaders and frames, eleven name lines
 }
 
-TEST_F(BinhDo, LeftTurnSwapsTheBlocksAndTransitionsSwapRadiusAndLength)
-{
+TEST_F(BinhDo, LeftTurnSwapsTheBlocksAndTransitionsSwapRadiusAndLength) {
     tuyenMotCong("-30d00'00\"", 20);
     veBinhDo();
     const auto chu = sua<Text>(lop(72));
-    ASSERT_EQ(chu.size(), 8u);   // the default: the right block only
+    ASSERT_EQ(chu.size(), 8u); // the default: the right block only
     EXPECT_EQ(chu[1]->text, Str("D1"));
     EXPECT_EQ(chu[5]->text, Str("Lct=20.00"));
     EXPECT_EQ(chu[6]->text, Str("R=100.00"));
@@ -160,8 +153,7 @@ TEST_F(BinhDo, LeftTurnSwapsTheBlocksAndTransitionsSwapRadiusAndLength)
     EXPECT_EQ(ds[2]->numVerts(), 2 * 9 + 4);
 }
 
-TEST_F(BinhDo, CancelledPromptOrDialogDrawsNothing)
-{
+TEST_F(BinhDo, CancelledPromptOrDialogDrawsNothing) {
     tuyenMotCong();
     CData& data = layCData();
     data.toadoxgoc = 7;
@@ -169,17 +161,16 @@ TEST_F(BinhDo, CancelledPromptOrDialogDrawsNothing)
     EXPECT_EQ(data.toadoxgoc, 7);
     ui_.answerDialog([](lv::ui::DialogDriver& d) { d.cancel(); }, htbinhdothongso::IDD);
     ASSERT_EQ(lenh("bd", {"3,4"}), Status::Ok);
-    EXPECT_EQ(data.toadoxgoc, 3);   // the picked point is kept
+    EXPECT_EQ(data.toadoxgoc, 3); // the picked point is kept
     EXPECT_TRUE(tim().empty());
 }
 
-TEST_F(BinhDo, SettingsDialogCopiesBackOnlyOnOk)
-{
+TEST_F(BinhDo, SettingsDialogCopiesBackOnlyOnOk) {
     CData& data = layCData();
     ui_.answerDialog([](lv::ui::DialogDriver& d) {
-        EXPECT_EQ(d.dialog().control(1008)->check(), 1);   // names on the right
+        EXPECT_EQ(d.dialog().control(1008)->check(), 1); // names on the right
         EXPECT_EQ(d.dialog().control(1006)->check(), 0);
-        EXPECT_EQ(d.dialog().control(1011)->check(), 1);   // curve parameters on the right
+        EXPECT_EQ(d.dialog().control(1011)->check(), 1); // curve parameters on the right
         EXPECT_EQ(d.dialog().control(19012)->check(), 1);
         d.type(1001, Str("500")).click(1006).click(19012).type(1026, Str("12.3456789")).ok();
     });
@@ -195,8 +186,7 @@ TEST_F(BinhDo, SettingsDialogCopiesBackOnlyOnOk)
     EXPECT_EQ(data.tylebinhdo, 500);
 }
 
-TEST_F(BinhDo, CoordinateTableOfTheDrawnStations)
-{
+TEST_F(BinhDo, CoordinateTableOfTheDrawnStations) {
     tuyenMotCong();
     veBinhDo();
     CData& data = layCData();

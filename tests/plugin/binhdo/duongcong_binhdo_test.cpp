@@ -14,11 +14,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TEST(DuongCongBinhDo, ElementsInDoublePrecision)
-{
+TEST(DuongCongBinhDo, ElementsInDoublePrecision) {
     const tdhtsuaduongcongnam dc;
     double P = 0, T = 0, K2 = 0;
-    dc.tinhthongsodcnam(100, -kPi / 6, P, T, K2);   // a left turn gives the same elements
+    dc.tinhthongsodcnam(100, -kPi / 6, P, T, K2); // a left turn gives the same elements
     EXPECT_NEAR(P, 3.528, 5e-4);
     EXPECT_NEAR(T, 26.795, 5e-4);
     EXPECT_NEAR(K2, 26.180, 5e-4);
@@ -42,8 +41,7 @@ TEST(DuongCongBinhDo, ElementsInDoublePrecision)
     EXPECT_NEAR(nc, 1117.23, 5e-3);
 }
 
-TEST(DuongCongBinhDo, NormalCoefficientAndArcCentre)
-{
+TEST(DuongCongBinhDo, NormalCoefficientAndArcCentre) {
     const tdhtsuaduongcongnam dc;
     double k = 0;
     EXPECT_EQ(dc.hesogoccua_dt_vgoc(3, 0, 3, 5, k), 1);
@@ -58,12 +56,11 @@ TEST(DuongCongBinhDo, NormalCoefficientAndArcCentre)
 
 class DinhTuyen : public NenBinhDo {};
 
-TEST_F(DinhTuyen, ChainageRangeFromTheStations)
-{
+TEST_F(DinhTuyen, ChainageRangeFromTheStations) {
     struct Case {
         const char* name;
         std::vector<double> coc;
-        float tnDau, congDau;   // 0: none
+        float tnDau, congDau; // 0: none
         float dau, cuoi;
     } cases[] = {
         {"no station", {}, 0, 0, 1e8f, 5000},
@@ -88,8 +85,7 @@ TEST_F(DinhTuyen, ChainageRangeFromTheStations)
     }
 }
 
-TEST_F(DinhTuyen, IntersectionPointsAlongTheLegs)
-{
+TEST_F(DinhTuyen, IntersectionPointsAlongTheLegs) {
     CData& data = layCData();
     data.lytrinhbatdau = 0;
     data.lytrinhketthuc = 100;
@@ -129,8 +125,7 @@ class CongBinhDo : public NenBinhDo {
 protected:
     // Two pieces meeting at (100, 0): A from the origin along +X, B turning by
     // the angle (positive: clockwise), 100 units long, both with chainages.
-    std::pair<ObjectId, ObjectId> haiThanh(double gocRe)
-    {
+    std::pair<ObjectId, ObjectId> haiThanh(double gocRe) {
         CDocData& doc = layCDocData();
         auto a = std::make_unique<Polyline>();
         a->addVertexAt(0, {0, 0});
@@ -148,12 +143,11 @@ protected:
     Polyline* polyline(ObjectId id) { return db().peekAs<Polyline>(id); }
 };
 
-TEST_F(CongBinhDo, CircularCurveOfRadius100Over30Degrees)
-{
+TEST_F(CongBinhDo, CircularCurveOfRadius100Over30Degrees) {
     layCData().tylebinhdo = 1000;
     const auto [a, b] = haiThanh(kPi / 6);
-    htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str("D1"), Str("30d00'00\""), 100, 0, 0, Str(), Str(), Str("0+73.2"),
-                                               Str("0+125.6"), lop(76));
+    htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str("D1"), Str("30d00'00\""), 100, 0, 0, Str(), Str(),
+                                               Str("0+73.2"), Str("0+125.6"), lop(76));
     const auto cong = sua<Polyline>(lop(76));
     ASSERT_EQ(cong.size(), 1u);
     const Polyline& c = *cong[0];
@@ -162,16 +156,16 @@ TEST_F(CongBinhDo, CircularCurveOfRadius100Over30Degrees)
     EXPECT_NEAR(c.vertices[0].point.x, 100 - T, 1e-6);
     EXPECT_NEAR(c.vertices[0].point.y, 0, 1e-6);
     EXPECT_NEAR(std::hypot(c.vertices[1].point.x - 100, c.vertices[1].point.y), T, 1e-6);
-    EXPECT_NEAR(c.vertices[0].bulge, std::tan(-kPi / 6 / 4), 1e-9);   // clockwise
+    EXPECT_NEAR(c.vertices[0].bulge, std::tan(-kPi / 6 / 4), 1e-9); // clockwise
     // The pieces now end and start at the curve.
     EXPECT_NEAR(polyline(a)->vertices[1].point.x, 100 - T, 1e-6);
     EXPECT_EQ(polyline(b)->vertices[0].point, c.vertices[1].point);
 
     const auto ts = xdata(c, "TSDUONGCONG");
     ASSERT_EQ(ts.size(), 23u);
-    EXPECT_EQ(ts[4], Str("0.000000000"));   // no transitions: points 3 and 4 are zero
+    EXPECT_EQ(ts[4], Str("0.000000000")); // no transitions: points 3 and 4 are zero
     EXPECT_EQ(ts[7], Str("0.000000000"));
-    EXPECT_EQ(ts[8], Str("100.000000000"));   // the intersection point
+    EXPECT_EQ(ts[8], Str("100.000000000")); // the intersection point
     EXPECT_EQ(ts[12], Str("D1"));
     EXPECT_EQ(ts[19], Str("3.53"));
     EXPECT_EQ(ts[20], Str("26.79"));
@@ -180,21 +174,20 @@ TEST_F(CongBinhDo, CircularCurveOfRadius100Over30Degrees)
     EXPECT_EQ(xdata(c, "LYTRINH"), (std::vector<Str>{Str("0+73.2"), Str("0+125.6")}));
 }
 
-TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices)
-{
+TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices) {
     for (const double huong : {1.0, -1.0}) {
         SCOPED_TRACE(huong);
         layCData().tylebinhdo = 1000;
         const auto [a, b] = haiThanh(huong * kPi / 4);
-        htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str("D2"), Str(huong > 0 ? "45d" : "-45d"), 200, 50, 50,
-                                                   Str(), Str(), Str("0+0"), Str("0+1"), lop(76));
+        htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str("D2"), Str(huong > 0 ? "45d" : "-45d"), 200, 50, 50, Str(),
+                                                   Str(), Str("0+0"), Str("0+1"), lop(76));
         const auto ds = sua<Polyline>(lop(76));
         const Polyline& c = *ds.back();
         ASSERT_EQ(c.numVerts(), 52);
         // The entry spiral leaves the first tangent on the side of the turn.
         const double y1 = c.vertices[1].point.y - c.vertices[0].point.y;
         EXPECT_NEAR(std::fabs(y1), 4.0 / 1200, 1e-6);
-        EXPECT_EQ(y1 < 0, huong > 0);
+        EXPECT_EQ(y1<0, huong> 0);
         // Only the arc is bulged, between the end of the entry spiral and the start of the exit.
         int cung = 0;
         for (const auto& v : c.vertices) cung += v.bulge != 0;
@@ -212,8 +205,7 @@ TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices)
     }
 }
 
-TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides)
-{
+TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
     CData& data = layCData();
     data.tylebinhdo = 1000;
     data.thongsodinhtrai = 1;

@@ -15,14 +15,12 @@
 
 namespace {
 
-std::string docTep(const std::filesystem::path& p)
-{
+std::string docTep(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string coc(const char* ten, const char* lytrinh, const char* goc)
-{
+std::string coc(const char* ten, const char* lytrinh, const char* goc) {
     return "POLE\t" + std::string(ten) + "\t" + lytrinh + "\t12.0\t9\t0\t" + goc +
            "\r\nTARGETL\t-20.0\t11.0\tNOBLOCK*0*\t0\r\nTARGETR\t20.0\t11.5\tNOBLOCK*0*\t0\r\n";
 }
@@ -30,8 +28,7 @@ std::string coc(const char* ten, const char* lytrinh, const char* goc)
 // The angle field of a straight pole.
 const char* const kThang = "3.1415927";
 
-TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript)
-{
+TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript) {
     const auto dir = lvtest::processTempDir() / "lv_binhdo_bd";
     std::filesystem::create_directories(dir);
     const auto ntd = dir / "tuyen.ntd";
@@ -44,7 +41,8 @@ TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript)
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
                                                  "\n*cancel*\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
                                                  "bd\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
-                                                 "tdcbd\n1000,1900\nSAVEAS " + dxf.string() + "\n");
+                                                 "tdcbd\n1000,1900\nSAVEAS " +
+                                                 dxf.string() + "\n");
     EXPECT_NE(ra.find("[Dialog 19005] NHAP SO LIEU DE VE BINH DO TU TN - TD -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Chọn điểm bắt đầu vẽ bình đồ"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Co 3 thanh tim tuyến"), std::string::npos) << ra;

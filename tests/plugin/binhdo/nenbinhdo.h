@@ -12,8 +12,7 @@
 class NenBinhDo : public NenTracDoc {
 protected:
     template <class T>
-    std::vector<T*> sua(const lv::Str& lop)
-    {
+    std::vector<T*> sua(const lv::Str& lop) {
         std::vector<T*> ra;
         for (lv::cad::ObjectId id : db().modelSpace()) {
             T* e = nullptr;
@@ -25,16 +24,14 @@ protected:
     }
     static lv::Str lop(int slot) { return layCData().tenlayer[static_cast<std::size_t>(slot)]; }
     // Items of one application's extended data, as texts (the head left out).
-    static std::vector<lv::Str> xdata(const lv::cad::DbObject& o, const char* app)
-    {
+    static std::vector<lv::Str> xdata(const lv::cad::DbObject& o, const char* app) {
         std::vector<lv::Str> ra;
         const lv::cad::ValueList ds = o.xData(lv::Str(app));
         for (std::size_t i = 1; i < ds.size(); ++i) ra.push_back(ds[i].str() ? *ds[i].str() : lv::Str());
         return ra;
     }
     // A station at km 0 + m metres.
-    static void themCoc(double m, const char* ten = "C")
-    {
+    static void themCoc(double m, const char* ten = "C") {
         CDocData& d = layCDocData();
         const int i = ++d.sotracngang;
         d.lytrinhkm[static_cast<std::size_t>(i)] = lv::Str("0");

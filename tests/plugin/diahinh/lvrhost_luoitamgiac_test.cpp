@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,7 @@ using namespace lv::cad;
 namespace {
 
 template <class T>
-int dem(const Database& db, const char* layer, T** mot = nullptr)
-{
+int dem(const Database& db, const char* layer, T** mot = nullptr) {
     int n = 0;
     for (ObjectId id : db.modelSpace()) {
         auto* e = db.peekAs<T>(id);
@@ -34,8 +33,7 @@ int dem(const Database& db, const char* layer, T** mot = nullptr)
     return n;
 }
 
-TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased)
-{
+TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_luoitamgiac_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto vao = dir / "vao.dxf", ve = dir / "ve.dxf", xoa = dir / "xoa.dxf";
@@ -63,9 +61,10 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased)
         db.appendEntity(std::move(bao));
         ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
     }
-    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n@dialog 113 ok\n995,2010\nSAVEAS " +
-                                                     ve.string() + "\nxltg\nxltg\nSAVEAS " + xoa.string() + "\n",
-                                                 vao.string());
+    const std::string ra =
+        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n@dialog 113 ok\n995,2010\nSAVEAS " + ve.string() +
+                                  "\nxltg\nxltg\nSAVEAS " + xoa.string() + "\n",
+                              vao.string());
     for (const char* dong : {"seconds spent gather points.", "seconds doing triangulation.",
                              "seconds drawing triangles.", "seconds running routine.", "Layer name: LVRDHCDCAOTRINH1"})
         EXPECT_NE(ra.find(dong), std::string::npos) << dong << "\n" << ra;
@@ -95,8 +94,7 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased)
     std::filesystem::remove_all(dir);
 }
 
-TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights)
-{
+TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_ltg_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto vao = dir / "vao.dxf", ra = dir / "ra.dxf";
@@ -106,16 +104,17 @@ TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights)
         const char* chu;
         double x, z;
     };
-    const ChuCaoDo chuCaoDo[] = {{"12,35", 10, 12.35}, {"12.35", 20, 12.35}, {"-1,5", 30, -1.5}, {",5", 40, 0}, {"abc", 50, 0}};
+    const ChuCaoDo chuCaoDo[] = {
+        {"12,35", 10, 12.35}, {"12.35", 20, 12.35}, {"-1,5", 30, -1.5}, {",5", 40, 0}, {"abc", 50, 0}};
     {
         Database db;
         for (const lv::Str& l : {dm, chu, lv::Str("LVRDHCDCAOTRINH1")}) db.addLayer(l);
-        auto cu = std::make_unique<Polyline2d>();  // an old contour with an arc
+        auto cu = std::make_unique<Polyline2d>(); // an old contour with an arc
         cu->vertices = {{{0, 0, 0}, 0.5}, {{10, 5, 0}, 0}, {{20, 0, 0}, 0}};
         cu->elevation = 30;
         (void)cu->setLayer(dm);
         db.appendEntity(std::move(cu));
-        auto kin = std::make_unique<Polyline>();  // a closed contour of four vertices at 25
+        auto kin = std::make_unique<Polyline>(); // a closed contour of four vertices at 25
         const Point2d goc[] = {{0, 50}, {10, 50}, {10, 60}, {0, 60}};
         for (int k = 0; k < 4; ++k) kin->addVertexAt(k, goc[k]);
         kin->closed = true;
@@ -140,9 +139,8 @@ TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights)
     }
     const std::string hop = "@dialog 113 check 126 1 select 128 1 select 129 2 ok\n";
     // Twice: the second run replaces the points of the first.
-    const std::string chay = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nltg\n" + hop + "ltg\n" + hop +
-                                                       "SAVEAS " + ra.string() + "\n",
-                                                   vao.string());
+    const std::string chay = lv::test::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\nltg\n" + hop + "ltg\n" + hop + "SAVEAS " + ra.string() + "\n", vao.string());
     auto db = readDxf(lv::Str(ra.string().c_str()));
     ASSERT_TRUE(db) << chay;
     std::vector<Point3d> diem;

@@ -13,19 +13,17 @@ using lv::diahinh::PT3D;
 namespace {
 
 struct Diem {
-    double X, Y, Z;  // a drawing point
+    double X, Y, Z; // a drawing point
 };
 
-void dung(CDelaunay& d, const std::vector<Diem>& diem)
-{
+void dung(CDelaunay& d, const std::vector<Diem>& diem) {
     d.prepare(static_cast<unsigned>(diem.size()));
     for (const Diem& p : diem) d.points.AddPoint(PT3D(p.Y, p.X, p.Z));
     ASSERT_EQ(d.createSuperTriangle(), 0);
     d.triangulate();
 }
 
-TEST(ElevationAt, PlaneOfTheTriangleUnderThePointOrNothing)
-{
+TEST(ElevationAt, PlaneOfTheTriangleUnderThePointOrNothing) {
     CDelaunay d;
     dung(d, {{0, 0, 10}, {30, 0, 20}, {0, 30, 30}});
     struct Case {
@@ -49,7 +47,7 @@ TEST(ElevationAt, PlaneOfTheTriangleUnderThePointOrNothing)
         EXPECT_EQ(lv::cad::commandLine().text().toUtf8(), c.printed) << c.what;
     }
 
-    CDelaunay cao;  // a surface above the probe
+    CDelaunay cao; // a surface above the probe
     dung(cao, {{0, 0, 20000}, {30, 0, 20000}, {0, 30, 20000}});
     double z = -1;
     EXPECT_FALSE(elevationAt(cao, 10, 10, z));

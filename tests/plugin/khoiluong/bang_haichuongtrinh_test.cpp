@@ -32,14 +32,12 @@
 
 namespace {
 
-std::string docTep(const std::filesystem::path& p)
-{
+std::string docTep(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-std::vector<std::string> tach(const std::string& s, const std::string& ngan)
-{
+std::vector<std::string> tach(const std::string& s, const std::string& ngan) {
     std::vector<std::string> v;
     size_t dau = 0;
     for (;;) {
@@ -50,8 +48,7 @@ std::vector<std::string> tach(const std::string& s, const std::string& ngan)
     }
 }
 
-bool laSo(const std::string& s, double& v)
-{
+bool laSo(const std::string& s, double& v) {
     if (s.empty()) return false;
     char* het = nullptr;
     v = std::strtod(s.c_str(), &het);
@@ -61,8 +58,7 @@ bool laSo(const std::string& s, double& v)
 // The plug-in's station record computed as the desktop program computes it.
 class NguonNhuDesktop : public NguonCDocData {
 public:
-    void tinh(int i) override
-    {
+    void tinh(int i) override {
         lv::tracngang::GiaTriTuyen<float> gt;
         lv::tracngang::tinhToanTracNgang<float, lv::tracngang::BanChuongTrinh>(
             lv::tracngang::dauVaoTuBanGhi<float>(layCDocData(), static_cast<std::size_t>(i)), kq_, gt,
@@ -70,8 +66,7 @@ public:
     }
     lv::khoiluong::DienTichMatCat dientich() const override { return lv::khoiluong::dienTichCua(kq_); }
     lv::khoiluong::DoChinhXac doChinhXac() const override { return lv::khoiluong::DoChinhXac::tatCaDon(); }
-    lv::Str so(int sole, double v) const override
-    {
+    lv::Str so(int sole, double v) const override {
         return lv::formatFixed(static_cast<float>(v), std::clamp(sole, 0, 5));
     }
 
@@ -87,13 +82,12 @@ protected:
         lv::khoiluong::Bang loai;
     };
     static constexpr Bang kBang[] = {
-        {"hcdc", 32881, lv::khoiluong::Bang::VetDanhCap}, {"ddpn", 32875, lv::khoiluong::Bang::PhanNgoai},
-        {"klmd", 32879, lv::khoiluong::Bang::MatDuong},   {"klmr", 32877, lv::khoiluong::Bang::MoRong},
+        {"hcdc", 32881, lv::khoiluong::Bang::VetDanhCap},    {"ddpn", 32875, lv::khoiluong::Bang::PhanNgoai},
+        {"klmd", 32879, lv::khoiluong::Bang::MatDuong},      {"klmr", 32877, lv::khoiluong::Bang::MoRong},
         {"ctdd", 33273, lv::khoiluong::Bang::ChiTietDaoDap}, {"bkl", 33230, lv::khoiluong::Bang::MotBang},
     };
 
-    void SetUp() override
-    {
+    void SetUp() override {
         NenTracDoc::SetUp();
         const std::string mau = LV_SOURCE_DIR "/examples/sample.lvr";
         // The desktop program's tables, written from a script.
@@ -114,8 +108,7 @@ protected:
     std::filesystem::path desktop(const Bang& b) const { return dir_ / (std::string("d_") + b.lenh + ".txt"); }
 };
 
-TEST_F(BangHaiChuongTrinh, ComputedAsTheDesktopProgramComputesTheTablesAreItsBytes)
-{
+TEST_F(BangHaiChuongTrinh, ComputedAsTheDesktopProgramComputesTheTablesAreItsBytes) {
     for (const auto& b : kBang) {
         NguonNhuDesktop nguon;
         const auto p = dir_ / (std::string("n_") + b.lenh + ".txt");
@@ -129,8 +122,7 @@ TEST_F(BangHaiChuongTrinh, ComputedAsTheDesktopProgramComputesTheTablesAreItsByt
 // The plug-in's own commands: the same lines and cells; the texts, the
 // chainages and the interval lengths equal; only areas and volumes differ, and
 // by little.
-TEST_F(BangHaiChuongTrinh, ThePlugInsTablesDifferFromTheDesktopsOnlyInTheirComputedQuantities)
-{
+TEST_F(BangHaiChuongTrinh, ThePlugInsTablesDifferFromTheDesktopsOnlyInTheirComputedQuantities) {
     for (const auto& b : kBang) {
         const auto p = dir_ / (std::string("p_") + b.lenh + ".txt");
         ui_.answerFile(lv::Str(p.string().c_str()));
@@ -154,8 +146,8 @@ TEST_F(BangHaiChuongTrinh, ThePlugInsTablesDifferFromTheDesktopsOnlyInTheirCompu
                 EXPECT_FALSE(dongDoan && c == 2) << b.lenh << " line " << k + 1;
                 // The tolerance moves slivers between the parts of a section
                 // in the detailed table; its totals of cut and fill stay close.
-                const bool phan = b.loai == lv::khoiluong::Bang::ChiTietDaoDap && c != 19 && c != 20 && c != 37 &&
-                                  c != 38;
+                const bool phan =
+                    b.loai == lv::khoiluong::Bang::ChiTietDaoDap && c != 19 && c != 20 && c != 37 && c != 38;
                 if (!phan)
                     EXPECT_LE(std::abs(vP - vD), 0.01 + 0.01 * std::abs(vD))
                         << b.lenh << " line " << k + 1 << " cell " << c + 1 << ": " << oP[c] << " / " << oD[c];

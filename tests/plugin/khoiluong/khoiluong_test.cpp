@@ -21,14 +21,12 @@ using namespace lv::cad;
 
 namespace {
 
-std::string docTep(const std::string& p)
-{
+std::string docTep(const std::string& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-std::vector<std::string> dongTep(const std::string& p)
-{
+std::vector<std::string> dongTep(const std::string& p) {
     std::vector<std::string> v;
     const std::string b = docTep(p);
     size_t dau = 0;
@@ -41,8 +39,7 @@ class KhoiLuong : public NenTracDoc {
 protected:
     // A symmetric fill section: ground at 8, a 7 m pavement at 10 with 1 m
     // shoulders and 1:1.5 slopes.
-    void datCoc(int i, const char* ten, const char* km, const char* m)
-    {
+    void datCoc(int i, const char* ten, const char* km, const char* m) {
         CDocData& d = layCDocData();
         const auto k = static_cast<size_t>(i);
         d.tenmatcat[k] = Str(ten);
@@ -63,8 +60,7 @@ protected:
     std::string duongDan(const char* ten) const { return (dir_ / ten).string(); }
 };
 
-TEST_F(KhoiLuong, RangeDialogListsEveryStationAndReturnsTheChosenIndices)
-{
+TEST_F(KhoiLuong, RangeDialogListsEveryStationAndReturnsTheChosenIndices) {
     CDocData& d = layCDocData();
     d.sotracngang = 3;
     datCoc(1, "A", "0", "0");
@@ -132,15 +128,14 @@ TEST_F(KhoiLuong, RangeDialogListsEveryStationAndReturnsTheChosenIndices)
     EXPECT_EQ(rong.denmatcat, 0);
 }
 
-TEST_F(KhoiLuong, EachTableIsWrittenThroughItsSaveDialogFromTheStationComputation)
-{
+TEST_F(KhoiLuong, EachTableIsWrittenThroughItsSaveDialogFromTheStationComputation) {
     CDocData& d = layCDocData();
     d.sotracngang = 3;
     datCoc(1, "C1", "0", "0");
     datCoc(2, "C2", "0", "20");
     datCoc(3, "C3", "0", "50");
     d.tinhtoantracngang(1);
-    const double dap = d.ketquatracngang.dientich[9];   // the outer fill of every station
+    const double dap = d.ketquatracngang.dientich[9]; // the outer fill of every station
     ASSERT_GT(dap, 1.0);
 
     const struct {
@@ -153,7 +148,8 @@ TEST_F(KhoiLuong, EachTableIsWrittenThroughItsSaveDialogFromTheStationComputatio
         {"ddpn", "CHO TÊN FILE.TXT KHỐI LƯỢNG ĐÀO ĐẮP PHẦN NGOÀI", "\tBANG TINH KHOI LUONG DAO DAP PHAN NGOAI", 6},
         {"klmd", "CHO TÊN FILE.TXT KHỐI LƯỢNG PHẦN MẶT ĐƯỜNG", "\tBANG TINH KHOI LUONG PHAN MAT DUONG", 6},
         {"klmr", "CHO TÊN FILE.TXT KHỐI LƯỢNG PHẦN MỞ RỘNG", "\tBANG TINH KHOI LUONG PHAN MO RONG", 6},
-        {"ctdd", "CHO TÊN FILE.TXT KHỐI LƯỢNG - XUẤT 1 BẢNG KHỐI LƯỢNG", "\tBANG CHI TIET TONG HOP KHOI LUONG DAO DAP", 8},
+        {"ctdd", "CHO TÊN FILE.TXT KHỐI LƯỢNG - XUẤT 1 BẢNG KHỐI LƯỢNG", "\tBANG CHI TIET TONG HOP KHOI LUONG DAO DAP",
+         8},
         {"bkl", "CHO TÊN FILE.TXT KHỐI LƯỢNG - XUẤT 1 BẢNG KHỐI LƯỢNG", "\tBANG TINH TONG CAC KHOI LUONG", 8},
     };
     for (const auto& b : bang) {
@@ -168,7 +164,7 @@ TEST_F(KhoiLuong, EachTableIsWrittenThroughItsSaveDialogFromTheStationComputatio
         EXPECT_EQ(hoi.filter, Str("Files (*.txt)|*.txt||"));
         EXPECT_TRUE(hoi.overwritePrompt);
         const auto v = dongTep(p);
-        ASSERT_EQ(v.size(), b.soDongDau + 6) << b.lenh;   // stations 1, 1-2, 2, 2-3, 3 and the totals
+        ASSERT_EQ(v.size(), b.soDongDau + 6) << b.lenh; // stations 1, 1-2, 2, 2-3, 3 and the totals
         EXPECT_EQ(v[2], b.dongTieuDe) << b.lenh;
     }
 
@@ -185,8 +181,7 @@ TEST_F(KhoiLuong, EachTableIsWrittenThroughItsSaveDialogFromTheStationComputatio
     EXPECT_EQ(d.lytrinhm[2], Str("20"));
 }
 
-TEST_F(KhoiLuong, EachTableRemembersItsOwnFileAndCancelWritesNothing)
-{
+TEST_F(KhoiLuong, EachTableRemembersItsOwnFileAndCancelWritesNothing) {
     CDocData& d = layCDocData();
     d.sotracngang = 2;
     datCoc(1, "C1", "0", "0");
@@ -206,8 +201,7 @@ TEST_F(KhoiLuong, EachTableRemembersItsOwnFileAndCancelWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(duongDan("*.txt")));
 }
 
-TEST_F(KhoiLuong, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
-{
+TEST_F(KhoiLuong, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     CDocData& d = layCDocData();
     d.sotracngang = 2;
     datCoc(1, "C1", "0", "0");
@@ -220,16 +214,15 @@ TEST_F(KhoiLuong, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     EXPECT_FALSE(std::filesystem::exists(thieu));
 }
 
-TEST_F(KhoiLuong, SummaryTableDrawnAtThePickedPoint)
-{
+TEST_F(KhoiLuong, SummaryTableDrawnAtThePickedPoint) {
     CDocData& d = layCDocData();
     d.sotracngang = 4;
     datCoc(1, "A", "0", "0");
     datCoc(2, "B", "0", "100");
     datCoc(3, "C", "3.9", "50");
     datCoc(4, "D", "3", "60");
-    d.daucau[2] = 1;    // B: the interval B-C counts nothing
-    d.daucau[4] = 1;    // the last station counts no interval but is listed
+    d.daucau[2] = 1; // B: the interval B-C counts nothing
+    d.daucau[4] = 1; // the last station counts no interval but is listed
     d.congngang[1] = 1;
     d.congngang[3] = 2; // only a mark of 1 is a culvert
     d.tinhtoantracngang(1);

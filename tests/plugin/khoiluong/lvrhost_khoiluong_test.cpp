@@ -15,14 +15,12 @@
 
 namespace {
 
-std::string docTep(const std::filesystem::path& p)
-{
+std::string docTep(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TEST(KhoiLuongLvrhost, TablesAndSummaryFromAScript)
-{
+TEST(KhoiLuongLvrhost, TablesAndSummaryFromAScript) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("lv_khoiluong_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto ntd = dir / "tuyen.ntd";
@@ -36,8 +34,8 @@ TEST(KhoiLuongLvrhost, TablesAndSummaryFromAScript)
                                             "TARGETL\t-20.0\t12.0\tNOBLOCK*0*\t0\r\n"
                                             "TARGETR\t20.0\t13.0\tNOBLOCK*0*\t0\r\n";
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
-                                                 "\n0,-1000\n@dialog 131 ok\n0,-300\n*cancel*\nbkl\n@file " + bang.string() + "\nxkl\n100,200\nSAVEAS " +
-                                                 dxf.string() + "\n");
+                                                 "\n0,-1000\n@dialog 131 ok\n0,-300\n*cancel*\nbkl\n@file " +
+                                                 bang.string() + "\nxkl\n100,200\nSAVEAS " + dxf.string() + "\n");
     EXPECT_NE(ra.find("[File dialog] CHO TÊN FILE.TXT KHỐI LƯỢNG - XUẤT 1 BẢNG KHỐI LƯỢNG -> " + bang.string()),
               std::string::npos)
         << ra;

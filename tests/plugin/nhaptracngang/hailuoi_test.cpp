@@ -44,8 +44,7 @@ MatCat matCat(const Go& g, const Str& tunhien, const Str& matduong) {
 
 } // namespace
 
-TEST(HaiLuoi, TheSameTypedGridsGiveTheSameSectionsInBothPrograms)
-{
+TEST(HaiLuoi, TheSameTypedGridsGiveTheSameSectionsInBothPrograms) {
     lv::ui::HeadlessBackend hb;
     lv::ui::BackendScope scope{hb};
     const kertavo::f3f4dlg desktop;
@@ -53,8 +52,10 @@ TEST(HaiLuoi, TheSameTypedGridsGiveTheSameSectionsInBothPrograms)
     for (const Go& g : cacGo) {
         SCOPED_TRACE(g.ten);
         // The editor tidies both grids as the user leaves the ground box.
-        const MatCat mDesk = matCat(g, desktop.xulychuoitunhien(Str(g.tunhien)), desktop.xulychuoimatduong(Str(g.matduong)));
-        const MatCat mPlug = matCat(g, plugin.xulychuoitunhien(Str(g.tunhien)), plugin.xulychuoimatduong(Str(g.matduong)));
+        const MatCat mDesk =
+            matCat(g, desktop.xulychuoitunhien(Str(g.tunhien)), desktop.xulychuoimatduong(Str(g.matduong)));
+        const MatCat mPlug =
+            matCat(g, plugin.xulychuoitunhien(Str(g.tunhien)), plugin.xulychuoimatduong(Str(g.matduong)));
         EXPECT_EQ(mDesk.tunhien.toUtf8(), mPlug.tunhien.toUtf8());
         EXPECT_EQ(mDesk.matduong.toUtf8(), mPlug.matduong.toUtf8());
         EXPECT_TRUE(hb.messages().empty());

@@ -21,15 +21,13 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
 class HangLoat : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         Str loi;
@@ -40,9 +38,9 @@ protected:
         });
         ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
         ui_.clear();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lv_hangloat_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("lv_hangloat_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         // Five stations 0+100 .. 0+500, each with its own values.
         CDocData& d = layCDocData();
@@ -57,8 +55,7 @@ protected:
             d.ranhtrai[i] = 1;
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
@@ -67,8 +64,7 @@ protected:
     }
 
     std::string tep(const char* ten) const { return (dir_ / ten).string(); }
-    static std::string noiDung(const std::string& p)
-    {
+    static std::string noiDung(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
@@ -82,8 +78,7 @@ std::string u8(const Str& s) { return s.toUtf8(); }
 
 } // namespace
 
-TEST_F(HangLoat, TheRangeListsNameStationsByChainageAndOnlyTheRangeChanges)
-{
+TEST_F(HangLoat, TheRangeListsNameStationsByChainageAndOnlyTheRangeChanges) {
     Str muc3;
     ui_.answerDialog(
         [&](lv::ui::DialogDriver& d) {
@@ -110,8 +105,7 @@ TEST_F(HangLoat, TheRangeListsNameStationsByChainageAndOnlyTheRangeChanges)
     }
 }
 
-TEST_F(HangLoat, TakeAllClearsTheTextsAndNothingIsWrittenOnCancelOrAReversedRange)
-{
+TEST_F(HangLoat, TakeAllClearsTheTextsAndNothingIsWrittenOnCancelOrAReversedRange) {
     ui_.answerDialog([](lv::ui::DialogDriver& d) { d.type(1069, Str("50")).cancel(); }, 159);
     ASSERT_EQ(host().commands().run(Str("tktn")), Status::Ok);
     ui_.answerDialog([](lv::ui::DialogDriver& d) { d.select(115, 4).select(116, 2).type(1069, Str("50")).ok(); }, 159);
@@ -129,8 +123,7 @@ TEST_F(HangLoat, TakeAllClearsTheTextsAndNothingIsWrittenOnCancelOrAReversedRang
     EXPECT_EQ(u8(d.mucsosanh[2]), "90");
 }
 
-TEST_F(HangLoat, OneStructureFileServesBothFormsAndAnEmptyFormWrites116Bytes)
-{
+TEST_F(HangLoat, OneStructureFileServesBothFormsAndAnEmptyFormWrites116Bytes) {
     const std::string rong = tep("rong.mat");
     {
         htF3F4nhapsuatracngang e;

@@ -24,16 +24,15 @@ using namespace lv::cad;
 
 namespace {
 
-std::filesystem::path thuMuc()
-{
-    const auto d = std::filesystem::temp_directory_path() / ("lv_nhaptracngang_" + std::to_string(::getpid()) + "_" +
-                                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+std::filesystem::path thuMuc() {
+    const auto d =
+        std::filesystem::temp_directory_path() / ("lv_nhaptracngang_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(d);
     return d;
 }
 
-std::string chay(const std::string& kichBan, const std::string& banVe = "")
-{
+std::string chay(const std::string& kichBan, const std::string& banVe = "") {
     const std::string tep = (thuMuc() / "script.txt").string();
     std::ofstream(tep) << kichBan;
     const std::string lenh =
@@ -48,8 +47,7 @@ std::string chay(const std::string& kichBan, const std::string& banVe = "")
 
 // A drawing with one line per chainage, each tagged as a drawn section of it.
 std::string banVeCoMatCat(const std::vector<std::pair<const char*, const char*>>& lytrinh,
-                          std::vector<ObjectId>& duong)
-{
+                          std::vector<ObjectId>& duong) {
     Database db;
     db.regApp(Str("LYTRINHTN"));
     double y = 0;
@@ -66,8 +64,7 @@ std::string banVeCoMatCat(const std::vector<std::pair<const char*, const char*>>
     return tep;
 }
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
@@ -75,8 +72,7 @@ int diemVao(int message, void* packet)
 // route 1's records.
 class DocLai {
 public:
-    explicit DocLai(const std::string& dxf)
-    {
+    explicit DocLai(const std::string& dxf) {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         // The plug-in is loaded first, so its objects are read as its own, not as proxies.
         host().newDocument();
@@ -89,8 +85,7 @@ public:
         });
         EXPECT_EQ(host().commands().run(Str("cs")), Status::Ok);
     }
-    ~DocLai()
-    {
+    ~DocLai() {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
@@ -106,27 +101,27 @@ std::string u8(const Str& s) { return s.toUtf8(); }
 
 } // namespace
 
-TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing)
-{
+TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
     std::vector<ObjectId> duong;
     const std::string banVe = banVeCoMatCat({{"0", "100.000"}, {"0", "20.5"}}, duong);
     const std::string dxf = (thuMuc() / "ketqua.dxf").string();
-    const std::string ra = chay(
-        "cs\n@dialog 102 select 100 0 ok\n"
-        // Station 0+100 typed in full, its grids as typed.
-        "ttn\n@dialog 130 type 1059 MC2 type 1062 0 type 1065 100.000 type 1069 95 "
-        "type 1070 \"5.5 2.789\\n-2.56 2.56\\n0 3.564\\n\" type 1072 3.6 "
-        "type 1074 \"3.5 2*\\n-3.5 \\t2*\\n\" type 1075 0.5 type 1079 1.5 ok\n"
-        // Station 0+20, its ground without a centre row.
-        "ttn\n@dialog 130 type 1059 MC1 type 1065 20.500 type 1070 \"-3 1\\n-1 2\\n\" type 1072 3 ok\n"
-        "@ok\n"
-        // 0+100 is edited: a new chainage 0+10 sorts it before 0+20.
-        "stn\n5,0\n"
-        "@dialog 130 type 1065 10 type 1072 4.25 ok\n"
-        // 0+20 is deleted.
-        "xtn\n5,10\n@ok\n"
-        "SAVEAS " + dxf + "\nQUIT\n",
-        banVe);
+    const std::string ra =
+        chay("cs\n@dialog 102 select 100 0 ok\n"
+             // Station 0+100 typed in full, its grids as typed.
+             "ttn\n@dialog 130 type 1059 MC2 type 1062 0 type 1065 100.000 type 1069 95 "
+             "type 1070 \"5.5 2.789\\n-2.56 2.56\\n0 3.564\\n\" type 1072 3.6 "
+             "type 1074 \"3.5 2*\\n-3.5 \\t2*\\n\" type 1075 0.5 type 1079 1.5 ok\n"
+             // Station 0+20, its ground without a centre row.
+             "ttn\n@dialog 130 type 1059 MC1 type 1065 20.500 type 1070 \"-3 1\\n-1 2\\n\" type 1072 3 ok\n"
+             "@ok\n"
+             // 0+100 is edited: a new chainage 0+10 sorts it before 0+20.
+             "stn\n5,0\n"
+             "@dialog 130 type 1065 10 type 1072 4.25 ok\n"
+             // 0+20 is deleted.
+             "xtn\n5,10\n@ok\n"
+             "SAVEAS " +
+                 dxf + "\nQUIT\n",
+             banVe);
     EXPECT_NE(ra.find("[Dialog 130] THONG SO MAT CAT NGANG -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("[Message] MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Chọn bản vẽ trắc ngang cần sửa : "), std::string::npos) << ra;

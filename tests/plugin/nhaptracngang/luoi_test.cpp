@@ -24,8 +24,7 @@ class LuoiTrinhCam : public ::testing::Test {
 protected:
     void SetUp() override { scope_ = std::make_unique<lv::ui::BackendScope>(ui_); }
     void TearDown() override { scope_.reset(); }
-    std::vector<std::string> hop() const
-    {
+    std::vector<std::string> hop() const {
         std::vector<std::string> ra;
         for (const Str& s : ui_.messages()) ra.push_back(s.toUtf8());
         return ra;
@@ -35,8 +34,7 @@ protected:
     htF3F4nhapsuatracngang e;
 };
 
-std::string rows(int n)
-{
+std::string rows(int n) {
     std::string s;
     for (int i = 1; i <= n; ++i) s += std::to_string(i - 50) + " " + std::to_string(i) + "\r\n";
     return s;
@@ -44,8 +42,7 @@ std::string rows(int n)
 
 } // namespace
 
-TEST_F(LuoiTrinhCam, TheSortKeepsOneRowOfEachOffset)
-{
+TEST_F(LuoiTrinhCam, TheSortKeepsOneRowOfEachOffset) {
     struct Ca {
         const char* vao;
         const char* ra;
@@ -67,8 +64,7 @@ TEST_F(LuoiTrinhCam, TheSortKeepsOneRowOfEachOffset)
     EXPECT_TRUE(hop().empty());
 }
 
-TEST_F(LuoiTrinhCam, TheNaturalGroundIsNormalisedWithTheCentreCheckOnBlanks)
-{
+TEST_F(LuoiTrinhCam, TheNaturalGroundIsNormalisedWithTheCentreCheckOnBlanks) {
     struct Ca {
         const char* vao;
         const char* ra;
@@ -99,8 +95,7 @@ TEST_F(LuoiTrinhCam, TheNaturalGroundIsNormalisedWithTheCentreCheckOnBlanks)
     EXPECT_EQ(dai.find(Str("\n49.000")), -1);
 }
 
-TEST_F(LuoiTrinhCam, ShiftRaiseAndLevelAtAnOffset)
-{
+TEST_F(LuoiTrinhCam, ShiftRaiseAndLevelAtAnOffset) {
     EXPECT_EQ(e.dichtimchuoi(Str("-5 1\r\n-2 2\r\n"), -1.0f).toUtf8(), "");
     EXPECT_EQ(e.dichtimchuoi(Str("-5 1\r\n-2 2\r\n"), 1.0f).toUtf8(), "");
     EXPECT_EQ(hop(), (std::vector<std::string>{ngoaiPhamVi, ngoaiPhamVi}));
@@ -117,7 +112,8 @@ TEST_F(LuoiTrinhCam, ShiftRaiseAndLevelAtAnOffset)
         int kq;
         float y;
     };
-    const Ca cac[] = {{1, "0 10\r\n", "2 14\r\n", 1, 12}, {3, "0 10\r\n", "2 14\r\n", 0, 16}, {1, "2 10\r\n", "2 14\r\n", 0, -1111}};
+    const Ca cac[] = {
+        {1, "0 10\r\n", "2 14\r\n", 1, 12}, {3, "0 10\r\n", "2 14\r\n", 0, 16}, {1, "2 10\r\n", "2 14\r\n", 0, -1111}};
     for (const Ca& c : cac) {
         float y = 0;
         EXPECT_EQ(e.chotoadox_tinhcaodoy_st(c.x, Str(c.r1), Str(c.r2), y), c.kq) << c.x;
@@ -125,8 +121,7 @@ TEST_F(LuoiTrinhCam, ShiftRaiseAndLevelAtAnOffset)
     }
 }
 
-TEST_F(LuoiTrinhCam, PavementCodesFollowTheEdgesAndTheVMarks)
-{
+TEST_F(LuoiTrinhCam, PavementCodesFollowTheEdgesAndTheVMarks) {
     struct Ca {
         const char* vao;
         const char* ra;
@@ -141,11 +136,14 @@ TEST_F(LuoiTrinhCam, PavementCodesFollowTheEdgesAndTheVMarks)
         // Edges at +-3.5, a V mark at -4: R beyond it keeps its code, R and K
         // between the mark and the edge lose R and keep K.
         {"-5 4R\r\n-4 4V\r\n-3.5 2*\r\n3.5 2*\r\n",
-         "-5.000 \t4.000\tR\r\n-4.000 \t4.000\tV\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n", {}},
+         "-5.000 \t4.000\tR\r\n-4.000 \t4.000\tV\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n",
+         {}},
         {"-3.8 4R\r\n-4 4V\r\n-3.5 2*\r\n3.5 2*\r\n",
-         "-4.000 \t4.000\tV\r\n-3.800 \t4.000\t\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n", {}},
+         "-4.000 \t4.000\tV\r\n-3.800 \t4.000\t\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n",
+         {}},
         {"-3.8 4K\r\n-4 4V\r\n-3.5 2*\r\n3.5 2*\r\n",
-         "-4.000 \t4.000\tV\r\n-3.800 \t4.000\tK\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n", {}},
+         "-4.000 \t4.000\tV\r\n-3.800 \t4.000\tK\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n",
+         {}},
         // No V mark: no K is kept; a V row inside the pavement stays as cut.
         {"-5 4K\r\n-3.5 2*\r\n3.5 2*\r\n", "-5 4K\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n", {}},
         {"-3.5 2*\r\n1 2v\r\n3.5 2*\r\n", "-3.500 \t2.000\t*\r\n1 2V\r\n3.500 \t2.000\t*\r\n", {}},
@@ -158,8 +156,7 @@ TEST_F(LuoiTrinhCam, PavementCodesFollowTheEdgesAndTheVMarks)
     }
 }
 
-TEST_F(LuoiTrinhCam, ShoulderAndLayerLists)
-{
+TEST_F(LuoiTrinhCam, ShoulderAndLayerLists) {
     EXPECT_EQ(e.xulychuoigiacole(Str("0.3\r\n0\r\n0.0009\r\n0.001\r\n-0.2\r\n")).toUtf8(), "0.300\r\n0.001\r\n");
     EXPECT_EQ(e.xulychuoivlmrvlmd(Str("0.04 0.5\r\n0.06 0.3\r\n0 1\r\n")).toUtf8(),
               "0.040 \t0.000\r\n0.060 \t0.300\r\n");
@@ -169,8 +166,7 @@ TEST_F(LuoiTrinhCam, ShoulderAndLayerLists)
 }
 
 // The two deliverables keep their own rule for rows at one offset.
-TEST_F(LuoiTrinhCam, TheDesktopFormKeepsBothRowsOfOneOffset)
-{
+TEST_F(LuoiTrinhCam, TheDesktopFormKeepsBothRowsOfOneOffset) {
     const kertavo::f3f4dlg banMay;
     const Str vao("1 5\r\n1 6\r\n0 3\r\n");
     EXPECT_EQ(banMay.xulychuoitunhien(vao).toUtf8(), "0.000 \t3.000\r\n1.001 \t5.000\r\n1.000 \t6.000\r\n");

@@ -17,8 +17,7 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet)
-{
+int diemVao(int message, void* packet) {
     return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
 }
 
@@ -26,8 +25,7 @@ std::string u8(const Str& s) { return s.toUtf8(); }
 
 class PhamVi : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         Str loi;
@@ -51,16 +49,14 @@ protected:
             d.chuadung27[i] = static_cast<float>(i);
         }
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
         scope_.reset();
     }
     // Runs a range command answering dialog 106 with the value and stations tu..den.
-    void chay(const char* lenh, const char* giatri, int tu, int den)
-    {
+    void chay(const char* lenh, const char* giatri, int tu, int den) {
         ui_.answerDialog(
             [=](lv::ui::DialogDriver& d) {
                 if (giatri) d.type(hthotroluachotuden::IDC_GIATRI, Str(giatri));
@@ -78,8 +74,7 @@ protected:
 
 } // namespace
 
-TEST_F(PhamVi, TheNaturalGroundIsRaisedOrShiftedInTheRangeOnly)
-{
+TEST_F(PhamVi, TheNaturalGroundIsRaisedOrShiftedInTheRangeOnly) {
     chay("ncdtn", "-0.5", 2, 3);
     EXPECT_EQ(u8(d().tunhien[2]), "-5.000 \t9.700\r\n0.000 \t10.000\r\n");
     EXPECT_EQ(u8(d().tunhien[3]), "-5.000 \t9.700\r\n0.000 \t10.000\r\n");
@@ -97,8 +92,7 @@ TEST_F(PhamVi, TheNaturalGroundIsRaisedOrShiftedInTheRangeOnly)
     ASSERT_EQ(ui_.messages().size(), 1u);
 }
 
-TEST_F(PhamVi, DatumAndDitchBottomsBelowTheCentreTheShouldersOrTheToes)
-{
+TEST_F(PhamVi, DatumAndDitchBottomsBelowTheCentreTheShouldersOrTheToes) {
     d().tunhien[2] = Str("-5.000 \t15.000\r\n0.000 \t15.432\r\n5.000 \t15.000\r\n");
     chay("msstn", "2", 2, 2);
     EXPECT_EQ(u8(d().mucsosanh[2]), "13.432");
@@ -116,8 +110,7 @@ TEST_F(PhamVi, DatumAndDitchBottomsBelowTheCentreTheShouldersOrTheToes)
     EXPECT_EQ(u8(d().ranhphai_caododay[7]), u8(lv::format("%0.3f", kq.caodochantaluy[1] - 0.5)));
 }
 
-TEST_F(PhamVi, ARangeOfStationsIsDeletedWithItsData)
-{
+TEST_F(PhamVi, ARangeOfStationsIsDeletedWithItsData) {
     ui_.answerMessage(lv::ui::IdOk);
     chay("xntn", nullptr, 3, 5);
     ASSERT_EQ(d().sotracngang, 7);

@@ -2,8 +2,8 @@
 // chainages and levels that every profile edit command shares.
 #include <algorithm>
 
-#include "cdata.h"
 #include "cad/dxf.h"
+#include "cdata.h"
 #include "dxf_audit.h"
 #include "nentracdoc.h"
 #include "tracdoc/hthotroluachon1o.h"
@@ -20,8 +20,7 @@ class DanhDau : public NenTracDoc {
 protected:
     // A sheet started at (100, 50), scales 1:1000 and 1:100, origin chainage
     // -10, with the datum 10 from chainage -10 and 20 from chainage 100.
-    CData& tuyen()
-    {
+    CData& tuyen() {
         CData& d = layCData();
         d.tylextd = 1000;
         d.tyleytd = 100;
@@ -40,8 +39,7 @@ protected:
     }
 };
 
-TEST_F(DanhDau, MarkerIsAFilledSquareHeldToItsFourLines)
-{
+TEST_F(DanhDau, MarkerIsAFilledSquareHeldToItsFourLines) {
     hthotroluachon1o::vecaihoproixoa(10, 20);
     const auto canh = cac<Line>(kDanhDau);
     const auto to = cac<Hatch>(kDanhDau);
@@ -82,8 +80,7 @@ TEST_F(DanhDau, MarkerIsAFilledSquareHeldToItsFourLines)
     EXPECT_TRUE(kiem.clean) << kiem.output;
 }
 
-TEST_F(DanhDau, PicksTurnIntoChainagesAndLevelsUnderTheirDatum)
-{
+TEST_F(DanhDau, PicksTurnIntoChainagesAndLevelsUnderTheirDatum) {
     const ToaDoTracDoc td(tuyen());
     // Chainage 40 lies 50 m from the origin: 50 units right of the start.
     EXPECT_DOUBLE_EQ(td.X(40), 150.0);
@@ -95,8 +92,8 @@ TEST_F(DanhDau, PicksTurnIntoChainagesAndLevelsUnderTheirDatum)
         double c;
         float d;
     };
-    for (const Truong& t : {Truong{-50, 10}, Truong{-10, 10}, Truong{50, 10}, Truong{100, 20}, Truong{500, 20},
-                            Truong{20000, 10}})
+    for (const Truong& t :
+         {Truong{-50, 10}, Truong{-10, 10}, Truong{50, 10}, Truong{100, 20}, Truong{500, 20}, Truong{20000, 10}})
         EXPECT_EQ(td.mss(t.c), t.d) << t.c;
 
     // The window is 3 units to either side, both ends excluded.
@@ -113,8 +110,7 @@ TEST_F(DanhDau, PicksTurnIntoChainagesAndLevelsUnderTheirDatum)
     EXPECT_EQ(td.mss(500), 10.0f);
 }
 
-TEST_F(DanhDau, PointsAreMarkedOncePerDatumSegmentTheyTouch)
-{
+TEST_F(DanhDau, PointsAreMarkedOncePerDatumSegmentTheyTouch) {
     const ToaDoTracDoc td(tuyen());
     // 50 lies in the first segment, 100 on the datum change, -20 before the list.
     const float c[] = {0, 50, 100, -20};

@@ -23,8 +23,7 @@
 
 class NenTracDoc : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         using namespace lv::cad;
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
@@ -41,8 +40,7 @@ protected:
                ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         using namespace lv::cad;
         input().setSource(nullptr);
         host().unloadAll();
@@ -53,8 +51,7 @@ protected:
     }
 
     // Runs a command with the typed answers given (points, Enter as "").
-    lv::cad::Status lenh(const char* ten, const std::vector<std::string>& traLoi = {})
-    {
+    lv::cad::Status lenh(const char* ten, const std::vector<std::string>& traLoi = {}) {
         traLoi_ = lv::cad::ScriptedAnswers();
         for (const auto& s : traLoi) traLoi_.add(lv::Str(s.c_str()));
         lv::cad::input().setSource(traLoi_.source());
@@ -64,8 +61,7 @@ protected:
     // A small route: five stations every 50 m with the ground rising 1 m per
     // station at the centre, grade points (0, 100), (100, 102) with R = 3000
     // and (200, 101), origin chainage -10 and level 90.
-    static void hoSoMau()
-    {
+    static void hoSoMau() {
         auto z = [](int i) { return static_cast<size_t>(i); };
         CDocData& doc = layCDocData();
         doc.sotracngang = 5;
@@ -92,8 +88,7 @@ protected:
     lv::cad::Database& db() { return *lv::cad::workingDatabase(); }
 
     template <class T>
-    std::vector<const T*> cac(const lv::Str& lop) const
-    {
+    std::vector<const T*> cac(const lv::Str& lop) const {
         std::vector<const T*> ra;
         for (lv::cad::ObjectId id : lv::cad::workingDatabase()->modelSpace()) {
             const T* e = lv::cad::workingDatabase()->peekAs<T>(id);
@@ -108,9 +103,7 @@ protected:
     std::filesystem::path dir_;
 
 private:
-    static int diemVao(int message, void* packet)
-    {
-        return static_cast<int>(
-            ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
+    static int diemVao(int message, void* packet) {
+        return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
     }
 };

@@ -17,8 +17,7 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 // Y = (v - 90) * 10.
 class SuaTracDoc : public NenTracDoc {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NenTracDoc::SetUp();
         hoSoMau();
         ui_.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); }, 131);
@@ -27,8 +26,7 @@ protected:
     }
 
     // Answers the next prompt: checks the proposed line, types another, OK.
-    void tra(const char* deNghi, const char* go)
-    {
+    void tra(const char* deNghi, const char* go) {
         ui_.answerDialog(
             [deNghi, go](lv::ui::DialogDriver& d) {
                 EXPECT_EQ(d.text(1023).toUtf8(), std::string(deNghi));
@@ -37,14 +35,15 @@ protected:
             },
             133);
     }
-    void huy() { ui_.answerDialog([](lv::ui::DialogDriver& d) { d.cancel(); }, 133); }
+    void huy() {
+        ui_.answerDialog([](lv::ui::DialogDriver& d) { d.cancel(); }, 133);
+    }
 
     size_t danhDau() { return cac<Hatch>(Str(u"LVRDEXOA")).size(); }
     CData& d() { return layCData(); }
 };
 
-TEST_F(SuaTracDoc, GradePointsAddedEditedAndDeletedByPick)
-{
+TEST_F(SuaTracDoc, GradePointsAddedEditedAndDeletedByPick) {
     // dd on the chainage of a grade point: the new point replaces it.
     ASSERT_EQ(lenh("dd", {"110,130"}), Status::Ok);
     ASSERT_EQ(d().sodinhtk, 3);
@@ -88,8 +87,7 @@ TEST_F(SuaTracDoc, GradePointsAddedEditedAndDeletedByPick)
     EXPECT_EQ(danhDau(), 3u);
 }
 
-TEST_F(SuaTracDoc, VerticalCurveOnlyAtInnerPointsInsideTheLevelWindow)
-{
+TEST_F(SuaTracDoc, VerticalCurveOnlyAtInnerPointsInsideTheLevelWindow) {
     // The first grade point is never offered, even inside the window.
     ASSERT_EQ(lenh("cd", {"10,100"}), Status::Ok);
     EXPECT_TRUE(ui_.dialogs().empty());
@@ -106,8 +104,7 @@ TEST_F(SuaTracDoc, VerticalCurveOnlyAtInnerPointsInsideTheLevelWindow)
     EXPECT_FLOAT_EQ(d().bankinhdcdung[2], 0);
 }
 
-TEST_F(SuaTracDoc, NaturalGroundPointsAddedAndDeletedByPick)
-{
+TEST_F(SuaTracDoc, NaturalGroundPointsAddedAndDeletedByPick) {
     ASSERT_EQ(lenh("ccm", {"35,105"}), Status::Ok);
     ASSERT_EQ(d().sodiemtntd, 1);
     EXPECT_FLOAT_EQ(d().lytrinhtntd[1], 25);
@@ -135,8 +132,7 @@ TEST_F(SuaTracDoc, NaturalGroundPointsAddedAndDeletedByPick)
     EXPECT_FLOAT_EQ(d().lytrinhtntd[1], 76);
 }
 
-TEST_F(SuaTracDoc, DatumMarksCreatedFromTheDatumInForce)
-{
+TEST_F(SuaTracDoc, DatumMarksCreatedFromTheDatumInForce) {
     tra("120.000     90.000", "120 95");
     ASSERT_EQ(lenh("mss", {"130,0"}), Status::Ok);
     ASSERT_EQ(d().somucsosanh, 1);

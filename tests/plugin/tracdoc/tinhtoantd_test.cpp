@@ -6,8 +6,8 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracdocthongso.h"
-#include "text/format.h"
 #include "nentracdoc.h"
+#include "text/format.h"
 
 using lv::Str;
 
@@ -17,8 +17,7 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 
 class TinhToanTd : public NenTracDoc {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NenTracDoc::SetUp();
         hoSoMau();
     }
@@ -26,8 +25,7 @@ protected:
     struct Dinh {
         float x, y, R;
     };
-    void dinh(std::initializer_list<Dinh> ds)
-    {
+    void dinh(std::initializer_list<Dinh> ds) {
         CData& d = layCData();
         d.sodinhtk = 0;
         for (const Dinh& p : ds) {
@@ -38,24 +36,21 @@ protected:
         }
     }
 
-    httracdocthongso tinh()
-    {
+    httracdocthongso tinh() {
         httracdocthongso td;
         td.laytucdata(layCData());
         td.tinhtoantd();
         return td;
     }
 
-    static float tai(const DanhSachTracDoc& ds, float x)
-    {
+    static float tai(const DanhSachTracDoc& ds, float x) {
         for (int i = 1; i <= ds.so; ++i)
             if (ds.x[z(i)] == x) return ds.y[z(i)];
         return NAN;
     }
 };
 
-TEST_F(TinhToanTd, VerticalCurveOf3000BetweenTwoAndMinusOnePercent)
-{
+TEST_F(TinhToanTd, VerticalCurveOf3000BetweenTwoAndMinusOnePercent) {
     const httracdocthongso td = tinh();
     const CData& d = layCData();
     EXPECT_FLOAT_EQ(d.tiepcudcdung[2], 45.0f);
@@ -93,12 +88,10 @@ TEST_F(TinhToanTd, VerticalCurveOf3000BetweenTwoAndMinusOnePercent)
     EXPECT_FLOAT_EQ(d.danhsachgop_y[2], 90);
 }
 
-TEST_F(TinhToanTd, GradePointListsAreCleanedBeforeUse)
-{
+TEST_F(TinhToanTd, GradePointListsAreCleanedBeforeUse) {
     // Deleted neighbours go; of three equal chainages the last stays; a
     // radius of 0.005 gives no tangent points but a sampled curve.
-    dinh({{-300, 5, 0}, {-250, 6, 0}, {0, 100, 0}, {100, 101, 0}, {100, 102, 0}, {100, 103, 0.005f},
-          {200, 101, 0}});
+    dinh({{-300, 5, 0}, {-250, 6, 0}, {0, 100, 0}, {100, 101, 0}, {100, 102, 0}, {100, 103, 0.005f}, {200, 101, 0}});
     const httracdocthongso td = tinh();
     const CData& d = layCData();
     ASSERT_EQ(d.sodinhtk, 3);
@@ -118,8 +111,7 @@ TEST_F(TinhToanTd, GradePointListsAreCleanedBeforeUse)
     }
 }
 
-TEST_F(TinhToanTd, StationTableTakesNaturalLevelsAndProfilePoints)
-{
+TEST_F(TinhToanTd, StationTableTakesNaturalLevelsAndProfilePoints) {
     CDocData& doc = layCDocData();
     CData& d = layCData();
     // No row at offset 0: level 1000 and the message; the last row only with its CR.
@@ -155,8 +147,7 @@ TEST_F(TinhToanTd, StationTableTakesNaturalLevelsAndProfilePoints)
     EXPECT_FLOAT_EQ(d.caodotntaicoc[4], 103);
 }
 
-TEST_F(TinhToanTd, DatumMarksSplitTheDesignLine)
-{
+TEST_F(TinhToanTd, DatumMarksSplitTheDesignLine) {
     CData& d = layCData();
     d.somucsosanh = 1;
     d.lytrinhmss[1] = 120;
@@ -171,8 +162,7 @@ TEST_F(TinhToanTd, DatumMarksSplitTheDesignLine)
     EXPECT_NEAR(tai(td.dstunhienmss, 120), 102.4f, 1e-4);
 }
 
-TEST_F(TinhToanTd, CurvesDitchesAndManholesAreTidiedAndCarriedIntoStations)
-{
+TEST_F(TinhToanTd, CurvesDitchesAndManholesAreTidiedAndCarriedIntoStations) {
     CData& d = layCData();
     CDocData& doc = layCDocData();
     auto cong = [&d](int k, float m, const char* goc) {

@@ -19,19 +19,16 @@ namespace {
 
 class VeTracDoc : public NenTracDoc {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         NenTracDoc::SetUp();
         hoSoMau();
     }
 
-    void ok131()
-    {
+    void ok131() {
         ui_.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); }, 131);
     }
 
-    std::map<std::string, int> demTheoLop()
-    {
+    std::map<std::string, int> demTheoLop() {
         std::map<std::string, int> m;
         for (ObjectId id : db().modelSpace()) {
             const Entity* e = db().peekAs<Entity>(id);
@@ -41,8 +38,7 @@ protected:
     }
 };
 
-TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState)
-{
+TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState) {
     ok131();
     ASSERT_EQ(lenh("td", {"100,50"}), Status::Ok);
     const CData& d = layCData();
@@ -100,14 +96,14 @@ TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState)
 
     const std::string tep = (dir_ / "tracdoc.dxf").string();
     ASSERT_EQ(writeDxf(db(), Str(tep.c_str())), Status::Ok);
-    if (std::getenv("LV_GIU_DXF")) std::filesystem::copy_file(tep, std::getenv("LV_GIU_DXF"), std::filesystem::copy_options::overwrite_existing);
+    if (std::getenv("LV_GIU_DXF"))
+        std::filesystem::copy_file(tep, std::getenv("LV_GIU_DXF"), std::filesystem::copy_options::overwrite_existing);
     const auto kiem = test::auditDxf(tep);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 }
 
-TEST_F(VeTracDoc, RedrawReplacesTheSheetAndCancelKeepsIt)
-{
+TEST_F(VeTracDoc, RedrawReplacesTheSheetAndCancelKeepsIt) {
     ok131();
     ASSERT_EQ(lenh("td", {"0,0"}), Status::Ok);
     const auto truoc = demTheoLop();
@@ -145,8 +141,7 @@ TEST_F(VeTracDoc, RedrawReplacesTheSheetAndCancelKeepsIt)
     EXPECT_FLOAT_EQ(layCData().tylextd, 500);
 }
 
-TEST_F(VeTracDoc, HiddenRowsLeaveNoGap)
-{
+TEST_F(VeTracDoc, HiddenRowsLeaveNoGap) {
     CData& d = layCData();
     for (int k = 1; k <= 18; ++k) d.caodongbang[static_cast<size_t>(k)] = k == 2 ? 0 : (k == 3 ? -4 : 10);
     httracdocthongso td;

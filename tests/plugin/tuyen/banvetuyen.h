@@ -28,8 +28,7 @@ struct ThanhTuyen {
 // A drawing holding the pieces on route 1's centre-line layer.
 // Texts, when given, go on layer "0" at the points.
 inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>& thanh,
-                          const std::vector<cad::Point2d>& chu = {})
-{
+                          const std::vector<cad::Point2d>& chu = {}) {
     cad::Database db;
     for (const cad::Point2d& p : chu) {
         auto t = std::make_unique<cad::Text>();
@@ -72,8 +71,7 @@ struct VachDoc {
     Str ten;
 };
 
-inline std::unique_ptr<cad::Database> docBanVe(const std::string& tep)
-{
+inline std::unique_ptr<cad::Database> docBanVe(const std::string& tep) {
     cad::Status s = cad::Status::Ok;
     auto db = cad::readDxf(Str(tep), &s);
     EXPECT_TRUE(db) << tep;
@@ -81,8 +79,7 @@ inline std::unique_ptr<cad::Database> docBanVe(const std::string& tep)
 }
 
 // Lines on route 1's station-line layer, in drawing order.
-inline std::vector<VachDoc> docVachTracNgang(cad::Database& db)
-{
+inline std::vector<VachDoc> docVachTracNgang(cad::Database& db) {
     std::vector<VachDoc> ra;
     for (const cad::ObjectId& id : db.modelSpace()) {
         cad::Polyline* pl = nullptr;
@@ -109,8 +106,7 @@ inline std::vector<VachDoc> docVachTracNgang(cad::Database& db)
 }
 
 // The "LYTRINH" texts of the centre-line pieces, in drawing order.
-inline std::vector<std::pair<Str, Str>> docLyTrinhThanh(cad::Database& db)
-{
+inline std::vector<std::pair<Str, Str>> docLyTrinhThanh(cad::Database& db) {
     std::vector<std::pair<Str, Str>> ra;
     for (const cad::ObjectId& id : db.modelSpace()) {
         cad::Polyline* pl = nullptr;

@@ -20,9 +20,9 @@ namespace {
 
 class CamCoc : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = lvtest::processTempDir() / ("lv_tuyen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override {
+        dir_ = lvtest::processTempDir() /
+               ("lv_tuyen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -32,8 +32,7 @@ protected:
     // Runs the script on the drawing of the pieces, saves, audits and reads
     // back the station lines.
     std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan,
-                              const std::vector<lv::cad::Point2d>& chu = {})
-    {
+                              const std::vector<lv::cad::Point2d>& chu = {}) {
         const std::string vao = tep("vao.dxf"), ra = tep("ra.dxf");
         lv::test::ghiBanVeTuyen(vao, thanh, chu);
         out_ = lv::test::chayLvrhost(kichBan + "SAVEAS " + ra + "\n", vao);
@@ -53,39 +52,43 @@ protected:
 const std::string kChonTuyen = "@dialog 102 select 100 0 ok\n";
 const std::string kPsc = "psc\n" + kChonTuyen + "@dialog 103 ok\n";
 
-ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu)
-{
+ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu) {
     return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1"};
 }
 
 // A 90 degree circular curve of radius 100 starting at the origin along +X,
 // turning right (centre below) or left (centre above).
-ThanhTuyen cungTron(bool phai, int thutu)
-{
+ThanhTuyen cungTron(bool phai, int thutu) {
     const double s = phai ? -1.0 : 1.0;
     ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, thutu, {}, false, "LVRTIMTUYENTKT1"};
     auto so = [](double v) { return lv::format("%.9f", v); };
-    t.duongcong = {so(0), so(0), so(100), so(s * 100), so(0), so(0), so(100), so(s * 100), so(100), so(0),
-                   so(0),  so(s * 100), Str("D1"), Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""), Str("100"),
-                   Str("0"), Str("0"), Str("0"), Str("0"), Str("20.71"), Str("100"), Str("78.54"), Str("0+78.54")};
+    t.duongcong = {so(0),         so(0),
+                   so(100),       so(s * 100),
+                   so(0),         so(0),
+                   so(100),       so(s * 100),
+                   so(100),       so(0),
+                   so(0),         so(s * 100),
+                   Str("D1"),     Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),
+                   Str("100"),    Str("0"),
+                   Str("0"),      Str("0"),
+                   Str("0"),      Str("20.71"),
+                   Str("100"),    Str("78.54"),
+                   Str("0+78.54")};
     return t;
 }
 
-const VachDoc* tai(const std::vector<VachDoc>& ds, double x, double y)
-{
+const VachDoc* tai(const std::vector<VachDoc>& ds, double x, double y) {
     for (const VachDoc& v : ds)
         if (std::fabs(v.x - x) < 1e-3 && std::fabs(v.y - y) < 1e-3) return &v;
     return nullptr;
 }
 
-TEST_F(CamCoc, StraightGetsStationsEveryTwentyMetresAndOneLinePerPoint)
-{
+TEST_F(CamCoc, StraightGetsStationsEveryTwentyMetresAndOneLinePerPoint) {
     const auto ds = chay({thang(0, 0, 100, 0, 1)}, kPsc);
     EXPECT_NE(out_.find("[Dialog 103] CAM COC TRAC NGANG TREN TUYEN -> OK"), std::string::npos) << out_;
     ASSERT_EQ(ds.size(), 6u) << out_;
     // The first station carries the next-station box as typed.
-    const char* lytrinh[] = {"0+0.000000", "0+20", "0+40.000000", "0+60.000000", "0+80.000000",
-                             "0+100.000000"};
+    const char* lytrinh[] = {"0+0.000000", "0+20", "0+40.000000", "0+60.000000", "0+80.000000", "0+100.000000"};
     for (int i = 0; i <= 5; ++i) {
         const VachDoc* v = tai(ds, 20.0 * i, 0);
         ASSERT_NE(v, nullptr) << i;
@@ -104,11 +107,9 @@ TEST_F(CamCoc, StraightGetsStationsEveryTwentyMetresAndOneLinePerPoint)
     EXPECT_EQ(lt[0].second, Str("0+100.000000"));
 }
 
-TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder)
-{
+TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
     // Drawn in the order 3, 1, 2; lengths 100, 250.5 and 80.
-    const auto ds = chay({thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)},
-                         kPsc);
+    const auto ds = chay({thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)}, kPsc);
     const auto lt = lv::test::docLyTrinhThanh(*db_);
     ASSERT_EQ(lt.size(), 3u);
     EXPECT_EQ(lt[0], std::make_pair(Str("0+350.500000"), Str("0+430.500000")));
@@ -124,21 +125,23 @@ TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder)
     EXPECT_EQ(tai(ds, 430.5, 0)->lytrinh, Str("0+430.500000"));
 }
 
-TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable)
-{
+TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable) {
     struct Ca {
         const char* ten;
         std::string kichBan;
         std::vector<ThanhTuyen> thanh;
         std::vector<std::pair<const char*, const char*>> lytrinh;
     } ca[] = {
-        {"scale 1:500", "tsdh\n" + kChonTuyen + "@dialog 109 type 104 500 ok\npsc\n@dialog 103 ok\n",
+        {"scale 1:500",
+         "tsdh\n" + kChonTuyen + "@dialog 109 type 104 500 ok\npsc\n@dialog 103 ok\n",
          {thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)},
          {{"0+175.250000", "0+215.250000"}, {"0+0.000000", "0+50.000000"}, {"0+50.000000", "0+175.250000"}}},
-        {"route start 0+980", "tsdh\n" + kChonTuyen + "@dialog 109 type 103 0+980 ok\npsc\n@dialog 103 ok\n",
+        {"route start 0+980",
+         "tsdh\n" + kChonTuyen + "@dialog 109 type 103 0+980 ok\npsc\n@dialog 103 ok\n",
          {thang(0, 0, 50, 0, 1)},
          {{"0+980.000000", "1+30.000000"}}},
-        {"kilometre 0 of 980 m", "km\n" + kChonTuyen + "@dialog 140 type 1095 0 type 1098 980 ok\npsc\n@dialog 103 ok\n",
+        {"kilometre 0 of 980 m",
+         "km\n" + kChonTuyen + "@dialog 140 type 1095 0 type 1098 980 ok\npsc\n@dialog 103 ok\n",
          {thang(0, 0, 1000, 0, 1)},
          {{"0+0.000000", "1+20.000000"}}},
     };
@@ -154,14 +157,12 @@ TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable)
     }
 }
 
-TEST_F(CamCoc, StakingTwiceLeavesNoDuplicate)
-{
+TEST_F(CamCoc, StakingTwiceLeavesNoDuplicate) {
     const auto ds = chay({thang(0, 0, 100, 0, 1), thang(100, 0, 200, 0, 2)}, kPsc + "psc\n@dialog 103 ok\n");
     EXPECT_EQ(ds.size(), 11u) << out_;
 }
 
-TEST_F(CamCoc, CircularCurveGetsItsMainPointsOnTheRightOfTravel)
-{
+TEST_F(CamCoc, CircularCurveGetsItsMainPointsOnTheRightOfTravel) {
     for (const bool phai : {true, false}) {
         SCOPED_TRACE(phai ? "right-hand curve" : "left-hand curve");
         const double s = phai ? -1.0 : 1.0;
@@ -190,8 +191,7 @@ TEST_F(CamCoc, CircularCurveGetsItsMainPointsOnTheRightOfTravel)
     }
 }
 
-TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing)
-{
+TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing) {
     const auto khong = chay({}, kPsc);
     EXPECT_TRUE(khong.empty());
     EXPECT_NE(out_.find("[Message] Trên bản vẽ chưa có tim đường"), std::string::npos) << out_;
@@ -204,8 +204,7 @@ TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing)
 // cc: the route is chained first by psc with its dialog cancelled.
 const std::string kChuanBi = "psc\n" + kChonTuyen + "@dialog 103 cancel\n";
 
-TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint)
-{
+TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
     struct Ca {
         const char* ten;
         std::string kichBan;
@@ -214,8 +213,7 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint)
         int loaicoc;
         const char* tencoc;
     } ca[] = {
-        {"typed chainage, named", "cc\n@dialog 112 type 123 0+50 check 124 1 type 125 K12 ok\n", 150, "0+50", 6,
-         "K12"},
+        {"typed chainage, named", "cc\n@dialog 112 type 123 0+50 check 124 1 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
         {"typed chainage, unnamed", "cc\n@dialog 112 type 123 0+50 ok\n", 150, "0+50", -1, "Khoâng teân"},
         {"picked point", "cc\n@dialog 112 check 122 1 ok\n145.678,0\n", 145.678, "0+45.68", -1, "Khoâng teân"},
     };
@@ -233,8 +231,7 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint)
     }
 }
 
-TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing)
-{
+TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
     struct Ca {
         const char* ten;
         std::string kichBan;
@@ -245,8 +242,7 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing)
         {"nothing picked", "cc\n@dialog 112 check 122 1 ok\n500,500\n", "[Message] \nBạn chọn điểm không hợp lý ?????"},
         {"a text picked", "cc\n@dialog 112 check 122 1 ok\n300,300\n",
          "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến"},
-        {"a closed polyline picked", "cc\n@dialog 112 check 122 1 ok\n-50,-70\n",
-         "Khong có xdata mang ten LYTRINH"},
+        {"a closed polyline picked", "cc\n@dialog 112 check 122 1 ok\n-50,-70\n", "Khong có xdata mang ten LYTRINH"},
         {"neither mode", "cc\n@dialog 112 ok\n", ""},
     };
     // A closed polyline off the centre-line layer, with no chainage marks.

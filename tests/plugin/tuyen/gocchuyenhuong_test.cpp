@@ -22,15 +22,13 @@ namespace {
 
 class GocChuyenHuong : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         host().newDocument();
         htthaydoituyenthietke().napTuyen(1);
         commandLine().clear();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DocumentManager::instance().closeAll();
         commandLine().clear();
         scope_.reset();
@@ -38,8 +36,7 @@ protected:
 
     // A piece on the centre-line layer with its order number; a curve piece
     // gets its curve data.
-    void them(std::vector<Point2d> dinh, double phinh, int thutu, const char* goc = nullptr)
-    {
+    void them(std::vector<Point2d> dinh, double phinh, int thutu, const char* goc = nullptr) {
         auto pl = std::make_unique<Polyline>();
         for (size_t i = 0; i < dinh.size(); ++i) pl->addVertexAt(static_cast<int>(i), dinh[i], i == 0 ? phinh : 0);
         pl->elevation = 5;
@@ -62,8 +59,7 @@ protected:
     std::unique_ptr<lv::ui::BackendScope> scope_;
 };
 
-TEST_F(GocChuyenHuong, StraightJunctionsGiveRadiusZeroAndTheTurn)
-{
+TEST_F(GocChuyenHuong, StraightJunctionsGiveRadiusZeroAndTheTurn) {
     // Drawn out of order: 3, 1, 2. At (100,0) the route turns left by 45
     // degrees, at (200,100) right by 45 degrees.
     them({{200, 100}, {300, 100}}, 0, 3);
@@ -85,8 +81,7 @@ TEST_F(GocChuyenHuong, StraightJunctionsGiveRadiusZeroAndTheTurn)
     }
 }
 
-TEST_F(GocChuyenHuong, CurvePiecesComeFirstAndTheirJunctionsGiveNone)
-{
+TEST_F(GocChuyenHuong, CurvePiecesComeFirstAndTheirJunctionsGiveNone) {
     // straight, arc, straight, straight: the arc's entry, then the one
     // junction of the last two straights.
     them({{0, 0}, {100, 0}}, 0, 1);
@@ -108,8 +103,7 @@ TEST_F(GocChuyenHuong, CurvePiecesComeFirstAndTheirJunctionsGiveNone)
     EXPECT_EQ(d.dc_goc[2], layCDocData().doiradiansangdophutgiay(-M_PI / 4));
 }
 
-TEST_F(GocChuyenHuong, SingleStraightOrNoCentreLineLeavesTheTableEmpty)
-{
+TEST_F(GocChuyenHuong, SingleStraightOrNoCentreLineLeavesTheTableEmpty) {
     layCData().soduongcongnam = 3;
     laygocchuyenhuongduavaobonho();
     EXPECT_EQ(layCData().soduongcongnam, 0);

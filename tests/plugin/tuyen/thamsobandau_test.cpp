@@ -21,19 +21,16 @@ namespace {
 
 class ThamSoBanDau : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         lv::cad::host().newDocument();
         htthaydoituyenthietke().napTuyen(1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         lv::cad::DocumentManager::instance().closeAll();
         scope_.reset();
     }
-    void chay(std::vector<DialogStep> buoc)
-    {
+    void chay(std::vector<DialogStep> buoc) {
         ui_.answerDialog(lv::ui::DialogAnswer{H::IDD, std::move(buoc), {}});
         H().nhapthamsochotuyenthietkephandiahinh();
     }
@@ -42,8 +39,7 @@ protected:
     std::unique_ptr<lv::ui::BackendScope> scope_;
 };
 
-TEST_F(ThamSoBanDau, OkStoresEveryFieldAsTyped)
-{
+TEST_F(ThamSoBanDau, OkStoresEveryFieldAsTyped) {
     chay({{K::Select, H::IDC_VANTOC, {}, 5},
           {K::Type, H::IDC_LYTRINHDAUTUYEN, Str("2345"), 0},
           {K::Type, H::IDC_TYLE, Str("500"), 0},
@@ -61,19 +57,23 @@ TEST_F(ThamSoBanDau, OkStoresEveryFieldAsTyped)
     EXPECT_EQ(layCData().caochucaododh, 0.75);
 }
 
-TEST_F(ThamSoBanDau, SpeedOutsideTheListIsKeptAndCancelChangesNothing)
-{
+TEST_F(ThamSoBanDau, SpeedOutsideTheListIsKeptAndCancelChangesNothing) {
     layCDocData().dcnam_macdinh1 = 50;
     H dlg;
     ui_.answerDialog(
-        [&](lv::ui::DialogDriver&) { EXPECT_EQ(dlg.control(H::IDC_VANTOC)->curSel(), -1); dlg.userClick(1); },
+        [&](lv::ui::DialogDriver&) {
+            EXPECT_EQ(dlg.control(H::IDC_VANTOC)->curSel(), -1);
+            dlg.userClick(1);
+        },
         H::IDD);
     dlg.nhapthamsochotuyenthietkephandiahinh();
     EXPECT_EQ(layCDocData().dcnam_macdinh1, 50);
 
     const Str truoc = layCDocData().lytrinhdautuyen;
-    chay({{K::Select, H::IDC_VANTOC, {}, 0}, {K::Type, H::IDC_LYTRINHDAUTUYEN, Str("9+000"), 0},
-          {K::Type, H::IDC_TYLE, Str("200"), 0}, {K::Cancel}});
+    chay({{K::Select, H::IDC_VANTOC, {}, 0},
+          {K::Type, H::IDC_LYTRINHDAUTUYEN, Str("9+000"), 0},
+          {K::Type, H::IDC_TYLE, Str("200"), 0},
+          {K::Cancel}});
     EXPECT_EQ(layCDocData().dcnam_macdinh1, 50);
     EXPECT_EQ(layCDocData().lytrinhdautuyen, truoc);
     EXPECT_EQ(layCData().tylebandodiahinh, 1000);

@@ -34,8 +34,7 @@ TEST(SampleProject, FileInExamplesIsWhatTheGeneratorWrites) {
     lv::Archive ar;
     d->Serialize(ar);
     std::vector<uint8_t> onDisk;
-    ASSERT_TRUE(lv::readFile(LV_SOURCE_DIR "/examples/sample.lvr", onDisk))
-        << "run: makesample examples/sample.lvr";
+    ASSERT_TRUE(lv::readFile(LV_SOURCE_DIR "/examples/sample.lvr", onDisk)) << "run: makesample examples/sample.lvr";
     EXPECT_EQ(ar.bytes(), onDisk) << "examples/sample.lvr is stale: run makesample again";
 }
 
