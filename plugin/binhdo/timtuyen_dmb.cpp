@@ -44,11 +44,11 @@ void tdhtsuaduongcongnam::vethututimduong(int& next) {
         CDocData& doc = layCDocData();
         for (ObjectId id : ids) {
             Polyline* thanh = nullptr;
-            // A piece that will not open (on a locked layer) is said and passed
-            // over; the numbers of the others still count.
+            // A piece that will not open for write (on a locked layer) is said,
+            // and its number is still read so the proposal follows every piece.
             if (db->openAs<Polyline>(id, lv::cad::OpenMode::Write, thanh) != lv::cad::Status::Ok) {
                 lv::cad::commandLine().print(Str("\nBạn chọn tim tuyến không phải là LWpolyline"));
-                continue;
+                if (db->openAs<Polyline>(id, lv::cad::OpenMode::Read, thanh) != lv::cad::Status::Ok) continue;
             }
             int so = 0;
             doc.docxdatathututhanh(thanh, so);
@@ -77,10 +77,10 @@ void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
             continue;
         }
         (void)thanh->setLayer(binhdo::lop(kSlotTimTuyen));
-        hthotroluachon1o hoi;
-        if (hoi.hoi(Str("Baïn phaûi ñaùnh soá thöù töï tim ñöôøng töø ñaàu tôùi"),
-                    Str(" cuoái tuyeán. Baét ñaàu töø 1, 2, 3....n"), lv::format("%d", next))) {
-            const int so = hoi.giatri.toInt();
+        hthotroluachon1o nhac;
+        if (nhac.hoi(Str("Baïn phaûi ñaùnh soá thöù töï tim ñöôøng töø ñaàu tôùi"),
+                     Str(" cuoái tuyeán. Baét ñaàu töø 1, 2, 3....n"), lv::format("%d", next))) {
+            const int so = nhac.giatri.toInt();
             doc.ghixdatathututhanh(thanh, so);
             veNhan(*thanh, so);
             next = so + 1;
