@@ -134,7 +134,9 @@ TEST_F(CongNamCn, PickOrderAndTurnDecideTheRoles) {
         EXPECT_EQ(dau->vertices[1].point, c->vertices[0].point);
         EXPECT_EQ(sau->vertices[0].point, c->vertices.back().point);
         EXPECT_EQ(sau->vertices[1].point, k.b1);
-        if (k.yXoanVao != 0) EXPECT_GT(c->vertices[1].point.y * k.yXoanVao, 0);
+        if (k.yXoanVao != 0) {
+            EXPECT_GT(c->vertices[1].point.y * k.yXoanVao, 0);
+        }
         for (ObjectId id : db().modelSpace()) {
             DbObject* o = nullptr;
             if (db().open(id, OpenMode::Write, o) == Status::Ok) {
@@ -212,8 +214,12 @@ TEST_F(CongNamCn, WrongPicksEndWithTheirMessages) {
         ui_.clear();
         host().commandLine().clear();
         ASSERT_EQ(lenh("cn", k.tra), Status::Ok);
-        if (k.dong) EXPECT_NE(dong().find(k.dong), std::string::npos) << dong();
-        if (k.hop) EXPECT_EQ(ui_.messages(), std::vector<Str>{Str(k.hop)});
+        if (k.dong) {
+            EXPECT_NE(dong().find(k.dong), std::string::npos) << dong();
+        }
+        if (k.hop) {
+            EXPECT_EQ(ui_.messages(), std::vector<Str>{Str(k.hop)});
+        }
         EXPECT_TRUE(ui_.dialogs().empty());
         EXPECT_EQ(pl(a)->vertices[1].point, (Point2d{100, 0}));
         EXPECT_FALSE(pl(a)->isHighlighted());
