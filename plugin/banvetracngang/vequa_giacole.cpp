@@ -26,7 +26,7 @@ void veGiaCoLe(const httracngangthongso& o, const AnhXa& m, int i) {
     const auto& ts = kq.thongsotinh;
     // Offsets in single precision, as the strengthening surface is kept; its
     // elevations are lowered layer by layer in single precision.
-    const auto X = [&](float x) { return m.x + static_cast<double>(x * 1000.0f / static_cast<float>(doc.tylengang)); };
+    const auto X = [&](float x) { return m.x + static_cast<double>(x * 1000.0f / static_cast<float>(m.tylengang)); };
     const auto mot = [&](int n, const auto& xt, const auto& yt, int soLop, const auto& day, double rong, double tong) {
         if (soLop <= 0 || n <= 1 || !(rong > 0) || !(tong > 0)) return;
         std::vector<float> x(static_cast<std::size_t>(n) + 1), z(x.size());
