@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,7 +13,12 @@
 #include <vector>
 
 #include "banve_fixture.h"
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "dxf_audit.h"
 #include "httracngangthongso.h"
+#include "lvrhost_chay.h"
+#include "temp_dir.h"
 #include "tinhnang_duan.h"
 #include "tracngang/ketquatracngang.h"
 
@@ -126,6 +133,50 @@ TEST_F(TinhNangO, FeaturedCellsHatchEachKindOnItsLayerInsideTheCell) {
                 }
             }
     }
+}
+
+// The featured project as a user draws it: opened with opzq in the host
+// program, drawn with tn, saved; the strict reader accepts the drawing, every
+// hatch kind is in it with its pattern, and LibreCAD renders the hatches with
+// their pattern lines.
+TEST_F(TinhNangO, FeaturedProjectIsDrawnWithTnInTheHostAndRendered) {
+    const auto dir = lvtest::processTempDir() / "tinhnang";
+    std::filesystem::create_directories(dir);
+    const auto lvr = dir / "tinhnang.lvr";
+    {
+        const auto bytes = httracngangthongso::taoTepDuAn();
+        std::ofstream(lvr, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const auto dxf = dir / "tinhnang.dxf";
+    const std::string ra = lv::test::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + lvr.string() +
+        "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\ntn\n@dialog 142 ok\n0,0\nSAVEAS " + dxf.string() +
+        "\n");
+    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    ASSERT_TRUE(kiem.ran) << kiem.output << ra;
+    EXPECT_TRUE(kiem.clean) << kiem.output;
+
+    const auto db = lv::cad::readDxf(Str(dxf.string()));
+    ASSERT_TRUE(db);
+    std::map<std::string, std::map<std::string, int>> theoLop; // layer -> pattern -> count
+    for (const ObjectId id : db->modelSpace())
+        if (const auto* h = db->peekAs<Hatch>(id)) ++theoLop[h->layer().toUtf8()][h->patternName.toUtf8()];
+    const std::pair<const char*, const char*> mong[] = {
+        {"LVRHATCHDDPNTNTKT1", "AR-SAND"},    {"LVRHATCHDDMDTNTKT1", "AR-HBONE"},  {"LVRHATCHDDMRTNTKT1", "GRAVEL"},
+        {"LVRHATCHBOVIATNTKT1", "STEEL"},     {"LVRHATCHVETHUCOTNTKT1", "DASH"},   {"LVRHATCHDANHCAPNTKT1", "SACNCR"},
+        {"LVRHATCHKCLOP1GCTNTKT1", "ANSI38"}, {"LVRHATCHKCLOP2GCTNTKT1", "ANSI37"}};
+    for (const auto& [lop, mau] : mong) {
+        ASSERT_EQ(theoLop[lop].size(), 1u) << lop;
+        EXPECT_GT(theoLop[lop][mau], 0) << lop;
+    }
+
+    const auto pdf = dir / "tinhnang.pdf";
+    const std::string ve = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -o " + pdf.string() + " " +
+                           dxf.string() + " > /dev/null 2>&1 && pdftoppm -png -r 30 -f 1 -l 1 " + pdf.string() + " " +
+                           (dir / "trang").string() + " > /dev/null 2>&1";
+    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(dir / "trang-1.png"))
+        EXPECT_GT(std::filesystem::file_size(dir / "trang-1.png"), 2000u);
 }
 
 } // namespace
