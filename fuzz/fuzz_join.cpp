@@ -23,11 +23,16 @@ std::unique_ptr<lumvira::ClumviraRecord> openProject() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lvfuzz::quietPrompts();
-    static const auto base = openProject();
-    static auto duan = std::make_unique<lumvira::ClumviraRecord>(*base);
+    static const auto open = openProject();
+    // The join's two steps over one working record for the whole run: copying
+    // the large record for every input, as the command does once, would slow
+    // the run a hundredfold. Whatever an input leaves in it is overwritten by
+    // what the next one reads, and the counts the merge uses are read or come
+    // from the open project.
+    static const auto work = std::make_unique<lumvira::ClumviraRecord>(*open);
     lv::Str loi;
-    if (ClumviraDoc::noiFile(std::vector<uint8_t>(data, data + size), lv::Str("fuzz.lvr"), *duan, loi) ==
+    if (ClumviraDoc::docFileNoi(std::vector<uint8_t>(data, data + size), lv::Str("fuzz.lvr"), *work, loi) ==
         ClumviraDoc::KetQuaNoi::DaNoi)
-        *duan = *base; // the next input joins onto the same open project
+        (void)ClumviraDoc::ghepFileNoi(*open, *work, lv::Str("fuzz.lvr"), loi);
     return 0;
 }

@@ -14,18 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         d->OnNewDocument();
         return d;
     }();
-    std::vector<lv::Str> lines;
-    std::u16string line;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') {
-            if (!line.empty() && line.back() == u'\r') line.pop_back();
-            lines.emplace_back(std::move(line));
-            line.clear();
-        } else {
-            line += static_cast<char16_t>(data[i]);
-        }
-    }
-    if (!line.empty()) lines.emplace_back(std::move(line));
+    const std::vector<lv::Str> lines = lvfuzz::lines(data, size);
 
     const ClumviraDoc::TuyChonNova options[] = {{1, 0, 1, 0}, {0, 1, 0, 1}};
     for (const auto& o : options) {

@@ -10,6 +10,7 @@
 #include "archive/archive.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
+#include "diahinh/hinhhoc.h"
 #include "ketcaumat.h"
 #include "lumviradoc.h"
 #include "text/textfile.h"
@@ -118,6 +119,15 @@ int main(int argc, char** argv) {
     mat.chuoivlmr = Str("0.3 \t1\r\n");
     kertavo::writeKetcaumatFile(Str::fromUtf8((folder(out, "fuzz_mat") / "tn.mat").string()), mat);
     kertavo::writeKetcaumatFile(Str::fromUtf8((folder(out, "fuzz_mat") / "empty.mat").string()), {});
+
+    // Contour lines as the plan's contour computation writes them.
+    {
+        lv::TextFileWriter f((folder(out, "fuzz_contours") / "dongmuc.txt").string());
+        lv::diahinh::savediemdongmucdautien(f, 10.5f, 0.25f, 1.5f, 2.75f, 3.125f);
+        lv::diahinh::savediemdongmuc(f, 10.5f, 4.0f, 5.5f);
+        lv::diahinh::savediemdongmuc2(f, -2.0f, 1000.125f, 2000.5f, 1001.0f, 2001.75f);
+        if (!f.close()) failed = true;
+    }
 
     // Drawings: one of the host's entities (the sheet exports begin with a fixed
     // head of some 200 KB, too large for a seed).

@@ -694,6 +694,14 @@ public:
     enum class KetQuaNoi { DaNoi, SaiPhienBan, Loi };
     static KetQuaNoi noiFile(std::vector<uint8_t> bytes, const lv::Str& duongdan, lumvira::ClumviraRecord& duan,
                              lv::Str& loi);
+    // Its two steps. The other file read over ketqua, which the caller made a
+    // copy of the open project (DaNoi when it was read whole) ...
+    static KetQuaNoi docFileNoi(std::vector<uint8_t> bytes, const lv::Str& duongdan, lumvira::ClumviraRecord& ketqua,
+                                lv::Str& loi);
+    // ... then the open project's lists put in front of ketqua's: DaNoi when
+    // every merged list fits, and ketqua then holds the joined project.
+    static KetQuaNoi ghepFileNoi(const lumvira::ClumviraRecord& duan, lumvira::ClumviraRecord& ketqua,
+                                 const lv::Str& duongdan, lv::Str& loi);
     // The rows of a NovaTDN file (33174), read into this project's sections and
     // curves; the text of the list that overflowed, empty when every row was read.
     struct TuyChonNova {

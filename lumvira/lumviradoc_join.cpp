@@ -162,37 +162,45 @@ Str thongbaosaiphienbannoi() {
 } // namespace
 
 ClumviraDoc::KetQuaNoi ClumviraDoc::noiFile(std::vector<uint8_t> bytes, const Str& duongdan, R& duan, Str& loi) {
-    lv::Archive ar(std::move(bytes));
     // The other file is read over a copy of the open project and taken
     // over only when the whole of it was read and every merged list fits.
-    std::unique_ptr<R> ketqua;
+    auto ketqua = std::make_unique<R>(static_cast<const R&>(duan));
+    KetQuaNoi kq = docFileNoi(std::move(bytes), duongdan, *ketqua, loi);
+    if (kq == KetQuaNoi::DaNoi) kq = ghepFileNoi(duan, *ketqua, duongdan, loi);
+    if (kq == KetQuaNoi::DaNoi) duan = std::move(*ketqua);
+    return kq;
+}
+
+ClumviraDoc::KetQuaNoi ClumviraDoc::docFileNoi(std::vector<uint8_t> bytes, const Str& duongdan, R& ketqua, Str& loi) {
+    lv::Archive ar(std::move(bytes));
     try {
         if (ar.readInt32() != kPhienBan) {
             lv::ui::messageBox(thongbaosaiphienbannoi(), lv::ui::Buttons::OkCancel);
             return KetQuaNoi::SaiPhienBan;
         }
-        ketqua = std::make_unique<R>(static_cast<const R&>(duan));
-        exchangeFile(ar, *ketqua);
+        exchangeFile(ar, ketqua);
     } catch (const lv::ArchiveError& e) {
         loi = readFailedMessage(duongdan) + (e.kind() == lv::ArchiveError::Kind::BadCount
                                                  ? Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.")
                                                  : Str("\nTệp bị cắt ngắn hoặc sai cấu trúc."));
         return KetQuaNoi::Loi;
     }
+    return KetQuaNoi::DaNoi;
+}
+
+ClumviraDoc::KetQuaNoi ClumviraDoc::ghepFileNoi(const R& duan, R& ketqua, const Str& duongdan, Str& loi) {
     moiDanhSachKhongGioiHan([&](const auto& ds) {
-        const int tong = duan.*ds.dem + ketqua.get()->*ds.dem;
+        const int tong = duan.*ds.dem + ketqua.*ds.dem;
         if (loi.isEmpty() && tong > ds.succhua - 1)
             loi = Str("Không nối được file ") + duongdan + Str("\n") + Str(ds.ten) +
                   lv::format(" sau khi nối là %d, vượt quá %d.", tong, ds.succhua - 1);
     });
     if (!loi.isEmpty()) return KetQuaNoi::Loi;
-    const R& coSan = duan;
-    moiDanhSachKhongGioiHan([&](const auto& ds) { noiDanhSach(ds, *ketqua, coSan); });
+    moiDanhSachKhongGioiHan([&](const auto& ds) { noiDanhSach(ds, ketqua, duan); });
     noiHoacBoQua(kTamGiac, kTamGiacToiDa, Str("Số tam giác điểm vượt quá 8.000 tam giác\n Số tam giác điểm sẽ bị xóa"),
-                 *ketqua, coSan);
+                 ketqua, duan);
     noiHoacBoQua(kDiemTamGiac, kDiemTamGiacToiDa,
-                 Str("Số điểm để vẽ lưới tam giác vượt quá 6.000 điểm\n Số điểm cao độ sẽ bị xóa"), *ketqua, coSan);
-    duan = std::move(*ketqua);
+                 Str("Số điểm để vẽ lưới tam giác vượt quá 6.000 điểm\n Số điểm cao độ sẽ bị xóa"), ketqua, duan);
     return KetQuaNoi::DaNoi;
 }
 

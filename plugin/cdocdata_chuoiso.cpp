@@ -43,9 +43,12 @@ lv::Str CDocData::doichuoibo0_2le(float x) const { return bo0<float>(lv::formatF
 lv::Str CDocData::doiradiansangdophutgiay(double x) const {
     // The single-precision pi is part of the texts users have in their drawings.
     const double pi = static_cast<double>(3.1415927f);
-    const double a = std::fabs(x * 180 / pi);
-    const int d = static_cast<int>(a);
-    const double m = (a - d) * 60;
+    double a = std::fabs(x * 180 / pi);
+    // Angles read from files can be anything: beyond 10^12 degrees the text
+    // stays at that bound, and no angle at all reads as none.
+    if (!(a < 1.0e12)) a = std::isnan(a) ? 0.0 : 1.0e12;
+    const long long d = static_cast<long long>(a);
+    const double m = (a - static_cast<double>(d)) * 60;
     const int phut = static_cast<int>(m);
     const double giay = (m - phut) * 60;
     return lv::format(x < 0 ? "-%dd%d'%.2f\"" : "%dd%d'%.2f\"", d, phut, giay);

@@ -5,6 +5,7 @@
 // the current route, and spot heights from a coordinate file.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,12 @@ public:
     void taodiemcaotrinhtutepsolieu();
     // The drawing part of it, for one file already chosen; false when the file cannot be read.
     static bool vediemcaotrinhtutep(const std::string& path);
+    // One line of the file: the point and its elevation text.
+    struct DiemCaoTrinh {
+        double x = 0, y = 0, z = 0;
+        lv::Str chu;
+    };
+    static DiemCaoTrinh docDiemCaoTrinh(lv::Str dong);
 
     // snova: writes the current route as a NovaTDN file chosen in a save dialog.
     void OnGhiquahaihoa();
@@ -99,6 +106,8 @@ public:
     // the records hold changes nothing.
     enum class KetQuaDocNova { Xong, KhongMo, QuaNhieuCoc, QuaNhieuCong };
     static KetQuaDocNova docTepNova(const std::string& path);
+    // The same from the file's lines as docDong gives them (false at the end).
+    static KetQuaDocNova docNova(const std::function<bool(lv::Str&)>& docDong);
 
     // --- members: working copies of the sheet settings ---------------------
     int kieunhapdaydu = 1;

@@ -180,10 +180,13 @@ struct CongDoc {
 } // namespace
 
 httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path) {
-    const CDocData& doc = layCDocData();
     lv::TextFileReader tep(path);
     if (!tep.ok()) return KetQuaDocNova::KhongMo;
+    return docNova([&](Str& dong) { return tep.readLine(dong); });
+}
 
+httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::function<bool(Str&)>& docDong) {
+    const CDocData& doc = layCDocData();
     const kertavo::f3f4dlg luoi;
     std::vector<CocDoc> coc(1); // entry 0 takes ground rows met before any station
     std::vector<CongDoc> cong(1);
@@ -191,7 +194,7 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::stri
     bool choTD = false;
     float lytrinhtiepdau_tam = 0;
     Str dong;
-    while (tep.readLine(dong)) {
+    while (docDong(dong)) {
         Str r = dong;
         if (r.find(Str("POLE")) >= 0) {
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;

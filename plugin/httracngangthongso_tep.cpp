@@ -56,19 +56,24 @@ bool httracngangthongso::vediemcaotrinhtutep(const std::string& path) {
     lv::TextFileReader tep(path);
     if (!tep.ok()) return false;
     const CData& data = layCData();
-    const CDocData& doc = layCDocData();
     Str dong;
     while (tep.readLine(dong)) {
-        (void)tachTruong(dong); // the point's name
-        const double x = tachTruong(dong).toDouble();
-        const double y = tachTruong(dong).toDouble();
-        const double z = dong.toDouble();
-        themDiem(x, y, z, data.tenlayer[kLopDiemLuoi]);
-        themDiem(x, y, z, data.tenlayer[kLopDiemCaoTrinh]);
-        httracdocthongso::TextTN0MidLeft(x, y, data.caochucaododh, doc.doichuoi(data.solebandodiahinh, z),
-                                         data.tenlayer[kLopChuCaoTrinh]);
+        const DiemCaoTrinh p = docDiemCaoTrinh(dong);
+        themDiem(p.x, p.y, p.z, data.tenlayer[kLopDiemLuoi]);
+        themDiem(p.x, p.y, p.z, data.tenlayer[kLopDiemCaoTrinh]);
+        httracdocthongso::TextTN0MidLeft(p.x, p.y, data.caochucaododh, p.chu, data.tenlayer[kLopChuCaoTrinh]);
     }
     return true;
+}
+
+httracngangthongso::DiemCaoTrinh httracngangthongso::docDiemCaoTrinh(Str dong) {
+    DiemCaoTrinh p;
+    (void)tachTruong(dong); // the point's name
+    p.x = tachTruong(dong).toDouble();
+    p.y = tachTruong(dong).toDouble();
+    p.z = dong.toDouble();
+    p.chu = layCDocData().doichuoi(layCData().solebandodiahinh, p.z);
+    return p;
 }
 
 void httracngangthongso::taodiemcaotrinhtutepsolieu() {

@@ -22,7 +22,7 @@ if [ "${LUMVIRA_FUZZ_NO_BUILD:-0}" != 1 ]; then
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  mapfile -t targets < <(cd "$build/fuzz" && ls fuzz_* | grep -v -e '\.' -e '^fuzz_seeds$' | sort)
+  mapfile -t targets < <(cd "$build/fuzz" && ls fuzz_* | grep -v -e '\.' -e '^fuzz_seeds' | sort)
 fi
 
 export QT_QPA_PLATFORM=offscreen
@@ -32,6 +32,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 seeds=$build/fuzz-seeds
 rm -rf "$seeds"
 "$build/fuzz/fuzz_seeds" "$root/examples/sample.lvr" "$seeds" >/dev/null
+if [ -x "$build/fuzz/fuzz_seeds_plugin" ]; then
+  "$build/fuzz/fuzz_seeds_plugin" "$root/examples/sample.lvr" "$seeds" >/dev/null
+  # The plug-in reads the desktop program's project and NovaTDN files as well.
+  cp "$seeds"/fuzz_project/* "$seeds"/fuzz_plugin_project/
+  cp "$seeds"/fuzz_nova/* "$seeds"/fuzz_plugin_nova/
+fi
 
 run_one() {
   local t=$1

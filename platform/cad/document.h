@@ -89,7 +89,9 @@ Database* workingDatabase();
 template <class T>
 class DataManager {
 public:
-    DataManager() = default;
+    // The document manager is made first so that it outlives every record
+    // manager: statics are destroyed in the reverse order of their making.
+    DataManager() { DocumentManager::instance(); }
     ~DataManager() { DocumentManager::instance().dropRecords(this); }
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;

@@ -14,8 +14,19 @@ std::string encodeDxfText(const Str& s) {
 
 void appendDxfText(std::string& out, const Str& s) {
     const auto& u = s.units();
+    // Printable ASCII other than the two escape leaders goes over as it is.
+    auto plain = [](char16_t c) { return c >= 0x20 && c < 0x7F && c != u'^' && c != u'\\'; };
     for (std::size_t i = 0; i < u.size(); ++i) {
-        char16_t c = u[i];
+        std::size_t j = i;
+        while (j < u.size() && plain(u[j])) ++j;
+        if (j > i) {
+            const std::size_t at = out.size();
+            out.resize(at + (j - i));
+            for (std::size_t k = i; k < j; ++k) out[at + (k - i)] = static_cast<char>(u[k]);
+            i = j;
+            if (i == u.size()) break;
+        }
+        const char16_t c = u[i];
         if (c < 0x20) {
             out += '^';
             out += static_cast<char>(c + 64);
@@ -24,10 +35,10 @@ void appendDxfText(std::string& out, const Str& s) {
         } else if (c == u'\\' && i + 2 < u.size() && u.compare(i + 1, 2, u"U+") == 0) {
             out += "\\U+005C"; // a backslash that would read as an escape
         } else if (c >= 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(c));
-            out += "\\U+";
-            out += buf;
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const char code[] = {
+                '\\', 'U', '+', kHex[(c >> 12) & 0xF], kHex[(c >> 8) & 0xF], kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
+            out.append(code, sizeof code);
         } else {
             out += static_cast<char>(c);
         }

@@ -1,14 +1,18 @@
 // Writes a drawing as ASCII DXF (AC1018). Records the host does not model
 // (viewport, line types, view, UCS, dimension style, block records) are written
 // with fixed handles below the first handle a drawing gives out.
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 #include "cad/dxf.h"
 #include "cad/filer.h"
@@ -27,27 +31,23 @@ constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+// The file's text. Groups are written straight into the text's own storage,
+// which grows a step at a time inside the room reserved for the whole file.
 class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}
     void raw(int code, std::string_view value) {
-        if (value.size() <= 200) {
-            char buf[220];
-            std::size_t n = putCode(buf, code);
-            std::memcpy(buf + n, value.data(), value.size());
-            n += value.size();
-            buf[n++] = '\n';
-            s_.append(buf, n);
-            return;
-        }
-        codeLine(code);
-        s_ += value;
-        s_ += '\n';
+        char* p = room(value.size() + 16);
+        p += putCode(p, code);
+        std::memcpy(p, value.data(), value.size());
+        p += value.size();
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - s_.data());
     }
     void str(int code, const Str& v) {
-        codeLine(code);
-        appendDxfText(s_, v);
-        s_ += '\n';
+        scratch_.clear();
+        appendDxfText(scratch_, v);
+        raw(code, scratch_);
     }
     void str(int code, const char* v) { raw(code, v); }
     void num(int code, double v) {
@@ -55,17 +55,18 @@ public:
             raw(code, "0.0"); // no file reader takes nan or inf
             return;
         }
-        char buf[96];
-        std::size_t n = putCode(buf, code);
-        auto r = std::to_chars(buf + n, buf + sizeof buf - 3, v);
-        const std::string_view digits(buf + n, static_cast<std::size_t>(r.ptr - (buf + n)));
-        n += digits.size();
-        if (digits.find_first_of(".e") == std::string_view::npos) {
-            buf[n++] = '.';
-            buf[n++] = '0';
+        char* p = room(64);
+        p += putCode(p, code);
+        const auto r = std::to_chars(p, p + 40, v);
+        if (std::find_if(p, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr) {
+            p = r.ptr;
+            *p++ = '.';
+            *p++ = '0';
+        } else {
+            p = r.ptr;
         }
-        buf[n++] = '\n';
-        s_.append(buf, n);
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - s_.data());
     }
     void integer(int code, long long v) {
         char buf[24];
@@ -74,10 +75,14 @@ public:
     }
     void handle(int code, std::uint64_t h) {
         char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
+        raw(code, std::string_view(buf, hex(buf, h)));
+    }
+    // h in upper-case hex digits; answers how many.
+    static std::size_t hex(char* buf, std::uint64_t h) {
+        auto r = std::to_chars(buf, buf + 24, h, 16);
         for (char* c = buf; c != r.ptr; ++c)
             if (*c >= 'a') *c = static_cast<char>(*c - 'a' + 'A');
-        raw(code, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+        return static_cast<std::size_t>(r.ptr - buf);
     }
     void reserve(std::size_t n) { s_.reserve(n); }
     void point(int code, const Point3d& p) {
@@ -103,15 +108,27 @@ public:
         buf[n++] = '\n';
         return n;
     }
-    void codeLine(int code) {
-        char buf[16];
-        s_.append(buf, putCode(buf, code));
-    }
     std::uint64_t seed() const { return next_; }
-    std::string& text() { return s_; }
+    // How much is written.
+    std::size_t size() const { return used_; }
+    // The text written, taken away.
+    std::string take() {
+        s_.resize(used_);
+        used_ = 0;
+        return std::move(s_);
+    }
+    char* at(std::size_t pos) { return s_.data() + pos; }
 
 private:
-    std::string s_;
+    // Where the next n bytes go.
+    char* room(std::size_t n) {
+        if (used_ + n > s_.size()) s_.resize(std::max(s_.size() + kStep, used_ + n));
+        return s_.data() + used_;
+    }
+    static constexpr std::size_t kStep = 256 * 1024;
+    std::string s_; // written up to used_; the rest is room
+    std::size_t used_ = 0;
+    std::string scratch_;
     std::uint64_t next_;
 };
 
@@ -120,20 +137,27 @@ public:
     explicit Writer(const Database& db) : db_(db), out_(db.handseed()) { collectNames(); }
 
     std::string run() {
-        std::string body;
-        {
-            // Sections after the header first: they may use fresh handles, and the
-            // header's $HANDSEED must lie past all of them.
-            classes();
-            tables();
-            blocks();
-            entities();
-            objects();
-            out_.str(0, "EOF");
-            body.swap(out_.text());
-        }
+        // Entities take most of the file; what the estimate leaves unused is
+        // never touched.
+        out_.reserve(64 * 1024 + entities_.size() * 640);
         header();
-        return out_.text() + body;
+        classes();
+        tables();
+        blocks();
+        entities();
+        objects();
+        out_.str(0, "EOF");
+        // The sections after the header may have given out fresh handles, and
+        // the header's $HANDSEED must lie past all of them.
+        char buf[24];
+        const std::size_t n = Out::hex(buf, out_.seed());
+        if (n == seedLength_) {
+            std::memcpy(out_.at(seedAt_), buf, n);
+            return out_.take();
+        }
+        std::string text = out_.take();
+        text.replace(seedAt_, seedLength_, buf, n);
+        return text;
     }
 
 private:
@@ -152,17 +176,25 @@ private:
         if (auto* t = get<SymbolTable>(db_.layerTableId()))
             for (ObjectId id : t->recordIds())
                 if (auto* r = get<LayerRecord>(id); r && !r->isErased()) addName(ltypes_, r->linetype);
+        // Neighbours mostly share their names: a name equal to the last one is in the list already.
+        const Entity* last = nullptr;
+        entities_.reserve(db_.modelSpace().size());
         for (ObjectId id : db_.modelSpace()) {
             auto* e = get<Entity>(id);
             if (!e || e->isErased()) continue;
-            addName(ltypes_, e->linetype());
-            addName(extraLayers_, e->layer());
+            entities_.push_back(e);
+            if (!last || e->linetype() != last->linetype()) addName(ltypes_, e->linetype());
+            if (!last || e->layer() != last->layer()) addName(extraLayers_, e->layer());
             if (auto* t = cast<Text>(e)) addName(extraStyles_, t->style.isEmpty() ? Str(u"Standard") : t->style);
+            last = e;
         }
+        // One pass over every object: the applications of their extended
+        // data and the classes of the kinds the host does not build in.
         for (ObjectId id : db_.allObjects()) {
             const DbObject* o = db_.peek(id);
-            if (o && !o->isErased())
-                for (const auto& [app, list] : o->allXData()) addName(extraApps_, app);
+            if (!o || o->isErased()) continue;
+            for (const auto& [app, list] : o->allXData()) addName(extraApps_, app);
+            addClass(*o);
         }
         // Keep only the names the tables lack.
         auto prune = [&](std::vector<Str>& list, ObjectId table) {
@@ -186,7 +218,10 @@ private:
         o.str(9, "$DWGCODEPAGE");
         o.str(3, "ANSI_1252");
         o.str(9, "$HANDSEED");
+        // Its digits are put right once the rest of the file is written.
+        seedAt_ = o.size() + 4; // after "  5\n"
         o.handle(5, o.seed());
+        seedLength_ = o.size() - 1 - seedAt_;
         for (const auto& [name, value] : db_.systemVariables()) {
             // Only the variables a drawing file keeps.
             static const char16_t* const kept[] = {u"CLAYER", u"TEXTSTYLE", u"TEXTSIZE", u"PDMODE",
@@ -203,29 +238,29 @@ private:
         o.str(0, "ENDSEC");
     }
 
+    void addClass(const DbObject& o) {
+        const DbObject* obj = &o;
+        ProxyClassInfo info;
+        if (auto* p = cast<ProxyObject>(obj)) {
+            info = p->info;
+        } else if (auto* pe = cast<ProxyEntity>(obj)) {
+            if (pe->info.className.isEmpty()) return;
+            info = pe->info;
+        } else {
+            const ClassDesc* c = obj->isA();
+            if (!c || c->builtIn) return;
+            info = ProxyClassInfo{c->name, c->dxfName, c->appName, c->proxyFlags, false};
+        }
+        for (const auto& s : classes_)
+            if (sameName(s.dxfName, info.dxfName)) return;
+        classes_.push_back(info);
+    }
+
     void classes() {
         Out& o = out_;
         o.str(0, "SECTION");
         o.str(2, "CLASSES");
-        std::vector<ProxyClassInfo> seen;
-        for (ObjectId id : db_.allObjects()) {
-            const DbObject* obj = db_.peek(id);
-            if (!obj || obj->isErased()) continue;
-            ProxyClassInfo info;
-            if (auto* p = cast<ProxyObject>(obj)) {
-                info = p->info;
-            } else if (auto* pe = cast<ProxyEntity>(obj)) {
-                if (pe->info.className.isEmpty()) continue;
-                info = pe->info;
-            } else {
-                const ClassDesc* c = obj->isA();
-                if (!c || c->builtIn) continue;
-                info = ProxyClassInfo{c->name, c->dxfName, c->appName, c->proxyFlags, false};
-            }
-            bool dup = false;
-            for (const auto& s : seen) dup = dup || sameName(s.dxfName, info.dxfName);
-            if (dup) continue;
-            seen.push_back(info);
+        for (const ProxyClassInfo& info : classes_) {
             o.str(0, "CLASS");
             o.str(1, info.dxfName);
             o.str(2, info.className);
@@ -683,9 +718,7 @@ private:
             o.num(52, degrees(ht.patternAngle));
             o.num(41, ht.patternScale);
             o.integer(77, 0);
-            const HatchPatternDef* def = findHatchPattern(ht.patternName);
-            const std::vector<HatchPatternLine> lines =
-                def ? placedPatternLines(*def, ht.patternScale, ht.patternAngle) : ht.patternLines;
+            const std::vector<HatchPatternLine>& lines = patternLines(ht);
             o.integer(78, static_cast<int>(lines.size()));
             for (const HatchPatternLine& l : lines) {
                 o.num(53, l.angle);
@@ -701,14 +734,27 @@ private:
         xdata(ht);
     }
 
+    // The lines a hatch's pattern is written with. Hatches mostly share a
+    // pattern, scale and angle: each placing is made once per file.
+    const std::vector<HatchPatternLine>& patternLines(const Hatch& ht) {
+        auto known = patternNames_.find(ht.patternName);
+        if (known == patternNames_.end())
+            known = patternNames_.emplace(ht.patternName, findHatchPattern(ht.patternName)).first;
+        const HatchPatternDef* def = known->second;
+        if (!def) return ht.patternLines;
+        // Keyed by the values' bits: only the very same values share a placing.
+        const auto key = std::tuple(def, std::bit_cast<std::uint64_t>(ht.patternScale),
+                                    std::bit_cast<std::uint64_t>(ht.patternAngle));
+        auto placed = placed_.find(key);
+        if (placed == placed_.end())
+            placed = placed_.emplace(key, placedPatternLines(*def, ht.patternScale, ht.patternAngle)).first;
+        return placed->second;
+    }
+
     void entities() {
-        out_.reserve(out_.text().size() + db_.modelSpace().size() * 640);
         out_.str(0, "SECTION");
         out_.str(2, "ENTITIES");
-        for (ObjectId id : db_.modelSpace()) {
-            const Entity* e = get<Entity>(id);
-            if (e && !e->isErased()) entity(*e);
-        }
+        for (const Entity* e : entities_) entity(*e);
         out_.str(0, "ENDSEC");
     }
 
@@ -789,6 +835,12 @@ private:
     const Database& db_;
     Out out_;
     std::vector<Str> ltypes_, extraLayers_, extraStyles_, extraApps_;
+    // The model space's entities that are written, in order.
+    std::vector<const Entity*> entities_;
+    std::vector<ProxyClassInfo> classes_;
+    std::size_t seedAt_ = 0, seedLength_ = 0;
+    std::map<Str, const HatchPatternDef*> patternNames_;
+    std::map<std::tuple<const HatchPatternDef*, std::uint64_t, std::uint64_t>, std::vector<HatchPatternLine>> placed_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "cdocdata.h"
@@ -66,6 +67,11 @@ TEST(SoVaGoc, RadiansToDegreesMinutesSecondsWithoutCarry) {
         // The single-precision half turn leaves the seconds at 60 rather than carrying.
         {kPi / 4, "44d59'60.00\""},
         {0.0, "0d0'0.00\""},
+        // Angles of damaged files (an exchange file's curve angle, a project
+        // file's orientation) stop at 10^12 degrees; no number gives none.
+        {1e300, "1000000000000d0'0.00\""},
+        {-std::numeric_limits<double>::infinity(), "-1000000000000d0'0.00\""},
+        {std::numeric_limits<double>::quiet_NaN(), "0d0'0.00\""},
     };
     for (const Ca& c : bang) EXPECT_EQ(d->doiradiansangdophutgiay(c.x), Str(c.ra)) << c.x;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "cad/database.h"
@@ -540,4 +541,94 @@ TEST(CadDxf, ASheetPrintsOnAPaperSizedPageInAnotherProgram) {
     // Between A5 and A0, in points.
     EXPECT_GE(std::min(w, h), 419.0) << out;
     EXPECT_LE(std::max(w, h), 3371.0) << out;
+}
+
+namespace {
+
+// The drawing of the recorded files: every kind, numbers at the edges of
+// their form, texts with escapes, and foreign entities read from another
+// program's file (unknown kinds, layers, line types, styles and applications
+// the tables lack).
+std::unique_ptr<Database> recordedDrawing() {
+    auto db = everyKind();
+    const double numbers[] = {-0.0, 1e-300, 1e20, 100000, 123456789.125, 0.1, -1e-7, 5e-324, 1.0 / 3, 2.5e15};
+    for (std::size_t i = 0; i + 1 < std::size(numbers); ++i)
+        add(*db, std::make_unique<Line>(Point3d{numbers[i], numbers[i + 1], -numbers[i]},
+                                        Point3d{std::numeric_limits<double>::quiet_NaN(),
+                                                std::numeric_limits<double>::infinity(), numbers[i] * 7}));
+    auto text = std::make_unique<Text>();
+    text->text = Str(u"a\tb^c\\U+0041 \\d ~\u00ff\u0100\u1ea1");
+    text->height = 0.125;
+    add(*db, std::move(text));
+    auto hatch = std::make_unique<Hatch>();
+    hatch->setPattern(HatchPatternType::Predefined, Str("ANSI31"));
+    hatch->patternScale = 0.5;
+    hatch->loops.push_back({1, {{0, 0}, {8, 0}, {8, 5}, {0, 5}}, {}, {}});
+    add(*db, std::move(hatch));
+
+    std::string file = dxfText(*db);
+    const std::string foreign =
+        "  0\nWIPEOUT\n  5\nF00\n330\n10\n100\nAcDbEntity\n  8\n0\n100\nAcDbWipeout\n 90\n0\n 10\n1.5\n 20\n2.0\n 30\n0.0\n"
+        "  0\nLINE\n  5\nF01\n330\n10\n100\nAcDbEntity\n  8\nNOTABLE\n  6\nDASHED\n 62\n5\n100\nAcDbLine\n"
+        " 10\n1.0\n 20\n2.0\n 30\n0.0\n 11\n3.0\n 21\n4.0\n 31\n0.0\n1001\nNEWAPP\n1000\nx\n"
+        "  0\nTEXT\n  5\nF02\n330\n10\n100\nAcDbEntity\n  8\nNOTABLE\n100\nAcDbText\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+        " 40\n1.0\n  1\nabc\n  7\nOTHERSTYLE\n100\nAcDbText\n";
+    file.insert(file.find("  0\nENDSEC\n", file.find("ENTITIES")), foreign);
+    return parseDxf(file);
+}
+
+std::string recorded(const std::string& name) {
+    std::ifstream f(std::filesystem::path(LV_SOURCE_DIR) / "tests" / "platform" / "cad" / "data" / name,
+                    std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The first line where two files differ, for a readable failure.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    const auto line = std::count(a.begin(), at.first, '\n') + 1;
+    const auto from = a.rfind('\n', static_cast<std::size_t>(at.first - a.begin()) - (at.first == a.begin() ? 0 : 1));
+    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+    return "line " + std::to_string(line) + ": \"" + a.substr(start, 40) + "\" against \"" + b.substr(start, 40) + "\"";
+}
+
+} // namespace
+
+// What the writer puts out is fixed byte for byte: other programs read these
+// files, and a change to how it is written must not change what is written.
+TEST(CadDxf, WrittenFilesAreTheRecordedOnesByteForByte) {
+    auto db = recordedDrawing();
+    ASSERT_TRUE(db);
+    const std::string written = dxfText(*db);
+    const std::string expected = recorded("written_every_kind.dxf");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(written == expected) << firstDifference(written, expected);
+
+    // Written to a file, the same bytes.
+    const std::string path = tempPath("recorded.dxf");
+    ASSERT_EQ(writeDxf(*db, Str(path)), Status::Ok);
+    std::ifstream f(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), {}) == expected);
+}
+
+// The next free handle goes in the header, which comes first; the vertices'
+// handles given out while writing carry it past a further hex digit here.
+TEST(CadDxf, TheHandleSeedIsRightWhenItGainsADigitWhileWriting) {
+    Database empty;
+    std::string file = dxfText(empty);
+    // A drawing of another program whose last handle is FEF.
+    file.insert(file.find("  0\nENDSEC\n", file.find("ENTITIES")),
+                "  0\nLINE\n  5\nFEF\n330\n10\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n"
+                " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.0\n 21\n1.0\n 31\n0.0\n");
+    auto db = parseDxf(file);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->handseed(), 0xFF0u);
+    auto p = std::make_unique<Polyline3d>();
+    for (int i = 0; i < 20; ++i) p->vertices.push_back({i * 1.0, i * 2.0, 0});
+    add(*db, std::move(p));
+    const std::string written = dxfText(*db);
+    EXPECT_NE(written.find("$HANDSEED\n  5\n1006\n"), std::string::npos);
+    const std::string expected = recorded("written_handseed.dxf");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(written == expected) << firstDifference(written, expected);
 }
