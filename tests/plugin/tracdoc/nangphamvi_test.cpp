@@ -127,7 +127,7 @@ TEST_F(NangPhamVi, NaturalGroundAndCrossSectionsRaisedAfterTheWarning) {
     CData& d = layCData();
     doc.lytrinhm[4] = Str("100.001");
     d.sodiemtntd = 2;
-    d.lytrinhtntd[1] = 50;
+    d.lytrinhtntd[1] = 60;
     d.caodotntd[1] = 99;
     d.lytrinhtntd[2] = 100.5f;
     d.caodotntd[2] = 99;
@@ -161,13 +161,13 @@ TEST_F(NangPhamVi, NaturalGroundAndCrossSectionsRaisedAfterTheWarning) {
     EXPECT_EQ(doc.tunhien[4], truoc[4]);
     EXPECT_NE(doc.tunhien[3].toUtf8().find("102.500"), std::string::npos) << doc.tunhien[3].toUtf8();
     // The profile's natural line follows the ground lines.
-    int tai100 = 0;
+    int tai50 = 0;
     for (int j = 1; j <= d.sococtd; ++j)
-        if (d.lytrinhcoctd[z(j)] == 100) {
-            ++tai100;
-            EXPECT_FLOAT_EQ(d.caodotntaicoc[z(j)], 102.5f);
+        if (d.lytrinhcoctd[z(j)] == 50) {
+            ++tai50;
+            EXPECT_FLOAT_EQ(d.caodotntaicoc[z(j)], 101.5f);
         }
-    EXPECT_EQ(tai100, 1);
+    EXPECT_EQ(tai50, 1);
 }
 
 } // namespace
