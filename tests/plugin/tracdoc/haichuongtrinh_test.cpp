@@ -2,8 +2,11 @@
 // program's profile rebuild of the same file: at every station of the
 // profile's station table, the natural level and the design level (grade line
 // with its vertical curves) agree within what single precision allows. The
-// desktop writes its table with the profile's text-file command.
+// desktop rebuilds it when its profile view is shown and writes the table
+// with the profile's text-file command.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -44,7 +47,8 @@ TEST_F(NenTracDoc, SampleProfileAgreesWithTheDesktopRebuildAtEveryStation) {
     const std::string mau = LV_SOURCE_DIR "/examples/sample.lvr";
     const auto bangDesktop = dir_ / "desktop.txt";
     const auto kichBan = dir_ / "desktop_script.txt";
-    std::ofstream(kichBan) << "file " << bangDesktop.string() << "\ncommand 33269\n";
+    // The profile view shown (and painted once), then its table written.
+    std::ofstream(kichBan) << "command 32905\nmouse move 10 10\nfile " << bangDesktop.string() << "\ncommand 33269\n";
     const std::string chay = "QT_QPA_PLATFORM=offscreen " + std::string(LV_DESKTOP_PROGRAM) + " --script " +
                              kichBan.string() + " " + mau + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(chay.c_str()), 0);
@@ -59,11 +63,13 @@ TEST_F(NenTracDoc, SampleProfileAgreesWithTheDesktopRebuildAtEveryStation) {
     const CData& d = layCData();
     ASSERT_EQ(d.sococtd, static_cast<int>(desktop.size()));
     int soThietKe = 0;
+    double lechTn = 0, lechTk = 0;
     for (int j = 1; j <= d.sococtd; ++j) {
         const Dong& k = desktop[z(j - 1)];
         const double c = d.lytrinhcoctd[z(j)];
         EXPECT_NEAR(c, k.lytrinh, 1e-4 * std::max(1.0, std::fabs(c))) << j;
         EXPECT_NEAR(d.caodotntaicoc[z(j)], k.tunhien, 1e-4) << "station " << j << " at " << c;
+        lechTn = std::max(lechTn, std::fabs(d.caodotntaicoc[z(j)] - k.tunhien));
         // The design level the plug-in computed at the station's chainage.
         double tk = 10000;
         for (int i = 1; i <= td.dsthietketaitn.so; ++i)
@@ -73,8 +79,11 @@ TEST_F(NenTracDoc, SampleProfileAgreesWithTheDesktopRebuildAtEveryStation) {
             }
         if (k.thietke == 10000) continue;
         ++soThietKe;
-        EXPECT_NEAR(tk, k.thietke, 2e-3) << "station " << j << " at " << c;
+        EXPECT_NEAR(tk, k.thietke, 1e-4) << "station " << j << " at " << c;
+        lechTk = std::max(lechTk, std::fabs(tk - k.thietke));
     }
+    std::printf("%d stations, %d design levels; largest differences %.6f m natural, %.6f m design\n", d.sococtd,
+                soThietKe, lechTn, lechTk);
     EXPECT_GT(soThietKe, 10);
 }
 
