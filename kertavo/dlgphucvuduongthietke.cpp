@@ -33,4 +33,17 @@ void dlgphucvuduongthietke::doDataExchange(DataExchange& dx) {
     dx.text(1025, dongtieude2);
 }
 
+void dlgphucvuduongthietke::tachPhamVi(Str& tu, Str& den, KhongCach khongCach) const {
+    Str t = giatri;
+    for (int k = 0; k < 14 && t.at(0) == u' '; ++k) t.remove(0);
+    const int blank = t.find(u' ');
+    if (blank < 0) {
+        (khongCach == KhongCach::LaDen ? den : tu) = t;
+        (khongCach == KhongCach::LaDen ? tu : den) = Str();
+        return;
+    }
+    tu = t.left(blank);
+    den = t.mid(blank + 1).trimLeft(u' ');
+}
+
 } // namespace kertavo

@@ -19,6 +19,13 @@ public:
 
     int DoModal() { return doModal(); }
 
+    // The range line (giatri) as its two chainage texts: up to 14 leading
+    // blanks passed over, the from-text up to the first blank, the to-text
+    // after it (its own leading blanks dropped). A line without a blank is
+    // the whole to-text when the caller reads it so, else the whole from-text.
+    enum class KhongCach { LaTu, LaDen };
+    void tachPhamVi(Str& tu, Str& den, KhongCach khongCach) const;
+
 protected:
     void doDataExchange(lv::ui::DataExchange& dx) override;
 };

@@ -8,8 +8,8 @@ using namespace lv::ui;
 
 namespace {
 
-DialogTemplate ditchTemplate() {
-    TemplateBuilder b(145, Str("THIẾT KẾ RÃNH"), Str("Tahoma"), 200, 196);
+DialogTemplate ditchTemplate(const char* caption) {
+    TemplateBuilder b(145, Str(caption), Str("Tahoma"), 200, 196);
     b.add(1021, ControlKind::Static, Str(), 7, 6, 186, 8);
     b.add(1022, ControlKind::Static, Str(), 7, 18, 186, 8);
     b.grid(1023, 7, 28, 186, 110);
@@ -21,7 +21,8 @@ DialogTemplate ditchTemplate() {
 
 } // namespace
 
-thietkeranhtracdoc::thietkeranhtracdoc() : Dialog(ditchTemplate()), ghichu("Còn thiết kế rãnh tiếp theo") {
+thietkeranhtracdoc::thietkeranhtracdoc(KieuThietKeRanh kieu)
+    : Dialog(ditchTemplate(kieu.tieude)), ghichu(kieu.ghichuTiep), kieu_(kieu) {
     on(19009, Notify::Clicked, [this] { OnClickedThietketieptuc(); });
 }
 
@@ -36,13 +37,13 @@ void thietkeranhtracdoc::doDataExchange(DataExchange& dx) {
 void thietkeranhtracdoc::OnClickedThietketieptuc() {
     updateData(true);
     if (thietketieptuc != 0) {
-        dongtieude = Str("Nhập lý trình và cao độ rãnh");
-        ghichu = Str("Còn thiết kế rãnh tiếp theo");
+        dongtieude = Str(kieu_.dongTiep);
+        ghichu = Str(kieu_.ghichuTiep);
     } else {
-        dongtieude = Str("Lưu ý : Đây là điểm cuối của rãnh");
+        dongtieude = Str(kieu_.dongCuoi);
         ghichu = dongtieude;
     }
-    tieudecot = Str("Lý trình       Cao độ");
+    tieudecot = Str(kieu_.tieudecot);
     updateData(false);
 }
 

@@ -8,8 +8,8 @@ using namespace lv::ui;
 
 namespace {
 
-DialogTemplate manholeTemplate() {
-    TemplateBuilder b(19003, Str("NHẬP THÔNG SỐ CỐNG DỌC"), Str("VNI-Helve"), 250, 218);
+DialogTemplate manholeTemplate(const KieuCongDoc& kieu) {
+    TemplateBuilder b(kieu.id, Str(kieu.tieude), Str("VNI-Helve"), 250, 218);
     const int lw = 130, ew = 100, step = 14;
     int x = 7, y = 7;
     b.label(Str("Choïn loaïi coáng"), x, y + 2, lw);
@@ -40,9 +40,43 @@ DialogTemplate manholeTemplate() {
     return b.get();
 }
 
+// Inner diameter of each type, the same in both forms.
+constexpr std::array<float, 16> kDuongKinh{0.2f, 0.3f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.5f,
+                                           1.8f, 2.0f, 1.0f, 1.2f, 2.0f, 2.0f, 2.5f, 3.0f};
+
 } // namespace
 
-thongso_congdoc::thongso_congdoc() : Dialog(manholeTemplate()), ghichucongtrai("Coáng þ100") {
+KieuCongDoc KieuCongDoc::chuongTrinh() {
+    return {19003,
+            "NHẬP THÔNG SỐ CỐNG DỌC",
+            {"OÁng coáng þ20", "OÁng coáng þ30", "OÁng coáng þ40", "OÁng coáng þ60", "OÁng coáng þ80",
+             "OÁng coáng þ100", "OÁng coáng þ120", "OÁng coáng þ150", "OÁng coáng þ180", "OÁng coáng þ200",
+             "Coáng hoäp 1.0m x 1.0m", "Coáng hoäp 1.2m x 1.2m", "Coáng hoäp 1.6m x 2.0m", "Coáng hoäp 2.0m x 2.0m",
+             "Coáng hoäp 2.5m x 2.5m", "Coáng hoäp 3.0m x 3.0m"},
+            {"Coáng þ20", "Coáng þ30", "Coáng þ40", "Coáng þ60", "Coáng þ80", "Coáng þ100", "Coáng þ120", "Coáng þ150",
+             "Coáng þ180", "Coáng þ200", "1.0m x 1.0m", "1.2m x 1.2m", "1.6m x 2.0m", "2.0m x 2.0m", "2.5m x 2.5m",
+             "3.0m x 3.0m"},
+            1.6f,
+            "Coáng þ100"};
+}
+
+KieuCongDoc KieuCongDoc::trinhCam() {
+    return {180,
+            "NHAP THONG SO CONG DOC",
+            {"Ong cong Þ20", "Ong cong Þ30", "Ong cong Þ40", "Ong cong Þ60", "Ong cong Þ80", "Ong cong Þ100",
+             "Ong cong Þ120", "Ong cong Þ150", "Ong cong Þ180", "Ong cong Þ200", "Cong hop 1.0m x 1.0m",
+             "Cong hop 1.2m x 1.2m", "Cong hop 1.6m x 2.0m", "Cong hop 2.0m x 2.0m", "Cong hop 2.5m x 2.5m",
+             "Cong hop 3.0m x 3.0m"},
+            {"Coáng Þ20", "Coáng Þ30", "Coáng Þ40", "Coáng Þ60", "Coáng Þ80", "Coáng Þ100", "Coáng Þ120", "Coáng Þ150",
+             "Coáng Þ180", "Coáng Þ200", "1.0m x 1.0m", "1.2m x 1.2m", "1.6m x 2.0m", "2.0m x 2.0m", "2.5m x 2.5m",
+             "3.0m x 3.0m"},
+            1.4f,
+            "d100"};
+}
+
+thongso_congdoc::thongso_congdoc(const KieuCongDoc& kieu)
+    : Dialog(manholeTemplate(kieu)), ghichucongtrai(kieu.ghichuMacDinh), kieu_(kieu) {
+    beronghoga = kieu.beronghoga;
     on(19033, Notify::SelEndOk, [this] { OnSelendokCdChonloaicong(); });
 }
 
@@ -63,30 +97,16 @@ void thongso_congdoc::doDataExchange(DataExchange& dx) {
 
 bool thongso_congdoc::onInitDialog() {
     Dialog::onInitDialog();
-    static const char* const types[] = {
-        "OÁng coáng þ20",         "OÁng coáng þ30",         "OÁng coáng þ40",         "OÁng coáng þ60",
-        "OÁng coáng þ80",         "OÁng coáng þ100",        "OÁng coáng þ120",        "OÁng coáng þ150",
-        "OÁng coáng þ180",        "OÁng coáng þ200",        "Coáng hoäp 1.0m x 1.0m", "Coáng hoäp 1.2m x 1.2m",
-        "Coáng hoäp 1.6m x 2.0m", "Coáng hoäp 2.0m x 2.0m", "Coáng hoäp 2.5m x 2.5m", "Coáng hoäp 3.0m x 3.0m"};
-    for (int i = 0; i < 16; ++i) chonloaicong->insertString(i, Str(types[i]));
+    for (int i = 0; i < 16; ++i) chonloaicong->insertString(i, Str(kieu_.loai[static_cast<size_t>(i)]));
     return true;
 }
 
 void thongso_congdoc::OnSelendokCdChonloaicong() {
     updateData(true);
-    struct Type {
-        const char* note;
-        float d;
-    };
-    static constexpr Type types[] = {
-        {"Coáng þ20", 0.2f},   {"Coáng þ30", 0.3f},   {"Coáng þ40", 0.4f},   {"Coáng þ60", 0.6f},
-        {"Coáng þ80", 0.8f},   {"Coáng þ100", 1.0f},  {"Coáng þ120", 1.2f},  {"Coáng þ150", 1.5f},
-        {"Coáng þ180", 1.8f},  {"Coáng þ200", 2.0f},  {"1.0m x 1.0m", 1.0f}, {"1.2m x 1.2m", 1.2f},
-        {"1.6m x 2.0m", 2.0f}, {"2.0m x 2.0m", 2.0f}, {"2.5m x 2.5m", 2.5f}, {"3.0m x 3.0m", 3.0f}};
     const int pos = chonloaicong ? chonloaicong->curSel() : -1;
     if (pos >= 0 && pos < 16) {
-        ghichucongtrai = Str(types[pos].note);
-        duongkinhtrong = types[pos].d;
+        ghichucongtrai = Str(kieu_.ghichu[static_cast<size_t>(pos)]);
+        duongkinhtrong = kDuongKinh[static_cast<size_t>(pos)];
     }
     updateData(false);
 }

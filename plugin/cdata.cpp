@@ -190,3 +190,18 @@ CData::CData(const CData&) {
     ve3dhientrang = 1;
     ve3dthietke = 0;
 }
+
+void CData::chepHoGa(int den, int tu) {
+    const auto a = static_cast<size_t>(den), b = static_cast<size_t>(tu);
+    tenhoga[a] = tenhoga[b];
+    hoga_so1[a] = hoga_so1[b];
+    hoga_so2[a] = hoga_so2[b];
+    hoga_so3[a] = hoga_so3[b];
+    hoga_so4[a] = hoga_so4[b];
+    hoga_so5[a] = hoga_so5[b];
+    hoga_so6[a] = hoga_so6[b];
+    hoga_chuoi[a] = hoga_chuoi[b];
+    hoga_so7[a] = hoga_so7[b];
+    hoga_co1[a] = hoga_co1[b];
+    hoga_co2[a] = hoga_co2[b];
+}

@@ -127,6 +127,8 @@ public:
     std::array<float, kSoHoGa> hoga_so7;
     std::array<int, kSoHoGa> hoga_co1;
     std::array<int, kSoHoGa> hoga_co2;
+    // Copies manhole tu with its eleven values over manhole den.
+    void chepHoGa(int den, int tu);
 
     // Working lists of the profile computation, rebuilt before every use.
     int sodanhsachgop;

@@ -98,11 +98,10 @@ void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::fun
         (!xacnhan || lv::ui::messageBox(Str("CẢNH BÁO NGUY HIỂM\nCác cao độ trong từng cắt ngang sẽ thay đổi "
                                             "theo\nXem xét kỹ ?"),
                                         lv::ui::Buttons::OkCancel, lv::ui::Icon::Error) == lv::ui::IdOk)) {
-        Str t = f.giatri;
-        for (int k = 0; k < 14 && t.at(0) == u' '; ++k) t.remove(0);
-        const int blank = t.find(u' ');
-        const float dau = laylytrinhtuchuoi(blank < 0 ? t : t.left(blank));
-        const float cuoi = laylytrinhtuchuoi(blank < 0 ? Str() : t.mid(blank + 1).trimLeft(u' '));
+        Str tu, den;
+        f.tachPhamVi(tu, den, kertavo::dlgphucvuduongthietke::KhongCach::LaTu);
+        const float dau = laylytrinhtuchuoi(tu);
+        const float cuoi = laylytrinhtuchuoi(den);
         lam(dau, cuoi, static_cast<float>(lv::toDouble(f.giatri2)));
     }
     updateAllViews();

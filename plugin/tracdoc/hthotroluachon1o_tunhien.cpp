@@ -2,9 +2,9 @@
 // sco, xco.
 #include "banghi.h"
 #include "hthotroluachon1o.h"
+#include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
 #include "toadotracdoc.h"
-#include "tracngangtaicoc.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -66,11 +66,6 @@ bool chonCuaSo(const Str& loiNhac, ToaDoTracDoc::CuaSo& w) {
 
 } // namespace
 
-TracNgangTaiCoc& tracNgangTaiCoc() {
-    static TracNgangTaiCoc t;
-    return t;
-}
-
 void hthotroluachon1o::taoduongtunhien() {
     CData& d = layCData();
     float c = 0, caodo = 0;
@@ -110,7 +105,7 @@ void hthotroluachon1o::suaduongtunhien() {
         d.tencoctntd[z(l)] = ten;
         break;
     }
-    if (const int m = cocTrongCuaSo(w); m > 0 && tracNgangTaiCoc().suatracngang) tracNgangTaiCoc().suatracngang(m);
+    if (const int m = cocTrongCuaSo(w); m > 0) htF3F4nhapsuatracngang().suatracngang(m);
     veLaiTracDoc();
 }
 
@@ -128,6 +123,6 @@ void hthotroluachon1o::xoaduongtunhien() {
         --d.sodiemtntd;
         break;
     }
-    if (const int m = cocTrongCuaSo(w); m > 0 && tracNgangTaiCoc().xoatracngang) tracNgangTaiCoc().xoatracngang(m);
+    if (const int m = cocTrongCuaSo(w); m > 0) htF3F4nhapsuatracngang().xoatracngang(m);
     veLaiTracDoc();
 }

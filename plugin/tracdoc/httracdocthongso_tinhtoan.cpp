@@ -526,20 +526,7 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
 
 // Step 25: manholes in order, none closer than 0.1 m to the next.
 void httracdocthongso::hoGa(CData& d) {
-    auto chep = [&d](int den, int tu) {
-        const size_t a = z(den), b = z(tu);
-        d.tenhoga[a] = d.tenhoga[b];
-        d.hoga_so1[a] = d.hoga_so1[b];
-        d.hoga_so2[a] = d.hoga_so2[b];
-        d.hoga_so3[a] = d.hoga_so3[b];
-        d.hoga_so4[a] = d.hoga_so4[b];
-        d.hoga_so5[a] = d.hoga_so5[b];
-        d.hoga_so6[a] = d.hoga_so6[b];
-        d.hoga_chuoi[a] = d.hoga_chuoi[b];
-        d.hoga_so7[a] = d.hoga_so7[b];
-        d.hoga_co1[a] = d.hoga_co1[b];
-        d.hoga_co2[a] = d.hoga_co2[b];
-    };
+    auto chep = [&d](int den, int tu) { d.chepHoGa(den, tu); };
     sapXepBang(
         d.sohoga, [&d](int k) { return d.hoga_so1[z(k)]; }, chep);
     for (int k = 1; k < d.sohoga;)

@@ -157,4 +157,35 @@ TEST_F(SuaTracDoc, DatumMarksCreatedFromTheDatumInForce) {
     EXPECT_EQ(danhDau(), 0u);
 }
 
+// A pick on the natural line at a station with no natural-ground point of its
+// own: sco opens that station's cross-section form, xco asks before deleting
+// the station and deletes it on OK.
+TEST_F(SuaTracDoc, StationAtThePickOpenedAndDeletedFromTheProfile) {
+    ui_.clear();
+    ui_.answerDialog([](lv::ui::DialogDriver& dr) { dr.cancel(); }, 130);
+    ASSERT_EQ(lenh("sco", {"61,0"}), Status::Ok);
+    ASSERT_EQ(ui_.dialogs(), std::vector<int>{130});
+    EXPECT_EQ(layCDocData().sotracngang, 5);
+
+    // Cancel keeps the station; OK deletes the one at 0+50 only.
+    ui_.clear();
+    ui_.answerMessage(lv::ui::IdCancel);
+    ASSERT_EQ(lenh("xco", {"61,0"}), Status::Ok);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].toUtf8(), "CAN XEM LAI\nMat cat ngang tai KM0+50  se bi xoa ?");
+    EXPECT_EQ(layCDocData().sotracngang, 5);
+    ui_.answerMessage(lv::ui::IdOk);
+    ASSERT_EQ(lenh("xco", {"61,0"}), Status::Ok);
+    ASSERT_EQ(layCDocData().sotracngang, 4);
+    EXPECT_EQ(layCDocData().lytrinhm[2], Str("100"));
+
+    // A pick between stations opens and deletes nothing.
+    ui_.clear();
+    ASSERT_EQ(lenh("sco", {"45,0"}), Status::Ok);
+    ASSERT_EQ(lenh("xco", {"45,0"}), Status::Ok);
+    EXPECT_TRUE(ui_.dialogs().empty());
+    EXPECT_TRUE(ui_.messages().empty());
+    EXPECT_EQ(layCDocData().sotracngang, 4);
+}
+
 } // namespace
