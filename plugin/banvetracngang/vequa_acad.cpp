@@ -1,29 +1,17 @@
 // One station drawn into its cell: the computation first, then the cell frame
 // with its band table and centre-line mark, the natural ground with its band
-// values, the box excavation and the title.
+// values, the box excavation and the title, and then the element groups
+// drawn over them (structure, band annotation, notes, culvert: vequa_*.cpp).
 #include <cstddef>
 #include <vector>
 
 #include "banghi.h"
+#include "banvetracngang/vequa_o.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
 
 using lv::Str;
-
-namespace {
-
-// Where a section point lands in the cell.
-struct AnhXa {
-    double x, y; // the cell's centre line and bottom edge
-    double T;    // height of the band table
-    double datum;
-    int tylengang, tyledung;
-    double X(double offset) const { return x + offset * 1000 / tylengang; }
-    double Y(double elevation) const { return y + T + (elevation - datum) * 1000 / tyledung; }
-};
-
-} // namespace
 
 void httracngangthongso::vequa_acad(double x, double y, int i) {
     CDocData& doc = layCDocData();
@@ -37,7 +25,7 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     const double W = rongomatcat;
     const double H = caoomatcat;
     const double h = caochutracngang;
-    const AnhXa m{x, y, T, static_cast<double>(kq.thongsotinh.mucsosanh), doc.tylengang, doc.tyledung};
+    const vequa::O m{*this, doc, data, i, x, y};
     const Str& lopKhung = data.tenlayer[2];
     const Str& lopTim = data.tenlayer[3];
     const Str& lopTuNhien = data.tenlayer[4];
@@ -135,4 +123,13 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
 
     TextTN0CenterMid(x, Yt + 2.6 * h, 1.1 * h, Str("KM") + doc.lytrinhkm[si] + Str("+") + doc.lytrinhm[si], lopChu, i);
     TextTN0CenterMid(x, Yt + 4.5 * h, 1.5 * h, doc.tenmatcat[si], lopChu, i);
+
+    vequa::veKetCauMatDuong(m);
+    vequa::veKetCauDuoiBoVia(m);
+    vequa::veBacKetCau(m);
+    vequa::veGhiThietKe(m);
+    vequa::veRanhRieng(m);
+    vequa::veTimCu(m);
+    vequa::veGhiChu(m);
+    vequa::veCong(m);
 }
