@@ -1,17 +1,21 @@
-// One station drawn into its cell: the computation first, then the cell frame
-// with its band table and centre-line mark, the natural ground with its band
-// values, the box excavation and the title, and then the element groups
-// drawn over them (structure, band annotation, notes, culvert: vequa_*.cpp).
+// One station drawn into its cell: the computation first, then the hatched
+// areas, the cell frame with its band table and centre-line mark, the natural
+// ground with its band values, the box excavation and the title, then the
+// labels and lines over them, the structure layers, the band annotation of
+// the design points, the notes and the culvert.
 #include <cstddef>
 #include <vector>
 
 #include "banghi.h"
-#include "banvetracngang/vequa_o.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "vequa_nhom.h"
+#include "vequa_o.h"
 
 using lv::Str;
+
+using banvetracngang::AnhXa;
 
 void httracngangthongso::vequa_acad(double x, double y, int i) {
     CDocData& doc = layCDocData();
@@ -25,7 +29,7 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     const double W = rongomatcat;
     const double H = caoomatcat;
     const double h = caochutracngang;
-    const vequa::O m{*this, doc, data, i, x, y};
+    const AnhXa m{x, y, T, static_cast<double>(kq.thongsotinh.mucsosanh), doc.tylengang, doc.tyledung};
     const Str& lopKhung = data.tenlayer[2];
     const Str& lopTim = data.tenlayer[3];
     const Str& lopTuNhien = data.tenlayer[4];
@@ -33,8 +37,9 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     const Str& lopDongTn = data.tenlayer[6];
     const Str& lopKhuon = data.tenlayer[21];
 
-    // Groups 1 to 7, the hatches, come before the frame; they are drawn by the
-    // element groups of the full cell.
+    // Groups 1 to 7: the hatched areas, under everything drawn after them.
+    banvetracngang::veDaoDapNgoai(m, i);
+    banvetracngang::veVetDanhCap(m, i);
 
     // Group 8: cell frame, band lines, row numbers, centre-line mark.
     veraLineEntity(x - W / 2, y + H, x + W / 2, y + H, lopKhung, i);
@@ -124,12 +129,14 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     TextTN0CenterMid(x, Yt + 2.6 * h, 1.1 * h, Str("KM") + doc.lytrinhkm[si] + Str("+") + doc.lytrinhm[si], lopChu, i);
     TextTN0CenterMid(x, Yt + 4.5 * h, 1.5 * h, doc.tenmatcat[si], lopChu, i);
 
-    vequa::veKetCauMatDuong(m);
-    vequa::veKetCauDuoiBoVia(m);
-    vequa::veBacKetCau(m);
-    vequa::veGhiThietKe(m);
-    vequa::veRanhRieng(m);
-    vequa::veTimCu(m);
-    vequa::veGhiChu(m);
-    vequa::veCong(m);
+    // Groups 15 to 22.
+    const banvetracngang::O o{*this, doc, data, i, m};
+    banvetracngang::veKetCauMatDuong(o);
+    banvetracngang::veKetCauDuoiBoVia(o);
+    banvetracngang::veBacKetCau(o);
+    banvetracngang::veGhiThietKe(o);
+    banvetracngang::veRanhRieng(o);
+    banvetracngang::veTimCu(o);
+    banvetracngang::veGhiChu(o);
+    banvetracngang::veCong(o);
 }

@@ -3,7 +3,7 @@
 // layer's pattern and outlined on its three outer sides.
 #include "banvetracngang/vequa_ketcau.h"
 
-namespace vequa {
+namespace banvetracngang {
 
 namespace {
 
@@ -41,4 +41,4 @@ void veBacKetCau(const O& o) {
     if (kq.xviaphai <= kq.vitrilechtam[2]) veBen(o, kq.vitrilechtam[2], kq.vitrilechtam[3], kq.vitrikc[3], 1);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

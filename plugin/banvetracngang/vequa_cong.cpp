@@ -9,7 +9,7 @@
 
 using lv::Str;
 
-namespace vequa {
+namespace banvetracngang {
 
 namespace {
 
@@ -144,4 +144,4 @@ void veCong(const O& o) {
     veMoc(o, phai.xtuongcanh, phai.caoday, 1);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

@@ -3,7 +3,7 @@
 // levels and the slope mark of one segment.
 #include "banvetracngang/vequa_o.h"
 
-namespace vequa {
+namespace banvetracngang {
 
 // Levels of the band table: bottom, middle and top of the design-elevation
 // row, and the top of the table.
@@ -20,4 +20,4 @@ lv::Str nhanDoDoc(const CDocData& doc, double dodoc);
 // a diagonal with its grade; a level segment gets none.
 void veDauDoDoc(const O& o, double x1, double z1, double x2, double z2);
 
-} // namespace vequa
+} // namespace banvetracngang

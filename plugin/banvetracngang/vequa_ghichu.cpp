@@ -11,7 +11,7 @@
 
 using lv::Str;
 
-namespace vequa {
+namespace banvetracngang {
 
 namespace {
 
@@ -53,7 +53,7 @@ void ghiDuongCong(Cot& c, bool cotTrai) {
     const std::size_t i = o.si();
     const double h = o.h();
     const double s = cotTrai ? 1 : -1;
-    const double xb = cotTrai ? o.x - o.bt.rongomatcat / 2 + 2 : o.x + o.bt.rongomatcat / 2 - 2;
+    const double xb = cotTrai ? o.x() - o.bt.rongomatcat / 2 + 2 : o.x() + o.bt.rongomatcat / 2 - 2;
     const double xt = xb + s * 0.75 * h;
     const auto viet = [&](double yv, const Str& t) {
         if (cotTrai) httracngangthongso::TextTN0BottomLeft(xt, yv, h, t, o.lop(17), o.i);
@@ -105,8 +105,8 @@ void veGhiChu(const O& o) {
     };
     const auto& ky = doc.vekyhieu;
 
-    Cot trai{o, o.y + H - 0.5 * h, o.x - W / 2 + 2, o.x - W / 2 + 2 + 10 * h};
-    const double xs = o.x - W / 2 + 2 + 21 * h;
+    Cot trai{o, o.y() + H - 0.5 * h, o.x() - W / 2 + 2, o.x() - W / 2 + 2 + 10 * h};
+    const double xs = o.x() - W / 2 + 2 + 21 * h;
     const auto mot = [&](const Str& m, double tyle, int slot) { mau(trai, xs, xs + 3 * h, m, tyle, o.lop(slot)); };
     const auto cacLop = [&](int N, double dich, int slot0) {
         for (int k = 1; k <= std::min(N, 8); ++k) {
@@ -154,11 +154,11 @@ void veGhiChu(const O& o) {
         trai.hang(doc.tdaokhuon, a(dt[22]) + u);
     if (doc.ghisieucao != 0 && doc.thuocdcnam[i] != 0 && doc.dcrephai[i] != 0) ghiDuongCong(trai, true);
 
-    Cot phai{o, o.y + H - 0.5 * h, o.x + W / 2 - 23 * h, o.x + W / 2 - 12 * h};
+    Cot phai{o, o.y() + H - 0.5 * h, o.x() + W / 2 - 23 * h, o.x() + W / 2 - 12 * h};
     const auto chuGiai = [&](const Str& chu, int slot) {
         phai.xuong(1.5);
         phai.viet(phai.xChu, chu);
-        httracngangthongso::veraLineEntity(o.x + W / 2 - 12 * h, phai.yr + 0.5 * h, o.x + W / 2 - 0.8 * h,
+        httracngangthongso::veraLineEntity(o.x() + W / 2 - 12 * h, phai.yr + 0.5 * h, o.x() + W / 2 - 0.8 * h,
                                            phai.yr + 0.5 * h, o.lop(slot), o.i);
     };
     if (doc.veduongtntk != 0) {
@@ -176,4 +176,4 @@ void veGhiChu(const O& o) {
     if (doc.ghisieucao != 0 && doc.thuocdcnam[i] != 0 && doc.dcretrai[i] != 0) ghiDuongCong(phai, false);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

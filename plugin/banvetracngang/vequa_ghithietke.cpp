@@ -13,7 +13,7 @@
 
 using lv::Str;
 
-namespace vequa {
+namespace banvetracngang {
 
 Str nhanDoDoc(const CDocData& doc, double dodoc) {
     Str chuan;
@@ -34,10 +34,10 @@ void veDauDoDoc(const O& o, double x1, double z1, double x2, double z2) {
 
 BangMoc bangMoc(const O& o) {
     BangMoc b{};
-    b.yE = o.y + o.bt.khungkctunhien + o.bt.khungcaodotn;
+    b.yE = o.y() + o.bt.khungkctunhien + o.bt.khungcaodotn;
     b.yD = b.yE + o.bt.khungcaodotk;
     b.yM = b.yE + o.bt.khungcaodotk / 2.0;
-    b.yT = o.y + o.bt.tongcaokhung;
+    b.yT = o.y() + o.bt.tongcaokhung;
     return b;
 }
 
@@ -95,4 +95,4 @@ void veGhiThietKe(const O& o) {
     }
 }
 
-} // namespace vequa
+} // namespace banvetracngang

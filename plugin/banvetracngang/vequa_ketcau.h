@@ -7,7 +7,7 @@
 
 #include "banvetracngang/vequa_o.h"
 
-namespace vequa {
+namespace banvetracngang {
 
 struct KetCau {
     int soLop;                                            // at most 10
@@ -46,4 +46,4 @@ inline void toLop(const O& o, const KetCau& k, int j, double x1, double x2, doub
     httracngangthongso::tomaupolygon(x1, x2, ya1, ya2, yb1, yb2, m.mau, m.tyle, o.lop(k.lopHatch0 + j), o.lop(0), o.i);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

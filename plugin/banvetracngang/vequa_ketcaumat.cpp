@@ -10,7 +10,7 @@
 
 #include "banvetracngang/vequa_ketcau.h"
 
-namespace vequa {
+namespace banvetracngang {
 
 namespace {
 
@@ -90,4 +90,4 @@ void veKetCauMatDuong(const O& o) {
         veKetCau(o, dai, kq.sodiemmorongphai, kq.morongphai_x, kq.morongphai_y, mr, Dong::DiemDau);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

@@ -5,7 +5,7 @@
 
 #include "banvetracngang/vequa_ketcau.h"
 
-namespace vequa {
+namespace banvetracngang {
 
 namespace {
 
@@ -42,4 +42,4 @@ void veKetCauDuoiBoVia(const O& o) {
            o.doc.dayboviaphai[i]);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

@@ -8,7 +8,7 @@
 
 using lv::Str;
 
-namespace vequa {
+namespace banvetracngang {
 
 namespace {
 
@@ -62,4 +62,4 @@ void veRanhRieng(const O& o) {
     veMotBen(o, kq.sodiemtkphai, kq.tkphai_x, kq.tkphai_y);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

@@ -5,7 +5,7 @@
 
 using lv::Str;
 
-namespace vequa {
+namespace banvetracngang {
 
 void veTimCu(const O& o) {
     const double lech = o.kq().thongsotinh.lechtamtk;
@@ -13,8 +13,8 @@ void veTimCu(const O& o) {
     const double nguong = static_cast<double>(0.01f);
     if (!(lech > nguong || lech < -nguong)) return;
     const double L = lech * 1000 / o.doc.tylengang;
-    const double xc = o.x - L;
-    const double T = o.y + o.bt.tongcaokhung;
+    const double xc = o.x() - L;
+    const double T = o.y() + o.bt.tongcaokhung;
     const double cao = o.bt.caoomatcat - o.bt.tongcaokhung;
     const double Yc = T + cao * 2 / 3;
     const double Ya = T + cao * 1.5 / 3;
@@ -31,11 +31,11 @@ void veTimCu(const O& o) {
     ln(xc - 3, Yc, xc - 5, Yc - 2);
     ln(xc - 5, Yc - 2, xc - 1, Yc - 2);
     httracngangthongso::TextTN0CenterMid(xc, Yc + 2, h, Str("cuõ"), o.lop(5), o.i);
-    if (lech < 0) ln(xc + 1.5, Ya, o.x - 1.5, Ya);
-    else ln(xc - 1.5, Ya, o.x + 1.5, Ya);
+    if (lech < 0) ln(xc + 1.5, Ya, o.x() - 1.5, Ya);
+    else ln(xc - 1.5, Ya, o.x() + 1.5, Ya);
     ln(xc + 1, Ya + 1.2, xc - 1, Ya - 1.2);
-    ln(o.x + 1, Ya + 1.2, o.x - 1, Ya - 1.2);
-    httracngangthongso::TextTN0CenterMid(o.x - L / 2, Ya + h * 2 / 3, h, o.doc.lechtam[o.si()], o.lop(5), o.i);
+    ln(o.x() + 1, Ya + 1.2, o.x() - 1, Ya - 1.2);
+    httracngangthongso::TextTN0CenterMid(o.x() - L / 2, Ya + h * 2 / 3, h, o.doc.lechtam[o.si()], o.lop(5), o.i);
 }
 
-} // namespace vequa
+} // namespace banvetracngang

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Cong, FourSegmentsSpanTheCentreAndRiseWithTheGrade) {
     datCong(4, 12);
-    vequa::veCong(o());
+    banvetracngang::veCong(o());
     EXPECT_EQ(duong(18).size(), 38u);
     EXPECT_EQ(duong(20).size(), 20u);
     const auto ong = duong(19);
@@ -77,7 +77,7 @@ TEST_F(Cong, FourSegmentsSpanTheCentreAndRiseWithTheGrade) {
 
 TEST_F(Cong, ALeftHeadwallBelowMinusOneHundredIsLeftOut) {
     datCong(4, -100);
-    vequa::veCong(o());
+    banvetracngang::veCong(o());
     EXPECT_EQ(duong(18).size(), 19u);
     EXPECT_EQ(duong(19).size(), 32u);
     EXPECT_EQ(duong(20).size(), 20u);
@@ -85,7 +85,7 @@ TEST_F(Cong, ALeftHeadwallBelowMinusOneHundredIsLeftOut) {
 
 TEST_F(Cong, ASingleSegmentDrawsNothing) {
     datCong(1, 12);
-    vequa::veCong(o());
+    banvetracngang::veCong(o());
     EXPECT_EQ(soDoiTuong(), 0u);
 }
 

@@ -81,7 +81,7 @@ protected:
 
     static CDocData& doc() { return layCDocData(); }
     static lv::tracngang::KetQuaTracNgang<double>& kq() { return layCDocData().ketquatracngang; }
-    vequa::O o() const { return vequa::O{*bt_, layCDocData(), layCData(), 1, 0, 0}; }
+    banvetracngang::O o() const { return banvetracngang::O::tai(*bt_, layCDocData(), layCData(), 1, 0, 0); }
     double h() const { return bt_->caochutracngang; }
     // The mapping of the cell at (0, 0): 5 drawing units a metre both ways.
     static double X(double offset) { return offset * 5; }

@@ -19,7 +19,7 @@ TEST_F(Ghi, GradeLabelsNameAStandardSideSlopeOrThePercentToOneDecimal) {
         double doc;
         const char* nhan;
     } bang[] = {{66.67, "1.5"}, {33.33, "3"}, {2.04, "2%"}, {12.5, "12.5%"}, {50, "2"}, {2.5, "2.5%"}, {0.03, "0.00%"}};
-    for (const auto& c : bang) EXPECT_EQ(vequa::nhanDoDoc(doc(), c.doc), Str(c.nhan)) << c.doc;
+    for (const auto& c : bang) EXPECT_EQ(banvetracngang::nhanDoDoc(doc(), c.doc), Str(c.nhan)) << c.doc;
 }
 
 // Six design points: gaps 0.2, 0.2, 0.2, 1.5 and 0.299.
@@ -37,7 +37,7 @@ TEST_F(Ghi, DesignPointsGetLeadersTicksElevationsAndDistances) {
     k.hienhuu_x[2] = 1;
     k.hienhuu_y[2] = 9.9;
     doc().ghidodoc = 0;
-    vequa::veGhiThietKe(o());
+    banvetracngang::veGhiThietKe(o());
 
     const auto leader = duong(16);
     ASSERT_EQ(leader.size(), 6u);
@@ -93,7 +93,7 @@ TEST_F(Ghi, TwoDesignPointsGetTicksAndTheirDistanceOnly) {
     k.tk_x[2] = 3;
     k.tk_y[1] = k.tk_y[2] = 10;
     doc().ghidodoc = 0;
-    vequa::veGhiThietKe(o());
+    banvetracngang::veGhiThietKe(o());
     EXPECT_TRUE(duong(16).empty());
     EXPECT_EQ(duong(2).size(), 2u);
     ASSERT_EQ(chu(5).size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(Ghi, SeparateDitchLabelsOfClosePointsMoveApart) {
             k.tktrai_y[j + 1] = 9.5 - 0.1 * static_cast<double>(j);
         }
         doc().ghidodoc = 1;
-        vequa::veRanhRieng(o());
+        banvetracngang::veRanhRieng(o());
         EXPECT_EQ(duong(16).size(), c.xs.size());
         EXPECT_EQ(duong(2).size(), c.xs.size());
         EXPECT_EQ(duong(11).size(), c.xs.size() - 1);
@@ -147,7 +147,7 @@ TEST_F(Ghi, TwoSeparateDitchPointsGetLabelsAndTheirSlopeMark) {
         k.tkphai_x[2] = 9;
         k.tkphai_y[2] = 10 - c.roi;
         doc().ghidodoc = 0;
-        vequa::veRanhRieng(o());
+        banvetracngang::veRanhRieng(o());
         EXPECT_TRUE(duong(16).empty());
         EXPECT_TRUE(duong(11).empty());
         const auto mark = duong(2);
@@ -168,7 +168,7 @@ TEST_F(Ghi, TheSurveyedCentreLineIsMarkedWhenTheCentreMovedMoreThanOneCentimetre
     for (const auto& c : bang) {
         lamLai();
         kq().thongsotinh.lechtamtk = c.lech;
-        vequa::veTimCu(o());
+        banvetracngang::veTimCu(o());
         EXPECT_EQ(duong(3).size(), c.ve ? 10u : 0u) << c.lech;
         EXPECT_EQ(chu(5).size(), c.ve ? 2u : 0u) << c.lech;
     }
@@ -178,7 +178,7 @@ TEST_F(Ghi, TheSurveyedCentreLineIsMarkedWhenTheCentreMovedMoreThanOneCentimetre
         lamLai();
         kq().thongsotinh.lechtamtk = lech;
         doc().lechtam[1] = Str(lech > 0 ? "+2.00" : "-2");
-        vequa::veTimCu(o());
+        banvetracngang::veTimCu(o());
         const double s = lech > 0 ? 1 : -1;
         const auto d = duong(3);
         ASSERT_EQ(d.size(), 10u);

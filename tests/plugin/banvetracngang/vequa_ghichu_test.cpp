@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(GhiChu, AllSwitchesOffDrawNothing) {
-    vequa::veGhiChu(o());
+    banvetracngang::veGhiChu(o());
     EXPECT_EQ(soDoiTuong(), 0u);
 }
 
@@ -36,7 +36,7 @@ TEST_F(GhiChu, CutAndFillRowsWithTheirSwatches) {
     doc().ghidaodapmdmr = 1;
     kq().dientich[20] = 1.234;
     kq().dientich[21] = 0;
-    vequa::veGhiChu(o());
+    banvetracngang::veGhiChu(o());
     const auto t = chu(17);
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0]->text, doc().tdaodapmd);
@@ -92,7 +92,7 @@ TEST_F(GhiChu, LayerRowsListTheLayerAreasWithOneSwatchPerLayer) {
             k.solopgcphai = c.soGcPhai;
             k.dientich[17] = 0.7;
         }
-        vequa::veGhiChu(o());
+        banvetracngang::veGhiChu(o());
         const auto t = chu(17);
         ASSERT_EQ(t.size(), 2u);
         if (c.giatri) EXPECT_EQ(t[1]->text, Str(c.giatri));
@@ -119,7 +119,7 @@ TEST_F(GhiChu, RightColumnHoldsTheLegendScalesDetailsAndTotals) {
     d.danhcap_doc[1] = Str("20");
     d.danhcap_rong[1] = Str("1.5");
     kq().tongdientichdao = 12.346;
-    vequa::veGhiChu(o());
+    banvetracngang::veGhiChu(o());
     const auto t = chu(17);
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t[0]->text, d.tduongtn);
@@ -148,7 +148,7 @@ TEST_F(GhiChu, BoxExcavationRowNeedsTheGroundAboveTheTroughBottom) {
     for (const double tn : {9.5, 9.6}) {
         lamLai();
         kq().caodotunhientim = tn;
-        vequa::veGhiChu(o());
+        banvetracngang::veGhiChu(o());
         EXPECT_EQ(chu(17).size(), tn > 9.5 ? 2u : 0u) << tn;
     }
 }
@@ -188,7 +188,7 @@ TEST_F(GhiChu, CurveNotesGiveTheCurveElements) {
         d.lnoisieucao[1] = c.lsc;
         d.morongw[1] = Str(c.W);
         d.sieucao[1] = Str(c.I);
-        vequa::veGhiChu(o());
+        banvetracngang::veGhiChu(o());
         const auto t = chu(17);
         ASSERT_EQ(t.size(), c.dong2 ? 2u : 1u);
         const double yr = dinh() - 2.25 * h();
@@ -215,7 +215,7 @@ TEST_F(GhiChu, AStationOnACurveWithoutATurnGetsNoNote) {
     doc().ghisieucao = 1;
     doc().thuocdcnam[1] = 1;
     doc().dcrephai[1] = doc().dcretrai[1] = 0;
-    vequa::veGhiChu(o());
+    banvetracngang::veGhiChu(o());
     EXPECT_EQ(soDoiTuong(), 0u);
 }
 

@@ -38,7 +38,7 @@ TEST_F(KetCau, LayersUnderTheExistingPavementFollowTheDesignLineLoweredInsideThe
         lamLai();
         matDuong();
         doc().vevlmathh = bat;
-        vequa::veKetCauMatDuong(o());
+        banvetracngang::veKetCauMatDuong(o());
         // Layer 1's outline, then layer 2's: the drops at the stretch ends are
         // 0.0005 wide, the point at 5 stays on the design line.
         const double e = static_cast<double>(0.0005f);
@@ -89,7 +89,7 @@ TEST_F(KetCau, LayersUnderTheExistingPavementFollowTheDesignLineLoweredInsideThe
 TEST_F(KetCau, WithoutMarkedStretchesTheOutlinesFollowTheDesignLine) {
     matDuong();
     kq().sodanhdaumd = 0;
-    vequa::veKetCauMatDuong(o());
+    banvetracngang::veKetCauMatDuong(o());
     for (const Doan& d : duong(14)) EXPECT_GE(d.y1, Y(9.9) - 1e-9);
     EXPECT_TRUE(hatch(28).empty());
     EXPECT_TRUE(hatch(29).empty());
@@ -108,7 +108,7 @@ TEST_F(KetCau, LeftWideningEndsWithADropAtTheExistingEdge) {
     k.morongtrai_y[2] = 10;
     k.solopvlmr = 1;
     k.dayvlmr[1] = 0.05;
-    vequa::veKetCauMatDuong(o());
+    banvetracngang::veKetCauMatDuong(o());
     const auto d = duong(15);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_NEAR(d[2].x1, X(-3.5), 1e-9);
@@ -148,7 +148,7 @@ TEST_F(KetCau, UnderTheKerbTheLowerLayersStackUpToTheKerbUnderside) {
         k.dayviatrai_x[2] = -3.5;
         k.dayviatrai_y[1] = k.dayviatrai_y[2] = nen;
         doc().dayboviatrai[1] = c.dayVia;
-        vequa::veKetCauDuoiBoVia(o());
+        banvetracngang::veKetCauDuoiBoVia(o());
         std::size_t soHatch = 0;
         for (int s = 28; s <= 43; ++s) soHatch += hatch(s).size();
         ASSERT_EQ(soHatch, c.dai.size());
@@ -189,7 +189,7 @@ TEST_F(KetCau, StepsBeyondAnEdgeWithoutKerbAreLevelRectanglesOpenTowardsThePavem
             k.themvlhh[j] = bac[j];
         }
         doc().vevlmathh = bat;
-        vequa::veBacKetCau(o());
+        banvetracngang::veBacKetCau(o());
         const auto d = duong(14);
         ASSERT_EQ(d.size(), 6u);
         // Top, outer side, bottom of layer 1 (10 to 9.95, out to 3.6), then of
