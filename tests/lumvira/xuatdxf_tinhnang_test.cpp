@@ -14,12 +14,12 @@
 #include <sstream>
 #include <string>
 
-#include "duan_tinhnang.h"
 #include "lumvira.h"
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "mainfrm.h"
 #include "text/format.h"
+#include "tinhnang_duan.h"
 #include "ui/prompt.h"
 #include "ui/script.h"
 #include "xuatdxf_fixture.h"
@@ -32,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using TinhNang = lvtest::TinhNang<ClumviraDoc, lumvira::KetQuaTracNgang>;
-
 const std::vector<TinhNang>& bang() { return lvtest::bangTinhNang<ClumviraDoc, lumvira::KetQuaTracNgang>(); }
 
 class TinhNangDxf : public ::testing::Test {
@@ -58,8 +57,11 @@ protected:
 // switched on as a designer would type it; the sections keep their order.
 void lapDuAnTinhNang(ClumviraDoc& d) {
     ASSERT_TRUE(d.onOpenDocument(Str(LV_SOURCE_DIR "/examples/sample.lvr")));
-    lvtest::batTinhNang<ClumviraDoc, lumvira::KetQuaTracNgang>(d);
-    const std::set<int> giu = lvtest::matCatTinhNang<ClumviraDoc, lumvira::KetQuaTracNgang>();
+    std::set<int> giu;
+    for (const TinhNang& t : bang()) {
+        t.bat(d, static_cast<size_t>(t.matcat));
+        giu.insert(t.matcat);
+    }
     for (int k = d.sotracngang; k >= 1; --k)
         if (!giu.count(k)) d.xoamatcat(k);
     ASSERT_EQ(d.sotracngang, static_cast<int>(giu.size()));
@@ -67,7 +69,8 @@ void lapDuAnTinhNang(ClumviraDoc& d) {
 
 // Where a section of the sample stands in the cut-down project.
 int viTriMoi(int matcat) {
-    const std::set<int> giu = lvtest::matCatTinhNang<ClumviraDoc, lumvira::KetQuaTracNgang>();
+    std::set<int> giu;
+    for (const TinhNang& t : bang()) giu.insert(t.matcat);
     return static_cast<int>(std::distance(giu.begin(), giu.find(matcat))) + 1;
 }
 

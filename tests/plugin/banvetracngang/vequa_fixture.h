@@ -1,14 +1,15 @@
 #pragma once
 // One cross-section cell's element groups drawn from a work area the test
-// fills by hand: the plug-in loaded into a fresh drawing, route 1 current,
-// station 1 with its chainage, the cell at (0, 0) of a 200 x 128.5 cell with
-// the record's bands (band table 28 high) and scales 1:200.
+// fills by hand: the sheet tests' drawing with route 1 current, station 1
+// with its chainage, the cell at (0, 0), 200 x 128.5, with the record's
+// bands (band table 28 high) and scales 1:200.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "banghi.h"
+#include "banve_fixture.h"
 #include "banvetracngang/vequa_o.h"
 #include "cad/database.h"
 #include "cad/entities.h"
@@ -28,24 +29,10 @@ struct Doan {
     double x1, y1, x2, y2;
 };
 
-inline int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
-}
-
-class OCat : public ::testing::Test {
+class OCat : public banvetest::BanVe {
 protected:
     void SetUp() override {
-        using namespace lv::cad;
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
-        ui_.clear();
+        BanVe::SetUp();
         lamLai();
     }
     // A fresh cell: nothing drawn, an empty work area, the record's settings.
@@ -71,12 +58,8 @@ protected:
         bt_->caoomatcat = 128.5;
     }
     void TearDown() override {
-        using namespace lv::cad;
         bt_.reset();
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
+        BanVe::TearDown();
     }
 
     static CDocData& doc() { return layCDocData(); }
@@ -87,7 +70,6 @@ protected:
     static double X(double offset) { return offset * 5; }
     static double Y(double z) { return 28 + (z - 10) * 5; }
 
-    static Str lop(int slot) { return layCData().tenlayer[static_cast<std::size_t>(slot)]; }
     template <class T>
     static std::vector<const T*> cac(int slot) {
         std::vector<const T*> ra;
@@ -129,8 +111,6 @@ protected:
         return k;
     }
 
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
     std::unique_ptr<httracngangthongso> bt_;
 };
 

@@ -16,9 +16,9 @@
 #include "archive/archive.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/dxf.h"
-#include "duan_tinhnang.h"
 #include "dxf_audit.h"
 #include "lvrhost_chay.h"
+#include "tinhnang_duan.h"
 #include "vequa_fixture.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
     auto tep = std::make_unique<TepDuAn>();
     ASSERT_EQ(banvetracngang::docTep(docBytes(fs::path(LV_SOURCE_DIR) / "examples/sample.lvr"), *tep),
               httracngangthongso::KetQuaDocDuAn::Xong);
-    lvtest::batTinhNang<TepDuAn, K>(*tep);
+    for (const auto& t : lvtest::bangTinhNang<TepDuAn, K>()) t.bat(*tep, static_cast<std::size_t>(t.matcat));
     lv::Archive ar;
     ar.writeInt32(2014);
     lv::duan::moiTepDuAn(ar, *tep, banvetracngang::kSucChua);

@@ -1,17 +1,11 @@
 #pragma once
-// The sample road with every cross-section cell feature switched on, each on
-// a section of its own, as a designer would type it: kerbs with the layers
-// under them, ten structure layers, stepped edges, a widening of an existing
-// pavement, shoulder strengthening, stripping, benching, separate ditches, a
-// transverse culvert and a curve with superelevation (the last two are the
-// sample's own). One table for every record that holds the project's
-// per-section fields under their usual names (the desktop's document, the
-// plug-in's project-file record), and for either precision of the computed
-// section.
+// The sections of the sample road that tests switch every cross-section
+// feature on, as a designer would type them; shared by the desktop program's
+// and the plug-in's tests, whose records carry the same per-section fields.
+// Doc is the record of the sections, K the computed working record.
 #include <cmath>
 #include <cstddef>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +14,6 @@
 
 namespace lvtest {
 
-// What a section switches on, and how the computed section shows it.
 template <class Doc, class K>
 struct TinhNang {
     const char* ten;
@@ -28,6 +21,8 @@ struct TinhNang {
     std::function<void(Doc&, std::size_t)> bat;
     std::function<bool(const Doc&, const K&, std::size_t)> co;
 };
+
+namespace tinhnang {
 
 // Ten structure layers; with widths, each layer steps out past the one above.
 inline lv::Str muoiLop(bool bac) {
@@ -59,15 +54,18 @@ inline lv::Str nenDoc(float tim) {
 }
 
 // Vertical steps of a line: the benching cuts steps into the ground.
-template <class A>
-bool coBac(int n, const A& x, const A& y) {
-    for (std::size_t i = 1; static_cast<int>(i) < n; ++i)
-        if (std::fabs(x[i + 1] - x[i]) < 0.01 && std::fabs(y[i + 1] - y[i]) > 0.05) return true;
+template <class R>
+bool coBac(int n, const R* x, const R* y) {
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(x[i + 1] - x[i]) < R(0.01f) && std::fabs(y[i + 1] - y[i]) > R(0.05f)) return true;
     return false;
 }
 
+} // namespace tinhnang
+
 template <class Doc, class K>
 const std::vector<TinhNang<Doc, K>>& bangTinhNang() {
+    using namespace tinhnang;
     static const std::vector<TinhNang<Doc, K>> b = {
         {"kerbs", 5,
          [](Doc& d, std::size_t i) {
@@ -83,7 +81,7 @@ const std::vector<TinhNang<Doc, K>>& bangTinhNang() {
          [](const Doc&, const K& k, std::size_t) { return k.covlhhthem == 1; }},
         {"widening of an existing pavement", 17,
          [](Doc& d, std::size_t i) {
-             // The existing pavement 1.5 m each side of the centre, marked in the ground rows.
+             // The existing pavement 2.5 m each side of the centre, marked in the ground rows.
              const std::string rows = d.tunhien[i].toUtf8();
              std::string tn;
              for (std::size_t a = 0; a < rows.size();) {
@@ -111,8 +109,8 @@ const std::vector<TinhNang<Doc, K>>& bangTinhNang() {
              d.ranhtrai[i] = d.ranhphai[i] = 0;
          },
          [](const Doc&, const K& k, std::size_t) {
-             return coBac(k.sodiemranh[2], k.captrai_x, k.captrai_y) ||
-                    coBac(k.sodiemranh[3], k.capphai_x, k.capphai_y);
+             return coBac(k.sodiemranh[2], k.captrai_x.data(), k.captrai_y.data()) ||
+                    coBac(k.sodiemranh[3], k.capphai_x.data(), k.capphai_y.data());
          }},
         {"separate ditches", 45,
          [](Doc& d, std::size_t i) {
@@ -130,20 +128,6 @@ const std::vector<TinhNang<Doc, K>>& bangTinhNang() {
          }},
     };
     return b;
-}
-
-// Switches every feature on in its section.
-template <class Doc, class K>
-void batTinhNang(Doc& d) {
-    for (const auto& t : bangTinhNang<Doc, K>()) t.bat(d, static_cast<std::size_t>(t.matcat));
-}
-
-// The sections that carry a feature, in order.
-template <class Doc, class K>
-std::set<int> matCatTinhNang() {
-    std::set<int> giu;
-    for (const auto& t : bangTinhNang<Doc, K>()) giu.insert(t.matcat);
-    return giu;
 }
 
 } // namespace lvtest
