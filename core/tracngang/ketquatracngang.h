@@ -117,6 +117,13 @@ struct KetQuaTracNgang {
     Ds<2> caodovai{};
     Ds<2> caodochantaluy{};
     Ds<kSoGhiChu> vitrighichu{};
+    // The pipe segment the plug-in's culvert drawing worked out last: its
+    // offsets, invert, wall and base and bedding undersides, inner and outer
+    // crown, at its left end (1) and its right end (2).
+    R cong_dot_x1{}, cong_dot_x2{}, cong_dot_caoday1{}, cong_dot_caoday2{};
+    R cong_dot_caothanh1{}, cong_dot_caothanh2{}, cong_dot_caode1{}, cong_dot_caode2{};
+    R cong_dot_caolot1{}, cong_dot_caolot2{}, cong_dot_caotrong1{}, cong_dot_caotrong2{};
+    R cong_dot_caongoai1{}, cong_dot_caongoai2{};
 
     // Set when a list that grows with the ground was full and refused a
     // point: the section's outlines and areas are then incomplete and the

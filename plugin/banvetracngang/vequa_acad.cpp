@@ -1,7 +1,8 @@
 // One station drawn into its cell: the computation first, then the hatched
 // areas, the cell frame with its band table and centre-line mark, the natural
 // ground with its band values, the box excavation and the title, then the
-// labels and lines over them.
+// labels and lines over them, the structure layers, the band annotation of
+// the design points, the notes and the culvert.
 #include <cstddef>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "cdocdata.h"
 #include "httracngangthongso.h"
 #include "vequa_nhom.h"
+#include "vequa_o.h"
 
 using lv::Str;
 
@@ -133,4 +135,15 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     // Groups 10 to 14: labels, then the outline lines over everything before.
     banvetracngang::veNhan(*this, m, i);
     banvetracngang::veDuong(m, i);
+
+    // Groups 15 to 22.
+    const banvetracngang::O o{*this, doc, data, i, m};
+    banvetracngang::veKetCauMatDuong(o);
+    banvetracngang::veKetCauDuoiBoVia(o);
+    banvetracngang::veBacKetCau(o);
+    banvetracngang::veGhiThietKe(o);
+    banvetracngang::veRanhRieng(o);
+    banvetracngang::veTimCu(o);
+    banvetracngang::veGhiChu(o);
+    banvetracngang::veCong(o);
 }

@@ -229,6 +229,8 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
     const double x = 220, y = -148.5;
     auto tn = cac<Line>(lop(4));
+    // The notes' legend of the natural line, at the top of the cell, shares its layer.
+    std::erase_if(tn, [&](const Line* l) { return l->start.y > y + 100; });
     ASSERT_EQ(tn.size(), 4u);
     double xMin = 1e9, xMax = -1e9;
     for (const Line* l : tn) {

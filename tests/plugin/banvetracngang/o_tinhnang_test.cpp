@@ -83,6 +83,9 @@ TEST_F(TinhNangO, DrawnOuterCutAndFillAgreeWithTheComputedAreas) {
         const auto X = [&](double o) { return o * 1000 / o_.tylengang; };
         double dao = 0, dap = 0;
         for (const Hatch* h : cac<Hatch>(lop(22))) {
+            // The notes' legend swatch shares the layer, its boundary with it.
+            const auto* bien = workingDatabase()->peekAs<Entity>(h->loops.at(0).sources.at(0));
+            if (bien && bien->layer() == lop(22)) continue;
             const auto& p = h->loops.at(0).points;
             const bool via = (p[0].x >= X(k.xviatrai) - 1e-9 && p[1].x <= X(k.xmeptrai) + 1e-9) ||
                              (p[0].x >= X(k.xmepphai) - 1e-9 && p[1].x <= X(k.xviaphai) + 1e-9);

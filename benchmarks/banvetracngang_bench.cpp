@@ -1,0 +1,173 @@
+// The plug-in's cross-section sheets of a full project: 1250 cells drawn in
+// the host's drawing, each step timed on its own and given in cells per
+// second: the computation of the section, the drawing of the cell (which
+// computes its section first) and the saving of the drawing as DXF. A route
+// holds at most 749 stations, so the 1250 cells are the whole route and then
+// its first 501 stations again, further down the sheet.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/host.h"
+#include "cdocdata.h"
+#include "clumviraarxapp.h"
+#include "htthaydoituyenthietke.h"
+#include "httracngangthongso.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+
+namespace {
+
+constexpr int kSoO = 1250;
+
+int diemVao(int message, void* packet) {
+    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
+}
+
+// The host with the plug-in, route 1 current and a full route of stations:
+// 2 x 3.5 m pavement at 2 %, shoulders, side slopes, stripping, benching,
+// three structure layers, and every few stations kerbs, ten stepped layers,
+// an existing pavement or a culvert.
+struct Host {
+    lv::ui::HeadlessBackend ui;
+    lv::ui::BackendScope scope{ui};
+    std::unique_ptr<httracngangthongso> bt;
+
+    Host() {
+        using namespace lv::cad;
+        host().newDocument();
+        lv::Str loi;
+        if (host().loadApplication(lv::Str("lumviraarx"), &diemVao, &loi) != Status::Ok) std::abort();
+        ui.answerDialog([](lv::ui::DialogDriver& d) {
+            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
+            d.ok();
+        });
+        (void)host().commands().run(lv::Str("cs"));
+        CDocData& d = layCDocData();
+        d.sotracngang = CDocData::kSoTracNgangToiDa;
+        for (int i = 1; i <= d.sotracngang; ++i) {
+            const auto s = static_cast<std::size_t>(i);
+            const int met = 20 * i;
+            lv::Str tn;
+            const double nen = 8 + 2 * ((i % 7) - 3) * 0.25;
+            for (int k = -10; k <= 10; ++k) {
+                tn += lv::format("%0.3f %0.3f", k * 3.0, nen + 0.05 * k + 0.02 * (k % 3));
+                if (i % 5 == 0 && (k == -1 || k == 1)) tn += "\t*";
+                tn += "\r\n";
+            }
+            d.tenmatcat[s] = lv::format("C%d", i);
+            d.lytrinhkm[s] = lv::format("%d", met / 1000);
+            d.lytrinhm[s] = lv::format("%d", met % 1000);
+            d.mucsosanh[s] = lv::format("%0.3f", nen - 3);
+            d.tunhien[s] = tn;
+            d.matduong[s] = i % 4 == 0 ? lv::Str("-4.000 \t2.000\tV\r\n-3.800 \t2.000\tK\r\n-3.500 \t2.000\t*\r\n"
+                                                 "3.500 \t2.000\t*\r\n3.800 \t2.000\tK\r\n4.000 \t2.000\tV\r\n")
+                                       : lv::Str("-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n");
+            d.dayboviatrai[s] = d.dayboviaphai[s] = 0.3f;
+            d.caodothietke[s] = lv::format("%0.3f", 9.5 + 0.001 * i);
+            d.lechtam[s] = lv::Str("0");
+            d.bletrai[s] = d.blephai[s] = lv::Str("1");
+            d.iletrai[s] = d.ilephai[s] = lv::Str("6");
+            d.mnentrai[s] = d.mnenphai[s] = lv::Str("1.5");
+            lv::Str lop;
+            for (int k = 1; k <= (i % 3 == 0 ? 10 : 3); ++k) lop += i % 3 == 0 ? "0.050 0.100\r\n" : "0.100\r\n";
+            d.vlmatduonghh[s] = d.vlmorong[s] = lop;
+            d.vethuuco_day[s] = lv::Str("0.2");
+            d.danhcap_doc[s] = lv::Str("20");
+            d.danhcap_rong[s] = lv::Str("1");
+            if (i % 10 == 0) {
+                d.congngang[s] = 1;
+                d.cong_sodot[s] = 12;
+                d.cong_caodotdtrai[s] = d.cong_caodotdphai[s] = static_cast<float>(nen + 1);
+                d.cong_kcmieng[s] = 2;
+                d.cong_caodinhtd[s] = 0.4f;
+                d.cong_rongdinhtd[s] = 0.5f;
+                d.cong_rongdetd[s] = 0.8f;
+                d.cong_caodetd[s] = 0.5f;
+                d.cong_caotuongcanh[s] = 1.5f;
+                d.cong_doctuongcanh[s] = 1.5f;
+                d.cong_duongkinh[s] = 1;
+                d.cong_daythanh[s] = 0.1f;
+                d.cong_dayde[s] = 0.2f;
+                d.cong_daylot[s] = 0.1f;
+            }
+        }
+        bt = std::make_unique<httracngangthongso>();
+        bt->layTuBanGhi();
+        bt->rongomatcat = 380;
+        bt->caoomatcat = 128.5;
+    }
+    ~Host() {
+        bt.reset();
+        lv::cad::host().unloadAll();
+        lv::cad::DocumentManager::instance().closeAll();
+    }
+    static int tram(int o) { return (o - 1) % CDocData::kSoTracNgangToiDa + 1; }
+    void veHet() {
+        for (int o = 1; o <= kSoO; ++o) bt->vequa_acad(400.0 * ((o - 1) % 10), -150.0 * ((o - 1) / 10), tram(o));
+    }
+    void xoaHet() {
+        lv::cad::Database* db = lv::cad::workingDatabase();
+        for (lv::cad::ObjectId id : db->modelSpace()) {
+            lv::cad::Entity* e = nullptr;
+            if (db->openAs(id, lv::cad::OpenMode::Write, e) != lv::cad::Status::Ok || !e) continue;
+            if (!e->isErased()) (void)e->erase();
+            e->close();
+        }
+    }
+};
+
+void soO(benchmark::State& state) {
+    state.counters["cells/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSoO, benchmark::Counter::kIsRate);
+}
+
+void BM_TinhMatCat(benchmark::State& state) {
+    Host h;
+    CDocData& d = layCDocData();
+    for (auto _ : state) {
+        for (int o = 1; o <= kSoO; ++o) d.tinhtoantracngang(Host::tram(o));
+        benchmark::DoNotOptimize(d.ketquatracngang.tongdientichdap);
+    }
+    soO(state);
+}
+BENCHMARK(BM_TinhMatCat)->Unit(benchmark::kMillisecond);
+
+void BM_VeO(benchmark::State& state) {
+    Host h;
+    for (auto _ : state) {
+        h.veHet();
+        state.PauseTiming();
+        h.xoaHet();
+        state.ResumeTiming();
+    }
+    soO(state);
+}
+BENCHMARK(BM_VeO)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LuuBanVe(benchmark::State& state) {
+    Host h;
+    h.veHet();
+    const auto tep =
+        std::filesystem::temp_directory_path() / ("lv_banvetracngang_bench_" + std::to_string(::getpid()) + ".dxf");
+    std::size_t so = 0;
+    for (const lv::cad::ObjectId id : lv::cad::workingDatabase()->modelSpace()) {
+        (void)id;
+        ++so;
+    }
+    for (auto _ : state)
+        if (lv::cad::writeDxf(*lv::cad::workingDatabase(), lv::Str(tep.string())) != lv::cad::Status::Ok)
+            state.SkipWithError("the drawing was not saved");
+    soO(state);
+    state.counters["entities"] = static_cast<double>(so);
+    std::filesystem::remove(tep);
+}
+BENCHMARK(BM_LuuBanVe)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
