@@ -5,8 +5,8 @@
 using lv::Str;
 using lv::test::ChuDoc;
 using lv::test::ThanhTuyen;
-using lv::test::VachVe;
 using lv::test::vachDoc;
+using lv::test::VachVe;
 
 namespace {
 
@@ -90,8 +90,7 @@ TEST_F(Bang, CurveTableFromThreeStraightsHasTwoBendRows) {
     // The second run draws the stored list without reading the centre line.
     EXPECT_EQ(hang(1, -50, L), r1);
     size_t giao = 0;
-    for (size_t i = out_.find("Điểm giao cạnh"); i != std::string::npos; i = out_.find("Điểm giao cạnh", i + 1))
-        ++giao;
+    for (size_t i = out_.find("Điểm giao cạnh"); i != std::string::npos; i = out_.find("Điểm giao cạnh", i + 1)) ++giao;
     EXPECT_EQ(giao, 2u);
     // The turn symbols: raised for the clockwise turn, lowered for the other.
     const double x10 = 2.5 * L + 20 * L + 42 * L, q = 0.25 * L;
@@ -108,14 +107,14 @@ TEST_F(Bang, CurveTableFromThreeStraightsHasTwoBendRows) {
 
 TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
     auto so = [](double v) { return lv::format("%.9f", v); };
-    ThanhTuyen cung{{{0, 0}, {100, -100}}, {-std::tan(M_PI / 8)}, 2, {}, false, "LVRTIMTUYENTKT1",
-                    {Str("0+100"), Str("0+257.08")}};
-    cung.duongcong = {so(0),     so(0),         so(100),       so(-100),     so(0),       so(0),
-                      so(100),   so(-100),      so(100),       so(0),        so(0),       so(-100),
-                      Str("D1"), Str("90d0'0.00\""), Str("100"), Str("15"),  Str("0"),    Str("0.5"),
-                      Str("4"),  Str("20.71"),  Str("100"),    Str("78.54"), Str("0+178.54")};
-    chay({thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung, thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")},
-         {}, "bytc\n0,0\n");
+    ThanhTuyen cung{{{0, 0}, {100, -100}}, {-std::tan(M_PI / 8)},          2, {}, false,
+                    "LVRTIMTUYENTKT1",     {Str("0+100"), Str("0+257.08")}};
+    cung.duongcong = {so(0),        so(0),          so(100),  so(-100),   so(0),    so(0),        so(100),
+                      so(-100),     so(100),        so(0),    so(0),      so(-100), Str("D1"),    Str("90d0'0.00\""),
+                      Str("100"),   Str("15"),      Str("0"), Str("0.5"), Str("4"), Str("20.71"), Str("100"),
+                      Str("78.54"), Str("0+178.54")};
+    chay({thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung, thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")}, {},
+         "bytc\n0,0\n");
     const auto r1 = hang(1, 0, 1.25);
     EXPECT_EQ(r1, (std::vector<std::string>{"1", "Km0+178.54", "90d0'0.00\"", "100.00", "0.00", "0.00", "0.00", "4",
                                             "15.00", "0.5"}))

@@ -68,8 +68,8 @@ TEST_F(HopThoaiGhiChu, NameRuleFromTheChainageText) {
         const char* lytrinh;
         bool co;
         const char* ten;
-    } ca[] = {{"3+000", true, "KM"},    {"3+100", true, "H1"},      {"3+600", true, "H6"}, {"3+120", false, ""},
-              {"3+1000", true, "H10"},  {"3+099.996", true, "H1"}, {"0+2100", true, "H21"}, {"3+050", false, ""}};
+    } ca[] = {{"3+000", true, "KM"},   {"3+100", true, "H1"},     {"3+600", true, "H6"},   {"3+120", false, ""},
+              {"3+1000", true, "H10"}, {"3+099.996", true, "H1"}, {"0+2100", true, "H21"}, {"3+050", false, ""}};
     for (const Ca& c : ca) {
         Str ten("x");
         EXPECT_EQ(H::kiemtratencocH(Str(c.lytrinh), ten), c.co) << c.lytrinh;

@@ -20,17 +20,24 @@ ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu, const ch
 ThanhTuyen cong(bool phai, bool chuyenTiep) {
     const double s = phai ? -1.0 : 1.0;
     auto so = [](double v) { return lv::format("%.9f", v); };
-    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, 1, {}, false, "LVRTIMTUYENTKT1",
-                 {Str("0+000"), Str("0+157.08")}};
+    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)},       1, {}, false,
+                 "LVRTIMTUYENTKT1",        {Str("0+000"), Str("0+157.08")}};
     if (chuyenTiep) {
         const double c = 100 * std::sqrt(0.5);
         t.dinh = {{0, 0}, {c, s * (100 - c)}, {100, s * 100}};
         t.phinh = {s * std::tan(M_PI / 16), s * std::tan(M_PI / 16)};
     }
-    t.duongcong = {so(0),     so(0),     so(100),   so(s * 100), so(0),        so(0),
-                   so(100),   so(s * 100), so(100), so(0),       so(0),        so(s * 100),
-                   Str("D1"), Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),     Str("100"), Str("0"),
-                   Str("0"),  Str("0"),  Str("0"),  Str("20.71"), Str("100"),  Str("78.54"),
+    t.duongcong = {so(0),      so(0),
+                   so(100),    so(s * 100),
+                   so(0),      so(0),
+                   so(100),    so(s * 100),
+                   so(100),    so(0),
+                   so(0),      so(s * 100),
+                   Str("D1"),  Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),
+                   Str("100"), Str("0"),
+                   Str("0"),   Str("0"),
+                   Str("0"),   Str("20.71"),
+                   Str("100"), Str("78.54"),
                    Str("0+0")};
     return t;
 }
@@ -114,8 +121,7 @@ TEST_F(NhanDuongCong, BendsBetweenStraightsGetChainageAndAngle) {
             const double f = 60 + 1.5 * 1.25;
             if (std::fabs(c.p.x - (100 - f * ux)) < 1e-6 && std::fabs(c.p.y - (0 - f * uy)) < 1e-6)
                 EXPECT_NE(c.text.at(2), u'-');
-            else
-                EXPECT_EQ(c.text.at(2), u'-');
+            else EXPECT_EQ(c.text.at(2), u'-');
         }
     EXPECT_EQ(goc, 2);
     ASSERT_NE(tim(t, "0+200.00"), nullptr);
