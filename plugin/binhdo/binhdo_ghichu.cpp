@@ -90,29 +90,8 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
         const int k = doc.timtracngangtheolytrinh(km, m);
         const auto kk = static_cast<std::size_t>(k);
 
-        if (data.ghicaodotracngang != 0) {
-            Str w = doc.tunhien[kk];
-            for (int lan = 0; lan < 98 && w.length() >= 3; ++lan) {
-                const int cr = w.find(u'\r');
-                // Without a carriage return the row is empty and one character goes.
-                const Str hang = w.left(cr + 1);
-                if (hang.length() > 3) {
-                    const int trang = hang.find(u' ');
-                    const double offset = lv::toDouble(trang >= 0 ? hang.left(trang + 1) : hang);
-                    const double caodo = trang >= 0 ? lv::toDouble(hang.mid(trang + 1)) : offset;
-                    const Point2d q = Q(d.diem, huong, trang >= 0 ? offset : 0);
-                    const Point3d p{q.x, q.y, caodo};
-                    binhdo::veChu(p, data.caochucaododh, huong - kNuaPi, doc.doichuoi(data.solebd, caodo),
-                                  TextHorzMode::Center, TextVertMode::Middle, lopTextCaoDo);
-                    auto diem = std::make_unique<lv::cad::PointEntity>();
-                    diem->position = p;
-                    diem->setLayer(lopDiemCaoDo);
-                    veraEntity(std::move(diem));
-                }
-                // Up to and including the character after the first carriage return.
-                w = cr >= 0 ? w.mid(cr + 2) : w.mid(1);
-            }
-        }
+        if (data.ghicaodotracngang != 0)
+            binhdo::veCaoDoTuNhien(doc.tunhien[kk], d.diem, huong, tyle, lopTextCaoDo, lopDiemCaoDo);
 
         const double c = data.kctencoc1, L = data.kctencocdh1, h = data.caochughichudh;
         Point2d A, B, H;
