@@ -1,5 +1,6 @@
 #include "tinhnang.h"
 
+#include "diahinh/htdhlaytracngangtubinhdo.h"
 #include "diahinh/htdhtaoluoitamgiac.h"
 
 BangTinhNang tinhNangDiaHinh() {
@@ -10,6 +11,10 @@ BangTinhNang tinhNangDiaHinh() {
          [](const DongLenh&) { htdhtaoluoitamgiac().veluoitamgiactuduongdongmuc_ltg(); }},
         {"htdhtaoluoitamgiac", "xoaluoitamgiac_xltg",
          [](const DongLenh&) { htdhtaoluoitamgiac().xoaluoitamgiac_xltg(); }},
+        {"htdhlaytracngangtubinhdo", "tinhTNtuBDdovaobonho",
+         [](const DongLenh&) { htdhlaytracngangtubinhdo().tinhTNtuBDdovaobonho(); }},
+        {"htdhlaytracngangtubinhdo", "tracuucaodotunhien",
+         [](const DongLenh&) { htdhlaytracngangtubinhdo().tracuucaodotunhien(); }},
     };
     return bang;
 }
