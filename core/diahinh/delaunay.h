@@ -10,8 +10,14 @@
 #pragma once
 
 #include "diahinh/tamgiac.h"
+#include "text/str.h"
 
 namespace lv::diahinh {
+
+// A plan point in drawing coordinates: x east, y north.
+struct DiemBinhDo {
+    double x = 0, y = 0;
+};
 
 enum LocateResult : int { inTriangle = 0, onEdge = 1, outside = 5, onVertex = 9 };
 
@@ -30,6 +36,16 @@ public:
     void insertOnEdge(PT3D* p, CTriEdge& edge);
     void restoreDelaunay(CTriEdge& edge, PT3D* p);
     static void sortPoints(PT3D* first, unsigned count);
+
+    // The crossings of one half of a station's section line, from its end
+    // point to the centre point, with the sides of the model triangles, as
+    // natural-ground rows "offset \televation\r\n" in triangle-list order;
+    // the left half writes its offsets with a minus. Offsets are plan
+    // distances from the centre in metres at the terrain scale 1:tyle. Rows are
+    // neither sorted nor thinned: a side shared by two triangles gives two.
+    // 1 when a row was written.
+    unsigned char cutSectionRight(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const;
+    unsigned char cutSectionLeft(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const;
 
 private:
     CTriangle* appendTriangle();

@@ -220,4 +220,18 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
     return InputStatus::Normal;
 }
 
+InputStatus Input::selectAtPick(const Str& prompt, std::vector<ObjectId>& ids) {
+    ids.clear();
+    auto a = ask(prompt);
+    if (!a) return InputStatus::Cancel;
+    if (a->isEmpty()) return InputStatus::None;
+    Database* db = workingDatabase();
+    Point3d pt;
+    if (!db || !parsePoint(*a, pt)) return InputStatus::Error;
+    const double r = pickDistance_;
+    const std::vector<Point2d> box{
+        {pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};
+    return selectWindowPolygon(*db, box, WindowMode::Crossing, {}, ids);
+}
+
 } // namespace lv::cad

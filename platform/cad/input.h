@@ -50,6 +50,10 @@ public:
     // picked point "x,y"; or a point alone, which picks the newest entity that
     // passes within the pick distance of it.
     InputStatus entSel(const Str& prompt, ObjectId& id, Point3d& picked);
+    // The ":E" selection: one pick "x,y", and every entity that is not erased
+    // passing through the pick box around it, with no filter, in creation
+    // order. Error (no ids) when the box holds none or the answer is no point.
+    InputStatus selectAtPick(const Str& prompt, std::vector<ObjectId>& ids);
 
     // Keywords allowed beside a point or a number: an answer that matches one
     // gives InputStatus::Keyword and the keyword in lastKeyword().

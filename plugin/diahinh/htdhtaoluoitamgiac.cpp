@@ -235,15 +235,7 @@ void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg() {
     moHinh.prepare(static_cast<unsigned>(ids.size()));
     const CStopwatch caLenh;
     CStopwatch buoc = caLenh;
-    TransactionManager* giaoDich = transactionManager();
-    giaoDich->startTransaction();
-    for (const ObjectId id : ids) {
-        DbObject* o = nullptr;
-        if (giaoDich->getObject(o, id, OpenMode::Read) != Status::Ok) continue;
-        if (const auto* diem = cast<PointEntity>(o))
-            moHinh.points.AddPoint(lv::diahinh::PT3D(diem->position.y, diem->position.x, diem->position.z));
-    }
-    giaoDich->endTransaction();
+    napDiemMoHinh(ids, moHinh);
     commandLine().printf("\n%.2f seconds spent gather points.", buoc.elapsedSeconds());
     buoc.restart();
     if (moHinh.createSuperTriangle() == 0) moHinh.triangulate();

@@ -5,6 +5,7 @@
 
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/transaction.h"
 #include "diahinh/vitu.h"
 #include "htbinhdothongso.h"
 
@@ -78,4 +79,17 @@ std::vector<Point2d> taodagiacchon(const Polyline& boundary) {
             out.push_back(Point2d{a.x, a.y});
     }
     return out;
+}
+
+void napDiemMoHinh(const std::vector<ObjectId>& ids, lv::diahinh::CDelaunay& model) {
+    TransactionManager* giaoDich = transactionManager();
+    if (giaoDich == nullptr) return;
+    giaoDich->startTransaction();
+    for (const ObjectId id : ids) {
+        DbObject* o = nullptr;
+        if (giaoDich->getObject(o, id, OpenMode::Read) != Status::Ok) continue;
+        if (const auto* diem = cast<PointEntity>(o))
+            model.points.AddPoint(lv::diahinh::PT3D(diem->position.y, diem->position.x, diem->position.z));
+    }
+    giaoDich->endTransaction();
 }

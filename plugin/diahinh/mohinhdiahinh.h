@@ -19,3 +19,8 @@ void drawFaces(const lv::diahinh::CDelaunay& model);
 // The vertices of the boundary as a closed window polygon: its first vertex
 // repeated at the end unless the last lies within 0.001 of it.
 std::vector<lv::cad::Point2d> taodagiacchon(const lv::cad::Polyline& boundary);
+
+// Reads the positions of the spot heights into the prepared model within one
+// transaction (x = drawing Y, y = drawing X, z = elevation); entities that do
+// not open or are no POINT are skipped.
+void napDiemMoHinh(const std::vector<lv::cad::ObjectId>& ids, lv::diahinh::CDelaunay& model);

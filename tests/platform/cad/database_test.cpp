@@ -399,3 +399,30 @@ TEST(CadInput, EntityPicks) {
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::None);
     dm.closeDocument(doc);
 }
+
+TEST(CadInput, PickBoxSelectionTakesEveryEntityInTheBox) {
+    auto& dm = DocumentManager::instance();
+    Document& doc = dm.newDocument();
+    // Two lines crossing at (5, 5), a third far away, a fourth through the box but erased.
+    const ObjectId a = addLine(doc.database(), {0, 0, 0}, {10, 10, 0});
+    const ObjectId b = addLine(doc.database(), {0, 10, 0}, {10, 0, 0});
+    (void)addLine(doc.database(), {50, 50, 0}, {60, 50, 0});
+    const ObjectId erased = addLine(doc.database(), {5, 0, 0}, {5, 10, 0});
+    DbObject* o = nullptr;
+    ASSERT_EQ(doc.database().open(erased, OpenMode::Write, o), Status::Ok);
+    o->erase(true);
+    o->close();
+    ScriptedAnswers answers;
+    for (const char* a : {"5.2,5", "30,30", "", "abc"}) answers.add(Str(a));
+    Input in;
+    in.setSource(answers.source());
+    std::vector<ObjectId> ids;
+    EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::Normal);
+    EXPECT_EQ(ids, (std::vector<ObjectId>{a, b})) << "both, in creation order, no filter";
+    EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::Error);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::None);
+    EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::Error);
+    EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::Cancel);
+    dm.closeDocument(doc);
+}

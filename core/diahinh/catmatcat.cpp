@@ -1,0 +1,73 @@
+// Natural-ground rows of a station's section cut from the terrain model.
+#include <cmath>
+
+#include "diahinh/delaunay.h"
+#include "diahinh/vitu.h"
+#include "text/format.h"
+
+namespace lv::diahinh {
+
+namespace {
+
+// The model's frame keeps the drawing's Y in x and its X in y.
+PT3D modelPoint(DiemBinhDo p) { return PT3D(p.y, p.x, 0); }
+
+// Where the section segment a-b meets the side f-s, both bounded; a touching
+// end counts. The point is given as the fraction t along the side, exactly 0
+// or 1 when the section passes through a corner. A side lying on the section
+// line gives no point: its corners are met through the other sides.
+bool meetsSide(const PT3D& a, const PT3D& b, const PT3D& f, const PT3D& s, double& t) {
+    const double of = Orientation(a, b, f);
+    const double os = Orientation(a, b, s);
+    if (of == 0 && os == 0) return false;
+    if ((of > 0 && os > 0) || (of < 0 && os < 0)) return false;
+    const double oa = Orientation(f, s, a);
+    const double ob = Orientation(f, s, b);
+    if ((oa > 0 && ob > 0) || (oa < 0 && ob < 0)) return false;
+    if (of == 0) {
+        t = 0;
+    } else if (os == 0) {
+        t = 1;
+    } else {
+        t = of / (of - os);
+    }
+    return true;
+}
+
+unsigned char cut(const CTriangles& triangles, DiemBinhDo end, DiemBinhDo centre, int tyle, const char* format,
+                  Str& out) {
+    out = Str();
+    unsigned char found = 0;
+    const PT3D a = modelPoint(end);
+    const PT3D b = modelPoint(centre);
+    static constexpr int sides[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const CTriangle& tri : triangles.items) {
+        if (!tri.isModelTriangle()) continue;
+        for (const auto& side : sides) {
+            const PT3D& f = *tri.vertex[side[0]];
+            const PT3D& s = *tri.vertex[side[1]];
+            double t = 0;
+            if (!meetsSide(a, b, f, s, t)) continue;
+            // Drawing X and Y of the crossing.
+            const double px = f.y + t * (s.y - f.y);
+            const double py = f.x + t * (s.x - f.x);
+            const double z = t * (s.z - f.z) + f.z;
+            const double offset = std::hypot(px - centre.x, py - centre.y) * tyle / 1000.0;
+            out += lv::format(format, offset, z);
+            found = 1;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+unsigned char CDelaunay::cutSectionRight(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const {
+    return cut(triangles, end, centre, tyle, "%.3f \t%.3f\r\n", out);
+}
+
+unsigned char CDelaunay::cutSectionLeft(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const {
+    return cut(triangles, end, centre, tyle, "-%.3f \t%.3f\r\n", out);
+}
+
+} // namespace lv::diahinh

@@ -1,0 +1,322 @@
+#include "diahinh/htdhlaytracngangtubinhdo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "banghi.h"
+#include "cad/document.h"
+#include "cad/entities.h"
+#include "cad/host.h"
+#include "cad/selection.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "diahinh/delaunay.h"
+#include "diahinh/htdhtaoluoitamgiac.h"
+#include "diahinh/mohinhdiahinh.h"
+#include "dlgvuilongdoi.h"
+#include "hthotroluachotuden.h"
+#include "lenh.h"
+#include "nhaptracngang/htF3F4nhapsuatracngang.h"
+#include "text/format.h"
+#include "tracdoc/hthotroluachon1o.h"
+#include "tuyen/gocchuyenhuong.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using namespace lv::cad;
+
+namespace {
+
+lv::ui::DialogTemplate mauHopThoai() {
+    using lv::ui::ControlKind;
+    namespace cs = lv::ui::cs;
+    using H = htdhlaytracngangtubinhdo;
+    lv::ui::DialogTemplate t;
+    t.id = H::IDD;
+    t.caption = Str("LAY TRAC NGANG TU BINH DO DIA HINH");
+    t.fontName = Str("VNI-Helve");
+    t.fontSize = 8;
+    t.cx = 167;
+    t.cy = 89;
+    t.controls = {
+        {-1, ControlKind::Static, Str("Laáy qua traùi"), 7, 9, 40, 8, 0},
+        {H::IDC_EDIT_LAYQUATRAI, ControlKind::Edit, Str(), 48, 7, 30, 12, 0},
+        {-1, ControlKind::Static, Str("Laáy qua phaûi"), 84, 9, 42, 8, 0},
+        {H::IDC_EDIT_LAYQUAPHAI, ControlKind::Edit, Str(), 128, 7, 30, 12, 0},
+        {H::IDC_CHECK_CHENTHEMCOC, ControlKind::Check, Str("Cheøn theâm coïc caùch khoaûng"), 7, 26, 110, 10, 0},
+        {H::IDC_EDIT_KHOANGCACHCHEN, ControlKind::Edit, Str(), 128, 24, 30, 12, 0},
+        {H::IDC_CHECK_LAYGIAOTAMGIAC, ControlKind::Check, Str("Laáy ñieåm giao caét vôùi löôùi tam giaùc"), 7, 40, 150,
+         10, 0},
+        {H::IDC_CHECK_LAYGIAOMEPHIENHUU, ControlKind::Check,
+         Str("Laáy ñieåm giao caét vôùi meùp maët ñöôøng hieän höõu"), 7, 54, 155, 10, 0},
+        {1, ControlKind::Button, Str("OK"), 25, 70, 50, 14, cs::DefaultButton},
+        {2, ControlKind::Button, Str("Cancel"), 92, 70, 50, 14, 0},
+    };
+    return t;
+}
+
+// Rows a natural-ground text holds.
+constexpr int kSoHangToiDa = 98;
+
+Str hang(const char* mau, double offset, double z) { return lv::format(mau, offset, z); }
+constexpr const char* kHangTrai = "-%.3f \t%.3f\r\n";
+constexpr const char* kHangPhai = "%.3f \t%.3f\r\n";
+
+double caoDoTai(const lv::diahinh::CDelaunay& moHinh, double x, double y) {
+    double z = 0;
+    (void)elevationAt(moHinh, x, y, z);
+    return z;
+}
+
+// The rows of a section in order of offset, one row kept of those closer
+// than half a millimetre (a non-zero elevation preferred). The crossings with
+// the triangle sides repeat every point several times; without this the
+// record's row limit would cut off the right-hand side of the section.
+Str motHangMoiViTri(const Str& chuoi) {
+    struct Hang {
+        double offset, z;
+        Str text;
+    };
+    std::vector<Hang> hangs;
+    int batDau = 0;
+    while (batDau < chuoi.length()) {
+        int cuoi = chuoi.find(u'\n', batDau);
+        if (cuoi < 0) cuoi = chuoi.length() - 1;
+        const Str text = chuoi.mid(batDau, cuoi - batDau + 1);
+        batDau = cuoi + 1;
+        const int trang = text.find(u' ');
+        if (trang < 0) continue;
+        Str sau = text.mid(trang + 1);
+        sau.trim();
+        hangs.push_back({text.left(trang).toDouble(), sau.toDouble(), text});
+    }
+    std::stable_sort(hangs.begin(), hangs.end(), [](const Hang& a, const Hang& b) { return a.offset < b.offset; });
+    std::vector<Hang> giu;
+    for (const Hang& h : hangs) {
+        if (!giu.empty() && std::fabs(h.offset - giu.back().offset) < 0.0005) {
+            if (giu.back().z == 0 && h.z != 0) giu.back() = h;
+            continue;
+        }
+        giu.push_back(h);
+    }
+    Str ra;
+    for (const Hang& h : giu) ra += h.text;
+    return ra;
+}
+
+// Picks the boundary and selects the model's spot heights inside it.
+enum class KetQuaBien { CoDiem, KhongPhaiLW, KhongCoDiem };
+
+KetQuaBien chonDiemTrongBien(const Str& nhac, std::vector<ObjectId>& ids) {
+    ids.clear();
+    Database* db = workingDatabase();
+    if (db == nullptr) return KetQuaBien::KhongPhaiLW;
+    ObjectId chon;
+    Point3d diemChon;
+    const InputStatus st = input().entSel(nhac, chon, diemChon);
+    Polyline* bao = nullptr;
+    if (st != InputStatus::Normal || db->openAs(chon, OpenMode::Read, bao) != Status::Ok)
+        return KetQuaBien::KhongPhaiLW;
+    const std::vector<Point2d> daGiac = taodagiacchon(*bao);
+    bao->close();
+    SelectionFilter loc;
+    loc.kinds.push_back(Str("POINT"));
+    loc.layers.push_back(layCData().tenlayer[107]);
+    if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, ids) != InputStatus::Normal || ids.empty())
+        return KetQuaBien::KhongCoDiem;
+    return KetQuaBien::CoDiem;
+}
+
+void dungMoHinh(const std::vector<ObjectId>& ids, lv::diahinh::CDelaunay& moHinh) {
+    napDiemMoHinh(ids, moHinh);
+    commandLine().print(Str("\nDa chuyen giao cac diem vao bo nho."));
+    if (moHinh.createSuperTriangle() == 0) moHinh.triangulate();
+    commandLine().print(Str("\nDa tao cac tam giac."));
+}
+
+} // namespace
+
+htdhlaytracngangtubinhdo::htdhlaytracngangtubinhdo() : lv::ui::Dialog(mauHopThoai()) {}
+
+void htdhlaytracngangtubinhdo::doDataExchange(lv::ui::DataExchange& dx) {
+    dx.text(IDC_EDIT_LAYQUAPHAI, layquaphai);
+    dx.text(IDC_EDIT_LAYQUATRAI, layquatrai);
+    dx.check(IDC_CHECK_CHENTHEMCOC, chenthemcoc);
+    dx.check(IDC_CHECK_LAYGIAOTAMGIAC, laygiaotamgiac);
+    dx.text(IDC_EDIT_KHOANGCACHCHEN, khoangcachchen);
+    dx.check(IDC_CHECK_LAYGIAOMEPHIENHUU, laygiaomephienhuu);
+}
+
+void htdhlaytracngangtubinhdo::laygocchuyenhuongduavaobonho() { ::laygocchuyenhuongduavaobonho(); }
+
+void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    if (doc.sotracngang > 0 &&
+        lv::ui::messageBox(Str(u"Trong bộ nhớ đang có dữ liệu. Nếu bạn thực hiện việc này, chương trình sẽ xóa dữ "
+                               u"liệu ?"),
+                           lv::ui::Buttons::OkCancel) != lv::ui::IdOk)
+        return;
+    layquaphai = data.layquaphai;
+    layquatrai = data.layquatrai;
+    chenthemcoc = data.chenthemcoc;
+    laygiaotamgiac = data.laygiaotamgiac;
+    khoangcachchen = data.khoangcachchen;
+    if (doModal() != lv::ui::IdOk) return;
+    data.layquaphai = layquaphai;
+    data.layquatrai = layquatrai;
+    data.chenthemcoc = chenthemcoc;
+    data.laygiaotamgiac = laygiaotamgiac;
+    data.khoangcachchen = khoangcachchen;
+
+    std::vector<ObjectId> diem;
+    for (int lan = 1;; ++lan) {
+        const KetQuaBien kq = chonDiemTrongBien(
+            Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để tính toán trong phạm vi đường bao này :"), diem);
+        if (kq == KetQuaBien::CoDiem) break;
+        if (kq == KetQuaBien::KhongPhaiLW) {
+            const Str thongBao(u"Bạn chọn không phải là LWpolyline (LWpolyline) ");
+            lv::ui::messageBox(thongBao);
+            commandLine().print(Str(u"\n") + thongBao);
+            return;
+        }
+        htdhtaoluoitamgiac().taomohinhluoitamgiac();
+        if (lan == 2) {
+            lv::ui::messageBox(Str(u"Không tìm thấy số liệu. \nBạn xem lại tạo mô hình lưới tam giác. \nBạn nhấn LTG "
+                                   u"rồi OK để tạo mô hình lưới tam giác trước để chương trình nội suy cao độ. \nHoặc "
+                                   u"không có số liệu địa hình."));
+            return;
+        }
+    }
+
+    lv::diahinh::CDelaunay moHinh;
+    moHinh.prepare(static_cast<unsigned>(diem.size()));
+    kertavo::dlgvuilongdoi cho;
+    cho.create();
+    dungMoHinh(diem, moHinh);
+
+    Database* db = workingDatabase();
+    SelectionFilter loc;
+    loc.kinds.push_back(Str("LWPOLYLINE"));
+    loc.layers.push_back(data.tenlayer[95]);
+    std::vector<ObjectId> vach;
+    if (selectAll(*db, loc, vach) != InputStatus::Normal || vach.empty()) {
+        commandLine().print(Str("\nBan chua cam coc, ban nhan PSC nhan OK de dinh vi coc truoc khi dien ten coc"));
+        cho.destroyWindow();
+        return;
+    }
+    commandLine().printf("\nCo %d thanh TN", static_cast<int>(vach.size()));
+    // The record holds stations 1 to 749: more lines are refused before the
+    // old stations are cleared.
+    if (static_cast<int>(vach.size()) > CDocData::kSoPhanTu - 1) {
+        lv::ui::messageBox(lv::format(u"Có %d thanh trắc ngang, chương trình chỉ nhận được %d.\nDữ liệu cũ vẫn giữ "
+                                      u"nguyên.",
+                                      static_cast<int>(vach.size()), CDocData::kSoPhanTu - 1));
+        cho.destroyWindow();
+        return;
+    }
+    const lv::ui::WaitCursor dongHo;
+    commandLine().print(Str(u"\nChương trình đang tính, vui lòng chờ trong chốc lát, cảm ơn !"));
+    doc.sotracngang = 0;
+
+    const double tyle = data.tylebandodiahinh;
+    const double motMet = 1000.0 / tyle; // drawing units per metre
+    htF3F4nhapsuatracngang sapXep;
+    for (const ObjectId id : vach) {
+        Polyline* pl = nullptr;
+        if (db->openAs(id, OpenMode::Read, pl) != Status::Ok) continue;
+        const int n = ++doc.sotracngang;
+        double cx = 0, cy = 0;
+        Str lytrinh, ten;
+        int kieu = 0;
+        doc.docxdatatracngang(pl, cx, cy, lytrinh, kieu, ten);
+        doc.tenmatcat[n] = ten;
+        doc.lytrinhm[n] = doc.tachlytrinhkmvam(lytrinh, data.solebandodiahinh, doc.lytrinhkm[n]);
+
+        Point3d dau, cuoi;
+        (void)pl->getPointAt(0, dau);
+        cuoi = dau;
+        (void)pl->getPointAt(1, cuoi);
+        pl->close();
+        const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
+        const double ca = std::cos(a), sa = std::sin(a);
+        const lv::diahinh::DiemBinhDo tam{cx, cy};
+        const lv::diahinh::DiemBinhDo trai{cx + layquatrai * motMet * ca, cy + layquatrai * motMet * sa};
+        const lv::diahinh::DiemBinhDo phai{cx - layquaphai * motMet * ca, cy - layquaphai * motMet * sa};
+
+        Str tn = hang(kHangTrai, layquatrai, caoDoTai(moHinh, trai.x, trai.y));
+        tn += hang(kHangTrai, 0.0, caoDoTai(moHinh, cx, cy));
+        tn += hang(kHangPhai, layquaphai, caoDoTai(moHinh, phai.x, phai.y));
+        if (laygiaotamgiac) {
+            Str cat;
+            moHinh.cutSectionLeft(trai, tam, data.tylebandodiahinh, cat);
+            tn += cat;
+            moHinh.cutSectionRight(phai, tam, data.tylebandodiahinh, cat);
+            tn += cat;
+        }
+        if (khoangcachchen > 0 && chenthemcoc) {
+            for (double d = 0; d < layquatrai; d += khoangcachchen)
+                tn += hang(kHangTrai, d, caoDoTai(moHinh, cx + d * motMet * ca, cy + d * motMet * sa));
+            for (double d = 0; d < layquaphai; d += khoangcachchen)
+                tn += hang(kHangPhai, d, caoDoTai(moHinh, cx - d * motMet * ca, cy - d * motMet * sa));
+        }
+        tn = motHangMoiViTri(tn);
+        if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)
+            commandLine().printf(u"\nTrắc ngang %s có hơn %d điểm, chỉ giữ %d điểm đầu.", ten, kSoHangToiDa,
+                                 kSoHangToiDa);
+        tn = sapXep.sapxepchuoinho_lon(tn);
+        doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
+    }
+
+    laygocchuyenhuongduavaobonho();
+    doc.sapxeptracngang();
+    hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
+    cho.destroyWindow();
+
+    (void)goiTinhNang({"bdtntd", MauLenh::A, "httracngangthongso", "vetracngang_tn", 1, 1});
+    (void)goiTinhNang({"bdtntd", MauLenh::A, "httracdocthongso", "vetracdoc_td", 1, 1});
+    (void)goiTinhNang({"bdtntd", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});
+}
+
+void htdhlaytracngangtubinhdo::tracuucaodotunhien() {
+    Point3d p;
+    if (input().getPoint(Str(u"\nTrên  màn hình để tra cứu cao độ : "), p) != InputStatus::Normal) return;
+    hthotroluachon1o hoi;
+    if (!hoi.hoi(Str("Toïa ñoä baïn vöøa choïn"), Str("Toïa ñoä X   Toïa ñoä Y"),
+                 lv::format("%0.3f        %0.3f", p.x, p.y)))
+        return;
+    double x = 0, y = 0;
+    Str conlai;
+    (void)layCDocData().phantichchuoilytrinh(hoi.giatri, x, y, conlai);
+
+    std::vector<ObjectId> diem;
+    switch (chonDiemTrongBien(Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để chương trình tạo mô hình lưới tam "
+                                  u"giác trong phạm vi đường bao này :"),
+                              diem)) {
+        case KetQuaBien::CoDiem: break;
+        case KetQuaBien::KhongPhaiLW:
+            commandLine().print(Str(u"\nBạn chọn không phải là polyline (LWpolyline) "));
+            return;
+        case KetQuaBien::KhongCoDiem:
+            (void)lv::ui::messageBox(
+                Str(u"Bạn chưa tạo mô hình lưới tam giác.\nBạn nhấn LTG rồi OK để tạo mô hình lưới tam giác trước để "
+                    u"chương trình nội suy cao độ.\nChương trình không tìm thấy điểm cao độ (POINT có layer "
+                    u"LVRDHCDLUOITAMGIAC)"),
+                lv::ui::Buttons::OkCancel);
+            commandLine().print(Str(u"\nBạn chưa tạo mô hình lưới tam giác. Bạn nhấn LTG rồi OK để tạo mô hình lưới "
+                                    u"tam giác trước để chương trình nội suy cao độ."));
+            return;
+    }
+    lv::diahinh::CDelaunay moHinh;
+    moHinh.prepare(static_cast<unsigned>(diem.size()));
+    dungMoHinh(diem, moHinh);
+    double z = 0;
+    if (elevationAt(moHinh, x, y, z)) {
+        hthotroluachon1o ketQua;
+        (void)ketQua.hoi(Str("Vò trí noäi suy coù "), Str("Toïa ñoä X   Toïa ñoä Y  Cao ñoä"),
+                         lv::format("%0.3f      %0.3f      %0.3f", x, y, z));
+    } else {
+        (void)lv::ui::messageBox(Str(u"Không tra cứu được cao độ"), lv::ui::Buttons::OkCancel);
+    }
+}
