@@ -1,6 +1,7 @@
-// One station drawn into its cell: the computation first, then the cell frame
-// with its band table and centre-line mark, the natural ground with its band
-// values, the box excavation and the title.
+// One station drawn into its cell: the computation first, then the hatched
+// areas, the cell frame with its band table and centre-line mark, the natural
+// ground with its band values, the box excavation and the title, then the
+// labels and lines over them.
 #include <cstddef>
 #include <vector>
 
@@ -8,22 +9,11 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "vequa_nhom.h"
 
 using lv::Str;
 
-namespace {
-
-// Where a section point lands in the cell.
-struct AnhXa {
-    double x, y; // the cell's centre line and bottom edge
-    double T;    // height of the band table
-    double datum;
-    int tylengang, tyledung;
-    double X(double offset) const { return x + offset * 1000 / tylengang; }
-    double Y(double elevation) const { return y + T + (elevation - datum) * 1000 / tyledung; }
-};
-
-} // namespace
+using banvetracngang::AnhXa;
 
 void httracngangthongso::vequa_acad(double x, double y, int i) {
     CDocData& doc = layCDocData();
@@ -45,8 +35,9 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     const Str& lopDongTn = data.tenlayer[6];
     const Str& lopKhuon = data.tenlayer[21];
 
-    // Groups 1 to 7, the hatches, come before the frame; they are drawn by the
-    // element groups of the full cell.
+    // Groups 1 to 7: the hatched areas, under everything drawn after them.
+    banvetracngang::veDaoDapNgoai(m, i);
+    banvetracngang::veVetDanhCap(m, i);
 
     // Group 8: cell frame, band lines, row numbers, centre-line mark.
     veraLineEntity(x - W / 2, y + H, x + W / 2, y + H, lopKhung, i);

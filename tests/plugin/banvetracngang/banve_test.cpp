@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "banghi.h"
+#include "banve_fixture.h"
 #include "cad/hatch_patterns.h"
 #include "cad/host.h"
 #include "cdata.h"
@@ -25,72 +26,7 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
-class BanVe : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
-        host().input().setSource(tra_.source());
-        host().commandLine().clear();
-        ui_.clear();
-    }
-    void TearDown() override {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
-    }
-
-    template <class T>
-    std::vector<const T*> cac(const Str& lop) const {
-        std::vector<const T*> ra;
-        for (ObjectId id : workingDatabase()->modelSpace()) {
-            const T* e = workingDatabase()->peekAs<T>(id);
-            if (e && !e->isErased() && e->layer() == lop) ra.push_back(e);
-        }
-        return ra;
-    }
-    static Str lop(int slot) { return layCData().tenlayer[static_cast<size_t>(slot)]; }
-
-    // Stations 1..n, 10 m apart, natural ground from -30 to 30 m about the
-    // datum 10, design centre 11.
-    static void datCoc(int n) {
-        CDocData& doc = layCDocData();
-        doc.sotracngang = n;
-        for (int i = 1; i <= n; ++i) {
-            const auto si = static_cast<size_t>(i);
-            doc.tenmatcat[si] = lv::format("C%d", i);
-            doc.lytrinhkm[si] = Str("0");
-            doc.lytrinhm[si] = lv::format("%d", 10 * i);
-            doc.mucsosanh[si] = Str("10");
-            doc.tunhien[si] = Str("-30 12\r\n0 13\r\n30 12\r\n");
-            doc.caodothietke[si] = Str("13");
-            doc.matduong[si] = Str("-3.5 -2\r\n3.5 -2\r\n");
-        }
-    }
-    // The title "KM0+m" of each drawn station, by its metre text.
-    std::vector<const Text*> tieuDe() const {
-        std::vector<const Text*> ra;
-        for (const Text* t : cac<Text>(lop(5)))
-            if (t->text.left(2) == Str("KM")) ra.push_back(t);
-        return ra;
-    }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-    ScriptedAnswers tra_;
-};
+using banvetest::BanVe;
 
 // --- the sheet dialog -------------------------------------------------------
 
