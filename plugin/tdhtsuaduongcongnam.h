@@ -24,6 +24,17 @@ public:
     int tinhtoado_tamduongtron(double xA, double yA, double xB, double yB, double xT1, double yT1, double xT2,
                                double yT2, double& xO, double& yO) const;
 
+    // dmb: numbers the polylines picked as pieces of the route's centre line.
+    void dinhnghiatimtuyenthietke_dmb();
+    // Labels every numbered piece; next becomes the largest number plus 1.
+    void vethututimduong(int& next);
+    // cn: a curve between two picked tangents of the plan.
+    void duongcongnamsieucaomorong_cn();
+    // tcn, scn, xcn: the route's curve list edited on the drawn profile.
+    void taosuaduongcongnam();
+    void suaduongcongnam();
+    void xoaduongcongnam();
+
     // Fills the 113 layer names of the current route into CData::tenlayer and
     // creates the route's 116 layers that the drawing does not have yet.
     void taolayerchobanve();

@@ -4,7 +4,7 @@
 #include "dlgsuaduongcongnamtd.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
-#include "suachuot/danhsachsua.h"
+#include "tracdoc/danhsachsua.h"
 #include "suachuot/nhachung.h"
 #include "suachuot/toado.h"
 #include "taotexttd.h"

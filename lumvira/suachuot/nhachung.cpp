@@ -2,6 +2,7 @@
 
 #include "dlgsuaduongcongnamtd.h"
 #include "dlgtoadoduongthang.h"
+#include "duongcongbanghi.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -25,67 +26,11 @@ tracdoc::DanhSach duongcong(ClumviraDoc& d) {
 }
 
 void dienDuongCong(const ClumviraDoc& d, int i, kertavo::dlgsuaduongcongnamtd& dlg) {
-    const size_t k = static_cast<size_t>(i);
-    dlg.vantocthietke = d.dcnam_macdinh1;
-    dlg.solanxe = d.dcnam_macdinh2;
-    dlg.matduongtruoc = d.dcnam_matduong;
-    dlg.lytrinhphangiac = lv::format("%0.3f", d.dc_lytrinhphangiac[k]);
-    dlg.bankinh = d.dc_bankinh[k];
-    dlg.lchuyentiep = d.dc_lchuyentiep[k];
-    dlg.gocduongcong = d.dc_goc[k];
-    dlg.tenduongcong = d.dc_ten[k];
-    dlg.thutuduongcong = d.dc_thutu[k];
-    dlg.lnoisieucao = d.dc_lnoisieucao[k];
-    dlg.morong = d.dc_morong[k];
-    dlg.sieucao = d.dc_sieucao[k];
-    dlg.chuoimatduong = d.dc_matduong[k];
-    dlg.rephai = d.dc_rephai[k];
-    dlg.retrai = d.dc_retrai[k];
-    dlg.duongcongtron = d.dc_cuontron[k];
-    dlg.duongcongchuyentiep = d.dc_cochuyentiep[k];
-    dlg.lytrinhnoidau = d.dc_lytrinhnoidau[k];
-    dlg.lytrinhtiepdau = d.dc_lytrinhtiepdau[k];
-    dlg.lytrinhnoicuoi = d.dc_lytrinhnoicuoi[k];
-    dlg.lytrinhtiepcuoi = d.dc_lytrinhtiepcuoi[k];
-    dlg.tieptuyen = d.dc_t[k];
-    dlg.phancu = d.dc_p[k];
-    dlg.nuacung = d.dc_kt2[k];
-    dlg.apmorongsieucao = d.dc_apvaotracngang[k];
-    dlg.morongcalungvabung = d.dc_morongcahaiben[k];
-    dlg.morongchibung = d.dc_morongbung[k];
-    dlg.morongchilung = d.dc_moronglung[k];
+    kertavo::dienDuongCong(d, d, i, dlg);
 }
 
 void ghiDuongCong(ClumviraDoc& d, int i, const kertavo::dlgsuaduongcongnamtd& dlg) {
-    const size_t k = static_cast<size_t>(i);
-    d.dcnam_macdinh1 = dlg.vantocthietke;
-    d.dcnam_macdinh2 = dlg.solanxe;
-    d.dcnam_matduong = dlg.chuoimatduong;
-    d.dc_lytrinhphangiac[k] = d.laylytrinhtuchuoi(dlg.lytrinhphangiac);
-    d.dc_bankinh[k] = dlg.bankinh;
-    d.dc_lchuyentiep[k] = dlg.lchuyentiep;
-    d.dc_goc[k] = dlg.gocduongcong;
-    d.dc_ten[k] = dlg.tenduongcong;
-    d.dc_thutu[k] = dlg.thutuduongcong;
-    d.dc_lnoisieucao[k] = dlg.lnoisieucao;
-    d.dc_morong[k] = dlg.morong;
-    d.dc_sieucao[k] = dlg.sieucao;
-    d.dc_matduong[k] = dlg.chuoimatduong;
-    d.dc_rephai[k] = dlg.rephai;
-    d.dc_retrai[k] = dlg.retrai;
-    d.dc_cuontron[k] = dlg.duongcongtron;
-    d.dc_cochuyentiep[k] = dlg.duongcongchuyentiep;
-    d.dc_lytrinhnoidau[k] = dlg.lytrinhnoidau;
-    d.dc_lytrinhtiepdau[k] = dlg.lytrinhtiepdau;
-    d.dc_lytrinhnoicuoi[k] = dlg.lytrinhnoicuoi;
-    d.dc_lytrinhtiepcuoi[k] = dlg.lytrinhtiepcuoi;
-    d.dc_t[k] = dlg.tieptuyen;
-    d.dc_p[k] = dlg.phancu;
-    d.dc_kt2[k] = dlg.nuacung;
-    d.dc_apvaotracngang[k] = dlg.apmorongsieucao;
-    d.dc_morongcahaiben[k] = dlg.morongcalungvabung;
-    d.dc_morongbung[k] = dlg.morongchibung;
-    d.dc_moronglung[k] = dlg.morongchilung;
+    kertavo::ghiDuongCong(d, d, i, dlg);
 }
 
 DanhSachChu chuTracDoc(ClumviraDoc& d) {

@@ -7,7 +7,7 @@
 
 #include "gdi/logfont.h"
 #include "lumviradoc.h"
-#include "suachuot/danhsachsua.h"
+#include "tracdoc/danhsachsua.h"
 
 namespace kertavo {
 class dlgsuaduongcongnamtd;

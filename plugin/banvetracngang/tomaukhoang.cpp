@@ -86,3 +86,33 @@ void toTheoKhoang(const std::vector<double>& diem, std::initializer_list<Vung> v
 }
 
 } // namespace banvetracngang
+
+namespace banvetracngang {
+
+DiemRieng haTrongMatDuong(const Duong& d, double t) {
+    const auto& kq = layCDocData().ketquatracngang;
+    const auto& mep = kq.danhdaumd_x;
+    const double e = static_cast<double>(0.0005f);
+    const auto gan = [&](int k, double o) {
+        return mep[static_cast<std::size_t>(k)] - e < o && o < mep[static_cast<std::size_t>(k)] + e;
+    };
+    DiemRieng r;
+    for (int j = 1; j <= d.n; ++j) {
+        const double o = d.x[j], z = d.y[j];
+        bool trong = false;
+        for (int k = 1; k <= 7 && !trong; ++k)
+            trong = mep[static_cast<std::size_t>(2 * k - 1)] - e < o && o < mep[static_cast<std::size_t>(2 * k)] + e;
+        if (!trong) {
+            r.them(o, z);
+            continue;
+        }
+        for (int k = 1; k <= kq.sodanhdaumd; k += 2)
+            if (gan(k, o)) r.them(o - e, z);
+        r.them(o, z - t);
+        for (int k = 2; k <= kq.sodanhdaumd; k += 2)
+            if (gan(k, o)) r.them(o + e, z);
+    }
+    return r;
+}
+
+} // namespace banvetracngang

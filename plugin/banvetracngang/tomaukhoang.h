@@ -83,3 +83,22 @@ void toTheoKhoang(const std::vector<double>& diem, std::initializer_list<Vung> v
                   std::initializer_list<LanTo> lan, const AnhXa& m, const KieuTo& kieu);
 
 } // namespace banvetracngang
+
+namespace banvetracngang {
+
+// A point list built here, entries 1..n (entry 0 unused).
+struct DiemRieng {
+    std::vector<double> x{0}, y{0};
+    void them(double o, double z) {
+        x.push_back(o);
+        y.push_back(z);
+    }
+    Duong duong() const { return {static_cast<int>(x.size()) - 1, x.data(), y.data()}; }
+};
+
+// The line d lowered by t inside the paved stretches (the pairs of marked
+// offsets 1-2, 3-4 ... of the work area), with a step 0.0005 wide just outside
+// a stretch where d has a point on its marked offset; outside, d unchanged.
+DiemRieng haTrongMatDuong(const Duong& d, double t);
+
+} // namespace banvetracngang

@@ -38,6 +38,9 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     // Groups 1 to 7: the hatched areas, under everything drawn after them.
     banvetracngang::veDaoDapNgoai(m, i);
     banvetracngang::veVetDanhCap(m, i);
+    banvetracngang::veDaoDapMatDuong(m, i);
+    banvetracngang::veBoVia(m, i);
+    banvetracngang::veGiaCoLe(*this, m, i);
 
     // Group 8: cell frame, band lines, row numbers, centre-line mark.
     veraLineEntity(x - W / 2, y + H, x + W / 2, y + H, lopKhung, i);
@@ -126,4 +129,8 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
 
     TextTN0CenterMid(x, Yt + 2.6 * h, 1.1 * h, Str("KM") + doc.lytrinhkm[si] + Str("+") + doc.lytrinhm[si], lopChu, i);
     TextTN0CenterMid(x, Yt + 4.5 * h, 1.5 * h, doc.tenmatcat[si], lopChu, i);
+
+    // Groups 10 to 14: labels, then the outline lines over everything before.
+    banvetracngang::veNhan(*this, m, i);
+    banvetracngang::veDuong(m, i);
 }

@@ -6,6 +6,7 @@
 
 #include "banghi.h"
 #include "binhdo/binhdo_chung.h"
+#include "binhdo/congnam.h"
 #include "cad/document.h"
 #include "cad/geometry.h"
 #include "cad/host.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr double kPi = 3.14159265359;
 constexpr double kNuaPi = 1.570796326795;
-// The transition point lists' places on each side.
-constexpr int kSoDiemChuyenTiep = 2000;
-
 // A polyline of the drawing held open for write while the vertex is built.
 class ThanhMo {
 public:
@@ -52,34 +50,7 @@ Point2d dinh(const Polyline& pl, int i) {
     return p;
 }
 
-// The point at a distance along a polyline from its start; off its ends, on the
-// line of its first segment (a tangent shorter than the curve needs).
-Point2d diemTaiKhoangCach(const Polyline& pl, double d) {
-    double thamSo = 0;
-    lv::cad::Point3d p;
-    if (pl.getParamAtDist(d, thamSo) == lv::cad::Status::Ok && pl.getPointAtParam(thamSo, p) == lv::cad::Status::Ok)
-        return {p.x, p.y};
-    const Point2d a = dinh(pl, 0), b = dinh(pl, 1);
-    return binhdo::cong(a, d, binhdo::goc(a, b));
-}
-
-double chuanHoa(double g) {
-    if (g < -kPi) g += 2 * kPi;
-    if (g > kPi) g -= 2 * kPi;
-    return g;
-}
-
 Point3d ba(Point2d p) { return {p.x, p.y, 0}; }
-
-// The transition points of one side turned by a direction and moved to a point.
-std::vector<Point2d> xoayDoi(const std::vector<Point2d>& cucBo, double huong, Point2d goc) {
-    Polyline tam;
-    for (const Point2d& p : cucBo) tam.addVertexAt(tam.numVerts(), p);
-    tam.transformBy(lv::cad::Matrix3d::rotationZ(huong));
-    std::vector<Point2d> ra;
-    for (const auto& v : tam.vertices) ra.push_back({v.point.x + goc.x, v.point.y + goc.y});
-    return ra;
-}
 
 } // namespace
 
@@ -146,58 +117,22 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
         return;
     }
 
-    const tdhtsuaduongcongnam dc;
-    double P = 0, T = 0, K2 = 0;
-    dc.tinhthongsodcnam(R, theta, P, T, K2);
-    const double dA = binhdo::khoangCach(A0, IP);
-    const Point2d TDc = diemTaiKhoangCach(*A, dA - T * s), TCc = diemTaiKhoangCach(*B, T * s);
-    Point2d C;
-    dc.tinhtoado_tamduongtron(A0.x, A0.y, B1.x, B1.y, TDc.x, TDc.y, TCc.x, TCc.y, C.x, C.y);
-    const double delta = chuanHoa(binhdo::goc(C, TCc) - binhdo::goc(C, TDc));
-
-    auto cong = std::make_unique<Polyline>();
-    Point2d TD = TDc, TC = TCc, ND, NC;
-    if (Lct <= 0) {
-        A->setPointAt(1, TDc);
-        B->setPointAt(0, TCc);
-        cong->addVertexAt(0, TDc, std::tan(delta / 4));
-        cong->addVertexAt(1, TCc);
-    } else {
-        Polyline tam;
-        tam.addVertexAt(0, TDc, std::tan(delta / 4));
-        tam.addVertexAt(1, TCc);
-        const double beta = Lct / (2 * R);
-        double dai = 0, cuoiThamSo = 0;
-        tam.getEndParam(cuoiThamSo);
-        tam.getDistAtParam(cuoiThamSo, dai);
-        const Point2d Q1 = diemTaiKhoangCach(tam, R * beta * s), Q2 = diemTaiKhoangCach(tam, dai - R * beta * s);
-        const double rho = (R - Lct * Lct / (6 * R)) / std::cos(beta);
-        TD = binhdo::cong(C, rho * s, binhdo::goc(C, Q1));
-        TC = binhdo::cong(C, rho * s, binhdo::goc(C, Q2));
-        const double delta2 = chuanHoa(binhdo::goc(C, TC) - binhdo::goc(C, TD));
-        dc.tinhthongsodcnam(R, theta, Lct, P, T, K2);
-        ND = diemTaiKhoangCach(*A, dA - T * s);
-        NC = diemTaiKhoangCach(*B, T * s);
-
-        const double Xe = Lct - Lct * Lct * Lct / (40 * R * R);
-        const double dau = theta < 0 ? 1 : -1;
-        std::vector<Point2d> vao, ra;
-        for (double l = 2; l < Xe && static_cast<int>(vao.size()) < kSoDiemChuyenTiep; l += 2) {
-            const double x = l - l * l * l / (40 * R * R), y = l * l / (6 * R);
-            vao.push_back({x * s, dau * y * s});
-            ra.push_back({-x * s, dau * y * s});
-        }
-        vao = xoayDoi(vao, a1, ND);
-        ra = xoayDoi(ra, a2, NC);
-        A->setPointAt(1, ND);
-        B->setPointAt(0, NC);
-        cong->addVertexAt(cong->numVerts(), ND);
-        for (const Point2d& p : vao) cong->addVertexAt(cong->numVerts(), p);
-        cong->addVertexAt(cong->numVerts(), TD, std::tan(delta2 / 4));
-        cong->addVertexAt(cong->numVerts(), TC);
-        for (auto it = ra.rbegin(); it != ra.rend(); ++it) cong->addVertexAt(cong->numVerts(), *it);
-        cong->addVertexAt(cong->numVerts(), NC);
-    }
+    binhdo::DauVaoCong v;
+    v.F1 = A0;
+    v.S = IP;
+    v.F2 = B1;
+    v.huong1 = a1;
+    v.huong2 = a2;
+    v.goc = theta;
+    v.R = R;
+    v.L = Lct;
+    v.k = s;
+    binhdo::CongNam c = binhdo::dungCong(v, tdhtsuaduongcongnam());
+    A->setPointAt(1, Lct <= 0 ? c.TD : c.ND);
+    B->setPointAt(0, Lct <= 0 ? c.TC : c.NC);
+    std::unique_ptr<Polyline> cong = std::move(c.duong);
+    const double P = c.P, T = c.T, K2 = c.K2;
+    const Point2d TD = c.TD, TC = c.TC, ND = c.ND, NC = c.NC, C = c.O;
     doc.ghixdatalytrinh(cong.get(), lytrinhdau, lytrinhcuoi);
     doc.ghixdatatsduongcong(cong.get(), ba(TD), ba(TC), ba(ND), ba(NC), ba(IP), ba(C), ten, gocText, R, Lct, Lsc,
                             morong, sieucao, P, T, K2, Str("0+000"), data.solebd);

@@ -241,7 +241,8 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     // piece is 28 m long (-38 to -10).
     std::vector<Str> caoDo, khoang;
     for (const Text* t : cac<Text>(lop(5))) {
-        if (t->rotation != 0) caoDo.push_back(t->text);
+        // Upright texts inside the band table are the natural elevations.
+        if (t->rotation != 0 && t->alignmentPoint.y < y + 28) caoDo.push_back(t->text);
         else if (std::abs(t->alignmentPoint.y - (y + 2.5)) < 1e-9 && t->alignmentPoint.x != x - 187)
             khoang.push_back(t->text);
     }

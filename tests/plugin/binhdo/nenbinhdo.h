@@ -2,6 +2,9 @@
 // The plug-in in the host of the test process with route 1 chosen (the
 // profile tests' fixture), and what the plan tests read back from the drawing.
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "../tracdoc/nentracdoc.h"
@@ -29,6 +32,22 @@ protected:
         const lv::cad::ValueList ds = o.xData(lv::Str(app));
         for (std::size_t i = 1; i < ds.size(); ++i) ra.push_back(ds[i].str() ? *ds[i].str() : lv::Str());
         return ra;
+    }
+    // A two-vertex polyline from a to b on a layer, appended.
+    lv::cad::ObjectId thanh(lv::cad::Point2d a, lv::cad::Point2d b, const lv::Str& lopVe = lv::Str("0")) {
+        auto pl = std::make_unique<lv::cad::Polyline>();
+        pl->addVertexAt(0, a);
+        pl->addVertexAt(1, b);
+        (void)pl->setLayer(lopVe);
+        lv::cad::ObjectId id;
+        db().appendEntity(std::move(pl), &id);
+        return id;
+    }
+    // The answer that picks an entity at a prompt.
+    static std::string chon(lv::cad::ObjectId id) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "#%llX", static_cast<unsigned long long>(id.handle));
+        return buf;
     }
     // A station at km 0 + m metres.
     static void themCoc(double m, const char* ten = "C") {

@@ -1,0 +1,45 @@
+#pragma once
+// A horizontal curve fitted between two straight tangents of the plan: the
+// circular arc, or the arc between two transition spirals sampled every 2 m,
+// as one polyline, with its main points and elements. The plan drawing and the
+// curve command both build their curves with it.
+#include <memory>
+
+#include "cad/entities.h"
+#include "cad/types.h"
+
+class tdhtsuaduongcongnam;
+
+namespace binhdo {
+
+struct CongNam {
+    lv::cad::Point2d TD, TC, ND, NC, O;
+    double P = 0, T = 0, K2 = 0;
+    // Vertices, in order: ND, entry spiral, TD (with the arc's bulge), TC, exit
+    // spiral, NC; only TD and TC without transitions. Not yet in the drawing.
+    std::unique_ptr<lv::cad::Polyline> duong;
+    // Whether the arc's centre was found (false: the curve is not usable).
+    bool coTam = false;
+    // Whether every point lies where it is measured: each tangent at least as
+    // long as the tangent length, the arc at least as long as half a transition,
+    // and the transitions' radius shift within (0, R].
+    bool vuaTiepTuyen = true;
+};
+
+struct DauVaoCong {
+    // Far end of the before-tangent, the tangents' intersection, far end of
+    // the after-tangent, and the directions of the two tangents.
+    lv::cad::Point2d F1, S, F2;
+    double huong1 = 0, huong2 = 0;
+    // Deflection in radians: positive turning right.
+    double goc = 0;
+    double R = 0, L = 0;
+    // Drawing units per metre.
+    double k = 1;
+    // The transition's angle, shift and length computed in single precision.
+    bool donChinhXac = false;
+};
+
+CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc);
+
+} // namespace binhdo

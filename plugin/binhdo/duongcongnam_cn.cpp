@@ -1,0 +1,201 @@
+// cn: a horizontal curve inserted between two straight tangents of the plan,
+// the tangents trimmed to its ends and its elements kept as its extended data.
+#include <cmath>
+#include <vector>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "binhdo/congnam.h"
+#include "cad/document.h"
+#include "cad/geometry.h"
+#include "cad/host.h"
+#include "cad/input.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "htbinhdothongso.h"
+#include "tdhtsuaduongcongnam.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::Point2d;
+using lv::cad::Point3d;
+using lv::cad::Polyline;
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+constexpr double kEps = 1e-8;
+
+// A picked tangent held open for write and highlighted until the command ends.
+class CanhChon {
+public:
+    CanhChon() = default;
+    CanhChon(const CanhChon&) = delete;
+    CanhChon& operator=(const CanhChon&) = delete;
+    ~CanhChon() {
+        if (!pl_) return;
+        pl_->unhighlight();
+        pl_->close();
+    }
+    // Opens the entity for write as a lightweight polyline; false when it is not one.
+    bool mo(ObjectId id) {
+        lv::cad::Database* db = lv::cad::workingDatabase();
+        if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Write, pl_) != lv::cad::Status::Ok) {
+            pl_ = nullptr;
+            return false;
+        }
+        pl_->highlight();
+        pl_->elevation = 0;
+        return true;
+    }
+    Polyline& operator*() const { return *pl_; }
+    Polyline* operator->() const { return pl_; }
+
+private:
+    Polyline* pl_ = nullptr;
+};
+
+Point2d dinh(const Polyline& pl, int i) {
+    Point2d p;
+    pl.getPointAt(i, p);
+    return p;
+}
+
+Point3d ba(Point2d p) { return {p.x, p.y, 0}; }
+
+void thongBao(const char* text) { lv::ui::messageBox(Str(text), lv::ui::Buttons::OkCancel); }
+
+// Erases the polylines on a layer that meet both tangents (an earlier curve
+// between them); the tangents themselves are open and so passed over.
+void xoaCongCu(const Str& tenLop, const Polyline& canh1, const Polyline& canh2) {
+    std::vector<ObjectId> ids;
+    if (!binhdo::chonTheoLop("LWPOLYLINE", tenLop, ids)) return;
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    const CDocData& doc = layCDocData();
+    for (ObjectId id : ids) {
+        Polyline* pl = nullptr;
+        if (db->openAs<Polyline>(id, lv::cad::OpenMode::Write, pl) != lv::cad::Status::Ok) continue;
+        std::vector<Point3d> diem;
+        const bool gap1 = doc.chogiaodiemhaipolyline(*pl, canh1, diem) == 1;
+        if (!gap1) lv::cad::commandLine().print(Str("\nHai duong thang khong giao nhau."));
+        const bool gap2 = doc.chogiaodiemhaipolyline(*pl, canh2, diem) == 1;
+        if (!gap2) lv::cad::commandLine().print(Str("\nHai duong thang khong giao ngau."));
+        if (gap1 && gap2) pl->erase();
+        pl->close();
+    }
+}
+
+} // namespace
+
+void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
+    lv::cad::Input& in = lv::cad::input();
+    auto& dong = lv::cad::commandLine();
+    ObjectId id1, id2;
+    Point3d chon;
+    if (in.entSel(Str("\nChọn cạnh thứ 1 của tuyến đường (LWpolyline) : "), id1, chon) !=
+        lv::cad::InputStatus::Normal) {
+        dong.print(Str("\nKhong co canh nao duoc chon."));
+        return;
+    }
+    if (id1.isNull()) {
+        dong.print(Str("\nKhong lay duoc Id 1 "));
+        return;
+    }
+    CanhChon canh1;
+    if (!canh1.mo(id1)) {
+        thongBao("Bạn chọn không phải là LWpolyline");
+        return;
+    }
+    for (;;) {
+        if (in.entSel(Str("\nChọn cạnh thứ 2 của tuyến đường (LWpolyline) : "), id2, chon) !=
+            lv::cad::InputStatus::Normal) {
+            dong.print(Str("\nKhông có cạnh nào dược chọn."));
+            return;
+        }
+        if (id2.isNull()) {
+            dong.print(Str("\nKhong lay duoc Id 2 "));
+            return;
+        }
+        if (id2 != id1) break;
+        dong.print(Str("Bạn chọn hai đường thẳng trùng nhau"));
+    }
+    CanhChon canh2;
+    if (!canh2.mo(id2)) {
+        thongBao("Bạn chọn không phải là LWpolyline");
+        return;
+    }
+
+    std::vector<Point3d> giao;
+    const lv::cad::Status st = canh1->numVerts() < 2 || canh2->numVerts() < 2
+                                   ? lv::cad::Status::InvalidInput
+                                   : lv::cad::intersectWith(*canh1, *canh2, lv::cad::Intersect::ExtendBoth, giao);
+    if (st != lv::cad::Status::Ok) thongBao("Bạn chọn 2 đường không giao nhau 1");
+    if (st != lv::cad::Status::Ok || giao.empty()) {
+        thongBao("Bạn chọn 2 đường không giao nhau 2");
+        return;
+    }
+    const Point2d S{giao[0].x, giao[0].y};
+
+    // Which edge runs into the intersection: the roles are exchanged when S
+    // lies behind the start of the one taken as the before-tangent.
+    Point2d V0 = dinh(*canh1, 0), V1 = dinh(*canh1, 1), W0 = dinh(*canh2, 0), W1 = dinh(*canh2, 1);
+    auto doi = [&] {
+        std::swap(V0, W0);
+        std::swap(V1, W1);
+    };
+    if (V1.x > V0.x && S.x <= V0.x + kEps) doi();
+    if (V0.x > V1.x && S.x >= V0.x - kEps) doi();
+    if (V0.x == V1.x) {
+        if (V0.y > V1.y && S.y >= V0.y - kEps) doi();
+        if (V1.y > V0.y && S.y <= V0.y + kEps) doi();
+    }
+    const Point2d F1 = V0, F2 = W1;
+    const double huong1 = binhdo::goc(V0, V1), huong2 = binhdo::goc(W0, W1);
+    double delta = huong1 - huong2;
+    if (delta < 0) delta += 2 * kPi;
+    if (delta > kPi) delta -= 2 * kPi;
+
+    CDocData& doc = layCDocData();
+    gocduongcong = doc.doiradiansangdophutgiay(delta);
+    gocchuyenhuong = delta;
+    khoalytrinhphangiac = 1;
+    if (DoModal() != lv::ui::IdOk || !(bankinh > 0.9f)) return;
+
+    const CData& data = layCData();
+    binhdo::DauVaoCong v;
+    v.F1 = F1;
+    v.S = S;
+    v.F2 = F2;
+    v.huong1 = huong1;
+    v.huong2 = huong2;
+    v.goc = delta;
+    v.R = bankinh;
+    v.L = lchuyentiep;
+    v.k = 1000.0 / data.tylebandodiahinh;
+    v.donChinhXac = true;
+    binhdo::CongNam c = binhdo::dungCong(v, *this);
+    // The tangents are rewritten only from a curve that fits between them.
+    if (!c.coTam) return;
+    if (!c.vuaTiepTuyen) {
+        lv::ui::messageBox(Str("Đường cong không vừa giữa hai cạnh đã chọn: cạnh ngắn hơn tiếp tuyến T hoặc chiều "
+                               "dài chuyển tiếp quá lớn so với bán kính.\nKhông vẽ đường cong."));
+        return;
+    }
+
+    xoaCongCu(binhdo::lop(93), *canh1, *canh2);
+    xoaCongCu(binhdo::lop(53), *canh1, *canh2);
+
+    const bool chuyenTiep = lchuyentiep > 0;
+    canh1->setPointAt(0, F1);
+    canh1->setPointAt(1, chuyenTiep ? c.ND : c.TD);
+    canh2->setPointAt(0, chuyenTiep ? c.NC : c.TC);
+    canh2->setPointAt(1, F2);
+
+    std::unique_ptr<Polyline> cong = std::move(c.duong);
+    doc.ghixdatatsduongcong(cong.get(), ba(c.TD), ba(c.TC), ba(c.ND), ba(c.NC), ba(S), ba(c.O), tenduongcong,
+                            gocduongcong, bankinh, lchuyentiep, lnoisieucao, morong, sieucao, c.P, c.T, c.K2,
+                            Str("0+000"), data.solebandodiahinh);
+    cong->setLayer(binhdo::lop(53));
+    htbinhdothongso::veraEntity(std::move(cong));
+}

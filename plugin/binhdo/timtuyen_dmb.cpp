@@ -1,0 +1,91 @@
+// dmb: the polylines of the route's design centre line, numbered from the
+// start of the route to its end, with the numbers shown while the command runs.
+#include <algorithm>
+#include <vector>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/input.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "httracdocthongso.h"
+#include "tdhtsuaduongcongnam.h"
+#include "text/format.h"
+#include "tracdoc/hthotroluachon1o.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::Polyline;
+
+namespace {
+
+constexpr int kSlotTimTuyen = 93;
+constexpr int kSlotNhan = 52;
+constexpr double kCaoNhan = 15;
+
+// The piece's number next to its start vertex.
+void veNhan(const Polyline& thanh, int so) {
+    lv::cad::Point2d p;
+    thanh.getPointAt(0, p);
+    httracdocthongso::TextTN0CenterMid(p.x, p.y, kCaoNhan, lv::format("%d", so), binhdo::lop(kSlotNhan));
+}
+
+} // namespace
+
+void tdhtsuaduongcongnam::vethututimduong(int& next) {
+    next = 0;
+    std::vector<int> cacSo;
+    std::vector<ObjectId> ids;
+    if (binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(kSlotTimTuyen), ids)) {
+        lv::cad::Database* db = lv::cad::workingDatabase();
+        CDocData& doc = layCDocData();
+        for (ObjectId id : ids) {
+            Polyline* thanh = nullptr;
+            // A piece that will not open for write (on a locked layer) is said,
+            // and its number is still read so the proposal follows every piece.
+            if (db->openAs<Polyline>(id, lv::cad::OpenMode::Write, thanh) != lv::cad::Status::Ok) {
+                lv::cad::commandLine().print(Str("\nBạn chọn tim tuyến không phải là LWpolyline"));
+                if (db->openAs<Polyline>(id, lv::cad::OpenMode::Read, thanh) != lv::cad::Status::Ok) continue;
+            }
+            int so = 0;
+            doc.docxdatathututhanh(thanh, so);
+            cacSo.push_back(so);
+            if (so > 0) veNhan(*thanh, so);
+            thanh->close();
+        }
+    }
+    next = 1 + std::max(0, cacSo.empty() ? 0 : *std::max_element(cacSo.begin(), cacSo.end()));
+}
+
+void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
+    int next = 0;
+    vethututimduong(next);
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    CDocData& doc = layCDocData();
+    for (;;) {
+        ObjectId id;
+        lv::cad::Point3d chon;
+        if (lv::cad::input().entSel(Str("\nChọn tim đường là các LWPOLYLINE bạn đã thiết kế"), id, chon) !=
+            lv::cad::InputStatus::Normal)
+            break;
+        Polyline* thanh = nullptr;
+        if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Write, thanh) != lv::cad::Status::Ok) {
+            lv::ui::messageBox(Str("Bạn chọn không phải là LWPOLYLINE"), lv::ui::Buttons::OkCancel);
+            continue;
+        }
+        (void)thanh->setLayer(binhdo::lop(kSlotTimTuyen));
+        hthotroluachon1o nhac;
+        if (nhac.hoi(Str("Baïn phaûi ñaùnh soá thöù töï tim ñöôøng töø ñaàu tôùi"),
+                     Str(" cuoái tuyeán. Baét ñaàu töø 1, 2, 3....n"), lv::format("%d", next))) {
+            const int so = nhac.giatri.toInt();
+            doc.ghixdatathututhanh(thanh, so);
+            veNhan(*thanh, so);
+            next = so + 1;
+        }
+        thanh->close();
+    }
+    doc.xoadoituongtheolayer(Str("TEXT"), binhdo::lop(kSlotNhan));
+}
