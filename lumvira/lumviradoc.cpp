@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tracdoc/dongbang.h"
+
 namespace {
 
 using lv::LogFont;
@@ -32,33 +34,6 @@ Str thumucchuongtrinhdangchay() {
     if (slash == std::string::npos) return Str();
     return Str::fromUtf8(path.substr(0, slash));
 }
-
-struct DongBang {
-    const char* ten;
-    int cao;
-};
-
-// Captions are VNI text: each VNI byte is the character of the same code.
-constexpr DongBang kDongBang[18] = {
-    {"BÌNH ÑOÀ DUOÃI THAÚNG", 10},
-    {"CAO ÑOÄ RAÕNH PHAÛI", 8},
-    {"CAO ÑOÄ RAÕNH TRAÙI", 8},
-    {"RAÕNH PHAÛI", 8},
-    {"RAÕNH TRAÙI", 8},
-    {"CAO ÑOÄ NAÉP HOÁ GA", 8},
-    {"CAO ÑOÄ ÑAÙY HOÁ GA", 8},
-    {"CÑ MIEÄNG COÁNG - ÑD COÁNG % - CD OÁNG COÁNG", 10},
-    {"KC COÄNG DOÀN / KC TIM HOÁ GA", 10},
-    {"TEÂN HOÁ GA", 5},
-    {"ÑOÄ DOÁC (%) / KHOAÛNG CAÙCH (m)", 10},
-    {"CAO ÑOÄ THIEÁT KEÁ", 8},
-    {"CAO ÑOÄ THIEÂN NHIEÂN", 8},
-    {"KHOAÛNG CAÙCH LEÛ", 5},
-    {"KHOAÛNG CAÙCH COÄNG DOÀN (m)", 8},
-    {"TEÂN COÏC", 5},
-    {"COÏC KM - COÏC ÑÆNH", 5},
-    {"ÑOAÏN THAÚNG ÑOAÏN CONG", 10},
-};
 
 } // namespace
 
@@ -283,9 +258,10 @@ void ClumviraDoc::datmacdinh(bool tuHamDung) {
     r.dcnam_matduong = Str("-3.500 \t4.000*\r\n3.500 \t4.000*\r\n");
     r.fonttracdoc = phongmacdinh(14);
     r.fontchutd = r.fonttracdoc;
-    for (int k = 1; k <= 18; ++k) {
-        r.tendongbang[k] = Str(kDongBang[k - 1].ten);
-        r.caodongbang[k] = kDongBang[k - 1].cao;
+    constexpr auto bang = lumvira::tracdoc::dongBangMacDinh(lumvira::tracdoc::KieuDongBang::chuongTrinh());
+    for (int k = 1; k <= lumvira::tracdoc::kSoDongBangMacDinh; ++k) {
+        r.tendongbang[k] = Str(bang[static_cast<size_t>(k - 1)].ten);
+        r.caodongbang[k] = bang[static_cast<size_t>(k - 1)].cao;
     }
     r.maxghichu = 1000;
     r.rongghichu = 90;

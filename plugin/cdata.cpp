@@ -1,33 +1,8 @@
 #include "cdata.h"
 
+#include "tracdoc/dongbang.h"
+
 namespace {
-
-struct DongBang {
-    const char* ten;
-    int cao;
-};
-
-// Band rows 1..18: caption and height in millimetres.
-constexpr DongBang kDongBang[18] = {
-    {"BÌNH ÑOÀ DUOÃI THAÚNG", 10},
-    {"CAO ÑOÄ RAÕNH PHAÛI", 8},
-    {"CAO ÑOÄ RAÕNH TRAÙI", 8},
-    {"RAÕNH PHAÛI", 8},
-    {"RAÕNH TRAÙI", 8},
-    {"CAO ÑOÄ NAÉP HOÁ GA", 8},
-    {"CAO ÑOÄ ÑAÙY HOÁ GA", 8},
-    {"CÑ MIEÄNG COÁNG - ÑD COÁNG % - CD OÁNG COÁNG", 10},
-    {"KC COÄNG DOÀN / KC TIM HOÁ GA", 10},
-    {"TEÂN HOÁ GA", 5},
-    {"ÑOÄ DOÁC (%) / KHOAÛNG CAÙCH (m)", 10},
-    {"CAO ÑOÄ THIEÁT KEÁ", 8},
-    {"CAO ÑOÄ THIEÂN NHIEÂN", 8},
-    {"KHOAÛNG CAÙCH LEÛ", 5},
-    {"KHOAÛNG CAÙCH COÄNG DOÀN (m)", 8},
-    {"TEÂN COÏC", 5},
-    {"COÏC KM", 5},
-    {"ÑOAÏN THAÚNG ÑOAÏN CONG", 10},
-};
 
 template <class A, class T>
 void datTu1(A& a, const T& v) {
@@ -45,9 +20,10 @@ void datMacDinh(CData& d) {
     d.vevlmorong = 1;
     d.tendongbang[0] = lv::Str();
     d.caodongbang[0] = 0;
-    for (int i = 1; i <= 18; ++i) {
-        d.tendongbang[i] = lv::Str(kDongBang[i - 1].ten);
-        d.caodongbang[i] = kDongBang[i - 1].cao;
+    constexpr auto bang = lumvira::tracdoc::dongBangMacDinh(lumvira::tracdoc::KieuDongBang::trinhCam());
+    for (int i = 1; i <= lumvira::tracdoc::kSoDongBangMacDinh; ++i) {
+        d.tendongbang[i] = lv::Str(bang[static_cast<std::size_t>(i - 1)].ten);
+        d.caodongbang[i] = bang[static_cast<std::size_t>(i - 1)].cao;
     }
     d.tylextd = 1000.0f;
     d.tyleytd = 100.0f;

@@ -8,6 +8,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 clang_format=${CLANG_FORMAT:-clang-format}
+if ! command -v "$clang_format" >/dev/null; then
+  echo "format.sh: $clang_format not found (set CLANG_FORMAT)" >&2
+  exit 2
+fi
 check=0
 if [[ ${1:-} == --check ]]; then
   check=1
@@ -22,11 +26,12 @@ if [[ $check -eq 0 ]]; then
   printf '%s\0' "${files[@]}" | xargs -0 -n 20 "$clang_format" -i --style=file
   exit 0
 fi
-status=0
-for f in "${files[@]}"; do
-  if ! "$clang_format" --style=file "$f" | cmp -s "$f" -; then
-    echo "$f"
-    status=1
-  fi
-done
-exit $status
+# Batches of files, as many batches at once as there are cores; clang-format
+# names each file that differs.
+differ=$(printf '%s\0' "${files[@]}" |
+  xargs -0 -P "$(nproc)" -n 40 "$clang_format" --style=file --dry-run -Werror 2>&1 |
+  grep -o '^[^:]*:[0-9]*:[0-9]*: error' | cut -d: -f1 | sort -u || true)
+if [[ -n $differ ]]; then
+  echo "$differ"
+  exit 1
+fi

@@ -8,7 +8,9 @@ packages=(build-essential cmake ninja-build ccache libgtest-dev libgmock-dev goo
           libcgal-dev
           # the checked build of CI (tools/fuzz.sh, .ci/run): clang 14, its sanitizer and
           # libFuzzer runtimes, and llvm-symbolizer for readable sanitizer reports
-          clang-14 libclang-rt-14-dev llvm-14)
+          clang-14 libclang-rt-14-dev llvm-14
+          # the source layout check of the tests (tools/format.sh --check)
+          clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,9 +5,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tracngang/odientich.h"
 #include "tracngang/phan_khuon.h"
 
 namespace lv::tracngang {
+
+namespace o = odientich;
 
 // Work lists of the area phase: the merged breakpoints and the combined
 // structure line of a paired measurement. Sized for the largest lines the
@@ -188,20 +191,20 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
         const int I = dd.tron({N(tn), N(kh)}, {});
         dd.don(
             I, tn, kh, [&](R x1, R x2) { return x1 > kq.khuon_x[1] - 0.001 && x2 < kq.khuon_x[5] + 0.001; },
-            [&](R, R s2) { dt[22] = dt[22] + s2; });
+            [&](R, R s2) { dt[o::kDaoKhuon] = dt[o::kDaoKhuon] + s2; });
     }
     // 2, 3. Under the outer polylines.
     if (kq.sodiemtktrai > 2) {
         const int I = dd.tron({N(nen), N(tktrai)}, {});
         dd.don(
             I, tktrai, nen, [&](R x1, R x2) { return tr(tktrai.x[1], x1, x2, tktrai.x[tktrai.n]); },
-            [&](R s1, R) { dt[1] = dt[1] + s1; });
+            [&](R s1, R) { dt[o::kDaoRanhTrai] = dt[o::kDaoRanhTrai] + s1; });
     }
     if (kq.sodiemtkphai > 2) {
         const int I = dd.tron({N(nen), N(tkphai)}, {});
         dd.don(
             I, tkphai, nen, [&](R x1, R x2) { return tr(tkphai.x[1], x1, x2, tkphai.x[tkphai.n]); },
-            [&](R s1, R) { dt[2] = dt[2] + s1; });
+            [&](R s1, R) { dt[o::kDaoRanhPhai] = dt[o::kDaoRanhPhai] + s1; });
     }
     // 4. Side-slope zones.
     {
@@ -213,8 +216,8 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
                        (tk.n > 0 && tr(kq.xvaiphai, x1, x2, tk.x[tk.n]));
             },
             [&](R s1, R s2) {
-                dt[3] = dt[3] + s1;
-                dt[10] = dt[10] + s2;
+                dt[o::kDaoTaLuy] = dt[o::kDaoTaLuy] + s1;
+                dt[o::kDapTaLuy] = dt[o::kDapTaLuy] + s2;
             });
     }
     // 5. Between the shoulder edge and the outermost structure edge. Without
@@ -231,8 +234,8 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
             I, tk, nen,
             [&](R x1, R x2) { return tr(kq.xvaitrai, x1, x2, ngoaiTrai) || tr(ngoaiPhai, x1, x2, kq.xvaiphai); },
             [&](R s1, R s2) {
-                dt[4] = dt[4] + s1;
-                dt[11] = dt[11] + s2;
+                dt[o::kDaoPhanNgoai] = dt[o::kDaoPhanNgoai] + s1;
+                dt[o::kDapPhanNgoai] = dt[o::kDapPhanNgoai] + s2;
             });
     }
     // 6. Under the shoulder strengthening.
@@ -241,14 +244,15 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
         const D T = dd.noi(gctrai, gcphai);
         dd.cap(
             I, T, [&](R x1, R x2) { return tr(kq.gctrai_ngoai, x1, x2, kc[0]) || tr(kc[2], x1, x2, kq.gcphai_ngoai); },
-            5, 12);
+            o::kDaoGiaCo, o::kDapGiaCo);
     }
     // 7. Under the structure extension.
     {
         const int I = dd.tron({N(nen), N(dkctrai), N(dkcphai), N(nv)}, {kc[0], kc[2]});
         const D T = dd.noi(dkctrai, dkcphai);
         dd.cap(
-            I, T, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]) || tr(kc[3], x1, x2, kc[2]); }, 6, 13);
+            I, T, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]) || tr(kc[3], x1, x2, kc[2]); }, o::kDaoMrkc,
+            o::kDapMrkc);
     }
     // 8-11. Between the design surface (or the strengthening bottom) and the
     // stepped layer ends.
@@ -258,7 +262,7 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
         const int I = dd.tron({N(bactrai), N(A)}, {kc[0], kc[1]});
         dd.don(
             I, A, bactrai, [&](R x1, R x2) { return tr(kc[0], x1, x2, kc[1]); },
-            [&](R, R s2) { dt[14] = dt[14] + s2; });
+            [&](R, R s2) { dt[o::kDapBacKetCau] = dt[o::kDapBacKetCau] + s2; });
     }
     {
         const bool gc = t.giacole_rongphai > 0.001 && t.giacole_tongdayphai > 0.001;
@@ -266,7 +270,7 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
         const int I = dd.tron({N(bacphai), N(A)}, {kc[3], kc[2]});
         dd.don(
             I, A, bacphai, [&](R x1, R x2) { return tr(kc[3], x1, x2, kc[2]); },
-            [&](R, R s2) { dt[14] = dt[14] + s2; });
+            [&](R, R s2) { dt[o::kDapBacKetCau] = dt[o::kDapBacKetCau] + s2; });
     }
     // 12, 13. Under the kerbs.
     {
@@ -274,23 +278,23 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
         const D T = dd.noi(bvtrai, bvphai);
         dd.cap(
             I, T,
-            [&](R x1, R x2) { return tr(kq.xviatrai, x1, x2, kq.xkhetrai) || tr(kq.xkhephai, x1, x2, kq.xviaphai); }, 7,
-            15);
+            [&](R x1, R x2) { return tr(kq.xviatrai, x1, x2, kq.xkhetrai) || tr(kq.xkhephai, x1, x2, kq.xviaphai); },
+            o::kDaoBoVia1, o::kDapBoVia1);
     }
     {
         const int I = dd.tron({N(nen), N(dvtrai), N(dvphai), N(nv)}, {});
         const D T = dd.noi(dvtrai, dvphai);
         dd.cap(
             I, T,
-            [&](R x1, R x2) { return tr(kq.xkhetrai, x1, x2, kq.xmeptrai) || tr(kq.xmepphai, x1, x2, kq.xkhephai); }, 8,
-            16);
+            [&](R x1, R x2) { return tr(kq.xkhetrai, x1, x2, kq.xmeptrai) || tr(kq.xmepphai, x1, x2, kq.xkhephai); },
+            o::kDaoBoVia2, o::kDapBoVia2);
     }
     // Sums.
-    dt[0] = 0;
-    for (size_t i = 1; i <= 8; ++i) dt[0] = dt[0] + dt[i];
-    dt[9] = 0;
-    for (size_t i = 10; i <= 16; ++i) dt[9] = dt[9] + dt[i];
-    dt[17] = t.giacole_tongdayphai * t.giacole_rongphai + t.giacole_tongdaytrai * t.giacole_rongtrai;
+    dt[o::kDaoNgoai] = 0;
+    for (size_t i = o::kDaoRanhTrai; i <= o::kDaoBoVia2; ++i) dt[o::kDaoNgoai] = dt[o::kDaoNgoai] + dt[i];
+    dt[o::kDapNgoai] = 0;
+    for (size_t i = o::kDapTaLuy; i <= o::kDapBoVia2; ++i) dt[o::kDapNgoai] = dt[o::kDapNgoai] + dt[i];
+    dt[o::kGiaCoLe] = t.giacole_tongdayphai * t.giacole_rongphai + t.giacole_tongdaytrai * t.giacole_rongtrai;
     // 14-16. Existing-pavement part and widenings.
     auto phan = [&](const D& S, R Dsau, size_t dao, size_t dap) {
         const D T = dd.dayDuoi(S, Dsau);
@@ -301,12 +305,14 @@ void dienTich(NguCanh<R, P, K>& c, VungDienTich<R, K>& w) {
     if (kq.sodiemmdtrenhh > 1) {
         R D0 = 0;
         for (int k = 1; k <= kq.solopvlhh; ++k) D0 = D0 + kq.dayvlhh[static_cast<size_t>(k)];
-        phan(D{kq.mdtrenhh_x.data(), kq.mdtrenhh_y.data(), kq.sodiemmdtrenhh}, D0, 20, 21);
+        phan(D{kq.mdtrenhh_x.data(), kq.mdtrenhh_y.data(), kq.sodiemmdtrenhh}, D0, o::kDaoMatCu, o::kDapMatCu);
     }
     R Dmr = 0;
     for (int k = 1; k <= kq.solopvlmr; ++k) Dmr = Dmr + kq.dayvlmr[static_cast<size_t>(k)];
-    if (kq.comorongtrai) phan(D{kq.morongtrai_x.data(), kq.morongtrai_y.data(), kq.sodiemmorongtrai}, Dmr, 23, 24);
-    if (kq.comorongphai) phan(D{kq.morongphai_x.data(), kq.morongphai_y.data(), kq.sodiemmorongphai}, Dmr, 23, 24);
+    if (kq.comorongtrai)
+        phan(D{kq.morongtrai_x.data(), kq.morongtrai_y.data(), kq.sodiemmorongtrai}, Dmr, o::kDaoMoRong, o::kDapMoRong);
+    if (kq.comorongphai)
+        phan(D{kq.morongphai_x.data(), kq.morongphai_y.data(), kq.sodiemmorongphai}, Dmr, o::kDaoMoRong, o::kDapMoRong);
 }
 
 // Overlap of the marked pavement stretches with [L, R].
@@ -336,13 +342,14 @@ void dienTichLop(NguCanh<R, P, K>& c) {
         if (kq.sodiemmdtrenhh > 1) {
             const R w = chongLan<R>(kq, L, Rr);
             for (int k = 1; k <= kq.solopvlhh; ++k)
-                lop[0][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
+                lop[o::kLopMatCu][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
         }
     } else {
         R w = 0;
         for (int j = 2; j <= kq.sodanhdaumd; j += 2)
             w = w + (kq.danhdaumd_x[static_cast<size_t>(j)] - kq.danhdaumd_x[static_cast<size_t>(j) - 1]);
-        for (int k = 1; k <= kq.solopvlhh; ++k) lop[0][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
+        for (int k = 1; k <= kq.solopvlhh; ++k)
+            lop[o::kLopMatCu][static_cast<size_t>(k)] = kq.dayvlhh[static_cast<size_t>(k)] * w;
     }
     const bool khongHH = L == Rr;
     // 2. Widening ranges.
@@ -353,11 +360,13 @@ void dienTichLop(NguCanh<R, P, K>& c) {
     // 3, 4. Widening layers.
     if (kq.comorongtrai && kq.sodiemmorongtrai > 1) {
         const R w = chongLan<R>(kq, kq.khoangmorongtrai[0], kq.khoangmorongtrai[1]);
-        for (int k = 1; k <= kq.solopvlmr; ++k) lop[1][static_cast<size_t>(k)] = kq.dayvlmr[static_cast<size_t>(k)] * w;
+        for (int k = 1; k <= kq.solopvlmr; ++k)
+            lop[o::kLopMoRongTrai][static_cast<size_t>(k)] = kq.dayvlmr[static_cast<size_t>(k)] * w;
     }
     if (kq.comorongphai && kq.sodiemmorongphai > 1) {
         const R w = chongLan<R>(kq, kq.khoangmorongphai[0], kq.khoangmorongphai[1]);
-        for (int k = 1; k <= kq.solopvlmr; ++k) lop[2][static_cast<size_t>(k)] = kq.dayvlmr[static_cast<size_t>(k)] * w;
+        for (int k = 1; k <= kq.solopvlmr; ++k)
+            lop[o::kLopMoRongPhai][static_cast<size_t>(k)] = kq.dayvlmr[static_cast<size_t>(k)] * w;
     }
     auto tren = [&](R x) { return (L <= x && x <= Rr) || khongHH; };
     // 5, 6. Extra widths beyond the pavement edges.
@@ -365,7 +374,8 @@ void dienTichLop(NguCanh<R, P, K>& c) {
         if (kq.covlhhthem) {
             for (int k = 1; k <= kq.solopvlhh; ++k) {
                 const size_t i = static_cast<size_t>(k);
-                if (kq.themvlhh[i] > 0.0005) lop[0][i] = lop[0][i] + kq.themvlhh[i] * kq.dayvlhh[i];
+                if (kq.themvlhh[i] > 0.0005)
+                    lop[o::kLopMatCu][i] = lop[o::kLopMatCu][i] + kq.themvlhh[i] * kq.dayvlhh[i];
             }
         } else if (kq.covlmrthem) {
             for (int k = 1; k <= kq.solopvlmr; ++k) {
@@ -381,7 +391,7 @@ void dienTichLop(NguCanh<R, P, K>& c) {
         const bool hh = tren(xmep);
         const int n = hh ? kq.solopvlhh : kq.solopvlmr;
         const auto& d = hh ? kq.dayvlhh : kq.dayvlmr;
-        auto& a = hh ? lop[0] : lop[mr];
+        auto& a = hh ? lop[o::kLopMatCu] : lop[mr];
         R tren0 = 0;
         for (int k = 1; k <= n; ++k) {
             const size_t i = static_cast<size_t>(k);
@@ -394,11 +404,11 @@ void dienTichLop(NguCanh<R, P, K>& c) {
     via(c.in.dayboviatrai, kq.xmeptrai - kq.xkhetrai, kq.xmeptrai, 1);
     via(c.in.dayboviaphai, kq.xkhephai - kq.xmepphai, kq.xmepphai, 2);
     // 9.
-    for (size_t k = 1; k <= 10; ++k) lop[3][k] = lop[1][k] + lop[2][k];
+    for (size_t k = 1; k <= 10; ++k) lop[o::kLopMoRong][k] = lop[o::kLopMoRongTrai][k] + lop[o::kLopMoRongPhai][k];
     // 10. Totals.
     const auto& dt = kq.dientich;
-    kq.tongdientichdao = dt[20] + dt[0] + dt[23] + dt[22];
-    kq.tongdientichdap = dt[21] + dt[9] + dt[24];
+    kq.tongdientichdao = dt[o::kDaoMatCu] + dt[o::kDaoNgoai] + dt[o::kDaoMoRong] + dt[o::kDaoKhuon];
+    kq.tongdientichdap = dt[o::kDapMatCu] + dt[o::kDapNgoai] + dt[o::kDapMoRong];
 }
 
 template <class R, class P, class K>

@@ -1,9 +1,12 @@
 #pragma once
 // Organic stripping and benching under the fill, and the ground line on which
 // the fill is placed.
+#include "tracngang/odientich.h"
 #include "tracngang/phan_khuon.h"
 
 namespace lv::tracngang {
+
+namespace o = odientich;
 
 template <class R, class P, class K>
 void gioiHanVet(NguCanh<R, P, K>& c) {
@@ -166,7 +169,7 @@ void veThuuCo(NguCanh<R, P, K>& c) {
         rong = rong + vetBen(c, true);
         rong = rong + vetBen(c, false);
     }
-    kq.dientich[18] = d > 0 ? R(d * rong) : R(0);
+    kq.dientich[o::kVetHuuCo] = d > 0 ? R(d * rong) : R(0);
 }
 
 template <class R, class P, class K>
@@ -197,8 +200,8 @@ void danhCapBen(NguCanh<R, P, K>& c, bool trai) {
                 if (!H::chotoadox_tinhcaodoy(tx, nen.x[j], nen.y[j], nen.x[j + 1], nen.y[j + 1], g)) continue;
                 if (!dv.them(trai ? R(tx + 0.001) : R(tx - 0.001), g)) break;
                 const size_t k = static_cast<size_t>(dv.n);
-                kq.dientich[19] =
-                    kq.dientich[19] + std::abs(dv.xs[k - 1] - dv.xs[k - 2]) * std::abs(dv.ys[k] - dv.ys[k - 1]) / 2;
+                kq.dientich[o::kDanhCap] = kq.dientich[o::kDanhCap] + std::abs(dv.xs[k - 1] - dv.xs[k - 2]) *
+                                                                          std::abs(dv.ys[k] - dv.ys[k - 1]) / 2;
             }
             x0 = dv.xs[static_cast<size_t>(dv.n)];
             y0 = dv.ys[static_cast<size_t>(dv.n)];

@@ -4,12 +4,12 @@
 #include "dlgsuaduongcongnamtd.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
-#include "tracdoc/danhsachsua.h"
 #include "suachuot/nhachung.h"
 #include "suachuot/toado.h"
 #include "taotexttd.h"
 #include "text/format.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/danhsachsua.h"
 #include "ui/prompt.h"
 
 using lv::Str;

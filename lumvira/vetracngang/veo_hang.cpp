@@ -2,11 +2,13 @@
 // areas with swatches of their hatches on the left, the line legend, scales,
 // stripping and benching details and the totals on the right.
 #include "text/format.h"
+#include "tracngang/odientich.h"
 #include "vetracngang/veo_ve.h"
 
 namespace vetracngang {
 
 namespace colors = lv::gdi::colors;
+namespace o = lv::tracngang::odientich;
 
 void VeO::veHangGhiChu() {
     const auto i = static_cast<size_t>(matcat_);
@@ -76,23 +78,23 @@ void VeO::veHangGhiChu() {
     if (doc_.ghidaodapmdmr != 0) {
         buoc(1.5, true);
         text(xc, y, doc_.tdaodapmd);
-        text(xv, y, hai(dt[20], dt[21]));
+        text(xv, y, hai(dt[o::kDaoMatCu], dt[o::kDapMatCu]));
         if (co(doc_.vedaodapmathh, 0)) hangmau(1);
         buoc(1.2, true);
         text(xc, y, doc_.tdaodapmr);
-        text(xv, y, hai(dt[23], dt[24]));
+        text(xv, y, hai(dt[o::kDaoMoRong], dt[o::kDapMoRong]));
         if (co(doc_.vedaodapmorong, 1)) hangmau(2);
     }
     if (doc_.ghidaodapngoai != 0) {
         buoc(1.2, true);
         text(xc, y, doc_.tdaodapngoai);
-        text(xv, y, hai(dt[0], dt[9]));
+        text(xv, y, hai(dt[o::kDaoNgoai], dt[o::kDapNgoai]));
         if (co(doc_.vedaodapngoai, 2)) hangmau(3);
     }
     if (doc_.ghivlmdvlmr != 0 && kq_.solopvlhh >= 1) {
         if (!manhinh()) dc_.setTextColor(maudong);
         buoc(1.2, true);
-        const Str s = cac(kq_.dientichlop[0], kq_.solopvlhh);
+        const Str s = cac(kq_.dientichlop[o::kLopMatCu], kq_.solopvlhh);
         text(xc, y, doc_.tvlmd);
         text(xv, y, s);
         if (co(doc_.vevlmathh, 3)) maucaclop(kq_.solopvlhh, s);
@@ -100,7 +102,7 @@ void VeO::veHangGhiChu() {
     if (doc_.ghivlmdvlmr != 0 && kq_.solopvlmr >= 1) {
         if (!manhinh()) dc_.setTextColor(maudong);
         buoc(1.2, true);
-        const Str s = cac(kq_.dientichlop[3], kq_.solopvlmr);
+        const Str s = cac(kq_.dientichlop[o::kLopMoRong], kq_.solopvlmr);
         text(xc, y, doc_.tvlmr);
         text(xv, y, s);
         if (co(doc_.vevlmorong, 4)) maucaclop(kq_.solopvlmr, s);
@@ -109,19 +111,19 @@ void VeO::veHangGhiChu() {
         if (!manhinh()) dc_.setTextColor(maudong);
         buoc(1.2, false);
         text(xc, y, doc_.tvet);
-        text(xv, y, a(dt[18]) + u);
+        text(xv, y, a(dt[o::kVetHuuCo]) + u);
         if (co(doc_.vevethuuco, 5)) hangmau(5);
     }
     if (doc_.ghidanhcap != 0) {
         buoc(1.2, false);
         text(xc, y, doc_.tdanhcap);
-        text(xv, y, a(dt[19]) + u);
+        text(xv, y, a(dt[o::kDanhCap]) + u);
         if (co(doc_.vedanhcap, 6)) hangmau(6);
     }
     const int ngc = std::max(kq_.solopgctrai, kq_.solopgcphai);
     if (doc_.ghigiacole != 0 && (!manhinh() || ngc >= 1)) {
         buoc(1.2, false);
-        const Str s = a(dt[17]) + u;
+        const Str s = a(dt[o::kGiaCoLe]) + u;
         text(xc, y, doc_.tgiacole);
         text(xv, y, s);
         if (co(doc_.vevlgiacole, 7) && ngc >= 1) {
@@ -148,7 +150,7 @@ void VeO::veHangGhiChu() {
         !doc_.daokhuon_rongphai[i].isEmpty() && kq_.caodotunhientim > doc_.daokhuon_caododay[i]) {
         buoc(1.2, false);
         text(xc, y, doc_.tdaokhuon);
-        text(xv, y, a(dt[22]) + u);
+        text(xv, y, a(dt[o::kDaoKhuon]) + u);
     }
 
     dc_.setTextColor(maudong);

@@ -17,6 +17,7 @@
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/textfile.h"
+#include "tracngang/odientich.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -24,6 +25,8 @@ using lv::Str;
 namespace lumvira::xuatdxf {
 
 namespace {
+
+namespace o = lv::tracngang::odientich;
 
 size_t z(int i) { return static_cast<size_t>(i); }
 
@@ -510,17 +513,17 @@ void BanVeTracNgangDxf::ghiTieuDe() {
         return s + u;
     };
     if (doc_.ghidaodapmdmr != 0) {
-        trai(doc_.tdaodapmd, a(dt[20]) + "-" + a(dt[21]) + u);
-        trai(doc_.tdaodapmr, a(dt[23]) + "-" + a(dt[24]) + u);
+        trai(doc_.tdaodapmd, a(dt[o::kDaoMatCu]) + "-" + a(dt[o::kDapMatCu]) + u);
+        trai(doc_.tdaodapmr, a(dt[o::kDaoMoRong]) + "-" + a(dt[o::kDapMoRong]) + u);
     }
-    if (doc_.ghidaodapngoai != 0) trai(doc_.tdaodapngoai, a(dt[0]) + "-" + a(dt[9]) + u);
+    if (doc_.ghidaodapngoai != 0) trai(doc_.tdaodapngoai, a(dt[o::kDaoNgoai]) + "-" + a(dt[o::kDapNgoai]) + u);
     if (doc_.ghivlmdvlmr != 0) {
-        if (kq.solopvlhh > 0) trai(doc_.tvlmd, lop(kq.dientichlop[0], kq.solopvlhh));
-        if (kq.solopvlmr > 0) trai(doc_.tvlmr, lop(kq.dientichlop[3], kq.solopvlmr));
+        if (kq.solopvlhh > 0) trai(doc_.tvlmd, lop(kq.dientichlop[o::kLopMatCu], kq.solopvlhh));
+        if (kq.solopvlmr > 0) trai(doc_.tvlmr, lop(kq.dientichlop[o::kLopMoRong], kq.solopvlmr));
     }
-    if (doc_.ghivet != 0) trai(doc_.tvet, a(dt[18]) + u);
-    if (doc_.ghidanhcap != 0) trai(doc_.tdanhcap, a(dt[19]) + u);
-    if (doc_.ghigiacole != 0) trai(doc_.tgiacole, a(dt[17]) + u);
+    if (doc_.ghivet != 0) trai(doc_.tvet, a(dt[o::kVetHuuCo]) + u);
+    if (doc_.ghidanhcap != 0) trai(doc_.tdanhcap, a(dt[o::kDanhCap]) + u);
+    if (doc_.ghigiacole != 0) trai(doc_.tgiacole, a(dt[o::kGiaCoLe]) + u);
     if (doc_.ghisieucao != 0 && doc_.thuocdcnam[i] != 0 && doc_.dcrephai[i] != 0) ghiDuongCong(true, y);
 
     y = y0 + ch_ - 0.5f * th;

@@ -83,6 +83,14 @@ TEST_F(DuongCongTracDoc, AddedChainageTextsZeroAnglesAndCancel) {
     }
 }
 
+TEST_F(DuongCongTracDoc, AddedNextToAnotherCurveOnlyOneRemains) {
+    cacCong({100.8f, 150});
+    hopThoai("100.000", {{1024, "200"}, {1025, "10d"}});
+    ASSERT_EQ(lenh("tcn", {"110,0"}), Status::Ok);
+    ASSERT_EQ(d().soduongcongnam, 2);
+    EXPECT_FLOAT_EQ(d().dc_lytrinhphangiac[2], 150);
+}
+
 TEST_F(DuongCongTracDoc, AddToAFullListIsRefused) {
     d().soduongcongnam = CData::kSoDuongCong - 1;
     ASSERT_EQ(lenh("tcn", {"110,0"}), Status::Ok);
