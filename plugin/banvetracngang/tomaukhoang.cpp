@@ -10,9 +10,9 @@ namespace banvetracngang {
 
 namespace {
 
-// The width below which the left end of an interval is read on the first segment
-// of the ground after stripping: the single-precision value of 0.00001.
-constexpr double kHep = static_cast<double>(0.00001f);
+// The width up to which the left end of an interval is read on the first segment
+// of the ground after stripping.
+constexpr double kHep = 0.00001;
 
 } // namespace
 
@@ -89,10 +89,9 @@ void toTheoKhoang(const std::vector<double>& diem, std::initializer_list<Vung> v
 
 namespace banvetracngang {
 
-DiemRieng haTrongMatDuong(const Duong& d, double t) {
+DiemRieng haTrongMatDuong(const Duong& d, double t, double e) {
     const auto& kq = layCDocData().ketquatracngang;
     const auto& mep = kq.danhdaumd_x;
-    const double e = static_cast<double>(0.0005f);
     const auto gan = [&](int k, double o) {
         return mep[static_cast<std::size_t>(k)] - e < o && o < mep[static_cast<std::size_t>(k)] + e;
     };

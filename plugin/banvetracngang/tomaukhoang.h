@@ -99,6 +99,7 @@ struct DiemRieng {
 // The line d lowered by t inside the paved stretches (the pairs of marked
 // offsets 1-2, 3-4 ... of the work area), with a step 0.0005 wide just outside
 // a stretch where d has a point on its marked offset; outside, d unchanged.
-DiemRieng haTrongMatDuong(const Duong& d, double t);
+// e is the step's width and the tolerance of the stretch tests.
+DiemRieng haTrongMatDuong(const Duong& d, double t, double e = 0.0005);
 
 } // namespace banvetracngang

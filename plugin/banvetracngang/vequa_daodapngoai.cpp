@@ -59,7 +59,7 @@ void veDaoDapNgoai(const AnhXa& m, int i) {
     // Between the steps of the structure layers and the strengthening's bottom
     // (fill only) or, without strengthening, the design line.
     const auto bac = [&](const Duong& buoc, const Duong& giaCo, double rong, double day, double dau, double cuoi) {
-        const bool coGiaCo = rong > static_cast<double>(0.001f) && day > static_cast<double>(0.001f);
+        const bool coGiaCo = rong > 0.001 && day > 0.001;
         const Duong& A = coGiaCo ? giaCo : tk;
         toTheoKhoang(gopDiem({buoc, A}, {dau, cuoi}), {{dau, cuoi, A}}, Tim::Dau,
                      {{buoc, Tim::Dau, coGiaCo ? dap : tomau}}, m, kieu);
@@ -69,9 +69,8 @@ void veDaoDapNgoai(const AnhXa& m, int i) {
 
     // Under the strengthening and under the bottom of the structure: cut up to
     // the ground after stripping, fill down to the ground after box excavation.
-    const double le = static_cast<double>(0.01f);
     toTheoKhoang(gopDiem({nen, gcT, gcP, nenVet}, {bacNgoaiT, bacNgoaiP}),
-                 {{kq.gctrai_ngoai - le, bacNgoaiT, gcT}, {bacNgoaiP, kq.gcphai_ngoai + le, gcP}}, Tim::Cuoi,
+                 {{kq.gctrai_ngoai - 0.01, bacNgoaiT, gcT}, {bacNgoaiP, kq.gcphai_ngoai + 0.01, gcP}}, Tim::Cuoi,
                  {{nenVet, Tim::NenVet, dao}, {nen, Tim::Cuoi, dap}}, m, kieu);
     toTheoKhoang(gopDiem({nen, dayBacT, dayBacP, nenVet}, {bacNgoaiT, bacNgoaiP}),
                  {{bacNgoaiT, mepKcT, dayBacT}, {mepKcP, bacNgoaiP, dayBacP}}, Tim::Cuoi,

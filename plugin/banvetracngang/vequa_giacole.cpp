@@ -13,8 +13,8 @@ namespace banvetracngang {
 
 namespace {
 
-// The single-precision value of 0.001, as the layer and segment tests compare it.
-constexpr double kMotPhanNghin = static_cast<double>(0.001f);
+// Layers this thin are not hatched; segment ends may lie this far outside the surface's ends.
+constexpr double kMotPhanNghin = 0.001;
 
 } // namespace
 

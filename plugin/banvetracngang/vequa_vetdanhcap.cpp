@@ -29,7 +29,7 @@ void veVetDanhCap(const AnhXa& m, int i) {
     if (doc.vedanhcap != 0) {
         const KieuTo kieu{doc.hatchdanhcap, doc.tylehatchdanhcap, data.tenlayer[27], data.tenlayer[0], i};
         // The left benching is sorted with a tolerance of 0.001.
-        mot({kq.sodiemranh[2], kq.captrai_x.data(), kq.captrai_y.data()}, true, static_cast<double>(0.001f), kieu);
+        mot({kq.sodiemranh[2], kq.captrai_x.data(), kq.captrai_y.data()}, true, 0.001, kieu);
         mot({kq.sodiemranh[3], kq.capphai_x.data(), kq.capphai_y.data()}, false, 0, kieu);
     }
 }

@@ -213,6 +213,13 @@ TEST_F(NhomO, KerbsAreHatchedBetweenTheDesignLineAndTheirLowerOutline) {
     EXPECT_NEAR(d[1].x2, -35, 1e-9);
     EXPECT_NEAR(d[1].yA1, 28, 1e-9);
     EXPECT_NEAR(d[1].yB1, 25, 1e-4);
+
+    // A kerb of no thickness is still passed to the strip writer, which hatches
+    // a strip of no height (twice, as it always has).
+    layCDocData().xoadoituongtheolayer(Str("HATCH"), lop(25));
+    dat(k.sodiemboviatrai, k.boviatrai_x, k.boviatrai_y, {{-4, 10}, {-3.8, 10}, {-3.5, 10}});
+    veBoVia(kO, 1);
+    EXPECT_EQ(cac<Hatch>(lop(25)).size(), 4u);
 }
 
 TEST_F(NhomO, StrengtheningLayersAreHatchedBandByBandWithTheirMaterials) {

@@ -21,6 +21,7 @@
 #include "temp_dir.h"
 #include "tinhnang_duan.h"
 #include "tracngang/ketquatracngang.h"
+#include "tracngang/odientich.h"
 
 using lv::Str;
 using namespace lv::cad;
@@ -89,9 +90,10 @@ TEST_F(TinhNangO, DrawnOuterCutAndFillAgreeWithTheComputedAreas) {
             (p[0].y + p[1].y < p[2].y + p[3].y ? dao : dap) += dienTich(*h);
         }
         const auto& dt = k.dientich;
-        EXPECT_NEAR(dao, dt[0] - dt[7] - dt[8], 0.001) << i;
+        using namespace lv::tracngang::odientich;
+        EXPECT_NEAR(dao, dt[kDaoNgoai] - dt[kDaoBoVia1] - dt[kDaoBoVia2], 0.001) << i;
         if (k.thongsotinh.giacole_rongtrai > 0 || k.thongsotinh.giacole_rongphai > 0) continue;
-        EXPECT_NEAR(dap, dt[9] - dt[12] - dt[15] - dt[16], 0.001) << i;
+        EXPECT_NEAR(dap, dt[kDapNgoai] - dt[kDapGiaCo] - dt[kDapBoVia1] - dt[kDapBoVia2], 0.001) << i;
         ++soSanh;
     }
     EXPECT_GT(soSanh, 50);
