@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -99,6 +100,22 @@ private:
 
 std::string u8(const Str& s) { return s.toUtf8(); }
 
+// The texts of the drawn cells tagged with a station's chainage.
+std::multiset<std::string> chuCuaTram(const std::string& dxf, const std::string& km, const std::string& m) {
+    std::multiset<std::string> chu;
+    const auto db = readDxf(Str(dxf));
+    if (!db) return chu;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* t = db->peekAs<Text>(id);
+        if (!t) continue;
+        std::vector<std::string> the;
+        for (const TypedValue& v : t->xData(Str("LYTRINHTN")))
+            if (v.code == code::XString && v.str()) the.push_back(v.str()->toUtf8());
+        if (the.size() >= 2 && the[0] == km && the[1] == m) chu.insert(t->text.toUtf8());
+    }
+    return chu;
+}
+
 } // namespace
 
 TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
@@ -130,6 +147,14 @@ TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
     const auto kiem = test::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
+    // The redraw after the delete shows the edited station in its cell: its
+    // name and chainage, the ground levels in the band (two decimals) and the
+    // distances between the ground points.
+    const auto chu = chuCuaTram(dxf, "0", "10");
+    const std::pair<const char*, std::size_t> mongChu[] = {{"MC2", 1},  {"KM0+10", 1}, {"3.56", 1},
+                                                           {"2.79", 1}, {"2.56", 2},   {"5.5", 1}};
+    for (const auto& [c, n] : mongChu) EXPECT_EQ(chu.count(c), n) << c;
+    EXPECT_TRUE(chuCuaTram(dxf, "0", "20.5").empty());
 
     DocLai doc(dxf);
     CDocData& d = doc.d();
