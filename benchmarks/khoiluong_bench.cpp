@@ -46,7 +46,7 @@ void BM_TongHopKhoiLuong(benchmark::State& state) {
     lv::ui::HeadlessBackend hb;
     lv::ui::BackendScope scope(hb);
     auto d = duAn();
-    for (auto _ : state) benchmark::DoNotOptimize(khoiluong::tonghopkhoiluong(*d));
+    for (auto _ : state) benchmark::DoNotOptimize(lumvira::khoiluong::tonghopkhoiluong(*d));
 }
 BENCHMARK(BM_TongHopKhoiLuong)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +67,8 @@ void BM_XuatMotBang(benchmark::State& state) {
     lv::ui::BackendScope scope(hb);
     auto d = duAn();
     const std::string path = "/tmp/lumvira_khoiluong_bench.txt";
-    for (auto _ : state) benchmark::DoNotOptimize(khoiluong::ghibang(*d, khoiluong::Bang::MotBang, path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lumvira::khoiluong::ghibang(*d, lumvira::khoiluong::Bang::MotBang, path));
     std::remove(path.c_str());
 }
 BENCHMARK(BM_XuatMotBang)->Unit(benchmark::kMillisecond);

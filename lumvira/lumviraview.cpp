@@ -62,7 +62,7 @@ ClumviraView::ClumviraView() {
     onCommand(cmd::FilePrintDirect, [this] { OnFilePrintDirect(); });
     onCommand(cmd::FilePrintPreview, [this] { OnFilePrintPreview(); });
     lumvira::ganlenhphongto(*this);
-    khoiluong::ganlenhkhoiluong(*this);
+    lumvira::khoiluong::ganlenhkhoiluong(*this);
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
     ganlenhsuachuot();

@@ -11,8 +11,8 @@
 #include "text/format.h"
 #include "vetracngang/veo.h"
 
+using lumvira::vetracngang::NoiVe;
 using lv::Str;
-using vetracngang::NoiVe;
 
 namespace {
 
@@ -73,12 +73,12 @@ void ClumviraView::vetrangtracngang(lv::gdi::DC& dc) {
     }
     sotrangtn = demsotrangtn();
 
-    vetracngang::ThamSoO o;
+    lumvira::vetracngang::ThamSoO o;
     o.noi = NoiVe::ManHinh;
     o.caoo = caoo;
     o.rongo = rongo;
-    o.but = vetracngang::taoButVe(d->netve, NoiVe::ManHinh, 0);
-    o.font = vetracngang::taoFontVe(d->fonttracngang, giay ? phongtotn : 1.0, NoiVe::ManHinh);
+    o.but = lumvira::vetracngang::taoButVe(d->netve, NoiVe::ManHinh, 0);
+    o.font = lumvira::vetracngang::taoFontVe(d->fonttracngang, giay ? phongtotn : 1.0, NoiVe::ManHinh);
     const lv::LogFont fontcu = dc.selectFont(o.font.fontngang);
 
     d->kiemtratracngangtrung();
@@ -102,7 +102,7 @@ void ClumviraView::vetrangtracngang(lv::gdi::DC& dc) {
     luoio(trangtn, hang, cot, x0, y0, caoo, rongo, [&](int x, int y, int n) {
         o.phongtotn = giay ? zoomtrang : 1.0f;
         if (!giay) phongtotn = 1.0f;
-        if (n >= 1 && n <= d->sotracngang) vetracngang::veMatCat(dc, *d, o, x, y, n);
+        if (n >= 1 && n <= d->sotracngang) lumvira::vetracngang::veMatCat(dc, *d, o, x, y, n);
         else if (n == 0) velogo(dc, W, H);
     });
     OnSection();
@@ -148,16 +148,16 @@ void ClumviraView::intrangtracngang(lv::gdi::DC& dc, int trang) {
     const int hang = sohang(*d), cot = socot(*d);
     caoo = (caotrangtn - d->chuatren - d->chuaduoi) / hang;
     rongo = (rongtrangtn - d->chuatrai - d->chuaphai) / cot;
-    vetracngang::ThamSoO o;
+    lumvira::vetracngang::ThamSoO o;
     o.noi = NoiVe::MayIn;
     o.caoo = caoo;
     o.rongo = rongo;
     o.inpdf = inpdf;
-    o.but = vetracngang::taoButVe(d->netve, NoiVe::MayIn, d->inmau);
-    o.font = vetracngang::taoFontVe(d->fonttracngang, 1.0, NoiVe::MayIn);
+    o.but = lumvira::vetracngang::taoButVe(d->netve, NoiVe::MayIn, d->inmau);
+    o.font = lumvira::vetracngang::taoFontVe(d->fonttracngang, 1.0, NoiVe::MayIn);
     const lv::LogFont fontcu = dc.selectFont(o.font.fontngang);
     luoio(trang, hang, cot, d->chuatrai + rongo / 2, -d->chuatren, caoo, rongo, [&](int x, int y, int n) {
-        if (n >= 1 && n <= d->sotracngang) vetracngang::veMatCat(dc, *d, o, x, y, n);
+        if (n >= 1 && n <= d->sotracngang) lumvira::vetracngang::veMatCat(dc, *d, o, x, y, n);
     });
     dc.setBkMode(nencu);
     dc.selectFont(fontcu);

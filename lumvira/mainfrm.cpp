@@ -145,7 +145,7 @@ Menu makeMenu128() {
         popupTracNgang(),
         popupTracDoc(),
         popupBinhDo(),
-        khoiluong::popupKhoiLuong(),
+        lumvira::khoiluong::popupKhoiLuong(),
         menuItem(32914, Str("<<&Left")),
         menuItem(32916, Str("&Right>>")),
         menuItem(32918, Str("&Up")),

@@ -9,7 +9,7 @@
 #include "text/format.h"
 #include "ui/document.h"
 
-namespace khoiluong {
+namespace lumvira::khoiluong {
 
 namespace {
 
@@ -108,4 +108,4 @@ Str matcatdacbiet(const ClumviraDoc& d) {
     return text;
 }
 
-} // namespace khoiluong
+} // namespace lumvira::khoiluong

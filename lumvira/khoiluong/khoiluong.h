@@ -15,7 +15,7 @@
 
 class ClumviraDoc;
 
-namespace khoiluong {
+namespace lumvira::khoiluong {
 
 using lv::Str;
 
@@ -49,4 +49,4 @@ using lv::khoiluong::tieudehopthoai;
 // failed write leaves the file that was there as it was.
 Str ghibang(ClumviraDoc& d, Bang b, const std::string& path, const TinhMatCat& tinh = tinhMatCatThat);
 
-} // namespace khoiluong
+} // namespace lumvira::khoiluong

@@ -12,7 +12,7 @@
 using lv::Str;
 using namespace lv::ui;
 
-namespace khoiluong {
+namespace lumvira::khoiluong {
 
 namespace {
 
@@ -103,4 +103,4 @@ MenuEntry popupKhoiLuong() {
         });
 }
 
-} // namespace khoiluong
+} // namespace lumvira::khoiluong

@@ -4,7 +4,7 @@
 
 class ClumviraView;
 
-namespace khoiluong {
+namespace lumvira::khoiluong {
 
 // Command ids.
 inline constexpr int kLenhKiemTraMatCatDacBiet = 32867;
@@ -22,4 +22,4 @@ void ganlenhkhoiluong(ClumviraView& v);
 // The main menu's "&Khối Lượng" popup.
 lv::ui::MenuEntry popupKhoiLuong();
 
-} // namespace khoiluong
+} // namespace lumvira::khoiluong

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 using lv::gdi::Pen;
 using lv::gdi::PenStyle;
@@ -221,4 +221,4 @@ void veMatCat(lv::gdi::DC& dc, ClumviraDoc& doc, const ThamSoO& o, int x, int y,
     veO(dc, doc, doc.ketquatracngang, o, x, y, matcat);
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

@@ -10,7 +10,7 @@
 #include "gdi/logfont.h"
 #include "lumviradoc.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 enum class NoiVe { ManHinh, MayIn };
 
@@ -55,4 +55,4 @@ void veMatCat(lv::gdi::DC& dc, ClumviraDoc& doc, const ThamSoO& o, int x, int y,
 // quadrant rules; false (goc untouched) when the points coincide.
 bool tinhgocduongthang(float x1, float y1, float x2, float y2, float& goc);
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

@@ -6,7 +6,7 @@
 
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 namespace {
 int cat(long double v) { return static_cast<int>(v); }
@@ -224,4 +224,4 @@ void VeO::veLuoiKhung() {
     }
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

@@ -4,7 +4,7 @@
 // worked out here.
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 void VeO::veCong() {
     const auto i = static_cast<size_t>(matcat_);
@@ -69,4 +69,4 @@ void VeO::veCong() {
     moc(g[30], g[3], 1);
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

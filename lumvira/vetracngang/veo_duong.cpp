@@ -6,7 +6,7 @@
 
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 void VeO::catTuNhien() {
     // The cell edges join the natural line on a copy: the working record stays
@@ -163,4 +163,4 @@ void VeO::veTim() {
     dc_.lineTo(p(-10, 10));
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

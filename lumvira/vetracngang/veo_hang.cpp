@@ -5,7 +5,7 @@
 #include "tracngang/odientich.h"
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 namespace colors = lv::gdi::colors;
 namespace o = lv::tracngang::odientich;
@@ -241,4 +241,4 @@ void VeO::ghiDuongCong(bool rephai, int& y) {
     }
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

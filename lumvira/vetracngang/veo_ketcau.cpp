@@ -7,7 +7,7 @@
 
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 void VeO::veKetCau() {
     namespace colors = lv::gdi::colors;
@@ -166,4 +166,4 @@ void VeO::veBacMep() {
     if (kq_.xviaphai <= kq_.xmepphai) mot(kq_.xmepphai, kq_.vitrikc[3], 1);
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

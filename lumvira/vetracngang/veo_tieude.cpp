@@ -3,7 +3,7 @@
 // title of the current section on screen.
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 namespace {
 int cat(long double v) { return static_cast<int>(v); }
@@ -68,4 +68,4 @@ void VeO::veKhungHienHanh() {
     dc_.setROP2(cu);
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

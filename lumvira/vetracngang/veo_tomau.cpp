@@ -7,7 +7,7 @@
 
 #include "vetracngang/veo_ve.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 namespace {
 
@@ -318,9 +318,9 @@ void VeO::toMau() {
     veBoVia();
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 void VeO::toMauGiaCo() {
     namespace colors = lv::gdi::colors;
@@ -362,4 +362,4 @@ void VeO::toMauGiaCo() {
     if (manhinh() || inmau()) dc_.setTextColor(colors::black);
 }
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

@@ -6,7 +6,7 @@
 #include "f3f4dlg.h"
 #include "vetracngang/veo.h"
 
-namespace vetracngang {
+namespace lumvira::vetracngang {
 
 class VeO {
 public:
@@ -104,4 +104,4 @@ private:
     std::vector<float> catx_, caty_;
 };
 
-} // namespace vetracngang
+} // namespace lumvira::vetracngang

@@ -35,7 +35,7 @@ void matCatCoCong(Cell& c, int sodot) {
     d.tracnganghienhanh = 0;
 }
 
-void veTinh(Cell& c) { vetracngang::veMatCat(c.dc, *c.doc, c.o, kX, kY, 1); }
+void veTinh(Cell& c) { lumvira::vetracngang::veMatCat(c.dc, *c.doc, c.o, kX, kY, 1); }
 
 } // namespace
 

@@ -17,10 +17,10 @@ inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() <
 
 namespace celltest {
 
+using lumvira::vetracngang::NoiVe;
 using lv::Str;
 using lv::gdi::DrawOp;
 using lv::gdi::Point;
-using vetracngang::NoiVe;
 
 // The cell: centre 1000, bottom -2000, 2000 wide and 1500 high; with the
 // default scales one metre is 100 units and the default band is 280 high.
@@ -30,7 +30,7 @@ struct Cell {
     std::unique_ptr<ClumviraDoc> doc = std::make_unique<ClumviraDoc>();
     std::unique_ptr<lumvira::KetQuaTracNgang> kq = std::make_unique<lumvira::KetQuaTracNgang>();
     lv::gdi::RecordingDC dc;
-    vetracngang::ThamSoO o;
+    lumvira::vetracngang::ThamSoO o;
 
     explicit Cell(NoiVe noi = NoiVe::ManHinh, float z = 1.0f) {
         doc->OnNewDocument();
@@ -63,11 +63,11 @@ struct Cell {
     }
     // Pens and fonts from the project's settings as they stand.
     void chuanbi() {
-        o.but = vetracngang::taoButVe(doc->netve, o.noi, doc->inmau);
-        o.font = vetracngang::taoFontVe(doc->fonttracngang, 1.0, o.noi);
+        o.but = lumvira::vetracngang::taoButVe(doc->netve, o.noi, doc->inmau);
+        o.font = lumvira::vetracngang::taoFontVe(doc->fonttracngang, 1.0, o.noi);
         dc.selectFont(o.font.fontngang);
     }
-    void ve(int matcat = 1) { vetracngang::veO(dc, *doc, *kq, o, kX, kY, matcat); }
+    void ve(int matcat = 1) { lumvira::vetracngang::veO(dc, *doc, *kq, o, kX, kY, matcat); }
 
     double z() const { return o.noi == NoiVe::ManHinh ? o.phongtotn : 1.0; }
     int band() const { return doc->caokhungghichu; }

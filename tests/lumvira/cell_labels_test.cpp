@@ -96,7 +96,7 @@ TEST(CellLabels, SlopeTextsOnTheOutline) {
         EXPECT_EQ(n, 1u) << k.text;
         if (Str(k.text).left(2) == Str("1:")) {
             float goc = 0;
-            vetracngang::tinhgocduongthang(k.x1, k.y1, k.x2, k.y2, goc);
+            lumvira::vetracngang::tinhgocduongthang(k.x1, k.y1, k.x2, k.y2, goc);
             EXPECT_EQ(t.font.lfEscapement, static_cast<int>(1800 - goc * 1800 / 3.1415)) << k.text;
             EXPECT_EQ(t.font.lfHeight, c.doc->fonttracngang.lfHeight);
         }

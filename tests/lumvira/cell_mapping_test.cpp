@@ -102,7 +102,7 @@ TEST(CellPens, ColoursOnScreenInColourPrintAndInBlackAndWhite) {
         {NoiVe::MayIn, 0, colors::black, colors::black, colors::black, colors::black, colors::black},
     };
     for (const Case& k : cases) {
-        const vetracngang::ButVe b = vetracngang::taoButVe(netve, k.noi, k.inmau);
+        const lumvira::vetracngang::ButVe b = lumvira::vetracngang::taoButVe(netve, k.noi, k.inmau);
         EXPECT_EQ(b.butthietke, (Pen{PenStyle::Solid, 5, k.thietke}));
         EXPECT_EQ(b.butgiongthietke, (Pen{PenStyle::Solid, 1, k.thietke}));
         EXPECT_EQ(b.buttunhien, (Pen{PenStyle::Solid, 2, k.tunhien}));
@@ -120,14 +120,14 @@ TEST(CellFonts, EscapementsHeightsAndThePaperVerticalFont) {
     g.lfEscapement = 900;
     g.lfQuality = 5;
     g.lfWeight = 700;
-    const auto mh = vetracngang::taoFontVe(g, 0.5, NoiVe::ManHinh);
+    const auto mh = lumvira::vetracngang::taoFontVe(g, 0.5, NoiVe::ManHinh);
     EXPECT_EQ(mh.fontngang.lfHeight, 25);
     EXPECT_EQ(mh.fontngang.lfEscapement, 0);
     EXPECT_EQ(mh.fontdung.lfEscapement, 2700);
     EXPECT_EQ(mh.fontdung.lfQuality, 5);
     EXPECT_EQ(mh.fontlon.lfHeight, 37);
     EXPECT_EQ(mh.fontlon.lfWeight, 700);
-    const auto in = vetracngang::taoFontVe(g, 1.0, NoiVe::MayIn);
+    const auto in = lumvira::vetracngang::taoFontVe(g, 1.0, NoiVe::MayIn);
     EXPECT_EQ(in.fontngang.lfHeight, 50);
     EXPECT_EQ(in.fontlon.lfHeight, 75);
     EXPECT_EQ(in.fontdung.lfClipPrecision, 16);
@@ -150,7 +150,7 @@ TEST(CellAngles, DirectionOfALineByQuadrant) {
     };
     for (const Case& k : cases) {
         float g = 9;
-        EXPECT_EQ(vetracngang::tinhgocduongthang(k.x1, k.y1, k.x2, k.y2, g), k.ok);
+        EXPECT_EQ(lumvira::vetracngang::tinhgocduongthang(k.x1, k.y1, k.x2, k.y2, g), k.ok);
         EXPECT_NEAR(g, k.goc, 1e-5) << k.x2 << "," << k.y2;
     }
 }

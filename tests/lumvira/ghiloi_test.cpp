@@ -95,7 +95,7 @@ const Xuat kXuat[] = {
      }},
     {"quantity table", "bang.txt",
      [](GhiLoi&, ClumviraDoc& d, lv::ui::HeadlessBackend&, const Str& path) {
-         return khoiluong::ghibang(d, khoiluong::Bang::MotBang, path.toUtf8());
+         return lumvira::khoiluong::ghibang(d, lumvira::khoiluong::Bang::MotBang, path.toUtf8());
      }},
     {"pavement structure (.mat)", "tn.mat",
      [](GhiLoi&, ClumviraDoc&, lv::ui::HeadlessBackend& hop, const Str& path) {

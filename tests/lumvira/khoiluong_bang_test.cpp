@@ -13,10 +13,10 @@
 #include "text/format.h"
 #include "text/vni.h"
 
-using khoiluong::Bang;
 using kltest::cs;
 using kltest::o;
 using kltest::TinhGia;
+using lumvira::khoiluong::Bang;
 using lv::Str;
 
 namespace {
@@ -33,7 +33,7 @@ protected:
     // Writes the table and gives the file's bytes.
     std::string ghi(Bang b) {
         const std::string path = dir.path() + "/bang.txt";
-        const Str loi = khoiluong::ghibang(*d, b, path, tinh.ham());
+        const Str loi = lumvira::khoiluong::ghibang(*d, b, path, tinh.ham());
         EXPECT_TRUE(loi.isEmpty()) << loi.toUtf8();
         return kltest::docBytes(path);
     }
@@ -426,11 +426,11 @@ TEST_F(BangKL, AnExistingFileIsReplacedAndAFailedWriteIsReported) {
     haiMatCatPhanNgoai();
     const std::string path = dir.path() + "/bang.txt";
     doctest::ghiTep(Str::fromUtf8(path), std::vector<uint8_t>(5000, 'x'));
-    EXPECT_TRUE(khoiluong::ghibang(*d, Bang::PhanNgoai, path, tinh.ham()).isEmpty());
+    EXPECT_TRUE(lumvira::khoiluong::ghibang(*d, Bang::PhanNgoai, path, tinh.ham()).isEmpty());
     EXPECT_EQ(kltest::docBytes(path).find('x'), std::string::npos);
 
-    const Str khongTao = khoiluong::ghibang(*d, Bang::PhanNgoai, dir.path() + "/khong/co.txt", tinh.ham());
+    const Str khongTao = lumvira::khoiluong::ghibang(*d, Bang::PhanNgoai, dir.path() + "/khong/co.txt", tinh.ham());
     EXPECT_FALSE(khongTao.isEmpty());
     EXPECT_NE(khongTao.find(Str("khong/co.txt")), -1);
-    EXPECT_FALSE(khoiluong::ghibang(*d, Bang::PhanNgoai, "/dev/full", tinh.ham()).isEmpty());
+    EXPECT_FALSE(lumvira::khoiluong::ghibang(*d, Bang::PhanNgoai, "/dev/full", tinh.ham()).isEmpty());
 }

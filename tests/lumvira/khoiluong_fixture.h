@@ -30,7 +30,7 @@ struct TinhGia {
     std::map<int, DienTich> matcat;
     std::vector<int> daTinh; // sections in the order they were computed
 
-    khoiluong::TinhMatCat ham() {
+    lumvira::khoiluong::TinhMatCat ham() {
         return [this](ClumviraDoc& d, int i) {
             daTinh.push_back(i);
             auto& k = d.ketquatracngang;

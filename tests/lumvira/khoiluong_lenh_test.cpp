@@ -17,7 +17,7 @@
 #include "mainfrm.h"
 #include "ui/prompt.h"
 
-using khoiluong::Bang;
+using lumvira::khoiluong::Bang;
 using lv::Str;
 using namespace lv::ui;
 
@@ -153,7 +153,7 @@ TEST_F(LenhKL, KeysOfTheSummaryAndTheTables) {
 
 TEST_F(LenhKL, F2ShowsTheSummaryAndChangesNothing) {
     ClumviraDoc& d = app->document();
-    const Str mongDoi = khoiluong::tonghopkhoiluong(d);
+    const Str mongDoi = lumvira::khoiluong::tonghopkhoiluong(d);
     const auto [caption, text] = hop(0, "F2");
     EXPECT_EQ(u8(caption), "TONG HOP KHOI LUONG");
     EXPECT_EQ(text, mongDoi);
@@ -165,7 +165,7 @@ TEST_F(LenhKL, SpecialSectionsReportInItsBox) {
     d.matduong[3] = Str("-3.500 \t2\t*\r\nT\t0\r\n");
     const auto [caption, text] = hop(32867);
     EXPECT_EQ(u8(caption), "CÁC MẶT CẮT ĐẶC BIỆT");
-    EXPECT_EQ(text, khoiluong::matcatdacbiet(d));
+    EXPECT_EQ(text, lumvira::khoiluong::matcatdacbiet(d));
     EXPECT_NE(text.find(Str("đầu cầu tại KM0+40\r\n")), -1);
     EXPECT_NE(text.find(Str("có lý trình : KM0+60\r\n")), -1);
 }
@@ -190,7 +190,7 @@ TEST_F(LenhKL, EachTableCommandAsksForItsFileAndWritesItsTable) {
 
         // The same table written directly with the real computation.
         const std::string ref = dir.path() + "/ref.txt";
-        ASSERT_TRUE(khoiluong::ghibang(d, b.bang, ref).isEmpty());
+        ASSERT_TRUE(lumvira::khoiluong::ghibang(d, b.bang, ref).isEmpty());
         EXPECT_EQ(kltest::docBytes(path.toUtf8()), kltest::docBytes(ref)) << b.lenh;
         EXPECT_EQ(kltest::docDong(ref).size(),
                   (b.bang == Bang::MotBang || b.bang == Bang::ChiTietDaoDap ? 9u : 7u) + 5u);

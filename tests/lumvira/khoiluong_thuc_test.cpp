@@ -14,9 +14,9 @@
 #include "text/format.h"
 #include "ui/prompt.h"
 
-using khoiluong::Bang;
 using kltest::cs;
 using kltest::o;
+using lumvira::khoiluong::Bang;
 using lv::Str;
 
 namespace {
@@ -58,7 +58,7 @@ protected:
 } // namespace
 
 TEST_F(KhoiLuongThuc, SummaryOfExistingPavementLayers) {
-    const std::string text = khoiluong::tonghopkhoiluong(*d).toUtf8();
+    const std::string text = lumvira::khoiluong::tonghopkhoiluong(*d).toUtf8();
     // (0.35 + 0.70) / 2 x 20, (1.05 + 1.05) / 2 x 20, (2.10 + 0) / 2 x 20.
     EXPECT_NE(text.find("Khối lượng lớp thứ 1 (mặt đường) \t\t10.50\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Khối lượng lớp thứ 2 (mặt đường) \t\t21.00\r\n"), std::string::npos);
@@ -70,7 +70,7 @@ TEST_F(KhoiLuongThuc, SummaryOfExistingPavementLayers) {
 
 TEST_F(KhoiLuongThuc, ExistingPavementTableOfTheSameSections) {
     const std::string path = dir.path() + "/hh.txt";
-    ASSERT_TRUE(khoiluong::ghibang(*d, Bang::MatDuong, path).isEmpty());
+    ASSERT_TRUE(lumvira::khoiluong::ghibang(*d, Bang::MatDuong, path).isEmpty());
     const auto l = kltest::docDong(path);
     ASSERT_EQ(l.size(), 10u);
     const auto a1 = o(l[6]), v = o(l[7]), a2 = o(l[8]);
@@ -101,9 +101,9 @@ TEST_F(KhoiLuongThuc, SummaryDoesNotDependOnWhatWasComputedBefore) {
         d->tunhien[static_cast<size_t>(i)] = tn;
     }
     d->vethuuco_day[2] = Str("0.2");
-    const Str motLan = khoiluong::tonghopkhoiluong(*d);
+    const Str motLan = lumvira::khoiluong::tonghopkhoiluong(*d);
     std::vector<int> daTinh;
-    const Str xenKe = khoiluong::tonghopkhoiluong(*d, [&daTinh](ClumviraDoc& doc, int i) {
+    const Str xenKe = lumvira::khoiluong::tonghopkhoiluong(*d, [&daTinh](ClumviraDoc& doc, int i) {
         doc.tinhtoantracngang(5 - i);
         doc.tinhtoantracngang(i);
         daTinh.push_back(i);

@@ -95,7 +95,8 @@ TEST_F(TongHop, WithoutTwoSectionsNothingIsComputedAndEveryTotalIsZero) {
         d->sotracngang = n;
         d->tenmatcat[1] = Str("K0");
         tinh.matcat[1] = moiDongMotGiaTri(5);
-        EXPECT_EQ(khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(std::vector<std::string>(30, "0.00")))
+        EXPECT_EQ(lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(),
+                  vanBan(std::vector<std::string>(30, "0.00")))
             << n;
         EXPECT_TRUE(tinh.daTinh.empty()) << n;
     }
@@ -108,21 +109,22 @@ TEST_F(TongHop, EqualAreasOverOneHundredMetresGiveOneHundredTimesEachArea) {
     tinh.matcat[2] = moiDongMotGiaTri(1.25f);
     std::vector<std::string> so;
     for (int q = 0; q < 30; ++q) so.push_back(lv::format("%0.2f", 100.0 * (1.25 + q)).toUtf8());
-    EXPECT_EQ(khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(so));
+    EXPECT_EQ(lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(so));
 }
 
 TEST_F(TongHop, OnlyTheBridgeEndMarkOfTheFirstSectionOfAnIntervalCounts) {
     kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "100"}});
     tinh.matcat[1] = moiDongMotGiaTri(2);
     tinh.matcat[2] = moiDongMotGiaTri(2);
-    const Str khongDanhDau = khoiluong::tonghopkhoiluong(*d, tinh.ham());
+    const Str khongDanhDau = lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham());
 
     d->daucau[2] = 1;
-    EXPECT_EQ(khoiluong::tonghopkhoiluong(*d, tinh.ham()), khongDanhDau);
+    EXPECT_EQ(lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham()), khongDanhDau);
 
     d->daucau[2] = 0;
     d->daucau[1] = 2;
-    EXPECT_EQ(khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(std::vector<std::string>(30, "0.00")));
+    EXPECT_EQ(lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(),
+              vanBan(std::vector<std::string>(30, "0.00")));
 }
 
 TEST_F(TongHop, AverageEndAreasOverSeveralIntervalsWithDecreasingChainage) {
@@ -136,19 +138,19 @@ TEST_F(TongHop, AverageEndAreasOverSeveralIntervalsWithDecreasingChainage) {
     std::vector<std::string> so(30, "0.00");
     so[0] = "10.00";
     so[29] = "-5.00";
-    EXPECT_EQ(khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(so));
+    EXPECT_EQ(lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham()).toUtf8(), vanBan(so));
 }
 
 TEST_F(TongHop, EverySectionIsComputedOnceInOrder) {
     kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "40"}, {"D", "60"}});
-    khoiluong::tonghopkhoiluong(*d, tinh.ham());
+    lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham());
     EXPECT_EQ(tinh.daTinh, (std::vector<int>{1, 2, 3, 4})); // the last one computed is section n
 }
 
 TEST_F(TongHop, TheRealComputationLeavesTheLastSectionInTheWorkingRecord) {
     doctest::dienDayDu(*d, 3);
     for (int i = 1; i <= 3; ++i) d->daucau[i] = 0;
-    const Str text = khoiluong::tonghopkhoiluong(*d);
+    const Str text = lumvira::khoiluong::tonghopkhoiluong(*d);
     auto sau = d->ketquatracngang.dientich;
     d->tinhtoantracngang(3);
     EXPECT_EQ(sau, d->ketquatracngang.dientich);
@@ -170,14 +172,14 @@ TEST(LyTrinh, KmTextIsReadAsANumberCutTowardZero) {
         d->sotracngang = 1;
         d->lytrinhkm[1] = Str(c.km);
         d->lytrinhm[1] = Str(c.m);
-        EXPECT_DOUBLE_EQ(khoiluong::lytrinh(*d, 1), c.lytrinh) << c.km << "+" << c.m;
+        EXPECT_DOUBLE_EQ(lumvira::khoiluong::lytrinh(*d, 1), c.lytrinh) << c.km << "+" << c.m;
     }
     // A km-length table that makes km 1 1200 m long moves every later km.
     d->kmchieudai[1] = 1;
     d->chieudaikm[1] = 1200.0f;
     d->lytrinhkm[1] = Str("2");
     d->lytrinhm[1] = Str("150");
-    EXPECT_DOUBLE_EQ(khoiluong::lytrinh(*d, 1), 2350);
+    EXPECT_DOUBLE_EQ(lumvira::khoiluong::lytrinh(*d, 1), 2350);
 }
 
 TEST(LyTrinh, IntervalLengthAcrossAKmAndWithBridgeEnds) {
@@ -186,11 +188,11 @@ TEST(LyTrinh, IntervalLengthAcrossAKmAndWithBridgeEnds) {
     d->lytrinhkm[1] = Str("1"), d->lytrinhm[1] = Str("950");
     d->lytrinhkm[2] = Str("2"), d->lytrinhm[2] = Str("20");
     d->lytrinhkm[3] = Str("1.9"), d->lytrinhm[3] = Str("990");
-    EXPECT_DOUBLE_EQ(khoiluong::chieudaidoan(*d, 1), 70);
-    EXPECT_DOUBLE_EQ(khoiluong::chieudaidoan(*d, 2), -30);
+    EXPECT_DOUBLE_EQ(lumvira::khoiluong::chieudaidoan(*d, 1), 70);
+    EXPECT_DOUBLE_EQ(lumvira::khoiluong::chieudaidoan(*d, 2), -30);
     d->daucau[2] = 1;
-    EXPECT_DOUBLE_EQ(khoiluong::chieudaidoan(*d, 2), 0);
-    EXPECT_DOUBLE_EQ(khoiluong::chieudaidoan(*d, 1), 70);
+    EXPECT_DOUBLE_EQ(lumvira::khoiluong::chieudaidoan(*d, 2), 0);
+    EXPECT_DOUBLE_EQ(lumvira::khoiluong::chieudaidoan(*d, 1), 70);
 }
 
 // ---------------------------------------------------------------- special sections
@@ -211,7 +213,7 @@ TEST(MatCatDacBiet, NoSectionGivesTheHeadingsOnly) {
     auto d = doctest::taoDoc();
     d->sotracngang = 0;
     d->daucau[1] = 1;
-    EXPECT_EQ(khoiluong::matcatdacbiet(*d).toUtf8(), std::string(kDauA) + kDauB);
+    EXPECT_EQ(lumvira::khoiluong::matcatdacbiet(*d).toUtf8(), std::string(kDauA) + kDauB);
 }
 
 TEST(MatCatDacBiet, BridgeEndsAndCentreMarksBeyondTheEleventhCharacter) {
@@ -238,7 +240,7 @@ TEST(MatCatDacBiet, BridgeEndsAndCentreMarksBeyondTheEleventhCharacter) {
     }
     const std::string mongDoi =
         std::string(kDauA) + dongA("0+20") + dongA("+") + dongA("3+5") + kDauB + dongB("2+150.5") + dongB("3+5");
-    EXPECT_EQ(khoiluong::matcatdacbiet(*d).toUtf8(), mongDoi);
+    EXPECT_EQ(lumvira::khoiluong::matcatdacbiet(*d).toUtf8(), mongDoi);
 }
 
 TEST(MatCatDacBiet, ACountBeyondTheSectionArraysStopsAtTheLastSection) {
@@ -247,5 +249,5 @@ TEST(MatCatDacBiet, ACountBeyondTheSectionArraysStopsAtTheLastSection) {
     d->daucau[1250] = 1;
     d->lytrinhkm[1250] = Str("24");
     d->lytrinhm[1250] = Str("980");
-    EXPECT_EQ(khoiluong::matcatdacbiet(*d).toUtf8(), std::string(kDauA) + dongA("24+980") + kDauB);
+    EXPECT_EQ(lumvira::khoiluong::matcatdacbiet(*d).toUtf8(), std::string(kDauA) + dongA("24+980") + kDauB);
 }

@@ -174,11 +174,11 @@ TEST(SampleProject, QuantitiesStayWithinWhatTheLinesEnclose) {
 
     double daoMax = 0, dapMax = 0;
     for (int i = 1; i < n; ++i) {
-        const double L = khoiluong::chieudaidoan(*d, i);
+        const double L = lumvira::khoiluong::chieudaidoan(*d, i);
         daoMax += (g[static_cast<size_t>(i)].dao + g[static_cast<size_t>(i) + 1].dao) / 2 * L;
         dapMax += (g[static_cast<size_t>(i)].dap + g[static_cast<size_t>(i) + 1].dap) / 2 * L;
     }
-    const std::string tong = khoiluong::tonghopkhoiluong(*d).toUtf8();
+    const std::string tong = lumvira::khoiluong::tonghopkhoiluong(*d).toUtf8();
     const auto so = [&tong](const char* nhan) {
         const size_t p = tong.find(nhan);
         EXPECT_NE(p, std::string::npos) << nhan;
