@@ -3,7 +3,9 @@
 // the plan drawing. Callers make one on the stack, may set its two switches,
 // call one operation and drop it; the settings live in the drawing's CData.
 // Every entity the plug-in draws is appended to model space through it.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "cad/entities.h"
 #include "cad/types.h"
@@ -35,6 +37,9 @@ public:
     void timlytrinhbatdauvaketthuc();
     // The route's intersection points from the start point (drawing units).
     void tinhtoadocacdinhbd(double x0, double y0);
+    // The centre line on a layer from the intersection points: the straight
+    // pieces, then the curve between every two neighbouring ones.
+    void vetimtuyen(const lv::Str& lopTim);
     // The curve (or the vertex labels) between two centre-line pieces.
     void dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::ObjectId idB, lv::Str ten, lv::Str goc, double R,
                                   double Lct, double Lsc, lv::Str morong, lv::Str sieucao, lv::Str lytrinhdau,
@@ -50,6 +55,32 @@ public:
     void xuatbangtoadococ();
     // The annotation of every curve of the plan; false when the plan must stop.
     bool ghichuduongcongbinhdo();
+    // The same over the centre-line pieces on a layer; with caoDoNhan, every
+    // label block is lifted to the elevation it gives for the chainage at the
+    // start of its piece (leaders and frames as 3D polylines).
+    bool ghichuduongcongbinhdo(const lv::Str& lopTim, const std::function<double(double)>& caoDoNhan);
+
+    // 3dht: the 3D model of the current route.
+    void xemhientrangmatbang3d();
+    // The 3D corridor at the position lines on a layer: surfaces between
+    // neighbouring stations, then each station's joining line, name and chainage.
+    void apCDTNghitencocghichuvacacduongnoi_3d(float tyle, lv::Str lopTracNgang, lv::Str lopDuongGhiChu,
+                                               lv::Str lopTenCoc, lv::Str lopLyTrinh);
+    // A surface lofted through the section curves, in their order, onto a
+    // layer; nothing when they cannot be lofted. The curves are dropped after.
+    void vevaxoacrossSectionCurves(std::vector<std::unique_ptr<lv::cad::Entity>> curves, lv::Str lop);
+
+    // Render materials in the drawing's material dictionary.
+    lv::cad::ObjectId createMaterial(const lv::Str& ten);
+    void createGenericTexture(const lv::Str& ten);
+    void taovatlieuchobanve();
+    // hoc: the checker material on a picked entity, mapped as a sphere.
+    void AAAMyGroupMyCommand();
+    // h1 to h4: a mesh, two extrusions blended, a blend of two polylines, a loft.
+    void veluoibang2duongpolyline3dh1();
+    void vecochai_h2();
+    void veBlendSurfacetupolyline_h3();
+    void veLoftSurface_h4();
 
     // Settings (the record's fields of the same names).
     float tylebinhdo = 0;

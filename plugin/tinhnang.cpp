@@ -32,8 +32,8 @@ BangTinhNang tinhNangTepVaTroGiup() {
 namespace {
 
 constexpr BangTinhNang (*cacNhom[])() = {
-    tinhNangTepVaTroGiup, tinhNangBanVeTracNgang, tinhNangKhoiLuong, tinhNangNhapTracNgang,
-    tinhNangTracDoc,      tinhNangBinhDo,         tinhNangDiaHinh,   tinhNangTuyen,
+    tinhNangTepVaTroGiup, tinhNangBanVeTracNgang, tinhNangKhoiLuong, tinhNangNhapTracNgang, tinhNangTracDoc,
+    tinhNangBinhDo,       tinhNangDiaHinh,        tinhNangTuyen,     tinhNangMoHinh3D,
 };
 
 } // namespace

@@ -25,3 +25,4 @@ BangTinhNang tinhNangTracDoc();        // the longitudinal profile
 BangTinhNang tinhNangBinhDo();         // horizontal curves and the plan
 BangTinhNang tinhNangDiaHinh();        // terrain model and contours
 BangTinhNang tinhNangTuyen();          // stations and route annotation
+BangTinhNang tinhNangMoHinh3D();       // the 3D model, materials and surfaces

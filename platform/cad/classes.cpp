@@ -48,6 +48,9 @@ constexpr Builtin kBuiltins[] = {
     {u"Hatch", u"Entity", u"HATCH"},
     {u"Face3d", u"Entity", u"3DFACE"},
     {u"PolyfaceMesh", u"Entity", u"POLYLINE"},
+    {u"SubDMesh", u"Entity", u"MESH"},
+    {u"Surface", u"Entity", u"POLYLINE"},
+    {u"Material", u"DbObject", u"MATERIAL"},
     {u"ProxyEntity", u"Entity", u"ACAD_PROXY_ENTITY"},
 };
 

@@ -30,6 +30,17 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
 // Back from groups to typed values by their codes; false when a value does not read.
 bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values);
 
+// The host's own records carried as extended data of their entities: the
+// mapper of an entity's material, and the inputs a surface is built from.
+inline constexpr char16_t kMapperApp[] = u"LVRMAPPER";
+inline constexpr char16_t kSurfaceApp[] = u"LVRSURFACE";
+class Surface;
+struct MaterialMapper;
+ValueList mapperRecord(const MaterialMapper& mapper);
+bool mapperFromRecord(const ValueList& record, MaterialMapper& mapper);
+ValueList surfaceRecord(const Surface& surface);
+bool surfaceFromRecord(const ValueList& record, Surface& surface);
+
 std::string encodeDxfText(const Str& s);
 void appendDxfText(std::string& out, const Str& s);
 Str decodeDxfText(std::string_view s);

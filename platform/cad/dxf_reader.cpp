@@ -12,6 +12,9 @@
 
 #include "cad/dxf.h"
 #include "cad/filer.h"
+#include "cad/material.h"
+#include "cad/mesh.h"
+#include "cad/surface.h"
 #include "cad/value.h"
 
 namespace lv::cad {
@@ -139,6 +142,7 @@ public:
             else skipSection();
         }
         buildObjects();
+        resolveMaterials();
         resolveHatchSources();
         resolveReactors();
         finishHeader();
@@ -426,6 +430,81 @@ private:
         e.color_ = groupInt(r, 62, kColorByLayer);
         e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
         applyXdata(e, r.xdata);
+        // The host's own records come back out of the extended data.
+        auto& xd = e.xdata_;
+        for (auto it = xd.begin(); it != xd.end();) {
+            if (it->first == Str(kMapperApp)) {
+                MaterialMapper m;
+                if (mapperFromRecord(it->second, m)) e.mapper_ = m;
+                it = xd.erase(it);
+            } else if (it->first == Str(kSurfaceApp) && cast<Surface>(&e)) {
+                it = xd.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (hasGroup(r, 347)) pendingMaterials_.push_back({&e, toHandle(groupText(r, 347))});
+    }
+
+    static std::string groupText(const Record& r, int code) {
+        for (const auto& g : r.body)
+            if (g.code == code) return g.text;
+        return {};
+    }
+
+    // An entity's material is kept by name; one the file does not hold is dropped.
+    void resolveMaterials() {
+        for (auto& [e, h] : pendingMaterials_)
+            if (const auto* m = db_->peekAs<Material>(mapped(h))) e->material_ = m->name;
+    }
+
+    // Surfaces are polyface meshes that carry the host's record of their inputs.
+    std::unique_ptr<Entity> surfaceOf(const Record& r) {
+        ValueList values;
+        if (!typedValuesOf(r.xdata, values)) return nullptr;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i].code != code::XAppName || !values[i].str() || *values[i].str() != Str(kSurfaceApp)) continue;
+            std::size_t end = i + 1;
+            while (end < values.size() && values[end].code != code::XAppName) ++end;
+            const ValueList record(values.begin() + static_cast<std::ptrdiff_t>(i),
+                                   values.begin() + static_cast<std::ptrdiff_t>(end));
+            auto s = std::make_unique<Surface>();
+            if (surfaceFromRecord(record, *s)) return s;
+            return nullptr;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<Entity> subDMesh(const Record& r) {
+        auto e = std::make_unique<SubDMesh>();
+        const auto& b = r.body;
+        std::vector<Point3d> vertices;
+        std::vector<int> faces;
+        int level = 0;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            if (b[i].code == 91) {
+                level = r.integer(i);
+            } else if (b[i].code == 92) {
+                const long long n = r.integer(i);
+                for (long long k = 0; k < n && i + 1 < b.size() && b[i + 1].code == 10; ++k) {
+                    Point3d p{r.real(++i), 0, 0};
+                    if (i + 1 < b.size() && b[i + 1].code == 20) p.y = r.real(++i);
+                    if (i + 1 < b.size() && b[i + 1].code == 30) p.z = r.real(++i);
+                    vertices.push_back(p);
+                }
+            } else if (b[i].code == 93) {
+                const long long n = r.integer(i);
+                for (long long k = 0; k < n && i + 1 < b.size() && b[i + 1].code == 90; ++k)
+                    faces.push_back(r.integer(++i));
+            }
+        }
+        // A mesh whose faces do not fit its vertices is kept as read, unchecked.
+        if (e->setSubDMesh(vertices, faces, level) != Status::Ok) {
+            e->vertices_ = std::move(vertices);
+            e->faceList_ = std::move(faces);
+            e->level_ = std::max(level, 0);
+        }
+        return e;
     }
 
     std::unique_ptr<Entity> proxyEntity(const Record& r) {
@@ -517,6 +596,7 @@ private:
             return e;
         }
         if (t == "HATCH") return hatch(r);
+        if (t == "MESH") return subDMesh(r);
         if (t == "3DFACE") {
             auto e = std::make_unique<Face3d>();
             for (int k = 0; k < 4; ++k) e->corners[static_cast<std::size_t>(k)] = groupPoint(r, 10 + k);
@@ -640,7 +720,9 @@ private:
                                 : PolylineCurve::Simple;
         };
         std::unique_ptr<Entity> e;
-        if (flags & 64) {
+        if (flags & 64) e = surfaceOf(r);
+        if (e) {
+        } else if (flags & 64) {
             auto m = std::make_unique<PolyfaceMesh>();
             for (const Record& v : vertices_) {
                 const int vf = groupInt(v, 70);
@@ -695,7 +777,7 @@ private:
     // Well-known dictionaries of other writers that refer to records this host
     // does not keep (layouts, plot settings...): left out rather than kept broken.
     static bool leftOut(const Str& key) {
-        return key != Str(u"ACAD_GROUP") &&
+        return key != Str(u"ACAD_GROUP") && key != Str(u"ACAD_MATERIAL") &&
                (key.left(5) == Str(u"ACAD_") || key.left(4) == Str(u"AcDb") || key == Str(u"ACLYDICTIONARY"));
     }
 
@@ -740,6 +822,11 @@ private:
     std::unique_ptr<DbObject> makeObject(const Record& r, int depth) {
         (void)depth;
         if (r.type == "DICTIONARY") return std::make_unique<Dictionary>();
+        if (r.type == "MATERIAL") {
+            auto m = material(r);
+            applyXdata(*m, r.xdata);
+            return m;
+        }
         std::vector<RawGroup> fields;
         std::size_t i = 0;
         while (i < r.body.size() && r.body[i].code == 100) ++i;
@@ -770,6 +857,81 @@ private:
         return obj;
     }
 
+    static Rgb rgbOf(std::uint32_t v) {
+        return {static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF)};
+    }
+
+    // The elements of a procedural texture's definition from b[i] on: a name
+    // (300) and its value, or a name followed by the elements of a table that a
+    // 292 ends. Stops at the first group that belongs to none.
+    static void readVariant(const Record& r, std::size_t& i, Variant& table, bool nested, int depth) {
+        if (depth > 32) throw BadFile("texture definition nested too deep", r.lineOf(i));
+        const auto& b = r.body;
+        while (i < b.size()) {
+            if (b[i].code == 292) {
+                if (nested) ++i;
+                return;
+            }
+            if (b[i].code != 300 || i + 1 >= b.size()) return;
+            const Str name = decodeDxfText(b[i].text);
+            const std::size_t v = ++i;
+            switch (b[v].code) {
+                case 300: {
+                    Variant sub;
+                    readVariant(r, i, sub, true, depth + 1);
+                    table.setElem(name, sub);
+                    continue;
+                }
+                case 292: table.setElem(name, Variant()); break;
+                case 291: table.setElem(name, Variant::fromBool(r.integer(v) != 0)); break;
+                case 271: table.setElem(name, Variant::fromInt(r.integer(v))); break;
+                case 469: table.setElem(name, Variant::fromDouble(r.real(v))); break;
+                case 301: table.setElem(name, Variant::fromString(decodeDxfText(b[v].text))); break;
+                case 420:
+                    table.setElem(name, Variant::fromColor(rgbOf(static_cast<std::uint32_t>(r.integer(v)))));
+                    break;
+                default: return;
+            }
+            ++i;
+        }
+    }
+
+    // A material's channels; a procedural texture follows the settings of its map.
+    std::unique_ptr<Material> material(const Record& r) {
+        auto m = std::make_unique<Material>();
+        MaterialMap* map = nullptr;
+        const auto& b = r.body;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            switch (b[i].code) {
+                case 1: m->name = decodeDxfText(b[i].text); break;
+                case 2: m->description = decodeDxfText(b[i].text); break;
+                case 70: m->ambient.method = r.integer(i); break;
+                case 40: m->ambient.factor = r.real(i); break;
+                case 90: m->ambient.color = rgbOf(static_cast<std::uint32_t>(r.integer(i))); break;
+                case 71: m->diffuse.method = r.integer(i); break;
+                case 41: m->diffuse.factor = r.real(i); break;
+                case 91: m->diffuse.color = rgbOf(static_cast<std::uint32_t>(r.integer(i))); break;
+                case 42: m->diffuseMap.blendFactor = r.real(i); break;
+                case 72: map = &m->diffuseMap; break;
+                case 44: m->gloss = r.real(i); break;
+                case 76: m->specular.method = r.integer(i); break;
+                case 45: m->specular.factor = r.real(i); break;
+                case 92: m->specular.color = rgbOf(static_cast<std::uint32_t>(r.integer(i))); break;
+                case 46: m->specularMap.blendFactor = r.real(i); break;
+                case 77: map = &m->specularMap; break;
+                case 300: {
+                    Variant definition;
+                    readVariant(r, i, definition, false, 0);
+                    if (map && !definition.elements().empty()) map->setTexture(GenericTexture{definition});
+                    --i; // the loop steps onto the group that ended it
+                    break;
+                }
+                default: break;
+            }
+        }
+        return m;
+    }
+
     void finishHeader() {
         // A new drawing is in millimetres; a file that names no units had none
         // and keeps that rather than taking the new drawing's default.
@@ -798,6 +960,7 @@ private:
     std::vector<Record> vertices_;
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> pendingReactors_;
+    std::vector<std::pair<Entity*, std::uint64_t>> pendingMaterials_;
 };
 
 bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {

@@ -12,6 +12,9 @@
 
 #include "cad/dxf.h"
 #include "cad/filer.h"
+#include "cad/material.h"
+#include "cad/mesh.h"
+#include "cad/surface.h"
 #include "text/files.h"
 
 namespace lv::cad {
@@ -163,6 +166,12 @@ private:
             const DbObject* o = db_.peek(id);
             if (o && !o->isErased())
                 for (const auto& [app, list] : o->allXData()) addName(extraApps_, app);
+        }
+        for (ObjectId id : db_.modelSpace()) {
+            auto* e = get<Entity>(id);
+            if (!e || e->isErased()) continue;
+            if (e->materialMapper()) addName(extraApps_, Str(kMapperApp));
+            if (cast<Surface>(e)) addName(extraApps_, Str(kSurfaceApp));
         }
         // Keep only the names the tables lack.
         auto prune = [&](std::vector<Str>& list, ObjectId table) {
@@ -448,6 +457,8 @@ private:
         out_.str(8, e.layer());
         static const Str byLayer(u"ByLayer");
         if (!sameName(e.linetype(), byLayer)) out_.str(6, e.linetype());
+        if (!e.material().isEmpty())
+            if (ObjectId m = findMaterial(db_, e.material())) out_.handle(347, m.handle);
         if (e.colorIndex() != kColorByLayer) out_.integer(62, e.colorIndex());
     }
 
@@ -467,6 +478,136 @@ private:
             for (const RawGroup& g : rawGroupsOf(Str(), list))
                 if (g.code != 100) out_.raw(g.code, g.text);
         }
+        // The host's own records of an entity go last, under its own applications.
+        if (auto* e = cast<Entity>(&obj)) {
+            ValueList extra;
+            if (e->materialMapper()) extra = mapperRecord(*e->materialMapper());
+            if (auto* sf = cast<Surface>(e)) {
+                const ValueList rec = surfaceRecord(*sf);
+                extra.insert(extra.end(), rec.begin(), rec.end());
+            }
+            for (const RawGroup& g : rawGroupsOf(Str(), extra)) out_.raw(g.code, g.text);
+        }
+    }
+
+    void polyface(const Entity& e, const std::vector<Point3d>& vertices, const std::vector<std::array<int, 4>>& faces) {
+        Out& o = out_;
+        const std::uint64_t h = e.objectId().handle;
+        entityHead(e, "POLYLINE", h, fixed::ModelSpace);
+        o.str(100, "AcDbPolyFaceMesh");
+        o.integer(66, 1);
+        o.point(10, {});
+        o.integer(70, 64);
+        o.integer(71, static_cast<int>(vertices.size()));
+        o.integer(72, static_cast<int>(faces.size()));
+        xdata(e);
+        for (const auto& v : vertices) {
+            vertexHead(e, h);
+            o.str(100, "AcDbPolyFaceMeshVertex");
+            o.point(10, v);
+            o.integer(70, 192);
+        }
+        for (const auto& f : faces) {
+            out_.str(0, "VERTEX");
+            out_.handle(5, out_.fresh());
+            out_.handle(330, h);
+            out_.str(100, "AcDbEntity");
+            out_.str(8, e.layer());
+            out_.str(100, "AcDbFaceRecord");
+            o.point(10, {});
+            o.integer(70, 128);
+            for (int k = 0; k < 4; ++k)
+                if (f[static_cast<std::size_t>(k)] != 0 || k < 3) o.integer(71 + k, f[static_cast<std::size_t>(k)]);
+        }
+        seqEnd(e, h);
+    }
+
+    void surface(const Surface& sf) {
+        std::vector<Point3d> vertices;
+        std::vector<std::array<int, 4>> faces;
+        const auto& rows = sf.rows();
+        const int cols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+        for (const auto& r : rows) vertices.insert(vertices.end(), r.begin(), r.end());
+        for (int i = 0; i + 1 < static_cast<int>(rows.size()); ++i)
+            for (int j = 0; j + 1 < cols; ++j) {
+                const int a = i * cols + j + 1;
+                faces.push_back({a, a + 1, a + cols + 1, a + cols});
+            }
+        polyface(sf, vertices, faces);
+    }
+
+    void mesh(const SubDMesh& m) {
+        Out& o = out_;
+        entityHead(m, "MESH", m.objectId().handle, fixed::ModelSpace);
+        o.str(100, "AcDbSubDMesh");
+        o.integer(71, 2);
+        o.integer(72, 0);
+        o.integer(91, m.subdivisionLevel());
+        o.integer(92, static_cast<int>(m.vertices().size()));
+        for (const Point3d& p : m.vertices()) o.point(10, p);
+        o.integer(93, static_cast<int>(m.faceList().size()));
+        for (int v : m.faceList()) o.integer(90, v);
+        o.integer(94, 0);
+        o.integer(95, 0);
+        o.integer(90, 0);
+        xdata(m);
+    }
+
+    // An entity colour of the RGB kind as the format keeps it.
+    static std::uint32_t colorValue(Rgb c) {
+        return 0xC2000000u | (static_cast<std::uint32_t>(c.r & 0xFF) << 16) |
+               (static_cast<std::uint32_t>(c.g & 0xFF) << 8) | static_cast<std::uint32_t>(c.b & 0xFF);
+    }
+    static long long signedValue(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+
+    void variantElements(const Variant& v) {
+        for (const auto& [name, e] : v.elements()) {
+            out_.str(300, name);
+            switch (e.type()) {
+                case Variant::Type::Bool: out_.integer(291, e.asBool() ? 1 : 0); break;
+                case Variant::Type::Int: out_.integer(271, e.asInt()); break;
+                case Variant::Type::Double: out_.num(469, e.asDouble()); break;
+                case Variant::Type::String: out_.str(301, e.asString()); break;
+                case Variant::Type::Color: out_.integer(420, colorValue(e.asColor()) & 0xFFFFFF); break;
+                default:
+                    variantElements(e);
+                    out_.integer(292, 1);
+                    break;
+            }
+        }
+    }
+
+    void mapSettings(const MaterialMap& m, int blendCode, int sourceCode, int fileCode, int projectionCode,
+                     int tilingCode, int autoCode, int matrixCode) {
+        out_.num(blendCode, m.blendFactor);
+        out_.integer(sourceCode, m.texture ? 2 : 1);
+        out_.str(fileCode, "");
+        out_.integer(projectionCode, 1);
+        out_.integer(tilingCode, 1);
+        out_.integer(autoCode, 1);
+        for (int k = 0; k < 16; ++k) out_.num(matrixCode, k % 5 == 0 ? 1.0 : 0.0);
+        if (m.texture) variantElements(m.texture->definition);
+    }
+
+    void material(const Material& m, std::uint64_t owner) {
+        Out& o = out_;
+        objectHead("MATERIAL", m, owner);
+        o.str(100, "AcDbMaterial");
+        o.str(1, m.name);
+        o.str(2, m.description);
+        o.integer(70, m.ambient.method);
+        o.num(40, m.ambient.factor);
+        o.integer(90, signedValue(colorValue(m.ambient.color)));
+        o.integer(71, m.diffuse.method);
+        o.num(41, m.diffuse.factor);
+        o.integer(91, colorValue(m.diffuse.color));
+        mapSettings(m.diffuseMap, 42, 72, 3, 73, 74, 75, 43);
+        o.num(44, m.gloss);
+        o.integer(76, m.specular.method);
+        o.num(45, m.specular.factor);
+        o.integer(92, signedValue(colorValue(m.specular.color)));
+        mapSettings(m.specularMap, 46, 77, 4, 78, 79, 170, 47);
+        xdata(m);
     }
 
     void vertexHead(const Entity& owner, std::uint64_t ownerHandle) {
@@ -589,33 +730,11 @@ private:
             }
             seqEnd(e, h);
         } else if (auto* pf = cast<PolyfaceMesh>(&e)) {
-            entityHead(e, "POLYLINE", h, ms);
-            o.str(100, "AcDbPolyFaceMesh");
-            o.integer(66, 1);
-            o.point(10, {});
-            o.integer(70, 64);
-            o.integer(71, static_cast<int>(pf->vertices.size()));
-            o.integer(72, static_cast<int>(pf->faces.size()));
-            xdata(e);
-            for (const auto& v : pf->vertices) {
-                vertexHead(e, h);
-                o.str(100, "AcDbPolyFaceMeshVertex");
-                o.point(10, v);
-                o.integer(70, 192);
-            }
-            for (const auto& f : pf->faces) {
-                out_.str(0, "VERTEX");
-                out_.handle(5, out_.fresh());
-                out_.handle(330, h);
-                out_.str(100, "AcDbEntity");
-                out_.str(8, e.layer());
-                out_.str(100, "AcDbFaceRecord");
-                o.point(10, {});
-                o.integer(70, 128);
-                for (int k = 0; k < 4; ++k)
-                    if (f[static_cast<std::size_t>(k)] != 0 || k < 3) o.integer(71 + k, f[static_cast<std::size_t>(k)]);
-            }
-            seqEnd(e, h);
+            polyface(e, pf->vertices, pf->faces);
+        } else if (auto* sf = cast<Surface>(&e)) {
+            surface(*sf);
+        } else if (auto* me = cast<SubDMesh>(&e)) {
+            mesh(*me);
         } else if (auto* s = cast<Spline>(&e)) {
             entityHead(e, "SPLINE", h, ms);
             o.str(100, "AcDbSpline");
@@ -759,6 +878,8 @@ private:
     void object(const DbObject& obj, std::uint64_t owner) {
         if (auto* d = cast<Dictionary>(&obj)) {
             dictionary(*d, owner, false);
+        } else if (auto* m = cast<Material>(&obj)) {
+            material(*m, owner);
         } else if (auto* p = cast<ProxyObject>(&obj)) {
             out_.str(0, p->info.dxfName);
             out_.handle(5, obj.objectId().handle);

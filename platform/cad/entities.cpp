@@ -5,6 +5,8 @@
 #include "cad/classes.h"
 #include "cad/database.h"
 #include "cad/document.h"
+#include "cad/mesh.h"
+#include "cad/surface.h"
 
 namespace lv::cad {
 
@@ -28,6 +30,8 @@ LV_CAD_BUILTIN(Spline, u"Spline")
 LV_CAD_BUILTIN(Hatch, u"Hatch")
 LV_CAD_BUILTIN(Face3d, u"Face3d")
 LV_CAD_BUILTIN(PolyfaceMesh, u"PolyfaceMesh")
+LV_CAD_BUILTIN(SubDMesh, u"SubDMesh")
+LV_CAD_BUILTIN(Surface, u"Surface")
 LV_CAD_BUILTIN(ProxyEntity, u"ProxyEntity")
 LV_CAD_BUILTIN(ProxyObject, u"ProxyObject")
 
@@ -50,6 +54,25 @@ Status Entity::setColorIndex(int aci) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (aci < 0 || aci > 256) return Status::InvalidInput;
     color_ = aci;
+    return Status::Ok;
+}
+
+Status Entity::setMaterial(const Str* name) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!name || name->isEmpty()) return Status::InvalidInput;
+    const Database* db = database();
+    if (!db) {
+        Document* doc = DocumentManager::instance().current();
+        db = doc ? &doc->database() : nullptr;
+    }
+    if (!db || findMaterial(*db, *name).isNull()) return Status::KeyNotFound;
+    material_ = *name;
+    return Status::Ok;
+}
+
+Status Entity::setMaterialMapper(const MaterialMapper& mapper) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    mapper_ = mapper;
     return Status::Ok;
 }
 

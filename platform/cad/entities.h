@@ -6,6 +6,7 @@
 
 #include "cad/geometry.h"
 #include "cad/hatch_patterns.h"
+#include "cad/material.h"
 #include "cad/object.h"
 #include "cad/proxy.h"
 
@@ -32,6 +33,15 @@ public:
     // False until a layer was set: such an entity goes on the current layer (CLAYER) when appended.
     bool hasChosenLayer() const { return layerChosen_; }
 
+    // The entity's material by name: one of the material dictionary of its
+    // drawing (of the current drawing while it is not in one). InvalidInput for
+    // no name, KeyNotFound for a name the dictionary lacks; the old one stays.
+    // Empty: the layer's material.
+    Status setMaterial(const Str* name);
+    const Str& material() const { return material_; }
+    Status setMaterialMapper(const MaterialMapper& mapper);
+    const std::optional<MaterialMapper>& materialMapper() const { return mapper_; }
+
     // Moves the entity (needs it open for write). Lines, points, circles, arcs,
     // texts and lightweight polylines move; other kinds answer NotApplicable.
     virtual Status transformBy(const Matrix3d& m);
@@ -49,6 +59,8 @@ private:
     Str layer_ = Str(u"0");
     int color_ = kColorByLayer;
     Str linetype_ = Str(u"ByLayer");
+    Str material_;
+    std::optional<MaterialMapper> mapper_;
 };
 
 class Line : public Entity {

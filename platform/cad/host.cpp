@@ -233,4 +233,14 @@ Status Host::invokeFunction(const Str& name) {
     return Status::KeyNotFound;
 }
 
+void Host::assertMessage(const Str& condition, const Str& fileName, int line, const Str& status) {
+    commandLine_.print(Str("\n[Assertion] ") + condition + Str(" (") + fileName + Str(", line ") +
+                       Str(std::to_string(line)) + Str("): ") + status);
+}
+
+void Host::queueExpression(const Str& expr) {
+    queued_.push_back(expr);
+    commandLine_.print(Str("\n[Queued] ") + expr);
+}
+
 } // namespace lv::cad

@@ -108,9 +108,14 @@ public:
     Status invokeFunction(const Str& name);
     bool hasFunction(const Str& name) const;
 
-    // Expressions queued to run after the command: kept in order, not evaluated.
-    void queueExpression(const Str& expr) { queued_.push_back(expr); }
+    // Expressions queued to run after the command: kept in order and logged on
+    // the command line as "[Queued] expr", not evaluated.
+    void queueExpression(const Str& expr);
     const std::vector<Str>& queuedExpressions() const { return queued_; }
+
+    // The host's report of a failed check: "[Assertion] condition (file, line N): status"
+    // on the command line.
+    void assertMessage(const Str& condition, const Str& fileName, int line, const Str& status);
 
     // The pick-first selection (empty: this host has no graphic selection).
     std::vector<ObjectId> impliedSelection() const { return {}; }

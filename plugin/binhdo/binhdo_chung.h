@@ -45,6 +45,27 @@ void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::Text
 // huong (right of the route), at the plan scale tyle.
 void veCaoDoTuNhien(Str tunhien, Point2d p, double huong, double tyle, const Str& lopChu, const Str& lopDiem);
 
+// A section position line: its reference point on the centre line and its
+// chainage text, read from its TRACNGANG mark.
+struct VachTracNgang {
+    lv::cad::ObjectId id;
+    Point2d diem;
+    Str lytrinh;
+};
+// The position lines on a layer in chainage order (equal chainages in the
+// order they were drawn), with the notices of the selection ("Chưa có cọc
+// trắc ngang", "Co %d thanh TN"); at most 2000, each line past the 2000th
+// taking the last place after a message box.
+std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang);
+// The direction of a position line, from its first vertex to its second;
+// false when it does not open.
+bool huongVach(lv::cad::ObjectId id, double& huong);
+
+// The usable rows of a station's natural-ground text (at most 98 rows cut,
+// each ended by CR LF; a row of 3 characters or fewer, or a last row without
+// CR, gives none): (offset, elevation), the offset 0 for a row without a blank.
+std::vector<Point2d> diemTuNhien(const Str& tunhien);
+
 // "%d+%0.6f" of a chainage in metres through the kilometre table.
 Str lyTrinhSauSo(double lytrinh);
 

@@ -1,6 +1,8 @@
 // The last pass of the plan: every curve's tangents, the mark at its
 // intersection point and its label blocks beside the middle of the curve.
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "banghi.h"
@@ -35,14 +37,29 @@ struct DongChu {
     bool laTen;
 };
 
-// One label block on a side (+1 along u, -1 against it).
-void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCong& d, bool chuyenTiep) {
+// A leader or frame line of a label block: flat on the plan, or a 3D polyline
+// at the block's elevation when the block is lifted.
+void veDuongKhoi(Point2d a, Point2d b, const Str& lop, const double* z) {
+    if (!z) {
+        binhdo::veDoan(a, b, lop);
+        return;
+    }
+    auto p = std::make_unique<lv::cad::Polyline3d>();
+    p->vertices = {{a.x, a.y, *z}, {b.x, b.y, *z}};
+    p->setLayer(lop);
+    htbinhdothongso::veraEntity(std::move(p));
+}
+
+// One label block on a side (+1 along u, -1 against it), at elevation *z when given.
+void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCong& d, bool chuyenTiep,
+            const double* z) {
     const CData& data = layCData();
     const double k1 = data.kcthongsodinh1, k2 = data.kcthongsodinh2, h = data.caochughichubd;
+    const double cao = z ? *z : 0;
     const Str lopDuong = binhdo::lop(69), lopChu = binhdo::lop(72);
     const Point2d W = binhdo::cong(M, ben * k1, E), X = binhdo::cong(M, ben * (k1 + k2), E);
-    binhdo::veDoan(W, X, lopDuong);
-    binhdo::veChu({(W.x + X.x) / 2, (W.y + X.y) / 2, 0}, h, E, lytrinh, lv::cad::TextHorzMode::Center,
+    veDuongKhoi(W, X, lopDuong, z);
+    binhdo::veChu({(W.x + X.x) / 2, (W.y + X.y) / 2, cao}, h, E, lytrinh, lv::cad::TextHorzMode::Center,
                   lv::cad::TextVertMode::Bottom, lopChu);
 
     const Str kt2 = lv::format(u"KT/2=%0.2f", d.K2);
@@ -65,26 +82,28 @@ void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCon
     }
     for (const DongChu& c : dong) {
         const Point2d p = binhdo::cong(M, ben * (k1 + k2 + c.f * h), E);
-        binhdo::veChu({p.x, p.y, 0}, c.laTen ? data.caochutencocbd : h, E - kQ, c.noiDung,
+        binhdo::veChu({p.x, p.y, cao}, c.laTen ? data.caochutencocbd : h, E - kQ, c.noiDung,
                       lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Bottom, lopChu);
     }
     const double b = ben > 0 ? 8.5 : 8.9;
     const Point2d A = binhdo::cong(X, 6.5 * h, E + kQ), B = binhdo::cong(X, -6.5 * h, E + kQ);
     const Point2d A2 = binhdo::cong(A, ben * b * h, E), B2 = binhdo::cong(B, ben * b * h, E);
-    binhdo::veDoan(A, B, lopDuong);
-    binhdo::veDoan(A, A2, lopDuong);
-    binhdo::veDoan(B, B2, lopDuong);
-    binhdo::veDoan(A2, B2, lopDuong);
+    veDuongKhoi(A, B, lopDuong, z);
+    veDuongKhoi(A, A2, lopDuong, z);
+    veDuongKhoi(B, B2, lopDuong, z);
+    veDuongKhoi(A2, B2, lopDuong, z);
 }
 
 } // namespace
 
-bool htbinhdothongso::ghichuduongcongbinhdo() {
+bool htbinhdothongso::ghichuduongcongbinhdo() { return ghichuduongcongbinhdo(binhdo::lop(76), {}); }
+
+bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::function<double(double)>& caoDoNhan) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<lv::cad::ObjectId> ids;
-    if (!binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(76), ids)) {
+    if (!binhdo::chonTheoLop("LWPOLYLINE", lopTim, ids)) {
         lv::cad::commandLine().print(Str("\nChua co tim tuyen "));
         return false;
     }
@@ -135,8 +154,12 @@ bool htbinhdothongso::ghichuduongcongbinhdo() {
         int km = 0;
         const double m = doc.doilytrinhrakm(doc.laylytrinhtuchuoi(dau) + dM * data.tylebinhdo / 1000.0, km);
         const Str lytrinh = lv::format(u"%d+%.2f", km, m);
-        if (data.thongsodinhtrai == 0) veKhoi(1, M, E, lytrinh, d, chuyenTiep);
-        if (data.thongsodinhphai == 0) veKhoi(-1, M, E, lytrinh, d, chuyenTiep);
+        // Lifted blocks stand at the elevation the caller gives for the piece's start.
+        double cao = 0;
+        if (caoDoNhan) cao = caoDoNhan(doc.laylytrinhtuchuoi(dau));
+        const double* z = caoDoNhan ? &cao : nullptr;
+        if (data.thongsodinhtrai == 0) veKhoi(1, M, E, lytrinh, d, chuyenTiep, z);
+        if (data.thongsodinhphai == 0) veKhoi(-1, M, E, lytrinh, d, chuyenTiep, z);
         pl->close();
     }
     return true;

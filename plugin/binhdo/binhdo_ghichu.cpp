@@ -20,26 +20,7 @@ using lv::cad::Polyline;
 
 namespace {
 
-constexpr int kSoDongToiDa = 2000;
 constexpr double kNuaPi = 1.570796326795;
-
-struct DongTracNgang {
-    lv::cad::ObjectId id;
-    Point2d diem;
-    Str lytrinh;
-};
-
-// The position line's first two vertices and its direction; false when it does not open.
-bool docVach(lv::cad::Database* db, lv::cad::ObjectId id, double& huong) {
-    Polyline* pl = nullptr;
-    if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) return false;
-    Point2d v0, v1;
-    pl->getPointAt(0, v0);
-    pl->getPointAt(1, v1);
-    huong = binhdo::goc(v0, v1);
-    pl->close();
-    return true;
-}
 
 } // namespace
 
@@ -49,31 +30,7 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
                                                          Str lopMatHienHuu) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
-    lv::cad::Database* db = lv::cad::workingDatabase();
-    std::vector<lv::cad::ObjectId> ids;
-    if (!binhdo::chonTheoLop("LWPOLYLINE", lopTracNgang, ids))
-        lv::cad::commandLine().print(Str("\nChưa có cọc trắc ngang"));
-    lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(ids.size()));
-    std::vector<DongTracNgang> dong;
-    for (const lv::cad::ObjectId id : ids) {
-        lv::cad::DbObject* dt = nullptr;
-        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
-        if (static_cast<int>(dong.size()) >= kSoDongToiDa) {
-            lv::ui::messageBox(Str("So luong trac ngang quy dinh trong chuong trinh <2000, Ban co the cat nho file de "
-                                   "thiet ke. Loi trong << dientencoctracngang_dtc >>"));
-            dong.pop_back();
-        }
-        DongTracNgang d;
-        d.id = id;
-        int chiSo = 0;
-        Str ten;
-        doc.docxdatatracngang(dt, d.diem.x, d.diem.y, d.lytrinh, chiSo, ten);
-        dt->close();
-        dong.push_back(d);
-    }
-    std::stable_sort(dong.begin(), dong.end(), [&doc](const DongTracNgang& a, const DongTracNgang& b) {
-        return doc.laylytrinhtuchuoi(a.lytrinh) < doc.laylytrinhtuchuoi(b.lytrinh);
-    });
+    const std::vector<binhdo::VachTracNgang> dong = binhdo::vachTheoLyTrinh(lopTracNgang);
 
     const double s = 1000.0 / tyle;
     // The plan point of a section offset v (metres) at a line.
@@ -82,16 +39,17 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
     using lv::cad::TextVertMode;
     const int n = static_cast<int>(dong.size());
     for (int j = 1; j <= n; ++j) {
-        const DongTracNgang& d = dong[static_cast<std::size_t>(j - 1)];
+        const binhdo::VachTracNgang& d = dong[static_cast<std::size_t>(j - 1)];
         double huong = 0;
-        if (!docVach(db, d.id, huong)) continue;
+        if (!binhdo::huongVach(d.id, huong)) continue;
         Str km;
         const Str m = doc.tachlytrinhkmvam(d.lytrinh, 5, km);
         const int k = doc.timtracngangtheolytrinh(km, m);
         const auto kk = static_cast<std::size_t>(k);
 
-        if (data.ghicaodotracngang != 0)
+        if (data.ghicaodotracngang != 0) {
             binhdo::veCaoDoTuNhien(doc.tunhien[kk], d.diem, huong, tyle, lopTextCaoDo, lopDiemCaoDo);
+        }
 
         const double c = data.kctencoc1, L = data.kctencocdh1, h = data.caochughichudh;
         Point2d A, B, H;
@@ -118,14 +76,14 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
 
         // Joining lines to the next station of the table, at the next line.
         if (j >= doc.sotracngang || j >= n || k + 1 >= CDocData::kSoPhanTu) continue;
-        const DongTracNgang& sau = dong[static_cast<std::size_t>(j)];
+        const binhdo::VachTracNgang& sau = dong[static_cast<std::size_t>(j)];
         if (sau.id == d.id) continue;
         const auto k1 = kk + 1;
         auto noi = [&](int bat, const auto& coTrai, const auto& coPhai, const auto& vTrai, const auto& vPhai,
                        const Str& lopNoi) {
             if (bat == 0) return;
             double huongSau = 0;
-            if (!docVach(db, sau.id, huongSau)) return;
+            if (!binhdo::huongVach(sau.id, huongSau)) return;
             if (coTrai[kk] && coTrai[k1]) {
                 const Point2d a = Q(d.diem, huong, vTrai[kk]), b = Q(sau.diem, huongSau, vTrai[k1]);
                 binhdo::veLine({a.x, a.y, 0}, {b.x, b.y, 0}, lopNoi);

@@ -25,7 +25,6 @@ constexpr int kLopTim = 76;
 } // namespace
 
 void htbinhdothongso::vebinhdotutntd() {
-    CDocData& doc = layCDocData();
     CData& data = layCData();
     if (chondiembatdau) {
         lv::cad::Point3d p;
@@ -43,6 +42,17 @@ void htbinhdothongso::vebinhdotutntd() {
     tinhtoadocacdinhbd(toadoxgoc, toadoygoc);
 
     const Str lopTim = binhdo::lop(kLopTim);
+    vetimtuyen(lopTim);
+    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(77));
+    apCDTNghitencocghichuvacacduongnoi(data.tylebinhdo, binhdo::lop(77), binhdo::lop(68), binhdo::lop(78),
+                                       binhdo::lop(69), binhdo::lop(70), binhdo::lop(71), binhdo::lop(73),
+                                       binhdo::lop(74), binhdo::lop(75));
+    ghichuduongcongbinhdo();
+}
+
+void htbinhdothongso::vetimtuyen(const Str& lopTim) {
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
     const int n = std::min(data.soduongcongnam, CData::kSoDuongCong - 2);
     for (int j = 0; j <= n; ++j) {
         const Str dau = binhdo::lyTrinhSauSo(data.dc_lytrinhnoicuoi[z(j)]);
@@ -81,9 +91,4 @@ void htbinhdothongso::vebinhdotutntd() {
                                  data.dc_bankinh[z(pos)], data.dc_lchuyentiep[z(pos)], data.dc_lnoisieucao[z(pos)],
                                  data.dc_morong[z(pos)], data.dc_sieucao[z(pos)], dau, cuoi, lopTim);
     }
-    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(77));
-    apCDTNghitencocghichuvacacduongnoi(data.tylebinhdo, binhdo::lop(77), binhdo::lop(68), binhdo::lop(78),
-                                       binhdo::lop(69), binhdo::lop(70), binhdo::lop(71), binhdo::lop(73),
-                                       binhdo::lop(74), binhdo::lop(75));
-    ghichuduongcongbinhdo();
 }

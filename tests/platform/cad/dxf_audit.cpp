@@ -47,4 +47,16 @@ AuditResult auditDxf(const std::string& path) {
     return r;
 }
 
+std::string runPython(const std::string& script, const std::string& path) {
+    setenv("LV_SCRIPT", script.c_str(), 1);
+    const std::string cmd = "/usr/bin/python3 -c \"$LV_SCRIPT\" '" + path + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "cannot start python3";
+    std::array<char, 4096> buf;
+    std::string out;
+    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
+    pclose(p);
+    return out;
+}
+
 } // namespace lv::cad::test

@@ -13,4 +13,7 @@ struct AuditResult {
 
 AuditResult auditDxf(const std::string& path);
 
+// Runs a Python script with the path as its argument; what it printed.
+std::string runPython(const std::string& script, const std::string& path);
+
 } // namespace lv::cad::test

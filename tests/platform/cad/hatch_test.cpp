@@ -13,6 +13,7 @@
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "cad/hatch_patterns.h"
+#include "dxf_audit.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -27,15 +28,7 @@ std::string tempPath(const std::string& name) {
 
 // Runs a script of the independent reader on a file and returns what it printed.
 std::string python(const std::string& script, const std::string& path) {
-    setenv("LV_SCRIPT", script.c_str(), 1);
-    const std::string cmd = "/usr/bin/python3 -c \"$LV_SCRIPT\" '" + path + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return "cannot start python3";
-    std::array<char, 4096> buf;
-    std::string out;
-    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    pclose(p);
-    return out;
+    return lv::cad::test::runPython(script, path);
 }
 
 Hatch* squareHatch(Database& db, const char* pattern, double scale, double angle) {

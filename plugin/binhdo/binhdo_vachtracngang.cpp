@@ -1,0 +1,78 @@
+// The section position lines of a drawn plan, gathered and put in chainage order.
+#include <algorithm>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cdocdata.h"
+#include "text/number.h"
+#include "ui/prompt.h"
+
+namespace binhdo {
+
+namespace {
+constexpr int kSoDongToiDa = 2000;
+}
+
+std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
+    CDocData& doc = layCDocData();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<lv::cad::ObjectId> ids;
+    if (!chonTheoLop("LWPOLYLINE", lopTracNgang, ids)) lv::cad::commandLine().print(Str("\nChưa có cọc trắc ngang"));
+    lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(ids.size()));
+    std::vector<VachTracNgang> dong;
+    for (const lv::cad::ObjectId id : ids) {
+        lv::cad::DbObject* dt = nullptr;
+        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
+        if (static_cast<int>(dong.size()) >= kSoDongToiDa) {
+            lv::ui::messageBox(Str("So luong trac ngang quy dinh trong chuong trinh <2000, Ban co the cat nho file de "
+                                   "thiet ke. Loi trong << dientencoctracngang_dtc >>"));
+            dong.pop_back();
+        }
+        VachTracNgang d;
+        d.id = id;
+        int chiSo = 0;
+        Str ten;
+        doc.docxdatatracngang(dt, d.diem.x, d.diem.y, d.lytrinh, chiSo, ten);
+        dt->close();
+        dong.push_back(d);
+    }
+    std::stable_sort(dong.begin(), dong.end(), [&doc](const VachTracNgang& a, const VachTracNgang& b) {
+        return doc.laylytrinhtuchuoi(a.lytrinh) < doc.laylytrinhtuchuoi(b.lytrinh);
+    });
+    return dong;
+}
+
+std::vector<Point2d> diemTuNhien(const Str& tunhien) {
+    std::vector<Point2d> out;
+    Str w = tunhien;
+    for (int lan = 0; lan < 98 && w.length() >= 3; ++lan) {
+        const int cr = w.find(u'\r');
+        // Without a carriage return the row is empty and one character goes.
+        const Str hang = w.left(cr + 1);
+        if (hang.length() > 3) {
+            const int trang = hang.find(u' ');
+            const double offset = lv::toDouble(trang >= 0 ? hang.left(trang + 1) : hang);
+            const double caodo = trang >= 0 ? lv::toDouble(hang.mid(trang + 1)) : offset;
+            out.push_back({trang >= 0 ? offset : 0, caodo});
+        }
+        // Up to and including the character after the first carriage return.
+        w = cr >= 0 ? w.mid(cr + 2) : w.mid(1);
+    }
+    return out;
+}
+
+bool huongVach(lv::cad::ObjectId id, double& huong) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    lv::cad::Polyline* pl = nullptr;
+    if (!db || db->openAs<lv::cad::Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) return false;
+    Point2d v0, v1;
+    pl->getPointAt(0, v0);
+    pl->getPointAt(1, v1);
+    huong = goc(v0, v1);
+    pl->close();
+    return true;
+}
+
+} // namespace binhdo
