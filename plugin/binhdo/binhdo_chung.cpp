@@ -65,25 +65,15 @@ void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::Text
 void veCaoDoTuNhien(Str w, Point2d P, double huong, double tyle, const Str& lopChu, const Str& lopDiem) {
     const CData& data = layCData();
     const double s = 1000.0 / tyle;
-    for (int lan = 0; lan < 98 && w.length() >= 3; ++lan) {
-        const int cr = w.find(u'\r');
-        // Without a carriage return the row is empty and one character goes.
-        const Str hang = w.left(cr + 1);
-        if (hang.length() > 3) {
-            const int trang = hang.find(u' ');
-            const double offset = lv::toDouble(trang >= 0 ? hang.left(trang + 1) : hang);
-            const double caodo = trang >= 0 ? lv::toDouble(hang.mid(trang + 1)) : offset;
-            const Point2d q = cong(P, -(trang >= 0 ? offset : 0) * s, huong);
-            const Point3d p{q.x, q.y, caodo};
-            veChu(p, data.caochucaododh, huong - 1.570796326795, layCDocData().doichuoi(data.solebd, caodo),
-                  lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Middle, lopChu);
-            auto diem = std::make_unique<lv::cad::PointEntity>();
-            diem->position = p;
-            diem->setLayer(lopDiem);
-            htbinhdothongso::veraEntity(std::move(diem));
-        }
-        // Up to and including the character after the first carriage return.
-        w = cr >= 0 ? w.mid(cr + 2) : w.mid(1);
+    for (const Point2d& r : diemTuNhien(w)) {
+        const Point2d q = cong(P, -r.x * s, huong);
+        const Point3d p{q.x, q.y, r.y};
+        veChu(p, data.caochucaododh, huong - 1.570796326795, layCDocData().doichuoi(data.solebd, r.y),
+              lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Middle, lopChu);
+        auto diem = std::make_unique<lv::cad::PointEntity>();
+        diem->position = p;
+        diem->setLayer(lopDiem);
+        htbinhdothongso::veraEntity(std::move(diem));
     }
 }
 

@@ -44,6 +44,7 @@ void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::Text
 // elevation TEXT and a 3D POINT at each offset, a positive offset against
 // huong (right of the route), at the plan scale tyle.
 void veCaoDoTuNhien(Str tunhien, Point2d p, double huong, double tyle, const Str& lopChu, const Str& lopDiem);
+
 // A section position line: its reference point on the centre line and its
 // chainage text, read from its TRACNGANG mark.
 struct VachTracNgang {

@@ -47,8 +47,9 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
         const int k = doc.timtracngangtheolytrinh(km, m);
         const auto kk = static_cast<std::size_t>(k);
 
-        if (data.ghicaodotracngang != 0)
+        if (data.ghicaodotracngang != 0) {
             binhdo::veCaoDoTuNhien(doc.tunhien[kk], d.diem, huong, tyle, lopTextCaoDo, lopDiemCaoDo);
+        }
 
         const double c = data.kctencoc1, L = data.kctencocdh1, h = data.caochughichudh;
         Point2d A, B, H;
