@@ -14,9 +14,19 @@ using lv::Str;
 
 class FormWindow;
 
+// What one deliverable's field-book form does otherwise than the desktop
+// program's: its caption and the id of the odd-distance check box.
+struct KieuSoTracNgang {
+    const char* tieude = "NHẬP SỐ LIỆU THEO SỔ TRẮC NGANG";
+    int oKhoangCachLe = 1041;
+
+    static KieuSoTracNgang chuongTrinh() { return {}; }
+    static KieuSoTracNgang trinhCam() { return {"NHAP SO LIEU THEO SO TRAC NGANG", 1051}; }
+};
+
 class dlgnhaptheocdmia {
 public:
-    dlgnhaptheocdmia() = default;
+    explicit dlgnhaptheocdmia(KieuSoTracNgang kieu = KieuSoTracNgang::chuongTrinh()) : kieu_(kieu) {}
     virtual ~dlgnhaptheocdmia() = default;
 
     Str chuoibenphai;        // field-book rows, right side
@@ -48,7 +58,7 @@ public:
     // Handlers: each reads the controls, works on the members, writes them back.
     void OnKillfocusEditBentrai();  // 1021: convert both grids
     void OnKillfocusEditBenphai();  // 1027: the same
-    void OnCheckKhoangcachle();     // 1041: distance headings
+    void OnCheckKhoangcachle();     // odd-distance box: distance headings
     void OnRadioNhaptheocaodomia(); // 19004: staff readings
     void OnRadioNhaptheocaodo();    // 19003: elevations
     void OnRadioNhaptheochenhcao(); // 19005: height differences
@@ -81,6 +91,7 @@ private:
     void differenceCaptions();
     void enableInstrumentHeight(bool on);
 
+    KieuSoTracNgang kieu_;
     // The open window during DoModal, else null.
     FormWindow* window_ = nullptr;
 };

@@ -9,8 +9,8 @@ using namespace lv::ui;
 
 namespace {
 
-DialogTemplate fieldBookTemplate() {
-    TemplateBuilder b(157, Str("NHẬP SỐ LIỆU THEO SỔ TRẮC NGANG"), Str("VNI-Helve"), 420, 262);
+DialogTemplate fieldBookTemplate(const KieuSoTracNgang& kieu) {
+    TemplateBuilder b(157, Str(kieu.tieude), Str("VNI-Helve"), 420, 262);
     int x = 7, y = 7;
     b.labelledEdit(1059, Str("&Teân MC"), x, y, 34, 50);
     b.labelledEdit(1062, Str("L&yù Trinh"), x + 92, y, 34, 30);
@@ -41,7 +41,7 @@ DialogTemplate fieldBookTemplate() {
 
     x = 7, y = 214;
     b.group(Str("Kieåu Soá Lieäu Nhaäp Khoaûng Caùch"), x, y, 150, 26);
-    b.check(1041, Str("&Nhaäp Theo Khoaûng Caùch Leû"), x + 6, y + 11, 140);
+    b.check(kieu.oKhoangCachLe, Str("&Nhaäp Theo Khoaûng Caùch Leû"), x + 6, y + 11, 140);
     b.group(Str("Kieåu Soá Lieäu Nhaäp Cao Ñoä"), x + 156, y, 250, 26);
     b.add(19004, ControlKind::Radio, Str("Nhaäp Theo Soá Ñoïc Mia"), x + 162, y + 11, 84, 10, cs::GroupStart);
     b.add(19003, ControlKind::Radio, Str("Nhaäp Theo Cao Ñoä"), x + 248, y + 11, 74, 10);
@@ -71,7 +71,7 @@ void dlgnhaptheocdmia::DoDataExchange(DataExchange& dx) {
     dx.text(1062, lytrinhkm);
     dx.text(1065, lytrinhm);
     dx.text(1059, tenmatcat);
-    dx.check(1041, khoangcachle);
+    dx.check(kieu_.oKhoangCachLe, khoangcachle);
     dx.check(19004, theosodocmia);
     dx.check(19003, theocaodo);
     dx.check(19005, theochenhcao);
@@ -120,7 +120,7 @@ void dlgnhaptheocdmia::differenceCaptions() {
 }
 
 int dlgnhaptheocdmia::DoModal() {
-    FormWindow w(fieldBookTemplate());
+    FormWindow w(fieldBookTemplate(kieu_));
     w.exchange = [this](DataExchange& dx) { DoDataExchange(dx); };
     w.init = [this, &w] {
         w.baseInit();
@@ -133,7 +133,7 @@ int dlgnhaptheocdmia::DoModal() {
     };
     w.bind(1021, Notify::KillFocus, [this] { OnKillfocusEditBentrai(); });
     w.bind(1027, Notify::KillFocus, [this] { OnKillfocusEditBenphai(); });
-    w.bind(1041, Notify::Clicked, [this] { OnCheckKhoangcachle(); });
+    w.bind(kieu_.oKhoangCachLe, Notify::Clicked, [this] { OnCheckKhoangcachle(); });
     w.bind(19004, Notify::Clicked, [this] { OnRadioNhaptheocaodomia(); });
     w.bind(19003, Notify::Clicked, [this] { OnRadioNhaptheocaodo(); });
     w.bind(19005, Notify::Clicked, [this] { OnRadioNhaptheochenhcao(); });

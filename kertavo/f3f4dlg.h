@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dlgnhaptheocdmia.h"
 #include "quytacluoi.h"
 #include "text/str.h"
 
@@ -33,9 +34,13 @@ struct KieuF3F4 {
     // The trough's bottom elevation: the last of the five trough boxes
     // (1117), or the first (1113) with the four others after it.
     bool caoDoKhuonTruoc = false;
+    // The field-book form its field-book button opens.
+    KieuSoTracNgang soTracNgang;
 
     static KieuF3F4 chuongTrinh() { return {}; }
-    static KieuF3F4 trinhCam() { return {QuyTacLuoi::trinhCam(), "THONG SO MAT CAT NGANG", true}; }
+    static KieuF3F4 trinhCam() {
+        return {QuyTacLuoi::trinhCam(), "THONG SO MAT CAT NGANG", true, KieuSoTracNgang::trinhCam()};
+    }
 };
 
 class f3f4dlg {

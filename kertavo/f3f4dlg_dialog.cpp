@@ -395,7 +395,7 @@ void f3f4dlg::OnClickedButtonDichDtn() {
 
 void f3f4dlg::OnClickedNhaptheocdmia() {
     readControls();
-    dlgnhaptheocdmia f;
+    dlgnhaptheocdmia f(kieu_.soTracNgang);
     f.chuoitunhien = chuoitunhien;
     f.daucau = daucau;
     f.mucsosanh = mucsosanh;

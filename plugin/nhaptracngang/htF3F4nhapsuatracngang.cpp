@@ -178,7 +178,7 @@ void htF3F4nhapsuatracngang::taotracngangmoiF3() {
         }
     }
     if (d.kieunhapsotracngang != 0 && coChoTramMoi(d)) {
-        kertavo::dlgnhaptheocdmia s;
+        kertavo::dlgnhaptheocdmia s(kertavo::KieuSoTracNgang::trinhCam());
         s.khoangcachle = d.nhaptheokcle;
         s.theosodocmia = d.nhaptheosodocmia;
         s.theocaodo = d.nhaptheocaodo;

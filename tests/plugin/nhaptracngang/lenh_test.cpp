@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -99,6 +100,22 @@ private:
 
 std::string u8(const Str& s) { return s.toUtf8(); }
 
+// The texts of the drawn cells tagged with a station's chainage.
+std::multiset<std::string> chuCuaTram(const std::string& dxf, const std::string& km, const std::string& m) {
+    std::multiset<std::string> chu;
+    const auto db = readDxf(Str(dxf));
+    if (!db) return chu;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* t = db->peekAs<Text>(id);
+        if (!t) continue;
+        std::vector<std::string> the;
+        for (const TypedValue& v : t->xData(Str("LYTRINHTN")))
+            if (v.code == code::XString && v.str()) the.push_back(v.str()->toUtf8());
+        if (the.size() >= 2 && the[0] == km && the[1] == m) chu.insert(t->text.toUtf8());
+    }
+    return chu;
+}
+
 } // namespace
 
 TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
@@ -130,6 +147,14 @@ TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
     const auto kiem = test::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
+    // The redraw after the delete shows the edited station in its cell: its
+    // name and chainage, the ground levels in the band (two decimals) and the
+    // distances between the ground points.
+    const auto chu = chuCuaTram(dxf, "0", "10");
+    const std::pair<const char*, std::size_t> mongChu[] = {{"MC2", 1},  {"KM0+10", 1}, {"3.56", 1},
+                                                           {"2.79", 1}, {"2.56", 2},   {"5.5", 1}};
+    for (const auto& [c, n] : mongChu) EXPECT_EQ(chu.count(c), n) << c;
+    EXPECT_TRUE(chuCuaTram(dxf, "0", "20.5").empty());
 
     DocLai doc(dxf);
     CDocData& d = doc.d();
@@ -142,4 +167,70 @@ TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
     EXPECT_EQ(u8(d.bletrai[1]), "0.5");
     EXPECT_EQ(u8(d.mnentrai[1]), "1.5");
     EXPECT_FLOAT_EQ(d.cong_duongkinh[1], 1.0f);
+}
+
+// With the field-book entry switched on in the sheet settings, `ttn` opens the
+// field book alone; its columns become the new station's ground, and the modes
+// chosen there are kept for the next station.
+TEST(LenhNhapTracNgang, FieldBookStationsKeepTheirGroundAndTheirEntryMode) {
+    std::vector<ObjectId> duong;
+    const std::string banVe = banVeCoMatCat({}, duong);
+    const std::string dxf = (thuMuc() / "sotracngang.dxf").string();
+    const std::string ra =
+        chay("cs\n@dialog 102 select 100 0 ok\n"
+             "ttn\n@dialog 130 type 1059 MC0 type 1065 5 type 1070 \"-3 1\\n0 2\\n3 1\\n\" ok\n"
+             "tn\n@dialog 142 check 1052 0 check 1065 1 ok\n0,0\n"
+             // Staff readings, distances from the centre: centre 100, instrument
+             // 1.5; on the right 15 and 15.0004 are one distance, the row typed
+             // second stays; a last row without a line end is dropped.
+             "ttn\n@dialog 157 type 1059 MC1 type 1062 0 type 1065 50 type 1031 90 click 1051 click 19004 "
+             "type 1038 100 type 1024 1.5 type 1021 \"10 2.0\\n\" type 1027 \"15 1.2\\n15.0004 1.1*\\n40 1\" ok\n"
+             // Height differences, distances between successive points; the left
+             // distances typed with minus signs.
+             "ttn\n@dialog 157 type 1059 MC2 type 1065 80 click 1051 click 19005 type 1038 100 "
+             "type 1021 \"-5 -0.3\\n-5 -0.2\\n\" type 1027 \"5 0.1\\n5 0.1\\n10 0.1\\n\" ok\n"
+             "SAVEAS " +
+                 dxf + "\nQUIT\n",
+             banVe);
+    EXPECT_NE(ra.find("[Dialog 157] NHAP SO LIEU THEO SO TRAC NGANG -> OK"), std::string::npos) << ra;
+    EXPECT_EQ(ra.find("[Dialog 130] THONG SO MAT CAT NGANG -> OK", ra.find("[Dialog 142]")), std::string::npos) << ra;
+    const std::string trung = "[Message] THÔNG BÁO\nKhông được nhập số liệu có toạ độ X trùng nhau ?";
+    const auto lan1 = ra.find(trung);
+    EXPECT_NE(lan1, std::string::npos) << ra;
+    EXPECT_EQ(ra.find(trung, lan1 + 1), std::string::npos) << ra;
+    const auto kiem = test::auditDxf(dxf);
+    ASSERT_TRUE(kiem.ran) << kiem.output;
+    EXPECT_TRUE(kiem.clean) << kiem.output;
+
+    DocLai doc(dxf);
+    CDocData& d = doc.d();
+    ASSERT_EQ(d.sotracngang, 3);
+    struct Tram {
+        const char* ten;
+        const char* m;
+        const char* mss;
+        const char* tunhien;
+    };
+    const Tram mong[] = {
+        {"MC0", "5", "", "-3.000 \t1.000\r\n0.000 \t2.000\r\n3.000 \t1.000\r\n"},
+        {"MC1", "50", "90", "-10.000 \t99.500\r\n0.000 \t100.000\r\n15.000 \t100.400*\r\n"},
+        {"MC2", "80", "90",
+         "-10.000 \t99.500\r\n-5.000 \t99.700\r\n0.000 \t100.000\r\n5.000 \t100.100\r\n10.000 \t100.200\r\n"
+         "20.000 \t100.300\r\n"},
+    };
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const Tram& t = mong[i - 1];
+        EXPECT_EQ(u8(d.tenmatcat[i]), t.ten);
+        EXPECT_EQ(u8(d.lytrinhm[i]), t.m);
+        EXPECT_EQ(u8(d.mucsosanh[i]), t.mss);
+        EXPECT_EQ(u8(d.tunhien[i]), t.tunhien);
+    }
+    EXPECT_EQ(u8(d.caodothietke[2]), "");
+    EXPECT_EQ(u8(d.matduong[3]), "");
+    EXPECT_EQ(d.kieunhapsotracngang, 1);
+    EXPECT_EQ(d.nhaptheosodocmia, 0);
+    EXPECT_EQ(d.nhaptheocaodo, 0);
+    EXPECT_EQ(d.nhaptheochenhcao, 1);
+    EXPECT_EQ(d.nhaptheokcle, 1);
 }
