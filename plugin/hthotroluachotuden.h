@@ -41,6 +41,9 @@ public:
     void OnTracngangXuatmotbangkhoiluong(); // bkl: every quantity
     // xkl: the quantity summary drawn at a picked point.
     void xemsobokhoiluong();
+    // bytc: the table of the route's horizontal curves drawn at a picked
+    // point, the curve list first filled from the centre line when empty.
+    void xuatbangyeutocong();
 
     // The range edits of the sections (nhaptracngang/suanhieutracngang.cpp):
     // one value and a range asked in the dialog, the range changed, the

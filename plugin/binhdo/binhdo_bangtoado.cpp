@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "banghi.h"
+#include "binhdo/bangtoadococ.h"
 #include "binhdo/binhdo_chung.h"
 #include "cad/document.h"
 #include "cad/host.h"
@@ -20,16 +21,12 @@ namespace {
 
 constexpr int kSoCocToiDa = 1000;
 
-struct Coc {
-    double x = 0, y = 0;
-    Str lytrinh, ten;
-};
+using Coc = DongToaDoCoc;
 
 } // namespace
 
 void htbinhdothongso::xuatbangtoadococ() {
     CDocData& doc = layCDocData();
-    const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<lv::cad::ObjectId> ids;
     if (!binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(77), ids))
@@ -54,11 +51,17 @@ void htbinhdothongso::xuatbangtoadococ() {
         return doc.laylytrinhtuchuoi(a.lytrinh) < doc.laylytrinhtuchuoi(b.lytrinh);
     });
 
-    const double g = data.caochughichudh;
-    const int n = data.solebandodiahinh;
     lv::cad::Point3d P;
     if (lv::cad::input().getPoint(Str("\nChọn điểm bắt đầu vẽ bảng tọa độ cọc : "), P) != lv::cad::InputStatus::Normal)
         return;
+    vebangtoadococ(P, coc);
+}
+
+void vebangtoadococ(const lv::cad::Point3d& P, const std::vector<DongToaDoCoc>& coc) {
+    CDocData& doc = layCDocData();
+    const CData& data = layCData();
+    const double g = data.caochughichudh;
+    const int n = data.solebandodiahinh;
     const double x0 = P.x, x1 = x0 + 2.5 * g, x2 = x1 + 10 * g, x3 = x2 + 10 * g, x4 = x3 + 10 * g, x5 = x4 + 10 * g;
     const Str lop0("0");
     using T = httracdocthongso;

@@ -9,6 +9,7 @@
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
 #include "text/format.h"
+#include "text/number.h"
 
 namespace binhdo {
 
@@ -59,6 +60,21 @@ void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::Text
     t->verticalMode = doc;
     t->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(t));
+}
+
+void veCaoDoTuNhien(Str w, Point2d P, double huong, double tyle, const Str& lopChu, const Str& lopDiem) {
+    const CData& data = layCData();
+    const double s = 1000.0 / tyle;
+    for (const Point2d& r : diemTuNhien(w)) {
+        const Point2d q = cong(P, -r.x * s, huong);
+        const Point3d p{q.x, q.y, r.y};
+        veChu(p, data.caochucaododh, huong - 1.570796326795, layCDocData().doichuoi(data.solebd, r.y),
+              lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Middle, lopChu);
+        auto diem = std::make_unique<lv::cad::PointEntity>();
+        diem->position = p;
+        diem->setLayer(lopDiem);
+        htbinhdothongso::veraEntity(std::move(diem));
+    }
 }
 
 Str lyTrinhSauSo(double lytrinh) {

@@ -39,6 +39,12 @@ void veLine(Point3d a, Point3d b, const Str& tenLop);
 void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::TextHorzMode ngang,
            lv::cad::TextVertMode doc, const Str& tenLop);
 
+// The natural-ground rows of a station ("offset elevation", each ended by
+// CR LF, at most 98) along its position line at p in direction huong: an
+// elevation TEXT and a 3D POINT at each offset, a positive offset against
+// huong (right of the route), at the plan scale tyle.
+void veCaoDoTuNhien(Str tunhien, Point2d p, double huong, double tyle, const Str& lopChu, const Str& lopDiem);
+
 // A section position line: its reference point on the centre line and its
 // chainage text, read from its TRACNGANG mark.
 struct VachTracNgang {

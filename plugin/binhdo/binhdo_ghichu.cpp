@@ -48,16 +48,7 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
         const auto kk = static_cast<std::size_t>(k);
 
         if (data.ghicaodotracngang != 0) {
-            for (const Point2d& r : binhdo::diemTuNhien(doc.tunhien[kk])) {
-                const Point2d q = Q(d.diem, huong, r.x);
-                const Point3d p{q.x, q.y, r.y};
-                binhdo::veChu(p, data.caochucaododh, huong - kNuaPi, doc.doichuoi(data.solebd, r.y),
-                              TextHorzMode::Center, TextVertMode::Middle, lopTextCaoDo);
-                auto diem = std::make_unique<lv::cad::PointEntity>();
-                diem->position = p;
-                diem->setLayer(lopDiemCaoDo);
-                veraEntity(std::move(diem));
-            }
+            binhdo::veCaoDoTuNhien(doc.tunhien[kk], d.diem, huong, tyle, lopTextCaoDo, lopDiemCaoDo);
         }
 
         const double c = data.kctencoc1, L = data.kctencocdh1, h = data.caochughichudh;

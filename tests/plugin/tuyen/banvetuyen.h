@@ -4,6 +4,7 @@
 // program opens; and the station lines read back from a saved file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,23 @@ struct ThanhTuyen {
     std::vector<Str> duongcong; // the 23 curve values, empty on a straight
     bool dong = false;
     const char* lop = "LVRTIMTUYENTKT1";
+    std::vector<Str> lytrinh; // "LYTRINH" start and end, when given
+};
+
+// A station position line across the route at p, vertex 0 one unit to the
+// right of travel in direction huong, with its "TRACNGANG" mark.
+struct VachVe {
+    cad::Point2d p;
+    double huong = 0; // direction of travel, radians
+    Str lytrinh;
+    int loaicoc = -1;
+    Str ten = Str("khongten");
+};
+
+// Any polyline on a named layer.
+struct DuongVe {
+    std::vector<cad::Point2d> dinh;
+    const char* lop;
 };
 
 // A drawing holding the pieces on route 1's centre-line layer.
@@ -57,9 +75,44 @@ inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>&
         };
         if (t.thutu > 0) dau("THUTUTHANH", {lv::format("%d", t.thutu)});
         if (!t.duongcong.empty()) dau("TSDUONGCONG", t.duongcong);
+        if (!t.lytrinh.empty()) dau("LYTRINH", t.lytrinh);
         e->close();
     }
     ASSERT_EQ(cad::writeDxf(db, Str(tep)), cad::Status::Ok);
+}
+
+// A drawing of centre-line pieces, station position lines and other polylines.
+inline void ghiBanVeVach(const std::string& tep, const std::vector<ThanhTuyen>& thanh, const std::vector<VachVe>& vach,
+                         const std::vector<DuongVe>& duong = {}) {
+    ghiBanVeTuyen(tep, thanh);
+    cad::Status s = cad::Status::Ok;
+    auto db = cad::readDxf(Str(tep), &s);
+    ASSERT_TRUE(db);
+    auto them = [&](const std::vector<cad::Point2d>& dinh, const char* lop) {
+        auto pl = std::make_unique<cad::Polyline>();
+        for (size_t i = 0; i < dinh.size(); ++i) pl->addVertexAt(static_cast<int>(i), dinh[i]);
+        db->addLayer(Str(lop), 7);
+        pl->setLayer(Str(lop));
+        cad::ObjectId id;
+        EXPECT_EQ(db->appendEntity(std::move(pl), &id), cad::Status::Ok);
+        return id;
+    };
+    for (const VachVe& v : vach) {
+        const double c = std::cos(v.huong - M_PI / 2), sn = std::sin(v.huong - M_PI / 2);
+        const cad::ObjectId id = them({{v.p.x + c, v.p.y + sn}, {v.p.x - c, v.p.y - sn}}, "LVRVITRICATNGANGTKT1");
+        cad::Entity* e = nullptr;
+        ASSERT_EQ(db->openAs(id, cad::OpenMode::Write, e), cad::Status::Ok);
+        db->regApp(Str("TRACNGANG"));
+        cad::ValueList ds;
+        ds.emplace_back(cad::code::XAppName, Str("TRACNGANG"));
+        for (const Str& m :
+             {lv::format("%.6f", v.p.x), lv::format("%.6f", v.p.y), v.lytrinh, lv::format("%d", v.loaicoc), v.ten})
+            ds.emplace_back(cad::code::XString, m);
+        e->setXData(ds);
+        e->close();
+    }
+    for (const DuongVe& d : duong) them(d.dinh, d.lop);
+    ASSERT_EQ(cad::writeDxf(*db, Str(tep)), cad::Status::Ok);
 }
 
 // One station position line as saved.

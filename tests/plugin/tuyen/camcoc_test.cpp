@@ -53,14 +53,14 @@ const std::string kChonTuyen = "@dialog 102 select 100 0 ok\n";
 const std::string kPsc = "psc\n" + kChonTuyen + "@dialog 103 ok\n";
 
 ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu) {
-    return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1"};
+    return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1", {}};
 }
 
 // A 90 degree circular curve of radius 100 starting at the origin along +X,
 // turning right (centre below) or left (centre above).
 ThanhTuyen cungTron(bool phai, int thutu) {
     const double s = phai ? -1.0 : 1.0;
-    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, thutu, {}, false, "LVRTIMTUYENTKT1"};
+    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, thutu, {}, false, "LVRTIMTUYENTKT1", {}};
     auto so = [](double v) { return lv::format("%.9f", v); };
     t.duongcong = {so(0),         so(0),
                    so(100),       so(s * 100),
@@ -246,7 +246,7 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         {"neither mode", "cc\n@dialog 112 ok\n", ""},
     };
     // A closed polyline off the centre-line layer, with no chainage marks.
-    ThanhTuyen vuong{{{-50, -50}, {-10, -50}, {-10, -90}, {-50, -90}}, {}, 0, {}, true, "0"};
+    ThanhTuyen vuong{{{-50, -50}, {-10, -50}, {-10, -90}, {-50, -90}}, {}, 0, {}, true, "0", {}};
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
         const auto ds = chay({thang(0, 0, 100, 0, 1), vuong}, kChuanBi + c.kichBan, {{300, 300}});

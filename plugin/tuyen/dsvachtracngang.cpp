@@ -1,0 +1,98 @@
+#include "dsvachtracngang.h"
+
+#include <utility>
+
+#include "banghi.h"
+#include "cad/database.h"
+#include "cad/document.h"
+#include "cad/host.h"
+#include "cad/selection.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "text/format.h"
+#include "ui/prompt.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::OpenMode;
+using lv::cad::Status;
+
+namespace {
+
+bool trung(const VachTN& a, const VachTN& b) {
+    return b.x - 0.001 < a.x && a.x < b.x + 0.001 && b.y - 0.001 < a.y && a.y < b.y + 0.001;
+}
+
+} // namespace
+
+bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
+    ds.clear();
+    CDocData& doc = layCDocData();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<ObjectId> chon;
+    lv::cad::SelectionFilter loc;
+    loc.kinds = {Str("LWPOLYLINE")};
+    loc.layers = {layCData().tenlayer[95]};
+    if (!db || lv::cad::selectAll(*db, loc, chon) != lv::cad::InputStatus::Normal) {
+        lv::cad::commandLine().print(
+            Str("\nBan chua cam coc, ban nhan PSC nhan OK de dinh vi coc truoc khi dien ten coc"));
+        chon.clear();
+    }
+    lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(chon.size()));
+
+    for (const ObjectId& id : chon) {
+        lv::cad::DbObject* dt = nullptr;
+        if (db->open(id, OpenMode::Read, dt) != Status::Ok) continue;
+        // Counted before anything is changed, so a drawing beyond the lists
+        // is refused whole rather than read in part.
+        if (static_cast<int>(ds.size()) >= gioihan) {
+            dt->close();
+            lv::ui::messageBox(lv::format("So luong trac ngang quy dinh trong chuong trinh <%d, Ban co the cat nho "
+                                          "file de thiet ke. Loi trong << dientencoctracngang_dtc >>",
+                                          gioihan));
+            ds.clear();
+            return false;
+        }
+        VachTN v;
+        v.id = id;
+        doc.docxdatatracngang(dt, v.x, v.y, v.lytrinh, v.loaicoc, v.ten);
+        dt->close();
+        v.khoa = doc.laylytrinhtuchuoi(v.lytrinh);
+        ds.push_back(std::move(v));
+    }
+    // Neighbour exchange: lines of equal chainage keep their selection order.
+    const size_t n = ds.size();
+    for (bool doi = true; doi;) {
+        doi = false;
+        for (size_t k = 0; k + 1 < n; ++k)
+            if (ds[k].khoa > ds[k + 1].khoa) {
+                std::swap(ds[k], ds[k + 1]);
+                doi = true;
+            }
+    }
+
+    // The survivor of a pair is compared with the next line too, so three or
+    // more lines on one point leave one.
+    for (size_t pos = 0; pos + 1 < ds.size();) {
+        VachTN& a = ds[pos];
+        VachTN& b = ds[pos + 1];
+        if (!trung(a, b)) {
+            ++pos;
+            continue;
+        }
+        // A main-point or named station line stays; of two ordinary lines
+        // the first in chainage order goes.
+        ObjectId xoa = a.id;
+        if (a.loaicoc > 0) {
+            xoa = b.id;
+            b = a;
+        }
+        ds.erase(ds.begin() + static_cast<std::ptrdiff_t>(pos));
+        lv::cad::DbObject* dt = nullptr;
+        if (db->open(xoa, OpenMode::Write, dt) == Status::Ok) {
+            dt->erase();
+            dt->close();
+        }
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The route's station position lines as the annotation commands read them:
+// gathered from the drawing, ordered by chainage, and those lying on the
+// point of their neighbour erased.
+#include <vector>
+
+#include "cad/types.h"
+#include "text/str.h"
+
+struct VachTN {
+    lv::cad::ObjectId id;
+    double x = 0, y = 0; // the station's point on the centre line
+    lv::Str lytrinh;
+    int loaicoc = -1;
+    lv::Str ten;
+    double khoa = 0; // metres of the chainage text
+};
+
+// Every station line of the current route (the notice "Ban chua cam coc..."
+// when there is none), in chainage order, equal chainages in drawing order;
+// of two lines on one point (within 0.001) a main-point or named line stays,
+// else the later one, and the other is erased from the drawing. More than
+// gioihan lines: the box of the limit, nothing erased, false.
+bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds);

@@ -1,0 +1,42 @@
+// acd: the stations' surveyed natural ground on the terrain plan, as 3D
+// points with their elevations along each station position line.
+#include <vector>
+
+#include "banghi.h"
+#include "binhdo/binhdo_chung.h"
+#include "cad/database.h"
+#include "cad/document.h"
+#include "cad/entities.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "dsvachtracngang.h"
+#include "htdientencoctracngang_dtc.h"
+#include "vachtracngang.h"
+
+using lv::Str;
+
+void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
+    CDocData& doc = layCDocData();
+    const CData& data = layCData();
+    // The lines are read, and refused when too many, before the old points go.
+    std::vector<VachTN> ds;
+    if (!laycacvachtracngang(kSoVachCaoDo, ds)) return;
+    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[100]);
+    doc.xoadoituongtheolayer(Str("POINT"), data.tenlayer[99]);
+
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (const VachTN& v : ds) {
+        lv::cad::Polyline* pl = nullptr;
+        if (!db || db->openAs<lv::cad::Polyline>(v.id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        lv::cad::Point3d v0, v1;
+        pl->getPointAt(0, v0);
+        pl->getPointAt(1, v1);
+        pl->close();
+        Str km;
+        const Str m = doc.tachlytrinhkmvam(v.lytrinh, 5, km);
+        const int k = doc.timtracngangtheolytrinh(km, m);
+        if (k <= 0 || k > doc.sotracngang) continue;
+        binhdo::veCaoDoTuNhien(doc.tunhien[static_cast<size_t>(k)], {v.x, v.y}, gochuong(v0, v1), data.tylebandodiahinh,
+                               data.tenlayer[100], data.tenlayer[99]);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Host runs on a drawing of centre-line pieces and station lines for the
+// annotation tests, and what they read back from the saved drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "banvetuyen.h"
+#include "dxf_audit.h"
+#include "lvrhost_chay.h"
+#include "temp_dir.h"
+
+namespace lv::test {
+
+struct ChuDoc {
+    lv::Str text;
+    lv::cad::Point3d p;
+    double cao = 0, xoay = 0;
+};
+
+class ChayGhiChu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = lvtest::processTempDir() /
+               ("lv_ghichu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    void chay(const std::vector<ThanhTuyen>& thanh, const std::vector<VachVe>& vach, const std::string& kichBan,
+              const std::vector<DuongVe>& duong = {}) {
+        const std::string vao = (dir_ / "vao.dxf").string(), ra = (dir_ / "ra.dxf").string();
+        lv::test::ghiBanVeVach(vao, thanh, vach, duong);
+        out_ = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + kichBan + "SAVEAS " + ra + "\n", vao);
+        const auto kiem = lv::cad::test::auditDxf(ra);
+        EXPECT_TRUE(kiem.ran) << kiem.output;
+        EXPECT_TRUE(kiem.clean) << kiem.output;
+        db_ = lv::test::docBanVe(ra);
+        ASSERT_TRUE(db_);
+    }
+
+    std::vector<ChuDoc> chu(const char* lop) const {
+        std::vector<ChuDoc> ra;
+        for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+            lv::cad::Text* t = nullptr;
+            if (db_->openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
+            if (t->layer() == Str(lop)) ra.push_back({t->text, t->alignmentPoint, t->height, t->rotation});
+            t->close();
+        }
+        return ra;
+    }
+    const ChuDoc* timChu(const char* lop, const char* text) const {
+        static std::vector<ChuDoc> ds;
+        ds = chu(lop);
+        for (const ChuDoc& c : ds)
+            if (c.text == Str(text)) return &c;
+        return nullptr;
+    }
+    int dem(const char* loai, const char* lop) const {
+        int n = 0;
+        for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+            lv::cad::Entity* e = nullptr;
+            if (db_->openAs(id, lv::cad::OpenMode::Read, e) != lv::cad::Status::Ok) continue;
+            if (e->layer() == Str(lop) && e->dxfName() == Str(loai)) ++n;
+            e->close();
+        }
+        return n;
+    }
+    std::vector<VachDoc> vach() const { return lv::test::docVachTracNgang(*db_); }
+
+    std::filesystem::path dir_;
+    std::string out_;
+    std::unique_ptr<lv::cad::Database> db_;
+};
+
+// Station lines across a route along +X at the chainages (metres = X).
+inline std::vector<VachVe> vachDoc(std::initializer_list<std::pair<double, const char*>> lt, int loai = -1) {
+    std::vector<VachVe> ra;
+    for (const auto& [x, t] : lt) ra.push_back({{x, 0}, 0, Str(t), loai});
+    return ra;
+}
+
+inline const VachDoc* vachTai(const std::vector<VachDoc>& ds, double x) {
+    for (const VachDoc& v : ds)
+        if (std::fabs(v.x - x) < 1e-6) return &v;
+    return nullptr;
+}
+
+} // namespace lv::test

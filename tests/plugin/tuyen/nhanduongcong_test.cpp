@@ -1,0 +1,138 @@
+// The curve labels that dtc draws along the route: tangents, the vertex mark
+// and the boxed elements of each curve, the chainage and angle of each bend
+// between two straights.
+#include "ghichu_chay.h"
+
+using lv::Str;
+using lv::test::ChuDoc;
+using lv::test::ThanhTuyen;
+
+namespace {
+
+class NhanDuongCong : public lv::test::ChayGhiChu {};
+
+ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu, const char* dau, const char* cuoi) {
+    return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1", {Str(dau), Str(cuoi)}};
+}
+
+// A 90 degree curve of radius 100 from the origin along +X: right-hand
+// (centre below) or left-hand; with transitions it is drawn in three vertices.
+ThanhTuyen cong(bool phai, bool chuyenTiep) {
+    const double s = phai ? -1.0 : 1.0;
+    auto so = [](double v) { return lv::format("%.9f", v); };
+    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)},       1, {}, false,
+                 "LVRTIMTUYENTKT1",        {Str("0+000"), Str("0+157.08")}};
+    if (chuyenTiep) {
+        const double c = 100 * std::sqrt(0.5);
+        t.dinh = {{0, 0}, {c, s * (100 - c)}, {100, s * 100}};
+        t.phinh = {s * std::tan(M_PI / 16), s * std::tan(M_PI / 16)};
+    }
+    t.duongcong = {so(0),      so(0),
+                   so(100),    so(s * 100),
+                   so(0),      so(0),
+                   so(100),    so(s * 100),
+                   so(100),    so(0),
+                   so(0),      so(s * 100),
+                   Str("D1"),  Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),
+                   Str("100"), Str("0"),
+                   Str("0"),   Str("0"),
+                   Str("0"),   Str("20.71"),
+                   Str("100"), Str("78.54"),
+                   Str("0+0")};
+    return t;
+}
+
+const ChuDoc* tim(const std::vector<ChuDoc>& ds, const char* text) {
+    for (const ChuDoc& c : ds)
+        if (c.text == Str(text)) return &c;
+    return nullptr;
+}
+
+TEST_F(NhanDuongCong, CurveBlockBesideTheMiddleOfTheCurve) {
+    struct Ca {
+        const char* ten;
+        bool phai, chuyenTiep;
+        double fR; // offset of the radius line beyond the leader, in text heights
+    } ca[] = {{"right-hand circular", true, false, 3.0 * 1.4},
+              {"right-hand with transitions", true, true, 4.0 * 1.4},
+              {"left-hand circular", false, false, 3.0 * 1.4}};
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chay({cong(c.phai, c.chuyenTiep)}, {}, "dtc\n@dialog 139 ok\n");
+        // The block on the left of the route: along the bisector away from the
+        // centre on a right-hand curve, towards it on a left-hand one.
+        const double s = c.phai ? -1.0 : 1.0;
+        const double ux = c.phai ? std::sqrt(0.5) : -std::sqrt(0.5), uy = std::sqrt(0.5);
+        const double bx = 100 * std::sqrt(0.5), by = s * (100 - 100 * std::sqrt(0.5));
+        const auto t = chu("LVRTIMSUONTUYENTKT1");
+        ASSERT_EQ(t.size(), 8u) << out_;
+        const ChuDoc* lt = tim(t, "0+78.54");
+        ASSERT_NE(lt, nullptr) << out_;
+        EXPECT_NEAR(lt->p.x, bx + 55 * ux, 1e-6);
+        EXPECT_NEAR(lt->p.y, by + 55 * uy, 1e-6);
+        EXPECT_NEAR(lt->xoay, std::atan2(uy, ux), 1e-6);
+        const ChuDoc* kt = tim(t, "KT/2=78.54");
+        ASSERT_NE(kt, nullptr);
+        EXPECT_NEAR(kt->p.x, bx + 60 * ux, 1e-6);
+        const ChuDoc* r = tim(t, "R=100.00");
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->p.x, bx + (60 + 1.25 * c.fR) * ux, 1e-6);
+        EXPECT_NEAR(r->p.y, by + (60 + 1.25 * c.fR) * uy, 1e-6);
+        for (const char* x : {"P=20.71 T=100.00", "W=0.00 Isc=0.00", "Lct=0.00"}) EXPECT_NE(tim(t, x), nullptr) << x;
+        EXPECT_NE(tim(t, c.phai ? "I=90d0'0.00\"" : "I=-90d0'0.00\""), nullptr);
+        const ChuDoc* ten = tim(t, "D1");
+        ASSERT_NE(ten, nullptr);
+        EXPECT_DOUBLE_EQ(ten->cao, 1.75);
+        // Two tangents and the three sides of the vertex mark; the leader and its box.
+        EXPECT_EQ(dem("LINE", "LVRTIMSUONTUYENTKT1"), 5);
+        EXPECT_EQ(dem("LWPOLYLINE", "LVRDUONGGHICHUTKT1"), 5);
+        // The curve middle's chainage written back into the curve data.
+        for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+            lv::cad::Polyline* pl = nullptr;
+            if (db_->openAs(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+            if (pl->layer() == Str("LVRTIMTUYENTKT1")) {
+                const auto ds = pl->xData(Str("TSDUONGCONG"));
+                ASSERT_EQ(ds.size(), 24u);
+                EXPECT_EQ(*ds[23].str(), Str("0+78.54"));
+                EXPECT_EQ(*ds[13].str(), Str("D1"));
+            }
+            pl->close();
+        }
+    }
+}
+
+TEST_F(NhanDuongCong, BendsBetweenStraightsGetChainageAndAngle) {
+    // A right turn at 0+100 and a left turn at 0+200 on the right-hand side.
+    chay({thang(0, 0, 100, 0, 1, "0+000", "0+100"), thang(100, 0, 100, -100, 2, "0+100", "0+200"),
+          thang(100, -100, 200, -100, 3, "0+200", "0+300")},
+         {}, "dtc\n@dialog 139 click 1009 ok\n");
+    const auto t = chu("LVRTIMSUONTUYENTKT1");
+    ASSERT_EQ(t.size(), 4u) << out_;
+    // The right-hand block hangs from the leader against the bisector's left-pointing direction.
+    const ChuDoc* lt = tim(t, "0+100.00");
+    ASSERT_NE(lt, nullptr);
+    const double ux = std::sqrt(0.5), uy = std::sqrt(0.5);
+    EXPECT_NEAR(lt->p.x, 100 - 55 * ux, 1e-6);
+    EXPECT_NEAR(lt->p.y, 0 - 55 * uy, 1e-6);
+    int goc = 0;
+    for (const ChuDoc& c : t)
+        if (c.text.left(2) == Str("I=")) {
+            ++goc;
+            const double f = 60 + 1.5 * 1.25;
+            if (std::fabs(c.p.x - (100 - f * ux)) < 1e-6 && std::fabs(c.p.y - (0 - f * uy)) < 1e-6)
+                EXPECT_NE(c.text.at(2), u'-');
+            else EXPECT_EQ(c.text.at(2), u'-');
+        }
+    EXPECT_EQ(goc, 2);
+    ASSERT_NE(tim(t, "0+200.00"), nullptr);
+    EXPECT_EQ(dem("LWPOLYLINE", "LVRDUONGGHICHUTKT1"), 2 * 5);
+    EXPECT_EQ(dem("LINE", "LVRTIMSUONTUYENTKT1"), 0);
+}
+
+TEST_F(NhanDuongCong, NoCentreLineIsSaidAndNothingIsDrawn) {
+    chay({}, {}, "dtc\n@dialog 139 ok\n@ok\n");
+    EXPECT_NE(out_.find("[Message] Trên bản vẽ chưa có tim đường"), std::string::npos) << out_;
+    EXPECT_EQ(dem("TEXT", "LVRTIMSUONTUYENTKT1"), 0);
+}
+
+} // namespace
