@@ -8,12 +8,15 @@
 
 #include "banvetracngang/vequa_o.h"
 #include "text/format.h"
+#include "tracngang/odientich.h"
 
 using lv::Str;
 
 namespace banvetracngang {
 
 namespace {
+
+namespace o = lv::tracngang::odientich;
 
 // The column being written: its running row position and text places.
 struct Cot {
@@ -116,13 +119,13 @@ void veGhiChu(const O& o) {
     };
 
     if (doc.ghidaodapmdmr != 0) {
-        trai.hang(doc.tdaodapmd, cap(dt[20], dt[21]));
+        trai.hang(doc.tdaodapmd, cap(dt[o::kDaoMatCu], dt[o::kDapMatCu]));
         if (doc.vedaodapmathh != 0 && ky[0] != 0) mot(doc.hatchdaodapmathh, doc.tylehatchdaodapmathh, 23);
-        trai.hang(doc.tdaodapmr, cap(dt[23], dt[24]));
+        trai.hang(doc.tdaodapmr, cap(dt[o::kDaoMoRong], dt[o::kDapMoRong]));
         if (doc.vedaodapmorong != 0 && ky[1] != 0) mot(doc.hatchdaodapmorong, doc.tylehatchdaodapmorong, 24);
     }
     if (doc.ghidaodapngoai != 0) {
-        trai.hang(doc.tdaodapngoai, cap(dt[0], dt[9]));
+        trai.hang(doc.tdaodapngoai, cap(dt[o::kDaoNgoai], dt[o::kDapNgoai]));
         if (doc.vedaodapngoai != 0 && ky[2] != 0) mot(doc.hatchdaodapngoai, doc.tylehatchdaodapngoai, 22);
     }
     if (doc.ghivlmdvlmr != 0 && kq.solopvlhh > 0) {
@@ -136,22 +139,22 @@ void veGhiChu(const O& o) {
         if (data.vevlmorong != 0 && ky[4] != 0) cacLop(N, dichLop(N, h), 35);
     }
     if (doc.ghivet != 0) {
-        trai.hang(doc.tvet, a(dt[18]) + u);
+        trai.hang(doc.tvet, a(dt[o::kVetHuuCo]) + u);
         if (doc.vevethuuco != 0 && ky[7] != 0) mot(doc.hatchvethuuco, doc.tylehatchvethuuco, 26);
     }
     if (doc.ghidanhcap != 0) {
-        trai.hang(doc.tdanhcap, a(dt[19]) + u);
+        trai.hang(doc.tdanhcap, a(dt[o::kDanhCap]) + u);
         if (doc.vedanhcap != 0 && ky[5] != 0) mot(doc.hatchdanhcap, doc.tylehatchdanhcap, 27);
     }
     if (doc.ghigiacole != 0) {
-        trai.hang(doc.tgiacole, a(dt[17]) + u);
+        trai.hang(doc.tgiacole, a(dt[o::kGiaCoLe]) + u);
         const int N = std::min(std::max(kq.solopgctrai, kq.solopgcphai), 10);
         if (data.vevlgiacole != 0 && ky[6] != 0) cacLop(N, dichGiaCo(N, h), 43);
     }
     if (doc.ghidaokhuon != 0 && doc.daokhuon[i] != 0 && !doc.daokhuon_hstrai[i].isEmpty() &&
         !doc.daokhuon_hsphai[i].isEmpty() && !doc.daokhuon_rongtrai[i].isEmpty() &&
         !doc.daokhuon_rongphai[i].isEmpty() && kq.caodotunhientim > static_cast<double>(doc.daokhuon_caododay[i]))
-        trai.hang(doc.tdaokhuon, a(dt[22]) + u);
+        trai.hang(doc.tdaokhuon, a(dt[o::kDaoKhuon]) + u);
     if (doc.ghisieucao != 0 && doc.thuocdcnam[i] != 0 && doc.dcrephai[i] != 0) ghiDuongCong(trai, true);
 
     Cot phai{o, o.y() + H - 0.5 * h, o.x() + W / 2 - 23 * h, o.x() + W / 2 - 12 * h};
