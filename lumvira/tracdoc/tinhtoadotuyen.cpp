@@ -250,7 +250,10 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
                     const float Ra = (R - yL) / std::cos(phi);
                     float g0 = 0;
                     td::tinhgocduongthang(px(n, 6), py(n, 6), xt, yt, g0);
-                    cung(g0, (c - lt(n, 6)) / R, A, 1e-7f, Ra, xt, yt);
+                    // The arc lies at Ra, and its chainage runs at Ra too
+                    // (TD to TC is K - 2L): walked at 1/R it would end short
+                    // of TC and the station after it would jump.
+                    cung(g0, (c - lt(n, 6)) / Ra, A, 1e-7f, Ra, xt, yt);
                 } else {
                     day(n, k, n, k + 1);
                 }
