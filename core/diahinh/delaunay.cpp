@@ -13,7 +13,17 @@ namespace {
 
 constexpr double kCollinear = 2e-6; // on an Orientation value
 
-bool isSuperVertex(const PT3D* v) { return v == superVertex1 || v == superVertex2 || v == superVertex3; }
+constexpr int kNext[3] = {1, 2, 0};
+constexpr int kPrev[3] = {2, 0, 1};
+
+// The two sides of one bond, written as CTriEdge::bond does: t's edge e and
+// u's edge f become each other's twins.
+inline void bondSides(CTriangle* t, int e, CTriangle* u, int f) {
+    t->neighbour[e] = u;
+    t->neighbourEdge[e] = f;
+    u->neighbour[f] = t;
+    u->neighbourEdge[f] = e;
+}
 
 } // namespace
 
@@ -287,56 +297,72 @@ void CDelaunay::insertOnEdge(PT3D* p, CTriEdge& edge) {
     restoreDelaunay(edge, p);
 }
 
-void CDelaunay::restoreDelaunay(CTriEdge& e, PT3D* p) {
-    PT3D* const first = e.org();
+void CDelaunay::restoreDelaunay(CTriEdge& edge, PT3D* p) {
+    // The hot loop of the insertion: it works on the triangle and edge number
+    // directly, with the null triangle and the super-triangle's corners (entries
+    // 1 to 3 of the vertex list) held locally rather than re-read after every
+    // store into the lists.
+    CTriangle* const none = nullTriangle;
+    const PT3D* const super = superVertex1;
+    const auto isSuper = [super](const PT3D* v) { return v >= super && v < super + 3; };
+    CTriangle* t = edge.t;
+    int k = edge.e;
+    PT3D* const first = t->vertex[k];
     PT3D* right = first;
-    PT3D* left = e.dest();
+    PT3D* left = t->vertex[kNext[k]];
     for (;;) {
-        const CTriEdge top = e.twin();
+        CTriangle* const u = t->neighbour[k];
+        const int m = t->neighbourEdge[k];
         bool flip = false;
         PT3D* far = nullptr;
-        if (top.t != nullTriangle) {
-            far = top.apex();
-            if (isSuperVertex(left)) {
+        if (u != none) {
+            far = u->vertex[kPrev[m]];
+            if (isSuper(left)) {
                 flip = Orientation(*p, *right, *far) > 0;
-            } else if (isSuperVertex(right)) {
+            } else if (isSuper(right)) {
                 flip = Orientation(*far, *left, *p) > 0;
-            } else if (isSuperVertex(far)) {
+            } else if (isSuper(far)) {
                 flip = false;
             } else {
                 flip = InCircle(*left, *p, *right, *far) > 0;
             }
         }
         if (flip) {
-            const CTriEdge tl = top.prev(), trr = top.next(), bl = e.next(), brr = e.prev();
-            const CTriEdge tlc = tl.twin(), trc = trr.twin(), blc = bl.twin(), brc = brr.twin();
-            tl.bond(blc);
-            bl.bond(brc);
-            brr.bond(trc);
-            trr.bond(tlc);
-            e.setOrg(far);
-            e.setDest(p);
-            e.setApex(right);
-            top.setOrg(p);
-            top.setDest(far);
-            top.setApex(left);
+            const int tl = kPrev[m], tr = kNext[m], bl = kNext[k], br = kPrev[k];
+            CTriangle* const tlc = u->neighbour[tl];
+            CTriangle* const trc = u->neighbour[tr];
+            CTriangle* const blc = t->neighbour[bl];
+            CTriangle* const brc = t->neighbour[br];
+            const int tle = u->neighbourEdge[tl], tre = u->neighbourEdge[tr];
+            const int ble = t->neighbourEdge[bl], bre = t->neighbourEdge[br];
+            bondSides(u, tl, blc, ble);
+            bondSides(t, bl, brc, bre);
+            bondSides(t, br, trc, tre);
+            bondSides(u, tr, tlc, tle);
+            t->vertex[k] = far;
+            t->vertex[bl] = p;
+            t->vertex[br] = right;
+            u->vertex[m] = p;
+            u->vertex[tr] = far;
+            u->vertex[tl] = left;
             // Keep each vertex's triangle one of its own, so that a walk can
             // start from any vertex.
-            right->SetTriangle(e.t);
-            left->SetTriangle(top.t);
-            e = e.prev();
+            right->triangle = t;
+            left->triangle = u;
+            k = br;
             left = far;
             continue;
         }
-        e = e.next();
-        const CTriEdge test = e.twin();
-        if (left == first || test.t == nullTriangle) {
-            e = e.next();
+        k = kNext[k];
+        CTriangle* const next = t->neighbour[k];
+        if (left == first || next == none) {
+            edge = CTriEdge(t, kNext[k]);
             return;
         }
-        e = test.next();
+        k = kNext[t->neighbourEdge[k]];
+        t = next;
         right = left;
-        left = e.dest();
+        left = t->vertex[kNext[k]];
     }
 }
 
