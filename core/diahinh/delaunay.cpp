@@ -51,7 +51,7 @@ int CDelaunay::createSuperTriangle() {
     const double w = points.width() > points.height() ? points.width() : points.height();
     const double cx = points.centreX();
     const double cy = points.centreY();
-    std::vector<PT3D>& v = points.items;
+    auto& v = points.items;
     v[1] = PT3D(cx - (33 * w + 2), cy - (10 * w + 2), 0);
     v[2] = PT3D(cx, cy + (20 * w + 2), 0);
     v[3] = PT3D(cx + (35 * w + 2), cy - (10 * w + 2), 0);
