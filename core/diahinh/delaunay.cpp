@@ -173,33 +173,40 @@ LocateResult CDelaunay::locate(const PT3D& p, CTriEdge& edge) const {
 }
 
 LocateResult CDelaunay::walk(const PT3D& p, CTriEdge& edge) const {
-    CTriEdge e = edge;
+    CTriangle* const none = nullTriangle;
+    CTriangle* t = edge.t;
+    int k = edge.e;
+    // A step crosses an edge that p lies beyond, so in the next triangle p lies
+    // on the inner side of that same edge: its test is known and only its sign
+    // is ever read.
+    bool behindKnown = false;
     for (;;) {
-        const PT3D* org = e.org();
-        const PT3D* dest = e.dest();
-        const PT3D* apex = e.apex();
+        const PT3D* org = t->vertex[k];
+        const PT3D* dest = t->vertex[kNext[k]];
+        const PT3D* apex = t->vertex[kPrev[k]];
         if (apex->x == p.x && apex->y == p.y) {
-            edge = e.prev();
+            edge = CTriEdge(t, kPrev[k]);
             return onVertex;
         }
         // A copy of a corner already in place: without this test the walk
         // circles around that corner for ever (all three tests read 0 there).
         if (org->x == p.x && org->y == p.y) {
-            edge = e;
+            edge = CTriEdge(t, k);
             return onVertex;
         }
         if (dest->x == p.x && dest->y == p.y) {
-            edge = e.next();
+            edge = CTriEdge(t, kNext[k]);
             return onVertex;
         }
         const double a1 = Orientation(*org, *apex, p);
         const double a2 = Orientation(*apex, *dest, p);
-        const double a3 = Orientation(*dest, *org, p);
+        const double a3 = behindKnown ? -1.0 : Orientation(*dest, *org, p);
         if (a1 < 0 && a2 < 0 && a3 < 0) {
-            edge = e;
+            edge = CTriEdge(t, k);
             return inTriangle;
         }
         bool left;
+        behindKnown = true;
         if (a1 > 0 && a2 > 0) {
             left = (apex->x - p.x) * (dest->x - org->x) + (apex->y - p.y) * (dest->y - org->y) > 0;
         } else if (a1 > 0) {
@@ -209,26 +216,33 @@ LocateResult CDelaunay::walk(const PT3D& p, CTriEdge& edge) const {
         } else {
             if (absBelow(a1, kCollinear)) {
                 if (a3 < 0) {
-                    edge = e.prev();
+                    edge = CTriEdge(t, kPrev[k]);
                     return onEdge;
                 }
-                e = e.twin();
+                const CTriEdge twin = CTriEdge(t, k).twin();
+                t = twin.t;
+                k = twin.e;
             }
             if (absBelow(a2, kCollinear)) {
                 if (a3 < 0) {
-                    edge = e.next();
+                    edge = CTriEdge(t, kNext[k]);
                     return onEdge;
                 }
-                e = e.twin();
+                const CTriEdge twin = CTriEdge(t, k).twin();
+                t = twin.t;
+                k = twin.e;
             }
             left = true;
+            behindKnown = false;
         }
-        const CTriEdge q = left ? e.prev() : e.next();
-        e = q.twin();
-        if (e.t == nullTriangle) {
-            edge = q;
+        const int q = left ? kPrev[k] : kNext[k];
+        CTriangle* const next = t->neighbour[q];
+        if (next == none) {
+            edge = CTriEdge(t, q);
             return outside;
         }
+        k = t->neighbourEdge[q];
+        t = next;
     }
 }
 
