@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "diahinh/vitu.h"
@@ -317,8 +318,10 @@ void CDelaunay::restoreDelaunay(CTriEdge& edge, PT3D* p) {
     // 1 to 3 of the vertex list) held locally rather than re-read after every
     // store into the lists.
     CTriangle* const none = nullTriangle;
-    const PT3D* const super = superVertex1;
-    const auto isSuper = [super](const PT3D* v) { return v >= super && v < super + 3; };
+    const std::uintptr_t super = reinterpret_cast<std::uintptr_t>(superVertex1);
+    const auto isSuper = [super](const PT3D* v) {
+        return reinterpret_cast<std::uintptr_t>(v) - super < 3 * sizeof(PT3D);
+    };
     CTriangle* t = edge.t;
     int k = edge.e;
     PT3D* const first = t->vertex[k];
@@ -331,14 +334,12 @@ void CDelaunay::restoreDelaunay(CTriEdge& edge, PT3D* p) {
         PT3D* far = nullptr;
         if (u != none) {
             far = u->vertex[kPrev[m]];
-            if (isSuper(left)) {
+            if (!(isSuper(left) | isSuper(right) | isSuper(far))) {
+                flip = InCircle(*left, *p, *right, *far) > 0;
+            } else if (isSuper(left)) {
                 flip = Orientation(*p, *right, *far) > 0;
             } else if (isSuper(right)) {
                 flip = Orientation(*far, *left, *p) > 0;
-            } else if (isSuper(far)) {
-                flip = false;
-            } else {
-                flip = InCircle(*left, *p, *right, *far) > 0;
             }
         }
         if (flip) {
