@@ -86,9 +86,16 @@ public:
         minX_ = points.minX;
         double columns = 1;
         if (n > 64 && w > 0) {
-            // Columns four times as wide as the points lie apart on average,
-            // the fewest walking steps on open ground and along routes.
-            columns = h > 0 ? 0.25 * std::sqrt(double(n) * w / h) : double(n);
+            // Columns sixteen times as wide as the points lie apart on
+            // average. Every new point lies above all points found before
+            // it, and a wide column's last vertex is a recent one, near the
+            // top of the model; in a narrow column it is often buried under
+            // later points. Counted steps a point (random field, survey rows)
+            // at 10^4, 10^5 and 10^6 points: four times as wide 4.8/5.3,
+            // 6.5/7.3, 8.5/11.1; sixteen times 4.2/4.4, 5.4/5.9, 7.2/9.6;
+            // sixty-four times the survey rows gain little more and open
+            // ground loses.
+            columns = h > 0 ? 0.0625 * std::sqrt(double(n) * w / h) : double(n);
             columns = std::clamp(columns, 1.0, std::min(double(n), double(1u << 20)));
         }
         columns_.assign(std::size_t(columns), nullptr);
