@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "diahinh/vitu.h"
@@ -13,7 +14,17 @@ namespace {
 
 constexpr double kCollinear = 2e-6; // on an Orientation value
 
-bool isSuperVertex(const PT3D* v) { return v == superVertex1 || v == superVertex2 || v == superVertex3; }
+constexpr int kNext[3] = {1, 2, 0};
+constexpr int kPrev[3] = {2, 0, 1};
+
+// The two sides of one bond, written as CTriEdge::bond does: t's edge e and
+// u's edge f become each other's twins.
+inline void bondSides(CTriangle* t, int e, CTriangle* u, int f) {
+    t->neighbour[e] = u;
+    t->neighbourEdge[e] = f;
+    u->neighbour[f] = t;
+    u->neighbourEdge[f] = e;
+}
 
 } // namespace
 
@@ -41,7 +52,7 @@ int CDelaunay::createSuperTriangle() {
     const double w = points.width() > points.height() ? points.width() : points.height();
     const double cx = points.centreX();
     const double cy = points.centreY();
-    std::vector<PT3D>& v = points.items;
+    auto& v = points.items;
     v[1] = PT3D(cx - (33 * w + 2), cy - (10 * w + 2), 0);
     v[2] = PT3D(cx, cy + (20 * w + 2), 0);
     v[3] = PT3D(cx + (35 * w + 2), cy - (10 * w + 2), 0);
@@ -75,9 +86,16 @@ public:
         minX_ = points.minX;
         double columns = 1;
         if (n > 64 && w > 0) {
-            // Columns four times as wide as the points lie apart on average,
-            // the fewest walking steps on open ground and along routes.
-            columns = h > 0 ? 0.25 * std::sqrt(double(n) * w / h) : double(n);
+            // Columns sixteen times as wide as the points lie apart on
+            // average. Every new point lies above all points found before
+            // it, and a wide column's last vertex is a recent one, near the
+            // top of the model; in a narrow column it is often buried under
+            // later points. Counted steps a point (random field, survey rows)
+            // at 10^4, 10^5 and 10^6 points: four times as wide 4.8/5.3,
+            // 6.5/7.3, 8.5/11.1; sixteen times 4.2/4.4, 5.4/5.9, 7.2/9.6;
+            // sixty-four times the survey rows gain little more and open
+            // ground loses.
+            columns = h > 0 ? 0.0625 * std::sqrt(double(n) * w / h) : double(n);
             columns = std::clamp(columns, 1.0, std::min(double(n), double(1u << 20)));
         }
         columns_.assign(std::size_t(columns), nullptr);
@@ -163,33 +181,40 @@ LocateResult CDelaunay::locate(const PT3D& p, CTriEdge& edge) const {
 }
 
 LocateResult CDelaunay::walk(const PT3D& p, CTriEdge& edge) const {
-    CTriEdge e = edge;
+    CTriangle* const none = nullTriangle;
+    CTriangle* t = edge.t;
+    int k = edge.e;
+    // A step crosses an edge that p lies beyond, so in the next triangle p lies
+    // on the inner side of that same edge: its test is known and only its sign
+    // is ever read.
+    bool behindKnown = false;
     for (;;) {
-        const PT3D* org = e.org();
-        const PT3D* dest = e.dest();
-        const PT3D* apex = e.apex();
+        const PT3D* org = t->vertex[k];
+        const PT3D* dest = t->vertex[kNext[k]];
+        const PT3D* apex = t->vertex[kPrev[k]];
         if (apex->x == p.x && apex->y == p.y) {
-            edge = e.prev();
+            edge = CTriEdge(t, kPrev[k]);
             return onVertex;
         }
         // A copy of a corner already in place: without this test the walk
         // circles around that corner for ever (all three tests read 0 there).
         if (org->x == p.x && org->y == p.y) {
-            edge = e;
+            edge = CTriEdge(t, k);
             return onVertex;
         }
         if (dest->x == p.x && dest->y == p.y) {
-            edge = e.next();
+            edge = CTriEdge(t, kNext[k]);
             return onVertex;
         }
         const double a1 = Orientation(*org, *apex, p);
         const double a2 = Orientation(*apex, *dest, p);
-        const double a3 = Orientation(*dest, *org, p);
+        const double a3 = behindKnown ? -1.0 : Orientation(*dest, *org, p);
         if (a1 < 0 && a2 < 0 && a3 < 0) {
-            edge = e;
+            edge = CTriEdge(t, k);
             return inTriangle;
         }
         bool left;
+        behindKnown = true;
         if (a1 > 0 && a2 > 0) {
             left = (apex->x - p.x) * (dest->x - org->x) + (apex->y - p.y) * (dest->y - org->y) > 0;
         } else if (a1 > 0) {
@@ -199,26 +224,33 @@ LocateResult CDelaunay::walk(const PT3D& p, CTriEdge& edge) const {
         } else {
             if (absBelow(a1, kCollinear)) {
                 if (a3 < 0) {
-                    edge = e.prev();
+                    edge = CTriEdge(t, kPrev[k]);
                     return onEdge;
                 }
-                e = e.twin();
+                const CTriEdge twin = CTriEdge(t, k).twin();
+                t = twin.t;
+                k = twin.e;
             }
             if (absBelow(a2, kCollinear)) {
                 if (a3 < 0) {
-                    edge = e.next();
+                    edge = CTriEdge(t, kNext[k]);
                     return onEdge;
                 }
-                e = e.twin();
+                const CTriEdge twin = CTriEdge(t, k).twin();
+                t = twin.t;
+                k = twin.e;
             }
             left = true;
+            behindKnown = false;
         }
-        const CTriEdge q = left ? e.prev() : e.next();
-        e = q.twin();
-        if (e.t == nullTriangle) {
-            edge = q;
+        const int q = left ? kPrev[k] : kNext[k];
+        CTriangle* const next = t->neighbour[q];
+        if (next == none) {
+            edge = CTriEdge(t, q);
             return outside;
         }
+        k = t->neighbourEdge[q];
+        t = next;
     }
 }
 
@@ -287,56 +319,72 @@ void CDelaunay::insertOnEdge(PT3D* p, CTriEdge& edge) {
     restoreDelaunay(edge, p);
 }
 
-void CDelaunay::restoreDelaunay(CTriEdge& e, PT3D* p) {
-    PT3D* const first = e.org();
+void CDelaunay::restoreDelaunay(CTriEdge& edge, PT3D* p) {
+    // The hot loop of the insertion: it works on the triangle and edge number
+    // directly, with the null triangle and the super-triangle's corners (entries
+    // 1 to 3 of the vertex list) held locally rather than re-read after every
+    // store into the lists.
+    CTriangle* const none = nullTriangle;
+    const std::uintptr_t super = reinterpret_cast<std::uintptr_t>(superVertex1);
+    const auto isSuper = [super](const PT3D* v) {
+        return reinterpret_cast<std::uintptr_t>(v) - super < 3 * sizeof(PT3D);
+    };
+    CTriangle* t = edge.t;
+    int k = edge.e;
+    PT3D* const first = t->vertex[k];
     PT3D* right = first;
-    PT3D* left = e.dest();
+    PT3D* left = t->vertex[kNext[k]];
     for (;;) {
-        const CTriEdge top = e.twin();
+        CTriangle* const u = t->neighbour[k];
+        const int m = t->neighbourEdge[k];
         bool flip = false;
         PT3D* far = nullptr;
-        if (top.t != nullTriangle) {
-            far = top.apex();
-            if (isSuperVertex(left)) {
-                flip = Orientation(*p, *right, *far) > 0;
-            } else if (isSuperVertex(right)) {
-                flip = Orientation(*far, *left, *p) > 0;
-            } else if (isSuperVertex(far)) {
-                flip = false;
-            } else {
+        if (u != none) {
+            far = u->vertex[kPrev[m]];
+            if (!(isSuper(left) | isSuper(right) | isSuper(far))) {
                 flip = InCircle(*left, *p, *right, *far) > 0;
+            } else if (isSuper(left)) {
+                flip = Orientation(*p, *right, *far) > 0;
+            } else if (isSuper(right)) {
+                flip = Orientation(*far, *left, *p) > 0;
             }
         }
         if (flip) {
-            const CTriEdge tl = top.prev(), trr = top.next(), bl = e.next(), brr = e.prev();
-            const CTriEdge tlc = tl.twin(), trc = trr.twin(), blc = bl.twin(), brc = brr.twin();
-            tl.bond(blc);
-            bl.bond(brc);
-            brr.bond(trc);
-            trr.bond(tlc);
-            e.setOrg(far);
-            e.setDest(p);
-            e.setApex(right);
-            top.setOrg(p);
-            top.setDest(far);
-            top.setApex(left);
+            const int tl = kPrev[m], tr = kNext[m], bl = kNext[k], br = kPrev[k];
+            CTriangle* const tlc = u->neighbour[tl];
+            CTriangle* const trc = u->neighbour[tr];
+            CTriangle* const blc = t->neighbour[bl];
+            CTriangle* const brc = t->neighbour[br];
+            const int tle = u->neighbourEdge[tl], tre = u->neighbourEdge[tr];
+            const int ble = t->neighbourEdge[bl], bre = t->neighbourEdge[br];
+            bondSides(u, tl, blc, ble);
+            bondSides(t, bl, brc, bre);
+            bondSides(t, br, trc, tre);
+            bondSides(u, tr, tlc, tle);
+            t->vertex[k] = far;
+            t->vertex[bl] = p;
+            t->vertex[br] = right;
+            u->vertex[m] = p;
+            u->vertex[tr] = far;
+            u->vertex[tl] = left;
             // Keep each vertex's triangle one of its own, so that a walk can
             // start from any vertex.
-            right->SetTriangle(e.t);
-            left->SetTriangle(top.t);
-            e = e.prev();
+            right->triangle = t;
+            left->triangle = u;
+            k = br;
             left = far;
             continue;
         }
-        e = e.next();
-        const CTriEdge test = e.twin();
-        if (left == first || test.t == nullTriangle) {
-            e = e.next();
+        k = kNext[k];
+        CTriangle* const next = t->neighbour[k];
+        if (left == first || next == none) {
+            edge = CTriEdge(t, kNext[k]);
             return;
         }
-        e = test.next();
+        k = kNext[t->neighbourEdge[k]];
+        t = next;
         right = left;
-        left = e.dest();
+        left = t->vertex[kNext[k]];
     }
 }
 

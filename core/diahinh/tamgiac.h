@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "diahinh/bonholon.h"
+
 namespace lv::diahinh {
 
 struct CTriangle;
@@ -115,7 +117,7 @@ struct CTriEdge {
 // The vertex list: entry 0 the null vertex, 1 to 3 the super-triangle, then
 // the input points. The box covers the input points only.
 struct CPoints {
-    std::vector<PT3D> items;
+    std::vector<PT3D, LargeBlockAllocator<PT3D>> items;
     double minX = kUnset, maxX = kUnset, minY = kUnset, maxY = kUnset;
 
     void AddPoint(const PT3D& p);
@@ -131,7 +133,7 @@ struct CPoints {
 // The triangle list: entry 0 the null triangle, 1 the super-triangle, then the
 // triangles in order of creation. Nothing is ever removed.
 struct CTriangles {
-    std::vector<CTriangle> items;
+    std::vector<CTriangle, LargeBlockAllocator<CTriangle>> items;
 };
 
 } // namespace lv::diahinh

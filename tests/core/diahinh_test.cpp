@@ -254,6 +254,16 @@ TEST(DiaHinhTriangulation, SmallCounts) {
     EXPECT_EQ(d.triangles.items.size(), 2 * 3 + 2u);
 }
 
+// The list is a function of the point set: the points are sorted before they
+// are inserted. Its order is not the one a walk from the previous point's
+// triangle would give, though the triangles are the same: each walk starts at
+// the nearer of the last vertex found in the point's strip of the field and
+// the previous point, and the edge a walk stops at (which decides how the
+// split triangle's corners are shared out, and so the list order and the
+// rotation of the corners) depends on where it started. Walking from the
+// previous point alone crosses the field's width for every point of a sorted
+// run: about 134 triangles a point at 100 000 random points and 246 on survey
+// rows, against 7 from the nearer start, several times the time of the build.
 TEST(DiaHinhTriangulation, ListSizeAndOrderIndependence) {
     const auto pts = randomField(300, 11);
     CDelaunay d;
@@ -339,4 +349,41 @@ TEST(DiaHinhTriangulation, GridGivesTwoTrianglesPerCell) {
     CDelaunay d;
     build(d, grid);
     EXPECT_EQ(modelTriangles(d).size(), 2u * 9 * 7);
+}
+
+// Fields large enough that the lists take big blocks of their own: the links
+// stay mutual, every vertex's triangle is one of its own (the walks start
+// there), and every edge between two model triangles is locally Delaunay,
+// which for a whole triangulation means Delaunay.
+TEST(DiaHinhTriangulation, LargeFieldsStayLinkedAndLocallyDelaunay) {
+    std::vector<Pt> rows; // sections 20 m apart across a winding route, a point every 2 m
+    for (int s = 0; rows.size() < 40000; ++s) {
+        const double t = s * 20.0, cy = 2300000.0 + 300.0 * std::sin(t / 2000.0);
+        for (int k = -15; k <= 15; ++k) rows.push_back({500000.0 + t + 0.01 * k, cy + 2.0 * k + 0.001 * s, 100.0 + k});
+    }
+    const std::vector<FieldCase> cases = {{"random", randomField(40000, 3, 2000.0)}, {"survey rows", rows}};
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDelaunay d;
+        build(d, c.pts);
+        const auto& tris = d.triangles.items;
+        ASSERT_EQ(tris.size(), 2 * c.pts.size() + 2);
+        for (std::size_t i = 1; i < tris.size(); ++i) {
+            const CTriangle& t = tris[i];
+            ASSERT_GT(Orientation(*t.vertex[0], *t.vertex[1], *t.vertex[2]), 0) << "triangle " << i;
+            for (int e = 0; e < 3; ++e) {
+                const CTriEdge edge(const_cast<CTriangle*>(&t), e);
+                const CTriEdge tw = edge.twin();
+                ASSERT_EQ(tw.twin().t, edge.t);
+                ASSERT_EQ(tw.twin().e, edge.e);
+                if (!t.isModelTriangle() || !tw.t->isModelTriangle()) continue;
+                ASSERT_LE(InCircle(*t.vertex[0], *t.vertex[1], *t.vertex[2], *tw.apex()), 0) << "triangle " << i;
+            }
+        }
+        for (std::size_t i = 1; i < d.points.items.size(); ++i) {
+            const PT3D& v = d.points.items[i];
+            const CTriangle* t = v.triangle;
+            ASSERT_TRUE(t->vertex[0] == &v || t->vertex[1] == &v || t->vertex[2] == &v) << "vertex " << i;
+        }
+    }
 }
