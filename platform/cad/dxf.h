@@ -46,5 +46,8 @@ void appendDxfText(std::string& out, const Str& s);
 Str decodeDxfText(std::string_view s);
 std::string formatDxfDouble(double v);
 void appendDxfDouble(std::string& out, double v);
+// Writes v as a drawing file keeps it into buf, which has room for 32
+// characters; answers how many it wrote.
+std::size_t putDxfDouble(char* buf, double v);
 
 } // namespace lv::cad

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "cad/dxf.h"
 
@@ -92,6 +98,82 @@ Str decodeDxfText(std::string_view s) {
     return Str(std::move(out));
 }
 
+namespace {
+
+// The shortest digits of a value of at most 15 significant digits between
+// 1e-5 and 1e15, laid out as std::to_chars lays them out: fixed, or scientific
+// where that is shorter. Drawings are mostly made of such short decimals, and
+// this is several times quicker for them; any other value answers null.
+char* putShortDecimal(char* p, double v) {
+    static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double a = std::fabs(v);
+    if (!(a >= 1e-5 && a < 1e15)) return nullptr;
+    // The decimal exponent from the binary one, put right by one comparison.
+    const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7FF) - 1023;
+    int e10 = (e2 * 78913) >> 18;
+    if (e10 + 1 >= 0 ? a >= kTen[e10 + 1] : a * kTen[-(e10 + 1)] >= 1) ++e10;
+    // Fifteen digits n: a decimal of at most fifteen digits that reads back as
+    // the value is the only one, so if n / 10^k (both exact, the division
+    // rounded once) is the value, n without its trailing zeros is the shortest.
+    const int k = 14 - e10;
+    if (k < 0 || k > 22) return nullptr;
+    const double x = a * kTen[k];
+    if (!(x < 999999999999999.5)) return nullptr;
+    std::uint64_t n = static_cast<std::uint64_t>(x + 0.5);
+    if (static_cast<double>(n) / kTen[k] != a) return nullptr;
+    int exp = -k; // the value is n * 10^exp
+    for (const auto& [div, zeros] : {std::pair{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+        if (n % div == 0) {
+            n /= div;
+            exp += zeros;
+        }
+    char digits[16];
+    const int len = static_cast<int>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    const int sciExp = exp + len - 1;
+    const int sciDigits = std::abs(sciExp) >= 100 ? 3 : 2;
+    const int fixedLen = exp >= 0 ? len + exp : -exp < len ? len + 1 : 2 - exp;
+    const int sciLen = len + (len > 1 ? 1 : 0) + 2 + sciDigits;
+    if (v < 0) *p++ = '-';
+    auto put = [&p](const char* s, int count) {
+        std::memcpy(p, s, static_cast<std::size_t>(count));
+        p += count;
+    };
+    auto zeros = [&p](int count) {
+        std::memset(p, '0', static_cast<std::size_t>(count));
+        p += count;
+    };
+    if (fixedLen <= sciLen) {
+        if (exp >= 0) {
+            put(digits, len);
+            zeros(exp);
+        } else if (-exp < len) {
+            put(digits, len + exp);
+            *p++ = '.';
+            put(digits + len + exp, -exp);
+        } else {
+            put("0.", 2);
+            zeros(-exp - len);
+            put(digits, len);
+        }
+    } else {
+        *p++ = digits[0];
+        if (len > 1) {
+            *p++ = '.';
+            put(digits + 1, len - 1);
+        }
+        *p++ = 'e';
+        *p++ = sciExp < 0 ? '-' : '+';
+        const int e = std::abs(sciExp);
+        if (sciDigits == 3) *p++ = static_cast<char>('0' + e / 100);
+        *p++ = static_cast<char>('0' + e / 10 % 10);
+        *p++ = static_cast<char>('0' + e % 10);
+    }
+    return p;
+}
+
+} // namespace
+
 std::string formatDxfDouble(double v) {
     std::string s;
     appendDxfDouble(s, v);
@@ -99,16 +181,23 @@ std::string formatDxfDouble(double v) {
 }
 
 void appendDxfDouble(std::string& out, double v) {
-    if (!std::isfinite(v)) v = 0; // no file reader takes nan or inf
-    if (v == 0) {
-        out += "0.0";
-        return;
+    char buf[32];
+    out.append(buf, putDxfDouble(buf, v));
+}
+
+std::size_t putDxfDouble(char* buf, double v) {
+    if (!std::isfinite(v) || v == 0) { // no file reader takes nan or inf
+        std::memcpy(buf, "0.0", 3);
+        return 3;
     }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
-    out += s;
-    if (s.find_first_of(".e") == std::string_view::npos) out += ".0";
+    char* end = putShortDecimal(buf, v);
+    if (!end) end = std::to_chars(buf, buf + 32, v).ptr;
+    // A whole number still reads as a real.
+    if (std::find_if(buf, end, [](char c) { return c == '.' || c == 'e'; }) == end) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    return static_cast<std::size_t>(end - buf);
 }
 
 } // namespace lv::cad

@@ -56,20 +56,9 @@ public:
     }
     void str(int code, const char* v) { raw(code, v); }
     void num(int code, double v) {
-        if (!std::isfinite(v) || v == 0) {
-            raw(code, "0.0"); // no file reader takes nan or inf
-            return;
-        }
         char* p = room(64);
         p += putCode(p, code);
-        const auto r = std::to_chars(p, p + 40, v);
-        if (std::find_if(p, r.ptr, [](char c) { return c == '.' || c == 'e'; }) == r.ptr) {
-            p = r.ptr;
-            *p++ = '.';
-            *p++ = '0';
-        } else {
-            p = r.ptr;
-        }
+        p += putDxfDouble(p, v);
         *p++ = '\n';
         used_ = static_cast<std::size_t>(p - s_.data());
     }

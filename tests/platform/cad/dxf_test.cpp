@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <random>
 
 #include "cad/database.h"
 #include "cad/dxf.h"
@@ -342,6 +347,81 @@ TEST(CadDxf, DoublesAreWrittenSoTheyReadBackExactly) {
         const std::string s = formatDxfDouble(v);
         EXPECT_EQ(std::stod(s), v) << s;
     }
+}
+
+// Numbers are written as the shortest digits that read back, laid out as
+// std::to_chars lays them out, with ".0" after a whole number and "0.0" for
+// zero, nan and infinity. Short decimals take a quicker way to those digits.
+TEST(CadDxf, DoublesAreWrittenAsToCharsWritesThem) {
+    auto expected = [](double v) -> std::string {
+        if (!std::isfinite(v) || v == 0) return "0.0";
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        std::string s(buf, r.ptr);
+        return s.find_first_of(".e") == std::string::npos ? s + ".0" : s;
+    };
+    const double awkward[] = {-0.0,
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              1e15,
+                              999999999999999.0,
+                              999999999999999.9,
+                              123456789012345.0,
+                              1234567890123456.0,
+                              1e14,
+                              1.5e14,
+                              100000,
+                              10000,
+                              120000,
+                              1e-5,
+                              9.99999e-6,
+                              1.00001e-5,
+                              1e-4,
+                              0.001,
+                              0.00125,
+                              0.1,
+                              0.2 + 0.1,
+                              1.0 / 3,
+                              2.5e15,
+                              5e-324,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::min(),
+                              12.5,
+                              -12.5,
+                              1200,
+                              9.5,
+                              0.5,
+                              99999.5,
+                              1e100,
+                              1.25e-100,
+                              static_cast<double>(0.1f),
+                              static_cast<double>(1234.567f),
+                              123456789.125,
+                              -1e-7};
+    for (double v : awkward) EXPECT_EQ(formatDxfDouble(v), expected(v)) << v;
+
+    // A sweep: decimals of up to 15 digits at every scale, whole numbers,
+    // values from single precision and arbitrary bit patterns.
+    std::mt19937_64 bits(20);
+    auto below = [&bits](std::uint64_t n) { return bits() % n; };
+    static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int mismatches = 0;
+    auto check = [&](double v) {
+        if (formatDxfDouble(v) != expected(v) && ++mismatches < 10) ADD_FAILURE() << std::setprecision(17) << v;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double digits = static_cast<double>(below(1000000000000000));
+        const double decimal = std::round(digits / kTen[below(16)]) / kTen[below(16)];
+        check(decimal);
+        check(-decimal * kTen[below(8)]);
+        check(static_cast<double>(below(100000000)) * std::pow(10.0, static_cast<int>(below(40)) - 20));
+        check(static_cast<double>(static_cast<float>(below(1000000)) / 1000.0f));
+        const double any = std::bit_cast<double>(bits());
+        if (std::isfinite(any)) check(any);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(CadDxf, BrokenFilesAreRefusedWithTheLine) {
