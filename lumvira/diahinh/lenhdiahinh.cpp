@@ -30,18 +30,37 @@ void baoDung(const Str& text) { lv::ui::messageBox(text, lv::ui::Buttons::Ok, lv
 
 namespace lumvira {
 
+namespace diahinh {
+
+namespace {
+
+constexpr DongLenh kBang[] = {
+    {.id = kLuoiTamGiac,
+     .taiLieu = &ClumviraDoc::OnBinhdoTinhtoanluoitamgiac,
+     .chu = "Tín&h Toán Bố Trí Lưới Tam Giác",
+     .hinh = 408},
+    // The image resource of the contours is the command's own id.
+    {.id = kDuongDongMuc,
+     .taiLieu = &ClumviraDoc::OnBinhdoTinhtoanduongdongmuc,
+     .chu = "&Tính Toán Đường Đồng Mức\tCtrl+T",
+     .phim = {"Ctrl+T"},
+     .hinh = kDuongDongMuc},
+};
+
+} // namespace
+
+BangLenh bangLenh() { return kBang; }
+
+} // namespace diahinh
+
 std::vector<lv::ui::MenuEntry> muclenhdiahinh() {
-    using lv::ui::menuItem;
-    return {lv::ui::menuPopup(Str("Đường Đồng &Mức"), {menuItem(33203, Str("Tín&h Toán Bố Trí Lưới Tam Giác")),
-                                                       menuItem(33178, Str("&Tính Toán Đường Đồng Mức\tCtrl+T"))})};
+    return {lv::ui::menuPopup(Str("Đường Đồng &Mức"),
+                              mucLenh(diahinh::bangLenh(), {diahinh::kLuoiTamGiac, diahinh::kDuongDongMuc}))};
 }
 
 } // namespace lumvira
 
-void ClumviraDoc::ganlenhdiahinh() {
-    onCommand(33203, [this] { OnBinhdoTinhtoanluoitamgiac(); });
-    onCommand(33178, [this] { OnBinhdoTinhtoanduongdongmuc(); });
-}
+void ClumviraDoc::ganlenhdiahinh() { lumvira::dangKyLenh(lumvira::diahinh::bangLenh(), *this); }
 
 void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
     luutam();

@@ -4,6 +4,7 @@
 #include "dlgselectiontd.h"
 #include "lumviradoc.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/lenhtracdoc.h"
 #include "tshethongtd.h"
 #include "ui/prompt.h"
 
@@ -15,12 +16,34 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 
 } // namespace
 
-void ClumviraDoc::ganlenhthongso() {
-    onCommand(32912, [this] { OnTracdocThongso(); });
-    onCommand(33061, [this] { OnTracdocNhapnhanhduongcongnam(); });
-    onCommand(33068, [this] { OnBinhdoDinhdangthongsoghichu(); });
-    onCommand(33090, [this] { OnBinhdoXuatfiledxf(); });
-}
+namespace lumvira::tracdoc {
+
+namespace {
+
+using D = ClumviraDoc;
+
+constexpr DongLenh kBang[] = {
+    {.id = kThongSoTracDoc, .taiLieu = &D::OnTracdocThongso, .chu = "Thông Số Trong Phần Trắc &Dọc\tF8", .hinh = 367},
+    {.id = kNhapNhanhCongNam,
+     .taiLieu = &D::OnTracdocNhapnhanhduongcongnam,
+     .chu = "Nhập Nhanh Đường Cong Nằm Theo &Bảng"},
+    {.id = kThongSoBinhDo,
+     .taiLieu = &D::OnBinhdoDinhdangthongsoghichu,
+     .chu = "Định &Dạng Các Thông Số Ghi Chú\tF8",
+     .hinh = 379},
+    {.id = kXuatDxfBinhDo,
+     .taiLieu = &D::OnBinhdoXuatfiledxf,
+     .chu = "Xuất &Qua Autocad Dạng File.dxf\tAlt+X",
+     .hinh = 369},
+};
+
+} // namespace
+
+BangLenh bangLenhThongSo() { return kBang; }
+
+} // namespace lumvira::tracdoc
+
+void ClumviraDoc::ganlenhthongso() { lumvira::dangKyLenh(lumvira::tracdoc::bangLenhThongSo(), *this); }
 
 void ClumviraDoc::OnTracdocThongso() {
     luutam();
