@@ -12,6 +12,7 @@
 #include "diahinh/luoitamgiac.h"
 #include "dlgveduongdongmuc.h"
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "text/textfile.h"
 #include "ui/prompt.h"
 
@@ -63,7 +64,7 @@ std::vector<lv::ui::MenuEntry> muclenhdiahinh() {
 void ClumviraDoc::ganlenhdiahinh() { lumvira::dangKyLenh(lumvira::diahinh::bangLenh(), *this); }
 
 void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     // The stations' plan positions, as the plan sheet would draw them now.
     tinhtoadotuyen();
     kertavo::dlgveduongdongmuc f;
@@ -125,12 +126,10 @@ void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
             vedongmuc = 0;
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnBinhdoTinhtoanduongdongmuc() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgveduongdongmuc f;
     f.caodonhonhat = caodonhonhat;
     f.caodolonnhat = caodolonnhat;
@@ -139,14 +138,14 @@ void ClumviraDoc::OnBinhdoTinhtoanduongdongmuc() {
     } else {
         f.khoangdongmuccm = khoangdongmuccm;
         f.chieudaicanhtoida = canhtamgiacmax;
-        if (f.DoModal() == lv::ui::IdOk &&
-            !vedongmucvaofile(f.caodonhonhat, f.caodolonnhat, f.khoangdongmuc, f.khoangdongmuccm, f.chieudaicanhtoida))
+        if (f.DoModal() == lv::ui::IdOk && !vedongmucvaofile(f.caodonhonhat, f.caodolonnhat, f.khoangdongmuc,
+                                                             f.khoangdongmuccm, f.chieudaicanhtoida)) {
+            sua.khongDoi();
             return;
+        }
     }
     vedongmuc = 1;
     veluoitamgiac = 0;
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 bool ClumviraDoc::vedongmucvaofile(float thap, float cao, float buoc, int buoccm, float canh) {

@@ -3,6 +3,7 @@
 #include "dlgnhapduongcongnamtd.h"
 #include "dlgselectiontd.h"
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "thamsochuongtrinh_binhdo.h"
 #include "tracdoc/lenhtracdoc.h"
 #include "tshethongtd.h"
@@ -46,7 +47,7 @@ BangLenh bangLenhThongSo() { return kBang; }
 void ClumviraDoc::ganlenhthongso() { lumvira::dangKyLenh(lumvira::tracdoc::bangLenhThongSo(), *this); }
 
 void ClumviraDoc::OnTracdocThongso() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::tshethongtd dlg;
     dlg.tylex = tylextd;
     dlg.tyley = tyleytd;
@@ -96,8 +97,6 @@ void ClumviraDoc::OnTracdocThongso() {
             caodongbang[z(r)] = dlg.caohang[z(r)];
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnBinhdoDinhdangthongsoghichu() {
@@ -179,7 +178,7 @@ void ClumviraDoc::OnBinhdoXuatfiledxf() {
 }
 
 void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgnhapduongcongnamtd dlg;
     const kertavo::dlgselectiontd hinhhoc;
     if (dlg.DoModal() == lv::ui::IdOk) {
@@ -217,6 +216,4 @@ void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
             hinhhoc.tinhthongsodcnam(R, A, L, dc_p[z(n)], dc_t[z(n)], dc_kt2[z(n)]);
         }
     }
-    setModifiedFlag(true);
-    updateAllViews();
 }

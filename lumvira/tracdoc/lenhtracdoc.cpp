@@ -8,6 +8,7 @@
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
+#include "luotsua.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/textfile.h"
@@ -96,9 +97,10 @@ void ClumviraDoc::OnUpdateTracdocLytrinhtuongdoi(lv::ui::CommandUI& ui) const {
 }
 
 void ClumviraDoc::xoatatca(int& dem) {
-    luutam();
+    lumvira::LuotSua sua(*this);
+    // Emptying a list does not mark the project modified.
+    sua.chiVeLai();
     dem = 0;
-    updateAllViews();
 }
 
 void ClumviraDoc::OnTracdocXoatatcaduongtunhien() { xoatatca(sodiemtntd); }
@@ -110,7 +112,7 @@ void ClumviraDoc::OnTracdocXoatatcaduongthang() { xoatatca(soduongthangtd); }
 // The shared frame of the three raise commands: snapshot, form, the action on
 // OK with the range and height read, then update and modified mark whatever happened.
 void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam) {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgphucvuduongthietke f;
     f.giatri = Str("0+000.00   0+000.00");
     f.giatri2 = Str("+0");
@@ -127,8 +129,6 @@ void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::fun
         const float cuoi = laylytrinhtuchuoi(den);
         lam(dau, cuoi, static_cast<float>(lv::toDouble(f.giatri2)));
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnTracdocNanghacdtunhien() {
@@ -204,7 +204,7 @@ void ClumviraDoc::OnTracdocGhifiletext() {
 }
 
 void ClumviraDoc::OnTracdocBangtunhien() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::bangtunhientd f;
     if (f.DoModal() == lv::ui::IdOk) {
         Str t = f.bangtunhien;
@@ -244,6 +244,4 @@ void ClumviraDoc::OnTracdocBangtunhien() {
             lv::ui::messageBox(lv::format("Đường tự nhiên đã đủ %d điểm: các dòng còn lại không được thêm.",
                                           lumvira::kSoDiemTnTd - 1));
     }
-    setModifiedFlag(true);
-    updateAllViews();
 }
