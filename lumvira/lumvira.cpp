@@ -7,6 +7,7 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "malenh.h"
 #include "ui/commandids.h"
 #include "ui/prompt.h"
 #include "ui/qt/qtframe.h"
@@ -40,9 +41,7 @@ bool thunghiem::onInitDialog() { return Dialog::onInitDialog(); }
 ClumviraApp::ClumviraApp() : Application(Str("lumvira")) {
     onCommand(cmd::FileNew, [this] { newDocument(); });
     onCommand(cmd::FileOpen, [this] { onFileOpen(); });
-    for (int id : {cmd::AppAbout, 33107, 33111, 33121, 33122}) onCommand(id, [this] { OnAppAbout(); });
-    onCommand(33109, [this] { OnHelpLienhequamail(); });
-    onCommand(cmd::FilePrintSetup, [this] { OnFilePrintSetup(); });
+    lumvira::dangKyLenh(lumvira::bangLenhKhung(), *this);
 }
 
 ClumviraApp::~ClumviraApp() {
@@ -66,8 +65,8 @@ bool ClumviraApp::InitInstance(const CommandLineInfo& info, bool withWindow) {
     bind(*doc_, *frame_, *view_);
     setRecentFiles(std::move(recent));
     ClumviraDoc* d = doc_.get();
-    if (!d->handlesCommand(32792)) d->onCommand(32792, [d] { d->OnEditUndo(); });
-    if (!d->handlesCommand(32794)) d->onCommand(32794, [d] { d->OnEditRedo(); });
+    if (!d->handlesCommand(lumvira::kHoanTac)) d->onCommand(lumvira::kHoanTac, [d] { d->OnEditUndo(); });
+    if (!d->handlesCommand(lumvira::kLamLai)) d->onCommand(lumvira::kLamLai, [d] { d->OnEditRedo(); });
     // The frame's help commands have no help file here: the about box answers them.
     for (int id : {cmd::HelpFinder, cmd::Help, cmd::ContextHelp, cmd::DefaultHelp})
         frame_->onCommand(id, [this] { OnAppAbout(); });

@@ -41,9 +41,9 @@ public:
     // Writes the recent-file list; the exit code.
     int ExitInstance();
 
-    void OnAppAbout();          // 57664 and the guides 33107, 33111, 33121, 33122
-    void OnHelpLienhequamail(); // 33109: the test dialog
-    void OnFilePrintSetup();    // 57606: paper size and orientation of the prints
+    void OnAppAbout();          // the about box, also for the three guides and the publisher
+    void OnHelpLienhequamail(); // the test dialog
+    void OnFilePrintSetup();    // paper size and orientation of the prints
 
     // Paper of the prints, chosen in Print Setup.
     lv::gdi::PageSetup& pageSetup() { return pageSetup_; }

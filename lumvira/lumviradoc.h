@@ -571,8 +571,8 @@ public:
     // --- Undo ring -----------------------------------------------------------------
     // Writes the next snapshot of the project; called first by every editing command.
     void luutam();
-    void OnEditUndo(); // command 32792
-    void OnEditRedo(); // command 32794
+    void OnEditUndo(); // Ctrl+Z
+    void OnEditRedo(); // Ctrl+Y
     // Private working folder of this program run (snapshots, contour files),
     // created on first use and removed when the record is destroyed. Empty when
     // no folder could be made.
@@ -599,30 +599,30 @@ public:
     void tinhtoantracngang(int index);
 
     // --- Joining, NovaTDN exchange and older files ---------------------------------
-    void OnEditNoidulieutufilekhac(); // command 33053: join another project file
-    void OnFileGhiquanovatdn();       // command 33172: write a NovaTDN file
-    void OnFileDocdulieunovatdn();    // command 33174: read a NovaTDN file
-    void OnFileOpenfilecu2012();      // command 33223: 2012 edition project file
-    void OnFileOpenfilecu2013();      // command 33231: 2013 edition project file
-    void OnFileDocfiletracngangcu();  // command 33265: older program's ".vgn"
-    void OnFileDocfiletracdoccu();    // command 33267: older program's ".vgd"
+    void OnEditNoidulieutufilekhac(); // join another project file
+    void OnFileGhiquanovatdn();       // write a NovaTDN file
+    void OnFileDocdulieunovatdn();    // read a NovaTDN file
+    void OnFileOpenfilecu2012();      // 2012 edition project file
+    void OnFileOpenfilecu2013();      // 2013 edition project file
+    void OnFileDocfiletracngangcu();  // older program's ".vgn"
+    void OnFileDocfiletracdoccu();    // older program's ".vgd"
     // Binds the seven commands above to their ids in the document's routing.
     void ganlenhtraodoi();
 
     // --- Cross-section commands ---------------------------------------------------
-    void OnTracngangTaomatcatmoi();          // 32772: new section (F3)
-    void OnBinhdoTaomatcatmoi();             // 33188: the same from the plan
-    void OnTracngangSuamatcathienhanh();     // 32773: edit the current section (F4)
-    void OnTracngangXoamatcathienhanh();     // 32781: delete the current section
-    void OnTracngangTimmatcat();             // 32855: current section by number
-    void OnEditXoatheolytrinh();             // 33049: delete inside a chainage range
-    void OnTracngangThietkenhieucatngang();  // 32783: batch design
-    void OnTracngangNhapthongso();           // 32785: cross-section settings (F8)
-    void OnEditNhapchieudaicayso();          // 32788: kilometre lengths
-    void OnTracngangNangcaodotunhien();      // 32859: raise the natural ground
-    void OnTracngangTinhmucsosanh();         // 32861: datum below the centre ground
-    void OnTracngangThietkecongngangduong(); // 33215: culvert of the current section
-    void OnEditSualytrinh();                 // 33259: chainage shift over a range
+    void OnTracngangTaomatcatmoi();          // new section (F3)
+    void OnBinhdoTaomatcatmoi();             // the same from the plan
+    void OnTracngangSuamatcathienhanh();     // edit the current section (F4)
+    void OnTracngangXoamatcathienhanh();     // delete the current section
+    void OnTracngangTimmatcat();             // current section by number
+    void OnEditXoatheolytrinh();             // delete inside a chainage range
+    void OnTracngangThietkenhieucatngang();  // batch design
+    void OnTracngangNhapthongso();           // cross-section settings (F8)
+    void OnEditNhapchieudaicayso();          // kilometre lengths
+    void OnTracngangNangcaodotunhien();      // raise the natural ground
+    void OnTracngangTinhmucsosanh();         // datum below the centre ground
+    void OnTracngangThietkecongngangduong(); // culvert of the current section
+    void OnEditSualytrinh();                 // chainage shift over a range
     // Reports the first pair of neighbouring sections at one chainage and makes
     // the second of them current, once for each duplicate found.
     void kiemtratracngangtrung();
@@ -647,31 +647,31 @@ public:
     int tinhtoadotheolytrinh(lv::Str km, lv::Str m, float& x, float& y, float& huong) const;
 
     // --- Profile commands -----------------------------------------------------------
-    void OnTracdocLytrinhtuongdoi(); // 33030, Ctrl+D
+    void OnTracdocLytrinhtuongdoi(); // Ctrl+D
     void OnUpdateTracdocLytrinhtuongdoi(lv::ui::CommandUI& ui) const;
-    void OnTracdocXoatatcaduongtunhien(); // 33038
-    void OnTracdocXoatatcaduongthietke(); // 33040
-    void OnTracdocXoatatcaduongcongnam(); // 33042
-    void OnTracdocXoatatcachu();          // 33045
-    void OnTracdocXoatatcaduongthang();   // 33046
-    void OnTracdocNanghacdtunhien();      // 33051
-    void OnTracdocNangcdddsovdtunhien();  // 33055
-    void OnTracdocNangcdddsovduongdocu(); // 33262
-    void OnTracdocGhifiletext();          // 33269
-    void OnTracdocBangtunhien();          // 33059
+    void OnTracdocXoatatcaduongtunhien();
+    void OnTracdocXoatatcaduongthietke();
+    void OnTracdocXoatatcaduongcongnam();
+    void OnTracdocXoatatcachu();
+    void OnTracdocXoatatcaduongthang();
+    void OnTracdocNanghacdtunhien();
+    void OnTracdocNangcdddsovdtunhien();
+    void OnTracdocNangcdddsovduongdocu();
+    void OnTracdocGhifiletext();
+    void OnTracdocBangtunhien();
     // Binds the profile commands above to their ids.
     void ganlenhtracdoc();
 
     // --- Profile and plan settings ---------------------------------------------------
-    void OnTracdocThongso();               // 32912, F8 on the profile sheet
-    void OnTracdocNhapnhanhduongcongnam(); // 33061: horizontal curves from a table
-    void OnBinhdoDinhdangthongsoghichu();  // 33068, F8 on the plan sheet
-    void OnBinhdoXuatfiledxf();            // 33090, Alt+X on the plan sheet: a notice only
+    void OnTracdocThongso();               // F8 on the profile sheet
+    void OnTracdocNhapnhanhduongcongnam(); // horizontal curves from a table
+    void OnBinhdoDinhdangthongsoghichu();  // F8 on the plan sheet
+    void OnBinhdoXuatfiledxf();            // Alt+X on the plan sheet: a notice only
     void ganlenhthongso();
 
     // --- Terrain model and contours ------------------------------------------------
-    void OnBinhdoTinhtoanluoitamgiac();  // 33203: triangle mesh of the terrain points
-    void OnBinhdoTinhtoanduongdongmuc(); // 33178, Ctrl+T: contours of the mesh
+    void OnBinhdoTinhtoanluoitamgiac();  // triangle mesh of the terrain points
+    void OnBinhdoTinhtoanduongdongmuc(); // Ctrl+T: contours of the mesh
     // Binds the two terrain commands to their ids.
     void ganlenhdiahinh();
 
@@ -688,7 +688,7 @@ public:
     // cross-section (.vgn) and profile (.vgd) files.
     enum class FileCu { Nam2012, Nam2013, TracNgang, TracDoc };
     static void docFileCu(lv::Archive& ar, lumvira::ClumviraRecord& r, FileCu loai);
-    // Join (33053): the other project file's settings replace those of duan and
+    // Join: the other project file's settings replace those of duan and
     // its lists go behind duan's. duan changes only when the result is DaNoi;
     // Loi leaves the reason in loi; SaiPhienBan has told the user already.
     enum class KetQuaNoi { DaNoi, SaiPhienBan, Loi };
@@ -702,14 +702,14 @@ public:
     // every merged list fits, and ketqua then holds the joined project.
     static KetQuaNoi ghepFileNoi(const lumvira::ClumviraRecord& duan, lumvira::ClumviraRecord& ketqua,
                                  const lv::Str& duongdan, lv::Str& loi);
-    // The rows of a NovaTDN file (33174), read into this project's sections and
+    // The rows of a NovaTDN file, read into this project's sections and
     // curves; the text of the list that overflowed, empty when every row was read.
     struct TuyChonNova {
         int khoangcachtaitim = 1, khoangcachle = 0, theocaodo = 1, theochenhcao = 0;
     };
     lv::Str docNova(const std::function<bool(lv::Str&)>& docDong, const TuyChonNova& tuychon);
 
-    // The profile sheet written as a DXF drawing (33057), bound by ganlenhxuatdxf.
+    // The profile sheet written as a DXF drawing, bound by ganlenhxuatdxf.
     void OnTracdocXuatfiledxf();
     void ganlenhxuatdxf();
 

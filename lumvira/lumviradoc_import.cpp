@@ -9,6 +9,7 @@
 
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
+#include "malenh.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -367,12 +368,4 @@ void ClumviraDoc::OnFileDocfiletracdoccu() {
     updateAllViews();
 }
 
-void ClumviraDoc::ganlenhtraodoi() {
-    onCommand(33053, [this] { OnEditNoidulieutufilekhac(); });
-    onCommand(33172, [this] { OnFileGhiquanovatdn(); });
-    onCommand(33174, [this] { OnFileDocdulieunovatdn(); });
-    onCommand(33223, [this] { OnFileOpenfilecu2012(); });
-    onCommand(33231, [this] { OnFileOpenfilecu2013(); });
-    onCommand(33265, [this] { OnFileDocfiletracngangcu(); });
-    onCommand(33267, [this] { OnFileDocfiletracdoccu(); });
-}
+void ClumviraDoc::ganlenhtraodoi() { lumvira::dangKyLenh(lumvira::bangLenhKhung(), *this); }

@@ -14,11 +14,14 @@
 #include "lumvira.h"
 #include "lumviradoc.h"
 #include "mainfrm.h"
+#include "malenh.h"
 #include "phongto.h"
 #include "text/format.h"
+#include "tracdoc/lenhtracdoc.h"
 #include "ui/application.h"
 #include "ui/commandids.h"
 #include "ui/prompt.h"
+#include "xuatdxf/menu_xuatdxf.h"
 
 using lv::Str;
 using namespace lv::ui;
@@ -29,6 +32,15 @@ namespace {
 constexpr int kPopupTracngang = 3;
 constexpr int kPopupTracdoc = 4;
 constexpr int kPopupBinhdo = 5;
+
+using V = ClumviraView;
+
+constexpr lumvira::DongLenh kBangBanVe[] = {
+    {.id = lumvira::kXemTracNgang, .khung = &V::OnXemTracngang, .chu = "&Xem Bản Vẽ Phần Trắc Ngang\tF5"},
+    {.id = lumvira::kXemTracDoc, .khung = &V::OnXemTracdoc, .chu = "Xem &Bản Vẽ Phần Trắc Dọc\tF5"},
+    {.id = lumvira::kXemBinhDo, .khung = &V::OnXemBinhdo, .chu = "Xem Bản &Vẽ Phần Bình Đồ\tF5"},
+    {.id = lumvira::kChuyenBanVe, .khung = &V::OnXemChuyenbanve, .phim = {"F5"}},
+};
 
 bool hasWindows() {
     const auto* app = dynamic_cast<const ClumviraApp*>(Application::current());
@@ -49,14 +61,16 @@ Str tensheet(const ClumviraDoc& d) {
 
 } // namespace
 
+lumvira::BangLenh lumvira::bangLenhBanVe() { return kBangBanVe; }
+
 ClumviraView::ClumviraView() {
-    onCommand(32904, [this] { OnXemTracngang(); });
-    onCommand(32905, [this] { OnXemTracdoc(); });
-    onCommand(32907, [this] { OnXemBinhdo(); });
-    onCommand(32921, [this] { OnXemChuyenbanve(); });
-    onUpdate(32904, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->chedotracngang == 1); });
-    onUpdate(32905, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->chedotracdoc == 1); });
-    onUpdate(32907, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->chedobinhdo == 1); });
+    lumvira::dangKyLenh(kBangBanVe, *this);
+    onUpdate(lumvira::kXemTracNgang,
+             [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->chedotracngang == 1); });
+    onUpdate(lumvira::kXemTracDoc,
+             [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->chedotracdoc == 1); });
+    onUpdate(lumvira::kXemBinhDo,
+             [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->chedobinhdo == 1); });
     onUpdate(CMainFrame::kPaneTrang, [this](CommandUI& ui) { OnUpdateTrangtrentongtrang(ui); });
     onCommand(cmd::FilePrint, [this] { OnFilePrint(); });
     onCommand(cmd::FilePrintDirect, [this] { OnFilePrintDirect(); });
@@ -66,11 +80,11 @@ ClumviraView::ClumviraView() {
     ganlenhtracngang();
     ganlenhtrinhbaytracngang();
     ganlenhsuachuot();
-    onCommand(33271, [this] { OnTracdocNhansolieutuexcel(); });
-    onCommand(32890, [this] { OnTracngangXuatfiledxf(); });
+    lumvira::dangKyLenh(lumvira::tracdoc::bangLenh(), *this);
+    lumvira::dangKyLenh(lumvira::xuatdxf::bangLenh(), *this);
     // Alt+X exports the sheet on screen: the profile by the document's command, the plan
     // by its notice.
-    onCommand(33184, [this] {
+    onCommand(lumvira::xuatdxf::kXuatBanVe, [this] {
         ClumviraDoc* d = GetDocument();
         if (!d) return;
         if (d->chedotracngang == 1) OnTracngangXuatfiledxf();

@@ -46,10 +46,10 @@ public:
     int gocyintd = 0;
 
     // --- Sheets ------------------------------------------------------------------
-    void OnXemTracngang();   // 32904
-    void OnXemTracdoc();     // 32905
-    void OnXemBinhdo();      // 32907
-    void OnXemChuyenbanve(); // 32921, F5: the next sheet in the cycle
+    void OnXemTracngang();
+    void OnXemTracdoc();
+    void OnXemBinhdo();
+    void OnXemChuyenbanve(); // F5: the next sheet in the cycle
     // Shows the bars and enables the menu popup of the active sheet.
     void hienthibanve();
     void OnUpdateTrangtrentongtrang(lv::ui::CommandUI& ui);
@@ -63,32 +63,32 @@ public:
     int trangcuatracngang(int c) const;
     // Page Up, Page Down, End and Home page through the sections.
     bool onKeyDown(const lv::ui::KeyChord& key) override;
-    // 32774: "Section [ c/n ]" in the main menu.
+    // "Section [ c/n ]" in the main menu.
     void OnSection();
-    // Layout (32799, 32800) and text-height commands (32809..32828, 32776, 32777).
+    // Layout and text-height commands.
     void ganlenhtrinhbaytracngang();
     void datcaochutracngang(int cao);
     void buoccaochutracngang(int huong);
 
     // --- Cross-section commands of the view ----------------------------------------
-    void OnTracngangXoanhieumatcat();        // 32851: delete sections i..j
-    void OnTracngangTkranhtheocdvai();       // 32834: ditch bottoms below the shoulders
-    void OnTracngangTkranhtheocdchantaluy(); // 32836: ditch bottoms below the toes
-    void OnTracngangDichtimduongtunhien();   // 32863: shift the natural ground sideways
-    void OnTracngangChonranhbentrai();       // 32841: left ditch on or off
-    void OnTracngangChonranhbenphai();       // 32843: right ditch on or off
-    void OnTracngangXuatfiledxf();           // 32890: the sheet to a DXF file
+    void OnTracngangXoanhieumatcat();        // delete sections i..j
+    void OnTracngangTkranhtheocdvai();       // ditch bottoms below the shoulders
+    void OnTracngangTkranhtheocdchantaluy(); // ditch bottoms below the toes
+    void OnTracngangDichtimduongtunhien();   // shift the natural ground sideways
+    void OnTracngangChonranhbentrai();       // left ditch on or off
+    void OnTracngangChonranhbenphai();       // right ditch on or off
+    void OnTracngangXuatfiledxf();           // the sheet to a DXF file
     // Page settings of the DXF export of the sheet, for this program run.
     lumvira::xuatdxf::TrangDxf dxf_trang;
     // Function keys sent by the accelerators: the command of the active sheet.
-    void OnPhimF3();     // 33189
-    void OnPhimF4();     // 33190
-    void OnPhimDelete(); // 33191
-    void OnPhimF7();     // 33193
-    void OnPhimF8();     // 33180
-    void OnPhimCtrlG();  // 33199
+    void OnPhimF3();
+    void OnPhimF4();
+    void OnPhimDelete();
+    void OnPhimF7();
+    void OnPhimF8();
+    void OnPhimCtrlG();
 
-    // 33271: manholes from rows pasted out of a spreadsheet.
+    // Manholes from rows pasted out of a spreadsheet.
     void OnTracdocNhansolieutuexcel();
     static constexpr int kGioiHanHoGa = 250;
     // Binds the commands and keys above to their ids.
@@ -102,12 +102,12 @@ public:
     void xoatatcachedo();
     // A mode command: clears every mode, sets its flags, writes its prompt, repaints.
     void chonchedo(const lumvira::LenhCheDo& l);
-    void OnPhimF6();               // 33192
-    void OnPhimF10();              // 33194
-    void OnPhimF11();              // 33187
-    void OnPhimCtrlF();            // 33183
-    void OnBinhdoXemluoitamgiac(); // 33176 (Ctrl+G on the plan)
-    void OnBinhdoVeduongdongmuc(); // 33175 (Ctrl+M)
+    void OnPhimF6();
+    void OnPhimF10();
+    void OnPhimF11();
+    void OnPhimCtrlF();
+    void OnBinhdoXemluoitamgiac(); // Ctrl+G on the plan
+    void OnBinhdoVeduongdongmuc(); // Ctrl+M
     // The prompt (1009) and read-out (1008) texts of the dialog bar.
     void ghinhacnho(const lv::Str& t);
     void ghitoado(const lv::Str& t);
@@ -128,8 +128,8 @@ public:
 
     // --- Painting and printing ---------------------------------------------------
     void onPaint(lv::gdi::DC& dc) override;
-    // Print (57607), print directly (57608, also the command line's /p) and
-    // print preview (57609).
+    // Print, print directly (also the command line's /p) and
+    // print preview.
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();

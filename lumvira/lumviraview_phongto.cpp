@@ -168,15 +168,15 @@ void ganlenhphongto(ClumviraView& v) {
             }
         });
     };
-    lenh(32914, [&v](ClumviraDoc& d) { OnLeft(v, d); });
-    lenh(32916, [](ClumviraDoc& d) { OnRight(d); });
-    lenh(32918, [](ClumviraDoc& d) { OnUp(d); });
-    lenh(32920, [&v](ClumviraDoc& d) { OnDown(v, d); });
-    lenh(32922, [](ClumviraDoc& d) { OnZoom(d, -1); });
-    lenh(32924, [](ClumviraDoc& d) { OnZoom(d, 1); });
-    lenh(33011, [](ClumviraDoc& d) { OnTracdocTrovetoadogoc(d); });
-    lenh(33084, [](ClumviraDoc& d) { OnBinhdoTrovetoadogoc(d); });
-    v.onCommand(33013, [&v] {
+    lenh(kSangTrai, [&v](ClumviraDoc& d) { OnLeft(v, d); });
+    lenh(kSangPhai, [](ClumviraDoc& d) { OnRight(d); });
+    lenh(kLenTren, [](ClumviraDoc& d) { OnUp(d); });
+    lenh(kXuongDuoi, [&v](ClumviraDoc& d) { OnDown(v, d); });
+    lenh(kThuNho, [](ClumviraDoc& d) { OnZoom(d, -1); });
+    lenh(kPhongTo, [](ClumviraDoc& d) { OnZoom(d, 1); });
+    lenh(kGocTracDoc, [](ClumviraDoc& d) { OnTracdocTrovetoadogoc(d); });
+    lenh(kGocBinhDo, [](ClumviraDoc& d) { OnBinhdoTrovetoadogoc(d); });
+    v.onCommand(kPhongChuTracDoc, [&v] {
         if (ClumviraDoc* d = v.GetDocument()) OnTracdocDinhfontchu(v, *d);
     });
     for (const Muc& m : kMuc) {
@@ -207,7 +207,7 @@ std::vector<lv::ui::MenuEntry> mucxem(bool tracdoc) {
     for (const Muc& m : kMuc)
         xem.push_back(lv::ui::menuItem(tracdoc ? m.idtd : m.idbd, Str(tracdoc ? m.chutd : m.chubd)));
     return {lv::ui::menuPopup(Str("&Xem"), xem),
-            lv::ui::menuItem(tracdoc ? 33011 : 33084, Str("&Trở Về Tọa Độ Gốc\tF11"))};
+            lv::ui::menuItem(tracdoc ? kGocTracDoc : kGocBinhDo, Str("&Trở Về Tọa Độ Gốc\tF11"))};
 }
 } // namespace
 

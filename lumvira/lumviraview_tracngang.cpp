@@ -8,6 +8,8 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "menu_trinhbaytracngang.h"
+#include "phongto.h"
 #include "text/format.h"
 #include "vetracngang/veo.h"
 
@@ -200,12 +202,12 @@ bool ClumviraView::onKeyDown(const lv::ui::KeyChord& key) {
             invalidate();
             return true;
         // Arrows pan and the keypad's plus and minus zoom, as their menu-bar items.
-        case lv::ui::Key::Left: return runCommand(32914);
-        case lv::ui::Key::Right: return runCommand(32916);
-        case lv::ui::Key::Up: return runCommand(32918);
-        case lv::ui::Key::Down: return runCommand(32920);
-        case lv::ui::Key::NumPlus: return runCommand(32924);
-        case lv::ui::Key::NumMinus: return runCommand(32922);
+        case lv::ui::Key::Left: return runCommand(lumvira::kSangTrai);
+        case lv::ui::Key::Right: return runCommand(lumvira::kSangPhai);
+        case lv::ui::Key::Up: return runCommand(lumvira::kLenTren);
+        case lv::ui::Key::Down: return runCommand(lumvira::kXuongDuoi);
+        case lv::ui::Key::NumPlus: return runCommand(lumvira::kPhongTo);
+        case lv::ui::Key::NumMinus: return runCommand(lumvira::kThuNho);
         default: return false;
     }
 }
@@ -235,30 +237,20 @@ void ClumviraView::ganlenhtrinhbaytracngang() {
         if (ClumviraDoc* d = GetDocument()) d->veramayin = giatri;
         invalidate();
     };
-    onCommand(32799, [datbo] { datbo(0); });
-    onCommand(32800, [datbo] { datbo(1); });
-    onUpdate(32799, [this](lv::ui::CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veramayin == 0); });
-    onUpdate(32800, [this](lv::ui::CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veramayin != 0); });
-    const std::array<std::pair<int, int>, 10> lenh = {{{32809, 15},
-                                                       {32812, 20},
-                                                       {32821, 25},
-                                                       {32822, 30},
-                                                       {32823, 35},
-                                                       {32824, 40},
-                                                       {32825, 45},
-                                                       {32826, 50},
-                                                       {32827, 60},
-                                                       {32828, 80}}};
-    for (const auto& muc : lenh) {
-        // Plain copies: a lambda may not capture a structured binding before C++20 compilers caught up.
-        const int id = muc.first;
-        const int cao = muc.second;
-        onCommand(id, [this, cao] { datcaochutracngang(cao); });
-        onUpdate(id, [this, cao](lv::ui::CommandUI& ui) {
+    using namespace lumvira::trinhbay;
+    onCommand(kVeManHinh, [datbo] { datbo(0); });
+    onCommand(kVeMayIn, [datbo] { datbo(1); });
+    onUpdate(kVeManHinh,
+             [this](lv::ui::CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veramayin == 0); });
+    onUpdate(kVeMayIn, [this](lv::ui::CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veramayin != 0); });
+    for (const CaoChu& muc : kCaoChu) {
+        const int cao = muc.cao;
+        onCommand(muc.id, [this, cao] { datcaochutracngang(cao); });
+        onUpdate(muc.id, [this, cao](lv::ui::CommandUI& ui) {
             ui.setCheck(GetDocument() && GetDocument()->fonttracngang.lfHeight == cao);
         });
     }
-    onCommand(32777, [this] { buoccaochutracngang(-1); });
-    onCommand(32776, [this] { buoccaochutracngang(1); });
-    onCommand(32774, [this] { OnSection(); });
+    onCommand(kChuNhoHon, [this] { buoccaochutracngang(-1); });
+    onCommand(kChuLonHon, [this] { buoccaochutracngang(1); });
+    onCommand(kMucMatCat, [this] { OnSection(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main frame of the desktop program: menu 128, toolbars 128, 328 and 401,
 // the dialog bar 103 with the mode prompt (1009) and the mouse read-out
-// (1008), the status bar with the page pane 32775, and the accelerators.
+// (1008), the status bar with the page pane, and the accelerators.
 #include "gdi/logfont.h"
 #include "ui/frame.h"
 

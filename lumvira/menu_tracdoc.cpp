@@ -87,8 +87,9 @@ lv::ui::MenuEntry popupBinhDo() {
     dau.insert(dau.end(), dongmuc.begin(), dongmuc.end());
     dau.push_back(lv::ui::menuSeparator());
     dau.insert(dau.end(), xem.begin() + 1, xem.end());
-    return lv::ui::menuPopup(Str("&Bình Đồ"),
-                             noi({dau,
-                                  {lv::ui::menuItem(33068, Str("Định &Dạng Các Thông Số Ghi Chú\tF8"))},
-                                  {lv::ui::menuItem(33090, Str("Xuất &Qua Autocad Dạng File.dxf\tAlt+X"))}}));
+    return lv::ui::menuPopup(
+        Str("&Bình Đồ"),
+        noi({dau,
+             {lumvira::mucLenh(lumvira::tracdoc::bangLenhThongSo(), lumvira::tracdoc::kThongSoBinhDo)},
+             {lumvira::mucLenh(lumvira::tracdoc::bangLenhThongSo(), lumvira::tracdoc::kXuatDxfBinhDo)}}));
 }

@@ -12,6 +12,7 @@
 #include "diahinh/luoitamgiac.h"
 #include "dlgveduongdongmuc.h"
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "text/textfile.h"
 #include "ui/prompt.h"
 
@@ -30,21 +31,40 @@ void baoDung(const Str& text) { lv::ui::messageBox(text, lv::ui::Buttons::Ok, lv
 
 namespace lumvira {
 
+namespace diahinh {
+
+namespace {
+
+constexpr DongLenh kBang[] = {
+    {.id = kLuoiTamGiac,
+     .taiLieu = &ClumviraDoc::OnBinhdoTinhtoanluoitamgiac,
+     .chu = "Tín&h Toán Bố Trí Lưới Tam Giác",
+     .hinh = 408},
+    // The image resource of the contours is the command's own id.
+    {.id = kDuongDongMuc,
+     .taiLieu = &ClumviraDoc::OnBinhdoTinhtoanduongdongmuc,
+     .chu = "&Tính Toán Đường Đồng Mức\tCtrl+T",
+     .phim = {"Ctrl+T"},
+     .hinh = kDuongDongMuc},
+};
+
+} // namespace
+
+BangLenh bangLenh() { return kBang; }
+
+} // namespace diahinh
+
 std::vector<lv::ui::MenuEntry> muclenhdiahinh() {
-    using lv::ui::menuItem;
-    return {lv::ui::menuPopup(Str("Đường Đồng &Mức"), {menuItem(33203, Str("Tín&h Toán Bố Trí Lưới Tam Giác")),
-                                                       menuItem(33178, Str("&Tính Toán Đường Đồng Mức\tCtrl+T"))})};
+    return {lv::ui::menuPopup(Str("Đường Đồng &Mức"),
+                              mucLenh(diahinh::bangLenh(), {diahinh::kLuoiTamGiac, diahinh::kDuongDongMuc}))};
 }
 
 } // namespace lumvira
 
-void ClumviraDoc::ganlenhdiahinh() {
-    onCommand(33203, [this] { OnBinhdoTinhtoanluoitamgiac(); });
-    onCommand(33178, [this] { OnBinhdoTinhtoanduongdongmuc(); });
-}
+void ClumviraDoc::ganlenhdiahinh() { lumvira::dangKyLenh(lumvira::diahinh::bangLenh(), *this); }
 
 void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     // The stations' plan positions, as the plan sheet would draw them now.
     tinhtoadotuyen();
     kertavo::dlgveduongdongmuc f;
@@ -106,12 +126,10 @@ void ClumviraDoc::OnBinhdoTinhtoanluoitamgiac() {
             vedongmuc = 0;
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnBinhdoTinhtoanduongdongmuc() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgveduongdongmuc f;
     f.caodonhonhat = caodonhonhat;
     f.caodolonnhat = caodolonnhat;
@@ -120,14 +138,14 @@ void ClumviraDoc::OnBinhdoTinhtoanduongdongmuc() {
     } else {
         f.khoangdongmuccm = khoangdongmuccm;
         f.chieudaicanhtoida = canhtamgiacmax;
-        if (f.DoModal() == lv::ui::IdOk &&
-            !vedongmucvaofile(f.caodonhonhat, f.caodolonnhat, f.khoangdongmuc, f.khoangdongmuccm, f.chieudaicanhtoida))
+        if (f.DoModal() == lv::ui::IdOk && !vedongmucvaofile(f.caodonhonhat, f.caodolonnhat, f.khoangdongmuc,
+                                                             f.khoangdongmuccm, f.chieudaicanhtoida)) {
+            sua.khongDoi();
             return;
+        }
     }
     vedongmuc = 1;
     veluoitamgiac = 0;
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 bool ClumviraDoc::vedongmucvaofile(float thap, float cao, float buoc, int buoccm, float canh) {

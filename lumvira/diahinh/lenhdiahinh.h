@@ -3,9 +3,17 @@
 // mesh and the contours.
 #include <vector>
 
+#include "banglenh.h"
 #include "ui/menu.h"
 
 namespace lumvira {
+
+namespace diahinh {
+inline constexpr int kLuoiTamGiac = 33203;
+inline constexpr int kDuongDongMuc = 33178;
+// The two terrain commands, one row a command.
+BangLenh bangLenh();
+} // namespace diahinh
 
 // The items of the "Đường Đồng Mức" submenu of the plan popup.
 std::vector<lv::ui::MenuEntry> muclenhdiahinh();

@@ -20,6 +20,25 @@ namespace {
 // chose a path for that table, then that path, for the run of the program.
 using TenTepDaChon = std::array<Str, kSoBang>;
 
+constexpr DongLenh kBang[] = {
+    {.id = kLenhXemKhoiLuong, .chu = "&Xem khối Lượng\tF2", .phim = {"F2"}, .hinh = 376},
+    {.id = kLenhKiemTraMatCatDacBiet, .chu = "&Kiểm Tra Các Mặt Cắt Đặt Biệt ", .hinh = 399},
+    // Alt+5 writes the one-table file too.
+    {.id = kLenhMotBang, .chu = "&Xuất 1 Bảng Khối Lượng\tAlt+0", .phim = {"Alt+0", "Alt+5", "Alt+Num5"}, .hinh = 395},
+    {.id = kLenhPhanNgoai, .chu = "&Khối Lượng Đào Đắp Phần Ngoài\tAlt+1", .phim = {"Alt+1", "Alt+Num1"}, .hinh = 395},
+    {.id = kLenhMoRong, .chu = "Khối Lượng &Phần Mở Rộng\tAlt+2", .phim = {"Alt+2", "Alt+Num2"}, .hinh = 396},
+    {.id = kLenhMatDuong,
+     .chu = "Khối Lượng Phần &Mặt Đường Hiện Hữu\tAlt+3",
+     .phim = {"Alt+3", "Alt+Num3"},
+     .hinh = 397},
+    {.id = kLenhVetDanhCap,
+     .chu = "Khối &Lượng Vét Hữu Cơ - Đánh Cấp - Đào Khuôn\tAlt+4",
+     .phim = {"Alt+4", "Alt+Num4"},
+     .hinh = 398},
+    // No key: Alt+5 belongs to the one-table command.
+    {.id = kLenhChiTietDaoDap, .chu = "&Chi Tiết Khối Lượng Đào Đắp", .hinh = 395},
+};
+
 void hienHop(const Str& tieude, const Str& noidung) {
     kertavo::xemkhoiluongsobof2 hop;
     hop.tieude = tieude;
@@ -80,27 +99,19 @@ void ganlenhkhoiluong(ClumviraView& v) {
     }
 }
 
+BangLenh bangLenh() { return kBang; }
+
 MenuEntry popupKhoiLuong() {
-    return menuPopup(
-        Str("&Khối Lượng"),
-        {
-            menuItem(kLenhXemKhoiLuong, Str("&Xem khối Lượng\tF2")),
-            menuItem(kLenhKiemTraMatCatDacBiet, Str("&Kiểm Tra Các Mặt Cắt Đặt Biệt ")),
-            menuSeparator(),
-            menuPopup(Str("Xuất Ra File Theo &Dạng Microsoft excel"),
-                      {
-                          menuSeparator(),
-                          menuItem(kLenhMotBang, Str("&Xuất 1 Bảng Khối Lượng\tAlt+0")),
-                          menuSeparator(),
-                          menuItem(kLenhPhanNgoai, Str("&Khối Lượng Đào Đắp Phần Ngoài\tAlt+1")),
-                          menuItem(kLenhMoRong, Str("Khối Lượng &Phần Mở Rộng\tAlt+2")),
-                          menuItem(kLenhMatDuong, Str("Khối Lượng Phần &Mặt Đường Hiện Hữu\tAlt+3")),
-                          menuItem(kLenhVetDanhCap, Str("Khối &Lượng Vét Hữu Cơ - Đánh Cấp - Đào Khuôn\tAlt+4")),
-                          menuSeparator(),
-                          // No key: Alt+5 belongs to the one-table command.
-                          menuItem(kLenhChiTietDaoDap, Str("&Chi Tiết Khối Lượng Đào Đắp")),
-                      }),
-        });
+    std::vector<MenuEntry> xuat{menuSeparator(), mucLenh(kBang, kLenhMotBang), menuSeparator()};
+    for (MenuEntry& m :
+         mucLenh(kBang, {kLenhPhanNgoai, kLenhMoRong, kLenhMatDuong, kLenhVetDanhCap, 0, kLenhChiTietDaoDap}))
+        xuat.push_back(std::move(m));
+    return menuPopup(Str("&Khối Lượng"), {
+                                             mucLenh(kBang, kLenhXemKhoiLuong),
+                                             mucLenh(kBang, kLenhKiemTraMatCatDacBiet),
+                                             menuSeparator(),
+                                             menuPopup(Str("Xuất Ra File Theo &Dạng Microsoft excel"), std::move(xuat)),
+                                         });
 }
 
 } // namespace lumvira::khoiluong

@@ -1,5 +1,6 @@
 #pragma once
 // The quantity commands of the view and their place in the main menu.
+#include "banglenh.h"
 #include "ui/menu.h"
 
 class ClumviraView;
@@ -15,6 +16,9 @@ inline constexpr int kLenhMatDuong = 32879;
 inline constexpr int kLenhVetDanhCap = 32881;
 inline constexpr int kLenhMotBang = 33230;
 inline constexpr int kLenhChiTietDaoDap = 33273;
+
+// The eight commands' menu texts, keys and images.
+BangLenh bangLenh();
 
 // Binds the eight commands on the view; they are enabled on every sheet.
 void ganlenhkhoiluong(ClumviraView& v);

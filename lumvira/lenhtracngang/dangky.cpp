@@ -1,48 +1,96 @@
-// Command ids, menu items, keys and the function-key dispatchers of the
-// cross-section commands.
+// The table of the cross-section commands (ids, handlers, menu items, keys,
+// images) and the function-key dispatchers.
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "menu_tracngang.h"
+#include "suachuot/malenh.h"
+#include "tracdoc/malenh.h"
 #include "ui/application.h"
 
 using lv::Str;
 using namespace lv::ui;
 
-void ClumviraDoc::ganlenhtracngang() {
-    onCommand(32772, [this] { OnTracngangTaomatcatmoi(); });
-    onCommand(33188, [this] { OnBinhdoTaomatcatmoi(); });
-    onCommand(32773, [this] { OnTracngangSuamatcathienhanh(); });
-    onCommand(32781, [this] { OnTracngangXoamatcathienhanh(); });
-    onCommand(32855, [this] { OnTracngangTimmatcat(); });
-    onCommand(33049, [this] { OnEditXoatheolytrinh(); });
-    onCommand(32783, [this] { OnTracngangThietkenhieucatngang(); });
-    onCommand(32785, [this] { OnTracngangNhapthongso(); });
-    onCommand(32788, [this] { OnEditNhapchieudaicayso(); });
-    onCommand(32859, [this] { OnTracngangNangcaodotunhien(); });
-    onCommand(32861, [this] { OnTracngangTinhmucsosanh(); });
-    onCommand(33215, [this] { OnTracngangThietkecongngangduong(); });
-    onCommand(33259, [this] { OnEditSualytrinh(); });
-}
+namespace lumvira::lenhtracngang {
 
-void ClumviraView::ganlenhtracngang() {
-    onCommand(32851, [this] { OnTracngangXoanhieumatcat(); });
-    onCommand(32834, [this] { OnTracngangTkranhtheocdvai(); });
-    onCommand(32836, [this] { OnTracngangTkranhtheocdchantaluy(); });
-    onCommand(32863, [this] { OnTracngangDichtimduongtunhien(); });
-    onCommand(32841, [this] { OnTracngangChonranhbentrai(); });
-    onCommand(32843, [this] { OnTracngangChonranhbenphai(); });
-    onCommand(33189, [this] { OnPhimF3(); });
-    onCommand(33190, [this] { OnPhimF4(); });
-    onCommand(33191, [this] { OnPhimDelete(); });
-    onCommand(33193, [this] { OnPhimF7(); });
-    onCommand(33180, [this] { OnPhimF8(); });
-    onCommand(33199, [this] { OnPhimCtrlG(); });
-}
+namespace {
+
+using D = ClumviraDoc;
+using V = ClumviraView;
+
+constexpr DongLenh kBang[] = {
+    {.id = kTaoMatCat, .taiLieu = &D::OnTracngangTaomatcatmoi, .chu = "Tạo &Mặt Cắt Mới \tF3", .hinh = 370},
+    {.id = kTaoMatCatBinhDo, .taiLieu = &D::OnBinhdoTaomatcatmoi, .hinh = 370},
+    {.id = kSuaMatCat, .taiLieu = &D::OnTracngangSuamatcathienhanh, .chu = "&Sửa Mặt Cắt Hiện Hành\tF4", .hinh = 371},
+    {.id = kXoaMatCat,
+     .taiLieu = &D::OnTracngangXoamatcathienhanh,
+     .chu = "&Xóa Mặt Cắt Hiện Hành \tDelete",
+     .hinh = 372},
+    {.id = kTimMatCat, .taiLieu = &D::OnTracngangTimmatcat, .chu = "&Tìm Mắt Cắt \tCtrl+G", .hinh = 391},
+    {.id = kXoaTheoLyTrinh,
+     .taiLieu = &D::OnEditXoatheolytrinh,
+     .chu = "&Xóa Theo Lý Trình\tCtrl+Shift+Delete",
+     .phim = {"Ctrl+Shift+Delete"},
+     .hinh = 381},
+    {.id = kThietKeHangLoat,
+     .taiLieu = &D::OnTracngangThietkenhieucatngang,
+     .chu = "&Thiết Kế Nhiều Cắt Ngang Cùng Lúc\tCtrl+H",
+     .phim = {"Ctrl+H"},
+     .hinh = 373},
+    {.id = kThongSo,
+     .taiLieu = &D::OnTracngangNhapthongso,
+     .chu = "&Nhập Thông Số Trong Phần Trắc Ngang\tF8",
+     .hinh = 378},
+    {.id = kChieuDaiKm,
+     .taiLieu = &D::OnEditNhapchieudaicayso,
+     .chu = "Nhậ&p Chiếu Dài Cây Số \tCtrl+K",
+     .phim = {"Ctrl+K"},
+     .hinh = 374},
+    {.id = kNangTuNhien,
+     .taiLieu = &D::OnTracngangNangcaodotunhien,
+     .chu = "&Nâng Cao Độ Tự Nhiên +/- Đơn Vị",
+     .hinh = 392},
+    {.id = kMucSoSanh, .taiLieu = &D::OnTracngangTinhmucsosanh, .chu = "Tín&h Mức So Sánh", .hinh = 393},
+    {.id = kCongNgang, .taiLieu = &D::OnTracngangThietkecongngangduong, .chu = "Th&iết Kế Cống Ngang Đường\tF7"},
+    {.id = kSuaLyTrinh, .taiLieu = &D::OnEditSualytrinh, .chu = "&Sửa Lý Trình Cho Cả Trắc Ngang Trắc Dọc Bình Đồ"},
+    {.id = kXoaNhieuMatCat,
+     .khung = &V::OnTracngangXoanhieumatcat,
+     .chu = "&Xóa Nhiều Mặt Cắt \tCtrl+Delete",
+     .phim = {"Ctrl+Delete"},
+     .hinh = 389},
+    {.id = kRanhTheoVai, .khung = &V::OnTracngangTkranhtheocdvai, .chu = "&Thiết Kế Theo Cao Độ Vai Đường"},
+    {.id = kRanhTheoChanTaluy,
+     .khung = &V::OnTracngangTkranhtheocdchantaluy,
+     .chu = "Thiết &Kết Rành Theo Cao Độ Chân Ta Luy"},
+    {.id = kDichTimTuNhien,
+     .khung = &V::OnTracngangDichtimduongtunhien,
+     .chu = "&Dịch Tim Đường Tự Nhiên",
+     .hinh = 394},
+    {.id = kRanhTrai, .khung = &V::OnTracngangChonranhbentrai, .chu = "Chọn &Rãnh Bên Trái \tAlt+T", .phim = {"Alt+T"}},
+    {.id = kRanhPhai, .khung = &V::OnTracngangChonranhbenphai, .chu = "&Chọn Rãnh Bên Phải \tAlt+P", .phim = {"Alt+P"}},
+    {.id = kPhimF3, .khung = &V::OnPhimF3, .phim = {"F3"}},
+    {.id = kPhimF4, .khung = &V::OnPhimF4, .phim = {"F4"}},
+    {.id = kPhimDelete, .khung = &V::OnPhimDelete, .phim = {"Delete"}},
+    {.id = kPhimF7, .khung = &V::OnPhimF7, .phim = {"F7"}},
+    {.id = kPhimF8, .khung = &V::OnPhimF8, .phim = {"F8"}},
+    {.id = kPhimCtrlG, .khung = &V::OnPhimCtrlG, .phim = {"Ctrl+G"}},
+};
+
+} // namespace
+
+BangLenh bangLenh() { return kBang; }
+
+} // namespace lumvira::lenhtracngang
+
+void ClumviraDoc::ganlenhtracngang() { lumvira::dangKyLenh(lumvira::lenhtracngang::bangLenh(), *this); }
+
+void ClumviraView::ganlenhtracngang() { lumvira::dangKyLenh(lumvira::lenhtracngang::bangLenh(), *this); }
 
 // Each dispatcher calls the command of every sheet whose flag is set, the
 // cross-section sheet first; a key with no command on a sheet does nothing there.
 // Commands of the other sheets go through the routing, so a command that is
 // not there does nothing.
+using namespace lumvira;
+
 namespace {
 void chay(int id) {
     if (Application* app = Application::current()) app->dispatch(id);
@@ -53,7 +101,7 @@ void ClumviraView::OnPhimF3() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangTaomatcatmoi();
-    if (d->chedotracdoc != 0) chay(32934);
+    if (d->chedotracdoc != 0) chay(suachuot::kTaoTuNhienDieuChinh);
     if (d->chedobinhdo != 0) d->OnBinhdoTaomatcatmoi();
 }
 
@@ -61,95 +109,46 @@ void ClumviraView::OnPhimF4() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangSuamatcathienhanh();
-    if (d->chedotracdoc != 0) chay(32936);
-    if (d->chedobinhdo != 0) chay(33086);
+    if (d->chedotracdoc != 0) chay(suachuot::kSuaTuNhien);
+    if (d->chedobinhdo != 0) chay(suachuot::kSuaTracNgangBinhDo);
 }
 
 void ClumviraView::OnPhimDelete() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangXoamatcathienhanh();
-    if (d->chedotracdoc != 0) chay(32940);
-    if (d->chedobinhdo != 0) chay(33088);
+    if (d->chedotracdoc != 0) chay(suachuot::kXoaTuNhien);
+    if (d->chedobinhdo != 0) chay(suachuot::kXoaTracNgangBinhDo);
 }
 
 void ClumviraView::OnPhimF7() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangThietkecongngangduong();
-    if (d->chedotracdoc != 0) chay(32946);
+    if (d->chedotracdoc != 0) chay(suachuot::kSuaThietKe);
 }
 
 void ClumviraView::OnPhimF8() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangNhapthongso();
-    if (d->chedotracdoc != 0) chay(32912);
-    if (d->chedobinhdo != 0) chay(33068);
+    if (d->chedotracdoc != 0) chay(tracdoc::kThongSoTracDoc);
+    if (d->chedobinhdo != 0) chay(tracdoc::kThongSoBinhDo);
 }
 
 void ClumviraView::OnPhimCtrlG() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     if (d->chedotracngang != 0) d->OnTracngangTimmatcat();
-    if (d->chedobinhdo != 0) chay(33176);
+    if (d->chedobinhdo != 0) chay(suachuot::kXemLuoiTamGiac);
 }
 
 namespace lumvira::lenhtracngang {
 
 std::vector<MenuEntry> mucMenuTracNgang() {
-    return {
-        menuItem(32772, Str("Tạo &Mặt Cắt Mới \tF3")),
-        menuItem(32773, Str("&Sửa Mặt Cắt Hiện Hành\tF4")),
-        menuItem(32781, Str("&Xóa Mặt Cắt Hiện Hành \tDelete")),
-        menuItem(32783, Str("&Thiết Kế Nhiều Cắt Ngang Cùng Lúc\tCtrl+H")),
-        menuItem(32785, Str("&Nhập Thông Số Trong Phần Trắc Ngang\tF8")),
-        menuSeparator(),
-        menuItem(33215, Str("Th&iết Kế Cống Ngang Đường\tF7")),
-        menuItem(32841, Str("Chọn &Rãnh Bên Trái \tAlt+T")),
-        menuItem(32843, Str("&Chọn Rãnh Bên Phải \tAlt+P")),
-        menuItem(32834, Str("&Thiết Kế Theo Cao Độ Vai Đường")),
-        menuItem(32836, Str("Thiết &Kết Rành Theo Cao Độ Chân Ta Luy")),
-        menuSeparator(),
-        menuItem(32851, Str("&Xóa Nhiều Mặt Cắt \tCtrl+Delete")),
-        menuItem(32855, Str("&Tìm Mắt Cắt \tCtrl+G")),
-        menuItem(32859, Str("&Nâng Cao Độ Tự Nhiên +/- Đơn Vị")),
-        menuItem(32861, Str("Tín&h Mức So Sánh")),
-        menuItem(32863, Str("&Dịch Tim Đường Tự Nhiên")),
-    };
-}
-
-void themPhimTracNgang(AcceleratorTable& t) {
-    const struct {
-        const char* key;
-        int command;
-    } keys[] = {
-        {"F3", 33189},
-        {"F4", 33190},
-        {"Delete", 33191},
-        {"F7", 33193},
-        {"F8", 33180},
-        {"Ctrl+G", 33199},
-        {"Ctrl+H", 32783},
-        {"Ctrl+K", 32788},
-        {"Ctrl+Delete", 32851},
-        {"Ctrl+Shift+Delete", 33049},
-        {"Alt+T", 32841},
-        {"Alt+P", 32843},
-        // Dispatchers of the profile and the plan keys, and keys of their own.
-        {"F6", 33192},
-        {"F10", 33194},
-        {"F11", 33187},
-        {"Ctrl+F", 33183},
-        {"F9", 33181},
-        {"F12", 33084},
-        {"Ctrl+M", 33175},
-        {"Ctrl+Q", 33217},
-        {"Ctrl+W", 33218},
-        {"Ctrl+E", 33222},
-        {"Ctrl+R", 33225},
-    };
-    for (const auto& k : keys) t.add(Str(k.key), k.command);
+    return mucLenh(kBang, {kTaoMatCat, kSuaMatCat, kXoaMatCat, kThietKeHangLoat, kThongSo, 0, kCongNgang, kRanhTrai,
+                           kRanhPhai, kRanhTheoVai, kRanhTheoChanTaluy, 0, kXoaNhieuMatCat, kTimMatCat, kNangTuNhien,
+                           kMucSoSanh, kDichTimTuNhien});
 }
 
 } // namespace lumvira::lenhtracngang

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "dlgthamsohieuchinh.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "ui/prompt.h"
 
@@ -10,7 +11,7 @@ using namespace lumvira;
 
 void ClumviraDoc::OnTracngangThietkenhieucatngang() {
     lv::ui::WaitCursor cho;
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgthamsohieuchinh dlg;
     const int n = std::min(sotracngang, static_cast<int>(dlg.lytrinhkm.size()) - 1);
     for (int i = 1; i <= n; ++i) {
@@ -27,7 +28,5 @@ void ClumviraDoc::OnTracngangThietkenhieucatngang() {
         const int den = std::min({dlg.denmatcat, sotracngang, kSoMatCat - 1});
         kertavo::ghiHangLoat(*this, dlg, tu, den);
     }
-    setModifiedFlag(true);
     sapxeptracngang();
-    updateAllViews();
 }

@@ -5,6 +5,7 @@
 #include "dlgphucvuthietketuden.h"
 #include "f3f4dlg.h"
 #include "lumviraview.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -66,7 +67,7 @@ void tinhDayRanh(ClumviraDoc& d, const PhamVi& p, CaoDoRanh theo) {
 
 void ClumviraDoc::OnTracngangNangcaodotunhien() {
     lv::ui::WaitCursor cho;
-    luutam();
+    lumvira::LuotSua sua(*this);
     const PhamVi p = chonPhamVi(*this, "-0.00", "Cho Cho Biết Chiều Cao Nâng (m)", "Nâng +, Hạ -");
     if (p.ok) {
         kertavo::f3f4dlg f;
@@ -74,14 +75,12 @@ void ClumviraDoc::OnTracngangNangcaodotunhien() {
             tunhien[static_cast<size_t>(j)] = f.nangcaodochuoi(tunhien[static_cast<size_t>(j)], p.giatri);
         lenhtracngang::tinhlaimoimatcat(*this);
     }
-    updateAllViews();
-    setModifiedFlag(true);
     sapxeptracngang();
 }
 
 void ClumviraDoc::OnTracngangTinhmucsosanh() {
     lv::ui::WaitCursor cho;
-    luutam();
+    lumvira::LuotSua sua(*this);
     const PhamVi p = chonPhamVi(*this, "-0.00", "Cho Biết Mức So Sánh Thấp Hơn", "Cao Độ Tim Đường Bao Nhiêu (m)");
     if (p.ok) {
         kertavo::f3f4dlg f;
@@ -94,47 +93,39 @@ void ClumviraDoc::OnTracngangTinhmucsosanh() {
             mucsosanh[static_cast<size_t>(j)] = lv::format("%0.3f", caodo - p.giatri);
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraView::OnTracngangTkranhtheocdvai() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     lv::ui::WaitCursor cho;
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     const PhamVi p = chonPhamVi(*d, "0.0", "Tính cao độ đáy rãnh thấp hơn CĐ vai đường", "Đơn Vị (m) ____________:");
     if (p.ok) tinhDayRanh(*d, p, CaoDoRanh::Vai);
-    invalidate();
-    d->setModifiedFlag(true);
 }
 
 void ClumviraView::OnTracngangTkranhtheocdchantaluy() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     const PhamVi p = chonPhamVi(*d, "0.0", "Tính cao độ đáy rãnh thấp hơn chân ta luy", "Đơn Vị (m) ____________:");
     if (p.ok) {
         lv::ui::WaitCursor cho;
         tinhDayRanh(*d, p, CaoDoRanh::ChanTaluy);
     }
-    invalidate();
-    d->setModifiedFlag(true);
 }
 
 void ClumviraView::OnTracngangDichtimduongtunhien() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     lv::ui::WaitCursor cho;
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     const PhamVi p = chonPhamVi(*d, "+0.00", "Cho Biết Khoảng Cách Dịch Tim (m)", "Trái +, Phải - :");
     if (p.ok) {
         kertavo::f3f4dlg f;
         for (int j = p.tu; j <= p.den; ++j)
             d->tunhien[static_cast<size_t>(j)] = f.dichtimchuoi(d->tunhien[static_cast<size_t>(j)], p.giatri);
     }
-    invalidate();
-    d->setModifiedFlag(true);
     d->sapxeptracngang();
     lenhtracngang::tinhlaimoimatcat(*d);
 }

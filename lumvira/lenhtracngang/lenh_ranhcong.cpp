@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lumviraview.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "thongsocong.h"
 #include "ui/prompt.h"
@@ -25,35 +26,29 @@ void ClumviraView::OnTracngangChonranhbentrai() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     // A changed section is a change of the project: it can be undone and is saved.
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     if (const int c = matcathienhanh(*d); c >= 0) {
         int& ranh = d->ranhtrai[static_cast<size_t>(c)];
         ranh = ranh == 0 ? 1 : 0;
     }
-    d->setModifiedFlag(true);
-    invalidate();
 }
 
 void ClumviraView::OnTracngangChonranhbenphai() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     // A changed section is a change of the project: it can be undone and is saved.
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     if (const int c = matcathienhanh(*d); c >= 0) {
         int& ranh = d->ranhphai[static_cast<size_t>(c)];
         ranh = ranh == 0 ? 1 : 0;
     }
-    d->setModifiedFlag(true);
-    invalidate();
 }
 
 void ClumviraDoc::OnTracngangThietkecongngangduong() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     if (const int c = matcathienhanh(*this); c >= 0) {
         auto dlg = std::make_unique<kertavo::thongsocong>();
         lenhtracngang::capCong(*this, *dlg, lenhtracngang::vaoForm(c));
         if (dlg->DoModal() == lv::ui::IdOk) lenhtracngang::capCong(*this, *dlg, lenhtracngang::raMang(c));
     }
-    setModifiedFlag(true);
-    updateAllViews();
 }

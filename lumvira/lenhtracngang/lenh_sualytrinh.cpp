@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dlgphucvuduongthietke.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -26,7 +27,7 @@ void dichDanhSach(int dem, A& lytrinh, float dau, float cuoi, float d) {
 
 void ClumviraDoc::OnEditSualytrinh() {
     kertavo::dlgphucvuduongthietke dlg;
-    luutam();
+    lumvira::LuotSua sua(*this);
     int k = 0;
     float m = 0;
     if (sotracngang > 0) m = doilytrinhrakm(lytrinhmatcat(std::min(sotracngang, kSoMatCat - 1)), k);
@@ -72,6 +73,4 @@ void ClumviraDoc::OnEditSualytrinh() {
             dichDanhSach(sohoga, lytrinhhoga, dau, cuoi, d);
         }
     }
-    setModifiedFlag(true);
-    updateAllViews();
 }

@@ -5,6 +5,7 @@
 
 #include "dlgnhaptheocdmia.h"
 #include "f3f4dlg.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -48,7 +49,7 @@ void matcatsodo(ClumviraDoc& d, int n, const kertavo::dlgnhaptheocdmia& f) {
 } // namespace
 
 void ClumviraDoc::OnTracngangTaomatcatmoi() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     // With neither input mode set no form runs and the template's chainage chooses the current section.
     Str km = lytrinhkm[0], m = lytrinhm[0];
     // A full store is said so instead of written past; the command then ends as after Cancel.
@@ -110,21 +111,15 @@ void ClumviraDoc::OnTracngangTaomatcatmoi() {
     }
     sapxeptracngang();
     tracnganghienhanh = timtracngangtheolytrinh(km, m);
-    setModifiedFlag(true);
-    updateAllViews();
 }
 
 void ClumviraDoc::OnBinhdoTaomatcatmoi() { OnTracngangTaomatcatmoi(); }
 
 void ClumviraDoc::OnTracngangSuamatcathienhanh() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     // An index outside the store (only from a damaged file) edits nothing.
     const int c = tracnganghienhanh;
-    if (c < 0 || c > std::min(sotracngang, kSoMatCatToiDa)) {
-        setModifiedFlag(true);
-        updateAllViews();
-        return;
-    }
+    if (c < 0 || c > std::min(sotracngang, kSoMatCatToiDa)) return;
     auto f = std::make_unique<kertavo::f3f4dlg>();
     capMauF3F4(*this, *f, vaoForm(c));
     capCong(*this, *f, vaoForm(c));
@@ -139,7 +134,5 @@ void ClumviraDoc::OnTracngangSuamatcathienhanh() {
     }
     sapxeptracngang();
     tracnganghienhanh = timtracngangtheolytrinh(f->lytrinhkm, f->lytrinhm);
-    setModifiedFlag(true);
     f.reset();
-    updateAllViews();
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "dlgdaikm.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "thamsochuongtrinh_tracngang.h"
 #include "ui/prompt.h"
@@ -118,7 +119,7 @@ void ClumviraDoc::OnTracngangNhapthongso() {
 
 void ClumviraDoc::OnEditNhapchieudaicayso() {
     lv::ui::WaitCursor cho;
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgdaikm dlg;
     for (size_t i = 0; i < dlg.sokm.size(); ++i) {
         dlg.sokm[i] = kmchieudai[i + 1];
@@ -129,9 +130,6 @@ void ClumviraDoc::OnEditNhapchieudaicayso() {
             kmchieudai[i + 1] = dlg.sokm[i];
             chieudaikm[i + 1] = dlg.chieudaikm[i];
         }
-        setModifiedFlag(true);
     }
     lenhtracngang::tinhlaimoimatcat(*this);
-    updateAllViews();
-    setModifiedFlag(true);
 }

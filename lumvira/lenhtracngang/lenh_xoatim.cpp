@@ -5,6 +5,7 @@
 
 #include "dlgselectiontd.h"
 #include "lumviraview.h"
+#include "luotsua.h"
 #include "mangmatcat.h"
 #include "mcthuchien.h"
 #include "text/format.h"
@@ -111,7 +112,7 @@ void ClumviraDoc::kiemtratracngangtrung() {
 }
 
 void ClumviraDoc::OnTracngangXoamatcathienhanh() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     const int c = tracnganghienhanh;
     // Only a section that exists can be deleted.
     if (c > 0 && c <= std::min(sotracngang, kSoMatCat - 1)) {
@@ -126,8 +127,6 @@ void ClumviraDoc::OnTracngangXoamatcathienhanh() {
             }
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnTracngangTimmatcat() {
@@ -144,7 +143,7 @@ void ClumviraDoc::OnTracngangTimmatcat() {
 }
 
 void ClumviraDoc::OnEditXoatheolytrinh() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgselectiontd dlg;
     dlg.giatri = Str("0+000.00   0+000.00");
     dlg.dongtieude = Str("XÓA THEO LÝ TRÌNH");
@@ -167,15 +166,13 @@ void ClumviraDoc::OnEditXoatheolytrinh() {
             conXoa = demTatCa(*this) != truoc;
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraView::OnTracngangXoanhieumatcat() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     lv::ui::WaitCursor cho;
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     kertavo::mcthuchien dlg;
     dienDanhSachMatCat(*d, dlg);
     if (dlg.DoModal() == lv::ui::IdOk) {
@@ -191,6 +188,4 @@ void ClumviraView::OnTracngangXoanhieumatcat() {
             }
         }
     }
-    invalidate();
-    d->setModifiedFlag(true);
 }

@@ -1,16 +1,16 @@
 #pragma once
-// Menu items and keys of the cross-section commands, for the main frame.
+// The table of the cross-section commands and their items in the main menu.
 #include <vector>
 
-#include "ui/keys.h"
+#include "banglenh.h"
+#include "lenhtracngang/malenh.h"
 #include "ui/menu.h"
 
 namespace lumvira::lenhtracngang {
 
+// One row a command: handler, menu text, keys, image.
+BangLenh bangLenh();
 // Items of the cross-section commands in the "Trắc Ngang" popup.
 std::vector<lv::ui::MenuEntry> mucMenuTracNgang();
-// Adds the keys of the cross-section commands and of the function-key
-// dispatchers they are reached through.
-void themPhimTracNgang(lv::ui::AcceleratorTable& t);
 
 } // namespace lumvira::lenhtracngang

@@ -1,13 +1,16 @@
 #pragma once
 // The mouse-editing modes of the profile and the plan: the view's edit state,
 // the table of mode commands (one row a command: id, sheet, menu text, key,
-// prompt, the flags it sets), clearing every mode, and the menu popups built
+// prompt, the flags it sets, key, image), clearing every mode, and the menu popups built
 // from the table.
 #include <array>
 #include <span>
 #include <vector>
 
+#include "banglenh.h"
+#include "suachuot/malenh.h"
 #include "text/str.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
 #include "vebinhdo.h"
 #include "vetracdoc.h"
@@ -53,6 +56,8 @@ struct LenhCheDo {
     const char* menu;    // menu text, key after a tab
     const char* nhacnho; // prompt of text 1009; nullptr keeps the prompt
     std::array<CoCheDo, 7> co;
+    const char* phim = nullptr; // the key that sends the id, nullptr for none
+    int hinh = 0;               // image beside the menu item, 0 for none
 };
 
 // The 59 mode commands, profile first.
@@ -73,5 +78,15 @@ std::vector<lv::ui::MenuEntry> popupSuaBinhDo();
 // The plan's "Đường Đồng &Mức" popup: the triangle and contour display
 // switches and the triangle mode.
 std::vector<lv::ui::MenuEntry> mucdongmucbinhdo();
+
+// The mode buttons of the profile toolbar and of the plan toolbar, 0 a separator.
+std::vector<int> nutSuaTracDoc();
+std::vector<int> nutSuaBinhDo();
+// The keys of the modes and the images beside their items.
+void themPhimCheDo(lv::ui::AcceleratorTable& t);
+void ganHinhCheDo(lv::ui::Menu& m);
+// The function-key dispatchers of the profile and the plan and the plan's
+// display switches, bound on the view.
+BangLenh bangLenhSuaChuot();
 
 } // namespace lumvira

@@ -5,6 +5,7 @@
 
 #include "lumviradoc.h"
 #include "lumviraview.h"
+#include "luotsua.h"
 #include "phongto.h"
 #include "suachuot/toado.h"
 #include "text/format.h"
@@ -286,16 +287,17 @@ void ClumviraView::OnLButtonUp(Point p) {
     setCapture(false);
     if (!d) return;
     // Every release can be undone, whatever it changed.
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     if (tracdoc(*d)) {
         nhatracdoc(p);
         vuabam = 0;
         dachondiemtunhien = dachondinhthietke = dachonchu = dachoncongtrinh = dachonduongthang = 0;
-        d->setModifiedFlag();
     } else if (binhdo(*d)) {
         nhabinhdo(p);
+    } else {
+        // A release on the cross-section sheet only repaints.
+        sua.chiVeLai();
     }
-    invalidate();
 }
 
 void ClumviraView::keotracdoc(const lumvira::CuaSoTracDoc& w) {

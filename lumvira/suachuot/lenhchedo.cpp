@@ -4,13 +4,34 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "menu_trinhbaytracngang.h"
+#include "phongto.h"
 #include "suachuot/chedosua.h"
 #include "ui/application.h"
 
 using lv::Str;
 using lv::ui::CommandUI;
 
+using namespace lumvira::suachuot;
+
 namespace {
+
+using V = ClumviraView;
+
+constexpr lumvira::DongLenh kBang[] = {
+    {.id = kPhimF6, .khung = &V::OnPhimF6, .phim = {"F6"}},
+    {.id = kPhimF10, .khung = &V::OnPhimF10, .phim = {"F10"}},
+    {.id = kPhimF11, .khung = &V::OnPhimF11, .phim = {"F11"}},
+    {.id = kPhimCtrlF, .khung = &V::OnPhimCtrlF, .phim = {"Ctrl+F"}},
+    // F9 is bound on every sheet and does nothing: answered so that it is
+    // not reported as a key nothing takes.
+    {.id = kPhimF9, .phim = {"F9"}},
+    {.id = kXemLuoiTamGiac, .khung = &V::OnBinhdoXemluoitamgiac, .chu = "&Xem Bố Trí Lưới Tam Giác\tCtrl+G"},
+    {.id = kVeDuongDongMuc,
+     .khung = &V::OnBinhdoVeduongdongmuc,
+     .chu = "&Vẽ Đường Đồng Mức\tCtrl+M",
+     .phim = {"Ctrl+M"}},
+};
 
 // Runs a command through the routing (view, document, frame, application).
 void chay(int id) {
@@ -25,18 +46,14 @@ void ClumviraView::ganlenhsuachuot() {
         onCommand(l.id, [this, lenh] { chonchedo(*lenh); });
         onUpdate(l.id, [this, lenh](CommandUI& ui) { ui.setCheck(lumvira::dangBat(*this, *lenh) ? 1 : 0); });
     }
-    onCommand(33192, [this] { OnPhimF6(); });
-    onCommand(33194, [this] { OnPhimF10(); });
-    onCommand(33187, [this] { OnPhimF11(); });
-    onCommand(33183, [this] { OnPhimCtrlF(); });
-    // F9 is bound on every sheet and does nothing: answered so that it is
-    // not reported as a key nothing takes.
-    onCommand(33181, [] {});
-    onCommand(33176, [this] { OnBinhdoXemluoitamgiac(); });
-    onCommand(33175, [this] { OnBinhdoVeduongdongmuc(); });
-    onUpdate(33176, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veluoitamgiac != 0); });
-    onUpdate(33175, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->vedongmuc != 0); });
+    lumvira::dangKyLenh(kBang, *this);
+    onCommand(kPhimF9, [] {});
+    onUpdate(kXemLuoiTamGiac,
+             [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->veluoitamgiac != 0); });
+    onUpdate(kVeDuongDongMuc, [this](CommandUI& ui) { ui.setCheck(GetDocument() && GetDocument()->vedongmuc != 0); });
 }
+
+lumvira::BangLenh lumvira::bangLenhSuaChuot() { return kBang; }
 
 void ClumviraView::xoatatcachedo() { lumvira::xoatatcachedo(*this); }
 
@@ -63,24 +80,24 @@ void ClumviraView::chonchedo(const lumvira::LenhCheDo& l) {
 void ClumviraView::OnPhimF6() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
-    if (d->chedotracngang != 0) chay(32799);
-    if (d->chedotracdoc != 0) chay(32945);
+    if (d->chedotracngang != 0) chay(lumvira::trinhbay::kVeManHinh);
+    if (d->chedotracdoc != 0) chay(kTaoThietKeDieuChinh);
 }
 
 void ClumviraView::OnPhimF10() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracdoc != 0) chay(32948);
+    if (ClumviraDoc* d = GetDocument(); d && d->chedotracdoc != 0) chay(kXoaThietKe);
 }
 
 void ClumviraView::OnPhimF11() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
-    if (d->chedotracngang != 0) chay(32800);
-    if (d->chedotracdoc != 0) chay(33011);
-    if (d->chedobinhdo != 0) chay(33084);
+    if (d->chedotracngang != 0) chay(lumvira::trinhbay::kVeMayIn);
+    if (d->chedotracdoc != 0) chay(lumvira::kGocTracDoc);
+    if (d->chedobinhdo != 0) chay(lumvira::kGocBinhDo);
 }
 
 void ClumviraView::OnPhimCtrlF() {
-    if (ClumviraDoc* d = GetDocument(); d && d->chedotracdoc != 0) chay(33013);
+    if (ClumviraDoc* d = GetDocument(); d && d->chedotracdoc != 0) chay(lumvira::kPhongChuTracDoc);
 }
 
 void ClumviraView::OnBinhdoXemluoitamgiac() {

@@ -3,7 +3,9 @@
 #include "dlgnhapduongcongnamtd.h"
 #include "dlgselectiontd.h"
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/lenhtracdoc.h"
 #include "tshethongtd.h"
 #include "ui/prompt.h"
 
@@ -15,15 +17,37 @@ constexpr size_t z(int i) { return static_cast<size_t>(i); }
 
 } // namespace
 
-void ClumviraDoc::ganlenhthongso() {
-    onCommand(32912, [this] { OnTracdocThongso(); });
-    onCommand(33061, [this] { OnTracdocNhapnhanhduongcongnam(); });
-    onCommand(33068, [this] { OnBinhdoDinhdangthongsoghichu(); });
-    onCommand(33090, [this] { OnBinhdoXuatfiledxf(); });
-}
+namespace lumvira::tracdoc {
+
+namespace {
+
+using D = ClumviraDoc;
+
+constexpr DongLenh kBang[] = {
+    {.id = kThongSoTracDoc, .taiLieu = &D::OnTracdocThongso, .chu = "Thông Số Trong Phần Trắc &Dọc\tF8", .hinh = 367},
+    {.id = kNhapNhanhCongNam,
+     .taiLieu = &D::OnTracdocNhapnhanhduongcongnam,
+     .chu = "Nhập Nhanh Đường Cong Nằm Theo &Bảng"},
+    {.id = kThongSoBinhDo,
+     .taiLieu = &D::OnBinhdoDinhdangthongsoghichu,
+     .chu = "Định &Dạng Các Thông Số Ghi Chú\tF8",
+     .hinh = 379},
+    {.id = kXuatDxfBinhDo,
+     .taiLieu = &D::OnBinhdoXuatfiledxf,
+     .chu = "Xuất &Qua Autocad Dạng File.dxf\tAlt+X",
+     .hinh = 369},
+};
+
+} // namespace
+
+BangLenh bangLenhThongSo() { return kBang; }
+
+} // namespace lumvira::tracdoc
+
+void ClumviraDoc::ganlenhthongso() { lumvira::dangKyLenh(lumvira::tracdoc::bangLenhThongSo(), *this); }
 
 void ClumviraDoc::OnTracdocThongso() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::tshethongtd dlg;
     dlg.tylex = tylextd;
     dlg.tyley = tyleytd;
@@ -73,8 +97,6 @@ void ClumviraDoc::OnTracdocThongso() {
             caodongbang[z(r)] = dlg.caohang[z(r)];
         }
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnBinhdoDinhdangthongsoghichu() {
@@ -156,7 +178,7 @@ void ClumviraDoc::OnBinhdoXuatfiledxf() {
 }
 
 void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgnhapduongcongnamtd dlg;
     const kertavo::dlgselectiontd hinhhoc;
     if (dlg.DoModal() == lv::ui::IdOk) {
@@ -194,6 +216,4 @@ void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
             hinhhoc.tinhthongsodcnam(R, A, L, dc_p[z(n)], dc_t[z(n)], dc_kt2[z(n)]);
         }
     }
-    setModifiedFlag(true);
-    updateAllViews();
 }

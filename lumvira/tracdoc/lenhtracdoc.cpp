@@ -7,6 +7,8 @@
 #include "dlgphucvuduongthietke.h"
 #include "f3f4dlg.h"
 #include "lumviradoc.h"
+#include "lumviraview.h"
+#include "luotsua.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/textfile.h"
@@ -24,43 +26,65 @@ Str namSo(float v) { return lv::format("%0.5f", v); }
 
 namespace lumvira {
 
+namespace tracdoc {
+
+namespace {
+
+using D = ClumviraDoc;
+
+constexpr DongLenh kBang[] = {
+    {.id = kLyTrinhTuongDoi,
+     .taiLieu = &D::OnTracdocLytrinhtuongdoi,
+     .chu = "Lý T&rình Tương Đối \tCtrl+D",
+     .phim = {"Ctrl+D"}},
+    {.id = kBangTuNhien, .taiLieu = &D::OnTracdocBangtunhien, .chu = "&Bảng Tự Nhiên"},
+    {.id = kNhanExcel, .khung = &ClumviraView::OnTracdocNhansolieutuexcel, .chu = "Nhận Số Liệu Từ Microsoft Excel "},
+    {.id = kNangTuNhien, .taiLieu = &D::OnTracdocNanghacdtunhien, .chu = "&Nâng Hoặc Hạ Cao Độ Tự Nhiên"},
+    {.id = kNangDoSoTuNhien,
+     .taiLieu = &D::OnTracdocNangcdddsovdtunhien,
+     .chu = "Nâng &Cao Độ Đường Đỏ So Với Đường Tự Nhiên"},
+    {.id = kNangDoSoDoCu,
+     .taiLieu = &D::OnTracdocNangcdddsovduongdocu,
+     .chu = "Nân&g Cao Độ Đường Đỏ So Với Đường Đỏ Đã Thiết Kế"},
+    {.id = kGhiFileText,
+     .taiLieu = &D::OnTracdocGhifiletext,
+     .chu = "Ghi L&ý Trình - CĐTN - Tên Cọc - CĐTK Ra Dạng File Text"},
+    {.id = kXoaTuNhien, .taiLieu = &D::OnTracdocXoatatcaduongtunhien, .chu = "Xóa Tất Cả Đường Tự Nhiên"},
+    {.id = kXoaThietKe, .taiLieu = &D::OnTracdocXoatatcaduongthietke, .chu = "Xóa Tất Cả Đường Thiết Kế"},
+    {.id = kXoaCongNam, .taiLieu = &D::OnTracdocXoatatcaduongcongnam, .chu = "Xóa Tất Cả Đường Cong Nằm"},
+    {.id = kXoaChu, .taiLieu = &D::OnTracdocXoatatcachu, .chu = "Xóa Tất Cả Chữ"},
+    {.id = kXoaDuongThang, .taiLieu = &D::OnTracdocXoatatcaduongthang, .chu = "Xóa Tất Cả Đường Thẳng"},
+};
+
+} // namespace
+
+BangLenh bangLenh() { return kBang; }
+
+} // namespace tracdoc
+
 std::vector<lv::ui::MenuEntry> muclenhtracdoc() {
-    using lv::ui::menuItem;
     using lv::ui::menuPopup;
+    using namespace tracdoc;
+    const BangLenh b = tracdoc::bangLenh();
     return {
-        menuItem(33030, Str("Lý T&rình Tương Đối \tCtrl+D")),
-        menuPopup(Str("Đường &Tự Nhiên"), {menuItem(33059, Str("&Bảng Tự Nhiên"))}),
-        menuPopup(Str("Đường &Cong Nằm"), {menuItem(33061, Str("Nhập Nhanh Đường Cong Nằm Theo &Bảng"))}),
-        menuPopup(Str("Th&iết Kế Cống Dọc"), {menuItem(33271, Str("Nhận Số Liệu Từ Microsoft Excel "))}),
+        mucLenh(b, kLyTrinhTuongDoi),
+        menuPopup(Str("Đường &Tự Nhiên"), {mucLenh(b, kBangTuNhien)}),
+        menuPopup(Str("Đường &Cong Nằm"), {mucLenh(bangLenhThongSo(), kNhapNhanhCongNam)}),
+        menuPopup(Str("Th&iết Kế Cống Dọc"), {mucLenh(b, kNhanExcel)}),
         menuPopup(Str("Những Tiện Ích Trong &Phần Trắc Dọc"),
-                  {menuItem(33051, Str("&Nâng Hoặc Hạ Cao Độ Tự Nhiên")),
-                   menuItem(33055, Str("Nâng &Cao Độ Đường Đỏ So Với Đường Tự Nhiên")),
-                   menuItem(33262, Str("Nân&g Cao Độ Đường Đỏ So Với Đường Đỏ Đã Thiết Kế")),
-                   menuItem(33269, Str("Ghi L&ý Trình - CĐTN - Tên Cọc - CĐTK Ra Dạng File Text")),
+                  {mucLenh(b, kNangTuNhien), mucLenh(b, kNangDoSoTuNhien), mucLenh(b, kNangDoSoDoCu),
+                   mucLenh(b, kGhiFileText),
                    menuPopup(Str("&Xóa Tất Cả Từng Hạng Mục"),
-                             {menuItem(33038, Str("Xóa Tất Cả Đường Tự Nhiên")),
-                              menuItem(33040, Str("Xóa Tất Cả Đường Thiết Kế")),
-                              menuItem(33042, Str("Xóa Tất Cả Đường Cong Nằm")), menuItem(33045, Str("Xóa Tất Cả Chữ")),
-                              menuItem(33046, Str("Xóa Tất Cả Đường Thẳng"))})}),
-        menuItem(32912, Str("Thông Số Trong Phần Trắc &Dọc\tF8")),
+                             mucLenh(b, {kXoaTuNhien, kXoaThietKe, kXoaCongNam, kXoaChu, kXoaDuongThang}))}),
+        mucLenh(bangLenhThongSo(), kThongSoTracDoc),
     };
 }
 
 } // namespace lumvira
 
 void ClumviraDoc::ganlenhtracdoc() {
-    onCommand(33030, [this] { OnTracdocLytrinhtuongdoi(); });
-    onUpdate(33030, [this](lv::ui::CommandUI& ui) { OnUpdateTracdocLytrinhtuongdoi(ui); });
-    onCommand(33038, [this] { OnTracdocXoatatcaduongtunhien(); });
-    onCommand(33040, [this] { OnTracdocXoatatcaduongthietke(); });
-    onCommand(33042, [this] { OnTracdocXoatatcaduongcongnam(); });
-    onCommand(33045, [this] { OnTracdocXoatatcachu(); });
-    onCommand(33046, [this] { OnTracdocXoatatcaduongthang(); });
-    onCommand(33051, [this] { OnTracdocNanghacdtunhien(); });
-    onCommand(33055, [this] { OnTracdocNangcdddsovdtunhien(); });
-    onCommand(33262, [this] { OnTracdocNangcdddsovduongdocu(); });
-    onCommand(33269, [this] { OnTracdocGhifiletext(); });
-    onCommand(33059, [this] { OnTracdocBangtunhien(); });
+    lumvira::dangKyLenh(lumvira::tracdoc::bangLenh(), *this);
+    onUpdate(lumvira::tracdoc::kLyTrinhTuongDoi, [this](lv::ui::CommandUI& ui) { OnUpdateTracdocLytrinhtuongdoi(ui); });
 }
 
 void ClumviraDoc::OnTracdocLytrinhtuongdoi() {
@@ -73,9 +97,10 @@ void ClumviraDoc::OnUpdateTracdocLytrinhtuongdoi(lv::ui::CommandUI& ui) const {
 }
 
 void ClumviraDoc::xoatatca(int& dem) {
-    luutam();
+    lumvira::LuotSua sua(*this);
+    // Emptying a list does not mark the project modified.
+    sua.chiVeLai();
     dem = 0;
-    updateAllViews();
 }
 
 void ClumviraDoc::OnTracdocXoatatcaduongtunhien() { xoatatca(sodiemtntd); }
@@ -87,7 +112,7 @@ void ClumviraDoc::OnTracdocXoatatcaduongthang() { xoatatca(soduongthangtd); }
 // The shared frame of the three raise commands: snapshot, form, the action on
 // OK with the range and height read, then update and modified mark whatever happened.
 void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam) {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::dlgphucvuduongthietke f;
     f.giatri = Str("0+000.00   0+000.00");
     f.giatri2 = Str("+0");
@@ -104,8 +129,6 @@ void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::fun
         const float cuoi = laylytrinhtuchuoi(den);
         lam(dau, cuoi, static_cast<float>(lv::toDouble(f.giatri2)));
     }
-    updateAllViews();
-    setModifiedFlag(true);
 }
 
 void ClumviraDoc::OnTracdocNanghacdtunhien() {
@@ -181,7 +204,7 @@ void ClumviraDoc::OnTracdocGhifiletext() {
 }
 
 void ClumviraDoc::OnTracdocBangtunhien() {
-    luutam();
+    lumvira::LuotSua sua(*this);
     kertavo::bangtunhientd f;
     if (f.DoModal() == lv::ui::IdOk) {
         Str t = f.bangtunhien;
@@ -221,6 +244,4 @@ void ClumviraDoc::OnTracdocBangtunhien() {
             lv::ui::messageBox(lv::format("Đường tự nhiên đã đủ %d điểm: các dòng còn lại không được thêm.",
                                           lumvira::kSoDiemTnTd - 1));
     }
-    setModifiedFlag(true);
-    updateAllViews();
 }

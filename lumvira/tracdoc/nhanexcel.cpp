@@ -3,6 +3,7 @@
 
 #include "lumviradoc.h"
 #include "lumviraview.h"
+#include "luotsua.h"
 #include "thongso_congdoc.h"
 #include "ui/prompt.h"
 #include "xemkhoiluongsobof2.h"
@@ -49,7 +50,7 @@ void ClumviraView::OnTracdocNhansolieutuexcel() {
     if (dlg.DoModal() != lv::ui::IdOk) return;
     const auto hang = lumvira::tracdoc::tachhangexcel(dlg.noidung);
     if (hang.empty()) return;
-    d->luutam();
+    lumvira::LuotSua sua(*d);
     const auto so = [](const Str& t) { return static_cast<float>(t.toDouble()); };
     for (const auto& o : hang) {
         // The list keeps the mouse editor's limit of 250 manholes.
@@ -69,6 +70,4 @@ void ClumviraView::OnTracdocNhansolieutuexcel() {
         d->vehoga[n] = 1;
         d->veongtrai[n] = 1;
     }
-    d->setModifiedFlag(true);
-    invalidate();
 }

@@ -5,6 +5,7 @@
 
 #include "lumviradoc.h"
 #include "text/format.h"
+#include "xuatdxf/menu_xuatdxf.h"
 #include <string>
 
 #include "text/textfile.h"
@@ -688,6 +689,4 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
     if (!file.close()) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }
 
-void ClumviraDoc::ganlenhxuatdxf() {
-    onCommand(33057, [this] { OnTracdocXuatfiledxf(); });
-}
+void ClumviraDoc::ganlenhxuatdxf() { lumvira::dangKyLenh(lumvira::xuatdxf::bangLenh(), *this); }
