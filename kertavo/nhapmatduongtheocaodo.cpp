@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "f3f4dlg.h"
 #include "formwindow.h"
-#include "gridtext.h"
+#include "tracngang/gridtext.h"
+#include "tracngang/luoimatcat.h"
 
 namespace kertavo {
 
 using namespace lv::ui;
-using namespace gridtext;
+using namespace lv::tracngang::gridtext;
 
 namespace {
 
@@ -196,7 +196,7 @@ Str nhapmatduongtheocaodo::xulychuoichodep(Str chuoivao) const {
         if (!code.isEmpty()) out += Str(u"\t") + code;
         out += crlf();
     }
-    return f3f4dlg(KieuF3F4{luoi}).sapxepchuoinho_lon(out);
+    return lv::tracngang::LuoiMatCat(luoi).sapxepchuoinho_lon(out);
 }
 
 Str nhapmatduongtheocaodo::chencaodoranhvaochuoitk(int chenranhtrai, int chenranhphai, float caododayranhtrai,

@@ -4,11 +4,13 @@
 // elevation, code), chained from the design elevation at the centre line.
 // The conversions need no window; the profile rebuild calls the ditch
 // insertion on an object that is never shown.
-#include "quytacluoi.h"
 #include "text/str.h"
+#include "tracngang/quytacluoi.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
+
+using lv::tracngang::QuyTacLuoi;
 
 using lv::Str;
 

@@ -7,12 +7,13 @@
 
 #include "chung/thongbao.h"
 #include "dlgsuaduongcongnamtd.h"
-#include "f3f4dlg.h"
+#include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "nhapmatduongtheocaodo.h"
 #include "text/format.h"
 #include "tracdoc/danhsach.h"
 #include "tracdoc/hinhhoc.h"
+#include "tracngang/luoimatcat.h"
 #include "ui/prompt.h"
 
 using lumvira::tracdoc::DanhSach;
@@ -77,13 +78,14 @@ void moiCapBaoQuanh(int n, const A& xs, const A& ys, float x, F&& lam) {
 
 class TracDoc {
 public:
-    TracDoc(ClumviraDoc& d, lv::ThongBao thongbao) : d_(d), thongbao_(std::move(thongbao)) {}
+    TracDoc(ClumviraDoc& d, lv::ThongBao thongbao)
+        : d_(d), thongbao_(std::move(thongbao)), matcat_(lv::tracngang::QuyTacLuoi::chuongTrinh(), thongbao_) {}
     void chay();
 
 private:
     ClumviraDoc& d_;
     const lv::ThongBao thongbao_;
-    const kertavo::f3f4dlg matcat_;
+    const lv::tracngang::LuoiMatCat matcat_;
 
     DanhSach tuNhienTd();
     DanhSach dinhTk();
@@ -632,6 +634,4 @@ void TracDoc::chay() {
 
 } // namespace
 
-void ClumviraDoc::tinhtoantracdoc() {
-    TracDoc(*this, [](const Str& s) { lv::ui::messageBox(s); }).chay();
-}
+void ClumviraDoc::tinhtoantracdoc() { TracDoc(*this, kertavo::hopThongBao()).chay(); }
