@@ -4,15 +4,14 @@
 #include "gdi/dc.h"
 #include "gdi/objects.h"
 #include "thamsochuongtrinh_binhdo.h"
-#include "tracngang/luoimatcat.h"
+#include "tracdoc/duongcong.h"
 
 namespace kertavo {
 
 Str thamsochuongtrinh_binhdo::doichuoi(int sole, float v) const { return lv::numbertext::fixed(sole, v); }
 
 int thamsochuongtrinh_binhdo::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
-    static const lv::tracngang::LuoiMatCat mau;
-    return mau.chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
+    return lv::tracdoc::chotoadox_tinhcaodoy_matcat(x, x1, y1, x2, y2, y);
 }
 
 void thamsochuongtrinh_binhdo::veduongcong(lv::gdi::DC* dc, int trai, int tren, int phai, int duoi, int xa, int ya,

@@ -2,6 +2,7 @@
 // every value written out, or compared after it is written, is single precision.
 #include <cmath>
 
+#include "tracdoc/duongcong.h"
 #include "tracngang/gridtext.h"
 #include "tracngang/hinhhoc.h"
 #include "tracngang/luoimatcat.h"
@@ -17,14 +18,7 @@ bool within(float v, float lo, float hi) { return lo <= v && v <= hi; }
 } // namespace
 
 int LuoiMatCat::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
-    y = 0.0f;
-    if (x1 == x2) {
-        y = khongco;
-        return 0;
-    }
-    const double k = (double(y1) - y2) / (double(x1) - x2);
-    y = toFloat((y1 + k * x) - k * x1);
-    return (within(x, x1, x2) || within(x, x2, x1)) ? 1 : 0;
+    return lv::tracdoc::chotoadox_tinhcaodoy_matcat(x, x1, y1, x2, y2, y);
 }
 
 int LuoiMatCat::chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) const {
