@@ -9,12 +9,12 @@
 #include "dlgsuaduongcongnamtd.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
-#include "nhapmatduongtheocaodo.h"
 #include "text/format.h"
 #include "tracdoc/danhsach.h"
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/hinhhoc.h"
 #include "tracngang/luoimatcat.h"
+#include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
 using lumvira::tracdoc::DanhSach;
@@ -551,7 +551,7 @@ void TracDoc::ranhTd(bool trai) {
             const float day = cy[z(e)];
             (trai ? d.ranhtrai_caododay : d.ranhphai_caododay)[z(s)] = lv::format("%.3f", day);
             if (d.matduong[z(s)].find(trai ? u'R' : u'M', 1) < 0) continue;
-            const kertavo::nhapmatduongtheocaodo caodo;
+            const lv::tracngang::MatDuongCaoDo caodo;
             d.matduong[z(s)] =
                 trai ? caodo.chencaodoranhvaochuoitk(2, 0, day, 0.0f, d.caodothietke[z(s)], d.matduong[z(s)])
                      : caodo.chencaodoranhvaochuoitk(0, 2, 0.0f, day, d.caodothietke[z(s)], d.matduong[z(s)]);

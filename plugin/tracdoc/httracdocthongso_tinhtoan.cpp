@@ -10,10 +10,10 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "httracdocthongso.h"
-#include "nhapmatduongtheocaodo.h"
 #include "text/format.h"
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
+#include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -483,7 +483,7 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
     }
     for (int k = 1; k <= n; ++k) taitn.them(x[z(k)], y[z(k)]);
 
-    const kertavo::nhapmatduongtheocaodo mat;
+    const lv::tracngang::MatDuongCaoDo mat;
     for (int j = 1; j <= doc.sotracngang; ++j) {
         const double c = lytrinhCoc(doc, j);
         for (int e = 1; e <= taitn.so; ++e) {
