@@ -2,12 +2,12 @@
 // and the text helpers that walk them, on text as typed (one unit per byte).
 #include <string>
 
-#include "f3f4dlg.h"
 #include "fuzz_support.h"
+#include "tracngang/luoimatcat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lvfuzz::quietPrompts();
-    static const kertavo::f3f4dlg dlg;
+    static const lv::tracngang::LuoiMatCat dlg;
     std::u16string units(data, data + size);
     const lv::Str grid(std::move(units));
 

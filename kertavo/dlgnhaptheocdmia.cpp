@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "gridtext.h"
+#include "tracngang/gridtext.h"
 #include "ui/prompt.h"
 
 namespace kertavo {
 
-using namespace gridtext;
+using namespace lv::tracngang::gridtext;
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "f3f4dlg.h"
 #include "formwindow.h"
 #include "sieucaomorong.h"
 #include "text/format.h"
+#include "tracngang/luoimatcat.h"
 #include "tracuutcvn.h"
 #include "ui/prompt.h"
 
@@ -196,7 +196,7 @@ Str dlgsuaduongcongnamtd::chuanHoaMatDuong(const Str& chuoi) {
         if (b.find(u'*') >= 1) hang += u'*';
         ra += hang + Str("\r\n");
     }
-    return f3f4dlg().sapxepchuoinho_lon(ra);
+    return lv::tracngang::LuoiMatCat().sapxepchuoinho_lon(ra);
 }
 
 // --- dialog -------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "dlgthamsohieuchinh.h"
 
-#include "f3f4dlg.h"
 #include "formwindow.h"
+#include "hopthongbao.h"
 #include "ketcaumat.h"
 
 namespace kertavo {
@@ -207,37 +207,37 @@ void dlgthamsohieuchinh::OnSelendokComboDen() { OnSelendokComboTu(); }
 
 void dlgthamsohieuchinh::OnKillfocusMatduong() {
     updateData(true);
-    chuoimatduong = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoimatduong(chuoimatduong);
+    chuoimatduong = luoiMatCat(kieu_.luoi).xulychuoimatduong(chuoimatduong);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmd() {
     updateData(true);
-    chuoivlmd = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoivlmrvlmd(chuoivlmd);
+    chuoivlmd = luoiMatCat(kieu_.luoi).xulychuoivlmrvlmd(chuoivlmd);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmr() {
     updateData(true);
-    chuoivlmr = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoivlmrvlmd(chuoivlmr);
+    chuoivlmr = luoiMatCat(kieu_.luoi).xulychuoivlmrvlmd(chuoivlmr);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledaytraitn() {
     updateData(true);
-    giacole_daytrai = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoigiacole(giacole_daytrai);
+    giacole_daytrai = luoiMatCat(kieu_.luoi).xulychuoigiacole(giacole_daytrai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledayphaitn() {
     updateData(true);
-    giacole_dayphai = f3f4dlg(KieuF3F4{kieu_.luoi}).xulychuoigiacole(giacole_dayphai);
+    giacole_dayphai = luoiMatCat(kieu_.luoi).xulychuoigiacole(giacole_dayphai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::onDestroy() {
     updateData(true);
-    const f3f4dlg parsers(KieuF3F4{kieu_.luoi});
+    const auto parsers = luoiMatCat(kieu_.luoi);
     chuoimatduong = parsers.xulychuoimatduong(chuoimatduong);
     giacole_daytrai = parsers.xulychuoigiacole(giacole_daytrai);
     giacole_dayphai = parsers.xulychuoigiacole(giacole_dayphai);

@@ -5,12 +5,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "quytacluoi.h"
 #include "sectionrange.h"
 #include "text/str.h"
+#include "tracngang/quytacluoi.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
+
+using lv::tracngang::QuyTacLuoi;
 
 using lv::Str;
 

@@ -1,12 +1,13 @@
 // The cross-section form's record and its pavement-structure file buttons.
 #include "f3f4dlg.h"
 
+#include "hopthongbao.h"
 #include "ketcaumat.h"
 #include "ui/prompt.h"
 
 namespace kertavo {
 
-f3f4dlg::f3f4dlg(KieuF3F4 kieu) : kieu_(kieu) {}
+f3f4dlg::f3f4dlg(KieuF3F4 kieu) : LuoiMatCat(kieu.luoi, hopThongBao(), hopHoi()), kieu_(kieu) {}
 
 Str& f3f4dlg::tenfileluuketcaumat() {
     static Str name(ketcaumatDefaultName);

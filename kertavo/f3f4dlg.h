@@ -1,14 +1,16 @@
 #pragma once
-// The cross-section form: the members of one cross-section record, and the
-// grid parsers, number texts, plane geometry, pavement-structure file and
-// cut/fill fills that the rest of the program calls on an object of it that
-// is never shown.
+// The cross-section form: the members of one cross-section record, the
+// pavement-structure file and the cut/fill fills. Its grid parsers, number
+// texts and plane geometry are the core's (LuoiMatCat), here speaking through
+// message boxes.
 #include <cstdint>
 #include <vector>
 
 #include "dlgnhaptheocdmia.h"
-#include "quytacluoi.h"
 #include "text/str.h"
+#include "tomau.h"
+#include "tracngang/luoimatcat.h"
+#include "tracngang/quytacluoi.h"
 
 namespace lv {
 class Archive;
@@ -24,6 +26,7 @@ class DataExchange;
 namespace kertavo {
 
 using lv::Str;
+using lv::tracngang::QuyTacLuoi;
 
 class FormWindow;
 
@@ -43,7 +46,7 @@ struct KieuF3F4 {
     }
 };
 
-class f3f4dlg {
+class f3f4dlg : public lv::tracngang::LuoiMatCat {
 public:
     explicit f3f4dlg(KieuF3F4 kieu = KieuF3F4::chuongTrinh());
     virtual ~f3f4dlg() = default;
@@ -148,43 +151,6 @@ public:
     void OnClickedCheckTnDcRetrai();       // 19050
     void OnClickedCheckTnDcRephai();       // 19051
 
-    // ---- cross-section text grids (natural ground) ----
-    Str xulychuoitunhien(Str chuoi) const;
-    Str sapxepchuoinho_lon(Str chuoi) const;
-    int chentimduong(Str chuoi, Str& ketqua) const;
-    Str dichtimchuoi(Str chuoi, float d) const;
-    Str nangcaodochuoi(Str chuoi, float dz) const;
-    int tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const;
-    void laycaodotimduong(Str chuoi, float& z) const;
-
-    // ---- pavement, layer and strengthening grids ----
-    Str xulychuoimatduong(Str chuoi) const;
-    // The plug-in's pavement codes (QuyTacLuoi::maMatDuongTrinhCam).
-    Str xulychuoimatduongTrinhCam(Str chuoi) const;
-    Str xulychuoivlmrvlmd(Str chuoi) const;
-    Str xulychuoigiacole(Str chuoi) const;
-
-    // ---- number texts ----
-    Str doichuoi(int sole, float v) const;
-    Str doichuoibo0(float v) const;
-    Str doichuoibo0(int sole, float v) const;
-    Str doichuoibo0(int sole, Str v) const;
-
-    // ---- plane geometry; -1111 marks a missing point ----
-    static constexpr float khongco = -1111.0f;
-    int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const;
-    int chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) const;
-    int chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& x,
-                        float& y) const;
-    int chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x, float& y) const;
-    int chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x, float& y) const;
-    int chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, float& x, float& y) const;
-    int chogiaodiemx_ranhphai(float m, float caodo, float xA, float yA, float& x, float& y) const;
-    int hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, float& goc) const;
-    int tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1, float& s2) const;
-    Str tinhmmaidoc(float i) const;
-    int dodocthietke(float i, Str& m) const;
-
     // ---- pavement-structure file (.mat) ----
     void OnClickedSaveKetcaumat();
     void OnClickedOpenKetcaumat();
@@ -195,24 +161,19 @@ public:
     static Str& tenfileluuketcaumat();
     static Str& tenfilemoketcaumat();
 
-    // ---- NovaTDN exchange ----
-    // Writes the "TARGETL" and "TARGETR" rows of one natural-ground grid:
-    // left points from the centre outward, then right points in grid order.
-    void savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const;
-
-    // ---- cut and fill fills ----
-    // Hatch the strip x1..x2 between line A (a1 at x1, a2 at x2) and line B
-    // (b1, b2), in device coordinates, with pattern kieu (1..14; 1..3 for the
-    // cut and fill parts) of the PDF, screen or print set. An unknown pattern
-    // fills with the brush the caller selected.
+    // ---- cut and fill fills (tomau.h) ----
     void tomaupolygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
-                      int manhinh, int pdf) const;
-    // Only where A is on or above B (the fill when A is the design line).
+                      int manhinh, int pdf) const {
+        kertavo::tomaupolygon(dc, x1, x2, a1, a2, b1, b2, kieu, manhinh, pdf);
+    }
     void tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
-                           int manhinh, int pdf) const;
-    // Only where B is on or above A (the cut).
+                           int manhinh, int pdf) const {
+        kertavo::tomau_dap_polygon(dc, x1, x2, a1, a2, b1, b2, kieu, manhinh, pdf);
+    }
     void tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
-                           int manhinh, int pdf) const;
+                           int manhinh, int pdf) const {
+        kertavo::tomau_dao_polygon(dc, x1, x2, a1, a2, b1, b2, kieu, manhinh, pdf);
+    }
 
     const KieuF3F4& kieu() const { return kieu_; }
 

@@ -6,9 +6,9 @@
 #include "dlgselectiontd.h"
 #include "f3f4dlg.h"
 #include "formwindow.h"
-#include "gridtext.h"
 #include "nhapmatduongtheocaodo.h"
 #include "thongsocong.h"
+#include "tracngang/gridtext.h"
 #include "ui/prompt.h"
 
 namespace kertavo {
@@ -203,8 +203,8 @@ bool centreElevation(Str t, float& zc) {
         const Str line = t.left(cr);
         if (line.find(u' ', 1) > 0 && line.length() > 2) {
             const int b = line.find(u' ');
-            if (gridtext::value(line.left(b)) == 0.0) {
-                zc = gridtext::valuef(line.mid(b + 1));
+            if (lv::tracngang::gridtext::value(line.left(b)) == 0.0) {
+                zc = lv::tracngang::gridtext::valuef(line.mid(b + 1));
                 found = true;
             }
         }
@@ -372,7 +372,7 @@ void f3f4dlg::OnClickedCheckTnDcRephai() {
 void f3f4dlg::OnClickedButtonNangcaodo() {
     Str v;
     if (!prompt("Nang Cao Do Tu Nhien", "Len +/- Don Vi", v)) return;
-    setTunhienText(nangcaodochuoi(tunhienText(), gridtext::valuef(v)));
+    setTunhienText(nangcaodochuoi(tunhienText(), lv::tracngang::gridtext::valuef(v)));
 }
 
 void f3f4dlg::OnClickedButtonNanghacdtheotim() {
@@ -381,7 +381,7 @@ void f3f4dlg::OnClickedButtonNanghacdtheotim() {
     const Str g = tunhienText();
     float zc = 0.0f;
     if (!centreElevation(g, zc)) messageBox(Str("MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG\nXIN SỬA LẠI"), Buttons::Ok);
-    const float dz = static_cast<float>(gridtext::value(v) - static_cast<double>(zc));
+    const float dz = static_cast<float>(lv::tracngang::gridtext::value(v) - static_cast<double>(zc));
     setTunhienText(nangcaodochuoi(g, dz));
 }
 
@@ -389,7 +389,7 @@ void f3f4dlg::OnClickedButtonDichDtn() {
     readControls();
     Str v;
     if (prompt("Dich Duong Tu Nhien Qua Trai hoac Phai", " +/- Don Vi  ", v))
-        chuoitunhien = dichtimchuoi(chuoitunhien, gridtext::valuef(v));
+        chuoitunhien = dichtimchuoi(chuoitunhien, lv::tracngang::gridtext::valuef(v));
     writeControls();
 }
 

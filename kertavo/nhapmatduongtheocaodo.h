@@ -1,44 +1,27 @@
 #pragma once
-// Design of the pavement by elevations: the pavement rows converted between
-// the slope form (offset, crossfall %, code) and the elevation form (offset,
-// elevation, code), chained from the design elevation at the centre line.
-// The conversions need no window; the profile rebuild calls the ditch
-// insertion on an object that is never shown.
-#include "quytacluoi.h"
+// Design of the pavement by elevations: the dialog that shows the pavement
+// rows in elevation form. The conversions and the grid rules (`luoi`) are
+// the core's (MatDuongCaoDo).
 #include "text/str.h"
+#include "tracngang/matduongcaodo.h"
+#include "tracngang/quytacluoi.h"
 #include "ui/dialog.h"
 
 namespace kertavo {
 
+using lv::tracngang::QuyTacLuoi;
+
 using lv::Str;
 
-class nhapmatduongtheocaodo : public lv::ui::Dialog {
+class nhapmatduongtheocaodo : public lv::ui::Dialog, public lv::tracngang::MatDuongCaoDo {
 public:
     nhapmatduongtheocaodo();
-
-    // The grid rules its rows are sorted by.
-    QuyTacLuoi luoi;
 
     Str caodothietke;  // design elevation at the centre line (edit 1072)
     Str chuoicaodo;    // pavement rows in elevation form (grid 1074)
     Str chuoimatduong; // pavement rows in slope form; rewritten when the window closes
 
     int DoModal() { return doModal(); }
-
-    // Slope form to elevation form into chuoira (emptied first). With
-    // chenranhtrai set the row coded "R" shows caododayranhtrai instead of
-    // its computed elevation; with chenranhphai the row coded "M" shows
-    // caododayranhphai.
-    void chuyentudodoc_vecaodo(int chenranhtrai, int chenranhphai, float caododayranhtrai, float caododayranhphai,
-                               Str caodotk, Str chuoivao, Str& chuoira) const;
-    // Elevation form to slope form.
-    Str chuyensltucaodo_vedodoc(Str caodotk, Str chuoivao) const;
-    // Tidies an elevation grid typed by hand and sorts it by offset.
-    Str xulychuoichodep(Str chuoivao) const;
-    // Moves the "R" (or "M") point to the ditch bottom, keeping the other
-    // points at their elevations; returns the slope form.
-    Str chencaodoranhvaochuoitk(int chenranhtrai, int chenranhphai, float caododayranhtrai, float caododayranhphai,
-                                Str caodotk, Str chuoivao) const;
 
     void OnKillfocusMatduong();
 

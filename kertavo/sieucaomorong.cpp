@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "chuoi/angletext.h"
-#include "f3f4dlg.h"
 #include "text/format.h"
 #include "tracdoc/duongcong.h"
+#include "tracngang/luoimatcat.h"
 
 namespace kertavo::duongcong {
 
@@ -141,7 +141,7 @@ Str apMoRongSieuCao(float x, const Str& matduong, float giua, float R, const Str
     }
     if (!trongvung) return matduong;
 
-    const f3f4dlg sapxep;
+    const lv::tracngang::LuoiMatCat sapxep;
     Str dongcong = matduongdc;
     if (sc > 0.0f) {
         dongcong = Str();

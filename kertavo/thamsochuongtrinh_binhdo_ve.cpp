@@ -1,18 +1,17 @@
 // Number texts, the line through two points and the three drawing helpers of
 // the plan: a horizontal curve's arc, the spot-height cross and a picture.
-#include "f3f4dlg.h"
+#include "chuoi/numbertext.h"
 #include "gdi/dc.h"
 #include "gdi/objects.h"
-#include "numbertext.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/duongcong.h"
 
 namespace kertavo {
 
-Str thamsochuongtrinh_binhdo::doichuoi(int sole, float v) const { return numbertext::fixed(sole, v); }
+Str thamsochuongtrinh_binhdo::doichuoi(int sole, float v) const { return lv::numbertext::fixed(sole, v); }
 
 int thamsochuongtrinh_binhdo::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
-    static const f3f4dlg mau;
-    return mau.chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
+    return lv::tracdoc::chotoadox_tinhcaodoy_matcat(x, x1, y1, x2, y2, y);
 }
 
 void thamsochuongtrinh_binhdo::veduongcong(lv::gdi::DC* dc, int trai, int tren, int phai, int duoi, int xa, int ya,

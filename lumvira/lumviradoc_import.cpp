@@ -7,7 +7,6 @@
 #include <numeric>
 #include <vector>
 
-#include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "malenh.h"
 #include "text/format.h"

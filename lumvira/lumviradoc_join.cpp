@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 
-#include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "ui/prompt.h"

@@ -8,7 +8,7 @@
 
 #include "dlgselectiontd.h"
 #include "docfiledulieunova.h"
-#include "f3f4dlg.h"
+#include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -97,7 +97,7 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     tep.write(Str("TDN\tVersion 3.2\n"));
     tep.write(Str("SYMBOLS\tND\tTD\tP\tTC\tNC\n"));
 
-    const kertavo::f3f4dlg dlg;
+    const auto dlg = kertavo::luoiMatCat();
     const kertavo::dlgselectiontd sel;
 
     // Every chainage of a section, a curve apex or a profile point, in
@@ -182,7 +182,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     t.khoangcachle = tuychon.khoangcachle;
     t.theocaodo = tuychon.theocaodo;
     t.theochenhcao = tuychon.theochenhcao;
-    const kertavo::f3f4dlg dlg;
+    const auto dlg = kertavo::luoiMatCat();
     const kertavo::dlgselectiontd sel;
     const kertavo::thamsochuongtrinh_binhdo bd;
     Str quaNhieu;

@@ -4,6 +4,7 @@
 
 #include "cdocdata.h"
 #include "tracdoc/binhdo.h"
+#include "tracdoc/duongcong.h"
 #include "tracngang/hinhhoc.h"
 
 namespace {
@@ -11,24 +12,11 @@ constexpr double kKhongCo = -1111; // "no point" in an output coordinate
 }
 
 int CDocData::chotoadox_tinhcaodoy(double x, double x1, double y1, double x2, double y2, double& y) const {
-    y = 0;
-    if (x1 == x2) {
-        y = kKhongCo;
-        return 0;
-    }
-    const double s = (y1 - y2) / (x1 - x2);
-    y = s * x + y1 - s * x1;
-    return ((x1 <= x && x <= x2) || (x2 <= x && x <= x1)) ? 1 : 0;
+    return lv::tracdoc::chotoadox_tinhcaodoy_matcat(x, x1, y1, x2, y2, y);
 }
 
 int CDocData::noisuycaodo(float x, float x1, float y1, float x2, float y2, float& y) const {
-    if (x1 == x2) {
-        y = static_cast<float>(kKhongCo);
-        return 0;
-    }
-    const float s = (y1 - y2) / (x1 - x2);
-    y = s * x + y1 - s * x1;
-    return (x1 <= x && x <= x2) ? 1 : 0;
+    return lv::tracdoc::chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
 }
 
 int CDocData::chogiaodiemgiua(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,

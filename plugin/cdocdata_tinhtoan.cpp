@@ -3,18 +3,17 @@
 // station's plan values out, messages as modal boxes. The computation is the
 // desktop program's, built in double precision with the plug-in's tolerances.
 #include "cdocdata.h"
+#include "hopthongbao.h"
 #include "tracngang/banghi.h"
 #include "tracngang/tinhtoantracngang.h"
-#include "ui/prompt.h"
 
 void CDocData::tinhtoantracngang(int i) {
     // Only stations 1..749 exist; entry 0 is the template, not a station.
     if (i < 1 || i > kSoTracNgangToiDa) return;
     const auto k = static_cast<size_t>(i);
     lv::tracngang::GiaTriTuyen<double> gt;
-    const lv::tracngang::ThongBao thongbao = [](const lv::Str& s) { lv::ui::messageBox(s); };
     lv::tracngang::tinhToanTracNgang<double, lv::tracngang::BanPlugIn>(lv::tracngang::dauVaoTuBanGhi<double>(*this, k),
-                                                                       ketquatracngang, gt, thongbao);
+                                                                       ketquatracngang, gt, kertavo::hopThongBao());
     // The per-station plan values are stored in single precision.
     lv::tracngang::ghiGiaTriTuyen(*this, k, gt);
 }

@@ -9,7 +9,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "f3f4dlg.h"
+#include "hopthongbao.h"
 #include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
 #include "lenh.h"
@@ -76,7 +76,7 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     const int soCong = std::clamp(data.soduongcongnam, 0, CData::kSoDuongCong - 1);
     const int soDiem = std::clamp(data.sodiemtntd, 0, CData::kSoDiemTnTd - 1);
 
-    const kertavo::f3f4dlg luoi;
+    const auto luoi = kertavo::luoiMatCat();
     // A station without a centre row keeps the level of the last one that had it.
     float caodoTim = 0;
     for (const float c : lytrinhTronChung(doc, data, lytrinhCoc)) {
@@ -187,7 +187,7 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::stri
 
 httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::function<bool(Str&)>& docDong) {
     const CDocData& doc = layCDocData();
-    const kertavo::f3f4dlg luoi;
+    const auto luoi = kertavo::luoiMatCat();
     std::vector<CocDoc> coc(1); // entry 0 takes ground rows met before any station
     std::vector<CongDoc> cong(1);
     bool layLyTrinhTD = false;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "f3f4dlg.h"
 #include "lumviradoc.h"
 #include "text/format.h"
+#include "tracngang/luoimatcat.h"
 #include "ui/document.h"
 
 namespace lumvira::khoiluong {
@@ -33,7 +33,7 @@ public:
     }
     lv::khoiluong::DienTichMatCat dientich() const override { return lv::khoiluong::dienTichCua(d_.ketquatracngang); }
     lv::khoiluong::DoChinhXac doChinhXac() const override { return lv::khoiluong::DoChinhXac::tatCaDon(); }
-    Str so(int sole, double v) const override { return so_->doichuoi(sole, static_cast<float>(v)); }
+    Str so(int sole, double v) const override { return so_.doichuoi(sole, static_cast<float>(v)); }
 
 private:
     static size_t k(int i) { return static_cast<size_t>(i); }
@@ -41,7 +41,7 @@ private:
     const ClumviraDoc& d_;
     ClumviraDoc* sua_;
     TinhMatCat tinh_;
-    std::unique_ptr<kertavo::f3f4dlg> so_ = std::make_unique<kertavo::f3f4dlg>();
+    const lv::tracngang::LuoiMatCat so_;
 };
 
 // Labels of the 30 summary lines, in the order of the core's totals.
@@ -78,10 +78,10 @@ Str tonghopkhoiluong(ClumviraDoc& d, const TinhMatCat& tinh) {
     NguonTaiLieu nguon(d, &d, tinh);
     lv::khoiluong::TongHop tong{};
     lv::khoiluong::congDonTongHop(nguon, 0, lv::khoiluong::kSoDongTongHop, false, tong);
-    const auto so = std::make_unique<kertavo::f3f4dlg>();
+    const lv::tracngang::LuoiMatCat so;
     const std::vector<Str> nhan = nhanTongHop();
     Str text("\tBẢNG TỔNG HỢP KHỐI LƯỢNG (M3)\r\n");
-    for (size_t q = 0; q < nhan.size(); ++q) text += nhan[q] + so->doichuoi(2, tong[q]) + Str("\r\n");
+    for (size_t q = 0; q < nhan.size(); ++q) text += nhan[q] + so.doichuoi(2, tong[q]) + Str("\r\n");
     return text;
 }
 

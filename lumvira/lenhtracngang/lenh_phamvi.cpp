@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dlgphucvuthietketuden.h"
-#include "f3f4dlg.h"
+#include "hopthongbao.h"
 #include "lumviraview.h"
 #include "luotsua.h"
 #include "mangmatcat.h"
@@ -70,7 +70,7 @@ void ClumviraDoc::OnTracngangNangcaodotunhien() {
     lumvira::LuotSua sua(*this);
     const PhamVi p = chonPhamVi(*this, "-0.00", "Cho Cho Biết Chiều Cao Nâng (m)", "Nâng +, Hạ -");
     if (p.ok) {
-        kertavo::f3f4dlg f;
+        const auto f = kertavo::luoiMatCat();
         for (int j = p.tu; j <= p.den; ++j)
             tunhien[static_cast<size_t>(j)] = f.nangcaodochuoi(tunhien[static_cast<size_t>(j)], p.giatri);
         lenhtracngang::tinhlaimoimatcat(*this);
@@ -83,7 +83,7 @@ void ClumviraDoc::OnTracngangTinhmucsosanh() {
     lumvira::LuotSua sua(*this);
     const PhamVi p = chonPhamVi(*this, "-0.00", "Cho Biết Mức So Sánh Thấp Hơn", "Cao Độ Tim Đường Bao Nhiêu (m)");
     if (p.ok) {
-        kertavo::f3f4dlg f;
+        const auto f = kertavo::luoiMatCat();
         for (int j = p.tu; j <= p.den; ++j) {
             Str z;
             // Ground that does not reach the centre line has been reported by the
@@ -122,7 +122,7 @@ void ClumviraView::OnTracngangDichtimduongtunhien() {
     lumvira::LuotSua sua(*d);
     const PhamVi p = chonPhamVi(*d, "+0.00", "Cho Biết Khoảng Cách Dịch Tim (m)", "Trái +, Phải - :");
     if (p.ok) {
-        kertavo::f3f4dlg f;
+        const auto f = kertavo::luoiMatCat();
         for (int j = p.tu; j <= p.den; ++j)
             d->tunhien[static_cast<size_t>(j)] = f.dichtimchuoi(d->tunhien[static_cast<size_t>(j)], p.giatri);
     }

@@ -5,7 +5,7 @@
 
 #include "bangtunhientd.h"
 #include "dlgphucvuduongthietke.h"
-#include "f3f4dlg.h"
+#include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "luotsua.h"
@@ -133,7 +133,7 @@ void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::fun
 
 void ClumviraDoc::OnTracdocNanghacdtunhien() {
     nangtheophamvi(Str("NÂNG CAO ĐỘ TỰ NHIÊN"), true, [this](float dau, float cuoi, float h) {
-        const kertavo::f3f4dlg matcat;
+        const auto matcat = kertavo::luoiMatCat();
         for (int i = 1; i <= sodiemtntd; ++i)
             if (dau <= lytrinhtntd[z(i)] && lytrinhtntd[z(i)] <= cuoi) caodotntd[z(i)] += h;
         for (int s = 1; s <= sotracngang; ++s) {

@@ -7,12 +7,14 @@
 
 #include "chung/thongbao.h"
 #include "dlgsuaduongcongnamtd.h"
-#include "f3f4dlg.h"
+#include "hopthongbao.h"
 #include "lumviradoc.h"
-#include "nhapmatduongtheocaodo.h"
 #include "text/format.h"
 #include "tracdoc/danhsach.h"
+#include "tracdoc/dongduongcong.h"
 #include "tracdoc/hinhhoc.h"
+#include "tracngang/luoimatcat.h"
+#include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
 using lumvira::tracdoc::DanhSach;
@@ -77,13 +79,14 @@ void moiCapBaoQuanh(int n, const A& xs, const A& ys, float x, F&& lam) {
 
 class TracDoc {
 public:
-    TracDoc(ClumviraDoc& d, lv::ThongBao thongbao) : d_(d), thongbao_(std::move(thongbao)) {}
+    TracDoc(ClumviraDoc& d, lv::ThongBao thongbao)
+        : d_(d), thongbao_(std::move(thongbao)), matcat_(lv::tracngang::QuyTacLuoi::chuongTrinh(), thongbao_) {}
     void chay();
 
 private:
     ClumviraDoc& d_;
     const lv::ThongBao thongbao_;
-    const kertavo::f3f4dlg matcat_;
+    const lv::tracngang::LuoiMatCat matcat_;
 
     DanhSach tuNhienTd();
     DanhSach dinhTk();
@@ -150,34 +153,7 @@ DanhSach TracDoc::ranh(bool trai) {
 DanhSach TracDoc::duongCong() {
     auto& d = d_;
     return {d.soduongcongnam, sucChua(d.dc_lytrinhphangiac), [&d](int i) { return d.dc_lytrinhphangiac[z(i)]; },
-            [&d](int den, int tu) {
-                const size_t a = z(den), b = z(tu);
-                d.dc_lytrinhphangiac[a] = d.dc_lytrinhphangiac[b];
-                d.dc_bankinh[a] = d.dc_bankinh[b];
-                d.dc_lchuyentiep[a] = d.dc_lchuyentiep[b];
-                d.dc_goc[a] = d.dc_goc[b];
-                d.dc_ten[a] = d.dc_ten[b];
-                d.dc_thutu[a] = d.dc_thutu[b];
-                d.dc_lnoisieucao[a] = d.dc_lnoisieucao[b];
-                d.dc_morong[a] = d.dc_morong[b];
-                d.dc_sieucao[a] = d.dc_sieucao[b];
-                d.dc_matduong[a] = d.dc_matduong[b];
-                d.dc_rephai[a] = d.dc_rephai[b];
-                d.dc_retrai[a] = d.dc_retrai[b];
-                d.dc_cuontron[a] = d.dc_cuontron[b];
-                d.dc_cochuyentiep[a] = d.dc_cochuyentiep[b];
-                d.dc_lytrinhnoidau[a] = d.dc_lytrinhnoidau[b];
-                d.dc_lytrinhtiepdau[a] = d.dc_lytrinhtiepdau[b];
-                d.dc_lytrinhnoicuoi[a] = d.dc_lytrinhnoicuoi[b];
-                d.dc_lytrinhtiepcuoi[a] = d.dc_lytrinhtiepcuoi[b];
-                d.dc_t[a] = d.dc_t[b];
-                d.dc_p[a] = d.dc_p[b];
-                d.dc_kt2[a] = d.dc_kt2[b];
-                d.dc_apvaotracngang[a] = d.dc_apvaotracngang[b];
-                d.dc_morongcahaiben[a] = d.dc_morongcahaiben[b];
-                d.dc_morongbung[a] = d.dc_morongbung[b];
-                d.dc_moronglung[a] = d.dc_moronglung[b];
-            }};
+            [&d](int den, int tu) { lv::tracdoc::chepDongDuongCong(d, z(den), z(tu)); }};
 }
 
 DanhSach TracDoc::hoGa() {
@@ -575,7 +551,7 @@ void TracDoc::ranhTd(bool trai) {
             const float day = cy[z(e)];
             (trai ? d.ranhtrai_caododay : d.ranhphai_caododay)[z(s)] = lv::format("%.3f", day);
             if (d.matduong[z(s)].find(trai ? u'R' : u'M', 1) < 0) continue;
-            const kertavo::nhapmatduongtheocaodo caodo;
+            const lv::tracngang::MatDuongCaoDo caodo;
             d.matduong[z(s)] =
                 trai ? caodo.chencaodoranhvaochuoitk(2, 0, day, 0.0f, d.caodothietke[z(s)], d.matduong[z(s)])
                      : caodo.chencaodoranhvaochuoitk(0, 2, 0.0f, day, d.caodothietke[z(s)], d.matduong[z(s)]);
@@ -632,6 +608,4 @@ void TracDoc::chay() {
 
 } // namespace
 
-void ClumviraDoc::tinhtoantracdoc() {
-    TracDoc(*this, [](const Str& s) { lv::ui::messageBox(s); }).chay();
-}
+void ClumviraDoc::tinhtoantracdoc() { TracDoc(*this, kertavo::hopThongBao()).chay(); }

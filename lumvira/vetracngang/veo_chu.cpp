@@ -13,15 +13,15 @@ int cat(long double v) { return static_cast<int>(v); }
 } // namespace
 
 lv::Str VeO::chuDoDoc(double s) const {
-    const double doc = std::fabs(dlg_.doichuoi(1, static_cast<float>(s)).toDouble());
-    return dlg_.doichuoibo0(static_cast<float>(doc)) + "%";
+    const double doc = std::fabs(luoi_.doichuoi(1, static_cast<float>(s)).toDouble());
+    return luoi_.doichuoibo0(static_cast<float>(doc)) + "%";
 }
 
 void VeO::ghiHieuCaoDo() {
     const float tk = kq_.thongsotinh.caodothietke, tn = kq_.caodotunhientim;
     const float d = tk - tn;
-    if (d > 0) text(cx_, Y(tk) + 5, dlg_.doichuoi(doc_.solecaodo, d));
-    else text(cx_, Y(tn) + 5, dlg_.doichuoi(doc_.solecaodo, tn - tk));
+    if (d > 0) text(cx_, Y(tk) + 5, luoi_.doichuoi(doc_.solecaodo, d));
+    else text(cx_, Y(tn) + 5, luoi_.doichuoi(doc_.solecaodo, tn - tk));
 }
 
 void VeO::ghiMoRong() {
@@ -31,7 +31,7 @@ void VeO::ghiMoRong() {
     const auto mot = [&](int n, const float* x) {
         const float x1 = x[1], xn = x[n];
         const float W = xn - x1;
-        const Str s = manhinh() ? dlg_.doichuoibo0(W) : dlg_.doichuoibo0(doc_.solekhoangcach, W);
+        const Str s = manhinh() ? luoi_.doichuoibo0(W) : luoi_.doichuoibo0(doc_.solekhoangcach, W);
         text(X((x1 + xn) / 2), cat(u + (manhinh() ? k(65) : 60)), s);
         const long double a = Xl(x1), b = Xl(xn);
         line(cat(a - k(10)), cat(u + k(60)), cat(b + k(10)), cat(u + k(60)));
@@ -73,7 +73,7 @@ void VeO::ghiDoDocTrenDuong() {
             lv::LogFont f = doc_.fonttracngang;
             f.lfEscapement = static_cast<int32_t>(1800 - theta * 1800 / 3.1415);
             const lv::LogFont cu = dc_.selectFont(f);
-            text(cat(Xm), cat(Ym + k(5)), Str("1:") + dlg_.tinhmmaidoc(static_cast<float>(s)));
+            text(cat(Xm), cat(Ym + k(5)), Str("1:") + luoi_.tinhmmaidoc(static_cast<float>(s)));
             dc_.selectFont(cu);
         }
     }
@@ -99,7 +99,7 @@ void VeO::ghiDoDocTrongKhung(const DuongGap& d) {
             continue;
         }
         Str t;
-        if (!dlg_.dodocthietke(static_cast<float>(s), t)) t = chuDoDoc(s);
+        if (!luoi_.dodocthietke(static_cast<float>(s), t)) t = chuDoDoc(s);
         text(X((d.x[i] + d.x[i + 1]) / 2.0), cat(yt), t);
     }
 }
@@ -124,10 +124,10 @@ void VeO::ghiCaoDoRanh(const DuongGap& d) {
             xv = gan ? x - hai : x - mot;
             trangthai = gan ? -1 : 2;
         }
-        text(cat(xv), yt, dlg_.doichuoi(doc_.solecaodo, d.y[i]));
+        text(cat(xv), yt, luoi_.doichuoi(doc_.solecaodo, d.y[i]));
     }
     const long double xn = Xl(d.x[d.n]);
-    text(cat(trangthai == 2 ? xn - mot : xn), yt, dlg_.doichuoi(doc_.solecaodo, d.y[d.n]));
+    text(cat(trangthai == 2 ? xn - mot : xn), yt, luoi_.doichuoi(doc_.solecaodo, d.y[d.n]));
 }
 
 void VeO::ghiCaoDoThietKe() {
@@ -152,7 +152,7 @@ void VeO::ghiCaoDoThietKe() {
         } else {
             xv = x - mot;
         }
-        text(cat(xv), yt, dlg_.doichuoi(doc_.solecaodo, d.y[i]));
+        text(cat(xv), yt, luoi_.doichuoi(doc_.solecaodo, d.y[i]));
     }
 }
 
@@ -165,7 +165,7 @@ void VeO::ghiCaoDoTuNhien() {
         manhinh() ? cat(R4_ + doc_.khungcaodotn * z_ / 2) : cy_ + doc_.khungkctunhien + doc_.khungcaodotn / 2;
     for (size_t i = 1; i < tnx_.size(); ++i) {
         if (!(trai < tnx_[i] && tnx_[i] < phai)) continue;
-        text(cat(Xl(tnx_[i]) - k(h2_)), yt, dlg_.doichuoi(doc_.solecaodo, tny_[i]));
+        text(cat(Xl(tnx_[i]) - k(h2_)), yt, luoi_.doichuoi(doc_.solecaodo, tny_[i]));
     }
 }
 
@@ -175,7 +175,7 @@ void VeO::ghiKhoangCachTuNhien() {
         manhinh() ? cy_ + doc_.khungkctunhien * z_ / 2 + h_ / 1.5 * z_ : cy_ + doc_.khungkctunhien / 2 + h_ / 1.5;
     for (size_t j = 1; j + 1 < catx_.size(); ++j)
         text(X((catx_[j] + catx_[j + 1]) / 2.0), cat(yt),
-             dlg_.doichuoibo0(doc_.solekhoangcach, catx_[j + 1] - catx_[j]));
+             luoi_.doichuoibo0(doc_.solekhoangcach, catx_[j + 1] - catx_[j]));
 }
 
 void VeO::ghiKhoangCachThietKe() {
@@ -193,10 +193,10 @@ void VeO::ghiKhoangCachThietKe() {
         const int x = X((a[j - 1] + a[j]) / 2.0);
         if (d > 0.299f) {
             dc_.setTextAlign(6);
-            text(x, cat(trong), dlg_.doichuoibo0(doc_.solekhoangcach, d));
+            text(x, cat(trong), luoi_.doichuoibo0(doc_.solekhoangcach, d));
         } else {
             dc_.setTextAlign(30);
-            text(x, cat(tren), dlg_.doichuoibo0(doc_.solekhoangcach, d));
+            text(x, cat(tren), luoi_.doichuoibo0(doc_.solekhoangcach, d));
         }
     }
 }

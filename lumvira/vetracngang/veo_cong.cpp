@@ -57,7 +57,7 @@ void VeO::veCong() {
         dc_.lineTo({X(u + 0.4 * s), Y(H + 0.7)});
         dc_.lineTo({X(u + 1.2 * s), Y(H + 0.7)});
         const long double xt = Xl(s < 0 ? u - 0.7 : u + 0.9) - nuah;
-        text(static_cast<int>(xt), Y(H + 0.7), dlg_.doichuoi(2, H));
+        text(static_cast<int>(xt), Y(H + 0.7), luoi_.doichuoi(2, H));
     };
     dc_.selectFont(o_.font.fontngang);
     dc_.setTextAlign(14);

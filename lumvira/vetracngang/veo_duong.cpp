@@ -18,7 +18,7 @@ void VeO::catTuNhien() {
     for (const float bien : {static_cast<float>(xl_), static_cast<float>(xr_)}) {
         for (int i = 1; i <= n - 1; ++i) {
             float y = 0;
-            if (dlg_.chotoadox_tinhcaodoy(bien, kq_.tn_x[i], kq_.tn_y[i], kq_.tn_x[i + 1], kq_.tn_y[i + 1], y))
+            if (luoi_.chotoadox_tinhcaodoy(bien, kq_.tn_x[i], kq_.tn_y[i], kq_.tn_x[i + 1], kq_.tn_y[i + 1], y))
                 diem.emplace_back(bien, y);
         }
     }

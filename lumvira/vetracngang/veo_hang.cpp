@@ -17,7 +17,7 @@ void VeO::veHangGhiChu() {
     const lv::gdi::Color maudong = inmau() ? colors::blue : colors::black;
     const int mh = manhinh() ? 1 : 0, pdf = manhinh() ? 0 : o_.inpdf;
     const Str& u = doc_.donvidientich;
-    const auto a = [&](float v) { return dlg_.doichuoi(doc_.solekhoiluong, v); };
+    const auto a = [&](float v) { return luoi_.doichuoi(doc_.solekhoiluong, v); };
     const auto E = [&](const Str& s) { return dc_.textExtent(s).cx; };
 
     dc_.selectFont(o_.font.fontngang);
@@ -36,8 +36,8 @@ void VeO::veHangGhiChu() {
         y = truoc ? static_cast<int>(y - s) : y - static_cast<int>(s);
     };
     const auto mau = [&](int p, int x) {
-        dlg_.tomaupolygon(&dc_, static_cast<float>(x), static_cast<float>(x + w), static_cast<float>(y + hz),
-                          static_cast<float>(y + hz), static_cast<float>(y), static_cast<float>(y), p, mh, pdf);
+        kertavo::tomaupolygon(&dc_, static_cast<float>(x), static_cast<float>(x + w), static_cast<float>(y + hz),
+                              static_cast<float>(y + hz), static_cast<float>(y), static_cast<float>(y), p, mh, pdf);
     };
     const auto co = [&](int coThietKe, int k) { return coThietKe != 0 && doc_.vekyhieu[static_cast<size_t>(k)] != 0; };
     // Colour of layer j's swatch.
@@ -223,19 +223,19 @@ void VeO::ghiDuongCong(bool rephai, int& y) {
     dc_.lineTo({e, static_cast<int>(y - 1.3 * s)});
     dc_.lineTo({e + k * (s / 2), static_cast<int>(y - 1.8 * s)});
 
-    const Str R = dlg_.doichuoibo0(sole, doc_.bankinhr[i]);
+    const Str R = luoi_.doichuoibo0(sole, doc_.bankinhr[i]);
     const Str& goc = doc_.gocchuyenhuong[i];
     const Str dong1 = goc.find(u'-') < 0 ? t[1] + " " + goc + " " + t[0] + " " + R : t[1] + goc.mid(1) + " " + t[0] + R;
     const bool motdong = lct < 5 && lnsc < 1 && morong < motphanmuoi;
     text(xt, motdong ? static_cast<int>(y - s * 1.5 * 0.3) : y, dong1);
     y -= s;
-    const Str W = dlg_.doichuoibo0(sole, doc_.morongw[i]);
-    const Str sc = dlg_.doichuoibo0(sole, doc_.sieucao[i]);
+    const Str W = luoi_.doichuoibo0(sole, doc_.morongw[i]);
+    const Str sc = luoi_.doichuoibo0(sole, doc_.sieucao[i]);
     if (lct > 5) {
-        text(xt, y, t[2] + dlg_.doichuoibo0(sole, lct) + " " + t[4] + W + " " + t[5] + sc + "%");
+        text(xt, y, t[2] + luoi_.doichuoibo0(sole, lct) + " " + t[4] + W + " " + t[5] + sc + "%");
     } else if (lnsc > 1) {
         const Str m = !manhinh() && rephai ? Str("m") : Str();
-        text(xt, y, t[3] + dlg_.doichuoibo0(sole, lnsc) + " " + t[4] + W + m + " " + t[5] + sc + "%");
+        text(xt, y, t[3] + luoi_.doichuoibo0(sole, lnsc) + " " + t[4] + W + m + " " + t[5] + sc + "%");
     } else if (morong > motphanmuoi) {
         text(xt, y, t[4] + W);
     }

@@ -55,7 +55,8 @@ void VeO::veKetCau() {
                 if (trongDai(xa, 0.0004f) && trongDai(xb, 0.0004f) && kyhieu != 0 && std::fabs(xb - xa) > 0.001f &&
                     i <= 8) {
                     mauLop(i);
-                    dlg_.tomaupolygon(&dc_, Xf(xa), Xf(xb), Yf(ya), Yf(yb), Yf(ya + ti), Yf(yb + ti), 6 + i, mh, pdf);
+                    kertavo::tomaupolygon(&dc_, Xf(xa), Xf(xb), Yf(ya), Yf(yb), Yf(ya + ti), Yf(yb + ti), 6 + i, mh,
+                                          pdf);
                 }
                 line(X(xa), Y(ya), X(xb), Y(yb));
             }
@@ -96,7 +97,7 @@ void VeO::veBacMep() {
         const DuongGap d = thietKe();
         bool thay = false;
         for (int j = 1; j <= d.n - 1 && !thay; ++j)
-            thay = dlg_.chotoadox_tinhcaodoy(xmep, d.x[j], d.y[j], d.x[j + 1], d.y[j + 1], ymep) != 0;
+            thay = luoi_.chotoadox_tinhcaodoy(xmep, d.x[j], d.y[j], d.x[j + 1], d.y[j + 1], ymep) != 0;
         if (!thay) return;
         const int n = std::min(hh ? kq_.solopvlhh : kq_.solopvlmr, 10);
         const auto& t = hh ? kq_.dayvlhh : kq_.dayvlmr;
@@ -112,7 +113,7 @@ void VeO::veBacMep() {
                 if (kyhieu != 0 && k <= 8) {
                     mauLop(k);
                     const float x1 = huong < 0 ? xn : xmep, x2 = huong < 0 ? xmep : xn;
-                    dlg_.tomaupolygon(&dc_, Xf(x1), Xf(x2), Yf(tren), Yf(tren), Yf(duoi), Yf(duoi), 6 + k, mh, pdf);
+                    kertavo::tomaupolygon(&dc_, Xf(x1), Xf(x2), Yf(tren), Yf(tren), Yf(duoi), Yf(duoi), 6 + k, mh, pdf);
                 }
                 dc_.moveTo({X(xmep), Y(tren)});
                 dc_.lineTo({X(xn), Y(tren)});
@@ -133,7 +134,7 @@ void VeO::veBacMep() {
         const DuongGap d = thietKe();
         bool thay = false;
         for (int j = 1; j <= d.n - 1 && !thay; ++j)
-            thay = dlg_.chotoadox_tinhcaodoy(xmep, d.x[j], d.y[j], d.x[j + 1], d.y[j + 1], ymep) != 0;
+            thay = luoi_.chotoadox_tinhcaodoy(xmep, d.x[j], d.y[j], d.x[j + 1], d.y[j + 1], ymep) != 0;
         if (!thay) return;
         const double Lk = static_cast<double>(ymep) - dayvia;
         for (int s = 1; s <= n - 1; ++s) {
@@ -146,7 +147,8 @@ void VeO::veBacMep() {
                 if (kyhieu != 0 && k <= 8) {
                     const double tren = Lk > ya + h + t[i] ? ya + h + t[i] : Lk;
                     if ((manhinh() || inmau()) && k <= 6) dc_.setTextColor(k % 2 == 0 ? colors::blue : colors::magenta);
-                    dlg_.tomaupolygon(&dc_, Xf(xa), Xf(xb), Yf(ya + h), Yf(ya + h), Yf(tren), Yf(tren), 6 + k, mh, pdf);
+                    kertavo::tomaupolygon(&dc_, Xf(xa), Xf(xb), Yf(ya + h), Yf(ya + h), Yf(tren), Yf(tren), 6 + k, mh,
+                                          pdf);
                 }
                 line(X(xa), Y(ya + h), X(xb), Y(yb + h));
                 h += t[i];

@@ -19,11 +19,11 @@ struct Duong {
 
 enum class Tim { Dau, Cuoi }; // first or last matching segment
 
-bool traCao(const kertavo::f3f4dlg& dlg, const Duong& d, float x, Tim tim, float& y) {
+bool traCao(const lv::tracngang::LuoiMatCat& luoi, const Duong& d, float x, Tim tim, float& y) {
     bool thay = false;
     for (int k = 1; k <= d.n - 1; ++k) {
         float yt = 0;
-        if (dlg.chotoadox_tinhcaodoy(x, d.x[k], d.y[k], d.x[k + 1], d.y[k + 1], yt)) {
+        if (luoi.chotoadox_tinhcaodoy(x, d.x[k], d.y[k], d.x[k + 1], d.y[k + 1], yt)) {
             y = yt;
             thay = true;
             if (tim == Tim::Dau) break;
@@ -69,9 +69,9 @@ void VeO::toMau() {
             // A zero-width interval has nothing to show.
             if (L == R || !trongvung(L, R)) continue;
             float aL = 0, aR = 0, bL = 0, bR = 0;
-            if (!traCao(dlg_, A, L, Tim::Dau, aL) || !traCao(dlg_, A, R, Tim::Dau, aR)) continue;
-            if (!traCao(dlg_, N, L, Tim::Dau, bL) || !traCao(dlg_, N, R, Tim::Dau, bR)) continue;
-            dlg_.tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), kieu, mh, pdf);
+            if (!traCao(luoi_, A, L, Tim::Dau, aL) || !traCao(luoi_, A, R, Tim::Dau, aR)) continue;
+            if (!traCao(luoi_, N, L, Tim::Dau, bL) || !traCao(luoi_, N, R, Tim::Dau, bR)) continue;
+            kertavo::tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), kieu, mh, pdf);
         }
     };
     const auto diemCua = [](std::initializer_list<Duong> ds, std::initializer_list<float> them) {
@@ -154,13 +154,13 @@ void VeO::toMau() {
             const float L = diem[j], R = diem[j + 1];
             if (L == R || !(L >= A.x[1] && R <= A.x[A.n])) continue;
             float aL = 0, aR = 0;
-            if (!traCao(dlg_, A, L, timA, aL) || !traCao(dlg_, A, R, timA, aR)) continue;
+            if (!traCao(luoi_, A, L, timA, aL) || !traCao(luoi_, A, R, timA, aR)) continue;
             float cL = 0, cR = 0;
-            if (traCao(dlg_, C, L, R <= L + 0.00001f ? Tim::Dau : Tim::Cuoi, cL) && traCao(dlg_, C, R, Tim::Dau, cR))
-                dlg_.tomau_dao_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(cL), Yf(cR), kieu, mh, pdf);
+            if (traCao(luoi_, C, L, R <= L + 0.00001f ? Tim::Dau : Tim::Cuoi, cL) && traCao(luoi_, C, R, Tim::Dau, cR))
+                kertavo::tomau_dao_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(cL), Yf(cR), kieu, mh, pdf);
             float nL = 0, nR = 0;
-            if (traCao(dlg_, N, L, Tim::Cuoi, nL) && traCao(dlg_, N, R, Tim::Cuoi, nR))
-                dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), kieu, mh, pdf);
+            if (traCao(luoi_, N, L, Tim::Cuoi, nL) && traCao(luoi_, N, R, Tim::Cuoi, nR))
+                kertavo::tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), kieu, mh, pdf);
         }
     };
     // The split blocks of the construction zones: outline A (a left and a
@@ -173,13 +173,13 @@ void VeO::toMau() {
             const float L = diem[j], R = diem[j + 1];
             if (L == R || !trongvung(L, R)) continue;
             float aL = 0, aR = 0;
-            if (!traCao(dlg_, A, L, Tim::Cuoi, aL) || !traCao(dlg_, A, R, Tim::Cuoi, aR)) continue;
+            if (!traCao(luoi_, A, L, Tim::Cuoi, aL) || !traCao(luoi_, A, R, Tim::Cuoi, aR)) continue;
             float cL = 0, cR = 0;
-            if (traCao(dlg_, C, L, R <= L + 0.00001f ? Tim::Dau : Tim::Cuoi, cL) && traCao(dlg_, C, R, Tim::Dau, cR))
-                dlg_.tomau_dao_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(cL), Yf(cR), 3, mh, pdf);
+            if (traCao(luoi_, C, L, R <= L + 0.00001f ? Tim::Dau : Tim::Cuoi, cL) && traCao(luoi_, C, R, Tim::Dau, cR))
+                kertavo::tomau_dao_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(cL), Yf(cR), 3, mh, pdf);
             float nL = 0, nR = 0;
-            if (traCao(dlg_, N, L, Tim::Cuoi, nL) && traCao(dlg_, N, R, Tim::Cuoi, nR))
-                dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), 3, mh, pdf);
+            if (traCao(luoi_, N, L, Tim::Cuoi, nL) && traCao(luoi_, N, R, Tim::Cuoi, nR))
+                kertavo::tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(nL), Yf(nR), 3, mh, pdf);
         }
     };
     const auto noi = [](const Duong& a, const Duong& b, std::vector<float>& x, std::vector<float>& y) {
@@ -232,10 +232,10 @@ void VeO::toMau() {
             const float L = diem[j], R = diem[j + 1];
             if (L == R || !(L >= dau && R <= cuoi)) continue;
             float aL = 0, aR = 0, bL = 0, bR = 0;
-            if (!traCao(dlg_, A, L, Tim::Dau, aL) || !traCao(dlg_, A, R, Tim::Dau, aR)) continue;
-            if (!traCao(dlg_, B, L, Tim::Dau, bL) || !traCao(dlg_, B, R, Tim::Dau, bR)) continue;
-            if (giaco) dlg_.tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 3, mh, pdf);
-            else dlg_.tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 3, mh, pdf);
+            if (!traCao(luoi_, A, L, Tim::Dau, aL) || !traCao(luoi_, A, R, Tim::Dau, aR)) continue;
+            if (!traCao(luoi_, B, L, Tim::Dau, bL) || !traCao(luoi_, B, R, Tim::Dau, bR)) continue;
+            if (giaco) kertavo::tomau_dap_polygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 3, mh, pdf);
+            else kertavo::tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 3, mh, pdf);
         }
     };
     const auto veDuoiVia = [&] {
@@ -264,9 +264,9 @@ void VeO::toMau() {
                 const float L = diem[j], R = diem[j + 1];
                 if (L == R || !(L >= dau && R <= cuoi)) continue;
                 float aL = 0, aR = 0, bL = 0, bR = 0;
-                if (!traCao(dlg_, D, L, Tim::Dau, aL) || !traCao(dlg_, D, R, Tim::Dau, aR)) continue;
-                if (!traCao(dlg_, K, L, Tim::Dau, bL) || !traCao(dlg_, K, R, Tim::Dau, bR)) continue;
-                dlg_.tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 4, mh, pdf);
+                if (!traCao(luoi_, D, L, Tim::Dau, aL) || !traCao(luoi_, D, R, Tim::Dau, aR)) continue;
+                if (!traCao(luoi_, K, L, Tim::Dau, bL) || !traCao(luoi_, K, R, Tim::Dau, bR)) continue;
+                kertavo::tomaupolygon(&dc_, Xf(L), Xf(R), Yf(aL), Yf(aR), Yf(bL), Yf(bR), 4, mh, pdf);
             }
         };
         mot(KT, kq_.xviatrai, kq_.xmeptrai);
@@ -333,7 +333,7 @@ void VeO::toMauGiaCo() {
         std::vector<float> x(xt, xt + n + 1), y(yt, yt + n + 1);
         const auto tra = [&](float o, float ha, float& kq) {
             for (int j = 1; j <= n - 1; ++j)
-                if (dlg_.chotoadox_tinhcaodoy(o, x[j], y[j] - ha, x[j + 1], y[j + 1] - ha, kq)) return true;
+                if (luoi_.chotoadox_tinhcaodoy(o, x[j], y[j] - ha, x[j + 1], y[j + 1] - ha, kq)) return true;
             return false;
         };
         for (int k = 1; k <= 8; ++k) {
@@ -346,7 +346,8 @@ void VeO::toMauGiaCo() {
                     float ya1 = 0, yb1 = 0, ya2 = 0, yb2 = 0;
                     if (!tra(x[i], 0, ya1) || !tra(x[i + 1], 0, yb1) || !tra(x[i], dk, ya2) || !tra(x[i + 1], dk, yb2))
                         continue;
-                    dlg_.tomaupolygon(&dc_, Xf(x[i]), Xf(x[i + 1]), Yf(ya1), Yf(yb1), Yf(ya2), Yf(yb2), 6 + k, mh, pdf);
+                    kertavo::tomaupolygon(&dc_, Xf(x[i]), Xf(x[i + 1]), Yf(ya1), Yf(yb1), Yf(ya2), Yf(yb2), 6 + k, mh,
+                                          pdf);
                 }
             }
             if (k <= 7)

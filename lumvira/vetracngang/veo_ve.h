@@ -3,7 +3,8 @@
 // steps share. Internal to the cell drawing.
 #include <vector>
 
-#include "f3f4dlg.h"
+#include "tomau.h"
+#include "tracngang/luoimatcat.h"
 #include "vetracngang/veo.h"
 
 namespace lumvira::vetracngang {
@@ -91,7 +92,7 @@ private:
     const ThamSoO& o_;
     const int cx_, cy_, matcat_;
     const double z_;
-    kertavo::f3f4dlg dlg_;
+    const lv::tracngang::LuoiMatCat luoi_;
     // Band rows: tops of rows 4, 3, 2 and of the band (B); T1 is the band top
     // as the grid draws it.
     int B_ = 0;

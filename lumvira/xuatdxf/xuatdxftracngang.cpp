@@ -159,7 +159,7 @@ void BanVeTracNgangDxf::catTuNhien() {
     for (int i = 1; i < n; ++i)
         for (float bien : {-w, w}) {
             float y = 0;
-            if (dlg_.chotoadox_tinhcaodoy(bien, kq.tn_x[z(i)], kq.tn_y[z(i)], kq.tn_x[z(i + 1)], kq.tn_y[z(i + 1)], y))
+            if (luoi_.chotoadox_tinhcaodoy(bien, kq.tn_x[z(i)], kq.tn_y[z(i)], kq.tn_x[z(i + 1)], kq.tn_y[z(i + 1)], y))
                 tn.emplace_back(bien, y);
         }
     std::stable_sort(tn.begin(), tn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -179,14 +179,14 @@ void BanVeTracNgangDxf::ghiDuongKetCau() {
     const float tk = kq.thongsotinh.caodothietke, tn = kq.caodotunhientim;
     const float D = tk - tn;
     if (doc_.ghihieucd != 0) {
-        if (D > 0) chu90(x0_ + th_, Y(tk) + 5.0f, dlg_.doichuoi(doc_.solecaodo, D));
-        else chu90(x0_ + th_, Y(tn) + 5.0f, dlg_.doichuoi(doc_.solecaodo, -D));
+        if (D > 0) chu90(x0_ + th_, Y(tk) + 5.0f, luoi_.doichuoi(doc_.solecaodo, D));
+        else chu90(x0_ + th_, Y(tn) + 5.0f, luoi_.doichuoi(doc_.solecaodo, -D));
     }
     if (doc_.ghimorong != 0 && D > 0) {
         const auto kichthuoc = [&](int n, const auto& xs) {
             const float a = xs[1], b = xs[z(n)];
             const float yD = Y(tk) + 3.0f;
-            chu0(X((a + b) / 2), yD + 0.5f + th_, dlg_.doichuoibo0(doc_.solekhoangcach, b - a));
+            chu0(X((a + b) / 2), yD + 0.5f + th_, luoi_.doichuoibo0(doc_.solekhoangcach, b - a));
             duong(&W::dxfduongkichthuoc, X(a) - 1, yD, X(b) + 1, yD);
             duong(&W::dxfduongkichthuoc, X(a) + 1, yD + 1, X(a) - 1, yD - 1);
             duong(&W::dxfduongkichthuoc, X(b) + 1, yD + 1, X(b) - 1, yD - 1);
@@ -285,7 +285,7 @@ void BanVeTracNgangDxf::ghiLopKetCau() {
     // The design elevation at a pavement edge.
     const auto caoMep = [&](float x, float& y) {
         for (int j = 1; j < kq.sodiemtk; ++j)
-            if (dlg_.chotoadox_tinhcaodoy(x, kq.tk_x[z(j)], kq.tk_y[z(j)], kq.tk_x[z(j + 1)], kq.tk_y[z(j + 1)], y))
+            if (luoi_.chotoadox_tinhcaodoy(x, kq.tk_x[z(j)], kq.tk_y[z(j)], kq.tk_x[z(j + 1)], kq.tk_y[z(j + 1)], y))
                 return true;
         return false;
     };
@@ -333,9 +333,9 @@ void BanVeTracNgangDxf::ghiLopKetCau() {
 
 Str BanVeTracNgangDxf::chuDoDoc(float s) const {
     Str m;
-    if (dlg_.dodocthietke(s, m)) return m;
-    const float v = static_cast<float>(dlg_.doichuoi(1, s).toDouble());
-    return dlg_.doichuoibo0(v) + "%";
+    if (luoi_.dodocthietke(s, m)) return m;
+    const float v = static_cast<float>(luoi_.doichuoi(1, s).toDouble());
+    return luoi_.doichuoibo0(v) + "%";
 }
 
 void BanVeTracNgangDxf::ghiDoDoc(int n, const float* x, const float* y, bool kepdouble) {
@@ -383,7 +383,7 @@ void BanVeTracNgangDxf::ghiRanh(int n, const float* x, const float* y) {
         } else if (q == -1 || q == 1) {
             dich = th_;
         }
-        chu90(X(x[i]) + dich, giua3, dlg_.doichuoi(doc_.solecaodo, y[i]));
+        chu90(X(x[i]) + dich, giua3, luoi_.doichuoi(doc_.solecaodo, y[i]));
     }
 }
 
@@ -403,9 +403,9 @@ void BanVeTracNgangDxf::ghiHangDiem() {
     for (int i = 1; i <= m; ++i) duong(&W::dxfdongtunhien, X(cx[i]), y0_ + B_, X(cx[i]), Y(cy[i]));
     for (int i = 1; i <= m; ++i) duong(&W::dxfduongkhungthietke, X(cx[i]), y0_, X(cx[i]), y0_ + r1_);
     for (int i = 1; i <= m; ++i)
-        if (-w_m_ < cx[i] && cx[i] < w_m_) chu90(X(cx[i]), giua2, dlg_.doichuoi(doc_.solecaodo, cy[i]));
+        if (-w_m_ < cx[i] && cx[i] < w_m_) chu90(X(cx[i]), giua2, luoi_.doichuoi(doc_.solecaodo, cy[i]));
     for (int i = 1; i < m; ++i)
-        chu0(X((cx[i] + cx[i + 1]) / 2), giua1, dlg_.doichuoibo0(doc_.solekhoangcach, cx[i + 1] - cx[i]));
+        chu0(X((cx[i] + cx[i + 1]) / 2), giua1, luoi_.doichuoibo0(doc_.solekhoangcach, cx[i + 1] - cx[i]));
 
     const int n = kq.sodiemtk;
     const float* x = kq.tk_x.data();
@@ -427,7 +427,7 @@ void BanVeTracNgangDxf::ghiHangDiem() {
                     f = false;
                 }
             }
-            chu90(X(x[i]) + dich, giua3, dlg_.doichuoi(doc_.solecaodo, y[i]));
+            chu90(X(x[i]) + dich, giua3, luoi_.doichuoi(doc_.solecaodo, y[i]));
         }
     }
     std::vector<float> xtong;
@@ -437,7 +437,7 @@ void BanVeTracNgangDxf::ghiHangDiem() {
     std::stable_sort(xtong.begin(), xtong.end());
     for (size_t i = 0; i + 1 < xtong.size(); ++i) {
         const float d = xtong[i + 1] - xtong[i];
-        if (d > 0.095f) chu0(X((xtong[i] + xtong[i + 1]) / 2), giua4, dlg_.doichuoibo0(doc_.solekhoangcach, d));
+        if (d > 0.095f) chu0(X((xtong[i] + xtong[i + 1]) / 2), giua4, luoi_.doichuoibo0(doc_.solekhoangcach, d));
     }
 
     ghiRanh(kq.sodiemtktrai, kq.tktrai_x.data(), kq.tktrai_y.data());
@@ -497,7 +497,7 @@ void BanVeTracNgangDxf::ghiTieuDe() {
     chu0(x0, T + 4 * th, doc_.tenmatcat[i], 1.5f * th);
 
     const Str u = doc_.donvidientich;
-    const auto a = [&](float v) { return dlg_.doichuoi(doc_.solekhoiluong, v); };
+    const auto a = [&](float v) { return luoi_.doichuoi(doc_.solekhoiluong, v); };
     const auto& dt = kq.dientich;
     const float xe = x0 - cw_ / 2 + 2;
     float y = y0 + ch_ - 0.5f * th;
@@ -571,17 +571,17 @@ void BanVeTracNgangDxf::ghiDuongCong(bool rephai, float& y) {
     duong(v, mep, y - 1.95f * th, mep + 0.75f * s * th, y - 2.7f * th);
     Str goc = doc_.gocchuyenhuong[i];
     if (goc.find(u'-') >= 0) goc = goc.mid(1);
-    const Str dong1 = c[1] + goc + " " + c[0] + dlg_.doichuoibo0(sole, doc_.bankinhr[i]);
+    const Str dong1 = c[1] + goc + " " + c[0] + luoi_.doichuoibo0(sole, doc_.bankinhr[i]);
     const bool motdong = lct < 5 && lnsc < 1 && morong < motphanmuoi;
     const float xt = mep + 0.75f * s * th;
     chu(xt, motdong ? y - 1.125f * th : y - 0.5f * th, dong1);
     y -= 1.5f * th;
     if (lct > 5)
         chu(xt, y - 0.3f * th,
-            c[2] + dlg_.doichuoibo0(sole, lct) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
+            c[2] + luoi_.doichuoibo0(sole, lct) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
     else if (lnsc > 1)
         chu(xt, y - 0.3f * th,
-            c[3] + dlg_.doichuoibo0(sole, lnsc) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
+            c[3] + luoi_.doichuoibo0(sole, lnsc) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
     else if (morong > motphanmuoi) chu(xt, y - 0.3f * th, c[4] + doc_.morongw[i] + "m");
 }
 
@@ -643,7 +643,7 @@ void BanVeTracNgangDxf::ghiCong() {
         duongm(tren, u + 0.6f * s, H + 0.3f, u + 0.4f * s, H);
         duongm(tren, u + 0.4f * s, H, u + 0.4f * s, H + 0.7f);
         duongm(tren, u + 0.4f * s, H + 0.7f, u + 1.2f * s, H + 0.7f);
-        chu0(X(u + 0.7f * s), Y(H + 0.9f), dlg_.doichuoi(2, H));
+        chu0(X(u + 0.7f * s), Y(H + 0.9f), luoi_.doichuoi(2, H));
     };
     moc(g[0], g[5], -1);
     moc(g[13], g[1], -1);

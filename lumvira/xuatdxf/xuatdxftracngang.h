@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dlgdxf.h"
-#include "f3f4dlg.h"
 #include "text/str.h"
+#include "tracngang/luoimatcat.h"
 
 class ClumviraDoc;
 namespace lumvira {
@@ -78,7 +78,7 @@ private:
     lv::TextFileWriter& file_;
     TrangDxf trang_;
     kertavo::dlgdxf w_;
-    kertavo::f3f4dlg dlg_;
+    const lv::tracngang::LuoiMatCat luoi_;
     int mucquan_;
     // The cell being written.
     const lumvira::KetQuaTracNgang* kq_ = nullptr;

@@ -10,9 +10,10 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "httracdocthongso.h"
-#include "nhapmatduongtheocaodo.h"
 #include "text/format.h"
+#include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
+#include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -366,34 +367,7 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
 // Steps 17 to 22: the curves tidied, the curve band, and each curve carried
 // into the stations that lie on it.
 void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
-    auto chep = [&d](int den, int tu) {
-        const size_t a = z(den), b = z(tu);
-        d.dc_lytrinhphangiac[a] = d.dc_lytrinhphangiac[b];
-        d.dc_bankinh[a] = d.dc_bankinh[b];
-        d.dc_lchuyentiep[a] = d.dc_lchuyentiep[b];
-        d.dc_goc[a] = d.dc_goc[b];
-        d.dc_ten[a] = d.dc_ten[b];
-        d.dc_thutu[a] = d.dc_thutu[b];
-        d.dc_lnoisieucao[a] = d.dc_lnoisieucao[b];
-        d.dc_morong[a] = d.dc_morong[b];
-        d.dc_sieucao[a] = d.dc_sieucao[b];
-        d.dc_matduong[a] = d.dc_matduong[b];
-        d.dc_rephai[a] = d.dc_rephai[b];
-        d.dc_retrai[a] = d.dc_retrai[b];
-        d.dc_cuontron[a] = d.dc_cuontron[b];
-        d.dc_cochuyentiep[a] = d.dc_cochuyentiep[b];
-        d.dc_lytrinhnoidau[a] = d.dc_lytrinhnoidau[b];
-        d.dc_lytrinhtiepdau[a] = d.dc_lytrinhtiepdau[b];
-        d.dc_lytrinhnoicuoi[a] = d.dc_lytrinhnoicuoi[b];
-        d.dc_lytrinhtiepcuoi[a] = d.dc_lytrinhtiepcuoi[b];
-        d.dc_t[a] = d.dc_t[b];
-        d.dc_p[a] = d.dc_p[b];
-        d.dc_kt2[a] = d.dc_kt2[b];
-        d.dc_apvaotracngang[a] = d.dc_apvaotracngang[b];
-        d.dc_morongcahaiben[a] = d.dc_morongcahaiben[b];
-        d.dc_morongbung[a] = d.dc_morongbung[b];
-        d.dc_moronglung[a] = d.dc_moronglung[b];
-    };
+    auto chep = [&d](int den, int tu) { lv::tracdoc::chepDongDuongCong(d, z(den), z(tu)); };
     int& n = d.soduongcongnam;
     sapXepBang(
         n, [&d](int k) { return d.dc_lytrinhphangiac[z(k)]; }, chep);
@@ -509,7 +483,7 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
     }
     for (int k = 1; k <= n; ++k) taitn.them(x[z(k)], y[z(k)]);
 
-    const kertavo::nhapmatduongtheocaodo mat;
+    const lv::tracngang::MatDuongCaoDo mat;
     for (int j = 1; j <= doc.sotracngang; ++j) {
         const double c = lytrinhCoc(doc, j);
         for (int e = 1; e <= taitn.so; ++e) {

@@ -2,7 +2,7 @@
 // Where the plug-in's cross-section grids are read and tidied otherwise than
 // the desktop program's: one set of grid operations, these switches naming
 // each difference.
-namespace kertavo {
+namespace lv::tracngang {
 
 struct QuyTacLuoi {
     // The sort and two rows at one offset: false, the first moves 1 mm
@@ -26,4 +26,4 @@ struct QuyTacLuoi {
     static constexpr QuyTacLuoi trinhCam() { return {true, true, true, true}; }
 };
 
-} // namespace kertavo
+} // namespace lv::tracngang

@@ -1,11 +1,10 @@
 // The natural-ground grid and the sort shared by every grid.
 #include <vector>
 
-#include "f3f4dlg.h"
-#include "gridtext.h"
-#include "ui/prompt.h"
+#include "tracngang/gridtext.h"
+#include "tracngang/luoimatcat.h"
 
-namespace kertavo {
+namespace lv::tracngang {
 
 using namespace gridtext;
 
@@ -102,7 +101,7 @@ Str keepOneOfEachOffset(const std::vector<Str>& rows, const std::vector<double>&
 
 } // namespace
 
-Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
+Str LuoiMatCat::sapxepchuoinho_lon(Str chuoi) const {
     // Entry 0 is the exchange slot of the bubble sort; rows are entries 1..n.
     std::vector<Str> chuoisosanh(1);
     forEachRow(chuoi, rowLimit, 19, 19, [&](const Str& row) { chuoisosanh.push_back(row + crlf()); });
@@ -121,7 +120,7 @@ Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
         }
     }
 
-    if (kieu_.luoi.boMotDiemTrung) return keepOneOfEachOffset(chuoisosanh, key);
+    if (luoi_.boMotDiemTrung) return keepOneOfEachOffset(chuoisosanh, key);
 
     chuoisosanh[0] = Str();
     Str ketqua;
@@ -141,11 +140,11 @@ Str f3f4dlg::sapxepchuoinho_lon(Str chuoi) const {
     return ketqua;
 }
 
-Str f3f4dlg::xulychuoitunhien(Str chuoi) const {
-    const bool centre = kieu_.luoi.timTheoDauCach ? hasCentreRowSeparatedByBlanks(chuoi) : hasCentreRow(chuoi);
-    if (!centre) lv::ui::messageBox(Str(noCentreMessage));
+Str LuoiMatCat::xulychuoitunhien(Str chuoi) const {
+    const bool centre = luoi_.timTheoDauCach ? hasCentreRowSeparatedByBlanks(chuoi) : hasCentreRow(chuoi);
+    if (!centre) baoTin(noCentreMessage);
 
-    const Str text = tabsToBlanks(chuoi, kieu_.luoi.tabDauDungThay);
+    const Str text = tabsToBlanks(chuoi, luoi_.tabDauDungThay);
     Str chuoilay;
     forEachRow(text, rowLimit, 19, 19, [&](const Str& chtrai) {
         const int blank = chtrai.find(u' ');
@@ -159,7 +158,7 @@ Str f3f4dlg::xulychuoitunhien(Str chuoi) const {
     return sapxepchuoinho_lon(chuoilay);
 }
 
-int f3f4dlg::chentimduong(Str chuoi, Str& ketqua) const {
+int LuoiMatCat::chentimduong(Str chuoi, Str& ketqua) const {
     const std::vector<Str> rows = tableOfRows(sapxepchuoinho_lon(chuoi));
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         float z = 0.0f;
@@ -173,11 +172,11 @@ int f3f4dlg::chentimduong(Str chuoi, Str& ketqua) const {
         }
     }
     ketqua = Str();
-    lv::ui::messageBox(Str(centreOutsideMessage));
+    baoTin(centreOutsideMessage);
     return 0;
 }
 
-Str f3f4dlg::dichtimchuoi(Str chuoi, float d) const {
+Str LuoiMatCat::dichtimchuoi(Str chuoi, float d) const {
     Str shifted;
     forEachRow(chuoi, rowLimit, 9, 0, [&](const Str& chtrai) {
         const int blank = chtrai.find(u' ');
@@ -192,7 +191,7 @@ Str f3f4dlg::dichtimchuoi(Str chuoi, float d) const {
     return sapxepchuoinho_lon(shifted);
 }
 
-Str f3f4dlg::nangcaodochuoi(Str chuoi, float dz) const {
+Str LuoiMatCat::nangcaodochuoi(Str chuoi, float dz) const {
     Str raised;
     forEachRow(chuoi, rowLimit, 19, 0, [&](const Str& chtrai) {
         const int blank = chtrai.find(u' ');
@@ -205,7 +204,7 @@ Str f3f4dlg::nangcaodochuoi(Str chuoi, float dz) const {
     return raised;
 }
 
-int f3f4dlg::tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const {
+int LuoiMatCat::tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const {
     const std::vector<Str> rows = tableOfRows(sapxepchuoinho_lon(chuoi));
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         float y = 0.0f;
@@ -215,11 +214,11 @@ int f3f4dlg::tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const {
         }
     }
     z = Str();
-    lv::ui::messageBox(Str(xOutsideMessage));
+    baoTin(xOutsideMessage);
     return 0;
 }
 
-void f3f4dlg::laycaodotimduong(Str chuoi, float& z) const {
+void LuoiMatCat::laycaodotimduong(Str chuoi, float& z) const {
     forEachRow(chuoi, centreRowLimit, 0, 0, [&](const Str& chtrai) {
         if (chtrai.length() < 3) return;
         const float x = valuef(chtrai);
@@ -227,4 +226,4 @@ void f3f4dlg::laycaodotimduong(Str chuoi, float& z) const {
     });
 }
 
-} // namespace kertavo
+} // namespace lv::tracngang

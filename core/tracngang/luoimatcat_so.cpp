@@ -1,29 +1,29 @@
-// Number texts of the cross-section form.
+// Number texts of the cross-section grids.
 #include <cmath>
 
-#include "f3f4dlg.h"
-#include "numbertext.h"
+#include "chuoi/numbertext.h"
 #include "text/format.h"
+#include "tracngang/luoimatcat.h"
 
-namespace kertavo {
+namespace lv::tracngang {
 
-Str f3f4dlg::doichuoi(int sole, float v) const { return numbertext::fixed(sole, v); }
+Str LuoiMatCat::doichuoi(int sole, float v) const { return numbertext::fixed(sole, v); }
 
-Str f3f4dlg::doichuoibo0(float v) const {
+Str LuoiMatCat::doichuoibo0(float v) const {
     return numbertext::dropTrailing(lv::formatFixed(static_cast<double>(v), 2), 3);
 }
 
-Str f3f4dlg::doichuoibo0(int sole, float v) const { return numbertext::trimmed(sole, v); }
+Str LuoiMatCat::doichuoibo0(int sole, float v) const { return numbertext::trimmed(sole, v); }
 
-Str f3f4dlg::doichuoibo0(int sole, Str v) const { return numbertext::trimmed(sole, numbertext::valueOf(v)); }
+Str LuoiMatCat::doichuoibo0(int sole, Str v) const { return numbertext::trimmed(sole, numbertext::valueOf(v)); }
 
-Str f3f4dlg::tinhmmaidoc(float i) const {
+Str LuoiMatCat::tinhmmaidoc(float i) const {
     const float a = std::fabs(i);
     if (a > 0.000001f) return doichuoibo0(2, 100.0f / a);
     return Str();
 }
 
-int f3f4dlg::dodocthietke(float i, Str& m) const {
+int LuoiMatCat::dodocthietke(float i, Str& m) const {
     struct Ratio {
         double r;
         const char* text;
@@ -43,4 +43,4 @@ int f3f4dlg::dodocthietke(float i, Str& m) const {
     return 0;
 }
 
-} // namespace kertavo
+} // namespace lv::tracngang

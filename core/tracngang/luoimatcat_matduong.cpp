@@ -2,11 +2,10 @@
 // strengthening grids.
 #include <array>
 
-#include "f3f4dlg.h"
-#include "gridtext.h"
-#include "ui/prompt.h"
+#include "tracngang/gridtext.h"
+#include "tracngang/luoimatcat.h"
 
-namespace kertavo {
+namespace lv::tracngang {
 
 using namespace gridtext;
 
@@ -47,7 +46,8 @@ CodedRow codedRow(const Str& row) {
 // The marks and kerb passes see the rows exactly as the rewrite does (tabs
 // as blanks, codes in upper case), so every row that is written with "*" or
 // "V" also counts as an edge or a kerb end.
-Edges findEdges(const Str& text) {
+template <class Hoi>
+Edges findEdges(const Str& text, Hoi&& hoi) {
     std::array<float, markCapacity + 1> gioihanmatduong_x{};
     int n = 0;
     forEachRow(text, rowLimit, 19, 19, [&](const Str& row) {
@@ -56,7 +56,7 @@ Edges findEdges(const Str& text) {
     });
 
     Edges e;
-    if (n % 2 == 1) lv::ui::messageBox(Str(oddMarksMessage), lv::ui::Buttons::OkCancel);
+    if (n % 2 == 1) hoi(oddMarksMessage);
     if (n >= 2) {
         if (n % 2 == 1) --n;
         e.xL = gioihanmatduong_x[1];
@@ -113,14 +113,15 @@ void forEachMarkedRow(const Str& text, char16_t c, Fn&& fn) {
     }
 }
 
-Edges findEdgesAsTyped(const Str& sorted) {
+template <class Hoi>
+Edges findEdgesAsTyped(const Str& sorted, Hoi&& hoi) {
     std::array<float, markCapacity + 1> gioihanmatduong_x{};
     int n = 0;
     forEachMarkedRow(sorted, u'*', [&](double x) {
         if (n < markCapacity) gioihanmatduong_x[++n] = static_cast<float>(x);
     });
     Edges e;
-    if (n % 2 == 1) lv::ui::messageBox(Str(oddMarksMessage), lv::ui::Buttons::OkCancel);
+    if (n % 2 == 1) hoi(oddMarksMessage);
     if (n >= 2) {
         if (n % 2 == 1) --n;
         e.xL = gioihanmatduong_x[1];
@@ -165,12 +166,12 @@ bool holdsAnyCode(const CodedRow& r) {
 
 } // namespace
 
-Str f3f4dlg::xulychuoimatduong(Str chuoi) const {
-    if (kieu_.luoi.maMatDuongTrinhCam) return xulychuoimatduongTrinhCam(chuoi);
+Str LuoiMatCat::xulychuoimatduong(Str chuoi) const {
+    if (luoi_.maMatDuongTrinhCam) return xulychuoimatduongTrinhCam(chuoi);
     Str sorted = sapxepchuoinho_lon(chuoi);
     sorted = tabsToBlanks(sorted);
     sorted.makeUpperAscii();
-    const Edges edges = findEdges(sorted);
+    const Edges edges = findEdges(sorted, [this](const char* t) { hoiLai(t); });
 
     Str chuoilay;
     forEachRow(sorted, rowLimit, 19, 19, [&](const Str& chtrai) {
@@ -180,14 +181,14 @@ Str f3f4dlg::xulychuoimatduong(Str chuoi) const {
     });
 
     Str ketqua = sapxepchuoinho_lon(chuoilay);
-    if (ketqua.length() > 4 && ketqua.find(u'*', 2) < 0) lv::ui::messageBox(Str(noMarkMessage));
+    if (ketqua.length() > 4 && ketqua.find(u'*', 2) < 0) baoTin(noMarkMessage);
     return ketqua;
 }
 
-Str f3f4dlg::xulychuoimatduongTrinhCam(Str chuoi) const {
+Str LuoiMatCat::xulychuoimatduongTrinhCam(Str chuoi) const {
     Str sorted = sapxepchuoinho_lon(chuoi);
-    const Edges edges = findEdgesAsTyped(sorted);
-    sorted = tabsToBlanks(sorted, kieu_.luoi.tabDauDungThay);
+    const Edges edges = findEdgesAsTyped(sorted, [this](const char* t) { hoiLai(t); });
+    sorted = tabsToBlanks(sorted, luoi_.tabDauDungThay);
     sorted.makeUpperAscii();
 
     Str chuoilay;
@@ -204,12 +205,12 @@ Str f3f4dlg::xulychuoimatduongTrinhCam(Str chuoi) const {
 
     Str ketqua = sapxepchuoinho_lon(chuoilay);
     const int mark = ketqua.find(u'*');
-    if (ketqua.length() > 4 && mark < 2) lv::ui::messageBox(Str(noMarkMessage));
+    if (ketqua.length() > 4 && mark < 2) baoTin(noMarkMessage);
     return ketqua;
 }
 
-Str f3f4dlg::xulychuoivlmrvlmd(Str chuoi) const {
-    const Str text = tabsToBlanks(chuoi, kieu_.luoi.tabDauDungThay);
+Str LuoiMatCat::xulychuoivlmrvlmd(Str chuoi) const {
+    const Str text = tabsToBlanks(chuoi, luoi_.tabDauDungThay);
     Str chuoilay;
     int kept = 0;
     forEachRow(text, rowLimit, 19, 19, [&](const Str& chtrai) {
@@ -224,7 +225,7 @@ Str f3f4dlg::xulychuoivlmrvlmd(Str chuoi) const {
     return chuoilay;
 }
 
-Str f3f4dlg::xulychuoigiacole(Str chuoi) const {
+Str LuoiMatCat::xulychuoigiacole(Str chuoi) const {
     Str chuoilay;
     const std::u16string& u = chuoi.units();
     size_t pos = 0;
@@ -241,4 +242,4 @@ Str f3f4dlg::xulychuoigiacole(Str chuoi) const {
     return chuoilay;
 }
 
-} // namespace kertavo
+} // namespace lv::tracngang

@@ -2,11 +2,12 @@
 // every value written out, or compared after it is written, is single precision.
 #include <cmath>
 
-#include "f3f4dlg.h"
-#include "gridtext.h"
+#include "tracdoc/duongcong.h"
+#include "tracngang/gridtext.h"
 #include "tracngang/hinhhoc.h"
+#include "tracngang/luoimatcat.h"
 
-namespace kertavo {
+namespace lv::tracngang {
 
 namespace {
 
@@ -16,18 +17,11 @@ bool within(float v, float lo, float hi) { return lo <= v && v <= hi; }
 
 } // namespace
 
-int f3f4dlg::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
-    y = 0.0f;
-    if (x1 == x2) {
-        y = khongco;
-        return 0;
-    }
-    const double k = (double(y1) - y2) / (double(x1) - x2);
-    y = toFloat((y1 + k * x) - k * x1);
-    return (within(x, x1, x2) || within(x, x2, x1)) ? 1 : 0;
+int LuoiMatCat::chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) const {
+    return lv::tracdoc::chotoadox_tinhcaodoy_matcat(x, x1, y1, x2, y2, y);
 }
 
-int f3f4dlg::chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) const {
+int LuoiMatCat::chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) const {
     y = 0.0f;
     auto point = [](const Str& row, float& px, float& py) {
         const int blank = row.find(u' ');
@@ -45,8 +39,8 @@ int f3f4dlg::chotoadox_tinhcaodoy_st(float x, Str dong1, Str dong2, float& y) co
     return chotoadox_tinhcaodoy(x, x1, y1, x2, y2, y);
 }
 
-int f3f4dlg::chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& x,
-                             float& y) const {
+int LuoiMatCat::chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                                float& x, float& y) const {
     x = 0.0f;
     y = 0.0f;
     const bool pVertical = x1 == x2;
@@ -79,8 +73,8 @@ int f3f4dlg::chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, f
     return inBoth() ? 1 : 0;
 }
 
-int f3f4dlg::chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
-                             float& y) const {
+int LuoiMatCat::chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
+                                float& y) const {
     if (m == 0.0f || x1 == x2) {
         x = y = khongco;
         return 0;
@@ -105,8 +99,8 @@ int f3f4dlg::chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, fl
     return ketqua;
 }
 
-int f3f4dlg::chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
-                             float& y) const {
+int LuoiMatCat::chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
+                                float& y) const {
     if (m == 0.0f || x1 == x2) {
         x = y = khongco;
         return 0;
@@ -131,7 +125,7 @@ int f3f4dlg::chogiaodiemphai(float m, float xA, float yA, float x1, float y1, fl
     return ketqua;
 }
 
-int f3f4dlg::chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, float& x, float& y) const {
+int LuoiMatCat::chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, float& x, float& y) const {
     if (m == 0.0f) {
         x = y = khongco;
         return 0;
@@ -142,7 +136,7 @@ int f3f4dlg::chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, flo
     return (x < xA && y < yA) ? 1 : 0;
 }
 
-int f3f4dlg::chogiaodiemx_ranhphai(float m, float caodo, float xA, float yA, float& x, float& y) const {
+int LuoiMatCat::chogiaodiemx_ranhphai(float m, float caodo, float xA, float yA, float& x, float& y) const {
     if (m == 0.0f) {
         x = y = khongco;
         return 0;
@@ -153,7 +147,7 @@ int f3f4dlg::chogiaodiemx_ranhphai(float m, float caodo, float xA, float yA, flo
     return (x > xA && y < yA) ? 1 : 0;
 }
 
-int f3f4dlg::hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, float& goc) const {
+int LuoiMatCat::hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, float& goc) const {
     goc = 0.0f;
     if (x1 == x2) return 1;
     const float tan = toFloat((double(y2) - y1) / std::fabs(double(x2) - x1));
@@ -163,8 +157,8 @@ int f3f4dlg::hamvethuuco(float gioihan, float x1, float y1, float x2, float y2, 
     return gioihan > goc ? 1 : 0;
 }
 
-int f3f4dlg::tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1, float& s2) const {
-    return lv::tracngang::HinhHoc<float, lv::tracngang::BanChuongTrinh>::tinhkhoiluong(x1, x2, a1, a2, b1, b2, s1, s2);
+int LuoiMatCat::tinhkhoiluong(float x1, float x2, float a1, float a2, float b1, float b2, float& s1, float& s2) const {
+    return HinhHoc<float, BanChuongTrinh>::tinhkhoiluong(x1, x2, a1, a2, b1, b2, s1, s2);
 }
 
-} // namespace kertavo
+} // namespace lv::tracngang

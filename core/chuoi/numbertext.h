@@ -1,9 +1,9 @@
 #pragma once
 // Turning a single-precision number into the texts the sheets, reports and
-// grids print. Shared by the library's classes that carry these methods.
+// grids print. Shared by the classes that carry these methods.
 #include "text/str.h"
 
-namespace kertavo::numbertext {
+namespace lv::numbertext {
 
 using lv::Str;
 
@@ -21,4 +21,4 @@ Str dropTrailing(Str t, int passes);
 // dropped as dropTrailing does.
 Str trimmed(int decimals, float v);
 
-} // namespace kertavo::numbertext
+} // namespace lv::numbertext

@@ -1,9 +1,9 @@
 // The target rows of one section in a NovaTDN exchange file.
-#include "f3f4dlg.h"
-#include "gridtext.h"
 #include "text/textfile.h"
+#include "tracngang/gridtext.h"
+#include "tracngang/luoimatcat.h"
 
-namespace kertavo {
+namespace lv::tracngang {
 
 using namespace gridtext;
 
@@ -26,7 +26,7 @@ void forEachPoint(const Str& grid, Fn&& fn) {
 
 } // namespace
 
-void f3f4dlg::savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const {
+void LuoiMatCat::savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const {
     // Left points come out of the grid from the outside in; putting each in
     // front of the earlier ones orders them from the centre outward.
     Str trai;
@@ -52,4 +52,4 @@ void f3f4dlg::savetracnganghaihoa(lv::TextFileWriter* file, Str chuoi) const {
     write(phai, "TARGETR", 1.0);
 }
 
-} // namespace kertavo
+} // namespace lv::tracngang

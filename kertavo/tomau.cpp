@@ -1,11 +1,13 @@
 // Cut and fill hatching of the cross-section drawings.
+#include "tomau.h"
+
 #include <climits>
 #include <cmath>
 #include <optional>
 
-#include "f3f4dlg.h"
 #include "fillpatterns.h"
 #include "gdi/dc.h"
+#include "tracngang/luoimatcat.h"
 
 namespace kertavo {
 
@@ -49,10 +51,16 @@ void quad(lv::gdi::DC& dc, lv::gdi::Point p1, lv::gdi::Point p2, lv::gdi::Point 
 
 constexpr int cutFillPatterns = 3;
 
+int chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float& x,
+                    float& y) {
+    static const lv::tracngang::LuoiMatCat hinhhoc;
+    return hinhhoc.chogiaodiemgiua(x1, y1, x2, y2, x3, y3, x4, y4, x, y);
+}
+
 } // namespace
 
-void f3f4dlg::tomaupolygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
-                           int manhinh, int pdf) const {
+void tomaupolygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu, int manhinh,
+                  int pdf) {
     if (!dc) return;
     PatternBrush brush(*dc, kieu, fillpatterns::patternCount, manhinh, pdf);
     if (b1 <= a1 && b2 <= a2) quad(*dc, point(x1, a1), point(x2, a2), point(x2, b2), point(x1, b1));
@@ -66,8 +74,8 @@ void f3f4dlg::tomaupolygon(lv::gdi::DC* dc, float x1, float x2, float a1, float 
     }
 }
 
-void f3f4dlg::tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
-                                int manhinh, int pdf) const {
+void tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                       int manhinh, int pdf) {
     if (!dc) return;
     PatternBrush brush(*dc, kieu, cutFillPatterns, manhinh, pdf);
     if (b1 <= a1 && b2 <= a2) quad(*dc, point(x1, a1), point(x2, a2), point(x2, b2), point(x1, b1));
@@ -78,8 +86,8 @@ void f3f4dlg::tomau_dap_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, f
         quad(*dc, point(x1, a1), point(xc, yc), point(xc, yc), point(x1, b1));
 }
 
-void f3f4dlg::tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
-                                int manhinh, int pdf) const {
+void tomau_dao_polygon(lv::gdi::DC* dc, float x1, float x2, float a1, float a2, float b1, float b2, int kieu,
+                       int manhinh, int pdf) {
     if (!dc) return;
     PatternBrush brush(*dc, kieu, cutFillPatterns, manhinh, pdf);
     if (b1 >= a1 && b2 >= a2) quad(*dc, point(x1, a1), point(x2, a2), point(x2, b2), point(x1, b1));

@@ -1,11 +1,11 @@
-#include "numbertext.h"
+#include "chuoi/numbertext.h"
 
 #include <algorithm>
 
 #include "text/format.h"
 #include "text/number.h"
 
-namespace kertavo::numbertext {
+namespace lv::numbertext {
 
 float valueOf(const Str& text) { return static_cast<float>(lv::toDouble(text)); }
 
@@ -25,4 +25,4 @@ Str trimmed(int decimals, float v) {
     return dropTrailing(lv::formatFixed(static_cast<double>(v), std::clamp(decimals, 0, 3)), 4);
 }
 
-} // namespace kertavo::numbertext
+} // namespace lv::numbertext

@@ -7,7 +7,7 @@
 #include "text/number.h"
 #include "text/str.h"
 
-namespace kertavo::gridtext {
+namespace lv::tracngang::gridtext {
 
 using lv::Str;
 
@@ -78,4 +78,4 @@ void forEachRow(const Str& grid, int limit, int maxBlanks, int maxTabs, Fn&& fn)
     }
 }
 
-} // namespace kertavo::gridtext
+} // namespace lv::tracngang::gridtext

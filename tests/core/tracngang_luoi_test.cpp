@@ -1,0 +1,147 @@
+// The cross-section grids without a window: every notice reaches the caller's
+// callbacks, the question of the pavement marks its own one, and an object
+// given no callbacks keeps quiet. The grid rules are tested in full through
+// the cross-section form (tests/kertavo), which derives from this class.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tracngang/luoimatcat.h"
+
+namespace lv::tracngang {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+const std::string noCentre =
+    "MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG\nXIN SỬA LẠI\nVÍ DỤ\n-2.560    2.560\n0.000    3.564\n5.500    2.789";
+const std::string centreOutside = "THÔNG BÁO\nCó một mặt cắt đã dịch tim ngoài phạm vi khảo sát !\nDữ liệu bị mất "
+                                  "\nCó thể kiểm tra và phục hồi dữ liệu cũ !";
+const std::string xOutside = "THÔNG BÁO\nTọa độ x cần tính nằm ngoài phạm vi đường thiên nhiên?\nXem dữ liệu \nCó "
+                             "thể kiểm tra và phục hồi dữ liệu cũ !";
+const std::string oddMarks = "Số điểm đánh dấu mặt đường là một số chẵn, bạm xem lại ?";
+const std::string noMark = "Chưa đánh đấu mặt đường ?\nVí dụ :\n-3.5 \t3*\n3.5 \t3*";
+
+const char* const ground = "-2.000 \t3.000\r\n0.000 \t3.500 \t*\r\n2.000 \t3.100\r\n";
+
+struct Heard {
+    Messages notices;
+    Messages questions;
+};
+
+struct SpeakingCase {
+    const char* name;
+    QuyTacLuoi luoi;
+    std::function<std::string(const LuoiMatCat&)> run;
+    std::string result;
+    Messages notices;
+    Messages questions;
+};
+
+class GridNotices : public ::testing::TestWithParam<SpeakingCase> {};
+
+TEST_P(GridNotices, ReachTheCallbacksAndTheResultStands) {
+    const SpeakingCase& c = GetParam();
+    Heard heard;
+    const LuoiMatCat luoi(
+        c.luoi, [&](const Str& s) { heard.notices.push_back(s.toUtf8()); },
+        [&](const Str& s) { heard.questions.push_back(s.toUtf8()); });
+    EXPECT_EQ(c.run(luoi), c.result);
+    EXPECT_EQ(heard.notices, c.notices);
+    EXPECT_EQ(heard.questions, c.questions);
+}
+
+std::string normalised(const LuoiMatCat& l, const char* grid) { return l.xulychuoitunhien(Str(grid)).toUtf8(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridNotices,
+    ::testing::Values(
+        SpeakingCase{"groundWithCentre",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) { return normalised(l, "-2.56 2.56\r\n0 3.564\r\n5.5 2.789\r\n"); },
+                     "-2.560 \t2.560\r\n0.000 \t3.564\r\n5.500 \t2.789\r\n",
+                     {},
+                     {}},
+        SpeakingCase{"groundWithoutCentreIsNormalisedAllTheSame",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) { return normalised(l, "2 3.5\r\n-1 3\r\n"); },
+                     "-1.000 \t3.000\r\n2.000 \t3.500\r\n",
+                     {noCentre},
+                     {}},
+        SpeakingCase{"pluginRulesCheckTheCentreToo",
+                     QuyTacLuoi::trinhCam(),
+                     [](const LuoiMatCat& l) { return normalised(l, "2 3.5\r\n-1 3\r\n"); },
+                     "-1.000 \t3.000\r\n2.000 \t3.500\r\n",
+                     {noCentre},
+                     {}},
+        SpeakingCase{"shiftOutsideTheGroundEmptiesIt",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) { return l.dichtimchuoi(Str(ground), 5.0f).toUtf8(); },
+                     "",
+                     {centreOutside},
+                     {}},
+        SpeakingCase{"shiftInside",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) { return l.dichtimchuoi(Str(ground), 1.0f).toUtf8(); },
+                     "-1.000 \t3.000\r\n0.000 \t3.250\r\n1.000 \t3.500*\r\n3.000 \t3.100\r\n",
+                     {},
+                     {}},
+        SpeakingCase{"elevationAtAnOffset",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) {
+                         Str z;
+                         const int found = l.tinhcaodotrenchuoiTN(1.0f, Str(ground), z);
+                         return std::to_string(found) + " " + z.toUtf8();
+                     },
+                     "1 3.300",
+                     {},
+                     {}},
+        SpeakingCase{"elevationOutsideTheGround",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) {
+                         Str z("kept?");
+                         const int found = l.tinhcaodotrenchuoiTN(3.0f, Str(ground), z);
+                         return std::to_string(found) + " " + z.toUtf8();
+                     },
+                     "0 ",
+                     {xOutside},
+                     {}},
+        SpeakingCase{"oddPavementMarksAreAQuestion",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) { return l.xulychuoimatduong(Str("-3.5 2 *\r\n3.5 2\r\n")).toUtf8(); },
+                     "-3.500 \t2.000\t*\r\n3.500 \t2.000\t\r\n",
+                     {},
+                     {oddMarks}},
+        SpeakingCase{"pluginPavementOddMarksAreAQuestion",
+                     QuyTacLuoi::trinhCam(),
+                     [](const LuoiMatCat& l) { return l.xulychuoimatduong(Str("-3.5 2 *\r\n3.5 2\r\n")).toUtf8(); },
+                     "-3.500 \t2.000\t*\r\n3.500 \t2.000\t\r\n",
+                     {},
+                     {oddMarks}},
+        SpeakingCase{"pavementWithoutMarks",
+                     QuyTacLuoi::chuongTrinh(),
+                     [](const LuoiMatCat& l) { return l.xulychuoimatduong(Str("-3.5 2\r\n3.5 2\r\n")).toUtf8(); },
+                     "-3.500 \t2.000\t\r\n3.500 \t2.000\t\r\n",
+                     {noMark},
+                     {}}),
+    [](const ::testing::TestParamInfo<SpeakingCase>& i) { return std::string(i.param.name); });
+
+TEST(GridNoticesWithoutAQuestionCallback, AskThroughTheNoticeCallback) {
+    Messages heard;
+    const LuoiMatCat luoi(QuyTacLuoi::chuongTrinh(), [&](const Str& s) { heard.push_back(s.toUtf8()); });
+    luoi.xulychuoimatduong(Str("-3.5 2 *\r\n3.5 2\r\n"));
+    EXPECT_EQ(heard, Messages{oddMarks});
+}
+
+TEST(GridNoticesWithoutCallbacks, KeepQuietAndGiveTheSameResults) {
+    const LuoiMatCat luoi;
+    Str z;
+    EXPECT_EQ(luoi.tinhcaodotrenchuoiTN(3.0f, Str(ground), z), 0);
+    EXPECT_TRUE(z.isEmpty());
+    EXPECT_EQ(luoi.xulychuoitunhien(Str("2 3.5\r\n-1 3\r\n")).toUtf8(), "-1.000 \t3.000\r\n2.000 \t3.500\r\n");
+}
+
+} // namespace
+} // namespace lv::tracngang
