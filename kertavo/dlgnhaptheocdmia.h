@@ -15,13 +15,17 @@ using lv::Str;
 class FormWindow;
 
 // What one deliverable's field-book form does otherwise than the desktop
-// program's: its caption and the id of the odd-distance check box.
+// program's: its caption, the id of the odd-distance check box and its page.
 struct KieuSoTracNgang {
     const char* tieude = "NHẬP SỐ LIỆU THEO SỔ TRẮC NGANG";
     int oKhoangCachLe = 1041;
+    // The plug-in's page: the datum, the centre elevation and the instrument
+    // height inside the field-book group, the odd-distance box without a
+    // group of its own.
+    bool trangTrinhCam = false;
 
     static KieuSoTracNgang chuongTrinh() { return {}; }
-    static KieuSoTracNgang trinhCam() { return {"NHAP SO LIEU THEO SO TRAC NGANG", 1051}; }
+    static KieuSoTracNgang trinhCam() { return {"NHAP SO LIEU THEO SO TRAC NGANG", 1051, true}; }
 };
 
 class dlgnhaptheocdmia {

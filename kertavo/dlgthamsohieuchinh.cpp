@@ -10,7 +10,111 @@ using namespace lv::ui;
 
 namespace {
 
+// The plug-in's page: four columns of 150 units; its texts are VNI units.
+DialogTemplate batchTemplateTrinhCam(const KieuHangLoat& kieu) {
+    TemplateBuilder b(159, Str(kieu.tieude), Str("VNI-Helve"), 620, 312);
+    const int lw = 78, ew = 62, step = 14;
+    auto row = [&](int id, const char* text, int x, int y) { b.labelledEdit(id, Str(text), x, y, lw - 4, ew - 4); };
+
+    // Column 1: what to take, the range, the trough, OK and Cancel.
+    int x = 7, y = 4;
+    b.group(Str("Choïn soá lieäu xöû lyù"), x, y, 146, 46);
+    b.check(1002, Str("Laáy soá lieäu thieát keá raõnh"), x + 5, y + 11, 136);
+    b.check(1003, Str("Laáy taát caû soá lieäu thieát keá"), x + 5, y + 22, 136);
+    b.check(1004, Str("Laáy soá lieäu ñaøo khuoân ñöôøng"), x + 5, y + 33, 136);
+    y += 52;
+    b.group(Str("Chæ xöû lyù trong caùc maët caét"), x, y, 146, 56);
+    b.label(Str("Töø lyù trình"), x + 4, y + 11, 138);
+    b.add(kieu.idTu, ControlKind::Combo, Str(), x + 4, y + 20, 138, 120, cs::VScroll);
+    b.label(Str("Ñeán lyù trình"), x + 4, y + 33, 138);
+    b.add(kieu.idDen, ControlKind::Combo, Str(), x + 4, y + 42, 138, 120, cs::VScroll);
+    y += 62;
+    b.group(Str(), x, y, 146, 86);
+    b.check(1095, Str("Thieát keá ñaøo khuoân ñöôøng"), x + 4, y + 6, 138);
+    const int k = kieu.caoDoKhuonTruoc ? 1 : 0;
+    row(1113 + k, "HS doác taluy traùi", x + 4, y + 18);
+    row(1114 + k, "HS doác taluy phaûi", x + 4, y + 18 + step);
+    row(1115 + k, "Roäng ñaùy beân traùi", x + 4, y + 18 + 2 * step);
+    row(1116 + k, "Roäng ñaùy beân phaûi", x + 4, y + 18 + 3 * step);
+    row(kieu.caoDoKhuonTruoc ? 1113 : 1117, "Cao ñoä ñaùy khuoân", x + 4, y + 18 + 4 * step);
+    b.button(IdOk, Str("&OK"), x, 290, 70, 14, cs::DefaultButton);
+    b.button(IdCancel, Str("C&ANCEL"), x + 76, 290, 70, 14);
+
+    // Column 2: the design road and the structure file.
+    x = 160, y = 4;
+    b.group(Str("Ñöôøng thieát keá"), x, y, 146, 300);
+    y += 11;
+    row(1069, "&Cao ñoä (Möùc so saùnh)", x + 4, y);
+    y += step;
+    row(1072, "CÑ thieát keá", x + 4, y);
+    y += step;
+    row(1073, "&Leäch taâm +/-", x + 4, y);
+    y += step + 2;
+    b.label(Str("B &maët +/-          i(%)          maët KH"), x + 4, y, 138);
+    b.grid(1074, x + 4, y + 10, 138, 80);
+    y += 94;
+    const struct {
+        int id;
+        const char* text;
+    } duong[8] = {{1075, "B Leâ traùi"},  {1076, "i Leà traùi"},  {1077, "B Leà&phaûi"},   {1078, "i Leà phaûi"},
+                  {1079, "m neàn traùi"}, {1080, "m neàn phaûi"}, {1081, "B theàm traùi"}, {19046, "B theàm phaûi"}};
+    for (const auto& d : duong) {
+        row(d.id, d.text, x + 4, y);
+        y += step;
+    }
+    y += 4;
+    b.button(1083, Str("Op&en Keát Caáu Maët"), x + 4, y, 138);
+    b.button(1084, Str("&Save Keát Caáu Maët"), x + 4, y + 17, 138);
+
+    // Columns 3 and 4: the pavement details, then the two ditches.
+    x = 313, y = 4;
+    b.group(Str("Chi tieát maët ñöôøng"), x, y, 299, 198);
+    y += 11;
+    const int xi = x + 4, wi = 142;
+    b.group(Str("Phaàn môû roäng"), xi, y, wi, 56);
+    b.label(Str("Daøy       Roäng theâm"), xi + 4, y + 10, wi - 8);
+    b.grid(1106, xi + 4, y + 20, wi - 8, 32);
+    b.group(Str("Maët ñöôøng hieän höõu"), xi, y + 60, wi, 56);
+    b.label(Str("Daøy       Roäng theâm"), xi + 4, y + 70, wi - 8);
+    b.grid(1108, xi + 4, y + 80, wi - 8, 32);
+    b.group(Str("Daùnh caáp"), xi, y + 120, wi, 40);
+    row(1102, "Ñoä doác (Ñoä)", xi + 4, y + 130);
+    row(1104, "Beà roäng (B)", xi + 4, y + 144);
+    row(1111, "Daày boù væa traùi", xi, y + 166);
+    const int xj = x + 153;
+    b.group(Str("Gia coá"), xj, y, wi, 100);
+    row(1087, "Roäng traùi", xj + 4, y + 10);
+    row(1089, "Roäng phaûi", xj + 4, y + 24);
+    b.label(Str("Daøy traùi"), xj + 4, y + 40, 66);
+    b.label(Str("Daøy phaûi"), xj + 72, y + 40, 66);
+    b.grid(1088, xj + 4, y + 50, 66, 46);
+    b.grid(1090, xj + 72, y + 50, 66, 46);
+    b.group(Str("Veùt höõu cô"), xj, y + 104, wi, 54);
+    row(1091, "Beà daøy", xj + 4, y + 114);
+    row(1096, "Theâm beân traùi", xj + 4, y + 128);
+    row(1100, "Theâm beâ phaûi", xj + 4, y + 142);
+    row(1112, "Daày boù væa phaûi", xj, y + 166);
+
+    y = 208;
+    b.group(Str("Thieát keá raõnh"), x, y, 299, 96);
+    const struct {
+        int check;
+        const char* text;
+        int ids[4];
+    } ranh[2] = {{1093, "Thieát keá raõnh traùi", {19041, 1105, 1103, 1101}},
+                 {1094, "Thieát keá raõnh phaûi", {19042, 1110, 1107, 1109}}};
+    const char* const nhanRanh[4] = {"Beà roäng ñaùy raõnh", "Cao ñoä ñaùy raõnh", "Ñoä doác beân traùi (m)",
+                                     "Ñoä doác beân phaûi (m)"};
+    for (int r = 0; r < 2; ++r) {
+        const int xr = r == 0 ? xi : xj;
+        b.check(ranh[r].check, Str(ranh[r].text), xr, y + 11, 138);
+        for (int n = 0; n < 4; ++n) row(ranh[r].ids[n], nhanRanh[n], xr, y + 24 + step * n);
+    }
+    return b.get();
+}
+
 DialogTemplate batchTemplate(const KieuHangLoat& kieu) {
+    if (kieu.trangTrinhCam) return batchTemplateTrinhCam(kieu);
     TemplateBuilder b(159, Str(kieu.tieude), Str("Tahoma"), 620, 330);
     const int lw = 78, ew = 62, step = 14;
 

@@ -26,10 +26,14 @@ struct KieuHangLoat {
     // The trough's bottom elevation in the first trough box (1113), the
     // slopes and widths in 1114..1117.
     bool caoDoKhuonTruoc = false;
+    // The plug-in's page: VNI texts, the shoulders, slopes, berms and the
+    // file buttons in the design-road group, the kerbs among the pavement
+    // details, lists with an edit part.
+    bool trangTrinhCam = false;
 
     static KieuHangLoat chuongTrinh() { return {}; }
     static KieuHangLoat trinhCam() {
-        return {QuyTacLuoi::trinhCam(), "SO LIEU THIET KE HANG LOAT", 115, 116, true, true};
+        return {QuyTacLuoi::trinhCam(), "SO LIEU THIET KE HANG LOAT", 115, 116, true, true, true};
     }
 };
 

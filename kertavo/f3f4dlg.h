@@ -39,10 +39,13 @@ struct KieuF3F4 {
     bool caoDoKhuonTruoc = false;
     // The field-book form its field-book button opens.
     KieuSoTracNgang soTracNgang;
+    // The plug-in's page: 479 by 292 units, the pavement details and the
+    // ditches each in a group of their own.
+    bool trangTrinhCam = false;
 
     static KieuF3F4 chuongTrinh() { return {}; }
     static KieuF3F4 trinhCam() {
-        return {QuyTacLuoi::trinhCam(), "THONG SO MAT CAT NGANG", true, KieuSoTracNgang::trinhCam()};
+        return {QuyTacLuoi::trinhCam(), "THONG SO MAT CAT NGANG", true, KieuSoTracNgang::trinhCam(), true};
     }
 };
 

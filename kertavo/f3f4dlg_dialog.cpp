@@ -24,8 +24,158 @@ std::array<int, 5> idKhuon(const KieuF3F4& k) {
     return {1113, 1114, 1115, 1116, 1117};
 }
 
-// The page: four columns of 150 dialog units.
+// The plug-in's page: four columns of 116 units, rows 12 units apart.
+DialogTemplate formTemplateTrinhCam(const KieuF3F4& kieu) {
+    const Str font("VNI-Helve");
+    const std::array<int, 5> khuon = idKhuon(kieu);
+    TemplateBuilder b(130, Str(kieu.tieude), font, 479, 292);
+    auto row = [&b](int id, const char* text, int x, int y, int lw, int ew) {
+        b.label(Str(text), x, y + 2, lw);
+        b.edit(id, x + lw, y, ew, 11);
+    };
+
+    // Column 1: the station, its natural ground, the buttons.
+    int x = 4, y = 4;
+    row(1059, "Teân maët caét", x, y, 50, 66);
+    y += 12;
+    b.label(Str("L&yù trình   Km"), x, y + 2, 50);
+    b.edit(1062, x + 50, y, 26, 11);
+    b.label(Str("+"), x + 78, y + 2, 6);
+    b.edit(1065, x + 86, y, 30, 11);
+    y += 12;
+    b.check(1071, Str("Ñaùnh daáu ñaàu caà&u"), x, y, 116);
+    y += 12;
+    row(1069, "&Cao ñoä (Möùc So Saùnh)", x, y, 76, 40);
+    y += 14;
+    b.group(Str("Ñöôøng töï nhieân"), x, y, 116, 118);
+    b.label(Str("K&g caùch +/-   Cao ñoä    maët"), x + 4, y + 9, 108);
+    b.grid(1070, x + 4, y + 18, 108, 96);
+    y += 121;
+    b.button(1007, Str("&Naâng CÑ Töï Nhieân"), x, y, 116, 13);
+    y += 14;
+    b.button(1008, Str("Naâng &TN theo CÑ Tim"), x, y, 116, 13);
+    y += 14;
+    b.button(1014, Str("&Dòch Ñöôøng Töï Nhieân"), x, y, 116, 13);
+    y += 14;
+    b.button(1010, Str("Nh&aäp Theo Soå TN"), x, y, 116, 13);
+    y += 19;
+    b.button(1084, Str("&Save Keát Caáu Maët"), x, y, 116, 13);
+    y += 14;
+    b.button(1083, Str("Op&en Keát Caáu Maët"), x, y, 116, 13);
+    y += 20;
+    b.button(IdOk, Str("&OK"), x, y, 57, 14, cs::DefaultButton);
+    b.button(IdCancel, Str("CANCEL"), x + 59, y, 57, 14);
+
+    // Column 2: design line, pavement, shoulders and slopes in pairs, the
+    // culvert, the trough.
+    x = 123, y = 4;
+    row(1072, "CÑ Thieát &keá", x, y, 60, 56);
+    y += 12;
+    row(1073, "&Leäch taâm +/-", x, y, 60, 56);
+    y += 14;
+    b.group(Str("Ñöôøng thieát keá"), x, y, 116, 82);
+    b.label(Str("B &maët +/-       i(%)      maët KH  "), x + 4, y + 9, 108);
+    b.grid(1074, x + 4, y + 18, 108, 60);
+    y += 85;
+    b.button(1055, Str("TK maët ñöôøng t&heo CÑ"), x, y, 116, 13);
+    y += 16;
+    const struct {
+        int id;
+        const char* text;
+    } cap[4][2] = {{{1075, "B Leà traù&i"}, {1077, "B Leà &phaûi"}},
+                   {{1076, "i Leà traùi"}, {1078, "i Leà phaûi"}},
+                   {{1079, "m neàn traùi"}, {1080, "m neàn phaûi"}},
+                   {{1082, "B theàm traùi"}, {1092, "B theàm phaûi"}}};
+    for (const auto& c : cap) {
+        row(c[0].id, c[0].text, x, y, 36, 20);
+        row(c[1].id, c[1].text, x + 58, y, 40, 18);
+        y += 12;
+    }
+    y += 1;
+    b.check(1085, Str("Thieát keá coáng ngang"), x, y, 116);
+    y += 11;
+    b.button(1086, Str("Nhaäp TS coáng ngang"), x, y, 116, 13);
+    y += 16;
+    b.group(Str(), x, y, 116, 79);
+    b.check(1095, Str("Thieát keá ñaøo khuoân ñöôøng"), x + 3, y + 5, 110);
+    const char* const nhanKhuon[5] = {"HS doác taluy beân traùi", "HS doác taluy beân phaûi", "Roäng ñaùy beân traùi ",
+                                      "Roäng ñaùy beân phaûi", "Cao ñoä ñaùy khuoân"};
+    for (int k = 0; k < 5; ++k) row(khuon[static_cast<size_t>(k)], nhanKhuon[k], x + 3, y + 17 + 12 * k, 70, 40);
+
+    // Column 3: the pavement details and the kerbs.
+    x = 242, y = 4;
+    b.group(Str("Chi tieát maët ñöôøng"), x, y, 116, 283);
+    const int xi = x + 3, wi = 110;
+    y += 9;
+    b.group(Str("Phaàn VL maët ñöôøng HH"), xi, y, wi, 42);
+    b.label(Str("Daøy        Roäng theâm"), xi + 4, y + 9, wi - 8);
+    b.grid(1108, xi + 4, y + 18, wi - 8, 20);
+    y += 45;
+    b.group(Str("Phaàn VL môû roäng"), xi, y, wi, 42);
+    b.label(Str("Daøy        Roäng theâm"), xi + 4, y + 9, wi - 8);
+    b.grid(1106, xi + 4, y + 18, wi - 8, 20);
+    y += 45;
+    b.group(Str("Gia coá leà"), xi, y, wi, 68);
+    row(1087, "Roäng traùi", xi + 4, y + 9, 60, 42);
+    row(1089, "Roäng phaûi", xi + 4, y + 21, 60, 42);
+    b.label(Str("Daày traùi"), xi + 4, y + 34, 50);
+    b.label(Str("Daày phaûi"), xi + 56, y + 34, 50);
+    b.grid(1088, xi + 4, y + 43, 50, 21);
+    b.grid(1090, xi + 56, y + 43, 50, 21);
+    y += 71;
+    b.group(Str("Ñaùnh caáp"), xi, y, wi, 34);
+    row(1104, "Beà roäng (B)", xi + 4, y + 9, 60, 42);
+    row(1102, "Ñoä doác (Ñoä)", xi + 4, y + 21, 60, 42);
+    y += 37;
+    b.group(Str("Veùt höõu cô"), xi, y, wi, 46);
+    row(1091, "Beà daøy", xi + 4, y + 9, 60, 42);
+    row(1096, "Theâm beân traùi", xi + 4, y + 21, 60, 42);
+    row(1100, "Theâm beân phaûi", xi + 4, y + 33, 60, 42);
+    y += 49;
+    row(1111, "Daày boù væa traùi", xi, y, 64, 46);
+    row(1112, "Daày boù væa phaûi", xi, y + 12, 64, 46);
+
+    // Column 4: the two ditches, the horizontal curve.
+    x = 361, y = 4;
+    b.group(Str("Thieát keá raõnh"), x, y, 114, 141);
+    const struct {
+        int check;
+        const char* text;
+        int ids[4];
+    } ranh[2] = {{1093, "Thieát keá raõnh traùi", {19041, 1105, 1103, 1101}},
+                 {1094, "Thieát keá raõnh phaûi", {19042, 1110, 1107, 1109}}};
+    const char* const nhanRanh[4] = {"Beà roäng ñaùy raõnh", "Cao ñoä ñaùy raõnh", "Ñoä doác beân traùi (m)",
+                                     "Ñoä doác beân phaûi (m)"};
+    y += 8;
+    for (const auto& r : ranh) {
+        b.group(Str(), x + 3, y, 108, 64);
+        b.check(r.check, Str(r.text), x + 6, y + 5, 102);
+        for (int k = 0; k < 4; ++k) row(r.ids[k], nhanRanh[k], x + 6, y + 16 + 12 * k, 64, 38);
+        y += 66;
+    }
+    y = 148;
+    b.group(Str(), x, y, 114, 139);
+    b.check(19045, Str("Thuoäc ñöôøng cong naèm"), x + 3, y + 5, 108);
+    b.check(19050, Str("Ñöôøng cong reõ traøi"), x + 3, y + 16, 108);
+    b.check(19051, Str("Ñöôøng cong reõ phaûi"), x + 3, y + 27, 108);
+    const struct {
+        int id;
+        const char* text;
+    } cong[8] = {{19046, "R="},
+                 {19049, "Ñoä ñoác i(%) phaûi"},
+                 {19048, "Ñoä ñoác i(%) traùi"},
+                 {19047, "Môû roäng W="},
+                 {19052, "Goùc I="},
+                 {19054, "L noái sc="},
+                 {19053, "L ct="},
+                 {19055, "Sieâu cao i="}};
+    for (int k = 0; k < 8; ++k) row(cong[k].id, cong[k].text, x + 3, y + 39 + 12 * k, 64, 44);
+    return b.get();
+}
+
+// The desktop program's page: four columns of 150 dialog units.
 DialogTemplate formTemplate(const KieuF3F4& kieu) {
+    if (kieu.trangTrinhCam) return formTemplateTrinhCam(kieu);
     const Str font("VNI-Helve");
     const std::array<int, 5> khuon = idKhuon(kieu);
     TemplateBuilder b(130, Str(kieu.tieude), font, 620, 414);

@@ -54,6 +54,8 @@ struct Seen {
 class PictureBackend : public lv::ui::qt::QtBackend {
 public:
     std::map<int, Seen> seen;
+    // Added to the picture's name: the plug-in's pages of a shared form.
+    std::string tag;
 
     int runDialog(lv::ui::Dialog& d) override {
         Seen s;
@@ -69,7 +71,8 @@ public:
             s.size = image.size();
             const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
             std::filesystem::create_directories(dir);
-            image.save(QString::fromStdString((dir / ("dialog-" + std::to_string(d.templateId()) + ".png")).string()));
+            image.save(
+                QString::fromStdString((dir / ("dialog-" + std::to_string(d.templateId()) + tag + ".png")).string()));
         }
         seen[d.templateId()] = s;
         return lv::ui::IdCancel;
@@ -139,6 +142,37 @@ TEST_F(QtDialogs, VniLabelsReadAsVietnamese) {
     for (const auto& c : cases) {
         c.run();
         EXPECT_TRUE(qt.seen[c.id].texts.contains(QString::fromUtf8(c.label))) << c.id << " " << c.label;
+    }
+}
+
+// The plug-in's pages of the three shared forms: its own captions and texts,
+// drawn to their own pictures.
+TEST_F(QtDialogs, ThePlugInsPagesShowTheirOwnTexts) {
+    qt.tag = "-trinhcam";
+    const struct {
+        std::function<void()> run;
+        int id;
+        const char* title;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {[] { f3f4dlg(KieuF3F4::trinhCam()).DoModal(); },
+         130,
+         "THONG SO MAT CAT NGANG",
+         {"Tên mặt cắt", "Thiết kế đào khuôn đường", "&Save Kết Cấu Mặt"}},
+        {[] { dlgnhaptheocdmia(KieuSoTracNgang::trinhCam()).DoModal(); },
+         157,
+         "NHAP SO LIEU THEO SO TRAC NGANG",
+         {"Lý Trinh Km", "&Nhập Theo Khoảng Cách Lẻ"}},
+        {[] { dlgthamsohieuchinh(KieuHangLoat::trinhCam()).DoModal(); },
+         159,
+         "SO LIEU THIET KE HANG LOAT",
+         {"Từ lý trình", "B Lê trái", "Lấy tất cả số liệu thiết kế"}},
+    };
+    for (const auto& c : cases) {
+        c.run();
+        const Seen& s = qt.seen[c.id];
+        EXPECT_EQ(s.title.toStdString(), c.title) << c.id;
+        for (const char* t : c.texts) EXPECT_TRUE(s.texts.contains(QString::fromUtf8(t))) << c.id << " " << t;
     }
 }
 

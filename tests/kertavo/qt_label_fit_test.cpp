@@ -135,9 +135,12 @@ TEST(QtLabelFit, EveryStaticTextFitsItsControl) {
             hoi.DoModal();
         },
         [] { f3f4dlg().DoModal(); },
+        [] { f3f4dlg(KieuF3F4::trinhCam()).DoModal(); },
         [] { dlgnhaptheocdmia().DoModal(); },
+        [] { dlgnhaptheocdmia(KieuSoTracNgang::trinhCam()).DoModal(); },
         [] { nhapmatduongtheocaodo().DoModal(); },
         [] { dlgthamsohieuchinh().DoModal(); },
+        [] { dlgthamsohieuchinh(KieuHangLoat::trinhCam()).DoModal(); },
         [] { thamsochuongtrinh_tracngang().DoModal(); },
         [] { dlgdaikm().DoModal(); },
         [] {

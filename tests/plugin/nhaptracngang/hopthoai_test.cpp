@@ -1,13 +1,17 @@
 // The plug-in's section editor as a form: the metres box rewritten when the
-// focus leaves it, and the lengths written into the structure file.
+// focus leaves it, the lengths written into the structure file, and the
+// plug-in's own texts and pages of its three entry forms.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
+#include "nhaptracngang/htthietkehangloattn.h"
 #include "temp_dir.h"
 #include "ui/dialog.h"
 #include "ui/prompt.h"
@@ -23,6 +27,27 @@ protected:
 
     lv::ui::HeadlessBackend ui_;
     std::unique_ptr<lv::ui::BackendScope> scope_;
+};
+
+// The texts of a dialog's controls, and the controls that stand out of its
+// page.
+struct Trang {
+    lv::ui::DialogTemplate t;
+
+    bool co(const char* text) const {
+        for (const auto& c : t.controls)
+            if (c.caption == Str(text)) return true;
+        return false;
+    }
+    std::string ngoaiTrang() const {
+        std::string ra;
+        for (const auto& c : t.controls) {
+            // A list's height is that of its dropped list.
+            const int cy = c.kind == lv::ui::ControlKind::Combo ? 12 : c.cy;
+            if (c.x < 0 || c.y < 0 || c.x + c.cx > t.cx || c.y + cy > t.cy) ra += std::to_string(c.id) + " ";
+        }
+        return ra;
+    }
 };
 
 std::string docTep(const std::filesystem::path& p) {
@@ -78,5 +103,72 @@ TEST_F(HopThoaiTracNgang, LongTextsInTheStructureFileTakeTheEscapedLength) {
         ui_.answerFile(Str(tep.string()));
         doc.OnClickedOpenKetcaumat();
         EXPECT_EQ(doc.lechtam.length(), static_cast<int>(c.dai));
+    }
+}
+
+// The editor 130, its field book 157 and the batch form 159 as the plug-in
+// opens them carry the plug-in's own texts (VNI units, as its resources hold
+// them) on their own pages; the desktop's forms keep theirs.
+TEST_F(HopThoaiTracNgang, ThePlugInsFormsShowTheirOwnTextsOnTheirOwnPages) {
+    std::map<int, Trang> trinhCam, chuongTrinh;
+    auto chup = [this](std::map<int, Trang>& vao, int id) {
+        ui_.answerDialog(
+            [&vao, id](lv::ui::DialogDriver& d) {
+                vao[id].t = d.dialog().dialogTemplate();
+                if (id == 130) d.click(1010);
+                d.cancel();
+            },
+            id);
+    };
+    chup(trinhCam, 130);
+    chup(trinhCam, 157);
+    htF3F4nhapsuatracngang().DoModal();
+    chup(trinhCam, 159);
+    htthietkehangloattn().DoModal();
+    chup(chuongTrinh, 130);
+    chup(chuongTrinh, 157);
+    kertavo::f3f4dlg().DoModal();
+    chup(chuongTrinh, 159);
+    kertavo::dlgthamsohieuchinh().DoModal();
+
+    const struct {
+        int id, cx, cy;
+        std::vector<const char*> co, khong; // the plug-in's texts; the desktop's only
+    } ca[] = {
+        {130,
+         479,
+         292,
+         {"Chi tieát maët ñöôøng", "Thieát keá raõnh", "Thieát keá ñaøo khuoân ñöôøng", "Teân maët caét",
+          "Nh&aäp Theo Soå TN"},
+         {"Thieát keá ñaøo khuoân ñöôøng "}},
+        {157,
+         420,
+         262,
+         {"L&yù Trinh Km", "&Kg Caùch  ", "Kg Caùch  ", "Soå Traéc Ngang", "Kieåu Soá Lieäu Nhaäp Cao Ñoä",
+          "&Nhaäp Theo Khoaûng Caùch Leû"},
+         {"Kieåu Soá Lieäu Nhaäp Khoaûng Caùch", "L&yù Trinh"}},
+        {159,
+         620,
+         312,
+         {"&Cao ñoä (Möùc so saùnh)", "CÑ thieát keá", "B Leâ traùi", "B Leà&phaûi", "Phaàn môû roäng",
+          "Maët ñöôøng hieän höõu", "Gia coá", "Daøy traùi", "Daùnh caáp", "Theâm beâ phaûi", "HS doác taluy traùi",
+          "Roäng ñaùy beân traùi", "Töø lyù trình", "Ñeán lyù trình", "Chæ xöû lyù trong caùc maët caét",
+          "Choïn soá lieäu xöû lyù", "Laáy taát caû soá lieäu thieát keá", "Op&en Keát Caáu Maët", "C&ANCEL"},
+         {"Từ mặt cắt", "Đường thiết kế", "Chi tiết mặt đường"}},
+    };
+    for (const auto& c : ca) {
+        SCOPED_TRACE(c.id);
+        const Trang& p = trinhCam[c.id];
+        const Trang& d = chuongTrinh[c.id];
+        EXPECT_EQ(p.t.fontName, Str("VNI-Helve"));
+        EXPECT_EQ(p.t.cx, c.cx);
+        EXPECT_EQ(p.t.cy, c.cy);
+        EXPECT_EQ(p.ngoaiTrang(), "");
+        EXPECT_EQ(d.ngoaiTrang(), "");
+        for (const char* t : c.co) EXPECT_TRUE(p.co(t)) << t;
+        for (const char* t : c.khong) {
+            EXPECT_FALSE(p.co(t)) << t;
+            EXPECT_TRUE(d.co(t)) << t;
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "cdocdata.h"
 #include "clumviraarxapp.h"
 #include "dxf_audit.h"
+#include "f3f4dlg.h"
 #include "htthaydoituyenthietke.h"
 #include "ui/prompt.h"
 
@@ -44,6 +46,11 @@ std::string chay(const std::string& kichBan, const std::string& banVe = "") {
     while (p && std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
     if (p) pclose(p);
     return ra;
+}
+
+std::string noiDung(const std::string& tep) {
+    std::ifstream in(tep, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A drawing with one line per chainage, each tagged as a drawn section of it.
@@ -233,4 +240,60 @@ TEST(LenhNhapTracNgang, FieldBookStationsKeepTheirGroundAndTheirEntryMode) {
     EXPECT_EQ(d.nhaptheocaodo, 0);
     EXPECT_EQ(d.nhaptheochenhcao, 1);
     EXPECT_EQ(d.nhaptheokcle, 1);
+}
+
+// A batch over a range typed in a script, with the structure file written from
+// the batch form: only the stations of the range take the values and are
+// redrawn with the new design line; the file is the one the desktop's form
+// writes for the same values.
+TEST(LenhNhapTracNgang, ABatchOverARangeAndItsStructureFileFromAScript) {
+    std::vector<ObjectId> duong;
+    const std::string banVe = banVeCoMatCat({}, duong);
+    const std::string dxf = (thuMuc() / "hangloat.dxf").string();
+    const std::string mat = (thuMuc() / "kc.mat").string();
+    std::string kichBan = "cs\n@dialog 102 select 100 0 ok\n";
+    for (const char* m : {"40", "10", "20"})
+        kichBan += std::string("ttn\n@dialog 130 type 1059 MC") + m + " type 1062 0 type 1065 " + m +
+                   " type 1070 \"-5 2\\n0 3\\n5 2\\n\" type 1072 3 ok\n";
+    kichBan += "tktn\n@dialog 159 select 115 1 select 116 2 type 1072 4 type 1074 \"3.5 2*\\n-3.5 2*\\n\" "
+               "type 1075 0.5 type 19046 1.5 type 1081 0.75 click 1084 ok\n@file " +
+               mat + "\nSAVEAS " + dxf + "\nQUIT\n";
+    const std::string ra = chay(kichBan, banVe);
+    EXPECT_NE(ra.find("[Dialog 159] SO LIEU THIET KE HANG LOAT -> OK"), std::string::npos) << ra;
+    const auto kiem = test::auditDxf(dxf);
+    ASSERT_TRUE(kiem.ran) << kiem.output;
+    EXPECT_TRUE(kiem.clean) << kiem.output;
+
+    DocLai doc(dxf);
+    CDocData& d = doc.d();
+    ASSERT_EQ(d.sotracngang, 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const bool trong = i >= 2;
+        EXPECT_EQ(u8(d.lytrinhm[i]), i == 1 ? "10" : i == 2 ? "20" : "40");
+        EXPECT_EQ(u8(d.tunhien[i]), "-5.000 \t2.000\r\n0.000 \t3.000\r\n5.000 \t2.000\r\n");
+        EXPECT_EQ(u8(d.caodothietke[i]), trong ? "4" : "3");
+        EXPECT_EQ(u8(d.matduong[i]), trong ? "-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n" : "");
+        EXPECT_EQ(u8(d.bletrai[i]), trong ? "0.5" : "");
+        EXPECT_EQ(u8(d.bthemphai[i]), trong ? "1.5" : "");
+        EXPECT_EQ(u8(d.bthemtrai[i]), trong ? "0.75" : "");
+    }
+    // The cells of the range show the pavement edges 3.5 m either side of the
+    // centre at 4 - 3.5 x 2 % = 3.93, and the left shoulder's end at the same
+    // level (its crossfall left empty).
+    EXPECT_EQ(chuCuaTram(dxf, "0", "20").count("3.93"), 3u);
+    EXPECT_EQ(chuCuaTram(dxf, "0", "10").count("3.93"), 0u);
+
+    lv::ui::HeadlessBackend ui;
+    lv::ui::BackendScope scope(ui);
+    kertavo::f3f4dlg banMay;
+    banMay.chuoimatduong = Str("-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n");
+    banMay.rongletrai = Str("0.5");
+    banMay.rongthemphai = Str("1.5");
+    banMay.rongthemtrai = Str("0.75");
+    const std::string matBanMay = (thuMuc() / "banmay.mat").string();
+    ui.answerFile(Str(matBanMay));
+    banMay.OnClickedSaveKetcaumat();
+    EXPECT_GT(noiDung(mat).size(), 116u);
+    EXPECT_EQ(noiDung(mat), noiDung(matBanMay));
 }

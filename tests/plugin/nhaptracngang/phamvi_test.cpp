@@ -1,7 +1,11 @@
 // The six range edits run as commands: each changes the chosen stations only.
+// And the editor of one station on malformed grids: its messages, and the
+// station kept when the user cancels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/host.h"
@@ -9,6 +13,7 @@
 #include "clumviraarxapp.h"
 #include "hthotroluachotuden.h"
 #include "htthaydoituyenthietke.h"
+#include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -127,4 +132,29 @@ TEST_F(PhamVi, ARangeOfStationsIsDeletedWithItsData) {
     ui_.answerMessage(lv::ui::IdOk);
     chay("xntn", nullptr, 1, 7);
     EXPECT_EQ(d().sotracngang, 0);
+}
+
+// Values separated by tabs alone give no centre row with the plug-in's rules,
+// a pavement without marks its box, two field-book distances within 0.0005
+// the duplicate message; the station stays as it was after Cancel.
+TEST_F(PhamVi, MalformedGridsShowTheirMessagesAndCancelKeepsTheStation) {
+    ui_.answerDialog(
+        [](lv::ui::DialogDriver& d) {
+            d.type(1070, Str("-5\t10\r\n0\t10.5\r\n")).type(1074, Str("-3.5 2\r\n3.5 2\r\n")).focus(1059);
+            d.click(1010).cancel();
+        },
+        130);
+    ui_.answerDialog(
+        [](lv::ui::DialogDriver& d) {
+            d.type(1038, Str("10")).type(1027, Str("15 1.2\r\n15.0004 1.1\r\n")).focus(1021).ok();
+        },
+        157);
+    htF3F4nhapsuatracngang().suatracngang(2);
+    std::vector<std::string> hop;
+    for (const Str& m : ui_.messages()) hop.push_back(m.toUtf8().substr(0, m.toUtf8().find('\n')));
+    const std::vector<std::string> mong = {"MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG", "Chưa đánh đấu mặt đường ?", "THÔNG BÁO"};
+    for (const auto& m : mong) EXPECT_NE(std::find(hop.begin(), hop.end(), m), hop.end()) << m;
+    EXPECT_EQ(u8(d().tunhien[2]), "-5.000 \t10.200\r\n0.000 \t10.500\r\n");
+    EXPECT_EQ(u8(d().matduong[2]), "-3.500 \t2.000\t*\r\n1.000 \t1.000\t*\r\n");
+    EXPECT_EQ(d().sotracngang, 10);
 }
