@@ -321,6 +321,11 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
         {"typed chainage, named", "cc\n@dialog 112 type 123 0+50 check 124 1 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
         {"typed chainage, unnamed", "cc\n@dialog 112 type 123 0+50 ok\n", 150, "0+50", -1, "Khoâng teân"},
         {"picked point", "cc\n@dialog 112 check 122 1 ok\n145.678,0\n", 145.678, "0+45.68", -1, "Khoâng teân"},
+        // Typing the name ticks the name box; ticking the pick box clears
+        // the chainage box that typing ticked.
+        {"name typed", "cc\n@dialog 112 type 123 0+50 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
+        {"chainage typed, then pick ticked", "cc\n@dialog 112 type 123 0+50 check 122 1 ok\n145.678,0\n", 145.678,
+         "0+45.68", -1, "Khoâng teân"},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
@@ -333,6 +338,60 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
         EXPECT_EQ(ds[0].ten.toUtf8(), c.tencoc);
         EXPECT_NEAR(ds[0].e1.y, -1.0, 1e-9);
         EXPECT_NEAR(ds[0].e2.y, 1.0, 1e-9);
+    }
+}
+
+TEST_F(CamCoc, InsertedStationsFarAlongTheRouteAndTwiceOnOnePoint) {
+    // A piece from X = 100 chained from 0+000: 2345.678 m lies at X = 2445.678.
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        size_t so;
+        const char* lytrinh;
+    } ca[] = {
+        {"picked, two decimals", "cc\n@dialog 112 check 122 1 ok\n2445.678,0\n", 1, "2+345.68"},
+        {"typed, kept as typed", "cc\n@dialog 112 type 123 2+345.678 ok\n", 1, "2+345.678"},
+        {"typed in metres", "cc\n@dialog 112 type 123 2345.678 ok\n", 1, "2345.678"},
+        {"the same chainage twice", "cc\n@dialog 112 type 123 2+345.678 ok\ncc\n@dialog 112 type 123 2+345.678 ok\n", 2,
+         "2+345.678"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(100, 0, 2600, 0, 1)}, kChuanBi + c.kichBan);
+        ASSERT_EQ(ds.size(), c.so) << out_;
+        for (const VachDoc& v : ds) {
+            EXPECT_NEAR(v.x, 2445.678, 1e-6);
+            EXPECT_EQ(v.lytrinh.toUtf8(), c.lytrinh);
+        }
+    }
+}
+
+TEST_F(CamCoc, KilometreLengthsMoveTheInsertedStation) {
+    // cc at a typed 2+50 on a route from 0+000 drawn from X = 0.
+    struct Ca {
+        const char* ten;
+        std::string km;
+        const char* lytrinh;
+        double x;
+    } ca[] = {
+        {"every kilometre 1000 m", "", "2+50", 2050},
+        {"kilometre 0 of 980 m", "km\n@dialog 140 type 1095 0 type 1098 980 ok\n", "2+50", 2030},
+        {"kilometre 0 of 980 m, 1+0", "km\n@dialog 140 type 1095 0 type 1098 980 ok\n", "1+0", 980},
+        // Rows 1 and 2 both name kilometre 20.
+        {"kilometre 20 in two rows", "km\n@dialog 140 type 1095 20 type 1098 400 type 1099 20 type 1101 500 ok\n",
+         "21+0", 20900},
+        // Rows 1 and 3 both name kilometre 3.
+        {"kilometre 3 in rows 1 and 3", "km\n@dialog 140 type 1095 3 type 1098 400 ok\n", "4+0", 4400},
+        {"a kilometre of no length", "km\n@dialog 140 type 1095 1 type 1098 0 ok\n", "2+50", 1050},
+        {"cancelled", "km\n@dialog 140 type 1095 0 type 1098 980 cancel\n", "2+50", 2050},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(0, 0, 25000, 0, 1)}, "cs\n" + kChonTuyen + c.km +
+                                                             "psc\n@dialog 103 cancel\ncc\n@dialog 112 type 123 " +
+                                                             c.lytrinh + " ok\n");
+        ASSERT_EQ(ds.size(), 1u) << out_;
+        EXPECT_NEAR(ds[0].x, c.x, 1e-6);
     }
 }
 
