@@ -262,6 +262,36 @@ TEST_F(CamCoc, NextStationRuleAndTheDialogsDefault) {
     EXPECT_EQ(tai(ds, 990, 0)->lytrinh, Str("1+0.0"));
 }
 
+TEST_F(CamCoc, RouteStartTypedAsTextIsKeptAndCancelKeepsTheRecords) {
+    struct Ca {
+        const char* ten;
+        std::string tsdh;
+        std::pair<const char*, const char*> lytrinh;
+    } ca[] = {
+        {"plain metres", "@dialog 109 type 103 980 ok\n", {"0+980.000000", "1+30.000000"}},
+        {"cancelled", "@dialog 109 type 104 500 type 103 0+980 cancel\n", {"0+0.000000", "0+50.000000"}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chay({thang(0, 0, 50, 0, 1)}, "tsdh\n" + kChonTuyen + c.tsdh + "psc\n@dialog 103 ok\n");
+        const auto lt = lv::test::docLyTrinhThanh(*db_);
+        ASSERT_EQ(lt.size(), 1u) << out_;
+        EXPECT_EQ(lt[0].first.toUtf8(), c.lytrinh.first);
+        EXPECT_EQ(lt[0].second.toUtf8(), c.lytrinh.second);
+    }
+
+    // The start goes into the saved drawing with the records and comes back
+    // when the drawing is opened again.
+    chay({thang(0, 0, 50, 0, 1)}, "tsdh\n" + kChonTuyen + ca[0].tsdh);
+    const std::string lai = tep("lai.dxf");
+    out_ = lv::test::chayLvrhost("psc\n" + kChonTuyen + "@dialog 103 ok\nSAVEAS " + lai + "\n", tep("ra.dxf"));
+    db_ = lv::test::docBanVe(lai);
+    ASSERT_TRUE(db_);
+    const auto lt = lv::test::docLyTrinhThanh(*db_);
+    ASSERT_EQ(lt.size(), 1u) << out_;
+    EXPECT_EQ(lt[0].first, Str("0+980.000000")) << out_;
+}
+
 TEST_F(CamCoc, StakingTwiceLeavesNoDuplicate) {
     const auto ds = chay({thang(0, 0, 100, 0, 1), thang(100, 0, 200, 0, 2)}, kPsc + "psc\n@dialog 103 ok\n");
     EXPECT_EQ(ds.size(), 11u) << out_;
