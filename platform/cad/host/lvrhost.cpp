@@ -145,21 +145,23 @@ int main(int argc, char** argv) {
     cl.setEcho([](const Str& text) { std::cout << text.toUtf8() << std::flush; });
     host().input().setSource([&script](const Str&) { return script.next(); });
 
-    if (!drawing.empty()) {
-        Str msg;
-        if (!host().openDocument(Str(drawing), &msg)) {
-            std::cerr << "lvrhost: " << msg.toUtf8() << "\n";
-            return 1;
-        }
-    } else {
-        host().newDocument();
-    }
+    // The plug-ins load before the drawing is read, so that their objects in
+    // it are read as their own classes, as OPEN reads them, not kept as proxies.
     for (const std::string& p : plugins) {
         Str msg;
         if (host().loadApplication(Str(p), &msg) != Status::Ok) {
             std::cerr << "lvrhost:" << msg.toUtf8() << "\n";
             return 1;
         }
+    }
+    if (!drawing.empty()) {
+        Str msg;
+        if (!host().openDocument(Str(drawing), &msg)) {
+            std::cerr << "lvrhost: " << msg.toUtf8() << "\n";
+            return 1;
+        }
+    } else if (!currentDocument()) {
+        host().newDocument();
     }
 
     Session(script).run();

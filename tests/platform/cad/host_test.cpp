@@ -139,9 +139,13 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
     EXPECT_TRUE(a.clean) << a.output;
     EXPECT_EQ(a.modelSpaceCount, 1);
 
-    // Opened again with the plug-in loaded, the note reads back and a second
-    // note goes beside it; saved again, the file stays acceptable.
-    const std::string again = runHost("NOTE\nzweite\nSAVEAS " + out2 + "\n", out1);
+    // Opened again with the plug-in loaded, the note reads back as the
+    // plug-in's own object, whether the drawing is named on the command line
+    // or opened by the script, and a second note goes beside it; saved
+    // again, the file stays acceptable.
+    EXPECT_NE(runHost("OPEN " + out1 + "\nNOTES\n").find("\nNote 1: Ghi chú đầu tiên"), std::string::npos);
+    const std::string again = runHost("NOTES\nNOTE\nzweite\nSAVEAS " + out2 + "\n", out1);
+    EXPECT_NE(again.find("\nNote 1: Ghi chú đầu tiên"), std::string::npos) << again;
     ASSERT_TRUE(std::filesystem::exists(out2)) << again;
     auto db = readDxf(Str(out2));
     ASSERT_TRUE(db);

@@ -2,6 +2,7 @@
 // keeps a per-drawing counter and defines a function in every drawing.
 #include "cad/filer.h"
 #include "cad/host.h"
+#include "text/format.h"
 #include "ui/dialog.h"
 #include "ui/prompt.h"
 
@@ -79,6 +80,21 @@ void note() {
     commandLine().print(Str("\nNote stored."));
 }
 
+// The notes of the drawing that read back as notes (not as proxies).
+void listNotes() {
+    Database* db = workingDatabase();
+    const Dictionary* nod = db->peekAs<Dictionary>(db->namedObjectsDictionaryId());
+    ObjectId id;
+    if (!nod || nod->getAt(Str("NOTES"), id) != Status::Ok) return;
+    const Dictionary* notes = db->peekAs<Dictionary>(id);
+    for (DictionaryIterator it(*notes); !it.done(); it.next()) {
+        DbObject* obj = nullptr;
+        if (it.getObject(obj, OpenMode::Read) != Status::Ok) continue;
+        if (const Note* n = cast<Note>(obj)) commandLine().print(lv::format("\nNote %d: ", n->number) + n->text);
+        obj->close();
+    }
+}
+
 void askBox() {
     int answer = ui::messageBox(Str("Continue?"), ui::Buttons::OkCancel);
     commandLine().printf("\nAnswer %d", answer);
@@ -146,6 +162,7 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
             registerNote();
             commandStack().addCommand(Str("SAMPLE"), Str("HELLO"), Str("HELLO"), cmdflags::Modal, hello);
             commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
+            commandStack().addCommand(Str("SAMPLE"), Str("NOTES"), Str("NOTES"), cmdflags::Modal, listNotes);
             commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
             commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
             commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);

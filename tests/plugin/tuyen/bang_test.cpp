@@ -69,6 +69,34 @@ TEST_F(Bang, CoordinateTableWithoutStationsIsAFrame) {
     for (size_t i = 2; i < 8; ++i) EXPECT_NEAR(l[i].y2, -2.3 * 1.25, 1e-9);
 }
 
+TEST_F(Bang, CoordinateTableOfFiveThousandStationsAndOneMoreRefused) {
+    for (const int n : {5000, 5001}) {
+        SCOPED_TRACE(n);
+        std::vector<VachVe> v;
+        for (int i = 0; i < n; ++i) v.push_back({{static_cast<double>(i), 0}, 0, lv::format("0+%d", i)});
+        chay({}, v, "tdc\n0,0\n");
+        const bool hop =
+            out_.find("[Message] So luong trac ngang quy dinh trong chuong trinh <5000") != std::string::npos;
+        EXPECT_EQ(hop, n > 5000);
+        if (n > 5000) {
+            EXPECT_TRUE(chu("0").empty());
+            EXPECT_EQ(vach().size(), 5001u);
+        } else {
+            EXPECT_EQ(hang(5000, 0, 1.25), (std::vector<std::string>{"5000", "khongten", "0+4999", "4999.00", "0.00"}));
+        }
+    }
+}
+
+TEST_F(Bang, CoordinateTableOfALineWithoutDataAndWithoutDecimals) {
+    // A line on the layer without its station data sorts at chainage 0.
+    chay({}, vachDoc({{20, "0+020"}}), "tdc\n0,0\n", {{{{-1, 5}, {1, 5}}, "LVRVITRICATNGANGTKT1"}});
+    EXPECT_EQ(hang(1, 0, 1.25), (std::vector<std::string>{"1", "Khongten", "0+0.00", "0.00", "0.00"})) << out_;
+    EXPECT_EQ(hang(2, 0, 1.25), (std::vector<std::string>{"2", "khongten", "0+20", "20.00", "0.00"}));
+
+    chay({}, vachDoc({{3250.4, "3+250.400"}}), "tsdh\n@dialog 109 type 105 0 ok\ntdc\n0,0\n");
+    EXPECT_EQ(hang(1, 0, 1.25), (std::vector<std::string>{"1", "khongten", "3+250", "3250", "0"})) << out_;
+}
+
 ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu, const char* dau, const char* cuoi) {
     return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1", {Str(dau), Str(cuoi)}};
 }
@@ -113,8 +141,9 @@ TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
                       so(-100),     so(100),        so(0),    so(0),      so(-100), Str("D1"),    Str("90d0'0.00\""),
                       Str("100"),   Str("15"),      Str("0"), Str("0.5"), Str("4"), Str("20.71"), Str("100"),
                       Str("78.54"), Str("0+178.54")};
-    chay({thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung, thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")}, {},
-         "bytc\n0,0\n");
+    const std::vector<ThanhTuyen> thanh{thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung,
+                                        thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")};
+    chay(thanh, {}, "bytc\n0,0\n");
     const auto r1 = hang(1, 0, 1.25);
     EXPECT_EQ(r1, (std::vector<std::string>{"1", "Km0+178.54", "90d0'0.00\"", "100.00", "0.00", "0.00", "0.00", "4",
                                             "15.00", "0.5"}))
@@ -124,6 +153,47 @@ TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
     // Top, header, one turn symbol, twelve columns, bottom.
     ASSERT_EQ(l.size(), 2u + 5u + 12u + 1u);
     EXPECT_NEAR(l.back().y1, -2 * 1.25 - 1.5 * 1.25 - 0.3 * 1.25, 1e-9);
+
+    // With no decimals on the plan: numbers and the chainage's metres whole.
+    chay(thanh, {}, "tsdh\n@dialog 109 type 105 0 ok\nbytc\n0,0\n");
+    EXPECT_EQ(hang(1, 0, 1.25),
+              (std::vector<std::string>{"1", "Km0+179", "90d0'0.00\"", "100", "0", "0", "0", "4", "15", "0.5"}))
+        << out_;
+}
+
+TEST_F(Bang, CurveTableBendRowsAfterCurveRowsAndItsEmptyFrame) {
+    auto so = [](double v) { return lv::format("%.9f", v); };
+    ThanhTuyen cung{{{0, 0}, {100, -100}}, {-std::tan(M_PI / 8)},          2, {}, false,
+                    "LVRTIMTUYENTKT1",     {Str("0+100"), Str("0+257.08")}};
+    cung.duongcong = {so(0),        so(0),          so(100),  so(-100),   so(0),    so(0),        so(100),
+                      so(-100),     so(100),        so(0),    so(0),      so(-100), Str("D1"),    Str("90d0'0.00\""),
+                      Str("100"),   Str("15"),      Str("0"), Str("0.5"), Str("4"), Str("20.71"), Str("100"),
+                      Str("78.54"), Str("0+178.54")};
+    // The bend between the last two straights, at 0+357.08, comes after the curve.
+    const std::vector<ThanhTuyen> thanh{thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung,
+                                        thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08"),
+                                        thang(100, -200, 200, -200, 4, "0+357.08", "0+457.08")};
+    // A cancelled prompt keeps what was gathered: the second run draws it.
+    chay(thanh, {}, "bytc\n*cancel*\nbytc\n0,0\n");
+    EXPECT_TRUE(chu("0").size() > 0) << out_;
+    const auto r1 = hang(1, 0, 1.25), r2 = hang(2, 0, 1.25);
+    ASSERT_EQ(r1.size(), 10u) << out_;
+    EXPECT_EQ(r1[1], "Km0+178.54");
+    ASSERT_EQ(r2.size(), 10u);
+    EXPECT_EQ(r2[1], "Km0+357.08");
+    EXPECT_EQ(r2[3], "0.00");
+
+    // One straight: nothing gathered, the frame 2.3 L high with its twelve columns.
+    chay({thang(0, 0, 100, 0, 1, "0+000", "0+100")}, {}, "bytc\n0,0\n");
+    const auto l = duong("0");
+    ASSERT_EQ(l.size(), 15u) << out_;
+    int cot = 0;
+    for (const Doan& d : l)
+        if (d.x1 == d.x2) {
+            ++cot;
+            EXPECT_NEAR(std::min(d.y1, d.y2), -2.3 * 1.25, 1e-9);
+        }
+    EXPECT_EQ(cot, 12);
 }
 
 } // namespace

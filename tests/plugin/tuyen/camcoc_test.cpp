@@ -141,6 +141,34 @@ TEST_F(CamCoc, StationsOfTheRangeAtThePlanScale) {
     }
 }
 
+TEST_F(CamCoc, SpacingIsStoredInSinglePrecision) {
+    // 999.123456789 is held as 999.1234741...; a second run stakes the same stations.
+    const auto ds = chay({thang(0, 0, 1100, 0, 1)},
+                         "psc\n" + kChonTuyen + "@dialog 103 type 105 999.123456789 ok\npsc\n@dialog 103 ok\n");
+    ASSERT_EQ(ds.size(), 4u) << out_;
+    const VachDoc* v = tai(ds, 1019.123474, 0);
+    ASSERT_NE(v, nullptr) << out_;
+    EXPECT_EQ(v->lytrinh.toUtf8(), "0+1019.123474");
+}
+
+TEST_F(CamCoc, AFromChainageTypedRetagsThePiecesOnTheNextRun) {
+    const std::string doi = "psc\n" + kChonTuyen + "@dialog 103 type 106 0+500 ok\n";
+    // The pieces keep the start of before; the range 0+500 to 0+100 holds nothing.
+    auto ds = chay({thang(0, 0, 100, 0, 1)}, doi);
+    EXPECT_TRUE(ds.empty()) << out_;
+    auto lt = lv::test::docLyTrinhThanh(*db_);
+    ASSERT_EQ(lt.size(), 1u);
+    EXPECT_EQ(lt[0], std::make_pair(Str("0+0.000000"), Str("0+100.000000")));
+
+    ds = chay({thang(0, 0, 100, 0, 1)}, doi + "psc\n@dialog 103 ok\n");
+    lt = lv::test::docLyTrinhThanh(*db_);
+    ASSERT_EQ(lt.size(), 1u);
+    EXPECT_EQ(lt[0], std::make_pair(Str("0+500.000000"), Str("0+600.000000")));
+    ASSERT_EQ(ds.size(), 6u) << out_;
+    ASSERT_NE(tai(ds, 20, 0), nullptr);
+    EXPECT_EQ(tai(ds, 20, 0)->lytrinh, Str("0+520"));
+}
+
 TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
     // Drawn in the order 3, 1, 2; lengths 100, 250.5 and 80.
     const auto ds = chay({thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)}, kPsc);
@@ -157,6 +185,13 @@ TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
     EXPECT_EQ(tai(ds, 350.5, 0)->lytrinh, Str("0+350.500000"));
     ASSERT_NE(tai(ds, 430.5, 0), nullptr);
     EXPECT_EQ(tai(ds, 430.5, 0)->lytrinh, Str("0+430.500000"));
+
+    // Two pieces of one number keep the order in which they were drawn.
+    chay({thang(100, 0, 200, 0, 1), thang(0, 0, 100, 0, 1)}, kPsc);
+    const auto hai = lv::test::docLyTrinhThanh(*db_);
+    ASSERT_EQ(hai.size(), 2u);
+    EXPECT_EQ(hai[0], std::make_pair(Str("0+0.000000"), Str("0+100.000000")));
+    EXPECT_EQ(hai[1], std::make_pair(Str("0+100.000000"), Str("0+200.000000")));
 }
 
 TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable) {
@@ -189,6 +224,72 @@ TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable) {
             EXPECT_EQ(lt[i].second.toUtf8(), c.lytrinh[i].second);
         }
     }
+}
+
+TEST_F(CamCoc, NextStationRuleAndTheDialogsDefault) {
+    struct Ca {
+        const char* ten;
+        double dai;          // of the one straight, from X = 0
+        std::string kichBan; // the dialog's steps
+        std::vector<std::pair<double, const char*>> vach;
+    } ca[] = {
+        // Typed next station: the station after 0+980 opens kilometre 1.
+        {"0+980", 1100, "type 108 0+980", {{980, "0+980"}, {1000, "1+0.0"}, {1020, "1+20.000000"}}},
+        // The metres are not carried into the next kilometre.
+        {"0+990", 1100, "type 108 0+990", {{990, "0+990"}, {1010, "0+1010.000000"}}},
+        {"plain metres", 100, "type 108 35", {{35, "35"}, {55, "0+55.000000"}}},
+        // The next-station box follows the from box: the next whole 20 m.
+        {"from 0+19.9", 100, "type 106 0+19.9", {{20, "0+20"}, {40, "0+40.000000"}}},
+        {"from 0+20", 100, "type 106 0+20", {{40, "0+40"}, {60, "0+60.000000"}}},
+        {"from 1+345.6", 1400, "type 106 1+345.6", {{1360, "1+360"}, {1380, "1+380.000000"}}},
+        {"from 2+985", 3100, "type 106 2+985", {{3000, "2+1000"}, {3020, "2+1020.000000"}}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(0, 0, c.dai, 0, 1)}, "psc\n" + kChonTuyen + "@dialog 103 " + c.kichBan + " ok\n");
+        for (const auto& [x, lt] : c.vach) {
+            const VachDoc* v = tai(ds, x, 0);
+            ASSERT_NE(v, nullptr) << x << out_;
+            EXPECT_EQ(v->lytrinh.toUtf8(), lt) << x;
+        }
+    }
+
+    SCOPED_TRACE("kilometre 0 of 990 m");
+    const auto ds =
+        chay({thang(0, 0, 1100, 0, 1)},
+             "km\n" + kChonTuyen + "@dialog 140 type 1095 0 type 1098 990 ok\npsc\n@dialog 103 type 108 0+970 ok\n");
+    ASSERT_NE(tai(ds, 990, 0), nullptr) << out_;
+    EXPECT_EQ(tai(ds, 990, 0)->lytrinh, Str("1+0.0"));
+}
+
+TEST_F(CamCoc, RouteStartTypedAsTextIsKeptAndCancelKeepsTheRecords) {
+    struct Ca {
+        const char* ten;
+        std::string tsdh;
+        std::pair<const char*, const char*> lytrinh;
+    } ca[] = {
+        {"plain metres", "@dialog 109 type 103 980 ok\n", {"0+980.000000", "1+30.000000"}},
+        {"cancelled", "@dialog 109 type 104 500 type 103 0+980 cancel\n", {"0+0.000000", "0+50.000000"}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chay({thang(0, 0, 50, 0, 1)}, "tsdh\n" + kChonTuyen + c.tsdh + "psc\n@dialog 103 ok\n");
+        const auto lt = lv::test::docLyTrinhThanh(*db_);
+        ASSERT_EQ(lt.size(), 1u) << out_;
+        EXPECT_EQ(lt[0].first.toUtf8(), c.lytrinh.first);
+        EXPECT_EQ(lt[0].second.toUtf8(), c.lytrinh.second);
+    }
+
+    // The start goes into the saved drawing with the records and comes back
+    // when the drawing is opened again.
+    chay({thang(0, 0, 50, 0, 1)}, "tsdh\n" + kChonTuyen + ca[0].tsdh);
+    const std::string lai = tep("lai.dxf");
+    out_ = lv::test::chayLvrhost("psc\n" + kChonTuyen + "@dialog 103 ok\nSAVEAS " + lai + "\n", tep("ra.dxf"));
+    db_ = lv::test::docBanVe(lai);
+    ASSERT_TRUE(db_);
+    const auto lt = lv::test::docLyTrinhThanh(*db_);
+    ASSERT_EQ(lt.size(), 1u) << out_;
+    EXPECT_EQ(lt[0].first, Str("0+980.000000")) << out_;
 }
 
 TEST_F(CamCoc, StakingTwiceLeavesNoDuplicate) {
@@ -250,6 +351,11 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
         {"typed chainage, named", "cc\n@dialog 112 type 123 0+50 check 124 1 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
         {"typed chainage, unnamed", "cc\n@dialog 112 type 123 0+50 ok\n", 150, "0+50", -1, "Khoâng teân"},
         {"picked point", "cc\n@dialog 112 check 122 1 ok\n145.678,0\n", 145.678, "0+45.68", -1, "Khoâng teân"},
+        // Typing the name ticks the name box; ticking the pick box clears
+        // the chainage box that typing ticked.
+        {"name typed", "cc\n@dialog 112 type 123 0+50 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
+        {"chainage typed, then pick ticked", "cc\n@dialog 112 type 123 0+50 check 122 1 ok\n145.678,0\n", 145.678,
+         "0+45.68", -1, "Khoâng teân"},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
@@ -262,6 +368,60 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
         EXPECT_EQ(ds[0].ten.toUtf8(), c.tencoc);
         EXPECT_NEAR(ds[0].e1.y, -1.0, 1e-9);
         EXPECT_NEAR(ds[0].e2.y, 1.0, 1e-9);
+    }
+}
+
+TEST_F(CamCoc, InsertedStationsFarAlongTheRouteAndTwiceOnOnePoint) {
+    // A piece from X = 100 chained from 0+000: 2345.678 m lies at X = 2445.678.
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        size_t so;
+        const char* lytrinh;
+    } ca[] = {
+        {"picked, two decimals", "cc\n@dialog 112 check 122 1 ok\n2445.678,0\n", 1, "2+345.68"},
+        {"typed, kept as typed", "cc\n@dialog 112 type 123 2+345.678 ok\n", 1, "2+345.678"},
+        {"typed in metres", "cc\n@dialog 112 type 123 2345.678 ok\n", 1, "2345.678"},
+        {"the same chainage twice", "cc\n@dialog 112 type 123 2+345.678 ok\ncc\n@dialog 112 type 123 2+345.678 ok\n", 2,
+         "2+345.678"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(100, 0, 2600, 0, 1)}, kChuanBi + c.kichBan);
+        ASSERT_EQ(ds.size(), c.so) << out_;
+        for (const VachDoc& v : ds) {
+            EXPECT_NEAR(v.x, 2445.678, 1e-6);
+            EXPECT_EQ(v.lytrinh.toUtf8(), c.lytrinh);
+        }
+    }
+}
+
+TEST_F(CamCoc, KilometreLengthsMoveTheInsertedStation) {
+    // cc at a typed 2+50 on a route from 0+000 drawn from X = 0.
+    struct Ca {
+        const char* ten;
+        std::string km;
+        const char* lytrinh;
+        double x;
+    } ca[] = {
+        {"every kilometre 1000 m", "", "2+50", 2050},
+        {"kilometre 0 of 980 m", "km\n@dialog 140 type 1095 0 type 1098 980 ok\n", "2+50", 2030},
+        {"kilometre 0 of 980 m, 1+0", "km\n@dialog 140 type 1095 0 type 1098 980 ok\n", "1+0", 980},
+        // Rows 1 and 2 both name kilometre 20.
+        {"kilometre 20 in two rows", "km\n@dialog 140 type 1095 20 type 1098 400 type 1099 20 type 1101 500 ok\n",
+         "21+0", 20900},
+        // Rows 1 and 3 both name kilometre 3.
+        {"kilometre 3 in rows 1 and 3", "km\n@dialog 140 type 1095 3 type 1098 400 ok\n", "4+0", 4400},
+        {"a kilometre of no length", "km\n@dialog 140 type 1095 1 type 1098 0 ok\n", "2+50", 1050},
+        {"cancelled", "km\n@dialog 140 type 1095 0 type 1098 980 cancel\n", "2+50", 2050},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(0, 0, 25000, 0, 1)}, "cs\n" + kChonTuyen + c.km +
+                                                             "psc\n@dialog 103 cancel\ncc\n@dialog 112 type 123 " +
+                                                             c.lytrinh + " ok\n");
+        ASSERT_EQ(ds.size(), 1u) << out_;
+        EXPECT_NEAR(ds[0].x, c.x, 1e-6);
     }
 }
 

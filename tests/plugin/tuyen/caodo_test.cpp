@@ -1,8 +1,10 @@
 // The recorded stations' natural ground on the terrain plan (acd) and the
 // design pavement edge measured at the stations (slvh).
+#include "binhdo/binhdo_chung.h"
 #include "ghichu_chay.h"
 
 using lv::Str;
+using lv::cad::Point2d;
 using lv::cad::Point3d;
 using lv::test::DuongVe;
 using lv::test::vachDoc;
@@ -58,6 +60,40 @@ TEST_F(CaoDo, GroundRowsBecomePointsAlongTheStationLine) {
     }
 }
 
+TEST_F(CaoDo, AHundredGroundRowsPlaceTheFirst98) {
+    std::string cent = "0 100\\n";
+    for (int i = 1; i < 100; ++i) cent += std::to_string(i) + " 100\\n";
+    chay({}, vachDoc({{0, "0+000"}}), tramTai0(cent.c_str()) + "acd\n");
+    const auto p = diem("LVRCDPHANDIAHINH1");
+    ASSERT_EQ(p.size(), 98u) << out_;
+    EXPECT_NEAR(p.front().y, 0, 1e-9);
+    EXPECT_NEAR(p.back().y, -97, 1e-9);
+}
+
+// The field book keeps only rows of two numbers; a project file may hold any
+// text, which the rows' reader takes as it stands.
+TEST(CaoDoHang, RowsOfTheNaturalGroundText) {
+    struct Ca {
+        const char* ten;
+        const char16_t* tunhien;
+        std::vector<Point2d> diem; // (offset, elevation)
+    } ca[] = {
+        {"a marker after the elevation", u"3.5 101.2 *\r\n-2 100\r\n", {{3.5, 101.2}, {-2, 100}}},
+        {"a row of three characters or less", u"12\r\n-2 100\r\n", {{-2, 100}}},
+        {"a row without a blank", u"102.5\r\n", {{0, 102.5}}},
+        {"the last row without its line end", u"-2 100\r\n4 99", {{-2, 100}}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto d = binhdo::diemTuNhien(Str(c.tunhien));
+        ASSERT_EQ(d.size(), c.diem.size());
+        for (size_t i = 0; i < d.size(); ++i) {
+            EXPECT_DOUBLE_EQ(d[i].x, c.diem[i].x);
+            EXPECT_DOUBLE_EQ(d[i].y, c.diem[i].y);
+        }
+    }
+}
+
 TEST_F(CaoDo, StationsWithoutARecordGetNoPoints) {
     chay({}, vachDoc({{0, "0+000"}, {20, "0+020"}}), tramTai0("0 101\\n") + "acd\n");
     const auto p = diem("LVRCDPHANDIAHINH1");
@@ -101,6 +137,19 @@ TEST_F(CaoDo, PavementEdgeOffsetOnTheLeftAtThePlanScale) {
         // The first box is the dialog 130's own notice about the typed grid, if any.
         std::erase_if(hop, [](const std::string& h) { return h.find('\n') != std::string::npos; });
         EXPECT_EQ(hop, c.hop) << out_;
+    }
+}
+
+TEST_F(CaoDo, PavementEdgeOnlyAtLinesWithin2cmOfARecordedStation) {
+    struct Ca {
+        const char* lytrinh;
+        bool hop;
+    } ca[] = {{"0+000.019", true}, {"0+000.020", true}, {"0+000.021", false}};
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.lytrinh);
+        chay({}, vachDoc({{0, c.lytrinh}}), tramTai0("0 101\\n") + "slvh\n@dialog 114 click 131 ok\n",
+             {{{{-5, 12.5}, {5, 12.5}}, "LVRDHRANHMATDUONGTK1"}});
+        EXPECT_EQ(out_.find("[Message] 12.5 -> ") != std::string::npos, c.hop) << out_;
     }
 }
 

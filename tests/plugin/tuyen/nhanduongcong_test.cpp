@@ -101,6 +101,33 @@ TEST_F(NhanDuongCong, CurveBlockBesideTheMiddleOfTheCurve) {
     }
 }
 
+TEST_F(NhanDuongCong, CurveMiddleChainageFromThePieceStartAtThePlanScale) {
+    // The middle lies 78.54 drawing units along the piece.
+    struct Ca {
+        const char* ten;
+        const char* dau;
+        std::string truoc;
+        const char* giua;
+    } ca[] = {
+        {"kilometre 2, two decimals", "2+267.138", "", "2+345.68"},
+        {"scale 1:500", "0+000", "tsdh\n@dialog 109 type 104 500 ok\n", "0+39.27"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        ThanhTuyen t = cong(true, false);
+        t.lytrinh = {Str(c.dau), Str("9+000")};
+        chay({t}, {}, c.truoc + "dtc\n@dialog 139 ok\n");
+        EXPECT_NE(tim(chu("LVRTIMSUONTUYENTKT1"), c.giua), nullptr) << out_;
+        for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+            const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
+            if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
+            const auto ds = pl->xData(Str("TSDUONGCONG"));
+            ASSERT_EQ(ds.size(), 24u);
+            EXPECT_EQ(ds[23].str()->toUtf8(), c.giua);
+        }
+    }
+}
+
 TEST_F(NhanDuongCong, BendsBetweenStraightsGetChainageAndAngle) {
     // A right turn at 0+100 and a left turn at 0+200 on the right-hand side.
     chay({thang(0, 0, 100, 0, 1, "0+000", "0+100"), thang(100, 0, 100, -100, 2, "0+100", "0+200"),

@@ -87,4 +87,27 @@ TEST_F(VachTrung, WhichLineOfAPairStays) {
     EXPECT_EQ(conLai("LVRVITRICATNGANGTKT2"), (std::vector<std::string>{"A2", "B2"}));
 }
 
+TEST_F(VachTrung, FiveThousandLinesAreMergedAndOneMoreIsRefusedWhole) {
+    const std::string hop =
+        "[Message] So luong trac ngang quy dinh trong chuong trinh <5000, Ban co the cat nho file de "
+        "thiet ke. Loi trong << dientencoctracngang_dtc >>";
+    for (const int n : {5000, 5001}) {
+        SCOPED_TRACE(n);
+        // n - 1 stations one unit apart and one more on the first one.
+        std::vector<VachVe> ds;
+        for (int i = 0; i + 1 < n; ++i) ds.push_back(mot(i, 0, lv::format("0+%d", i).toUtf8().c_str(), -1, "A"));
+        ds.push_back(mot(0, 0, "0+0", -1, "B"));
+        chay({kTuyen}, ds, kHuyPsc);
+        const auto con = conLai();
+        if (n == 5000) {
+            EXPECT_EQ(con.size(), 4999u);
+            EXPECT_EQ(con.back(), "B");
+            EXPECT_EQ(out_.find(hop), std::string::npos);
+        } else {
+            EXPECT_EQ(con.size(), 5001u);
+            EXPECT_NE(out_.find(hop), std::string::npos) << out_.substr(0, 2000);
+        }
+    }
+}
+
 } // namespace
