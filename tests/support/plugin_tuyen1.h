@@ -69,7 +69,7 @@ protected:
 
     // A folder of this test inside the process's own, made on first use and
     // removed after the test.
-    const std::filesystem::path& thuMuc() {
+    const std::filesystem::path& thuMuc() const {
         if (dir_.empty()) {
             std::string ten = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             for (char& c : ten)
@@ -84,7 +84,7 @@ protected:
     std::unique_ptr<lv::ui::BackendScope> scope_;
 
 private:
-    std::filesystem::path dir_;
+    mutable std::filesystem::path dir_;
 };
 
 } // namespace lvtest
