@@ -10,11 +10,7 @@
 // desktop program; the record reads the angle texts with its own parser.
 
 void CDocData::tinhyeutoduongcong(float r, lv::Str goc, float lct, float& p, float& t, float& k2) const {
-    const float theta = doidophutgiaysangradian(goc);
-    // Without a deflection there are no transitions.
-    if (theta == 0.0f) lct = 0.0f;
-    float nd = 0, td = 0, tc = 0, nc = 0;
-    lv::tracdoc::tinhcacthongsoduongcong(0, r, theta, lct, 0, 0, p, t, k2, nd, td, tc, nc);
+    lv::tracdoc::tinhyeutoduongcong(r, doidophutgiaysangradian(goc), lct, p, t, k2);
 }
 
 void CDocData::tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,

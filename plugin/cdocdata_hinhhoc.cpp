@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cdocdata.h"
+#include "tracdoc/binhdo.h"
 #include "tracngang/hinhhoc.h"
 
 namespace {
@@ -138,26 +139,10 @@ int CDocData::tinhkhoiluong(double xa, double xb, double tkya, double tkyb, doub
 }
 
 int CDocData::tinhgocphuongvi(float x1, float y1, float x2, float y2, float& a) const {
-    if (y1 != y2) {
-        a = std::atan((x1 - x2) / (y1 - y2));
-        if (x1 > x2) {
-            if (y2 > y1) a += 3.1415927f;
-        } else {
-            a += (y1 > y2) ? 6.2831855f : 3.1415927f;
-        }
-        return 1;
-    }
-    if (x1 == x2) return 0;
-    a = x1 > x2 ? 1.5707964f : 4.712389f;
-    return 1;
+    return lv::tracdoc::tinhgocphuongvi(x1, y1, x2, y2, a);
 }
 
 int CDocData::tinhtoadodinhketiep(float x1, float y1, float x2, float y2, lv::Str goc, float l, float& dx,
                                   float& dy) const {
-    float phuongvi = 0;
-    if (tinhgocphuongvi(x1, y1, x2, y2, phuongvi) == 0) return 0;
-    const float a = phuongvi + 3.1415927f + doidophutgiaysangradian(goc);
-    dx = l * std::sin(a);
-    dy = l * std::cos(a);
-    return 1;
+    return lv::tracdoc::tinhtoadodinhketiep(x1, y1, x2, y2, doidophutgiaysangradian(goc), l, dx, dy);
 }

@@ -74,6 +74,30 @@ int tinhtoado(float x1, float y1, float x2, float y2, const lv::Str& goc, float 
     return 1;
 }
 
+int tinhgocphuongvi(float x1, float y1, float x2, float y2, float& a) {
+    if (y1 != y2) {
+        a = std::atan((x1 - x2) / (y1 - y2));
+        if (x1 > x2) {
+            if (y2 > y1) a += 3.1415927f;
+        } else {
+            a += (y1 > y2) ? 6.2831855f : 3.1415927f;
+        }
+        return 1;
+    }
+    if (x1 == x2) return 0;
+    a = x1 > x2 ? 1.5707964f : 4.712389f;
+    return 1;
+}
+
+int tinhtoadodinhketiep(float x1, float y1, float x2, float y2, float goc, float l, float& dx, float& dy) {
+    float phuongvi = 0;
+    if (tinhgocphuongvi(x1, y1, x2, y2, phuongvi) == 0) return 0;
+    const float a = phuongvi + 3.1415927f + goc;
+    dx = l * std::sin(a);
+    dy = l * std::cos(a);
+    return 1;
+}
+
 int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) {
     if (x1 == x2 && y1 == y2) {
         k = 100000000.0f;

@@ -27,6 +27,15 @@ int tinhgocduongthang(float x1, float y1, float x2, float y2, float& goc);
 // Increments of length d in the direction from point 1 to point 2 turned
 // clockwise by the angle text; 0 (increments untouched) for equal points.
 int tinhtoado(float x1, float y1, float x2, float y2, const lv::Str& goc, float d, float& dx, float& dy);
+
+// The plug-in's forms of the same two steps, in single precision with the
+// single-precision pi: the azimuth, clockwise from +Y, of the line from point
+// 2 to point 1 (0, angle untouched, for equal points, else 1), and the
+// increments of length l leaving point 2 in the direction of the line from
+// point 1 to point 2 turned clockwise by goc radians (dx = l sin, dy = l cos;
+// 0, increments untouched, for equal points).
+int tinhgocphuongvi(float x1, float y1, float x2, float y2, float& a);
+int tinhtoadodinhketiep(float x1, float y1, float x2, float y2, float goc, float l, float& dx, float& dy);
 // Change of x per unit of y along the perpendicular to the line through the
 // two points: -1 for equal points, 1 for a vertical line, else 0.
 int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k);

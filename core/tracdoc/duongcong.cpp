@@ -144,6 +144,12 @@ void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi
     NC = TC + nua;
 }
 
+void tinhyeutoduongcong(float R, float goc, float L, float& P, float& T, float& K2) {
+    if (goc == 0.0f) L = 0.0f;
+    float nd = 0, td = 0, tc = 0, nc = 0;
+    tinhcacthongsoduongcong(0, R, goc, L, 0, 0, P, T, K2, nd, td, tc, nc);
+}
+
 } // namespace lv::tracdoc
 
 namespace lv::tracdoc {

@@ -72,6 +72,10 @@ namespace lv::tracdoc {
 void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
                              float& K2, float& ND, float& TD, float& TC, float& NC);
 
+// P, T and K2 of the same curve as the plug-in's curve records give them: a
+// curve without a deflection has no transitions.
+void tinhyeutoduongcong(float R, float goc, float L, float& P, float& T, float& K2);
+
 } // namespace lv::tracdoc
 
 namespace lv::tracdoc {

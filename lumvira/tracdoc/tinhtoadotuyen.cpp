@@ -7,6 +7,7 @@
 #include "lumviradoc.h"
 #include "text/number.h"
 #include "tracdoc/hinhhoc.h"
+#include "tracdoc/tuyen.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -36,7 +37,6 @@ private:
     float y(int j) const { return d_.tuyen_toadoy[z(j)]; }
     void diemDau();
     void datDinh();
-    void diemCuoi();
     void hinhHocCong(int j);
     void diemDauCuoi(int j);
     void datDiemCong(int j, int k, float lytrinh, float px, float py) {
@@ -48,14 +48,6 @@ private:
 
 void Tuyen::diemDau() {
     auto& d = d_;
-    d.sodiemtuyen = 1;
-    d.tuyen_stt[1] = 1;
-    d.tuyen_toadox[1] = d.toadoxgoc;
-    d.tuyen_toadoy[1] = d.toadoygoc;
-    d.tuyen_giatri1[1] = 0.0f;
-    d.tuyen_giatri2[1] = 0.0f;
-    d.dinh_goc[1] = kGocKhong;
-    d.dinh_t[1] = d.dinh_kt2[1] = d.dinh_p[1] = 0.0f;
     d.lytrinhbatdau = 0.0f;
     d.lytrinhketthuc = 5000.0f;
     if (d.sotracngang == 1) {
@@ -65,80 +57,48 @@ void Tuyen::diemDau() {
         d.lytrinhbatdau = d.lytrinhmatcat(1);
         d.lytrinhketthuc = d.lytrinhmatcat(d.sotracngang) + 0.01f;
     }
-    d.dinh_lytrinh[1] = d.lytrinhbatdau;
 }
 
+// The start, one point per kept curve and the end, by the core's layout.
 void Tuyen::datDinh() {
     auto& d = d_;
-    bool dabao = false;
+    lv::tracdoc::DauVaoTuyen<float> v;
+    v.dau = {d.toadoxgoc, d.toadoygoc};
+    v.huong = d.gocdinhhuong;
+    v.lytrinhDau = d.lytrinhbatdau;
+    v.lytrinhCuoi = d.lytrinhketthuc;
+    // The start and the end need two places of the table.
+    v.soDinhToiDa = kDiemTuyenToiDa - 2;
     for (int h = 1; h <= d.soduongcongnam; ++h) {
         const size_t c = z(h);
-        if (td::do_radian_binhdo(d.dc_goc[c]) == 0.0f) {
-            lv::ui::messageBox(Str("THÔNG BÁO\nCó một đường cong nằm có góc = 00d00'00\nQuay lại phần Trắc dọc xóa "
-                                   "đường cong này !"));
-            continue;
-        }
-        // The end point needs the last place of the table.
-        if (d.sodiemtuyen >= kDiemTuyenToiDa - 1) {
-            if (!dabao)
-                lv::ui::messageBox(Str("THÔNG BÁO\nTuyến có quá nhiều đường cong nằm; bình đồ chỉ vẽ ") +
-                                   Str(std::to_string(kDiemTuyenToiDa - 2)) + Str(" đường cong đầu tiên."));
-            dabao = true;
-            continue;
-        }
-        const int j = ++d.sodiemtuyen;
+        v.cong.push_back({d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_lchuyentiep[c], d.dc_goc[c]});
+    }
+    const auto dinh = lv::tracdoc::datDinhTuyen<lv::tracdoc::TuyenChuongTrinh>(v, hop);
+    d.sodiemtuyen = static_cast<int>(dinh.size());
+    for (int j = 1; j <= d.sodiemtuyen; ++j) {
+        const auto& p = dinh[z(j - 1)];
         const size_t i = z(j);
         d.tuyen_stt[i] = j;
-        d.dinh_lytrinh[i] = d.dc_lytrinhphangiac[c];
+        d.tuyen_toadox[i] = p.diem.x;
+        d.tuyen_toadoy[i] = p.diem.y;
+        d.dinh_lytrinh[i] = p.lytrinh;
+        d.dinh_p[i] = p.P;
+        d.dinh_t[i] = p.T;
+        d.dinh_kt2[i] = p.K2;
+        if (p.cong == 0) {
+            d.tuyen_giatri1[i] = 0.0f;
+            d.tuyen_giatri2[i] = 0.0f;
+            d.dinh_goc[i] = kGocKhong;
+            continue;
+        }
+        const size_t c = z(p.cong);
         d.tuyen_giatri1[i] = d.dc_bankinh[c];
         d.tuyen_giatri2[i] = d.dc_lchuyentiep[c];
         d.dinh_goc[i] = d.dc_goc[c];
         d.dinh_morong[i] = d.dc_morong[c];
         d.dinh_sieucao[i] = d.dc_sieucao[c];
         d.tuyen_ten[i] = d.dc_ten[c];
-        td::tinhthongsodcnam_binhdo(d.tuyen_giatri1[i], d.dinh_goc[i], d.tuyen_giatri2[i], d.dinh_p[i], d.dinh_t[i],
-                                    d.dinh_kt2[i]);
-        if (j == 2) {
-            const float dd = d.dinh_lytrinh[2] - d.dinh_lytrinh[1] - d.dinh_kt2[2] + d.dinh_t[2];
-            const float b = td::do_radian_binhdo(d.gocdinhhuong);
-            d.tuyen_toadox[2] = x(1) + dd * std::sin(b);
-            d.tuyen_toadoy[2] = y(1) + dd * std::cos(b);
-        } else {
-            const size_t p = z(j - 1);
-            const float dd =
-                d.dinh_lytrinh[i] - d.dinh_lytrinh[p] - d.dinh_kt2[p] + d.dinh_t[p] - d.dinh_kt2[i] + d.dinh_t[i];
-            float dx = 0, dy = 0;
-            td::tinhtoado(x(j - 2), y(j - 2), x(j - 1), y(j - 1), d.dinh_goc[p], dd, dx, dy);
-            d.tuyen_toadox[i] = x(j - 1) + dx;
-            d.tuyen_toadoy[i] = y(j - 1) + dy;
-        }
     }
-}
-
-void Tuyen::diemCuoi() {
-    auto& d = d_;
-    const int n = d.sodiemtuyen;
-    float ex, ey;
-    if (n > 1) {
-        const float dd = d.lytrinhketthuc - d.dinh_lytrinh[z(n)] - d.dinh_kt2[z(n)] + d.dinh_t[z(n)];
-        float dx = 0, dy = 0;
-        td::tinhtoado(x(n - 1), y(n - 1), x(n), y(n), d.dinh_goc[z(n)], dd, dx, dy);
-        ex = x(n) + dx;
-        ey = y(n) + dy;
-    } else {
-        ex = d.lytrinhketthuc - d.lytrinhbatdau;
-        ey = d.toadoygoc;
-    }
-    const int j = ++d.sodiemtuyen;
-    const size_t i = z(j);
-    d.tuyen_stt[i] = j;
-    d.tuyen_toadox[i] = ex;
-    d.tuyen_toadoy[i] = ey;
-    d.dinh_lytrinh[i] = d.lytrinhketthuc;
-    d.tuyen_giatri1[i] = 0.0f;
-    d.tuyen_giatri2[i] = 0.0f;
-    d.dinh_goc[i] = kGocKhong;
-    d.dinh_t[i] = d.dinh_kt2[i] = d.dinh_p[i] = 0.0f;
 }
 
 void Tuyen::diemDauCuoi(int j) {
@@ -226,7 +186,6 @@ void Tuyen::chay() {
     d.sotracngang = std::clamp(d.sotracngang, 0, lumvira::kSoMatCat - 1);
     diemDau();
     datDinh();
-    diemCuoi();
     for (int j = 1; j <= d.sodiemtuyen; ++j) {
         if (j == 1 || j == d.sodiemtuyen) diemDauCuoi(j);
         else hinhHocCong(j);

@@ -258,4 +258,20 @@ TEST_F(SampleRoute, RouteTableIsBoundedByItsCapacity) {
     EXPECT_EQ(d->dinh_lytrinh[d->sodiemtuyen], d->lytrinhketthuc);
 }
 
+// The sample's route points to the last bit, as the project file stores them.
+TEST_F(SampleRoute, RoutePointsAreStoredBitForBit) {
+    ASSERT_EQ(d->sodiemtuyen, 4);
+    const float x[] = {5000.0f, 5269.76074f, 5725.89893f, 5937.87939f};
+    const float y[] = {10000.0f, 10269.7607f, 10431.2881f, 10700.1846f};
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(d->tuyen_toadox[j], x[j - 1]) << j;
+        EXPECT_EQ(d->tuyen_toadoy[j], y[j - 1]) << j;
+        EXPECT_EQ(d->tuyen_stt[j], j);
+    }
+    EXPECT_EQ(d->tuyen_giatri1[2], 400.0f);
+    EXPECT_EQ(d->tuyen_giatri2[3], 50.0f);
+    EXPECT_EQ(d->tuyen_ten[3], d->dc_ten[2]);
+    EXPECT_EQ(d->dinh_lytrinh[4], d->lytrinhketthuc);
+}
+
 } // namespace

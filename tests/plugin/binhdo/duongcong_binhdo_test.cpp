@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "htbinhdothongso.h"
+#include "httracngangthongso.h"
 #include "nenbinhdo.h"
 #include "tdhtsuaduongcongnam.h"
 
@@ -229,6 +230,34 @@ TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
     htbinhdothongso().dungduongcongtrongbinhdo(c, d, Str(), Str("90d00'00\""), 0, 0, 0, Str(), Str(), Str(), Str(),
                                                lop(76));
     EXPECT_EQ(sua<Text>(lop(72)).size(), 2u);
+}
+
+// The sample project as the plug-in lays it out at 1:1000 from the origin:
+// its points and curve chainages to the last bit.
+TEST_F(DinhTuyen, SampleRouteBitForBit) {
+    ui_.answerFile(Str(LV_SOURCE_DIR "/examples/sample.lvr"));
+    httracngangthongso().Openfilevemorika2014();
+    CData& data = layCData();
+    data.tylebinhdo = 1000;
+    htbinhdothongso bd;
+    bd.timlytrinhbatdauvaketthuc();
+    bd.tinhtoadocacdinhbd(0, 0);
+    ASSERT_EQ(data.soduongcongnam, 2);
+    struct Row {
+        double x, y;
+        float nd, nc;
+    } rows[] = {{0, 0, 0, 0},
+                {269.76052856445312, -269.76052856445312, 290.98822f, 469.01178f},
+                {431.28724670410156, -725.898681640625, 750.638855f, 969.361145f},
+                {700.18324279785156, -937.8792724609375, 1200.01001f, 1200.01001f}};
+    for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(data.toadodinh_x[j], rows[j].x) << j;
+        EXPECT_EQ(data.toadodinh_y[j], rows[j].y) << j;
+        EXPECT_EQ(data.dc_lytrinhnoidau[j], rows[j].nd) << j;
+        EXPECT_EQ(data.dc_lytrinhnoicuoi[j], rows[j].nc) << j;
+    }
+    EXPECT_EQ(data.dc_lytrinhphangiac[3], 1200.01001f);
+    EXPECT_EQ(data.dc_goc[3], Str("00d00'00.00\""));
 }
 
 } // namespace

@@ -35,6 +35,8 @@ struct VachVe {
     Str lytrinh;
     int loaicoc = -1;
     Str ten = Str("khongten");
+    const char* lop = "LVRVITRICATNGANGTKT1";
+    cad::Point2d lech{0, 0}; // drawn this far from its recorded point
 };
 
 // Any polyline on a named layer.
@@ -99,7 +101,8 @@ inline void ghiBanVeVach(const std::string& tep, const std::vector<ThanhTuyen>& 
     };
     for (const VachVe& v : vach) {
         const double c = std::cos(v.huong - M_PI / 2), sn = std::sin(v.huong - M_PI / 2);
-        const cad::ObjectId id = them({{v.p.x + c, v.p.y + sn}, {v.p.x - c, v.p.y - sn}}, "LVRVITRICATNGANGTKT1");
+        const cad::Point2d o{v.p.x + v.lech.x, v.p.y + v.lech.y};
+        const cad::ObjectId id = them({{o.x + c, o.y + sn}, {o.x - c, o.y - sn}}, v.lop);
         cad::Entity* e = nullptr;
         ASSERT_EQ(db->openAs(id, cad::OpenMode::Write, e), cad::Status::Ok);
         db->regApp(Str("TRACNGANG"));
@@ -131,13 +134,13 @@ inline std::unique_ptr<cad::Database> docBanVe(const std::string& tep) {
     return db;
 }
 
-// Lines on route 1's station-line layer, in drawing order.
-inline std::vector<VachDoc> docVachTracNgang(cad::Database& db) {
+// Lines on a station-line layer (route 1's unless told), in drawing order.
+inline std::vector<VachDoc> docVachTracNgang(cad::Database& db, const char* lop = "LVRVITRICATNGANGTKT1") {
     std::vector<VachDoc> ra;
     for (const cad::ObjectId& id : db.modelSpace()) {
         cad::Polyline* pl = nullptr;
         if (db.openAs(id, cad::OpenMode::Read, pl) != cad::Status::Ok) continue;
-        if (pl->layer() == Str("LVRVITRICATNGANGTKT1") && !pl->isErased()) {
+        if (pl->layer() == Str(lop) && !pl->isErased()) {
             VachDoc v;
             EXPECT_EQ(pl->numVerts(), 2);
             pl->getPointAt(0, v.e1);

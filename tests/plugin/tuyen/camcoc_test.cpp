@@ -107,6 +107,40 @@ TEST_F(CamCoc, StraightGetsStationsEveryTwentyMetresAndOneLinePerPoint) {
     EXPECT_EQ(lt[0].second, Str("0+100.000000"));
 }
 
+TEST_F(CamCoc, StationsOfTheRangeAtThePlanScale) {
+    // One straight from (0, 0) to (100, 0), stations every 20 m from 0+20.
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        std::vector<double> x; // where lines stay, in drawing order
+        const char* cuoi;      // the last line's chainage
+    } ca[] = {
+        {"range to 0+200", "psc\n@dialog 103 type 107 0+200 ok\n", {0, 20, 40, 60, 80, 100}, "0+100.000000"},
+        // 20 m are 40 drawing units; the piece spans 0+000 to 0+050.
+        {"scale 1:500", "tsdh\n@dialog 109 type 104 500 ok\npsc\n@dialog 103 ok\n", {0, 40, 80, 100}, "0+50.000000"},
+        {"station 0.005 m past the range end",
+         "psc\n@dialog 103 type 107 0+59.995 ok\n",
+         {0, 20, 40, 60},
+         "0+60.000000"},
+        {"station 0.015 m past the range end", "psc\n@dialog 103 type 107 0+59.985 ok\n", {0, 20, 40}, "0+40.000000"},
+        // The from box moves the next station to 0+60; typed back to 0+20 it
+        // lies before the range, so only the piece's end line is drawn.
+        {"next station before the range", "psc\n@dialog 103 type 106 0+040 type 108 0+20 ok\n", {100}, "0+100.000000"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const auto ds = chay({thang(0, 0, 100, 0, 1)}, "cs\n" + kChonTuyen + c.kichBan);
+        ASSERT_EQ(ds.size(), c.x.size()) << out_;
+        for (size_t i = 0; i < ds.size(); ++i) {
+            EXPECT_NEAR(ds[i].x, c.x[i], 1e-9) << i;
+            // Two drawing units long whatever the scale, vertex 0 on the right.
+            EXPECT_NEAR(std::hypot(ds[i].e1.x - ds[i].e2.x, ds[i].e1.y - ds[i].e2.y), 2.0, 1e-9);
+            EXPECT_NEAR(ds[i].e1.y, -1.0, 1e-9);
+        }
+        EXPECT_EQ(ds.back().lytrinh.toUtf8(), c.cuoi);
+    }
+}
+
 TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
     // Drawn in the order 3, 1, 2; lengths 100, 250.5 and 80.
     const auto ds = chay({thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)}, kPsc);

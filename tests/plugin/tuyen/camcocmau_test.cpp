@@ -1,7 +1,13 @@
 // psc on the sample project's centre line: the plan drawn by opzq, its pieces
 // taken as the design centre line and numbered along the route, staked every
 // 20 m. Where the plan marks a recorded station, psc's station of the same
-// chainage sits on the same point, up to the first curve with transitions.
+// chainage sits on the same point up to the first curve with transitions.
+// The plan draws a transition as 2 m chords along x = l - l^3/(40R^2),
+// y = l^2/(6R), which is shorter than the transition, while the curve's
+// chainages count its full length; psc measures along what is drawn. The
+// sample's curve P2 (R 300 m, transitions of 50 m) is drawn 2 x 8.99 mm
+// short, so past it psc's stations sit that much further along the route
+// than the plan's of the same chainage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +44,11 @@ std::map<long, Tram> tramTheoLyTrinh(lv::cad::Database& db, const char* lop) {
     return ra;
 }
 
+double met(const Str& t) {
+    const int c = t.find(u'+');
+    return t.left(c).toDouble() * 1000 + t.mid(c + 1).toDouble();
+}
+
 TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     const auto dir = lvtest::processTempDir() / "lv_tuyen_mau";
     std::filesystem::create_directories(dir);
@@ -55,10 +66,12 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     ASSERT_TRUE(db);
     std::vector<std::pair<double, lv::cad::ObjectId>> thanh;
     double tyle = 0;
-    // Where the first curve with transitions begins: beyond it the drawn
-    // chords of the spirals are shorter than the design length, so a
-    // chainage measured along the drawing runs a little behind the plan's.
-    double chuyenTiep = 1e9;
+    // The curves with transitions: their end chainage, their length and
+    // their drawn length in drawing units.
+    struct ChuyenTiep {
+        double cuoi, dai, ve;
+    };
+    std::vector<ChuyenTiep> chuyenTiep;
     db->addLayer(Str("LVRTIMTUYENTKT1"), 1);
     db->regApp(Str("THUTUTHANH"));
     for (const lv::cad::ObjectId& id : db->modelSpace()) {
@@ -67,16 +80,12 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
         if (pl->layer() == Str("LVRBDTIMTUYENTKT1")) {
             const auto lt = pl->xData(Str("LYTRINH"));
             ASSERT_EQ(lt.size(), 3u);
-            const auto met = [](const Str& t) {
-                const int c = t.find(u'+');
-                return t.left(c).toDouble() * 1000 + t.mid(c + 1).toDouble();
-            };
             const double dau = met(*lt[1].str()), cuoi = met(*lt[2].str());
             double ketThuc = 0, dai = 0;
             pl->getEndParam(ketThuc);
             pl->getDistAtParam(ketThuc, dai);
             if (dau == 0) tyle = (cuoi - dau) * 1000 / dai;
-            if (pl->numVerts() > 2) chuyenTiep = std::min(chuyenTiep, dau);
+            if (pl->numVerts() > 2) chuyenTiep.push_back({cuoi, cuoi - dau, dai});
             thanh.emplace_back(dau, id);
             pl->setLayer(Str("LVRTIMTUYENTKT1"));
         }
@@ -108,17 +117,28 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     const auto binhDo = tramTheoLyTrinh(*kq, "LVRBDVITRICATNGANGTKT1");
     const auto camCoc = tramTheoLyTrinh(*kq, "LVRVITRICATNGANGTKT1");
     ASSERT_GT(camCoc.size(), 50u) << out;
-    int trung = 0;
-    ASSERT_LT(chuyenTiep, 1e9);
+    // What the drawing of each curve with transitions falls short of its length, in metres.
+    std::vector<std::pair<double, double>> thieuSau;
+    for (const ChuyenTiep& c : chuyenTiep) thieuSau.emplace_back(c.cuoi, c.dai - c.ve * tyle / 1000);
+    ASSERT_EQ(thieuSau.size(), 1u);
+    EXPECT_NEAR(thieuSau[0].second, 0.0180, 0.0005);
+    // psc's route end: stations past it go at the end of the drawing.
+    double cuoi = 0;
+    for (const auto& lt : lv::test::docLyTrinhThanh(*kq)) cuoi = std::max(cuoi, met(lt.second));
+    int truoc = 0, sau = 0;
     for (const auto& [lt, p] : binhDo) {
         const auto it = camCoc.find(lt);
-        if (it == camCoc.end() || lt > chuyenTiep * 1000) continue;
-        ++trung;
-        // Within 1 mm on the ground.
-        EXPECT_NEAR(it->second.x, p.x, 0.001 * 1000 / tyle) << lt;
-        EXPECT_NEAR(it->second.y, p.y, 0.001 * 1000 / tyle) << lt;
+        if (it == camCoc.end() || lt > cuoi * 1000) continue;
+        double thieu = 0;
+        for (const auto& [den, t] : thieuSau)
+            if (lt >= std::lround(den * 1000)) thieu += t;
+        ++(thieu > 0 ? sau : truoc);
+        // Within 1 mm on the ground of the plan's point moved on by the
+        // shortfall of the curves drawn before it.
+        EXPECT_NEAR(std::hypot(it->second.x - p.x, it->second.y - p.y) * tyle / 1000, thieu, 0.001) << lt;
     }
-    EXPECT_GT(trung, 10) << out;
+    EXPECT_GT(truoc, 10) << out;
+    EXPECT_GT(sau, 5) << out;
     std::filesystem::remove_all(dir);
 }
 

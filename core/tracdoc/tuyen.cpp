@@ -1,0 +1,66 @@
+#include "tracdoc/tuyen.h"
+
+#include <cmath>
+
+#include "chuoi/angletext.h"
+#include "text/format.h"
+#include "tracdoc/binhdo.h"
+#include "tracdoc/duongcong.h"
+
+namespace lv::tracdoc {
+
+lv::Str thongBaoCongGocKhong() {
+    return lv::Str("THÔNG BÁO\nCó một đường cong nằm có góc = 00d00'00\nQuay lại phần Trắc dọc xóa đường cong này !");
+}
+
+lv::Str thongBaoQuaNhieuCong(int n) {
+    return lv::Str("THÔNG BÁO\nTuyến có quá nhiều đường cong nằm; bình đồ chỉ vẽ ") + lv::Str(std::to_string(n)) +
+           lv::Str(" đường cong đầu tiên.");
+}
+
+float TuyenChuongTrinh::docGoc(const lv::Str& goc) { return do_radian_binhdo(goc); }
+
+void TuyenChuongTrinh::yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
+    tinhthongsodcnam_binhdo(R, goc, L, P, T, K2);
+}
+
+DiemTuyen<float> TuyenChuongTrinh::chanDau(DiemTuyen<float> dau, const lv::Str& huong, float d) {
+    const float b = do_radian_binhdo(huong);
+    return {dau.x + d * std::sin(b), dau.y + d * std::cos(b)};
+}
+
+DiemTuyen<float> TuyenChuongTrinh::chanTiep(DiemTuyen<float> a, DiemTuyen<float> b, const lv::Str& goc, float d) {
+    float dx = 0, dy = 0;
+    tinhtoado(a.x, a.y, b.x, b.y, goc, d, dx, dy);
+    return {b.x + dx, b.y + dy};
+}
+
+DiemTuyen<float> TuyenChuongTrinh::cuoiKhongCong(DiemTuyen<float> dau, const lv::Str&, float lytrinhDau,
+                                                 float lytrinhCuoi, float) {
+    return {lytrinhCuoi - lytrinhDau, dau.y};
+}
+
+float TuyenPlugIn::docGoc(const lv::Str& goc) { return lv::angletext::toRadians(goc, kPiTracDoc); }
+
+void TuyenPlugIn::yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
+    tinhyeutoduongcong(R, docGoc(goc), L, P, T, K2);
+}
+
+DiemTuyen<double> TuyenPlugIn::chanDau(DiemTuyen<double> dau, const lv::Str& huong, float d) {
+    const float h = docGoc(huong);
+    return {dau.x + static_cast<double>(d * std::cos(h)), dau.y + static_cast<double>(d * std::sin(h))};
+}
+
+DiemTuyen<double> TuyenPlugIn::chanTiep(DiemTuyen<double> a, DiemTuyen<double> b, const lv::Str& goc, float d) {
+    float dx = 0, dy = 0;
+    tinhtoadodinhketiep(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                        static_cast<float>(b.y), docGoc(goc), d, dx, dy);
+    return {b.x + dx, b.y + dy};
+}
+
+DiemTuyen<double> TuyenPlugIn::cuoiKhongCong(DiemTuyen<double> dau, const lv::Str& huong, float lytrinhDau,
+                                             float lytrinhCuoi, float tyLe) {
+    return chanDau(dau, huong, (lytrinhCuoi - lytrinhDau) * tyLe);
+}
+
+} // namespace lv::tracdoc

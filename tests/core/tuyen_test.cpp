@@ -1,0 +1,158 @@
+// The route laid out from its horizontal curves, by the desktop program's and
+// the plug-in's rules: the same closed-form route both ways, the places where
+// the two differ, and the sample project's intersection points to the last
+// bit of what each program has always computed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tracdoc/tuyen.h"
+
+namespace td = lv::tracdoc;
+using lv::Str;
+
+namespace {
+
+struct Thu {
+    std::vector<Str> ds;
+    lv::ThongBao bao() {
+        return [this](const Str& s) { ds.push_back(s); };
+    }
+};
+
+template <class P>
+td::DauVaoTuyen<typename P::So> tuyen(const char* huong, float dau, float cuoi, std::vector<td::CongTuyen> cong,
+                                      float tyLe = 1) {
+    td::DauVaoTuyen<typename P::So> v;
+    v.huong = Str(huong);
+    v.lytrinhDau = dau;
+    v.lytrinhCuoi = cuoi;
+    v.tyLe = tyLe;
+    v.soDinhToiDa = 248;
+    v.cong = std::move(cong);
+    return v;
+}
+
+// One right curve, R 100 over 90 degrees at chainage 200, on a route from 0 to
+// 500 leaving the origin due east: T 100 and K/2 = 25 pi, so the intersection
+// point lies at 200 - 78.54 + 100 = 221.46 m and the end 321.46 m south of it.
+// The desktop names east as the bearing 90 degrees from north, the plug-in as
+// 0 degrees from +X; at 1:500 the plug-in's drawing is twice as large.
+TEST(RouteLayout, QuarterTurnBothWays) {
+    const double K = 25 * 3.14159265358979, x = 200 - K + 100, y = -(500 - 200 - K + 100);
+    const std::vector<td::CongTuyen> cong{{200, 100, 0, Str("90d00'00\"")}};
+    Thu thu;
+    const auto a =
+        td::datDinhTuyen<td::TuyenChuongTrinh>(tuyen<td::TuyenChuongTrinh>("90d00'00\"", 0, 500, cong), thu.bao());
+    const auto b =
+        td::datDinhTuyen<td::TuyenPlugIn>(tuyen<td::TuyenPlugIn>("00d00'00.00\"", 0, 500, cong, 2), thu.bao());
+    EXPECT_TRUE(thu.ds.empty());
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(b.size(), 3u);
+    const double xs[] = {0, x, x}, ys[] = {0, 0, y};
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_NEAR(a[j].diem.x, xs[j], 2e-3) << j;
+        EXPECT_NEAR(a[j].diem.y, ys[j], 2e-3) << j;
+        EXPECT_NEAR(b[j].diem.x, 2 * xs[j], 4e-3) << j;
+        EXPECT_NEAR(b[j].diem.y, 2 * ys[j], 4e-3) << j;
+    }
+    auto yeuTo = [&](const auto& r) {
+        EXPECT_EQ(r[1].cong, 1);
+        EXPECT_NEAR(r[1].T, 100, 1e-3);
+        EXPECT_NEAR(r[1].K2, K, 1e-3);
+        EXPECT_EQ(r[2].lytrinh, 500.0f);
+    };
+    yeuTo(a);
+    yeuTo(b);
+}
+
+// Where the two programs' rules part: a curve without a deflection, a route
+// without curves, and a table that cannot hold every curve.
+TEST(RouteLayout, WhereTheProgramsDiffer) {
+    const std::vector<td::CongTuyen> cong{
+        {100, 0, 0, Str("20d00'00\"")}, {200, 50, 10, Str("0d00'00\"")}, {300, 0, 0, Str("-20d00'00\"")}};
+    Thu thu;
+    const auto a =
+        td::datDinhTuyen<td::TuyenChuongTrinh>(tuyen<td::TuyenChuongTrinh>("90d00'00\"", 0, 400, cong), thu.bao());
+    // The desktop reports the straight curve and lays the route out without it.
+    ASSERT_EQ(thu.ds.size(), 1u);
+    EXPECT_EQ(thu.ds[0], td::thongBaoCongGocKhong());
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[2].cong, 3);
+    // The plug-in keeps it as a vertex on the straight, its transition counting for nothing.
+    const auto b =
+        td::datDinhTuyen<td::TuyenPlugIn>(tuyen<td::TuyenPlugIn>("00d00'00.00\"", 0, 400, cong), lv::ThongBao());
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_NEAR(b[2].T, 0, 1e-6);
+    EXPECT_NEAR(b[2].K2, 0, 1e-6);
+    for (std::size_t j = 0; j < a.size(); ++j) {
+        const auto& q = b[j < 2 ? j : j + 1];
+        EXPECT_NEAR(a[j].diem.x, q.diem.x, 1e-3) << j;
+        EXPECT_NEAR(a[j].diem.y, q.diem.y, 1e-3) << j;
+    }
+
+    // Without curves the desktop ends at (route length, start Y), the plug-in
+    // one leg along the start direction.
+    auto va = tuyen<td::TuyenChuongTrinh>("0d00'00\"", 100, 600, {});
+    va.dau = {10, 20};
+    auto vb = tuyen<td::TuyenPlugIn>("90d00'00\"", 100, 600, {});
+    vb.dau = {10, 20};
+    const auto ka = td::datDinhTuyen<td::TuyenChuongTrinh>(va, thu.bao());
+    const auto kb = td::datDinhTuyen<td::TuyenPlugIn>(vb, thu.bao());
+    ASSERT_EQ(ka.size(), 2u);
+    ASSERT_EQ(kb.size(), 2u);
+    EXPECT_EQ(ka[1].diem.x, 500.0f);
+    EXPECT_EQ(ka[1].diem.y, 20.0f);
+    EXPECT_NEAR(kb[1].diem.x, 10, 1e-4);
+    EXPECT_NEAR(kb[1].diem.y, 520, 1e-4);
+
+    // Two places for curves: the rest are left out with one message.
+    thu.ds.clear();
+    auto vc = tuyen<td::TuyenChuongTrinh>("90d00'00\"", 0, 400, cong);
+    vc.soDinhToiDa = 1;
+    vc.cong.push_back({350, 0, 0, Str("0d00'00\"")});
+    const auto c = td::datDinhTuyen<td::TuyenChuongTrinh>(vc, thu.bao());
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[1].cong, 1);
+    // Straight curves are still reported past the capacity.
+    ASSERT_EQ(thu.ds.size(), 3u);
+    EXPECT_EQ(thu.ds[1], td::thongBaoQuaNhieuCong(1));
+    EXPECT_EQ(thu.ds[2], td::thongBaoCongGocKhong());
+}
+
+// The sample project's two curves (R 400 right at 380 m; R 300 with 50 m
+// transitions left at 860 m; route 0 to 1200.01 m): each program's start and
+// direction as it lays the sample out, and its points exactly as before.
+TEST(RouteLayout, SampleProjectBitForBit) {
+    const std::vector<td::CongTuyen> cong{{380, 400, 0, Str("25d30'00\"")}, {860, 300, 50, Str("-32d15'00\"")}};
+    const float cuoi = 1200.01f;
+    auto va = tuyen<td::TuyenChuongTrinh>("45d00'00\"", 0, cuoi, cong);
+    va.dau = {5000, 10000};
+    const auto a = td::datDinhTuyen<td::TuyenChuongTrinh>(va, lv::ThongBao());
+    const float xa[] = {5000.0f, 5269.76074f, 5725.89893f, 5937.87939f};
+    const float ya[] = {10000.0f, 10269.7607f, 10431.2881f, 10700.1846f};
+    ASSERT_EQ(a.size(), 4u);
+    for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(a[j].diem.x, xa[j]) << j;
+        EXPECT_EQ(a[j].diem.y, ya[j]) << j;
+    }
+
+    const auto b =
+        td::datDinhTuyen<td::TuyenPlugIn>(tuyen<td::TuyenPlugIn>("-45d0'0.00\"", 0, cuoi, cong), lv::ThongBao());
+    const double xb[] = {0, 269.76052856445312, 431.28724670410156, 700.18324279785156};
+    const double yb[] = {0, -269.76052856445312, -725.898681640625, -937.8792724609375};
+    ASSERT_EQ(b.size(), 4u);
+    for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(b[j].diem.x, xb[j]) << j;
+        EXPECT_EQ(b[j].diem.y, yb[j]) << j;
+    }
+    // The curves' start and end chainages the plug-in keeps in its table.
+    EXPECT_EQ(b[1].lytrinh - b[1].K2, 290.98822f);
+    EXPECT_EQ(b[1].lytrinh + b[1].K2, 469.01178f);
+    EXPECT_EQ(b[2].lytrinh - b[2].K2, 750.638855f);
+    EXPECT_EQ(b[2].lytrinh + b[2].K2, 969.361145f);
+}
+
+} // namespace

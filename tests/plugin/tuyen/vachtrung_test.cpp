@@ -1,0 +1,90 @@
+// Station lines lying on one another, merged by psc before its dialog opens
+// (here cancelled, so nothing else is drawn): which line of a pair stays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ghichu_chay.h"
+
+using lv::Str;
+using lv::test::ThanhTuyen;
+using lv::test::VachDoc;
+using lv::test::VachVe;
+
+namespace {
+
+class VachTrung : public lv::test::ChayGhiChu {
+protected:
+    // The names of the lines left on a station-line layer, in drawing order.
+    std::vector<std::string> conLai(const char* lop = "LVRVITRICATNGANGTKT1") const {
+        std::vector<std::string> ra;
+        for (const VachDoc& v : lv::test::docVachTracNgang(*db_, lop)) ra.push_back(v.ten.toUtf8());
+        return ra;
+    }
+};
+
+const ThanhTuyen kTuyen{{{0, 0}, {200, 0}}, {}, 1, {}, false, "LVRTIMTUYENTKT1", {}};
+const std::string kHuyPsc = "psc\n@dialog 103 cancel\n";
+
+VachVe mot(double x, double y, const char* lytrinh, int loai, const char* ten) {
+    return {{x, y}, 0, Str(lytrinh), loai, Str(ten)};
+}
+
+TEST_F(VachTrung, WhichLineOfAPairStays) {
+    VachVe doiCho = mot(10, 0, "0+010", -1, "B");
+    doiCho.lech = {0, 5};
+    VachVe tuyen2a = mot(10, 0, "0+010", -1, "A2");
+    tuyen2a.lop = "LVRVITRICATNGANGTKT2";
+    VachVe tuyen2b = mot(10, 0, "0+010", -1, "B2");
+    tuyen2b.lop = "LVRVITRICATNGANGTKT2";
+    VachVe veTai30 = mot(40, 0, "0+040", -1, "D");
+    veTai30.lech = {-10, 0};
+    struct Ca {
+        const char* ten;
+        std::vector<VachVe> vach;
+        std::vector<std::string> conLai;
+    } ca[] = {
+        {"two ordinary lines, equal chainage: the first selected goes",
+         {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", -1, "B")},
+         {"B"}},
+        {"two ordinary lines: the first in chainage order goes",
+         {mot(10, 0, "0+010.5", -1, "A"), mot(10, 0, "0+010", -1, "B")},
+         {"A"}},
+        {"ordinary line sorted first, main point kept",
+         {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010.005", 2, "TC")},
+         {"TC"}},
+        {"main point sorted first, main point kept",
+         {mot(10, 0, "0+010", 2, "TC"), mot(10, 0, "0+010.005", -1, "B")},
+         {"TC"}},
+        {"two main points: the second goes", {mot(10, 0, "0+010", 1, "TD"), mot(10, 0, "0+010", 2, "TC")}, {"TD"}},
+        // Three on one point leave one in a single pass, so a run of psc
+        // never leaves a duplicate behind.
+        {"three lines on one point",
+         {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", -1, "B"), mot(10, 0, "0+010", -1, "C")},
+         {"C"}},
+        {"0.0009 apart in X and Y", {mot(10, 0, "0+010", -1, "A"), mot(10.0009, 0.0009, "0+010", -1, "B")}, {"B"}},
+        {"0.002 apart in X", {mot(10, 0, "0+010", -1, "A"), mot(10.002, 0, "0+010", -1, "B")}, {"A", "B"}},
+        {"0.002 apart in Y", {mot(10, 0, "0+010", -1, "A"), mot(10, 0.002, "0+010", -1, "B")}, {"A", "B"}},
+        {"a line elsewhere between them in chainage order",
+         {mot(10, 0, "0+010", -1, "A"), mot(50, 0, "0+011", -1, "M"), mot(10, 0, "0+012", -1, "B")},
+         {"A", "M", "B"}},
+        // Judged by the recorded point, not by where the line is drawn.
+        {"lines moved after staking",
+         {mot(10, 0, "0+010", -1, "A"), doiCho, mot(30, 0, "0+030", -1, "C"), veTai30},
+         {"B", "C", "D"}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chay({kTuyen}, c.vach, kHuyPsc);
+        EXPECT_EQ(conLai(), c.conLai) << out_;
+        // Nothing was staked: the dialog was cancelled.
+        EXPECT_NE(out_.find("[Dialog 103] CAM COC TRAC NGANG TREN TUYEN -> Cancel"), std::string::npos) << out_;
+    }
+
+    SCOPED_TRACE("another route's lines");
+    chay({kTuyen}, {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", -1, "B"), tuyen2a, tuyen2b}, kHuyPsc);
+    EXPECT_EQ(conLai(), std::vector<std::string>{"B"});
+    EXPECT_EQ(conLai("LVRVITRICATNGANGTKT2"), (std::vector<std::string>{"A2", "B2"}));
+}
+
+} // namespace
