@@ -18,6 +18,18 @@ lv::Str thongBaoQuaNhieuCong(int n) {
            lv::Str(" đường cong đầu tiên.");
 }
 
+std::array<float, 5> buocSauDoan(float L) {
+    std::array<float, 5> s{};
+    for (int k = 1; k <= 5; ++k) s[static_cast<std::size_t>(k - 1)] = static_cast<float>(k) * L / 6.0f;
+    return s;
+}
+
+std::vector<double> buocHaiMet(double xe, int n) {
+    std::vector<double> s;
+    for (double l = 2; l < xe && static_cast<int>(s.size()) < n; l += 2) s.push_back(l);
+    return s;
+}
+
 float TuyenChuongTrinh::docGoc(const lv::Str& goc) { return do_radian_binhdo(goc); }
 
 void TuyenChuongTrinh::yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {

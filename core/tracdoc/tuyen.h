@@ -28,6 +28,7 @@
 //   static DiemTuyen<So> cuoiKhongCong(DiemTuyen<So> dau, const lv::Str& huong, float lytrinhDau,
 //                                      float lytrinhCuoi, float tyLe)
 //       The end point of a route without a curve.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,25 @@ std::vector<DinhTuyen<typename P::So>> datDinhTuyen(const DauVaoTuyen<typename P
     ra.push_back(cuoi);
     return ra;
 }
+
+// A point of a transition curve of radius R in its own frame, at length s
+// from its start: x along the tangent, y across it towards the turn. Both
+// programs use the end-point formulas of a transition of length s all along
+// it: x = s - s^3 / (40 R^2), y = s^2 / (6 R).
+template <class T>
+T xChuyenTiep(T s, T R) {
+    return s - s * s * s / (40 * R * R);
+}
+template <class T>
+T yChuyenTiep(T s, T R) {
+    return s * s / (6 * R);
+}
+
+// Where the transition's points stand. The desktop's route table: k L / 6 for
+// k = 1 to 5, the transition followed as six chords. The plug-in's plan: every
+// 2 m while below xe (the transition's end along its tangent), at most n.
+std::array<float, 5> buocSauDoan(float L);
+std::vector<double> buocHaiMet(double xe, int n);
 
 // The desktop program: plan metres in single precision; the first leg at a
 // bearing clockwise from +Y; the plan's pi (3.1415927) in its angle texts; a

@@ -157,16 +157,16 @@ void Tuyen::hinhHocCong(int j) {
             td::tinhtoado(tcx, tcy, xt, yt, td::doiradian_rado(-quay), Ra, dx, dy);
             datDiemCong(j, 7, lnc - L, xt + dx, yt + dy);
             td::tinhtoado_khoangcach(x(j), y(j), xt, yt, Ra, d.dinh_xpg[i], d.dinh_ypg[i], hop);
-            const float R2 = 40.0f * R * R;
+            const auto buoc = lv::tracdoc::buocSauDoan(L);
             for (int k = 1; k <= 5; ++k) {
-                const float s = static_cast<float>(k) * L / 6.0f;
-                const float lx = s - s * s * s / R2, ly = sigma * s * s / (6.0f * R);
+                const float s = buoc[z(k - 1)];
+                const float lx = lv::tracdoc::xChuyenTiep(s, R), ly = sigma * lv::tracdoc::yChuyenTiep(s, R);
                 datDiemCong(j, k, lnd + s, ndx + (lx * std::cos(tin) - ly * std::sin(tin)),
                             ndy + (lx * std::sin(tin) + ly * std::cos(tin)));
             }
             for (int m = 1; m <= 5; ++m) {
-                const float s = static_cast<float>(m) * L / 6.0f;
-                const float lx = -(s - s * s * s / R2), ly = sigma * s * s / (6.0f * R);
+                const float s = buoc[z(m - 1)];
+                const float lx = -lv::tracdoc::xChuyenTiep(s, R), ly = sigma * lv::tracdoc::yChuyenTiep(s, R);
                 datDiemCong(j, 13 - m, lnc - s, ncx + (lx * std::cos(tout) - ly * std::sin(tout)),
                             ncy + (lx * std::sin(tout) + ly * std::cos(tout)));
             }
@@ -250,7 +250,10 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
                     const float Ra = (R - yL) / std::cos(phi);
                     float g0 = 0;
                     td::tinhgocduongthang(px(n, 6), py(n, 6), xt, yt, g0);
-                    cung(g0, (c - lt(n, 6)) / R, A, 1e-7f, Ra, xt, yt);
+                    // The arc lies at Ra, and its chainage runs at Ra too
+                    // (TD to TC is K - 2L): walked at 1/R it would end short
+                    // of TC and the station after it would jump.
+                    cung(g0, (c - lt(n, 6)) / Ra, A, 1e-7f, Ra, xt, yt);
                 } else {
                     day(n, k, n, k + 1);
                 }

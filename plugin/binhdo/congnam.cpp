@@ -5,6 +5,7 @@
 
 #include "binhdo/binhdo_chung.h"
 #include "tdhtsuaduongcongnam.h"
+#include "tracdoc/tuyen.h"
 
 namespace binhdo {
 
@@ -97,8 +98,8 @@ CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc) {
     const double Xe = don(L - don(L * L * L / (40 * R * R), v.donChinhXac), v.donChinhXac);
     const double dau = v.goc < 0 ? 1 : -1;
     std::vector<Point2d> vao, ra;
-    for (double l = 2; l < Xe && static_cast<int>(vao.size()) < kSoDiemChuyenTiep; l += 2) {
-        const double x = l - l * l * l / (40 * R * R), y = l * l / (6 * R);
+    for (const double l : lv::tracdoc::buocHaiMet(Xe, kSoDiemChuyenTiep)) {
+        const double x = lv::tracdoc::xChuyenTiep(l, R), y = lv::tracdoc::yChuyenTiep(l, R);
         vao.push_back({x * s, dau * y * s});
         ra.push_back({-x * s, dau * y * s});
     }

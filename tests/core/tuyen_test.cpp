@@ -155,4 +155,28 @@ TEST(RouteLayout, SampleProjectBitForBit) {
     EXPECT_EQ(b[2].lytrinh + b[2].K2, 969.361145f);
 }
 
+// The points of a transition, R 200 and L 50: its end lies at Xe = 49.921875
+// along the tangent and L^2 / 6R across; the plug-in's 2 m steps give 24
+// points below Xe, the desktop's five points divide L in six.
+TEST(RouteLayout, TransitionPointsAndTheirSteps) {
+    EXPECT_DOUBLE_EQ(td::xChuyenTiep(50.0, 200.0), 49.921875);
+    EXPECT_DOUBLE_EQ(td::yChuyenTiep(50.0, 200.0), 2500.0 / 1200.0);
+    EXPECT_FLOAT_EQ(td::xChuyenTiep(50.0f, 200.0f), 49.921875f);
+
+    const auto hai = td::buocHaiMet(49.921875, 2000);
+    ASSERT_EQ(hai.size(), 24u);
+    EXPECT_EQ(hai.front(), 2.0);
+    EXPECT_EQ(hai.back(), 48.0);
+    struct Case {
+        double xe;
+        int n;
+        std::size_t so;
+    } cases[] = {{2.0, 2000, 0}, {1.5, 2000, 0}, {2.001, 2000, 1}, {100.5, 10, 10}};
+    for (const Case& c : cases) EXPECT_EQ(td::buocHaiMet(c.xe, c.n).size(), c.so) << c.xe;
+
+    const auto sau = td::buocSauDoan(60.0f);
+    const float s[] = {10, 20, 30, 40, 50};
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(sau[k], s[k]) << k;
+}
+
 } // namespace

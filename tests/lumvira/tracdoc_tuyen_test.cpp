@@ -233,8 +233,8 @@ TEST_F(SampleRoute, TransitionCurveIsWalkedWithoutJumps) {
         float x = 0, y = 0;
         ASSERT_EQ(d->tinhtoadotheolytrinh(Str("0"), lv::format("%0.3f", c), x, y, h), 1) << c;
         const double buoc = std::hypot(x - px, y - py);
-        // The arc is walked at the rate 1/R but drawn at Ra: it ends a little
-        // short of TC, so the step onto the exit chords is slightly longer.
+        // The step onto the exit chords may be a little longer or shorter:
+        // the chords are shorter than the chainage between their points.
         const bool quaTC = c - 1 < tc && tc <= c;
         EXPECT_NEAR(buoc, 1.0, quaTC ? 0.2 : 0.05) << c;
         px = x;
@@ -256,6 +256,25 @@ TEST_F(SampleRoute, RouteTableIsBoundedByItsCapacity) {
     EXPECT_EQ(d->sodiemtuyen, lumvira::kSoDiemTuyen - 1);
     EXPECT_EQ(hop.messages().size(), 1u);
     EXPECT_EQ(d->dinh_lytrinh[d->sodiemtuyen], d->lytrinhketthuc);
+}
+
+// The arc between transitions lies at Ra and its chainage runs at Ra: a
+// station at the chainage of TC stands on TC, not short of it.
+TEST_F(SampleRoute, ArcWalkedAtRaReachesTheEndOfTheArc) {
+    const double xt = d->dinh_xtam[3], yt = d->dinh_ytam[3];
+    const float td = d->diemcong_lytrinh[6][3], tc = d->diemcong_lytrinh[7][3];
+    const double R = 300, L = 50, phi = L / (2 * R), Ra = (R - L * L / (6 * R)) / std::cos(phi);
+    float x = 0, y = 0, h = 0;
+    ASSERT_EQ(d->tinhtoadotheolytrinh(Str("0"), lv::format("%0.4f", tc - 0.0001f), x, y, h), 1);
+    EXPECT_NEAR(x, d->diemcong_x[7][3], 5e-3);
+    EXPECT_NEAR(y, d->diemcong_y[7][3], 5e-3);
+    // Halfway along the chainage is halfway round the arc.
+    ASSERT_EQ(d->tinhtoadotheolytrinh(Str("0"), lv::format("%0.4f", (td + tc) / 2), x, y, h), 1);
+    const double g = std::atan2(y - yt, x - xt);
+    const double g6 = std::atan2(d->diemcong_y[6][3] - yt, d->diemcong_x[6][3] - xt);
+    const double g7 = std::atan2(d->diemcong_y[7][3] - yt, d->diemcong_x[7][3] - xt);
+    EXPECT_NEAR(std::remainder(g - g6, 2 * kPi), std::remainder(g7 - g, 2 * kPi), 2e-5);
+    EXPECT_NEAR(std::hypot(x - xt, y - yt), Ra, 0.02);
 }
 
 // The sample's route points to the last bit, as the project file stores them.

@@ -65,17 +65,32 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         return Point2d{x * std::cos(quay) - y * std::sin(quay), x * std::sin(quay) + y * std::cos(quay)};
     };
     const Point2d Q1 = xoay(desktop->tuyen_x[1], desktop->tuyen_y[1]);
-    // On the straight legs the two must agree to the millimetre. Inside a curve
-    // the two programs build the curve differently (the desktop: transitions
-    // as six chords and the arc stepped by chainage / R; the plug-in: 2 m
-    // spiral steps and the arc measured along the drawn polyline), so there
-    // they only stay close.
-    auto trongCong = [&](double c) {
-        for (int j = 1; j <= data.soduongcongnam; ++j)
-            if (data.dc_lytrinhnoidau[j] < c && c < data.dc_lytrinhnoicuoi[j]) return true;
-        return false;
+    // On the straight legs the two agree to the millimetre. Inside the curves
+    // each program builds the curve by its own rules, and the stations there
+    // are held to the difference those rules make (measured on this sample):
+    // - the circular curve (R 400, 0+300 .. 0+460): the desktop rewrites the
+    //   curve's angle from its laid-out legs as a text in whole seconds
+    //   (25d29'59" for 25d30'00"), takes T from it and draws the stations R
+    //   from the centre found at those tangent points: 4.4 to 4.8 mm;
+    // - the transitions of the second curve (0+760 .. 0+800, 0+920 .. 0+960):
+    //   the desktop follows six chords through the points at L/6 steps, the
+    //   plug-in 2 m steps: 3.9 to 17.9 mm;
+    // - its arc (0+820 .. 0+900): the plug-in measures a station's chainage
+    //   along the drawn line, whose transition is 49.991 m long for L = 50 m,
+    //   so its arc stations lie 8.3 mm further on.
+    enum Vung { Thang, CongTron, ChuyenTiep, CungChuyenTiep };
+    auto vung = [&](double c) {
+        for (int j = 1; j <= data.soduongcongnam; ++j) {
+            const auto k = static_cast<std::size_t>(j);
+            const double nd = data.dc_lytrinhnoidau[k], nc = data.dc_lytrinhnoicuoi[k], L = data.dc_lchuyentiep[k];
+            if (!(nd < c && c < nc)) continue;
+            if (L <= 0) return CongTron;
+            return (c <= nd + L || c >= nc - L) ? ChuyenTiep : CungChuyenTiep;
+        }
+        return Thang;
     };
-    int thang = 0, cong = 0;
+    const double gioiHan[] = {0.001, 0.005, 0.02, 0.01};
+    int dem[4] = {};
     for (int i = 1; i <= doc.sotracngang; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string lt = (doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]).toUtf8();
@@ -83,16 +98,15 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         const Point2d Q = xoay(desktop->tuyen_x[k], desktop->tuyen_y[k]);
         const double lech = std::hypot(phut[lt].x - P1.x - (Q.x - Q1.x), phut[lt].y - P1.y - (Q.y - Q1.y));
         const double c = doc.tinhlytrinhkm(doc.lytrinhkm[k].toInt()) + doc.lytrinhm[k].toDouble();
-        if (trongCong(c)) {
-            EXPECT_LT(lech, 0.2) << "station " << i << " at " << lt;
-            ++cong;
-        } else {
-            EXPECT_LT(lech, 0.001) << "station " << i << " at " << lt;
-            ++thang;
-        }
+        const Vung v = vung(c);
+        EXPECT_LT(lech, gioiHan[v]) << "station " << i << " at " << lt;
+        ++dem[v];
     }
+    EXPECT_EQ(dem[CongTron], 9);
+    EXPECT_EQ(dem[ChuyenTiep], 6);
+    EXPECT_EQ(dem[CungChuyenTiep], 5);
+    const int thang = dem[Thang];
     EXPECT_GT(thang, 20);
-    EXPECT_GT(cong, 10);
 
     // The first curve of the sample is circular: its stations lie on the arc
     // worked out by hand from the first leg, PG, R and the deflection.
