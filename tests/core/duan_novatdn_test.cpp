@@ -53,7 +53,9 @@ TEST(NovaTdn, TargetRowFieldsAndMark) {
     const Ca bang[] = {
         {"TARGETL\t-3.500\t10.200\t0\t0\n", "-3.500\t", "10.200\t", false},
         {"TARGETR\t4.000\t9.800\t0\t1\n", "4.000\t", "9.800\t", true},
-        {"TARGETR\t4.000\t9.800\t2\t0\n", "4.000\t", "9.800\t", true},
+        {"TARGETR\t4.000\t9.800\t0\t2\n", "4.000\t", "9.800\t", true},
+        // The mark is the fifth field's: a 1 in the fourth does not count.
+        {"TARGETL\t-1.000\t9.000\t1\t0\n", "-1.000\t", "9.000\t", false},
         {"TARGETR\t7.5", "7.5", "", false},
     };
     for (const Ca& c : bang) {
