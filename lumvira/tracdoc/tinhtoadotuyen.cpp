@@ -23,6 +23,14 @@ constexpr double kPi = td::kPiBinhDo;
 // The route's notices are modal message boxes.
 void hop(const Str& thongbao) { lv::ui::messageBox(thongbao); }
 
+// The radius Ra of the arc between two transitions of length L, about the
+// centre of the curve without them.
+float banKinhCung(float R, float L) {
+    const float phi = L / (2.0f * R);
+    const float yL = L * L / (6.0f * R);
+    return (R - yL) / std::cos(phi);
+}
+
 // Highest route point number: the start, the curves and the end must fit.
 constexpr int kDiemTuyenToiDa = lumvira::kSoDiemTuyen - 1;
 
@@ -145,8 +153,7 @@ void Tuyen::hinhHocCong(int j) {
     const float xt = d.dinh_xtam[i], yt = d.dinh_ytam[i];
     if (R > 0.01f && L > 0.1f) {
         const float phi = L / (2.0f * R);
-        const float yL = L * L / (6.0f * R);
-        const float Ra = (R - yL) / std::cos(phi);
+        const float Ra = banKinhCung(R, L);
         const float A = td::do_radian_binhdo(d.dinh_goc[i]);
         if (A < -1e-7f || A > 1e-7f) {
             const float sigma = A < -1e-7f ? 1.0f : -1.0f;
@@ -245,9 +252,7 @@ int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& 
             for (int k = 0; k <= 12; ++k) {
                 if (!(lt(n, k) < c && c <= lt(n, k + 1))) continue;
                 if (k == 6) {
-                    const float phi = L / (2.0f * R);
-                    const float yL = L * L / (6.0f * R);
-                    const float Ra = (R - yL) / std::cos(phi);
+                    const float Ra = banKinhCung(R, L);
                     float g0 = 0;
                     td::tinhgocduongthang(px(n, 6), py(n, 6), xt, yt, g0);
                     // The arc lies at Ra, and its chainage runs at Ra too
