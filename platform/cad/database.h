@@ -94,6 +94,12 @@ public:
     void replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement);
     // Every object in handle order.
     std::vector<ObjectId> allObjects() const;
+    // Visits every object in handle order, erased ones included, without a
+    // lookup for each: visit(handle, object).
+    template <class F>
+    void forEachObject(F&& visit) const {
+        for (const auto& [handle, obj] : objects_) visit(handle, static_cast<const DbObject*>(obj.get()));
+    }
     // Model-space order as read from a file (the reader only).
     void appendToModelSpaceOrder(ObjectId id) { modelSpace_.push_back(id); }
     // Ids of the objects the drawing holds open now: none between commands.

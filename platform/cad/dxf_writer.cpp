@@ -2,6 +2,7 @@
 // (viewport, line types, view, UCS, dimension style, block records) are written
 // with fixed handles below the first handle a drawing gives out.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <sys/mman.h>
 #include <tuple>
 
 #include "cad/dxf.h"
@@ -87,7 +89,10 @@ public:
             if (*c >= 'a') *c = static_cast<char>(*c - 'a' + 'A');
         return static_cast<std::size_t>(r.ptr - buf);
     }
-    void reserve(std::size_t n) { s_.reserve(n); }
+    void reserve(std::size_t n) {
+        s_.reserve(n);
+        preferLargePages(s_.data(), s_.capacity());
+    }
     void point(int code, const Point3d& p) {
         num(code, p.x);
         num(code + 10, p.y);
@@ -101,6 +106,11 @@ public:
     // The group code right-aligned in three places, as "%3d" would write it,
     // and its line end; answers the length written (at most 13).
     static std::size_t putCode(char* buf, int code) {
+        if (code >= 0 && code < static_cast<int>(kCodeLines.size())) {
+            const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+            std::memcpy(buf, line.text, sizeof line.text);
+            return line.size;
+        }
         char digits[12];
         auto r = std::to_chars(digits, digits + sizeof digits, code);
         const auto len = static_cast<std::size_t>(r.ptr - digits);
@@ -123,10 +133,51 @@ public:
     char* at(std::size_t pos) { return s_.data() + pos; }
 
 private:
+    // The lines of the codes a file uses, made once: a code is mostly a
+    // constant of the writer, and copying its line beats formatting it.
+    struct CodeLine {
+        char text[8];
+        std::size_t size;
+    };
+    static constexpr std::array<CodeLine, 1072> kCodeLines = [] {
+        std::array<CodeLine, 1072> lines{};
+        for (int code = 0; code < static_cast<int>(lines.size()); ++code) {
+            CodeLine& l = lines[static_cast<std::size_t>(code)];
+            char digits[4];
+            int len = 0;
+            for (int v = code; len == 0 || v > 0; v /= 10) digits[len++] = static_cast<char>('0' + v % 10);
+            std::size_t n = 0;
+            for (int pad = len; pad < 3; ++pad) l.text[n++] = ' ';
+            while (len > 0) l.text[n++] = digits[--len];
+            l.text[n++] = '\n';
+            l.size = n;
+        }
+        return lines;
+    }();
+
     // Where the next n bytes go.
     char* room(std::size_t n) {
-        if (used_ + n > s_.size()) s_.resize(std::max(s_.size() + kStep, used_ + n));
+        if (used_ + n > s_.size()) {
+            const std::size_t size = std::max(s_.size() + kStep, used_ + n);
+            if (size > s_.capacity()) reserve(std::max(size, 2 * s_.capacity()));
+            s_.resize(size);
+        }
         return s_.data() + used_;
+    }
+    // A large file's text is touched page by page as it is written; in pages
+    // of 2 MiB that costs a few hundred faults where small ones cost thousands.
+    static void preferLargePages(char* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+        constexpr std::uintptr_t kLarge = std::uintptr_t{2} << 20;
+        if (size < 4 * kLarge) return;
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+        const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLarge - 1);
+        // Only advice: where the system keeps no large pages the text is written as before.
+        if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+        (void)data;
+        (void)size;
+#endif
     }
     static constexpr std::size_t kStep = 256 * 1024;
     std::string s_; // written up to used_; the rest is room
@@ -135,9 +186,37 @@ private:
     std::uint64_t next_;
 };
 
+// Every object of the drawing by handle, gathered in one walk. Asked in
+// handle order, as model space mostly is, an answer is the next item or a few
+// steps on; otherwise it is found by halving.
+class ObjectIndex {
+public:
+    explicit ObjectIndex(const Database& db) {
+        db.forEachObject([this](std::uint64_t h, const DbObject* o) { items_.emplace_back(h, o); });
+    }
+    const DbObject* find(ObjectId id) const {
+        const std::uint64_t h = id.handle;
+        for (std::size_t i = next_, end = std::min(next_ + 4, items_.size()); i < end; ++i)
+            if (items_[i].first == h) return take(i);
+        auto it = std::lower_bound(items_.begin(), items_.end(), h,
+                                   [](const auto& item, std::uint64_t v) { return item.first < v; });
+        if (it == items_.end() || it->first != h) return nullptr;
+        return take(static_cast<std::size_t>(it - items_.begin()));
+    }
+    const std::vector<std::pair<std::uint64_t, const DbObject*>>& items() const { return items_; }
+
+private:
+    const DbObject* take(std::size_t i) const {
+        next_ = i + 1;
+        return items_[i].second;
+    }
+    std::vector<std::pair<std::uint64_t, const DbObject*>> items_;
+    mutable std::size_t next_ = 0;
+};
+
 class Writer {
 public:
-    explicit Writer(const Database& db) : db_(db), out_(db.handseed()) { collectNames(); }
+    explicit Writer(const Database& db) : db_(db), index_(db), out_(db.handseed()) { collectNames(); }
 
     std::string run() {
         // Entities take most of the file; what the estimate leaves unused is
@@ -166,7 +245,13 @@ public:
 private:
     template <class T>
     const T* get(ObjectId id) const {
-        return db_.peekAs<T>(id);
+        return cast<T>(index_.find(id));
+    }
+    const DbObject* peek(ObjectId id) const { return index_.find(id); }
+
+    static const Str& styleOf(const Text& t) {
+        static const Str standard(u"Standard");
+        return t.style.isEmpty() ? standard : t.style;
     }
 
     void collectNames() {
@@ -181,6 +266,8 @@ private:
                 if (auto* r = get<LayerRecord>(id); r && !r->isErased()) addName(ltypes_, r->linetype);
         // Neighbours mostly share their names: a name equal to the last one is in the list already.
         const Entity* last = nullptr;
+        // The host's own applications, in the order model space first needs them.
+        std::vector<Str> ownApps;
         entities_.reserve(db_.modelSpace().size());
         for (ObjectId id : db_.modelSpace()) {
             auto* e = get<Entity>(id);
@@ -188,23 +275,19 @@ private:
             entities_.push_back(e);
             if (!last || e->linetype() != last->linetype()) addName(ltypes_, e->linetype());
             if (!last || e->layer() != last->layer()) addName(extraLayers_, e->layer());
-            if (auto* t = cast<Text>(e)) addName(extraStyles_, t->style.isEmpty() ? Str(u"Standard") : t->style);
+            if (auto* t = cast<Text>(e)) addName(extraStyles_, styleOf(*t));
+            if (e->materialMapper()) addName(ownApps, Str(kMapperApp));
+            if (cast<Surface>(e)) addName(ownApps, Str(kSurfaceApp));
             last = e;
         }
         // One pass over every object: the applications of their extended
         // data and the classes of the kinds the host does not build in.
-        for (ObjectId id : db_.allObjects()) {
-            const DbObject* o = db_.peek(id);
+        for (const auto& [handle, o] : index_.items()) {
             if (!o || o->isErased()) continue;
             for (const auto& [app, list] : o->allXData()) addName(extraApps_, app);
             addClass(*o);
         }
-        for (ObjectId id : db_.modelSpace()) {
-            auto* e = get<Entity>(id);
-            if (!e || e->isErased()) continue;
-            if (e->materialMapper()) addName(extraApps_, Str(kMapperApp));
-            if (cast<Surface>(e)) addName(extraApps_, Str(kSurfaceApp));
-        }
+        for (const Str& app : ownApps) addName(extraApps_, app);
         // Keep only the names the tables lack.
         auto prune = [&](std::vector<Str>& list, ObjectId table) {
             auto* t = get<SymbolTable>(table);
@@ -501,7 +584,7 @@ private:
     void reactors(const DbObject& obj) {
         std::vector<ObjectId> live;
         for (ObjectId r : obj.persistentReactors())
-            if (const DbObject* ro = db_.peek(r); ro && !ro->isErased()) live.push_back(r);
+            if (const DbObject* ro = peek(r); ro && !ro->isErased()) live.push_back(r);
         if (live.empty()) return;
         out_.str(102, "{ACAD_REACTORS");
         for (ObjectId r : live) out_.handle(330, r.handle);
@@ -711,7 +794,7 @@ private:
             o.str(1, t->text);
             o.num(50, degrees(t->rotation));
             o.num(41, t->widthFactor);
-            o.str(7, t->style.isEmpty() ? Str(u"Standard") : t->style);
+            o.str(7, styleOf(*t));
             o.integer(72, static_cast<int>(t->horizontalMode));
             o.point(11, t->alignmentPoint);
             o.str(100, "AcDbText");
@@ -827,7 +910,7 @@ private:
             }
             std::vector<ObjectId> sources;
             for (ObjectId s : loop.sources)
-                if (const DbObject* so = db_.peek(s); so && !so->isErased()) sources.push_back(s);
+                if (const DbObject* so = peek(s); so && !so->isErased()) sources.push_back(s);
             o.integer(97, static_cast<int>(sources.size()));
             for (ObjectId s : sources) o.handle(330, s.handle);
         }
@@ -898,7 +981,7 @@ private:
             o.handle(350, fixed::GroupDict);
         }
         for (const auto& [key, id] : d.entries()) {
-            const DbObject* child = db_.peek(id);
+            const DbObject* child = peek(id);
             if (!child || child->isErased()) continue;
             o.str(3, key);
             o.handle(350, id.handle);
@@ -915,7 +998,7 @@ private:
             o.integer(281, 1);
         }
         for (const auto& [key, id] : d.entries()) {
-            const DbObject* child = db_.peek(id);
+            const DbObject* child = peek(id);
             if (!child || child->isErased()) continue;
             object(*child, d.objectId().handle);
         }
@@ -954,6 +1037,7 @@ private:
     }
 
     const Database& db_;
+    const ObjectIndex index_;
     Out out_;
     std::vector<Str> ltypes_, extraLayers_, extraStyles_, extraApps_;
     // The model space's entities that are written, in order.

@@ -219,6 +219,38 @@ TEST(CadDxf, EveryKindSurvivesSaveAndReopen) {
     EXPECT_EQ(cast<PolyfaceMesh>(at(17))->faces[1][1], -3);
 }
 
+// The writer first reserves room for a drawing of ordinary entities; one
+// polyline of many vertices outgrows it many times over and is still whole.
+TEST(CadDxf, ADrawingFarLargerThanItsFirstRoomIsWrittenWhole) {
+    Database db;
+    auto pl = std::make_unique<Polyline>();
+    std::string vertices;
+    constexpr unsigned kCount = 200000;
+    for (unsigned i = 0; i < kCount; ++i) {
+        const Point2d p{i * 1.5 - 70000, -static_cast<double>(i % 1000) / 1000};
+        const double bulge = (i % 3) * 0.25;
+        pl->addVertexAt(i, p, bulge);
+        vertices += " 10\n" + formatDxfDouble(p.x) + "\n 20\n" + formatDxfDouble(p.y) + "\n 40\n0.0\n 41\n0.0\n 42\n" +
+                    formatDxfDouble(bulge) + "\n";
+    }
+    add(db, std::move(pl));
+    const std::string text = dxfText(db);
+    EXPECT_NE(text.find(" 38\n0.0\n" + vertices + "  0\nENDSEC\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("  0\nEOF\n"));
+
+    auto back = reopen(db);
+    ASSERT_TRUE(back);
+    auto* read = cast<Polyline>(back->peek(back->modelSpace()[0]));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->numVerts(), static_cast<int>(kCount));
+    EXPECT_EQ(read->vertices[kCount - 1].point, (Point2d{(kCount - 1) * 1.5 - 70000, -0.999}));
+
+    const std::string path = tempPath("large.dxf");
+    ASSERT_EQ(writeDxf(db, Str(path)), Status::Ok);
+    std::ifstream f(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), {}) == text);
+}
+
 TEST(CadDxf, LayerStatesAndVariablesSurvive) {
     Database db;
     ObjectId id;
