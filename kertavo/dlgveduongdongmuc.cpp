@@ -46,39 +46,34 @@ DialogTemplate contourTemplate() {
 // below the edits, no guidance.
 DialogTemplate plugInTemplate() {
     using D = dlgveduongdongmuc;
-    DialogTemplate t;
-    t.id = 175;
-    t.caption = Str("NHAP THONG SO ÐUONG ÐONG MUC");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 309;
-    t.cy = 103;
     const unsigned radio = cs::GroupStart;
-    t.controls = {
-        {1, ControlKind::Button, Str("OK"), 14, 86, 85, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 105, 86, 85, 14, 0},
-        {19017, ControlKind::Radio, Str("Choïn ñöôøng ñoàng &möùc 0.2 m"), 205, 34, 92, 8, radio},
-        {19011, ControlKind::Radio, Str("&Choïn ñöôøng ñoàng möùc 0.5 m"), 205, 46, 99, 8, radio},
-        {19012, ControlKind::Radio, Str("C&hoïn ñöôøng ñoàng möùc 1 m"), 205, 58, 89, 8, radio},
-        {19013, ControlKind::Radio, Str("Choï&n ñöôøng ñoàng möùc 2 m"), 205, 70, 89, 8, radio},
-        {19014, ControlKind::Radio, Str("Choïn ñöôøn&g ñoàng möùc 5 m"), 206, 82, 87, 8, radio},
-        {-1, ControlKind::Group, Str("Löïa choïn loaïi ñöôøng ñoàng möùc"), 199, 5, 101, 91, 0},
-        {-1, ControlKind::Static, Str("Ca&o ñoä nhoû nhaát "), 12, 14, 50, 8, 0},
-        {19015, ControlKind::Edit, Str(), 60, 11, 40, 14, 0},
-        {-1, ControlKind::Static, Str("C&ao ñoä lôùn nhaát"), 106, 14, 46, 8, 0},
-        {19016, ControlKind::Edit, Str(), 151, 11, 40, 14, 0},
-        {-1, ControlKind::Static, Str("Chieàu &daøi caïnh toái ña ñeå boá trí löôùi tam giaùc (m)"), 12, 26, 137, 8, 0},
-        {19020, ControlKind::Edit, Str(), 146, 23, 45, 14, 0},
-        {-1, ControlKind::Group, Str(), 5, 5, 192, 58, 0},
-        {-1, ControlKind::Static, Str("Chieàu daøi caïnh toái ña 1.5 laàn khoaûng caùch coïc. Neáu choïn lôùn"), 12, 38,
-         173, 8, 0},
-        {-1, ControlKind::Static, Str("maùy tính chaäm, choïn nhoû maùy khoâng veõ ñöôïc"), 12, 50, 130, 8, 0},
-        {19018, ControlKind::Radio, Str("Ch&oïn ñöôøng ñoàng möùc 0.1 m"), 205, 22, 93, 8, radio},
-        {D::IDC_CHECK_VEDMSPLINE, ControlKind::Check, Str("Ñöôøng Spline"), 82, 68, 48, 10, 0},
-        {D::IDC_CHECK_VEDMPOLYLINE, ControlKind::Check, Str("Ñöôøng Polyline"), 141, 68, 52, 10, 0},
-        {D::IDC_CHECK_VEDM2DPOLYLINE, ControlKind::Check, Str("Ñöôøng 2dpolyline"), 15, 68, 60, 10, 0},
-    };
-    return t;
+    return dialogTemplate(
+        175, Str("NHAP THONG SO ÐUONG ÐONG MUC"), Str("VNI-Helve"), 309, 103,
+        {
+            {1, ControlKind::Button, Str("OK"), 14, 86, 85, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 105, 86, 85, 14, 0},
+            {19017, ControlKind::Radio, Str("Choïn ñöôøng ñoàng &möùc 0.2 m"), 205, 34, 92, 8, radio},
+            {19011, ControlKind::Radio, Str("&Choïn ñöôøng ñoàng möùc 0.5 m"), 205, 46, 99, 8, radio},
+            {19012, ControlKind::Radio, Str("C&hoïn ñöôøng ñoàng möùc 1 m"), 205, 58, 89, 8, radio},
+            {19013, ControlKind::Radio, Str("Choï&n ñöôøng ñoàng möùc 2 m"), 205, 70, 89, 8, radio},
+            {19014, ControlKind::Radio, Str("Choïn ñöôøn&g ñoàng möùc 5 m"), 206, 82, 87, 8, radio},
+            {-1, ControlKind::Group, Str("Löïa choïn loaïi ñöôøng ñoàng möùc"), 199, 5, 101, 91, 0},
+            {-1, ControlKind::Static, Str("Ca&o ñoä nhoû nhaát "), 12, 14, 50, 8, 0},
+            {19015, ControlKind::Edit, Str(), 60, 11, 40, 14, 0},
+            {-1, ControlKind::Static, Str("C&ao ñoä lôùn nhaát"), 106, 14, 46, 8, 0},
+            {19016, ControlKind::Edit, Str(), 151, 11, 40, 14, 0},
+            {-1, ControlKind::Static, Str("Chieàu &daøi caïnh toái ña ñeå boá trí löôùi tam giaùc (m)"), 12, 26, 137, 8,
+             0},
+            {19020, ControlKind::Edit, Str(), 146, 23, 45, 14, 0},
+            {-1, ControlKind::Group, Str(), 5, 5, 192, 58, 0},
+            {-1, ControlKind::Static, Str("Chieàu daøi caïnh toái ña 1.5 laàn khoaûng caùch coïc. Neáu choïn lôùn"), 12,
+             38, 173, 8, 0},
+            {-1, ControlKind::Static, Str("maùy tính chaäm, choïn nhoû maùy khoâng veõ ñöôïc"), 12, 50, 130, 8, 0},
+            {19018, ControlKind::Radio, Str("Ch&oïn ñöôøng ñoàng möùc 0.1 m"), 205, 22, 93, 8, radio},
+            {D::IDC_CHECK_VEDMSPLINE, ControlKind::Check, Str("Ñöôøng Spline"), 82, 68, 48, 10, 0},
+            {D::IDC_CHECK_VEDMPOLYLINE, ControlKind::Check, Str("Ñöôøng Polyline"), 141, 68, 52, 10, 0},
+            {D::IDC_CHECK_VEDM2DPOLYLINE, ControlKind::Check, Str("Ñöôøng 2dpolyline"), 15, 68, 60, 10, 0},
+        });
 }
 
 } // namespace

@@ -10,6 +10,19 @@ Str dialogText(const Str& unicode, const Str& fontName) {
     return fontName.left(3) == Str("VNI") ? lv::unicodeToVni(unicode) : unicode;
 }
 
+DialogTemplate dialogTemplate(int id, const Str& caption, const Str& fontName, int cx, int cy,
+                              std::vector<ControlSpec> controls) {
+    DialogTemplate t;
+    t.id = id;
+    t.caption = caption;
+    t.fontName = fontName;
+    t.fontSize = 8;
+    t.cx = cx;
+    t.cy = cy;
+    t.controls = std::move(controls);
+    return t;
+}
+
 TemplateBuilder::TemplateBuilder(int id, const Str& caption, const Str& fontName, int cx, int cy) {
     t_.id = id;
     t_.caption = dialogText(caption, fontName);

@@ -5,6 +5,7 @@
 // form, the field-book form, the one-value prompt).
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "text/str.h"
 #include "ui/dialog.h"
@@ -45,6 +46,12 @@ private:
 
 // A caption typed in Unicode, as the dialog keeps it: VNI units for VNI fonts.
 Str dialogText(const Str& unicode, const Str& fontName);
+
+// A whole template at once, for dialogs whose controls are listed as their
+// resource lists them: caption and control texts are taken as given (already
+// in the units of the font), labels keep the ids of the list.
+lv::ui::DialogTemplate dialogTemplate(int id, const Str& caption, const Str& fontName, int cx, int cy,
+                                      std::vector<lv::ui::ControlSpec> controls);
 
 // The window of a form whose members belong to another object: the exchange,
 // the initialisation and the destroy step are that object's.

@@ -8,6 +8,7 @@
 
 #include "dlgselectiontd.h"
 #include "docfiledulieunova.h"
+#include "duan/novatdn.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "text/format.h"
@@ -21,11 +22,7 @@ using lv::Str;
 
 namespace {
 
-// pi in single precision, and the single-precision value just below it: an
-// angle field between the two is a straight pole.
-constexpr double kPiFloat = 3.1415927410125732;
-constexpr double kPiDuoi = 3.141592502593994;
-constexpr double kGanBang = 0.0005;
+namespace nova = lv::duan::novatdn;
 
 Str& duongdanghi() {
     static Str p("*.ntd");
@@ -37,46 +34,16 @@ Str& duongdandoc() {
     return p;
 }
 
-bool ganBang(double a, double b) { return a - kGanBang < b && b < a + kGanBang; }
-
-// Field separators of a row: a tab each.
-void boTruong(Str& s) {
-    const int tab = s.find(u'\t');
-    if (tab < 0) s.clear();
-    else s.remove(0, tab + 1);
-}
-
-Str truongDau(const Str& s) {
-    const int tab = s.find(u'\t');
-    return tab < 0 ? s : s.left(tab);
-}
-
-// The first field with the tab that ends it.
-Str truongDauVaTab(const Str& s) {
-    const int tab = s.find(u'\t');
-    return tab < 0 ? s : s.left(tab + 1);
-}
-
-Str dongCoc(const Str& ten, const Str& lytrinh, const Str& caodo, const Str& goc) {
-    return Str("POLE\t") + ten + Str("\t") + lytrinh + Str("\t") + caodo + Str("\t9000000.00000\t0.00000\t") + goc +
-           Str("\n");
-}
+using nova::ganBang;
 
 Str gocCong(const kertavo::dlgselectiontd& sel, const Str& dcGoc) {
-    return lv::format("%.10f", static_cast<double>(sel.do_radian(dcGoc)) + kPiFloat);
+    return lv::format("%.10f", static_cast<double>(sel.do_radian(dcGoc)) + nova::kPiFloat);
 }
-
-const char* const kGocThang = "3.141592653590";
 
 } // namespace
 
 void ClumviraDoc::OnFileGhiquanovatdn() {
-    lv::ui::messageBox(
-        Str("Để chuyển dữ liệu qua chương trình NovaTDN được tốt\nBạn cần chỉnh sửa lại tên các cọc đường "
-            "cong theo quy định\ncủa chương trình NovaTDN, cụ thể các cọc TD P TC để chương trình\nNovaTDN "
-            "nhận dạng được và tính thông số đường cong cho bạn\nCó thể chuyển qua rồi sau đó vào chương "
-            "trình NovaTDN gõ\nrtdn rồi chỉnh sửa.\nOK. "),
-        lv::ui::Buttons::OkCancel);
+    lv::ui::messageBox(nova::thongBaoTruocKhiGhi(), lv::ui::Buttons::OkCancel);
 
     lv::ui::FileDialogRequest hoi;
     hoi.open = false;
@@ -94,8 +61,7 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
         lv::ui::messageBox(cannotSaveMessage(duongdan));
         return;
     }
-    tep.write(Str("TDN\tVersion 3.2\n"));
-    tep.write(Str("SYMBOLS\tND\tTD\tP\tTC\tNC\n"));
+    tep.write(nova::dau());
 
     const auto dlg = kertavo::luoiMatCat();
     const kertavo::dlgselectiontd sel;
@@ -114,7 +80,7 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     for (int h = 1; h <= sodiemtntd; ++h) lytrinhtronchung.push_back(lytrinhtntd[h]);
     std::sort(lytrinhtronchung.begin(), lytrinhtronchung.end());
     for (size_t i = 0; i + 1 < lytrinhtronchung.size();) {
-        if (std::abs(static_cast<double>(lytrinhtronchung[i + 1]) - lytrinhtronchung[i]) < kGanBang)
+        if (std::abs(static_cast<double>(lytrinhtronchung[i + 1]) - lytrinhtronchung[i]) < nova::kGanBang)
             lytrinhtronchung.erase(lytrinhtronchung.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
@@ -132,27 +98,21 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
             for (int k = 1; k <= soduongcongnam; ++k)
                 if (ganBang(c, dc_lytrinhphangiac[k])) dinh = k;
             dlg.laycaodotimduong(tunhien[i], floattam);
-            tep.write(dongCoc(tenmatcat[i], lv::format("%0.5f ", s), lv::format("%0.5f ", floattam),
-                              dinh > 0 ? gocCong(sel, dc_goc[dinh]) : Str(kGocThang)));
+            tep.write(nova::dongCoc(tenmatcat[i], lv::format("%0.5f ", s), lv::format("%0.5f ", floattam),
+                                    dinh > 0 ? gocCong(sel, dc_goc[dinh]) : Str(nova::kGocThang)));
             dlg.savetracnganghaihoa(&tep, tunhien[i]);
         }
         if (coMatCat) continue;
         for (int k = 1; k <= soduongcongnam; ++k) {
             if (!ganBang(c, dc_lytrinhphangiac[k])) continue;
-            lv::ui::messageBox(
-                lv::format("THÔNG BÁO\nCó đỉnh đường cong tại lý trình %.2f\nKhông có trắc ngang hoặc trắc "
-                           "ngang không trùng lý trình tại đỉnh\ndo đó không có cao độ, chương trình tự lấy "
-                           "cao độ +0.00\nBạn có thể chỉnh trắc ngang cho trùng lý trình đỉnh\nhoặc thêm trắc "
-                           "ngang tại đỉnh này.",
-                           c),
-                lv::ui::Buttons::OkCancel);
-            tep.write(dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", dc_lytrinhphangiac[k]), Str("0.00000"),
-                              gocCong(sel, dc_goc[k])));
+            lv::ui::messageBox(nova::thongBaoDinhKhongCoMatCat(c), lv::ui::Buttons::OkCancel);
+            tep.write(nova::dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", dc_lytrinhphangiac[k]), Str("0.00000"),
+                                    gocCong(sel, dc_goc[k])));
         }
         for (int h = 1; h <= sodiemtntd; ++h) {
             if (!ganBang(c, lytrinhtntd[h])) continue;
-            tep.write(dongCoc(tencoctntd[h], lv::format("%0.5f ", lytrinhtntd[h]), lv::format("%.5f", caodotntd[h]),
-                              Str(kGocThang)));
+            tep.write(nova::dongCoc(tencoctntd[h], lv::format("%0.5f ", lytrinhtntd[h]),
+                                    lv::format("%.5f", caodotntd[h]), Str(nova::kGocThang)));
         }
     }
     if (!tep.close()) lv::ui::messageBox(cannotSaveMessage(duongdan));
@@ -188,7 +148,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     Str quaNhieu;
     Str chuoimoidoc;
     while (quaNhieu.isEmpty() && docDong(chuoimoidoc)) {
-        Str s = chuoimoidoc;
+        const Str& s = chuoimoidoc;
         if (s.find(Str("POLE")) >= 0) {
             if (sotracngang >= lumvira::kSoMatCat - 1) {
                 quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
@@ -196,13 +156,10 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             }
             const int n = ++sotracngang;
             t.tongTrai = t.tongPhai = 0;
-            boTruong(s);
-            tenmatcat[n] = truongDau(s);
-            // "TĐ" and its VNI form "TÑ" name a tangent start as "TD" does.
-            const bool tiepDau = s.find(Str("TD")) >= 0 || s.find(Str("TĐ")) >= 0 || s.find(Str(u"T\u00d1")) >= 0;
-            boTruong(s);
-            const double x = lv::toDouble(s);
-            if (tiepDau) {
+            const nova::DongCoc coc = nova::docDongCoc(s);
+            tenmatcat[n] = coc.ten;
+            const double x = coc.lytrinh;
+            if (coc.tiepDau) {
                 t.coTiepDau = true;
                 t.lytrinhTiepDau = static_cast<float>(x);
             }
@@ -210,25 +167,21 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             const float m = doilytrinhrakm(static_cast<float>(x), km);
             lytrinhkm[n] = lv::format("%d", km);
             lytrinhm[n] = sel.doichuoibo0(m);
-            boTruong(s);
-            const Str caodo = truongDauVaTab(s);
+            const Str& caodo = coc.caodo;
             tunhien[n] = dlg.xulychuoitunhien(Str(u"0.000 \t") + caodo + Str(u"\r\n"));
             t.caodoTrai = t.caodoPhai = static_cast<float>(lv::toDouble(caodo));
-            boTruong(s);
-            boTruong(s);
-            boTruong(s);
-            const double v = lv::toDouble(s);
-            if (v > kPiFloat || v < kPiDuoi) {
+            const double v = coc.goc;
+            if (nova::laDinhCong(v)) {
                 if (soduongcongnam >= lumvira::kSoDuongCongNam - 1) {
                     quaNhieu = lv::format("Tệp có hơn %d đỉnh đường cong.", lumvira::kSoDuongCongNam - 1);
                     break;
                 }
                 const int k = ++soduongcongnam;
                 dc_lytrinhphangiac[k] = static_cast<float>(x);
-                dc_goc[k] = bd.doiradian_rado(static_cast<float>(v - kPiFloat));
+                dc_goc[k] = bd.doiradian_rado(static_cast<float>(v - nova::kPiFloat));
                 dc_bankinh[k] = 0;
                 if (t.coTiepDau) {
-                    dc_bankinh[k] = static_cast<float>(2.0 * (x - t.lytrinhTiepDau) / std::abs(v - kPiFloat));
+                    dc_bankinh[k] = static_cast<float>(2.0 * (x - t.lytrinhTiepDau) / std::abs(v - nova::kPiFloat));
                     t.coTiepDau = false;
                 }
                 dc_lchuyentiep[k] = 0;
@@ -239,8 +192,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             lchuyentiep[n] = 0;
         } else if (s.find(Str("TARGET")) >= 0) {
             const int n = sotracngang;
-            boTruong(s);
-            const Str s1 = truongDauVaTab(s);
+            const nova::DongDiem diem = nova::docDongDiem(s);
+            const Str& s1 = diem.khoangcach;
             const float d = static_cast<float>(lv::toDouble(s1));
             if (t.khoangcachle) {
                 if (d > 0) {
@@ -256,8 +209,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 }
             }
             if (t.khoangcachtaitim) t.tnkhoangcach = s1;
-            boTruong(s);
-            const Str s2 = truongDauVaTab(s);
+            const Str& s2 = diem.caodo;
             const float e = static_cast<float>(lv::toDouble(s2));
             if (t.theochenhcao) {
                 if (d > 0) {
@@ -277,9 +229,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 }
             }
             if (t.theocaodo) t.tncaodo = s2;
-            boTruong(s);
-            boTruong(s);
-            const bool danhDau = s.find(u'1') >= 0 || s.find(u'2') >= 0;
+            const bool danhDau = diem.danhDau;
             tunhien[n] = dlg.xulychuoitunhien(tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo +
                                               (danhDau ? Str(u"*") : Str()) + Str(u"\r\n"));
         }

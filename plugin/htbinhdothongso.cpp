@@ -9,6 +9,20 @@ lv::cad::ObjectId htbinhdothongso::veraEntity(std::unique_ptr<lv::cad::Entity> e
     return id;
 }
 
+std::unique_ptr<lv::cad::Text> htbinhdothongso::taoText(const lv::cad::Point3d& p, double h, double goc,
+                                                        const lv::Str& text, lv::cad::TextHorzMode ngang,
+                                                        lv::cad::TextVertMode doc) {
+    auto t = std::make_unique<lv::cad::Text>();
+    t->position = p;
+    t->alignmentPoint = p;
+    t->text = text;
+    t->height = h;
+    t->rotation = goc;
+    t->horizontalMode = ngang;
+    t->verticalMode = doc;
+    return t;
+}
+
 void htbinhdothongso::postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db || !entity) return;

@@ -9,6 +9,7 @@
 #include "cad/host.h"
 #include "cad/tables.h"
 #include "cad/types.h"
+#include "formwindow.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
 #include "tdhtsuaduongcongnam.h"
@@ -29,21 +30,15 @@ const char* const kLoiNhac = "Choïn tuyeán ñöôøng thieát keá";
 lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
-    lv::ui::DialogTemplate t;
-    t.id = htthaydoituyenthietke::IDD;
-    t.caption = Str("KHAI BAO THAY DOI THIET KE TUYEN");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 186;
-    t.cy = 47;
-    t.controls = {
-        {1, ControlKind::Button, Str("OK"), 40, 23, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 98, 23, 50, 14, 0},
-        {htthaydoituyenthietke::IDC_LOINHAC, ControlKind::Static, Str(kLoiNhac), 5, 4, 88, 8, 0},
-        {htthaydoituyenthietke::IDC_COMBO_TUYEN, ControlKind::Combo, Str(), 98, 4, 81, 84,
-         cs::Sort | cs::VScroll | cs::Border},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        htthaydoituyenthietke::IDD, Str("KHAI BAO THAY DOI THIET KE TUYEN"), Str("VNI-Helve"), 186, 47,
+        {
+            {1, ControlKind::Button, Str("OK"), 40, 23, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 98, 23, 50, 14, 0},
+            {htthaydoituyenthietke::IDC_LOINHAC, ControlKind::Static, Str(kLoiNhac), 5, 4, 88, 8, 0},
+            {htthaydoituyenthietke::IDC_COMBO_TUYEN, ControlKind::Combo, Str(), 98, 4, 81, 84,
+             cs::Sort | cs::VScroll | cs::Border},
+        });
 }
 
 Str thongBao(const char16_t* mau, const char* tenLop, int tuyen) { return lv::format(mau, Str(tenLop), tuyen); }

@@ -23,16 +23,7 @@ void themVaoBanVe(std::unique_ptr<lv::cad::Entity> e, const Str& layer) {
 
 void chu(double x, double y, double h, const Str& text, const Str& layer, double goc, TextHorzMode ngang,
          TextVertMode doc) {
-    auto t = std::make_unique<lv::cad::Text>();
-    const Point3d p{x, y, 0};
-    t->position = p;
-    t->text = text;
-    t->height = h;
-    t->rotation = goc;
-    t->horizontalMode = ngang;
-    t->verticalMode = doc;
-    t->alignmentPoint = p;
-    themVaoBanVe(std::move(t), layer);
+    themVaoBanVe(htbinhdothongso::taoText(Point3d{x, y, 0}, h, goc, text, ngang, doc), layer);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duan/novatdn.h"
 #include "hopthongbao.h"
 #include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
@@ -22,20 +23,14 @@ using lv::Str;
 
 namespace {
 
-constexpr double kGanBang = 0.0005;
+namespace nova = lv::duan::novatdn;
+using nova::ganBang;
+
 constexpr float kPi = 3.1415927f;
-const char* const kGocThang = "3.141592653590";
 
 Str& tepGhiCuoi() {
     static Str ten("*.ntd");
     return ten;
-}
-
-bool ganBang(double a, double b) { return a - kGanBang < b && b < a + kGanBang; }
-
-Str dongCoc(const Str& ten, const Str& lytrinh, const Str& caodo, const Str& goc) {
-    return Str("POLE\t") + ten + Str("\t") + lytrinh + Str("\t") + caodo + Str("\t9000000.00000\t0.00000\t") + goc +
-           Str("\n");
 }
 
 Str gocCong(const CDocData& doc, const Str& dcGoc) {
@@ -65,8 +60,7 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     const CData& data = layCData();
     lv::TextFileWriter tep(path);
     if (!tep.ok()) return false;
-    tep.write(Str("TDN\tVersion 3.2\n"));
-    tep.write(Str("SYMBOLS\tND\tTD\tP\tTC\tNC\n"));
+    tep.write(nova::dau());
 
     const int soCoc = std::clamp(doc.sotracngang, 0, CDocData::kSoPhanTu - 1);
     std::vector<double> lytrinhCoc(static_cast<size_t>(soCoc) + 1);
@@ -83,48 +77,39 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
         bool coMatCat = false;
         for (int i = 1; i <= soCoc; ++i) {
             const double s = lytrinhCoc[static_cast<size_t>(i)];
-            if (!(s - kGanBang < c && c < s + kGanBang)) continue;
+            if (!ganBang(s, c)) continue;
             coMatCat = true;
             int dinh = 0;
             for (int k = 1; k <= soCong; ++k)
                 if (ganBang(data.dc_lytrinhphangiac[static_cast<size_t>(k)], c)) dinh = k;
             doc.laycaodotimduong(doc.tunhien[static_cast<size_t>(i)], caodoTim);
-            tep.write(dongCoc(doc.tenmatcat[static_cast<size_t>(i)], lv::format("%0.5f ", s),
+            tep.write(
+                nova::dongCoc(doc.tenmatcat[static_cast<size_t>(i)], lv::format("%0.5f ", s),
                               lv::format("%0.5f ", static_cast<double>(caodoTim)),
-                              dinh > 0 ? gocCong(doc, data.dc_goc[static_cast<size_t>(dinh)]) : Str(kGocThang)));
+                              dinh > 0 ? gocCong(doc, data.dc_goc[static_cast<size_t>(dinh)]) : Str(nova::kGocThang)));
             luoi.savetracnganghaihoa(&tep, doc.tunhien[static_cast<size_t>(i)]);
         }
         if (coMatCat) continue;
         for (int k = 1; k <= soCong; ++k) {
             const float lt = data.dc_lytrinhphangiac[static_cast<size_t>(k)];
             if (!ganBang(lt, c)) continue;
-            lv::ui::messageBox(
-                lv::format("THÔNG BÁO\nCó đỉnh đường cong tại lý trình %.2f\nKhông có trắc ngang hoặc trắc "
-                           "ngang không trùng lý trình tại đỉnh\ndo đó không có cao độ, chương trình tự lấy "
-                           "cao độ +0.00\nBạn có thể chỉnh trắc ngang cho trùng lý trình đỉnh\nhoặc thêm trắc "
-                           "ngang tại đỉnh này.",
-                           static_cast<double>(c)),
-                lv::ui::Buttons::OkCancel);
-            tep.write(dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", static_cast<double>(lt)), Str("0.00000"),
-                              gocCong(doc, data.dc_goc[static_cast<size_t>(k)])));
+            lv::ui::messageBox(nova::thongBaoDinhKhongCoMatCat(c), lv::ui::Buttons::OkCancel);
+            tep.write(nova::dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", static_cast<double>(lt)),
+                                    Str("0.00000"), gocCong(doc, data.dc_goc[static_cast<size_t>(k)])));
         }
         for (int h = 1; h <= soDiem; ++h) {
             const float lt = data.lytrinhtntd[static_cast<size_t>(h)];
             if (!ganBang(lt, c)) continue;
-            tep.write(dongCoc(data.tencoctntd[static_cast<size_t>(h)], lv::format("%0.5f ", static_cast<double>(lt)),
-                              lv::format("%.5f", static_cast<double>(data.caodotntd[static_cast<size_t>(h)])),
-                              Str(kGocThang)));
+            tep.write(nova::dongCoc(
+                data.tencoctntd[static_cast<size_t>(h)], lv::format("%0.5f ", static_cast<double>(lt)),
+                lv::format("%.5f", static_cast<double>(data.caodotntd[static_cast<size_t>(h)])), Str(nova::kGocThang)));
         }
     }
     return tep.close();
 }
 
 void httracngangthongso::OnGhiquahaihoa() {
-    lv::ui::messageBox(
-        Str("Để chuyển dữ liệu qua chương trình NovaTDN được tốt\nBạn cần chỉnh sửa lại tên các cọc đường "
-            "cong theo quy định\ncủa chương trình NovaTDN, cụ thể các cọc TD P TC để chương trình\nNovaTDN "
-            "nhận dạng được và tính thông số đường cong cho bạn\nCó thể chuyển qua rồi sau đó vào chương "
-            "trình NovaTDN gõ\nrtdn rồi chỉnh sửa.\nOK. "));
+    lv::ui::messageBox(nova::thongBaoTruocKhiGhi());
 
     lv::ui::FileDialogRequest hoi;
     hoi.open = false;
@@ -141,30 +126,9 @@ void httracngangthongso::OnGhiquahaihoa() {
 
 namespace {
 
-// pi in single precision, and the single-precision value just below it: an
-// angle field between the two is a straight pole.
-constexpr double kPiFloat = 3.1415927410125732;
-constexpr double kPiDuoi = 3.141592502593994;
-
 Str& tepDocCuoi() {
     static Str ten("*.ntd");
     return ten;
-}
-
-// Drops the text up to and including the first TAB; without a TAB nothing is left.
-void boTruong(Str& s) {
-    const int tab = s.find(u'\t');
-    s = tab < 0 ? Str() : s.mid(tab + 1);
-}
-
-Str truongDau(const Str& s) {
-    const int tab = s.find(u'\t');
-    return tab < 0 ? s : s.left(tab);
-}
-
-Str truongDauVaTab(const Str& s) {
-    const int tab = s.find(u'\t');
-    return tab < 0 ? s : s.left(tab + 1);
 }
 
 struct CocDoc {
@@ -195,17 +159,13 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
     float lytrinhtiepdau_tam = 0;
     Str dong;
     while (docDong(dong)) {
-        Str r = dong;
-        if (r.find(Str("POLE")) >= 0) {
+        if (dong.find(Str("POLE")) >= 0) {
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
+            const nova::DongCoc hang = nova::docDongCoc(dong);
             CocDoc c;
-            boTruong(r);
-            c.ten = truongDau(r);
-            // "TĐ" and its VNI form "TÑ" mark a tangent start as "TD" does.
-            if (r.find(Str("TD")) >= 0 || r.find(Str("TĐ")) >= 0 || r.find(Str(u"T\u00d1")) >= 0)
-                layLyTrinhTD = choTD = true;
-            boTruong(r);
-            const double lt = r.toDouble();
+            c.ten = hang.ten;
+            if (hang.tiepDau) layLyTrinhTD = choTD = true;
+            const double lt = hang.lytrinh;
             int km = 0;
             const double m = doc.doilytrinhrakm(lt, km);
             c.km = lv::format("%d", km);
@@ -215,36 +175,26 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
                 lytrinhtiepdau_tam = cf;
                 layLyTrinhTD = false;
             }
-            boTruong(r);
-            c.tunhien = luoi.xulychuoitunhien(Str("0.000 \t") + truongDauVaTab(r) + Str("\r\n"));
-            boTruong(r);
-            boTruong(r);
-            boTruong(r);
-            const double a = r.toDouble();
+            c.tunhien = luoi.xulychuoitunhien(Str("0.000 \t") + hang.caodo + Str("\r\n"));
+            const double a = hang.goc;
             coc.push_back(std::move(c));
-            if (a > kPiFloat || a < kPiDuoi) {
+            if (nova::laDinhCong(a)) {
                 if (static_cast<int>(cong.size()) >= CData::kSoDuongCong) return KetQuaDocNova::QuaNhieuCong;
                 CongDoc k;
                 k.lytrinh = cf;
-                k.goc = doc.doiradiansangdophutgiay(a - kPiFloat);
+                k.goc = doc.doiradiansangdophutgiay(a - nova::kPiFloat);
                 if (choTD) {
                     const float hieu = 2.0f * (cf - lytrinhtiepdau_tam);
-                    k.bankinh = static_cast<float>(static_cast<double>(hieu) / std::abs(a - kPiFloat));
+                    k.bankinh = static_cast<float>(static_cast<double>(hieu) / std::abs(a - nova::kPiFloat));
                     choTD = false;
                 }
                 cong.push_back(std::move(k));
             }
-        } else if (r.find(Str("TARGET")) >= 0) {
-            boTruong(r);
-            const Str o = truongDauVaTab(r);
-            boTruong(r);
-            const Str e = truongDauVaTab(r);
-            boTruong(r);
-            boTruong(r);
-            const bool danhDau = r.find(u'1') >= 0 || r.find(u'2') >= 0;
+        } else if (dong.find(Str("TARGET")) >= 0) {
+            const nova::DongDiem diem = nova::docDongDiem(dong);
             CocDoc& c = coc.back();
-            c.tunhien =
-                luoi.xulychuoitunhien(c.tunhien + o + Str(" \t") + e + (danhDau ? Str("*") : Str()) + Str("\r\n"));
+            c.tunhien = luoi.xulychuoitunhien(c.tunhien + diem.khoangcach + Str(" \t") + diem.caodo +
+                                              (diem.danhDau ? Str("*") : Str()) + Str("\r\n"));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "banghi.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "formwindow.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
@@ -20,35 +21,29 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htxoacachangmuc;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("CHON CAC HANG MUC DE XOA");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 260;
-    t.cy = 178;
-    t.controls = {
-        {H::IDC_CHUTHICH, ControlKind::Static, Str("Choïn tuyeán ñöôøng thieát keá"), 7, 7, 110, 8, 0},
-        {H::IDC_COMBO_TUYEN, ControlKind::Combo, Str(), 120, 5, 133, 84, cs::VScroll | cs::Border},
-        {H::IDC_XOABINHDO, ControlKind::Check, Str("Xoùa bình ñoà"), 7, 24, 120, 10, 0},
-        {H::IDC_XOATRACDOC, ControlKind::Check, Str("Xoùa traéc doïc"), 7, 36, 120, 10, 0},
-        {H::IDC_XOATRACNGANG, ControlKind::Check, Str("Xoùa traéc ngang"), 7, 48, 120, 10, 0},
-        {H::IDC_XOACAODO, ControlKind::Check, Str("Xoùa cao ñoä"), 7, 60, 120, 10, 0},
-        {H::IDC_XOATENCOC, ControlKind::Check, Str("Xoùa teân coïc vaø ñænh"), 7, 72, 120, 10, 0},
-        {H::IDC_XOAVITRITRACNGANG, ControlKind::Check, Str("Xoùa vò trí traéc ngang"), 130, 24, 123, 10, 0},
-        {H::IDC_XOADUONGNOIMD, ControlKind::Check, Str("Xoùa caùc ñöôøng noái MÑ"), 130, 36, 123, 10, 0},
-        {H::IDC_XOATIMTUYEN, ControlKind::Check, Str("Xoùa tim tuyeán"), 130, 48, 123, 10, 0},
-        {H::IDC_XOADONGMUCBINHDOTUYEN, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân bình ñoà tuyeán"), 7, 90,
-         246, 10, 0},
-        {H::IDC_XOADONGMUCCAODODIAHINH, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân cao ñoà ñòa hình"), 7,
-         102, 246, 10, 0},
-        {H::IDC_XOADONGMUCBANDODIAHINH, ControlKind::Check,
-         Str("Xoùa ñöôøng ñoàng möùc tuyeán treân baûn ñoà ñòa hình"), 7, 114, 246, 10, 0},
-        {H::IDC_LUACHON, ControlKind::Button, Str("CHOÏN TAÁT CAÛ"), 7, 134, 100, 14, 0},
-        {1, ControlKind::Button, Str("OK"), 146, 157, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 203, 157, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("CHON CAC HANG MUC DE XOA"), Str("VNI-Helve"), 260, 178,
+        {
+            {H::IDC_CHUTHICH, ControlKind::Static, Str("Choïn tuyeán ñöôøng thieát keá"), 7, 7, 110, 8, 0},
+            {H::IDC_COMBO_TUYEN, ControlKind::Combo, Str(), 120, 5, 133, 84, cs::VScroll | cs::Border},
+            {H::IDC_XOABINHDO, ControlKind::Check, Str("Xoùa bình ñoà"), 7, 24, 120, 10, 0},
+            {H::IDC_XOATRACDOC, ControlKind::Check, Str("Xoùa traéc doïc"), 7, 36, 120, 10, 0},
+            {H::IDC_XOATRACNGANG, ControlKind::Check, Str("Xoùa traéc ngang"), 7, 48, 120, 10, 0},
+            {H::IDC_XOACAODO, ControlKind::Check, Str("Xoùa cao ñoä"), 7, 60, 120, 10, 0},
+            {H::IDC_XOATENCOC, ControlKind::Check, Str("Xoùa teân coïc vaø ñænh"), 7, 72, 120, 10, 0},
+            {H::IDC_XOAVITRITRACNGANG, ControlKind::Check, Str("Xoùa vò trí traéc ngang"), 130, 24, 123, 10, 0},
+            {H::IDC_XOADUONGNOIMD, ControlKind::Check, Str("Xoùa caùc ñöôøng noái MÑ"), 130, 36, 123, 10, 0},
+            {H::IDC_XOATIMTUYEN, ControlKind::Check, Str("Xoùa tim tuyeán"), 130, 48, 123, 10, 0},
+            {H::IDC_XOADONGMUCBINHDOTUYEN, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân bình ñoà tuyeán"), 7,
+             90, 246, 10, 0},
+            {H::IDC_XOADONGMUCCAODODIAHINH, ControlKind::Check, Str("Xoùa ñöôøng ñoàng möùc treân cao ñoà ñòa hình"), 7,
+             102, 246, 10, 0},
+            {H::IDC_XOADONGMUCBANDODIAHINH, ControlKind::Check,
+             Str("Xoùa ñöôøng ñoàng möùc tuyeán treân baûn ñoà ñòa hình"), 7, 114, 246, 10, 0},
+            {H::IDC_LUACHON, ControlKind::Button, Str("CHOÏN TAÁT CAÛ"), 7, 134, 100, 14, 0},
+            {1, ControlKind::Button, Str("OK"), 146, 157, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 203, 157, 50, 14, 0},
+        });
 }
 
 struct CapXoa {

@@ -34,16 +34,7 @@ ObjectId ganVaThem(std::unique_ptr<lv::cad::Entity> e, const Str& layer, int i) 
 
 void chu(double x, double y, double h, double goc, const Str& text, const Str& layer, int i, TextHorzMode ngang,
          TextVertMode doc) {
-    auto t = std::make_unique<lv::cad::Text>();
-    const Point3d p{x, y, 0};
-    t->position = p;
-    t->text = text;
-    t->height = h;
-    t->rotation = goc;
-    t->horizontalMode = ngang;
-    t->verticalMode = doc;
-    t->alignmentPoint = p;
-    (void)ganVaThem(std::move(t), layer, i);
+    (void)ganVaThem(htbinhdothongso::taoText(Point3d{x, y, 0}, h, goc, text, ngang, doc), layer, i);
 }
 
 // The crossing of the two segments over [x1, x2]; false when they do not cross there.

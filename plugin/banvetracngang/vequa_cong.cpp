@@ -4,6 +4,7 @@
 // the computation; the segments are worked out here and left in the work area.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 #include "banvetracngang/vequa_o.h"
 
@@ -49,47 +50,84 @@ DauCong dauCong(const lv::tracngang::KetQuaTracNgang<double>& kq, bool trai) {
 
 constexpr double motPhanMuoi = static_cast<double>(0.1f);
 
-void veTuongDau(const O& o, const DauCong& d) {
-    const Str& lop = o.lop(18);
-    const auto ln = [&](double u1, double z1, double u2, double z2) {
+// Lines of the cell on one layer, in section metres.
+struct NetVe {
+    const O& o;
+    const Str& lop;
+    void operator()(double u1, double z1, double u2, double z2) const {
         httracngangthongso::veraLineEntity(o.X(u1), o.Y(z1), o.X(u2), o.Y(z2), lop, o.i);
-    };
-    ln(d.x, d.caodinhtd, d.xdinhtd, d.caodinhtd);
-    ln(d.xdinhtd, d.caodinhtd, d.xdetd, d.caoday);
-    ln(d.xdetd, d.caoday, d.xdetd, d.caodetd);
-    ln(d.xmongtd2, d.caodetd, d.xmongtd1, d.caodetd);
-    ln(d.xmongtd1, d.caodetd, d.xmongtd1, d.caomongtd);
-    ln(d.xmongtd1, d.caomongtd, d.xmongtd2, d.caomongtd);
-    ln(d.xmongtd2, d.caomongtd, d.xmongtd2, d.caodetd);
-    ln(d.x, d.caodetd, d.x, d.caosan);
-    ln(d.x, d.caosan, d.xsan, d.caosan);
-    ln(d.x, d.caosan - motPhanMuoi, d.xsan, d.caosan - motPhanMuoi);
-    ln(d.xsan, d.caosan, d.xsan, d.caochan);
-    ln(d.xchan2, d.caochan, d.xchan1, d.caochan);
-    ln(d.xchan2, d.caochan, d.xchan2, d.caochan2);
-    ln(d.xchan2, d.caochan2, d.xchan1, d.caochan2);
-    ln(d.xchan1, d.caochan2, d.xchan1, d.caochan);
-    ln(d.xtuongcanh, d.caochan, d.xtuongcanh, d.caotuongcanh);
-    ln(d.xtuongcanh, d.caotuongcanh, d.x, d.caochantd);
-    ln(d.x, d.caodinhtd, d.x, d.caoday);
-    ln(d.xtuongcanh, d.caoday, d.x, d.caoday);
+    }
+    // Each point joined to the next, (u, z) pairs in order.
+    void gap(std::initializer_list<double> uz) const {
+        const double* p = uz.begin();
+        for (std::size_t k = 2; k + 1 < uz.size(); k += 2) (*this)(p[k - 2], p[k - 1], p[k], p[k + 1]);
+    }
+};
+
+void veTuongDau(const O& o, const DauCong& d) {
+    const NetVe ve{o, o.lop(18)};
+    ve.gap({d.x, d.caodinhtd, d.xdinhtd, d.caodinhtd, d.xdetd, d.caoday, d.xdetd, d.caodetd});
+    ve.gap({d.xmongtd2, d.caodetd, d.xmongtd1, d.caodetd, d.xmongtd1, d.caomongtd, d.xmongtd2, d.caomongtd, d.xmongtd2,
+            d.caodetd});
+    ve.gap({d.x, d.caodetd, d.x, d.caosan, d.xsan, d.caosan});
+    ve(d.x, d.caosan - motPhanMuoi, d.xsan, d.caosan - motPhanMuoi);
+    ve(d.xsan, d.caosan, d.xsan, d.caochan);
+    ve(d.xchan2, d.caochan, d.xchan1, d.caochan);
+    ve.gap({d.xchan2, d.caochan, d.xchan2, d.caochan2, d.xchan1, d.caochan2, d.xchan1, d.caochan});
+    ve.gap({d.xtuongcanh, d.caochan, d.xtuongcanh, d.caotuongcanh, d.x, d.caochantd});
+    ve(d.x, d.caodinhtd, d.x, d.caoday);
+    ve(d.xtuongcanh, d.caoday, d.x, d.caoday);
 }
 
 // An elevation mark at (xb, zb), pointing left (s = -1) or right (s = +1),
 // sized in metres of the section.
 void veMoc(const O& o, double xb, double zb, double s) {
     const auto f = [](float c) { return static_cast<double>(c); };
-    const Str& lop = o.lop(20);
-    const auto ln = [&](double u1, double z1, double u2, double z2) {
-        httracngangthongso::veraLineEntity(o.X(u1), o.Y(z1), o.X(u2), o.Y(z2), lop, o.i);
-    };
-    ln(xb + f(0.1f) * s, zb, xb + f(0.7f) * s, zb);
-    ln(xb + f(0.2f) * s, zb + f(0.3f), xb + f(0.6f) * s, zb + f(0.3f));
-    ln(xb + f(0.6f) * s, zb + f(0.3f), xb + f(0.4f) * s, zb);
-    ln(xb + f(0.4f) * s, zb, xb + f(0.4f) * s, zb + f(0.7f));
-    ln(xb + f(0.4f) * s, zb + f(0.7f), xb + f(1.2f) * s, zb + f(0.7f));
+    const NetVe ve{o, o.lop(20)};
+    ve(xb + f(0.1f) * s, zb, xb + f(0.7f) * s, zb);
+    ve.gap({xb + f(0.2f) * s, zb + f(0.3f), xb + f(0.6f) * s, zb + f(0.3f), xb + f(0.4f) * s, zb, xb + f(0.4f) * s,
+            zb + f(0.7f), xb + f(1.2f) * s, zb + f(0.7f)});
     httracngangthongso::TextTN0CenterMid(o.X(xb + f(0.7f) * s), o.Y(zb + f(0.9f)), o.h(), o.doc.doichuoi(2, zb),
                                          o.lop(5), o.i);
+}
+
+// The pipe's wall, base and bedding thicknesses and its bore.
+struct BeDayOng {
+    double thanh, de, lot, trong;
+};
+
+// The levels of one end of a pipe segment, from its invert up and down.
+struct DauDot {
+    double caoday, caothanh, caode, caolot, caotrong, caongoai;
+};
+
+DauDot dauDot(double caoday, const BeDayOng& b) {
+    DauDot d{};
+    d.caoday = caoday;
+    d.caothanh = caoday - b.thanh;
+    d.caode = d.caothanh - b.de;
+    d.caolot = d.caode - b.lot;
+    d.caotrong = caoday + b.trong;
+    d.caongoai = d.caotrong + b.thanh;
+    return d;
+}
+
+// The segment's two ends into the work area.
+void ghiDot(lv::tracngang::KetQuaTracNgang<double>& kq, double x1, const DauDot& d1, double x2, const DauDot& d2) {
+    kq.cong_dot_x1 = x1;
+    kq.cong_dot_x2 = x2;
+    kq.cong_dot_caoday1 = d1.caoday;
+    kq.cong_dot_caoday2 = d2.caoday;
+    kq.cong_dot_caothanh1 = d1.caothanh;
+    kq.cong_dot_caothanh2 = d2.caothanh;
+    kq.cong_dot_caode1 = d1.caode;
+    kq.cong_dot_caode2 = d2.caode;
+    kq.cong_dot_caolot1 = d1.caolot;
+    kq.cong_dot_caolot2 = d2.caolot;
+    kq.cong_dot_caotrong1 = d1.caotrong;
+    kq.cong_dot_caotrong2 = d2.caotrong;
+    kq.cong_dot_caongoai1 = d1.caongoai;
+    kq.cong_dot_caongoai2 = d2.caongoai;
 }
 
 } // namespace
@@ -104,38 +142,23 @@ void veCong(const O& o) {
     if (static_cast<double>(doc.cong_caodotdtrai[si]) > -100) veTuongDau(o, trai);
     if (static_cast<double>(doc.cong_caodotdphai[si]) > -100) veTuongDau(o, phai);
 
-    const double thanh = doc.cong_daythanh[si], de = doc.cong_dayde[si], lot = doc.cong_daylot[si];
-    const double trong = doc.cong_duongkinh[si];
+    const BeDayOng be{doc.cong_daythanh[si], doc.cong_dayde[si], doc.cong_daylot[si], doc.cong_duongkinh[si]};
     const float doc100 = doc.cong_dodoc[si];
-    const Str& lop = o.lop(19);
-    const auto ln = [&](double u1, double z1, double u2, double z2) {
-        httracngangthongso::veraLineEntity(o.X(u1), o.Y(z1), o.X(u2), o.Y(z2), lop, o.i);
-    };
+    const NetVe ve{o, o.lop(19)};
     for (int k = 1; k <= doc.cong_sodot[si]; ++k) {
         // The rise of the invert along the pipe is worked out in single precision.
-        kq.cong_dot_caoday1 = trai.caoday + static_cast<double>(static_cast<float>(k - 1) * doc100 / 100.0f);
-        kq.cong_dot_caoday2 = trai.caoday + static_cast<double>(static_cast<float>(k) * doc100 / 100.0f);
-        kq.cong_dot_x1 = trai.x + (k - 1);
-        kq.cong_dot_x2 = trai.x + k;
-        kq.cong_dot_caothanh1 = kq.cong_dot_caoday1 - thanh;
-        kq.cong_dot_caothanh2 = kq.cong_dot_caoday2 - thanh;
-        kq.cong_dot_caode1 = kq.cong_dot_caoday1 - thanh - de;
-        kq.cong_dot_caode2 = kq.cong_dot_caoday2 - thanh - de;
-        kq.cong_dot_caolot1 = kq.cong_dot_caoday1 - thanh - de - lot;
-        kq.cong_dot_caolot2 = kq.cong_dot_caoday2 - thanh - de - lot;
-        kq.cong_dot_caotrong1 = kq.cong_dot_caoday1 + trong;
-        kq.cong_dot_caotrong2 = kq.cong_dot_caoday2 + trong;
-        kq.cong_dot_caongoai1 = kq.cong_dot_caoday1 + trong + thanh;
-        kq.cong_dot_caongoai2 = kq.cong_dot_caoday2 + trong + thanh;
+        const DauDot d1 = dauDot(trai.caoday + static_cast<double>(static_cast<float>(k - 1) * doc100 / 100.0f), be);
+        const DauDot d2 = dauDot(trai.caoday + static_cast<double>(static_cast<float>(k) * doc100 / 100.0f), be);
+        ghiDot(kq, trai.x + (k - 1), d1, trai.x + k, d2);
         const double x1 = kq.cong_dot_x1, x2 = kq.cong_dot_x2;
-        ln(x1, kq.cong_dot_caongoai1, x2, kq.cong_dot_caongoai2);
-        ln(x1, kq.cong_dot_caothanh1, x1, kq.cong_dot_caongoai1);
-        ln(x2, kq.cong_dot_caongoai2, x2, kq.cong_dot_caothanh2);
-        ln(x2, kq.cong_dot_caolot2, x1, kq.cong_dot_caolot1);
-        ln(x1, kq.cong_dot_caotrong1, x2, kq.cong_dot_caotrong2);
-        ln(x1, kq.cong_dot_caoday1, x2, kq.cong_dot_caoday2);
-        ln(x1, kq.cong_dot_caothanh1, x2, kq.cong_dot_caothanh2);
-        ln(x1, kq.cong_dot_caode1, x2, kq.cong_dot_caode2);
+        ve(x1, d1.caongoai, x2, d2.caongoai);
+        ve(x1, d1.caothanh, x1, d1.caongoai);
+        ve(x2, d2.caongoai, x2, d2.caothanh);
+        ve(x2, d2.caolot, x1, d1.caolot);
+        ve(x1, d1.caotrong, x2, d2.caotrong);
+        ve(x1, d1.caoday, x2, d2.caoday);
+        ve(x1, d1.caothanh, x2, d2.caothanh);
+        ve(x1, d1.caode, x2, d2.caode);
     }
 
     veMoc(o, trai.x, trai.caodinhtd, -1);

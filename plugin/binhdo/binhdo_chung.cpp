@@ -50,14 +50,7 @@ void veLine(Point3d a, Point3d b, const Str& tenLop) {
 
 void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::TextHorzMode ngang,
            lv::cad::TextVertMode doc, const Str& tenLop) {
-    auto t = std::make_unique<lv::cad::Text>();
-    t->position = p;
-    t->alignmentPoint = p;
-    t->height = cao;
-    t->rotation = xoay;
-    t->text = noiDung;
-    t->horizontalMode = ngang;
-    t->verticalMode = doc;
+    auto t = htbinhdothongso::taoText(p, cao, xoay, noiDung, ngang, doc);
     t->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(t));
 }

@@ -1,6 +1,7 @@
 // The plan settings dialog (19005) and its copy from and to the route record.
 #include "banghi.h"
 #include "cdata.h"
+#include "formwindow.h"
 #include "htbinhdothongso.h"
 #include "ui/prompt.h"
 
@@ -14,61 +15,55 @@ lv::ui::DialogTemplate mauHopThoai() {
     constexpr unsigned kO = cs::Border;
     constexpr unsigned kNhan = cs::GroupStart;
     constexpr unsigned kChon = cs::GroupStart;
-    lv::ui::DialogTemplate t;
-    t.id = htbinhdothongso::IDD;
-    t.caption = Str("NHAP SO LIEU DE VE BINH DO TU TN - TD");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 311;
-    t.cy = 174;
-    t.controls = {
-        {1000, ControlKind::Check, Str("Ghi cao ñoä traéc ngang"), 208, 120, 73, 8, 0},
-        {1, ControlKind::Button, Str("OK"), 139, 149, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 225, 149, 50, 14, 0},
-        {19007, ControlKind::Check, Str("Veõ ñöôøng noái maët ñöôøng HH"), 208, 132, 89, 8, 0},
-        {-1, ControlKind::Static, Str("Tyû leä baûn veõ bình ñoà"), 5, 5, 68, 8, kNhan},
-        {1001, ControlKind::Edit, Str(), 71, 5, 40, 12, kO},
-        {-1, ControlKind::Static, Str("Goùc ñònh höôùng"), 5, 53, 49, 8, kNhan},
-        {1007, ControlKind::Edit, Str(), 61, 53, 50, 12, kO},
-        {-1, ControlKind::Static, Str("Soá leû tính toaùn"), 5, 65, 45, 8, kNhan},
-        {1021, ControlKind::Edit, Str(), 71, 65, 40, 12, kO},
-        {19008, ControlKind::Check, Str("Veõ ñöôøng ñoàng möùc"), 114, 120, 88, 8, 0},
-        {19009, ControlKind::Check, Str("Veõ ñöôøng noái tam giaùc ñieåm"), 114, 132, 92, 8, 0},
-        {19010, ControlKind::Check, Str("Veõ chaân ta luy ñöôøng thieát keá"), 114, 108, 96, 8, 0},
-        {19011, ControlKind::Check, Str("Veõ vai ñöôøng thieát keá"), 208, 108, 75, 8, 0},
-        {-1, ControlKind::Group, Str("Nhaäp thoâng soá ñeå ghi teân coïc "), 112, 5, 192, 53, 0},
-        {1006, ControlKind::Radio, Str("Veõ beân traùi"), 119, 20, 51, 9, kChon},
-        {1008, ControlKind::Radio, Str("Veõ beân phaûi"), 184, 20, 55, 9, kChon},
-        {1010, ControlKind::Radio, Str("Veõ so le"), 252, 20, 42, 10, kChon},
-        {-1, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 117, 32, 93, 9, kNhan},
-        {1004, ControlKind::Edit, Str(), 210, 32, 47, 13, kO},
-        {1013, ControlKind::Edit, Str(), 258, 32, 41, 13, kO},
-        {-1, ControlKind::Static, Str("Chieàu cao chöõ ghi chuù"), 5, 17, 67, 8, kNhan},
-        {119, ControlKind::Edit, Str(), 71, 17, 40, 12, kO},
-        {-1, ControlKind::Static, Str("Chieàu cao chöõ teân coïc"), 5, 29, 66, 8, kNhan},
-        {120, ControlKind::Edit, Str(), 71, 29, 40, 12, kO},
-        {109, ControlKind::Check, Str("Khoâng ghi lyù trình KM"), 174, 44, 85, 9, 0},
-        {-1, ControlKind::Group, Str("Nhaäp thoâng soá ñöôøng cong"), 112, 58, 192, 43, 0},
-        {1009, ControlKind::Radio, Str("Veã TS ñænh beân traùi"), 120, 73, 81, 9, kChon},
-        {1011, ControlKind::Radio, Str("Veã TS ñænh beân phaûi"), 215, 73, 81, 9, kChon},
-        {-1, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 117, 85, 93, 9, kNhan},
-        {1005, ControlKind::Edit, Str(), 210, 84, 47, 13, kO},
-        {1014, ControlKind::Edit, Str(), 258, 84, 41, 13, kO},
-        {-1, ControlKind::Static, Str("Toïa ñoä X_goác"), 5, 77, 45, 8, kNhan},
-        {1022, ControlKind::Edit, Str(), 71, 77, 40, 12, kO},
-        {-1, ControlKind::Static, Str("Toïa ñoä y_goác"), 5, 89, 45, 8, kNhan},
-        {1025, ControlKind::Edit, Str(), 71, 89, 40, 12, kO},
-        {-1, ControlKind::Static, Str("Chieàu cao chöõ cao ñoä"), 5, 41, 66, 8, kNhan},
-        {1020, ControlKind::Edit, Str(), 71, 41, 40, 12, kO},
-        {-1, ControlKind::Static, Str("Lyù trình baét ñaàu ÑPA"), 5, 101, 59, 8, kNhan},
-        {1026, ControlKind::Edit, Str(), 71, 101, 40, 12, kO},
-        {-1, ControlKind::Static, Str("Lyù trình keát thuùc CPA"), 5, 113, 62, 8, kNhan},
-        {1027, ControlKind::Edit, Str(), 71, 113, 40, 12, kO},
-        {-1, ControlKind::Group, Str("Xem 3D"), 3, 128, 107, 41, 0},
-        {19012, ControlKind::Check, Str("Hieän traïng khaûo saùt 3D"), 13, 142, 75, 8, 0},
-        {19013, ControlKind::Check, Str("Thieát keá 3D"), 13, 154, 75, 8, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        htbinhdothongso::IDD, Str("NHAP SO LIEU DE VE BINH DO TU TN - TD"), Str("VNI-Helve"), 311, 174,
+        {
+            {1000, ControlKind::Check, Str("Ghi cao ñoä traéc ngang"), 208, 120, 73, 8, 0},
+            {1, ControlKind::Button, Str("OK"), 139, 149, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 225, 149, 50, 14, 0},
+            {19007, ControlKind::Check, Str("Veõ ñöôøng noái maët ñöôøng HH"), 208, 132, 89, 8, 0},
+            {-1, ControlKind::Static, Str("Tyû leä baûn veõ bình ñoà"), 5, 5, 68, 8, kNhan},
+            {1001, ControlKind::Edit, Str(), 71, 5, 40, 12, kO},
+            {-1, ControlKind::Static, Str("Goùc ñònh höôùng"), 5, 53, 49, 8, kNhan},
+            {1007, ControlKind::Edit, Str(), 61, 53, 50, 12, kO},
+            {-1, ControlKind::Static, Str("Soá leû tính toaùn"), 5, 65, 45, 8, kNhan},
+            {1021, ControlKind::Edit, Str(), 71, 65, 40, 12, kO},
+            {19008, ControlKind::Check, Str("Veõ ñöôøng ñoàng möùc"), 114, 120, 88, 8, 0},
+            {19009, ControlKind::Check, Str("Veõ ñöôøng noái tam giaùc ñieåm"), 114, 132, 92, 8, 0},
+            {19010, ControlKind::Check, Str("Veõ chaân ta luy ñöôøng thieát keá"), 114, 108, 96, 8, 0},
+            {19011, ControlKind::Check, Str("Veõ vai ñöôøng thieát keá"), 208, 108, 75, 8, 0},
+            {-1, ControlKind::Group, Str("Nhaäp thoâng soá ñeå ghi teân coïc "), 112, 5, 192, 53, 0},
+            {1006, ControlKind::Radio, Str("Veõ beân traùi"), 119, 20, 51, 9, kChon},
+            {1008, ControlKind::Radio, Str("Veõ beân phaûi"), 184, 20, 55, 9, kChon},
+            {1010, ControlKind::Radio, Str("Veõ so le"), 252, 20, 42, 10, kChon},
+            {-1, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 117, 32, 93, 9, kNhan},
+            {1004, ControlKind::Edit, Str(), 210, 32, 47, 13, kO},
+            {1013, ControlKind::Edit, Str(), 258, 32, 41, 13, kO},
+            {-1, ControlKind::Static, Str("Chieàu cao chöõ ghi chuù"), 5, 17, 67, 8, kNhan},
+            {119, ControlKind::Edit, Str(), 71, 17, 40, 12, kO},
+            {-1, ControlKind::Static, Str("Chieàu cao chöõ teân coïc"), 5, 29, 66, 8, kNhan},
+            {120, ControlKind::Edit, Str(), 71, 29, 40, 12, kO},
+            {109, ControlKind::Check, Str("Khoâng ghi lyù trình KM"), 174, 44, 85, 9, 0},
+            {-1, ControlKind::Group, Str("Nhaäp thoâng soá ñöôøng cong"), 112, 58, 192, 43, 0},
+            {1009, ControlKind::Radio, Str("Veã TS ñænh beân traùi"), 120, 73, 81, 9, kChon},
+            {1011, ControlKind::Radio, Str("Veã TS ñænh beân phaûi"), 215, 73, 81, 9, kChon},
+            {-1, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 117, 85, 93, 9, kNhan},
+            {1005, ControlKind::Edit, Str(), 210, 84, 47, 13, kO},
+            {1014, ControlKind::Edit, Str(), 258, 84, 41, 13, kO},
+            {-1, ControlKind::Static, Str("Toïa ñoä X_goác"), 5, 77, 45, 8, kNhan},
+            {1022, ControlKind::Edit, Str(), 71, 77, 40, 12, kO},
+            {-1, ControlKind::Static, Str("Toïa ñoä y_goác"), 5, 89, 45, 8, kNhan},
+            {1025, ControlKind::Edit, Str(), 71, 89, 40, 12, kO},
+            {-1, ControlKind::Static, Str("Chieàu cao chöõ cao ñoä"), 5, 41, 66, 8, kNhan},
+            {1020, ControlKind::Edit, Str(), 71, 41, 40, 12, kO},
+            {-1, ControlKind::Static, Str("Lyù trình baét ñaàu ÑPA"), 5, 101, 59, 8, kNhan},
+            {1026, ControlKind::Edit, Str(), 71, 101, 40, 12, kO},
+            {-1, ControlKind::Static, Str("Lyù trình keát thuùc CPA"), 5, 113, 62, 8, kNhan},
+            {1027, ControlKind::Edit, Str(), 71, 113, 40, 12, kO},
+            {-1, ControlKind::Group, Str("Xem 3D"), 3, 128, 107, 41, 0},
+            {19012, ControlKind::Check, Str("Hieän traïng khaûo saùt 3D"), 13, 142, 75, 8, 0},
+            {19013, ControlKind::Check, Str("Thieát keá 3D"), 13, 154, 75, 8, 0},
+        });
 }
 
 // One radio button of a group of its own: 0 when chosen, -1 when read as clear.

@@ -15,6 +15,7 @@
 #include "diahinh/htdhtaoluoitamgiac.h"
 #include "diahinh/mohinhdiahinh.h"
 #include "dlgvuilongdoi.h"
+#include "formwindow.h"
 #include "hthotroluachotuden.h"
 #include "lenh.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
@@ -32,28 +33,22 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhlaytracngangtubinhdo;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("LAY TRAC NGANG TU BINH DO DIA HINH");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 167;
-    t.cy = 89;
-    t.controls = {
-        {-1, ControlKind::Static, Str("Laáy qua traùi"), 7, 9, 40, 8, 0},
-        {H::IDC_EDIT_LAYQUATRAI, ControlKind::Edit, Str(), 48, 7, 30, 12, 0},
-        {-1, ControlKind::Static, Str("Laáy qua phaûi"), 84, 9, 42, 8, 0},
-        {H::IDC_EDIT_LAYQUAPHAI, ControlKind::Edit, Str(), 128, 7, 30, 12, 0},
-        {H::IDC_CHECK_CHENTHEMCOC, ControlKind::Check, Str("Cheøn theâm coïc caùch khoaûng"), 7, 26, 110, 10, 0},
-        {H::IDC_EDIT_KHOANGCACHCHEN, ControlKind::Edit, Str(), 128, 24, 30, 12, 0},
-        {H::IDC_CHECK_LAYGIAOTAMGIAC, ControlKind::Check, Str("Laáy ñieåm giao caét vôùi löôùi tam giaùc"), 7, 40, 150,
-         10, 0},
-        {H::IDC_CHECK_LAYGIAOMEPHIENHUU, ControlKind::Check,
-         Str("Laáy ñieåm giao caét vôùi meùp maët ñöôøng hieän höõu"), 7, 54, 155, 10, 0},
-        {1, ControlKind::Button, Str("OK"), 25, 70, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 92, 70, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("LAY TRAC NGANG TU BINH DO DIA HINH"), Str("VNI-Helve"), 167, 89,
+        {
+            {-1, ControlKind::Static, Str("Laáy qua traùi"), 7, 9, 40, 8, 0},
+            {H::IDC_EDIT_LAYQUATRAI, ControlKind::Edit, Str(), 48, 7, 30, 12, 0},
+            {-1, ControlKind::Static, Str("Laáy qua phaûi"), 84, 9, 42, 8, 0},
+            {H::IDC_EDIT_LAYQUAPHAI, ControlKind::Edit, Str(), 128, 7, 30, 12, 0},
+            {H::IDC_CHECK_CHENTHEMCOC, ControlKind::Check, Str("Cheøn theâm coïc caùch khoaûng"), 7, 26, 110, 10, 0},
+            {H::IDC_EDIT_KHOANGCACHCHEN, ControlKind::Edit, Str(), 128, 24, 30, 12, 0},
+            {H::IDC_CHECK_LAYGIAOTAMGIAC, ControlKind::Check, Str("Laáy ñieåm giao caét vôùi löôùi tam giaùc"), 7, 40,
+             150, 10, 0},
+            {H::IDC_CHECK_LAYGIAOMEPHIENHUU, ControlKind::Check,
+             Str("Laáy ñieåm giao caét vôùi meùp maët ñöôøng hieän höõu"), 7, 54, 155, 10, 0},
+            {1, ControlKind::Button, Str("OK"), 25, 70, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 92, 70, 50, 14, 0},
+        });
 }
 
 // Rows a natural-ground text holds.

@@ -16,6 +16,7 @@
 #include "cdocdata.h"
 #include "diahinh/delaunay.h"
 #include "diahinh/mohinhdiahinh.h"
+#include "formwindow.h"
 #include "htbinhdothongso.h"
 #include "ui/prompt.h"
 
@@ -29,30 +30,24 @@ lv::ui::DialogTemplate mauHopThoai() {
     namespace cs = lv::ui::cs;
     using H = htdhtaoluoitamgiac;
     const unsigned combo = cs::Sort | cs::VScroll;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("TAO MO HINH LUOI TAM GIAC");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 290;
-    t.cy = 110;
-    t.controls = {
-        {H::IDC_CHECK_LAYTEXT, ControlKind::Check, Str("Laáy soá lieäu töø TEXT treân baûn veõ coù Layer"), 7, 10, 190,
-         10, 0},
-        {H::IDC_CHECK_LAYDONGMUC, ControlKind::Check, Str("Laáy soá lieäu töø ñöôøng ñoàng möùc coù Layer "), 7, 28,
-         190, 10, 0},
-        {H::IDC_CHECK_LAYPOINT, ControlKind::Check, Str("Laáy soá lieäu töø POINT treân baûn veõ coù Layer"), 7, 46,
-         190, 10, 0},
-        {H::IDC_COMBO_LAYERTEXT, ControlKind::Combo, Str(), 200, 8, 83, 90, combo},
-        {H::IDC_COMBO_LAYERDM, ControlKind::Combo, Str(), 200, 26, 83, 90, combo},
-        {H::IDC_COMBO_LAYERPOINT, ControlKind::Combo, Str(), 200, 44, 83, 90, combo},
-        {-1, ControlKind::Static,
-         Str("Löu yù : Baïn choïn kieåu soá lieäu xong baïn phaûi choïn Layer töông öùng nöõa nheù"), 7, 64, 276, 10,
-         0},
-        {1, ControlKind::Button, Str("OK"), 90, 88, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 150, 88, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("TAO MO HINH LUOI TAM GIAC"), Str("VNI-Helve"), 290, 110,
+        {
+            {H::IDC_CHECK_LAYTEXT, ControlKind::Check, Str("Laáy soá lieäu töø TEXT treân baûn veõ coù Layer"), 7, 10,
+             190, 10, 0},
+            {H::IDC_CHECK_LAYDONGMUC, ControlKind::Check, Str("Laáy soá lieäu töø ñöôøng ñoàng möùc coù Layer "), 7, 28,
+             190, 10, 0},
+            {H::IDC_CHECK_LAYPOINT, ControlKind::Check, Str("Laáy soá lieäu töø POINT treân baûn veõ coù Layer"), 7, 46,
+             190, 10, 0},
+            {H::IDC_COMBO_LAYERTEXT, ControlKind::Combo, Str(), 200, 8, 83, 90, combo},
+            {H::IDC_COMBO_LAYERDM, ControlKind::Combo, Str(), 200, 26, 83, 90, combo},
+            {H::IDC_COMBO_LAYERPOINT, ControlKind::Combo, Str(), 200, 44, 83, 90, combo},
+            {-1, ControlKind::Static,
+             Str("Löu yù : Baïn choïn kieåu soá lieäu xong baïn phaûi choïn Layer töông öùng nöõa nheù"), 7, 64, 276,
+             10, 0},
+            {1, ControlKind::Button, Str("OK"), 90, 88, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 150, 88, 50, 14, 0},
+        });
 }
 
 // The system's millisecond tick, 32 bits: differences survive a wrap.
@@ -92,13 +87,6 @@ void xoaTatCa(const std::vector<ObjectId>& ids) {
     }
 }
 
-void themDiemMoHinh(const Point3d& p, const Str& layer) {
-    auto diem = std::make_unique<PointEntity>();
-    diem->position = p;
-    (void)diem->setLayer(layer);
-    (void)htbinhdothongso::veraEntity(std::move(diem));
-}
-
 // Each source is opened for write while it is read; one that does not open is skipped.
 template <class T, class F>
 void moiDoiTuong(const std::vector<ObjectId>& ids, F&& doc) {
@@ -120,16 +108,7 @@ void doiDongMucCu(const Str& layerdm) {
             commandLine().print(Str("\nNot an AcDb2dPolyline..."));
             continue;
         }
-        auto moi = std::make_unique<Polyline>();
-        int i = 0;
-        for (const Polyline2d::Vertex& v : cu->vertices)
-            moi->addVertexAt(i++, Point2d{v.point.x, v.point.y}, 0, -1, -1);
-        moi->elevation = cu->elevation;
-        moi->closed = cu->closed;
-        (void)moi->setLayer(layerdm);
-        (void)htbinhdothongso::veraEntity(std::move(moi));
-        cu->erase(true);
-        cu->close();
+        doiSangPolylineNhe(*cu, cu->elevation, layerdm);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "diahinh/mohinhdiahinh.h"
+#include "formwindow.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "text/format.h"
@@ -25,25 +27,19 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdinhnghiadongmuc_dndm;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("DINH NGHIA CAC LOAI DUONG");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 200;
-    t.cy = 110;
-    t.controls = {
-        {H::IDC_CHECK_DUONGDONGMUC, ControlKind::Check, Str("Ñöôøng ñoàng möùc"), 7, 10, 90, 10, 0},
-        {-1, ControlKind::Static, Str("Cao ñoä"), 105, 11, 30, 8, 0},
-        {H::IDC_EDIT_CAODODONGMUC, ControlKind::Edit, Str(), 138, 8, 50, 12, 0},
-        {H::IDC_CHECK_DUONGMATDUONGHH, ControlKind::Check, Str("Ñöôøng maët ñöôøng hieän höõu"), 7, 26, 180, 10, 0},
-        {H::IDC_CHECK_RANHMDTHIETKE, ControlKind::Check, Str("Ranh maët ñöôøng thieát keá"), 7, 40, 180, 10, 0},
-        {H::IDC_CHECK_MEPTRONGBOVIA, ControlKind::Check, Str("Meùp trong boù væa"), 7, 54, 180, 10, 0},
-        {H::IDC_CHECK_VAIDUONGTK, ControlKind::Check, Str("Vai ñöôøng thieát keá"), 7, 68, 180, 10, 0},
-        {1, ControlKind::Button, Str("OK"), 40, 88, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 110, 88, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("DINH NGHIA CAC LOAI DUONG"), Str("VNI-Helve"), 200, 110,
+        {
+            {H::IDC_CHECK_DUONGDONGMUC, ControlKind::Check, Str("Ñöôøng ñoàng möùc"), 7, 10, 90, 10, 0},
+            {-1, ControlKind::Static, Str("Cao ñoä"), 105, 11, 30, 8, 0},
+            {H::IDC_EDIT_CAODODONGMUC, ControlKind::Edit, Str(), 138, 8, 50, 12, 0},
+            {H::IDC_CHECK_DUONGMATDUONGHH, ControlKind::Check, Str("Ñöôøng maët ñöôøng hieän höõu"), 7, 26, 180, 10, 0},
+            {H::IDC_CHECK_RANHMDTHIETKE, ControlKind::Check, Str("Ranh maët ñöôøng thieát keá"), 7, 40, 180, 10, 0},
+            {H::IDC_CHECK_MEPTRONGBOVIA, ControlKind::Check, Str("Meùp trong boù væa"), 7, 54, 180, 10, 0},
+            {H::IDC_CHECK_VAIDUONGTK, ControlKind::Check, Str("Vai ñöôøng thieát keá"), 7, 68, 180, 10, 0},
+            {1, ControlKind::Button, Str("OK"), 40, 88, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 110, 88, 50, 14, 0},
+        });
 }
 
 // The label of a spot height: its elevation at the point's plan position.
@@ -72,16 +68,7 @@ void dinhNghia(const Str& nhac, double caoDo, const Str& layer) {
         }
         Polyline2d* cu = nullptr;
         if (db->openAs(id, OpenMode::Write, cu) != Status::Ok) continue;
-        auto moi = std::make_unique<Polyline>();
-        int i = 0;
-        for (const Polyline2d::Vertex& v : cu->vertices)
-            moi->addVertexAt(i++, Point2d{v.point.x, v.point.y}, 0, -1, -1);
-        moi->elevation = caoDo;
-        moi->closed = cu->closed;
-        (void)moi->setLayer(layer);
-        (void)htbinhdothongso::veraEntity(std::move(moi));
-        cu->erase(true);
-        cu->close();
+        doiSangPolylineNhe(*cu, caoDo, layer);
     }
 }
 
@@ -132,10 +119,7 @@ void htdinhnghiadongmuc_dndm::taocacdiemcaotrinh() {
     Str conlai;
     (void)layCDocData().phantichchuoilytrinh(hoi.giatri, x, y, conlai);
     const double z = conlai.toDouble();
-    auto diem = std::make_unique<PointEntity>();
-    diem->position = Point3d{x, y, z};
-    (void)diem->setLayer(layCData().tenlayer[105]);
-    (void)htbinhdothongso::veraEntity(std::move(diem));
+    themDiemMoHinh(Point3d{x, y, z}, layCData().tenlayer[105]);
     ghiNhanCaoDo(x, y, z);
 }
 

@@ -93,3 +93,22 @@ void napDiemMoHinh(const std::vector<ObjectId>& ids, lv::diahinh::CDelaunay& mod
     }
     giaoDich->endTransaction();
 }
+
+void themDiemMoHinh(const Point3d& p, const lv::Str& layer) {
+    auto diem = std::make_unique<PointEntity>();
+    diem->position = p;
+    (void)diem->setLayer(layer);
+    (void)htbinhdothongso::veraEntity(std::move(diem));
+}
+
+void doiSangPolylineNhe(Polyline2d& cu, double caoDo, const lv::Str& layer) {
+    auto moi = std::make_unique<Polyline>();
+    int i = 0;
+    for (const Polyline2d::Vertex& v : cu.vertices) moi->addVertexAt(i++, Point2d{v.point.x, v.point.y}, 0, -1, -1);
+    moi->elevation = caoDo;
+    moi->closed = cu.closed;
+    (void)moi->setLayer(layer);
+    (void)htbinhdothongso::veraEntity(std::move(moi));
+    cu.erase(true);
+    cu.close();
+}

@@ -24,3 +24,11 @@ std::vector<lv::cad::Point2d> taodagiacchon(const lv::cad::Polyline& boundary);
 // transaction (x = drawing Y, y = drawing X, z = elevation); entities that do
 // not open or are no POINT are skipped.
 void napDiemMoHinh(const std::vector<lv::cad::ObjectId>& ids, lv::diahinh::CDelaunay& model);
+
+// A spot height of the model: a POINT on the layer.
+void themDiemMoHinh(const lv::cad::Point3d& p, const lv::Str& layer);
+
+// Puts a lightweight polyline with the vertices (straight segments) and the
+// closed flag of the old 2D polyline, opened for write, on the layer at the
+// elevation, and erases the old one.
+void doiSangPolylineNhe(lv::cad::Polyline2d& cu, double caoDo, const lv::Str& layer);

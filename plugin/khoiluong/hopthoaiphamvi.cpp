@@ -2,6 +2,7 @@
 // and last station of the range, each chooser listing every station in order.
 #include "banghi.h"
 #include "cdocdata.h"
+#include "formwindow.h"
 #include "hthotroluachotuden.h"
 #include "text/format.h"
 
@@ -14,26 +15,20 @@ lv::ui::DialogTemplate mauHopThoai() {
     namespace cs = lv::ui::cs;
     using H = hthotroluachotuden;
     const unsigned combo = cs::Sort | cs::VScroll;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("XU LY SO LIEU");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 137;
-    t.cy = 108;
-    t.controls = {
-        {H::IDC_DONGTIEUDE, ControlKind::Static, Str("Cho bieát möùc so saùnh thaáp hôn"), 5, 5, 121, 8, 0},
-        {H::IDC_DONGDONVI, ControlKind::Static, Str("Cao ñoä tim ñöôøng bao nhieâu "), 5, 17, 82, 8, 0},
-        {H::IDC_GIATRI, ControlKind::Edit, Str(), 88, 18, 40, 12, cs::Border},
-        {-1, ControlKind::Group, Str("Chæ xöû lyù trong caùc maët caét"), 3, 35, 127, 49, 0},
-        {-1, ControlKind::Static, Str("Töø lyù trình"), 10, 52, 30, 8, 0},
-        {-1, ControlKind::Static, Str("Ñeán lyù trình"), 10, 66, 35, 8, 0},
-        {H::IDC_COMBO_TU, ControlKind::Combo, Str(), 50, 52, 75, 92, combo},
-        {H::IDC_COMBO_DEN, ControlKind::Combo, Str(), 50, 66, 75, 92, combo},
-        {1, ControlKind::Button, Str("OK"), 16, 88, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 70, 88, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("XU LY SO LIEU"), Str("VNI-Helve"), 137, 108,
+        {
+            {H::IDC_DONGTIEUDE, ControlKind::Static, Str("Cho bieát möùc so saùnh thaáp hôn"), 5, 5, 121, 8, 0},
+            {H::IDC_DONGDONVI, ControlKind::Static, Str("Cao ñoä tim ñöôøng bao nhieâu "), 5, 17, 82, 8, 0},
+            {H::IDC_GIATRI, ControlKind::Edit, Str(), 88, 18, 40, 12, cs::Border},
+            {-1, ControlKind::Group, Str("Chæ xöû lyù trong caùc maët caét"), 3, 35, 127, 49, 0},
+            {-1, ControlKind::Static, Str("Töø lyù trình"), 10, 52, 30, 8, 0},
+            {-1, ControlKind::Static, Str("Ñeán lyù trình"), 10, 66, 35, 8, 0},
+            {H::IDC_COMBO_TU, ControlKind::Combo, Str(), 50, 52, 75, 92, combo},
+            {H::IDC_COMBO_DEN, ControlKind::Combo, Str(), 50, 66, 75, 92, combo},
+            {1, ControlKind::Button, Str("OK"), 16, 88, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 70, 88, 50, 14, 0},
+        });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "formwindow.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
@@ -28,30 +29,23 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htcamcoccatngangtrentuyen;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("CAM COC TRAC NGANG TREN TUYEN");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 234;
-    t.cy = 84;
-    t.controls = {
-        {-1, ControlKind::Group, Str(), 5, 5, 220, 50, 0},
-        {-1, ControlKind::Static, Str("Khoaûng caùch coïc"), 63, 15, 50, 8, 0},
-        {H::IDC_KHOANGCACHCOC, ControlKind::Edit, Str(), 115, 15, 35, 12, cs::Border},
-        {-1, ControlKind::Static, Str("m"), 153, 15, 8, 8, 0},
-        {-1, ControlKind::Static, Str("Töø "), 12, 28, 8, 8, 0},
-        {H::IDC_TULYTRINH, ControlKind::Edit, Str(), 22, 28, 45, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Coïc keá tieáp"), 75, 28, 33, 8, 0},
-        {H::IDC_COCKETIEP, ControlKind::Edit, Str(), 111, 28, 45, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Ñeán"), 163, 28, 12, 8, 0},
-        {H::IDC_DENLYTRINH, ControlKind::Edit, Str(), 175, 28, 45, 12, cs::Border},
-        {H::IDC_CAMCOCDUONGCONG, ControlKind::Check, Str("Caém caùc coïc NÑ TÑ PG TC NC cuûa ñöôøng cong"), 34, 41, 149,
-         8, 0},
-        {1, ControlKind::Button, Str("OK"), 68, 61, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 124, 61, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(H::IDD, Str("CAM COC TRAC NGANG TREN TUYEN"), Str("VNI-Helve"), 234, 84,
+                                   {
+                                       {-1, ControlKind::Group, Str(), 5, 5, 220, 50, 0},
+                                       {-1, ControlKind::Static, Str("Khoaûng caùch coïc"), 63, 15, 50, 8, 0},
+                                       {H::IDC_KHOANGCACHCOC, ControlKind::Edit, Str(), 115, 15, 35, 12, cs::Border},
+                                       {-1, ControlKind::Static, Str("m"), 153, 15, 8, 8, 0},
+                                       {-1, ControlKind::Static, Str("Töø "), 12, 28, 8, 8, 0},
+                                       {H::IDC_TULYTRINH, ControlKind::Edit, Str(), 22, 28, 45, 12, cs::Border},
+                                       {-1, ControlKind::Static, Str("Coïc keá tieáp"), 75, 28, 33, 8, 0},
+                                       {H::IDC_COCKETIEP, ControlKind::Edit, Str(), 111, 28, 45, 12, cs::Border},
+                                       {-1, ControlKind::Static, Str("Ñeán"), 163, 28, 12, 8, 0},
+                                       {H::IDC_DENLYTRINH, ControlKind::Edit, Str(), 175, 28, 45, 12, cs::Border},
+                                       {H::IDC_CAMCOCDUONGCONG, ControlKind::Check,
+                                        Str("Caém caùc coïc NÑ TÑ PG TC NC cuûa ñöôøng cong"), 34, 41, 149, 8, 0},
+                                       {1, ControlKind::Button, Str("OK"), 68, 61, 50, 14, cs::DefaultButton},
+                                       {2, ControlKind::Button, Str("Cancel"), 124, 61, 50, 14, 0},
+                                   });
 }
 
 // What the main points of a curve piece need: its chainages and curve data.

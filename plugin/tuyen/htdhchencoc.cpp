@@ -9,6 +9,7 @@
 #include "cad/input.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "formwindow.h"
 #include "htcamcoccatngangtrentuyen.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
@@ -26,24 +27,18 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhchencoc;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("CHEN COC");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 220;
-    t.cy = 92;
-    t.controls = {
-        {H::IDC_THEOLYTRINH, ControlKind::Check, Str("Cheøn coïc theo lyù trình"), 10, 8, 100, 10, 0},
-        {H::IDC_LYTRINH, ControlKind::Edit, Str(), 115, 7, 95, 12, cs::Border},
-        {H::IDC_TIMDIEM, ControlKind::Check, Str("Cheøn coïc baèng caùc laáy vò trí töø tim tuyeán"), 10, 24, 200, 10,
-         0},
-        {H::IDC_COTENCOC, ControlKind::Check, Str("Teân coïc"), 10, 42, 100, 10, 0},
-        {H::IDC_TENCOC, ControlKind::Edit, Str(), 115, 41, 95, 12, cs::Border},
-        {1, ControlKind::Button, Str("&OK"), 50, 68, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 120, 68, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("CHEN COC"), Str("VNI-Helve"), 220, 92,
+        {
+            {H::IDC_THEOLYTRINH, ControlKind::Check, Str("Cheøn coïc theo lyù trình"), 10, 8, 100, 10, 0},
+            {H::IDC_LYTRINH, ControlKind::Edit, Str(), 115, 7, 95, 12, cs::Border},
+            {H::IDC_TIMDIEM, ControlKind::Check, Str("Cheøn coïc baèng caùc laáy vò trí töø tim tuyeán"), 10, 24, 200,
+             10, 0},
+            {H::IDC_COTENCOC, ControlKind::Check, Str("Teân coïc"), 10, 42, 100, 10, 0},
+            {H::IDC_TENCOC, ControlKind::Edit, Str(), 115, 41, 95, 12, cs::Border},
+            {1, ControlKind::Button, Str("&OK"), 50, 68, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 120, 68, 50, 14, 0},
+        });
 }
 
 // The chainage's place on one piece (s < c < e): its station line there.

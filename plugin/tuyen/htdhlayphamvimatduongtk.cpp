@@ -13,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "dsvachtracngang.h"
+#include "formwindow.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
 
@@ -26,29 +27,23 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhlayphamvimatduongtk;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("LAY VI TRI THIET KE");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 250;
-    t.cy = 110;
-    t.controls = {
-        {H::IDC_PVMATTHIETKE, ControlKind::Check, Str("Laáy vò trí, ñaùnh daáu phaïm vi maët ñöôøng thieát keá"), 10, 8,
-         230, 10, 0},
-        {H::IDC_PVMEPTRONGBOVIA, ControlKind::Check, Str("Laáy vò trí, ñaùnh daáu phaïm vi maët trong cuûa bo via"), 10,
-         22, 230, 10, 0},
-        {0, ControlKind::Group, Str("Phaïm vi xeùt"), 8, 38, 234, 42, 0},
-        {0, ControlKind::Static, Str("Qua traùi "), 16, 52, 40, 8, 0},
-        {H::IDC_PHAMVITRAI, ControlKind::Edit, Str(), 60, 50, 50, 12, cs::Border | cs::HScroll},
-        {0, ControlKind::Static, Str("m"), 114, 52, 10, 8, 0},
-        {0, ControlKind::Static, Str("Qua phaûi"), 130, 52, 40, 8, 0},
-        {H::IDC_PHAMVIPHAI, ControlKind::Edit, Str(), 172, 50, 50, 12, cs::Border | cs::HScroll},
-        {0, ControlKind::Static, Str("m"), 226, 52, 10, 8, 0},
-        {1, ControlKind::Button, Str("OK"), 60, 88, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 140, 88, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("LAY VI TRI THIET KE"), Str("VNI-Helve"), 250, 110,
+        {
+            {H::IDC_PVMATTHIETKE, ControlKind::Check, Str("Laáy vò trí, ñaùnh daáu phaïm vi maët ñöôøng thieát keá"),
+             10, 8, 230, 10, 0},
+            {H::IDC_PVMEPTRONGBOVIA, ControlKind::Check, Str("Laáy vò trí, ñaùnh daáu phaïm vi maët trong cuûa bo via"),
+             10, 22, 230, 10, 0},
+            {0, ControlKind::Group, Str("Phaïm vi xeùt"), 8, 38, 234, 42, 0},
+            {0, ControlKind::Static, Str("Qua traùi "), 16, 52, 40, 8, 0},
+            {H::IDC_PHAMVITRAI, ControlKind::Edit, Str(), 60, 50, 50, 12, cs::Border | cs::HScroll},
+            {0, ControlKind::Static, Str("m"), 114, 52, 10, 8, 0},
+            {0, ControlKind::Static, Str("Qua phaûi"), 130, 52, 40, 8, 0},
+            {H::IDC_PHAMVIPHAI, ControlKind::Edit, Str(), 172, 50, 50, 12, cs::Border | cs::HScroll},
+            {0, ControlKind::Static, Str("m"), 226, 52, 10, 8, 0},
+            {1, ControlKind::Button, Str("OK"), 60, 88, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 140, 88, 50, 14, 0},
+        });
 }
 
 } // namespace

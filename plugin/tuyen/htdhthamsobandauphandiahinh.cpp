@@ -3,6 +3,7 @@
 #include "banghi.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "formwindow.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -16,32 +17,26 @@ lv::ui::DialogTemplate mauHopThoai() {
     using lv::ui::ControlKind;
     namespace cs = lv::ui::cs;
     using H = htdhthamsobandauphandiahinh;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("THAM SO BAN DAU CHO TUYEN THIET KE");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 200;
-    t.cy = 150;
-    t.controls = {
-        {-1, ControlKind::Static, Str("Vaän toác thieát keá "), 10, 10, 100, 8, 0},
-        {H::IDC_VANTOC, ControlKind::Combo, Str(), 115, 8, 75, 80, cs::VScroll | cs::Border},
-        {-1, ControlKind::Static, Str("Lyù trình ñaàu tuyeán"), 10, 26, 100, 8, 0},
-        {H::IDC_LYTRINHDAUTUYEN, ControlKind::Edit, Str(), 115, 24, 75, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Tyû leä bình ñoà     1: "), 10, 42, 100, 8, 0},
-        {H::IDC_TYLE, ControlKind::Edit, Str(), 115, 40, 75, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Soá leû tính toaùn cho bình ñoà"), 10, 58, 100, 8, 0},
-        {H::IDC_SOLE, ControlKind::Edit, Str(), 115, 56, 75, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Chieàu cao chöõ ghi chuù"), 10, 74, 100, 8, 0},
-        {H::IDC_CAOCHUGHICHU, ControlKind::Edit, Str(), 115, 72, 75, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Chieàu cao chöõ teân coïc"), 10, 90, 100, 8, 0},
-        {H::IDC_CAOCHUTENCOC, ControlKind::Edit, Str(), 115, 88, 75, 12, cs::Border},
-        {-1, ControlKind::Static, Str("Chieàu cao chöõ cao ñoä"), 10, 106, 100, 8, 0},
-        {H::IDC_CAOCHUCAODO, ControlKind::Edit, Str(), 115, 104, 75, 12, cs::Border},
-        {1, ControlKind::Button, Str("OK"), 40, 126, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 110, 126, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("THAM SO BAN DAU CHO TUYEN THIET KE"), Str("VNI-Helve"), 200, 150,
+        {
+            {-1, ControlKind::Static, Str("Vaän toác thieát keá "), 10, 10, 100, 8, 0},
+            {H::IDC_VANTOC, ControlKind::Combo, Str(), 115, 8, 75, 80, cs::VScroll | cs::Border},
+            {-1, ControlKind::Static, Str("Lyù trình ñaàu tuyeán"), 10, 26, 100, 8, 0},
+            {H::IDC_LYTRINHDAUTUYEN, ControlKind::Edit, Str(), 115, 24, 75, 12, cs::Border},
+            {-1, ControlKind::Static, Str("Tyû leä bình ñoà     1: "), 10, 42, 100, 8, 0},
+            {H::IDC_TYLE, ControlKind::Edit, Str(), 115, 40, 75, 12, cs::Border},
+            {-1, ControlKind::Static, Str("Soá leû tính toaùn cho bình ñoà"), 10, 58, 100, 8, 0},
+            {H::IDC_SOLE, ControlKind::Edit, Str(), 115, 56, 75, 12, cs::Border},
+            {-1, ControlKind::Static, Str("Chieàu cao chöõ ghi chuù"), 10, 74, 100, 8, 0},
+            {H::IDC_CAOCHUGHICHU, ControlKind::Edit, Str(), 115, 72, 75, 12, cs::Border},
+            {-1, ControlKind::Static, Str("Chieàu cao chöõ teân coïc"), 10, 90, 100, 8, 0},
+            {H::IDC_CAOCHUTENCOC, ControlKind::Edit, Str(), 115, 88, 75, 12, cs::Border},
+            {-1, ControlKind::Static, Str("Chieàu cao chöõ cao ñoä"), 10, 106, 100, 8, 0},
+            {H::IDC_CAOCHUCAODO, ControlKind::Edit, Str(), 115, 104, 75, 12, cs::Border},
+            {1, ControlKind::Button, Str("OK"), 40, 126, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 110, 126, 50, 14, 0},
+        });
 }
 
 } // namespace

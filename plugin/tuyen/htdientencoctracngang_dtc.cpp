@@ -2,6 +2,7 @@
 
 #include "banghi.h"
 #include "cdata.h"
+#include "formwindow.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -15,43 +16,37 @@ lv::ui::DialogTemplate mauHopThoai() {
     constexpr unsigned kO = cs::Border | cs::HScroll;
     // Every radio button is a group of its own: the handlers keep the choice.
     constexpr unsigned kNut = cs::GroupStart;
-    lv::ui::DialogTemplate t;
-    t.id = H::IDD;
-    t.caption = Str("DIEN TEN COC TRAC NGANG");
-    t.fontName = Str("VNI-Helve");
-    t.fontSize = 8;
-    t.cx = 178;
-    t.cy = 171;
-    t.controls = {
-        {0, ControlKind::Group, Str("Chieàu cao chöõ"), 4, 2, 170, 30, 0},
-        {0, ControlKind::Static, Str("Teân coïc"), 8, 14, 30, 8, 0},
-        {H::IDC_CAOCHUTENCOC, ControlKind::Edit, Str(), 8, 22, 30, 8, kO},
-        {0, ControlKind::Static, Str("Ghi chuù"), 62, 14, 30, 8, 0},
-        {H::IDC_CAOCHUGHICHU, ControlKind::Edit, Str(), 62, 22, 30, 8, kO},
-        {0, ControlKind::Static, Str("Cao ñoä"), 116, 14, 30, 8, 0},
-        {H::IDC_CAOCHUCAODO, ControlKind::Edit, Str(), 116, 22, 30, 8, kO},
-        {0, ControlKind::Group, Str("Nhaäp thoâng soá ñeå ghi teân coïc caét ngang"), 4, 34, 170, 72, 0},
-        {H::IDC_TENCOCPHAI, ControlKind::Radio, Str("Veõ beân phaûi"), 8, 44, 52, 10, kNut},
-        {H::IDC_TENCOCTRAI, ControlKind::Radio, Str("Veõ beân traùi"), 62, 44, 52, 10, kNut},
-        {H::IDC_TENCOCSOLE, ControlKind::Radio, Str("Veõ so le"), 116, 44, 52, 10, kNut},
-        {0, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 8, 58, 90, 8, 0},
-        {H::IDC_KCTENCOC2, ControlKind::Edit, Str(), 100, 56, 32, 12, kO},
-        {H::IDC_KCTENCOC1, ControlKind::Edit, Str(), 136, 56, 32, 12, kO},
-        {0, ControlKind::Static, Str("Ghi theâm kyù hieäu naøy vaøo coïc ñòa hình"), 8, 72, 126, 8, 0},
-        {H::IDC_KYHIEUCOC, ControlKind::Edit, Str(), 136, 70, 32, 12, kO},
-        {0, ControlKind::Static, Str("Thöù töï coïc ñaàu"), 8, 86, 90, 8, 0},
-        {H::IDC_THUTUCOCDAU, ControlKind::Edit, Str(), 136, 84, 32, 12, kO},
-        {H::IDC_KHONGGHIKM, ControlKind::Check, Str("Khoâng ghi lyù trình KM"), 8, 96, 120, 8, 0},
-        {0, ControlKind::Group, Str("Nhaäp thoâng soá ñöôøng cong"), 4, 108, 170, 40, 0},
-        {H::IDC_THONGSODINHTRAI, ControlKind::Radio, Str("Veã TS ñænh beân traùi"), 8, 118, 80, 10, kNut},
-        {H::IDC_THONGSODINHPHAI, ControlKind::Radio, Str("Veã TS ñænh beân phaûi"), 90, 118, 80, 10, kNut},
-        {0, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 8, 134, 90, 8, 0},
-        {H::IDC_KCTHONGSODINH2, ControlKind::Edit, Str(), 100, 132, 32, 12, kO},
-        {H::IDC_KCTHONGSODINH1, ControlKind::Edit, Str(), 136, 132, 32, 12, kO},
-        {1, ControlKind::Button, Str("OK"), 30, 152, 50, 14, cs::DefaultButton},
-        {2, ControlKind::Button, Str("Cancel"), 98, 152, 50, 14, 0},
-    };
-    return t;
+    return kertavo::dialogTemplate(
+        H::IDD, Str("DIEN TEN COC TRAC NGANG"), Str("VNI-Helve"), 178, 171,
+        {
+            {0, ControlKind::Group, Str("Chieàu cao chöõ"), 4, 2, 170, 30, 0},
+            {0, ControlKind::Static, Str("Teân coïc"), 8, 14, 30, 8, 0},
+            {H::IDC_CAOCHUTENCOC, ControlKind::Edit, Str(), 8, 22, 30, 8, kO},
+            {0, ControlKind::Static, Str("Ghi chuù"), 62, 14, 30, 8, 0},
+            {H::IDC_CAOCHUGHICHU, ControlKind::Edit, Str(), 62, 22, 30, 8, kO},
+            {0, ControlKind::Static, Str("Cao ñoä"), 116, 14, 30, 8, 0},
+            {H::IDC_CAOCHUCAODO, ControlKind::Edit, Str(), 116, 22, 30, 8, kO},
+            {0, ControlKind::Group, Str("Nhaäp thoâng soá ñeå ghi teân coïc caét ngang"), 4, 34, 170, 72, 0},
+            {H::IDC_TENCOCPHAI, ControlKind::Radio, Str("Veõ beân phaûi"), 8, 44, 52, 10, kNut},
+            {H::IDC_TENCOCTRAI, ControlKind::Radio, Str("Veõ beân traùi"), 62, 44, 52, 10, kNut},
+            {H::IDC_TENCOCSOLE, ControlKind::Radio, Str("Veõ so le"), 116, 44, 52, 10, kNut},
+            {0, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 8, 58, 90, 8, 0},
+            {H::IDC_KCTENCOC2, ControlKind::Edit, Str(), 100, 56, 32, 12, kO},
+            {H::IDC_KCTENCOC1, ControlKind::Edit, Str(), 136, 56, 32, 12, kO},
+            {0, ControlKind::Static, Str("Ghi theâm kyù hieäu naøy vaøo coïc ñòa hình"), 8, 72, 126, 8, 0},
+            {H::IDC_KYHIEUCOC, ControlKind::Edit, Str(), 136, 70, 32, 12, kO},
+            {0, ControlKind::Static, Str("Thöù töï coïc ñaàu"), 8, 86, 90, 8, 0},
+            {H::IDC_THUTUCOCDAU, ControlKind::Edit, Str(), 136, 84, 32, 12, kO},
+            {H::IDC_KHONGGHIKM, ControlKind::Check, Str("Khoâng ghi lyù trình KM"), 8, 96, 120, 8, 0},
+            {0, ControlKind::Group, Str("Nhaäp thoâng soá ñöôøng cong"), 4, 108, 170, 40, 0},
+            {H::IDC_THONGSODINHTRAI, ControlKind::Radio, Str("Veã TS ñænh beân traùi"), 8, 118, 80, 10, kNut},
+            {H::IDC_THONGSODINHPHAI, ControlKind::Radio, Str("Veã TS ñænh beân phaûi"), 90, 118, 80, 10, kNut},
+            {0, ControlKind::Static, Str("Khoaûng caùch ñeán tim ñöôøng"), 8, 134, 90, 8, 0},
+            {H::IDC_KCTHONGSODINH2, ControlKind::Edit, Str(), 100, 132, 32, 12, kO},
+            {H::IDC_KCTHONGSODINH1, ControlKind::Edit, Str(), 136, 132, 32, 12, kO},
+            {1, ControlKind::Button, Str("OK"), 30, 152, 50, 14, cs::DefaultButton},
+            {2, ControlKind::Button, Str("Cancel"), 98, 152, 50, 14, 0},
+        });
 }
 
 // A radio button of its own group: the member is 0 when it is checked, and

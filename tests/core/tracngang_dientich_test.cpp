@@ -8,20 +8,12 @@ using namespace lv::tracngang;
 using mau::dong;
 using mau::KetQua;
 using mau::MatCat;
+using mau::nenDao;
 
 namespace {
 
 // Ground flat at 12, level 7 m pavement at 10, cut slopes 1:1 reaching the
 // ground 2 m out: two 2 x 2 triangles and a 7 x 2 rectangle.
-MatCat nenDao() {
-    MatCat m;
-    m.tunhien = dong({"-20.000 12.000", "0.000 12.000", "20.000 12.000"});
-    m.matduong = dong({"-3.500 \t0.000*", "3.500 \t0.000*"});
-    m.caodothietke = "10";
-    m.mnentrai = m.mnenphai = "1";
-    return m;
-}
-
 TEST(DienTich, NenDaoTinhTay) {
     KetQua<float> r;
     r.tinh(nenDao());
@@ -121,30 +113,7 @@ TEST(CongNgang, DuongBaoCong) {
 // The plug-in's double build over the same section data agrees with the
 // desktop build within the area tolerances.
 TEST(BanDoi, GiongBanDon) {
-    MatCat vet;
-    vet.tunhien = dong({"-30.000 8.000", "-10.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*",
-                        "10.000 8.600", "30.000 9.000"});
-    vet.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
-    vet.caodothietke = "10";
-    vet.bletrai = vet.blephai = "1";
-    vet.iletrai = vet.ilephai = "4";
-    vet.mnentrai = vet.mnenphai = "1.5";
-    vet.vethuuco_day = "0.3";
-    vet.vethuuco_themtrai = vet.vethuuco_themphai = "0.5";
-    vet.danhcap_doc = "20";
-    vet.danhcap_rong = "1";
-    vet.vlmatduonghh = dong({"0.100 0.100", "0.200 0.100"});
-    vet.vlmorong = dong({"0.300"});
-    vet.giacole_rongphai = "1";
-    vet.giacole_dayphai = dong({"0.200"});
-    vet.dayboviatrai = 0.3;
-    MatCat lech = nenDao();
-    lech.lechtam = "0.5";
-    lech.ranhtrai = 1;
-    lech.ranhtrai_docphai = lech.ranhtrai_doctrai = "1";
-    lech.ranhtrai_caododay = "9";
-    lech.ranhtrai_rongday = "0.4";
-    for (const MatCat& m : {mau::nenDapDoiXung(), nenDao(), vet, lech}) {
+    for (const MatCat& m : {mau::nenDapDoiXung(), nenDao(), mau::vetVaCap(), mau::lechVaRanh()}) {
         KetQua<float> f;
         KetQua<double, lv::tracngang::BanPlugIn> d;
         f.tinh(m);

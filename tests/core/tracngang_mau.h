@@ -130,4 +130,48 @@ inline MatCat nenDapDoiXung() {
     return m;
 }
 
+// Cut on flat ground 2 m above a level pavement, slopes 1:1.
+inline MatCat nenDao() {
+    MatCat m;
+    m.tunhien = dong({"-20.000 12.000", "0.000 12.000", "20.000 12.000"});
+    m.matduong = dong({"-3.500 \t0.000*", "3.500 \t0.000*"});
+    m.caodothietke = "10";
+    m.mnentrai = m.mnenphai = "1";
+    return m;
+}
+
+// Existing pavement widened on both sides, stripping and benching on a
+// rising ground, layers, a left kerb and a right strengthening.
+inline MatCat vetVaCap() {
+    MatCat m;
+    m.tunhien = dong({"-30.000 8.000", "-10.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "10.000 8.600",
+                      "30.000 9.000"});
+    m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
+    m.caodothietke = "10";
+    m.bletrai = m.blephai = "1";
+    m.iletrai = m.ilephai = "4";
+    m.mnentrai = m.mnenphai = "1.5";
+    m.vethuuco_day = "0.3";
+    m.vethuuco_themtrai = m.vethuuco_themphai = "0.5";
+    m.danhcap_doc = "20";
+    m.danhcap_rong = "1";
+    m.vlmatduonghh = dong({"0.100 0.100", "0.200 0.100"});
+    m.vlmorong = dong({"0.300"});
+    m.giacole_rongphai = "1";
+    m.giacole_dayphai = dong({"0.200"});
+    m.dayboviatrai = 0.3;
+    return m;
+}
+
+// A design centre 0.5 m right of the survey line, a left ditch in cut.
+inline MatCat lechVaRanh() {
+    MatCat m = nenDao();
+    m.lechtam = "0.5";
+    m.ranhtrai = 1;
+    m.ranhtrai_docphai = m.ranhtrai_doctrai = "1";
+    m.ranhtrai_caododay = "9";
+    m.ranhtrai_rongday = "0.4";
+    return m;
+}
+
 } // namespace lv::tracngang::mau

@@ -1,7 +1,6 @@
 // Features of the plug-in run as a user runs them: through their commands in
 // the host, with the route chosen first.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,14 +12,13 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "clumviraarxapp.h"
 #include "f3f4dlg.h"
 #include "file_size_limit.h"
 #include "htbinhdothongso.h"
-#include "htthaydoituyenthietke.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
 #include "htxoacachangmuc.h"
+#include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -29,38 +27,8 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
-class TinhNang : public ::testing::Test {
+class TinhNang : public lvtest::PlugInTuyen1 {
 protected:
-    void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
-        ASSERT_EQ(layCDocData().tuyenhientai, 1);
-        host().commandLine().clear();
-        ui_.clear();
-        // A folder of its own, so test runs side by side never share it.
-        std::string mau = (std::filesystem::path(::testing::TempDir()) / "lv_plugin_tinhnang_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(mau.data()), nullptr);
-        dir_ = mau;
-    }
-    void TearDown() override {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
     Database& db() { return *workingDatabase(); }
 
     template <class T>
@@ -74,14 +42,10 @@ protected:
     }
 
     std::string tep(const char* ten, const std::string& noiDung) {
-        const std::string p = (dir_ / ten).string();
+        const std::string p = (thuMuc() / ten).string();
         std::ofstream(p, std::ios::binary) << noiDung;
         return p;
     }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-    std::filesystem::path dir_;
 };
 
 TEST_F(TinhNang, SpotHeightsFromACoordinateFile) {
@@ -112,7 +76,7 @@ TEST_F(TinhNang, SpotHeightsFromACoordinateFile) {
     EXPECT_EQ(chu[2]->text, Str("0.00"));
 
     // The dialog offers the file chosen last; running again doubles everything.
-    ui_.answerFile(Str((dir_ / "diem.txt").string()));
+    ui_.answerFile(Str((thuMuc() / "diem.txt").string()));
     ASSERT_EQ(host().commands().run(Str("cdtep")), Status::Ok);
     EXPECT_EQ(cac<Text>("LVRDHCDCTRINHTEXT1").size(), 6u);
     ASSERT_GE(ui_.events().size(), 1u);
@@ -123,7 +87,7 @@ TEST_F(TinhNang, CoordinateFileCancelledOrMissingDrawsNothing) {
     ui_.cancelFile();
     ASSERT_EQ(host().commands().run(Str("cdtep")), Status::Ok);
     EXPECT_TRUE(ui_.messages().empty());
-    ui_.answerFile(Str((dir_ / "khongco.txt").string()));
+    ui_.answerFile(Str((thuMuc() / "khongco.txt").string()));
     ASSERT_EQ(host().commands().run(Str("cdtep")), Status::Ok);
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_NE(ui_.messages()[0].find(Str("khongco.txt")), -1);
@@ -179,7 +143,7 @@ TEST_F(TinhNang, NovaExportOfAnEmptyRouteIsItsHeader) {
     layCDocData().sotracngang = 0;
     layCData().soduongcongnam = 0;
     layCData().sodiemtntd = 0;
-    const auto tep = dir_ / "rong.ntd";
+    const auto tep = thuMuc() / "rong.ntd";
     ui_.answerFile(Str(tep.string()));
     ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
     ASSERT_EQ(ui_.messages().size(), 1u);
@@ -208,7 +172,7 @@ TEST_F(TinhNang, NovaExportWritesPolesInChainageOrderWithTheirTargets) {
     data.caodotntd[2] = 11.25f;
     data.tencoctntd[2] = Str("H11");
 
-    const auto tep = dir_ / "tuyen.ntd";
+    const auto tep = thuMuc() / "tuyen.ntd";
     ui_.answerFile(Str(tep.string()));
     ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
 
@@ -246,7 +210,7 @@ TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile) {
     const std::string cu(186, 'A');
     for (const bool coTepCu : {true, false}) {
         SCOPED_TRACE(coTepCu ? "old file" : "no old file");
-        const auto p = dir_ / "tuyen.ntd";
+        const auto p = thuMuc() / "tuyen.ntd";
         if (coTepCu) tep("tuyen.ntd", cu);
         ui_.clear();
         ui_.answerFile(Str(p.string()));
@@ -256,7 +220,7 @@ TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile) {
             ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
         }
         std::vector<std::string> ten;
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) ten.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(thuMuc())) ten.push_back(e.path().filename().string());
         EXPECT_EQ(ten, coTepCu ? std::vector<std::string>{"tuyen.ntd"} : std::vector<std::string>{});
         if (coTepCu) EXPECT_EQ(docTep(p), cu);
         ASSERT_FALSE(ui_.messages().empty());
@@ -265,7 +229,7 @@ TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile) {
         std::filesystem::remove(p);
     }
     // With room the export replaces it.
-    const auto p = dir_ / "tuyen.ntd";
+    const auto p = thuMuc() / "tuyen.ntd";
     tep("tuyen.ntd", cu);
     ui_.answerFile(Str(p.string()));
     ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
@@ -363,10 +327,10 @@ TEST_F(TinhNang, NovaExportReadsBackToTheSameStations) {
     for (int i = 1; i <= 2; ++i)
         doc.tunhien[static_cast<size_t>(i)] = luoi.xulychuoitunhien(doc.tunhien[static_cast<size_t>(i)]);
     const CDocData::Tram<Str> tunhien = doc.tunhien;
-    ui_.answerFile(Str((dir_ / "vong.ntd").string()));
+    ui_.answerFile(Str((thuMuc() / "vong.ntd").string()));
     ASSERT_EQ(host().commands().run(Str("snova")), Status::Ok);
     doc.sotracngang = 0;
-    ui_.answerFile(Str((dir_ / "vong.ntd").string()));
+    ui_.answerFile(Str((thuMuc() / "vong.ntd").string()));
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
     ASSERT_EQ(doc.sotracngang, 2);
     EXPECT_EQ(doc.tenmatcat[1], Str("C1"));

@@ -2,20 +2,20 @@
 // Runs the host program with the plug-in on a script, as a user's script file
 // would: the script goes to a folder of this test process, so tests of several
 // programs and worktrees run side by side. Needs LV_HOST_PROGRAM and LV_PLUGIN.
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace lv::test {
 
 // Everything the program printed (command line, stderr).
 inline std::string chayLvrhost(const std::string& kichBan, const std::string& banVe = std::string()) {
     static int lan = 0;
-    const auto dir = std::filesystem::temp_directory_path() / ("lv_lvrhost_" + std::to_string(::getpid()));
+    const auto dir = lvtest::processTempDir() / "lvrhost";
     std::filesystem::create_directories(dir);
     const std::string tep = (dir / ("script" + std::to_string(++lan) + ".txt")).string();
     std::ofstream(tep) << kichBan;

@@ -10,8 +10,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "clumviraarxapp.h"
-#include "htthaydoituyenthietke.h"
+#include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -20,31 +19,12 @@ namespace banvetest {
 using lv::Str;
 using namespace lv::cad;
 
-inline int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
-class BanVe : public ::testing::Test {
+class BanVe : public lvtest::PlugInTuyen1 {
 protected:
     void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
+        PlugInTuyen1::SetUp();
+        if (HasFatalFailure()) return;
         host().input().setSource(tra_.source());
-        host().commandLine().clear();
-        ui_.clear();
-    }
-    void TearDown() override {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
     }
 
     template <class T>
@@ -82,8 +62,6 @@ protected:
         return ra;
     }
 
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
     ScriptedAnswers tra_;
 };
 

@@ -2,7 +2,6 @@
 // from it (szq): what the plug-in keeps, what it writes in place of what it
 // does not keep, and files it must refuse without losing anything.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,9 +17,8 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "clumviraarxapp.h"
-#include "htthaydoituyenthietke.h"
 #include "httracngangthongso.h"
+#include "plugin_tuyen1.h"
 #include "text/files.h"
 #include "ui/prompt.h"
 
@@ -30,10 +28,6 @@ using K = httracngangthongso::KetQuaDocDuAn;
 
 namespace {
 
-int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
 std::vector<std::uint8_t> docBytes(const std::filesystem::path& p) {
     std::vector<std::uint8_t> b;
     EXPECT_TRUE(lv::readFile(p.string(), b)) << p;
@@ -42,40 +36,13 @@ std::vector<std::uint8_t> docBytes(const std::filesystem::path& p) {
 
 std::filesystem::path mau() { return std::filesystem::path(LV_SOURCE_DIR) / "examples" / "sample.lvr"; }
 
-class TepDuAn : public ::testing::Test {
+class TepDuAn : public lvtest::PlugInTuyen1 {
 protected:
-    void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
-        host().commandLine().clear();
-        ui_.clear();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("lv_tepduan_" + std::to_string(::getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        scope_.reset();
-        std::filesystem::remove_all(dir_);
-    }
     // opzq's opening alone, answering its file dialog.
     void moTep(const std::filesystem::path& p) {
         ui_.answerFile(Str(p.string()));
         httracngangthongso().Openfilevemorika2014();
     }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-    std::filesystem::path dir_;
 };
 
 TEST_F(TepDuAn, DesktopSampleIsReadWithThePlugInsRules) {
@@ -198,7 +165,7 @@ TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep) 
 TEST_F(TepDuAn, BothFilesReadBackToTheSameRecords) {
     moTep(mau());
     const auto tuDesktop = httracngangthongso::taoTepDuAn();
-    const auto tep = dir_ / "plugin.lvr";
+    const auto tep = thuMuc() / "plugin.lvr";
     ASSERT_TRUE(lv::writeFileAtomically(tep.string(), tuDesktop));
     layCDocData().sotracngang = 0;
     moTep(tep);
@@ -263,7 +230,7 @@ TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere) {
         {"empty", {}, "Tệp bị cắt ngắn"},
     };
     for (const Truong& b : bang) {
-        const auto tep = dir_ / "hong.lvr";
+        const auto tep = thuMuc() / "hong.lvr";
         ASSERT_TRUE(lv::writeFileAtomically(tep.string(), b.bytes));
         ui_.clear();
         ui_.answerMessage(lv::ui::IdYes);
@@ -291,7 +258,7 @@ TEST_F(TepDuAn, AnotherVersionOrARefusalReadsNothing) {
     EXPECT_EQ(layCDocData().sotracngang, soCoc);
 
     // Version 2013: the message, nothing read; the stations stay.
-    const auto tep = dir_ / "2013.lvr";
+    const auto tep = thuMuc() / "2013.lvr";
     lv::Archive ar;
     ar.writeInt32(2013);
     ar.writeInt32(1);
@@ -306,13 +273,13 @@ TEST_F(TepDuAn, AnotherVersionOrARefusalReadsNothing) {
 
 TEST_F(TepDuAn, SzqWritesWhereTheUserSaysAndOpzqReadsItBack) {
     moTep(mau());
-    const auto tep = dir_ / "luu.lvr";
+    const auto tep = thuMuc() / "luu.lvr";
     ui_.answerFile(Str(tep.string()));
     ASSERT_EQ(host().commands().run(Str("szq")), Status::Ok);
     EXPECT_EQ(docBytes(tep), httracngangthongso::taoTepDuAn());
     // A folder that does not exist: the message, nothing written.
     ui_.clear();
-    ui_.answerFile(Str((dir_ / "khong" / "co.lvr").string()));
+    ui_.answerFile(Str((thuMuc() / "khong" / "co.lvr").string()));
     ASSERT_EQ(host().commands().run(Str("szq")), Status::Ok);
     ASSERT_EQ(ui_.messages().size(), 1u);
 }

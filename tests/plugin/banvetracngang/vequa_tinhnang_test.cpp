@@ -2,7 +2,6 @@
 // file, opened with opzq and drawn with tn by the host program from a
 // script: the saved drawing passes the strict reader, holds the structure,
 // ditch, note and culvert entities of the cells, and LibreCAD renders it.
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,19 +32,7 @@ std::vector<std::uint8_t> docBytes(const fs::path& p) {
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class TinhNangLvrhost : public OCat {
-protected:
-    void SetUp() override {
-        OCat::SetUp();
-        dir_ = fs::path(::testing::TempDir()) / ("lv_vequa_tinhnang_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::remove_all(dir_);
-        OCat::TearDown();
-    }
-    fs::path dir_;
-};
+class TinhNangLvrhost : public OCat {};
 
 TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
     // The project file, built from the sample through the plug-in's own record of it.
@@ -57,7 +44,7 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
     ar.writeInt32(2014);
     lv::duan::moiTepDuAn(ar, *tep, banvetracngang::kSucChua);
     const std::vector<std::uint8_t> bytes = ar.takeBytes();
-    const fs::path duan = dir_ / "tinhnang.lvr";
+    const fs::path duan = thuMuc() / "tinhnang.lvr";
     std::ofstream(duan, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
@@ -68,7 +55,7 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
         EXPECT_TRUE(t.co(*tep, kq(), static_cast<std::size_t>(t.matcat))) << t.ten;
     }
 
-    const fs::path dxf = dir_ / "tinhnang.dxf";
+    const fs::path dxf = thuMuc() / "tinhnang.dxf";
     const std::string bocuc = "type 1023 2 type 1026 1 type 1033 20 type 1040 20 type 1061 30 type 1064 10 "
                               "type 1006 5 type 1009 9 type 1013 9 type 1016 5 type 1070 1.75";
     const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + duan.string() +
@@ -137,12 +124,12 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
     for (int s : {18, 19, 20}) EXPECT_GT(soDuong[lop(s)], 0) << s;
 
     // LibreCAD renders the sheets; the first page is kept beside the build for looking at.
-    const fs::path pdf = dir_ / "tinhnang.pdf";
+    const fs::path pdf = thuMuc() / "tinhnang.pdf";
     const std::string ve = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -o " + pdf.string() + " " +
                            dxf.string() + " > /dev/null 2>&1 && pdftoppm -png -r 50 -f 1 -l 1 " + pdf.string() + " " +
-                           (dir_ / "trang").string() + " > /dev/null 2>&1";
+                           (thuMuc() / "trang").string() + " > /dev/null 2>&1";
     if (std::system(ve.c_str()) == 0)
-        for (const auto& f : fs::directory_iterator(dir_))
+        for (const auto& f : fs::directory_iterator(thuMuc()))
             if (f.path().extension() == ".png") {
                 EXPECT_GT(fs::file_size(f.path()), 5000u);
                 fs::copy_file(f.path(), fs::path(LV_BINARY_DIR) / "tinhnang_tracngang_lvrhost.png",

@@ -91,7 +91,7 @@ protected:
         NenTracDoc::SetUp();
         const std::string mau = LV_SOURCE_DIR "/examples/sample.lvr";
         // The desktop program's tables, written from a script.
-        const auto kichBan = dir_ / "desktop.txt";
+        const auto kichBan = thuMuc() / "desktop.txt";
         {
             std::ofstream f(kichBan);
             for (const auto& b : kBang) f << "file " << desktop(b).string() << "\ncommand " << b.lenhDesktop << "\n";
@@ -105,13 +105,13 @@ protected:
         ASSERT_GT(layCDocData().sotracngang, 1);
     }
 
-    std::filesystem::path desktop(const Bang& b) const { return dir_ / (std::string("d_") + b.lenh + ".txt"); }
+    std::filesystem::path desktop(const Bang& b) const { return thuMuc() / (std::string("d_") + b.lenh + ".txt"); }
 };
 
 TEST_F(BangHaiChuongTrinh, ComputedAsTheDesktopProgramComputesTheTablesAreItsBytes) {
     for (const auto& b : kBang) {
         NguonNhuDesktop nguon;
-        const auto p = dir_ / (std::string("n_") + b.lenh + ".txt");
+        const auto p = thuMuc() / (std::string("n_") + b.lenh + ".txt");
         ASSERT_TRUE(lv::khoiluong::ghibang(nguon, b.loai, p.string())) << b.lenh;
         const std::string d = docTep(desktop(b));
         ASSERT_FALSE(d.empty()) << b.lenh;
@@ -124,7 +124,7 @@ TEST_F(BangHaiChuongTrinh, ComputedAsTheDesktopProgramComputesTheTablesAreItsByt
 // by little.
 TEST_F(BangHaiChuongTrinh, ThePlugInsTablesDifferFromTheDesktopsOnlyInTheirComputedQuantities) {
     for (const auto& b : kBang) {
-        const auto p = dir_ / (std::string("p_") + b.lenh + ".txt");
+        const auto p = thuMuc() / (std::string("p_") + b.lenh + ".txt");
         ui_.answerFile(lv::Str(p.string().c_str()));
         ASSERT_EQ(lenh(b.lenh), lv::cad::Status::Ok) << b.lenh;
         const auto dongP = tach(docTep(p), "\r\n");

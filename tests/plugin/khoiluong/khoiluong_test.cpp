@@ -57,7 +57,7 @@ protected:
         d.congngang[k] = 0;
     }
 
-    std::string duongDan(const char* ten) const { return (dir_ / ten).string(); }
+    std::string duongDan(const char* ten) const { return (thuMuc() / ten).string(); }
 };
 
 TEST_F(KhoiLuong, RangeDialogListsEveryStationAndReturnsTheChosenIndices) {

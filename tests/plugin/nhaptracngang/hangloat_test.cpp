@@ -10,10 +10,9 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "cdocdata.h"
-#include "clumviraarxapp.h"
-#include "htthaydoituyenthietke.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "nhaptracngang/htthietkehangloattn.h"
+#include "plugin_tuyen1.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -21,27 +20,11 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
-class HangLoat : public ::testing::Test {
+class HangLoat : public lvtest::PlugInTuyen1 {
 protected:
     void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
-        ui_.clear();
-        dir_ =
-            std::filesystem::temp_directory_path() / ("lv_hangloat_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        PlugInTuyen1::SetUp();
+        if (HasFatalFailure()) return;
         // Five stations 0+100 .. 0+500, each with its own values.
         CDocData& d = layCDocData();
         d.sotracngang = 5;
@@ -55,23 +38,11 @@ protected:
             d.ranhtrai[i] = 1;
         }
     }
-    void TearDown() override {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
-    std::string tep(const char* ten) const { return (dir_ / ten).string(); }
+    std::string tep(const char* ten) { return (thuMuc() / ten).string(); }
     static std::string noiDung(const std::string& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-    std::filesystem::path dir_;
 };
 
 std::string u8(const Str& s) { return s.toUtf8(); }

@@ -3,23 +3,21 @@
 // another and saves; the saved records are read back in the plug-in.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "banghi.h"
 #include "cad/dxf.h"
 #include "cad/host.h"
 #include "cdocdata.h"
-#include "clumviraarxapp.h"
 #include "dxf_audit.h"
 #include "f3f4dlg.h"
 #include "htthaydoituyenthietke.h"
+#include "lvrhost_chay.h"
+#include "plugin_tuyen1.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -28,24 +26,14 @@ using namespace lv::cad;
 namespace {
 
 std::filesystem::path thuMuc() {
-    const auto d =
-        std::filesystem::temp_directory_path() / ("lv_nhaptracngang_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto d = lvtest::processTempDir() /
+                   ("nhaptracngang_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(d);
     return d;
 }
 
 std::string chay(const std::string& kichBan, const std::string& banVe = "") {
-    const std::string tep = (thuMuc() / "script.txt").string();
-    std::ofstream(tep) << kichBan;
-    const std::string lenh =
-        std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script " + tep + " " + banVe + " 2>&1";
-    FILE* p = popen(lenh.c_str(), "r");
-    std::string ra;
-    std::array<char, 4096> buf;
-    while (p && std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
-    if (p) pclose(p);
-    return ra;
+    return lv::test::chayLvrhost(kichBan, banVe);
 }
 
 std::string noiDung(const std::string& tep) {
@@ -72,10 +60,6 @@ std::string banVeCoMatCat(const std::vector<std::pair<const char*, const char*>>
     return tep;
 }
 
-int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
 // Opens a saved drawing in this process with the plug-in loaded and reads
 // route 1's records.
 class DocLai {
@@ -84,14 +68,10 @@ public:
         scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
         // The plug-in is loaded first, so its objects are read as its own, not as proxies.
         host().newDocument();
+        EXPECT_TRUE(lvtest::napPlugIn());
         Str loi;
-        EXPECT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
         EXPECT_TRUE(host().openDocument(Str(dxf), &loi)) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        EXPECT_EQ(host().commands().run(Str("cs")), Status::Ok);
+        EXPECT_EQ(lvtest::chonTuyen1(ui_), Status::Ok);
     }
     ~DocLai() {
         host().unloadAll();

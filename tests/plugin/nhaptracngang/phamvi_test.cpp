@@ -10,10 +10,10 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "cdocdata.h"
-#include "clumviraarxapp.h"
 #include "hthotroluachotuden.h"
 #include "htthaydoituyenthietke.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
+#include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -22,25 +22,13 @@ using namespace lv::cad;
 
 namespace {
 
-int diemVao(int message, void* packet) {
-    return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<AppMessage>(message), packet));
-}
-
 std::string u8(const Str& s) { return s.toUtf8(); }
 
-class PhamVi : public ::testing::Test {
+class PhamVi : public lvtest::PlugInTuyen1 {
 protected:
     void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        Str loi;
-        ASSERT_EQ(host().loadApplication(Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
-        ui_.clear();
+        PlugInTuyen1::SetUp();
+        if (HasFatalFailure()) return;
         CDocData& d = layCDocData();
         d.sotracngang = 10;
         for (int i = 1; i <= 10; ++i) {
@@ -54,12 +42,6 @@ protected:
             d.chuadung27[i] = static_cast<float>(i);
         }
     }
-    void TearDown() override {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
-    }
     // Runs a range command answering dialog 106 with the value and stations tu..den.
     void chay(const char* lenh, const char* giatri, int tu, int den) {
         ui_.answerDialog(
@@ -72,9 +54,6 @@ protected:
         ASSERT_EQ(host().commands().run(Str(lenh)), Status::Ok);
     }
     CDocData& d() { return layCDocData(); }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
 };
 
 } // namespace

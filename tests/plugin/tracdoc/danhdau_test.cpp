@@ -73,7 +73,7 @@ TEST_F(DanhDau, MarkerIsAFilledSquareHeldToItsFourLines) {
     }
 
     // The drawing with its marker is read by an independent reader.
-    const std::string tep = (dir_ / "danhdau.dxf").string();
+    const std::string tep = (thuMuc() / "danhdau.dxf").string();
     ASSERT_EQ(writeDxf(db(), Str(tep.c_str())), Status::Ok);
     const auto kiem = test::auditDxf(tep);
     ASSERT_TRUE(kiem.ran) << kiem.output;

@@ -45,8 +45,8 @@ std::vector<Dong> docBang(const std::filesystem::path& p) {
 
 TEST_F(NenTracDoc, SampleProfileAgreesWithTheDesktopRebuildAtEveryStation) {
     const std::string mau = LV_SOURCE_DIR "/examples/sample.lvr";
-    const auto bangDesktop = dir_ / "desktop.txt";
-    const auto kichBan = dir_ / "desktop_script.txt";
+    const auto bangDesktop = thuMuc() / "desktop.txt";
+    const auto kichBan = thuMuc() / "desktop_script.txt";
     // The profile view shown (and painted once), then its table written.
     std::ofstream(kichBan) << "command 32905\nmouse move 10 10\nfile " << bangDesktop.string() << "\ncommand 33269\n";
     const std::string chay = "QT_QPA_PLATFORM=offscreen " + std::string(LV_DESKTOP_PROGRAM) + " --script " +

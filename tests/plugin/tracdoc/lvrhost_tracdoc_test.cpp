@@ -46,11 +46,7 @@ protected:
     void docLai(const std::string& dxf) {
         Str loi;
         ASSERT_TRUE(host().openDocument(Str(dxf.c_str()), &loi)) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
+        ASSERT_EQ(lvtest::chonTuyen1(ui_), Status::Ok);
     }
 
     static std::string diem(double x, double y) { return lv::format("%.4f,%.4f", x, y).toUtf8(); }
@@ -79,7 +75,7 @@ TEST_F(TracDocLvrhost, ManholesSpanGradeDitchAndRangeRaiseOnTheSample) {
     std::vector<float> lyTk(d.lytrinhtk.begin() + 1, d.lytrinhtk.begin() + d.sodinhtk + 1);
     std::vector<float> caoTk(d.caodotk.begin() + 1, d.caodotk.begin() + d.sodinhtk + 1);
 
-    const auto dxf = dir_ / "tracdoc.dxf";
+    const auto dxf = thuMuc() / "tracdoc.dxf";
     const std::string ra = lv::test::chayLvrhost(
         kMoMau + "hg\n" + diem(td.X(c1), y0) +
         "\n@dialog 180 select 19033 3 type 19029 HA type 19025 99.5 type 19028 95 ok\n"
@@ -144,12 +140,12 @@ TEST_F(TracDocLvrhost, ManholesSpanGradeDitchAndRangeRaiseOnTheSample) {
     }
 
     // LibreCAD draws the sheet: the page is not blank.
-    const auto pdf = dir_ / "tracdoc.pdf";
+    const auto pdf = thuMuc() / "tracdoc.pdf";
     const std::string ve = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -o " + pdf.string() + " " +
                            dxf.string() + " > /dev/null 2>&1 && pdftoppm -png -r 50 " + pdf.string() + " " +
-                           (dir_ / "trang").string() + " > /dev/null 2>&1";
-    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(dir_ / "trang-1.png"))
-        EXPECT_GT(docTep(dir_ / "trang-1.png").size(), 2000u);
+                           (thuMuc() / "trang").string() + " > /dev/null 2>&1";
+    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(thuMuc() / "trang-1.png"))
+        EXPECT_GT(docTep(thuMuc() / "trang-1.png").size(), 2000u);
 }
 
 } // namespace

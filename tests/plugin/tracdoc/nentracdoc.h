@@ -4,8 +4,6 @@
 // answered by the test.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,39 +13,15 @@
 #include "cad/database.h"
 #include "cad/entities.h"
 #include "cad/host.h"
-#include "clumviraarxapp.h"
-#include "htthaydoituyenthietke.h"
-#include "temp_dir.h"
+#include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
-class NenTracDoc : public ::testing::Test {
+class NenTracDoc : public lvtest::PlugInTuyen1 {
 protected:
-    void SetUp() override {
-        using namespace lv::cad;
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        lv::Str loi;
-        ASSERT_EQ(host().loadApplication(lv::Str("lumviraarx"), &diemVao, &loi), Status::Ok) << loi.toUtf8();
-        ui_.answerDialog([](lv::ui::DialogDriver& d) {
-            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
-            d.ok();
-        });
-        ASSERT_EQ(host().commands().run(lv::Str("cs")), Status::Ok);
-        host().commandLine().clear();
-        ui_.clear();
-        dir_ = lvtest::processTempDir() /
-               ("lv_tracdoc_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
     void TearDown() override {
-        using namespace lv::cad;
-        input().setSource(nullptr);
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-        scope_.reset();
-        std::filesystem::remove_all(dir_);
+        lv::cad::input().setSource(nullptr);
+        PlugInTuyen1::TearDown();
     }
 
     // Runs a command with the typed answers given (points, Enter as "").
@@ -97,13 +71,5 @@ protected:
         return ra;
     }
 
-    lv::ui::HeadlessBackend ui_;
     lv::cad::ScriptedAnswers traLoi_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-    std::filesystem::path dir_;
-
-private:
-    static int diemVao(int message, void* packet) {
-        return static_cast<int>(ClumviraarxApp::instance().dispatch(static_cast<lv::cad::AppMessage>(message), packet));
-    }
 };

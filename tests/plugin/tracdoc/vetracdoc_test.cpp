@@ -94,7 +94,7 @@ TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState) {
         }
     EXPECT_EQ(mss, 1);
 
-    const std::string tep = (dir_ / "tracdoc.dxf").string();
+    const std::string tep = (thuMuc() / "tracdoc.dxf").string();
     ASSERT_EQ(writeDxf(db(), Str(tep.c_str())), Status::Ok);
     if (std::getenv("LV_GIU_DXF"))
         std::filesystem::copy_file(tep, std::getenv("LV_GIU_DXF"), std::filesystem::copy_options::overwrite_existing);

@@ -1,0 +1,128 @@
+#pragma once
+// The NovaTDN exchange file (".ntd") as both programs write and read it: two
+// head rows, then one "POLE" row per station, curve apex or profile point,
+// each station followed by the "TARGETL" and "TARGETR" rows of its natural
+// ground. Fields are separated by one TAB each. Which poles a program writes,
+// in which precision, and what it keeps of a file it reads are the program's
+// own; the rows and their fields are these.
+#include "text/format.h"
+#include "text/str.h"
+
+namespace lv::duan::novatdn {
+
+inline constexpr const char* kDongDau = "TDN\tVersion 3.2\n";
+inline constexpr const char* kDongKyHieu = "SYMBOLS\tND\tTD\tP\tTC\tNC\n";
+// The angle field of a straight pole.
+inline constexpr const char* kGocThang = "3.141592653590";
+
+// pi in single precision, and the single-precision value just below it: an
+// angle field between the two is a straight pole.
+inline constexpr double kPiFloat = 3.1415927410125732;
+inline constexpr double kPiDuoi = 3.141592502593994;
+
+// Chainages closer than half a millimetre are one.
+inline constexpr double kGanBang = 0.0005;
+inline bool ganBang(double a, double b) { return a - kGanBang < b && b < a + kGanBang; }
+
+// The two rows every file starts with.
+inline Str dau() { return Str(kDongDau) + Str(kDongKyHieu); }
+
+// One pole: its name, chainage, elevation and angle fields as written.
+inline Str dongCoc(const Str& ten, const Str& lytrinh, const Str& caodo, const Str& goc) {
+    return Str("POLE\t") + ten + Str("\t") + lytrinh + Str("\t") + caodo + Str("\t9000000.00000\t0.00000\t") + goc +
+           Str("\n");
+}
+
+// The notice before a file is written, shown as typed.
+inline Str thongBaoTruocKhiGhi() {
+    return Str("Để chuyển dữ liệu qua chương trình NovaTDN được tốt\nBạn cần chỉnh sửa lại tên các cọc đường "
+               "cong theo quy định\ncủa chương trình NovaTDN, cụ thể các cọc TD P TC để chương trình\nNovaTDN "
+               "nhận dạng được và tính thông số đường cong cho bạn\nCó thể chuyển qua rồi sau đó vào chương "
+               "trình NovaTDN gõ\nrtdn rồi chỉnh sửa.\nOK. ");
+}
+
+// A curve apex no station stands at is written at elevation 0, after this notice.
+inline Str thongBaoDinhKhongCoMatCat(double lytrinh) {
+    return lv::format("THÔNG BÁO\nCó đỉnh đường cong tại lý trình %.2f\nKhông có trắc ngang hoặc trắc "
+                      "ngang không trùng lý trình tại đỉnh\ndo đó không có cao độ, chương trình tự lấy "
+                      "cao độ +0.00\nBạn có thể chỉnh trắc ngang cho trùng lý trình đỉnh\nhoặc thêm trắc "
+                      "ngang tại đỉnh này.",
+                      lytrinh);
+}
+
+// ---- reading a row field by field ----
+
+// Drops the text up to and including the first TAB; without a TAB nothing is left.
+inline void boTruong(Str& s) {
+    const int tab = s.find(u'\t');
+    s = tab < 0 ? Str() : s.mid(tab + 1);
+}
+
+// The first field.
+inline Str truongDau(const Str& s) {
+    const int tab = s.find(u'\t');
+    return tab < 0 ? s : s.left(tab);
+}
+
+// The first field with the TAB that ends it.
+inline Str truongDauVaTab(const Str& s) {
+    const int tab = s.find(u'\t');
+    return tab < 0 ? s : s.left(tab + 1);
+}
+
+// A pole row from its name on names a tangent start: "TD", "TĐ" or its VNI
+// form "TÑ".
+inline bool laTiepDau(const Str& s) {
+    return s.find(Str("TD")) >= 0 || s.find(Str("TĐ")) >= 0 || s.find(Str(u"T\u00d1")) >= 0;
+}
+
+// An angle field outside the straight band: the pole is a curve apex.
+inline bool laDinhCong(double goc) { return goc > kPiFloat || goc < kPiDuoi; }
+
+// The fields of a pole row: its name, whether it names a tangent start, its
+// chainage, its elevation field with the TAB that ends it, its angle.
+struct DongCoc {
+    Str ten;
+    bool tiepDau = false;
+    double lytrinh = 0;
+    Str caodo;
+    double goc = 0;
+};
+
+inline DongCoc docDongCoc(Str s) {
+    DongCoc c;
+    boTruong(s);
+    c.ten = truongDau(s);
+    c.tiepDau = laTiepDau(s);
+    boTruong(s);
+    c.lytrinh = s.toDouble();
+    boTruong(s);
+    c.caodo = truongDauVaTab(s);
+    boTruong(s);
+    boTruong(s);
+    boTruong(s);
+    c.goc = s.toDouble();
+    return c;
+}
+
+// The fields of a target row after its kind: offset and elevation each with
+// its TAB, and whether the point is marked (a 1 or 2 in the fields after).
+struct DongDiem {
+    Str khoangcach;
+    Str caodo;
+    bool danhDau = false;
+};
+
+inline DongDiem docDongDiem(Str s) {
+    DongDiem d;
+    boTruong(s);
+    d.khoangcach = truongDauVaTab(s);
+    boTruong(s);
+    d.caodo = truongDauVaTab(s);
+    boTruong(s);
+    boTruong(s);
+    d.danhDau = s.find(u'1') >= 0 || s.find(u'2') >= 0;
+    return d;
+}
+
+} // namespace lv::duan::novatdn
