@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "banvetuyen.h"
@@ -33,6 +34,7 @@ protected:
               const std::vector<DuongVe>& duong = {}) {
         const std::string vao = (dir_ / "vao.dxf").string(), ra = (dir_ / "ra.dxf").string();
         lv::test::ghiBanVeVach(vao, thanh, vach, duong);
+        if (chuanBi_) chuanBi_(vao);
         out_ = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + kichBan + "SAVEAS " + ra + "\n", vao);
         const auto kiem = lv::cad::test::auditDxf(ra);
         EXPECT_TRUE(kiem.ran) << kiem.output;
@@ -70,6 +72,8 @@ protected:
     }
     std::vector<VachDoc> vach() const { return lv::test::docVachTracNgang(*db_); }
 
+    // Runs on the drawing file before the host opens it, when set.
+    std::function<void(const std::string&)> chuanBi_;
     std::filesystem::path dir_;
     std::string out_;
     std::unique_ptr<lv::cad::Database> db_;

@@ -1,7 +1,12 @@
 // The curve labels that dtc draws along the route: tangents, the vertex mark
 // and the boxed elements of each curve, the chainage and angle of each bend
 // between two straights.
+#include "banghi.h"
+#include "cdata.h"
 #include "ghichu_chay.h"
+#include "htthaydoituyenthietke.h"
+#include "luudulieuquacad.h"
+#include "luudulieuquacad2.h"
 
 using lv::Str;
 using lv::test::ChuDoc;
@@ -160,6 +165,127 @@ TEST_F(NhanDuongCong, NoCentreLineIsSaidAndNothingIsDrawn) {
     chay({}, {}, "dtc\n@dialog 139 ok\n@ok\n");
     EXPECT_NE(out_.find("[Message] Trên bản vẽ chưa có tim đường"), std::string::npos) << out_;
     EXPECT_EQ(dem("TEXT", "LVRTIMSUONTUYENTKT1"), 0);
+}
+
+int soLan(const std::string& s, const std::string& x) {
+    int n = 0;
+    for (size_t i = s.find(x); i != std::string::npos; i = s.find(x, i + 1)) ++n;
+    return n;
+}
+
+TEST_F(NhanDuongCong, OnlyNeighbouringStraightsMakeABend) {
+    // A right-hand curve entered from a straight along +X and left by a
+    // straight along -Y: both pairs meet, neither is a bend of two straights.
+    ThanhTuyen c = cong(true, false);
+    c.thutu = 2;
+    c.lytrinh = {Str("0+100"), Str("0+257.08")};
+    const std::vector<ThanhTuyen> quaCong = {thang(-100, 0, 0, 0, 1, "0+000", "0+100"), c,
+                                             thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")};
+    // A closed triangle: the last piece ends where the first starts, yet only
+    // the pairs (1, 2) and (2, 3) are bends.
+    const std::vector<ThanhTuyen> tamGiac = {thang(0, 0, 100, 0, 1, "0+000", "0+100"),
+                                             thang(100, 0, 0, 100, 2, "0+100", "0+241.42"),
+                                             thang(0, 100, 0, 0, 3, "0+241.42", "0+341.42")};
+    struct Ca {
+        const char* ten;
+        std::vector<ThanhTuyen> thanh;
+        int chu, duong, giao;
+        std::vector<const char*> co, khong;
+    } ca[] = {
+        {"straight, curve, straight", quaCong, 8, 5, 2, {"0+178.54", "I=90d0'0.00\""}, {"0+100.00", "0+257.08"}},
+        {"a route of one piece", {thang(0, 0, 100, 0, 1, "0+000", "0+100")}, 0, 0, 0, {}, {}},
+        {"a closed route", tamGiac, 4, 2 * 5, 2, {"0+100.00", "0+241.42"}, {"0+341.42", "0+0.00"}},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chay(c.thanh, {}, "dtc\n@dialog 139 ok\n");
+        const auto t = chu("LVRTIMSUONTUYENTKT1");
+        EXPECT_EQ(t.size(), static_cast<size_t>(c.chu)) << out_;
+        EXPECT_EQ(dem("LWPOLYLINE", "LVRDUONGGHICHUTKT1"), c.duong);
+        EXPECT_EQ(soLan(out_, "Điểm giao cạnh đầu tiên với cạnh thứ 2 là"), c.giao) << out_;
+        for (const char* x : c.co) EXPECT_NE(tim(t, x), nullptr) << x;
+        for (const char* x : c.khong) EXPECT_EQ(tim(t, x), nullptr) << x;
+    }
+}
+
+// The label sides as a drawing's stored route record holds them: the dialog's
+// buttons keep one side chosen, so neither or both come only from a record.
+// The centre-line pieces are raised to 5 in the same drawing.
+void datBenTrongBanGhi(const std::string& tep, int trai, int phai) {
+    using namespace lv::cad;
+    lv::ui::HeadlessBackend ui;
+    lv::ui::BackendScope scope(ui);
+    // The record classes, as the plug-in registers them when it loads.
+    luudulieuquacad::rxInit();
+    luudulieuquacad2::rxInit();
+    ASSERT_NE(host().openDocument(Str(tep)), nullptr);
+    htthaydoituyenthietke ql;
+    ql.napTuyen(1);
+    layCData().thongsodinhtraidh = trai;
+    layCData().thongsodinhphaidh = phai;
+    EXPECT_TRUE(ql.ghiMyObjects2());
+    Database& db = *workingDatabase();
+    for (const ObjectId& id : db.modelSpace()) {
+        Polyline* pl = nullptr;
+        if (db.openAs(id, OpenMode::Write, pl) != Status::Ok) continue;
+        pl->elevation = 5;
+        pl->close();
+    }
+    EXPECT_EQ(writeDxf(db, Str(tep)), Status::Ok);
+    DocumentManager::instance().closeAll();
+    luudulieuquacad2::rxUninit();
+    luudulieuquacad::rxUninit();
+}
+
+TEST_F(NhanDuongCong, NeitherOrBothSidesFromTheStoredRecord) {
+    // A bend of two straights at 0+100, then a right-hand curve from 0+200.
+    ThanhTuyen c = cong(true, false);
+    c.thutu = 3;
+    c.lytrinh = {Str("0+200"), Str("0+357.08")};
+    const std::vector<ThanhTuyen> tuyen = {thang(-100, -100, -100, 0, 1, "0+000", "0+100"),
+                                           thang(-100, 0, 0, 0, 2, "0+100", "0+200"), c};
+    struct Ca {
+        const char* ten;
+        int ben; // the record value of both sides
+        int chu, moiChainage, duong;
+        const char* giua;
+    } ca[] = {
+        {"neither side", 1, 0, 0, 0, "0+0"},
+        {"both sides", 0, 2 * 8 + 2 * 2, 2, 2 * 5 + 2 * 5, "0+278.54"},
+    };
+    for (const Ca& ca1 : ca) {
+        SCOPED_TRACE(ca1.ten);
+        chuanBi_ = [&](const std::string& tep) { datBenTrongBanGhi(tep, ca1.ben, ca1.ben); };
+        chay(tuyen, {}, "dtc\n@dialog 139 ok\n");
+        EXPECT_NE(out_.find("[Dialog 139] DIEN TEN COC TRAC NGANG -> OK"), std::string::npos) << out_;
+        const auto t = chu("LVRTIMSUONTUYENTKT1");
+        EXPECT_EQ(t.size(), static_cast<size_t>(ca1.chu)) << out_;
+        int giua = 0, gay = 0;
+        for (const ChuDoc& x : t) {
+            giua += x.text == Str("0+278.54");
+            gay += x.text == Str("0+100.00");
+        }
+        EXPECT_EQ(giua, ca1.moiChainage);
+        EXPECT_EQ(gay, ca1.moiChainage);
+        EXPECT_EQ(dem("LWPOLYLINE", "LVRDUONGGHICHUTKT1"), ca1.duong);
+        // The tangents and the vertex mark are drawn whatever the sides.
+        EXPECT_EQ(dem("LINE", "LVRTIMSUONTUYENTKT1"), 5);
+        // Both pairs are intersected and flattened even with nothing to label.
+        EXPECT_EQ(soLan(out_, "Điểm giao cạnh đầu tiên với cạnh thứ 2 là"), 2) << out_;
+        int thanh = 0;
+        for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+            const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
+            if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
+            ++thanh;
+            EXPECT_EQ(pl->elevation, 0.0);
+            const auto ds = pl->xData(Str("TSDUONGCONG"));
+            if (!ds.empty()) {
+                ASSERT_EQ(ds.size(), 24u);
+                EXPECT_EQ(ds[23].str()->toUtf8(), ca1.giua);
+            }
+        }
+        EXPECT_EQ(thanh, 3);
+    }
 }
 
 } // namespace
