@@ -36,11 +36,13 @@ void dlgdaikm::doDataExchange(DataExchange& dx) {
         dx.text(kmIds[i], km);
         dx.minMax(km, 0, 5000);
     }
-    for (int i = 0; i < 15; ++i) {
-        float& length = chieudaikm[static_cast<size_t>(i)];
-        dx.text(lengthIds[i], length);
-        dx.minMax(length, 0.0f, 5000.0f);
-    }
+    for (int i = 0; i < 15; ++i) exchangeLength(dx, i);
+}
+
+void dlgdaikm::exchangeLength(DataExchange& dx, int i) {
+    float& length = chieudaikm[static_cast<size_t>(i)];
+    dx.text(lengthIds[i], length);
+    dx.minMax(length, 0.0f, 5000.0f);
 }
 
 } // namespace kertavo

@@ -22,6 +22,9 @@ public:
 
 protected:
     void doDataExchange(lv::ui::DataExchange& dx) override;
+    // The length box of row i (from 0): the form holds the length in single
+    // precision.
+    virtual void exchangeLength(lv::ui::DataExchange& dx, int i);
 };
 
 } // namespace kertavo
