@@ -9,15 +9,18 @@ using namespace lv::ui;
 namespace {
 
 DialogTemplate kmTemplate() {
-    TemplateBuilder b(140, Str("CHIEU DAI CAY SO (m)"), Str("VNI-Helve"), 190, 250);
+    TemplateBuilder b(140, Str("CHIEU DAI CAY SO (m)"), Str("VNI-Helve"), 141, 220);
+    b.group(Str(""), 4, 3, 133, 193);
     for (int i = 0; i < 15; ++i) {
-        const int y = 7 + 14 * i;
-        b.label(Str("KM           "), 7, y + 2, 30);
-        b.edit(dlgdaikm::kmIds[i], 40, y, 40);
-        b.label(Str("Daøi"), 90, y + 2, 20);
-        b.edit(dlgdaikm::lengthIds[i], 112, y, 70);
+        const int y = 12 + 12 * i;
+        b.label(Str("KM           "), 8, y + 2, 16);
+        b.edit(dlgdaikm::kmIds[i], 25, y, 30);
+        b.label(Str("Daøi"), 58, y + 2, 14);
+        b.edit(dlgdaikm::lengthIds[i], 73, y, 44);
+        b.label(Str("m"), 120, y + 2, 10);
     }
-    b.okCancel(Str("&OK"), Str("&CANCEL"), 35, 228);
+    b.button(IdOk, Str("&OK"), 16, 199, 50, 15, cs::DefaultButton);
+    b.button(IdCancel, Str("&CANCEL"), 75, 199, 50, 15);
     return b.get();
 }
 
