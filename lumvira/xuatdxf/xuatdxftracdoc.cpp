@@ -7,6 +7,7 @@
 #include "text/format.h"
 #include "tracdoc/nhanduongcong.h"
 #include "xuatdxf/menu_xuatdxf.h"
+#include "xuatdxf/xuatdxftracngang.h"
 #include <string>
 
 #include "text/textfile.h"
@@ -651,15 +652,8 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
             "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
             "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."),
         ui::Buttons::OkCancel);
-    ui::FileDialogRequest yeucau;
-    yeucau.open = false;
-    yeucau.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF");
-    yeucau.defaultExt = Str(".dxf");
-    yeucau.fileName = nho;
-    yeucau.filter = Str("Files (*.dxf)|*.dxf||");
-    yeucau.overwritePrompt = true;
     Str duongdan;
-    if (!ui::fileDialog(yeucau, duongdan)) return;
+    if (!lumvira::xuatdxf::hoiduongdandxf(Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF"), nho, duongdan)) return;
 
     hoi.giatri = Str("1.75");
     hoi.dongtieude = Str("NHẬP CHIỀU CAO CHỮ TRONG BẢN VẼ ACAD.DWG");
@@ -668,13 +662,9 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
     const float caochu = static_cast<float>(hoi.giatri.toDouble());
     nho = duongdan;
 
-    lv::TextFileWriter file(duongdan.toUtf8());
-    if (!file.ok()) {
-        ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
-        return;
-    }
-    lumvira::xuatdxf::BanVeTracDocDxf(*this, file, caochu).ghi();
-    if (!file.close()) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
+    const bool ok = lumvira::xuatdxf::ghifileantoan(
+        duongdan, [&](lv::TextFileWriter& f) { lumvira::xuatdxf::BanVeTracDocDxf(*this, f, caochu).ghi(); });
+    if (!ok) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }
 
 void ClumviraDoc::ganlenhxuatdxf() { lumvira::dangKyLenh(lumvira::xuatdxf::bangLenh(), *this); }
