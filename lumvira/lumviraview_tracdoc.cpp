@@ -10,6 +10,7 @@
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "text/number.h"
+#include "tracdoc/nhanduongcong.h"
 #include "vetracdoc.h"
 
 using lv::Str;
@@ -360,22 +361,8 @@ void VeTracDoc::vehangthangcong() {
                 continue;
             }
             const int sole = d_.soletd;
-            const Str gocchu = goc > 0 ? I : I.mid(1);
-            const Str r = dinhdang().doichuoibo0(sole, static_cast<float>(R));
-            Str dong1;
-            if (d_.dc_lchuyentiep[z(i)] > 0)
-                dong1 = lv::format("I=%s %s%s %s%s", gocchu, tdc[0], r, tdc[2],
-                                   dinhdang().doichuoibo0(sole, d_.dc_lchuyentiep[z(i)]));
-            else if (d_.dc_lnoisieucao[z(i)] > 0)
-                dong1 = lv::format("I=%s %s%s %s%s", gocchu, tdc[0], r, tdc[3],
-                                   dinhdang().doichuoibo0(sole, d_.dc_lnoisieucao[z(i)]));
-            else dong1 = lv::format("I=%s %s%s", gocchu, tdc[0], r);
-            const double W = lv::toDouble(d_.dc_morong[z(i)].units());
-            const Str dong2 =
-                lv::toDouble(d_.dc_sieucao[z(i)].units()) > 0.01
-                    ? lv::format("%s%0.2f %s%s KT/2=%.2f", tdc[4], W, tdc[5], d_.dc_sieucao[z(i)], d_.dc_kt2[z(i)])
-                    : lv::format("%s%0.2f KT/2=%.2f", tdc[4], W, d_.dc_kt2[z(i)]);
-            const Str dong3 = lv::format("P=%.2f T=%.2f", d_.dc_p[z(i)], d_.dc_t[z(i)]);
+            const auto [dong1, dong2, dong3] = lv::tracdoc::nhanDuongCong<double>(
+                d_, z(i), goc > 0 ? I : I.mid(1), tdc, [&](float v) { return dinhdang().doichuoibo0(sole, v); });
             if (goc > 0) {
                 chu(x, c + 0.6 * ha, dong1);
                 chu(x, c - 0.5 * ha, dong2);

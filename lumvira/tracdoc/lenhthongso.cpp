@@ -1,10 +1,10 @@
 // Profile and plan settings of the project, the plan export notice and the
 // quick table of horizontal curves.
 #include "dlgnhapduongcongnamtd.h"
-#include "dlgselectiontd.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/duongcong.h"
 #include "tracdoc/lenhtracdoc.h"
 #include "tshethongtd.h"
 #include "ui/prompt.h"
@@ -14,6 +14,75 @@ using lv::Str;
 namespace {
 
 constexpr size_t z(int i) { return static_cast<size_t>(i); }
+
+// The profile settings the dialog shows, each paired with the project's field:
+// f(dialog's field, project's field), once into the dialog and once back.
+template <class F>
+void thongSoTracDoc(kertavo::tshethongtd& dlg, ClumviraDoc& d, F f) {
+    f(dlg.tylex, d.tylextd);
+    f(dlg.tyley, d.tyleytd);
+    f(dlg.toadogocx, d.gocxtd);
+    f(dlg.toadogocy, d.gocytd);
+    f(dlg.vehieucaodo, d.vehieucd);
+    f(dlg.khoangcachvehieu, d.kchieucdtktn);
+    f(dlg.chieucaothuocdung, d.caothuocdong);
+    f(dlg.sole, d.soletd);
+    f(dlg.veranhtrai, d.veranhtrai);
+    f(dlg.veranhphai, d.veranhphai);
+    f(dlg.vecongdoc, d.vecongdoc);
+    f(dlg.chuaduoi, d.chuatd[0]);
+    f(dlg.chuaphai, d.chuatd[1]);
+    f(dlg.chuatrai, d.chuatd[2]);
+    f(dlg.chuatren, d.chuatd[3]);
+    f(dlg.tunhientaitimkhaosat, d.tnvetaitim);
+    f(dlg.phongchu, d.fonttracdoc);
+    f(dlg.maxghichu, d.maxghichu);
+    f(dlg.rongghichu, d.rongghichu);
+    for (int r = 1; r <= kertavo::tshethongtd::kSoHang; ++r) {
+        f(dlg.textghichu[z(r)], d.tendongbang[z(r)]);
+        f(dlg.caohang[z(r)], d.caodongbang[z(r)]);
+    }
+}
+
+// The plan's settings, paired the same way.
+template <class F>
+void thongSoBinhDo(kertavo::thamsochuongtrinh_binhdo& dlg, ClumviraDoc& d, F f) {
+    f(dlg.tylebando, d.tylebinhdo);
+    f(dlg.gocdinhhuong, d.gocdinhhuong);
+    f(dlg.sole, d.solebd);
+    f(dlg.ghicaodotracngang, d.ghicaodotracngang);
+    f(dlg.venoimatduonghienhuu, d.vemathienhuu);
+    f(dlg.veduongdongmuc, d.vedongmuc);
+    f(dlg.venoitamgiac, d.veluoitamgiac);
+    f(dlg.vechantaluy, d.vechantaluy);
+    f(dlg.vevaiduong, d.vevaiduong);
+    f(dlg.ghitencoc, d.ghitencoc);
+    f(dlg.vetencocbenphai, d.tencocphai);
+    f(dlg.vetencocbentrai, d.tencoctrai);
+    f(dlg.vetencocsole, d.tencocsole);
+    f(dlg.khoangcachtencoc1, d.kctencoc1);
+    f(dlg.khoangcachtencoc2, d.kctencoc2);
+    f(dlg.ghithongsodinh, d.ghithongsodinh);
+    f(dlg.khoangcachtsdinh2, d.kcthongsodinh2);
+    f(dlg.khoangcachtsdinh1, d.kcthongsodinh1);
+    f(dlg.vetsdinhbentrai, d.thongsodinhtrai);
+    f(dlg.vetsdinhbenphai, d.thongsodinhphai);
+    f(dlg.vediemcaodo, d.vediemcaodo);
+    f(dlg.ghicaodo, d.ghicaodo);
+    f(dlg.ghitendiem, d.ghitendiem);
+    f(dlg.ghisothutudiem, d.ghisothutu);
+    f(dlg.khongghilytrinhkm, d.khongghikm);
+    f(dlg.lytrinhbatdau, d.lytrinhbatdau);
+    f(dlg.lytrinhketthuc, d.lytrinhketthuc);
+    f(dlg.chieudaituyen, d.chieudaituyen);
+    f(dlg.toadoxgoc, d.toadoxgoc);
+    f(dlg.toadoygoc, d.toadoygoc);
+    f(dlg.phongchu, d.fontbinhdo);
+}
+
+// The two directions of a pair.
+constexpr auto kVao = [](auto& hop, auto& truong) { hop = truong; };
+constexpr auto kRa = [](auto& hop, auto& truong) { truong = hop; };
 
 } // namespace
 
@@ -49,123 +118,15 @@ void ClumviraDoc::ganlenhthongso() { lumvira::dangKyLenh(lumvira::tracdoc::bangL
 void ClumviraDoc::OnTracdocThongso() {
     lumvira::LuotSua sua(*this);
     kertavo::tshethongtd dlg;
-    dlg.tylex = tylextd;
-    dlg.tyley = tyleytd;
-    dlg.toadogocx = gocxtd;
-    dlg.toadogocy = gocytd;
-    dlg.vehieucaodo = vehieucd;
-    dlg.khoangcachvehieu = kchieucdtktn;
-    dlg.chieucaothuocdung = caothuocdong;
-    dlg.sole = soletd;
-    dlg.veranhtrai = veranhtrai;
-    dlg.veranhphai = veranhphai;
-    dlg.vecongdoc = vecongdoc;
-    dlg.chuaduoi = chuatd[0];
-    dlg.chuaphai = chuatd[1];
-    dlg.chuatrai = chuatd[2];
-    dlg.chuatren = chuatd[3];
-    dlg.tunhientaitimkhaosat = tnvetaitim;
-    dlg.phongchu = fonttracdoc;
-    dlg.maxghichu = maxghichu;
-    dlg.rongghichu = rongghichu;
-    for (int r = 1; r <= kertavo::tshethongtd::kSoHang; ++r) {
-        dlg.textghichu[z(r)] = tendongbang[z(r)];
-        dlg.caohang[z(r)] = caodongbang[z(r)];
-    }
-    if (dlg.DoModal() == lv::ui::IdOk) {
-        tylextd = dlg.tylex;
-        tyleytd = dlg.tyley;
-        gocxtd = dlg.toadogocx;
-        gocytd = dlg.toadogocy;
-        vehieucd = dlg.vehieucaodo;
-        kchieucdtktn = dlg.khoangcachvehieu;
-        caothuocdong = dlg.chieucaothuocdung;
-        soletd = dlg.sole;
-        veranhtrai = dlg.veranhtrai;
-        veranhphai = dlg.veranhphai;
-        vecongdoc = dlg.vecongdoc;
-        chuatd[0] = dlg.chuaduoi;
-        chuatd[1] = dlg.chuaphai;
-        chuatd[2] = dlg.chuatrai;
-        chuatd[3] = dlg.chuatren;
-        tnvetaitim = dlg.tunhientaitimkhaosat;
-        fonttracdoc = dlg.phongchu;
-        maxghichu = dlg.maxghichu;
-        rongghichu = dlg.rongghichu;
-        for (int r = 1; r <= kertavo::tshethongtd::kSoHang; ++r) {
-            tendongbang[z(r)] = dlg.textghichu[z(r)];
-            caodongbang[z(r)] = dlg.caohang[z(r)];
-        }
-    }
+    thongSoTracDoc(dlg, *this, kVao);
+    if (dlg.DoModal() == lv::ui::IdOk) thongSoTracDoc(dlg, *this, kRa);
 }
 
 void ClumviraDoc::OnBinhdoDinhdangthongsoghichu() {
     lv::ui::WaitCursor cho;
     kertavo::thamsochuongtrinh_binhdo dlg;
-    dlg.tylebando = tylebinhdo;
-    dlg.gocdinhhuong = gocdinhhuong;
-    dlg.sole = solebd;
-    dlg.ghicaodotracngang = ghicaodotracngang;
-    dlg.venoimatduonghienhuu = vemathienhuu;
-    dlg.veduongdongmuc = vedongmuc;
-    dlg.venoitamgiac = veluoitamgiac;
-    dlg.vechantaluy = vechantaluy;
-    dlg.vevaiduong = vevaiduong;
-    dlg.ghitencoc = ghitencoc;
-    dlg.vetencocbenphai = tencocphai;
-    dlg.vetencocbentrai = tencoctrai;
-    dlg.vetencocsole = tencocsole;
-    dlg.khoangcachtencoc1 = kctencoc1;
-    dlg.khoangcachtencoc2 = kctencoc2;
-    dlg.ghithongsodinh = ghithongsodinh;
-    dlg.khoangcachtsdinh2 = kcthongsodinh2;
-    dlg.khoangcachtsdinh1 = kcthongsodinh1;
-    dlg.vetsdinhbentrai = thongsodinhtrai;
-    dlg.vetsdinhbenphai = thongsodinhphai;
-    dlg.vediemcaodo = vediemcaodo;
-    dlg.ghicaodo = ghicaodo;
-    dlg.ghitendiem = ghitendiem;
-    dlg.ghisothutudiem = ghisothutu;
-    dlg.khongghilytrinhkm = khongghikm;
-    dlg.lytrinhbatdau = lytrinhbatdau;
-    dlg.lytrinhketthuc = lytrinhketthuc;
-    dlg.chieudaituyen = chieudaituyen;
-    dlg.toadoxgoc = toadoxgoc;
-    dlg.toadoygoc = toadoygoc;
-    dlg.phongchu = fontbinhdo;
-    if (dlg.DoModal() == lv::ui::IdOk) {
-        tylebinhdo = dlg.tylebando;
-        gocdinhhuong = dlg.gocdinhhuong;
-        solebd = dlg.sole;
-        ghicaodotracngang = dlg.ghicaodotracngang;
-        vemathienhuu = dlg.venoimatduonghienhuu;
-        vedongmuc = dlg.veduongdongmuc;
-        veluoitamgiac = dlg.venoitamgiac;
-        vechantaluy = dlg.vechantaluy;
-        vevaiduong = dlg.vevaiduong;
-        ghitencoc = dlg.ghitencoc;
-        tencocphai = dlg.vetencocbenphai;
-        tencoctrai = dlg.vetencocbentrai;
-        tencocsole = dlg.vetencocsole;
-        kctencoc1 = dlg.khoangcachtencoc1;
-        kctencoc2 = dlg.khoangcachtencoc2;
-        ghithongsodinh = dlg.ghithongsodinh;
-        kcthongsodinh2 = dlg.khoangcachtsdinh2;
-        kcthongsodinh1 = dlg.khoangcachtsdinh1;
-        thongsodinhtrai = dlg.vetsdinhbentrai;
-        thongsodinhphai = dlg.vetsdinhbenphai;
-        vediemcaodo = dlg.vediemcaodo;
-        ghicaodo = dlg.ghicaodo;
-        ghitendiem = dlg.ghitendiem;
-        ghisothutu = dlg.ghisothutudiem;
-        khongghikm = dlg.khongghilytrinhkm;
-        lytrinhbatdau = dlg.lytrinhbatdau;
-        lytrinhketthuc = dlg.lytrinhketthuc;
-        chieudaituyen = dlg.chieudaituyen;
-        toadoxgoc = dlg.toadoxgoc;
-        toadoygoc = dlg.toadoygoc;
-        fontbinhdo = dlg.phongchu;
-    }
+    thongSoBinhDo(dlg, *this, kVao);
+    if (dlg.DoModal() == lv::ui::IdOk) thongSoBinhDo(dlg, *this, kRa);
     updateAllViews();
     setModifiedFlag(true);
 }
@@ -180,7 +141,6 @@ void ClumviraDoc::OnBinhdoXuatfiledxf() {
 void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
     lumvira::LuotSua sua(*this);
     kertavo::dlgnhapduongcongnamtd dlg;
-    const kertavo::dlgselectiontd hinhhoc;
     if (dlg.DoModal() == lv::ui::IdOk) {
         for (int r = 1; r <= 9; ++r) {
             const float R = static_cast<float>(dlg.bankinh[z(r)].toDouble());
@@ -213,7 +173,7 @@ void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
             dc_morongcahaiben[z(n)] = 1;
             dc_morongbung[z(n)] = 0;
             dc_moronglung[z(n)] = 0;
-            hinhhoc.tinhthongsodcnam(R, A, L, dc_p[z(n)], dc_t[z(n)], dc_kt2[z(n)]);
+            lv::tracdoc::tinhthongsodcnam(R, A, L, dc_p[z(n)], dc_t[z(n)], dc_kt2[z(n)]);
         }
     }
 }

@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "chung/thongbao.h"
-#include "dlgsuaduongcongnamtd.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
+#include "sieucaomorong.h"
 #include "text/format.h"
 #include "tracdoc/danhsach.h"
 #include "tracdoc/dongduongcong.h"
+#include "tracdoc/duongcongcoc.h"
 #include "tracdoc/hinhhoc.h"
 #include "tracngang/luoimatcat.h"
 #include "tracngang/matduongcaodo.h"
@@ -459,48 +460,26 @@ void TracDoc::bangDuongCong() {
 
 void TracDoc::duongCongVaoMatCat() {
     auto& d = d_;
-    // The curve dialog, never shown, computes the main points and the sections' rows.
-    const kertavo::dlgsuaduongcongnamtd duongcong;
-    for (int s = 1; s <= d.sotracngang; ++s) {
-        const size_t i = z(s);
-        d.thuocdcnam[i] = d.dcrephai[i] = d.dcretrai[i] = 0;
-        d.bankinhr[i] = d.lnoisieucao[i] = d.lchuyentiep[i] = 0.0f;
-        d.idocphai[i] = d.idoctrai[i] = d.morongw[i] = d.gocchuyenhuong[i] = d.sieucao[i] = Str();
-    }
+    lv::tracdoc::boDuongCongKhoiCoc(d, d.sotracngang);
     for (int h = 1; h <= d.soduongcongnam; ++h) {
         const size_t c = z(h);
         float ND = 0, TD = 0, TC = 0, NC = 0;
-        duongcong.tinhcacthongsoduongcong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
-                                          d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c], ND,
-                                          TD, TC, NC);
+        kertavo::duongcong::tinhCacThongSo(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
+                                           d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c], ND,
+                                           TD, TC, NC);
         d.dc_lytrinhnoidau[c] = ND;
         d.dc_lytrinhtiepdau[c] = TD;
         d.dc_lytrinhtiepcuoi[c] = TC;
         d.dc_lytrinhnoicuoi[c] = NC;
-        for (int s = 1; s <= d.sotracngang; ++s) {
-            const size_t i = z(s);
-            const float x = d.lytrinhmatcat(s);
-            if (!(ND < x && x < NC)) continue;
-            const Str matduong = duongcong.apmorongsieucaochocatngang(
-                x, d.matduong[i], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
-                d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c], d.dc_retrai[c],
-                d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c], d.idoctrai[i], d.idocphai[i]);
-            if (d.dc_apvaotracngang[c]) {
-                d.matduong[i] = matduong;
-                d.iletrai[i] = d.idoctrai[i];
-                d.ilephai[i] = d.idocphai[i];
-            }
-            d.thuocdcnam[i] = 1;
-            d.dcrephai[i] = d.dc_rephai[c];
-            d.dcretrai[i] = d.dc_retrai[c];
-            d.bankinhr[i] = d.dc_bankinh[c];
-            d.morongw[i] = d.dc_morong[c];
-            d.gocchuyenhuong[i] = d.dc_goc[c];
-            d.lnoisieucao[i] = d.dc_lnoisieucao[c];
-            d.lchuyentiep[i] = d.dc_lchuyentiep[c];
-            d.sieucao[i] = d.dc_sieucao[c];
-        }
-        d.dc_apvaotracngang[c] = 0;
+        lv::tracdoc::apDuongCongVaoCoc(
+            d, d.sotracngang, d, c, [&d](int s) { return d.lytrinhmatcat(s); },
+            [&d, c](float x, size_t i) {
+                return kertavo::duongcong::apMoRongSieuCao(
+                    x, d.matduong[i], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
+                    d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c],
+                    d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c], d.idoctrai[i],
+                    d.idocphai[i]);
+            });
     }
 }
 

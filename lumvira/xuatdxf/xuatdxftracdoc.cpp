@@ -5,7 +5,9 @@
 
 #include "lumviradoc.h"
 #include "text/format.h"
+#include "tracdoc/nhanduongcong.h"
 #include "xuatdxf/menu_xuatdxf.h"
+#include "xuatdxf/xuatdxftracngang.h"
 #include <string>
 
 #include "text/textfile.h"
@@ -217,21 +219,8 @@ void BanVeTracDocDxf::ghinhanduongcong() {
             else chu0(Xk, m - 3.0f, Str("I=") + goc);
             continue;
         }
-        const float morong = static_cast<float>(doc_.dc_morong[z(i)].toDouble());
-        const float sieucao = static_cast<float>(doc_.dc_sieucao[z(i)].toDouble());
-        const Str h2 = sieucao > 0.01f ? lv::format("%s%0.2f %s%s KT/2=%.2f", cap[4], morong, cap[5],
-                                                    doc_.dc_sieucao[z(i)], doc_.dc_kt2[z(i)])
-                                       : lv::format("%s%0.2f KT/2=%.2f", cap[4], morong, doc_.dc_kt2[z(i)]);
-        const Str h3 = lv::format("P=%.2f T=%.2f", doc_.dc_p[z(i)], doc_.dc_t[z(i)]);
-        const Str A = a > 0 ? goc : s1;
-        Str h1;
-        if (doc_.dc_lchuyentiep[z(i)] > 0)
-            h1 = lv::format("I=%s %s%s %s%s", A, cap[0], w_.doichuoibo0(sole, R), cap[2],
-                            w_.doichuoibo0(sole, doc_.dc_lchuyentiep[z(i)]));
-        else if (doc_.dc_lnoisieucao[z(i)] > 0)
-            h1 = lv::format("I=%s %s%s %s%s", A, cap[0], w_.doichuoibo0(sole, R), cap[3],
-                            w_.doichuoibo0(sole, doc_.dc_lnoisieucao[z(i)]));
-        else h1 = lv::format("I=%s %s%s", A, cap[0], w_.doichuoibo0(sole, R));
+        const auto [h1, h2, h3] = lv::tracdoc::nhanDuongCong<float>(doc_, z(i), a > 0 ? goc : s1, cap,
+                                                                    [&](float v) { return w_.doichuoibo0(sole, v); });
         const bool duong = a > 0;
         chu0(Xk, duong ? m + 1.6f : m + 2.4f, h1);
         chu0(Xk, duong ? m - 1.0f : m - 0.4f, h2);
@@ -663,15 +652,8 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
             "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
             "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."),
         ui::Buttons::OkCancel);
-    ui::FileDialogRequest yeucau;
-    yeucau.open = false;
-    yeucau.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF");
-    yeucau.defaultExt = Str(".dxf");
-    yeucau.fileName = nho;
-    yeucau.filter = Str("Files (*.dxf)|*.dxf||");
-    yeucau.overwritePrompt = true;
     Str duongdan;
-    if (!ui::fileDialog(yeucau, duongdan)) return;
+    if (!lumvira::xuatdxf::hoiduongdandxf(Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF"), nho, duongdan)) return;
 
     hoi.giatri = Str("1.75");
     hoi.dongtieude = Str("NHẬP CHIỀU CAO CHỮ TRONG BẢN VẼ ACAD.DWG");
@@ -680,13 +662,9 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
     const float caochu = static_cast<float>(hoi.giatri.toDouble());
     nho = duongdan;
 
-    lv::TextFileWriter file(duongdan.toUtf8());
-    if (!file.ok()) {
-        ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
-        return;
-    }
-    lumvira::xuatdxf::BanVeTracDocDxf(*this, file, caochu).ghi();
-    if (!file.close()) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
+    const bool ok = lumvira::xuatdxf::ghifileantoan(
+        duongdan, [&](lv::TextFileWriter& f) { lumvira::xuatdxf::BanVeTracDocDxf(*this, f, caochu).ghi(); });
+    if (!ok) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }
 
 void ClumviraDoc::ganlenhxuatdxf() { lumvira::dangKyLenh(lumvira::xuatdxf::bangLenh(), *this); }

@@ -664,6 +664,17 @@ bool ghifileantoan(const Str& duongdan, const std::function<void(lv::TextFileWri
     return file.close();
 }
 
+bool hoiduongdandxf(const Str& tieude, const Str& nho, Str& duongdan) {
+    lv::ui::FileDialogRequest yeucau;
+    yeucau.open = false;
+    yeucau.title = tieude;
+    yeucau.defaultExt = Str(".dxf");
+    yeucau.fileName = nho;
+    yeucau.filter = Str("Files (*.dxf)|*.dxf||");
+    yeucau.overwritePrompt = true;
+    return lv::ui::fileDialog(yeucau, duongdan);
+}
+
 } // namespace lumvira::xuatdxf
 
 void ClumviraView::OnTracngangXuatfiledxf() {
@@ -689,15 +700,8 @@ void ClumviraView::OnTracngangXuatfiledxf() {
     dxf_trang.tinhO(*d);
 
     Str& nho = lumvira::xuatdxf::tenfiletracngangdxf();
-    ui::FileDialogRequest yeucau;
-    yeucau.open = false;
-    yeucau.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE.DXF");
-    yeucau.defaultExt = Str(".dxf");
-    yeucau.fileName = nho;
-    yeucau.filter = Str("Files (*.dxf)|*.dxf||");
-    yeucau.overwritePrompt = true;
     Str duongdan;
-    if (!ui::fileDialog(yeucau, duongdan)) return;
+    if (!lumvira::xuatdxf::hoiduongdandxf(Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE.DXF"), nho, duongdan)) return;
     nho = duongdan;
     const bool ok = lumvira::xuatdxf::ghifileantoan(
         duongdan, [&](lv::TextFileWriter& f) { lumvira::xuatdxf::BanVeTracNgangDxf(*d, f, dxf_trang).ghi(); });

@@ -92,6 +92,10 @@ private:
 // the file at duongdan in one step. False when it could not be written.
 bool ghifileantoan(const lv::Str& duongdan, const std::function<void(lv::TextFileWriter&)>& ghi);
 
+// The save dialog of a DXF export: its title, the remembered path first,
+// overwriting asked. False when the user cancels.
+bool hoiduongdandxf(const lv::Str& tieude, const lv::Str& nho, lv::Str& duongdan);
+
 // The remembered path of the cross-section export for this program run.
 lv::Str& tenfiletracngangdxf();
 

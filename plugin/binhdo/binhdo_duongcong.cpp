@@ -16,6 +16,8 @@
 #include "tdhtsuaduongcongnam.h"
 #include "text/format.h"
 
+using binhdo::ba;
+using binhdo::dinh;
 using lv::Str;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
@@ -44,14 +46,6 @@ private:
     Polyline* pl_ = nullptr;
 };
 
-Point2d dinh(const Polyline& pl, int i) {
-    Point2d p;
-    pl.getPointAt(i, p);
-    return p;
-}
-
-Point3d ba(Point2d p) { return {p.x, p.y, 0}; }
-
 } // namespace
 
 void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::ObjectId idB, Str ten, Str gocText,
@@ -71,12 +65,8 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
         return;
     }
     const Point2d IP{giao[0].x, giao[0].y};
-    const Point2d A0 = dinh(*A, 0), A1 = dinh(*A, 1), B0 = dinh(*B, 0), B1 = dinh(*B, 1);
-    (void)B0;
-    const double a1 = binhdo::goc(A0, A1), a2 = binhdo::goc(B0, B1);
-    double theta = a1 - a2;
-    if (theta < 0) theta += 2 * kPi;
-    if (theta > kPi) theta -= 2 * kPi;
+    binhdo::DauVaoCong v = binhdo::giuaHaiCanh(dinh(*A, 0), dinh(*A, 1), dinh(*B, 0), dinh(*B, 1), IP);
+    const double a1 = v.huong1, a2 = v.huong2, theta = v.goc;
     A->setPointAt(1, IP);
     B->setPointAt(0, IP);
     const double s = 1000.0 / data.tylebinhdo;
@@ -117,13 +107,6 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
         return;
     }
 
-    binhdo::DauVaoCong v;
-    v.F1 = A0;
-    v.S = IP;
-    v.F2 = B1;
-    v.huong1 = a1;
-    v.huong2 = a2;
-    v.goc = theta;
     v.R = R;
     v.L = Lct;
     v.k = s;

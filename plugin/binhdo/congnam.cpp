@@ -51,6 +51,26 @@ double don(double x, bool donChinhXac) { return donChinhXac ? static_cast<double
 
 } // namespace
 
+DauVaoCong giuaHaiCanh(Point2d A0, Point2d A1, Point2d B0, Point2d B1, Point2d S) {
+    DauVaoCong v;
+    v.F1 = A0;
+    v.S = S;
+    v.F2 = B1;
+    v.huong1 = goc(A0, A1);
+    v.huong2 = goc(B0, B1);
+    double delta = v.huong1 - v.huong2;
+    if (delta < 0) delta += 2 * kPi;
+    if (delta > kPi) delta -= 2 * kPi;
+    v.goc = delta;
+    return v;
+}
+
+Point2d dinh(const Polyline& pl, int i) {
+    Point2d p;
+    pl.getPointAt(i, p);
+    return p;
+}
+
 CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc) {
     CongNam c;
     const double R = v.R, L = v.L, s = v.k;

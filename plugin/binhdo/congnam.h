@@ -40,6 +40,17 @@ struct DauVaoCong {
     bool donChinhXac = false;
 };
 
+// The curve between the before-tangent A0-A1 and the after-tangent B0-B1 of
+// two polylines meeting at S: F1 = A0, F2 = B1, the directions of the two
+// first edges and the deflection between them in (-pi, pi]. R, L and k are
+// the caller's.
+DauVaoCong giuaHaiCanh(lv::cad::Point2d A0, lv::cad::Point2d A1, lv::cad::Point2d B0, lv::cad::Point2d B1,
+                       lv::cad::Point2d S);
+
 CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc);
+
+// Vertex i of a polyline, and a plan point at elevation 0.
+lv::cad::Point2d dinh(const lv::cad::Polyline& pl, int i);
+inline lv::cad::Point3d ba(lv::cad::Point2d p) { return {p.x, p.y, 0}; }
 
 } // namespace binhdo

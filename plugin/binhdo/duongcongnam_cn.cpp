@@ -16,6 +16,8 @@
 #include "tdhtsuaduongcongnam.h"
 #include "ui/prompt.h"
 
+using binhdo::ba;
+using binhdo::dinh;
 using lv::Str;
 using lv::cad::ObjectId;
 using lv::cad::Point2d;
@@ -24,7 +26,6 @@ using lv::cad::Polyline;
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kEps = 1e-8;
 
 // A picked tangent held open for write and highlighted until the command ends.
@@ -55,14 +56,6 @@ public:
 private:
     Polyline* pl_ = nullptr;
 };
-
-Point2d dinh(const Polyline& pl, int i) {
-    Point2d p;
-    pl.getPointAt(i, p);
-    return p;
-}
-
-Point3d ba(Point2d p) { return {p.x, p.y, 0}; }
 
 void thongBao(const char* text) { lv::ui::messageBox(Str(text), lv::ui::Buttons::OkCancel); }
 
@@ -150,11 +143,8 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
         if (V0.y > V1.y && S.y >= V0.y - kEps) doi();
         if (V1.y > V0.y && S.y <= V0.y + kEps) doi();
     }
-    const Point2d F1 = V0, F2 = W1;
-    const double huong1 = binhdo::goc(V0, V1), huong2 = binhdo::goc(W0, W1);
-    double delta = huong1 - huong2;
-    if (delta < 0) delta += 2 * kPi;
-    if (delta > kPi) delta -= 2 * kPi;
+    binhdo::DauVaoCong v = binhdo::giuaHaiCanh(V0, V1, W0, W1, S);
+    const double delta = v.goc;
 
     CDocData& doc = layCDocData();
     gocduongcong = doc.doiradiansangdophutgiay(delta);
@@ -163,13 +153,6 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
     if (DoModal() != lv::ui::IdOk || !(bankinh > 0.9f)) return;
 
     const CData& data = layCData();
-    binhdo::DauVaoCong v;
-    v.F1 = F1;
-    v.S = S;
-    v.F2 = F2;
-    v.huong1 = huong1;
-    v.huong2 = huong2;
-    v.goc = delta;
     v.R = bankinh;
     v.L = lchuyentiep;
     v.k = 1000.0 / data.tylebandodiahinh;
@@ -187,10 +170,10 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
     xoaCongCu(binhdo::lop(53), *canh1, *canh2);
 
     const bool chuyenTiep = lchuyentiep > 0;
-    canh1->setPointAt(0, F1);
+    canh1->setPointAt(0, v.F1);
     canh1->setPointAt(1, chuyenTiep ? c.ND : c.TD);
     canh2->setPointAt(0, chuyenTiep ? c.NC : c.TC);
-    canh2->setPointAt(1, F2);
+    canh2->setPointAt(1, v.F2);
 
     std::unique_ptr<Polyline> cong = std::move(c.duong);
     doc.ghixdatatsduongcong(cong.get(), ba(c.TD), ba(c.TC), ba(c.ND), ba(c.NC), ba(S), ba(c.O), tenduongcong,

@@ -13,6 +13,7 @@
 #include "text/format.h"
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
+#include "tracdoc/duongcongcoc.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
@@ -400,50 +401,22 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
     }
     if (d.sococtd > 1) dsduongcongnam.them(cuoi, 0, 0);
 
-    for (int j = 1; j <= doc.sotracngang; ++j) {
-        doc.thuocdcnam[z(j)] = 0;
-        doc.dcrephai[z(j)] = 0;
-        doc.dcretrai[z(j)] = 0;
-        doc.bankinhr[z(j)] = 0;
-        doc.lnoisieucao[z(j)] = 0;
-        doc.lchuyentiep[z(j)] = 0;
-        doc.idocphai[z(j)] = Str();
-        doc.idoctrai[z(j)] = Str();
-        doc.morongw[z(j)] = Str();
-        doc.gocchuyenhuong[z(j)] = Str();
-        doc.sieucao[z(j)] = Str();
-    }
+    lv::tracdoc::boDuongCongKhoiCoc(doc, doc.sotracngang);
     for (int k = 1; k <= n; ++k) {
         const size_t c = z(k);
         doc.tinhlytrinhduongcong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
                                  d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c],
                                  d.dc_lytrinhnoidau[c], d.dc_lytrinhtiepdau[c], d.dc_lytrinhtiepcuoi[c],
                                  d.dc_lytrinhnoicuoi[c]);
-        for (int j = 1; j <= doc.sotracngang; ++j) {
-            const double x = lytrinhCoc(doc, j);
-            if (!(d.dc_lytrinhnoidau[c] < x && x < d.dc_lytrinhnoicuoi[c])) continue;
-            const size_t s = z(j);
-            const Str mat = doc.apsieucaomorongtaicoc(
-                static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c],
-                d.dc_lchuyentiep[c], d.dc_lnoisieucao[c], d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c],
-                d.dc_rephai[c], d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c], d.dc_moronglung[c],
-                doc.idoctrai[s], doc.idocphai[s]);
-            if (d.dc_apvaotracngang[c]) {
-                doc.matduong[s] = mat;
-                doc.iletrai[s] = doc.idoctrai[s];
-                doc.ilephai[s] = doc.idocphai[s];
-            }
-            doc.thuocdcnam[s] = 1;
-            doc.dcrephai[s] = d.dc_rephai[c];
-            doc.dcretrai[s] = d.dc_retrai[c];
-            doc.bankinhr[s] = d.dc_bankinh[c];
-            doc.morongw[s] = d.dc_morong[c];
-            doc.gocchuyenhuong[s] = d.dc_goc[c];
-            doc.lnoisieucao[s] = d.dc_lnoisieucao[c];
-            doc.lchuyentiep[s] = d.dc_lchuyentiep[c];
-            doc.sieucao[s] = d.dc_sieucao[c];
-        }
-        d.dc_apvaotracngang[c] = 0;
+        lv::tracdoc::apDuongCongVaoCoc(
+            doc, doc.sotracngang, d, c, [&doc](int j) { return lytrinhCoc(doc, j); },
+            [&](double x, size_t s) {
+                return doc.apsieucaomorongtaicoc(static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c],
+                                                 d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c], d.dc_lnoisieucao[c],
+                                                 d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c],
+                                                 d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c],
+                                                 d.dc_moronglung[c], doc.idoctrai[s], doc.idocphai[s]);
+            });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "cad/host.h"
 #include "httracdocthongso.h"
 #include "text/format.h"
+#include "tracdoc/nhanduongcong.h"
 #include "tshethongtd.h"
 #include "ui/prompt.h"
 
@@ -339,19 +340,8 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
             P::TextTN0CenterMid(xm, goc < 0 ? giua + 2 : giua - 3, h, lv::format("I=%s", a), l56);
             continue;
         }
-        Str ti;
-        if (d.dc_lchuyentiep[z(c)] > 0)
-            ti = lv::format("I=%s %s%s %s%s", a, tg[0], doc.doichuoibo0(soletd, R), tg[2],
-                            doc.doichuoibo0(soletd, d.dc_lchuyentiep[z(c)]));
-        else if (d.dc_lnoisieucao[z(c)] > 0)
-            ti = lv::format("I=%s %s%s %s%s", a, tg[0], doc.doichuoibo0(soletd, R), tg[3],
-                            doc.doichuoibo0(soletd, d.dc_lnoisieucao[z(c)]));
-        else ti = lv::format("I=%s %s%s", a, tg[0], doc.doichuoibo0(soletd, R));
-        const double w = d.dc_morong[z(c)].toDouble();
-        const Str tw = d.dc_sieucao[z(c)].toDouble() > 0.01
-                           ? lv::format("%s%0.2f %s%s KT/2=%.2f", tg[4], w, tg[5], d.dc_sieucao[z(c)], d.dc_kt2[z(c)])
-                           : lv::format("%s%0.2f KT/2=%.2f", tg[4], w, d.dc_kt2[z(c)]);
-        const Str tp = lv::format("P=%.2f T=%.2f", d.dc_p[z(c)], d.dc_t[z(c)]);
+        const auto [ti, tw, tp] =
+            lv::tracdoc::nhanDuongCong<double>(d, z(c), a, tg, [&](float v) { return doc.doichuoibo0(soletd, v); });
         const bool duong = goc > 0;
         P::TextTN0CenterMid(xm, giua + (duong ? 1.6 : 2.4), h, ti, l56);
         P::TextTN0CenterMid(xm, giua + (duong ? -1.0 : -0.4), h, tw, l56);
