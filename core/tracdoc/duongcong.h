@@ -6,9 +6,8 @@
 // and angles in single precision, as the stored profile holds them.
 //
 // Two segment-height rules exist side by side and are both kept:
-// `chotoadox_tinhcaodoy` (profile: the point order matters, k carried in
-// double) and `chotoadox_tinhcaodoy_matcat` (cross-section: either order, in
-// the caller's real type; the section computation's `HinhHoc` calls it too).
+// `chotoadox_tinhcaodoy` (profile: the point order matters) and
+// `chotoadox_tinhcaodoy_matcat` (cross-section: either order).
 #include "text/str.h"
 
 namespace lv::tracdoc {
@@ -25,9 +24,8 @@ float do_radian(const lv::Str& goc);
 int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y);
 
 // The cross-section's rule: y is 0 first; 1 when x lies between x1 and x2 in
-// either order, ends included; x1 == x2 gives -1111 and 0. Computed in R, the
-// real type of the caller's values: float for the desktop program (its
-// section computation, grids, sheets and plan form), double for the plug-in.
+// either order, ends included; x1 == x2 gives -1111 and 0. R is float (the
+// desktop, k carried in double) or double (the plug-in).
 template <class R>
 int chotoadox_tinhcaodoy_matcat(R x, R x1, R y1, R x2, R y2, R& y) {
     y = 0;
@@ -35,8 +33,8 @@ int chotoadox_tinhcaodoy_matcat(R x, R x1, R y1, R x2, R y2, R& y) {
         y = R(-1111);
         return 0;
     }
-    const R k = (y1 - y2) / (x1 - x2);
-    y = y1 + k * x - x1 * k;
+    const double k = (double(y1) - y2) / (double(x1) - x2);
+    y = static_cast<R>((y1 + k * x) - k * x1);
     return ((x1 <= x && x <= x2) || (x2 <= x && x <= x1)) ? 1 : 0;
 }
 

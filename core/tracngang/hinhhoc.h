@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tracdoc/duongcong.h"
 #include "tracngang/chinhsach.h"
 
 namespace lv::tracngang {
@@ -19,7 +18,15 @@ struct HinhHoc {
     // Elevation at x on the line through (x1, y1) and (x2, y2); 1 when x lies
     // between x1 and x2, ends included. A vertical segment gives -1111 and 0.
     static int chotoadox_tinhcaodoy(R x, R x1, R y1, R x2, R y2, R& y) {
-        return lv::tracdoc::chotoadox_tinhcaodoy_matcat(x, x1, y1, x2, y2, y);
+        if (x1 == x2) {
+            y = khongco;
+            return 0;
+        }
+        const R k = (y1 - y2) / (x1 - x2);
+        y = y1 + k * x - x1 * k;
+        const R lo = x1 < x2 ? x1 : x2;
+        const R hi = x1 < x2 ? x2 : x1;
+        return (lo <= x && x <= hi) ? 1 : 0;
     }
 
     // Crossing of the line y = y0 + s * (x - x0) with the segment's line;
