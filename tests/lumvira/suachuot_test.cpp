@@ -322,6 +322,85 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     EXPECT_FLOAT_EQ(d.dtbd_y2[2], 10.0f);
 }
 
+// Each delete mode removes the first entry whose point is under the pointer,
+// moving the later entries down with all their fields; a click on nothing
+// deletes nothing.
+TEST_F(SuaChuot, DeleteModesRemoveTheEntryUnderThePointer) {
+    struct Ca {
+        int plan; // 0 profile, 1 plan
+        const char* lenh;
+        int& (*dem)(ClumviraDoc&);
+        // Puts two entries, "A" at (10, 1) and "B" at (50, 2) (plan: at (20, 35) and (60, 70)).
+        void (*dat)(ClumviraDoc&);
+        Str (*ten)(const ClumviraDoc&, size_t);
+        const char* trung;
+        const char* truot;
+    };
+    const Ca ca[] = {
+        {0, "command 32967\n", [](ClumviraDoc& d) -> int& { return d.sochutd; },
+         [](ClumviraDoc& d) {
+             d.sochutd = 2;
+             d.chutd_x[1] = 10, d.chutd_y[1] = 1, d.chutd_noidung[1] = Str("A");
+             d.chutd_x[2] = 50, d.chutd_y[2] = 2, d.chutd_noidung[2] = Str("B");
+         },
+         [](const ClumviraDoc& d, size_t i) { return d.chutd_noidung[i]; }, "mouse click left 10 10\n",
+         "mouse click left 300 80\n"},
+        {0, "command 32984\n", [](ClumviraDoc& d) -> int& { return d.soduongthangtd; },
+         [](ClumviraDoc& d) {
+             d.soduongthangtd = 2;
+             d.dttd_x1[1] = 10, d.dttd_y1[1] = 1, d.dttd_x2[1] = 20, d.dttd_y2[1] = 1, d.dttd_net[1] = 1;
+             d.dttd_x1[2] = 50, d.dttd_y1[2] = 2, d.dttd_x2[2] = 90, d.dttd_y2[2] = 0, d.dttd_net[2] = 2;
+         },
+         [](const ClumviraDoc& d, size_t i) { return Str(d.dttd_net[i] == 1 ? "A" : "B"); }, "mouse click left 10 10\n",
+         "mouse click left 300 80\n"},
+        {0, "command 32976\n", [](ClumviraDoc& d) -> int& { return d.socongtrinh; },
+         [](ClumviraDoc& d) {
+             d.socongtrinh = 2;
+             d.ct_lytrinh[1] = 10, d.ct_caodo[1] = 1, d.ct_chutren[1] = Str("A");
+             d.ct_lytrinh[2] = 50, d.ct_caodo[2] = 2, d.ct_chutren[2] = Str("B");
+         },
+         [](const ClumviraDoc& d, size_t i) { return d.ct_chutren[i]; }, "mouse click left 10 10\n",
+         "mouse click left 300 80\n"},
+        {1, "command 33237\n", [](ClumviraDoc& d) -> int& { return d.sochubd; },
+         [](ClumviraDoc& d) {
+             d.sochubd = 2;
+             d.chubd_x[1] = 20, d.chubd_y[1] = 35, d.chubd_noidung[1] = Str("A");
+             d.chubd_x[2] = 60, d.chubd_y[2] = 70, d.chubd_noidung[2] = Str("B");
+         },
+         [](const ClumviraDoc& d, size_t i) { return d.chubd_noidung[i]; }, "mouse click left 20 35\n",
+         "mouse click left 300 300\n"},
+        {1, "command 33242\n", [](ClumviraDoc& d) -> int& { return d.soduongthangbd; },
+         [](ClumviraDoc& d) {
+             d.soduongthangbd = 2;
+             d.dtbd_x1[1] = 20, d.dtbd_y1[1] = 35, d.dtbd_x2[1] = 30, d.dtbd_y2[1] = 35, d.dtbd_net[1] = 1;
+             d.dtbd_x1[2] = 60, d.dtbd_y1[2] = 70, d.dtbd_x2[2] = 90, d.dtbd_y2[2] = 70, d.dtbd_net[2] = 2;
+         },
+         [](const ClumviraDoc& d, size_t i) { return Str(d.dtbd_net[i] == 1 ? "A" : "B"); }, "mouse click left 20 35\n",
+         "mouse click left 300 300\n"},
+        {1, "command 33208\n", [](ClumviraDoc& d) -> int& { return d.sodiemcaodobd; },
+         [](ClumviraDoc& d) {
+             d.sodiemcaodobd = 2;
+             d.cdbd_x[1] = 20, d.cdbd_y[1] = 35, d.cdbd_ten[1] = Str("A");
+             d.cdbd_x[2] = 60, d.cdbd_y[2] = 70, d.cdbd_ten[2] = Str("B");
+         },
+         [](const ClumviraDoc& d, size_t i) { return d.cdbd_ten[i]; }, "mouse click left 20 35\n",
+         "mouse click left 300 300\n"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.lenh);
+        if (c.plan) sheet(0, 0, 1);
+        else sheet(0, 1, 0);
+        matbang();
+        ClumviraDoc& d = doc();
+        c.dat(d);
+        ASSERT_EQ(chay(std::string(c.lenh) + c.truot), 0) << err;
+        EXPECT_EQ(c.dem(d), 2);
+        ASSERT_EQ(chay(c.trung), 0) << err;
+        ASSERT_EQ(c.dem(d), 1);
+        EXPECT_EQ(c.ten(d, 1), Str("B"));
+    }
+}
+
 TEST_F(SuaChuot, CommandPromptsGoToTheMessagePane) {
     ASSERT_EQ(chay("highlight 32929\n"), 0) << err;
     EXPECT_EQ(app->mainFrame().messageText(), Str("Tạo Đường Tự Nhiên"));
