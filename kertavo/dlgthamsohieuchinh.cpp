@@ -3,7 +3,7 @@
 #include "formwindow.h"
 #include "hopthongbao.h"
 #include "ketcaumat.h"
-#include "nhomranh.h"
+#include "nhommatcat.h"
 
 namespace kertavo {
 
@@ -242,15 +242,7 @@ void dlgthamsohieuchinh::doDataExchange(DataExchange& dx) {
     dx.check(1002, laysolieuranh);
     dx.check(1003, laytatcasolieu);
     dx.text(1069, mucsosanh);
-    dx.text(1072, caodothietke);
-    dx.text(1073, lechtam);
-    dx.text(1074, chuoimatduong);
-    dx.text(1075, rongletrai);
-    dx.text(1076, docletrai);
-    dx.text(1077, ronglephai);
-    dx.text(1078, doclephai);
-    dx.text(1079, mnentrai);
-    dx.text(1080, mnenphai);
+    exchangeCaoDoVaLe(dx, *this);
     dx.text(19046, rongthemphai);
     dx.text(1081, rongthemtrai);
     dx.text(1106, chuoivlmr);

@@ -7,7 +7,7 @@
 #include "f3f4dlg.h"
 #include "formwindow.h"
 #include "nhapmatduongtheocaodo.h"
-#include "nhomranh.h"
+#include "nhommatcat.h"
 #include "thongsocong.h"
 #include "tracngang/gridtext.h"
 #include "ui/prompt.h"
@@ -367,15 +367,7 @@ void f3f4dlg::DoDataExchange(DataExchange& dx) {
     dx.check(1071, daucau);
     dx.text(1069, mucsosanh);
     dx.text(1070, chuoitunhien);
-    dx.text(1072, caodothietke);
-    dx.text(1073, lechtam);
-    dx.text(1074, chuoimatduong);
-    dx.text(1075, rongletrai);
-    dx.text(1076, docletrai);
-    dx.text(1077, ronglephai);
-    dx.text(1078, doclephai);
-    dx.text(1079, mnentrai);
-    dx.text(1080, mnenphai);
+    exchangeCaoDoVaLe(dx, *this);
     dx.check(1085, thietkecongngang);
     dx.text(19042, ranhphai_rongday);
     dx.text(1092, rongthemphai);
