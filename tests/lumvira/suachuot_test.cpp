@@ -322,82 +322,64 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     EXPECT_FLOAT_EQ(d.dtbd_y2[2], 10.0f);
 }
 
+// Two entries of one list: tag `a` at (x1, y1) and tag `b` at (x2, y2).
+template <class X, class Y, class T, class V>
+void haiMuc(int& dem, X& x, Y& y, T& tag, V a, V b, const float (&p)[4]) {
+    dem = 2;
+    x[1] = p[0], y[1] = p[1], tag[1] = a;
+    x[2] = p[2], y[2] = p[3], tag[2] = b;
+}
+
 // Each delete mode removes the first entry whose point is under the pointer,
 // moving the later entries down with all their fields; a click on nothing
 // deletes nothing.
 TEST_F(SuaChuot, DeleteModesRemoveTheEntryUnderThePointer) {
+    // Profile entries at (10, 1) and (50, 2), clicked at elevation x 10; plan
+    // entries at (20, 35) and (60, 70).
+    static constexpr float td[4] = {10, 1, 50, 2}, bd[4] = {20, 35, 60, 70};
     struct Ca {
-        int plan; // 0 profile, 1 plan
-        const char* lenh;
-        int& (*dem)(ClumviraDoc&);
-        // Puts two entries, "A" at (10, 1) and "B" at (50, 2) (plan: at (20, 35) and (60, 70)).
+        int lenh;
         void (*dat)(ClumviraDoc&);
-        Str (*ten)(const ClumviraDoc&, size_t);
-        const char* trung;
-        const char* truot;
+        int (*dem)(const ClumviraDoc&);
+        bool (*conB)(const ClumviraDoc&); // entry 1 is now the second one
     };
     const Ca ca[] = {
-        {0, "command 32967\n", [](ClumviraDoc& d) -> int& { return d.sochutd; },
-         [](ClumviraDoc& d) {
-             d.sochutd = 2;
-             d.chutd_x[1] = 10, d.chutd_y[1] = 1, d.chutd_noidung[1] = Str("A");
-             d.chutd_x[2] = 50, d.chutd_y[2] = 2, d.chutd_noidung[2] = Str("B");
-         },
-         [](const ClumviraDoc& d, size_t i) { return d.chutd_noidung[i]; }, "mouse click left 10 10\n",
-         "mouse click left 300 80\n"},
-        {0, "command 32984\n", [](ClumviraDoc& d) -> int& { return d.soduongthangtd; },
-         [](ClumviraDoc& d) {
-             d.soduongthangtd = 2;
-             d.dttd_x1[1] = 10, d.dttd_y1[1] = 1, d.dttd_x2[1] = 20, d.dttd_y2[1] = 1, d.dttd_net[1] = 1;
-             d.dttd_x1[2] = 50, d.dttd_y1[2] = 2, d.dttd_x2[2] = 90, d.dttd_y2[2] = 0, d.dttd_net[2] = 2;
-         },
-         [](const ClumviraDoc& d, size_t i) { return Str(d.dttd_net[i] == 1 ? "A" : "B"); }, "mouse click left 10 10\n",
-         "mouse click left 300 80\n"},
-        {0, "command 32976\n", [](ClumviraDoc& d) -> int& { return d.socongtrinh; },
-         [](ClumviraDoc& d) {
-             d.socongtrinh = 2;
-             d.ct_lytrinh[1] = 10, d.ct_caodo[1] = 1, d.ct_chutren[1] = Str("A");
-             d.ct_lytrinh[2] = 50, d.ct_caodo[2] = 2, d.ct_chutren[2] = Str("B");
-         },
-         [](const ClumviraDoc& d, size_t i) { return d.ct_chutren[i]; }, "mouse click left 10 10\n",
-         "mouse click left 300 80\n"},
-        {1, "command 33237\n", [](ClumviraDoc& d) -> int& { return d.sochubd; },
-         [](ClumviraDoc& d) {
-             d.sochubd = 2;
-             d.chubd_x[1] = 20, d.chubd_y[1] = 35, d.chubd_noidung[1] = Str("A");
-             d.chubd_x[2] = 60, d.chubd_y[2] = 70, d.chubd_noidung[2] = Str("B");
-         },
-         [](const ClumviraDoc& d, size_t i) { return d.chubd_noidung[i]; }, "mouse click left 20 35\n",
-         "mouse click left 300 300\n"},
-        {1, "command 33242\n", [](ClumviraDoc& d) -> int& { return d.soduongthangbd; },
-         [](ClumviraDoc& d) {
-             d.soduongthangbd = 2;
-             d.dtbd_x1[1] = 20, d.dtbd_y1[1] = 35, d.dtbd_x2[1] = 30, d.dtbd_y2[1] = 35, d.dtbd_net[1] = 1;
-             d.dtbd_x1[2] = 60, d.dtbd_y1[2] = 70, d.dtbd_x2[2] = 90, d.dtbd_y2[2] = 70, d.dtbd_net[2] = 2;
-         },
-         [](const ClumviraDoc& d, size_t i) { return Str(d.dtbd_net[i] == 1 ? "A" : "B"); }, "mouse click left 20 35\n",
-         "mouse click left 300 300\n"},
-        {1, "command 33208\n", [](ClumviraDoc& d) -> int& { return d.sodiemcaodobd; },
-         [](ClumviraDoc& d) {
-             d.sodiemcaodobd = 2;
-             d.cdbd_x[1] = 20, d.cdbd_y[1] = 35, d.cdbd_ten[1] = Str("A");
-             d.cdbd_x[2] = 60, d.cdbd_y[2] = 70, d.cdbd_ten[2] = Str("B");
-         },
-         [](const ClumviraDoc& d, size_t i) { return d.cdbd_ten[i]; }, "mouse click left 20 35\n",
-         "mouse click left 300 300\n"},
+        {32967,
+         [](ClumviraDoc& d) { haiMuc(d.sochutd, d.chutd_x, d.chutd_y, d.chutd_noidung, Str("A"), Str("B"), td); },
+         [](const ClumviraDoc& d) { return d.sochutd; },
+         [](const ClumviraDoc& d) { return d.chutd_noidung[1] == Str("B"); }},
+        {32984, [](ClumviraDoc& d) { haiMuc(d.soduongthangtd, d.dttd_x1, d.dttd_y1, d.dttd_net, 1, 2, td); },
+         [](const ClumviraDoc& d) { return d.soduongthangtd; },
+         [](const ClumviraDoc& d) { return d.dttd_net[1] == 2; }},
+        {32976,
+         [](ClumviraDoc& d) { haiMuc(d.socongtrinh, d.ct_lytrinh, d.ct_caodo, d.ct_chutren, Str("A"), Str("B"), td); },
+         [](const ClumviraDoc& d) { return d.socongtrinh; },
+         [](const ClumviraDoc& d) { return d.ct_chutren[1] == Str("B"); }},
+        {33237,
+         [](ClumviraDoc& d) { haiMuc(d.sochubd, d.chubd_x, d.chubd_y, d.chubd_noidung, Str("A"), Str("B"), bd); },
+         [](const ClumviraDoc& d) { return d.sochubd; },
+         [](const ClumviraDoc& d) { return d.chubd_noidung[1] == Str("B"); }},
+        {33242, [](ClumviraDoc& d) { haiMuc(d.soduongthangbd, d.dtbd_x1, d.dtbd_y1, d.dtbd_net, 1, 2, bd); },
+         [](const ClumviraDoc& d) { return d.soduongthangbd; },
+         [](const ClumviraDoc& d) { return d.dtbd_net[1] == 2; }},
+        {33208, [](ClumviraDoc& d) { haiMuc(d.sodiemcaodobd, d.cdbd_x, d.cdbd_y, d.cdbd_ten, Str("A"), Str("B"), bd); },
+         [](const ClumviraDoc& d) { return d.sodiemcaodobd; },
+         [](const ClumviraDoc& d) { return d.cdbd_ten[1] == Str("B"); }},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.lenh);
-        if (c.plan) sheet(0, 0, 1);
+        const bool plan = c.lenh > 33000;
+        if (plan) sheet(0, 0, 1);
         else sheet(0, 1, 0);
         matbang();
         ClumviraDoc& d = doc();
         c.dat(d);
-        ASSERT_EQ(chay(std::string(c.lenh) + c.truot), 0) << err;
+        const std::string lenh = "command " + std::to_string(c.lenh) + "\n";
+        ASSERT_EQ(chay(lenh + (plan ? "mouse click left 300 300\n" : "mouse click left 300 80\n")), 0) << err;
         EXPECT_EQ(c.dem(d), 2);
-        ASSERT_EQ(chay(c.trung), 0) << err;
+        ASSERT_EQ(chay(plan ? "mouse click left 20 35\n" : "mouse click left 10 10\n"), 0) << err;
         ASSERT_EQ(c.dem(d), 1);
-        EXPECT_EQ(c.ten(d, 1), Str("B"));
+        EXPECT_TRUE(c.conB(d));
     }
 }
 
