@@ -16,10 +16,6 @@ using lv::ui::DialogDriver;
 using lv::ui::IdCancel;
 using lv::ui::IdOk;
 
-namespace lv {
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
 namespace {
 
 using FormDialog = Headless;
