@@ -11,10 +11,6 @@
 
 using namespace kertavo;
 using namespace kertavo::testing;
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
 
 namespace {
 

@@ -17,6 +17,12 @@ inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() <
 
 namespace kertavo::testing {
 
+// The names every dialog test uses.
+using lv::Str;
+using lv::ui::DialogDriver;
+using lv::ui::IdCancel;
+using lv::ui::IdOk;
+
 class Headless : public ::testing::Test {
 protected:
     lv::ui::HeadlessBackend ui;
