@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ghichu_chay.h"
+#include "chaytuyen.h"
 
 using lv::Str;
 using lv::test::ThanhTuyen;

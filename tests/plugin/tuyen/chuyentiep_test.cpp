@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "ghichu_chay.h"
+#include "chaytuyen.h"
 
 using lv::Str;
 using lv::cad::Point2d;

@@ -1,6 +1,6 @@
 #pragma once
-// Host runs on a drawing of centre-line pieces (and station lines) for the
-// station and annotation tests, and what they read back from the saved drawing.
+// Host runs on a drawing of centre-line pieces and station lines for the
+// annotation tests, and what they read back from the saved drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,43 +20,24 @@ struct ChuDoc {
     double cao = 0, xoay = 0;
 };
 
-// Route 1 chosen through `cs`, as the scripts of most tests begin.
-inline const std::string kChonTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
-
-// A folder of the test's own with the drawing `vao.dxf` the test writes; the
-// host runs a script on it, saves `ra.dxf`, audits it and reads it back.
-class ChayTuyen : public ::testing::Test {
+class ChayGhiChu : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = lvtest::processTempDir() / ("lv_tuyen_" + std::string(t->test_suite_name()) + "_" + t->name());
+        dir_ = lvtest::processTempDir() /
+               ("lv_ghichu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    std::string tep(const char* ten) const { return (dir_ / ten).string(); }
-
-    // db_ is null when the saved drawing cannot be read.
-    void chayVaDoc(const std::string& kichBan) {
-        const std::string ra = tep("ra.dxf");
-        out_ = lv::test::chayLvrhost(kichBan + "SAVEAS " + ra + "\n", tep("vao.dxf"));
+    void chay(const std::vector<ThanhTuyen>& thanh, const std::vector<VachVe>& vach, const std::string& kichBan,
+              const std::vector<DuongVe>& duong = {}) {
+        const std::string vao = (dir_ / "vao.dxf").string(), ra = (dir_ / "ra.dxf").string();
+        lv::test::ghiBanVeVach(vao, thanh, vach, duong);
+        out_ = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + kichBan + "SAVEAS " + ra + "\n", vao);
         const auto kiem = lv::cad::test::auditDxf(ra);
         EXPECT_TRUE(kiem.ran) << kiem.output;
         EXPECT_TRUE(kiem.clean) << kiem.output;
         db_ = lv::test::docBanVe(ra);
-    }
-
-    std::filesystem::path dir_;
-    std::string out_;
-    std::unique_ptr<lv::cad::Database> db_;
-};
-
-class ChayGhiChu : public ChayTuyen {
-protected:
-    void chay(const std::vector<ThanhTuyen>& thanh, const std::vector<VachVe>& vach, const std::string& kichBan,
-              const std::vector<DuongVe>& duong = {}) {
-        lv::test::ghiBanVeVach(tep("vao.dxf"), thanh, vach, duong);
-        chayVaDoc(kChonTuyen1 + kichBan);
         ASSERT_TRUE(db_);
     }
 
@@ -88,6 +69,10 @@ protected:
         return n;
     }
     std::vector<VachDoc> vach() const { return lv::test::docVachTracNgang(*db_); }
+
+    std::filesystem::path dir_;
+    std::string out_;
+    std::unique_ptr<lv::cad::Database> db_;
 };
 
 // Station lines across a route along +X at the chainages (metres = X).
