@@ -3,6 +3,7 @@
 #include "formwindow.h"
 #include "hopthongbao.h"
 #include "ketcaumat.h"
+#include "nhommatcat.h"
 
 namespace kertavo {
 
@@ -97,18 +98,10 @@ DialogTemplate batchTemplateTrinhCam(const KieuHangLoat& kieu) {
 
     y = 208;
     b.group(Str("Thieát keá raõnh"), x, y, 299, 96);
-    const struct {
-        int check;
-        const char* text;
-        int ids[4];
-    } ranh[2] = {{1093, "Thieát keá raõnh traùi", {19041, 1105, 1103, 1101}},
-                 {1094, "Thieát keá raõnh phaûi", {19042, 1110, 1107, 1109}}};
-    const char* const nhanRanh[4] = {"Beà roäng ñaùy raõnh", "Cao ñoä ñaùy raõnh", "Ñoä doác beân traùi (m)",
-                                     "Ñoä doác beân phaûi (m)"};
     for (int r = 0; r < 2; ++r) {
         const int xr = r == 0 ? xi : xj;
-        b.check(ranh[r].check, Str(ranh[r].text), xr, y + 11, 138);
-        for (int n = 0; n < 4; ++n) row(ranh[r].ids[n], nhanRanh[n], xr, y + 24 + step * n);
+        b.check(kCotRanh[r].chon, Str(kCotRanh[r].chu), xr, y + 11, 138);
+        for (int n = 0; n < 4; ++n) row(kCotRanh[r].o[n], kNhanRanh[n], xr, y + 24 + step * n);
     }
     return b.get();
 }
@@ -249,15 +242,7 @@ void dlgthamsohieuchinh::doDataExchange(DataExchange& dx) {
     dx.check(1002, laysolieuranh);
     dx.check(1003, laytatcasolieu);
     dx.text(1069, mucsosanh);
-    dx.text(1072, caodothietke);
-    dx.text(1073, lechtam);
-    dx.text(1074, chuoimatduong);
-    dx.text(1075, rongletrai);
-    dx.text(1076, docletrai);
-    dx.text(1077, ronglephai);
-    dx.text(1078, doclephai);
-    dx.text(1079, mnentrai);
-    dx.text(1080, mnenphai);
+    exchangeCaoDoVaLe(dx, *this);
     dx.text(19046, rongthemphai);
     dx.text(1081, rongthemtrai);
     dx.text(1106, chuoivlmr);

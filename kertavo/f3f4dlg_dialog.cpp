@@ -7,6 +7,7 @@
 #include "f3f4dlg.h"
 #include "formwindow.h"
 #include "nhapmatduongtheocaodo.h"
+#include "nhommatcat.h"
 #include "thongsocong.h"
 #include "tracngang/gridtext.h"
 #include "ui/prompt.h"
@@ -138,19 +139,11 @@ DialogTemplate formTemplateTrinhCam(const KieuF3F4& kieu) {
     // Column 4: the two ditches, the horizontal curve.
     x = 361, y = 4;
     b.group(Str("Thieát keá raõnh"), x, y, 114, 141);
-    const struct {
-        int check;
-        const char* text;
-        int ids[4];
-    } ranh[2] = {{1093, "Thieát keá raõnh traùi", {19041, 1105, 1103, 1101}},
-                 {1094, "Thieát keá raõnh phaûi", {19042, 1110, 1107, 1109}}};
-    const char* const nhanRanh[4] = {"Beà roäng ñaùy raõnh", "Cao ñoä ñaùy raõnh", "Ñoä doác beân traùi (m)",
-                                     "Ñoä doác beân phaûi (m)"};
     y += 8;
-    for (const auto& r : ranh) {
+    for (const CotRanh& r : kCotRanh) {
         b.group(Str(), x + 3, y, 108, 64);
-        b.check(r.check, Str(r.text), x + 6, y + 5, 102);
-        for (int k = 0; k < 4; ++k) row(r.ids[k], nhanRanh[k], x + 6, y + 16 + 12 * k, 64, 38);
+        b.check(r.chon, Str(r.chu), x + 6, y + 5, 102);
+        for (int k = 0; k < 4; ++k) row(r.o[k], kNhanRanh[k], x + 6, y + 16 + 12 * k, 64, 38);
         y += 66;
     }
     y = 148;
@@ -242,26 +235,15 @@ DialogTemplate formTemplate(const KieuF3F4& kieu) {
 
     // Column 3: ditches, benching, stripping, shoulder strengthening.
     x = 313, y = 7;
-    b.check(1093, Str("Thieát keá raõnh traùi"), x, y, 146);
-    y += 12;
-    b.labelledEdit(19041, Str("Beà roäng ñaùy raõnh"), x, y, lw, ew);
-    y += step;
-    b.labelledEdit(1105, Str("Cao ñoä ñaùy raõnh"), x, y, lw, ew);
-    y += step;
-    b.labelledEdit(1103, Str("Ñoä doác beân traùi (m)"), x, y, lw, ew);
-    y += step;
-    b.labelledEdit(1101, Str("Ñoä doác beân phaûi (m)"), x, y, lw, ew);
-    y += step + 4;
-    b.check(1094, Str("Thieát keá raõnh phaûi"), x, y, 146);
-    y += 12;
-    b.labelledEdit(19042, Str("Beà roäng ñaùy raõnh"), x, y, lw, ew);
-    y += step;
-    b.labelledEdit(1110, Str("Cao ñoä ñaùy raõnh"), x, y, lw, ew);
-    y += step;
-    b.labelledEdit(1107, Str("Ñoä doác beân traùi (m)"), x, y, lw, ew);
-    y += step;
-    b.labelledEdit(1109, Str("Ñoä doác beân phaûi (m)"), x, y, lw, ew);
-    y += step + 4;
+    for (const CotRanh& r : kCotRanh) {
+        b.check(r.chon, Str(r.chu), x, y, 146);
+        y += 12;
+        for (int k = 0; k < 4; ++k) {
+            b.labelledEdit(r.o[k], Str(kNhanRanh[k]), x, y, lw, ew);
+            y += step;
+        }
+        y += 4;
+    }
     b.group(Str("Ñaùnh caáp"), x, y, 146, 40);
     b.labelledEdit(1104, Str("Beà roäng (B)"), x + 4, y + 10, lw - 4, ew - 4);
     b.labelledEdit(1102, Str("Ñoä doác (Ñoä)"), x + 4, y + 24, lw - 4, ew - 4);
@@ -385,15 +367,7 @@ void f3f4dlg::DoDataExchange(DataExchange& dx) {
     dx.check(1071, daucau);
     dx.text(1069, mucsosanh);
     dx.text(1070, chuoitunhien);
-    dx.text(1072, caodothietke);
-    dx.text(1073, lechtam);
-    dx.text(1074, chuoimatduong);
-    dx.text(1075, rongletrai);
-    dx.text(1076, docletrai);
-    dx.text(1077, ronglephai);
-    dx.text(1078, doclephai);
-    dx.text(1079, mnentrai);
-    dx.text(1080, mnenphai);
+    exchangeCaoDoVaLe(dx, *this);
     dx.check(1085, thietkecongngang);
     dx.text(19042, ranhphai_rongday);
     dx.text(1092, rongthemphai);

@@ -40,6 +40,7 @@ struct Muc {
     float zoom;
     const char* chutd;
     const char* chubd;
+    bool vua = false; // Fit: the sheet also goes back to its start
 };
 constexpr Muc kMuc[] = {
     {32995, 33168, 9.0f, "&300%\t+ hoặc -", "&300%\t+ hoặc -"},
@@ -49,7 +50,7 @@ constexpr Muc kMuc[] = {
     {33006, 33079, 2.0f, "&75%\t+ hoặc -", "&75%\t+ hoặc -"},
     {33008, 33080, 1.25f, "&50%\t+ hoặc -", "50%\t+ &hoặc -"},
     {33009, 33081, 0.75f, "25%\t+ &hoặc -", "2&5%\t+ hoặc -"},
-    {33010, 33082, 0.5f, "&Fit\t+ hoặc -", "&Fit \t+ hoặc -"},
+    {33010, 33082, 0.5f, "&Fit\t+ hoặc -", "&Fit \t+ hoặc -", true},
 };
 
 void OnLeft(ClumviraView& v, ClumviraDoc& d) {
@@ -181,7 +182,7 @@ void ganlenhphongto(ClumviraView& v) {
     });
     for (const Muc& m : kMuc) {
         const float z = m.zoom;
-        const bool fit = m.idtd == 33010;
+        const bool fit = m.vua;
         lenh(m.idtd, [z, fit](ClumviraDoc& d) {
             d.phongtotd = z;
             if (fit) {

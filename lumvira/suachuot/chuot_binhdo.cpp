@@ -20,6 +20,7 @@ namespace {
 inline size_t z(int i) { return static_cast<size_t>(i); }
 
 using lumvira::suachuot::conCho;
+using lumvira::suachuot::xoaDiemDauTien;
 
 struct NhaBinhDo {
     ClumviraView& v;
@@ -138,15 +139,6 @@ struct NhaBinhDo {
         }
     }
 
-    template <class MX, class MY>
-    void xoaDauTien(lumvira::tracdoc::DanhSach ds, const MX& x, const MY& y) {
-        for (int i = 1; i <= ds.dem; ++i)
-            if (w.trong(x[z(i)], y[z(i)])) {
-                ds.xoa(i);
-                return;
-            }
-    }
-
     // Texts: the dialog's X field holds the plan Y and its Y field the plan X.
     void vietChu() {
         vietchu.phongchu = d.fontbinhdo;
@@ -262,7 +254,7 @@ void ClumviraView::nhabinhdo(Point p) {
         d.cdbd_y[z(chisodoituongchon)] = w.Y;
         dachondiemcaodobd = 0;
     }
-    if (dangxoadiemcaodobd) n.xoaDauTien(n.diemcaodo(), d.cdbd_x, d.cdbd_y);
+    if (dangxoadiemcaodobd) xoaDiemDauTien(w, n.diemcaodo(), d.cdbd_x, d.cdbd_y);
     if (dangvietchubd) n.vietChu();
     if (dangsuachubd) n.suaChu();
     if (dangdichuyenchubd && dachonchubd) {
@@ -270,7 +262,7 @@ void ClumviraView::nhabinhdo(Point p) {
         d.chubd_y[z(chisodoituongchon)] = w.Y;
         dachonchubd = 0;
     }
-    if (dangxoachubd) n.xoaDauTien(n.chu(), d.chubd_x, d.chubd_y);
+    if (dangxoachubd) xoaDiemDauTien(w, n.chu(), d.chubd_x, d.chubd_y);
     if (dangtaoduongthangbd) n.duongThang();
     if (dangsuaduongthangbd) n.suaDuongThang();
     if (dangdichuyenduongthangbd && dachonduongthangbd) {
@@ -281,7 +273,7 @@ void ClumviraView::nhabinhdo(Point p) {
         d.dtbd_x2[i] += dX;
         d.dtbd_y2[i] += dY;
     }
-    if (dangxoaduongthangbd) n.xoaDauTien(n.duongthang(), d.dtbd_x1, d.dtbd_y1);
+    if (dangxoaduongthangbd) xoaDiemDauTien(w, n.duongthang(), d.dtbd_x1, d.dtbd_y1);
     if (dangchenthemtamgiacdiembd) n.tamGiac();
     vuabam = 0;
     dachonchubd = 0;

@@ -218,13 +218,7 @@ struct NhaTracDoc {
                                          w.c, w.e, [this](const Str& t) { v.ghinhacnho(t); });
     }
 
-    void xoaDuongThang() {
-        for (int i = 1; i <= d.soduongthangtd; ++i)
-            if (w.trong(d.dttd_x1[z(i)], d.dttd_y1[z(i)])) {
-                duongthang().xoa(i);
-                return;
-            }
-    }
+    void xoaDuongThang() { lumvira::suachuot::xoaDiemDauTien(w, duongthang(), d.dttd_x1, d.dttd_y1); }
 
     void suaDuongThang() {
         lumvira::suachuot::suaDuongThang(lumvira::suachuot::duongThangTracDoc(d),
@@ -381,21 +375,9 @@ struct NhaTracDoc {
         }
     }
 
-    void xoaChu() {
-        for (int i = 1; i <= d.sochutd; ++i)
-            if (w.trong(d.chutd_x[z(i)], d.chutd_y[z(i)])) {
-                chu().xoa(i);
-                return;
-            }
-    }
+    void xoaChu() { lumvira::suachuot::xoaDiemDauTien(w, chu(), d.chutd_x, d.chutd_y); }
 
-    void xoaCongTrinh() {
-        for (int i = 1; i <= d.socongtrinh; ++i)
-            if (w.trong(d.ct_lytrinh[z(i)], d.ct_caodo[z(i)])) {
-                congtrinh().xoa(i);
-                return;
-            }
-    }
+    void xoaCongTrinh() { lumvira::suachuot::xoaDiemDauTien(w, congtrinh(), d.ct_lytrinh, d.ct_caodo); }
 
     // Manhole fields from and to the manhole dialog.
     void ghiHoGa(size_t i, const kertavo::thongso_congdoc& dlg) {

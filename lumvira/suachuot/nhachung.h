@@ -18,6 +18,19 @@ namespace lumvira::suachuot {
 // A create on a full list is refused with a message; nothing is overwritten.
 bool conCho(const tracdoc::DanhSach& ds, const char* ten);
 
+// Deletes the first entry whose point (x[i], y[i]) lies in the pick window
+// `w` of either sheet; nothing when none does.
+template <class CuaSo, class MX, class MY>
+void xoaDiemDauTien(const CuaSo& w, const tracdoc::DanhSach& ds, const MX& x, const MY& y) {
+    for (int i = 1; i <= ds.dem; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (w.trong(x[k], y[k])) {
+            ds.xoa(i);
+            return;
+        }
+    }
+}
+
 // The horizontal curves: all 25 fields of an entry move together.
 tracdoc::DanhSach duongcong(ClumviraDoc& d);
 

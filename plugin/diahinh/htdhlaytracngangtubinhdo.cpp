@@ -18,6 +18,7 @@
 #include "formwindow.h"
 #include "hthotroluachotuden.h"
 #include "lenh.h"
+#include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
 #include "tracdoc/hthotroluachon1o.h"
@@ -153,17 +154,14 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
                                u"liệu ?"),
                            lv::ui::Buttons::OkCancel) != lv::ui::IdOk)
         return;
-    layquaphai = data.layquaphai;
-    layquatrai = data.layquatrai;
-    chenthemcoc = data.chenthemcoc;
-    laygiaotamgiac = data.laygiaotamgiac;
-    khoangcachchen = data.khoangcachchen;
-    if (doModal() != lv::ui::IdOk) return;
-    data.layquaphai = layquaphai;
-    data.layquatrai = layquatrai;
-    data.chenthemcoc = chenthemcoc;
-    data.laygiaotamgiac = laygiaotamgiac;
-    data.khoangcachchen = khoangcachchen;
+    const bool ok = kertavo::moVoiBanGhi(*this, [&](auto&& ghep) {
+        ghep(layquaphai, data.layquaphai);
+        ghep(layquatrai, data.layquatrai);
+        ghep(chenthemcoc, data.chenthemcoc);
+        ghep(laygiaotamgiac, data.laygiaotamgiac);
+        ghep(khoangcachchen, data.khoangcachchen);
+    });
+    if (!ok) return;
 
     std::vector<ObjectId> diem;
     for (int lan = 1;; ++lan) {

@@ -12,6 +12,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "formwindow.h"
+#include "mohopthoai.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
@@ -157,15 +158,13 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     CData& data = layCData();
     taovatinhlytrinhtoantuyen();
     xoacacvitritracngangtrung();
-    khoangcachcoc = static_cast<double>(data.khoangcachcoc);
-    tulytrinh = doc.lytrinhdautuyen;
-    denlytrinh = doc.lytrinhcuoituyen;
-    camcocduongcong = data.camcocduongcong;
-    if (doModal() != lv::ui::IdOk) return;
-    data.khoangcachcoc = static_cast<float>(khoangcachcoc);
-    doc.lytrinhdautuyen = tulytrinh;
-    doc.lytrinhcuoituyen = denlytrinh;
-    data.camcocduongcong = camcocduongcong;
+    const bool ok = kertavo::moVoiBanGhi(*this, [&](auto&& ghep) {
+        ghep(khoangcachcoc, data.khoangcachcoc);
+        ghep(tulytrinh, doc.lytrinhdautuyen);
+        ghep(denlytrinh, doc.lytrinhcuoituyen);
+        ghep(camcocduongcong, data.camcocduongcong);
+    });
+    if (!ok) return;
     Str chay = cocketiep;
 
     std::array<ObjectId, kSoThanhToiDa + 1> ids{};

@@ -4,6 +4,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "formwindow.h"
+#include "mohopthoai.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -74,19 +75,13 @@ void htdhthamsobandauphandiahinh::OnSelendokComboVantoctk() {
 void htdhthamsobandauphandiahinh::nhapthamsochotuyenthietkephandiahinh() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
-    lytrinhdautuyen = doc.lytrinhdautuyen;
-    tylebandodiahinh = data.tylebandodiahinh;
-    vantocthietke = doc.dcnam_macdinh1;
-    solebandodiahinh = data.solebandodiahinh;
-    caochughichudh = data.caochughichudh;
-    caochutencocdh = data.caochutencocdh;
-    caochucaododh = data.caochucaododh;
-    if (doModal() != lv::ui::IdOk) return;
-    doc.lytrinhdautuyen = lytrinhdautuyen;
-    data.tylebandodiahinh = tylebandodiahinh;
-    doc.dcnam_macdinh1 = vantocthietke;
-    data.solebandodiahinh = solebandodiahinh;
-    data.caochughichudh = caochughichudh;
-    data.caochutencocdh = caochutencocdh;
-    data.caochucaododh = caochucaododh;
+    kertavo::moVoiBanGhi(*this, [&](auto&& ghep) {
+        ghep(lytrinhdautuyen, doc.lytrinhdautuyen);
+        ghep(tylebandodiahinh, data.tylebandodiahinh);
+        ghep(vantocthietke, doc.dcnam_macdinh1);
+        ghep(solebandodiahinh, data.solebandodiahinh);
+        ghep(caochughichudh, data.caochughichudh);
+        ghep(caochutencocdh, data.caochutencocdh);
+        ghep(caochucaododh, data.caochucaododh);
+    });
 }

@@ -12,10 +12,6 @@
 
 using namespace kertavo;
 using namespace kertavo::testing;
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
 using Lines = std::vector<std::string>;
 
 namespace {

@@ -10,14 +10,6 @@
 
 using namespace kertavo;
 using namespace kertavo::testing;
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
-
-namespace lv {
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
 
 namespace {
 

@@ -12,10 +12,6 @@ using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdOk;
 
-namespace lv {
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
 namespace {
 
 using FieldBookDialog = Headless;

@@ -3,13 +3,25 @@
 // it can see exactly which boxes a call showed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "text/str.h"
 #include "ui/prompt.h"
 
+namespace lv {
+// Texts in failure messages as UTF-8.
+inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
+} // namespace lv
+
 namespace kertavo::testing {
+
+// The names every dialog test uses.
+using lv::Str;
+using lv::ui::DialogDriver;
+using lv::ui::IdCancel;
+using lv::ui::IdOk;
 
 class Headless : public ::testing::Test {
 protected:

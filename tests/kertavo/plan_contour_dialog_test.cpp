@@ -1,19 +1,15 @@
 // The terrain and contour parameters dialog run with scripted answers.
 #include <gtest/gtest.h>
 
-#include "dlgveduongdongmuc.h"
-#include "headless.h"
+#include "contour_dialog_fixture.h"
 #include "text/number.h"
 
 namespace kertavo {
 namespace {
 
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
+using namespace testing;
 
-class ContourDialog : public testing::Headless {};
+class ContourDialog : public testing::ContourDialogTest {};
 
 // The chosen button (the one whose flag is 0), or -1.
 int chosen(const dlgveduongdongmuc& d) {
@@ -37,8 +33,8 @@ TEST_F(ContourDialog, PresetIntervalSelectsItsButton) {
         int shown = -1;
         ui.answerDialog(
             [&](DialogDriver& dr) {
-                for (int i = 0; i < 6; ++i)
-                    if (dr.checked(dlgveduongdongmuc::radioIds[i])) shown = i;
+                const std::vector<int> m = marked(dr);
+                if (!m.empty()) shown = m.back();
                 dr.ok();
             },
             175);
@@ -75,17 +71,9 @@ TEST_F(ContourDialog, LongestSideOutsideItsRangeKeepsTheDialogOpen) {
     for (const char* typed : {"0.5", "151", "abc"}) {
         ui.clear();
         dlgveduongdongmuc d;
-        bool stayed = false;
-        ui.answerDialog(
-            [&](DialogDriver& dr) {
-                dr.type(19020, Str(typed));
-                dr.ok();
-                stayed = !dr.ended();
-                if (stayed) dr.cancel();
-            },
-            175);
-        EXPECT_EQ(d.DoModal(), IdCancel) << typed;
-        EXPECT_TRUE(stayed) << typed;
+        const Run r = typeLongestSide(d, typed);
+        EXPECT_EQ(r.result, IdCancel) << typed;
+        EXPECT_TRUE(r.stayed) << typed;
         EXPECT_FALSE(shown().empty()) << typed;
     }
     for (const char* typed : {"1", "150", "22.5"}) {

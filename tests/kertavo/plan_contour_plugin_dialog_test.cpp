@@ -2,26 +2,14 @@
 // start value, one-button radio groups, and the three entity boxes.
 #include <gtest/gtest.h>
 
-#include "dlgveduongdongmuc.h"
-#include "headless.h"
+#include "contour_dialog_fixture.h"
 
 namespace kertavo {
 namespace {
 
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
+using namespace testing;
 
-class PlugInContourDialog : public testing::Headless {};
-
-// The buttons checked, as indices 0..5 of radioIds.
-std::vector<int> marked(DialogDriver& dr) {
-    std::vector<int> out;
-    for (int i = 0; i < 6; ++i)
-        if (dr.checked(dlgveduongdongmuc::radioIds[i])) out.push_back(i);
-    return out;
-}
+class PlugInContourDialog : public testing::ContourDialogTest {};
 
 TEST_F(PlugInContourDialog, PresetTwoMetresOpensWithOnlyThatButton) {
     dlgveduongdongmuc d(KieuHopDongMuc::TrinhCam);
@@ -75,17 +63,9 @@ TEST_F(PlugInContourDialog, LongestSideUpTo250) {
     for (const char* typed : {"300", "0.5"}) {
         ui.clear();
         dlgveduongdongmuc d(KieuHopDongMuc::TrinhCam);
-        bool stayed = false;
-        ui.answerDialog(
-            [&](DialogDriver& dr) {
-                dr.type(19020, Str(typed));
-                dr.ok();
-                stayed = !dr.ended();
-                if (stayed) dr.cancel();
-            },
-            175);
-        EXPECT_EQ(d.DoModal(), IdCancel) << typed;
-        EXPECT_TRUE(stayed) << typed;
+        const Run r = typeLongestSide(d, typed);
+        EXPECT_EQ(r.result, IdCancel) << typed;
+        EXPECT_TRUE(r.stayed) << typed;
         EXPECT_EQ(shown(), std::vector<std::string>{"Please enter a number between 1 and 250."}) << typed;
     }
     dlgveduongdongmuc d(KieuHopDongMuc::TrinhCam);

@@ -17,6 +17,7 @@
 #include "dlgtoadoduongthang.h"
 #include "dlgveduongdongmuc.h"
 #include "dlgvuilongdoi.h"
+#include "qt_pictures.h"
 #include "taotexttd.h"
 #include "thamsochuongtrinh_binhdo.h"
 #include "thietkeranhtracdoc.h"
@@ -29,50 +30,8 @@ using namespace kertavo;
 
 namespace {
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "kertavo_plan_qt_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-struct Seen {
-    QString title;
-    QStringList texts;
-    QSize size;
-};
-
-class PictureBackend : public lv::ui::qt::QtBackend {
-public:
-    std::map<int, Seen> seen;
-
-    int runDialog(lv::ui::Dialog& d) override {
-        Seen s;
-        {
-            auto w = lv::ui::qt::openDialogWindow(d);
-            s.title = w->windowTitle();
-            for (auto* l : w->findChildren<QLabel*>()) s.texts << l->text();
-            for (auto* b : w->findChildren<QAbstractButton*>()) s.texts << b->text();
-            w->ensurePolished();
-            QImage image(w->size(), QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            w->render(&image);
-            s.size = image.size();
-            const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
-            std::filesystem::create_directories(dir);
-            image.save(QString::fromStdString((dir / ("dialog-" + std::to_string(d.templateId()) + ".png")).string()));
-        }
-        seen[d.templateId()] = s;
-        return lv::ui::IdCancel;
-    }
-};
-
-struct PlanQtDialogs : ::testing::Test {
-    static void SetUpTestSuite() { qtApp(); }
-    PictureBackend qt;
-    lv::ui::BackendScope scope{qt};
-};
+using PlanQtDialogs = kertavo::testing::QtPictures;
+using kertavo::testing::Seen;
 
 TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
     const struct {

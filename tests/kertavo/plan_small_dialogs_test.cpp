@@ -10,10 +10,7 @@
 namespace kertavo {
 namespace {
 
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
+using namespace testing;
 
 class PlanSmallDialogs : public testing::Headless {};
 

@@ -14,10 +14,7 @@
 namespace kertavo {
 namespace {
 
-using lv::Str;
-using lv::ui::DialogDriver;
-using lv::ui::IdCancel;
-using lv::ui::IdOk;
+using namespace testing;
 
 class ProfileDialogs : public testing::Headless {};
 

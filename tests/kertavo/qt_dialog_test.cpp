@@ -23,6 +23,7 @@
 #include "f3f4dlg.h"
 #include "mcthuchien.h"
 #include "nhapmatduongtheocaodo.h"
+#include "qt_pictures.h"
 #include "thamsochuongtrinh_tracngang.h"
 #include "thongso_congdoc.h"
 #include "thongsocong.h"
@@ -35,55 +36,8 @@ using lv::Str;
 
 namespace {
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "kertavo_qt_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
-// What a dialog showed when it opened in Qt.
-struct Seen {
-    QString title;
-    QStringList texts; // labels, check boxes and buttons
-    QSize size;
-};
-
-// Opens each dialog as a Qt window, draws it into a PNG and closes it.
-class PictureBackend : public lv::ui::qt::QtBackend {
-public:
-    std::map<int, Seen> seen;
-    // Added to the picture's name: the plug-in's pages of a shared form.
-    std::string tag;
-
-    int runDialog(lv::ui::Dialog& d) override {
-        Seen s;
-        {
-            auto w = lv::ui::qt::openDialogWindow(d);
-            s.title = w->windowTitle();
-            for (auto* l : w->findChildren<QLabel*>()) s.texts << l->text();
-            for (auto* b : w->findChildren<QAbstractButton*>()) s.texts << b->text();
-            w->ensurePolished();
-            QImage image(w->size(), QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            w->render(&image);
-            s.size = image.size();
-            const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
-            std::filesystem::create_directories(dir);
-            image.save(
-                QString::fromStdString((dir / ("dialog-" + std::to_string(d.templateId()) + tag + ".png")).string()));
-        }
-        seen[d.templateId()] = s;
-        return lv::ui::IdCancel;
-    }
-};
-
-struct QtDialogs : ::testing::Test {
-    static void SetUpTestSuite() { qtApp(); }
-    PictureBackend qt;
-    lv::ui::BackendScope scope{qt};
-};
+using QtDialogs = kertavo::testing::QtPictures;
+using kertavo::testing::Seen;
 
 TEST_F(QtDialogs, EveryDialogOpensWithAVietnameseTitle) {
     const std::vector<std::pair<std::function<void()>, std::pair<int, const char*>>> runs = {

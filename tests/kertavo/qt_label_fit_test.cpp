@@ -28,6 +28,7 @@
 #include "f3f4dlg.h"
 #include "mcthuchien.h"
 #include "nhapmatduongtheocaodo.h"
+#include "qt_pictures.h"
 #include "taotexttd.h"
 #include "thamsochuongtrinh_binhdo.h"
 #include "thamsochuongtrinh_tracngang.h"
@@ -43,14 +44,6 @@ using namespace kertavo;
 using lv::Str;
 
 namespace {
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "kertavo_qt_label_fit_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A label whose text does not fit, with what it needs and has.
 struct Clipped {
@@ -104,19 +97,14 @@ public:
         }
         if (d.templateId() == 133 && !promptDrawn) {
             promptDrawn = true;
-            QImage image(w->size(), QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            w->render(&image);
-            const auto dir = std::filesystem::path(LV_BINARY_DIR) / "dialog-images";
-            std::filesystem::create_directories(dir);
-            image.save(QString::fromStdString((dir / "dialog-133-dxf-text-height.png").string()));
+            kertavo::testing::savePicture(*w, "dialog-133-dxf-text-height");
         }
         return lv::ui::IdCancel;
     }
 };
 
 TEST(QtLabelFit, EveryStaticTextFitsItsControl) {
-    qtApp();
+    kertavo::testing::qtApp();
     FitBackend qt;
     lv::ui::BackendScope scope{qt};
     const std::vector<std::function<void()>> runs = {

@@ -322,6 +322,67 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     EXPECT_FLOAT_EQ(d.dtbd_y2[2], 10.0f);
 }
 
+// Two entries of one list: tag `a` at (x1, y1) and tag `b` at (x2, y2).
+template <class X, class Y, class T, class V>
+void haiMuc(int& dem, X& x, Y& y, T& tag, V a, V b, const float (&p)[4]) {
+    dem = 2;
+    x[1] = p[0], y[1] = p[1], tag[1] = a;
+    x[2] = p[2], y[2] = p[3], tag[2] = b;
+}
+
+// Each delete mode removes the first entry whose point is under the pointer,
+// moving the later entries down with all their fields; a click on nothing
+// deletes nothing.
+TEST_F(SuaChuot, DeleteModesRemoveTheEntryUnderThePointer) {
+    // Profile entries at (10, 1) and (50, 2), clicked at elevation x 10; plan
+    // entries at (20, 35) and (60, 70).
+    static constexpr float td[4] = {10, 1, 50, 2}, bd[4] = {20, 35, 60, 70};
+    struct Ca {
+        int lenh;
+        void (*dat)(ClumviraDoc&);
+        int (*dem)(const ClumviraDoc&);
+        bool (*conB)(const ClumviraDoc&); // entry 1 is now the second one
+    };
+    const Ca ca[] = {
+        {32967,
+         [](ClumviraDoc& d) { haiMuc(d.sochutd, d.chutd_x, d.chutd_y, d.chutd_noidung, Str("A"), Str("B"), td); },
+         [](const ClumviraDoc& d) { return d.sochutd; },
+         [](const ClumviraDoc& d) { return d.chutd_noidung[1] == Str("B"); }},
+        {32984, [](ClumviraDoc& d) { haiMuc(d.soduongthangtd, d.dttd_x1, d.dttd_y1, d.dttd_net, 1, 2, td); },
+         [](const ClumviraDoc& d) { return d.soduongthangtd; },
+         [](const ClumviraDoc& d) { return d.dttd_net[1] == 2; }},
+        {32976,
+         [](ClumviraDoc& d) { haiMuc(d.socongtrinh, d.ct_lytrinh, d.ct_caodo, d.ct_chutren, Str("A"), Str("B"), td); },
+         [](const ClumviraDoc& d) { return d.socongtrinh; },
+         [](const ClumviraDoc& d) { return d.ct_chutren[1] == Str("B"); }},
+        {33237,
+         [](ClumviraDoc& d) { haiMuc(d.sochubd, d.chubd_x, d.chubd_y, d.chubd_noidung, Str("A"), Str("B"), bd); },
+         [](const ClumviraDoc& d) { return d.sochubd; },
+         [](const ClumviraDoc& d) { return d.chubd_noidung[1] == Str("B"); }},
+        {33242, [](ClumviraDoc& d) { haiMuc(d.soduongthangbd, d.dtbd_x1, d.dtbd_y1, d.dtbd_net, 1, 2, bd); },
+         [](const ClumviraDoc& d) { return d.soduongthangbd; },
+         [](const ClumviraDoc& d) { return d.dtbd_net[1] == 2; }},
+        {33208, [](ClumviraDoc& d) { haiMuc(d.sodiemcaodobd, d.cdbd_x, d.cdbd_y, d.cdbd_ten, Str("A"), Str("B"), bd); },
+         [](const ClumviraDoc& d) { return d.sodiemcaodobd; },
+         [](const ClumviraDoc& d) { return d.cdbd_ten[1] == Str("B"); }},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.lenh);
+        const bool plan = c.lenh > 33000;
+        if (plan) sheet(0, 0, 1);
+        else sheet(0, 1, 0);
+        matbang();
+        ClumviraDoc& d = doc();
+        c.dat(d);
+        const std::string lenh = "command " + std::to_string(c.lenh) + "\n";
+        ASSERT_EQ(chay(lenh + (plan ? "mouse click left 300 300\n" : "mouse click left 300 80\n")), 0) << err;
+        EXPECT_EQ(c.dem(d), 2);
+        ASSERT_EQ(chay(plan ? "mouse click left 20 35\n" : "mouse click left 10 10\n"), 0) << err;
+        ASSERT_EQ(c.dem(d), 1);
+        EXPECT_TRUE(c.conB(d));
+    }
+}
+
 TEST_F(SuaChuot, CommandPromptsGoToTheMessagePane) {
     ASSERT_EQ(chay("highlight 32929\n"), 0) << err;
     EXPECT_EQ(app->mainFrame().messageText(), Str("Tạo Đường Tự Nhiên"));

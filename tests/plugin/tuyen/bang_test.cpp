@@ -35,6 +35,19 @@ protected:
         for (const auto& [x, t] : o) ra.push_back(t);
         return ra;
     }
+    // Piece 2: a right-hand 90 degree curve of radius 100 from 0+100 to
+    // 0+257.08 with its curve data.
+    static ThanhTuyen cungPhai() {
+        auto so = [](double v) { return lv::format("%.9f", v); };
+        ThanhTuyen cung{{{0, 0}, {100, -100}}, {-std::tan(M_PI / 8)},          2, {}, false,
+                        "LVRTIMTUYENTKT1",     {Str("0+100"), Str("0+257.08")}};
+        cung.duongcong = {
+            so(0),        so(0),          so(100),  so(-100),   so(0),    so(0),        so(100),
+            so(-100),     so(100),        so(0),    so(0),      so(-100), Str("D1"),    Str("90d0'0.00\""),
+            Str("100"),   Str("15"),      Str("0"), Str("0.5"), Str("4"), Str("20.71"), Str("100"),
+            Str("78.54"), Str("0+178.54")};
+        return cung;
+    }
 };
 
 TEST_F(Bang, CoordinateTableRowsInChainageOrderWithTheMainPointKept) {
@@ -134,13 +147,7 @@ TEST_F(Bang, CurveTableFromThreeStraightsHasTwoBendRows) {
 }
 
 TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
-    auto so = [](double v) { return lv::format("%.9f", v); };
-    ThanhTuyen cung{{{0, 0}, {100, -100}}, {-std::tan(M_PI / 8)},          2, {}, false,
-                    "LVRTIMTUYENTKT1",     {Str("0+100"), Str("0+257.08")}};
-    cung.duongcong = {so(0),        so(0),          so(100),  so(-100),   so(0),    so(0),        so(100),
-                      so(-100),     so(100),        so(0),    so(0),      so(-100), Str("D1"),    Str("90d0'0.00\""),
-                      Str("100"),   Str("15"),      Str("0"), Str("0.5"), Str("4"), Str("20.71"), Str("100"),
-                      Str("78.54"), Str("0+178.54")};
+    const ThanhTuyen cung = cungPhai();
     const std::vector<ThanhTuyen> thanh{thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung,
                                         thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")};
     chay(thanh, {}, "bytc\n0,0\n");
@@ -162,13 +169,7 @@ TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
 }
 
 TEST_F(Bang, CurveTableBendRowsAfterCurveRowsAndItsEmptyFrame) {
-    auto so = [](double v) { return lv::format("%.9f", v); };
-    ThanhTuyen cung{{{0, 0}, {100, -100}}, {-std::tan(M_PI / 8)},          2, {}, false,
-                    "LVRTIMTUYENTKT1",     {Str("0+100"), Str("0+257.08")}};
-    cung.duongcong = {so(0),        so(0),          so(100),  so(-100),   so(0),    so(0),        so(100),
-                      so(-100),     so(100),        so(0),    so(0),      so(-100), Str("D1"),    Str("90d0'0.00\""),
-                      Str("100"),   Str("15"),      Str("0"), Str("0.5"), Str("4"), Str("20.71"), Str("100"),
-                      Str("78.54"), Str("0+178.54")};
+    const ThanhTuyen cung = cungPhai();
     // The bend between the last two straights, at 0+357.08, comes after the curve.
     const std::vector<ThanhTuyen> thanh{thang(-100, 0, 0, 0, 1, "0+000", "0+100"), cung,
                                         thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08"),

@@ -27,6 +27,26 @@ struct ThanhTuyen {
     std::vector<Str> lytrinh; // "LYTRINH" start and end, when given
 };
 
+// The 23 curve values of a 90 degree circular curve of radius 100 from the
+// origin along +X, turning right (centre below) or left (centre above);
+// `cuoi` is the last value, the curve's chainage text.
+inline std::vector<Str> duongCong90(bool phai, const char* cuoi) {
+    const double s = phai ? -1.0 : 1.0;
+    auto so = [](double v) { return format("%.9f", v); };
+    return {so(0),      so(0),
+            so(100),    so(s * 100),
+            so(0),      so(0),
+            so(100),    so(s * 100),
+            so(100),    so(0),
+            so(0),      so(s * 100),
+            Str("D1"),  Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),
+            Str("100"), Str("0"),
+            Str("0"),   Str("0"),
+            Str("0"),   Str("20.71"),
+            Str("100"), Str("78.54"),
+            Str(cuoi)};
+}
+
 // A station position line across the route at p, vertex 0 one unit to the
 // right of travel in direction huong, with its "TRACNGANG" mark.
 struct VachVe {

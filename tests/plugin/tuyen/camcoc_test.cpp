@@ -7,10 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "banvetuyen.h"
-#include "dxf_audit.h"
-#include "lvrhost_chay.h"
-#include "temp_dir.h"
+#include "chaytuyen.h"
 
 using lv::Str;
 using lv::test::ThanhTuyen;
@@ -18,35 +15,17 @@ using lv::test::VachDoc;
 
 namespace {
 
-class CamCoc : public ::testing::Test {
+class CamCoc : public lv::test::ChayTuyen {
 protected:
-    void SetUp() override {
-        dir_ = lvtest::processTempDir() /
-               ("lv_tuyen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string tep(const char* ten) const { return (dir_ / ten).string(); }
-
     // Runs the script on the drawing of the pieces, saves, audits and reads
     // back the station lines.
     std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan,
                               const std::vector<lv::cad::Point2d>& chu = {}) {
-        const std::string vao = tep("vao.dxf"), ra = tep("ra.dxf");
-        lv::test::ghiBanVeTuyen(vao, thanh, chu);
-        out_ = lv::test::chayLvrhost(kichBan + "SAVEAS " + ra + "\n", vao);
-        const auto kiem = lv::cad::test::auditDxf(ra);
-        EXPECT_TRUE(kiem.ran) << kiem.output;
-        EXPECT_TRUE(kiem.clean) << kiem.output;
-        db_ = lv::test::docBanVe(ra);
+        lv::test::ghiBanVeTuyen(tep("vao.dxf"), thanh, chu);
+        chayVaDoc(kichBan);
         if (!db_) return {};
         return lv::test::docVachTracNgang(*db_);
     }
-
-    std::filesystem::path dir_;
-    std::string out_;
-    std::unique_ptr<lv::cad::Database> db_;
 };
 
 const std::string kChonTuyen = "@dialog 102 select 100 0 ok\n";
@@ -60,21 +39,13 @@ ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu) {
 // turning right (centre below) or left (centre above).
 ThanhTuyen cungTron(bool phai, int thutu) {
     const double s = phai ? -1.0 : 1.0;
-    ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)}, thutu, {}, false, "LVRTIMTUYENTKT1", {}};
-    auto so = [](double v) { return lv::format("%.9f", v); };
-    t.duongcong = {so(0),         so(0),
-                   so(100),       so(s * 100),
-                   so(0),         so(0),
-                   so(100),       so(s * 100),
-                   so(100),       so(0),
-                   so(0),         so(s * 100),
-                   Str("D1"),     Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),
-                   Str("100"),    Str("0"),
-                   Str("0"),      Str("0"),
-                   Str("0"),      Str("20.71"),
-                   Str("100"),    Str("78.54"),
-                   Str("0+78.54")};
-    return t;
+    return {{{0, 0}, {100, s * 100}},
+            {s * std::tan(M_PI / 8)},
+            thutu,
+            lv::test::duongCong90(phai, "0+78.54"),
+            false,
+            "LVRTIMTUYENTKT1",
+            {}};
 }
 
 const VachDoc* tai(const std::vector<VachDoc>& ds, double x, double y) {

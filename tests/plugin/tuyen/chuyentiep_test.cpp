@@ -9,10 +9,7 @@
 #include <map>
 #include <string>
 
-#include "banvetuyen.h"
-#include "dxf_audit.h"
-#include "lvrhost_chay.h"
-#include "temp_dir.h"
+#include "chaytuyen.h"
 
 using lv::Str;
 using lv::cad::Point2d;
@@ -93,29 +90,14 @@ struct DuongCongChuyenTiep {
     }
 };
 
-class ChuyenTiep : public ::testing::Test {
+class ChuyenTiep : public lv::test::ChayTuyen {
 protected:
-    void SetUp() override {
-        dir_ = lvtest::processTempDir() /
-               ("lv_chuyentiep_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan) {
-        const std::string vao = (dir_ / "vao.dxf").string(), ra = (dir_ / "ra.dxf").string();
-        lv::test::ghiBanVeTuyen(vao, thanh);
-        out_ = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + kichBan + "SAVEAS " + ra + "\n", vao);
-        const auto kiem = lv::cad::test::auditDxf(ra);
-        EXPECT_TRUE(kiem.ran) << kiem.output;
-        EXPECT_TRUE(kiem.clean) << kiem.output;
-        auto db = lv::test::docBanVe(ra);
-        if (!db) return {};
-        return lv::test::docVachTracNgang(*db);
+        lv::test::ghiBanVeTuyen(tep("vao.dxf"), thanh);
+        chayVaDoc(lv::test::kChonTuyen1 + kichBan);
+        if (!db_) return {};
+        return lv::test::docVachTracNgang(*db_);
     }
-
-    std::filesystem::path dir_;
-    std::string out_;
 };
 
 const std::string kPsc10 = "psc\n@dialog 103 type 105 10 ok\n";

@@ -9,7 +9,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "htthaydoituyenthietke.h"
+#include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "tuyen/gocchuyenhuong.h"
 #include "tuyen/htcamcoccatngangtrentuyen.h"
@@ -20,20 +20,8 @@ using namespace lv::cad;
 
 namespace {
 
-class GocChuyenHuong : public ::testing::Test {
+class GocChuyenHuong : public lvtest::PlugInTuyen1 {
 protected:
-    void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        htthaydoituyenthietke().napTuyen(1);
-        commandLine().clear();
-    }
-    void TearDown() override {
-        DocumentManager::instance().closeAll();
-        commandLine().clear();
-        scope_.reset();
-    }
-
     // A piece on the centre-line layer with its order number; a curve piece
     // gets its curve data.
     void them(std::vector<Point2d> dinh, double phinh, int thutu, const char* goc = nullptr) {
@@ -54,9 +42,6 @@ protected:
         }
     }
     void danhLyTrinh() { htcamcoccatngangtrentuyen().taovatinhlytrinhtoantuyen(); }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
 };
 
 TEST_F(GocChuyenHuong, StraightJunctionsGiveRadiusZeroAndTheTurn) {

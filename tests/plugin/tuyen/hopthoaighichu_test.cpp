@@ -2,12 +2,9 @@
 // buttons keep one choice per group, and OK stores what was shown.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "banghi.h"
-#include "cad/host.h"
 #include "cdata.h"
-#include "htthaydoituyenthietke.h"
+#include "plugin_tuyen1.h"
 #include "tuyen/htdientencoctracngang_dtc.h"
 #include "ui/prompt.h"
 
@@ -16,21 +13,7 @@ using H = htdientencoctracngang_dtc;
 
 namespace {
 
-class HopThoaiGhiChu : public ::testing::Test {
-protected:
-    void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        lv::cad::host().newDocument();
-        htthaydoituyenthietke().napTuyen(1);
-    }
-    void TearDown() override {
-        lv::cad::DocumentManager::instance().closeAll();
-        scope_.reset();
-    }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-};
+class HopThoaiGhiChu : public lvtest::PlugInTuyen1 {};
 
 TEST_F(HopThoaiGhiChu, SideButtonsKeepOneChoiceAndTypedValuesSurviveAClick) {
     H dlg;

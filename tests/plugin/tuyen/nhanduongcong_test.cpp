@@ -24,7 +24,6 @@ ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu, const ch
 // (centre below) or left-hand; with transitions it is drawn in three vertices.
 ThanhTuyen cong(bool phai, bool chuyenTiep) {
     const double s = phai ? -1.0 : 1.0;
-    auto so = [](double v) { return lv::format("%.9f", v); };
     ThanhTuyen t{{{0, 0}, {100, s * 100}}, {s * std::tan(M_PI / 8)},       1, {}, false,
                  "LVRTIMTUYENTKT1",        {Str("0+000"), Str("0+157.08")}};
     if (chuyenTiep) {
@@ -32,18 +31,7 @@ ThanhTuyen cong(bool phai, bool chuyenTiep) {
         t.dinh = {{0, 0}, {c, s * (100 - c)}, {100, s * 100}};
         t.phinh = {s * std::tan(M_PI / 16), s * std::tan(M_PI / 16)};
     }
-    t.duongcong = {so(0),      so(0),
-                   so(100),    so(s * 100),
-                   so(0),      so(0),
-                   so(100),    so(s * 100),
-                   so(100),    so(0),
-                   so(0),      so(s * 100),
-                   Str("D1"),  Str(phai ? "90d0'0.00\"" : "-90d0'0.00\""),
-                   Str("100"), Str("0"),
-                   Str("0"),   Str("0"),
-                   Str("0"),   Str("20.71"),
-                   Str("100"), Str("78.54"),
-                   Str("0+0")};
+    t.duongcong = lv::test::duongCong90(phai, "0+0");
     return t;
 }
 

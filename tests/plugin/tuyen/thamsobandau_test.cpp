@@ -2,13 +2,10 @@
 // from it only on OK.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "banghi.h"
-#include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "htthaydoituyenthietke.h"
+#include "plugin_tuyen1.h"
 #include "tuyen/htdhthamsobandauphandiahinh.h"
 #include "ui/prompt.h"
 
@@ -19,24 +16,12 @@ using H = htdhthamsobandauphandiahinh;
 
 namespace {
 
-class ThamSoBanDau : public ::testing::Test {
+class ThamSoBanDau : public lvtest::PlugInTuyen1 {
 protected:
-    void SetUp() override {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        lv::cad::host().newDocument();
-        htthaydoituyenthietke().napTuyen(1);
-    }
-    void TearDown() override {
-        lv::cad::DocumentManager::instance().closeAll();
-        scope_.reset();
-    }
     void chay(std::vector<DialogStep> buoc) {
         ui_.answerDialog(lv::ui::DialogAnswer{H::IDD, std::move(buoc), {}});
         H().nhapthamsochotuyenthietkephandiahinh();
     }
-
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
 };
 
 TEST_F(ThamSoBanDau, OkStoresEveryFieldAsTyped) {
