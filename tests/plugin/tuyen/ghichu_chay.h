@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "banvetuyen.h"
-#include "dxf_audit.h"
-#include "lvrhost_chay.h"
-#include "temp_dir.h"
+#include "chaytuyen.h"
 
 namespace lv::test {
 
@@ -21,25 +18,14 @@ struct ChuDoc {
     double cao = 0, xoay = 0;
 };
 
-class ChayGhiChu : public ::testing::Test {
+class ChayGhiChu : public ChayTuyen {
 protected:
-    void SetUp() override {
-        dir_ = lvtest::processTempDir() /
-               ("lv_ghichu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     void chay(const std::vector<ThanhTuyen>& thanh, const std::vector<VachVe>& vach, const std::string& kichBan,
               const std::vector<DuongVe>& duong = {}) {
-        const std::string vao = (dir_ / "vao.dxf").string(), ra = (dir_ / "ra.dxf").string();
+        const std::string vao = tep("vao.dxf");
         lv::test::ghiBanVeVach(vao, thanh, vach, duong);
         if (chuanBi_) chuanBi_(vao);
-        out_ = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + kichBan + "SAVEAS " + ra + "\n", vao);
-        const auto kiem = lv::cad::test::auditDxf(ra);
-        EXPECT_TRUE(kiem.ran) << kiem.output;
-        EXPECT_TRUE(kiem.clean) << kiem.output;
-        db_ = lv::test::docBanVe(ra);
+        chayVaDoc(kChonTuyen1 + kichBan);
         ASSERT_TRUE(db_);
     }
 
@@ -74,9 +60,6 @@ protected:
 
     // Runs on the drawing file before the host opens it, when set.
     std::function<void(const std::string&)> chuanBi_;
-    std::filesystem::path dir_;
-    std::string out_;
-    std::unique_ptr<lv::cad::Database> db_;
 };
 
 // Station lines across a route along +X at the chainages (metres = X).
