@@ -12,10 +12,11 @@
 
 #include "cad/entities.h"
 #include "cad/types.h"
+#include "duan/ghichutracngang.h"
 #include "text/str.h"
 #include "ui/dialog.h"
 
-class httracngangthongso : public lv::ui::Dialog {
+class httracngangthongso : public lv::ui::Dialog, public lv::duan::GhiChuTracNgang {
 public:
     static constexpr int IDD = 142;
     // Pattern combo boxes.
@@ -142,42 +143,8 @@ public:
     int vedaodapmorong = 0;
     int vedaodapngoai = 0;
     int vevethuuco = 0;
-    int ghidaodapmdmr = 0;
-    lv::Str tdaodapmd;
-    lv::Str tdaodapmr;
-    int ghidaodapngoai = 0;
-    lv::Str tdaodapngoai;
+    // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet = 0;
-    lv::Str tvet;
-    int ghidanhcap = 0;
-    lv::Str tdanhcap;
-    int ghivlmdvlmr = 0;
-    lv::Str tvlmd;
-    lv::Str tvlmr;
-    int ghigiacole = 0;
-    lv::Str tgiacole;
-    int veduongtntk = 0;
-    lv::Str tduongtk;
-    lv::Str tduongtn;
-    int ghityle = 0;
-    lv::Str ttyle;
-    int ghivetchitiet = 0;
-    lv::Str tveth;
-    lv::Str tap;
-    lv::Str tat;
-    int ghicapchitiet = 0;
-    lv::Str tcap;
-    lv::Str tb;
-    lv::Str tgoc;
-    int ghitongdao = 0;
-    lv::Str ttongdao;
-    int ghitongdap = 0;
-    lv::Str ttongdap;
-    lv::Str donvidientich;
-    int ghihieucd = 0;
-    int ghimorong = 0;
-    int ghisieucao = 0;
-    std::array<lv::Str, 6> tduongcong;
     int solecaodo = 2;
     int solekhoangcach = 2;
     int solekhoiluong = 2;

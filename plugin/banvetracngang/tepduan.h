@@ -9,6 +9,7 @@
 
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duan/ghichutracngang.h"
 #include "duan/tepduan.h"
 #include "gdi/logfont.h"
 #include "httracngangthongso.h"
@@ -30,7 +31,7 @@ struct BoQua {
 inline constexpr int kKhongGioiHan = 1 << 30;
 
 // The file's items under the names the core's order uses.
-struct TepDuAn {
+struct TepDuAn : lv::duan::GhiChuTracNgang {
     template <class T>
     using Tram = std::array<T, CDocData::kSoPhanTu>;
     template <class T, int N>
@@ -43,15 +44,8 @@ struct TepDuAn {
         solecaodo = 0, kieunhapdaydu = 0, kieunhapsotracngang = 0, nhaptheokcle = 0, nhaptheosodocmia = 0, inmau = 0,
         chantaluytraigannhat = 0, chantaluyphaigannhat = 0, tomaubovia = 0, ghidodoc = 0;
     std::array<int, 6> netve{};
-    int vevlmathh = 0, vedanhcap = 0, vedaodapmathh = 0, vedaodapmorong = 0, vedaodapngoai = 0, vevethuuco = 0,
-        ghidaodapmdmr = 0, ghidanhcap = 0, ghimorong = 0, ghicapchitiet = 0, ghihieucd = 0, ghidaodapngoai = 0,
-        ghisieucao = 0, ghityle = 0, ghivetchitiet = 0, ghivlmdvlmr = 0, ghitongdao = 0, ghitongdap = 0,
-        veduongtntk = 0;
-    Str tdaodapngoai, donvidientich, ttongdao, ttongdap, ttyle, tvet, tveth, tap, tat, tcap, tb, tgoc, tdanhcap,
-        tdaodapmd, tdaodapmr, tvlmd, tvlmr;
-    int ghigiacole = 0;
-    Str tgiacole, tduongtk, tduongtn;
-    std::array<Str, 6> tduongcong;
+    int vevlmathh = 0, vedanhcap = 0, vedaodapmathh = 0, vedaodapmorong = 0, vedaodapngoai = 0, vevethuuco = 0;
+    // The annotation rows are the base lv::duan::GhiChuTracNgang.
     std::array<int, 16> kmchieudai{};
     std::array<float, 16> chieudaikm{};
     int tracnganghienhanh = 0, sotracngang = 0;
