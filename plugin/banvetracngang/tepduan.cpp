@@ -632,20 +632,13 @@ void httracngangthongso::Openfilevemorika2014() {
         lv::cad::commandLine().print(hoi);
         if (lv::ui::messageBox(hoi, lv::ui::Buttons::YesNo, lv::ui::Icon::Error) != lv::ui::IdYes) return;
     }
-    lv::ui::FileDialogRequest hoi;
-    hoi.open = true;
-    hoi.defaultExt = Str("lvr");
-    hoi.fileName = tepMoCuoi();
-    hoi.filter = Str("Files (*.lvr)|*.lvr||");
-    hoi.title = Str("TÌM FILE CỦA PHẦN MỀM VEMO RIKA");
     Str duongDan;
     // The file is read whole before anything changes: a file that cannot be
     // read leaves the records as they were, the opening defaults included.
     auto t = std::make_unique<TepDuAn>();
     KetQuaDocDuAn kq = KetQuaDocDuAn::KhongMo;
-    const bool chon = lv::ui::fileDialog(hoi, duongDan);
+    const bool chon = lv::ui::fileDialogFor(true, "lvr", Str("TÌM FILE CỦA PHẦN MỀM VEMO RIKA"), tepMoCuoi(), duongDan);
     if (chon) {
-        tepMoCuoi() = duongDan;
         std::vector<std::uint8_t> bytes;
         if (lv::readFile(duongDan.toUtf8(), bytes)) kq = docTep(std::move(bytes), *t);
         if (kq == KetQuaDocDuAn::KhongMo || kq == KetQuaDocDuAn::QuaDai || kq == KetQuaDocDuAn::Hong) {
