@@ -96,15 +96,9 @@ void ClumviraDoc::datmacdinh(bool tuHamDung) {
     r.khungkctunhien = 50;
     r.caokhungghichu = 280;
     r.vekyhieu.fill(1);
-    r.vevlmathh = 1;
     r.vevlmorong = 1;
     r.vevlgiacole = 1;
-    r.vedanhcap = 1;
-    r.vedaodapmathh = 1;
-    r.vedaodapmorong = 1;
-    r.vedaodapngoai = 1;
-    r.vevethuuco = 1;
-    r.tomaubovia = 1;
+    r.toMauTracNgang() = {};
     r.ghiChuTracNgang() = {};
     r.ghivet = 1;
     if (tuHamDung) {

@@ -17,6 +17,7 @@
 
 #include "archive/archive.h"
 #include "duan/ghichutracngang.h"
+#include "duan/tomautracngang.h"
 #include "gdi/logfont.h"
 #include "text/str.h"
 #include "ui/document.h"
@@ -138,7 +139,7 @@ struct KetQuaTracNgang {
 // Everything the project record holds apart from the framework's document state
 // (path, title, modified flag, views). Kept apart so a file can be read into a
 // copy and taken over only when the whole read succeeded.
-struct ClumviraRecord : lv::duan::GhiChuTracNgang {
+struct ClumviraRecord : lv::duan::GhiChuTracNgang, lv::duan::ToMauTracNgang {
     // --- Group 1: view state -------------------------------------------------
     int daveln = 0;
     int chedotracngang = 0;
@@ -175,15 +176,8 @@ struct ClumviraRecord : lv::duan::GhiChuTracNgang {
     int khungkctunhien = 0;
     int caokhungghichu = 0;
     Mang<int, 8> vekyhieu{};
-    int vevlmathh = 0;
     int vevlmorong = 0;
     int vevlgiacole = 0;
-    int vedanhcap = 0;
-    int vedaodapmathh = 0;
-    int vedaodapmorong = 0;
-    int vedaodapngoai = 0;
-    int vevethuuco = 0;
-    int tomaubovia = 0;
     // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet = 0;
     int ghidaokhuon = 0;

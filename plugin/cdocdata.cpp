@@ -35,13 +35,7 @@ void datMacDinh(CDocData& d) {
     d.nhaptheokcle = 1;
     d.chantaluytraigannhat = 1;
     d.chantaluyphaigannhat = 1;
-    d.tomaubovia = 1;
-    d.vevlmathh = 1;
-    d.vedanhcap = 1;
-    d.vedaodapmathh = 1;
-    d.vedaodapmorong = 1;
-    d.vedaodapngoai = 1;
-    d.vevethuuco = 1;
+    d.toMauTracNgang() = {};
     d.ghiChuTracNgang() = {};
     d.ghivet = 1;
     d.ghidaokhuon = 1;

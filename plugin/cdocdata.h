@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "duan/ghichutracngang.h"
+#include "duan/tomautracngang.h"
 #include "text/str.h"
 #include "tracngang/ketquatracngang.h"
 
@@ -20,7 +21,7 @@ class Polyline;
 struct Point3d;
 } // namespace lv::cad
 
-class CDocData : public lv::duan::GhiChuTracNgang {
+class CDocData : public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
     static constexpr int kSoPhanTu = 750;         // entries of a per-station array
     static constexpr int kSoTracNgangToiDa = 749; // stations 1..749
@@ -158,13 +159,6 @@ public:
     int nhaptheokcle;
     int chantaluytraigannhat;
     int chantaluyphaigannhat;
-    int tomaubovia;
-    int vevlmathh;
-    int vedanhcap;
-    int vedaodapmathh;
-    int vedaodapmorong;
-    int vedaodapngoai;
-    int vevethuuco;
     // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet;
     int ghidaokhuon;

@@ -13,10 +13,11 @@
 #include "cad/entities.h"
 #include "cad/types.h"
 #include "duan/ghichutracngang.h"
+#include "duan/tomautracngang.h"
 #include "text/str.h"
 #include "ui/dialog.h"
 
-class httracngangthongso : public lv::ui::Dialog, public lv::duan::GhiChuTracNgang {
+class httracngangthongso : public lv::ui::Dialog, public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
     static constexpr int IDD = 142;
     // Pattern combo boxes.
@@ -137,12 +138,6 @@ public:
     bool chondiembatdau = true;
     int chantaluytraigannhat = 0;
     int chantaluyphaigannhat = 0;
-    int tomaubovia = 0;
-    int vedanhcap = 0;
-    int vedaodapmathh = 0;
-    int vedaodapmorong = 0;
-    int vedaodapngoai = 0;
-    int vevethuuco = 0;
     // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet = 0;
     int solecaodo = 2;
@@ -160,7 +155,6 @@ public:
     double tylehatchvethuuco = 5.0;
     lv::Str hatchbovia{"STEEL"};
     double tylehatchbovia = 10.0;
-    int vevlmathh = 1;
     int vevlmorong = 1;
     int vevlgiacole = 1;
     std::array<int, 8> vekyhieu{1, 1, 1, 1, 1, 1, 1, 1};

@@ -42,12 +42,7 @@ void moiTruong(Obj& o, Doc& d, Data& data, bool vaoDoiTuong) {
     cap(o.sotrangcot, d.sotrangcot);
     cap(o.chantaluytraigannhat, d.chantaluytraigannhat);
     cap(o.chantaluyphaigannhat, d.chantaluyphaigannhat);
-    cap(o.tomaubovia, d.tomaubovia);
-    cap(o.vedanhcap, d.vedanhcap);
-    cap(o.vedaodapmathh, d.vedaodapmathh);
-    cap(o.vedaodapmorong, d.vedaodapmorong);
-    cap(o.vedaodapngoai, d.vedaodapngoai);
-    cap(o.vevethuuco, d.vevethuuco);
+    cap(o.toMauTracNgang(), d.toMauTracNgang());
     cap(o.ghiChuTracNgang(), d.ghiChuTracNgang());
     cap(o.ghivet, d.ghivet);
     cap(o.solecaodo, d.solecaodo);
@@ -65,7 +60,6 @@ void moiTruong(Obj& o, Doc& d, Data& data, bool vaoDoiTuong) {
     cap(o.tylehatchvethuuco, d.tylehatchvethuuco);
     cap(o.hatchbovia, d.hatchbovia);
     cap(o.tylehatchbovia, d.tylehatchbovia);
-    cap(o.vevlmathh, d.vevlmathh);
     cap(o.vevlmorong, data.vevlmorong);
     cap(o.vevlgiacole, data.vevlgiacole);
     for (std::size_t k = 0; k < o.vekyhieu.size(); ++k)

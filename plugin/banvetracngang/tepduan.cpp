@@ -76,7 +76,6 @@ void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
     t.inmau = 1;
     t.chantaluytraigannhat = d.chantaluytraigannhat;
     t.chantaluyphaigannhat = d.chantaluyphaigannhat;
-    t.tomaubovia = d.tomaubovia;
     t.ghidodoc = d.ghidodoc;
     // Items 31 to 36 in file order: 1, 1, 2, 5, 5, 2.
     t.netve[3] = 1;
@@ -85,12 +84,7 @@ void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
     t.netve[2] = 5;
     t.netve[0] = 5;
     t.netve[1] = 2;
-    t.vevlmathh = d.vevlmathh;
-    t.vedanhcap = d.vedanhcap;
-    t.vedaodapmathh = d.vedaodapmathh;
-    t.vedaodapmorong = d.vedaodapmorong;
-    t.vedaodapngoai = d.vedaodapngoai;
-    t.vevethuuco = d.vevethuuco;
+    t.toMauTracNgang() = d.toMauTracNgang();
     t.ghiChuTracNgang() = d.ghiChuTracNgang();
     t.kmchieudai = d.kmchieudai;
     t.chieudaikm = d.chieudaikm;
@@ -340,14 +334,8 @@ void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c) {
     d.nhaptheosodocmia = t.nhaptheosodocmia;
     d.chantaluytraigannhat = t.chantaluytraigannhat;
     d.chantaluyphaigannhat = t.chantaluyphaigannhat;
-    d.tomaubovia = t.tomaubovia;
     d.ghidodoc = t.ghidodoc;
-    d.vevlmathh = t.vevlmathh;
-    d.vedanhcap = t.vedanhcap;
-    d.vedaodapmathh = t.vedaodapmathh;
-    d.vedaodapmorong = t.vedaodapmorong;
-    d.vedaodapngoai = t.vedaodapngoai;
-    d.vevethuuco = t.vevethuuco;
+    d.toMauTracNgang() = t.toMauTracNgang();
     d.ghiChuTracNgang() = t.ghiChuTracNgang();
     for (std::size_t k = 1; k < d.kmchieudai.size(); ++k) {
         d.kmchieudai[k] = t.kmchieudai[k];
