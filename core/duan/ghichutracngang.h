@@ -15,40 +15,16 @@
 namespace lv::duan {
 
 struct GhiChuTracNgang {
-    int ghidaodapmdmr = 1;
-    Str tdaodapmd{"MÑ (Ñaøo/Ñaép) "};
-    Str tdaodapmr{"MR (Ñaøo/Ñaép) "};
-    int ghidaodapngoai = 1;
-    Str tdaodapngoai{"PN (Ñaøo/Ñaép)"};
-    Str tvet{"S veùt "};
-    int ghidanhcap = 1;
-    Str tdanhcap{"S caáp "};
-    int ghivlmdvlmr = 1;
-    Str tvlmd{"W vlmd "};
-    Str tvlmr{"W vlmr "};
-    int ghigiacole = 1;
-    Str tgiacole{"S gia coá leà"};
-    int veduongtntk = 1;
-    Str tduongtk{"Ñöôøng Thieát Keá "};
-    Str tduongtn{"Ñöôøng Töï Nhieân "};
-    int ghityle = 1;
-    Str ttyle{"Tyû Leä (X,Y)"};
-    int ghivetchitiet = 1;
-    Str tveth{"Veùt H="};
-    Str tap{"Ap="};
-    Str tat{"At="};
-    int ghicapchitiet = 1;
-    Str tcap{"Caáp "};
-    Str tb{"B="};
-    Str tgoc{"Goùc="};
-    int ghitongdao = 1;
-    Str ttongdao{"S toång ñaøo "};
-    int ghitongdap = 1;
-    Str ttongdap{"S toång ñaép "};
-    Str donvidientich{" (m²)"};
-    int ghihieucd = 1;
-    int ghimorong = 1;
-    int ghisieucao = 1;
+    // The rows' switches: a row is written when 1.
+    int ghidaodapmdmr = 1, ghidaodapngoai = 1, ghidanhcap = 1, ghivlmdvlmr = 1, ghigiacole = 1, veduongtntk = 1,
+        ghityle = 1, ghivetchitiet = 1, ghicapchitiet = 1, ghitongdao = 1, ghitongdap = 1, ghihieucd = 1, ghimorong = 1,
+        ghisieucao = 1;
+    // The captions, row by row; `tvet` is the caption of the stripping row.
+    Str tdaodapmd{"MÑ (Ñaøo/Ñaép) "}, tdaodapmr{"MR (Ñaøo/Ñaép) "}, tdaodapngoai{"PN (Ñaøo/Ñaép)"}, tvet{"S veùt "},
+        tdanhcap{"S caáp "}, tvlmd{"W vlmd "}, tvlmr{"W vlmr "}, tgiacole{"S gia coá leà"};
+    Str tduongtk{"Ñöôøng Thieát Keá "}, tduongtn{"Ñöôøng Töï Nhieân "}, ttyle{"Tyû Leä (X,Y)"};
+    Str tveth{"Veùt H="}, tap{"Ap="}, tat{"At="}, tcap{"Caáp "}, tb{"B="}, tgoc{"Goùc="};
+    Str ttongdao{"S toång ñaøo "}, ttongdap{"S toång ñaép "}, donvidientich{" (m²)"};
     std::array<Str, 6> tduongcong{Str("R="), Str("Goùc I="), Str("Lct="), Str("Lsc="), Str("Wmr="), Str("Isc=")};
 
     GhiChuTracNgang& ghiChuTracNgang() { return *this; }
