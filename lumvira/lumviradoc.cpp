@@ -96,55 +96,15 @@ void ClumviraDoc::datmacdinh(bool tuHamDung) {
     r.khungkctunhien = 50;
     r.caokhungghichu = 280;
     r.vekyhieu.fill(1);
-    r.vevlmathh = 1;
     r.vevlmorong = 1;
     r.vevlgiacole = 1;
-    r.vedanhcap = 1;
-    r.vedaodapmathh = 1;
-    r.vedaodapmorong = 1;
-    r.vedaodapngoai = 1;
-    r.vevethuuco = 1;
-    r.tomaubovia = 1;
-    r.ghidaodapmdmr = 1;
-    r.tdaodapmd = Str("MÑ (Ñaøo/Ñaép) ");
-    r.tdaodapmr = Str("MR (Ñaøo/Ñaép) ");
-    r.ghidaodapngoai = 1;
-    r.tdaodapngoai = Str("PN (Ñaøo/Ñaép)");
+    r.toMauTracNgang() = {};
+    r.ghiChuTracNgang() = {};
     r.ghivet = 1;
-    r.tvet = Str("S veùt ");
-    r.ghidanhcap = 1;
-    r.tdanhcap = Str("S caáp ");
-    r.ghivlmdvlmr = 1;
-    r.tvlmd = Str("W vlmd ");
-    r.tvlmr = Str("W vlmr ");
-    r.ghigiacole = 1;
-    r.tgiacole = Str("S gia coá leà");
     if (tuHamDung) {
         r.ghidaokhuon = 1;
         r.tdaokhuon = Str("S ñaøo khuoân");
     }
-    r.veduongtntk = 1;
-    r.tduongtk = Str("Ñöôøng Thieát Keá ");
-    r.tduongtn = Str("Ñöôøng Töï Nhieân ");
-    r.ghityle = 1;
-    r.ttyle = Str("Tyû Leä (X,Y)");
-    r.ghivetchitiet = 1;
-    r.tveth = Str("Veùt H=");
-    r.tap = Str("Ap=");
-    r.tat = Str("At=");
-    r.ghicapchitiet = 1;
-    r.tcap = Str("Caáp ");
-    r.tb = Str("B=");
-    r.tgoc = Str("Goùc=");
-    r.ghitongdao = 1;
-    r.ttongdao = Str("S toång ñaøo ");
-    r.ghitongdap = 1;
-    r.ttongdap = Str("S toång ñaép ");
-    r.donvidientich = Str(" (m²)");
-    r.ghihieucd = 1;
-    r.ghimorong = 1;
-    r.ghisieucao = 1;
-    r.tduongcong = {Str("R="), Str("Goùc I="), Str("Lct="), Str("Lsc="), Str("Wmr="), Str("Isc=")};
     r.netve = {5, 2, 5, 1, 1, 2};
 
     // Group 3.

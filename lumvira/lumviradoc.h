@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "duan/ghichutracngang.h"
+#include "duan/tomautracngang.h"
 #include "gdi/logfont.h"
 #include "text/str.h"
 #include "ui/document.h"
@@ -137,7 +139,7 @@ struct KetQuaTracNgang {
 // Everything the project record holds apart from the framework's document state
 // (path, title, modified flag, views). Kept apart so a file can be read into a
 // copy and taken over only when the whole read succeeded.
-struct ClumviraRecord {
+struct ClumviraRecord : lv::duan::GhiChuTracNgang, lv::duan::ToMauTracNgang {
     // --- Group 1: view state -------------------------------------------------
     int daveln = 0;
     int chedotracngang = 0;
@@ -174,53 +176,12 @@ struct ClumviraRecord {
     int khungkctunhien = 0;
     int caokhungghichu = 0;
     Mang<int, 8> vekyhieu{};
-    int vevlmathh = 0;
     int vevlmorong = 0;
     int vevlgiacole = 0;
-    int vedanhcap = 0;
-    int vedaodapmathh = 0;
-    int vedaodapmorong = 0;
-    int vedaodapngoai = 0;
-    int vevethuuco = 0;
-    int tomaubovia = 0;
-    int ghidaodapmdmr = 0;
-    lv::Str tdaodapmd;
-    lv::Str tdaodapmr;
-    int ghidaodapngoai = 0;
-    lv::Str tdaodapngoai;
+    // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet = 0;
-    lv::Str tvet;
-    int ghidanhcap = 0;
-    lv::Str tdanhcap;
-    int ghivlmdvlmr = 0;
-    lv::Str tvlmd;
-    lv::Str tvlmr;
-    int ghigiacole = 0;
-    lv::Str tgiacole;
     int ghidaokhuon = 0;
     lv::Str tdaokhuon;
-    int veduongtntk = 0;
-    lv::Str tduongtk;
-    lv::Str tduongtn;
-    int ghityle = 0;
-    lv::Str ttyle;
-    int ghivetchitiet = 0;
-    lv::Str tveth;
-    lv::Str tap;
-    lv::Str tat;
-    int ghicapchitiet = 0;
-    lv::Str tcap;
-    lv::Str tb;
-    lv::Str tgoc;
-    int ghitongdao = 0;
-    lv::Str ttongdao;
-    int ghitongdap = 0;
-    lv::Str ttongdap;
-    lv::Str donvidientich;
-    int ghihieucd = 0;
-    int ghimorong = 0;
-    int ghisieucao = 0;
-    Mang<lv::Str, 6> tduongcong;
     Mang<int, 6> netve{};
 
     // --- Group 3: km-length table (entries 1..15) --------------------------------

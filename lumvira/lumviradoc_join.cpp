@@ -207,16 +207,8 @@ void ClumviraDoc::OnEditNoidulieutufilekhac() {
     lv::ui::WaitCursor cho;
     luutam();
 
-    lv::ui::FileDialogRequest hoi;
-    hoi.open = true;
-    hoi.defaultExt = Str("lvr");
-    hoi.fileName = duongdanghepnoi();
-    hoi.filter = Str("Files (*.lvr)|*.lvr||");
-    hoi.title = Str("TÌM FILE CẦN GHÉP NỐI");
     Str duongdan;
-    if (lv::ui::fileDialog(hoi, duongdan)) {
-        duongdanghepnoi() = duongdan;
-
+    if (lv::ui::fileDialogFor(true, "lvr", Str("TÌM FILE CẦN GHÉP NỐI"), duongdanghepnoi(), duongdan)) {
         std::vector<uint8_t> bytes;
         if (!lv::readFile(duongdan.toUtf8(), bytes)) {
             lv::ui::messageBox(cannotOpenMessage(duongdan));

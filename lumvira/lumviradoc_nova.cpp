@@ -45,16 +45,8 @@ Str gocCong(const kertavo::dlgselectiontd& sel, const Str& dcGoc) {
 void ClumviraDoc::OnFileGhiquanovatdn() {
     lv::ui::messageBox(nova::thongBaoTruocKhiGhi(), lv::ui::Buttons::OkCancel);
 
-    lv::ui::FileDialogRequest hoi;
-    hoi.open = false;
-    hoi.defaultExt = Str("ntd");
-    hoi.fileName = duongdanghi();
-    hoi.filter = Str("Files (*.ntd)|*.ntd||");
-    hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG file.ntd");
-    hoi.overwritePrompt = true;
     Str duongdan;
-    if (!lv::ui::fileDialog(hoi, duongdan)) return;
-    duongdanghi() = duongdan;
+    if (!lv::ui::fileDialogFor(false, "ntd", Str(nova::kTieuDeGhi), duongdanghi(), duongdan)) return;
 
     lv::TextFileWriter tep(duongdan.toUtf8());
     if (!tep.ok()) {
@@ -265,14 +257,7 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
     Str duongdan;
     bool coTep = false;
     if (tuychon.doModal() == lv::ui::IdOk) {
-        lv::ui::FileDialogRequest hoi;
-        hoi.open = true;
-        hoi.defaultExt = Str("ntd");
-        hoi.fileName = duongdandoc();
-        hoi.filter = Str("Files (*.ntd)|*.ntd||");
-        hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN file.ntd");
-        coTep = lv::ui::fileDialog(hoi, duongdan);
-        if (coTep) duongdandoc() = duongdan;
+        coTep = lv::ui::fileDialogFor(true, "ntd", Str(nova::kTieuDeDoc), duongdandoc(), duongdan);
     }
 
     if (coTep) {

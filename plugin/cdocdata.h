@@ -10,6 +10,8 @@
 #include <array>
 #include <vector>
 
+#include "duan/ghichutracngang.h"
+#include "duan/tomautracngang.h"
 #include "text/str.h"
 #include "tracngang/ketquatracngang.h"
 
@@ -19,7 +21,7 @@ class Polyline;
 struct Point3d;
 } // namespace lv::cad
 
-class CDocData {
+class CDocData : public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
     static constexpr int kSoPhanTu = 750;         // entries of a per-station array
     static constexpr int kSoTracNgangToiDa = 749; // stations 1..749
@@ -157,51 +159,10 @@ public:
     int nhaptheokcle;
     int chantaluytraigannhat;
     int chantaluyphaigannhat;
-    int tomaubovia;
-    int vevlmathh;
-    int vedanhcap;
-    int vedaodapmathh;
-    int vedaodapmorong;
-    int vedaodapngoai;
-    int vevethuuco;
-    int ghidaodapmdmr;
-    lv::Str tdaodapmd;
-    lv::Str tdaodapmr;
-    int ghidaodapngoai;
-    lv::Str tdaodapngoai;
+    // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet;
-    lv::Str tvet;
-    int ghidanhcap;
-    lv::Str tdanhcap;
-    int ghivlmdvlmr;
-    lv::Str tvlmd;
-    lv::Str tvlmr;
-    int ghigiacole;
-    lv::Str tgiacole;
     int ghidaokhuon;
     lv::Str tdaokhuon;
-    int veduongtntk;
-    lv::Str tduongtk;
-    lv::Str tduongtn;
-    int ghityle;
-    lv::Str ttyle;
-    int ghivetchitiet;
-    lv::Str tveth;
-    lv::Str tap;
-    lv::Str tat;
-    int ghicapchitiet;
-    lv::Str tcap;
-    lv::Str tb;
-    lv::Str tgoc;
-    int ghitongdao;
-    lv::Str ttongdao;
-    int ghitongdap;
-    lv::Str ttongdap;
-    lv::Str donvidientich;
-    int ghihieucd;
-    int ghimorong;
-    int ghisieucao;
-    std::array<lv::Str, 6> tduongcong;
     int solecaodo;
     int solekhoangcach;
     int solekhoiluong;

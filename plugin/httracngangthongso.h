@@ -12,10 +12,12 @@
 
 #include "cad/entities.h"
 #include "cad/types.h"
+#include "duan/ghichutracngang.h"
+#include "duan/tomautracngang.h"
 #include "text/str.h"
 #include "ui/dialog.h"
 
-class httracngangthongso : public lv::ui::Dialog {
+class httracngangthongso : public lv::ui::Dialog, public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
     static constexpr int IDD = 142;
     // Pattern combo boxes.
@@ -136,48 +138,8 @@ public:
     bool chondiembatdau = true;
     int chantaluytraigannhat = 0;
     int chantaluyphaigannhat = 0;
-    int tomaubovia = 0;
-    int vedanhcap = 0;
-    int vedaodapmathh = 0;
-    int vedaodapmorong = 0;
-    int vedaodapngoai = 0;
-    int vevethuuco = 0;
-    int ghidaodapmdmr = 0;
-    lv::Str tdaodapmd;
-    lv::Str tdaodapmr;
-    int ghidaodapngoai = 0;
-    lv::Str tdaodapngoai;
+    // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
     int ghivet = 0;
-    lv::Str tvet;
-    int ghidanhcap = 0;
-    lv::Str tdanhcap;
-    int ghivlmdvlmr = 0;
-    lv::Str tvlmd;
-    lv::Str tvlmr;
-    int ghigiacole = 0;
-    lv::Str tgiacole;
-    int veduongtntk = 0;
-    lv::Str tduongtk;
-    lv::Str tduongtn;
-    int ghityle = 0;
-    lv::Str ttyle;
-    int ghivetchitiet = 0;
-    lv::Str tveth;
-    lv::Str tap;
-    lv::Str tat;
-    int ghicapchitiet = 0;
-    lv::Str tcap;
-    lv::Str tb;
-    lv::Str tgoc;
-    int ghitongdao = 0;
-    lv::Str ttongdao;
-    int ghitongdap = 0;
-    lv::Str ttongdap;
-    lv::Str donvidientich;
-    int ghihieucd = 0;
-    int ghimorong = 0;
-    int ghisieucao = 0;
-    std::array<lv::Str, 6> tduongcong;
     int solecaodo = 2;
     int solekhoangcach = 2;
     int solekhoiluong = 2;
@@ -193,7 +155,6 @@ public:
     double tylehatchvethuuco = 5.0;
     lv::Str hatchbovia{"STEEL"};
     double tylehatchbovia = 10.0;
-    int vevlmathh = 1;
     int vevlmorong = 1;
     int vevlgiacole = 1;
     std::array<int, 8> vekyhieu{1, 1, 1, 1, 1, 1, 1, 1};

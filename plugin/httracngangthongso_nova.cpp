@@ -111,16 +111,8 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
 void httracngangthongso::OnGhiquahaihoa() {
     lv::ui::messageBox(nova::thongBaoTruocKhiGhi());
 
-    lv::ui::FileDialogRequest hoi;
-    hoi.open = false;
-    hoi.defaultExt = Str("ntd");
-    hoi.fileName = tepGhiCuoi();
-    hoi.filter = Str("Files (*.ntd)|*.ntd||");
-    hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG file.ntd");
-    hoi.overwritePrompt = true;
     Str duongDan;
-    if (!lv::ui::fileDialog(hoi, duongDan)) return;
-    tepGhiCuoi() = duongDan;
+    if (!lv::ui::fileDialogFor(false, "ntd", Str(nova::kTieuDeGhi), tepGhiCuoi(), duongDan)) return;
     if (!ghiTepNova(duongDan.toUtf8())) lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(duongDan));
 }
 
@@ -229,15 +221,8 @@ void httracngangthongso::OnDocdulieuhaihoa() {
         return;
     }
 
-    lv::ui::FileDialogRequest hoi;
-    hoi.open = true;
-    hoi.defaultExt = Str("ntd");
-    hoi.fileName = tepDocCuoi();
-    hoi.filter = Str("Files (*.ntd)|*.ntd||");
-    hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN file.ntd");
     Str duongDan;
-    if (lv::ui::fileDialog(hoi, duongDan)) {
-        tepDocCuoi() = duongDan;
+    if (lv::ui::fileDialogFor(true, "ntd", Str(nova::kTieuDeDoc), tepDocCuoi(), duongDan)) {
         const KetQuaDocNova ketQua = docTepNova(duongDan.toUtf8());
         switch (ketQua) {
             case KetQuaDocNova::Xong: break;

@@ -77,14 +77,8 @@ httracngangthongso::DiemCaoTrinh httracngangthongso::docDiemCaoTrinh(Str dong) {
 }
 
 void httracngangthongso::taodiemcaotrinhtutepsolieu() {
-    lv::ui::FileDialogRequest hoi;
-    hoi.open = true;
-    hoi.defaultExt = Str("txt");
-    hoi.fileName = tepToaDoCuoi();
-    hoi.filter = Str("Files (*.txt)|*.txt||");
-    hoi.title = Str("CHO ĐƯỜNG DẪN VÀ TÊN TỌA ĐỘ file.txt");
     Str duongDan;
-    if (!lv::ui::fileDialog(hoi, duongDan)) return;
-    tepToaDoCuoi() = duongDan;
+    if (!lv::ui::fileDialogFor(true, "txt", Str("CHO ĐƯỜNG DẪN VÀ TÊN TỌA ĐỘ file.txt"), tepToaDoCuoi(), duongDan))
+        return;
     if (!vediemcaotrinhtutep(duongDan.toUtf8())) lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan));
 }

@@ -35,10 +35,11 @@ struct CacBanGhi {
     D* doc = nullptr;
     T* data = nullptr;
 
-    // The record that holds fields of class R.
+    // The record that holds fields of class R (R may be a field group the
+    // record derives from).
     template <class R>
     auto& lay() const {
-        if constexpr (std::is_same_v<R, CDocData>) return *doc;
+        if constexpr (std::is_base_of_v<R, CDocData>) return *doc;
         else return *data;
     }
 };

@@ -12,6 +12,9 @@ namespace lv::duan::novatdn {
 
 inline constexpr const char* kDongDau = "TDN\tVersion 3.2\n";
 inline constexpr const char* kDongKyHieu = "SYMBOLS\tND\tTD\tP\tTC\tNC\n";
+// Titles of the file dialogs choosing a file to write and a file to read.
+inline constexpr const char* kTieuDeGhi = "CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG file.ntd";
+inline constexpr const char* kTieuDeDoc = "CHO ĐƯỜNG DẪN VÀ TÊN file.ntd";
 // The angle field of a straight pole.
 inline constexpr const char* kGocThang = "3.141592653590";
 

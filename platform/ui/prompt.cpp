@@ -78,6 +78,18 @@ int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption) 
 
 bool fileDialog(const FileDialogRequest& request, Str& path) { return backend().fileDialog(request, path); }
 
+bool fileDialogFor(bool open, const char* ext, const Str& title, Str& remembered, Str& path) {
+    FileDialogRequest hoi;
+    hoi.open = open;
+    hoi.defaultExt = Str(ext);
+    hoi.fileName = remembered;
+    hoi.filter = Str("Files (*.") + Str(ext) + Str(")|*.") + Str(ext) + Str("||");
+    hoi.title = title;
+    if (!fileDialog(hoi, path)) return false;
+    remembered = path;
+    return true;
+}
+
 bool fontDialog(LogFont& font) { return backend().fontDialog(font); }
 
 WaitCursor::WaitCursor() { backend().setWaitCursor(true); }

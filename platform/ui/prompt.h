@@ -88,6 +88,11 @@ private:
 int messageBox(const Str& text, Buttons buttons = Buttons::Ok, const Str& caption = {});
 int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption = {});
 bool fileDialog(const FileDialogRequest& request, Str& path);
+// A file dialog for files of one extension ("ntd"): the filter
+// "Files (*.ntd)|*.ntd||" and `remembered` (the path chosen last, or a pattern
+// such as "*.ntd") as the proposed name, which takes the path the user chooses.
+// Save dialogs ask before replacing a file.
+bool fileDialogFor(bool open, const char* ext, const Str& title, Str& remembered, Str& path);
 bool fontDialog(LogFont& font);
 Str clipboardText();
 void setClipboardText(const Str& text);

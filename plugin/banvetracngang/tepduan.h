@@ -9,7 +9,9 @@
 
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duan/ghichutracngang.h"
 #include "duan/tepduan.h"
+#include "duan/tomautracngang.h"
 #include "gdi/logfont.h"
 #include "httracngangthongso.h"
 #include "text/str.h"
@@ -30,7 +32,7 @@ struct BoQua {
 inline constexpr int kKhongGioiHan = 1 << 30;
 
 // The file's items under the names the core's order uses.
-struct TepDuAn {
+struct TepDuAn : lv::duan::GhiChuTracNgang, lv::duan::ToMauTracNgang {
     template <class T>
     using Tram = std::array<T, CDocData::kSoPhanTu>;
     template <class T, int N>
@@ -41,17 +43,10 @@ struct TepDuAn {
     int sohang = 0, socot = 0, chuatren = 0, chuaduoi = 0, chuatrai = 0, chuaphai = 0, khungcaodotk = 0,
         khungkcthietke = 0, khungcaodotn = 0, khungkctunhien = 0, caokhungghichu = 0, tylengang = 0, tyledung = 0,
         solecaodo = 0, kieunhapdaydu = 0, kieunhapsotracngang = 0, nhaptheokcle = 0, nhaptheosodocmia = 0, inmau = 0,
-        chantaluytraigannhat = 0, chantaluyphaigannhat = 0, tomaubovia = 0, ghidodoc = 0;
+        chantaluytraigannhat = 0, chantaluyphaigannhat = 0, ghidodoc = 0;
     std::array<int, 6> netve{};
-    int vevlmathh = 0, vedanhcap = 0, vedaodapmathh = 0, vedaodapmorong = 0, vedaodapngoai = 0, vevethuuco = 0,
-        ghidaodapmdmr = 0, ghidanhcap = 0, ghimorong = 0, ghicapchitiet = 0, ghihieucd = 0, ghidaodapngoai = 0,
-        ghisieucao = 0, ghityle = 0, ghivetchitiet = 0, ghivlmdvlmr = 0, ghitongdao = 0, ghitongdap = 0,
-        veduongtntk = 0;
-    Str tdaodapngoai, donvidientich, ttongdao, ttongdap, ttyle, tvet, tveth, tap, tat, tcap, tb, tgoc, tdanhcap,
-        tdaodapmd, tdaodapmr, tvlmd, tvlmr;
-    int ghigiacole = 0;
-    Str tgiacole, tduongtk, tduongtn;
-    std::array<Str, 6> tduongcong;
+    // The fill switches and annotation rows are the bases lv::duan::ToMauTracNgang
+    // and lv::duan::GhiChuTracNgang.
     std::array<int, 16> kmchieudai{};
     std::array<float, 16> chieudaikm{};
     int tracnganghienhanh = 0, sotracngang = 0;

@@ -31,7 +31,7 @@ struct DienGiaTri {
 
     template <class R>
     R& lay() {
-        if constexpr (std::is_same_v<R, CDocData>) return doc;
+        if constexpr (std::is_base_of_v<R, CDocData>) return doc;
         else return data;
     }
     template <class V>
@@ -70,7 +70,7 @@ struct SoSanh {
 
     template <class R>
     std::pair<const R&, const R&> lay() const {
-        if constexpr (std::is_same_v<R, CDocData>) return {docA, docB};
+        if constexpr (std::is_base_of_v<R, CDocData>) return {docA, docB};
         else return {dataA, dataB};
     }
     template <class R, class M, class OM, class O>

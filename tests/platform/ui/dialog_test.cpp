@@ -426,4 +426,33 @@ TEST_F(OtherPrompts, WaitCursorNests) {
     EXPECT_EQ(backend.waitDepth(), 0);
 }
 
+// A file of one extension: the request made from the extension, the remembered
+// path proposed and replaced only by a chosen file.
+TEST(FileDialogFor, ProposesTheRememberedPathAndKeepsTheChoice) {
+    HeadlessBackend backend;
+    BackendScope scope{backend};
+    Str nho("*.ntd");
+    Str duongDan;
+    backend.answerFile(Str("/du an/tuyen 1.ntd"));
+    ASSERT_TRUE(fileDialogFor(false, "ntd", Str("GHI"), nho, duongDan));
+    EXPECT_EQ(duongDan, Str("/du an/tuyen 1.ntd"));
+    EXPECT_EQ(nho, duongDan);
+    backend.cancelFile();
+    EXPECT_FALSE(fileDialogFor(true, "ntd", Str("ĐỌC"), nho, duongDan));
+    EXPECT_EQ(nho, Str("/du an/tuyen 1.ntd"));
+
+    ASSERT_EQ(backend.events().size(), 2u);
+    const FileDialogRequest& ghi = backend.events()[0].file;
+    EXPECT_FALSE(ghi.open);
+    EXPECT_TRUE(ghi.overwritePrompt);
+    EXPECT_EQ(ghi.defaultExt, Str("ntd"));
+    EXPECT_EQ(ghi.filter, Str("Files (*.ntd)|*.ntd||"));
+    EXPECT_EQ(ghi.fileName, Str("*.ntd"));
+    EXPECT_EQ(ghi.title, Str("GHI"));
+    const FileDialogRequest& doc = backend.events()[1].file;
+    EXPECT_TRUE(doc.open);
+    EXPECT_EQ(doc.fileName, Str("/du an/tuyen 1.ntd"));
+    EXPECT_EQ(doc.title, Str("ĐỌC"));
+}
+
 } // namespace
