@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "ui/dialog.h"
+#include "ui/prompt.h"
 
 namespace kertavo {
 

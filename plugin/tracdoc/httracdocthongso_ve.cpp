@@ -8,6 +8,7 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "httracdocthongso.h"
+#include "mohopthoai.h"
 #include "text/format.h"
 #include "tracdoc/nhanduongcong.h"
 #include "tshethongtd.h"
@@ -102,49 +103,29 @@ void httracdocthongso::ghivaocdata(CData& d) const {
 
 int httracdocthongso::DoModal() {
     kertavo::tshethongtd dlg(kertavo::tshethongtd::BoTri::PlugIn);
-    dlg.maxghichu = maxghichu;
-    dlg.rongghichu = rongghichu;
-    for (int k = 1; k <= kSoDong; ++k) {
-        dlg.textghichu[z(k)] = tendongbang[z(k - 1)];
-        dlg.caohang[z(k)] = caodongbang[z(k - 1)];
-    }
-    dlg.tylex = static_cast<float>(tylextd);
-    dlg.tyley = static_cast<float>(tyleytd);
-    dlg.toadogocx = static_cast<float>(gocxtd);
-    dlg.toadogocy = static_cast<float>(gocytd);
-    dlg.sole = soletd;
-    dlg.vehieucaodo = vehieucd;
-    dlg.khoangcachvehieu = kchieucdtktn;
-    dlg.chieucaothuocdung = caothuocdong;
-    dlg.veranhtrai = veranhtrai;
-    dlg.veranhphai = veranhphai;
-    dlg.tunhientaitimkhaosat = tnvetaitim;
-    dlg.vecongdoc = vecongdoc;
-    dlg.lytrinhtuongdoi = lytrinhtuongdoi;
-    dlg.caochu = static_cast<float>(caochutracdoc);
-    const int kq = dlg.DoModal();
-    if (kq != lv::ui::IdOk) return kq;
-    maxghichu = dlg.maxghichu;
-    rongghichu = dlg.rongghichu;
-    for (int k = 1; k <= kSoDong; ++k) {
-        tendongbang[z(k - 1)] = dlg.textghichu[z(k)];
-        caodongbang[z(k - 1)] = dlg.caohang[z(k)];
-    }
-    tylextd = dlg.tylex;
-    tyleytd = dlg.tyley;
-    gocxtd = dlg.toadogocx;
-    gocytd = dlg.toadogocy;
-    soletd = dlg.sole;
-    vehieucd = dlg.vehieucaodo;
-    kchieucdtktn = dlg.khoangcachvehieu;
-    caothuocdong = dlg.chieucaothuocdung;
-    veranhtrai = dlg.veranhtrai;
-    veranhphai = dlg.veranhphai;
-    tnvetaitim = dlg.tunhientaitimkhaosat;
-    vecongdoc = dlg.vecongdoc;
-    lytrinhtuongdoi = dlg.lytrinhtuongdoi;
-    caochutracdoc = dlg.caochu;
-    return kq;
+    const bool ok = kertavo::moVoiBanGhi(dlg, [&](auto&& ghep) {
+        ghep(dlg.maxghichu, maxghichu);
+        ghep(dlg.rongghichu, rongghichu);
+        for (int k = 1; k <= kSoDong; ++k) {
+            ghep(dlg.textghichu[z(k)], tendongbang[z(k - 1)]);
+            ghep(dlg.caohang[z(k)], caodongbang[z(k - 1)]);
+        }
+        ghep(dlg.tylex, tylextd);
+        ghep(dlg.tyley, tyleytd);
+        ghep(dlg.toadogocx, gocxtd);
+        ghep(dlg.toadogocy, gocytd);
+        ghep(dlg.sole, soletd);
+        ghep(dlg.vehieucaodo, vehieucd);
+        ghep(dlg.khoangcachvehieu, kchieucdtktn);
+        ghep(dlg.chieucaothuocdung, caothuocdong);
+        ghep(dlg.veranhtrai, veranhtrai);
+        ghep(dlg.veranhphai, veranhphai);
+        ghep(dlg.tunhientaitimkhaosat, tnvetaitim);
+        ghep(dlg.vecongdoc, vecongdoc);
+        ghep(dlg.lytrinhtuongdoi, lytrinhtuongdoi);
+        ghep(dlg.caochu, caochutracdoc);
+    });
+    return ok ? lv::ui::IdOk : lv::ui::IdCancel;
 }
 
 void httracdocthongso::vetracdoc_td() {
