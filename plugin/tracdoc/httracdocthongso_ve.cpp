@@ -4,6 +4,7 @@
 // each item above the table drawn once per datum segment it lies in.
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "banghi.h"
 #include "cad/host.h"
@@ -49,6 +50,32 @@ struct Khung {
 
 bool trong(float x, float a, float b) { return a <= x && x <= b; }
 
+// The sheet's settings paired with the route record's fields: f(member,
+// field), one list for taking them from the record and giving them back.
+template <class S, class D, class F>
+void capCData(S& s, D& d, F&& f) {
+    f(s.maxghichu, d.maxghichu);
+    f(s.rongghichu, d.rongghichu);
+    for (int k = 1; k <= httracdocthongso::kSoDong; ++k) {
+        f(s.tendongbang[z(k - 1)], d.tendongbang[z(k)]);
+        f(s.caodongbang[z(k - 1)], d.caodongbang[z(k)]);
+    }
+    f(s.tylextd, d.tylextd);
+    f(s.tyleytd, d.tyleytd);
+    f(s.gocxtd, d.gocxtd);
+    f(s.gocytd, d.gocytd);
+    f(s.lytrinhtuongdoi, d.lytrinhtuongdoi);
+    f(s.soletd, d.soletd);
+    f(s.vehieucd, d.vehieucd);
+    f(s.kchieucdtktn, d.kchieucdtktn);
+    f(s.veranhtrai, d.veranhtrai);
+    f(s.veranhphai, d.veranhphai);
+    f(s.caothuocdong, d.caothuocdong);
+    f(s.tnvetaitim, d.tnvetaitim);
+    f(s.vecongdoc, d.vecongdoc);
+    f(s.caochutracdoc, d.caochutracdoc);
+}
+
 using P = httracdocthongso;
 
 } // namespace
@@ -56,49 +83,15 @@ using P = httracdocthongso;
 httracdocthongso::httracdocthongso() = default;
 
 void httracdocthongso::laytucdata(const CData& d) {
-    maxghichu = d.maxghichu;
-    rongghichu = d.rongghichu;
-    for (int k = 1; k <= kSoDong; ++k) {
-        tendongbang[z(k - 1)] = d.tendongbang[z(k)];
-        caodongbang[z(k - 1)] = d.caodongbang[z(k)];
-    }
-    tylextd = d.tylextd;
-    tyleytd = d.tyleytd;
-    gocxtd = d.gocxtd;
-    gocytd = d.gocytd;
-    lytrinhtuongdoi = d.lytrinhtuongdoi;
-    soletd = d.soletd;
-    vehieucd = d.vehieucd;
-    kchieucdtktn = d.kchieucdtktn;
-    veranhtrai = d.veranhtrai;
-    veranhphai = d.veranhphai;
-    caothuocdong = d.caothuocdong;
-    tnvetaitim = d.tnvetaitim;
-    vecongdoc = d.vecongdoc;
-    caochutracdoc = d.caochutracdoc;
+    capCData(*this, d, [](auto& thanhvien, const auto& truong) {
+        thanhvien = static_cast<std::remove_cvref_t<decltype(thanhvien)>>(truong);
+    });
 }
 
 void httracdocthongso::ghivaocdata(CData& d) const {
-    d.maxghichu = maxghichu;
-    d.rongghichu = rongghichu;
-    for (int k = 1; k <= kSoDong; ++k) {
-        d.tendongbang[z(k)] = tendongbang[z(k - 1)];
-        d.caodongbang[z(k)] = caodongbang[z(k - 1)];
-    }
-    d.tylextd = static_cast<float>(tylextd);
-    d.tyleytd = static_cast<float>(tyleytd);
-    d.gocxtd = static_cast<float>(gocxtd);
-    d.gocytd = static_cast<float>(gocytd);
-    d.lytrinhtuongdoi = lytrinhtuongdoi;
-    d.soletd = soletd;
-    d.vehieucd = vehieucd;
-    d.kchieucdtktn = kchieucdtktn;
-    d.veranhtrai = veranhtrai;
-    d.veranhphai = veranhphai;
-    d.caothuocdong = caothuocdong;
-    d.tnvetaitim = tnvetaitim;
-    d.vecongdoc = vecongdoc;
-    d.caochutracdoc = static_cast<float>(caochutracdoc);
+    capCData(*this, d, [](const auto& thanhvien, auto& truong) {
+        truong = static_cast<std::remove_cvref_t<decltype(truong)>>(thanhvien);
+    });
 }
 
 int httracdocthongso::DoModal() {
