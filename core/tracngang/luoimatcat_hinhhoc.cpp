@@ -73,30 +73,40 @@ int LuoiMatCat::chogiaodiemgiua(float x1, float y1, float x2, float y2, float x3
     return inBoth() ? 1 : 0;
 }
 
+namespace {
+
+// The crossing of the segment's line (slope k through (x1, y1)) with the line
+// through A of slope dau / m, dau being +1 or -1; x and y are left as they
+// were when the two lines are parallel.
+bool giaoDuongMai(int dau, double dm, double k, float xA, float yA, float x1, float y1, float& x, float& y) {
+    const double s = dau * (1.0 / dm);
+    if (s - k == 0.0) return false;
+    x = toFloat(((double(y1) - yA) - k * x1 + dau * (xA / dm)) / (s - k));
+    y = toFloat((dau * (x / dm) + yA) - dau * (xA / dm));
+    return true;
+}
+
+// A slope of 1 : m from A meets the segment: the side `dauTruoc` is tried
+// first, the other only when the first crossing is not accepted.
+template <class Nhan>
+int giaoMotPhia(int dauTruoc, float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x, float& y,
+                Nhan nhan) {
+    const double k = (double(y1) - y2) / (double(x1) - x2);
+    const double dm = m;
+    if (giaoDuongMai(dauTruoc, dm, k, xA, yA, x1, y1, x, y) && nhan()) return 1;
+    giaoDuongMai(-dauTruoc, dm, k, xA, yA, x1, y1, x, y);
+    return nhan() ? 1 : 0;
+}
+
+} // namespace
+
 int LuoiMatCat::chogiaodiemtrai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
                                 float& y) const {
     if (m == 0.0f || x1 == x2) {
         x = y = khongco;
         return 0;
     }
-    const double k = (double(y1) - y2) / (double(x1) - x2);
-    const double dm = m;
-    const double im = 1.0 / dm;
-    auto accepted = [&] { return x < xA && x1 <= x && x < x2; };
-    int ketqua = 0;
-    if (im - k != 0.0) {
-        x = toFloat(((double(y1) - yA) - k * x1 + xA / dm) / (im - k));
-        y = toFloat((x / dm + yA) - xA / dm);
-        ketqua = accepted() ? 1 : 0;
-    }
-    if (ketqua == 0) {
-        if (-im - k != 0.0) {
-            x = toFloat(((double(y1) - yA) - k * x1 - xA / dm) / (-im - k));
-            y = toFloat((-x / dm + yA) + xA / dm);
-        }
-        ketqua = accepted() ? 1 : 0;
-    }
-    return ketqua;
+    return giaoMotPhia(1, m, xA, yA, x1, y1, x2, y2, x, y, [&] { return x < xA && x1 <= x && x < x2; });
 }
 
 int LuoiMatCat::chogiaodiemphai(float m, float xA, float yA, float x1, float y1, float x2, float y2, float& x,
@@ -105,24 +115,7 @@ int LuoiMatCat::chogiaodiemphai(float m, float xA, float yA, float x1, float y1,
         x = y = khongco;
         return 0;
     }
-    const double k = (double(y1) - y2) / (double(x1) - x2);
-    const double dm = m;
-    const double im = 1.0 / dm;
-    auto accepted = [&] { return x > xA && x1 < x && x < x2; };
-    int ketqua = 0;
-    if (-im - k != 0.0) {
-        x = toFloat(((double(y1) - yA) - k * x1 - xA / dm) / (-im - k));
-        y = toFloat((-x / dm + yA) + xA / dm);
-        ketqua = accepted() ? 1 : 0;
-    }
-    if (ketqua == 0) {
-        if (im - k != 0.0) {
-            x = toFloat(((double(y1) - yA) - k * x1 + xA / dm) / (im - k));
-            y = toFloat((x / dm + yA) - xA / dm);
-        }
-        ketqua = accepted() ? 1 : 0;
-    }
-    return ketqua;
+    return giaoMotPhia(-1, m, xA, yA, x1, y1, x2, y2, x, y, [&] { return x > xA && x1 < x && x < x2; });
 }
 
 int LuoiMatCat::chogiaodiemx_ranhtrai(float m, float caodo, float xA, float yA, float& x, float& y) const {
