@@ -8,9 +8,9 @@
 #include <fstream>
 #include <map>
 #include <numbers>
-#include <sstream>
 
 #include "cad/dxf.h"
+#include "cad/dxf_tokens.h"
 #include "cad/filer.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
@@ -21,13 +21,9 @@ namespace lv::cad {
 
 namespace {
 
-struct Group {
-    int code;
-    std::string value;
-    int line;
-};
+using Group = DxfGroup;
 
-double toNumber(const std::string& s, bool* ok = nullptr, bool* outOfRange = nullptr) {
+double toNumber(std::string_view s, bool* ok = nullptr, bool* outOfRange = nullptr) {
     double v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) b = s.size();
@@ -41,7 +37,7 @@ double toNumber(const std::string& s, bool* ok = nullptr, bool* outOfRange = nul
     return good ? v : 0;
 }
 
-long long toInteger(const std::string& s, bool* ok = nullptr) {
+long long toInteger(std::string_view s, bool* ok = nullptr) {
     long long v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) b = s.size();
@@ -54,7 +50,7 @@ long long toInteger(const std::string& s, bool* ok = nullptr) {
     return good ? v : 0;
 }
 
-std::uint64_t toHandle(const std::string& s) {
+std::uint64_t toHandle(std::string_view s) {
     std::uint64_t v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) return 0;
@@ -64,14 +60,13 @@ std::uint64_t toHandle(const std::string& s) {
 
 double radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
-class BadFile : public std::runtime_error {
-public:
-    BadFile(const std::string& what, int line) : std::runtime_error(what), line(line) {}
-    int line;
-};
+using BadFile = DxfError;
 
 // The smallest and largest value an integer group may hold, by its code.
+// Groups 90 to 99 are signed 32 bits; other writers also put them unsigned,
+// and either form keeps its bits.
 std::pair<long long, long long> integerRange(int code) {
+    if (code >= 90 && code <= 99) return {INT32_MIN, UINT32_MAX};
     switch (kindOfCode(code)) {
         case ValueKind::Int16: return {-32768, 32767};
         case ValueKind::UInt32: return {0, UINT32_MAX};
@@ -82,24 +77,32 @@ std::pair<long long, long long> integerRange(int code) {
 // An integer group's value. A number outside the group's range makes the file
 // damaged at that line, rather than being cut to an int by chance. A text that
 // is no number reads as 0, as other readers of the format do.
-int integerValue(const std::string& text, int code, int line) {
+int integerValue(std::string_view text, int code, int line) {
     bool ok = false;
     bool tooLarge = false;
     const double v = toNumber(text, &ok, &tooLarge);
     const auto [lo, hi] = integerRange(code);
     if (tooLarge || (ok && !(v >= static_cast<double>(lo) && v <= static_cast<double>(hi))))
-        throw BadFile("group " + std::to_string(code) + " holds " + text.substr(0, 40) + ", outside " +
+        throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", outside " +
                           std::to_string(lo) + ".." + std::to_string(hi),
                       line);
     // Values of unsigned groups above INT_MAX keep their bits.
     return ok ? static_cast<int>(static_cast<std::int64_t>(v) & 0xFFFFFFFF) : 0;
 }
 
-// A real group's value; a number too large for a double makes the file damaged.
-double realValue(const std::string& text, int code, int line) {
+// A real group's value; a number too large for a double, or a text that is no
+// number, makes the file damaged.
+double realValue(std::string_view text, int code, int line) {
+    bool ok = false;
     bool tooLarge = false;
-    const double v = toNumber(text, nullptr, &tooLarge);
-    if (tooLarge) throw BadFile("group " + std::to_string(code) + " holds " + text.substr(0, 40) + ", too large", line);
+    const double v = toNumber(text, &ok, &tooLarge);
+    if (tooLarge)
+        throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", too large",
+                      line);
+    if (!ok)
+        throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
+                          ", which is no number",
+                      line);
     return v;
 }
 
@@ -123,16 +126,22 @@ struct Record {
 
 class DxfReader {
 public:
-    explicit DxfReader(std::string_view text) { tokenize(text); }
+    explicit DxfReader(std::string_view text) : tokens_(text) { haveAhead_ = tokens_.next(ahead_); }
 
     std::unique_ptr<Database> run() {
         db_ = std::make_unique<Database>();
         mapHandle(0, {});
-        while (pos_ < groups_.size()) {
-            const Group& g = next();
-            if (g.code == 0 && g.value == "EOF") break;
+        bool sections = false;
+        bool end = false;
+        while (haveAhead_) {
+            const Group g = next();
+            if (g.code == 0 && g.value == "EOF") {
+                end = true;
+                break;
+            }
             if (g.code != 0 || g.value != "SECTION") throw BadFile("SECTION expected", g.line);
-            const Group& name = next();
+            sections = true;
+            const Group name = next();
             if (name.code != 2) throw BadFile("section name expected", name.line);
             if (name.value == "HEADER") header();
             else if (name.value == "CLASSES") classes();
@@ -141,6 +150,11 @@ public:
             else if (name.value == "OBJECTS") objects();
             else skipSection();
         }
+        if (!sections) throw BadFile("The drawing file holds no SECTION: it is no DXF drawing", 0);
+        if (!end)
+            throw BadFile("The drawing file ends at line " + std::to_string(tokens_.line()) +
+                              " without its EOF: it is incomplete",
+                          0);
         buildObjects();
         resolveMaterials();
         resolveHatchSources();
@@ -150,63 +164,37 @@ public:
     }
 
 private:
-    void tokenize(std::string_view text) {
-        std::size_t p = 0;
-        int line = 0;
-        auto readLine = [&](std::string& out) -> bool {
-            if (p >= text.size()) return false;
-            std::size_t e = text.find('\n', p);
-            if (e == std::string_view::npos) e = text.size();
-            std::size_t end = e;
-            if (end > p && text[end - 1] == '\r') --end;
-            out.assign(text.substr(p, end - p));
-            p = e + 1;
-            ++line;
-            return true;
-        };
-        // A UTF-8 byte-order mark is harmless.
-        if (text.substr(0, 3) == "\xEF\xBB\xBF") p = 3;
-        std::string c, v;
-        while (readLine(c)) {
-            const int codeLine = line;
-            bool ok = false;
-            long long code = toInteger(c, &ok);
-            if (!ok) {
-                if (c.find_first_not_of(" \t") == std::string::npos && p >= text.size()) break;
-                throw BadFile("group code expected", codeLine);
-            }
-            if (code < -5 || code > 1071) throw BadFile("group code " + c.substr(0, 40) + " out of range", codeLine);
-            if (!readLine(v)) throw BadFile("value missing after group code", codeLine);
-            groups_.push_back({static_cast<int>(code), v, codeLine + 1});
-        }
+    // The next group; its value stays valid through one more next().
+    Group next() {
+        if (!haveAhead_) throw BadFile("unexpected end of file", tokens_.line());
+        const Group g = ahead_;
+        haveAhead_ = tokens_.next(ahead_);
+        return g;
     }
-
-    const Group& next() {
-        if (pos_ >= groups_.size()) throw BadFile("unexpected end of file", groups_.empty() ? 0 : groups_.back().line);
-        return groups_[pos_++];
-    }
-    const Group* peekGroup() const { return pos_ < groups_.size() ? &groups_[pos_] : nullptr; }
+    const Group* peekGroup() const { return haveAhead_ ? &ahead_ : nullptr; }
     bool atZero() const { return !peekGroup() || peekGroup()->code == 0; }
 
     void skipSection() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
         }
     }
 
     // Reads one record whose type line was just taken.
-    Record record(const Group& head) {
+    Record record(const Group head) {
         Record r;
         r.type = head.value;
         r.line = head.line;
+        r.body.reserve(16);
+        r.bodyLines.reserve(16);
         bool ownerSeen = false;
         bool inXdata = false;
         while (!atZero()) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code >= 1000 || inXdata) {
                 inXdata = true;
-                r.xdata.push_back({g.code, g.value});
+                r.xdata.push_back({g.code, std::string(g.value)});
                 continue;
             }
             if (!ownerSeen && (g.code == 5 || g.code == 105) && r.handle == 0) {
@@ -216,7 +204,7 @@ private:
             if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
                 const bool reactors = g.value == "{ACAD_REACTORS";
                 while (true) {
-                    const Group& in = next();
+                    const Group in = next();
                     if (in.code == 102) break;
                     if (reactors && in.code == 330) r.reactors.push_back(toHandle(in.value));
                 }
@@ -227,7 +215,7 @@ private:
                 ownerSeen = true;
                 continue;
             }
-            r.body.push_back({g.code, g.value});
+            r.body.push_back({g.code, std::string(g.value)});
             r.bodyLines.push_back(g.line);
         }
         return r;
@@ -235,14 +223,17 @@ private:
 
     void header() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 9) continue;
-            std::string name = g.value;
+            std::string name(g.value);
             if (name.size() > 1 && name[0] == '$') name = name.substr(1);
             if (atZero()) continue;
-            const Group& v = next();
-            if (name == "CLAYER" || name == "TEXTSTYLE") {
+            const Group v = next();
+            if (name == "ACADVER" || name == "DWGCODEPAGE") {
+                (name == "ACADVER" ? acadVer_ : codePage_) = v.value;
+                tokens_.setCodePage(DxfCodePage::of(acadVer_, codePage_));
+            } else if (name == "CLAYER" || name == "TEXTSTYLE") {
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));
             } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
                        name == "LUNITS" || name == "LUPREC" || name == "AUNITS" || name == "AUPREC" ||
@@ -258,12 +249,12 @@ private:
 
     void classes() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code == 0 && g.value == "CLASS") {
                 ProxyClassInfo info;
                 while (!atZero()) {
-                    const Group& c = next();
+                    const Group c = next();
                     if (c.code == 1) info.dxfName = decodeDxfText(c.value);
                     else if (c.code == 2) info.className = decodeDxfText(c.value);
                     else if (c.code == 3) info.appName = decodeDxfText(c.value);
@@ -326,7 +317,7 @@ private:
 
     void tables() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0 || g.value == "TABLE" || g.value == "ENDTAB") {
                 if (g.code == 0 && g.value == "TABLE") record(g); // the table's own head
@@ -393,7 +384,7 @@ private:
 
     void entities() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0) continue;
             Record r = record(g);
@@ -511,7 +502,7 @@ private:
         auto p = std::make_unique<ProxyEntity>();
         auto it = classes_.find(r.type);
         if (it != classes_.end()) p->info = it->second;
-        p->info.dxfName = Str(r.type);
+        p->info.dxfName = decodeDxfText(r.type);
         p->info.isEntity = true;
         p->data = r.body;
         return p;
@@ -754,7 +745,7 @@ private:
     void objects() {
         bool first = true;
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0) continue;
             Record r = record(g);
@@ -946,8 +937,10 @@ private:
         db_->seed_ = top;
     }
 
-    std::vector<Group> groups_;
-    std::size_t pos_ = 0;
+    DxfTokens tokens_;
+    Group ahead_;
+    bool haveAhead_ = false;
+    std::string acadVer_, codePage_;
     std::unique_ptr<Database> db_;
     std::map<std::uint64_t, ObjectId> handles_;
     std::map<std::string, ProxyClassInfo> classes_;
@@ -980,13 +973,14 @@ bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
             }
             case ValueKind::Int32: {
                 long long v = toInteger(g.text, &ok);
-                ok = ok && v >= INT32_MIN && v <= INT32_MAX;
+                const long long top = g.code >= 90 && g.code <= 99 ? static_cast<long long>(UINT32_MAX) : INT32_MAX;
+                ok = ok && v >= INT32_MIN && v <= top;
                 values.emplace_back(g.code, static_cast<std::int32_t>(v));
                 break;
             }
             case ValueKind::UInt32: {
                 long long v = toInteger(g.text, &ok);
-                ok = ok && v >= 0 && v <= static_cast<long long>(UINT32_MAX);
+                ok = ok && v >= INT32_MIN && v <= static_cast<long long>(UINT32_MAX);
                 values.emplace_back(g.code, static_cast<std::uint32_t>(v));
                 break;
             }
@@ -1015,23 +1009,32 @@ std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* m
         return db;
     } catch (const BadFile& e) {
         if (status) *status = Status::BadDxfFile;
+        // A fault of the whole file is said as it is; damage is said with its line.
         if (message)
-            *message =
-                Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) + ": " + Str(e.what());
+            *message = e.line == 0 ? Str(e.what())
+                                   : Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) +
+                                         ": " + Str(e.what());
         return nullptr;
     }
 }
 
 std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message) {
-    std::ifstream f(path.toUtf8(), std::ios::binary);
+    std::ifstream f(path.toUtf8(), std::ios::binary | std::ios::ate);
     if (!f) {
         if (status) *status = Status::FileNotFound;
         if (message) *message = Str("Cannot open the drawing file ") + path;
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return parseDxf(ss.str(), status, message);
+    // The whole file in one piece of memory, read once.
+    const std::streamoff size = f.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    f.seekg(0);
+    if (size < 0 || !f.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        if (status) *status = Status::FileNotFound;
+        if (message) *message = Str("Cannot read the drawing file ") + path;
+        return nullptr;
+    }
+    return parseDxf(text, status, message);
 }
 
 } // namespace lv::cad

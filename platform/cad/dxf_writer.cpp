@@ -707,7 +707,7 @@ private:
         o.integer(90, signedValue(colorValue(m.ambient.color)));
         o.integer(71, m.diffuse.method);
         o.num(41, m.diffuse.factor);
-        o.integer(91, colorValue(m.diffuse.color));
+        o.integer(91, signedValue(colorValue(m.diffuse.color)));
         mapSettings(m.diffuseMap, 42, 72, 3, 73, 74, 75, 43);
         o.num(44, m.gloss);
         o.integer(76, m.specular.method);
@@ -1058,6 +1058,10 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
                     out.push_back({v.code, x ? "1" : "0"});
                 } else if constexpr (std::is_same_v<T, std::monostate>) {
                     out.push_back({v.code, ""});
+                } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+                    // Groups 90 to 99 are signed 32 bits in the format.
+                    out.push_back({v.code, v.code >= 90 && v.code <= 99 ? std::to_string(static_cast<std::int32_t>(x))
+                                                                        : std::to_string(x)});
                 } else {
                     out.push_back({v.code, std::to_string(x)});
                 }
