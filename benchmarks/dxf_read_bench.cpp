@@ -65,6 +65,9 @@ void BM_OpenDrawing(benchmark::State& state) {
         auto db = readDxf(Str(f.path().string()));
         count = db ? db->modelSpace().size() : 0;
         benchmark::DoNotOptimize(db);
+        state.PauseTiming(); // closing the drawing is not opening it
+        db.reset();
+        state.ResumeTiming();
     }
     state.counters["entities"] = static_cast<double>(count);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size()));

@@ -3,8 +3,8 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace lv::cad {
@@ -237,8 +237,8 @@ int hexValue(char32_t c) {
 
 void putEscape(std::string& out, unsigned unit) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const char code[] = {'\\', 'U', '+', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                         kHex[unit & 0xF]};
+    const char code[] = {
+        '\\', 'U', '+', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF], kHex[unit & 0xF]};
     out.append(code, sizeof code);
 }
 

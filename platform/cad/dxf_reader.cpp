@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "cad/dxf.h"
+#include "cad/dxf_handles.h"
 #include "cad/dxf_tokens.h"
 #include "cad/filer.h"
 #include "cad/material.h"
@@ -184,10 +185,19 @@ private:
     // Reads one record whose type line was just taken.
     Record record(const Group head) {
         Record r;
+        record(head, r);
+        return r;
+    }
+    // The same into r, whose storage is used again.
+    void record(const Group head, Record& r) {
         r.type = head.value;
         r.line = head.line;
-        r.body.reserve(16);
-        r.bodyLines.reserve(16);
+        r.handle = 0;
+        r.owner = 0;
+        r.body.clear();
+        r.bodyLines.clear();
+        r.xdata.clear();
+        r.reactors.clear();
         bool ownerSeen = false;
         bool inXdata = false;
         while (!atZero()) {
@@ -215,10 +225,10 @@ private:
                 ownerSeen = true;
                 continue;
             }
-            r.body.push_back({g.code, std::string(g.value)});
+            r.body.emplace_back().code = g.code;
+            r.body.back().text = g.value;
             r.bodyLines.push_back(g.line);
         }
-        return r;
     }
 
     void header() {
@@ -309,11 +319,8 @@ private:
         flush();
     }
 
-    void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_[fileHandle] = id; }
-    ObjectId mapped(std::uint64_t fileHandle) const {
-        auto it = handles_.find(fileHandle);
-        return it == handles_.end() ? ObjectId{} : it->second;
-    }
+    void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_.set(fileHandle, id); }
+    ObjectId mapped(std::uint64_t fileHandle) const { return handles_.find(fileHandle); }
 
     void tables() {
         while (true) {
@@ -387,9 +394,10 @@ private:
             const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0) continue;
-            Record r = record(g);
+            Record& r = entity_;
+            record(g, r);
             if (r.type == "VERTEX" || r.type == "SEQEND") {
-                if (r.type == "VERTEX" && currentPolyline_) vertices_.push_back(std::move(r));
+                if (r.type == "VERTEX" && currentPolyline_) vertices_.push_back(r);
                 if (r.type == "SEQEND") finishPolyline();
                 continue;
             }
@@ -397,7 +405,7 @@ private:
             if (paperSpace_ != 0 && r.owner == paperSpace_) continue;
             if (groupInt(r, 67) != 0) continue; // paper space
             if (r.type == "POLYLINE") {
-                polylineHead_ = std::move(r);
+                polylineHead_ = r;
                 currentPolyline_ = true;
                 continue;
             }
@@ -933,7 +941,7 @@ private:
         // refers to them any more, and saving the same drawing twice gives the
         // same file.
         std::uint64_t top = db_->seed_;
-        for (const auto& [h, id] : handles_) top = std::max(top, id.handle + 1);
+        top = std::max(top, handles_.top());
         db_->seed_ = top;
     }
 
@@ -942,7 +950,8 @@ private:
     bool haveAhead_ = false;
     std::string acadVer_, codePage_;
     std::unique_ptr<Database> db_;
-    std::map<std::uint64_t, ObjectId> handles_;
+    DxfHandleMap handles_;
+    Record entity_; // the entity being read, its storage used again for the next
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;

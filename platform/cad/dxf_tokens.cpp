@@ -16,6 +16,23 @@ std::string_view trimmedSpaces(std::string_view s) {
     return s.substr(b, e + 1 - b);
 }
 
+// A group code line: an integer with blanks about it. Most are short and
+// plain, read here directly; the rest through from_chars.
+bool codeOf(std::string_view line, long long& code) {
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    int v = 0;
+    std::size_t d = i;
+    while (d < line.size() && d - i < 6 && line[d] >= '0' && line[d] <= '9') v = v * 10 + (line[d++] - '0');
+    if (d > i && d == line.size()) {
+        code = v;
+        return true;
+    }
+    const std::string_view digits = trimmedSpaces(line);
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    return !digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size();
+}
+
 } // namespace
 
 DxfTokens::DxfTokens(std::string_view text) : text_(text) {
@@ -44,14 +61,13 @@ bool DxfTokens::next(DxfGroup& g) {
         std::string_view c;
         if (!readLine(c)) return false;
         const int codeLine = line_;
-        const std::string_view digits = trimmedSpaces(c);
         long long code = 0;
-        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), code);
-        if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) {
+        if (!codeOf(c, code)) {
             if (c.find_first_not_of(" \t") == std::string_view::npos && pos_ >= text_.size()) return false;
             throw DxfError("group code expected", codeLine);
         }
-        if (code < -5 || code > 1071) throw DxfError("group code " + std::string(c.substr(0, 40)) + " out of range", codeLine);
+        if (code < -5 || code > 1071)
+            throw DxfError("group code " + std::string(c.substr(0, 40)) + " out of range", codeLine);
         std::string_view v;
         if (!readLine(v)) throw DxfError("value missing after group code", codeLine);
         if (code == 999) continue; // a comment
