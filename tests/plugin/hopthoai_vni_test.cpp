@@ -129,14 +129,14 @@ public:
     }
 };
 
-struct Run {
+struct Opening {
     const char* tag; // the picture's name after its id: the program's or the plug-in's page
     std::function<void()> open;
 };
 
 // The desktop program's dialogs, with the texts its commands write into the
 // caller-filled ones.
-std::vector<Run> desktopDialogs() {
+std::vector<Opening> desktopDialogs() {
     return {
         {"", [] { f3f4dlg().DoModal(); }},
         {"",
@@ -198,7 +198,7 @@ std::vector<Run> desktopDialogs() {
 }
 
 // The plug-in's dialogs; the prompts with the texts of their commands.
-std::vector<Run> plugInDialogs() {
+std::vector<Opening> plugInDialogs() {
     return {
         {"-trinhcam", [] { htF3F4nhapsuatracngang().DoModal(); }},
         {"-trinhcam",
@@ -244,7 +244,7 @@ TEST(DialogTexts, NoDialogOfEitherProgramShowsVniUnitsInAUnicodeFace) {
     lv::ui::BackendScope scope{qt};
     size_t runs = 0;
     for (const auto& list : {desktopDialogs(), plugInDialogs()})
-        for (const Run& r : list) {
+        for (const Opening& r : list) {
             qt.tag = r.tag;
             r.open();
             ++runs;
