@@ -21,9 +21,25 @@ DialogTemplate twoValueTemplate() {
     return b.get();
 }
 
+// The plug-in's form: 173 by 121 units in the VNI face of its commands' texts.
+DialogTemplate twoValueTemplateTrinhCam() {
+    const Str face("VNI-Helve");
+    TemplateBuilder b(148, Str("HỘP THOẠI"), face, 173, 121);
+    b.group(Str(), 5, 5, 161, 80);
+    b.add(1021, ControlKind::Static, dialogText(Str("Chọn Kích Thước Hộp lựa chọn"), face), 12, 12, 150, 8);
+    b.add(1022, ControlKind::Static, Str("(mm)"), 12, 24, 150, 8);
+    b.edit(1023, 12, 36, 150, 14, cs::HScroll);
+    b.add(1025, ControlKind::Static, dialogText(Str("Số liệu nâng"), face), 12, 54, 150, 8);
+    b.edit(1101, 12, 66, 150, 14, cs::HScroll);
+    b.button(IdOk, Str("&OK"), 11, 92, 57, 20, cs::DefaultButton);
+    b.button(IdCancel, Str("&CANCEL"), 115, 92, 47, 20);
+    return b.get();
+}
+
 } // namespace
 
-dlgphucvuduongthietke::dlgphucvuduongthietke() : Dialog(twoValueTemplate()) {}
+dlgphucvuduongthietke::dlgphucvuduongthietke(bool trangTrinhCam)
+    : Dialog(trangTrinhCam ? twoValueTemplateTrinhCam() : twoValueTemplate()) {}
 
 void dlgphucvuduongthietke::doDataExchange(DataExchange& dx) {
     dx.text(1023, giatri);

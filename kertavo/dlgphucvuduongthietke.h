@@ -9,7 +9,9 @@ using lv::Str;
 
 class dlgphucvuduongthietke : public lv::ui::Dialog {
 public:
-    dlgphucvuduongthietke();
+    // trangTrinhCam: the plug-in's page, laid out for the VNI face in which
+    // its commands write the caption lines.
+    explicit dlgphucvuduongthietke(bool trangTrinhCam = false);
 
     Str giatri;      // edit 1023
     Str giatri2;     // edit 1101

@@ -20,6 +20,9 @@ using lv::Str;
 class dlgselectiontd {
 public:
     dlgselectiontd() = default;
+    // trangTrinhCam: the plug-in's page, laid out for the VNI face in which
+    // its callers write the caption lines.
+    explicit dlgselectiontd(bool trangTrinhCam) : trangTrinhCam_(trangTrinhCam) {}
     virtual ~dlgselectiontd() = default;
 
     // The value: proposed by the caller, returned after OK (edit 1023).
@@ -109,6 +112,9 @@ public:
     // The design frame curve through xs[1..count], ys[1..count].
     void dxfslinekhung(lv::TextFileWriter* file, std::span<const float> xs, std::span<const float> ys, int count,
                        int handle) const;
+
+private:
+    bool trangTrinhCam_ = false;
 };
 
 } // namespace kertavo

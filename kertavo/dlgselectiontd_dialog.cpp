@@ -22,6 +22,17 @@ DialogTemplate promptTemplate() {
     return b.get();
 }
 
+// The plug-in's prompt: 159 by 75 units in the VNI face of its callers' texts.
+DialogTemplate promptTemplateTrinhCam() {
+    TemplateBuilder b(133, Str("HOP THOAI "), Str("VNI-Helve"), 159, 75);
+    b.add(1021, ControlKind::Static, Str("Haøng ñaàu hoäp löïa choïn"), 5, 5, 148, 10);
+    b.add(1022, ControlKind::Static, Str("(mm)"), 6, 15, 146, 8);
+    b.edit(1023, 6, 27, 146, 15, cs::HScroll);
+    b.button(IdOk, Str("&OK"), 13, 48, 49, 16, cs::DefaultButton);
+    b.button(IdCancel, Str("&CANCEL"), 93, 48, 49, 16);
+    return b.get();
+}
+
 } // namespace
 
 void dlgselectiontd::DoDataExchange(DataExchange& dx) {
@@ -31,7 +42,7 @@ void dlgselectiontd::DoDataExchange(DataExchange& dx) {
 }
 
 int dlgselectiontd::DoModal() {
-    FormWindow w(promptTemplate());
+    FormWindow w(trangTrinhCam_ ? promptTemplateTrinhCam() : promptTemplate());
     w.exchange = [this](DataExchange& dx) { DoDataExchange(dx); };
     return w.doModal();
 }

@@ -90,7 +90,7 @@ constexpr Symbol symbols[] = {
 };
 
 DialogTemplate settingsTemplate() {
-    TemplateBuilder b(158, Str("THAM SO CHUONG TRINH TRAC NGANG"), Str("VNI-Helve"), 690, 350);
+    TemplateBuilder b(158, Str("THAM SO CHUONG TRINH TRAC NGANG"), Str("VNI-Helve"), 710, 350);
     int y = 4;
     const int x = 7;
     bool firstRadio = true;
@@ -133,7 +133,8 @@ DialogTemplate settingsTemplate() {
         y += 13;
     }
 
-    const int x3 = 500;
+    // Right of the third caption edits of the annotations (x2 + 242 + 58).
+    const int x3 = 520;
     y = 4;
     for (const Symbol& s : symbols) {
         b.check(s.pick, Str(), x3, y + 1, 10);
@@ -144,7 +145,10 @@ DialogTemplate settingsTemplate() {
     y += 20;
     b.add(1062, ControlKind::Button, Str("&Font Chöõ Cho Baûn Veõ"), x3, y, 100, 30, cs::Image);
     b.okCancel(Str("OK"), Str("Cancel"), x3 + 20, 325);
-    return b.get();
+    DialogTemplate t = b.get();
+    for (auto& c : t.controls)
+        if (c.id == 1062) c.image = thamsochuongtrinh_tracngang::kBitmapFont;
+    return t;
 }
 
 } // namespace

@@ -12,6 +12,9 @@ using lv::Str;
 
 class thamsochuongtrinh_tracngang : public lv::ui::Dialog {
 public:
+    // The image of the font button 1062, the library's bitmap.
+    static constexpr int kBitmapFont = 19030;
+
     thamsochuongtrinh_tracngang();
 
     int kieunhapdaydu = 1;

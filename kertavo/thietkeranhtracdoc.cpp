@@ -8,8 +8,21 @@ using namespace lv::ui;
 
 namespace {
 
-DialogTemplate ditchTemplate(const char* caption) {
-    TemplateBuilder b(145, Str(caption), Str("Tahoma"), 200, 196);
+// The plug-in's form: a chainage and a level on one line.
+DialogTemplate ditchTemplateTrinhCam(const char* caption) {
+    TemplateBuilder b(145, Str(caption), Str("VNI-Helve"), 180, 106);
+    b.add(1021, ControlKind::Static, Str(), 7, 6, 166, 8);
+    b.add(1022, ControlKind::Static, Str(), 7, 18, 166, 8);
+    b.edit(1023, 7, 28, 166, 14, cs::HScroll);
+    b.check(19009, Str("Thieát keá raõnh tieáp tuïc"), 7, 48, 166);
+    b.add(1024, ControlKind::Static, Str(), 7, 62, 166, 8);
+    b.okCancel(Str("&OK"), Str("&CANCEL"), 28, 82, 24);
+    return b.get();
+}
+
+DialogTemplate ditchTemplate(const KieuThietKeRanh& kieu) {
+    if (kieu.trangTrinhCam) return ditchTemplateTrinhCam(kieu.tieude);
+    TemplateBuilder b(145, Str(kieu.tieude), Str("Tahoma"), 200, 196);
     b.add(1021, ControlKind::Static, Str(), 7, 6, 186, 8);
     b.add(1022, ControlKind::Static, Str(), 7, 18, 186, 8);
     b.grid(1023, 7, 28, 186, 110);
@@ -22,7 +35,7 @@ DialogTemplate ditchTemplate(const char* caption) {
 } // namespace
 
 thietkeranhtracdoc::thietkeranhtracdoc(KieuThietKeRanh kieu)
-    : Dialog(ditchTemplate(kieu.tieude)), ghichu(kieu.ghichuTiep), kieu_(kieu) {
+    : Dialog(ditchTemplate(kieu)), ghichu(kieu.ghichuTiep), kieu_(kieu) {
     on(19009, Notify::Clicked, [this] { OnClickedThietketieptuc(); });
 }
 

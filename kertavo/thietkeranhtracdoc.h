@@ -15,11 +15,17 @@ struct KieuThietKeRanh {
     const char* ghichuTiep = "Còn thiết kế rãnh tiếp theo";     // note while it runs on (at first)
     const char* dongCuoi = "Lưu ý : Đây là điểm cuối của rãnh"; // title and note at its last point
     const char* tieudecot = "Lý trình       Cao độ";            // column caption after a click
+    // The plug-in's page: one point on one line, in the VNI face of its texts.
+    bool trangTrinhCam = false;
 
     static KieuThietKeRanh chuongTrinh() { return {}; }
     static KieuThietKeRanh trinhCam() {
-        return {"THIET KE RANH", "Nhaäp lyù trình vaø cao ñoä raõnh", "Coøn thieát keá raõnh tieáp theo",
-                "Löu yù : Ñaây laø ñieåm cuoái cuûa raõnh", "Lyù trình       Cao ñoä"};
+        return {"THIET KE RANH",
+                "Nhaäp lyù trình vaø cao ñoä raõnh",
+                "Coøn thieát keá raõnh tieáp theo",
+                "Löu yù : Ñaây laø ñieåm cuoái cuûa raõnh",
+                "Lyù trình       Cao ñoä",
+                true};
     }
 };
 

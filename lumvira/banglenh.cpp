@@ -46,6 +46,11 @@ void themPhim(BangLenh bang, lv::ui::AcceleratorTable& t) {
             if (p) t.add(Str(p), r.id);
 }
 
+void ganNhac(BangLenh bang, lv::ui::Frame& f) {
+    for (const DongLenh& r : bang)
+        if (r.nhac) f.setCommandString(r.id, Str(r.nhac));
+}
+
 void ganHinh(BangLenh bang, lv::ui::Menu& m) {
     for (const DongLenh& r : bang)
         if (r.hinh != 0)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/command.h"
+#include "ui/frame.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 
@@ -33,6 +34,10 @@ struct DongLenh {
     std::array<const char*, 3> phim{};
     // The image beside the menu item, 0 for none.
     int hinh = 0;
+    // The command's string: its status-bar prompt, then after "\n" the
+    // tooltip of its button where that differs; nullptr leaves both to the
+    // menu label.
+    const char* nhac = nullptr;
 };
 
 using BangLenh = std::span<const DongLenh>;
@@ -54,5 +59,7 @@ std::vector<lv::ui::MenuEntry> mucLenh(BangLenh bang, std::initializer_list<int>
 void themPhim(BangLenh bang, lv::ui::AcceleratorTable& t);
 // Puts each row's image beside the first item of its id in the menu.
 void ganHinh(BangLenh bang, lv::ui::Menu& m);
+// Gives the frame the string of every row that has one.
+void ganNhac(BangLenh bang, lv::ui::Frame& f);
 
 } // namespace lumvira

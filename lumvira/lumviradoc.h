@@ -74,7 +74,6 @@ struct KetQuaTracNgang {
               ranhphai_caododay = 0, ranhphai_rongday = 0, giacole_tongdayphai = 0, giacole_tongdaytrai = 0,
               giacole_rongphai = 0, giacole_rongtrai = 0;
     } thongsotinh;
-    float lechtamtk = 0;
     int comdtrenhh = 0;
     int comorongtrai = 0, comorongphai = 0;
     int covlmrthem = 0, covlhhthem = 0;

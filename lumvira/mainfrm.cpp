@@ -31,7 +31,11 @@ constexpr DongLenh kBang[] = {
     {.id = cmd::FileNew, .chu = "&New\tCtrl+N", .phim = {"Ctrl+N"}, .hinh = 358},
     {.id = cmd::FileOpen, .chu = "&Open...\tCtrl+O", .phim = {"Ctrl+O"}, .hinh = 359},
     {.id = kMoFile2013, .taiLieu = &D::OnFileOpenfilecu2013, .chu = "Open file của phần mềm cũ V&EMO RIKA 2013"},
-    {.id = kMoFile2012, .taiLieu = &D::OnFileOpenfilecu2012, .chu = "Open file của phần mềm cũ &VEMO RIKA 2012"},
+    {.id = kMoFile2012,
+     .taiLieu = &D::OnFileOpenfilecu2012,
+     .chu = "Open file của phần mềm cũ &VEMO RIKA 2012",
+     .nhac = "Nếu mở file bị lỗi thì có thể file của bạn là file cũ của chương trình VEMO RIKA 2012, thì bạn sử "
+             "dụng chức năng này."},
     {.id = cmd::FileSave, .chu = "&Save\tCtrl+S", .phim = {"Ctrl+S"}, .hinh = 360},
     {.id = cmd::FileSaveAs, .chu = "Save &As..."},
     // The older program's files sit in two popups under two texts each.
@@ -45,9 +49,21 @@ constexpr DongLenh kBang[] = {
     {.id = cmd::FileMru1, .chu = "Recent File"},
     {.id = cmd::AppExit, .chu = "E&xit"},
     // The document binds undo and redo when the frame is made.
-    {.id = kLamLai, .chu = "&Redo\tCtrl+Y", .phim = {"Ctrl+Y"}, .hinh = 363},
-    {.id = kHoanTac, .chu = "&Undo\tCtrl+Z", .phim = {"Ctrl+Z"}, .hinh = 364},
-    {.id = kNoiFileKhac, .taiLieu = &D::OnEditNoidulieutufilekhac, .chu = "&Nối Dữ Liệu từ File Khác", .hinh = 382},
+    {.id = kLamLai,
+     .chu = "&Redo\tCtrl+Y",
+     .phim = {"Ctrl+Y"},
+     .hinh = 363,
+     .nhac = "Lấy lại dữ liệu mới UNDO nhấn Ctrl+Y"},
+    {.id = kHoanTac,
+     .chu = "&Undo\tCtrl+Z",
+     .phim = {"Ctrl+Z"},
+     .hinh = 364,
+     .nhac = "Khôi phụ dữ liệu cũ, nhấn Ctrl+Z"},
+    {.id = kNoiFileKhac,
+     .taiLieu = &D::OnEditNoidulieutufilekhac,
+     .chu = "&Nối Dữ Liệu từ File Khác",
+     .hinh = 382,
+     .nhac = "Nối 2 file lại thành 1 file"},
     {.id = cmd::AppAbout,
      .ungDung = &A::OnAppAbout,
      .chu = "&Thông Tin Về Chương Trình\tF1",
@@ -114,21 +130,9 @@ void attachItemBitmaps(Menu& bar) {
     }
 }
 
-// Strings of the toolbar commands that have no menu item of their own: the
-// status-bar prompt, then the tooltip.
+// The commands' strings: the status-bar prompt, then the tooltip.
 void setCommandStrings(Frame& f) {
-    const struct {
-        int id;
-        const char* text;
-    } strings[] = {
-        {lumvira::xuatdxf::kXuatTracNgang, "Xuất bản vẽ trắc ngang ra file DXF\nXuất trắc ngang"},
-        {lumvira::tracdoc::kThongSoTracDoc, "Thông số bản vẽ trắc dọc\nThông số trắc dọc"},
-        {lumvira::diahinh::kLuoiTamGiac, "Tính toán bố trí lưới tam giác trước khi vẽ đường đồng mức\nLưới tam giác"},
-        {lumvira::diahinh::kDuongDongMuc, "Buộc chương trình tính toán đường đồng mức, nhấn Ctrl+T\nĐường đồng mức"},
-        {lumvira::tracdoc::kThongSoBinhDo, "Định dạng thông số ghi chú trong phần bình đồ, nhấn F8\nThông số bình đồ"},
-        {lumvira::tracdoc::kXuatDxfBinhDo, "Xuất bản vẽ bình đồ qua autocad dạng file .dxf\nXuất bình đồ"},
-    };
-    for (const auto& s : strings) f.setCommandString(s.id, Str(s.text));
+    for (BangLenh b : kCacBang) ganNhac(b, f);
 }
 
 } // namespace

@@ -39,13 +39,15 @@ constexpr DongLenh kBang[] = {
     {.id = kLuoiTamGiac,
      .taiLieu = &ClumviraDoc::OnBinhdoTinhtoanluoitamgiac,
      .chu = "Tín&h Toán Bố Trí Lưới Tam Giác",
-     .hinh = 408},
+     .hinh = 408,
+     .nhac = "Tính toán bố trí lưới tam giác trước khi vẽ đường đồng mức\nLưới tam giác"},
     // The image resource of the contours is the command's own id.
     {.id = kDuongDongMuc,
      .taiLieu = &ClumviraDoc::OnBinhdoTinhtoanduongdongmuc,
      .chu = "&Tính Toán Đường Đồng Mức\tCtrl+T",
      .phim = {"Ctrl+T"},
-     .hinh = kDuongDongMuc},
+     .hinh = kDuongDongMuc,
+     .nhac = "Buộc chương trình tính toán đường đồng mức, nhấn Ctrl+T\nĐường đồng mức"},
 };
 
 } // namespace

@@ -93,18 +93,24 @@ namespace {
 using D = ClumviraDoc;
 
 constexpr DongLenh kBang[] = {
-    {.id = kThongSoTracDoc, .taiLieu = &D::OnTracdocThongso, .chu = "Thông Số Trong Phần Trắc &Dọc\tF8", .hinh = 367},
+    {.id = kThongSoTracDoc,
+     .taiLieu = &D::OnTracdocThongso,
+     .chu = "Thông Số Trong Phần Trắc &Dọc\tF8",
+     .hinh = 367,
+     .nhac = "Thông số bản vẽ trắc dọc\nThông số trắc dọc"},
     {.id = kNhapNhanhCongNam,
      .taiLieu = &D::OnTracdocNhapnhanhduongcongnam,
      .chu = "Nhập Nhanh Đường Cong Nằm Theo &Bảng"},
     {.id = kThongSoBinhDo,
      .taiLieu = &D::OnBinhdoDinhdangthongsoghichu,
      .chu = "Định &Dạng Các Thông Số Ghi Chú\tF8",
-     .hinh = 379},
+     .hinh = 379,
+     .nhac = "Định dạng thông số ghi chú trong phần bình đồ, nhấn F8\nThông số bình đồ"},
     {.id = kXuatDxfBinhDo,
      .taiLieu = &D::OnBinhdoXuatfiledxf,
      .chu = "Xuất &Qua Autocad Dạng File.dxf\tAlt+X",
-     .hinh = 369},
+     .hinh = 369,
+     .nhac = "Xuất bản vẽ bình đồ qua autocad dạng file .dxf\nXuất bình đồ"},
 };
 
 } // namespace

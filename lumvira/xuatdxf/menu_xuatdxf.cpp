@@ -15,7 +15,8 @@ constexpr DongLenh kBang[] = {
     {.id = kXuatTracNgang,
      .khung = &ClumviraView::OnTracngangXuatfiledxf,
      .chu = "Xuất &Qua Autocad Dạng File.dxf\tAlt+X",
-     .hinh = 369},
+     .hinh = 369,
+     .nhac = "Xuất bản vẽ trắc ngang ra file DXF\nXuất trắc ngang"},
     // Answered by the view, which sends it on to the sheet shown.
     {.id = kXuatBanVe, .phim = {"Alt+X"}},
 };

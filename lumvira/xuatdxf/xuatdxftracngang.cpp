@@ -473,8 +473,9 @@ void BanVeTracNgangDxf::ghiTieuDe() {
     duong(tim, x0 - 5, T + 1, x0 - 3, T + 3);
     duong(tim, x0 - 5, T + 1, x0 - 1, T + 1);
 
-    if (kq.lechtamtk != 0) {
-        const float d = kq.lechtamtk * 1000.0f / static_cast<float>(doc_.tylengang);
+    const float lech = kq.thongsotinh.lechtamtk;
+    if (lech != 0) {
+        const float d = lech * 1000.0f / static_cast<float>(doc_.tylengang);
         const float xs = x0 - d;
         const Viet dich = &W::dxfduongtimdich;
         duong(dich, xs, Hc, xs, T - 3);
@@ -486,7 +487,7 @@ void BanVeTracNgangDxf::ghiTieuDe() {
         duong(dich, xs - 5, T - 2, xs - 1, T - 2);
         chu0(xs, T + 2, Str(u"cu\u00f5")); // VNI text of "old"
         const float Yd = Hc + (ch_ - B_) / 2;
-        if (kq.lechtamtk < 0) duong(dich, xs + 1.5f, Yd, x0 - 1.5f, Yd);
+        if (lech < 0) duong(dich, xs + 1.5f, Yd, x0 - 1.5f, Yd);
         else duong(dich, xs - 1.5f, Yd, x0 + 1.5f, Yd);
         duong(dich, xs + 1, Yd + 1.2f, xs - 1, Yd - 1.2f);
         duong(dich, x0 + 1, Yd + 1.2f, x0 - 1, Yd - 1.2f);

@@ -200,8 +200,10 @@ void htdhveduongdongmuc::veduongdongmuc(const std::vector<ObjectId>& diem, const
         for (const auto& c : lv::diahinh::noichuoidongmuc(doan))
             veChuoi(c, muc, layer, vedm2dpolyline, vedmpolyline, vedmspline);
         const float tiep = muc + buoc;
-        // An interval lost in the size of the level would never end.
-        if (!(caonhat > tiep) || !(tiep > muc)) break;
+        // The levels end below the highest elevation of the form, which the
+        // user may have lowered; an interval lost in the size of the level
+        // would never end.
+        if (!(caodolonnhat > tiep) || !(tiep > muc)) break;
         muc = tiep;
     }
     dongCho();

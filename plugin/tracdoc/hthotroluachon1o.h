@@ -10,6 +10,8 @@
 
 class hthotroluachon1o : public kertavo::dlgselectiontd {
 public:
+    hthotroluachon1o() : dlgselectiontd(true) {}
+
     // Layer of every edit marker, whatever the route.
     static constexpr const char16_t* kLayerDanhDau = u"LVRDEXOA";
 

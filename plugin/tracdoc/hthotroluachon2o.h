@@ -6,6 +6,8 @@
 
 class hthotroluachon2o : public kertavo::dlgphucvuduongthietke {
 public:
+    hthotroluachon2o() : dlgphucvuduongthietke(true) {}
+
     // The natural ground: natural-ground points and every cross-section's
     // ground line in the range, after a warning.
     void OnTracdocNanghacdtunhien();

@@ -255,3 +255,32 @@ TEST_F(SheetSettings, FontButtonTakesTheChosenFontOnlyAfterOk) {
 }
 
 } // namespace
+
+namespace {
+
+bool overlap(const lv::ui::ControlSpec& a, const lv::ui::ControlSpec& b) {
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+} // namespace
+
+// The font button shows the library's bitmap, as the plan settings' does, and
+// no control of the page covers another (group boxes hold controls by design).
+TEST(SheetSettingsPage, FontButtonShowsItsImageAndNoControlCoversAnother) {
+    const thamsochuongtrinh_tracngang t;
+    const auto& tmpl = t.dialogTemplate();
+    const lv::ui::ControlSpec* font = nullptr;
+    for (const auto& c : tmpl.controls)
+        if (c.id == 1062) font = &c;
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->image, 19030);
+    EXPECT_TRUE(font->style & lv::ui::cs::Image);
+    for (size_t i = 0; i < tmpl.controls.size(); ++i)
+        for (size_t j = i + 1; j < tmpl.controls.size(); ++j) {
+            const auto& a = tmpl.controls[i];
+            const auto& b = tmpl.controls[j];
+            if (a.kind == lv::ui::ControlKind::Group || b.kind == lv::ui::ControlKind::Group) continue;
+            EXPECT_FALSE(overlap(a, b)) << a.id << " covers " << b.id;
+        }
+    for (const auto& c : tmpl.controls) EXPECT_LE(c.x + c.cx, tmpl.cx) << c.id;
+}

@@ -401,6 +401,42 @@ TEST_F(Shell, ScriptRunsCommandsAndAnswersTheirBoxes) {
     EXPECT_NE(o.find("[OK] -> OK\ncommand 33109\ndialog 413 \"Dialog\"\ndialog 413 -> OK\n"), std::string::npos) << o;
 }
 
+// A command's own string, not its menu label, shows in the message pane while
+// the pointer is on its item or button; the same sentence is its tooltip.
+TEST_F(Shell, CommandsShowTheirOwnPromptsNotTheirMenuLabels) {
+    start();
+    const struct {
+        int id;
+        const char* prompt;
+    } cases[] = {
+        {32792, "Khôi phụ dữ liệu cũ, nhấn Ctrl+Z"},
+        {32794, "Lấy lại dữ liệu mới UNDO nhấn Ctrl+Y"},
+        {33053, "Nối 2 file lại thành 1 file"},
+        {33223, "Nếu mở file bị lỗi thì có thể file của bạn là file cũ của chương trình VEMO RIKA 2012, thì bạn sử "
+                "dụng chức năng này."},
+        {32870, "Xem sơ bộ khối lượng, nhấn F2"},
+        {32867, "Kiểm tra các mặt cắt đặt biệt tại vị trí đầu cầu đển bạn biết tránh nhầm lẫn thiếu hoạc dư khối "
+                "lượng"},
+        {33230, "Xuất ra một bảng khối lượng qua file excel dạng file.txt, nhấn Alt+0"},
+        {32875, "Chuyển file tính khối lượng đào đắp phần ngoài qua file excel dạng file.txt, nhấn Alt+1"},
+        {32877, "Chuyển file tính khối lượng phần mở rộng qua file excel dạng file.txt, nhấn Alt+2"},
+        {32879, "Chuyển file tính khối lượng phần mặt đường hiện hữu qua file excel dạng file.txt, nhấn Alt+3"},
+        {32881, "Chuyển file tính khối lượng phần vét hữu cơ _ Đánh cấp qua file excel dạng file.txt, nhấn Alt+4"},
+        {33273, "Chuyển file tính khối lượng chi tiết khối lượng đào đắp"},
+    };
+    std::string script, expected;
+    for (const auto& c : cases) {
+        script += "highlight " + std::to_string(c.id) + "\n";
+        expected += "highlight " + std::to_string(c.id) + " \"" + c.prompt + "\"\n";
+    }
+    std::ostringstream out, err;
+    ScriptRunner runner(*app_, backend_, out, err);
+    ASSERT_EQ(runner.run(Str::fromUtf8(script)), 0) << err.str();
+    EXPECT_EQ(out.str(), expected);
+    // The buttons of toolbar 328 show the same sentence as their tooltip.
+    for (const auto& c : cases) EXPECT_EQ(app_->mainFrame().commandTip(c.id), Str::fromUtf8(c.prompt)) << c.id;
+}
+
 TEST_F(Shell, PrintingFromTheCommandLineWritesThePdfBesideTheProject) {
     qtApp();
     start();

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -114,4 +115,46 @@ TEST_F(TinhNangDxf, EveryCellFeatureOfAProjectFile) {
         if (f.path().extension() == ".png")
             fs::copy_file(f.path(), fs::path(LV_BINARY_DIR) / "tinhnang_tracngang_dxf.png",
                           fs::copy_options::overwrite_existing);
+}
+
+// A section whose design centre stands off the existing one, typed as a user
+// types it: the export computes the section and draws the existing centre
+// line, "cuõ", the offset dimension and its text on DUONGDICHTIM.
+TEST_F(TinhNangDxf, OffsetCentreOfAComputedSection) {
+    const std::string duan = dir.path() + "/lech.lvr";
+    int tyle = 0;
+    {
+        ClumviraDoc& d = app->document();
+        ASSERT_TRUE(d.onOpenDocument(Str(LV_SOURCE_DIR "/examples/sample.lvr")));
+        for (int k = d.sotracngang; k >= 2; --k) d.xoamatcat(k);
+        d.lechtam[1] = Str("-2");
+        tyle = d.tylengang;
+        ASSERT_TRUE(d.onSaveDocument(Str::fromUtf8(duan)));
+    }
+    const std::string dxf = dir.path() + "/lech.dxf";
+    std::ostringstream o, e;
+    ScriptRunner runner(*app, backend, o, e);
+    ASSERT_EQ(
+        runner.run(Str::fromUtf8("open " + duan + "\nmessage ok\ndialog 142\n  ok\nfile " + dxf + "\ncommand 32890\n")),
+        0)
+        << e.str();
+    const auto es = xuatdxftest::docEntities(dxf);
+    std::vector<const xuatdxftest::Entity*> tim, dich;
+    std::vector<std::string> chu;
+    for (const auto& en : es) {
+        if (en.get(8) == "DUONGTIM") tim.push_back(&en);
+        if (en.get(8) == "DUONGDICHTIM") dich.push_back(&en);
+        if (en.type == "TEXT" && en.get(8) == "TEXTTHIETKE") chu.push_back(en.get(1));
+    }
+    // The mark and its vertical, the dimension line and its two ticks.
+    ASSERT_EQ(dich.size(), 10u);
+    ASSERT_FALSE(tim.empty());
+    // The existing centre stands 2 m right of the design centre, at the scale.
+    EXPECT_NEAR(std::stod(dich[0]->get(10)) - std::stod(tim[0]->get(10)), 2000.0 / tyle, 1e-3);
+    // "cuõ" in the file's single-byte text.
+    EXPECT_NE(std::find_if(chu.begin(), chu.end(), [](const std::string& t) { return t.rfind("cu", 0) == 0; }),
+              chu.end());
+    EXPECT_NE(std::find(chu.begin(), chu.end(), "-2"), chu.end());
+    int count = 0;
+    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(dxf, count), 0);
 }

@@ -232,7 +232,7 @@ TEST(CrossSectionDxfCell, EveryFeatureAtOncePassesBothReaders) {
     O o;
     for (const TinhNang& t : bang()) t.bat(o);
     o.doc->ghihieucd = 1;
-    o.kq->lechtamtk = -2;
+    o.kq->thongsotinh.lechtamtk = -2;
     o.doc->lechtam[1] = Str("-2");
     int handles = 0;
     const auto es = o.ghi(dir, &handles);

@@ -5,6 +5,7 @@
 // reader, and a real field rendered by LibreCAD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,33 @@ TEST(DongMucLvrhost, DmdhTracesThePlaneAndReplacesItsOwnContours) {
     db = readDxf(Str(ba.string().c_str()));
     ASSERT_TRUE(db);
     EXPECT_TRUE(docDongMuc(*db).empty());
+}
+
+// The levels stop below the highest elevation typed in the form, not the
+// data's: the plane rises from 10.5 to 20.5, 13 typed leaves 11 and 12.
+TEST(DongMucLvrhost, TypedHighestElevationEndsTheLevels) {
+    const auto dir = lvtest::processTempDir() / "lv_dmdh_cao";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "vao.dxf", ra = dir / "ra.dxf";
+    {
+        Database db;
+        matPhang(db, "LVRCDPHANDIAHINH1");
+        ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
+    }
+    const std::string chay = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                                                   "dmdh\n@dialog 175 click 19012 type 19016 13 ok\nSAVEAS " +
+                                                       ra.string() + "\n",
+                                                   vao.string());
+    kiemDxf(ra);
+    auto db = readDxf(Str(ra.string().c_str()));
+    ASSERT_TRUE(db) << chay;
+    std::vector<long> muc;
+    for (const DongMuc& d : docDongMuc(*db)) {
+        muc.push_back(std::lround(d.z));
+        for (const Point3d& p : d.pts) EXPECT_NEAR(p.x, 10 * (d.z - 10.5), 1e-3) << d.z;
+    }
+    std::sort(muc.begin(), muc.end());
+    EXPECT_EQ(muc, (std::vector<long>{11, 12})) << chay;
 }
 
 TEST(DongMucLvrhost, VdmdhUsesOnlyTheModelPointsInsideItsBoundary) {
