@@ -200,10 +200,11 @@ void chonTuyen() {
 }
 
 // opzq: open a project file into the records, then draw the sections, the
-// profile and the plan, all with their dialogs and start points; then write back.
+// profile and the plan, all with their dialogs and start points; then write
+// back. A project that could not be read ends the command at its opening.
 void moDuAn(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    kiemTraTuyen(quanLy);
+    if (!kiemTraTuyen(quanLy)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     const DongLenh buoc[] = {
         {d.ten, d.mau, "httracngangthongso", "Openfilevemorika2014", -1, -1},
