@@ -74,8 +74,10 @@ public:
     static void postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id);
 
     // --- project files -------------------------------------------------------
-    // opzq: a project file of the desktop program into the records.
-    void Openfilevemorika2014();
+    // opzq: a project file of the desktop program into the records. True when
+    // a file was read; false when none was (declined, cancelled, another
+    // version, or a file that could not be read, each said to the user).
+    bool Openfilevemorika2014();
     // szq: the records as a project file of the desktop program.
     void savequavemorika2014();
     // The file's bytes of the current records, and the reading of a file's

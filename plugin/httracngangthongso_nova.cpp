@@ -144,7 +144,8 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::stri
 httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::function<bool(Str&)>& docDong) {
     const CDocData& doc = layCDocData();
     const auto luoi = kertavo::luoiMatCat();
-    std::vector<CocDoc> coc(1); // entry 0 takes ground rows met before any station
+    std::vector<CocDoc> coc(1); // entries from 1, as the records hold them
+    int truocCocDau = 0;
     std::vector<CongDoc> cong(1);
     bool layLyTrinhTD = false;
     bool choTD = false;
@@ -183,6 +184,12 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
                 cong.push_back(std::move(k));
             }
         } else if (dong.find(Str("TARGET")) >= 0) {
+            // A ground row before the first station belongs to none: it is
+            // left out (and counted) rather than read as a section of its own.
+            if (coc.size() == 1) {
+                ++truocCocDau;
+                continue;
+            }
             const nova::DongDiem diem = nova::docDongDiem(dong);
             CocDoc& c = coc.back();
             c.tunhien = luoi.xulychuoitunhien(c.tunhien + diem.khoangcach + Str(" \t") + diem.caodo +
@@ -206,6 +213,10 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         ghiData.dc_goc[k] = cong[k].goc;
         ghiData.dc_bankinh[k] = cong[k].bankinh;
     }
+    if (truocCocDau > 0)
+        lv::ui::messageBox(lv::format("Tệp có %d dòng TARGET đứng trước dòng POLE đầu tiên.\nCác điểm này không "
+                                      "thuộc trắc ngang nào nên không được đọc.",
+                                      truocCocDau));
     return KetQuaDocNova::Xong;
 }
 

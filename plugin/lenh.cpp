@@ -131,11 +131,22 @@ void chayTinhNang(const DongLenh& d) {
     lv::cad::commandLine().printf(u"\nLệnh %s chưa có trong bản này.", Str(d.ten));
 }
 
-// The route check of patterns A and B. A route that is not confirmed leaves
-// the reload flag set, so the next command asks again and nothing is written
-// back from records that were never read.
-void kiemTraTuyen(htthaydoituyenthietke& quanLy) {
-    if (layCDocData().canchontuyen != 0) quanLy.thaydoituyenthietke();
+// The route check. While the reload flag is set the records in memory were
+// never read from the drawing: the route dialog decides which route's records
+// to load. A route that is not confirmed leaves the flag set and ends the
+// command, so nothing runs on, nor is written back from, records that were
+// never read.
+bool kiemTraTuyen(htthaydoituyenthietke& quanLy) {
+    if (layCDocData().canchontuyen == 0) return true;
+    return quanLy.thaydoituyenthietke();
+}
+
+// The pattern-C commands that read the route's records (the quantity reports,
+// the project file and the NovaTDN export) need them loaded as well; the
+// about boxes and the samples do not.
+bool docBanGhiTuyen(const DongLenh& d) {
+    const Str lop(d.lop);
+    return lop == Str("hthotroluachotuden") || lop == Str("httracngangthongso");
 }
 
 // The write-back of pattern A. A feature that made another route current has
@@ -157,7 +168,7 @@ void ghiLai(htthaydoituyenthietke& quanLy, int tuyenTruoc) {
 
 void mauA(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    kiemTraTuyen(quanLy);
+    if (!kiemTraTuyen(quanLy)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     chayTinhNang(d);
     ghiLai(quanLy, tuyenTruoc);
@@ -165,7 +176,15 @@ void mauA(const DongLenh& d) {
 
 void mauB(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    kiemTraTuyen(quanLy);
+    if (!kiemTraTuyen(quanLy)) return;
+    chayTinhNang(d);
+}
+
+void mauC(const DongLenh& d) {
+    if (docBanGhiTuyen(d)) {
+        htthaydoituyenthietke quanLy;
+        if (!kiemTraTuyen(quanLy)) return;
+    }
     chayTinhNang(d);
 }
 
@@ -181,10 +200,11 @@ void chonTuyen() {
 }
 
 // opzq: open a project file into the records, then draw the sections, the
-// profile and the plan, all with their dialogs and start points; then write back.
+// profile and the plan, all with their dialogs and start points; then write
+// back. A project that could not be read ends the command at its opening.
 void moDuAn(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    kiemTraTuyen(quanLy);
+    if (!kiemTraTuyen(quanLy)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     const DongLenh buoc[] = {
         {d.ten, d.mau, "httracngangthongso", "Openfilevemorika2014", -1, -1},
@@ -230,13 +250,17 @@ bool goiTinhNang(const DongLenh& d) {
 }
 
 void chayLenh(const DongLenh& d) {
-    switch (d.mau) {
-        case MauLenh::A: mauA(d); break;
-        case MauLenh::B: mauB(d); break;
-        case MauLenh::C: chayTinhNang(d); break;
-        case MauLenh::ChonTuyen: chonTuyen(); break;
-        case MauLenh::MoDuAn: moDuAn(d); break;
-        case MauLenh::Mau: lenhMau(d); break;
+    try {
+        switch (d.mau) {
+            case MauLenh::A: mauA(d); break;
+            case MauLenh::B: mauB(d); break;
+            case MauLenh::C: mauC(d); break;
+            case MauLenh::ChonTuyen: chonTuyen(); break;
+            case MauLenh::MoDuAn: moDuAn(d); break;
+            case MauLenh::Mau: lenhMau(d); break;
+        }
+    } catch (const KetThucLenh&) {
+        // The feature has said why; its command ends here.
     }
 }
 

@@ -46,6 +46,11 @@ void datTinhNang(const char* lop, const char* phuongThuc, TinhNang f);
 // command would; false, with nothing done, when that feature is not there.
 bool goiTinhNang(const DongLenh& d);
 
+// Thrown by a feature whose command cannot go on (a file that could not be
+// read, say), after it has told the user why: the command ends there, with no
+// later step run and nothing written back.
+struct KetThucLenh {};
+
 // The handler of a row.
 void chayLenh(const DongLenh& d);
 // Adds every row to the host's command stack, in order; and takes them away.

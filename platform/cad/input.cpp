@@ -82,69 +82,84 @@ bool Input::matchKeyword(const Str& answer, const Str& keywords, Str& keyword) c
     return false;
 }
 
+void Input::refuse(const Str& expected, const Str& keywords) const {
+    Str msg = Str(u"\nThe answer is not ") + expected;
+    if (!keywords.isEmpty()) msg += Str(u", nor one of: ") + keywords;
+    host().commandLine().print(msg + Str(u"."));
+}
+
 InputStatus Input::getPoint(const Str& prompt, Point3d& pt, const Point3d* base) {
-    auto a = ask(prompt);
-    if (!a) return InputStatus::Cancel;
-    if (a->isEmpty()) return InputStatus::None;
-    Str t = *a;
-    bool relative = t.length() > 0 && t[0] == u'@';
-    if (relative) t = t.mid(1);
-    Point3d p;
-    if (!parsePoint(t, p)) {
-        if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-        return InputStatus::Error;
+    while (true) {
+        auto a = ask(prompt);
+        if (!a) return InputStatus::Cancel;
+        if (a->isEmpty()) return InputStatus::None;
+        Str t = *a;
+        bool relative = t.length() > 0 && t[0] == u'@';
+        if (relative) t = t.mid(1);
+        Point3d p;
+        if (!parsePoint(t, p)) {
+            if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
+            refuse(Str(u"a point (x,y or x,y,z)"), keywords_);
+            continue;
+        }
+        if (relative) {
+            Point3d b = base ? *base : Point3d{};
+            p = {b.x + p.x, b.y + p.y, b.z + p.z};
+        }
+        pt = p;
+        return InputStatus::Normal;
     }
-    if (relative) {
-        Point3d b = base ? *base : Point3d{};
-        p = {b.x + p.x, b.y + p.y, b.z + p.z};
-    }
-    pt = p;
-    return InputStatus::Normal;
 }
 
 InputStatus Input::getDistance(const Str& prompt, double& d, const Point3d* base) {
-    auto a = ask(prompt);
-    if (!a) return InputStatus::Cancel;
-    if (a->isEmpty()) return InputStatus::None;
-    double v;
-    if (wholeNumber(*a, v)) {
-        d = v;
-        return InputStatus::Normal;
+    while (true) {
+        auto a = ask(prompt);
+        if (!a) return InputStatus::Cancel;
+        if (a->isEmpty()) return InputStatus::None;
+        double v;
+        if (wholeNumber(*a, v)) {
+            d = v;
+            return InputStatus::Normal;
+        }
+        Point3d p;
+        if (base && parsePoint(*a, p)) {
+            d = std::sqrt((p.x - base->x) * (p.x - base->x) + (p.y - base->y) * (p.y - base->y) +
+                          (p.z - base->z) * (p.z - base->z));
+            return InputStatus::Normal;
+        }
+        if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
+        refuse(base ? Str(u"a distance (a number, or a point)") : Str(u"a distance (a number)"), keywords_);
     }
-    Point3d p;
-    if (base && parsePoint(*a, p)) {
-        d = std::sqrt((p.x - base->x) * (p.x - base->x) + (p.y - base->y) * (p.y - base->y) +
-                      (p.z - base->z) * (p.z - base->z));
-        return InputStatus::Normal;
-    }
-    if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-    return InputStatus::Error;
 }
 
 InputStatus Input::getReal(const Str& prompt, double& v) {
-    auto a = ask(prompt);
-    if (!a) return InputStatus::Cancel;
-    if (a->isEmpty()) return InputStatus::None;
-    double x;
-    if (wholeNumber(*a, x)) {
-        v = x;
-        return InputStatus::Normal;
+    while (true) {
+        auto a = ask(prompt);
+        if (!a) return InputStatus::Cancel;
+        if (a->isEmpty()) return InputStatus::None;
+        double x;
+        if (wholeNumber(*a, x)) {
+            v = x;
+            return InputStatus::Normal;
+        }
+        if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
+        refuse(Str(u"a number"), keywords_);
     }
-    if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-    return InputStatus::Error;
 }
 
 InputStatus Input::getInt(const Str& prompt, int& v) {
-    auto a = ask(prompt);
-    if (!a) return InputStatus::Cancel;
-    if (a->isEmpty()) return InputStatus::None;
-    double x;
-    if (wholeNumber(*a, x) && x == std::floor(x) && std::abs(x) <= 32767) {
-        v = static_cast<int>(x);
-        return InputStatus::Normal;
+    while (true) {
+        auto a = ask(prompt);
+        if (!a) return InputStatus::Cancel;
+        if (a->isEmpty()) return InputStatus::None;
+        double x;
+        if (wholeNumber(*a, x) && x == std::floor(x) && std::abs(x) <= 32767) {
+            v = static_cast<int>(x);
+            return InputStatus::Normal;
+        }
+        if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
+        refuse(Str(u"a whole number from -32767 to 32767"), keywords_);
     }
-    if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-    return InputStatus::Error;
 }
 
 InputStatus Input::getString(const Str& prompt, Str& s, bool allowSpaces) {
@@ -160,11 +175,13 @@ InputStatus Input::getString(const Str& prompt, Str& s, bool allowSpaces) {
 }
 
 InputStatus Input::getKeyword(const Str& prompt, const Str& keywords, Str& keyword) {
-    auto a = ask(prompt);
-    if (!a) return InputStatus::Cancel;
-    if (a->isEmpty()) return InputStatus::None;
-    if (matchKeyword(*a, keywords, keyword)) return InputStatus::Normal;
-    return InputStatus::Error;
+    while (true) {
+        auto a = ask(prompt);
+        if (!a) return InputStatus::Cancel;
+        if (a->isEmpty()) return InputStatus::None;
+        if (matchKeyword(*a, keywords, keyword)) return InputStatus::Normal;
+        host().commandLine().print(Str(u"\nThe answer is not one of: ") + keywords + Str(u"."));
+    }
 }
 
 InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {

@@ -2,7 +2,8 @@
 // User input at the command line: points, distances, numbers, texts, keywords
 // and entity picks. Every request prints its prompt and takes the next answer
 // from the input source (a script in headless runs); no answer left counts as
-// a cancel.
+// a cancel. A point, distance, number or keyword request refuses an answer of
+// another kind: it says so and asks again.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -65,6 +66,8 @@ public:
 private:
     std::optional<Str> ask(const Str& prompt);
     bool matchKeyword(const Str& answer, const Str& keywords, Str& keyword) const;
+    // Says that the answer was not what the prompt asks for (nor an allowed keyword).
+    void refuse(const Str& expected, const Str& keywords) const;
     InputSource source_;
     Str keywords_;
     Str lastKeyword_;

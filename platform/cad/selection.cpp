@@ -1,5 +1,7 @@
 #include "cad/selection.h"
 
+#include "cad/segment.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -51,6 +53,55 @@ double cross(Point2d o, Point2d a, Point2d b) { return (a.x - o.x) * (b.y - o.y)
 bool segmentsCross(Point2d a, Point2d b, Point2d c, Point2d d) {
     const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
     return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+// Whether an arc meets a straight edge: the edge's line cut with the arc's
+// circle, each cut point kept when it lies on both the edge and the arc.
+bool arcMeetsEdge(const Segment& arc, Point2d a, Point2d b) {
+    const Point2d c = arc.center();
+    const double r = arc.radius();
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double fx = a.x - c.x, fy = a.y - c.y;
+    const double qa = dx * dx + dy * dy;
+    if (qa == 0) return false;
+    const double qb = 2 * (fx * dx + fy * dy);
+    const double qc = fx * fx + fy * fy - r * r;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) return false;
+    const double root = std::sqrt(disc);
+    for (const double t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
+        if (t < 0 || t > 1) continue;
+        if (arc.arcFraction({a.x + t * dx, a.y + t * dy}) <= 1) return true;
+    }
+    return false;
+}
+
+// The pieces between an entity's points seen from above, a polyline's arcs as
+// arcs, every other piece straight.
+std::vector<Segment> entityPieces(const Entity& e, const std::vector<Point3d>& pts) {
+    if (auto* pl = cast<Polyline>(&e)) return segmentsOf(*pl);
+    std::vector<Segment> pieces;
+    if (auto* p2 = cast<Polyline2d>(&e)) {
+        const std::size_t n = p2->vertices.size();
+        const std::size_t count = p2->closed ? n : (n > 0 ? n - 1 : 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& v = p2->vertices[i];
+            const auto& w = p2->vertices[(i + 1) % n];
+            pieces.push_back({{v.point.x, v.point.y}, {w.point.x, w.point.y}, v.bulge});
+        }
+        return pieces;
+    }
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+        pieces.push_back({{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, 0});
+    return pieces;
+}
+
+bool pieceCrosses(const Segment& piece, const std::vector<Point2d>& polygon) {
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        const Point2d a = polygon[k], b = polygon[(k + 1) % polygon.size()];
+        if (piece.isArc() ? arcMeetsEdge(piece, a, b) : segmentsCross(piece.start, piece.end, a, b)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -114,10 +165,8 @@ InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& 
         int inside = 0;
         for (const auto& p : pts) inside += pointInPolygon({p.x, p.y}, polygon) ? 1 : 0;
         bool crosses = false;
-        for (std::size_t i = 0; i + 1 < pts.size() && !crosses; ++i)
-            for (std::size_t k = 0; k < polygon.size() && !crosses; ++k)
-                crosses = segmentsCross({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}, polygon[k],
-                                        polygon[(k + 1) % polygon.size()]);
+        for (const Segment& piece : entityPieces(*e, pts))
+            if ((crosses = pieceCrosses(piece, polygon))) break;
         const bool take =
             mode == WindowMode::Inside ? (inside == static_cast<int>(pts.size()) && !crosses) : (inside > 0 || crosses);
         if (take) ids.push_back(id);

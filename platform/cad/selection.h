@@ -26,7 +26,8 @@ enum class WindowMode { Inside, Crossing };
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids);
 // Entities inside (or, crossing, at least partly inside) the polygon, closed
 // implicitly. An entity is judged by its defining points (vertices, ends,
-// insertion point, centre and the points of its circle).
+// insertion point, centre and the points of its circle) and the pieces
+// between them: a polyline's arcs (its bulges) as arcs, not as their chords.
 InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& polygon, WindowMode mode,
                                 const SelectionFilter& filter, std::vector<ObjectId>& ids);
 // The points that represent an entity for windows and picks.

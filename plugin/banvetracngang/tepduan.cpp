@@ -608,7 +608,7 @@ httracngangthongso::KetQuaDocDuAn httracngangthongso::docTepDuAn(std::vector<std
     return kq;
 }
 
-void httracngangthongso::Openfilevemorika2014() {
+bool httracngangthongso::Openfilevemorika2014() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     if (doc.sotracngang > 0) {
@@ -618,7 +618,7 @@ void httracngangthongso::Openfilevemorika2014() {
             "muốn tiếp tục?.",
             doc.tuyenhientai);
         lv::cad::commandLine().print(hoi);
-        if (lv::ui::messageBox(hoi, lv::ui::Buttons::YesNo, lv::ui::Icon::Error) != lv::ui::IdYes) return;
+        if (lv::ui::messageBox(hoi, lv::ui::Buttons::YesNo, lv::ui::Icon::Error) != lv::ui::IdYes) return false;
     }
     Str duongDan;
     // The file is read whole before anything changes: a file that cannot be
@@ -636,7 +636,7 @@ void httracngangthongso::Openfilevemorika2014() {
             else if (kq == KetQuaDocDuAn::Hong) loi += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
             loi += Str("\nDữ liệu của tuyến vẫn giữ nguyên.");
             lv::ui::messageBox(loi);
-            return;
+            return false;
         }
     }
     macDinhMoTep(doc, data);
@@ -647,6 +647,7 @@ void httracngangthongso::Openfilevemorika2014() {
     if (chon && kq == KetQuaDocDuAn::Xong) tepVaoBanGhi(*t, doc, data);
     doc.sapxeptracngang();
     for (int i = 1; i <= doc.sotracngang; ++i) doc.tinhtoantracngang(i);
+    return chon && kq == KetQuaDocDuAn::Xong;
 }
 
 void httracngangthongso::savequavemorika2014() {

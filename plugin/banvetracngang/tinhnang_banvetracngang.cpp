@@ -18,7 +18,10 @@ BangTinhNang tinhNangBanVeTracNgang() {
     static const TinhNangDung bang[] = {
         {"httracngangthongso", "vetracngang_tn", veTracNgang},
         {"httracngangthongso", "Openfilevemorika2014",
-         [](const DongLenh&) { httracngangthongso().Openfilevemorika2014(); }},
+         [](const DongLenh&) {
+             // opzq draws what it read: without a project there is nothing to draw.
+             if (!httracngangthongso().Openfilevemorika2014()) throw KetThucLenh{};
+         }},
         {"httracngangthongso", "savequavemorika2014",
          [](const DongLenh&) { httracngangthongso().savequavemorika2014(); }},
     };

@@ -91,7 +91,8 @@ namespace banvetracngang {
 
 DiemRieng haTrongMatDuong(const Duong& d, double t, double e) {
     const auto& kq = layCDocData().ketquatracngang;
-    const auto& mep = kq.danhdaumd_x;
+    const std::array<double, 15> mep = dauMatDuong(kq);
+    const int soDau = std::min(kq.sodanhdaumd, 14);
     const auto gan = [&](int k, double o) {
         return mep[static_cast<std::size_t>(k)] - e < o && o < mep[static_cast<std::size_t>(k)] + e;
     };
@@ -105,10 +106,10 @@ DiemRieng haTrongMatDuong(const Duong& d, double t, double e) {
             r.them(o, z);
             continue;
         }
-        for (int k = 1; k <= kq.sodanhdaumd; k += 2)
+        for (int k = 1; k <= soDau; k += 2)
             if (gan(k, o)) r.them(o - e, z);
         r.them(o, z - t);
-        for (int k = 2; k <= kq.sodanhdaumd; k += 2)
+        for (int k = 2; k <= soDau; k += 2)
             if (gan(k, o)) r.them(o + e, z);
     }
     return r;

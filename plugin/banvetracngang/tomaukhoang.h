@@ -2,6 +2,9 @@
 // What every hatched area of a cell shares: the mapping of section points to
 // the cell, and the hatching of the strip between two outlines interval by
 // interval, between the offsets at which any of the outlines breaks.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -95,6 +98,19 @@ struct DiemRieng {
     }
     Duong duong() const { return {static_cast<int>(x.size()) - 1, x.data(), y.data()}; }
 };
+
+// The offsets of the pavement rows marked as stretch ends, entries 1 to 14 as
+// seven pairs (1-2, 3-4 ...). Only the marks the computation counts are taken:
+// every other entry reads 1000, also the one it dropped from an odd count, so
+// a pair without both its marks bounds nothing.
+template <class KetQua>
+std::array<double, 15> dauMatDuong(const KetQua& kq) {
+    std::array<double, 15> dau{};
+    dau.fill(1000);
+    const int so = std::min(kq.sodanhdaumd, 14);
+    for (int m = 1; m <= so; ++m) dau[static_cast<std::size_t>(m)] = kq.danhdaumd_x[static_cast<std::size_t>(m)];
+    return dau;
+}
 
 // The line d lowered by t inside the paved stretches (the pairs of marked
 // offsets 1-2, 3-4 ... of the work area), with a step 0.0005 wide just outside

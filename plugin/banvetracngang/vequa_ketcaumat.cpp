@@ -14,18 +14,13 @@ namespace banvetracngang {
 
 namespace {
 
-// The offsets of the pavement rows marked as stretch ends, seven pairs.
-// Marks the computation did not give this station stay 1000, so a pair
-// left without its second mark bounds nothing.
+// The paved stretches between the marked pavement rows (dauMatDuong).
 struct DaiMat {
     std::array<double, 15> dau{};
     int so = 0;
 
-    explicit DaiMat(const lv::tracngang::KetQuaTracNgang<double>& kq) {
-        dau.fill(1000);
-        so = std::min(kq.sodanhdaumd, 14);
-        for (int m = 1; m <= so; ++m) dau[static_cast<std::size_t>(m)] = kq.danhdaumd_x[static_cast<std::size_t>(m)];
-    }
+    explicit DaiMat(const lv::tracngang::KetQuaTracNgang<double>& kq)
+        : dau(dauMatDuong(kq)), so(std::min(kq.sodanhdaumd, 14)) {}
     bool chua(double x, float dungSai) const {
         const double e = dungSai;
         for (std::size_t d = 1; d <= 7; ++d)

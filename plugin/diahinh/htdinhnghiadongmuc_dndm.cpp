@@ -1,6 +1,8 @@
 #include "diahinh/htdinhnghiadongmuc_dndm.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "banghi.h"
@@ -15,6 +17,7 @@
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "text/format.h"
+#include "text/number.h"
 #include "tracdoc/hthotroluachon1o.h"
 #include "ui/prompt.h"
 
@@ -47,6 +50,36 @@ void ghiNhanCaoDo(double x, double y, double z) {
     const CData& data = layCData();
     httracdocthongso::TextTN0MidLeft(x, y, data.caochucaododh, layCDocData().doichuoi(data.solebandodiahinh, z),
                                      data.tenlayer[106]);
+}
+
+// The whole text is one finite number.
+bool laSo(const std::string& t) {
+    const Str s(t.c_str());
+    int dung = 0;
+    const double v = lv::toDouble(s.units(), &dung);
+    return dung > 0 && dung == s.length() && std::isfinite(v);
+}
+
+// A spot height's row: X (a number, or a chainage km+m), Y and the elevation,
+// each a number; a row without its elevation puts the point at 0.
+bool laHangDiemCaoDo(const Str& hang) {
+    // Fields are separated by blanks, as the row is read.
+    std::vector<std::string> truong;
+    std::string t;
+    for (const char c : hang.toUtf8() + " ") {
+        if (c != ' ') {
+            t += c;
+        } else if (!t.empty()) {
+            truong.push_back(t);
+            t.clear();
+        }
+    }
+    if (truong.size() != 2 && truong.size() != 3) return false;
+    const std::string& x = truong[0];
+    const auto cong = x.find('+');
+    const bool xHopLe =
+        cong == std::string::npos || cong == 0 ? laSo(x) : laSo(x.substr(0, cong)) && laSo(x.substr(cong + 1));
+    return xHopLe && laSo(truong[1]) && (truong.size() == 2 || laSo(truong[2]));
 }
 
 // The picked polylines onto the layer at the elevation; old 2D polylines
@@ -115,6 +148,11 @@ void htdinhnghiadongmuc_dndm::taocacdiemcaotrinh() {
     if (!hoi.hoi(Str("Baïn ñieàu chænh toïa ñoä vaø cao ñoä sau :"), Str("Toïa ñoä X   Toïa ñoä Y   Cao ñoä"),
                  lv::format("%0.3f     %0.3f   0.000", p.x, p.y)))
         return;
+    if (!laHangDiemCaoDo(hoi.giatri)) {
+        lv::ui::messageBox(Str(u"Dòng \"") + hoi.giatri +
+                           Str(u"\" không phải là các số: tọa độ X, tọa độ Y và cao độ.\nĐiểm cao độ không được tạo."));
+        return;
+    }
     double x = 0, y = 0;
     Str conlai;
     (void)layCDocData().phantichchuoilytrinh(hoi.giatri, x, y, conlai);

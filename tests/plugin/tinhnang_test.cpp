@@ -285,6 +285,24 @@ TEST_F(TinhNang, NovaImportRadiusFromTheTangentStart) {
     EXPECT_NEAR(layCData().dc_bankinh[1], 200.0, 0.01);
 }
 
+// Ground rows before the first station belong to no section: they are left
+// out, and the message says so instead of asking to mend a section's centre.
+TEST_F(TinhNang, NovaGroundRowsBeforeTheFirstStationAreLeftOutAndSaid) {
+    layCDocData().sotracngang = 0;
+    ui_.answerFile(Str(tep("truoc.ntd", "TDN\tVersion 3.2\r\n"
+                                        "TARGETL\t-1.00000\t11.00000\tNOBLOCK*0*\t0\r\n"
+                                        "TARGETR\t1.00000\t11.00000\tNOBLOCK*0*\t0\r\n"
+                                        "POLE\tC1\t100.00000 \t12.0\t9\t0\t3.141592653590\r\n"
+                                        "TARGETR\t2.00000\t11.50000\tNOBLOCK*0*\t0\r\n")));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0], Str("Tệp có 2 dòng TARGET đứng trước dòng POLE đầu tiên.\nCác điểm này không "
+                                     "thuộc trắc ngang nào nên không được đọc."));
+    ASSERT_EQ(layCDocData().sotracngang, 1);
+    EXPECT_EQ(layCDocData().tunhien[1].find(Str("-1.000")), -1);
+    EXPECT_NE(layCDocData().tunhien[1].find(Str("2.000")), -1);
+}
+
 TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile) {
     layCDocData().sotracngang = 1;
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);

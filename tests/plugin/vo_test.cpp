@@ -53,9 +53,11 @@ protected:
         host().unloadAll();
         DocumentManager::instance().closeAll();
         host().commandLine().clear();
-        for (const char* lop : {"htxoacachangmuc", "hthotroluachotuden", "httracngangthongso"})
+        for (const char* lop :
+             {"htxoacachangmuc", "hthotroluachotuden", "httracngangthongso", "htF3F4nhapsuatracngang"})
             for (const char* pt :
-                 {"choncachangmucdexoa", "OnTracngangTinhmucsosanh", "savequavemorika2014", "vetracngang_tn"})
+                 {"choncachangmucdexoa", "OnTracngangTinhmucsosanh", "savequavemorika2014", "vetracngang_tn",
+                  "OnTracngangXuatmotbangkhoiluong", "Openfilevemorika2014", "taotracngangmoiF3"})
                 datTinhNang(lop, pt, {});
         scope_.reset();
     }
@@ -295,8 +297,8 @@ TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign) {
     EXPECT_EQ(layCDocData().sotracngang, 2);
     layCData().maxghichu = 100;
     ASSERT_EQ(host().commands().run(Str("td")), Status::Ok); // asks again: unanswered, cancelled
-    // The route dialog, then the profile's own settings dialog, both cancelled.
-    EXPECT_EQ(ui_.dialogs().size(), 5u);
+    // The route dialog cancelled ends the command: the profile's own dialog never shows.
+    EXPECT_EQ(ui_.dialogs().size(), 4u);
     EXPECT_EQ(banGhiDau<luudulieuquacad2>("TUYEN21")->maxghichu, 4000);
 
     // Unload in that state writes nothing either.
@@ -304,6 +306,106 @@ TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign) {
     auto* proxy = tuDien("TUYEN21");
     ASSERT_TRUE(proxy);
     EXPECT_EQ(host().commandLine().text().find(Str("Chưa tạo")), -1);
+}
+
+// A drawing saved with a route and its sections, then opened again: a report
+// or a save is not made from the empty records of the reopened drawing; the
+// route is asked for first, as for every command on the route's data.
+TEST_F(PlugIn, ReopenedDrawingIsNotReportedOrSavedFromEmptyRecords) {
+    datTinhNang("hthotroluachotuden", "OnTracngangTinhmucsosanh", nullptr);
+    chonTuyen(1);
+    ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
+    layCDocData().sotracngang = 2;
+    ASSERT_EQ(host().commands().run(Str("msstn")), Status::Ok);
+    const std::string tep = thuMucTam() + "/molai.dxf";
+    ASSERT_EQ(writeDxf(*workingDatabase(), Str(tep)), Status::Ok);
+    host().closeDocument(*currentDocument());
+    ASSERT_TRUE(host().openDocument(Str(tep)));
+
+    int luu = -1, bang = -1;
+    datTinhNang("httracngangthongso", "savequavemorika2014", [&](const DongLenh&) { luu = layCDocData().sotracngang; });
+    datTinhNang("hthotroluachotuden", "OnTracngangXuatmotbangkhoiluong",
+                [&](const DongLenh&) { bang = layCDocData().sotracngang; });
+    const std::size_t truoc = ui_.dialogs().size();
+    // The route dialog cancelled: no file is written.
+    chonTuyen(0);
+    ASSERT_EQ(host().commands().run(Str("szq")), Status::Ok);
+    EXPECT_EQ(luu, -1);
+    EXPECT_EQ(ui_.dialogs().size(), truoc + 1);
+    EXPECT_EQ(ui_.dialogs().back(), htthaydoituyenthietke::IDD);
+    EXPECT_EQ(layCDocData().canchontuyen, 1);
+    // Confirmed: the report reads the stored sections.
+    chonTuyen(1);
+    ASSERT_EQ(host().commands().run(Str("bkl")), Status::Ok);
+    EXPECT_EQ(bang, 2);
+    EXPECT_EQ(layCDocData().canchontuyen, 0);
+    // From then on nothing more is asked.
+    ASSERT_EQ(host().commands().run(Str("szq")), Status::Ok);
+    EXPECT_EQ(luu, 2);
+    EXPECT_EQ(ui_.dialogs().size(), truoc + 2);
+    // The about boxes read no route: they ask for none.
+    host().closeDocument(*currentDocument());
+    ASSERT_TRUE(host().openDocument(Str(tep)));
+    datTinhNang("htgioithieuchuongtrinh", "thongtinvechuongtrinh", [](const DongLenh&) {});
+    ASSERT_EQ(host().commands().run(Str("ttct")), Status::Ok);
+    EXPECT_EQ(ui_.dialogs().size(), truoc + 2);
+    datTinhNang("htgioithieuchuongtrinh", "thongtinvechuongtrinh", {});
+}
+
+// A cancelled route dialog on a drawing whose records were never read ends
+// the command before its feature: nothing is asked of the user that would
+// then be thrown away, nothing drawn from default records.
+TEST_F(PlugIn, CancelledRouteDialogEndsTheCommandBeforeItsFeature) {
+    struct Ca {
+        const char* lenh;
+        const char* lop;
+        const char* phuongThuc;
+    };
+    const Ca cac[] = {
+        {"ttn", "htF3F4nhapsuatracngang", "taotracngangmoiF3"}, // pattern A
+        {"atn", "httracngangthongso", "vetracngang_tn"},        // pattern B
+        {"opzq", "httracngangthongso", "Openfilevemorika2014"}, // open and draw
+        {"szq", "httracngangthongso", "savequavemorika2014"},   // pattern C on the records
+        {"bkl", "hthotroluachotuden", "OnTracngangXuatmotbangkhoiluong"},
+    };
+    for (const Ca& ca : cac) {
+        SCOPED_TRACE(ca.lenh);
+        int lan = 0;
+        datTinhNang(ca.lop, ca.phuongThuc, [&lan](const DongLenh&) { ++lan; });
+        chonTuyen(0);
+        ASSERT_EQ(host().commands().run(Str(ca.lenh)), Status::Ok);
+        EXPECT_EQ(lan, 0);
+        EXPECT_EQ(ui_.dialogs().back(), htthaydoituyenthietke::IDD);
+        EXPECT_EQ(layCDocData().canchontuyen, 1);
+        datTinhNang(ca.lop, ca.phuongThuc, {});
+    }
+    EXPECT_FALSE(tuDien("TUYEN11"));
+    // Confirmed, the command runs.
+    int lan = 0;
+    datTinhNang("htF3F4nhapsuatracngang", "taotracngangmoiF3", [&lan](const DongLenh&) { ++lan; });
+    chonTuyen(1);
+    ASSERT_EQ(host().commands().run(Str("ttn")), Status::Ok);
+    EXPECT_EQ(lan, 1);
+}
+
+// opzq with a project file that cannot be read says so and ends: no sheet,
+// profile or plan dialog, no start point asked for.
+TEST_F(PlugIn, OpzqEndsWhenItsProjectCannotBeRead) {
+    int ve = 0;
+    datTinhNang("httracngangthongso", "vetracngang_tn", [&ve](const DongLenh&) { ++ve; });
+    chonTuyen(1);
+    const std::string thieu = thuMucTam() + "/khongco.lvr";
+    std::filesystem::remove(thieu);
+    ui_.answerFile(Str(thieu));
+    ASSERT_EQ(host().commands().run(Str("opzq")), Status::Ok);
+    EXPECT_EQ(ve, 0);
+    EXPECT_EQ(ui_.dialogs(), std::vector<int>{htthaydoituyenthietke::IDD});
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_NE(ui_.messages()[0].find(Str(thieu)), -1) << ui_.messages()[0].toUtf8();
+    // The file dialog cancelled: nothing to draw either.
+    ASSERT_EQ(host().commands().run(Str("opzq")), Status::Ok);
+    EXPECT_EQ(ve, 0);
+    EXPECT_EQ(ui_.dialogs().size(), 1u);
 }
 
 TEST_F(PlugIn, AFeatureThatSwitchesRouteKeepsEachRouteItsOwnData) {

@@ -2,6 +2,10 @@
 // selections; the command stack and user input.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/errors.h"
@@ -334,8 +338,7 @@ TEST(CadCommands, ACommandInsideAnotherMustBeTransparent) {
 
 TEST(CadInput, AnswersGiveStatuses) {
     ScriptedAnswers answers;
-    for (const char* a : {"10,20", "@1,2", "", "*cancel*", "abc", "1,2,3,4", "Ye", "12.5", "3,4", "7", "7.5",
-                          "some text here", "n", "maybe"})
+    for (const char* a : {"10,20", "@1,2", "", "*cancel*", "Ye", "12.5", "3,4", "7", "some text here", "n", "abc"})
         answers.add(Str(a));
     Input in;
     in.setSource(answers.source());
@@ -347,8 +350,6 @@ TEST(CadInput, AnswersGiveStatuses) {
     EXPECT_EQ(p, (Point3d{101, 102, 0}));
     EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::None);
     EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Cancel);
-    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Error);
-    EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Error) << "four coordinates";
     in.setKeywords(Str("Yes No"));
     EXPECT_EQ(in.getPoint(Str("\nP: "), p), InputStatus::Keyword);
     EXPECT_EQ(in.lastKeyword(), Str("Yes"));
@@ -362,15 +363,73 @@ TEST(CadInput, AnswersGiveStatuses) {
     int i = 0;
     EXPECT_EQ(in.getInt(Str("\nI: "), i), InputStatus::Normal);
     EXPECT_EQ(i, 7);
-    EXPECT_EQ(in.getInt(Str("\nI: "), i), InputStatus::Error);
     Str s;
     EXPECT_EQ(in.getString(Str("\nS: "), s, false), InputStatus::Normal);
     EXPECT_EQ(s, Str("some"));
     Str k;
     EXPECT_EQ(in.getKeyword(Str("\nK: "), Str("Yes No"), k), InputStatus::Normal);
     EXPECT_EQ(k, Str("No"));
-    EXPECT_EQ(in.getKeyword(Str("\nK: "), Str("Yes No"), k), InputStatus::Error);
+    // A text answer takes anything.
+    EXPECT_EQ(in.getString(Str("\nS: "), s), InputStatus::Normal);
+    EXPECT_EQ(s, Str("abc"));
     EXPECT_EQ(in.getReal(Str("\nR: "), d), InputStatus::Cancel) << "no answer left is a cancel";
+}
+
+// Each point and value prompt: answers of another kind (a command name, a
+// command typed too early, a point where a number is asked, four coordinates,
+// a fraction for a whole number) are refused with a message and the prompt is
+// asked again, until an answer fits; answers running out end it as a cancel.
+TEST(CadInput, AnswersOfAnotherKindAreRefusedAndAskedAgain) {
+    struct Kind {
+        const char* name;
+        std::function<InputStatus(Input&)> ask;
+        const char* wrong;
+        const char* right;
+        const char* message;
+    };
+    Point3d p;
+    double d = 0;
+    int i = 0;
+    Str k;
+    const std::vector<Kind> kinds{
+        {"point", [&](Input& in) { return in.getPoint(Str("\nPrompt: "), p); }, "1,2,3,4", "3,4",
+         "\nThe answer is not a point (x,y or x,y,z)."},
+        {"distance", [&](Input& in) { return in.getDistance(Str("\nPrompt: "), d); }, "3,4", "2.5",
+         "\nThe answer is not a distance (a number)."},
+        {"real", [&](Input& in) { return in.getReal(Str("\nPrompt: "), d); }, "1,5", "2.5",
+         "\nThe answer is not a number."},
+        {"int", [&](Input& in) { return in.getInt(Str("\nPrompt: "), i); }, "7.5", "7",
+         "\nThe answer is not a whole number from -32767 to 32767."},
+        {"keyword", [&](Input& in) { return in.getKeyword(Str("\nPrompt: "), Str("Yes No"), k); }, "maybe", "n",
+         "\nThe answer is not one of: Yes No."},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        host().commandLine().clear();
+        ScriptedAnswers answers;
+        for (const char* a : {"td", "SAVEAS /tmp/x.dxf", kind.wrong, kind.right}) answers.add(Str(a));
+        Input in;
+        in.setSource(answers.source());
+        EXPECT_EQ(kind.ask(in), InputStatus::Normal);
+        EXPECT_TRUE(answers.empty());
+        const std::string text = host().commandLine().text().toUtf8();
+        const std::string message = Str(kind.message).toUtf8();
+        int refused = 0, asked = 0;
+        for (auto at = text.find(message); at != std::string::npos; at = text.find(message, at + 1)) ++refused;
+        for (auto at = text.find("\nPrompt: "); at != std::string::npos; at = text.find("\nPrompt: ", at + 1)) ++asked;
+        EXPECT_EQ(refused, 3) << text;
+        EXPECT_EQ(asked, 4) << text;
+
+        // A script that runs out of answers ends the prompt.
+        ScriptedAnswers few;
+        few.add(Str("td"));
+        in.setSource(few.source());
+        EXPECT_EQ(kind.ask(in), InputStatus::Cancel);
+    }
+    EXPECT_EQ(p, (Point3d{3, 4, 0}));
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(k, Str("No"));
+    host().commandLine().clear();
 }
 
 TEST(CadInput, EntityPicks) {
@@ -424,5 +483,46 @@ TEST(CadInput, PickBoxSelectionTakesEveryEntityInTheBox) {
     EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::None);
     EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::Error);
     EXPECT_EQ(in.selectAtPick(Str("\nSelect: "), ids), InputStatus::Cancel);
+    dm.closeDocument(doc);
+}
+
+// A curved polyline is picked on its arc, not on its chord: from (0,0) to
+// (10,0) with a bulge of 0.9 it passes 4.5 below the chord's midpoint.
+TEST(CadInput, PicksAndWindowsSeeAPolylinesArcsNotTheirChords) {
+    auto& dm = DocumentManager::instance();
+    Document& doc = dm.newDocument();
+    auto pl = std::make_unique<Polyline>();
+    pl->addVertexAt(0, {0, 0}, 0.9);
+    pl->addVertexAt(1, {10, 0});
+    ObjectId curve;
+    ASSERT_EQ(doc.database().appendEntity(std::move(pl), &curve), Status::Ok);
+    auto old = std::make_unique<Polyline2d>();
+    old->vertices = {{{20, 0, 0}, -0.9}, {{30, 0, 0}, 0}};
+    ObjectId oldCurve;
+    ASSERT_EQ(doc.database().appendEntity(std::move(old), &oldCurve), Status::Ok);
+
+    ScriptedAnswers answers;
+    for (const char* a : {"5,-4.52", "5,0", "25,4.52", "25,0"}) answers.add(Str(a));
+    Input in;
+    in.setSource(answers.source());
+    in.setPickDistance(0.05);
+    ObjectId id;
+    Point3d p;
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Normal) << "0.02 from the arc";
+    EXPECT_EQ(id, curve);
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error) << "on the chord, 4.5 from the arc";
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Normal) << "the old kind's arc, above";
+    EXPECT_EQ(id, oldCurve);
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
+
+    // A window round the chord but not the arc holds the curve only in part.
+    std::vector<ObjectId> ids;
+    const std::vector<Point2d> aroundChord{{-1, -1}, {11, -1}, {11, 1}, {-1, 1}};
+    EXPECT_EQ(selectWindowPolygon(doc.database(), aroundChord, WindowMode::Inside, {}, ids), InputStatus::Error);
+    EXPECT_EQ(selectWindowPolygon(doc.database(), aroundChord, WindowMode::Crossing, {}, ids), InputStatus::Normal);
+    EXPECT_EQ(ids, std::vector<ObjectId>{curve});
+    const std::vector<Point2d> aroundArc{{-1, -5}, {11, -5}, {11, 1}, {-1, 1}};
+    EXPECT_EQ(selectWindowPolygon(doc.database(), aroundArc, WindowMode::Inside, {}, ids), InputStatus::Normal);
+    EXPECT_EQ(ids, std::vector<ObjectId>{curve});
     dm.closeDocument(doc);
 }

@@ -6,6 +6,7 @@
 
 #include "banve_fixture.h"
 #include "banvetracngang/tomaukhoang.h"
+#include "cdocdata.h"
 
 using lv::Str;
 using namespace banvetracngang;
@@ -111,6 +112,32 @@ TEST_F(BanVe, IntervalsInsideAZonePartAreHatchedBetweenThatPartsOutlineAndTheOth
     EXPECT_EQ(goi[1].yB1, 0);
     EXPECT_EQ(goi[2].x1, -5);
     EXPECT_EQ(goi[2].yB1, 0);
+}
+
+// The pavement list had five "*" rows: the computation keeps the stretch
+// -3.5..3.5 and drops the fifth mark by setting its entry to 0. That entry
+// bounds nothing: the point at 5 stays on the line, as the structure layers
+// drawn under the same pavement leave it (vequa_ketcau_test).
+TEST_F(BanVe, DroppedOddMarkBoundsNoPavedStretch) {
+    auto& k = layCDocData().ketquatracngang;
+    k.sodanhdaumd = 2;
+    std::fill(k.danhdaumd_x.begin() + 1, k.danhdaumd_x.begin() + 15, 1000.0);
+    k.danhdaumd_x[1] = -3.5;
+    k.danhdaumd_x[2] = 3.5;
+    k.danhdaumd_x[3] = 0;
+    const DanhSach mat{{-3.5, 10}, {0, 10.07}, {3.5, 10}, {5, 9.9}};
+    const DiemRieng r = haTrongMatDuong(mat.duong(), 0.5);
+    const std::vector<double> x{0, -3.5 - 0.0005, -3.5, 0, 3.5, 3.5 + 0.0005, 5};
+    const std::vector<double> y{0, 10, 9.5, 9.57, 9.5, 10, 9.9};
+    EXPECT_EQ(r.x, x);
+    ASSERT_EQ(r.y.size(), y.size());
+    for (std::size_t j = 1; j < y.size(); ++j) EXPECT_NEAR(r.y[j], y[j], 1e-12) << j;
+
+    // The same marks with a count of four: the pairs -3.5..3.5 and 0..1000 both bound.
+    k.sodanhdaumd = 4;
+    k.danhdaumd_x[4] = 6;
+    const DiemRieng r4 = haTrongMatDuong(mat.duong(), 0.5);
+    EXPECT_NEAR(r4.y.back(), 9.4, 1e-12);
 }
 
 } // namespace

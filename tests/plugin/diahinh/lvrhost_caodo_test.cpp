@@ -1,6 +1,7 @@
 // Contour-line definitions and spot heights from a host script: dndm on a
 // lightweight polyline, an old 2D polyline and a LINE picked together; the
-// existing-pavement kind; nt with three and with two fields; bcd twice; xcd.
+// existing-pavement kind; nt with three and with two fields, and rows that are
+// not numbers; bcd twice; xcd.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +60,11 @@ TEST(CaoDoLvrhost, DefinitionsAndSpotHeights) {
                                                    "dndm\n@dialog 104 type 111 99 click 112 ok\n105,0\n"
                                                    "nt\n3,3\n@dialog 133 type 1023 \"1000.5 2000.25 12.3456\" ok\n"
                                                    "nt\n3,3\n@dialog 133 type 1023 \"1010.5 2000.25\" ok\n"
+                                                   "nt\n3,3\n@dialog 133 type 1023 \"6 6 abc\" ok\n@ok\n"
+                                                   "nt\n3,3\n@dialog 133 type 1023 \"7 7 1e999\" ok\n@ok\n"
+                                                   "nt\n3,3\n@dialog 133 type 1023 \"9 9 nan\" ok\n@ok\n"
+                                                   "nt\n3,3\n@dialog 133 type 1023 \"x y z\" ok\n@ok\n"
+                                                   "nt\n3,3\n@dialog 133 type 1023 \"1 2 3 4\" ok\n@ok\n"
                                                    "bcd\nbcd\nSAVEAS " +
                                                        mot.string() + "\nxcd\nSAVEAS " + hai.string() + "\n",
                                                    vao.string());
@@ -73,6 +79,12 @@ TEST(CaoDoLvrhost, DefinitionsAndSpotHeights) {
          at = chay.find("[Message] Bạn chọn không phải là LWpolyline", at + 1))
         ++hop;
     EXPECT_EQ(hop, 2) << chay;
+    // Rows that are not numbers are refused, each by name, and make no spot height.
+    for (const char* hang : {"6 6 abc", "7 7 1e999", "9 9 nan", "x y z", "1 2 3 4"})
+        EXPECT_NE(chay.find(std::string("[Message] Dòng \"") + hang +
+                            "\" không phải là các số: tọa độ X, tọa độ Y và cao độ.\nĐiểm cao độ không được tạo."),
+                  std::string::npos)
+            << hang << chay;
     auto db = readDxf(Str(mot.string().c_str()));
     ASSERT_TRUE(db) << chay;
     const auto dm = tren<Polyline>(*db, "DM");
