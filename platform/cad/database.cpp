@@ -55,6 +55,30 @@ ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std:
     return ObjectId{handle};
 }
 
+bool Database::rehandle(ObjectId from, std::uint64_t to) {
+    if (from.handle == to) return true;
+    auto it = objects_.find(from.handle);
+    if (it == objects_.end() || to == 0 || objects_.count(to)) return false;
+    const ObjectId id{to};
+    auto obj = std::move(it->second);
+    objects_.erase(it);
+    obj->id_ = id;
+    objects_[to] = std::move(obj);
+    for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_})
+        if (*own == from) *own = id;
+    for (auto& [h, o] : objects_) {
+        if (o->owner_ == from) o->owner_ = id;
+        if (auto* t = cast<SymbolTable>(o.get()))
+            for (ObjectId& r : t->records_)
+                if (r == from) r = id;
+        if (auto* d = cast<Dictionary>(o.get()))
+            for (auto& entry : d->entries_)
+                if (entry.second == from) entry.second = id;
+    }
+    if (to >= seed_) seed_ = to + 1;
+    return true;
+}
+
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {
     auto it = objects_.find(id.handle);
     if (it == objects_.end() || !replacement) return;

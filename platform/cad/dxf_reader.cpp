@@ -7,6 +7,7 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <set>
 #include <numbers>
 #include <sstream>
 
@@ -113,6 +114,7 @@ struct Record {
     std::vector<int> bodyLines; // the value line of each body group
     std::vector<RawGroup> xdata;
     std::vector<std::uint64_t> reactors; // file handles of the persistent reactors
+    std::vector<RawGroup> head;          // other application groups before the owner
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
@@ -127,6 +129,9 @@ public:
 
     std::unique_ptr<Database> run() {
         db_ = std::make_unique<Database>();
+        db_->kept_ = std::make_unique<KeptDrawing>();
+        kept_ = db_->kept_.get();
+        clearHandles();
         mapHandle(0, {});
         while (pos_ < groups_.size()) {
             const Group& g = next();
@@ -134,14 +139,18 @@ public:
             if (g.code != 0 || g.value != "SECTION") throw BadFile("SECTION expected", g.line);
             const Group& name = next();
             if (name.code != 2) throw BadFile("section name expected", name.line);
+            settleSeed();
             if (name.value == "HEADER") header();
             else if (name.value == "CLASSES") classes();
             else if (name.value == "TABLES") tables();
+            else if (name.value == "BLOCKS") blocks();
             else if (name.value == "ENTITIES") entities();
             else if (name.value == "OBJECTS") objects();
             else skipSection();
         }
+        finishUnit();
         buildObjects();
+        keepUnreached();
         resolveMaterials();
         resolveHatchSources();
         resolveReactors();
@@ -195,6 +204,50 @@ private:
         }
     }
 
+    // The drawing's own records (root dictionary, tables, layer "0"...) move
+    // above every handle of the file, so the file's records keep theirs; they
+    // take the file's handles of the same records as those are read.
+    void clearHandles() {
+        std::uint64_t top = 0;
+        for (const Group& g : groups_)
+            if (g.code == 5 || g.code == 105) top = std::max(top, toHandle(g.value));
+        fileTop_ = top;
+        if (top < db_->seed_) return;
+        std::vector<ObjectId> own = db_->allObjects();
+        std::uint64_t next = top + 1;
+        for (ObjectId id : own) db_->rehandle(id, next++);
+    }
+
+    // Records the file does not give a handle to take the next one after all
+    // the file's handles and the drawing's own records.
+    void settleSeed() {
+        std::uint64_t top = fileTop_ + 1;
+        if (!db_->objects_.empty()) top = std::max(top, db_->objects_.rbegin()->first + 1);
+        db_->seed_ = std::max<std::uint64_t>(top, 0x20);
+    }
+
+    // Gives an object of the drawing the handle a file gave the same record.
+    void takeHandle(ObjectId own, std::uint64_t fileHandle) {
+        if (fileHandle != 0 && !mapped(fileHandle) && db_->rehandle(own, fileHandle))
+            mapHandle(fileHandle, ObjectId{fileHandle});
+    }
+
+    // The groups from the one at start up to the current position, as a record kept as read.
+    KeptRecord rawFrom(std::size_t start) {
+        KeptRecord k;
+        k.type = groups_[start].value;
+        for (std::size_t i = start + 1; i < pos_; ++i) {
+            const Group& g = groups_[i];
+            k.groups.push_back({g.code, g.value});
+        }
+        return k;
+    }
+    // Reads the record whose type line is at start, as read.
+    KeptRecord rawRecord(std::size_t start) {
+        while (!atZero()) next();
+        return rawFrom(start);
+    }
+
     // Reads one record whose type line was just taken.
     Record record(const Group& head) {
         Record r;
@@ -215,8 +268,10 @@ private:
             }
             if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
                 const bool reactors = g.value == "{ACAD_REACTORS";
+                if (!reactors) r.head.push_back({g.code, g.value});
                 while (true) {
                     const Group& in = next();
+                    if (!reactors) r.head.push_back({in.code, in.value});
                     if (in.code == 102) break;
                     if (reactors && in.code == 330) r.reactors.push_back(toHandle(in.value));
                 }
@@ -250,6 +305,13 @@ private:
                 const double value = kindOfCode(v.code) == ValueKind::Double ? realValue(v.value, v.code, v.line)
                                                                              : integerValue(v.value, v.code, v.line);
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, value));
+            } else if (name != "ACADVER" && name != "DWGCODEPAGE" && name != "HANDSEED") {
+                std::vector<RawGroup> values{{v.code, v.value}};
+                while (!atZero() && peekGroup()->code != 9) {
+                    const Group& more = next();
+                    values.push_back({more.code, more.value});
+                }
+                kept_->variables.emplace_back(g.value, std::move(values));
             }
             // Points and other values of the variable: skip to the next variable.
             while (!atZero() && peekGroup()->code != 9) next();
@@ -261,6 +323,7 @@ private:
             const Group& g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code == 0 && g.value == "CLASS") {
+                const std::size_t start = pos_ - 1;
                 ProxyClassInfo info;
                 while (!atZero()) {
                     const Group& c = next();
@@ -271,6 +334,7 @@ private:
                     else if (c.code == 281) info.isEntity = integerValue(c.value, c.code, c.line) != 0;
                 }
                 classes_[info.dxfName.toUtf8()] = info;
+                kept_->classes.push_back(rawFrom(start));
             }
         }
     }
@@ -324,19 +388,57 @@ private:
         return it == handles_.end() ? ObjectId{} : it->second;
     }
 
+    // The host's own tables (layers, styles, applications) are read into the
+    // drawing; every other table is kept as read.
     void tables() {
+        KeptDrawing::Table* table = nullptr;
+        bool own = false;
         while (true) {
             const Group& g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
-            if (g.code != 0 || g.value == "TABLE" || g.value == "ENDTAB") {
-                if (g.code == 0 && g.value == "TABLE") record(g); // the table's own head
+            if (g.code != 0) continue;
+            const std::size_t start = pos_ - 1;
+            if (g.value == "ENDTAB") {
+                table = nullptr;
+                continue;
+            }
+            if (g.value == "TABLE") {
+                Record head = record(g);
+                const std::string name = groupStr(head, 2).toUtf8();
+                kept_->tables.push_back({name, rawFrom(start), {}});
+                table = &kept_->tables.back();
+                own = name == "LAYER" || name == "STYLE" || name == "APPID";
+                if (own) {
+                    table->head = {};
+                    takeHandle(name == "LAYER"   ? db_->layerTableId()
+                               : name == "STYLE" ? db_->textStyleTableId()
+                                                 : db_->regAppTableId(),
+                               head.handle);
+                }
                 continue;
             }
             Record r = record(g);
-            if (r.type == "LAYER") layer(r);
-            else if (r.type == "STYLE") style(r);
-            else if (r.type == "APPID") appId(r);
-            else if (r.type == "BLOCK_RECORD" && groupStr(r, 2) == Str(u"*Paper_Space")) paperSpace_ = r.handle;
+            if (own || !table) {
+                if (r.type == "LAYER") layer(r);
+                else if (r.type == "STYLE") style(r);
+                else if (r.type == "APPID") appId(r);
+                continue;
+            }
+            table->records.push_back(rawFrom(start));
+            if (r.type == "BLOCK_RECORD") {
+                const Str name = groupStr(r, 2);
+                if (sameName(name, Str(u"*Paper_Space"))) paperSpace_ = r.handle;
+                if (sameName(name, Str(u"*Model_Space"))) kept_->modelSpace = r.handle;
+            }
+        }
+    }
+
+    void blocks() {
+        kept_->hasBlocks = true;
+        while (true) {
+            const Group& g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code == 0) kept_->blocks.push_back(rawRecord(pos_ - 1));
         }
     }
 
@@ -351,7 +453,10 @@ private:
             id = db_->addObject(std::move(rec), table, r.handle);
             t->records_.push_back(id);
             fresh = true;
+        } else if (!taken_.count(id.handle) && db_->rehandle(id, r.handle)) {
+            id = ObjectId{r.handle}; // one of the drawing's own records ("0", "Standard", "ACAD")
         }
+        taken_.insert(id.handle);
         mapHandle(r.handle, id);
         return db_->peekAs<T>(id);
     }
@@ -391,36 +496,182 @@ private:
         tableRecord<AppIdRecord>(db_->regAppTableId(), name, r, fresh);
     }
 
+    // An entity and the records that follow it as one unit: the vertices of
+    // a polyline, the attributes of an INSERT, and their SEQEND.
+    enum class Unit { None, Paper, Polyline, Kept };
+
     void entities() {
         while (true) {
             const Group& g = next();
-            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code == 0 && g.value == "ENDSEC") {
+                finishUnit();
+                return;
+            }
             if (g.code != 0) continue;
+            const std::size_t start = pos_ - 1;
             Record r = record(g);
-            if (r.type == "VERTEX" || r.type == "SEQEND") {
-                if (r.type == "VERTEX" && currentPolyline_) vertices_.push_back(std::move(r));
-                if (r.type == "SEQEND") finishPolyline();
+            const bool follower = r.type == "VERTEX" || r.type == "SEQEND" || r.type == "ATTRIB";
+            if (follower && unit_ != Unit::None) {
+                const bool end = r.type == "SEQEND";
+                if (unit_ == Unit::Paper) {
+                    kept_->paperEntities.push_back(rawFrom(start));
+                } else if (unit_ == Unit::Kept) {
+                    keptOf(*unitOwner_).followers.push_back(rawFrom(start));
+                    if (keptOf(*unitOwner_).followers.size() == 1) withFollowers_.push_back(unitOwner_);
+                } else {
+                    polylineRaw_.push_back(rawFrom(start));
+                    if (r.type == "VERTEX") vertices_.push_back(std::move(r));
+                }
+                if (end) finishUnit();
                 continue;
             }
-            finishPolyline();
-            if (paperSpace_ != 0 && r.owner == paperSpace_) continue;
-            if (groupInt(r, 67) != 0) continue; // paper space
+            finishUnit();
+            if (follower) continue; // belongs to nothing
+            const bool opensUnit = r.type == "POLYLINE" || (r.type == "INSERT" && groupInt(r, 66) != 0);
+            if ((paperSpace_ != 0 && r.owner == paperSpace_) || groupInt(r, 67) != 0) {
+                kept_->paperEntities.push_back(rawFrom(start));
+                if (opensUnit) unit_ = Unit::Paper;
+                continue;
+            }
             if (r.type == "POLYLINE") {
                 polylineHead_ = std::move(r);
-                currentPolyline_ = true;
+                unit_ = Unit::Polyline;
                 continue;
             }
-            add(makeEntity(r), r);
+            Entity* e = add(makeEntity(r), r);
+            if (opensUnit && e) {
+                unit_ = Unit::Kept;
+                unitOwner_ = e;
+            }
         }
     }
 
-    void add(std::unique_ptr<Entity> e, const Record& r) {
-        if (!e) return;
+    void finishUnit() {
+        if (unit_ == Unit::Polyline) finishPolyline();
+        unit_ = Unit::None;
+        unitOwner_ = nullptr;
+    }
+
+    static KeptGroups& keptOf(DbObject& o) {
+        if (!o.kept_) o.kept_.reset(new KeptGroups);
+        return *o.kept_;
+    }
+
+    Entity* add(std::unique_ptr<Entity> e, const Record& r) {
+        if (!e) return nullptr;
+        Entity* entity = e.get();
         common(*e, r);
+        keepUnused(*e, r);
         ObjectId id = db_->addObject(std::move(e), {}, r.handle);
         mapHandle(r.handle, id);
         db_->appendToModelSpaceOrder(id);
         if (!r.reactors.empty()) pendingReactors_.push_back({id, r.reactors});
+        return entity;
+    }
+
+    // Codes of the entity subclass (AcDbEntity), for files that mark no subclasses.
+    static bool entityCode(int code) {
+        switch (code) {
+            case 6: case 8: case 48: case 60: case 62: case 67: case 92: case 160: case 284: case 310:
+            case 347: case 348: case 370: case 390: case 410: case 420: case 430: case 440: return true;
+            default: return false;
+        }
+    }
+
+    // The subclass a modelled kind's own groups stand in, and whether the
+    // host writes a code of it itself. Null for kinds whose every group the
+    // host writes (those holding more are kept as read).
+    static const char* mainSubclass(const Entity& e, bool vertex = false) {
+        if (vertex) {
+            if (cast<Polyline3d>(&e)) return "AcDb3dPolylineVertex";
+            if (cast<PolyfaceMesh>(&e)) return "AcDbPolyFaceMeshVertex";
+            return "AcDb2dVertex";
+        }
+        if (cast<Line>(&e)) return "AcDbLine";
+        if (cast<Circle>(&e) || cast<Arc>(&e)) return "AcDbCircle";
+        if (cast<PointEntity>(&e)) return "AcDbPoint";
+        if (cast<Text>(&e)) return "AcDbText";
+        if (cast<Polyline>(&e)) return "AcDbPolyline";
+        if (cast<Face3d>(&e)) return "AcDbFace";
+        if (cast<Surface>(&e)) return nullptr;
+        if (cast<Polyline2d>(&e)) return "AcDb2dPolyline";
+        if (cast<Polyline3d>(&e)) return "AcDb3dPolyline";
+        if (cast<PolyfaceMesh>(&e)) return "AcDbPolyFaceMesh";
+        return nullptr;
+    }
+    static bool usedCode(const Entity& e, int code, bool vertex = false) {
+        auto in = [code](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+        if (in({8, 6, 62, 347})) return !vertex || code == 8;
+        if (vertex) return in({10, 20, 30, 42, 70, 71, 72, 73, 74});
+        if (cast<Line>(&e)) return in({10, 20, 30, 11, 21, 31});
+        if (cast<Circle>(&e)) return in({10, 20, 30, 40, 210, 220, 230});
+        if (cast<Arc>(&e)) return in({10, 20, 30, 40, 210, 220, 230, 50, 51});
+        if (cast<PointEntity>(&e)) return in({10, 20, 30});
+        if (cast<Text>(&e)) return in({1, 7, 10, 20, 30, 11, 21, 31, 40, 41, 50, 72, 73});
+        if (cast<Polyline>(&e)) return in({90, 70, 43, 38, 10, 20, 40, 41, 42});
+        if (cast<Face3d>(&e)) return in({10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70});
+        if (cast<PolyfaceMesh>(&e)) return in({66, 10, 20, 30, 70, 71, 72});
+        return in({66, 10, 20, 30, 70, 75});
+    }
+
+    // The groups of a record that the host does not use, by subclass.
+    static void keepGroups(const Entity& e, const std::vector<RawGroup>& body, bool vertex, KeptGroups& kept,
+                           std::vector<RawGroup>* flat) {
+        const char* main = mainSubclass(e, vertex);
+        std::string sub;
+        std::map<std::string, int> seen;
+        int occurrence = 0;
+        for (const RawGroup& g : body) {
+            if (g.code == 100) {
+                sub = g.text;
+                occurrence = seen[sub]++;
+                continue;
+            }
+            if (usedCode(e, g.code, vertex)) {
+                // Flags keep the bits the host does not model.
+                if (g.code == 70 && !vertex) {
+                    const long long bits = toInteger(g.text);
+                    const long long modelled = cast<Polyline>(&e) ? 1 : 1 | 2 | 4 | 8 | 64;
+                    if ((cast<Polyline>(&e) || cast<Polyline2d>(&e) || cast<Polyline3d>(&e)) && (bits & ~modelled))
+                        kept.replaced.push_back(g);
+                }
+                continue;
+            }
+            if (flat) {
+                flat->push_back(g);
+                continue;
+            }
+            const bool unmarked = sub.empty();
+            const std::string where = unmarked ? (entityCode(g.code) ? "AcDbEntity" : main) : sub;
+            const int at = unmarked ? 0 : occurrence;
+            auto part = std::find_if(kept.parts.begin(), kept.parts.end(), [&](const KeptGroups::Part& p) {
+                return p.subclass == where && p.occurrence == at;
+            });
+            if (part == kept.parts.end()) part = kept.parts.insert(kept.parts.end(), {where, at, {}});
+            part->groups.push_back(g);
+        }
+    }
+
+    void keepUnused(Entity& e, const Record& r) {
+        if (!r.head.empty()) keptOf(e).head = r.head;
+        if (!mainSubclass(e)) return;
+        KeptGroups kept;
+        keepGroups(e, r.body, false, kept, nullptr);
+        if (!cast<PolyfaceMesh>(&e) && !cast<Polyline2d>(&e) && !cast<Polyline3d>(&e)) {
+        } else {
+            bool any = false;
+            for (const Record& v : vertices_) {
+                kept.vertices.emplace_back();
+                keepGroups(e, v.body, true, kept, &kept.vertices.back());
+                any = any || !kept.vertices.back().empty();
+            }
+            if (!any) kept.vertices.clear();
+        }
+        if (kept.parts.empty() && kept.replaced.empty() && kept.vertices.empty()) return;
+        KeptGroups& into = keptOf(e);
+        into.parts = std::move(kept.parts);
+        into.replaced = std::move(kept.replaced);
+        into.vertices = std::move(kept.vertices);
     }
 
     void common(Entity& e, const Record& r) {
@@ -517,8 +768,44 @@ private:
         return p;
     }
 
+    // True when every group of the record is one the host writes back, with
+    // the values given (as numbers) where it writes a fixed one.
+    static bool writesAll(const Record& r, std::initializer_list<int> codes,
+                          std::initializer_list<std::pair<int, double>> fixedValues = {}) {
+        for (std::size_t i = 0; i < r.body.size(); ++i) {
+            const int c = r.body[i].code;
+            if (c == 100 || c == 8 || c == 6 || c == 62 || c == 347) continue;
+            if (std::find(codes.begin(), codes.end(), c) == codes.end()) return false;
+            for (const auto& [code, value] : fixedValues) {
+                bool ok = false;
+                if (c == code && toNumber(r.body[i].text, &ok) != value) return false;
+            }
+        }
+        return true;
+    }
+
     std::unique_ptr<Entity> makeEntity(const Record& r) {
         const std::string& t = r.type;
+        if (t == "SPLINE") {
+            auto e = spline(r);
+            const int flags = (e->closed ? 1 : 0) | (e->weights.empty() ? 0 : 4) | 8 | (e->controlPoints.empty() ? 1024 : 0);
+            if (!writesAll(r, {210, 220, 230, 70, 71, 72, 73, 74, 42, 43, 44, 40, 41, 10, 20, 30, 11, 21, 31},
+                           {{210, 0}, {220, 0}, {230, 1}, {70, flags}, {42, 1e-10}, {43, 1e-10}}))
+                return proxyEntity(r);
+            return e;
+        }
+        if (t == "HATCH") {
+            if (!writesAll(r, {10, 20, 30, 210, 220, 230, 2, 70, 71, 91, 92, 72, 73, 93, 42, 97, 330, 75, 76, 52, 41, 77, 78,
+                               53, 43, 44, 45, 46, 79, 49, 98},
+                           {{75, 0}, {77, 0}, {98, 0}, {73, 1}}))
+                return proxyEntity(r);
+            return hatch(r);
+        }
+        if (t == "MESH") {
+            if (!writesAll(r, {71, 72, 91, 92, 10, 20, 30, 93, 90, 94, 95}, {{71, 2}, {72, 0}, {94, 0}, {95, 0}}))
+                return proxyEntity(r);
+            return subDMesh(r);
+        }
         if (t == "LINE") {
             auto e = std::make_unique<Line>(groupPoint(r, 10), groupPoint(r, 11));
             return e;
@@ -575,7 +862,11 @@ private:
             }
             return e;
         }
-        if (t == "SPLINE") {
+        return otherEntity(r);
+    }
+
+    std::unique_ptr<Spline> spline(const Record& r) {
+        {
             auto e = std::make_unique<Spline>();
             e->degree = groupInt(r, 71, 3);
             e->closed = (groupInt(r, 70) & 1) != 0;
@@ -595,8 +886,10 @@ private:
             }
             return e;
         }
-        if (t == "HATCH") return hatch(r);
-        if (t == "MESH") return subDMesh(r);
+    }
+
+    std::unique_ptr<Entity> otherEntity(const Record& r) {
+        const std::string& t = r.type;
         if (t == "3DFACE") {
             auto e = std::make_unique<Face3d>();
             for (int k = 0; k < 4; ++k) e->corners[static_cast<std::size_t>(k)] = groupPoint(r, 10 + k);
@@ -708,10 +1001,20 @@ private:
     }
 
     void finishPolyline() {
-        if (!currentPolyline_) return;
-        currentPolyline_ = false;
         const Record& r = polylineHead_;
         const int flags = groupInt(r, 70);
+        // A mesh, or a polyline whose fitted vertices the file holds, is kept as read.
+        bool asRead = (flags & 16) != 0;
+        for (const Record& v : vertices_) asRead = asRead || (!(flags & 64) && (groupInt(v, 70) & (8 | 16)));
+        if (asRead) {
+            Entity* e = add(proxyEntity(r), r);
+            keptOf(*e).followers = std::move(polylineRaw_);
+            withFollowers_.push_back(e);
+            polylineRaw_.clear();
+            vertices_.clear();
+            return;
+        }
+        polylineRaw_.clear();
         const int curve = groupInt(r, 75);
         auto curveOf = [&] {
             if (flags & 2) return PolylineCurve::FitCurve;
@@ -747,8 +1050,8 @@ private:
                 if (!(groupInt(v, 70) & 16)) p->vertices.push_back({groupPoint(v, 10), groupNum(v, 42)});
             e = std::move(p);
         }
-        vertices_.clear();
         add(std::move(e), r);
+        vertices_.clear();
     }
 
     void objects() {
@@ -757,11 +1060,13 @@ private:
             const Group& g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0) continue;
+            const std::size_t start = pos_ - 1;
             Record r = record(g);
             if (first) {
                 root_ = r.handle;
                 first = false;
             }
+            objectOrder_.emplace_back(r.handle, rawFrom(start));
             objects_[r.handle] = std::move(r);
         }
     }
@@ -770,15 +1075,17 @@ private:
     void buildObjects() {
         auto it = objects_.find(root_);
         if (it == objects_.end() || it->second.type != "DICTIONARY") return;
+        takeHandle(db_->namedObjectsDictionaryId(), root_);
         mapHandle(root_, db_->namedObjectsDictionaryId());
         fillDictionary(*db_->peekAs<Dictionary>(db_->namedObjectsDictionaryId()), it->second, true, 0);
     }
 
-    // Well-known dictionaries of other writers that refer to records this host
-    // does not keep (layouts, plot settings...): left out rather than kept broken.
-    static bool leftOut(const Str& key) {
-        return key != Str(u"ACAD_GROUP") && key != Str(u"ACAD_MATERIAL") &&
-               (key.left(5) == Str(u"ACAD_") || key.left(4) == Str(u"AcDb") || key == Str(u"ACLYDICTIONARY"));
+    // Objects no dictionary of the drawing reaches (extension dictionaries and
+    // what they hold, reactors of images...) are kept as read, in file order.
+    void keepUnreached() {
+        for (auto& [h, raw] : objectOrder_)
+            if (h == 0 || (!mapped(h) && !writersOwn_.count(h))) kept_->objects.push_back(std::move(raw));
+        objectOrder_.clear();
     }
 
     void fillDictionary(Dictionary& dict, const Record& r, bool root, int depth) {
@@ -792,20 +1099,23 @@ private:
                 const std::uint64_t h = toHandle(g.text);
                 const Str k = key;
                 key = Str();
-                if (root && leftOut(k)) continue;
                 if (mapped(h)) continue; // an object is owned once
                 auto child = objects_.find(h);
                 if (child == objects_.end()) continue;
                 // The empty group dictionary every file carries is the writer's, not the drawing's.
                 if (root && k == Str(u"ACAD_GROUP") && child->second.type == "DICTIONARY" &&
                     std::none_of(child->second.body.begin(), child->second.body.end(),
-                                 [](const RawGroup& e) { return e.code == 350 || e.code == 360; }))
+                                 [](const RawGroup& e) { return e.code == 350 || e.code == 360; })) {
+                    writersOwn_.insert(h);
                     continue;
+                }
                 std::unique_ptr<DbObject> obj = makeObject(child->second, depth);
                 if (!obj) continue;
+                if (!child->second.head.empty() && cast<ProxyObject>(obj.get())) keptOf(*obj).head = child->second.head;
                 ObjectId id = db_->addObject(std::move(obj), dict.objectId(), h);
                 dict.entries_.emplace_back(k, id);
                 mapHandle(h, id);
+                if (!child->second.reactors.empty()) pendingReactors_.push_back({id, child->second.reactors});
                 if (auto* sub = db_->peekAs<Dictionary>(id)) fillDictionary(*sub, child->second, false, depth + 1);
             }
         }
@@ -941,9 +1251,22 @@ private:
         // records not kept (vertices, layouts) may be given out again: nothing
         // refers to them any more, and saving the same drawing twice gives the
         // same file.
-        std::uint64_t top = db_->seed_;
-        for (const auto& [h, id] : handles_) top = std::max(top, id.handle + 1);
-        db_->seed_ = top;
+        // New handles come after every record kept as read.
+        std::uint64_t keptTop = 0;
+        auto take = [&](const std::vector<KeptRecord>& list) {
+            for (const KeptRecord& r : list)
+                if (!r.groups.empty() && (r.groups[0].code == 5 || r.groups[0].code == 105))
+                    keptTop = std::max(keptTop, toHandle(r.groups[0].text));
+        };
+        for (const auto& t : kept_->tables) {
+            take({t.head});
+            take(t.records);
+        }
+        for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
+        for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
+        std::uint64_t top = keptTop + 1;
+        if (!db_->objects_.empty()) top = std::max(top, db_->objects_.rbegin()->first + 1);
+        db_->seed_ = std::max<std::uint64_t>(top, 0x20);
     }
 
     std::vector<Group> groups_;
@@ -953,9 +1276,17 @@ private:
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
+    std::vector<std::pair<std::uint64_t, KeptRecord>> objectOrder_;
     std::uint64_t paperSpace_ = 0;
+    KeptDrawing* kept_ = nullptr;
+    std::vector<const Entity*> withFollowers_;
+    std::set<std::uint64_t> writersOwn_;
+    std::uint64_t fileTop_ = 0;
+    std::set<std::uint64_t> taken_;
     std::vector<std::pair<Str, TypedValue>> pendingVars_;
-    bool currentPolyline_ = false;
+    Unit unit_ = Unit::None;
+    Entity* unitOwner_ = nullptr;
+    std::vector<KeptRecord> polylineRaw_;
     Record polylineHead_;
     std::vector<Record> vertices_;
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
