@@ -1,4 +1,6 @@
-// The host's DXF reader, as opening a drawing in lvrhost reads it.
+// The host's whole open-and-save path for drawings: what opens is saved, the
+// saved text opens again, and its second save is the same text.
+#include <cstdlib>
 #include <string_view>
 
 #include "cad/dxf.h"
@@ -6,6 +8,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lv::cad::Status status;
     lv::Str message;
-    lv::cad::parseDxf(std::string_view(reinterpret_cast<const char*>(data), size), &status, &message);
+    auto db = lv::cad::parseDxf(std::string_view(reinterpret_cast<const char*>(data), size), &status, &message);
+    if (!db) return 0;
+    const std::string saved = lv::cad::dxfText(*db);
+    auto again = lv::cad::parseDxf(saved, &status, &message);
+    if (!again) std::abort();                            // the host refuses its own file
+    if (lv::cad::dxfText(*again) != saved) std::abort(); // a second save changes the drawing
     return 0;
 }

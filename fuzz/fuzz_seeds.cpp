@@ -3,8 +3,10 @@
 // Each target gets OUTPUT_FOLDER/<target>/ with a few small files.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/archive.h"
@@ -146,5 +148,25 @@ int main(int argc, char** argv) {
     db.appendEntity(std::move(poly));
     if (lv::cad::writeDxf(db, Str::fromUtf8((folder(out, "fuzz_dxf") / "host.dxf").string())) != lv::cad::Status::Ok)
         failed = true;
+    // Drawings of other writers, small: comments, a code page, UTF-8, signed
+    // 32-bit groups, escapes and a kind the host does not model.
+    const std::pair<const char*, std::string> foreign[] = {
+        {"ansi1251.dxf", "999\ncomment\n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n"
+                         "  3\nANSI_1251\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n\xD0\xE5\n"
+                         "  1\n\xD0\xE5 \\u+0444\n 10\n1.5\n  0\nFOO^ BAR\n  1\n\\U+1ed9\n  0\nENDSEC\n  0\nEOF\n"},
+        {"utf8.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1032\n  0\nENDSEC\n  0\nSECTION\n  2\n"
+                     "TABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nĐường\n 62\n-3\n  0\nENDTAB\n  0\nENDSEC\n"
+                     "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nĐường\n 10\n1\n 11\n2\n  0\nENDSEC\n  0\nEOF\n"},
+        {"material.dxf", "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n330\n0\n  3\nACAD_MATERIAL\n350\n20\n"
+                         "  0\nDICTIONARY\n  5\n20\n330\nC\n  3\nRed\n350\n21\n  0\nMATERIAL\n  5\n21\n330\n20\n"
+                         "  1\nRed\n 90\n-1023410177\n 91\n3271557119\n  0\nENDSEC\n  0\nEOF\n"},
+        {"shiftjis.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n  0\nENDSEC\n  0\nSECTION\n"
+                         "  2\nENTITIES\n  0\nTEXT\n  1\n\x95\x5C\x93\xB9\n  0\nENDSEC\n  0\nEOF\n"},
+    };
+    for (const auto& [name, text] : foreign) {
+        std::ofstream f(folder(out, "fuzz_dxf") / name, std::ios::binary);
+        f << text;
+        if (!f) failed = true;
+    }
     return failed ? 1 : 0;
 }

@@ -57,26 +57,39 @@ ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std:
 
 bool Database::rehandle(ObjectId from, std::uint64_t to) {
     if (from.handle == to) return true;
-    auto it = objects_.find(from.handle);
-    if (it == objects_.end() || to == 0 || objects_.count(to)) return false;
-    const ObjectId id{to};
-    auto obj = std::move(it->second);
-    objects_.erase(it);
-    obj->id_ = id;
-    objects_[to] = std::move(obj);
-    for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_})
-        if (*own == from) *own = id;
-    for (auto& [h, o] : objects_) {
-        if (o->owner_ == from) o->owner_ = id;
-        if (auto* t = cast<SymbolTable>(o.get()))
-            for (ObjectId& r : t->records_)
-                if (r == from) r = id;
-        if (auto* d = cast<Dictionary>(o.get()))
-            for (auto& entry : d->entries_)
-                if (entry.second == from) entry.second = id;
-    }
-    if (to >= seed_) seed_ = to + 1;
+    if (!objects_.count(from.handle) || to == 0 || objects_.count(to)) return false;
+    rehandle(std::map<std::uint64_t, std::uint64_t>{{from.handle, to}});
     return true;
+}
+
+void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
+    if (moves.empty()) return;
+    auto moved = [&](ObjectId& id) {
+        if (auto it = moves.find(id.handle); it != moves.end()) id = ObjectId{it->second};
+    };
+    std::vector<std::unique_ptr<DbObject>> taken;
+    for (const auto& [from, to] : moves) {
+        auto it = objects_.find(from);
+        if (it == objects_.end()) continue;
+        taken.push_back(std::move(it->second));
+        objects_.erase(it);
+    }
+    for (auto& obj : taken) {
+        moved(obj->id_);
+        const std::uint64_t h = obj->id_.handle;
+        if (h >= seed_) seed_ = h + 1;
+        objects_[h] = std::move(obj);
+    }
+    for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_}) moved(*own);
+    for (ObjectId& id : modelSpace_) moved(id);
+    for (auto& [h, o] : objects_) {
+        moved(o->owner_);
+        for (ObjectId& r : o->reactors_) moved(r);
+        if (auto* t = cast<SymbolTable>(o.get()))
+            for (ObjectId& r : t->records_) moved(r);
+        if (auto* d = cast<Dictionary>(o.get()))
+            for (auto& entry : d->entries_) moved(entry.second);
+    }
 }
 
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {

@@ -120,6 +120,8 @@ private:
     // Gives an object of the drawing another handle (the reader only, while
     // nothing but the drawing's own structure refers to it).
     bool rehandle(ObjectId from, std::uint64_t to);
+    // Moves many at once: each object at a handle of the map goes to the handle it maps to.
+    void rehandle(const std::map<std::uint64_t, std::uint64_t>& moves);
 };
 
 } // namespace lv::cad

@@ -9,9 +9,10 @@
 #include <map>
 #include <set>
 #include <numbers>
-#include <sstream>
 
 #include "cad/dxf.h"
+#include "cad/dxf_handles.h"
+#include "cad/dxf_tokens.h"
 #include "cad/filer.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
@@ -22,13 +23,9 @@ namespace lv::cad {
 
 namespace {
 
-struct Group {
-    int code;
-    std::string value;
-    int line;
-};
+using Group = DxfGroup;
 
-double toNumber(const std::string& s, bool* ok = nullptr, bool* outOfRange = nullptr) {
+double toNumber(std::string_view s, bool* ok = nullptr, bool* outOfRange = nullptr) {
     double v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) b = s.size();
@@ -42,7 +39,7 @@ double toNumber(const std::string& s, bool* ok = nullptr, bool* outOfRange = nul
     return good ? v : 0;
 }
 
-long long toInteger(const std::string& s, bool* ok = nullptr) {
+long long toInteger(std::string_view s, bool* ok = nullptr) {
     long long v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) b = s.size();
@@ -55,7 +52,7 @@ long long toInteger(const std::string& s, bool* ok = nullptr) {
     return good ? v : 0;
 }
 
-std::uint64_t toHandle(const std::string& s) {
+std::uint64_t toHandle(std::string_view s) {
     std::uint64_t v = 0;
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string::npos) return 0;
@@ -65,14 +62,13 @@ std::uint64_t toHandle(const std::string& s) {
 
 double radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
-class BadFile : public std::runtime_error {
-public:
-    BadFile(const std::string& what, int line) : std::runtime_error(what), line(line) {}
-    int line;
-};
+using BadFile = DxfError;
 
 // The smallest and largest value an integer group may hold, by its code.
+// Groups 90 to 99 are signed 32 bits; other writers also put them unsigned,
+// and either form keeps its bits.
 std::pair<long long, long long> integerRange(int code) {
+    if (code >= 90 && code <= 99) return {INT32_MIN, UINT32_MAX};
     switch (kindOfCode(code)) {
         case ValueKind::Int16: return {-32768, 32767};
         case ValueKind::UInt32: return {0, UINT32_MAX};
@@ -83,24 +79,32 @@ std::pair<long long, long long> integerRange(int code) {
 // An integer group's value. A number outside the group's range makes the file
 // damaged at that line, rather than being cut to an int by chance. A text that
 // is no number reads as 0, as other readers of the format do.
-int integerValue(const std::string& text, int code, int line) {
+int integerValue(std::string_view text, int code, int line) {
     bool ok = false;
     bool tooLarge = false;
     const double v = toNumber(text, &ok, &tooLarge);
     const auto [lo, hi] = integerRange(code);
     if (tooLarge || (ok && !(v >= static_cast<double>(lo) && v <= static_cast<double>(hi))))
-        throw BadFile("group " + std::to_string(code) + " holds " + text.substr(0, 40) + ", outside " +
+        throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", outside " +
                           std::to_string(lo) + ".." + std::to_string(hi),
                       line);
     // Values of unsigned groups above INT_MAX keep their bits.
     return ok ? static_cast<int>(static_cast<std::int64_t>(v) & 0xFFFFFFFF) : 0;
 }
 
-// A real group's value; a number too large for a double makes the file damaged.
-double realValue(const std::string& text, int code, int line) {
+// A real group's value; a number too large for a double, or a text that is no
+// number, makes the file damaged.
+double realValue(std::string_view text, int code, int line) {
+    bool ok = false;
     bool tooLarge = false;
-    const double v = toNumber(text, nullptr, &tooLarge);
-    if (tooLarge) throw BadFile("group " + std::to_string(code) + " holds " + text.substr(0, 40) + ", too large", line);
+    const double v = toNumber(text, &ok, &tooLarge);
+    if (tooLarge)
+        throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", too large",
+                      line);
+    if (!ok)
+        throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
+                          ", which is no number",
+                      line);
     return v;
 }
 
@@ -115,6 +119,8 @@ struct Record {
     std::vector<RawGroup> xdata;
     std::vector<std::uint64_t> reactors; // file handles of the persistent reactors
     std::vector<RawGroup> head;          // other application groups before the owner
+    std::vector<RawGroup> front;         // the groups up to the owner as read
+    std::size_t bodyInFront = 0;         // how many of the body's groups front holds
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
@@ -125,21 +131,26 @@ struct Record {
 
 class DxfReader {
 public:
-    explicit DxfReader(std::string_view text) { tokenize(text); }
+    explicit DxfReader(std::string_view text) : tokens_(text) { haveAhead_ = tokens_.next(ahead_); }
 
     std::unique_ptr<Database> run() {
         db_ = std::make_unique<Database>();
         db_->kept_ = std::make_unique<KeptDrawing>();
         kept_ = db_->kept_.get();
-        clearHandles();
+        parkOwnRecords();
         mapHandle(0, {});
-        while (pos_ < groups_.size()) {
-            const Group& g = next();
-            if (g.code == 0 && g.value == "EOF") break;
+        bool sections = false;
+        bool end = false;
+        while (haveAhead_) {
+            const Group g = next();
+            if (g.code == 0 && g.value == "EOF") {
+                end = true;
+                break;
+            }
             if (g.code != 0 || g.value != "SECTION") throw BadFile("SECTION expected", g.line);
-            const Group& name = next();
+            sections = true;
+            const Group name = next();
             if (name.code != 2) throw BadFile("section name expected", name.line);
-            settleSeed();
             if (name.value == "HEADER") header();
             else if (name.value == "CLASSES") classes();
             else if (name.value == "TABLES") tables();
@@ -148,6 +159,11 @@ public:
             else if (name.value == "OBJECTS") objects();
             else skipSection();
         }
+        if (!sections) throw BadFile("The drawing file holds no SECTION: it is no DXF drawing", 0);
+        if (!end)
+            throw BadFile("The drawing file ends at line " + std::to_string(tokens_.line()) +
+                              " without its EOF: it is incomplete",
+                          0);
         finishUnit();
         buildObjects();
         keepUnreached();
@@ -159,71 +175,34 @@ public:
     }
 
 private:
-    void tokenize(std::string_view text) {
-        std::size_t p = 0;
-        int line = 0;
-        auto readLine = [&](std::string& out) -> bool {
-            if (p >= text.size()) return false;
-            std::size_t e = text.find('\n', p);
-            if (e == std::string_view::npos) e = text.size();
-            std::size_t end = e;
-            if (end > p && text[end - 1] == '\r') --end;
-            out.assign(text.substr(p, end - p));
-            p = e + 1;
-            ++line;
-            return true;
-        };
-        // A UTF-8 byte-order mark is harmless.
-        if (text.substr(0, 3) == "\xEF\xBB\xBF") p = 3;
-        std::string c, v;
-        while (readLine(c)) {
-            const int codeLine = line;
-            bool ok = false;
-            long long code = toInteger(c, &ok);
-            if (!ok) {
-                if (c.find_first_not_of(" \t") == std::string::npos && p >= text.size()) break;
-                throw BadFile("group code expected", codeLine);
-            }
-            if (code < -5 || code > 1071) throw BadFile("group code " + c.substr(0, 40) + " out of range", codeLine);
-            if (!readLine(v)) throw BadFile("value missing after group code", codeLine);
-            groups_.push_back({static_cast<int>(code), v, codeLine + 1});
-        }
+    // The next group; its value stays valid through one more next().
+    Group next() {
+        if (!haveAhead_) throw BadFile("unexpected end of file", tokens_.line());
+        const Group g = ahead_;
+        haveAhead_ = tokens_.next(ahead_);
+        return g;
     }
-
-    const Group& next() {
-        if (pos_ >= groups_.size()) throw BadFile("unexpected end of file", groups_.empty() ? 0 : groups_.back().line);
-        return groups_[pos_++];
-    }
-    const Group* peekGroup() const { return pos_ < groups_.size() ? &groups_[pos_] : nullptr; }
+    const Group* peekGroup() const { return haveAhead_ ? &ahead_ : nullptr; }
     bool atZero() const { return !peekGroup() || peekGroup()->code == 0; }
 
     void skipSection() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
         }
     }
 
-    // The drawing's own records (root dictionary, tables, layer "0"...) move
-    // above every handle of the file, so the file's records keep theirs; they
-    // take the file's handles of the same records as those are read.
-    void clearHandles() {
-        std::uint64_t top = 0;
-        for (const Group& g : groups_)
-            if (g.code == 5 || g.code == 105) top = std::max(top, toHandle(g.value));
-        fileTop_ = top;
-        if (top < db_->seed_) return;
-        std::vector<ObjectId> own = db_->allObjects();
-        std::uint64_t next = top + 1;
-        for (ObjectId id : own) db_->rehandle(id, next++);
-    }
-
-    // Records the file does not give a handle to take the next one after all
-    // the file's handles and the drawing's own records.
-    void settleSeed() {
-        std::uint64_t top = fileTop_ + 1;
-        if (!db_->objects_.empty()) top = std::max(top, db_->objects_.rbegin()->first + 1);
-        db_->seed_ = std::max<std::uint64_t>(top, 0x20);
+    // While a file is read, the drawing's own records (root dictionary,
+    // tables, layer "0"...) and the records it makes itself wait at handles
+    // far above any a file uses, so the file's records keep theirs. The
+    // drawing's own take the file's handles of the same records as those are
+    // read; what still waits at the end takes the next free handles.
+    static constexpr std::uint64_t kWaiting = 0xFFFF'FFFF'0000'0000;
+    void parkOwnRecords() {
+        std::map<std::uint64_t, std::uint64_t> moves;
+        std::uint64_t next = kWaiting;
+        for (ObjectId id : db_->allObjects()) moves[id.handle] = next++;
+        db_->rehandle(moves);
     }
 
     // Gives an object of the drawing the handle a file gave the same record.
@@ -232,46 +211,58 @@ private:
             mapHandle(fileHandle, ObjectId{fileHandle});
     }
 
-    // The groups from the one at start up to the current position, as a record kept as read.
-    KeptRecord rawFrom(std::size_t start) {
+    // A record as it stood in the file.
+    static KeptRecord raw(const Record& r) {
         KeptRecord k;
-        k.type = groups_[start].value;
-        for (std::size_t i = start + 1; i < pos_; ++i) {
-            const Group& g = groups_[i];
-            k.groups.push_back({g.code, g.value});
-        }
+        k.type = r.type;
+        k.groups.reserve(r.front.size() + r.body.size() + r.xdata.size());
+        k.groups.insert(k.groups.end(), r.front.begin(), r.front.end());
+        k.groups.insert(k.groups.end(), r.body.begin() + static_cast<std::ptrdiff_t>(r.bodyInFront), r.body.end());
+        k.groups.insert(k.groups.end(), r.xdata.begin(), r.xdata.end());
         return k;
-    }
-    // Reads the record whose type line is at start, as read.
-    KeptRecord rawRecord(std::size_t start) {
-        while (!atZero()) next();
-        return rawFrom(start);
     }
 
     // Reads one record whose type line was just taken.
-    Record record(const Group& head) {
+    Record record(const Group head) {
         Record r;
+        record(head, r);
+        return r;
+    }
+    // The same into r, whose storage is used again.
+    void record(const Group head, Record& r) {
         r.type = head.value;
         r.line = head.line;
+        r.handle = 0;
+        r.owner = 0;
+        r.body.clear();
+        r.bodyLines.clear();
+        r.xdata.clear();
+        r.reactors.clear();
+        r.front.clear();
+        r.head.clear();
+        r.bodyInFront = 0;
         bool ownerSeen = false;
         bool inXdata = false;
         while (!atZero()) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code >= 1000 || inXdata) {
                 inXdata = true;
-                r.xdata.push_back({g.code, g.value});
+                r.xdata.push_back({g.code, std::string(g.value)});
                 continue;
             }
             if (!ownerSeen && (g.code == 5 || g.code == 105) && r.handle == 0) {
                 r.handle = toHandle(g.value);
+                r.front.push_back({g.code, std::string(g.value)});
                 continue;
             }
             if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
                 const bool reactors = g.value == "{ACAD_REACTORS";
-                if (!reactors) r.head.push_back({g.code, g.value});
+                r.front.push_back({g.code, std::string(g.value)});
+                if (!reactors) r.head.push_back({g.code, std::string(g.value)});
                 while (true) {
-                    const Group& in = next();
-                    if (!reactors) r.head.push_back({in.code, in.value});
+                    const Group in = next();
+                    r.front.push_back({in.code, std::string(in.value)});
+                    if (!reactors) r.head.push_back({in.code, std::string(in.value)});
                     if (in.code == 102) break;
                     if (reactors && in.code == 330) r.reactors.push_back(toHandle(in.value));
                 }
@@ -279,25 +270,33 @@ private:
             }
             if (!ownerSeen && g.code == 330) {
                 r.owner = toHandle(g.value);
+                r.front.push_back({g.code, std::string(g.value)});
                 ownerSeen = true;
                 continue;
             }
-            r.body.push_back({g.code, g.value});
+            r.body.emplace_back().code = g.code;
+            r.body.back().text = g.value;
+            if (!ownerSeen) {
+                r.front.push_back(r.body.back());
+                ++r.bodyInFront;
+            }
             r.bodyLines.push_back(g.line);
         }
-        return r;
     }
 
     void header() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 9) continue;
-            std::string name = g.value;
+            std::string name(g.value);
             if (name.size() > 1 && name[0] == '$') name = name.substr(1);
             if (atZero()) continue;
-            const Group& v = next();
-            if (name == "CLAYER" || name == "TEXTSTYLE") {
+            const Group v = next();
+            if (name == "ACADVER" || name == "DWGCODEPAGE") {
+                (name == "ACADVER" ? acadVer_ : codePage_) = v.value;
+                tokens_.setCodePage(DxfCodePage::of(acadVer_, codePage_));
+            } else if (name == "CLAYER" || name == "TEXTSTYLE") {
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));
             } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
                        name == "LUNITS" || name == "LUPREC" || name == "AUNITS" || name == "AUPREC" ||
@@ -306,12 +305,12 @@ private:
                                                                              : integerValue(v.value, v.code, v.line);
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, value));
             } else if (name != "ACADVER" && name != "DWGCODEPAGE" && name != "HANDSEED") {
-                std::vector<RawGroup> values{{v.code, v.value}};
+                std::vector<RawGroup> values{{v.code, std::string(v.value)}};
                 while (!atZero() && peekGroup()->code != 9) {
-                    const Group& more = next();
-                    values.push_back({more.code, more.value});
+                    const Group more = next();
+                    values.push_back({more.code, std::string(more.value)});
                 }
-                kept_->variables.emplace_back(g.value, std::move(values));
+                kept_->variables.emplace_back("$" + name, std::move(values));
             }
             // Points and other values of the variable: skip to the next variable.
             while (!atZero() && peekGroup()->code != 9) next();
@@ -320,13 +319,14 @@ private:
 
     void classes() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code == 0 && g.value == "CLASS") {
-                const std::size_t start = pos_ - 1;
+                KeptRecord kept{"CLASS", {}};
                 ProxyClassInfo info;
                 while (!atZero()) {
-                    const Group& c = next();
+                    const Group c = next();
+                    kept.groups.push_back({c.code, std::string(c.value)});
                     if (c.code == 1) info.dxfName = decodeDxfText(c.value);
                     else if (c.code == 2) info.className = decodeDxfText(c.value);
                     else if (c.code == 3) info.appName = decodeDxfText(c.value);
@@ -334,7 +334,7 @@ private:
                     else if (c.code == 281) info.isEntity = integerValue(c.value, c.code, c.line) != 0;
                 }
                 classes_[info.dxfName.toUtf8()] = info;
-                kept_->classes.push_back(rawFrom(start));
+                kept_->classes.push_back(std::move(kept));
             }
         }
     }
@@ -382,11 +382,8 @@ private:
         flush();
     }
 
-    void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_[fileHandle] = id; }
-    ObjectId mapped(std::uint64_t fileHandle) const {
-        auto it = handles_.find(fileHandle);
-        return it == handles_.end() ? ObjectId{} : it->second;
-    }
+    void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_.set(fileHandle, id); }
+    ObjectId mapped(std::uint64_t fileHandle) const { return handles_.find(fileHandle); }
 
     // The host's own tables (layers, styles, applications) are read into the
     // drawing; every other table is kept as read.
@@ -394,10 +391,9 @@ private:
         KeptDrawing::Table* table = nullptr;
         bool own = false;
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0) continue;
-            const std::size_t start = pos_ - 1;
             if (g.value == "ENDTAB") {
                 table = nullptr;
                 continue;
@@ -405,7 +401,7 @@ private:
             if (g.value == "TABLE") {
                 Record head = record(g);
                 const std::string name = groupStr(head, 2).toUtf8();
-                kept_->tables.push_back({name, rawFrom(start), {}});
+                kept_->tables.push_back({name, raw(head), {}});
                 table = &kept_->tables.back();
                 own = name == "LAYER" || name == "STYLE" || name == "APPID";
                 if (own) {
@@ -424,7 +420,7 @@ private:
                 else if (r.type == "APPID") appId(r);
                 continue;
             }
-            table->records.push_back(rawFrom(start));
+            table->records.push_back(raw(r));
             if (r.type == "BLOCK_RECORD") {
                 const Str name = groupStr(r, 2);
                 if (sameName(name, Str(u"*Paper_Space"))) paperSpace_ = r.handle;
@@ -436,9 +432,9 @@ private:
     void blocks() {
         kept_->hasBlocks = true;
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
-            if (g.code == 0) kept_->blocks.push_back(rawRecord(pos_ - 1));
+            if (g.code == 0) kept_->blocks.push_back(raw(record(g)));
         }
     }
 
@@ -502,25 +498,25 @@ private:
 
     void entities() {
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") {
                 finishUnit();
                 return;
             }
             if (g.code != 0) continue;
-            const std::size_t start = pos_ - 1;
-            Record r = record(g);
+            Record& r = entity_;
+            record(g, r);
             const bool follower = r.type == "VERTEX" || r.type == "SEQEND" || r.type == "ATTRIB";
             if (follower && unit_ != Unit::None) {
                 const bool end = r.type == "SEQEND";
                 if (unit_ == Unit::Paper) {
-                    kept_->paperEntities.push_back(rawFrom(start));
+                    kept_->paperEntities.push_back(raw(r));
                 } else if (unit_ == Unit::Kept) {
-                    keptOf(*unitOwner_).followers.push_back(rawFrom(start));
+                    keptOf(*unitOwner_).followers.push_back(raw(r));
                     if (keptOf(*unitOwner_).followers.size() == 1) withFollowers_.push_back(unitOwner_);
                 } else {
-                    polylineRaw_.push_back(rawFrom(start));
-                    if (r.type == "VERTEX") vertices_.push_back(std::move(r));
+                    polylineRaw_.push_back(raw(r));
+                    if (r.type == "VERTEX") vertices_.push_back(r);
                 }
                 if (end) finishUnit();
                 continue;
@@ -529,12 +525,12 @@ private:
             if (follower) continue; // belongs to nothing
             const bool opensUnit = r.type == "POLYLINE" || (r.type == "INSERT" && groupInt(r, 66) != 0);
             if ((paperSpace_ != 0 && r.owner == paperSpace_) || groupInt(r, 67) != 0) {
-                kept_->paperEntities.push_back(rawFrom(start));
+                kept_->paperEntities.push_back(raw(r));
                 if (opensUnit) unit_ = Unit::Paper;
                 continue;
             }
             if (r.type == "POLYLINE") {
-                polylineHead_ = std::move(r);
+                polylineHead_ = r;
                 unit_ = Unit::Polyline;
                 continue;
             }
@@ -762,7 +758,7 @@ private:
         auto p = std::make_unique<ProxyEntity>();
         auto it = classes_.find(r.type);
         if (it != classes_.end()) p->info = it->second;
-        p->info.dxfName = Str(r.type);
+        p->info.dxfName = decodeDxfText(r.type);
         p->info.isEntity = true;
         p->data = r.body;
         return p;
@@ -1057,16 +1053,15 @@ private:
     void objects() {
         bool first = true;
         while (true) {
-            const Group& g = next();
+            const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 0) continue;
-            const std::size_t start = pos_ - 1;
             Record r = record(g);
             if (first) {
                 root_ = r.handle;
                 first = false;
             }
-            objectOrder_.emplace_back(r.handle, rawFrom(start));
+            objectOrder_.emplace_back(r.handle, raw(r));
             objects_[r.handle] = std::move(r);
         }
     }
@@ -1254,9 +1249,7 @@ private:
         // New handles come after every record kept as read.
         std::uint64_t keptTop = 0;
         auto take = [&](const std::vector<KeptRecord>& list) {
-            for (const KeptRecord& r : list)
-                if (!r.groups.empty() && (r.groups[0].code == 5 || r.groups[0].code == 105))
-                    keptTop = std::max(keptTop, toHandle(r.groups[0].text));
+            for (const KeptRecord& r : list) keptTop = std::max(keptTop, r.handle());
         };
         for (const auto& t : kept_->tables) {
             take({t.head});
@@ -1264,15 +1257,24 @@ private:
         }
         for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
-        std::uint64_t top = keptTop + 1;
-        if (!db_->objects_.empty()) top = std::max(top, db_->objects_.rbegin()->first + 1);
-        db_->seed_ = std::max<std::uint64_t>(top, 0x20);
+        std::uint64_t top = std::max<std::uint64_t>(keptTop + 1, 0x20);
+        std::map<std::uint64_t, std::uint64_t> waiting;
+        for (const auto& [h, o] : db_->objects_) {
+            if (h >= kWaiting) waiting[h] = 0;
+            else top = std::max(top, h + 1);
+        }
+        for (auto& [from, to] : waiting) to = top++;
+        db_->rehandle(waiting);
+        db_->seed_ = top;
     }
 
-    std::vector<Group> groups_;
-    std::size_t pos_ = 0;
+    DxfTokens tokens_;
+    Group ahead_;
+    bool haveAhead_ = false;
+    std::string acadVer_, codePage_;
     std::unique_ptr<Database> db_;
-    std::map<std::uint64_t, ObjectId> handles_;
+    DxfHandleMap handles_;
+    Record entity_; // the entity being read, its storage used again for the next
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
@@ -1281,7 +1283,6 @@ private:
     KeptDrawing* kept_ = nullptr;
     std::vector<const Entity*> withFollowers_;
     std::set<std::uint64_t> writersOwn_;
-    std::uint64_t fileTop_ = 0;
     std::set<std::uint64_t> taken_;
     std::vector<std::pair<Str, TypedValue>> pendingVars_;
     Unit unit_ = Unit::None;
@@ -1311,13 +1312,14 @@ bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
             }
             case ValueKind::Int32: {
                 long long v = toInteger(g.text, &ok);
-                ok = ok && v >= INT32_MIN && v <= INT32_MAX;
+                const long long top = g.code >= 90 && g.code <= 99 ? static_cast<long long>(UINT32_MAX) : INT32_MAX;
+                ok = ok && v >= INT32_MIN && v <= top;
                 values.emplace_back(g.code, static_cast<std::int32_t>(v));
                 break;
             }
             case ValueKind::UInt32: {
                 long long v = toInteger(g.text, &ok);
-                ok = ok && v >= 0 && v <= static_cast<long long>(UINT32_MAX);
+                ok = ok && v >= INT32_MIN && v <= static_cast<long long>(UINT32_MAX);
                 values.emplace_back(g.code, static_cast<std::uint32_t>(v));
                 break;
             }
@@ -1346,23 +1348,32 @@ std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* m
         return db;
     } catch (const BadFile& e) {
         if (status) *status = Status::BadDxfFile;
+        // A fault of the whole file is said as it is; damage is said with its line.
         if (message)
-            *message =
-                Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) + ": " + Str(e.what());
+            *message = e.line == 0 ? Str(e.what())
+                                   : Str("The drawing file is damaged near line ") + Str(std::to_string(e.line)) +
+                                         ": " + Str(e.what());
         return nullptr;
     }
 }
 
 std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message) {
-    std::ifstream f(path.toUtf8(), std::ios::binary);
+    std::ifstream f(path.toUtf8(), std::ios::binary | std::ios::ate);
     if (!f) {
         if (status) *status = Status::FileNotFound;
         if (message) *message = Str("Cannot open the drawing file ") + path;
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return parseDxf(ss.str(), status, message);
+    // The whole file in one piece of memory, read once.
+    const std::streamoff size = f.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    f.seekg(0);
+    if (size < 0 || !f.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        if (status) *status = Status::FileNotFound;
+        if (message) *message = Str("Cannot read the drawing file ") + path;
+        return nullptr;
+    }
+    return parseDxf(text, status, message);
 }
 
 } // namespace lv::cad

@@ -208,8 +208,7 @@ public:
     explicit Writer(const Database& db) : db_(db), index_(db), out_(db.handseed()), kept_(db.kept()) {
         if (kept_) {
             auto take = [this](const KeptRecord& r) {
-                if (!r.groups.empty() && (r.groups[0].code == 5 || r.groups[0].code == 105))
-                    keptHandles_.insert(std::strtoull(r.groups[0].text.c_str(), nullptr, 16));
+                if (std::uint64_t h = r.handle()) keptHandles_.insert(h);
             };
             for (const auto& t : kept_->tables) {
                 take(t.head);
@@ -460,16 +459,22 @@ private:
                 if (std::none_of(held.begin(), held.end(), [&](const Str& h) { return sameName(h, n); }))
                     added.push_back(n);
         }
+        // A table head of a file without handles gets one, as the release written has them.
+        std::uint64_t owner = t.head.handle();
+        const bool giveHandle = owner == 0;
+        if (giveHandle) owner = out_.fresh();
         out_.raw(0, t.head.type);
         for (const RawGroup& g : t.head.groups) {
             if (g.code == 70 && !added.empty())
                 out_.integer(70, static_cast<long long>(t.records.size() + added.size()));
             else out_.raw(g.code, g.text);
+            if (g.code == 2 && giveHandle) {
+                out_.handle(5, owner);
+                out_.handle(330, 0);
+                out_.str(100, "AcDbSymbolTable");
+            }
         }
         for (const KeptRecord& r : t.records) keptRecord(r);
-        std::uint64_t owner = 0;
-        for (const RawGroup& g : t.head.groups)
-            if (g.code == 5) owner = std::strtoull(g.text.c_str(), nullptr, 16);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
         out_.str(0, "ENDTAB");
     }
@@ -875,7 +880,7 @@ private:
         o.integer(90, signedValue(colorValue(m.ambient.color)));
         o.integer(71, m.diffuse.method);
         o.num(41, m.diffuse.factor);
-        o.integer(91, colorValue(m.diffuse.color));
+        o.integer(91, signedValue(colorValue(m.diffuse.color)));
         mapSettings(m.diffuseMap, 42, 72, 3, 73, 74, 75, 43);
         o.num(44, m.gloss);
         o.integer(76, m.specular.method);
@@ -1257,6 +1262,10 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
                     out.push_back({v.code, x ? "1" : "0"});
                 } else if constexpr (std::is_same_v<T, std::monostate>) {
                     out.push_back({v.code, ""});
+                } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+                    // Groups 90 to 99 are signed 32 bits in the format.
+                    out.push_back({v.code, v.code >= 90 && v.code <= 99 ? std::to_string(static_cast<std::int32_t>(x))
+                                                                        : std::to_string(x)});
                 } else {
                     out.push_back({v.code, std::to_string(x)});
                 }

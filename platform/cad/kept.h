@@ -2,6 +2,7 @@
 // What a drawing read from a file holds and the host does not model, kept as
 // read so that saving the drawing loses nothing of it.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,13 @@ namespace lv::cad {
 struct KeptRecord {
     std::string type;
     std::vector<RawGroup> groups;
+
+    // Its handle (group 5, or 105 in a dimension style), 0 when it has none.
+    std::uint64_t handle() const {
+        for (std::size_t i = 0; i < groups.size() && i < 3; ++i)
+            if (groups[i].code == 5 || groups[i].code == 105) return std::strtoull(groups[i].text.c_str(), nullptr, 16);
+        return 0;
+    }
 };
 
 // The groups of one modelled object that the host does not use itself.

@@ -1,0 +1,131 @@
+// Cost of opening a large drawing: a file of LINEs (10^6 by default, about
+// 130 MB; LV_DXF_READ_LINES sets another count) read as lvrhost opens it,
+// beside a plain parse of the same file: its lines split, codes read with
+// strtol and coordinates with strtod into one record per LINE.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+
+namespace {
+
+using namespace lv;
+using namespace lv::cad;
+
+int lineCount() {
+    const char* n = std::getenv("LV_DXF_READ_LINES");
+    return n ? std::max(1, std::atoi(n)) : 1000000;
+}
+
+// The drawing file, written once by the host itself and removed at exit.
+class LinesFile {
+public:
+    LinesFile() {
+        path_ = std::filesystem::temp_directory_path() / ("lv_dxf_read_bench_" + std::to_string(::getpid()) + ".dxf");
+        Database db;
+        db.addLayer(Str("LVRTN1"), 3);
+        for (int i = 0, n = lineCount(); i < n; ++i) {
+            const double x = (i % 1000) * 12.5 + 0.125, y = (i / 1000) * 9.75 + 0.375;
+            auto l = std::make_unique<Line>(Point3d{x, y, 0}, Point3d{x + 10.25, y + 3.5, 1.5});
+            l->setLayer(Str("LVRTN1"));
+            db.appendEntity(std::move(l));
+        }
+        writeDxf(db, Str(path_.string()));
+        size_ = std::filesystem::file_size(path_);
+    }
+    ~LinesFile() { std::filesystem::remove(path_); }
+    const std::filesystem::path& path() const { return path_; }
+    std::uintmax_t size() const { return size_; }
+
+private:
+    std::filesystem::path path_;
+    std::uintmax_t size_ = 0;
+};
+
+const LinesFile& linesFile() {
+    static const LinesFile f;
+    return f;
+}
+
+void BM_OpenDrawing(benchmark::State& state) {
+    const LinesFile& f = linesFile();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        auto db = readDxf(Str(f.path().string()));
+        count = db ? db->modelSpace().size() : 0;
+        benchmark::DoNotOptimize(db);
+        state.PauseTiming(); // closing the drawing is not opening it
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = static_cast<double>(count);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size()));
+}
+
+struct LineRecord {
+    double x[6];
+    int layer;
+};
+
+// The reference: the file read whole, then every group taken with strtol and
+// strtod straight from the text, the LINEs kept as records.
+void BM_PlainStrtodParse(benchmark::State& state) {
+    const LinesFile& f = linesFile();
+    std::size_t count = 0;
+    for (auto _ : state) {
+        std::string text(f.size(), '\0');
+        {
+            std::ifstream in(f.path(), std::ios::binary);
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        }
+        std::vector<LineRecord> records;
+        std::vector<std::string> layers;
+        const char* p = text.c_str();
+        const char* end = p + text.size();
+        LineRecord* current = nullptr;
+        while (p < end) {
+            char* next = nullptr;
+            const long code = std::strtol(p, &next, 10);
+            p = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
+            if (!p) break;
+            const char* value = ++p;
+            const char* nl = static_cast<const char*>(std::memchr(value, '\n', static_cast<std::size_t>(end - value)));
+            if (!nl) nl = end;
+            if (code == 0) {
+                current = std::strncmp(value, "LINE\n", 5) == 0 ? &records.emplace_back() : nullptr;
+            } else if (current && code >= 10 && code <= 31) {
+                const int k = (code % 10) * 3 + (code / 10 - 1);
+                current->x[k] = std::strtod(value, nullptr);
+            } else if (current && code == 8) {
+                const std::string name(value, nl);
+                std::size_t i = 0;
+                while (i < layers.size() && layers[i] != name) ++i;
+                if (i == layers.size()) layers.push_back(name);
+                current->layer = static_cast<int>(i);
+            }
+            p = nl + 1;
+        }
+        count = records.size();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["entities"] = static_cast<double>(count);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainStrtodParse)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+#pragma once
+// The byte encoding of texts in drawing files. Files of the 2007 release
+// (AC1021) and later are UTF-8; earlier ones are in the code page their header
+// names in $DWGCODEPAGE. Either may also hold \U+XXXX escapes. The reader turns
+// every text into the host's own form, which is ASCII: what lies outside ASCII
+// becomes \U+XXXX with upper-case digits, the form the writer uses too.
+#include <string>
+#include <string_view>
+
+namespace lv::cad {
+
+class DxfCodePage {
+public:
+    // ANSI_1252, the code page of a file that names none.
+    DxfCodePage();
+    // The encoding of a file of release acadVer ("AC1018") whose header names
+    // codePage ("ANSI_1251"). A code page the host does not know reads as
+    // ANSI_1252.
+    static DxfCodePage of(std::string_view acadVer, std::string_view codePage);
+
+    // True when text needs rewriting to be in the host's form: it holds a
+    // byte above ASCII or a backslash.
+    static bool needsRewrite(std::string_view text);
+    // text in the host's form, appended to out.
+    void rewrite(std::string_view text, std::string& out) const;
+
+    bool isUtf8() const { return kind_ == Kind::Utf8; }
+    // The number of the code page (1252...), 0 for UTF-8.
+    int number() const { return number_; }
+
+private:
+    enum class Kind { Utf8, SingleByte, MultiByte };
+    Kind kind_ = Kind::SingleByte;
+    int number_ = 1252;
+    const char16_t* table_ = nullptr; // bytes 0x80..0xFF of a single-byte page
+
+    void decode(std::string_view text, std::u32string& out) const;
+};
+
+} // namespace lv::cad

@@ -1,0 +1,53 @@
+#pragma once
+// The groups of an ASCII drawing file, one at a time, straight from the file's
+// text: a group code line, then its value line. Comments (999) are skipped;
+// texts come out in the host's form (see DxfCodePage).
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cad/dxf_codepage.h"
+
+namespace lv::cad {
+
+// A file that cannot be read; line is where (0 when the whole file is at fault).
+class DxfError : public std::runtime_error {
+public:
+    DxfError(const std::string& what, int line) : std::runtime_error(what), line(line) {}
+    int line;
+};
+
+struct DxfGroup {
+    int code = 0;
+    // The value line without its line end. Valid until the second next() after
+    // the one that gave it.
+    std::string_view value;
+    int line = 0; // of the value
+};
+
+class DxfTokens {
+public:
+    // Refuses a text that is empty or binary DXF at once.
+    explicit DxfTokens(std::string_view text);
+
+    // The next group into g; false at the end of the text. DxfError when a
+    // code line is no number or a value line is missing.
+    bool next(DxfGroup& g);
+
+    // Texts read from now on are in this encoding.
+    void setCodePage(const DxfCodePage& page) { page_ = page; }
+    // The line last read.
+    int line() const { return line_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    DxfCodePage page_;
+    std::string scratch_[2]; // rewritten values, the last two groups'
+    int turn_ = 0;
+
+    bool readLine(std::string_view& out);
+};
+
+} // namespace lv::cad

@@ -1,0 +1,363 @@
+// Drawing files of other writers: comments, signed 32-bit groups, texts in
+// every encoding the format allows, and the files the host cannot read refused
+// with a reason a user understands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cad/database.h"
+#include "cad/dictionary.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+#include "cad/material.h"
+#include "dxf_audit.h"
+#include "temp_dir.h"
+
+using namespace lv;
+using namespace lv::cad;
+
+namespace {
+
+std::string tempPath(const std::string& name) {
+    auto dir = lvtest::processTempDir() / "lv_cad_dxf_reading_test";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string header(const std::string& acadVer, const std::string& codePage) {
+    return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n" + acadVer + "\n  9\n$DWGCODEPAGE\n  3\n" + codePage +
+           "\n  0\nENDSEC\n";
+}
+
+// A drawing with one layer and one text on it, both named by name.
+std::string drawingNamed(const std::string& head, const std::string& name) {
+    return head + "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\n" + name +
+           "\n 70\n0\n 62\n7\n  6\nContinuous\n  0\nENDTAB\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n" +
+           name + "\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n1.0\n  1\n" + name + "\n  0\nENDSEC\n  0\nEOF\n";
+}
+
+const Text* firstText(const Database& db) {
+    return db.modelSpace().empty() ? nullptr : db.peekAs<Text>(db.modelSpace()[0]);
+}
+
+std::unique_ptr<Database> parsed(const std::string& text, Str* why = nullptr) {
+    Status s = Status::Ok;
+    Str msg;
+    auto db = parseDxf(text, &s, &msg);
+    if (why) *why = msg;
+    EXPECT_EQ(db != nullptr, s == Status::Ok);
+    return db;
+}
+
+} // namespace
+
+// Comments may stand anywhere, the first line included, as most writers put
+// one there.
+TEST(CadDxfReading, CommentsAreSkippedWherever) {
+    const std::string line = "  0\nLINE\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 11\n3.0\n 21\n4.0\n 31\n0.0\n";
+    const std::string withComments = "999\nwritten by another program\n" + header("AC1018", "ANSI_1252") +
+                                     "999\nbetween sections\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n999\ninside\n"
+                                     "  8\n0\n 10\n1.0\n999\n 10\n 20\n2.0\n 30\n0.0\n 11\n3.0\n 21\n4.0\n 31\n0.0\n"
+                                     "999\n\n  0\nENDSEC\n999\nlast\n  0\nEOF\n";
+    Str why;
+    auto db = parsed(withComments, &why);
+    ASSERT_TRUE(db) << why.toUtf8();
+    ASSERT_EQ(db->modelSpace().size(), 1u);
+    const auto* l = db->peekAs<Line>(db->modelSpace()[0]);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->start, (Point3d{1, 2, 0}));
+    EXPECT_EQ(l->end, (Point3d{3, 4, 0}));
+    // A damaged group after a comment still gives its own line.
+    auto bad = parsed("999\nc\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nxyz\n  0\nENDSEC\n  0\nEOF\n", &why);
+    EXPECT_FALSE(bad);
+    EXPECT_NE(why.toUtf8().find("near line 10:"), std::string::npos) << why.toUtf8();
+}
+
+// Groups 90 to 99 are signed 32 bits; every ezdxf drawing from R2000 on holds
+// materials with negative colours in them, and other writers put the same bits
+// unsigned.
+TEST(CadDxfReading, Groups90To99AreSigned32BitsKeepingTheirBits) {
+    const std::string material = "  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nC\n330\n0\n100\nAcDbDictionary\n"
+                                 "  3\nACAD_MATERIAL\n350\n20\n  0\nDICTIONARY\n  5\n20\n330\nC\n100\nAcDbDictionary\n"
+                                 "  3\nRed\n350\n21\n  0\nMATERIAL\n  5\n21\n330\n20\n100\nAcDbMaterial\n  1\nRed\n"
+                                 " 90\n@90\n 91\n@91\n 92\n@92\n  0\nENDSEC\n  0\nEOF\n";
+    struct Case {
+        std::string value;
+        Rgb color;
+    };
+    const Case cases[] = {
+        {"-1023410177", {255, 255, 255}}, // 0xC2FFFFFF signed, as ezdxf writes it
+        {"3271557119", {255, 255, 255}},  // the same bits unsigned
+        {"-1040187137", {0, 0, 255}},     // 0xC20000FF
+        {"-2147483648", {0, 0, 0}},     // the smallest
+        {"4294967295", {255, 255, 255}} // the largest unsigned
+    };
+    for (const Case& c : cases) {
+        std::string text = material;
+        for (const char* at : {"@90", "@91", "@92"}) text.replace(text.find(at), 3, c.value);
+        Str why;
+        auto db = parsed(text, &why);
+        ASSERT_TRUE(db) << c.value << ": " << why.toUtf8();
+        const Material* m = nullptr;
+        for (const auto& [k, id] : db->peekAs<Dictionary>(db->namedObjectsDictionaryId())->entries())
+            if (const auto* d = db->peekAs<Dictionary>(id))
+                for (const auto& [k2, id2] : d->entries())
+                    if (!m) m = db->peekAs<Material>(id2);
+        ASSERT_TRUE(m) << c.value;
+        EXPECT_EQ(m->ambient.color, c.color) << c.value;
+        EXPECT_EQ(m->diffuse.color, c.color) << c.value;
+        EXPECT_EQ(m->specular.color, c.color) << c.value;
+        // Written back signed, all three alike.
+        const std::string saved = dxfText(*db);
+        const std::string red = saved.substr(saved.find("AcDbMaterial"));
+        const auto v91 = red.find("\n 91\n");
+        ASSERT_NE(v91, std::string::npos);
+        const std::string written = red.substr(v91 + 5, red.find('\n', v91 + 5) - v91 - 5);
+        EXPECT_EQ(std::stoll(written), static_cast<std::int32_t>(0xC2000000u | (c.color.r << 16) |
+                                                                 (c.color.g << 8) | c.color.b))
+            << c.value;
+    }
+    for (const char* outside : {"4294967296", "-2147483649"}) {
+        std::string text = material;
+        for (const char* at : {"@90", "@91", "@92"}) text.replace(text.find(at), 3, outside);
+        EXPECT_FALSE(parsed(text)) << outside;
+    }
+}
+
+// Texts before the 2007 release are in the file's code page, from it on UTF-8;
+// \U+XXXX escapes read in both, in either case.
+TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
+    struct Case {
+        const char* acadVer;
+        const char* codePage;
+        std::string bytes;
+        Str expected;
+    };
+    const Case cases[] = {
+        {"AC1018", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4", Str("Рельеф")},
+        {"AC1018", "ansi_1251", "\xD0\xE5\xEB\xFC\xE5\xF4", Str("Рельеф")},
+        {"AC1018", "ANSI_1252", "Stra\xDF"
+                                "e \x80",
+         Str("Straße €")},
+        {"AC1018", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A", Str("Łódź Š")},
+        {"AC1018", "ANSI_1253", "\xC1\xE8\xDE\xED\xE1", Str("Αθήνα")},
+        {"AC1018", "ANSI_1254", "\xDDstanbul", Str("İstanbul")},
+        {"AC1018", "ANSI_1255", "\xF9\xEC\xE5\xED", Str("שלום")},
+        {"AC1018", "ANSI_1256", "\xC7\xE1\xD8\xD1\xED\xDE", Str("الطريق")},
+        {"AC1018", "ANSI_1257", "R\xEEga \xD0iauliai", Str("Rīga Šiauliai")},
+        {"AC1018", "ANSI_874", "\xB6\xB9\xB9", Str("ถนน")},
+        // Vietnamese in its code page: the tone marks are combining characters.
+        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD", Str(u"C\u00E2\u0300u \u0110\u01B0")},
+        {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", Str("道路表")}, // a trail byte that is a backslash
+        {"AC1018", "ANSI_936", "\xB5\xC0\xC2\xB7", Str("道路")},
+        {"AC1018", "ANSI_949", "\xB5\xB5\xB7\xCE", Str("도로")},
+        {"AC1018", "ANSI_950", "\xB9"
+                               "D\xB8\xF4",
+         Str("道路")},
+        {"AC1021", "ANSI_1251", "Рельеф Đường", Str("Рельеф Đường")},
+        {"AC1032", "ANSI_1252", "Cao độ 道", Str("Cao độ 道")},
+        {"AC1021", "ANSI_1252", "\xE9t\xE9", Str("été")}, // bytes that are no UTF-8 read as ANSI_1252
+        {"AC1018", "ANSI_1252", "\\U+0420\\U+0435", Str("Ре")},
+        {"AC1018", "ANSI_1252", "\\u+0420\\U+1ed9", Str("Рộ")},
+        {"AC1021", "ANSI_1252", "\\U+0110\xE1\xBB\x99", Str("Độ")},
+        {"AC1009", "ANSI_1252", "\\U+005CU+0041 ^ a", Str("\\U+0041 ^a")},
+        {"AC1018", "UNKNOWN", "Stra\xDF"
+                              "e",
+         Str("Straße")},
+    };
+    for (const Case& c : cases) {
+        Str why;
+        auto db = parsed(drawingNamed(header(c.acadVer, c.codePage), c.bytes), &why);
+        ASSERT_TRUE(db) << c.codePage << ": " << why.toUtf8();
+        EXPECT_TRUE(db->hasLayer(c.expected)) << c.codePage << " " << c.expected.toUtf8();
+        const Text* t = firstText(*db);
+        ASSERT_TRUE(t) << c.codePage;
+        EXPECT_EQ(t->text, c.expected) << c.codePage << ": " << t->text.toUtf8();
+        EXPECT_EQ(t->layer(), c.expected) << c.codePage;
+        // Saved in the host's release, the names read back the same.
+        auto back = parsed(dxfText(*db));
+        ASSERT_TRUE(back) << c.codePage;
+        EXPECT_EQ(firstText(*back)->text, c.expected) << c.codePage;
+    }
+    // A file with no header reads in ANSI_1252.
+    auto db = parsed("  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  1\nStra\xDF"
+                     "e\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(firstText(*db)->text, Str("Straße"));
+}
+
+// What the host keeps as read carries no byte above ASCII and no escape of
+// another writer's form into the saved file: strict readers refuse both.
+TEST(CadDxfReading, TextsKeptAsReadAreWrittenInTheHostsForm) {
+    const std::string text =
+        header("AC1021", "ANSI_1252") +
+        "  0\nSECTION\n  2\nENTITIES\n  0\nWIPEOUT\n  5\nF0\n  8\n0\n  1\nĐường \\u+0444\\U+1ed9 \\x\n  0\nENDSEC\n"
+        "  0\nEOF\n";
+    auto db = parsed(text);
+    ASSERT_TRUE(db);
+    const std::string saved = dxfText(*db);
+    EXPECT_NE(saved.find("\n  1\n\\U+0110\\U+01B0\\U+1EDDng \\U+0444\\U+1ED9 \\x\n"), std::string::npos);
+    EXPECT_TRUE(std::all_of(saved.begin(), saved.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_EQ(saved.find("\\u+"), std::string::npos);
+}
+
+// The kind of an entity the host does not model is a text like any other: a
+// caret in it survives any number of saves as it was.
+TEST(CadDxfReading, KindNamesOfUnknownEntitiesRoundTripExactly) {
+    for (const std::string kind : {"FOO^ BAR", "FOO^BAR", "ĐƯỜNG"}) {
+        auto db = parsed(header("AC1021", "ANSI_1252") + "  0\nSECTION\n  2\nENTITIES\n  0\n" + kind +
+                         "\n  8\n0\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << kind;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << kind;
+        ASSERT_EQ(back->modelSpace().size(), 1u);
+        EXPECT_EQ(back->peekAs<Entity>(back->modelSpace()[0])->dxfName(),
+                  db->peekAs<Entity>(db->modelSpace()[0])->dxfName())
+            << kind;
+        EXPECT_EQ(dxfText(*back), once) << kind;
+    }
+}
+
+// Only what cannot be read is refused, and the message says why.
+TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
+    struct Case {
+        std::string text;
+        const char* message; // the whole message, or its start when it ends with "..."
+    };
+    const std::string sections = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n";
+    const Case cases[] = {
+        {std::string("AutoCAD Binary DXF\r\n\x1A\0\x00\x00", 26), "binary DXF is not supported; save it as ASCII DXF"},
+        {"", "The drawing file is empty"},
+        {"\n\n  \r\n", "The drawing file is empty"},
+        {"\xEF\xBB\xBF", "The drawing file is empty"},
+        {"  0\nEOF\n", "The drawing file holds no SECTION: it is no DXF drawing"},
+        {"999\nonly a comment\n", "The drawing file holds no SECTION: it is no DXF drawing"},
+        {sections, "The drawing file ends at line 6 without its EOF: it is incomplete"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nxyz\n  0\nENDSEC\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: group 10 holds xyz, which is no number"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nCIRCLE\n 40\n\n  0\nENDSEC\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: group 40 holds , which is no number"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n1e400\n  0\nENDSEC\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: group 10 holds 1e400, too large"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n", "The drawing file is damaged near line 6: unexpected end of file"},
+    };
+    for (const Case& c : cases) {
+        Status s = Status::Ok;
+        Str msg;
+        EXPECT_FALSE(parseDxf(c.text, &s, &msg)) << c.message;
+        EXPECT_EQ(s, Status::BadDxfFile) << c.message;
+        EXPECT_EQ(msg.toUtf8(), c.message);
+    }
+    // As lvrhost opens them from a file.
+    const std::string empty = tempPath("empty.dxf");
+    { std::ofstream(empty, std::ios::binary); }
+    Status s = Status::Ok;
+    Str msg;
+    EXPECT_FALSE(readDxf(Str(empty), &s, &msg));
+    EXPECT_EQ(msg, Str("The drawing file is empty"));
+}
+
+namespace {
+
+// Writes a drawing with ezdxf in a release and encoding, with Vietnamese and
+// Cyrillic names, and prints "OK" when it could.
+const char* const kMakeDrawing = R"(import sys, ezdxf
+path, version, encoding = sys.argv[1].split('|')
+d = ezdxf.new(version)
+if encoding: d.encoding = encoding
+for name in NAMES:
+    d.layers.add(name)
+    d.styles.add(name + ' st', font='arial.ttf')
+    d.modelspace().add_text(name, dxfattribs={'layer': name, 'style': name + ' st'})
+d.saveas(path)
+print('OK')
+)";
+
+// The layer names and texts of a drawing as ezdxf's recovering loader reads
+// them (it decodes \U+XXXX, which its strict loader leaves as written), one a
+// line; then the issues of the strict loader's audit.
+const char* const kReadNames = R"(import sys, ezdxf
+from ezdxf import recover
+d, _ = recover.readfile(sys.argv[1])
+out = ['LAYER ' + l.dxf.name for l in d.layers]
+out += ['STYLE ' + s.dxf.name for s in d.styles]
+out += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in d.modelspace()]
+a = ezdxf.readfile(sys.argv[1]).audit()
+out = [''] + sorted(out) + ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
+sys.stdout.buffer.write(('\n'.join(out) + '\n').encode('utf-8'))
+)";
+
+std::string pythonList(const std::vector<std::string>& names) {
+    std::string s = "[";
+    for (const auto& n : names) s += "'" + n + "',";
+    return s + "]";
+}
+
+} // namespace
+
+// Drawings ezdxf writes in each release, with names in the code page of the
+// file (ANSI_1251, ANSI_1258) or in UTF-8: they open with every name equal,
+// and the saved copy reads back equal in ezdxf's loader and passes its audit.
+TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
+    const std::vector<std::string> names = {"Рельеф", "Đường đỏ", "Cao độ", "Mặt cắt", "Plain"};
+    struct Case {
+        const char* version;
+        const char* encoding;
+    };
+    const Case cases[] = {{"R12", ""},          {"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R2004", ""},
+                          {"R2007", ""},        {"R2010", ""},       {"R2013", ""},       {"R2018", ""},
+                          {"R2000", "cp1252"}};
+    std::string make = kMakeDrawing;
+    make.replace(make.find("NAMES"), 5, pythonList(names));
+    for (const Case& c : cases) {
+        const std::string tag = std::string(c.version) + "-" + c.encoding;
+        const std::string path = tempPath("ezdxf-" + tag + ".dxf");
+        const std::string made = test::runPython(make, path + "|" + c.version + "|" + c.encoding);
+        if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+        ASSERT_NE(made.find("OK"), std::string::npos) << tag << ": " << made;
+
+        Status s = Status::Ok;
+        Str why;
+        auto db = readDxf(Str(path), &s, &why);
+        ASSERT_TRUE(db) << tag << ": " << why.toUtf8();
+        ASSERT_EQ(db->modelSpace().size(), names.size()) << tag;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto* t = db->peekAs<Text>(db->modelSpace()[i]);
+            ASSERT_TRUE(t) << tag;
+            EXPECT_EQ(t->text, Str(names[i])) << tag << ": " << t->text.toUtf8();
+            EXPECT_EQ(t->layer(), Str(names[i])) << tag;
+            EXPECT_TRUE(db->hasLayer(Str(names[i]))) << tag;
+            EXPECT_TRUE(db->hasTextStyle(Str(names[i] + " st"))) << tag;
+        }
+
+        const std::string saved = tempPath("saved-" + tag + ".dxf");
+        ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok);
+        const std::string after = test::runPython(kReadNames, saved);
+        // The strict audit flags names that hold an escape, as it flags those of
+        // ezdxf's own files of this release; nothing else.
+        for (std::size_t at = after.find("\nISSUE "); at != std::string::npos; at = after.find("\nISSUE ", at + 1)) {
+            const std::string issue = after.substr(at + 1, after.find('\n', at + 1) - at - 1);
+            EXPECT_NE(issue.find("\\U+"), std::string::npos) << tag << ": " << issue;
+        }
+        for (const auto& n : names) {
+            EXPECT_NE(after.find("\nLAYER " + n + "\n"), std::string::npos) << tag << ": " << n << "\n" << after;
+            EXPECT_NE(after.find("\nSTYLE " + n + " st\n"), std::string::npos) << tag << ": " << n;
+            EXPECT_NE(after.find("\nTEXT " + n + " @" + n + "\n"), std::string::npos) << tag << ": " << n;
+        }
+        // Open, save, open, save: the same file.
+        auto again = readDxf(Str(saved));
+        ASSERT_TRUE(again) << tag;
+        EXPECT_EQ(dxfText(*again), fileText(saved)) << tag;
+    }
+}
