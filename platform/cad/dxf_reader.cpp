@@ -470,6 +470,8 @@ private:
         rec->isLocked = (flags & 4) != 0;
         rec->linetype = groupStr(r, 6, Str(u"Continuous"));
         applyXdata(*rec, r.xdata);
+        keepRecordGroups(*rec, r, {2, 62, 6}, {370, 390});
+        if (flags & ~(1 | 4)) keptOf(*rec).replaced.push_back({70, std::to_string(flags)});
     }
 
     void style(const Record& r) {
@@ -483,13 +485,33 @@ private:
         rec->fileName = groupStr(r, 3);
         rec->bigFontFileName = groupStr(r, 4);
         applyXdata(*rec, r.xdata);
+        keepRecordGroups(*rec, r, {2, 40, 41, 50, 3, 4}, {70, 71, 42});
+    }
+
+    // The groups of a table record the host does not use, and those it writes
+    // with a value of its own, as read. Flags (70) of layers are kept by bits.
+    void keepRecordGroups(DbObject& rec, const Record& r, std::initializer_list<int> used,
+                          std::initializer_list<int> replaced) {
+        if (!r.head.empty()) keptOf(rec).head = r.head;
+        for (const RawGroup& g : r.body) {
+            if (g.code == 100 || (g.code == 70 && cast<LayerRecord>(&rec))) continue;
+            if (std::find(used.begin(), used.end(), g.code) != used.end()) continue;
+            KeptGroups& k = keptOf(rec);
+            if (std::find(replaced.begin(), replaced.end(), g.code) != replaced.end()) {
+                if (!k.replacedGroup(g.code)) k.replaced.push_back(g);
+                continue;
+            }
+            if (k.parts.empty()) k.parts.push_back({"", 0, {}});
+            k.parts.front().groups.push_back(g);
+        }
     }
 
     void appId(const Record& r) {
         const Str name = groupStr(r, 2);
         if (name.isEmpty()) return;
         bool fresh;
-        tableRecord<AppIdRecord>(db_->regAppTableId(), name, r, fresh);
+        auto* rec = tableRecord<AppIdRecord>(db_->regAppTableId(), name, r, fresh);
+        keepRecordGroups(*rec, r, {2}, {70});
     }
 
     // An entity and the records that follow it as one unit: the vertices of

@@ -545,12 +545,13 @@ private:
         for (const LayerRecord* r : layerRecs) {
             recordHead("LAYER", r->objectId().handle, layers->objectId().handle, "AcDbLayerTableRecord");
             o.str(2, r->name());
-            o.integer(70, (r->isFrozen ? 1 : 0) | (r->isLocked ? 4 : 0));
+            o.integer(70, flags(*r, 70, 1 | 4, (r->isFrozen ? 1 : 0) | (r->isLocked ? 4 : 0)));
             int aci = r->colorIndex == 0 ? 7 : r->colorIndex;
             o.integer(62, r->isOff ? -aci : aci);
             o.str(6, r->linetype);
-            o.integer(370, -3);
-            o.handle(390, 0);
+            orKept(r, 370, "-3");
+            orKept(r, 390, "0");
+            kept(*r, "");
             xdata(*r);
         }
         for (const Str& n : extraLayers_) {
@@ -573,25 +574,27 @@ private:
             if (auto* r = get<TextStyleRecord>(id); r && !r->isErased()) styleRecs.push_back(r);
         tableHead("STYLE", styles->objectId().handle, static_cast<int>(styleRecs.size() + extraStyles_.size()));
         auto styleBody = [&](const Str& name, const Str& font, const Str& bigFont, double size, double width,
-                             double oblique) {
+                             double oblique, const DbObject* rec) {
             o.str(2, name);
-            o.integer(70, 0);
+            orKept(rec, 70, "0");
             o.num(40, size);
             o.num(41, width);
             o.num(50, degrees(oblique));
-            o.integer(71, 0);
-            o.num(42, size > 0 ? size : 2.5);
+            orKept(rec, 71, "0");
+            if (rec && rec->keptGroups() && rec->keptGroups()->replacedGroup(42)) orKept(rec, 42, "");
+            else o.num(42, size > 0 ? size : 2.5);
             o.str(3, font);
             o.str(4, bigFont);
+            if (rec) kept(*rec, "");
         };
         for (const TextStyleRecord* r : styleRecs) {
             recordHead("STYLE", r->objectId().handle, styles->objectId().handle, "AcDbTextStyleTableRecord");
-            styleBody(r->name(), r->fileName, r->bigFontFileName, r->textSize, r->widthFactor, r->obliquingAngle);
+            styleBody(r->name(), r->fileName, r->bigFontFileName, r->textSize, r->widthFactor, r->obliquingAngle, r);
             xdata(*r);
         }
         for (const Str& n : extraStyles_) {
             recordHead("STYLE", o.fresh(), styles->objectId().handle, "AcDbTextStyleTableRecord");
-            styleBody(n, Str(u"txt"), Str(), 0, 1, 0);
+            styleBody(n, Str(u"txt"), Str(), 0, 1, 0, nullptr);
         }
         o.str(0, "ENDTAB");
     }
@@ -617,7 +620,8 @@ private:
         for (const AppIdRecord* r : appRecs) {
             recordHead("APPID", r->objectId().handle, apps->objectId().handle, "AcDbRegAppTableRecord");
             o.str(2, r->name());
-            o.integer(70, 0);
+            orKept(r, 70, "0");
+            kept(*r, "");
         }
         for (const Str& n : extraApps_) {
             recordHead("APPID", o.fresh(), apps->objectId().handle, "AcDbRegAppTableRecord");
@@ -720,6 +724,14 @@ private:
         if (const KeptGroups* k = obj.keptGroups())
             if (const auto* groups = k->part(subclass, occurrence))
                 for (const RawGroup& g : *groups) out_.raw(g.code, g.text);
+    }
+
+    // A group the host writes with a value of its own (a record's flags, line
+    // weight, plot style): the file's value when it gave one.
+    void orKept(const DbObject* obj, int code, std::string_view value) {
+        const KeptGroups* k = obj ? obj->keptGroups() : nullptr;
+        const RawGroup* g = k ? k->replacedGroup(code) : nullptr;
+        out_.raw(code, g ? std::string_view(g->text) : value);
     }
 
     // Flags as the host models them, with the other bits the file gave them.
