@@ -7,8 +7,8 @@
 #include <charconv>
 #include <fstream>
 #include <map>
-#include <set>
 #include <numbers>
+#include <set>
 
 #include "cad/dxf.h"
 #include "cad/dxf_handles.h"
@@ -590,8 +590,24 @@ private:
     // Codes of the entity subclass (AcDbEntity), for files that mark no subclasses.
     static bool entityCode(int code) {
         switch (code) {
-            case 6: case 8: case 48: case 60: case 62: case 67: case 92: case 160: case 284: case 310:
-            case 347: case 348: case 370: case 390: case 410: case 420: case 430: case 440: return true;
+            case 6:
+            case 8:
+            case 48:
+            case 60:
+            case 62:
+            case 67:
+            case 92:
+            case 160:
+            case 284:
+            case 310:
+            case 347:
+            case 348:
+            case 370:
+            case 390:
+            case 410:
+            case 420:
+            case 430:
+            case 440: return true;
             default: return false;
         }
     }
@@ -618,7 +634,9 @@ private:
         return nullptr;
     }
     static bool usedCode(const Entity& e, int code, bool vertex = false) {
-        auto in = [code](std::initializer_list<int> codes) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+        auto in = [code](std::initializer_list<int> codes) {
+            return std::find(codes.begin(), codes.end(), code) != codes.end();
+        };
         if (in({8, 6, 62, 347})) return !vertex || code == 8;
         if (vertex) return in({10, 20, 30, 42, 70, 71, 72, 73, 74});
         if (cast<Line>(&e)) return in({10, 20, 30, 11, 21, 31});
@@ -806,15 +824,16 @@ private:
         const std::string& t = r.type;
         if (t == "SPLINE") {
             auto e = spline(r);
-            const int flags = (e->closed ? 1 : 0) | (e->weights.empty() ? 0 : 4) | 8 | (e->controlPoints.empty() ? 1024 : 0);
+            const int flags =
+                (e->closed ? 1 : 0) | (e->weights.empty() ? 0 : 4) | 8 | (e->controlPoints.empty() ? 1024 : 0);
             if (!writesAll(r, {210, 220, 230, 70, 71, 72, 73, 74, 42, 43, 44, 40, 41, 10, 20, 30, 11, 21, 31},
                            {{210, 0}, {220, 0}, {230, 1}, {70, flags}, {42, 1e-10}, {43, 1e-10}}))
                 return proxyEntity(r);
             return e;
         }
         if (t == "HATCH") {
-            if (!writesAll(r, {10, 20, 30, 210, 220, 230, 2, 70, 71, 91, 92, 72, 73, 93, 42, 97, 330, 75, 76, 52, 41, 77, 78,
-                               53, 43, 44, 45, 46, 79, 49, 98},
+            if (!writesAll(r, {10,  20, 30, 210, 220, 230, 2,  70, 71, 91, 92, 72, 73, 93, 42, 97,
+                               330, 75, 76, 52,  41,  77,  78, 53, 43, 44, 45, 46, 79, 49, 98},
                            {{75, 0}, {77, 0}, {98, 0}, {73, 1}}))
                 return proxyEntity(r);
             return hatch(r);

@@ -410,8 +410,8 @@ private:
     void tables() {
         out_.str(0, "SECTION");
         out_.str(2, "TABLES");
-        static constexpr std::array<std::string_view, 9> kTables = {
-            "VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+        static constexpr std::array<std::string_view, 9> kTables = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
+                                                                    "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
         if (kept_) {
             // A drawing read from a file: its tables in its order, then those it lacked.
             for (const KeptDrawing::Table& t : kept_->tables) {

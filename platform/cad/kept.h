@@ -71,10 +71,10 @@ struct KeptDrawing {
     };
     std::vector<Table> tables;
     bool hasBlocks = false;
-    std::vector<KeptRecord> blocks;         // the BLOCKS section, every record
-    std::vector<KeptRecord> paperEntities;  // the ENTITIES section's paper-space records
-    std::vector<KeptRecord> objects;        // objects no dictionary of the drawing reaches
-    std::uint64_t modelSpace = 0;           // the handle of "*Model_Space", 0 when the file has none
+    std::vector<KeptRecord> blocks;        // the BLOCKS section, every record
+    std::vector<KeptRecord> paperEntities; // the ENTITIES section's paper-space records
+    std::vector<KeptRecord> objects;       // objects no dictionary of the drawing reaches
+    std::uint64_t modelSpace = 0;          // the handle of "*Model_Space", 0 when the file has none
 
     const Table* table(std::string_view name) const {
         for (const Table& t : tables)

@@ -99,8 +99,8 @@ TEST(CadDxfReading, Groups90To99AreSigned32BitsKeepingTheirBits) {
         {"-1023410177", {255, 255, 255}}, // 0xC2FFFFFF signed, as ezdxf writes it
         {"3271557119", {255, 255, 255}},  // the same bits unsigned
         {"-1040187137", {0, 0, 255}},     // 0xC20000FF
-        {"-2147483648", {0, 0, 0}},     // the smallest
-        {"4294967295", {255, 255, 255}} // the largest unsigned
+        {"-2147483648", {0, 0, 0}},       // the smallest
+        {"4294967295", {255, 255, 255}}   // the largest unsigned
     };
     for (const Case& c : cases) {
         std::string text = material;
@@ -123,8 +123,8 @@ TEST(CadDxfReading, Groups90To99AreSigned32BitsKeepingTheirBits) {
         const auto v91 = red.find("\n 91\n");
         ASSERT_NE(v91, std::string::npos);
         const std::string written = red.substr(v91 + 5, red.find('\n', v91 + 5) - v91 - 5);
-        EXPECT_EQ(std::stoll(written), static_cast<std::int32_t>(0xC2000000u | (c.color.r << 16) |
-                                                                 (c.color.g << 8) | c.color.b))
+        EXPECT_EQ(std::stoll(written),
+                  static_cast<std::int32_t>(0xC2000000u | (c.color.r << 16) | (c.color.g << 8) | c.color.b))
             << c.value;
     }
     for (const char* outside : {"4294967296", "-2147483649"}) {
@@ -146,8 +146,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
     const Case cases[] = {
         {"AC1018", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4", Str("Рельеф")},
         {"AC1018", "ansi_1251", "\xD0\xE5\xEB\xFC\xE5\xF4", Str("Рельеф")},
-        {"AC1018", "ANSI_1252", "Stra\xDF"
-                                "e \x80",
+        {"AC1018", "ANSI_1252",
+         "Stra\xDF"
+         "e \x80",
          Str("Straße €")},
         {"AC1018", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A", Str("Łódź Š")},
         {"AC1018", "ANSI_1253", "\xC1\xE8\xDE\xED\xE1", Str("Αθήνα")},
@@ -161,8 +162,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
         {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", Str("道路表")}, // a trail byte that is a backslash
         {"AC1018", "ANSI_936", "\xB5\xC0\xC2\xB7", Str("道路")},
         {"AC1018", "ANSI_949", "\xB5\xB5\xB7\xCE", Str("도로")},
-        {"AC1018", "ANSI_950", "\xB9"
-                               "D\xB8\xF4",
+        {"AC1018", "ANSI_950",
+         "\xB9"
+         "D\xB8\xF4",
          Str("道路")},
         {"AC1021", "ANSI_1251", "Рельеф Đường", Str("Рельеф Đường")},
         {"AC1032", "ANSI_1252", "Cao độ 道", Str("Cao độ 道")},
@@ -171,8 +173,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
         {"AC1018", "ANSI_1252", "\\u+0420\\U+1ed9", Str("Рộ")},
         {"AC1021", "ANSI_1252", "\\U+0110\xE1\xBB\x99", Str("Độ")},
         {"AC1009", "ANSI_1252", "\\U+005CU+0041 ^ a", Str("\\U+0041 ^a")},
-        {"AC1018", "UNKNOWN", "Stra\xDF"
-                              "e",
+        {"AC1018", "UNKNOWN",
+         "Stra\xDF"
+         "e",
          Str("Straße")},
     };
     for (const Case& c : cases) {
@@ -315,9 +318,8 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         const char* version;
         const char* encoding;
     };
-    const Case cases[] = {{"R12", ""},          {"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R2004", ""},
-                          {"R2007", ""},        {"R2010", ""},       {"R2013", ""},       {"R2018", ""},
-                          {"R2000", "cp1252"}};
+    const Case cases[] = {{"R12", ""},   {"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R2004", ""},      {"R2007", ""},
+                          {"R2010", ""}, {"R2013", ""},       {"R2018", ""},       {"R2000", "cp1252"}};
     std::string make = kMakeDrawing;
     make.replace(make.find("NAMES"), 5, pythonList(names));
     for (const Case& c : cases) {

@@ -34,6 +34,11 @@ def attribs(e):
     return e.dxf.all_existing_dxf_attribs()
 
 
+# A release-12 file has no owners, materials, plot styles or layout objects:
+# ezdxf makes them up while it loads one, each time anew.
+MADE_UP = ("owner", "material_handle", "plotstyle_handle", "block_record_handle") if original.dxfversion <= "AC1009" else ()
+
+
 def compare(where, a, b):
     if b is None:
         diffs.append("%s: missing" % where)
@@ -44,6 +49,8 @@ def compare(where, a, b):
     got = attribs(b)
     for key, value in attribs(a).items():
         if key == "owner" and a.dxftype() in ("VERTEX", "SEQEND", "ATTRIB"):
+            continue
+        if key in MADE_UP or (MADE_UP and a.dxftype() == "LAYOUT" and key == "handle"):
             continue
         if key == "handle" and a.dxftype() in ("VERTEX", "SEQEND"):
             continue
