@@ -3,9 +3,13 @@
 // their extended data, and the objects reachable from the named-objects
 // dictionary. Entities of kinds the host does not model, and objects of classes
 // no loaded application registers, are kept as proxies and written back as read.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <numbers>
 #include <set>
@@ -1381,10 +1385,13 @@ bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
     return true;
 }
 
-std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* message) {
+namespace {
+
+// Reads with the reader made by make; a broken file answers null with its reason.
+template <class Make>
+std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
     try {
-        DxfReader reader(text);
-        auto db = reader.run();
+        auto db = make()->run();
         if (status) *status = Status::Ok;
         return db;
     } catch (const BadFile& e) {
@@ -1398,22 +1405,33 @@ std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* m
     }
 }
 
+} // namespace
+
+std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* message) {
+    return readWith([&] { return std::make_unique<DxfReader>(text); }, status, message);
+}
+
 std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message) {
-    std::ifstream f(path.toUtf8(), std::ios::binary | std::ios::ate);
-    if (!f) {
+    struct stat st {};
+    const int fd = ::open(path.toUtf8().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
         if (status) *status = Status::FileNotFound;
         if (message) *message = Str("Cannot open the drawing file ") + path;
         return nullptr;
     }
-    // The whole file in one piece of memory, read once.
-    const std::streamoff size = f.tellg();
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    f.seekg(0);
-    if (size < 0 || !f.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        if (status) *status = Status::FileNotFound;
-        if (message) *message = Str("Cannot read the drawing file ") + path;
-        return nullptr;
+    // The whole file in one piece of memory, read once; a file that ends
+    // sooner than its size said ends there.
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
     }
+    ::close(fd);
+    text.resize(got);
     return parseDxf(text, status, message);
 }
 
