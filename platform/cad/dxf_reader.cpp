@@ -1,8 +1,10 @@
-// Reads the DXF drawings the host writes, and the same subset from other
-// writers: layers, text styles, application names, model-space entities with
-// their extended data, and the objects reachable from the named-objects
-// dictionary. Entities of kinds the host does not model, and objects of classes
-// no loaded application registers, are kept as proxies and written back as read.
+// Reads DXF drawings: layers, text styles, application names, model-space
+// entities with their extended data, and the objects reachable from the
+// named-objects dictionary into the drawing; everything else the file holds
+// (other tables, blocks, paper space, objects no dictionary reaches, the
+// groups of modelled records the host does not use) is kept as read. Entities
+// of kinds the host does not model, and objects of classes no loaded
+// application registers, are kept as proxies and written back as read.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -668,6 +670,10 @@ private:
                 continue;
             }
             if (usedCode(e, g.code, vertex)) {
+                // A line type or colour given as "by layer", which the host writes by leaving it out.
+                if (!vertex && ((g.code == 6 && sameName(decodeDxfText(g.text), Str(u"ByLayer"))) ||
+                                (g.code == 62 && toInteger(g.text) == kColorByLayer)))
+                    kept.replaced.push_back(g);
                 // Flags keep the bits the host does not model.
                 if (g.code == 70 && !vertex) {
                     const long long bits = toInteger(g.text);

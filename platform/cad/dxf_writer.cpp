@@ -1,6 +1,7 @@
 // Writes a drawing as ASCII DXF (AC1018). Records the host does not model
 // (viewport, line types, view, UCS, dimension style, block records) are written
-// with fixed handles below the first handle a drawing gives out.
+// with fixed handles below the first handle a drawing gives out; a drawing read
+// from a file has what the file held of them written back as read instead.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -706,10 +707,13 @@ private:
         out_.str(100, "AcDbEntity");
         out_.str(8, e.layer());
         static const Str byLayer(u"ByLayer");
+        const KeptGroups* k = e.keptGroups();
         if (!sameName(e.linetype(), byLayer)) out_.str(6, e.linetype());
+        else if (const RawGroup* g = k ? k->replacedGroup(6) : nullptr) out_.raw(6, g->text);
         if (!e.material().isEmpty())
             if (ObjectId m = findMaterial(db_, e.material())) out_.handle(347, m.handle);
         if (e.colorIndex() != kColorByLayer) out_.integer(62, e.colorIndex());
+        else if (const RawGroup* g = k ? k->replacedGroup(62) : nullptr) out_.raw(62, g->text);
         kept(e, "AcDbEntity");
     }
 

@@ -54,7 +54,7 @@ TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
         const char* release;
         bool crlf;
     };
-    const Case cases[] = {{"R12", false},  {"R2000", false}, {"R2004", true},  {"R2007", false},
+    const Case cases[] = {{"R12", false},   {"R2000", false}, {"R2004", true}, {"R2007", false},
                           {"R2010", false}, {"R2013", true},  {"R2018", false}};
     for (const Case& c : cases) {
         const std::string tag = std::string(c.release) + (c.crlf ? "-crlf" : "");

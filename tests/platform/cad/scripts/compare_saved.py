@@ -39,7 +39,7 @@ def attribs(e):
 MADE_UP = ("owner", "material_handle", "plotstyle_handle", "block_record_handle") if original.dxfversion <= "AC1009" else ()
 
 
-def compare(where, a, b):
+def compare(where, a, b, keyed=True):
     if b is None:
         diffs.append("%s: missing" % where)
         return
@@ -51,6 +51,10 @@ def compare(where, a, b):
         if key == "owner" and a.dxftype() in ("VERTEX", "SEQEND", "ATTRIB"):
             continue
         if key in MADE_UP or (MADE_UP and a.dxftype() == "LAYOUT" and key == "handle"):
+            continue
+        if not keyed and key in ("handle", "owner"):
+            continue
+        if key.endswith("_handle") and made_up_handle(value):
             continue
         if key == "handle" and a.dxftype() in ("VERTEX", "SEQEND"):
             continue
@@ -81,13 +85,50 @@ def compare(where, a, b):
             if len(va) != len(vb):
                 diffs.append("%s %s: %d %s became %d" % (where, a.dxftype(), len(va), name, len(vb)))
             for i, (x, y) in enumerate(zip(va, vb)):
-                compare("%s %s %d" % (where, name, i), x, y)
+                compare("%s %s %d" % (where, name, i), x, y, keyed)
         elif not same(va, vb):
             diffs.append("%s %s: %s %r became %r" % (where, a.dxftype(), name, va, vb))
 
 
-def by_handle(doc, handle):
-    return doc.entitydb.get(handle)
+def seed(doc):
+    try:
+        return int(doc.header.get("$HANDSEED", "0"), 16)
+    except ValueError:
+        return 0
+
+
+with open(sys.argv[1], "rb") as f:
+    HANDLES = b"$HANDSEED" in f.read()
+ORIGINAL_SEED = seed(original)
+
+
+def made_up_handle(h):
+    try:
+        return not HANDLES or (ORIGINAL_SEED > 0 and int(h, 16) >= ORIGINAL_SEED)
+    except (TypeError, ValueError):
+        return False
+
+
+def made_up(e):
+    # A handle ezdxf gave while loading: the file held none for the record.
+    try:
+        return not HANDLES or (ORIGINAL_SEED > 0 and int(e.dxf.handle, 16) >= ORIGINAL_SEED)
+    except (TypeError, ValueError):
+        return True
+
+
+def compare_all(where, ours, theirs):
+    # Records by handle; those the file gave no handle by their order.
+    ours, theirs = list(ours), list(theirs)
+    if any(made_up(e) for e in ours):
+        if len(ours) != len(theirs):
+            diffs.append("%s: %d entities became %d" % (where, len(ours), len(theirs)))
+        for i, (a, b) in enumerate(zip(ours, theirs)):
+            compare("%s %d" % (where, i), a, b, keyed=False)
+        return len(ours)
+    for e in ours:
+        compare("%s #%s" % (where, e.dxf.handle), e, saved.entitydb.get(e.dxf.handle))
+    return len(ours)
 
 
 count = 0
@@ -96,24 +137,21 @@ for layout in original.layouts:
     if other is None:
         diffs.append("layout %s: missing" % layout.name)
         continue
-    compare("layout %s" % layout.name, layout.dxf_layout, other.dxf_layout)
-    for e in layout:
-        compare("%s #%s" % (layout.name, e.dxf.handle), e, by_handle(saved, e.dxf.handle))
-        count += 1
+    if not made_up(layout.dxf_layout):
+        compare("layout %s" % layout.name, layout.dxf_layout, other.dxf_layout)
+    count += compare_all(layout.name, layout, other)
 for block in original.blocks:
     if block.name not in saved.blocks:
         diffs.append("block %s: missing" % block.name)
         continue
     if block.name.lower() in ("*model_space", "$model_space") or block.name.lower().startswith("*paper_space"):
         continue
-    for e in block:
-        compare("block %s #%s" % (block.name, e.dxf.handle), e, by_handle(saved, e.dxf.handle))
-        count += 1
+    count += compare_all("block " + block.name, block, saved.blocks.get(block.name))
 for table in ("layers", "styles", "linetypes", "dimstyles", "appids"):
     got = getattr(saved, table)
     for entry in getattr(original, table):
         name = entry.dxf.name
-        compare("%s %s" % (table, name), entry, got.get(name) if got.has_entry(name) else None)
+        compare("%s %s" % (table, name), entry, got.get(name) if got.has_entry(name) else None, not made_up(entry))
         if table == "linetypes" and got.has_entry(name):
             pa = entry.pattern_tags.tags if entry.pattern_tags else None
             pb = got.get(name).pattern_tags.tags if got.get(name).pattern_tags else None

@@ -2,13 +2,16 @@
 # nested blocks, the common entity kinds, hatches, an image, two layouts with
 # paper-space entities, other applications' extended data, groups, line types
 # with patterns, text styles with fonts and handles above 32 bits.
-# usage: make_survey_drawing.py PATH RELEASE [crlf]
+# With "plane", points of a sloping terrain plane (z = 10.5 + 0.1 x on a 10 m
+# grid) on the plug-in's terrain layer as well.
+# usage: make_survey_drawing.py PATH RELEASE [crlf|lf] [plane]
 import sys
 
 import ezdxf
 
 path, release = sys.argv[1], sys.argv[2]
 crlf = len(sys.argv) > 3 and sys.argv[3] == "crlf"
+plane = len(sys.argv) > 4 and sys.argv[4] == "plane"
 r12 = release == "R12"
 doc = ezdxf.new(release, setup=True)
 msp = doc.modelspace()
@@ -76,6 +79,11 @@ if not r12:
     group.extend([e for e in msp if e.dxftype() == "INSERT"][:2])
     doc.entitydb.handles.reset("100000000")
     msp.add_line((7, 7), (8, 8), dxfattribs={"layer": "SURVEY"})
+if plane:
+    doc.layers.add("LVRCDPHANDIAHINH1")
+    for i in range(11):
+        for j in range(11):
+            msp.add_point((10 * i, 10 * j, 10.5 + i), dxfattribs={"layer": "LVRCDPHANDIAHINH1"})
 doc.saveas(path)
 if crlf:
     with open(path, "rb") as f:
