@@ -273,32 +273,36 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
 
 namespace {
 
-// Writes a drawing with ezdxf in a release and encoding, with Vietnamese and
-// Cyrillic names, and prints "OK" when it could.
-const char* const kMakeDrawing = R"(import sys, ezdxf
-path, version, encoding = sys.argv[1].split('|')
-d = ezdxf.new(version)
-if encoding: d.encoding = encoding
-for name in NAMES:
-    d.layers.add(name)
-    d.styles.add(name + ' st', font='arial.ttf')
-    d.modelspace().add_text(name, dxfattribs={'layer': name, 'style': name + ' st'})
-d.saveas(path)
+// Writes drawings with ezdxf, each "path|release|encoding" of a list joined by
+// ';', with Vietnamese and Cyrillic names; prints "OK" when it could.
+const char* const kMakeDrawings = R"(import sys, ezdxf
+for job in sys.argv[1].split(';'):
+    path, version, encoding = job.split('|')
+    d = ezdxf.new(version)
+    if encoding: d.encoding = encoding
+    for name in NAMES:
+        d.layers.add(name)
+        d.styles.add(name + ' st', font='arial.ttf')
+        d.modelspace().add_text(name, dxfattribs={'layer': name, 'style': name + ' st'})
+    d.saveas(path)
 print('OK')
 )";
 
-// The layer names and texts of a drawing as ezdxf's recovering loader reads
-// them (it decodes \U+XXXX, which its strict loader leaves as written), one a
-// line; then the issues of the strict loader's audit.
+// For each drawing of a list joined by ';': "FILE" and its path, then its layer
+// names and texts as ezdxf's recovering loader reads them (it decodes
+// \U+XXXX, which its strict loader leaves as written), one a line, then the
+// issues of the strict loader's audit.
 const char* const kReadNames = R"(import sys, ezdxf
 from ezdxf import recover
-d, _ = recover.readfile(sys.argv[1])
-out = ['LAYER ' + l.dxf.name for l in d.layers]
-out += ['STYLE ' + s.dxf.name for s in d.styles]
-out += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in d.modelspace()]
-a = ezdxf.readfile(sys.argv[1]).audit()
-out = [''] + sorted(out) + ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
-sys.stdout.buffer.write(('\n'.join(out) + '\n').encode('utf-8'))
+out = []
+for path in sys.argv[1].split(';'):
+    d, _ = recover.readfile(path)
+    names = ['LAYER ' + l.dxf.name for l in d.layers]
+    names += ['STYLE ' + s.dxf.name for s in d.styles]
+    names += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in d.modelspace()]
+    a = ezdxf.readfile(path).audit()
+    out += ['FILE ' + path] + sorted(names) + ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
+sys.stdout.buffer.write(('\n'.join(out) + '\nFILE\n').encode('utf-8'))
 )";
 
 std::string pythonList(const std::vector<std::string>& names) {
@@ -320,18 +324,23 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
     };
     const Case cases[] = {{"R12", ""},   {"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R2004", ""},      {"R2007", ""},
                           {"R2010", ""}, {"R2013", ""},       {"R2018", ""},       {"R2000", "cp1252"}};
-    std::string make = kMakeDrawing;
+    std::string make = kMakeDrawings;
     make.replace(make.find("NAMES"), 5, pythonList(names));
+    auto tagOf = [](const Case& c) { return std::string(c.version) + "-" + c.encoding; };
+    std::string jobs, savedList;
     for (const Case& c : cases) {
-        const std::string tag = std::string(c.version) + "-" + c.encoding;
-        const std::string path = tempPath("ezdxf-" + tag + ".dxf");
-        const std::string made = test::runPython(make, path + "|" + c.version + "|" + c.encoding);
-        if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
-        ASSERT_NE(made.find("OK"), std::string::npos) << tag << ": " << made;
+        jobs += (jobs.empty() ? "" : ";") + tempPath("ezdxf-" + tagOf(c) + ".dxf") + "|" + c.version + "|" + c.encoding;
+        savedList += (savedList.empty() ? "" : ";") + tempPath("saved-" + tagOf(c) + ".dxf");
+    }
+    const std::string made = test::runPython(make, jobs);
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
 
+    for (const Case& c : cases) {
+        const std::string tag = tagOf(c);
         Status s = Status::Ok;
         Str why;
-        auto db = readDxf(Str(path), &s, &why);
+        auto db = readDxf(Str(tempPath("ezdxf-" + tag + ".dxf")), &s, &why);
         ASSERT_TRUE(db) << tag << ": " << why.toUtf8();
         ASSERT_EQ(db->modelSpace().size(), names.size()) << tag;
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -342,10 +351,16 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
             EXPECT_TRUE(db->hasLayer(Str(names[i]))) << tag;
             EXPECT_TRUE(db->hasTextStyle(Str(names[i] + " st"))) << tag;
         }
+        ASSERT_EQ(writeDxf(*db, Str(tempPath("saved-" + tag + ".dxf"))), Status::Ok);
+    }
 
+    const std::string read = test::runPython(kReadNames, savedList);
+    for (const Case& c : cases) {
+        const std::string tag = tagOf(c);
         const std::string saved = tempPath("saved-" + tag + ".dxf");
-        ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok);
-        const std::string after = test::runPython(kReadNames, saved);
+        const auto from = read.find("FILE " + saved + "\n");
+        ASSERT_NE(from, std::string::npos) << tag << ": " << read;
+        const std::string after = read.substr(from, read.find("\nFILE", from + 1) + 1 - from);
         // The strict audit flags names that hold an escape, as it flags those of
         // ezdxf's own files of this release; nothing else.
         for (std::size_t at = after.find("\nISSUE "); at != std::string::npos; at = after.find("\nISSUE ", at + 1)) {
