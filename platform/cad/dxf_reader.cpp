@@ -457,6 +457,7 @@ private:
             fresh = true;
         } else if (!taken_.count(id.handle) && db_->rehandle(id, r.handle)) {
             id = ObjectId{r.handle}; // one of the drawing's own records ("0", "Standard", "ACAD")
+            db_->peekAs<T>(id)->setName(name); // as the file spells it
         }
         taken_.insert(id.handle);
         mapHandle(r.handle, id);
