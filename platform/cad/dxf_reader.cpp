@@ -456,7 +456,7 @@ private:
             t->records_.push_back(id);
             fresh = true;
         } else if (!taken_.count(id.handle) && db_->rehandle(id, r.handle)) {
-            id = ObjectId{r.handle}; // one of the drawing's own records ("0", "Standard", "ACAD")
+            id = ObjectId{r.handle};           // one of the drawing's own records ("0", "Standard", "ACAD")
             db_->peekAs<T>(id)->setName(name); // as the file spells it
         }
         taken_.insert(id.handle);
