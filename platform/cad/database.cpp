@@ -55,6 +55,43 @@ ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std:
     return ObjectId{handle};
 }
 
+bool Database::rehandle(ObjectId from, std::uint64_t to) {
+    if (from.handle == to) return true;
+    if (!objects_.count(from.handle) || to == 0 || objects_.count(to)) return false;
+    rehandle(std::map<std::uint64_t, std::uint64_t>{{from.handle, to}});
+    return true;
+}
+
+void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
+    if (moves.empty()) return;
+    auto moved = [&](ObjectId& id) {
+        if (auto it = moves.find(id.handle); it != moves.end()) id = ObjectId{it->second};
+    };
+    std::vector<std::unique_ptr<DbObject>> taken;
+    for (const auto& [from, to] : moves) {
+        auto it = objects_.find(from);
+        if (it == objects_.end()) continue;
+        taken.push_back(std::move(it->second));
+        objects_.erase(it);
+    }
+    for (auto& obj : taken) {
+        moved(obj->id_);
+        const std::uint64_t h = obj->id_.handle;
+        if (h >= seed_) seed_ = h + 1;
+        objects_[h] = std::move(obj);
+    }
+    for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_}) moved(*own);
+    for (ObjectId& id : modelSpace_) moved(id);
+    for (auto& [h, o] : objects_) {
+        moved(o->owner_);
+        for (ObjectId& r : o->reactors_) moved(r);
+        if (auto* t = cast<SymbolTable>(o.get()))
+            for (ObjectId& r : t->records_) moved(r);
+        if (auto* d = cast<Dictionary>(o.get()))
+            for (auto& entry : d->entries_) moved(entry.second);
+    }
+}
+
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {
     auto it = objects_.find(id.handle);
     if (it == objects_.end() || !replacement) return;

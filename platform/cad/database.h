@@ -10,6 +10,7 @@
 #include "cad/classes.h"
 #include "cad/dictionary.h"
 #include "cad/entities.h"
+#include "cad/kept.h"
 #include "cad/object.h"
 #include "cad/tables.h"
 
@@ -102,6 +103,9 @@ public:
     }
     // Model-space order as read from a file (the reader only).
     void appendToModelSpaceOrder(ObjectId id) { modelSpace_.push_back(id); }
+    // What the file the drawing was read from holds and the host does not
+    // model; null for a drawing the host made.
+    const KeptDrawing* kept() const { return kept_.get(); }
     // Ids of the objects the drawing holds open now: none between commands.
     std::vector<ObjectId> openObjects() const;
 
@@ -112,6 +116,12 @@ private:
     std::map<Str, TypedValue> vars_;
     std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
     ObjectId nod_, layers_, styles_, apps_;
+    std::unique_ptr<KeptDrawing> kept_;
+    // Gives an object of the drawing another handle (the reader only, while
+    // nothing but the drawing's own structure refers to it).
+    bool rehandle(ObjectId from, std::uint64_t to);
+    // Moves many at once: each object at a handle of the map goes to the handle it maps to.
+    void rehandle(const std::map<std::uint64_t, std::uint64_t>& moves);
 };
 
 } // namespace lv::cad

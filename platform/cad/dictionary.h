@@ -32,6 +32,7 @@ public:
 
 private:
     friend class DxfReader;
+    friend class Database;
     int findIndex(const Str& key) const;
     std::vector<std::pair<Str, ObjectId>> entries_;
     int anonymousSeed_ = 0;

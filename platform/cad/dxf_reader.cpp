@@ -1,8 +1,10 @@
-// Reads the DXF drawings the host writes, and the same subset from other
-// writers: layers, text styles, application names, model-space entities with
-// their extended data, and the objects reachable from the named-objects
-// dictionary. Entities of kinds the host does not model, and objects of classes
-// no loaded application registers, are kept as proxies and written back as read.
+// Reads DXF drawings: layers, text styles, application names, model-space
+// entities with their extended data, and the objects reachable from the
+// named-objects dictionary into the drawing; everything else the file holds
+// (other tables, blocks, paper space, objects no dictionary reaches, the
+// groups of modelled records the host does not use) is kept as read. Entities
+// of kinds the host does not model, and objects of classes no loaded
+// application registers, are kept as proxies and written back as read.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <charconv>
 #include <map>
 #include <numbers>
+#include <set>
 
 #include "cad/dxf.h"
 #include "cad/dxf_handles.h"
@@ -121,6 +124,9 @@ struct Record {
     std::vector<int> bodyLines; // the value line of each body group
     std::vector<RawGroup> xdata;
     std::vector<std::uint64_t> reactors; // file handles of the persistent reactors
+    std::vector<RawGroup> head;          // other application groups before the owner
+    std::vector<RawGroup> front;         // the groups up to the owner as read
+    std::size_t bodyInFront = 0;         // how many of the body's groups front holds
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
@@ -135,6 +141,9 @@ public:
 
     std::unique_ptr<Database> run() {
         db_ = std::make_unique<Database>();
+        db_->kept_ = std::make_unique<KeptDrawing>();
+        kept_ = db_->kept_.get();
+        parkOwnRecords();
         mapHandle(0, {});
         bool sections = false;
         bool end = false;
@@ -151,6 +160,7 @@ public:
             if (name.value == "HEADER") header();
             else if (name.value == "CLASSES") classes();
             else if (name.value == "TABLES") tables();
+            else if (name.value == "BLOCKS") blocks();
             else if (name.value == "ENTITIES") entities();
             else if (name.value == "OBJECTS") objects();
             else skipSection();
@@ -160,7 +170,9 @@ public:
             throw BadFile("The drawing file ends at line " + std::to_string(tokens_.line()) +
                               " without its EOF: it is incomplete",
                           0);
+        finishUnit();
         buildObjects();
+        keepUnreached();
         resolveMaterials();
         resolveHatchSources();
         resolveReactors();
@@ -186,6 +198,36 @@ private:
         }
     }
 
+    // While a file is read, the drawing's own records (root dictionary,
+    // tables, layer "0"...) and the records it makes itself wait at handles
+    // far above any a file uses, so the file's records keep theirs. The
+    // drawing's own take the file's handles of the same records as those are
+    // read; what still waits at the end takes the next free handles.
+    static constexpr std::uint64_t kWaiting = 0xFFFF'FFFF'0000'0000;
+    void parkOwnRecords() {
+        std::map<std::uint64_t, std::uint64_t> moves;
+        std::uint64_t next = kWaiting;
+        for (ObjectId id : db_->allObjects()) moves[id.handle] = next++;
+        db_->rehandle(moves);
+    }
+
+    // Gives an object of the drawing the handle a file gave the same record.
+    void takeHandle(ObjectId own, std::uint64_t fileHandle) {
+        if (fileHandle != 0 && !mapped(fileHandle) && db_->rehandle(own, fileHandle))
+            mapHandle(fileHandle, ObjectId{fileHandle});
+    }
+
+    // A record as it stood in the file.
+    static KeptRecord raw(const Record& r) {
+        KeptRecord k;
+        k.type = r.type;
+        k.groups.reserve(r.front.size() + r.body.size() + r.xdata.size());
+        k.groups.insert(k.groups.end(), r.front.begin(), r.front.end());
+        k.groups.insert(k.groups.end(), r.body.begin() + static_cast<std::ptrdiff_t>(r.bodyInFront), r.body.end());
+        k.groups.insert(k.groups.end(), r.xdata.begin(), r.xdata.end());
+        return k;
+    }
+
     // Reads one record whose type line was just taken.
     Record record(const Group head) {
         Record r;
@@ -202,6 +244,9 @@ private:
         r.bodyLines.clear();
         r.xdata.clear();
         r.reactors.clear();
+        r.front.clear();
+        r.head.clear();
+        r.bodyInFront = 0;
         bool ownerSeen = false;
         bool inXdata = false;
         while (!atZero()) {
@@ -213,12 +258,17 @@ private:
             }
             if (!ownerSeen && (g.code == 5 || g.code == 105) && r.handle == 0) {
                 r.handle = toHandle(g.value);
+                r.front.push_back({g.code, std::string(g.value)});
                 continue;
             }
             if (!ownerSeen && g.code == 102 && !g.value.empty() && g.value[0] == '{') {
                 const bool reactors = g.value == "{ACAD_REACTORS";
+                r.front.push_back({g.code, std::string(g.value)});
+                if (!reactors) r.head.push_back({g.code, std::string(g.value)});
                 while (true) {
                     const Group in = next();
+                    r.front.push_back({in.code, std::string(in.value)});
+                    if (!reactors) r.head.push_back({in.code, std::string(in.value)});
                     if (in.code == 102) break;
                     if (reactors && in.code == 330) r.reactors.push_back(toHandle(in.value));
                 }
@@ -226,11 +276,16 @@ private:
             }
             if (!ownerSeen && g.code == 330) {
                 r.owner = toHandle(g.value);
+                r.front.push_back({g.code, std::string(g.value)});
                 ownerSeen = true;
                 continue;
             }
             r.body.emplace_back().code = g.code;
             r.body.back().text = g.value;
+            if (!ownerSeen) {
+                r.front.push_back(r.body.back());
+                ++r.bodyInFront;
+            }
             r.bodyLines.push_back(g.line);
         }
     }
@@ -255,6 +310,13 @@ private:
                 const double value = kindOfCode(v.code) == ValueKind::Double ? realValue(v.value, v.code, v.line)
                                                                              : integerValue(v.value, v.code, v.line);
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, value));
+            } else if (name != "ACADVER" && name != "DWGCODEPAGE" && name != "HANDSEED") {
+                std::vector<RawGroup> values{{v.code, std::string(v.value)}};
+                while (!atZero() && peekGroup()->code != 9) {
+                    const Group more = next();
+                    values.push_back({more.code, std::string(more.value)});
+                }
+                kept_->variables.emplace_back("$" + name, std::move(values));
             }
             // Points and other values of the variable: skip to the next variable.
             while (!atZero() && peekGroup()->code != 9) next();
@@ -266,9 +328,11 @@ private:
             const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code == 0 && g.value == "CLASS") {
+                KeptRecord kept{"CLASS", {}};
                 ProxyClassInfo info;
                 while (!atZero()) {
                     const Group c = next();
+                    kept.groups.push_back({c.code, std::string(c.value)});
                     if (c.code == 1) info.dxfName = decodeDxfText(c.value);
                     else if (c.code == 2) info.className = decodeDxfText(c.value);
                     else if (c.code == 3) info.appName = decodeDxfText(c.value);
@@ -276,6 +340,7 @@ private:
                     else if (c.code == 281) info.isEntity = integerValue(c.value, c.code, c.line) != 0;
                 }
                 classes_[info.dxfName.toUtf8()] = info;
+                kept_->classes.push_back(std::move(kept));
             }
         }
     }
@@ -326,19 +391,56 @@ private:
     void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_.set(fileHandle, id); }
     ObjectId mapped(std::uint64_t fileHandle) const { return handles_.find(fileHandle); }
 
+    // The host's own tables (layers, styles, applications) are read into the
+    // drawing; every other table is kept as read.
     void tables() {
+        KeptDrawing::Table* table = nullptr;
+        bool own = false;
         while (true) {
             const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
-            if (g.code != 0 || g.value == "TABLE" || g.value == "ENDTAB") {
-                if (g.code == 0 && g.value == "TABLE") record(g); // the table's own head
+            if (g.code != 0) continue;
+            if (g.value == "ENDTAB") {
+                table = nullptr;
+                continue;
+            }
+            if (g.value == "TABLE") {
+                Record head = record(g);
+                const std::string name = groupStr(head, 2).toUtf8();
+                kept_->tables.push_back({name, raw(head), {}});
+                table = &kept_->tables.back();
+                own = name == "LAYER" || name == "STYLE" || name == "APPID";
+                if (own) {
+                    table->head = {};
+                    takeHandle(name == "LAYER"   ? db_->layerTableId()
+                               : name == "STYLE" ? db_->textStyleTableId()
+                                                 : db_->regAppTableId(),
+                               head.handle);
+                }
                 continue;
             }
             Record r = record(g);
-            if (r.type == "LAYER") layer(r);
-            else if (r.type == "STYLE") style(r);
-            else if (r.type == "APPID") appId(r);
-            else if (r.type == "BLOCK_RECORD" && groupStr(r, 2) == Str(u"*Paper_Space")) paperSpace_ = r.handle;
+            if (own || !table) {
+                if (r.type == "LAYER") layer(r);
+                else if (r.type == "STYLE") style(r);
+                else if (r.type == "APPID") appId(r);
+                continue;
+            }
+            table->records.push_back(raw(r));
+            if (r.type == "BLOCK_RECORD") {
+                const Str name = groupStr(r, 2);
+                if (sameName(name, Str(u"*Paper_Space"))) paperSpace_ = r.handle;
+                if (sameName(name, Str(u"*Model_Space"))) kept_->modelSpace = r.handle;
+            }
+        }
+    }
+
+    void blocks() {
+        kept_->hasBlocks = true;
+        while (true) {
+            const Group g = next();
+            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code == 0) kept_->blocks.push_back(raw(record(g)));
         }
     }
 
@@ -353,7 +455,11 @@ private:
             id = db_->addObject(std::move(rec), table, r.handle);
             t->records_.push_back(id);
             fresh = true;
+        } else if (!taken_.count(id.handle) && db_->rehandle(id, r.handle)) {
+            id = ObjectId{r.handle};           // one of the drawing's own records ("0", "Standard", "ACAD")
+            db_->peekAs<T>(id)->setName(name); // as the file spells it
         }
+        taken_.insert(id.handle);
         mapHandle(r.handle, id);
         return db_->peekAs<T>(id);
     }
@@ -371,6 +477,8 @@ private:
         rec->isLocked = (flags & 4) != 0;
         rec->linetype = groupStr(r, 6, Str(u"Continuous"));
         applyXdata(*rec, r.xdata);
+        keepRecordGroups(*rec, r, {2, 62, 6}, {370, 390});
+        if (flags & ~(1 | 4)) keptOf(*rec).replaced.push_back({70, std::to_string(flags)});
     }
 
     void style(const Record& r) {
@@ -384,46 +492,233 @@ private:
         rec->fileName = groupStr(r, 3);
         rec->bigFontFileName = groupStr(r, 4);
         applyXdata(*rec, r.xdata);
+        keepRecordGroups(*rec, r, {2, 40, 41, 50, 3, 4}, {70, 71, 42});
+    }
+
+    // The groups of a table record the host does not use, and those it writes
+    // with a value of its own, as read. Flags (70) of layers are kept by bits.
+    void keepRecordGroups(DbObject& rec, const Record& r, std::initializer_list<int> used,
+                          std::initializer_list<int> replaced) {
+        if (!r.head.empty()) keptOf(rec).head = r.head;
+        for (const RawGroup& g : r.body) {
+            if (g.code == 100 || (g.code == 70 && cast<LayerRecord>(&rec))) continue;
+            if (std::find(used.begin(), used.end(), g.code) != used.end()) continue;
+            KeptGroups& k = keptOf(rec);
+            if (std::find(replaced.begin(), replaced.end(), g.code) != replaced.end()) {
+                if (!k.replacedGroup(g.code)) k.replaced.push_back(g);
+                continue;
+            }
+            if (k.parts.empty()) k.parts.push_back({"", 0, {}});
+            k.parts.front().groups.push_back(g);
+        }
     }
 
     void appId(const Record& r) {
         const Str name = groupStr(r, 2);
         if (name.isEmpty()) return;
         bool fresh;
-        tableRecord<AppIdRecord>(db_->regAppTableId(), name, r, fresh);
+        auto* rec = tableRecord<AppIdRecord>(db_->regAppTableId(), name, r, fresh);
+        keepRecordGroups(*rec, r, {2}, {70});
     }
+
+    // An entity and the records that follow it as one unit: the vertices of
+    // a polyline, the attributes of an INSERT, and their SEQEND.
+    enum class Unit { None, Paper, Polyline, Kept };
 
     void entities() {
         while (true) {
             const Group g = next();
-            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code == 0 && g.value == "ENDSEC") {
+                finishUnit();
+                return;
+            }
             if (g.code != 0) continue;
             Record& r = entity_;
             record(g, r);
-            if (r.type == "VERTEX" || r.type == "SEQEND") {
-                if (r.type == "VERTEX" && currentPolyline_) vertices_.push_back(r);
-                if (r.type == "SEQEND") finishPolyline();
+            const bool follower = r.type == "VERTEX" || r.type == "SEQEND" || r.type == "ATTRIB";
+            if (follower && unit_ != Unit::None) {
+                const bool end = r.type == "SEQEND";
+                if (unit_ == Unit::Paper) {
+                    kept_->paperEntities.push_back(raw(r));
+                } else if (unit_ == Unit::Kept) {
+                    keptOf(*unitOwner_).followers.push_back(raw(r));
+                    if (keptOf(*unitOwner_).followers.size() == 1) withFollowers_.push_back(unitOwner_);
+                } else {
+                    polylineRaw_.push_back(raw(r));
+                    if (r.type == "VERTEX") vertices_.push_back(r);
+                }
+                if (end) finishUnit();
                 continue;
             }
-            finishPolyline();
-            if (paperSpace_ != 0 && r.owner == paperSpace_) continue;
-            if (groupInt(r, 67) != 0) continue; // paper space
+            finishUnit();
+            if (follower) continue; // belongs to nothing
+            const bool opensUnit = r.type == "POLYLINE" || (r.type == "INSERT" && groupInt(r, 66) != 0);
+            if ((paperSpace_ != 0 && r.owner == paperSpace_) || groupInt(r, 67) != 0) {
+                kept_->paperEntities.push_back(raw(r));
+                if (opensUnit) unit_ = Unit::Paper;
+                continue;
+            }
             if (r.type == "POLYLINE") {
                 polylineHead_ = r;
-                currentPolyline_ = true;
+                unit_ = Unit::Polyline;
                 continue;
             }
-            add(makeEntity(r), r);
+            Entity* e = add(makeEntity(r), r);
+            if (opensUnit && e) {
+                unit_ = Unit::Kept;
+                unitOwner_ = e;
+            }
         }
     }
 
-    void add(std::unique_ptr<Entity> e, const Record& r) {
-        if (!e) return;
+    void finishUnit() {
+        if (unit_ == Unit::Polyline) finishPolyline();
+        unit_ = Unit::None;
+        unitOwner_ = nullptr;
+    }
+
+    static KeptGroups& keptOf(DbObject& o) {
+        if (!o.kept_) o.kept_.reset(new KeptGroups);
+        return *o.kept_;
+    }
+
+    Entity* add(std::unique_ptr<Entity> e, const Record& r) {
+        if (!e) return nullptr;
+        Entity* entity = e.get();
         common(*e, r);
+        keepUnused(*e, r);
         ObjectId id = db_->addObject(std::move(e), {}, r.handle);
         mapHandle(r.handle, id);
         db_->appendToModelSpaceOrder(id);
         if (!r.reactors.empty()) pendingReactors_.push_back({id, r.reactors});
+        return entity;
+    }
+
+    // Codes of the entity subclass (AcDbEntity), for files that mark no subclasses.
+    static bool entityCode(int code) {
+        switch (code) {
+            case 6:
+            case 8:
+            case 48:
+            case 60:
+            case 62:
+            case 67:
+            case 92:
+            case 160:
+            case 284:
+            case 310:
+            case 347:
+            case 348:
+            case 370:
+            case 390:
+            case 410:
+            case 420:
+            case 430:
+            case 440: return true;
+            default: return false;
+        }
+    }
+
+    // The subclass a modelled kind's own groups stand in, and whether the
+    // host writes a code of it itself. Null for kinds whose every group the
+    // host writes (those holding more are kept as read).
+    static const char* mainSubclass(const Entity& e, bool vertex = false) {
+        if (vertex) {
+            if (cast<Polyline3d>(&e)) return "AcDb3dPolylineVertex";
+            if (cast<PolyfaceMesh>(&e)) return "AcDbPolyFaceMeshVertex";
+            return "AcDb2dVertex";
+        }
+        if (cast<Line>(&e)) return "AcDbLine";
+        if (cast<Circle>(&e) || cast<Arc>(&e)) return "AcDbCircle";
+        if (cast<PointEntity>(&e)) return "AcDbPoint";
+        if (cast<Text>(&e)) return "AcDbText";
+        if (cast<Polyline>(&e)) return "AcDbPolyline";
+        if (cast<Face3d>(&e)) return "AcDbFace";
+        if (cast<Surface>(&e)) return nullptr;
+        if (cast<Polyline2d>(&e)) return "AcDb2dPolyline";
+        if (cast<Polyline3d>(&e)) return "AcDb3dPolyline";
+        if (cast<PolyfaceMesh>(&e)) return "AcDbPolyFaceMesh";
+        return nullptr;
+    }
+    static bool usedCode(const Entity& e, int code, bool vertex = false) {
+        auto in = [code](std::initializer_list<int> codes) {
+            return std::find(codes.begin(), codes.end(), code) != codes.end();
+        };
+        if (in({8, 6, 62, 347})) return !vertex || code == 8;
+        if (vertex) return in({10, 20, 30, 42, 70, 71, 72, 73, 74});
+        if (cast<Line>(&e)) return in({10, 20, 30, 11, 21, 31});
+        if (cast<Circle>(&e)) return in({10, 20, 30, 40, 210, 220, 230});
+        if (cast<Arc>(&e)) return in({10, 20, 30, 40, 210, 220, 230, 50, 51});
+        if (cast<PointEntity>(&e)) return in({10, 20, 30});
+        if (cast<Text>(&e)) return in({1, 7, 10, 20, 30, 11, 21, 31, 40, 41, 50, 72, 73});
+        if (cast<Polyline>(&e)) return in({90, 70, 43, 38, 10, 20, 40, 41, 42});
+        if (cast<Face3d>(&e)) return in({10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70});
+        if (cast<PolyfaceMesh>(&e)) return in({66, 10, 20, 30, 70, 71, 72});
+        return in({66, 10, 20, 30, 70, 75});
+    }
+
+    // The groups of a record that the host does not use, by subclass.
+    static void keepGroups(const Entity& e, const std::vector<RawGroup>& body, bool vertex, KeptGroups& kept,
+                           std::vector<RawGroup>* flat) {
+        const char* main = mainSubclass(e, vertex);
+        std::string sub;
+        std::map<std::string, int> seen;
+        int occurrence = 0;
+        for (const RawGroup& g : body) {
+            if (g.code == 100) {
+                sub = g.text;
+                occurrence = seen[sub]++;
+                continue;
+            }
+            if (usedCode(e, g.code, vertex)) {
+                // A line type or colour given as "by layer", which the host writes by leaving it out.
+                if (!vertex && ((g.code == 6 && sameName(decodeDxfText(g.text), Str(u"ByLayer"))) ||
+                                (g.code == 62 && toInteger(g.text) == kColorByLayer)))
+                    kept.replaced.push_back(g);
+                // Flags keep the bits the host does not model.
+                if (g.code == 70 && !vertex) {
+                    const long long bits = toInteger(g.text);
+                    const long long modelled = cast<Polyline>(&e) ? 1 : 1 | 2 | 4 | 8 | 64;
+                    if ((cast<Polyline>(&e) || cast<Polyline2d>(&e) || cast<Polyline3d>(&e)) && (bits & ~modelled))
+                        kept.replaced.push_back(g);
+                }
+                continue;
+            }
+            if (flat) {
+                flat->push_back(g);
+                continue;
+            }
+            const bool unmarked = sub.empty();
+            const std::string where = unmarked ? (entityCode(g.code) ? "AcDbEntity" : main) : sub;
+            const int at = unmarked ? 0 : occurrence;
+            auto part = std::find_if(kept.parts.begin(), kept.parts.end(), [&](const KeptGroups::Part& p) {
+                return p.subclass == where && p.occurrence == at;
+            });
+            if (part == kept.parts.end()) part = kept.parts.insert(kept.parts.end(), {where, at, {}});
+            part->groups.push_back(g);
+        }
+    }
+
+    void keepUnused(Entity& e, const Record& r) {
+        if (!r.head.empty()) keptOf(e).head = r.head;
+        if (!mainSubclass(e)) return;
+        KeptGroups kept;
+        keepGroups(e, r.body, false, kept, nullptr);
+        if (!cast<PolyfaceMesh>(&e) && !cast<Polyline2d>(&e) && !cast<Polyline3d>(&e)) {
+        } else {
+            bool any = false;
+            for (const Record& v : vertices_) {
+                kept.vertices.emplace_back();
+                keepGroups(e, v.body, true, kept, &kept.vertices.back());
+                any = any || !kept.vertices.back().empty();
+            }
+            if (!any) kept.vertices.clear();
+        }
+        if (kept.parts.empty() && kept.replaced.empty() && kept.vertices.empty()) return;
+        KeptGroups& into = keptOf(e);
+        into.parts = std::move(kept.parts);
+        into.replaced = std::move(kept.replaced);
+        into.vertices = std::move(kept.vertices);
     }
 
     void common(Entity& e, const Record& r) {
@@ -520,8 +815,45 @@ private:
         return p;
     }
 
+    // True when every group of the record is one the host writes back, with
+    // the values given (as numbers) where it writes a fixed one.
+    static bool writesAll(const Record& r, std::initializer_list<int> codes,
+                          std::initializer_list<std::pair<int, double>> fixedValues = {}) {
+        for (std::size_t i = 0; i < r.body.size(); ++i) {
+            const int c = r.body[i].code;
+            if (c == 100 || c == 8 || c == 6 || c == 62 || c == 347) continue;
+            if (std::find(codes.begin(), codes.end(), c) == codes.end()) return false;
+            for (const auto& [code, value] : fixedValues) {
+                bool ok = false;
+                if (c == code && toNumber(r.body[i].text, &ok) != value) return false;
+            }
+        }
+        return true;
+    }
+
     std::unique_ptr<Entity> makeEntity(const Record& r) {
         const std::string& t = r.type;
+        if (t == "SPLINE") {
+            auto e = spline(r);
+            const int flags =
+                (e->closed ? 1 : 0) | (e->weights.empty() ? 0 : 4) | 8 | (e->controlPoints.empty() ? 1024 : 0);
+            if (!writesAll(r, {210, 220, 230, 70, 71, 72, 73, 74, 42, 43, 44, 40, 41, 10, 20, 30, 11, 21, 31},
+                           {{210, 0}, {220, 0}, {230, 1}, {70, flags}, {42, 1e-10}, {43, 1e-10}}))
+                return proxyEntity(r);
+            return e;
+        }
+        if (t == "HATCH") {
+            if (!writesAll(r, {10,  20, 30, 210, 220, 230, 2,  70, 71, 91, 92, 72, 73, 93, 42, 97,
+                               330, 75, 76, 52,  41,  77,  78, 53, 43, 44, 45, 46, 79, 49, 98},
+                           {{75, 0}, {77, 0}, {98, 0}, {73, 1}}))
+                return proxyEntity(r);
+            return hatch(r);
+        }
+        if (t == "MESH") {
+            if (!writesAll(r, {71, 72, 91, 92, 10, 20, 30, 93, 90, 94, 95}, {{71, 2}, {72, 0}, {94, 0}, {95, 0}}))
+                return proxyEntity(r);
+            return subDMesh(r);
+        }
         if (t == "LINE") {
             auto e = std::make_unique<Line>(groupPoint(r, 10), groupPoint(r, 11));
             return e;
@@ -578,7 +910,11 @@ private:
             }
             return e;
         }
-        if (t == "SPLINE") {
+        return otherEntity(r);
+    }
+
+    std::unique_ptr<Spline> spline(const Record& r) {
+        {
             auto e = std::make_unique<Spline>();
             e->degree = groupInt(r, 71, 3);
             e->closed = (groupInt(r, 70) & 1) != 0;
@@ -598,8 +934,10 @@ private:
             }
             return e;
         }
-        if (t == "HATCH") return hatch(r);
-        if (t == "MESH") return subDMesh(r);
+    }
+
+    std::unique_ptr<Entity> otherEntity(const Record& r) {
+        const std::string& t = r.type;
         if (t == "3DFACE") {
             auto e = std::make_unique<Face3d>();
             for (int k = 0; k < 4; ++k) e->corners[static_cast<std::size_t>(k)] = groupPoint(r, 10 + k);
@@ -711,10 +1049,20 @@ private:
     }
 
     void finishPolyline() {
-        if (!currentPolyline_) return;
-        currentPolyline_ = false;
         const Record& r = polylineHead_;
         const int flags = groupInt(r, 70);
+        // A mesh, or a polyline whose fitted vertices the file holds, is kept as read.
+        bool asRead = (flags & 16) != 0;
+        for (const Record& v : vertices_) asRead = asRead || (!(flags & 64) && (groupInt(v, 70) & (8 | 16)));
+        if (asRead) {
+            Entity* e = add(proxyEntity(r), r);
+            keptOf(*e).followers = std::move(polylineRaw_);
+            withFollowers_.push_back(e);
+            polylineRaw_.clear();
+            vertices_.clear();
+            return;
+        }
+        polylineRaw_.clear();
         const int curve = groupInt(r, 75);
         auto curveOf = [&] {
             if (flags & 2) return PolylineCurve::FitCurve;
@@ -750,8 +1098,8 @@ private:
                 if (!(groupInt(v, 70) & 16)) p->vertices.push_back({groupPoint(v, 10), groupNum(v, 42)});
             e = std::move(p);
         }
-        vertices_.clear();
         add(std::move(e), r);
+        vertices_.clear();
     }
 
     void objects() {
@@ -765,6 +1113,7 @@ private:
                 root_ = r.handle;
                 first = false;
             }
+            objectOrder_.emplace_back(r.handle, raw(r));
             objects_[r.handle] = std::move(r);
         }
     }
@@ -773,15 +1122,17 @@ private:
     void buildObjects() {
         auto it = objects_.find(root_);
         if (it == objects_.end() || it->second.type != "DICTIONARY") return;
+        takeHandle(db_->namedObjectsDictionaryId(), root_);
         mapHandle(root_, db_->namedObjectsDictionaryId());
         fillDictionary(*db_->peekAs<Dictionary>(db_->namedObjectsDictionaryId()), it->second, true, 0);
     }
 
-    // Well-known dictionaries of other writers that refer to records this host
-    // does not keep (layouts, plot settings...): left out rather than kept broken.
-    static bool leftOut(const Str& key) {
-        return key != Str(u"ACAD_GROUP") && key != Str(u"ACAD_MATERIAL") &&
-               (key.left(5) == Str(u"ACAD_") || key.left(4) == Str(u"AcDb") || key == Str(u"ACLYDICTIONARY"));
+    // Objects no dictionary of the drawing reaches (extension dictionaries and
+    // what they hold, reactors of images...) are kept as read, in file order.
+    void keepUnreached() {
+        for (auto& [h, raw] : objectOrder_)
+            if (h == 0 || (!mapped(h) && !writersOwn_.count(h))) kept_->objects.push_back(std::move(raw));
+        objectOrder_.clear();
     }
 
     void fillDictionary(Dictionary& dict, const Record& r, bool root, int depth) {
@@ -795,20 +1146,23 @@ private:
                 const std::uint64_t h = toHandle(g.text);
                 const Str k = key;
                 key = Str();
-                if (root && leftOut(k)) continue;
                 if (mapped(h)) continue; // an object is owned once
                 auto child = objects_.find(h);
                 if (child == objects_.end()) continue;
                 // The empty group dictionary every file carries is the writer's, not the drawing's.
                 if (root && k == Str(u"ACAD_GROUP") && child->second.type == "DICTIONARY" &&
                     std::none_of(child->second.body.begin(), child->second.body.end(),
-                                 [](const RawGroup& e) { return e.code == 350 || e.code == 360; }))
+                                 [](const RawGroup& e) { return e.code == 350 || e.code == 360; })) {
+                    writersOwn_.insert(h);
                     continue;
+                }
                 std::unique_ptr<DbObject> obj = makeObject(child->second, depth);
                 if (!obj) continue;
+                if (!child->second.head.empty() && cast<ProxyObject>(obj.get())) keptOf(*obj).head = child->second.head;
                 ObjectId id = db_->addObject(std::move(obj), dict.objectId(), h);
                 dict.entries_.emplace_back(k, id);
                 mapHandle(h, id);
+                if (!child->second.reactors.empty()) pendingReactors_.push_back({id, child->second.reactors});
                 if (auto* sub = db_->peekAs<Dictionary>(id)) fillDictionary(*sub, child->second, false, depth + 1);
             }
         }
@@ -944,8 +1298,25 @@ private:
         // records not kept (vertices, layouts) may be given out again: nothing
         // refers to them any more, and saving the same drawing twice gives the
         // same file.
-        std::uint64_t top = db_->seed_;
-        top = std::max(top, handles_.top());
+        // New handles come after every record kept as read.
+        std::uint64_t keptTop = 0;
+        auto take = [&](const std::vector<KeptRecord>& list) {
+            for (const KeptRecord& r : list) keptTop = std::max(keptTop, r.handle());
+        };
+        for (const auto& t : kept_->tables) {
+            take({t.head});
+            take(t.records);
+        }
+        for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
+        for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
+        std::uint64_t top = std::max<std::uint64_t>(keptTop + 1, 0x20);
+        std::map<std::uint64_t, std::uint64_t> waiting;
+        for (const auto& [h, o] : db_->objects_) {
+            if (h >= kWaiting) waiting[h] = 0;
+            else top = std::max(top, h + 1);
+        }
+        for (auto& [from, to] : waiting) to = top++;
+        db_->rehandle(waiting);
         db_->seed_ = top;
     }
 
@@ -959,9 +1330,16 @@ private:
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
+    std::vector<std::pair<std::uint64_t, KeptRecord>> objectOrder_;
     std::uint64_t paperSpace_ = 0;
+    KeptDrawing* kept_ = nullptr;
+    std::vector<const Entity*> withFollowers_;
+    std::set<std::uint64_t> writersOwn_;
+    std::set<std::uint64_t> taken_;
     std::vector<std::pair<Str, TypedValue>> pendingVars_;
-    bool currentPolyline_ = false;
+    Unit unit_ = Unit::None;
+    Entity* unitOwner_ = nullptr;
+    std::vector<KeptRecord> polylineRaw_;
     Record polylineHead_;
     std::vector<Record> vertices_;
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;

@@ -1,6 +1,7 @@
 // Writes a drawing as ASCII DXF (AC1018). Records the host does not model
 // (viewport, line types, view, UCS, dimension style, block records) are written
-// with fixed handles below the first handle a drawing gives out.
+// with fixed handles below the first handle a drawing gives out; a drawing read
+// from a file has what the file held of them written back as read instead.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -205,7 +206,21 @@ private:
 
 class Writer {
 public:
-    explicit Writer(const Database& db) : db_(db), index_(db), out_(db.handseed()) { collectNames(); }
+    explicit Writer(const Database& db) : db_(db), index_(db), out_(db.handseed()), kept_(db.kept()) {
+        if (kept_) {
+            auto take = [this](const KeptRecord& r) {
+                if (std::uint64_t h = r.handle()) keptHandles_.insert(h);
+            };
+            for (const auto& t : kept_->tables) {
+                take(t.head);
+                for (const auto& r : t.records) take(r);
+            }
+            for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects, &kept_->classes})
+                for (const auto& r : *list) take(r);
+        }
+        ms_ = kept_ && kept_->modelSpace ? kept_->modelSpace : fx(fixed::ModelSpace);
+        collectNames();
+    }
 
     std::string run() {
         // Entities take most of the file; what the estimate leaves unused is
@@ -232,6 +247,15 @@ public:
     }
 
 private:
+    // A handle of the host's fixed records; in a drawing read from a file that
+    // used it for something else, a fresh one (the same throughout one save).
+    std::uint64_t fx(std::uint64_t h) {
+        if (!kept_ || (!keptHandles_.count(h) && !index_.find(ObjectId{h}))) return h;
+        auto it = remapped_.find(h);
+        if (it == remapped_.end()) it = remapped_.emplace(h, out_.fresh()).first;
+        return it->second;
+    }
+
     template <class T>
     const T* get(ObjectId id) const {
         return cast<T>(index_.find(id));
@@ -316,6 +340,11 @@ private:
             else if (std::holds_alternative<double>(value.value)) o.num(value.code, value.number());
             else o.integer(value.code, static_cast<long long>(value.number()));
         }
+        if (kept_)
+            for (const auto& [name, groups] : kept_->variables) {
+                o.raw(9, name);
+                for (const RawGroup& g : groups) o.raw(g.code, g.text);
+            }
         o.str(0, "ENDSEC");
     }
 
@@ -341,7 +370,15 @@ private:
         Out& o = out_;
         o.str(0, "SECTION");
         o.str(2, "CLASSES");
+        std::vector<std::string> held;
+        if (kept_)
+            for (const KeptRecord& r : kept_->classes) {
+                keptRecord(r);
+                for (const RawGroup& g : r.groups)
+                    if (g.code == 1) held.push_back(g.text);
+            }
         for (const ProxyClassInfo& info : classes_) {
+            if (std::find(held.begin(), held.end(), encodeDxfText(info.dxfName)) != held.end()) continue;
             o.str(0, "CLASS");
             o.str(1, info.dxfName);
             o.str(2, info.className);
@@ -372,12 +409,91 @@ private:
     }
 
     void tables() {
-        Out& o = out_;
-        o.str(0, "SECTION");
-        o.str(2, "TABLES");
+        out_.str(0, "SECTION");
+        out_.str(2, "TABLES");
+        static constexpr std::array<std::string_view, 9> kTables = {"VPORT", "LTYPE", "LAYER",    "STYLE",       "VIEW",
+                                                                    "UCS",   "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+        if (kept_) {
+            // A drawing read from a file: its tables in its order, then those it lacked.
+            for (const KeptDrawing::Table& t : kept_->tables) {
+                if (t.name == "LAYER" || t.name == "STYLE" || t.name == "APPID") table(t.name);
+                else keptTable(t);
+            }
+            for (std::string_view name : kTables)
+                if (!kept_->table(name)) table(name);
+        } else {
+            for (std::string_view name : kTables) table(name);
+        }
+        out_.str(0, "ENDSEC");
+    }
 
-        tableHead("VPORT", fixed::VportTable, 1);
-        recordHead("VPORT", fixed::ActiveVport, fixed::VportTable, "AcDbViewportTableRecord");
+    void table(std::string_view name) {
+        if (name == "VPORT") vportTable();
+        else if (name == "LTYPE") ltypeTable();
+        else if (name == "LAYER") layerTable();
+        else if (name == "STYLE") styleTable();
+        else if (name == "VIEW") viewTable();
+        else if (name == "UCS") ucsTable();
+        else if (name == "APPID") appTable();
+        else if (name == "DIMSTYLE") dimStyleTable();
+        else if (name == "BLOCK_RECORD") blockRecordTable();
+    }
+
+    void keptRecord(const KeptRecord& r) {
+        out_.raw(0, r.type);
+        for (const RawGroup& g : r.groups) out_.raw(g.code, g.text);
+    }
+
+    // A table kept as read; the line types the drawing uses and the table
+    // lacks are added to it, and its count follows.
+    void keptTable(const KeptDrawing::Table& t) {
+        std::vector<Str> added;
+        if (t.name == "LTYPE") {
+            std::vector<Str> held;
+            for (const KeptRecord& r : t.records)
+                for (const RawGroup& g : r.groups)
+                    if (g.code == 2) {
+                        held.push_back(decodeDxfText(g.text));
+                        break;
+                    }
+            for (const Str& n : ltypes_)
+                if (std::none_of(held.begin(), held.end(), [&](const Str& h) { return sameName(h, n); }))
+                    added.push_back(n);
+        }
+        // A table head of a file without handles gets one, as the release written has them.
+        std::uint64_t owner = t.head.handle();
+        const bool giveHandle = owner == 0;
+        if (giveHandle) owner = out_.fresh();
+        out_.raw(0, t.head.type);
+        for (const RawGroup& g : t.head.groups) {
+            if (g.code == 70 && !added.empty())
+                out_.integer(70, static_cast<long long>(t.records.size() + added.size()));
+            else out_.raw(g.code, g.text);
+            if (g.code == 2 && giveHandle) {
+                out_.handle(5, owner);
+                out_.handle(330, 0);
+                out_.str(100, "AcDbSymbolTable");
+            }
+        }
+        for (const KeptRecord& r : t.records) keptRecord(r);
+        for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
+        out_.str(0, "ENDTAB");
+    }
+
+    void ltypeRecord(const Str& name, std::uint64_t h, std::uint64_t table, bool solid) {
+        recordHead("LTYPE", h, table, "AcDbLinetypeTableRecord");
+        out_.str(2, name);
+        out_.integer(70, 0);
+        out_.str(3, solid ? "Solid line" : "");
+        out_.integer(72, 65);
+        out_.integer(73, 0);
+        out_.num(40, 0);
+    }
+
+    void vportTable() {
+        Out& o = out_;
+        tableHead("VPORT", fx(fixed::VportTable), 1);
+        recordHead("VPORT", fx(fixed::ActiveVport), fx(fixed::VportTable), "AcDbViewportTableRecord");
         o.str(2, "*Active");
         o.integer(70, 0);
         o.point2(10, {0, 0});
@@ -404,22 +520,23 @@ private:
         o.integer(77, 0);
         o.integer(78, 0);
         o.str(0, "ENDTAB");
+    }
 
-        tableHead("LTYPE", fixed::LtypeTable, static_cast<int>(ltypes_.size()));
+    void ltypeTable() {
+        Out& o = out_;
+        tableHead("LTYPE", fx(fixed::LtypeTable), static_cast<int>(ltypes_.size()));
         for (std::size_t i = 0; i < ltypes_.size(); ++i) {
-            std::uint64_t h = i == 0   ? fixed::LtByBlock
-                              : i == 1 ? fixed::LtByLayer
-                              : i == 2 ? fixed::LtContinuous
+            std::uint64_t h = i == 0   ? fx(fixed::LtByBlock)
+                              : i == 1 ? fx(fixed::LtByLayer)
+                              : i == 2 ? fx(fixed::LtContinuous)
                                        : o.fresh();
-            recordHead("LTYPE", h, fixed::LtypeTable, "AcDbLinetypeTableRecord");
-            o.str(2, ltypes_[i]);
-            o.integer(70, 0);
-            o.str(3, i == 2 ? "Solid line" : "");
-            o.integer(72, 65);
-            o.integer(73, 0);
-            o.num(40, 0);
+            ltypeRecord(ltypes_[i], h, fx(fixed::LtypeTable), i == 2);
         }
         o.str(0, "ENDTAB");
+    }
+
+    void layerTable() {
+        Out& o = out_;
 
         auto* layers = get<SymbolTable>(db_.layerTableId());
         std::vector<const LayerRecord*> layerRecs;
@@ -429,12 +546,13 @@ private:
         for (const LayerRecord* r : layerRecs) {
             recordHead("LAYER", r->objectId().handle, layers->objectId().handle, "AcDbLayerTableRecord");
             o.str(2, r->name());
-            o.integer(70, (r->isFrozen ? 1 : 0) | (r->isLocked ? 4 : 0));
+            o.integer(70, flags(*r, 70, 1 | 4, (r->isFrozen ? 1 : 0) | (r->isLocked ? 4 : 0)));
             int aci = r->colorIndex == 0 ? 7 : r->colorIndex;
             o.integer(62, r->isOff ? -aci : aci);
             o.str(6, r->linetype);
-            o.integer(370, -3);
-            o.handle(390, 0);
+            orKept(r, 370, "-3");
+            orKept(r, 390, "0");
+            kept(*r, "");
             xdata(*r);
         }
         for (const Str& n : extraLayers_) {
@@ -447,39 +565,53 @@ private:
             o.handle(390, 0);
         }
         o.str(0, "ENDTAB");
+    }
 
+    void styleTable() {
+        Out& o = out_;
         auto* styles = get<SymbolTable>(db_.textStyleTableId());
         std::vector<const TextStyleRecord*> styleRecs;
         for (ObjectId id : styles->recordIds())
             if (auto* r = get<TextStyleRecord>(id); r && !r->isErased()) styleRecs.push_back(r);
         tableHead("STYLE", styles->objectId().handle, static_cast<int>(styleRecs.size() + extraStyles_.size()));
         auto styleBody = [&](const Str& name, const Str& font, const Str& bigFont, double size, double width,
-                             double oblique) {
+                             double oblique, const DbObject* rec) {
             o.str(2, name);
-            o.integer(70, 0);
+            orKept(rec, 70, "0");
             o.num(40, size);
             o.num(41, width);
             o.num(50, degrees(oblique));
-            o.integer(71, 0);
-            o.num(42, size > 0 ? size : 2.5);
+            orKept(rec, 71, "0");
+            if (rec && rec->keptGroups() && rec->keptGroups()->replacedGroup(42)) orKept(rec, 42, "");
+            else o.num(42, size > 0 ? size : 2.5);
             o.str(3, font);
             o.str(4, bigFont);
+            if (rec) kept(*rec, "");
         };
         for (const TextStyleRecord* r : styleRecs) {
             recordHead("STYLE", r->objectId().handle, styles->objectId().handle, "AcDbTextStyleTableRecord");
-            styleBody(r->name(), r->fileName, r->bigFontFileName, r->textSize, r->widthFactor, r->obliquingAngle);
+            styleBody(r->name(), r->fileName, r->bigFontFileName, r->textSize, r->widthFactor, r->obliquingAngle, r);
             xdata(*r);
         }
         for (const Str& n : extraStyles_) {
             recordHead("STYLE", o.fresh(), styles->objectId().handle, "AcDbTextStyleTableRecord");
-            styleBody(n, Str(u"txt"), Str(), 0, 1, 0);
+            styleBody(n, Str(u"txt"), Str(), 0, 1, 0, nullptr);
         }
         o.str(0, "ENDTAB");
+    }
 
-        tableHead("VIEW", fixed::ViewTable, 0);
-        o.str(0, "ENDTAB");
-        tableHead("UCS", fixed::UcsTable, 0);
-        o.str(0, "ENDTAB");
+    void viewTable() {
+        tableHead("VIEW", fx(fixed::ViewTable), 0);
+        out_.str(0, "ENDTAB");
+    }
+
+    void ucsTable() {
+        tableHead("UCS", fx(fixed::UcsTable), 0);
+        out_.str(0, "ENDTAB");
+    }
+
+    void appTable() {
+        Out& o = out_;
 
         auto* apps = get<SymbolTable>(db_.regAppTableId());
         std::vector<const AppIdRecord*> appRecs;
@@ -489,7 +621,8 @@ private:
         for (const AppIdRecord* r : appRecs) {
             recordHead("APPID", r->objectId().handle, apps->objectId().handle, "AcDbRegAppTableRecord");
             o.str(2, r->name());
-            o.integer(70, 0);
+            orKept(r, 70, "0");
+            kept(*r, "");
         }
         for (const Str& n : extraApps_) {
             recordHead("APPID", o.fresh(), apps->objectId().handle, "AcDbRegAppTableRecord");
@@ -497,23 +630,29 @@ private:
             o.integer(70, 0);
         }
         o.str(0, "ENDTAB");
+    }
 
-        tableHead("DIMSTYLE", fixed::DimStyleTable, 1);
+    void dimStyleTable() {
+        Out& o = out_;
+        tableHead("DIMSTYLE", fx(fixed::DimStyleTable), 1);
         o.str(100, "AcDbDimStyleTable");
         o.integer(71, 0);
         o.str(0, "DIMSTYLE");
-        o.handle(105, fixed::StandardDimStyle);
-        o.handle(330, fixed::DimStyleTable);
+        o.handle(105, fx(fixed::StandardDimStyle));
+        o.handle(330, fx(fixed::DimStyleTable));
         o.str(100, "AcDbSymbolTableRecord");
         o.str(100, "AcDbDimStyleTableRecord");
         o.str(2, "Standard");
         o.integer(70, 0);
         o.str(0, "ENDTAB");
+    }
 
-        tableHead("BLOCK_RECORD", fixed::BlockRecordTable, 2);
+    void blockRecordTable() {
+        Out& o = out_;
+        tableHead("BLOCK_RECORD", fx(fixed::BlockRecordTable), 2);
         for (auto [name, h] :
-             {std::pair{"*Model_Space", fixed::ModelSpace}, std::pair{"*Paper_Space", fixed::PaperSpace}}) {
-            recordHead("BLOCK_RECORD", h, fixed::BlockRecordTable, "AcDbBlockTableRecord");
+             {std::pair{"*Model_Space", fx(fixed::ModelSpace)}, std::pair{"*Paper_Space", fx(fixed::PaperSpace)}}) {
+            recordHead("BLOCK_RECORD", h, fx(fixed::BlockRecordTable), "AcDbBlockTableRecord");
             o.str(2, name);
             o.handle(340, 0);
             o.integer(70, 0);
@@ -521,19 +660,23 @@ private:
             o.integer(281, 0);
         }
         o.str(0, "ENDTAB");
-        o.str(0, "ENDSEC");
     }
 
     void blocks() {
         Out& o = out_;
         o.str(0, "SECTION");
         o.str(2, "BLOCKS");
+        if (kept_ && kept_->hasBlocks) {
+            for (const KeptRecord& r : kept_->blocks) keptRecord(r);
+            o.str(0, "ENDSEC");
+            return;
+        }
         struct B {
             const char* name;
             std::uint64_t record, begin, end;
         };
-        for (const B& b : {B{"*Model_Space", fixed::ModelSpace, fixed::ModelBlock, fixed::ModelEnd},
-                           B{"*Paper_Space", fixed::PaperSpace, fixed::PaperBlock, fixed::PaperEnd}}) {
+        for (const B& b : {B{"*Model_Space", fx(fixed::ModelSpace), fx(fixed::ModelBlock), fx(fixed::ModelEnd)},
+                           B{"*Paper_Space", fx(fixed::PaperSpace), fx(fixed::PaperBlock), fx(fixed::PaperEnd)}}) {
             o.str(0, "BLOCK");
             o.handle(5, b.begin);
             o.handle(330, b.record);
@@ -559,14 +702,55 @@ private:
         out_.str(0, type);
         out_.handle(5, handle);
         reactors(e);
+        keptHead(e);
         out_.handle(330, owner);
         out_.str(100, "AcDbEntity");
         out_.str(8, e.layer());
         static const Str byLayer(u"ByLayer");
+        const KeptGroups* k = e.keptGroups();
         if (!sameName(e.linetype(), byLayer)) out_.str(6, e.linetype());
+        else if (const RawGroup* g = k ? k->replacedGroup(6) : nullptr) out_.raw(6, g->text);
         if (!e.material().isEmpty())
             if (ObjectId m = findMaterial(db_, e.material())) out_.handle(347, m.handle);
         if (e.colorIndex() != kColorByLayer) out_.integer(62, e.colorIndex());
+        else if (const RawGroup* g = k ? k->replacedGroup(62) : nullptr) out_.raw(62, g->text);
+        kept(e, "AcDbEntity");
+    }
+
+    // The application groups a file gave the object, as read.
+    void keptHead(const DbObject& obj) {
+        if (const KeptGroups* k = obj.keptGroups())
+            for (const RawGroup& g : k->head) out_.raw(g.code, g.text);
+    }
+
+    // The groups of a subclass that a file gave the entity and the host does not use.
+    void kept(const DbObject& obj, std::string_view subclass, int occurrence = 0) {
+        if (const KeptGroups* k = obj.keptGroups())
+            if (const auto* groups = k->part(subclass, occurrence))
+                for (const RawGroup& g : *groups) out_.raw(g.code, g.text);
+    }
+
+    // A group the host writes with a value of its own (a record's flags, line
+    // weight, plot style): the file's value when it gave one.
+    void orKept(const DbObject* obj, int code, std::string_view value) {
+        const KeptGroups* k = obj ? obj->keptGroups() : nullptr;
+        const RawGroup* g = k ? k->replacedGroup(code) : nullptr;
+        out_.raw(code, g ? std::string_view(g->text) : value);
+    }
+
+    // Flags as the host models them, with the other bits the file gave them.
+    static long long flags(const DbObject& obj, int code, long long modelled, long long value) {
+        if (const KeptGroups* k = obj.keptGroups())
+            if (const RawGroup* g = k->replacedGroup(code))
+                return (std::strtoll(g->text.c_str(), nullptr, 10) & ~modelled) | value;
+        return value;
+    }
+
+    // The unused groups of vertex i of a polyline, when the vertices are still those read.
+    void keptVertex(const DbObject& obj, std::size_t i, std::size_t count) {
+        if (const KeptGroups* k = obj.keptGroups())
+            if (k->vertices.size() == count && i < count)
+                for (const RawGroup& g : k->vertices[i]) out_.raw(g.code, g.text);
     }
 
     // Reactors that are still in the drawing; an erased one is not written.
@@ -600,19 +784,23 @@ private:
     void polyface(const Entity& e, const std::vector<Point3d>& vertices, const std::vector<std::array<int, 4>>& faces) {
         Out& o = out_;
         const std::uint64_t h = e.objectId().handle;
-        entityHead(e, "POLYLINE", h, fixed::ModelSpace);
+        entityHead(e, "POLYLINE", h, ms_);
         o.str(100, "AcDbPolyFaceMesh");
         o.integer(66, 1);
         o.point(10, {});
         o.integer(70, 64);
         o.integer(71, static_cast<int>(vertices.size()));
         o.integer(72, static_cast<int>(faces.size()));
+        kept(e, "AcDbPolyFaceMesh");
         xdata(e);
+        const std::size_t records = vertices.size() + faces.size();
+        std::size_t at = 0;
         for (const auto& v : vertices) {
             vertexHead(e, h);
             o.str(100, "AcDbPolyFaceMeshVertex");
             o.point(10, v);
             o.integer(70, 192);
+            keptVertex(e, at++, records);
         }
         for (const auto& f : faces) {
             out_.str(0, "VERTEX");
@@ -625,6 +813,7 @@ private:
             o.integer(70, 128);
             for (int k = 0; k < 4; ++k)
                 if (f[static_cast<std::size_t>(k)] != 0 || k < 3) o.integer(71 + k, f[static_cast<std::size_t>(k)]);
+            keptVertex(e, at++, records);
         }
         seqEnd(e, h);
     }
@@ -645,7 +834,7 @@ private:
 
     void mesh(const SubDMesh& m) {
         Out& o = out_;
-        entityHead(m, "MESH", m.objectId().handle, fixed::ModelSpace);
+        entityHead(m, "MESH", m.objectId().handle, ms_);
         o.str(100, "AcDbSubDMesh");
         o.integer(71, 2);
         o.integer(72, 0);
@@ -746,12 +935,13 @@ private:
     void entity(const Entity& e) {
         Out& o = out_;
         const std::uint64_t h = e.objectId().handle;
-        const std::uint64_t ms = fixed::ModelSpace;
+        const std::uint64_t ms = ms_;
         if (auto* l = cast<Line>(&e)) {
             entityHead(e, "LINE", h, ms);
             o.str(100, "AcDbLine");
             o.point(10, l->start);
             o.point(11, l->end);
+            kept(e, "AcDbLine");
             xdata(e);
         } else if (auto* c = cast<Circle>(&e)) {
             entityHead(e, "CIRCLE", h, ms);
@@ -759,6 +949,7 @@ private:
             o.point(10, c->center);
             o.num(40, c->radius);
             o.point(210, c->normal);
+            kept(e, "AcDbCircle");
             xdata(e);
         } else if (auto* a = cast<Arc>(&e)) {
             entityHead(e, "ARC", h, ms);
@@ -766,14 +957,17 @@ private:
             o.point(10, a->center);
             o.num(40, a->radius);
             o.point(210, a->normal);
+            kept(e, "AcDbCircle");
             o.str(100, "AcDbArc");
             o.num(50, degrees(a->startAngle));
             o.num(51, degrees(a->endAngle));
+            kept(e, "AcDbArc");
             xdata(e);
         } else if (auto* p = cast<PointEntity>(&e)) {
             entityHead(e, "POINT", h, ms);
             o.str(100, "AcDbPoint");
             o.point(10, p->position);
+            kept(e, "AcDbPoint");
             xdata(e);
         } else if (auto* t = cast<Text>(&e)) {
             entityHead(e, "TEXT", h, ms);
@@ -786,14 +980,16 @@ private:
             o.str(7, styleOf(*t));
             o.integer(72, static_cast<int>(t->horizontalMode));
             o.point(11, t->alignmentPoint);
+            kept(e, "AcDbText");
             o.str(100, "AcDbText");
             o.integer(73, static_cast<int>(t->verticalMode));
+            kept(e, "AcDbText", 1);
             xdata(e);
         } else if (auto* pl = cast<Polyline>(&e)) {
             entityHead(e, "LWPOLYLINE", h, ms);
             o.str(100, "AcDbPolyline");
             o.integer(90, pl->numVerts());
-            o.integer(70, pl->closed ? 1 : 0);
+            o.integer(70, flags(e, 70, 1, pl->closed ? 1 : 0));
             o.num(43, pl->constantWidth);
             o.num(38, pl->elevation);
             for (const auto& v : pl->vertices) {
@@ -802,6 +998,7 @@ private:
                 o.num(41, v.endWidth);
                 o.num(42, v.bulge);
             }
+            kept(e, "AcDbPolyline");
             xdata(e);
         } else if (auto* p2 = cast<Polyline2d>(&e)) {
             entityHead(e, "POLYLINE", h, ms);
@@ -809,15 +1006,18 @@ private:
             o.integer(66, 1);
             o.point(10, {0, 0, p2->elevation});
             const int curve = curveFlag(p2->curve);
-            o.integer(70, (p2->closed ? 1 : 0) | (curve == 8 ? 2 : curve ? 4 : 0));
+            o.integer(70, flags(e, 70, 1 | 2 | 4 | 8 | 64, (p2->closed ? 1 : 0) | (curve == 8 ? 2 : curve ? 4 : 0)));
             o.integer(75, curve == 8 ? 0 : curve);
+            kept(e, "AcDb2dPolyline");
             xdata(e);
-            for (const auto& v : p2->vertices) {
+            for (std::size_t i = 0; i < p2->vertices.size(); ++i) {
+                const auto& v = p2->vertices[i];
                 vertexHead(e, h);
                 o.str(100, "AcDb2dVertex");
                 o.point(10, v.point);
                 o.num(42, v.bulge);
                 o.integer(70, 0);
+                keptVertex(e, i, p2->vertices.size());
             }
             seqEnd(e, h);
         } else if (auto* p3 = cast<Polyline3d>(&e)) {
@@ -826,14 +1026,16 @@ private:
             o.integer(66, 1);
             o.point(10, {});
             const int curve = curveFlag(p3->curve);
-            o.integer(70, 8 | (p3->closed ? 1 : 0) | (curve ? 4 : 0));
+            o.integer(70, flags(e, 70, 1 | 2 | 4 | 8 | 64, 8 | (p3->closed ? 1 : 0) | (curve ? 4 : 0)));
             o.integer(75, curve);
+            kept(e, "AcDb3dPolyline");
             xdata(e);
-            for (const auto& v : p3->vertices) {
+            for (std::size_t i = 0; i < p3->vertices.size(); ++i) {
                 vertexHead(e, h);
                 o.str(100, "AcDb3dPolylineVertex");
-                o.point(10, v);
+                o.point(10, p3->vertices[i]);
                 o.integer(70, 32);
+                keptVertex(e, i, p3->vertices.size());
             }
             seqEnd(e, h);
         } else if (auto* pf = cast<PolyfaceMesh>(&e)) {
@@ -867,19 +1069,24 @@ private:
             o.str(100, "AcDbFace");
             for (int k = 0; k < 4; ++k) o.point(10 + k, f->corners[static_cast<std::size_t>(k)]);
             o.integer(70, f->invisibleEdges);
+            kept(e, "AcDbFace");
             xdata(e);
         } else if (auto* px = cast<ProxyEntity>(&e)) {
             out_.str(0, px->info.dxfName);
             out_.handle(5, h);
+            reactors(e);
+            keptHead(e);
             out_.handle(330, ms);
             for (const RawGroup& g : px->data) out_.raw(g.code, g.text);
             xdata(e);
+            if (const KeptGroups* k = e.keptGroups())
+                for (const KeptRecord& r : k->followers) keptRecord(r);
         }
     }
 
     void hatch(const Hatch& ht) {
         Out& o = out_;
-        entityHead(ht, "HATCH", ht.objectId().handle, fixed::ModelSpace);
+        entityHead(ht, "HATCH", ht.objectId().handle, ms_);
         o.str(100, "AcDbHatch");
         o.point(10, {0, 0, ht.elevation});
         o.point(210, ht.normal);
@@ -946,6 +1153,8 @@ private:
         out_.str(0, "SECTION");
         out_.str(2, "ENTITIES");
         for (const Entity* e : entities_) entity(*e);
+        if (kept_)
+            for (const KeptRecord& r : kept_->paperEntities) keptRecord(r);
         out_.str(0, "ENDSEC");
     }
 
@@ -967,7 +1176,7 @@ private:
         o.integer(281, 1);
         if (root && !d.has(Str(u"ACAD_GROUP"))) {
             o.str(3, "ACAD_GROUP");
-            o.handle(350, fixed::GroupDict);
+            o.handle(350, fx(fixed::GroupDict));
         }
         for (const auto& [key, id] : d.entries()) {
             const DbObject* child = peek(id);
@@ -978,7 +1187,7 @@ private:
         xdata(d);
         if (root && !d.has(Str(u"ACAD_GROUP"))) {
             o.str(0, "DICTIONARY");
-            o.handle(5, fixed::GroupDict);
+            o.handle(5, fx(fixed::GroupDict));
             o.str(102, "{ACAD_REACTORS");
             o.handle(330, d.objectId().handle);
             o.str(102, "}");
@@ -1001,9 +1210,14 @@ private:
         } else if (auto* p = cast<ProxyObject>(&obj)) {
             out_.str(0, p->info.dxfName);
             out_.handle(5, obj.objectId().handle);
-            out_.str(102, "{ACAD_REACTORS");
-            out_.handle(330, owner);
-            out_.str(102, "}");
+            if (obj.persistentReactors().empty()) {
+                out_.str(102, "{ACAD_REACTORS");
+                out_.handle(330, owner);
+                out_.str(102, "}");
+            } else {
+                reactors(obj);
+            }
+            keptHead(obj);
             out_.handle(330, owner);
             for (const RawGroup& g : p->data) out_.raw(g.code, g.text);
             xdata(obj);
@@ -1022,12 +1236,18 @@ private:
         out_.str(0, "SECTION");
         out_.str(2, "OBJECTS");
         if (auto* nod = get<Dictionary>(db_.namedObjectsDictionaryId())) dictionary(*nod, 0, true);
+        if (kept_)
+            for (const KeptRecord& r : kept_->objects) keptRecord(r);
         out_.str(0, "ENDSEC");
     }
 
     const Database& db_;
     const ObjectIndex index_;
     Out out_;
+    const KeptDrawing* kept_;
+    std::set<std::uint64_t> keptHandles_;
+    std::map<std::uint64_t, std::uint64_t> remapped_;
+    std::uint64_t ms_ = 0;
     std::vector<Str> ltypes_, extraLayers_, extraStyles_, extraApps_;
     // The model space's entities that are written, in order.
     std::vector<const Entity*> entities_;

@@ -6,6 +6,7 @@
 #include "cad/database.h"
 #include "cad/errors.h"
 #include "cad/filer.h"
+#include "cad/kept.h"
 
 namespace lv::cad {
 
@@ -19,6 +20,10 @@ bool sameName(const Str& a, const Str& b) {
         if (upperAscii(a[i]) != upperAscii(b[i])) return false;
     return true;
 }
+
+DbObject::~DbObject() = default;
+
+void DbObject::KeptDeleter::operator()(KeptGroups* kept) const { delete kept; }
 
 const ClassDesc* DbObject::isA() const { return builtinClass(kRootClassName); }
 

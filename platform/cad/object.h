@@ -14,11 +14,12 @@ namespace lv::cad {
 class Database;
 class Filer;
 struct ClassDesc;
+struct KeptGroups;
 
 class DbObject {
 public:
     DbObject() = default;
-    virtual ~DbObject() = default;
+    virtual ~DbObject();
     DbObject(const DbObject&) = delete;
     DbObject& operator=(const DbObject&) = delete;
 
@@ -71,6 +72,10 @@ public:
     virtual Status writeFields(Filer& filer) const;
     virtual Status readFields(Filer& filer);
 
+    // The groups a file gave this object that the host does not use, kept to
+    // be written back as read; null for an object the host made.
+    const KeptGroups* keptGroups() const { return kept_.get(); }
+
 private:
     friend class Database;
     friend class Dictionary;
@@ -83,6 +88,10 @@ private:
     bool erased_ = false;
     std::vector<std::pair<Str, ValueList>> xdata_;
     std::vector<ObjectId> reactors_;
+    struct KeptDeleter {
+        void operator()(KeptGroups* kept) const;
+    };
+    std::unique_ptr<KeptGroups, KeptDeleter> kept_;
 };
 
 // Case-insensitive comparison of names (layers, keys, commands): ASCII letters only.

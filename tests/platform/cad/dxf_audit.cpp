@@ -59,4 +59,17 @@ std::string runPython(const std::string& script, const std::string& path) {
     return out;
 }
 
+std::string runPythonFile(const std::string& scriptFile, const std::vector<std::string>& args) {
+    std::string cmd = "/usr/bin/python3 '" + scriptFile + "'";
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "cannot start python3";
+    std::array<char, 4096> buf;
+    std::string out;
+    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
+    pclose(p);
+    return out;
+}
+
 } // namespace lv::cad::test

@@ -1,6 +1,7 @@
 #pragma once
 // Checks a DXF file with an independent reader (ezdxf, strict audit).
 #include <string>
+#include <vector>
 
 namespace lv::cad::test {
 
@@ -15,5 +16,7 @@ AuditResult auditDxf(const std::string& path);
 
 // Runs a Python script with the path as its argument; what it printed.
 std::string runPython(const std::string& script, const std::string& path);
+// Runs a Python script file with its arguments; what it printed.
+std::string runPythonFile(const std::string& scriptFile, const std::vector<std::string>& args);
 
 } // namespace lv::cad::test

@@ -163,6 +163,31 @@ TEST(DongMucLvrhost, TypedHighestElevationEndsTheLevels) {
     EXPECT_EQ(muc, (std::vector<long>{11, 12})) << chay;
 }
 
+// A survey drawing from another program (ezdxf): attributed point blocks, a
+// layout and paper space beside the terrain points. The contours are drawn
+// into it, and the saved drawing still holds all the original held, equal in
+// every group value, and passes the strict audit.
+TEST(DongMucLvrhost, DmdhInAnOtherProgramsSurveyDrawingKeepsAllOfIt) {
+    const auto dir = lvtest::processTempDir() / "lv_dmdh_ezdxf";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "survey.dxf", ra = dir / "contours.dxf";
+    const std::string scripts = std::string(LV_SOURCE_DIR) + "/tests/platform/cad/scripts/";
+    const std::string made =
+        test::runPythonFile(scripts + "make_survey_drawing.py", {vao.string(), "R2018", "lf", "plane"});
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const std::string chay = lv::test::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\ndmdh\n@dialog 175 click 19012 ok\nSAVEAS " + ra.string() + "\n",
+        vao.string());
+    EXPECT_NE(chay.find("Da tao cac tam giac."), std::string::npos) << chay;
+    auto db = readDxf(Str(ra.string().c_str()));
+    ASSERT_TRUE(db) << chay;
+    kiemMatPhang(docDongMuc(*db), "POLYLINE", "LVRDONGMUCHINHDH1", "LVRDONGMUPHUDH1");
+    const std::string report = test::runPythonFile(scripts + "compare_saved.py", {vao.string(), ra.string()});
+    EXPECT_NE(report.find("DONE"), std::string::npos) << report;
+    EXPECT_EQ(report.find("DIFF"), std::string::npos) << report;
+}
+
 TEST(DongMucLvrhost, VdmdhUsesOnlyTheModelPointsInsideItsBoundary) {
     const auto dir = lvtest::processTempDir() / "lv_vdmdh";
     std::filesystem::create_directories(dir);
