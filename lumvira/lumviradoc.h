@@ -517,8 +517,8 @@ public:
     bool OnNewDocument();
     bool onNewDocument() override { return OnNewDocument(); }
 
-    // The project file, both directions, one item order. Loading reads into a
-    // copy of the record and takes it over only when the whole file was read.
+    // The project file, both directions, one item order. Loading checks the
+    // whole file first and reads it into the record only when it is sound.
     void Serialize(lv::Archive& ar);
     void serialize(lv::Archive& ar) override { Serialize(ar); }
 

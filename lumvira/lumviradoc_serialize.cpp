@@ -1,7 +1,5 @@
 // The project file (".lvr"): the version word 2014 and then every stored field
 // in the order the core describes (duan/tepduan.h), for storing and loading.
-#include <memory>
-
 #include "duan/tepduan.h"
 #include "lumviradoc.h"
 #include "ui/prompt.h"
@@ -19,17 +17,17 @@ public:
     SaiPhienBan() : ArchiveError(Kind::BadFormat, "project file of another version") {}
 };
 
+constexpr lv::duan::SucChua kSucChua{
+    lumvira::kSoMatCat,       lumvira::kSoDiemTnTd,   lumvira::kSoDinhTk,       lumvira::kSoMucSoSanh,
+    lumvira::kSoDuongCongNam, lumvira::kSoChuTd,      lumvira::kSoCongTrinh,    lumvira::kSoDuongThangTd,
+    lumvira::kSoRanhTd,       lumvira::kSoHoGa,       lumvira::kSoCocTd,        lumvira::kSoDiemTuyen,
+    lumvira::kSoDiemCaoDoBd,  lumvira::kSoChuBd,      lumvira::kSoDuongThangBd, lumvira::kSoTamGiac,
+    lumvira::kSoDiemTamGiac,  lumvira::kSoKmChieuDai, lumvira::kSoDongBang};
+
 } // namespace
 
 // Items 2 to 45 of the project file: the order both deliverables share.
-void ClumviraDoc::exchangeFile(Archive& ar, ClumviraRecord& r) {
-    using namespace lumvira;
-    static constexpr lv::duan::SucChua sucChua{
-        kSoMatCat,       kSoDiemTnTd, kSoDinhTk,      kSoMucSoSanh,  kSoDuongCongNam, kSoChuTd,       kSoCongTrinh,
-        kSoDuongThangTd, kSoRanhTd,   kSoHoGa,        kSoCocTd,      kSoDiemTuyen,    kSoDiemCaoDoBd, kSoChuBd,
-        kSoDuongThangBd, kSoTamGiac,  kSoDiemTamGiac, kSoKmChieuDai, kSoDongBang};
-    lv::duan::moiTepDuAn(ar, r, sucChua);
-}
+void ClumviraDoc::exchangeFile(Archive& ar, ClumviraRecord& r) { lv::duan::moiTepDuAn(ar, r, kSucChua); }
 
 Str ClumviraDoc::thongbaosaiphienban() {
     return Str("Bạn mở file không đúng version\nCó thể bạn vào Menu -> File -> Open file của "
@@ -49,12 +47,12 @@ void ClumviraDoc::Serialize(Archive& ar) {
         updateAllViews();
         throw SaiPhienBan();
     }
-    // Read into a copy that starts as the current record, so fields the file
-    // does not hold and list positions above the counts keep their values, and
-    // take it over only when the whole file was read.
-    auto ban = std::make_unique<ClumviraRecord>(static_cast<const ClumviraRecord&>(*this));
-    exchangeFile(ar, *ban);
-    static_cast<ClumviraRecord&>(*this) = std::move(*ban);
+    // The whole file is checked first and only then read into the record, so a
+    // damaged file changes nothing, while fields the file does not hold and
+    // list positions above the counts keep their values.
+    lv::ArchiveScan kiemtra(ar);
+    lv::duan::moiTepDuAn(kiemtra, static_cast<ClumviraRecord&>(*this), kSucChua);
+    exchangeFile(ar, *this);
     updateAllViews();
 }
 

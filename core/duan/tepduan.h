@@ -6,6 +6,11 @@
 // into its drawing records. A record type names its items as the fields below;
 // the capacities say how long each list may be on loading.
 #include <cstdint>
+#include <type_traits>
+
+namespace lv {
+class ArchiveScan;
+}
 
 namespace lv::duan {
 
@@ -37,9 +42,7 @@ namespace chitiet {
 // A list count: written as it is, or read and checked against the capacity.
 template <class Ar>
 int dem(Ar& ar, int& count, int capacity, const char* what) {
-    if (ar.isStoring()) ar.writeInt32(count);
-    else count = ar.readCount(capacity - 1, what);
-    return count;
+    return ar.exchangeCount(count, capacity - 1, what);
 }
 
 template <class Ar, class... T>
@@ -92,6 +95,25 @@ void duongCongNam(Ar& ar, R& r, int i) {
         r.dc_morongbung[i], r.dc_moronglung[i]);
 }
 
+// Asks for the places of the items ahead of their turn. A section's items
+// lie in some ninety lists apart, more streams than the processor follows by
+// itself, so loading a section would otherwise wait on memory for each item.
+struct GanTruoc {
+    template <class T>
+    void exchange(T& v) {
+        __builtin_prefetch(&v, 1);
+    }
+};
+
+template <class Ar, class R>
+void ganTruocMatCat(Ar&, R& r, int i) {
+    // A pass that only checks the bytes never touches the record.
+    if constexpr (!std::is_same_v<Ar, lv::ArchiveScan>) {
+        GanTruoc g;
+        matCat(g, r, i);
+    }
+}
+
 } // namespace chitiet
 
 // Every item after the version word, in file order.
@@ -122,7 +144,10 @@ void moiTepDuAn(Ar& ar, R& r, const SucChua& c) {
 
     // Sections.
     moi(ar, r.tracnganghienhanh);
-    for (int i = 1, n = dem(ar, r.sotracngang, c.matCat, "sections"); i <= n; ++i) chitiet::matCat(ar, r, i);
+    for (int i = 1, n = dem(ar, r.sotracngang, c.matCat, "sections"); i <= n; ++i) {
+        if (i < n) chitiet::ganTruocMatCat(ar, r, i + 1);
+        chitiet::matCat(ar, r, i);
+    }
 
     // Profile settings.
     moi(ar, r.veramayin, r.dcnam_macdinh1, r.dcnam_macdinh2);

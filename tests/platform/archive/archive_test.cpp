@@ -293,3 +293,91 @@ TEST(ArchiveExchange, OneDescriptionServesBothDirections) {
     EXPECT_EQ(in.font.lfWeight, 700);
     EXPECT_TRUE(r.atEnd());
 }
+
+namespace {
+
+// One record of every kind of item, described once for every archive type.
+struct Items {
+    int32_t count = 0;
+    float x = 0;
+    uint8_t flag = 0;
+    Str name;
+    LogFont font;
+    template <class Ar>
+    void exchange(Ar& ar) {
+        ar.exchangeCount(count, 3, "items");
+        ar.exchange(x);
+        ar.exchange(flag);
+        ar.exchange(name);
+        ar.exchange(font);
+    }
+};
+
+Bytes storedItems(Items r) {
+    Archive w;
+    r.exchange(w);
+    return w.takeBytes();
+}
+
+} // namespace
+
+TEST(ArchiveScan, ReadsWhatLoadingReadsAndStoresNothing) {
+    const Bytes bytes = storedItems({2, 1.5f, 1, Str(std::u16string(300, u'a')), sampleFont()});
+    Archive a(bytes);
+    Items r{1, 9.0f, 0, Str("keep"), LogFont{}};
+    lv::ArchiveScan scan(a);
+    r.exchange(scan);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.name, Str("keep"));
+    EXPECT_EQ(a.position(), 0u) << "a scan leaves the archive where it was";
+    r.exchange(a);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.name.length(), 300);
+    EXPECT_TRUE(a.atEnd());
+}
+
+TEST(ArchiveScan, FailsWhereLoadingFailsAndWithTheSameKind) {
+    const Bytes whole = storedItems({2, 1.5f, 1, Str("abc"), sampleFont()});
+    Bytes overCount = whole;
+    overCount[0] = 4;
+    const std::vector<Bytes> damaged = {
+        head(whole, 3), head(whole, 9), head(whole, 14), head(whole, 18), head(whole, whole.size() - 1), overCount};
+    for (const Bytes& b : damaged) {
+        ArchiveError::Kind fromScan{}, fromLoad{};
+        bool scanFailed = false, loadFailed = false;
+        try {
+            Archive a(b);
+            Items r;
+            lv::ArchiveScan scan(a);
+            r.exchange(scan);
+        } catch (const ArchiveError& e) {
+            scanFailed = true;
+            fromScan = e.kind();
+        }
+        try {
+            Archive a(b);
+            Items r;
+            r.exchange(a);
+        } catch (const ArchiveError& e) {
+            loadFailed = true;
+            fromLoad = e.kind();
+        }
+        EXPECT_TRUE(scanFailed) << b.size() << " bytes";
+        EXPECT_TRUE(loadFailed) << b.size() << " bytes";
+        EXPECT_EQ(fromScan, fromLoad) << b.size() << " bytes";
+    }
+}
+
+TEST(ArchiveStoring, ItemsPastTheFirstBufferBlockKeepTheirOrder) {
+    Archive w;
+    for (int32_t i = 0; i < 40000; ++i) {
+        w.writeInt32(i);
+        if (i % 1000 == 0) w.writeString(Str("x"));
+    }
+    Archive r(w.takeBytes());
+    for (int32_t i = 0; i < 40000; ++i) {
+        ASSERT_EQ(r.readInt32(), i);
+        if (i % 1000 == 0) ASSERT_EQ(r.readString(), Str("x"));
+    }
+    EXPECT_TRUE(r.atEnd());
+}
