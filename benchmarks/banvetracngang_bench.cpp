@@ -1,15 +1,22 @@
 // The plug-in's cross-section sheets of a full project: 1250 cells drawn in
 // the host's drawing, each step timed on its own and given in cells per
-// second: the computation of the section, the drawing of the cell (which
-// computes its section first) and the saving of the drawing as DXF. A route
-// holds at most 749 stations, so the 1250 cells are the whole route and then
-// its first 501 stations again, further down the sheet.
+// second: the computation of the section, the first drawing of the cells
+// (which computes their sections first), a redraw as the sheets' commands do
+// it (the earlier cells erased, then drawn again) and the saving of the
+// drawing as DXF. A route holds at most 749 stations, so the 1250 cells are
+// the whole route and then its first 501 stations again, further down the
+// sheet. Then the sample project's sheets as `tn` draws them: the first time,
+// and again over the drawing already there.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/database.h"
@@ -112,14 +119,26 @@ struct Host {
     void veHet() {
         for (int o = 1; o <= kSoO; ++o) bt->vequa_acad(400.0 * ((o - 1) % 10), -150.0 * ((o - 1) / 10), tram(o));
     }
-    void xoaHet() {
+    // Every entity erased: the drawing as empty as before the first drawing.
+    static void xoaHet() {
         lv::cad::Database* db = lv::cad::workingDatabase();
-        for (lv::cad::ObjectId id : db->modelSpace()) {
+        const std::vector<lv::cad::ObjectId> ids = db->modelSpace();
+        for (lv::cad::ObjectId id : ids) {
             lv::cad::Entity* e = nullptr;
             if (db->openAs(id, lv::cad::OpenMode::Write, e) != lv::cad::Status::Ok || !e) continue;
-            if (!e->isErased()) (void)e->erase();
+            (void)e->erase();
             e->close();
         }
+    }
+    // The sample project read as the plug-in's `opzq` reads it, its sheets
+    // drawn by `tn` with the settings of the file, from the start point kept.
+    void docMau() {
+        std::ifstream in(LV_SOURCE_DIR "/examples/sample.lvr", std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (httracngangthongso::docTepDuAn(std::move(bytes)) != httracngangthongso::KetQuaDocDuAn::Xong) std::abort();
+        bt->layTuBanGhi();
+        bt->hienthongso = false;
+        bt->chondiembatdau = false;
     }
 };
 
@@ -139,17 +158,31 @@ void BM_TinhMatCat(benchmark::State& state) {
 }
 BENCHMARK(BM_TinhMatCat)->Unit(benchmark::kMillisecond);
 
+// The first drawing: each time on a model space left empty by erasing.
 void BM_VeO(benchmark::State& state) {
     Host h;
     for (auto _ : state) {
-        h.veHet();
         state.PauseTiming();
-        h.xoaHet();
+        Host::xoaHet();
         state.ResumeTiming();
+        h.veHet();
     }
     soO(state);
 }
 BENCHMARK(BM_VeO)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A redraw: the cells drawn before are erased by the sheets' own eraser, all
+// in the timing, then drawn again; it should cost what the first drawing does.
+void BM_VeLai(benchmark::State& state) {
+    Host h;
+    h.veHet();
+    for (auto _ : state) {
+        httracngangthongso::xoatracngang();
+        h.veHet();
+    }
+    soO(state);
+}
+BENCHMARK(BM_VeLai)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_LuuBanVe(benchmark::State& state) {
     Host h;
@@ -169,5 +202,27 @@ void BM_LuuBanVe(benchmark::State& state) {
     std::filesystem::remove(tep);
 }
 BENCHMARK(BM_LuuBanVe)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sample's sheets by `tn` on an empty model space...
+void BM_TnMauLanDau(benchmark::State& state) {
+    Host h;
+    h.docMau();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Host::xoaHet();
+        state.ResumeTiming();
+        h.bt->vetracngang_tn();
+    }
+}
+BENCHMARK(BM_TnMauLanDau)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// ...and six times over: each `tn` erases the sheets drawn before.
+void BM_TnMauVeLai(benchmark::State& state) {
+    Host h;
+    h.docMau();
+    h.bt->vetracngang_tn();
+    for (auto _ : state) h.bt->vetracngang_tn();
+}
+BENCHMARK(BM_TnMauVeLai)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace

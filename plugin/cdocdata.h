@@ -8,6 +8,7 @@
 // entry 0 is no station but the template of a new station and the exchange
 // slot of the station sort.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "duan/ghichutracngang.h"
@@ -82,6 +83,8 @@ public:
 
     // --- erasing drawn items (cdocdata_xoa.cpp, needs the drawing host) -----
     void xoadoituongtheolayer(lv::Str loai, lv::Str layer);
+    // Every entity of one of the (kind, layer) pairs, in one pass over the drawing.
+    void xoadoituongtheocap(const std::vector<std::pair<lv::Str, lv::Str>>& cap);
 
     // --- section geometry (cdocdata_hinhhoc.cpp) ----------------------------
     int chotoadox_tinhcaodoy(double x, double x1, double y1, double x2, double y2, double& y) const;

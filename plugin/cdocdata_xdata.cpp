@@ -1,5 +1,7 @@
 // Extended-data marks that let a later command recognise the plug-in's drawn
 // entities: centre-line pieces, section items, station lines, curve polylines.
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,21 +24,26 @@ const char* const kTracNgang = "TRACNGANG";
 const char* const kTsDuongCong = "TSDUONGCONG";
 const char* const kThuTuThanh = "THUTUTHANH";
 
-void ghi(DbObject* dt, const lv::Str& ungdung, const std::vector<lv::Str>& muc) {
+void ghi(DbObject* dt, const lv::Str& ungdung, std::span<const lv::Str> muc) {
     if (dt == nullptr) return;
     lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
     if (db) db->regApp(ungdung);
     ValueList ds;
+    ds.reserve(muc.size() + 1);
     ds.emplace_back(lv::cad::code::XAppName, ungdung);
     for (const lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, m);
     lv::cad::Status st = dt->upgradeOpen();
-    if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(ds);
+    if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(std::move(ds));
     dt->close();
     // A mark that did not reach the entity is said so: the commands that read
     // it later would otherwise take the entity for an unmarked one silently.
     if (st != lv::cad::Status::Ok)
         lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", ungdung,
                                       lv::Str(std::string(lv::cad::statusText(st))));
+}
+
+void ghi(DbObject* dt, const lv::Str& ungdung, std::initializer_list<lv::Str> muc) {
+    ghi(dt, ungdung, std::span<const lv::Str>(muc.begin(), muc.size()));
 }
 
 // The texts of an application's mark, or false (with the notice) when there is none.

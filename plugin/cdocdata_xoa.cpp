@@ -1,5 +1,6 @@
 // Erasing what a drawing command drew before it draws again: every entity of
-// one kind on one layer of the current drawing.
+// one kind on one layer of the current drawing, or of any of several such pairs.
+#include <utility>
 #include <vector>
 
 #include "cad/document.h"
@@ -7,10 +8,14 @@
 #include "cdocdata.h"
 
 void CDocData::xoadoituongtheolayer(lv::Str loai, lv::Str layer) {
+    xoadoituongtheocap({{std::move(loai), std::move(layer)}});
+}
+
+void CDocData::xoadoituongtheocap(const std::vector<std::pair<lv::Str, lv::Str>>& cap) {
     lv::cad::Database* db = lv::cad::workingDatabase();
-    if (db == nullptr) return;
-    const lv::cad::SelectionFilter loc =
-        lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, loai}, {lv::cad::code::LayerName, layer}});
+    if (db == nullptr || cap.empty()) return;
+    lv::cad::SelectionFilter loc;
+    loc.kindsOnLayers = cap;
     std::vector<lv::cad::ObjectId> ids;
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
     for (const lv::cad::ObjectId id : ids) {

@@ -1,6 +1,7 @@
 // Erasing the drawn profile and plan of the current route: each by entity
 // type and layer, nothing else on those layers.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "cad/document.h"
@@ -23,13 +24,16 @@ struct CanXoa {
     int lop; // slot of CData::tenlayer, or -1 for the edit markers' layer
 };
 
+// All pairs of the table in one pass over the drawing.
 void xoaTheoBang(const CanXoa* bang, std::size_t so) {
-    CDocData& doc = layCDocData();
     const CData& data = layCData();
+    std::vector<std::pair<Str, Str>> cap;
+    cap.reserve(so);
     for (std::size_t i = 0; i < so; ++i) {
         const Str lop = bang[i].lop < 0 ? Str("LVRDEXOA") : data.tenlayer[static_cast<std::size_t>(bang[i].lop)];
-        doc.xoadoituongtheolayer(Str(bang[i].loai), lop);
+        cap.emplace_back(Str(bang[i].loai), lop);
     }
+    layCDocData().xoadoituongtheocap(cap);
 }
 
 } // namespace

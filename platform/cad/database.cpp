@@ -1,5 +1,7 @@
 #include "cad/database.h"
 
+#include <iterator>
+
 #include "cad/document.h"
 #include "cad/filer.h"
 
@@ -44,7 +46,7 @@ Database::Database() {
 Database::~Database() = default;
 
 ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std::uint64_t handle) {
-    if (handle == 0 || objects_.count(handle)) handle = seed_;
+    if (handle == 0 || objects_.count(handle) || dropped_.contains(handle)) handle = seed_;
     if (handle >= seed_) seed_ = handle + 1;
     obj->id_ = ObjectId{handle};
     obj->owner_ = owner;
@@ -107,7 +109,7 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
     obj = nullptr;
     if (id.isNull()) return Status::NullObjectId;
     auto it = objects_.find(id.handle);
-    if (it == objects_.end()) return Status::UnknownHandle;
+    if (it == objects_.end()) return dropped_.contains(id.handle) ? Status::WasErased : Status::UnknownHandle;
     DbObject& o = *it->second;
     if (o.erased_ && !openErased) return Status::WasErased;
     if (o.writer_) return Status::WasOpenForWrite;
@@ -142,9 +144,55 @@ Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
         text->style = v.str() ? *v.str() : Str(u"Standard");
     }
     ObjectId newId = addObject(std::move(entity), {});
+    compactModelSpace();
     modelSpace_.push_back(newId);
     if (id) *id = newId;
     return Status::Ok;
+}
+
+const std::vector<ObjectId>& Database::modelSpace() const {
+    compactModelSpace();
+    return modelSpace_;
+}
+
+void Database::compactModelSpace() const {
+    if (droppedInModelSpace_ == 0) return;
+    std::erase_if(modelSpace_, [this](ObjectId id) { return dropped_.contains(id.handle); });
+    droppedInModelSpace_ = 0;
+}
+
+void Database::dropErased(DbObject& obj) {
+    // Only model space lets its erased entities go; other objects are reached
+    // through their owners' lists, which keep their ids.
+    if (!obj.ownerId().isNull() || !cast<Entity>(&obj)) return;
+    const std::uint64_t handle = obj.objectId().handle;
+    auto it = objects_.find(handle);
+    if (it == objects_.end() || it->second.get() != &obj) return;
+    dropped_.add(handle);
+    ++droppedInModelSpace_;
+    objects_.erase(it);
+}
+
+void Database::DroppedHandles::add(std::uint64_t handle) {
+    auto next = runs_.upper_bound(handle);
+    const bool joinsNext = next != runs_.end() && next->first == handle + 1;
+    if (next != runs_.begin()) {
+        auto prev = std::prev(next);
+        if (prev->second >= handle) return;
+        if (prev->second + 1 == handle) {
+            prev->second = joinsNext ? next->second : handle;
+            if (joinsNext) runs_.erase(next);
+            return;
+        }
+    }
+    const std::uint64_t last = joinsNext ? next->second : handle;
+    if (joinsNext) runs_.erase(next);
+    runs_.emplace(handle, last);
+}
+
+bool Database::DroppedHandles::contains(std::uint64_t handle) const {
+    auto next = runs_.upper_bound(handle);
+    return next != runs_.begin() && std::prev(next)->second >= handle;
 }
 
 int Database::modelSpaceCount() const {

@@ -34,6 +34,9 @@ public:
     // while the object is open at all (WasOpenForWrite / WasOpenForRead), for an
     // entity on a locked layer (OnLockedLayer) and for an erased object unless
     // openErased. Every successful open is ended by DbObject::close.
+    // An erased model-space entity leaves the drawing when its last open ends:
+    // its memory is freed and its handle answers WasErased from then on, even
+    // with openErased; handles are never given again.
     Status open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErased = false);
     // Opens as class T; NotThatKindOfClass (nothing left open) when it is not one.
     template <class T>
@@ -54,8 +57,9 @@ public:
     // style gets the current TEXTSTYLE; an entity whose layer was never set goes on the
     // current layer (CLAYER). InvalidLayer when its layer is missing.
     Status appendEntity(std::unique_ptr<Entity> entity, ObjectId* id = nullptr);
-    // Model space in creation order (erased entities included; callers skip them).
-    const std::vector<ObjectId>& modelSpace() const { return modelSpace_; }
+    // Model space in creation order (entities erased but still open included;
+    // callers skip erased ones). Valid until the drawing changes.
+    const std::vector<ObjectId>& modelSpace() const;
     // Count of model-space entities that are not erased.
     int modelSpaceCount() const;
 
@@ -111,8 +115,25 @@ public:
 
 private:
     friend class DxfReader;
+    friend class DbObject;
+    // Handles of the entities that left the drawing, as runs of consecutive
+    // handles: a drawing erased whole is one run.
+    class DroppedHandles {
+    public:
+        void add(std::uint64_t handle);
+        bool contains(std::uint64_t handle) const;
+
+    private:
+        std::map<std::uint64_t, std::uint64_t> runs_; // first -> last
+    };
+    // Called by DbObject::close when an erased object's last open ends.
+    void dropErased(DbObject& obj);
+    void compactModelSpace() const;
+
     std::map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
-    std::vector<ObjectId> modelSpace_;
+    mutable std::vector<ObjectId> modelSpace_;
+    mutable std::size_t droppedInModelSpace_ = 0;
+    DroppedHandles dropped_;
     std::map<Str, TypedValue> vars_;
     std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
     ObjectId nod_, layers_, styles_, apps_;

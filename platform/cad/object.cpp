@@ -25,6 +25,12 @@ DbObject::~DbObject() = default;
 
 void DbObject::KeptDeleter::operator()(KeptGroups* kept) const { delete kept; }
 
+std::size_t NameHash::operator()(const Str& name) const noexcept {
+    std::size_t h = 14695981039346656037ull;
+    for (char16_t c : name.units()) h = (h ^ upperAscii(c)) * 1099511628211ull;
+    return h;
+}
+
 const ClassDesc* DbObject::isA() const { return builtinClass(kRootClassName); }
 
 bool DbObject::isKindOf(const ClassDesc* cls) const {
@@ -47,15 +53,12 @@ void DbObject::assertWriteEnabled() const {
 
 Status DbObject::close() {
     if (!db_) return Status::Ok;
-    if (writer_) {
-        writer_ = false;
-        return Status::Ok;
-    }
-    if (readers_ > 0) {
-        --readers_;
-        return Status::Ok;
-    }
-    return Status::NotApplicable;
+    if (writer_) writer_ = false;
+    else if (readers_ > 0) --readers_;
+    else return Status::NotApplicable;
+    // The last open of an erased entity ends: it leaves the drawing, and this object with it.
+    if (erased_ && readers_ == 0) db_->dropErased(*this);
+    return Status::Ok;
 }
 
 Status DbObject::upgradeOpen() {
@@ -107,7 +110,7 @@ ValueList DbObject::xData(const Str& appName) const {
     return {};
 }
 
-Status DbObject::setXData(const ValueList& list) {
+Status DbObject::setXData(ValueList list) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (list.empty() || list.front().code != code::XAppName || !list.front().str() || list.front().str()->isEmpty())
         return Status::InvalidInput;
@@ -115,15 +118,18 @@ Status DbObject::setXData(const ValueList& list) {
         ValueKind k = kindOfCode(list[i].code);
         if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return Status::InvalidInput;
     }
-    const Str app = *list.front().str();
+    const Str& app = *list.front().str();
     for (auto it = xdata_.begin(); it != xdata_.end(); ++it) {
         if (sameName(it->first, app)) {
             if (list.size() == 1) xdata_.erase(it);
-            else it->second = list;
+            else it->second = std::move(list);
             return Status::Ok;
         }
     }
-    if (list.size() > 1) xdata_.emplace_back(app, list);
+    if (list.size() > 1) {
+        Str name = app;
+        xdata_.emplace_back(std::move(name), std::move(list));
+    }
     return Status::Ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every object a drawing holds: its handle, owner, open state, erase mark,
 // extended data per registered application, and the typed filing of its fields.
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -57,7 +58,7 @@ public:
     ValueList xData(const Str& appName) const;
     // Replaces the data of the application named by the list's 1001 head, keeping
     // every other application's data. A list with only the head removes it.
-    Status setXData(const ValueList& list);
+    Status setXData(ValueList list);
     // Every application's data in the order they were first set.
     const std::vector<std::pair<Str, ValueList>>& allXData() const { return xdata_; }
 
@@ -96,5 +97,12 @@ private:
 
 // Case-insensitive comparison of names (layers, keys, commands): ASCII letters only.
 bool sameName(const Str& a, const Str& b);
+// Names as sameName compares them, for unordered containers.
+struct NameHash {
+    std::size_t operator()(const Str& name) const noexcept;
+};
+struct NameEqual {
+    bool operator()(const Str& a, const Str& b) const noexcept { return sameName(a, b); }
+};
 
 } // namespace lv::cad

@@ -2,8 +2,10 @@
 
 #include "cad/segment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace lv::cad {
 
@@ -17,21 +19,46 @@ SelectionFilter SelectionFilter::fromValues(const ValueList& list) {
     return f;
 }
 
-bool SelectionFilter::accepts(const Entity& e) const {
-    auto any = [](const std::vector<Str>& list, const Str& value) {
-        if (list.empty()) return true;
-        for (const Str& s : list)
-            if (sameName(s, value)) return true;
-        return false;
-    };
-    return any(kinds, e.dxfName()) && any(layers, e.layer());
+namespace {
+
+bool anyOf(const std::vector<Str>& list, const Str& value) {
+    if (list.empty()) return true;
+    for (const Str& s : list)
+        if (sameName(s, value)) return true;
+    return false;
 }
+
+// A filter made ready for one pass over model space: its pairs found by layer.
+class Matcher {
+public:
+    explicit Matcher(const SelectionFilter& filter) : filter_(filter) {
+        for (const auto& [kind, layer] : filter.kindsOnLayers) kindsByLayer_[layer].push_back(kind);
+    }
+    bool accepts(const Entity& e) const {
+        if (!anyOf(filter_.layers, e.layer())) return false;
+        if (filter_.kindsOnLayers.empty()) return anyOf(filter_.kinds, e.dxfName());
+        auto it = kindsByLayer_.find(e.layer());
+        if (it == kindsByLayer_.end()) return false;
+        const Str kind = e.dxfName();
+        return anyOf(filter_.kinds, kind) &&
+               std::any_of(it->second.begin(), it->second.end(), [&](const Str& k) { return sameName(k, kind); });
+    }
+
+private:
+    const SelectionFilter& filter_;
+    std::unordered_map<Str, std::vector<Str>, NameHash, NameEqual> kindsByLayer_;
+};
+
+} // namespace
+
+bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this).accepts(e); }
 
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
+    const Matcher matcher(filter);
     for (ObjectId id : db.modelSpace()) {
         const auto* e = db.peekAs<Entity>(id);
-        if (e && !e->isErased() && filter.accepts(*e)) ids.push_back(id);
+        if (e && !e->isErased() && matcher.accepts(*e)) ids.push_back(id);
     }
     return ids.empty() ? InputStatus::Error : InputStatus::Normal;
 }
@@ -157,9 +184,10 @@ InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& 
                                 const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
     if (polygon.size() < 3) return InputStatus::Error;
+    const Matcher matcher(filter);
     for (ObjectId id : db.modelSpace()) {
         const auto* e = db.peekAs<Entity>(id);
-        if (!e || e->isErased() || !filter.accepts(*e)) continue;
+        if (!e || e->isErased() || !matcher.accepts(*e)) continue;
         const std::vector<Point3d> pts = entityPoints(*e);
         if (pts.empty()) continue;
         int inside = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Selection sets: every entity of the drawing or those in a window polygon,
 // filtered by kind and layer, always in creation order.
+#include <utility>
 #include <vector>
 
 #include "cad/database.h"
@@ -11,10 +12,13 @@ namespace lv::cad {
 
 // Kinds are DXF names ("LINE", "POLYLINE" takes 2D and 3D polylines and meshes),
 // layers are names; both compare without case, an empty list takes all.
+// kindsOnLayers, when given, takes only an entity of one of its (kind, layer)
+// pairs, so that one pass finds what many (kind, layer) filters would.
 // fromValues reads a filter list of (0 kind) and (8 layer) items.
 struct SelectionFilter {
     std::vector<Str> kinds;
     std::vector<Str> layers;
+    std::vector<std::pair<Str, Str>> kindsOnLayers;
     static SelectionFilter fromValues(const ValueList& list);
     bool accepts(const Entity& e) const;
 };

@@ -27,6 +27,9 @@ Status SymbolTableRecord::setName(const Str& name) {
         auto* table = db->peekAs<SymbolTable>(ownerId());
         ObjectId other;
         if (table && table->getAt(name, other) == Status::Ok && other != objectId()) return Status::DuplicateKey;
+        name_ = name;
+        if (table) table->forgetIndex();
+        return Status::Ok;
     }
     name_ = name;
     return Status::Ok;
@@ -47,17 +50,34 @@ Status SymbolTable::add(std::unique_ptr<SymbolTableRecord> record, ObjectId* id)
     return Status::Ok;
 }
 
+void SymbolTable::forgetIndex() const {
+    byName_.clear();
+    indexed_ = 0;
+}
+
+void SymbolTable::indexNewRecords() const {
+    if (indexed_ > records_.size()) forgetIndex();
+    const Database* db = database();
+    for (; indexed_ < records_.size(); ++indexed_)
+        if (const auto* rec = db->peekAs<SymbolTableRecord>(records_[indexed_])) byName_.emplace(rec->name(), indexed_);
+}
+
 Status SymbolTable::getAt(const Str& name, ObjectId& id, bool getErased) const {
     const Database* db = database();
     if (!db) return Status::NotInDatabase;
-    for (ObjectId r : records_) {
-        const auto* rec = db->peekAs<SymbolTableRecord>(r);
-        if (rec && sameName(rec->name(), name) && (getErased || !rec->isErased())) {
-            id = r;
-            return Status::Ok;
-        }
+    indexNewRecords();
+    // The first record in insertion order of that name.
+    std::size_t first = records_.size();
+    auto [from, to] = byName_.equal_range(name);
+    for (auto it = from; it != to; ++it) {
+        const std::size_t at = it->second;
+        if (at >= first || at >= records_.size()) continue;
+        const auto* rec = db->peekAs<SymbolTableRecord>(records_[at]);
+        if (rec && sameName(rec->name(), name) && (getErased || !rec->isErased())) first = at;
     }
-    return Status::KeyNotFound;
+    if (first == records_.size()) return Status::KeyNotFound;
+    id = records_[first];
+    return Status::Ok;
 }
 
 bool SymbolTable::has(const Str& name) const {

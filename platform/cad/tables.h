@@ -1,7 +1,9 @@
 #pragma once
 // Symbol tables of a drawing: layers, text styles and registered application
 // names. Records keep their insertion order; names compare without case.
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/object.h"
@@ -68,8 +70,18 @@ public:
 private:
     friend class Database;
     friend class DxfReader;
+    friend class SymbolTableRecord;
+    // Takes the records appended since the last look-up into the index.
+    void indexNewRecords() const;
+    void forgetIndex() const;
+
     Kind kind_;
     std::vector<ObjectId> records_;
+    // Positions in records_ by name. Records are appended to records_ directly
+    // (the file reader does), so they are indexed at the next look-up; a rename
+    // makes the index anew.
+    mutable std::unordered_multimap<Str, std::size_t, NameHash, NameEqual> byName_;
+    mutable std::size_t indexed_ = 0;
 };
 
 } // namespace lv::cad

@@ -68,7 +68,11 @@ protected:
         return o;
     }
 
-    int soConLai(ObjectId id) { return db().peek(id)->isErased() ? 0 : 1; }
+    // An erased entity leaves the drawing when it is closed.
+    int soConLai(ObjectId id) {
+        const DbObject* o = db().peek(id);
+        return o && !o->isErased() ? 1 : 0;
+    }
 
     lv::ui::HeadlessBackend ui_;
     std::unique_ptr<lv::ui::BackendScope> scope_;

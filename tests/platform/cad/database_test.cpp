@@ -2,8 +2,11 @@
 // selections; the command stack and user input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/database.h"
@@ -78,8 +81,7 @@ TEST(CadDatabase, OpenModeRules) {
     EXPECT_EQ(o->erase(), Status::Ok);
     o->close();
     EXPECT_EQ(db.open(line, OpenMode::Read, o), Status::WasErased);
-    ASSERT_EQ(db.open(line, OpenMode::Read, o, true), Status::Ok);
-    o->close();
+    EXPECT_EQ(db.open(line, OpenMode::Read, o, true), Status::WasErased) << "gone with its last close";
     EXPECT_EQ(db.modelSpaceCount(), 1);
 
     Line* asLine = nullptr;
@@ -127,6 +129,49 @@ TEST(CadDatabase, TransactionsCloseWhatTheyGotWhenTheyEnd) {
     Document& doc = DocumentManager::instance().newDocument();
     ASSERT_EQ(transactionManager(), &doc.transactionManager());
     DocumentManager::instance().closeDocument(doc);
+}
+
+// Erased entities used to stay in the drawing for good, so that every later
+// selection and save walked them and each redraw of a sheet grew the drawing.
+TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastClose) {
+    Database db;
+    const ObjectId a = addLine(db, {0, 0, 0}, {1, 0, 0});
+    const ObjectId b = addLine(db, {0, 0, 0}, {2, 0, 0});
+    const ObjectId c = addLine(db, {0, 0, 0}, {3, 0, 0});
+    const std::uint64_t seed = db.handseed();
+
+    DbObject* o = nullptr;
+    ASSERT_EQ(db.open(a, OpenMode::Write, o), Status::Ok);
+    ASSERT_EQ(o->erase(), Status::Ok);
+    ASSERT_EQ(o->erase(false), Status::Ok) << "unerased while still open";
+    ASSERT_EQ(o->erase(), Status::Ok);
+    ASSERT_EQ(o->downgradeOpen(), Status::Ok);
+    DbObject* again = nullptr;
+    ASSERT_EQ(db.open(a, OpenMode::Read, again, true), Status::Ok) << "still there while open";
+    o->close();
+    EXPECT_NE(db.peek(a), nullptr) << "one open left";
+    again->close();
+    EXPECT_EQ(db.peek(a), nullptr);
+    EXPECT_TRUE(db.idFromHandle(a.handle).isNull());
+    EXPECT_EQ(db.modelSpace(), (std::vector<ObjectId>{b, c}));
+    EXPECT_EQ(db.open(a, OpenMode::Write, o, true), Status::WasErased);
+
+    // Handles go on from where they were; an erased one is never given again.
+    const ObjectId d = addLine(db, {0, 0, 0}, {4, 0, 0});
+    EXPECT_EQ(d.handle, seed);
+    const ObjectId e = db.addObject(std::make_unique<Line>(), {}, a.handle);
+    EXPECT_NE(e.handle, a.handle);
+
+    // Erased in any order, every one of them leaves.
+    for (ObjectId id : {c, b, d}) {
+        ASSERT_EQ(db.open(id, OpenMode::Write, o), Status::Ok);
+        o->erase();
+        o->close();
+    }
+    EXPECT_TRUE(db.modelSpace().empty());
+    EXPECT_EQ(db.modelSpaceCount(), 0);
+    for (ObjectId id : {a, b, c, d}) EXPECT_EQ(db.open(id, OpenMode::Read, o), Status::WasErased) << id.handle;
+    EXPECT_EQ(db.open(ObjectId{db.handseed() + 10}, OpenMode::Read, o), Status::UnknownHandle);
 }
 
 TEST(CadDatabase, AnEntityOutsideADrawingTakesDataAndClosesHarmlessly) {
@@ -206,6 +251,30 @@ TEST(CadDatabase, LayersStylesAndVariables) {
     db.appendEntity(std::move(chosen), &onCurrent);
     EXPECT_EQ(db.peekAs<Line>(onCurrent)->layer(), Str("0"));
 
+    // Found by name without case, under a new name once renamed; an erased
+    // record is found only when asked for, and its name may be taken again.
+    ObjectId renamed;
+    ASSERT_EQ(db.addLayer(Str("Cu"), 1, &renamed), Status::Ok);
+    LayerRecord* rec = nullptr;
+    ASSERT_EQ(db.openAs(renamed, OpenMode::Write, rec), Status::Ok);
+    EXPECT_EQ(rec->setName(Str("LVR1")), Status::DuplicateKey);
+    ASSERT_EQ(rec->setName(Str("Moi")), Status::Ok);
+    rec->close();
+    EXPECT_FALSE(db.hasLayer(Str("CU")));
+    EXPECT_TRUE(db.hasLayer(Str("mOI")));
+    ASSERT_EQ(db.openAs(renamed, OpenMode::Write, rec), Status::Ok);
+    rec->erase();
+    rec->close();
+    EXPECT_FALSE(db.hasLayer(Str("Moi")));
+    ObjectId fresh2;
+    ASSERT_EQ(db.addLayer(Str("MOI"), 2, &fresh2), Status::Ok);
+    const auto* layers = db.peekAs<SymbolTable>(db.layerTableId());
+    ObjectId found;
+    ASSERT_EQ(layers->getAt(Str("moi"), found), Status::Ok);
+    EXPECT_EQ(found, fresh2);
+    ASSERT_EQ(layers->getAt(Str("moi"), found, true), Status::Ok);
+    EXPECT_EQ(found, renamed) << "the first of that name, erased or not";
+
     ObjectId tid;
     db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"));
     db.setVar(Str("TEXTSTYLE"), {7, Str("VemoRika")});
@@ -252,6 +321,34 @@ TEST(CadDatabase, SelectionsFilterByKindAndLayerInCreationOrder) {
         EXPECT_EQ(ids, c.expected) << c.what;
         EXPECT_EQ(s, c.expected.empty() ? InputStatus::Error : InputStatus::Normal) << c.what;
     }
+
+    // (kind, layer) pairs: each kind on its own layer only, in one pass.
+    struct Pairs {
+        const char* what;
+        std::vector<std::pair<Str, Str>> pairs;
+        std::vector<ObjectId> expected;
+    };
+    const Pairs pairCases[] = {
+        {"lines on A, points on A", {{Str("LINE"), Str("A")}, {Str("POINT"), Str("A")}}, {l1, p1}},
+        {"lines on B, points on a (any case)", {{Str("line"), Str("b")}, {Str("point"), Str("a")}}, {p1, l2}},
+        {"points on B: none", {{Str("POINT"), Str("B")}}, {}},
+        {"polylines on 0", {{Str("POLYLINE"), Str("0")}, {Str("LWPOLYLINE"), Str("0")}}, {p3d, lw}},
+    };
+    for (const Pairs& c : pairCases) {
+        SelectionFilter f;
+        f.kindsOnLayers = c.pairs;
+        std::vector<ObjectId> ids;
+        EXPECT_EQ(selectAll(db, f, ids), c.expected.empty() ? InputStatus::Error : InputStatus::Normal) << c.what;
+        EXPECT_EQ(ids, c.expected) << c.what;
+        for (ObjectId id : {l1, p1, l2, p3d, lw})
+            EXPECT_EQ(f.accepts(*db.peekAs<Entity>(id)), std::count(ids.begin(), ids.end(), id) == 1) << c.what;
+    }
+    SelectionFilter linesOnly;
+    linesOnly.kinds = {Str("LINE")};
+    linesOnly.kindsOnLayers = {{Str("LINE"), Str("A")}, {Str("POINT"), Str("A")}};
+    std::vector<ObjectId> both;
+    selectAll(db, linesOnly, both);
+    EXPECT_EQ(both, (std::vector<ObjectId>{l1})) << "kinds and pairs both hold";
 
     // A window around the first line and the point; the second line pokes out.
     const std::vector<Point2d> window{{-1, -1}, {6, -1}, {6, 1.5}, {0.5, 1.5}, {0.5, 6}, {-1, 6}};

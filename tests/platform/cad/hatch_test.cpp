@@ -211,14 +211,17 @@ TEST(CadHatch, BoundaryObjectsKeepTheirHatchAsReactorAcrossASave) {
     ASSERT_EQ(bb->persistentReactors().size(), 1u);
     EXPECT_EQ(bb->persistentReactors()[0], back->modelSpace().at(1));
 
+    // The erased hatch leaves the drawing at its close: only its id is used after.
+    const ObjectId hatchId = h->objectId();
     Hatch* openHatch = nullptr;
-    ASSERT_EQ(db.openAs(h->objectId(), OpenMode::Write, openHatch), Status::Ok);
-    ASSERT_EQ(h->erase(), Status::Ok);
+    ASSERT_EQ(db.openAs(hatchId, OpenMode::Write, openHatch), Status::Ok);
+    ASSERT_EQ(openHatch->erase(), Status::Ok);
     openHatch->close();
+    EXPECT_EQ(db.peek(hatchId), nullptr);
     const std::string text = dxfText(db);
     const auto entities = text.find("ENTITIES"), objects = text.find("OBJECTS");
     EXPECT_EQ(text.substr(entities, objects - entities).find("{ACAD_REACTORS"), std::string::npos);
-    boundary->removePersistentReactor(h->objectId());
+    boundary->removePersistentReactor(hatchId);
     EXPECT_TRUE(boundary->persistentReactors().empty());
     open->close();
 }

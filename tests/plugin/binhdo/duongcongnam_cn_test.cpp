@@ -174,7 +174,8 @@ TEST_F(CongNamCn, RunningAgainReplacesTheCurveAndACrossingCentreLinePiece) {
     const ObjectId mot = thanh({20, 5}, {20, -5}, lop(93));
     hopThoai("50");
     ASSERT_EQ(lenh("cn", {chon(a), chon(b)}), Status::Ok);
-    EXPECT_TRUE(db().peek(qua)->isErased());
+    EXPECT_EQ(db().peek(qua), nullptr) << "erased, it left the drawing";
+    ASSERT_NE(db().peek(mot), nullptr);
     EXPECT_FALSE(db().peek(mot)->isErased());
     EXPECT_NE(dong().find("Hai duong thang khong giao ngau."), std::string::npos) << dong();
     hopThoai("30");
