@@ -40,4 +40,9 @@ private:
 // Reads the escapes \n \r \t \\ of a script text.
 Str unescapeScriptText(const Str& text);
 
+// A text a script types or puts on the clipboard: the escapes read, and a line
+// break typed as Return types it in a box and as spreadsheets copy it, CR LF
+// (\n and \r\n alike). Both programs' scripts read their texts so.
+Str typedScriptText(const Str& text);
+
 } // namespace lv::ui

@@ -110,10 +110,19 @@ double caoDoTuNhien(double s, double offset) {
 }
 
 void lapDuAnMau(ClumviraDoc& d) {
-    // Route start and bearing on the plan.
-    d.toadoxgoc = 5000.0f;
-    d.toadoygoc = 10000.0f;
-    d.gocdinhhuong = Str("45d00'00\"");
+    // Route start and bearing on the plan: the plan's Fit and Home work from
+    // its origin, so the route starts there and runs east-south-east, into
+    // the screen they open.
+    d.toadoxgoc = 0.0f;
+    d.toadoygoc = 0.0f;
+    d.gocdinhhuong = Str("105d00'00\"");
+
+    // Text heights that fit the sheets' rows: 3 mm on the cross-section
+    // sheet, whose turned elevations stand in 9 mm rows; on the profile a
+    // text height of 8 (2.8 mm on paper) for its 8 mm number rows.
+    d.fonttracngang.lfHeight = 30;
+    d.fonttracdoc.lfHeight = 8;
+    d.fontchutd = d.fonttracdoc;
 
     // Cross-sections every 20 m from Km0+000 to Km1+200.
     const double offsets[] = {-22, -15, -10, -6.5, -3.5, -1.5, 0, 1.5, 3.5, 6.5, 10, 15, 22};
