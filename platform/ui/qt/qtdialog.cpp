@@ -179,9 +179,11 @@ private:
     }
 
     void pressDefaultButton() {
-        for (QPushButton* b : findChildren<QPushButton*>())
-            if (b->isDefault() && b->isEnabled() && b->isVisible()) {
-                b->click();
+        for (const auto& c : d_.controls())
+            if (c->kind() == ControlKind::Button && (c->spec().style & cs::DefaultButton) && c->isEnabled() &&
+                c->isVisible()) {
+                d_.userClick(c->id());
+                finishIfEnded();
                 return;
             }
     }
