@@ -3,6 +3,7 @@
 #include "text/format.h"
 #include "text/vni.h"
 #include "ui/dialog.h"
+#include "ui/script.h"
 
 namespace lv::ui {
 namespace {

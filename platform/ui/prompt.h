@@ -244,9 +244,4 @@ private:
 Str buttonName(int answer);
 Str echoText(const Str& text);
 
-// The labels a dialog's code wrote into its static texts as it opened (a value
-// prompt's question and unit), as shown, each as echoText: what the dialog
-// asks for, which its caption alone does not say. Empty when none changed.
-Str shownLabels(const Dialog& dialog);
-
 } // namespace lv::ui

@@ -8,8 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "gdi/recording_dc.h"
 #include "lumvira.h"

@@ -5,7 +5,6 @@
 #include "cad/host.h"
 #include "text/format.h"
 #include "ui/dialog.h"
-#include "ui/prompt.h"
 #include "ui/script.h"
 
 namespace lv::cad::hostprog {
