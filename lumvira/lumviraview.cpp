@@ -224,11 +224,13 @@ void ClumviraView::beginPrinting(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     }
 }
 
-// The cross-section and profile sheets are laid out for a page wider than
-// tall (2970 x 2100, as their DXF frame); the plan prints an empty page.
+// The cross-section sheet is laid out for a page wider than tall (2970 x
+// 2100, as its DXF frame). The profile's eighteen band rows need the page's
+// height and run on across pages, so it keeps the upright page, as the plan's
+// empty one does.
 lv::gdi::PageOrientation ClumviraView::pageOrientation() const {
     const ClumviraDoc* d = GetDocument();
-    if (d && (d->chedotracngang == 1 || d->chedotracdoc == 1)) return lv::gdi::PageOrientation::Landscape;
+    if (d && d->chedotracngang == 1) return lv::gdi::PageOrientation::Landscape;
     return lv::gdi::PageOrientation::Portrait;
 }
 

@@ -147,6 +147,7 @@ protected:
 TEST_F(BandFit, PrintedPagesOfTheSample) {
     ClumviraView& v = app->view();
     // A4 landscape at 300 dpi, as the PDF output prints the sheet.
+    ASSERT_EQ(v.pageOrientation(), lv::gdi::PageOrientation::Landscape);
     lv::gdi::RecordingDC dc({3508, 2480}, 300, true);
     dc.useRealFaces(true);
     lv::gdi::PrintInfo info;
@@ -260,7 +261,9 @@ TEST_F(BandFit, ProfileNumberRowsOfTheSampleOnTheScreen) {
 TEST_F(BandFit, ProfileNumberRowsOfTheSampleOnPaper) {
     ASSERT_TRUE(app->dispatch(32905));
     ClumviraView& v = app->view();
-    lv::gdi::RecordingDC dc({3508, 2480}, 300, true);
+    // A4 upright at 300 dpi, as the PDF output prints the profile.
+    ASSERT_EQ(v.pageOrientation(), lv::gdi::PageOrientation::Portrait);
+    lv::gdi::RecordingDC dc({2480, 3508}, 300, true);
     dc.useRealFaces(true);
     lv::gdi::PrintInfo info;
     ASSERT_TRUE(v.preparePrinting(info));
