@@ -117,12 +117,11 @@ void lapDuAnMau(ClumviraDoc& d) {
     d.toadoygoc = 0.0f;
     d.gocdinhhuong = Str("105d00'00\"");
 
-    // Text heights that fit the sheets' rows: 3 mm on the cross-section
-    // sheet, whose turned elevations stand in 9 mm rows; on the profile a
-    // text height of 8 (2.8 mm on paper) for its 8 mm number rows.
+    // Texts that fit the sheets' rows: 3 mm texts on the cross-section sheet,
+    // whose turned elevations stand in 9 mm rows; on the profile, at its own
+    // text height, 14 mm rows for the turned elevations and chainages.
     d.fonttracngang.lfHeight = 30;
-    d.fonttracdoc.lfHeight = 8;
-    d.fontchutd = d.fonttracdoc;
+    for (const int hang : {12, 13, 15}) d.caodongbang[static_cast<size_t>(hang)] = 14;
 
     // Cross-sections every 20 m from Km0+000 to Km1+200.
     const double offsets[] = {-22, -15, -10, -6.5, -3.5, -1.5, 0, 1.5, 3.5, 6.5, 10, 15, 22};
