@@ -102,8 +102,10 @@ void ClumviraApp::OnFilePrintSetup() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(pageSetup_.paper == lv::gdi::PaperSize::A3 ? QPageSize(QPageSize::A3)
                                                                    : QPageSize(QPageSize::A4));
-    printer.setPageOrientation(pageSetup_.orientation == lv::gdi::PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                             : QPageLayout::Portrait);
+    lv::gdi::PageSetup shown = pageSetup_;
+    if (view_) shown = lv::gdi::pageSetupFor(pageSetup_, *view_);
+    printer.setPageOrientation(shown.orientation == lv::gdi::PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                        : QPageLayout::Portrait);
     QPageSetupDialog dialog(&printer, window_.get());
     if (dialog.exec() != QDialog::Accepted) return;
     const QPageLayout layout = printer.pageLayout();

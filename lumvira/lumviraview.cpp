@@ -224,6 +224,16 @@ void ClumviraView::beginPrinting(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     }
 }
 
+// The cross-section sheet is laid out for a page wider than tall (2970 x
+// 2100, as its DXF frame). The profile's eighteen band rows need the page's
+// height and run on across pages, so it keeps the upright page, as the plan's
+// empty one does.
+lv::gdi::PageOrientation ClumviraView::pageOrientation() const {
+    const ClumviraDoc* d = GetDocument();
+    if (d && d->chedotracngang == 1) return lv::gdi::PageOrientation::Landscape;
+    return lv::gdi::PageOrientation::Portrait;
+}
+
 void ClumviraView::prepareDC(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) {
     const ClumviraDoc* d = GetDocument();
     if (!d || !dc.isPrinting()) return;
@@ -304,7 +314,7 @@ void ClumviraView::OnFilePrint() {
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setFullPage(true);
-    const lv::gdi::PageSetup setup = trangin();
+    const lv::gdi::PageSetup setup = lv::gdi::pageSetupFor(trangin(), *this);
     printer.setPageSize(setup.paper == lv::gdi::PaperSize::A3 ? QPageSize(QPageSize::A3) : QPageSize(QPageSize::A4));
     printer.setPageOrientation(setup.orientation == lv::gdi::PageOrientation::Landscape ? QPageLayout::Landscape
                                                                                         : QPageLayout::Portrait);

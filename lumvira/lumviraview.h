@@ -139,6 +139,7 @@ public:
     void beginPrinting(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) override;
     void prepareDC(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) override;
     void printPage(lv::gdi::DC& dc, lv::gdi::PrintInfo& info) override;
+    lv::gdi::PageOrientation pageOrientation() const override;
 
     // Page count of the cross-section sheet: sections / (rows x columns) + 1.
     int demsotrangtn() const;

@@ -19,6 +19,9 @@
 
 namespace lv::gdi {
 
+// The shape of the page a printable lays its pages out for.
+enum class PageOrientation { Portrait, Landscape };
+
 struct PrintInfo {
     static constexpr int unknownPages = 0xFFFF;
     int minPage = 1;
@@ -46,6 +49,9 @@ public:
         (void)dc;
         (void)info;
     }
+    // The page the pages are laid out for: the output's orientation when the
+    // user chose none.
+    virtual PageOrientation pageOrientation() const { return PageOrientation::Portrait; }
     virtual void printPage(DC& dc, PrintInfo& info) = 0;
     virtual void endPrinting(DC& dc, PrintInfo& info) {
         (void)dc;

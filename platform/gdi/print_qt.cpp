@@ -24,7 +24,7 @@ namespace {
 
 QPageSize qtPageSize(PaperSize s) { return QPageSize(s == PaperSize::A3 ? QPageSize::A3 : QPageSize::A4); }
 
-QPageLayout::Orientation qtOrientation(PageOrientation o) {
+QPageLayout::Orientation qtOrientation(std::optional<PageOrientation> o) {
     return o == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
@@ -110,11 +110,18 @@ QSize pagePixels(const PageSetup& setup) {
                  static_cast<int>(std::lround(mm.height() / 25.4 * setup.dpi)));
 }
 
-PrintResult printToPdf(Printable& printable, const std::filesystem::path& file, const PageSetup& setup,
+PageSetup pageSetupFor(const PageSetup& setup, const Printable& printable) {
+    PageSetup s = setup;
+    if (!s.orientation) s.orientation = printable.pageOrientation();
+    return s;
+}
+
+PrintResult printToPdf(Printable& printable, const std::filesystem::path& file, const PageSetup& chosen,
                        PrintInfo info) {
-    info.deviceName = setup.deviceName;
+    info.deviceName = chosen.deviceName;
     info.preview = false;
     if (!printable.preparePrinting(info)) return cancelled();
+    const PageSetup setup = pageSetupFor(chosen, printable);
     // The document is made in memory and written in one atomic replace, so a
     // failed print leaves an older PDF of the same name as it was.
     QBuffer pdf;
@@ -147,7 +154,7 @@ std::vector<QImage> renderPages(Printable& printable, const PageSetup& setup, Pr
         if (result) *result = cancelled();
         return {};
     }
-    ImageOutput out(setup);
+    ImageOutput out(pageSetupFor(setup, printable));
     const PrintResult r = runPages(printable, out, info);
     if (result) *result = r;
     return out.take();
@@ -193,14 +200,16 @@ PrintResult printToDefaultPrinter(Printable& printable, const PageSetup& setup,
     if (def.isNull()) return printToPdf(printable, fallbackPdf, setup, info);
     QPrinter printer(def, QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(qtPageSize(setup.paper), qtOrientation(setup.orientation), QMarginsF()));
+    printer.setPageLayout(
+        QPageLayout(qtPageSize(setup.paper), qtOrientation(pageSetupFor(setup, printable).orientation), QMarginsF()));
     return printToPrinter(printable, printer, info);
 }
 
 void showPrintPreview(Printable& printable, const PageSetup& setup, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(qtPageSize(setup.paper), qtOrientation(setup.orientation), QMarginsF()));
+    printer.setPageLayout(
+        QPageLayout(qtPageSize(setup.paper), qtOrientation(pageSetupFor(setup, printable).orientation), QMarginsF()));
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         PrintInfo info;

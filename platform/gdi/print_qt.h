@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "gdi/print.h"
@@ -19,17 +20,18 @@ class QWidget;
 namespace lv::gdi {
 
 enum class PaperSize { A4, A3 };
-enum class PageOrientation { Portrait, Landscape };
-
 struct PageSetup {
     PaperSize paper = PaperSize::A4;
-    PageOrientation orientation = PageOrientation::Portrait;
-    int dpi = 300; // resolution of PDF and image pages
+    std::optional<PageOrientation> orientation; // none chosen: the printable's own page
+    int dpi = 300;                              // resolution of PDF and image pages
     Str deviceName = Str("PDF");
 };
 
-// Page size in pixels at the setup's resolution.
+// Page size in pixels at the setup's resolution (portrait when no orientation is set).
 QSize pagePixels(const PageSetup& setup);
+
+// The setup with the orientation it prints in: the chosen one, else the printable's.
+PageSetup pageSetupFor(const PageSetup& setup, const Printable& printable);
 
 // Writes a PDF with one page per printed page. The file is written beside the
 // target and renamed at the end, so a failed job leaves an earlier file as it was.

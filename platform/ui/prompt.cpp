@@ -3,6 +3,7 @@
 #include "text/format.h"
 #include "text/vni.h"
 #include "ui/dialog.h"
+#include "ui/script.h"
 
 namespace lv::ui {
 namespace {
@@ -125,6 +126,16 @@ Str echoText(const Str& text) {
         }
     }
     return out + u'"';
+}
+
+Str shownLabels(const Dialog& dialog) {
+    Str out;
+    for (const auto& c : dialog.controls()) {
+        if (c->kind() != ControlKind::Static || !c->isVisible() || c->text().isEmpty()) continue;
+        if (c->text() == c->spec().caption) continue;
+        out += Str(" ") + echoText(dialog.usesVni() ? vniToUnicode(c->text()) : c->text());
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- driver
@@ -255,7 +266,7 @@ int HeadlessBackend::runDialog(Dialog& dialog) {
     events_.push_back(Event{Event::Kind::Dialog, {}, {}, IdCancel, {}, false, dialog.templateId(), {}, {}});
     dialog.windowOpened(nullptr);
     events_[index].caption = dialog.caption();
-    echo(format("dialog %d ", dialog.templateId()) + echoText(shownCaption(dialog)));
+    echo(format("dialog %d ", dialog.templateId()) + echoText(shownCaption(dialog)) + shownLabels(dialog));
 
     bool answered = dialog.isEnded();
     if (!dialog.isEnded() && !dialogAnswers_.empty()) {

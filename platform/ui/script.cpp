@@ -94,6 +94,16 @@ Str unescapeScriptText(const Str& text) {
     return out;
 }
 
+Str typedScriptText(const Str& text) {
+    const Str read = unescapeScriptText(text);
+    Str out;
+    for (char16_t c : read.units()) {
+        if (c == u'\n' && (out.isEmpty() || out.at(out.length() - 1) != u'\r')) out += u'\r';
+        out += c;
+    }
+    return out;
+}
+
 ScriptRunner::ScriptRunner(Application& app, HeadlessBackend& backend, std::ostream& out, std::ostream& err)
     : app_(app), backend_(backend), out_(out), err_(err) {}
 
@@ -165,7 +175,7 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         if (word == Str("type")) {
             step.kind = DialogStep::Kind::Type;
             step.id = takeNumber(rest, "a control id");
-            step.text = unescapeScriptText(rest);
+            step.text = typedScriptText(rest);
         } else if (word == Str("check")) {
             step.kind = DialogStep::Kind::Check;
             step.id = takeNumber(rest, "a control id");
@@ -236,7 +246,7 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         out_ << "key " << keyChordText(*chord).toUtf8() << "\n" << std::flush;
         if (!app_.keyDown(*chord)) fail(number, "nothing takes the key " + echoText(rest));
     } else if (word == Str("clipboard")) {
-        const Str text = unescapeScriptText(rest);
+        const Str text = typedScriptText(rest);
         out_ << "clipboard " << echoText(text).toUtf8() << "\n" << std::flush;
         setClipboardText(text);
     } else if (word == Str("mouse")) {

@@ -40,4 +40,14 @@ private:
 // Reads the escapes \n \r \t \\ of a script text.
 Str unescapeScriptText(const Str& text);
 
+// The labels a dialog's code wrote into its static texts as it opened (a value
+// prompt's question and unit), as shown, each as an echoed text: what the
+// dialog asks for, which its caption alone does not say. Empty when none changed.
+Str shownLabels(const Dialog& dialog);
+
+// A text a script types or puts on the clipboard: the escapes read, and a line
+// break typed as Return types it in a box and as spreadsheets copy it, CR LF
+// (\n and \r\n alike). Both programs' scripts read their texts so.
+Str typedScriptText(const Str& text);
+
 } // namespace lv::ui

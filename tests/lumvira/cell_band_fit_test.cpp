@@ -1,7 +1,8 @@
-// The band rows under the sample's cells, measured with the real faces (the
-// ink of the glyphs, advance widths along the text): on paper and on the
-// screen, no two texts of a band row overlap and no text leaves its row or
-// its cell, beyond what the sheet's own sizes make unavoidable.
+// The band rows of the sample's sheets, measured with the real faces (the ink
+// of the glyphs, advance widths along the text): under the cross-section
+// cells and in the profile's number rows, on paper and on the screen, no text
+// leaves its row and no two texts meet, in one row or across a row line,
+// beyond what the sheet's own sizes make unavoidable.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -84,16 +85,15 @@ std::vector<Bang> cacBang(const std::vector<DrawOp>& ops, int rongo) {
 
 struct Loi {
     std::vector<std::string> chong, tran;
-    int daiHonHang = 0; // texts longer than their row is tall
 };
 
-// Texts anchored in the band: pairs of one row that overlap, texts that leave
-// their row (or the row-number column on the left).
+// Texts anchored in the band: texts that leave their row (or the cell), and
+// any two texts of the band that meet, in one row or across a row line.
 Loi kiemTra(const std::vector<DrawOp>& ops, const std::vector<Bang>& bang) {
     Loi loi;
     for (const Bang& b : bang) {
         const int duoi = b.y.front(), tren = b.y.back();
-        std::vector<std::vector<const DrawOp*>> hang(b.y.size());
+        std::vector<const DrawOp*> chu;
         for (const DrawOp& o : ops) {
             if (o.kind != DrawOp::Kind::Text) continue;
             // A text belongs to the row that holds the middle of its box.
@@ -101,42 +101,26 @@ Loi kiemTra(const std::vector<DrawOp>& ops, const std::vector<Bang>& bang) {
             const lv::gdi::Point p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
             if (p.x < b.trai || p.x > b.phai || p.y <= duoi || p.y >= tren) continue;
             const auto it = std::upper_bound(b.y.begin(), b.y.end(), p.y);
-            hang[static_cast<size_t>(it - b.y.begin() - 1)].push_back(&o);
+            const size_t h = static_cast<size_t>(it - b.y.begin() - 1);
+            // Glyphs may touch the row's line: 0.2 mm, a pen's width.
+            constexpr int kCham = 2;
+            if (r.top < b.y[h] - kCham || r.bottom > b.y[h + 1] + kCham || r.left < b.trai || r.right > b.phai)
+                loi.tran.push_back("leaves " + o.text.toUtf8());
+            chu.push_back(&o);
         }
-        for (size_t h = 0; h + 1 < b.y.size(); ++h) {
-            for (const DrawOp* o : hang[h]) {
-                const Rect r = o->bounds(true);
-                const int cao = b.y[h + 1] - b.y[h];
-                // A text longer than its row is tall (turned elevations at the
-                // sheet's own text height) cannot fit: it stays centred on it.
-                const bool caoHon = r.bottom - r.top > cao;
-                const bool giua = std::abs((r.top + r.bottom) - (b.y[h] + b.y[h + 1])) <= 4;
-                if (caoHon && giua) ++loi.daiHonHang;
-                // Glyphs may touch the row's line: 0.2 mm, a pen's width.
-                constexpr int kCham = 2;
-                const bool raNgoai = caoHon ? !giua : (r.top < b.y[h] - kCham || r.bottom > b.y[h + 1] + kCham);
-                if (raNgoai || r.left < b.trai || r.right > b.phai) loi.tran.push_back("leaves " + o->text.toUtf8());
-            }
-            for (size_t i = 0; i < hang[h].size(); ++i)
-                for (size_t j = i + 1; j < hang[h].size(); ++j)
-                    if (chong(hang[h][i]->bounds(true), hang[h][j]->bounds(true)))
-                        loi.chong.push_back("overlap " + hang[h][i]->text.toUtf8() + " / " + hang[h][j]->text.toUtf8());
-        }
+        for (size_t i = 0; i < chu.size(); ++i)
+            for (size_t j = i + 1; j < chu.size(); ++j)
+                if (chong(chu[i]->bounds(true), chu[j]->bounds(true)))
+                    loi.chong.push_back("overlap " + chu[i]->text.toUtf8() + " / " + chu[j]->text.toUtf8());
     }
     return loi;
 }
 
 // What the sheet's own sizes cannot avoid on the sample, with the real faces:
-// the default text height (a 5 mm cell) is taller than 0.6 m at 1:100, so
-// two short design distances side by side (a ditch's slope and bottom) and
-// two elevations 0.26 m apart run into each other, and a ground elevation at
-// the very edge of a cell runs over the cell's edge or its row-number column.
-// Turned elevations are longer than their 9 mm rows are tall; they stay
-// centred on their rows (counted, not listed). Anything else is a fault.
-const std::set<std::string> kBietTruocGiay = {
-    "14 leaves 15.80", "16 overlap 0.66 / 0.6", "31 overlap 13.43 / 13.44", "43 leaves 11.18", "61 overlap 15.46 / 2",
-};
-const std::set<std::string> kBietTruocManHinh = {"16 overlap 0.66 / 0.6", "31 overlap 13.43 / 13.44"};
+// on section 31 two points of the section 0.13 m apart stand 1.3 mm apart at 1:100,
+// closer than any turned text is wide. Anything else is a fault.
+const std::set<std::string> kBietTruocGiay = {"31 overlap 13.43 / 13.44"};
+const std::set<std::string> kBietTruocManHinh = {"31 overlap 13.43 / 13.44"};
 
 class BandFit : public ::testing::Test {
 protected:
@@ -162,13 +146,14 @@ protected:
 
 TEST_F(BandFit, PrintedPagesOfTheSample) {
     ClumviraView& v = app->view();
-    // A4 portrait at 300 dpi, as the PDF output prints it.
-    lv::gdi::RecordingDC dc({2480, 3508}, 300, true);
+    // A4 landscape at 300 dpi, as the PDF output prints the sheet.
+    ASSERT_EQ(v.pageOrientation(), lv::gdi::PageOrientation::Landscape);
+    lv::gdi::RecordingDC dc({3508, 2480}, 300, true);
     dc.useRealFaces(true);
     lv::gdi::PrintInfo info;
     ASSERT_TRUE(v.preparePrinting(info));
     v.beginPrinting(dc, info);
-    int soBang = 0, daiHonHang = 0;
+    int soBang = 0;
     std::set<std::string> thay;
     for (int trang = 1; trang <= info.maxPage; ++trang) {
         dc.clear();
@@ -180,11 +165,9 @@ TEST_F(BandFit, PrintedPagesOfTheSample) {
         const Loi loi = kiemTra(dc.ops(), bang);
         for (const auto& s : loi.chong) thay.insert(std::to_string(trang) + " " + s);
         for (const auto& s : loi.tran) thay.insert(std::to_string(trang) + " " + s);
-        daiHonHang += loi.daiHonHang;
     }
     EXPECT_EQ(soBang, app->document().sotracngang);
     EXPECT_EQ(thay, kBietTruocGiay);
-    EXPECT_GT(daiHonHang, 0);
 }
 
 TEST_F(BandFit, ScreenPagesOfTheSample) {
@@ -204,4 +187,95 @@ TEST_F(BandFit, ScreenPagesOfTheSample) {
     }
     EXPECT_EQ(soBang, d.sotracngang);
     EXPECT_EQ(thay, kBietTruocManHinh);
+}
+
+namespace {
+
+// The profile band's row lines, top down: the caption column draws one line of
+// the same two ends at every row boundary (the long lines go in pieces on
+// paper). x0 is the column's right end, where the sheet's numbers begin.
+std::vector<int> dongTracDoc(const std::vector<DrawOp>& ops, int& x0) {
+    std::map<std::pair<int, int>, std::set<int>> theoDau;
+    for (const DrawOp& o : ops) {
+        if (o.kind != DrawOp::Kind::Line || o.points[0].y != o.points[1].y) continue;
+        const int l = std::min(o.points[0].x, o.points[1].x), r = std::max(o.points[0].x, o.points[1].x);
+        if (r - l >= 50) theoDau[{l, r}].insert(o.points[0].y);
+    }
+    const std::set<int>* cot = nullptr;
+    for (const auto& [lr, ys] : theoDau)
+        if (!cot || ys.size() > cot->size()) {
+            cot = &ys;
+            x0 = lr.second;
+        }
+    if (!cot) return {};
+    return std::vector<int>(cot->rbegin(), cot->rend());
+}
+
+// Rows 12 to 15 (design and natural elevations, distances, chainages): texts
+// that leave their row, and pairs of texts that meet.
+std::vector<std::string> kiemTraTracDoc(const std::vector<DrawOp>& ops) {
+    int x0 = 0;
+    const std::vector<int> y = dongTracDoc(ops, x0);
+    std::vector<std::string> loi;
+    if (y.size() != 19) return {"band rows: " + std::to_string(y.size())};
+    std::vector<const DrawOp*> chu;
+    for (const DrawOp& o : ops) {
+        if (o.kind != DrawOp::Kind::Text) continue;
+        const Rect r = o.bounds(true);
+        const int xg = (r.left + r.right) / 2, yg = (r.top + r.bottom) / 2;
+        if (xg <= x0 || yg >= y[11] || yg <= y[15]) continue;
+        size_t h = 12;
+        while (yg < y[h]) ++h;
+        constexpr int kCham = 2;
+        if (r.bottom > y[h - 1] + kCham || r.top < y[h] - kCham)
+            loi.push_back("row " + std::to_string(h) + " leaves " + o.text.toUtf8());
+        chu.push_back(&o);
+    }
+    for (size_t i = 0; i < chu.size(); ++i)
+        for (size_t j = i + 1; j < chu.size(); ++j) {
+            const Rect a = chu[i]->bounds(true), b = chu[j]->bounds(true);
+            // One value written twice at one place (a vertex that is also a
+            // tangent point) prints as one text.
+            const bool motChu = chu[i]->text == chu[j]->text && std::abs(a.left - b.left) <= 1 &&
+                                std::abs(a.top - b.top) <= 1 && std::abs(a.right - b.right) <= 1;
+            if (chong(a, b) && !motChu)
+                loi.push_back("overlap " + chu[i]->text.toUtf8() + " / " + chu[j]->text.toUtf8());
+        }
+    if (chu.empty()) loi.push_back("no texts in rows 12 to 15");
+    return loi;
+}
+
+} // namespace
+
+TEST_F(BandFit, ProfileNumberRowsOfTheSampleOnTheScreen) {
+    ASSERT_TRUE(app->dispatch(32905));
+    ClumviraDoc& d = app->document();
+    ASSERT_EQ(d.phongtotd, 3.0f); // as a new project opens
+    // Wide enough for the whole profile at the opening zoom.
+    lv::gdi::RecordingDC dc({4200, 1000}, 96);
+    dc.useRealFaces(true);
+    app->view().onPaint(dc);
+    EXPECT_EQ(kiemTraTracDoc(dc.ops()), std::vector<std::string>{});
+}
+
+TEST_F(BandFit, ProfileNumberRowsOfTheSampleOnPaper) {
+    ASSERT_TRUE(app->dispatch(32905));
+    ClumviraView& v = app->view();
+    // A4 upright at 300 dpi, as the PDF output prints the profile.
+    ASSERT_EQ(v.pageOrientation(), lv::gdi::PageOrientation::Portrait);
+    lv::gdi::RecordingDC dc({2480, 3508}, 300, true);
+    dc.useRealFaces(true);
+    lv::gdi::PrintInfo info;
+    ASSERT_TRUE(v.preparePrinting(info));
+    v.beginPrinting(dc, info);
+    std::vector<std::string> loi;
+    for (int trang = 1; trang <= info.maxPage; ++trang) {
+        dc.clear();
+        info.currentPage = trang;
+        v.prepareDC(dc, info);
+        v.printPage(dc, info);
+        for (const auto& s : kiemTraTracDoc(dc.ops()))
+            if (s != "no texts in rows 12 to 15" || trang == 1) loi.push_back(std::to_string(trang) + " " + s);
+    }
+    EXPECT_EQ(loi, std::vector<std::string>{});
 }

@@ -142,7 +142,7 @@ TEST_F(Route, PointOnACircularLeftTurn) {
     EXPECT_EQ(h, 42.0f);
 }
 
-// The sample project: start (5000, 10000) at bearing 45 degrees, a right
+// The sample project: start (0, 0) at bearing 105 degrees, a right
 // curve R 400 at 380 m (25d30') and a left curve R 300 with 50 m transitions
 // at 860 m (32d15').
 class SampleRoute : public doctest::CoHopThoai {
@@ -168,8 +168,8 @@ TEST_F(SampleRoute, StationsFollowTheLegsAndTheArcs) {
     EXPECT_TRUE(hop.messages().empty());
     const double a1 = 25.5 * kPi / 180, R1 = 400;
     const double T1 = R1 * std::tan(a1 / 2), K1 = R1 * a1 / 2;
-    const V u1 = huong(45), u2 = huong(45 + 25.5), u3 = huong(45 + 25.5 - 32.25);
-    const V start{5000, 10000};
+    const V u1 = huong(105), u2 = huong(105 + 25.5), u3 = huong(105 + 25.5 - 32.25);
+    const V start{0, 0};
     const V pi1{start.x + (380 - K1 + T1) * u1.x, start.y + (380 - K1 + T1) * u1.y};
     EXPECT_NEAR(d->tuyen_toadox[2], pi1.x, 0.02);
     EXPECT_NEAR(d->tuyen_toadoy[2], pi1.y, 0.02);
@@ -280,8 +280,8 @@ TEST_F(SampleRoute, ArcWalkedAtRaReachesTheEndOfTheArc) {
 // The sample's route points to the last bit, as the project file stores them.
 TEST_F(SampleRoute, RoutePointsAreStoredBitForBit) {
     ASSERT_EQ(d->sodiemtuyen, 4);
-    const float x[] = {5000.0f, 5269.76074f, 5725.89893f, 5937.87939f};
-    const float y[] = {10000.0f, 10269.7607f, 10431.2881f, 10700.1846f};
+    const float x[] = {0.0f, 368.499725f, 736.455139f, 1075.31616f};
+    const float y[] = {0.0f, -98.7392502f, -413.00296f, -462.135376f};
     for (int j = 1; j <= 4; ++j) {
         EXPECT_EQ(d->tuyen_toadox[j], x[j - 1]) << j;
         EXPECT_EQ(d->tuyen_toadoy[j], y[j - 1]) << j;

@@ -110,10 +110,18 @@ double caoDoTuNhien(double s, double offset) {
 }
 
 void lapDuAnMau(ClumviraDoc& d) {
-    // Route start and bearing on the plan.
-    d.toadoxgoc = 5000.0f;
-    d.toadoygoc = 10000.0f;
-    d.gocdinhhuong = Str("45d00'00\"");
+    // Route start and bearing on the plan: the plan's Fit and Home work from
+    // its origin, so the route starts there and runs east-south-east, into
+    // the screen they open.
+    d.toadoxgoc = 0.0f;
+    d.toadoygoc = 0.0f;
+    d.gocdinhhuong = Str("105d00'00\"");
+
+    // Texts that fit the sheets' rows: 3 mm texts on the cross-section sheet,
+    // whose turned elevations stand in 9 mm rows; on the profile, at its own
+    // text height, 14 mm rows for the turned elevations and chainages.
+    d.fonttracngang.lfHeight = 30;
+    for (const int hang : {12, 13, 15}) d.caodongbang[static_cast<size_t>(hang)] = 14;
 
     // Cross-sections every 20 m from Km0+000 to Km1+200.
     const double offsets[] = {-22, -15, -10, -6.5, -3.5, -1.5, 0, 1.5, 3.5, 6.5, 10, 15, 22};

@@ -65,14 +65,7 @@ std::vector<Str> dialogWords(const Str& line) {
             }
             if (i >= n) throw lv::ui::ScriptError("a quoted text has no closing quote");
             ++i;
-            // A line break is typed as Return is in a box: CR LF.
-            const Str typed = lv::ui::unescapeScriptText(raw);
-            Str text;
-            for (char16_t c : typed.units()) {
-                if (c == u'\n' && (text.isEmpty() || text.at(text.length() - 1) != u'\r')) text += u'\r';
-                text += c;
-            }
-            words.push_back(text);
+            words.push_back(lv::ui::typedScriptText(raw));
             continue;
         }
         const int start = i;
@@ -172,7 +165,8 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
     }
     if (!dialog.isEnded()) dialog.endDialog(lv::ui::IdCancel);
     dialog.windowClosed();
-    host().commandLine().print(lv::format("\n[Dialog %d] ", dialog.templateId()) + dialog.caption() + Str(" -> ") +
+    host().commandLine().print(lv::format("\n[Dialog %d] ", dialog.templateId()) + dialog.caption() +
+                               lv::ui::shownLabels(dialog) + Str(" -> ") +
                                Str(dialog.result() == lv::ui::IdOk ? "OK" : "Cancel"));
     return dialog.result();
 }

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,6 +131,20 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // Enter in a multi-line edit that does not want it presses the
+        // default button, as in any other control; Ctrl+Enter starts a line.
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (enter && qobject_cast<QPlainTextEdit*>(o) && !o->property("lvWantReturn").toBool()) {
+                if (k->modifiers() & Qt::ControlModifier) {
+                    static_cast<QPlainTextEdit*>(o)->insertPlainText(QStringLiteral("\n"));
+                    return true;
+                }
+                pressDefaultButton();
+                return true;
+            }
+        }
         if (e->type() == QEvent::FocusIn && !movingFocus_ && !syncing_) {
             const int id = o->property("lvId").toInt();
             d_.userFocus(id);
@@ -163,6 +178,16 @@ private:
         if (d_.isEnded() && isVisible()) done(d_.result());
     }
 
+    void pressDefaultButton() {
+        for (const auto& c : d_.controls())
+            if (c->kind() == ControlKind::Button && (c->spec().style & cs::DefaultButton) && c->isEnabled() &&
+                c->isVisible()) {
+                d_.userClick(c->id());
+                finishIfEnded();
+                return;
+            }
+    }
+
     void build(Control& c, QButtonGroup*& group) {
         const ControlSpec& s = c.spec();
         const int id = s.id;
@@ -189,6 +214,7 @@ private:
                     auto* m = new QPlainTextEdit(this);
                     m->setLineWrapMode(QPlainTextEdit::NoWrap);
                     m->setTabChangesFocus(true);
+                    m->setProperty("lvWantReturn", (s.style & cs::WantReturn) != 0);
                     connect(m, &QPlainTextEdit::textChanged, this, [this, m, id] {
                         if (syncing_) return;
                         Str t = stored(m->toPlainText());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
     int pages = 2;
     bool accept = true;
     int stopAtPage = 0; // prepareDC ends the job at this page
+    PageOrientation sheet = PageOrientation::Portrait;
     std::vector<std::string> calls;
     std::vector<Size> pageSizesMm;
     std::vector<MapMode> modesOnPages;
@@ -59,6 +61,7 @@ public:
         dc.textOut({300, -300}, Str(std::to_string(info.currentPage)));
     }
     void endPrinting(DC&, PrintInfo&) override { calls.push_back("end"); }
+    PageOrientation pageOrientation() const override { return sheet; }
 };
 
 // Pages into a recording context.
@@ -255,6 +258,39 @@ TEST_F(PrintTest, PaperSizesAndOrientation) {
         EXPECT_EQ(view.pageSizesMm[0], c.mm);
         ASSERT_EQ(images.size(), 1u);
         EXPECT_EQ(images[0].size(), pagePixels(setup));
+    }
+}
+
+// A sheet laid out for a wide page prints on a wide page unless the user chose
+// otherwise: in the PDF, the preview and the PNG pages alike.
+TEST_F(PrintTest, OrientationFollowsTheSheetUnlessChosen) {
+    struct Case {
+        PageOrientation sheet;
+        std::optional<PageOrientation> chosen;
+        Size mm;
+    };
+    const Case cases[] = {
+        {PageOrientation::Landscape, std::nullopt, {297, 210}},
+        {PageOrientation::Portrait, std::nullopt, {210, 297}},
+        {PageOrientation::Landscape, PageOrientation::Portrait, {210, 297}},
+        {PageOrientation::Portrait, PageOrientation::Landscape, {297, 210}},
+    };
+    for (const Case& c : cases) {
+        LoggingView view;
+        view.pages = 1;
+        view.sheet = c.sheet;
+        PageSetup setup;
+        setup.orientation = c.chosen;
+        setup.dpi = 40;
+        const std::filesystem::path file = dir_ / "wide.pdf";
+        ASSERT_TRUE(printToPdf(view, file, setup).ok);
+        PrintInfo info;
+        const std::vector<QImage> images = renderPages(view, setup, info);
+        ASSERT_EQ(view.pageSizesMm.size(), 2u);
+        EXPECT_EQ(view.pageSizesMm[0], c.mm) << "pdf";
+        EXPECT_EQ(view.pageSizesMm[1], c.mm) << "preview";
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].width() > images[0].height(), c.mm.cx > c.mm.cy);
     }
 }
 

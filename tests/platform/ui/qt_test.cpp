@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,3 +176,56 @@ TEST(QtKeys, KeyEventsBecomeChords) {
 }
 
 } // namespace
+
+namespace {
+
+// A summary box: a multi-line edit without "want return" and a default OK.
+class SummaryDialog : public Dialog {
+public:
+    explicit SummaryDialog(unsigned style)
+        : Dialog(DialogTemplate{136,
+                                Str("KHOI LUONG"),
+                                Str("Tahoma"),
+                                8,
+                                160,
+                                100,
+                                {{1000, ControlKind::Edit, {}, 5, 5, 150, 60, cs::Multiline | style},
+                                 {IdOk, ControlKind::Button, Str("OK"), 60, 75, 40, 14, cs::DefaultButton}}}) {}
+};
+
+void press(QWidget* w, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, mods, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &down);
+}
+
+} // namespace
+
+TEST_F(QtBackendTest, EnterInAMultiLineEditPressesTheDefaultButtonUnlessItWantsReturn) {
+    struct Case {
+        unsigned style;
+        Qt::KeyboardModifiers mods;
+        bool closes;
+    };
+    const Case cases[] = {
+        {0, Qt::NoModifier, true},
+        {0, Qt::ControlModifier, false},
+        {cs::WantReturn, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SummaryDialog d(c.style);
+        auto window = qt::openDialogWindow(d);
+        auto* edit = window->findChildren<QPlainTextEdit*>().value(0);
+        ASSERT_NE(edit, nullptr);
+        edit->setPlainText("V = 125.50 m3");
+        edit->moveCursor(QTextCursor::End);
+        press(edit, c.mods);
+        EXPECT_EQ(d.isEnded(), c.closes) << c.style << " " << c.mods.toInt();
+        if (c.closes) {
+            EXPECT_EQ(d.result(), IdOk);
+            EXPECT_EQ(edit->toPlainText(), QString("V = 125.50 m3"));
+        } else {
+            EXPECT_EQ(edit->toPlainText(), QString("V = 125.50 m3\n"));
+        }
+        window.reset();
+    }
+}

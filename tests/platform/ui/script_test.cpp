@@ -38,6 +38,31 @@ protected:
     void doDataExchange(DataExchange& dx) override { dx.text(1023, value); }
 };
 
+// A value prompt: its code writes the question and the unit into the labels.
+class ValuePrompt : public Dialog {
+public:
+    ValuePrompt()
+        : Dialog(DialogTemplate{133,
+                                Str("HOP THOAI "),
+                                Str("Tahoma"),
+                                8,
+                                100,
+                                60,
+                                {{1021, ControlKind::Static, Str("Label"), 5, 5, 90, 8},
+                                 {1022, ControlKind::Static, Str("(mm)"), 5, 14, 90, 8},
+                                 {1023, ControlKind::Edit, {}, 5, 24, 60, 12},
+                                 {1, ControlKind::Button, Str("OK"), 5, 40, 40, 14},
+                                 {2, ControlKind::Button, Str("Cancel"), 50, 40, 40, 14}}}) {}
+    Str question = Str("Nhập lý trình và cao độ"), unit = Str("(m)"), value;
+
+protected:
+    void doDataExchange(DataExchange& dx) override {
+        dx.text(1021, question);
+        dx.text(1022, unit);
+        dx.text(1023, value);
+    }
+};
+
 struct ScriptFixture : ::testing::Test {
     HeadlessBackend backend;
     BackendScope scope{backend};
@@ -63,6 +88,10 @@ struct ScriptFixture : ::testing::Test {
         });
         view.onCommand(701, [this] {
             AskDialog d;
+            if (d.doModal() == IdOk) log.push_back(d.value);
+        });
+        view.onCommand(702, [this] {
+            ValuePrompt d;
             if (d.doModal() == IdOk) log.push_back(d.value);
         });
     }
@@ -116,9 +145,31 @@ TEST_F(ScriptFixture, ErrorsEndTheRunWithTheLine) {
     }
 }
 
+// The echo of a value prompt says what it asks for: the labels its code wrote.
+TEST_F(ScriptFixture, ValuePromptEchoesItsLabels) {
+    ASSERT_EQ(run("dialog 133\n  type 1023 250 2.5\n  ok\ncommand 702\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "command 702\n"
+                         "dialog 133 \"HOP THOAI \" \"Nhập lý trình và cao độ\" \"(m)\"\n"
+                         "dialog 133 -> OK\n");
+}
+
+// A line break typed or put on the clipboard is CR LF, as Return types it and
+// spreadsheets copy it: the multi-line grids read their rows so.
+TEST_F(ScriptFixture, TypedLineBreaksAreCrLf) {
+    ASSERT_EQ(run("dialog 133\n  type 1023 -3 1\\n0 2\\r\\n3 1\\n\n  ok\ncommand 701\n"
+                  "clipboard a\\tb\\n\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(log, (std::vector<Str>{Str("-3 1\r\n0 2\r\n3 1\r\n")}));
+    EXPECT_NE(out.str().find("clipboard \"a\\tb\\r\\n\""), std::string::npos) << out.str();
+}
+
 TEST(ScriptText, Escapes) {
     EXPECT_EQ(unescapeScriptText(Str("a\\r\\nb\\t\\\\\\s")), Str("a\r\nb\t\\ "));
     EXPECT_EQ(unescapeScriptText(Str("end\\")), Str("end\\"));
+    const std::pair<const char*, const char16_t*> typed[] = {
+        {"a\\nb", u"a\r\nb"}, {"a\\r\\nb", u"a\r\nb"}, {"a\\rb", u"a\rb"}, {"\\n\\n", u"\r\n\r\n"}};
+    for (const auto& [in, want] : typed) EXPECT_EQ(typedScriptText(Str(in)), Str(want)) << in;
 }
 
 } // namespace

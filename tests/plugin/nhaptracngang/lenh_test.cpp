@@ -179,7 +179,7 @@ TEST(LenhNhapTracNgang, FieldBookStationsKeepTheirGroundAndTheirEntryMode) {
              "SAVEAS " +
                  dxf + "\nQUIT\n",
              banVe);
-    EXPECT_NE(ra.find("[Dialog 157] NHAP SO LIEU THEO SO TRAC NGANG -> OK"), std::string::npos) << ra;
+    EXPECT_NE(ra.find(" -> OK", ra.find("[Dialog 157] NHAP SO LIEU THEO SO TRAC NGANG ")), std::string::npos) << ra;
     EXPECT_EQ(ra.find("[Dialog 130] THONG SO MAT CAT NGANG -> OK", ra.find("[Dialog 142]")), std::string::npos) << ra;
     const std::string trung = "[Message] THÔNG BÁO\nKhông được nhập số liệu có toạ độ X trùng nhau ?";
     const auto lan1 = ra.find(trung);

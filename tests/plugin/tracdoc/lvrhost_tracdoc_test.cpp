@@ -95,7 +95,7 @@ TEST_F(TracDocLvrhost, ManholesSpanGradeDitchAndRangeRaiseOnTheSample) {
     EXPECT_NE(ra.find("[Dialog 180] NHAP THONG SO CONG DOC -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Kích vào ô màu trắng trong khung để sửa độ dốc : "), std::string::npos) << ra;
     EXPECT_NE(ra.find("[Dialog 19004]"), std::string::npos) << ra;
-    EXPECT_NE(ra.find("[Dialog 145] THIET KE RANH -> OK"), std::string::npos) << ra;
+    EXPECT_NE(ra.find(" -> OK", ra.find("[Dialog 145] THIET KE RANH ")), std::string::npos) << ra;
     EXPECT_NE(ra.find("[Dialog 148]"), std::string::npos) << ra;
     EXPECT_EQ(ra.find("chưa có trong bản này"), std::string::npos) << ra;
     EXPECT_NE(ra.find("[Dialog 130] THONG SO MAT CAT NGANG -> Cancel"), std::string::npos) << ra;
