@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -175,6 +176,18 @@ TEST_F(Shell, FileThatCannotBeOpenedEndsTheStart) {
     info.fileName = Str::fromUtf8((dir_ / "missing.lvr").string());
     EXPECT_FALSE(app_->InitInstance(info, false));
     EXPECT_EQ(backend_.messages().size(), 1u);
+}
+
+// A zero-byte project on the command line used to start as a new project.
+TEST_F(Shell, ZeroByteFileEndsTheStartAsADamagedOneDoes) {
+    const std::filesystem::path rong = dir_ / "rong.lvr";
+    std::ofstream(rong).close();
+    CommandLineInfo info;
+    info.action = CommandLineInfo::Action::FileOpen;
+    info.fileName = Str::fromUtf8(rong.string());
+    EXPECT_FALSE(app_->InitInstance(info, false));
+    ASSERT_EQ(backend_.messages().size(), 1u);
+    EXPECT_EQ(backend_.messages()[0].toUtf8().rfind("Tệp " + rong.string() + " bị hỏng", 0), 0u);
 }
 
 // Every item of menu 128 with its id and text, in order within its popup.
