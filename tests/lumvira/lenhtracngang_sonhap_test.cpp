@@ -65,12 +65,22 @@ TEST_F(SoNhap, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
         ui.clear();
-        const auto truoc = luu(doc());
+        // F4 moves the template to the section edited, confirmed or not; the
+        // sections themselves must stay.
+        const auto cacMatCat = [&] {
+            std::string s = std::to_string(doc().sotracngang);
+            for (int i = 1; i <= 4; ++i)
+                s += "|" + u8(doc().tenmatcat[i]) + " " + u8(doc().lytrinhm[i]) + " " + u8(doc().mucsosanh[i]) +
+                     " " + u8(doc().caodothietke[i]) + " " + u8(doc().tunhien[i]) + " " +
+                     u8(doc().ranhphai_caododay[i]);
+            return s;
+        };
+        const std::string truoc = cacMatCat();
         EXPECT_EQ(chay("message ok\n" + c.kichBan), 2);
         EXPECT_NE(err.str().find("left it open"), std::string::npos) << err.str();
         ASSERT_FALSE(ui.messages().empty()) << out.str();
         EXPECT_EQ(u8(ui.messages().front()).rfind(c.thongBao, 0), 0u) << u8(ui.messages().front());
-        EXPECT_EQ(luu(doc()), truoc);
+        EXPECT_EQ(cacMatCat(), truoc);
     }
 }
 

@@ -346,9 +346,12 @@ TEST_F(Shell, UndoAndRedoKeysReachTheDocument) {
     press("Ctrl+Z");
     EXPECT_EQ(d.tracnganghienhanh, 0);
     press("Ctrl+Y");
-    press("Ctrl+Y");
     EXPECT_EQ(d.tracnganghienhanh, 1);
     EXPECT_EQ(d.tenmatcat[1], Str("S1"));
+    // The newest state, which Undo left, comes back.
+    press("Ctrl+Y");
+    EXPECT_EQ(d.tracnganghienhanh, 2);
+    EXPECT_EQ(d.tenmatcat[1], Str("S2"));
 }
 
 TEST_F(Shell, ShellKeysAndDisabledFrameworkKeys) {
