@@ -223,8 +223,7 @@ private:
 // the check calls (minMax, maxChars) apply to the control exchanged last.
 class DataExchange {
 public:
-    DataExchange(Dialog& dialog, bool saving, bool quiet = false)
-        : dialog_(dialog), saving_(saving), quiet_(quiet) {}
+    DataExchange(Dialog& dialog, bool saving, bool quiet = false) : dialog_(dialog), saving_(saving), quiet_(quiet) {}
     bool saving() const { return saving_; }
 
     void text(int id, Str& value);

@@ -40,7 +40,7 @@ std::string nhieuDong(int n) {
 TEST_F(SoNhap, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
     struct Ca {
         const char* ten;
-        std::string kichBan; // answers, then the key or command
+        std::string kichBan;  // answers, then the key or command
         const char* thongBao; // start of the message
     } ca[] = {
         {"F4 design level", "dialog 130\n  type 1072 abc\n  ok\nkey F4\n", "Please enter a number."},
@@ -70,9 +70,8 @@ TEST_F(SoNhap, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
         const auto cacMatCat = [&] {
             std::string s = std::to_string(doc().sotracngang);
             for (int i = 1; i <= 4; ++i)
-                s += "|" + u8(doc().tenmatcat[i]) + " " + u8(doc().lytrinhm[i]) + " " + u8(doc().mucsosanh[i]) +
-                     " " + u8(doc().caodothietke[i]) + " " + u8(doc().tunhien[i]) + " " +
-                     u8(doc().ranhphai_caododay[i]);
+                s += "|" + u8(doc().tenmatcat[i]) + " " + u8(doc().lytrinhm[i]) + " " + u8(doc().mucsosanh[i]) + " " +
+                     u8(doc().caodothietke[i]) + " " + u8(doc().tunhien[i]) + " " + u8(doc().ranhphai_caododay[i]);
             return s;
         };
         const std::string truoc = cacMatCat();

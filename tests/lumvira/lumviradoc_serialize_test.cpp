@@ -350,4 +350,3 @@ TEST_F(OpenSave, SaveClearsTheModifiedFlagAndOpenRestoresTheProject) {
     EXPECT_EQ(e->tracnganghienhanh, 2); // and current section
     EXPECT_TRUE(hop.messages().empty());
 }
-
