@@ -157,7 +157,7 @@ void dlgnhaptheocdmia::xulysolieudauvao() {
 }
 
 void dlgnhaptheocdmia::OnClickedButtonKiemtrasltnnv() {
-    readControls();
+    if (!readControls()) return;
     rebuildFieldBook();
     writeControls();
 }

@@ -83,6 +83,9 @@ protected:
     // Exchange between the members and the form's controls; without a shown
     // form there are no controls.
     virtual bool readControls();
+    // The read of a box's rework when it loses the focus: a refused value shows
+    // nothing there (OK will) and the boxes stay as typed.
+    bool readControlsQuietly();
     virtual void writeControls();
 
 private:

@@ -99,6 +99,8 @@ DialogTemplate fieldBookTemplate(const KieuSoTracNgang& kieu) {
 
 bool dlgnhaptheocdmia::readControls() { return window_ ? window_->updateData(true) : true; }
 
+bool dlgnhaptheocdmia::readControlsQuietly() { return window_ ? window_->readDataQuietly() : true; }
+
 void dlgnhaptheocdmia::writeControls() {
     if (window_) window_->updateData(false);
 }
@@ -106,13 +108,13 @@ void dlgnhaptheocdmia::writeControls() {
 void dlgnhaptheocdmia::DoDataExchange(DataExchange& dx) {
     dx.text(1027, chuoibenphai);
     dx.text(1021, chuoibentrai);
-    dx.text(1038, caodotim);
-    dx.text(1024, chieucaomay);
+    dx.number(1038, caodotim);
+    dx.number(1024, chieucaomay);
     dx.text(1029, chuoitunhien);
     dx.check(1071, daucau);
-    dx.text(1031, mucsosanh);
-    dx.text(1062, lytrinhkm);
-    dx.text(1065, lytrinhm);
+    dx.number(1031, mucsosanh);
+    dx.number(1062, lytrinhkm);
+    dx.number(1065, lytrinhm);
     dx.text(1059, tenmatcat);
     dx.check(kieu_.oKhoangCachLe, khoangcachle);
     dx.check(19004, theosodocmia);
@@ -186,7 +188,7 @@ int dlgnhaptheocdmia::DoModal() {
 }
 
 void dlgnhaptheocdmia::OnKillfocusEditBentrai() {
-    readControls();
+    if (!readControlsQuietly()) return;
     xulysolieudauvao();
     writeControls();
 }
@@ -194,25 +196,25 @@ void dlgnhaptheocdmia::OnKillfocusEditBentrai() {
 void dlgnhaptheocdmia::OnKillfocusEditBenphai() { OnKillfocusEditBentrai(); }
 
 void dlgnhaptheocdmia::OnCheckKhoangcachle() {
-    readControls();
+    if (!readControls()) return;
     distanceCaptions();
     writeControls();
 }
 
 void dlgnhaptheocdmia::OnRadioNhaptheocaodomia() {
-    readControls();
+    if (!readControls()) return;
     staffCaptions();
     writeControls();
 }
 
 void dlgnhaptheocdmia::OnRadioNhaptheocaodo() {
-    readControls();
+    if (!readControls()) return;
     elevationCaptions();
     writeControls();
 }
 
 void dlgnhaptheocdmia::OnRadioNhaptheochenhcao() {
-    readControls();
+    if (!readControls()) return;
     differenceCaptions();
     writeControls();
 }

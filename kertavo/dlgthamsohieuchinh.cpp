@@ -241,41 +241,41 @@ dlgthamsohieuchinh::dlgthamsohieuchinh(KieuHangLoat kieu)
 void dlgthamsohieuchinh::doDataExchange(DataExchange& dx) {
     dx.check(1002, laysolieuranh);
     dx.check(1003, laytatcasolieu);
-    dx.text(1069, mucsosanh);
+    dx.number(1069, mucsosanh);
     exchangeCaoDoVaLe(dx, *this);
-    dx.text(19046, rongthemphai);
-    dx.text(1081, rongthemtrai);
+    dx.number(19046, rongthemphai);
+    dx.number(1081, rongthemtrai);
     dx.text(1106, chuoivlmr);
     dx.text(1108, chuoivlmd);
-    dx.text(1102, danhcap_doc);
-    dx.text(1104, danhcap_rong);
-    dx.text(1087, giacole_rongtrai);
-    dx.text(1089, giacole_rongphai);
+    dx.number(1102, danhcap_doc);
+    dx.number(1104, danhcap_rong);
+    dx.number(1087, giacole_rongtrai);
+    dx.number(1089, giacole_rongphai);
     dx.text(1088, giacole_daytrai);
     dx.text(1090, giacole_dayphai);
-    dx.text(1091, vethuuco_beday);
-    dx.text(1096, vethuuco_themtrai);
-    dx.text(1100, vethuuco_themphai);
+    dx.number(1091, vethuuco_beday);
+    dx.number(1096, vethuuco_themtrai);
+    dx.number(1100, vethuuco_themphai);
     dx.check(1093, thietkeranhtrai);
     dx.check(1094, thietkeranhphai);
-    dx.text(19042, ranhphai_rongday);
-    dx.text(19041, ranhtrai_rongday);
-    dx.text(1110, ranhphai_caododay);
-    dx.text(1105, ranhtrai_caododay);
-    dx.text(1107, ranhphai_doctrai);
-    dx.text(1101, ranhtrai_docphai);
-    dx.text(1109, ranhphai_docphai);
-    dx.text(1103, ranhtrai_doctrai);
+    dx.number(19042, ranhphai_rongday);
+    dx.number(19041, ranhtrai_rongday);
+    dx.number(1110, ranhphai_caododay);
+    dx.number(1105, ranhtrai_caododay);
+    dx.number(1107, ranhphai_doctrai);
+    dx.number(1101, ranhtrai_docphai);
+    dx.number(1109, ranhphai_docphai);
+    dx.number(1103, ranhtrai_doctrai);
     dx.text(1111, dayboviatrai);
     dx.text(1112, dayboviaphai);
     dx.control(kieu_.idDen, comboden);
     dx.control(kieu_.idTu, combotu);
     dx.check(1095, thietkedaokhuon);
     const int k = kieu_.caoDoKhuonTruoc ? 1 : 0;
-    dx.text(1113 + k, daokhuon_taluytrai);
-    dx.text(1114 + k, daokhuon_taluyphai);
-    dx.text(1115 + k, daokhuon_rongdaytrai);
-    dx.text(1116 + k, daokhuon_rongdayphai);
+    dx.number(1113 + k, daokhuon_taluytrai);
+    dx.number(1114 + k, daokhuon_taluyphai);
+    dx.number(1115 + k, daokhuon_rongdaytrai);
+    dx.number(1116 + k, daokhuon_rongdayphai);
     dx.text(kieu_.caoDoKhuonTruoc ? 1113 : 1117, daokhuon_caododay);
     dx.check(1004, laysolieudaokhuon);
 }
@@ -287,45 +287,45 @@ bool dlgthamsohieuchinh::onInitDialog() {
 }
 
 void dlgthamsohieuchinh::OnSelendokComboTu() {
-    updateData(true);
+    const bool read = readDataQuietly();
     readSectionRange(combotu, comboden, tumatcat, denmatcat);
-    updateData(false);
+    if (read) updateData(false);
 }
 
 void dlgthamsohieuchinh::OnSelendokComboDen() { OnSelendokComboTu(); }
 
 void dlgthamsohieuchinh::OnKillfocusMatduong() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     chuoimatduong = luoiMatCat(kieu_.luoi).xulychuoimatduong(chuoimatduong);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmd() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     chuoivlmd = luoiMatCat(kieu_.luoi).xulychuoivlmrvlmd(chuoivlmd);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusVlmr() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     chuoivlmr = luoiMatCat(kieu_.luoi).xulychuoivlmrvlmd(chuoivlmr);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledaytraitn() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     giacole_daytrai = luoiMatCat(kieu_.luoi).xulychuoigiacole(giacole_daytrai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::OnKillfocusGiacoledayphaitn() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     giacole_dayphai = luoiMatCat(kieu_.luoi).xulychuoigiacole(giacole_dayphai);
     updateData(false);
 }
 
 void dlgthamsohieuchinh::onDestroy() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     const auto parsers = luoiMatCat(kieu_.luoi);
     chuoimatduong = parsers.xulychuoimatduong(chuoimatduong);
     giacole_daytrai = parsers.xulychuoigiacole(giacole_daytrai);
@@ -353,7 +353,7 @@ FileDialogRequest structureFileRequest(const char* title) {
 void dlgthamsohieuchinh::OnOpenKetcaumat() {
     // What the user typed is read first, so that the rewrite below does not
     // throw it away.
-    updateData(true);
+    if (!updateData(true)) return;
     Str path;
     if (fileDialog(structureFileRequest("CHO ĐƯỜNG DẪN VÀ TÊN FILE KẾT CẤU MẶT"), path)) {
         KetCauMat k;
@@ -364,7 +364,7 @@ void dlgthamsohieuchinh::OnOpenKetcaumat() {
 }
 
 void dlgthamsohieuchinh::OnSaveKetcaumat() {
-    updateData(true);
+    if (!updateData(true)) return;
     Str path;
     if (fileDialog(structureFileRequest("CHO ĐƯỜNG DẪN VÀ TÊN FILE CẦN GHI KẾT CẤU MẶT"), path)) {
         KetCauMat k;

@@ -22,7 +22,7 @@ Str& f3f4dlg::tenfilemoketcaumat() {
 void f3f4dlg::exchangeKetcaumat(lv::Archive& ar) { kertavo::exchangeKetcaumat(ar, *this); }
 
 void f3f4dlg::OnClickedSaveKetcaumat() {
-    readControls();
+    if (!readControls()) return;
     lv::ui::FileDialogRequest r;
     r.open = false;
     r.defaultExt = Str(ketcaumatExt);
@@ -43,7 +43,7 @@ void f3f4dlg::OnClickedSaveKetcaumat() {
 void f3f4dlg::OnClickedOpenKetcaumat() {
     // The controls are read first so that what the user typed and has not
     // yet left survives the rewrite below, also after Cancel.
-    readControls();
+    if (!readControls()) return;
     lv::ui::FileDialogRequest r;
     r.open = true;
     r.defaultExt = Str(ketcaumatExt);

@@ -185,6 +185,10 @@ protected:
     // form there are no controls: reading succeeds and writing does nothing.
     virtual bool readControls();
     virtual void writeControls();
+    // The read of a box's normalisation when it loses the focus: a refused
+    // value shows nothing there (OK will) and the handler then leaves every
+    // box as typed.
+    bool readControlsQuietly();
 
 private:
     KieuF3F4 kieu_;

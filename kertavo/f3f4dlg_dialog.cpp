@@ -349,6 +349,8 @@ bool centreElevation(Str t, float& zc) {
 
 bool f3f4dlg::readControls() { return window_ ? window_->updateData(true) : true; }
 
+bool f3f4dlg::readControlsQuietly() { return window_ ? window_->readDataQuietly() : true; }
+
 void f3f4dlg::writeControls() {
     if (window_) window_->updateData(false);
 }
@@ -362,41 +364,42 @@ void f3f4dlg::setTunhienText(const Str& text) {
 
 void f3f4dlg::DoDataExchange(DataExchange& dx) {
     dx.text(1059, tenmatcat);
-    dx.text(1062, lytrinhkm);
-    dx.text(1065, lytrinhm);
+    dx.number(1062, lytrinhkm);
+    dx.number(1065, lytrinhm);
     dx.check(1071, daucau);
-    dx.text(1069, mucsosanh);
+    dx.number(1069, mucsosanh);
     dx.text(1070, chuoitunhien);
+    dx.validate(kiemtrachuoitunhien(chuoitunhien));
     exchangeCaoDoVaLe(dx, *this);
     dx.check(1085, thietkecongngang);
-    dx.text(19042, ranhphai_rongday);
-    dx.text(1092, rongthemphai);
-    dx.text(1082, rongthemtrai);
-    dx.text(1110, ranhphai_caododay);
-    dx.text(1105, ranhtrai_caododay);
-    dx.text(1104, danhcap_rong);
-    dx.text(1102, danhcap_doc);
-    dx.text(1107, ranhphai_doctrai);
-    dx.text(1101, ranhtrai_docphai);
-    dx.text(1109, ranhphai_docphai);
-    dx.text(1103, ranhtrai_doctrai);
+    dx.number(19042, ranhphai_rongday);
+    dx.number(1092, rongthemphai);
+    dx.number(1082, rongthemtrai);
+    dx.number(1110, ranhphai_caododay);
+    dx.number(1105, ranhtrai_caododay);
+    dx.number(1104, danhcap_rong);
+    dx.number(1102, danhcap_doc);
+    dx.number(1107, ranhphai_doctrai);
+    dx.number(1101, ranhtrai_docphai);
+    dx.number(1109, ranhphai_docphai);
+    dx.number(1103, ranhtrai_doctrai);
     dx.text(1090, giacole_dayphai);
     dx.text(1088, giacole_daytrai);
-    dx.text(1089, giacole_rongphai);
-    dx.text(1087, giacole_rongtrai);
-    dx.text(1100, vethuuco_themphai);
-    dx.text(1096, vethuuco_themtrai);
-    dx.text(1091, vethuuco_beday);
+    dx.number(1089, giacole_rongphai);
+    dx.number(1087, giacole_rongtrai);
+    dx.number(1100, vethuuco_themphai);
+    dx.number(1096, vethuuco_themtrai);
+    dx.number(1091, vethuuco_beday);
     dx.check(1094, thietkeranhphai);
     dx.check(1093, thietkeranhtrai);
     dx.text(19046, bankinh);
     dx.minMax(bankinh, 0.0f, 100000.0f);
-    dx.text(19049, idocphai);
-    dx.text(19048, idoctrai);
-    dx.text(19047, morong);
+    dx.number(19049, idocphai);
+    dx.number(19048, idoctrai);
+    dx.number(19047, morong);
     dx.text(1108, chuoivlmd);
     dx.text(1106, chuoivlmr);
-    dx.text(19041, ranhtrai_rongday);
+    dx.number(19041, ranhtrai_rongday);
     dx.check(19045, thuocduongcong);
     dx.check(19050, retrai);
     dx.check(19051, rephai);
@@ -405,16 +408,16 @@ void f3f4dlg::DoDataExchange(DataExchange& dx) {
     dx.minMax(lnoisieucao, 0.0f, 10000.0f);
     dx.text(19053, lchuyentiep);
     dx.minMax(lchuyentiep, 0.0f, 10000.0f);
-    dx.text(19055, sieucao);
+    dx.number(19055, sieucao);
     dx.maxChars(sieucao, 10);
     dx.text(1111, dayboviatrai);
     dx.text(1112, dayboviaphai);
     dx.check(1095, thietkedaokhuon);
     const std::array<int, 5> khuon = idKhuon(kieu_);
-    dx.text(khuon[0], daokhuon_taluytrai);
-    dx.text(khuon[1], daokhuon_taluyphai);
-    dx.text(khuon[2], daokhuon_rongdaytrai);
-    dx.text(khuon[3], daokhuon_rongdayphai);
+    dx.number(khuon[0], daokhuon_taluytrai);
+    dx.number(khuon[1], daokhuon_taluyphai);
+    dx.number(khuon[2], daokhuon_rongdaytrai);
+    dx.number(khuon[3], daokhuon_rongdayphai);
     dx.text(khuon[4], daokhuon_caododay);
 }
 
@@ -443,7 +446,7 @@ int f3f4dlg::DoModal() {
 }
 
 void f3f4dlg::OnKillfocusTunhien() {
-    readControls();
+    if (!readControlsQuietly()) return;
     chuoimatduong = xulychuoimatduong(chuoimatduong);
     chuoitunhien = xulychuoitunhien(chuoitunhien);
     writeControls();
@@ -452,43 +455,43 @@ void f3f4dlg::OnKillfocusTunhien() {
 void f3f4dlg::OnKillfocusMatduong() { OnKillfocusTunhien(); }
 
 void f3f4dlg::OnKillfocusVlmrtn() {
-    readControls();
+    if (!readControlsQuietly()) return;
     chuoivlmr = xulychuoivlmrvlmd(chuoivlmr);
     writeControls();
 }
 
 void f3f4dlg::OnKillfocusVlmdtn() {
-    readControls();
+    if (!readControlsQuietly()) return;
     chuoivlmd = xulychuoivlmrvlmd(chuoivlmd);
     writeControls();
 }
 
 void f3f4dlg::OnKillfocusGiacoledaytraitn() {
-    readControls();
+    if (!readControlsQuietly()) return;
     giacole_daytrai = xulychuoigiacole(giacole_daytrai);
     writeControls();
 }
 
 void f3f4dlg::OnKillfocusGiacoledayphaitn() {
-    readControls();
+    if (!readControlsQuietly()) return;
     giacole_dayphai = xulychuoigiacole(giacole_dayphai);
     writeControls();
 }
 
 void f3f4dlg::OnKillfocusLytrinhm() {
-    readControls();
+    if (!readControlsQuietly()) return;
     lytrinhm = doichuoibo0(3, lytrinhm);
     writeControls();
 }
 
 void f3f4dlg::OnClickedCheckTnDcRetrai() {
-    readControls();
+    if (!readControls()) return;
     rephai = 0;
     writeControls();
 }
 
 void f3f4dlg::OnClickedCheckTnDcRephai() {
-    readControls();
+    if (!readControls()) return;
     retrai = 0;
     writeControls();
 }
@@ -510,7 +513,7 @@ void f3f4dlg::OnClickedButtonNanghacdtheotim() {
 }
 
 void f3f4dlg::OnClickedButtonDichDtn() {
-    readControls();
+    if (!readControls()) return;
     Str v;
     if (prompt("Dich Duong Tu Nhien Qua Trai hoac Phai", " +/- Don Vi  ", v))
         chuoitunhien = dichtimchuoi(chuoitunhien, lv::tracngang::gridtext::valuef(v));
@@ -518,7 +521,7 @@ void f3f4dlg::OnClickedButtonDichDtn() {
 }
 
 void f3f4dlg::OnClickedNhaptheocdmia() {
-    readControls();
+    if (!readControls()) return;
     dlgnhaptheocdmia f(kieu_.soTracNgang);
     f.chuoitunhien = chuoitunhien;
     f.daucau = daucau;
@@ -538,7 +541,7 @@ void f3f4dlg::OnClickedNhaptheocdmia() {
 }
 
 void f3f4dlg::OnClickedNhaptheocaodo() {
-    readControls();
+    if (!readControls()) return;
     nhapmatduongtheocaodo d;
     d.luoi = kieu_.luoi;
     d.caodothietke = caodothietke;
@@ -577,7 +580,7 @@ void copyCulvert(To& to, const From& from) {
 } // namespace
 
 void f3f4dlg::OnClickedCoNhaptscongngang() {
-    readControls();
+    if (!readControls()) return;
     thongsocong c;
     copyCulvert(c, *this);
     if (c.DoModal() == IdOk) copyCulvert(*this, c);

@@ -34,14 +34,14 @@ bool nhapmatduongtheocaodo::onInitDialog() {
 }
 
 void nhapmatduongtheocaodo::doDataExchange(DataExchange& dx) {
-    dx.text(1072, caodothietke);
+    dx.number(1072, caodothietke);
     dx.text(1074, chuoicaodo);
 }
 
 void nhapmatduongtheocaodo::onDestroy() { chuoimatduong = chuyensltucaodo_vedodoc(caodothietke, chuoicaodo); }
 
 void nhapmatduongtheocaodo::OnKillfocusMatduong() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     chuoicaodo = xulychuoichodep(chuoicaodo);
     updateData(false);
 }

@@ -11,15 +11,15 @@ namespace kertavo {
 // Boxes 1072 to 1080 with the members of the same names of either form.
 template <class Form>
 void exchangeCaoDoVaLe(lv::ui::DataExchange& dx, Form& f) {
-    dx.text(1072, f.caodothietke);
-    dx.text(1073, f.lechtam);
+    dx.number(1072, f.caodothietke);
+    dx.number(1073, f.lechtam);
     dx.text(1074, f.chuoimatduong);
-    dx.text(1075, f.rongletrai);
-    dx.text(1076, f.docletrai);
-    dx.text(1077, f.ronglephai);
-    dx.text(1078, f.doclephai);
-    dx.text(1079, f.mnentrai);
-    dx.text(1080, f.mnenphai);
+    dx.number(1075, f.rongletrai);
+    dx.number(1076, f.docletrai);
+    dx.number(1077, f.ronglephai);
+    dx.number(1078, f.doclephai);
+    dx.number(1079, f.mnentrai);
+    dx.number(1080, f.mnenphai);
 }
 
 struct CotRanh {

@@ -211,6 +211,7 @@ void ClumviraDoc::datmacdinh(bool tuHamDung) {
     // Group 5.
     r.veramayin = 0;
     soluutam = 0;
+    buocluutam = {};
 
     // Group 6 and 7: the profile text font is a copy of the profile font.
     r.dcnam_macdinh1 = 60;

@@ -511,6 +511,14 @@ public:
     lv::Str thumucchuongtrinh;
     // Number of the newest undo snapshot, 0..100.
     int soluutam = 0;
+    // The steps Undo and Redo can take from the project as it stands: the
+    // snapshots behind the counter, and those in front of it that Undo wrote
+    // of the states it left.
+    struct BuocLuuTam {
+        int lui = 0;
+        int toi = 0;
+    };
+    BuocLuuTam buocluutam;
 
     // --- Lifecycle -----------------------------------------------------------------
     // File New and start-up without a file: an empty project with the defaults.
@@ -531,6 +539,8 @@ public:
     // --- Undo ring -----------------------------------------------------------------
     // Writes the next snapshot of the project; called first by every editing command.
     void luutam();
+    // Undo keeps the state it leaves, so Redo returns to it; either says so
+    // when it has no step left.
     void OnEditUndo(); // Ctrl+Z
     void OnEditRedo(); // Ctrl+Y
     // Private working folder of this program run (snapshots, contour files),
@@ -539,6 +549,8 @@ public:
     lv::Str thumucluutam();
     // Path of snapshot n in the working folder.
     lv::Str duongdanluutam(int n);
+    // Writes the project as snapshot n; false after saying it could not.
+    bool ghiluutam(int n);
 
     // --- Chainage ------------------------------------------------------------------
     float tinhlytrinhkm(int k) const;

@@ -222,8 +222,15 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             }
             if (t.theocaodo) t.tncaodo = s2;
             const bool danhDau = diem.danhDau;
-            tunhien[n] = dlg.xulychuoitunhien(tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo +
-                                              (danhDau ? Str(u"*") : Str()) + Str(u"\r\n"));
+            const Str luoi =
+                tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo + (danhDau ? Str(u"*") : Str()) + Str(u"\r\n");
+            // A point the section cannot hold refuses the file rather than drop the point.
+            const Str sucChua = dlg.kiemtrasodongtunhien(luoi);
+            if (!sucChua.isEmpty()) {
+                quaNhieu = Str("Mặt cắt ") + tenmatcat[n] + Str(": ") + sucChua;
+                break;
+            }
+            tunhien[n] = dlg.xulychuoitunhien(luoi);
         }
     }
     return quaNhieu;
@@ -248,8 +255,10 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
     // New starts the snapshot numbering afresh; the snapshot just taken must
     // stay the one Undo goes back to.
     const int soluutamTruoc = soluutam;
+    const BuocLuuTam buocTruoc = buocluutam;
     OnNewDocument();
     soluutam = soluutamTruoc;
+    buocluutam = buocTruoc;
     sotracngang = 0;
     soduongcongnam = 0;
 

@@ -64,22 +64,21 @@ bool ClumviraDoc::onOpenDocument(const Str& path) {
     }
     deleteContents();
     const bool daSua = isModified();
-    if (!bytes.empty()) {
-        Archive ar(std::move(bytes));
-        try {
-            Serialize(ar);
-        } catch (const SaiPhienBan&) {
-            return false;
-        } catch (const ArchiveError& e) {
-            Str text = readFailedMessage(path);
-            if (e.kind() == ArchiveError::Kind::BadCount)
-                text += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
-            else text += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
-            text += Str("\nDự án đang mở vẫn giữ nguyên.");
-            lv::ui::messageBox(text);
-            setModifiedFlag(daSua);
-            return false;
-        }
+    // An empty file holds no project: its read fails like a truncated file's.
+    Archive ar(std::move(bytes));
+    try {
+        Serialize(ar);
+    } catch (const SaiPhienBan&) {
+        return false;
+    } catch (const ArchiveError& e) {
+        Str text = readFailedMessage(path);
+        if (e.kind() == ArchiveError::Kind::BadCount)
+            text += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
+        else text += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
+        text += Str("\nDự án đang mở vẫn giữ nguyên.");
+        lv::ui::messageBox(text);
+        setModifiedFlag(daSua);
+        return false;
     }
     setModifiedFlag(false);
     return true;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -77,28 +78,58 @@ Str ClumviraDoc::duongdanluutam(int n) {
     return thuMuc + Str("/lvrluutam") + Str(std::to_string(n)) + Str(".tam");
 }
 
-void ClumviraDoc::luutam() {
-    soluutam = soluutam + 1 >= kSoChoLuuTam ? 0 : soluutam + 1;
-    const Str path = duongdanluutam(soluutam);
+namespace {
+
+int sau(int n) { return n + 1 >= kSoChoLuuTam ? 0 : n + 1; }
+
+} // namespace
+
+bool ClumviraDoc::ghiluutam(int n) {
+    const Str path = duongdanluutam(n);
     // Written like a save, but the modified flag, path and title stay: the
     // project is still unsaved after a snapshot.
     lv::Archive ar;
     Serialize(ar);
-    if (path.isEmpty() || !lv::writeFileAtomically(path.toUtf8(), ar.bytes()))
-        lv::ui::messageBox(cannotSaveMessage(path.isEmpty() ? Str("lvrluutam") : path) +
-                           Str("\nKhông lưu được bản lưu tạm để phục hồi (Undo)."));
+    if (!path.isEmpty() && lv::writeFileAtomically(path.toUtf8(), ar.bytes())) return true;
+    lv::ui::messageBox(cannotSaveMessage(path.isEmpty() ? Str("lvrluutam") : path) +
+                       Str("\nKhông lưu được bản lưu tạm để phục hồi (Undo)."));
+    return false;
+}
+
+void ClumviraDoc::luutam() {
+    soluutam = sau(soluutam);
+    // A new edit ends the states Redo could return to; one place of the ring
+    // stays free for the state Undo leaves.
+    buocluutam.toi = 0;
+    buocluutam.lui = ghiluutam(soluutam) ? std::min(buocluutam.lui + 1, kSoChoLuuTam - 1) : 0;
 }
 
 void ClumviraDoc::OnEditUndo() {
+    if (buocluutam.lui <= 0) {
+        lv::ui::messageBox(Str("Không còn bản lưu tạm nào để phục hồi (Undo)."));
+        return;
+    }
+    // The state undone from goes in front of the counter, where Redo finds it.
+    if (!ghiluutam(sau(soluutam))) return;
     if (soluutam < 0) soluutam = kSoChoLuuTam - 1;
+    if (!onOpenDocument(duongdanluutam(soluutam))) return;
     // The project in memory now differs from the file on disk.
-    if (onOpenDocument(duongdanluutam(soluutam))) setModifiedFlag(true);
+    setModifiedFlag(true);
     --soluutam;
+    --buocluutam.lui;
+    ++buocluutam.toi;
     updateAllViews();
 }
 
 void ClumviraDoc::OnEditRedo() {
-    soluutam = soluutam + 1 >= kSoChoLuuTam ? 0 : soluutam + 1;
-    if (onOpenDocument(duongdanluutam(soluutam))) setModifiedFlag(true);
+    if (buocluutam.toi <= 0) {
+        lv::ui::messageBox(Str("Không còn bản lưu tạm nào để lấy lại (Redo)."));
+        return;
+    }
+    if (!onOpenDocument(duongdanluutam(sau(sau(soluutam))))) return;
+    setModifiedFlag(true);
+    soluutam = sau(soluutam);
+    ++buocluutam.lui;
+    --buocluutam.toi;
     updateAllViews();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the rows of the cross-section text grids: rows end with
 // CR LF, text after the last row end is no row, values are separated by blanks.
+#include <cfloat>
 #include <string_view>
 
 #include "text/format.h"
@@ -13,6 +14,13 @@ using lv::Str;
 
 inline double value(std::u16string_view text) { return lv::toDouble(text); }
 inline float valuef(std::u16string_view text) { return static_cast<float>(lv::toDouble(text)); }
+// True when the whole text is one number a single-precision value holds.
+inline bool isWholeNumber(std::u16string_view text) {
+    int used = 0;
+    const double v = lv::toDouble(text, &used);
+    return used > 0 && used == static_cast<int>(text.size()) && v <= FLT_MAX && v >= -FLT_MAX && text.front() != u' ' &&
+           text.front() != u'\t';
+}
 // Three decimals, as every grid writes its numbers.
 inline Str f3(double v) { return lv::formatFixed(v, 3); }
 

@@ -29,6 +29,15 @@ public:
     Str nangcaodochuoi(Str chuoi, float dz) const;
     int tinhcaodotrenchuoiTN(float x, Str chuoi, Str& z) const;
     void laycaodotimduong(Str chuoi, float& z) const;
+    // The most rows a grid holds, empty rows included; the operations that
+    // write a grid drop the rows beyond it.
+    static constexpr int soDongToiDa = 98;
+    // Why a natural-ground grid as typed cannot be taken whole: a point row
+    // whose offset or elevation is no number, or a point row beyond the
+    // capacity. Empty when every row can be kept.
+    Str kiemtrachuoitunhien(const Str& chuoi) const;
+    // The capacity part of that check alone.
+    Str kiemtrasodongtunhien(const Str& chuoi) const;
 
     // ---- pavement, layer and strengthening grids ----
     Str xulychuoimatduong(Str chuoi) const;

@@ -1,4 +1,5 @@
 // The natural-ground grid and the sort shared by every grid.
+#include <climits>
 #include <vector>
 
 #include "tracngang/gridtext.h"
@@ -99,7 +100,47 @@ Str keepOneOfEachOffset(const std::vector<Str>& rows, const std::vector<double>&
     return ketqua;
 }
 
+// A row the normaliser turns into a point: the first value and the number
+// that begins the rest, which ends at a blank, a tab or the edge mark.
+bool isPointRow(const Str& row) { return row.length() >= 2 && row.find(u' ') >= 0; }
+
+bool readsAsPoint(const Str& row) {
+    const std::u16string& u = row.units();
+    const size_t blank = u.find(u' ');
+    size_t from = blank + 1;
+    while (from < u.size() && (u[from] == u' ' || u[from] == u'\t')) ++from;
+    size_t to = from;
+    while (to < u.size() && u[to] != u' ' && u[to] != u'\t' && u[to] != u'*') ++to;
+    const std::u16string_view all(u);
+    return isWholeNumber(all.substr(0, blank)) && isWholeNumber(all.substr(from, to - from));
+}
+
 } // namespace
+
+Str LuoiMatCat::kiemtrasodongtunhien(const Str& chuoi) const {
+    int rows = 0;
+    int lastPoint = 0;
+    forEachRow(tabsToBlanks(chuoi, luoi_.tabDauDungThay), INT_MAX, 19, 19, [&](const Str& row) {
+        ++rows;
+        if (isPointRow(row)) lastPoint = rows;
+    });
+    if (lastPoint <= soDongToiDa) return Str();
+    return lv::format(u"Đường tự nhiên có %d dòng; một mặt cắt chỉ giữ được %d dòng (kể cả dòng trống).\n"
+                      u"Xin bớt dòng để không điểm nào bị bỏ đi.",
+                      rows, soDongToiDa);
+}
+
+Str LuoiMatCat::kiemtrachuoitunhien(const Str& chuoi) const {
+    Str refusal;
+    int number = 0;
+    forEachRow(tabsToBlanks(chuoi, luoi_.tabDauDungThay), INT_MAX, 19, 19, [&](const Str& row) {
+        ++number;
+        if (!refusal.isEmpty() || !isPointRow(row) || readsAsPoint(row)) return;
+        refusal = lv::format(u"Dòng %d của đường tự nhiên không phải khoảng cách và cao độ:\n", number) + row +
+                  Str("\nMỗi dòng là hai số (dấu chấm thập phân) cách nhau bằng dấu cách.");
+    });
+    return refusal.isEmpty() ? kiemtrasodongtunhien(chuoi) : refusal;
+}
 
 Str LuoiMatCat::sapxepchuoinho_lon(Str chuoi) const {
     // Entry 0 is the exchange slot of the bubble sort; rows are entries 1..n.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "text/format.h"
@@ -179,6 +180,16 @@ bool Dialog::updateData(bool saveAndValidate) {
     return true;
 }
 
+bool Dialog::readDataQuietly() {
+    DataExchange dx(*this, true, true);
+    try {
+        doDataExchange(dx);
+    } catch (const DataExchange::Failure&) {
+        return false;
+    }
+    return true;
+}
+
 void Dialog::endDialog(int result) {
     ended_ = true;
     result_ = result;
@@ -345,6 +356,13 @@ bool parseWholeDouble(const Str& text, double& out) {
     return true;
 }
 
+bool parseWholeFloat(const Str& text, double& out) {
+    double d = 0.0;
+    if (!parseWholeDouble(text, d) || !(d <= FLT_MAX && d >= -FLT_MAX)) return false;
+    out = d;
+    return true;
+}
+
 Control& DataExchange::find(int id) {
     Control* c = dialog_.control(id);
     if (!c)
@@ -355,6 +373,7 @@ Control& DataExchange::find(int id) {
 }
 
 void DataExchange::fail(const Str& message) {
+    if (quiet_) throw Failure{};
     MessageRequest r;
     r.text = message;
     r.buttons = Buttons::Ok;
@@ -388,7 +407,7 @@ void DataExchange::text(int id, float& value) {
         return;
     }
     double d = 0.0;
-    if (!parseWholeDouble(c.text(), d) || d > FLT_MAX || d < -FLT_MAX) fail(dialogNumberMessage());
+    if (!parseWholeFloat(c.text(), d)) fail(dialogNumberMessage());
     value = static_cast<float>(d);
 }
 
@@ -399,8 +418,19 @@ void DataExchange::text(int id, double& value) {
         return;
     }
     double d = 0.0;
-    if (!parseWholeDouble(c.text(), d)) fail(dialogNumberMessage());
+    if (!parseWholeDouble(c.text(), d) || !std::isfinite(d)) fail(dialogNumberMessage());
     value = d;
+}
+
+void DataExchange::number(int id, Str& value) {
+    Control& c = find(id);
+    if (!saving_) {
+        c.setText(value);
+        return;
+    }
+    double d = 0.0;
+    if (!parseWholeFloat(c.text(), d)) fail(dialogNumberMessage());
+    value = c.text();
 }
 
 void DataExchange::check(int id, int& value) {
@@ -429,6 +459,10 @@ void DataExchange::maxChars(const Str& value, int n) {
         return;
     }
     if (value.length() > n) fail(dialogMaxCharsMessage(n));
+}
+
+void DataExchange::validate(const Str& refusal) {
+    if (saving_ && !refusal.isEmpty()) fail(refusal);
 }
 
 } // namespace lv::ui

@@ -166,6 +166,11 @@ public:
     // true: controls to members, with the checks; false: members to controls.
     // False when a check refused a value.
     bool updateData(bool saveAndValidate = true);
+    // Controls to members as updateData(true), but a refused value shows
+    // nothing and leaves the focus where it is: for handlers that only rework
+    // the members, which then leave the controls as the user typed them. OK
+    // reports the refusal.
+    bool readDataQuietly();
     void endDialog(int result);
     bool isEnded() const { return ended_; }
     int result() const { return result_; }
@@ -218,13 +223,17 @@ private:
 // the check calls (minMax, maxChars) apply to the control exchanged last.
 class DataExchange {
 public:
-    DataExchange(Dialog& dialog, bool saving) : dialog_(dialog), saving_(saving) {}
+    DataExchange(Dialog& dialog, bool saving, bool quiet = false) : dialog_(dialog), saving_(saving), quiet_(quiet) {}
     bool saving() const { return saving_; }
 
     void text(int id, Str& value);
     void text(int id, int& value);
     void text(int id, float& value);  // shown with 6 significant digits
     void text(int id, double& value); // shown with 15 significant digits
+    // A number kept as the text typed: shown as it stands, read back only when
+    // the whole text is a number a single-precision value holds; a blank text
+    // stays blank.
+    void number(int id, Str& value);
     // Check boxes and radio buttons, each its own 0/1 state.
     void check(int id, int& value);
     // Binds the control to a pointer, both ways.
@@ -234,6 +243,9 @@ public:
     void minMax(float value, float min, float max);
     void minMax(double value, double min, double max);
     void maxChars(const Str& value, int n);
+    // The caller's own check of the control exchanged last: a refusal that is
+    // not empty is shown like the framework's.
+    void validate(const Str& refusal);
 
     // Thrown inside a pass when a check refuses; updateData catches it.
     struct Failure {};
@@ -244,6 +256,7 @@ private:
 
     Dialog& dialog_;
     bool saving_;
+    bool quiet_;
     int lastId_ = 0;
 };
 
@@ -261,5 +274,7 @@ Str doubleText(double v);
 // entirely a number; blank text reads 0.
 bool parseWholeInt(const Str& text, int& out);
 bool parseWholeDouble(const Str& text, double& out);
+// A whole-text number within the single-precision range (blank reads 0).
+bool parseWholeFloat(const Str& text, double& out);
 
 } // namespace lv::ui

@@ -145,3 +145,51 @@ TEST(GridNoticesWithoutCallbacks, KeepQuietAndGiveTheSameResults) {
 
 } // namespace
 } // namespace lv::tracngang
+
+namespace lv::tracngang {
+namespace {
+
+// Ground rows that are no numbers used to become points at 0, and rows past the
+// 98th were dropped; the check names the row, or the count and the capacity.
+TEST(GroundGridCheck, RefusesRowsThatAreNoNumbersAndRowsBeyondTheCapacity) {
+    const auto rows = [](int n, int from) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += std::to_string(from + i) + " 5\r\n";
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string grid;
+        std::string refusal; // start of it; empty: taken
+    } cases[] = {
+        {"normal form", ground, ""},
+        {"tabs, marks, blank rows and a trailing row", "-2\t3\r\n\r\n 0 \t 3.5*\r\n2 3.1 *\r\n7 x", ""},
+        {"empty", "", ""},
+        {"letters", "-5 6\r\nx y\r\n0 5\r\n", "Dòng 2 của đường tự nhiên không phải khoảng cách và cao độ:\nx y\n"},
+        {"commas", "1,5,6 z\r\n0 5\r\n", "Dòng 1 của đường tự nhiên"},
+        {"decimal comma in the level", "0 5,5\r\n", "Dòng 1 của đường tự nhiên"},
+        {"no level", "0 5\r\n3 \r\n", "Dòng 2 của đường tự nhiên"},
+        {"level beyond a float", "0 5\r\n3 1e39\r\n", "Dòng 2 của đường tự nhiên"},
+        {"offset with letters", "0 5\r\n3m 4\r\n", "Dòng 2 của đường tự nhiên"},
+        {"98 rows", rows(98, -50), ""},
+        {"98 rows and blank rows after them", rows(98, -50) + "\r\n\r\n", ""},
+        {"99 rows", rows(99, -50), "Đường tự nhiên có 99 dòng; một mặt cắt chỉ giữ được 98 dòng"},
+        {"97 rows and two blank ones", "\r\n\r\n" + rows(97, -50), "Đường tự nhiên có 99 dòng"},
+        {"150 rows", rows(150, -50), "Đường tự nhiên có 150 dòng"},
+    };
+    const LuoiMatCat luoi;
+    for (const Case& c : cases) {
+        const std::string got = luoi.kiemtrachuoitunhien(Str(c.grid.c_str())).toUtf8();
+        if (c.refusal.empty()) {
+            EXPECT_EQ(got, "") << c.name;
+        } else {
+            EXPECT_EQ(got.rfind(c.refusal, 0), 0u) << c.name << ": " << got;
+        }
+    }
+    // The capacity part alone passes rows that are no numbers.
+    EXPECT_TRUE(luoi.kiemtrasodongtunhien(Str("x y\r\n")).isEmpty());
+    EXPECT_FALSE(luoi.kiemtrasodongtunhien(Str(rows(99, 0).c_str())).isEmpty());
+}
+
+} // namespace
+} // namespace lv::tracngang

@@ -20,7 +20,7 @@ TEST_F(FormDialog, MetresAreRewrittenWhenTheFieldLosesTheFocus) {
     const struct {
         const char* typed;
         const char* shown;
-    } cases[] = {{"125.5000", "125.5"}, {"12", "12"}, {"0", "0.000"}, {"7.10", "7.1"}, {"abc", "0.000"}};
+    } cases[] = {{"125.5000", "125.5"}, {"12", "12"}, {"0", "0.000"}, {"7.10", "7.1"}};
     for (const auto& c : cases) {
         f3f4dlg f;
         Str seen;
@@ -197,6 +197,12 @@ TEST_F(FormDialog, OutOfRangeValuesKeepTheFormOpen) {
         {1111, "1,5", "Please enter a number."},
         {1117, "x", "Please enter a number."},
         {19055, "12345678901", "Please enter no more than 10 characters."},
+        // Numbers kept as the text typed.
+        {1072, "abc", "Please enter a number."},
+        {1065, "1e39", "Please enter a number."},
+        {1065, "abc", "Please enter a number."}, // used to become 0.000
+        {19049, "2%", "Please enter a number."},
+        {1113, "1:1.5", "Please enter a number."},
     };
     for (const auto& c : cases) {
         ui.clear();

@@ -242,6 +242,39 @@ TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
     EXPECT_EQ(d->sotracngang, 1250);
 }
 
+// 97 targets and the pole's centre fill a section; one more target used to be
+// dropped without a word.
+TEST_F(Nova, SectionWithMoreGroundPointsThanItHoldsRefusesTheFile) {
+    dienDayDu(*d);
+    d->setPathName(thuMuc.tep("du_an.lvr"));
+    d->setModifiedFlag(false);
+    const auto truoc = luu(*d);
+    const auto tep = [](int soDiem) {
+        std::string text = "POLE\tK1\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
+                           "POLE\tDAY\t20.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
+        for (int i = 1; i <= soDiem; ++i)
+            text += "TARGETR\t" + std::to_string(i) + ".00000\t5.00000\tNOBLOCK*0*\t0\r\n";
+        return text;
+    };
+    vietTep("lon.ntd", tep(98));
+    doc("lon.ntd");
+    EXPECT_EQ(luu(*d), truoc);
+    EXPECT_FALSE(d->isModified());
+    ASSERT_EQ(hop.messages().size(), 1u);
+    const std::string m = u8(hop.messages().back());
+    EXPECT_NE(m.find("Mặt cắt DAY"), std::string::npos) << m;
+    EXPECT_NE(m.find("98 dòng"), std::string::npos) << m;
+    EXPECT_NE(m.find("lon.ntd"), std::string::npos) << m;
+
+    hop.clear();
+    vietTep("vua.ntd", tep(97));
+    doc("vua.ntd");
+    EXPECT_TRUE(hop.messages().empty());
+    ASSERT_EQ(d->sotracngang, 2);
+    EXPECT_EQ(u8(d->tunhien[2]).substr(u8(d->tunhien[2]).rfind("\r\n", u8(d->tunhien[2]).size() - 3) + 2),
+              "97.000 \t5.000\r\n");
+}
+
 TEST_F(Nova, RememberedPathsOfTheTwoCommandsAreSeparate) {
     matCat(1, "A", "0", "0\t10\r\n");
     ghi();

@@ -274,6 +274,15 @@ TEST_F(RefusedFile, TruncatedFileAtEveryKindOfItem) {
     }
 }
 
+// A zero-byte project used to open as an empty read, silently.
+TEST_F(RefusedFile, ZeroByteFileIsRefusedLikeATruncatedOne) {
+    moKhongDuoc({});
+    const Str rong = hop.messages()[0];
+    hop.clear();
+    moKhongDuoc(std::vector<uint8_t>(before.begin(), before.begin() + 3));
+    EXPECT_EQ(hop.messages()[0], rong);
+}
+
 TEST_F(RefusedFile, CountsAboveTheCapacityOrNegative) {
     auto other = taoDoc();
     auto b = luu(*other);
@@ -340,14 +349,4 @@ TEST_F(OpenSave, SaveClearsTheModifiedFlagAndOpenRestoresTheProject) {
     EXPECT_EQ(e->chedobinhdo, 1);       // the stored active sheet
     EXPECT_EQ(e->tracnganghienhanh, 2); // and current section
     EXPECT_TRUE(hop.messages().empty());
-}
-
-TEST_F(OpenSave, EmptyFileOpensAndChangesNothing) {
-    auto d = taoDoc();
-    dienDayDu(*d, 2);
-    const auto before = luu(*d);
-    const Str path = tmp.tep("empty.lvr");
-    ghiTep(path, {});
-    EXPECT_TRUE(d->onOpenDocument(path));
-    EXPECT_EQ(luu(*d), before);
 }

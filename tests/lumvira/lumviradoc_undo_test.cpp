@@ -57,11 +57,13 @@ TEST_F(UndoRing, WorkedSequenceFromNew) {
     EXPECT_EQ(d->soluutam, 2);
     datTrangThai(*d, 2);
 
+    // Undo keeps the state it leaves in front of the counter, so Redo comes
+    // back to it; the newest state (2) is not lost.
     struct Step {
         bool undo;
         int counter;
         int state;
-    } steps[] = {{true, 1, 1}, {true, 0, 0}, {false, 1, 0}, {false, 2, 1}};
+    } steps[] = {{true, 1, 1}, {true, 0, 0}, {false, 1, 1}, {false, 2, 2}, {true, 1, 1}, {false, 2, 2}};
     for (const Step& s : steps) {
         s.undo ? d->OnEditUndo() : d->OnEditRedo();
         EXPECT_EQ(d->soluutam, s.counter);
@@ -69,12 +71,43 @@ TEST_F(UndoRing, WorkedSequenceFromNew) {
         EXPECT_EQ(d->tenmatcat[1], Str("S") + Str(std::to_string(s.state)));
     }
     EXPECT_TRUE(hop.messages().empty());
+}
 
-    // Redo past the newest snapshot: snapshot 3 does not exist; the project
-    // stays, the counter moves on.
+// Redo with nothing in front, and Undo with nothing behind, used to open a
+// snapshot file that was not there and name its cache path.
+TEST_F(UndoRing, NothingLeftToRedoOrUndoIsSaidWithoutAPath) {
+    datTrangThai(*d, 0);
+    d->luutam();
+    datTrangThai(*d, 1);
+    struct Case {
+        void (ClumviraDoc::*lenh)();
+        int state;
+        const char* message; // empty: no message
+    } cases[] = {
+        {&ClumviraDoc::OnEditRedo, 1, "Không còn bản lưu tạm nào để lấy lại (Redo)."},
+        {&ClumviraDoc::OnEditUndo, 0, ""},
+        {&ClumviraDoc::OnEditUndo, 0, "Không còn bản lưu tạm nào để phục hồi (Undo)."},
+        {&ClumviraDoc::OnEditRedo, 1, ""},
+        {&ClumviraDoc::OnEditRedo, 1, "Không còn bản lưu tạm nào để lấy lại (Redo)."},
+    };
+    for (const Case& c : cases) {
+        hop.clear();
+        ((*d).*c.lenh)();
+        EXPECT_EQ(trangThai(), c.state) << c.message;
+        if (*c.message) {
+            ASSERT_EQ(hop.messages().size(), 1u) << c.message;
+            EXPECT_EQ(hop.messages()[0], Str(c.message));
+        } else {
+            EXPECT_TRUE(hop.messages().empty());
+        }
+    }
+    // A new edit after Undo ends what Redo could return to.
+    d->OnEditUndo();
+    datTrangThai(*d, 5);
+    d->luutam();
+    hop.clear();
     d->OnEditRedo();
-    EXPECT_EQ(d->soluutam, 3);
-    EXPECT_EQ(trangThai(), 1);
+    EXPECT_EQ(trangThai(), 5);
     EXPECT_EQ(hop.messages().size(), 1u);
 }
 
@@ -125,6 +158,7 @@ TEST_F(UndoRing, RingWrapsAfter100) {
     d->luutam();
     EXPECT_EQ(d->soluutam, 0);
     EXPECT_TRUE(coTep(0));
+    datTrangThai(*d, 102);
 
     // Undo at 0 opens 0 and leaves -1; the next opens 100 and leaves 99.
     d->OnEditUndo();
@@ -133,13 +167,19 @@ TEST_F(UndoRing, RingWrapsAfter100) {
     d->OnEditUndo();
     EXPECT_EQ(d->soluutam, 99);
     EXPECT_EQ(trangThai(), 100);
-
-    // Redo at 100 opens 0.
-    d->soluutam = 100;
-    d->OnEditRedo();
-    EXPECT_EQ(d->soluutam, 0);
-    EXPECT_EQ(trangThai(), 101);
+    // 100 steps back in all: the place of the oldest took the state left.
+    for (int k = 3; k <= 100; ++k) d->OnEditUndo();
+    EXPECT_EQ(trangThai(), 2);
     EXPECT_TRUE(hop.messages().empty());
+    d->OnEditUndo();
+    EXPECT_EQ(trangThai(), 2);
+    EXPECT_EQ(hop.messages().size(), 1u);
+
+    // And forward again, across the ring's end, to the newest state.
+    for (int k = 1; k <= 100; ++k) d->OnEditRedo();
+    EXPECT_EQ(trangThai(), 102);
+    EXPECT_EQ(d->soluutam, 0);
+    EXPECT_EQ(hop.messages().size(), 1u);
 }
 
 TEST_F(UndoRing, NewResetsTheCounterButNotTheFolder) {
@@ -149,6 +189,9 @@ TEST_F(UndoRing, NewResetsTheCounterButNotTheFolder) {
     ASSERT_TRUE(d->OnNewDocument());
     EXPECT_EQ(d->soluutam, 0);
     EXPECT_EQ(d->thumucluutam(), folder);
+    // The snapshots of the project before are no steps of this one.
+    d->OnEditUndo();
+    EXPECT_EQ(hop.messages().size(), 1u);
 }
 
 TEST_F(UndoRing, WorkingFolderIsPrivatePerRunAndRemovedAtTheEnd) {

@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -177,6 +178,18 @@ TEST_F(Shell, FileThatCannotBeOpenedEndsTheStart) {
     EXPECT_EQ(backend_.messages().size(), 1u);
 }
 
+// A zero-byte project on the command line used to start as a new project.
+TEST_F(Shell, ZeroByteFileEndsTheStartAsADamagedOneDoes) {
+    const std::filesystem::path rong = dir_ / "rong.lvr";
+    std::ofstream(rong).close();
+    CommandLineInfo info;
+    info.action = CommandLineInfo::Action::FileOpen;
+    info.fileName = Str::fromUtf8(rong.string());
+    EXPECT_FALSE(app_->InitInstance(info, false));
+    ASSERT_EQ(backend_.messages().size(), 1u);
+    EXPECT_EQ(backend_.messages()[0].toUtf8().rfind("Tệp " + rong.string() + " bị hỏng", 0), 0u);
+}
+
 // Every item of menu 128 with its id and text, in order within its popup.
 TEST_F(Shell, Menu128HoldsEveryItem) {
     start();
@@ -333,9 +346,12 @@ TEST_F(Shell, UndoAndRedoKeysReachTheDocument) {
     press("Ctrl+Z");
     EXPECT_EQ(d.tracnganghienhanh, 0);
     press("Ctrl+Y");
-    press("Ctrl+Y");
     EXPECT_EQ(d.tracnganghienhanh, 1);
     EXPECT_EQ(d.tenmatcat[1], Str("S1"));
+    // The newest state, which Undo left, comes back.
+    press("Ctrl+Y");
+    EXPECT_EQ(d.tracnganghienhanh, 2);
+    EXPECT_EQ(d.tenmatcat[1], Str("S2"));
 }
 
 TEST_F(Shell, ShellKeysAndDisabledFrameworkKeys) {

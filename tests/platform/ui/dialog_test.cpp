@@ -341,6 +341,93 @@ TEST_F(DialogExchange, DisabledControlsTakeNoInput) {
     EXPECT_EQ(d.count, 5);
 }
 
+// Numbers held as the text typed, as the road dialogs keep most of their
+// values, and a check of the dialog's own after them.
+class TextNumberDialog : public Dialog {
+public:
+    TextNumberDialog() : Dialog(sampleTemplate()) {
+        on(1003, Notify::KillFocus, [this] {
+            if (!readDataQuietly()) return;
+            level = level.isEmpty() ? level : level + Str("0");
+            updateData(false);
+        });
+    }
+    Str level = Str("12.5");
+    Str offset;
+    Str grid;
+    double depth = 0.0;
+
+protected:
+    void doDataExchange(DataExchange& dx) override {
+        dx.number(1001, level);
+        dx.number(1002, offset);
+        dx.text(1004, depth);
+        dx.text(1070, grid);
+        dx.validate(grid.find(u'x') >= 0 ? Str("no x in the grid") : Str());
+    }
+};
+
+TEST_F(DialogExchange, LettersInANumberKeptAsTextAreRefused) {
+    struct Case {
+        int id;
+        const char* typed;
+        const char* message; // empty: accepted
+    } cases[] = {
+        {1001, "abc", "Please enter a number."},
+        {1001, "12abc", "Please enter a number."},
+        {1001, "1,5", "Please enter a number."},
+        {1001, "1e39", "Please enter a number."},
+        {1002, "1e999", "Please enter a number."},
+        {1004, "1e999", "Please enter a number."},
+        {1070, "1 x\r\n", "no x in the grid"},
+        {1001, " -3.25 ", ""},
+        {1002, "", ""},
+        {1002, "2e3", ""},
+    };
+    for (const auto& c : cases) {
+        backend.clear();
+        TextNumberDialog d;
+        int focusAfter = 0;
+        bool stillOpen = false;
+        backend.answerDialog([&](DialogDriver& drv) {
+            drv.type(c.id, Str(c.typed)).ok();
+            stillOpen = !drv.ended();
+            focusAfter = drv.dialog().focusedId();
+            EXPECT_EQ(drv.text(c.id), Str(c.typed)) << c.typed;
+            if (stillOpen) drv.cancel();
+        });
+        const int result = d.doModal();
+        if (*c.message) {
+            EXPECT_EQ(result, IdCancel) << c.typed;
+            EXPECT_TRUE(stillOpen) << c.typed;
+            EXPECT_EQ(focusAfter, c.id) << c.typed;
+            ASSERT_EQ(backend.messages().size(), 1u) << c.typed;
+            EXPECT_EQ(backend.messages()[0], Str(c.message));
+        } else {
+            EXPECT_EQ(result, IdOk) << c.typed;
+            EXPECT_TRUE(backend.messages().empty()) << c.typed;
+        }
+    }
+}
+
+TEST_F(DialogExchange, QuietReadLeavesTheTypedTextsAndTheFocus) {
+    TextNumberDialog d;
+    backend.answerDialog([&](DialogDriver& drv) {
+        // Leaving 1003 reads quietly: the refused level stops the handler, so
+        // nothing typed is written over and no message comes before OK.
+        drv.type(1001, Str("abc")).type(1003, Str("")).type(1002, Str("7"));
+        EXPECT_EQ(drv.text(1001), Str("abc"));
+        EXPECT_TRUE(backend.messages().empty());
+        EXPECT_EQ(drv.dialog().focusedId(), 1002);
+        drv.type(1001, Str("4")).type(1003, Str("")).focus(1002);
+        EXPECT_EQ(drv.text(1001), Str("40"));
+        drv.ok();
+    });
+    EXPECT_EQ(d.doModal(), IdOk);
+    EXPECT_EQ(d.level, Str("40"));
+    EXPECT_EQ(d.offset, Str("7"));
+}
+
 TEST(DialogNumbers, WholeTextReading) {
     struct IntCase {
         const char* text;

@@ -61,8 +61,9 @@ TEST_F(HopThoaiTracNgang, MetresAreTidiedWhenTheBoxLosesTheFocus) {
     const struct {
         const char* go;
         const char* hien;
-    } ca[] = {{"12.500", "12.5"},   {"12.000", "12"}, {"7", "7"},    {"0.125", "0.125"},
-              {"1234.5", "1234.5"}, {"0", "0.000"},   {"", "0.000"}, {"km", "0.000"}};
+    } ca[] = {{"12.500", "12.5"},   {"12.000", "12"}, {"7", "7"},   {"0.125", "0.125"},
+              {"1234.5", "1234.5"}, {"0", "0.000"},   {"", "0.000"}};
+    // Letters are no longer tidied into 0.000: OK refuses them (sonhap_test.cpp).
     for (const auto& c : ca) {
         SCOPED_TRACE(c.go);
         htF3F4nhapsuatracngang e;

@@ -60,9 +60,10 @@ TEST_F(CaoDo, GroundRowsBecomePointsAlongTheStationLine) {
     }
 }
 
-TEST_F(CaoDo, AHundredGroundRowsPlaceTheFirst98) {
+// 98 rows fill a station; the form refuses more (it used to drop them).
+TEST_F(CaoDo, NinetyEightGroundRowsAreAllPlaced) {
     std::string cent = "0 100\\n";
-    for (int i = 1; i < 100; ++i) cent += std::to_string(i) + " 100\\n";
+    for (int i = 1; i < 98; ++i) cent += std::to_string(i) + " 100\\n";
     chay({}, vachDoc({{0, "0+000"}}), tramTai0(cent.c_str()) + "acd\n");
     const auto p = diem("LVRCDPHANDIAHINH1");
     ASSERT_EQ(p.size(), 98u) << out_;

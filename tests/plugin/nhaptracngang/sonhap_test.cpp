@@ -1,0 +1,67 @@
+// What the plug-in's cross-section forms refuse, run in the host program as a
+// user's script: letters in a number box, ground rows that are no numbers and
+// more ground rows than a station holds keep the form open with a message,
+// and no station is made of them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "lvrhost_chay.h"
+
+namespace {
+
+std::string nhieuDong(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += std::to_string(i - 50) + " 5\\n";
+    return s;
+}
+
+// The lines of the output that begin with the dialog's tag and end with the answer.
+int dongHopThoai(const std::string& ra, const std::string& the, const std::string& traLoi) {
+    int n = 0;
+    std::istringstream in(ra);
+    for (std::string dong; std::getline(in, dong);)
+        if (dong.rfind(the, 0) == 0 && dong.size() >= traLoi.size() &&
+            dong.compare(dong.size() - traLoi.size(), traLoi.size(), traLoi) == 0)
+            ++n;
+    return n;
+}
+
+// A new station at 0+010 with one box of dialog 130 typed.
+std::string tramMoi(const std::string& buoc) {
+    return "ttn\n@dialog 130 type 1059 MC1 type 1062 0 type 1065 10 type 1070 \"-4 101\\n0 100\\n4 99\\n\" "
+           "type 1072 100 " +
+           buoc + " ok\n";
+}
+
+// The text used to be taken as 0 and rows past the 98th dropped, silently.
+TEST(SoNhapPlugIn, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
+    struct Ca {
+        const char* ten;
+        std::string lenh;
+        const char* thongBao;
+        const char* hopThoai;
+    } ca[] = {
+        {"ttn design level", tramMoi("type 1072 abc"), "Please enter a number.", "[Dialog 130]"},
+        {"ttn chainage", tramMoi("type 1065 1e39"), "Please enter a number.", "[Dialog 130]"},
+        {"ttn shoulder", tramMoi("type 1075 0,5"), "Please enter a number.", "[Dialog 130]"},
+        {"ttn ground letters", tramMoi("type 1070 \"0 100\\nx y\\n\""),
+         "Dòng 2 của đường tự nhiên không phải khoảng cách và cao độ:\nx y", "[Dialog 130]"},
+        {"ttn 150 ground rows", tramMoi("type 1070 \"" + nhieuDong(150) + "\""),
+         "Đường tự nhiên có 150 dòng; một mặt cắt chỉ giữ được 98 dòng", "[Dialog 130]"},
+        {"tktn datum", "tktn\n@dialog 159 type 1069 abc ok\n", "Please enter a number.", "[Dialog 159]"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + tramMoi("") + c.lenh +
+                                                     "ttn\n@dialog 130 cancel\nQUIT\n");
+        EXPECT_NE(ra.find(std::string("[Message] ") + c.thongBao), std::string::npos) << ra;
+        // The first station was taken; the refused form ends cancelled.
+        EXPECT_EQ(dongHopThoai(ra, "[Dialog 130]", "-> OK"), 1) << ra;
+        if (std::string(c.hopThoai) != "[Dialog 130]") EXPECT_EQ(dongHopThoai(ra, c.hopThoai, "-> OK"), 0) << ra;
+        EXPECT_GE(dongHopThoai(ra, c.hopThoai, "-> Cancel"), 1) << ra;
+    }
+}
+
+} // namespace
