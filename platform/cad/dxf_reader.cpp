@@ -301,6 +301,7 @@ private:
             const Group v = next();
             if (name == "ACADVER" || name == "DWGCODEPAGE") {
                 (name == "ACADVER" ? acadVer_ : codePage_) = v.value;
+                if (name == "ACADVER") kept_->acadVer = acadVer_;
                 tokens_.setCodePage(DxfCodePage::of(acadVer_, codePage_));
             } else if (name == "CLAYER" || name == "TEXTSTYLE") {
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));

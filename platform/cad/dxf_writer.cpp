@@ -1,4 +1,5 @@
-// Writes a drawing as ASCII DXF (AC1018). Records the host does not model
+// Writes a drawing as ASCII DXF (AC1018, or the release of the file it was
+// read from when that is AC1021 or later, with UTF-8 texts). Records the host does not model
 // (viewport, line types, view, UCS, dimension style, block records) are written
 // with fixed handles below the first handle a drawing gives out; a drawing read
 // from a file has what the file held of them written back as read instead.
@@ -37,12 +38,79 @@ constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The code unit of a "\U+XXXX" escape at text[i], or -1.
+long escapeAt(std::string_view text, std::size_t i) {
+    if (i + 7 > text.size() || text.compare(i, 3, "\\U+") != 0) return -1;
+    long unit = 0;
+    for (std::size_t k = i + 3; k < i + 7; ++k) {
+        const int d = hexDigit(text[k]);
+        if (d < 0) return -1;
+        unit = unit * 16 + d;
+    }
+    return unit;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A text in the host's form (ASCII, the rest as "\U+XXXX" escapes of UTF-16
+// units) as UTF-8. A literal "\U+" was itself escaped when the text was
+// formed, so every escape here stands for a character; an unpaired surrogate
+// stays an escape, since UTF-8 cannot hold it.
+void appendUtf8Text(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const long unit = escapeAt(text, i);
+        if (unit < 0) {
+            out += text[i++];
+            continue;
+        }
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            const long low = escapeAt(text, i + 7);
+            if (low >= 0xDC00 && low < 0xE000) {
+                appendUtf8(out, static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+                i += 14;
+                continue;
+            }
+        }
+        if (unit >= 0xD800 && unit < 0xE000) out.append(text, i, 7);
+        else appendUtf8(out, static_cast<char32_t>(unit));
+        i += 7;
+    }
+}
+
 // The file's text. Groups are written straight into the text's own storage,
 // which grows a step at a time inside the room reserved for the whole file.
 class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}
     void raw(int code, std::string_view value) {
+        if (utf8_ && value.find('\\') != std::string_view::npos) {
+            utf8Scratch_.clear();
+            appendUtf8Text(utf8Scratch_, value);
+            value = utf8Scratch_;
+        }
         char* p = room(value.size() + 16);
         p += putCode(p, code);
         std::memcpy(p, value.data(), value.size());
@@ -93,6 +161,9 @@ public:
         num(code + 10, p.y);
     }
     std::uint64_t fresh() { return next_++; }
+    // From release AC1021 on a file's texts are UTF-8: the escapes the host
+    // keeps its texts in are written as the characters they stand for.
+    void writeUtf8() { utf8_ = true; }
     // The group code right-aligned in three places, as "%3d" would write it,
     // and its line end; answers the length written (at most 13).
     static std::size_t putCode(char* buf, int code) {
@@ -173,6 +244,8 @@ private:
     std::string s_; // written up to used_; the rest is room
     std::size_t used_ = 0;
     std::string scratch_;
+    std::string utf8Scratch_;
+    bool utf8_ = false;
     std::uint64_t next_;
 };
 
@@ -207,6 +280,7 @@ private:
 class Writer {
 public:
     explicit Writer(const Database& db) : db_(db), index_(db), out_(db.handseed()), kept_(db.kept()) {
+        if (utf8Release()) out_.writeUtf8();
         if (kept_) {
             auto take = [this](const KeptRecord& r) {
                 if (std::uint64_t h = r.handle()) keptHandles_.insert(h);
@@ -314,12 +388,16 @@ private:
         prune(extraApps_, db_.regAppTableId());
     }
 
+    // A drawing read from a file of release AC1021 or later is saved in that
+    // release, its texts in UTF-8 as the file had them; any other is AC1018.
+    bool utf8Release() const { return kept_ && kept_->acadVer.size() == 6 && kept_->acadVer >= "AC1021"; }
+
     void header() {
         Out& o = out_;
         o.str(0, "SECTION");
         o.str(2, "HEADER");
         o.str(9, "$ACADVER");
-        o.str(1, "AC1018");
+        o.str(1, utf8Release() ? kept_->acadVer.c_str() : "AC1018");
         o.str(9, "$DWGCODEPAGE");
         o.str(3, "ANSI_1252");
         o.str(9, "$HANDSEED");

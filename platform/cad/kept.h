@@ -59,6 +59,9 @@ struct KeptGroups {
 
 // The parts of a drawing file the host keeps without modelling them.
 struct KeptDrawing {
+    // The release the file was written in ("AC1024"); from AC1021 on its
+    // texts are UTF-8, and a save keeps both so that no name is escaped.
+    std::string acadVer;
     // Header variables the host does not know: the name and its groups.
     std::vector<std::pair<std::string, std::vector<RawGroup>>> variables;
     std::vector<KeptRecord> classes;

@@ -199,19 +199,39 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
     EXPECT_EQ(firstText(*db)->text, Str("Straße"));
 }
 
-// What the host keeps as read carries no byte above ASCII and no escape of
-// another writer's form into the saved file: strict readers refuse both.
-TEST(CadDxfReading, TextsKeptAsReadAreWrittenInTheHostsForm) {
-    const std::string text =
-        header("AC1021", "ANSI_1252") +
-        "  0\nSECTION\n  2\nENTITIES\n  0\nWIPEOUT\n  5\nF0\n  8\n0\n  1\nĐường \\u+0444\\U+1ed9 \\x\n  0\nENDSEC\n"
-        "  0\nEOF\n";
-    auto db = parsed(text);
-    ASSERT_TRUE(db);
-    const std::string saved = dxfText(*db);
-    EXPECT_NE(saved.find("\n  1\n\\U+0110\\U+01B0\\U+1EDDng \\U+0444\\U+1ED9 \\x\n"), std::string::npos);
-    EXPECT_TRUE(std::all_of(saved.begin(), saved.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
-    EXPECT_EQ(saved.find("\\u+"), std::string::npos);
+// What the host keeps as read carries no escape of another writer's form into
+// the saved file, which strict readers refuse. A file of release AC1021 or
+// later is saved in its release with its texts in UTF-8, as ezdxf's strict
+// loader reads them; an earlier one holds nothing above ASCII.
+TEST(CadDxfReading, TextsKeptAsReadAreWrittenInTheFormOfTheirRelease) {
+    struct Case {
+        const char* release;
+        const char* line; // the text's group as saved
+        bool ascii;
+    };
+    const Case cases[] = {
+        {"AC1021", "\n  1\nĐường фộ \\x\n", false},
+        {"AC1024", "\n  1\nĐường фộ \\x\n", false},
+        {"AC1018", "\n  1\n\\U+0110\\U+01B0\\U+1EDDng \\U+0444\\U+1ED9 \\x\n", true},
+    };
+    for (const Case& c : cases) {
+        const std::string source = c.ascii ? "\\U+0110\\U+01B0\\U+1EDDng" : "Đường";
+        const std::string text = header(c.release, "ANSI_1252") +
+                                 "  0\nSECTION\n  2\nENTITIES\n  0\nWIPEOUT\n  5\nF0\n  8\n0\n  1\n" + source +
+                                 " \\u+0444\\U+1ed9 \\x\n  0\nENDSEC\n  0\nEOF\n";
+        auto db = parsed(text);
+        ASSERT_TRUE(db) << c.release;
+        const std::string saved = dxfText(*db);
+        EXPECT_NE(saved.find(c.line), std::string::npos) << c.release << "\n" << saved;
+        EXPECT_NE(saved.find(std::string("$ACADVER\n  1\n") + (c.ascii ? "AC1018" : c.release)), std::string::npos)
+            << c.release;
+        EXPECT_EQ(saved.find("\\u+"), std::string::npos) << c.release;
+        EXPECT_EQ(
+            std::all_of(saved.begin(), saved.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }),
+            c.ascii)
+            << c.release;
+        EXPECT_EQ(dxfText(*parsed(saved)), saved) << c.release;
+    }
 }
 
 // The kind of an entity the host does not model is a text like any other: a
