@@ -260,7 +260,7 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     };
     const std::string sections = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n";
     const Case cases[] = {
-        {std::string("AutoCAD Binary DXF\r\n\x1A\0\x00\x00", 26), "binary DXF is not supported; save it as ASCII DXF"},
+        {std::string("AutoCAD Binary DXF\r\n\x1A\0\x00\x00", 24), "binary DXF is not supported; save it as ASCII DXF"},
         {"", "The drawing file is empty"},
         {"\n\n  \r\n", "The drawing file is empty"},
         {"\xEF\xBB\xBF", "The drawing file is empty"},
