@@ -32,7 +32,7 @@ dlgphucvuthietketuden::dlgphucvuthietketuden()
 }
 
 void dlgphucvuthietketuden::doDataExchange(DataExchange& dx) {
-    dx.text(1023, giatri);
+    dx.number(1023, giatri);
     dx.text(1007, dongtieude);
     dx.text(1022, dongdonvi);
     dx.control(19057, combotu);
@@ -46,9 +46,10 @@ bool dlgphucvuthietketuden::onInitDialog() {
 }
 
 void dlgphucvuthietketuden::OnSelchangeComboTu() {
-    updateData(true);
+    // A refused value keeps its text for OK to name; the range is taken anyway.
+    const bool read = readDataQuietly();
     readSectionRange(combotu, comboden, tumatcat, denmatcat);
-    updateData(false);
+    if (read) updateData(false);
 }
 
 void dlgphucvuthietketuden::OnSelendokComboDen() { OnSelchangeComboTu(); }

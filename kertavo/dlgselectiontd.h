@@ -27,6 +27,8 @@ public:
 
     // The value: proposed by the caller, returned after OK (edit 1023).
     Str giatri;
+    // The value is a number: OK refuses a text that is not one.
+    bool laSo = false;
     // First caption line (static 1021).
     Str dongtieude;
     // Second caption line, usually a unit (static 1022).

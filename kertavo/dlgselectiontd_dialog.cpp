@@ -1,5 +1,5 @@
 // The one-value prompt as a dialog: a title line, a unit line and one edit
-// field; nothing is checked, the caller reads the text.
+// field; only a number value is checked, the caller reads the text.
 #include "dlgselectiontd.h"
 #include "formwindow.h"
 
@@ -36,7 +36,8 @@ DialogTemplate promptTemplateTrinhCam() {
 } // namespace
 
 void dlgselectiontd::DoDataExchange(DataExchange& dx) {
-    dx.text(1023, giatri);
+    if (laSo) dx.number(1023, giatri);
+    else dx.text(1023, giatri);
     dx.text(1021, dongtieude);
     dx.text(1022, dongdonvi);
 }

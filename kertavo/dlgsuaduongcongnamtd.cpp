@@ -207,8 +207,8 @@ void dlgsuaduongcongnamtd::doDataExchange(DataExchange& dx) {
     dx.text(1024, bankinh);
     dx.text(1025, gocduongcong);
     dx.text(1026, lchuyentiep);
-    dx.text(1027, morong);
-    dx.text(1028, sieucao);
+    dx.number(1027, morong);
+    dx.number(1028, sieucao);
     dx.check(19048, rephai);
     dx.check(19047, retrai);
     dx.check(19049, duongcongtron);
@@ -249,7 +249,7 @@ bool dlgsuaduongcongnamtd::onInitDialog() {
 }
 
 void dlgsuaduongcongnamtd::OnButtonTcvn98() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     tcvn4054::TraCuu t;
     t.vantocthietke = vantocthietke;
     t.solanxe = solanxe;
@@ -269,7 +269,7 @@ void dlgsuaduongcongnamtd::OnButtonTcvn98() {
 }
 
 void dlgsuaduongcongnamtd::OnSelendokComboVantoctk() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     const int k = combovantoctk->curSel();
     if (k >= 0 && k < static_cast<int>(tcvn4054::kVanToc.size()))
         vantocthietke = tcvn4054::kVanToc[static_cast<size_t>(k)];
@@ -277,7 +277,7 @@ void dlgsuaduongcongnamtd::OnSelendokComboVantoctk() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckDcretrai() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     rephai = 0;
     retrai = 1;
     if (!coDauTru(gocduongcong)) gocduongcong.insert(0, u'-');
@@ -285,7 +285,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckDcretrai() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckDcrephai() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     rephai = 1;
     retrai = 0;
     if (coDauTru(gocduongcong)) gocduongcong.remove(0);
@@ -293,7 +293,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckDcrephai() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckLvrctron() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     duongcongtron = 1;
     duongcongchuyentiep = 0;
     lchuyentiep = 0;
@@ -301,14 +301,14 @@ void dlgsuaduongcongnamtd::OnClickedCheckLvrctron() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckLvrcchuyentiep() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     duongcongtron = 0;
     duongcongchuyentiep = 1;
     updateData(false);
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckLvrxecon() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     dongxecon = 1;
     dongxetai = 0;
     dongxemoocty = 0;
@@ -316,7 +316,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckLvrxecon() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckLvrxetai() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     dongxecon = 0;
     dongxetai = 1;
     dongxemoocty = 0;
@@ -324,7 +324,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckLvrxetai() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckLvrxemoocty() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     dongxecon = 0;
     dongxetai = 0;
     dongxemoocty = 1;
@@ -332,7 +332,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckLvrxemoocty() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckMoronglungbung() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     morongcalungvabung = 1;
     morongchibung = 0;
     morongchilung = 0;
@@ -340,7 +340,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckMoronglungbung() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckMorongbung() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     morongcalungvabung = 0;
     morongchibung = 1;
     morongchilung = 0;
@@ -348,7 +348,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckMorongbung() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckMoronglung() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     morongcalungvabung = 0;
     morongchibung = 0;
     morongchilung = 1;
@@ -356,7 +356,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckMoronglung() {
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusBankinh() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     if (bankinh <= 0.001f && lchuyentiep > 0.0001f) {
         lchuyentiep = 0;
         lnoisieucao = 0;
@@ -367,14 +367,14 @@ void dlgsuaduongcongnamtd::OnKillfocusBankinh() {
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusGoc() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     gocduongcong = chuanHoaGoc(gocduongcong, rephai, retrai);
     tinhlai();
     updateData(false);
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusLchuyentiep() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     if (lchuyentiep > 0) {
         lnoisieucao = lchuyentiep;
         duongcongtron = 0;
@@ -388,25 +388,25 @@ void dlgsuaduongcongnamtd::OnKillfocusLchuyentiep() {
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusLnoisieucaomr() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     tinhlai();
     updateData(false);
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusDcmorongW() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     tinhlai();
     updateData(false);
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusDcsieucaoI() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     if (soCua(sieucao) > 0.1 && lnoisieucao < 2) messageBox(Str(kThongBaoR));
     updateData(false);
 }
 
 void dlgsuaduongcongnamtd::OnKillfocusMatduong() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     chuoimatduong = chuanHoaMatDuong(chuoimatduong);
     const int sao = chuoimatduong.find(u'*');
     if (chuoimatduong.length() > 4 && sao < 2)
@@ -415,7 +415,7 @@ void dlgsuaduongcongnamtd::OnKillfocusMatduong() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedCheckApmorongquatn() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     const double w = soCua(morong);
     const double i = soCua(sieucao);
     if (chuoimatduong.length() < 10) {
@@ -445,7 +445,7 @@ void dlgsuaduongcongnamtd::OnClickedCheckApmorongquatn() {
 }
 
 void dlgsuaduongcongnamtd::OnClickedButtonLaymatduongtktruoc() {
-    updateData(true);
+    if (!readDataQuietly()) return;
     chuoimatduong = matduongtruoc;
     updateData(false);
 }

@@ -31,7 +31,7 @@ taotexttd::taotexttd() : Dialog(textTemplate()) {
 }
 
 void taotexttd::doDataExchange(DataExchange& dx) {
-    dx.text(1024, gocquay);
+    dx.number(1024, gocquay);
     dx.text(1062, noidung);
     dx.text(1028, toadoy);
     dx.text(1060, toadox);

@@ -132,6 +132,7 @@ void ClumviraDoc::OnTracngangXoamatcathienhanh() {
 void ClumviraDoc::OnTracngangTimmatcat() {
     kertavo::dlgselectiontd dlg;
     dlg.giatri = Str("1");
+    dlg.laSo = true;
     dlg.dongtieude = Str("Cho Biết Mặt Cắt Cần Tìm");
     dlg.dongdonvi = Str("Thứ Mấy ?");
     if (dlg.DoModal() == lv::ui::IdOk) {

@@ -42,6 +42,7 @@ struct NhaTracDoc {
     // Shows the prompt; true on OK with a value that parses into chainage, value and name.
     bool hoiGiaTri(const Str& giatri, const char* tieude, const char* donvi, float& lt, float& gt, Str& ten) {
         hoi.giatri = giatri;
+        hoi.laSo = false;
         hoi.dongtieude = Str(tieude);
         hoi.dongdonvi = Str(donvi);
         if (hoi.DoModal() != lv::ui::IdOk) return false;
@@ -186,6 +187,7 @@ struct NhaTracDoc {
         for (int i = 2; i <= d.sodinhtk - 1; ++i) {
             if (!w.trong(d.lytrinhtk[z(i)], d.caodotk[z(i)])) continue;
             hoi.giatri = lv::format("%.1f", d.bankinhdcdung[z(i)]);
+            hoi.laSo = true;
             hoi.dongtieude = Str("Thiết kế đường cong đứng (Đường đỏ)");
             hoi.dongdonvi = Str("Bán kính R (m)");
             if (hoi.DoModal() == lv::ui::IdOk) d.bankinhdcdung[z(i)] = static_cast<float>(hoi.giatri.toDouble());

@@ -78,6 +78,7 @@ void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
         }
         (void)thanh->setLayer(binhdo::lop(kSlotTimTuyen));
         hthotroluachon1o nhac;
+        nhac.laSo = true;
         if (nhac.hoi(Str("Baïn phaûi ñaùnh soá thöù töï tim ñöôøng töø ñaàu tôùi"),
                      Str(" cuoái tuyeán. Baét ñaàu töø 1, 2, 3....n"), lv::format("%d", next))) {
             const int so = nhac.giatri.toInt();

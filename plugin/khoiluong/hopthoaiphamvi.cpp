@@ -39,7 +39,7 @@ hthotroluachotuden::hthotroluachotuden() : lv::ui::Dialog(mauHopThoai()) {
 }
 
 void hthotroluachotuden::doDataExchange(lv::ui::DataExchange& dx) {
-    dx.text(IDC_GIATRI, giatri);
+    dx.number(IDC_GIATRI, giatri);
     dx.text(IDC_DONGTIEUDE, dongtieude);
     dx.text(IDC_DONGDONVI, dongdonvi);
     dx.control(IDC_COMBO_DEN, comboden);
@@ -69,8 +69,9 @@ bool hthotroluachotuden::onInitDialog() {
 }
 
 void hthotroluachotuden::OnSelendokComboTu() {
-    updateData(true);
+    // A refused value keeps its text for OK to name; the range is taken anyway.
+    const bool read = readDataQuietly();
     tumatcat = combotu->curSel() + 1;
     denmatcat = comboden->curSel() + 1;
-    updateData(false);
+    if (read) updateData(false);
 }

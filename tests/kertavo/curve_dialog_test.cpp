@@ -247,15 +247,52 @@ TEST_F(CurveDialog, NotANumberKeepsItOpen) {
     EXPECT_TRUE(open);
     EXPECT_EQ(shown(), std::vector<std::string>{"Please enter an integer."});
 
-    // A field whose handler runs on leaving it shows the message there and
-    // takes back the value it had.
-    dlgsuaduongcongnamtd r;
-    r.bankinh = 75;
+    // A number field whose handler runs on leaving it keeps the text typed;
+    // OK refuses it, stays open and puts the focus there. The widening and
+    // superelevation used to be taken as 0 without a word.
+    const struct {
+        int id;
+        const char* text;
+    } fields[] = {{1024, "abc"}, {1026, "1e39"}, {1027, "1,5"}, {1028, "abc"}, {1037, "x"}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.id);
+        dlgsuaduongcongnamtd r;
+        r.bankinh = 75;
+        r.morong = Str("0.6");
+        r.sieucao = Str("4");
+        bool open = false;
+        int focus = 0;
+        Str kept;
+        ui.clear();
+        ui.answerDialog(
+            [&](DialogDriver& dr) {
+                dr.type(f.id, Str(f.text)).ok();
+                open = !dr.ended();
+                focus = dr.dialog().focusedId();
+                kept = dr.text(f.id);
+                dr.cancel();
+            },
+            169);
+        EXPECT_EQ(r.DoModal(), IdCancel);
+        EXPECT_TRUE(open);
+        EXPECT_EQ(focus, f.id);
+        EXPECT_EQ(kept, Str(f.text));
+        EXPECT_EQ(shown(), std::vector<std::string>{"Please enter a number."});
+        EXPECT_FLOAT_EQ(r.bankinh, 75);
+        EXPECT_EQ(r.morong, Str("0.6"));
+        EXPECT_EQ(r.sieucao, Str("4"));
+    }
+
+    // Blank widening and superelevation stay blank.
+    dlgsuaduongcongnamtd b;
+    b.morong = Str("0.6");
+    b.sieucao = Str("4");
     ui.clear();
-    ui.answerDialog([](DialogDriver& dr) { dr.type(1024, Str("abc")).ok(); }, 169);
-    EXPECT_EQ(r.DoModal(), IdOk);
-    EXPECT_FLOAT_EQ(r.bankinh, 75);
-    EXPECT_EQ(shown(), std::vector<std::string>{"Please enter a number."});
+    ui.answerDialog([](DialogDriver& dr) { dr.type(1027, Str("")).type(1028, Str("")).ok(); }, 169);
+    EXPECT_EQ(b.DoModal(), IdOk);
+    EXPECT_TRUE(b.morong.isEmpty());
+    EXPECT_TRUE(b.sieucao.isEmpty());
+    EXPECT_TRUE(shown().empty());
 }
 
 } // namespace

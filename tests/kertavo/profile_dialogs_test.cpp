@@ -125,17 +125,26 @@ TEST_F(ProfileDialogs, StructureKindAndText) {
     EXPECT_FLOAT_EQ(d.toadoy, 12.5f);
     EXPECT_EQ(d.chutren, Str("Km1"));
 
-    taotexttd t;
-    t.toadoy = 3;
-    ui.answerDialog(
-        [](DialogDriver& dr) {
-            dr.type(1028, Str("x"));
-            dr.ok(); // not a number: refused, still open
-            dr.cancel();
-        },
-        170);
-    EXPECT_EQ(t.DoModal(), IdCancel);
-    EXPECT_FLOAT_EQ(t.toadoy, 3);
+    // Not a number: refused, still open. The rotation used to become 0.
+    for (const int id : {1028, 1024}) {
+        SCOPED_TRACE(id);
+        taotexttd t;
+        t.toadoy = 3;
+        t.gocquay = Str("15");
+        bool open = false;
+        ui.answerDialog(
+            [&](DialogDriver& dr) {
+                dr.type(id, Str("x"));
+                dr.ok();
+                open = !dr.ended();
+                dr.cancel();
+            },
+            170);
+        EXPECT_EQ(t.DoModal(), IdCancel);
+        EXPECT_TRUE(open);
+        EXPECT_FLOAT_EQ(t.toadoy, 3);
+        EXPECT_EQ(t.gocquay, Str("15"));
+    }
 }
 
 TEST_F(ProfileDialogs, PlanRadioFlagsKeepTypedValues) {

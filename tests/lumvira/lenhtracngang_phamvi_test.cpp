@@ -62,7 +62,7 @@ TEST_F(PhamVi, DatumIsTheCentreGroundLessTheValue) {
     const struct {
         const char* giatri;
         const char* mss;
-    } cases[] = {{nullptr, "8.125"}, {"3.5", "4.625"}, {"x", "8.125"}, {"-1", "9.125"}};
+    } cases[] = {{nullptr, "8.125"}, {"3.5", "4.625"}, {"x", "4.625"}, {"-1", "9.125"}}; // "x" is refused
     for (const auto& c : cases) {
         Hop hop;
         traloiPhamVi(ui, hop, -1, 1, c.giatri);

@@ -61,6 +61,8 @@ TEST_F(SoNhap, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
          "Please enter a number."},
         {"field book", "dialog 130\n  click 1010\n  ok\ndialog 157\n  type 1038 abc\n  ok\nkey F4\n",
          "Please enter a number."},
+        {"find a section", "dialog 133\n  type 1023 abc\n  ok\ncommand 32855\n", "Please enter a number."},
+        {"raise the ground", "dialog 160\n  type 1023 1e39\n  ok\ncommand 32859\n", "Please enter a number."},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -87,12 +88,21 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
         }
     EXPECT_TRUE(coChu);
 
-    // A second run proposes the first run's path and starts again at 9001;
-    // a height that is no number gives texts of height 0.
+    // A height that is no number is refused and the prompt left open: nothing
+    // is written (it used to give texts of height 0).
     backend.clear();
     const Str path2 = dir.tep("doc2.dxf");
     backend.answerFile(path2);
     height("abc");
+    ASSERT_TRUE(app->dispatch(33057));
+    EXPECT_FALSE(fs::exists(path2.toUtf8()));
+    const auto m = backend.messages();
+    EXPECT_NE(std::find(m.begin(), m.end(), Str("Please enter a number.")), m.end());
+
+    // A second run proposes the first run's path and starts again at 9001.
+    backend.clear();
+    backend.answerFile(path2);
+    height("3");
     ASSERT_TRUE(app->dispatch(33057));
     fd = fileDialogs();
     ASSERT_EQ(fd.size(), 1u);
@@ -100,11 +110,10 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
     const auto es2 = xuatdxftest::docEntities(path2.toUtf8());
     ASSERT_EQ(es2.size(), es.size());
     EXPECT_EQ(es2.front().handle(), 9001);
-    for (const auto& e : es2) {
-        if (e.type == "TEXT") {
-            EXPECT_EQ(e.get(40), "0.00000");
+    for (const auto& e : es2)
+        if (e.type == "TEXT" && e.get(8) == "TEXTTHIETKE") {
+            EXPECT_EQ(e.get(40), "3.00000");
         }
-    }
 }
 
 TEST_F(DxfRouting, CancelWritesNothingAndKeepsTheRememberedPath) {

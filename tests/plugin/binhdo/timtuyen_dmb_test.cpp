@@ -86,11 +86,12 @@ TEST_F(TimTuyenDmb, LettersCancelAndWrongPicks) {
     auto l = std::make_unique<Line>(Point3d{0, 50, 0}, Point3d{10, 50, 0});
     ObjectId line;
     db().appendEntity(std::move(l), &line);
-    tra("1", "abc", 0);   // letters read as 0
-    tra("1", nullptr, 1); // cancelled: moved, not numbered
+    tra("1", "0", 0);
+    tra("1", "abc", 1); // letters refused, the prompt left open: moved, not numbered
     tra("1", "3", 1);
     ASSERT_EQ(lenh("dmb", {chon(a), chon(line), chon(b), chon(c), ""}), Status::Ok);
-    EXPECT_EQ(ui_.messages(), std::vector<Str>{Str("Bạn chọn không phải là LWPOLYLINE")});
+    EXPECT_EQ(ui_.messages(),
+              (std::vector<Str>{Str("Bạn chọn không phải là LWPOLYLINE"), Str("Please enter a number.")}));
     EXPECT_EQ(so(a), 0);
     EXPECT_EQ(so(b), -1);
     EXPECT_EQ(db().peekAs<Entity>(b)->layer(), lop(93));

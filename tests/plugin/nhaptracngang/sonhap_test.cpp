@@ -51,6 +51,7 @@ TEST(SoNhapPlugIn, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
         {"ttn 150 ground rows", tramMoi("type 1070 \"" + nhieuDong(150) + "\""),
          "Đường tự nhiên có 150 dòng; một mặt cắt chỉ giữ được 98 dòng", "[Dialog 130]"},
         {"tktn datum", "tktn\n@dialog 159 type 1069 abc ok\n", "Please enter a number.", "[Dialog 159]"},
+        {"ncdtn height", "ncdtn\n@dialog 106 type 114 abc ok\n", "Please enter a number.", "[Dialog 106]"},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
