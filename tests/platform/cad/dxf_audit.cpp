@@ -47,10 +47,11 @@ AuditResult auditDxf(const std::string& path) {
     return r;
 }
 
-std::string runPython(const std::string& script, const std::string& path) {
-    setenv("LV_SCRIPT", script.c_str(), 1);
-    const std::string cmd = "/usr/bin/python3 -c \"$LV_SCRIPT\" '" + path + "' 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
+namespace {
+
+// What a shell command printed, its errors included.
+std::string outputOf(const std::string& cmd) {
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
     if (!p) return "cannot start python3";
     std::array<char, 4096> buf;
     std::string out;
@@ -59,17 +60,17 @@ std::string runPython(const std::string& script, const std::string& path) {
     return out;
 }
 
+} // namespace
+
+std::string runPython(const std::string& script, const std::string& path) {
+    setenv("LV_SCRIPT", script.c_str(), 1);
+    return outputOf("/usr/bin/python3 -c \"$LV_SCRIPT\" '" + path + "'");
+}
+
 std::string runPythonFile(const std::string& scriptFile, const std::vector<std::string>& args) {
     std::string cmd = "/usr/bin/python3 '" + scriptFile + "'";
     for (const std::string& a : args) cmd += " '" + a + "'";
-    cmd += " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return "cannot start python3";
-    std::array<char, 4096> buf;
-    std::string out;
-    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    pclose(p);
-    return out;
+    return outputOf(cmd);
 }
 
 } // namespace lv::cad::test
