@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "pictures.h"
+
 namespace kertavo {
 
 namespace {
@@ -27,7 +29,10 @@ void trace(const char* line) {
 
 // Process attach and detach of the shared library.
 struct Module {
-    Module() { trace("kertavo.DLL Initializing!\n"); }
+    Module() {
+        trace("kertavo.DLL Initializing!\n");
+        addPictures();
+    }
     ~Module() { trace("kertavo.DLL Terminating!\n"); }
 };
 

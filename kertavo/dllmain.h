@@ -1,7 +1,8 @@
 #pragma once
 // Start-up and end of the dialog library. The library loads with the program;
-// its dialogs and pictures are compiled in, so start-up only leaves its trace
-// lines. They go to standard error when LV_TRACE is set in the environment.
+// its dialogs and pictures are compiled in, so start-up only hands its pictures
+// to the window layer and leaves its trace lines. They go to standard error
+// when LV_TRACE is set in the environment.
 #include <string>
 #include <vector>
 

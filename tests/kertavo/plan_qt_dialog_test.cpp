@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "bangtunhientd.h"
 #include "diemcaodobinhdo.h"
@@ -20,6 +21,7 @@
 #include "qt_pictures.h"
 #include "taotexttd.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "thamsochuongtrinh_tracngang.h"
 #include "thietkeranhtracdoc.h"
 #include "tshethongtd.h"
 #include "ui/dialog.h"
@@ -66,13 +68,54 @@ TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
 TEST_F(PlanQtDialogs, WaitBoxShowsItsWords) {
     dlgvuilongdoi box;
     auto w = lv::ui::qt::openDialogWindow(box);
-    QStringList texts;
-    for (auto* b : w->findChildren<QAbstractButton*>()) texts << b->text();
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("VUI LÒNG ĐỢI VÀI PHÚT")));
+    QStringList names;
+    for (auto* b : w->findChildren<QAbstractButton*>()) names << b->accessibleName();
+    EXPECT_TRUE(names.contains(QString::fromUtf8("VUI LÒNG ĐỢI VÀI PHÚT")));
     EXPECT_TRUE(w->windowTitle().isEmpty());
     w.reset();
     const QImage image = lv::ui::qt::renderDialog(box);
     EXPECT_GT(image.width(), 300);
+}
+
+// The font buttons and the wait box show their pictures, not their captions:
+// the red of the words is on the button and the caption is not.
+TEST_F(PlanQtDialogs, ImageButtonsShowTheirPictures) {
+    const struct {
+        std::function<std::unique_ptr<lv::ui::Dialog>()> make;
+        int button;
+        QSize picture;
+    } cases[] = {
+        {[] { return std::make_unique<thamsochuongtrinh_tracngang>(); }, 1062, QSize(50, 50)},
+        {[] { return std::make_unique<thamsochuongtrinh_binhdo>(); }, 1029, QSize(50, 50)},
+        {[] { return std::make_unique<tshethongtd>(); }, 1052, QSize(80, 20)},
+        {[] { return std::make_unique<dlgvuilongdoi>(); }, 19060, QSize(450, 50)},
+    };
+    for (const auto& c : cases) {
+        const auto d = c.make();
+        auto w = lv::ui::qt::openDialogWindow(*d);
+        QAbstractButton* button = nullptr;
+        for (auto* b : w->findChildren<QAbstractButton*>())
+            if (b->property("lvId").toInt() == c.button) button = b;
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_TRUE(button->text().isEmpty()) << c.button;
+        ASSERT_FALSE(button->icon().isNull()) << c.button;
+        const QImage picture = button->icon().pixmap(c.picture).toImage();
+        EXPECT_EQ(picture.size(), c.picture) << c.button;
+        EXPECT_LE(button->iconSize().width(), button->width()) << c.button;
+        EXPECT_LE(button->iconSize().height(), button->height()) << c.button;
+        w->ensurePolished();
+        QImage shown(button->size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        button->render(&shown);
+        int red = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor px = shown.pixelColor(x, y);
+                red += px.red() > 180 && px.green() < 90 && px.blue() < 90;
+            }
+        EXPECT_GT(red, 10) << c.button;
+        kertavo::testing::savePicture(*w, "image-button-" + std::to_string(d->templateId()));
+    }
 }
 
 } // namespace

@@ -12,9 +12,12 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,7 @@
 #include "gdi/logfont.h"
 #include "text/vni.h"
 #include "ui/dialog.h"
+#include "ui/pictures.h"
 #include "ui/qt/qtbackend.h"
 
 namespace lv::ui::qt {
@@ -42,6 +46,32 @@ QFont dialogFont(const DialogTemplate& t) {
     lf.lfHeight = -static_cast<int>(std::lround(points * 96.0 / 72.0));
     lf.lfWeight = 400;
     return lv::gdi::qtFontFor(lf, 1.0, 1.0, 96.0, nullptr);
+}
+
+QColor qtColour(gdi::Color c) { return QColor(c.r, c.g, c.b); }
+
+// The picture drawn at its own size: its words in a bold face as large as the
+// sheet holds, each line centred.
+QPixmap pixmapOf(const Picture& picture) {
+    QPixmap pm(std::max(1, picture.width), std::max(1, picture.height));
+    pm.fill(qtColour(picture.paper));
+    const QString words = toQt(picture.words);
+    const QRect sheet = pm.rect().adjusted(1, 1, -1, -1);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    int size = std::max(1, sheet.height());
+    for (; size > 4; --size) {
+        f.setPixelSize(size);
+        const QRect need = QFontMetrics(f).boundingRect(sheet, Qt::AlignCenter, words);
+        if (need.width() <= sheet.width() && need.height() <= sheet.height()) break;
+    }
+    f.setPixelSize(size);
+    QPainter p(&pm);
+    p.setFont(f);
+    p.setPen(qtColour(picture.ink));
+    p.drawText(sheet, Qt::AlignCenter, words);
+    return pm;
 }
 
 class DialogWindow : public QDialog, public DialogView {
@@ -109,7 +139,7 @@ public:
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             l->setText(withoutMnemonic(shown(c.text())));
         } else if (auto* p = qobject_cast<QPushButton*>(w)) {
-            p->setText(shown(c.text()));
+            if (p->icon().isNull()) p->setText(shown(c.text()));
         }
         syncing_ = false;
     }
@@ -232,6 +262,7 @@ private:
                 auto* b = new QPushButton(this);
                 b->setAutoDefault(false);
                 b->setDefault(s.style & cs::DefaultButton);
+                if (s.style & cs::Image) showPicture(*b, s);
                 connect(b, &QPushButton::clicked, this, [this, id] {
                     d_.userClick(id);
                     finishIfEnded();
@@ -296,6 +327,19 @@ private:
         w->setProperty("lvId", id);
         w->installEventFilter(this);
         widgets_[id] = w;
+    }
+
+    // An image button shows its picture in place of the caption, made smaller
+    // when the button is too small for it; without a picture the caption stays.
+    void showPicture(QPushButton& b, const ControlSpec& s) {
+        const std::optional<Picture> picture = findPicture(s.image);
+        if (!picture) return;
+        const QPixmap pm = pixmapOf(*picture);
+        const QSize room(std::max(1, px(s.cx) - 6), std::max(1, py(s.cy) - 6));
+        b.setIcon(QIcon(pm));
+        const bool fits = pm.width() <= room.width() && pm.height() <= room.height();
+        b.setIconSize(fits ? pm.size() : pm.size().scaled(room, Qt::KeepAspectRatio));
+        b.setAccessibleName(shown(s.caption));
     }
 
     void syncCheck(int id) {

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "temp_dir.h"
 #include "ui/dialog.h"
+#include "ui/pictures.h"
 #include "ui/qt/qtbackend.h"
 #include "ui/qt/qtframe.h"
 
@@ -121,6 +124,56 @@ TEST_F(QtBackendTest, WidgetsShowVniAsVietnameseAndMultiLineTextWithoutCr) {
     EXPECT_EQ(window->findChildren<QLineEdit*>().value(0)->text(), QString("99"));
     window.reset();
     EXPECT_FALSE(d.isOpen());
+}
+
+// An image button shows the picture its number names, drawn at the picture's
+// size or made smaller to fit the button; a number with no picture keeps the
+// caption, as in the headless backend.
+TEST_F(QtBackendTest, ImageButtonsShowTheirPicture) {
+    addPicture(64001, Picture{40, 30, Str("Ab"), gdi::colors::blue, gdi::colors::yellow});
+    addPicture(64002, Picture{400, 40, Str("Wide"), gdi::colors::red, gdi::colors::white});
+    const struct {
+        int image;
+        int cx, cy; // dialog units
+        bool picture;
+        bool shrunk;
+    } cases[] = {
+        {64001, 60, 40, true, false},
+        {64002, 60, 14, true, true},
+        {64003, 60, 14, false, false},
+        {0, 60, 14, false, false},
+    };
+    for (const auto& c : cases) {
+        DialogTemplate t{900, Str("T"), Str("MS Shell Dlg"), 8, 120, 60, {}};
+        t.controls.push_back({1062, ControlKind::Button, Str("&Font"), 5, 5, c.cx, c.cy, cs::Image});
+        t.controls.back().image = c.image;
+        Dialog d(t);
+        auto window = qt::openDialogWindow(d);
+        auto* button = window->findChildren<QPushButton*>().value(0);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(!button->icon().isNull(), c.picture) << c.image;
+        EXPECT_EQ(button->text().isEmpty(), c.picture) << c.image;
+        if (!c.picture) continue;
+        const std::optional<Picture> p = findPicture(c.image);
+        ASSERT_TRUE(p);
+        const QSize full(p->width, p->height);
+        EXPECT_EQ(button->iconSize() == full, !c.shrunk) << c.image;
+        EXPECT_LT(button->iconSize().width(), button->width()) << c.image;
+        EXPECT_LT(button->iconSize().height(), button->height()) << c.image;
+        // The picture itself: paper at the corner, ink somewhere in the middle.
+        const QImage image = button->icon().pixmap(full).toImage();
+        ASSERT_EQ(image.size(), full);
+        const QColor paper(p->paper.r, p->paper.g, p->paper.b);
+        const QColor ink(p->ink.r, p->ink.g, p->ink.b);
+        EXPECT_EQ(image.pixelColor(0, 0).rgb(), paper.rgb()) << c.image;
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y)
+            for (int x = 0; x < image.width() && !inked; ++x) inked = image.pixelColor(x, y).rgb() == ink.rgb();
+        EXPECT_TRUE(inked) << c.image;
+        // Code changing the caption leaves the picture.
+        d.setItemText(1062, Str("Other"));
+        EXPECT_TRUE(button->text().isEmpty());
+    }
 }
 
 class CountingDialog : public VniDialog {
