@@ -16,10 +16,12 @@
 #include <optional>
 
 #include "temp_dir.h"
+#include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/pictures.h"
 #include "ui/qt/qtbackend.h"
 #include "ui/qt/qtframe.h"
+#include "ui/view.h"
 
 using namespace lv;
 using namespace lv::ui;
@@ -174,6 +176,75 @@ TEST_F(QtBackendTest, ImageButtonsShowTheirPicture) {
         d.setItemText(1062, Str("Other"));
         EXPECT_TRUE(button->text().isEmpty());
     }
+}
+
+class EmptyDoc : public Document {
+public:
+    void serialize(Archive&) override {}
+};
+
+// A sheet on a black ground with a red band across it, as the profile shows.
+class BandView : public View {
+public:
+    void onPaint(gdi::DC& dc) override {
+        dc.fillSolidRect(gdi::Rect{0, 0, 400, 300}, gdi::colors::black);
+        dc.fillSolidRect(gdi::Rect{0, 100, 400, 120}, gdi::colors::red);
+    }
+};
+
+// Marks drawn between paints through the window's context with an inverting
+// raster operation show inverted on the window (not in the pen's or brush's
+// colour), and drawing them again gives the window back as it was.
+TEST_F(QtBackendTest, InvertedMarksOnTheViewWindowInvertAndDrawnTwiceVanish) {
+    Application app{Str("lumvira")};
+    EmptyDoc doc;
+    Frame frame;
+    BandView view;
+    app.bind(doc, frame, view);
+    auto window = qt::makeFrameWindow(app);
+    window->resize(500, 400);
+    window->show();
+    QWidget* sheet = window->centralWidget();
+    ASSERT_NE(sheet, nullptr);
+    const QImage before = sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(before.pixelColor(50, 50).rgb(), QColor(Qt::black).rgb());
+    ASSERT_EQ(before.pixelColor(50, 110).rgb(), QColor(Qt::red).rgb());
+
+    const struct {
+        const char* what;
+        gdi::Rop2 op;
+        gdi::Color pen;
+        bool square; // a mark square (white brush inside) or a line
+    } cases[] = {
+        {"line, not", gdi::Rop2::Not, gdi::colors::red, false},
+        {"line, xor with white", gdi::Rop2::XorPen, gdi::colors::white, false},
+        {"square, not", gdi::Rop2::Not, gdi::colors::black, true},
+    };
+    const QRgb white = QColor(Qt::white).rgb();
+    const QRgb cyan = QColor(Qt::cyan).rgb();
+    for (const auto& c : cases) {
+        auto mark = [&] {
+            auto dc = view.clientDC();
+            ASSERT_TRUE(dc);
+            dc->selectPen(gdi::Pen{gdi::PenStyle::Solid, 1, c.pen});
+            dc->setROP2(c.op);
+            if (c.square) {
+                dc->rectangle(gdi::Rect{45, 95, 56, 126});
+            } else {
+                dc->moveTo({50, 20});
+                dc->lineTo({50, 200});
+            }
+        };
+        mark();
+        QImage shown = sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.pixelColor(50, 97).rgb(), white) << c.what; // black inverted
+        EXPECT_EQ(shown.pixelColor(50, 110).rgb(), cyan) << c.what; // red inverted
+        EXPECT_EQ(shown.pixelColor(60, 97).rgb(), QColor(Qt::black).rgb()) << c.what;
+        mark();
+        shown = sheet->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, before) << c.what;
+    }
+    window.reset();
 }
 
 class CountingDialog : public VniDialog {
