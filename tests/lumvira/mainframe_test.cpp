@@ -9,8 +9,10 @@
 #include <QPrinterInfo>
 #include <QToolBar>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -472,6 +474,39 @@ TEST_F(Shell, PrintingFromTheCommandLineWritesThePdfBesideTheProject) {
         EXPECT_GT(fs::file_size(dir_ / "road.pdf"), 500u);
     }
     EXPECT_FALSE(app_->mainFrame().isShown());
+}
+
+// With no printer the PDF's pages take the page each sheet is laid out for:
+// the cross-section grid a page wider than tall, the profile (its band table
+// at the foot, the drawing above it) and the plan's empty page upright.
+TEST_F(Shell, PdfPagesFollowTheSheetsPage) {
+    qtApp();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up: prints go to it";
+    start();
+    const Str path = Str::fromUtf8((dir_ / "road.lvr").string());
+    backend_.answerFile(path);
+    ASSERT_TRUE(app_->dispatch(57604));
+    ASSERT_TRUE(app_->dispatch(32904)); // a section to print
+    const struct {
+        int sheet;
+        bool wide;
+    } cases[] = {{32905, false}, {32907, false}, {32904, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app_->dispatch(c.sheet)) << c.sheet;
+        fs::remove(dir_ / "road.pdf");
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(app_->dispatch(57608)) << c.sheet;
+        testing::internal::GetCapturedStdout();
+        std::ifstream in(dir_ / "road.pdf", std::ios::binary);
+        const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = pdf.find("/MediaBox [0 0 ");
+        ASSERT_NE(at, std::string::npos) << c.sheet;
+        std::istringstream box(pdf.substr(at + 15, 40));
+        double w = 0, h = 0;
+        box >> w >> h;
+        EXPECT_EQ(w > h, c.wide) << c.sheet << ": " << w << " x " << h;
+        EXPECT_EQ(std::max(w, h), 842.0) << c.sheet; // A4
+    }
 }
 
 TEST_F(Shell, WindowShowsOnlyTheCrossSectionToolbarAfterTheFirstPaint) {
