@@ -127,7 +127,9 @@ public:
     Duong<R> dayDuoi(const Duong<R>& S, R D) {
         const auto& kq = c_.kq;
         const double d = 0.0005;
-        const auto& m = kq.danhdaumd_x;
+        // Only the counted marks bound a stretch: the one dropped from an odd
+        // count reads as the unused entries do, so its pair bounds nothing.
+        const auto m = [&kq](size_t i) { return static_cast<int>(i) <= kq.sodanhdaumd ? kq.danhdaumd_x[i] : R(1000); };
         w_.soT = 0;
         auto them = [&](R x, R y) {
             if (w_.soT + 1 >= static_cast<int>(w_.xtamkl.size())) return;
@@ -139,16 +141,16 @@ public:
             const R x = S.x[i], y = S.y[i];
             bool ngoai = true;
             for (size_t j = 1; j <= 7; ++j)
-                if (!(x <= m[2 * j - 1] - d || x >= m[2 * j] + d)) ngoai = false;
+                if (!(x <= m(2 * j - 1) - d || x >= m(2 * j) + d)) ngoai = false;
             if (ngoai) {
                 them(x, y);
                 continue;
             }
             for (int j = 1; j <= kq.sodanhdaumd; j += 2)
-                if (m[static_cast<size_t>(j)] - d < x && x < m[static_cast<size_t>(j)] + d) them(R(x - d), y);
+                if (m(static_cast<size_t>(j)) - d < x && x < m(static_cast<size_t>(j)) + d) them(R(x - d), y);
             them(x, R(y - D));
             for (int j = 2; j <= kq.sodanhdaumd; j += 2)
-                if (m[static_cast<size_t>(j)] - d < x && x < m[static_cast<size_t>(j)] + d) them(R(x + d), y);
+                if (m(static_cast<size_t>(j)) - d < x && x < m(static_cast<size_t>(j)) + d) them(R(x + d), y);
         }
         return {w_.xtamkl.data(), w_.ytamkl.data(), w_.soT};
     }

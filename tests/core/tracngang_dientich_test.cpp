@@ -76,6 +76,37 @@ TEST(DienTichLop, HienHuuVaMoRong) {
     EXPECT_GT(kq.dientich[21], 0);
 }
 
+// A fifth mark is dropped from the count: the stretches stay the two pairs
+// before it, so the section computes as if only four were marked. The old
+// pavement's point at the centre lies between the stretches and keeps its own
+// bottom.
+TEST(DienTichLop, DanhDauLeBoDiKhongGioiHanGi) {
+    const struct {
+        const char* coDau;
+        const char* khongDau;
+    } cases[] = {
+        {"7.000 \t2.000*", "7.000 \t2.000"},
+        {"5.000 \t2.000*", "5.000 \t2.000"},
+    };
+    for (const auto& c : cases) {
+        KetQua<float> nam, bon;
+        for (auto* r : {&nam, &bon}) {
+            MatCat m = mau::nenDapDoiXung();
+            m.tunhien = dong({"-20.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "20.000 8.000"});
+            m.matduong = dong({"-7.000 \t2.000*", "-5.000 \t2.000*", "0.000 \t2.000", "1.000 \t2.000*",
+                               "3.500 \t2.000*", r == &nam ? c.coDau : c.khongDau});
+            m.vlmatduonghh = dong({"0.100"});
+            r->tinh(m);
+        }
+        ASSERT_EQ(nam.kq.sodanhdaumd, 4) << c.coDau;
+        ASSERT_EQ(bon.kq.sodanhdaumd, 4) << c.coDau;
+        EXPECT_EQ(nam.kq.dientich, bon.kq.dientich) << c.coDau;
+        EXPECT_EQ(nam.kq.dientichlop, bon.kq.dientichlop) << c.coDau;
+        EXPECT_EQ(nam.kq.tongdientichdao, bon.kq.tongdientichdao) << c.coDau;
+        EXPECT_EQ(nam.kq.tongdientichdap, bon.kq.tongdientichdap) << c.coDau;
+    }
+}
+
 TEST(CongNgang, DuongBaoCong) {
     MatCat m = mau::nenDapDoiXung();
     m.congngang = 1;
