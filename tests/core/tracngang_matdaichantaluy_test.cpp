@@ -16,11 +16,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
 using mau::KetQua;
 using mau::MatCat;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -190,10 +192,12 @@ struct DienTichNhom {
 template <class K>
 DienTichNhom nhom(const K& kq) {
     const auto& dt = kq.dientich;
-    return {dt[3],
-            dt[10],
-            double(dt[4]) + dt[5] + dt[6] + dt[7] + dt[8] + dt[20],
-            double(dt[11]) + dt[12] + dt[13] + dt[14] + dt[15] + dt[16] + dt[21],
+    return {dt[odt::kDaoTaLuy],
+            dt[odt::kDapTaLuy],
+            double(dt[odt::kDaoPhanNgoai]) + dt[odt::kDaoGiaCo] + dt[odt::kDaoMrkc] + dt[odt::kDaoBoVia1] +
+                dt[odt::kDaoBoVia2] + dt[odt::kDaoMatCu],
+            double(dt[odt::kDapPhanNgoai]) + dt[odt::kDapGiaCo] + dt[odt::kDapMrkc] + dt[odt::kDapBacKetCau] +
+                dt[odt::kDapBoVia1] + dt[odt::kDapBoVia2] + dt[odt::kDapMatCu],
             kq.tongdientichdao,
             kq.tongdientichdap};
 }
