@@ -318,7 +318,7 @@ void kiemTra(const MatCatDon& s, const char* ten) {
     EXPECT_EQ(k.lech, 0) << ten << ": " << k.chiTiet;
 }
 
-TEST(MatDaiChanTaLuy, HaiMatCatDaBaoGiuDuDaiChan) {
+TEST(MatDaiChanTaLuy, ReportedSectionsDoNotDropTheToeStrip) {
     kiemTra<float, lv::tracngang::BanChuongTrinh>(S141(), "S141 desktop");
     kiemTra<double, lv::tracngang::BanPlugIn>(S141(), "S141 plug-in");
     kiemTra<float, lv::tracngang::BanChuongTrinh>(S191(), "S191 desktop");
@@ -351,7 +351,7 @@ int daiDenChan(R x1, R x2, R a1, R a2, R b1, int buoc, bool chanPhai) {
     return H::chogiaodiemgiua(x1, ya1, x2, ya2, x1, yb1, x2, yb2, xc, yc) ? 0 : 1;
 }
 
-TEST(MatDaiChanTaLuy, DaiDenGiaoDiemDoDuDienTich) {
+TEST(MatDaiChanTaLuy, StripEndingWhereTheLinesMeetIsNotDropped) {
     const struct {
         float x1, x2, a1, a2, b1;
     } dai[] = {
@@ -377,7 +377,7 @@ TEST(MatDaiChanTaLuy, DaiDenGiaoDiemDoDuDienTich) {
 // zones meeting at the surveyed centre; with the design centre offset beyond
 // a shoulder edge those zones must still neither overlap the side-slope zones
 // nor leave a gap.
-TEST(MatDaiChanTaLuy, TimLechRaNgoaiVaiKhongTinhHaiLan) {
+TEST(MatDaiChanTaLuy, CentreBeyondAShoulderEdgeIsNotMeasuredTwice) {
     for (double lech : {-9.0, -6.0, -4.6, -2.0, 0.0, 3.0, 4.6, 6.0, 9.0}) {
         for (double doc : {0.0, 0.05, -0.2}) {
             MatCatDon s;
@@ -474,7 +474,7 @@ private:
     std::mt19937 g_;
 };
 
-TEST(MatDaiChanTaLuy, MatCatSinhRaKhopVungChinhXac) {
+TEST(MatDaiChanTaLuy, GeneratedSectionsLoseNoStripAgainstTheExactRegion) {
     SinhMatCat sinh(20261213);
     for (int i = 0; i < 1200; ++i) {
         const MatCatDon s = sinh.tiep();

@@ -277,7 +277,7 @@ TEST_F(RefusedFile, TruncatedFileAtEveryKindOfItem) {
 }
 
 // A zero-byte project used to open as an empty read, silently.
-TEST_F(RefusedFile, ZeroByteFileIsRefusedLikeATruncatedOne) {
+TEST_F(RefusedFile, ZeroByteFileIsRefusedNotOpenedAsEmpty) {
     moKhongDuoc({});
     const Str rong = hop.messages()[0];
     hop.clear();

@@ -133,7 +133,7 @@ TEST(CadDatabase, TransactionsCloseWhatTheyGotWhenTheyEnd) {
 
 // Erased entities used to stay in the drawing for good, so that every later
 // selection and save walked them and each redraw of a sheet grew the drawing.
-TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastClose) {
+TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastCloseSoItDoesNotGrow) {
     Database db;
     const ObjectId a = addLine(db, {0, 0, 0}, {1, 0, 0});
     const ObjectId b = addLine(db, {0, 0, 0}, {2, 0, 0});
