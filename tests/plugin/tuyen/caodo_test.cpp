@@ -19,7 +19,7 @@ protected:
             lv::cad::PointEntity* p = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, p) != lv::cad::Status::Ok) continue;
             if (p->layer() == Str(lop)) ra.push_back(p->position);
-            p->close();
+            EXPECT_EQ(p->close(), lv::cad::Status::Ok);
         }
         return ra;
     }
