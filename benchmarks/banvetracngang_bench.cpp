@@ -127,7 +127,8 @@ struct Host {
             lv::cad::Entity* e = nullptr;
             if (db->openAs(id, lv::cad::OpenMode::Write, e) != lv::cad::Status::Ok || !e) continue;
             (void)e->erase();
-            e->close();
+            // The open made above.
+            (void)e->close();
         }
     }
     // The sample project read as the plug-in's `opzq` reads it, its sheets

@@ -34,12 +34,13 @@ public:
     LinesFile() {
         path_ = std::filesystem::temp_directory_path() / ("lv_dxf_read_bench_" + std::to_string(::getpid()) + ".dxf");
         Database db;
-        db.addLayer(Str("LVRTN1"), 3);
+        // A new drawing and one layer made here: nothing is refused.
+        (void)db.addLayer(Str("LVRTN1"), 3);
         for (int i = 0, n = lineCount(); i < n; ++i) {
             const double x = (i % 1000) * 12.5 + 0.125, y = (i / 1000) * 9.75 + 0.375;
             auto l = std::make_unique<Line>(Point3d{x, y, 0}, Point3d{x + 10.25, y + 3.5, 1.5});
-            l->setLayer(Str("LVRTN1"));
-            db.appendEntity(std::move(l));
+            (void)l->setLayer(Str("LVRTN1"));
+            (void)db.appendEntity(std::move(l));
         }
         writeDxf(db, Str(path_.string()));
         size_ = std::filesystem::file_size(path_);

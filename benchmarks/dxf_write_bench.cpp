@@ -23,7 +23,8 @@ constexpr int kEntities = 100000;
 const Database& drawing() {
     static const std::unique_ptr<Database> db = [] {
         auto d = std::make_unique<Database>();
-        d->addLayer(Str("LVRTN1"), 3);
+        // A new drawing and one layer made here: nothing is refused.
+        (void)d->addLayer(Str("LVRTN1"), 3);
         for (int i = 0; i < kEntities; ++i) {
             const double x = (i % 400) * 12.5, y = (i / 400) * 9.75;
             std::unique_ptr<Entity> e;
@@ -54,8 +55,8 @@ const Database& drawing() {
                     e = std::move(h);
                 }
             }
-            e->setLayer(Str("LVRTN1"));
-            d->appendEntity(std::move(e));
+            (void)e->setLayer(Str("LVRTN1"));
+            (void)d->appendEntity(std::move(e));
         }
         return d;
     }();

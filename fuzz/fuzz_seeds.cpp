@@ -134,18 +134,19 @@ int main(int argc, char** argv) {
     // Drawings: one of the host's entities (the sheet exports begin with a fixed
     // head of some 200 KB, too large for a seed).
     lv::cad::Database db;
-    db.appendEntity(std::make_unique<lv::cad::Line>(lv::cad::Point3d{0, 0, 0}, lv::cad::Point3d{10, 5, 0}));
+    // New entities on layer 0 of a new drawing: none is refused.
+    (void)db.appendEntity(std::make_unique<lv::cad::Line>(lv::cad::Point3d{0, 0, 0}, lv::cad::Point3d{10, 5, 0}));
     auto circle = std::make_unique<lv::cad::Circle>();
     circle->radius = 2.5;
-    db.appendEntity(std::move(circle));
+    (void)db.appendEntity(std::move(circle));
     auto text = std::make_unique<lv::cad::Text>();
     text->text = Str("Km0+100");
     text->height = 1.75;
-    db.appendEntity(std::move(text));
+    (void)db.appendEntity(std::move(text));
     auto poly = std::make_unique<lv::cad::Polyline>();
     poly->vertices.push_back({{0, 0}, 0, 0, 0.5});
     poly->vertices.push_back({{4, 1}, 0, 0, 0});
-    db.appendEntity(std::move(poly));
+    (void)db.appendEntity(std::move(poly));
     if (lv::cad::writeDxf(db, Str::fromUtf8((folder(out, "fuzz_dxf") / "host.dxf").string())) != lv::cad::Status::Ok)
         failed = true;
     // Drawings of other writers, small: comments, a code page, UTF-8, signed

@@ -693,7 +693,7 @@ private:
     void nangtheophamvi(const lv::Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam);
     void datmacdinh(bool tuHamDung);
     // After an import or a join: sort, compute every section, rebuild the
-    // profile and the route, update the views.
+    // profile and the route (the command's edit redraws the views).
     void tinhtoanlaisaukhinhap();
 
     // The working folder of one program run: made on first use with owner-only

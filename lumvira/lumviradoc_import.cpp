@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "malenh.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -254,12 +255,11 @@ struct LenhNhap {
     Str& nho; // the file name this command remembers for the run
 };
 
-// Steps 1 to 3 of an import: wait cursor, undo snapshot, file dialog and the
-// reading of the chosen file. False when the file could not be read whole: the
-// reason has been shown and the open project is as it was.
+// The file dialog and the reading of the chosen file, inside the command's
+// edit. False when the file could not be read whole: the reason has been shown
+// and the open project is as it was.
 template <class Doc>
 bool chayLenhNhap(ClumviraDoc& d, const LenhNhap& lenh, Doc&& docTep) {
-    d.luutam();
     lv::ui::FileDialogRequest hoi;
     hoi.open = true;
     hoi.defaultExt = lenh.duoi;
@@ -317,7 +317,6 @@ void ClumviraDoc::tinhtoanlaisaukhinhap() {
     for (int i = 1; i <= sotracngang; ++i) tinhtoantracngang(i);
     tinhtoantracdoc();
     tinhtoadotuyen();
-    updateAllViews();
 }
 
 void ClumviraDoc::docFileCu(Archive& ar, ClumviraRecord& r, FileCu loai) {
@@ -331,40 +330,52 @@ void ClumviraDoc::docFileCu(Archive& ar, ClumviraRecord& r, FileCu loai) {
 
 void ClumviraDoc::OnFileOpenfilecu2012() {
     lv::ui::WaitCursor cho;
+    lumvira::LuotSua sua(*this);
     if (!chayLenhNhap(
             *this,
             {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2012()},
-            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); }))
+            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); })) {
+        sua.khongDoi();
         return;
+    }
     tinhtoanlaisaukhinhap();
 }
 
 void ClumviraDoc::OnFileOpenfilecu2013() {
     lv::ui::WaitCursor cho;
+    lumvira::LuotSua sua(*this);
     if (!chayLenhNhap(
             *this,
             {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2013()},
-            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); }))
+            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); })) {
+        sua.khongDoi();
         return;
+    }
     tinhtoanlaisaukhinhap();
 }
 
 void ClumviraDoc::OnFileDocfiletracngangcu() {
     lv::ui::WaitCursor cho;
+    lumvira::LuotSua sua(*this);
     if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgn"), Str("Files (*.vgn)|*.vgn||"), nhoVgn()},
-                      docTracNgangCu))
+                      docTracNgangCu)) {
+        sua.khongDoi();
         return;
+    }
     tinhtoanlaisaukhinhap();
 }
 
 void ClumviraDoc::OnFileDocfiletracdoccu() {
     lv::ui::WaitCursor cho;
-    if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgd"), Str("Files (*.vgd)|*.vgd||"), nhoVgd()}, docTracDocCu))
+    lumvira::LuotSua sua(*this);
+    if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgd"), Str("Files (*.vgd)|*.vgd||"), nhoVgd()},
+                      docTracDocCu)) {
+        sua.khongDoi();
         return;
+    }
     // The profile file touches no section and no route data.
     sapxeptracngang();
     tinhtoantracdoc();
-    updateAllViews();
 }
 
 void ClumviraDoc::ganlenhtraodoi() { lumvira::dangKyLenh(lumvira::bangLenhKhung(), *this); }

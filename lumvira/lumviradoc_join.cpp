@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -205,18 +206,20 @@ ClumviraDoc::KetQuaNoi ClumviraDoc::ghepFileNoi(const R& duan, R& ketqua, const 
 
 void ClumviraDoc::OnEditNoidulieutufilekhac() {
     lv::ui::WaitCursor cho;
-    luutam();
+    lumvira::LuotSua sua(*this);
 
     Str duongdan;
     if (lv::ui::fileDialogFor(true, "lvr", Str("TÌM FILE CẦN GHÉP NỐI"), duongdanghepnoi(), duongdan)) {
         std::vector<uint8_t> bytes;
         if (!lv::readFile(duongdan.toUtf8(), bytes)) {
             lv::ui::messageBox(cannotOpenMessage(duongdan));
+            sua.khongDoi();
             return;
         }
         Str loi;
         if (noiFile(std::move(bytes), duongdan, *this, loi) == KetQuaNoi::Loi) {
             lv::ui::messageBox(loi + Str("\nDự án đang mở vẫn giữ nguyên."));
+            sua.khongDoi();
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include "duan/novatdn.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
+#include "luotsua.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/textfile.h"
@@ -237,8 +238,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
 }
 
 void ClumviraDoc::OnFileDocdulieunovatdn() {
-    // The import replaces the open project; the snapshot lets Undo bring it back.
-    luutam();
+    // The import replaces the open project; the edit's snapshot lets Undo bring it back.
+    lumvira::LuotSua sua(*this);
     auto truoc = std::make_unique<ClumviraRecord>(static_cast<const ClumviraRecord&>(*this));
     const Str duongdanTruoc = pathName();
     const Str tieudeTruoc = title();
@@ -249,7 +250,7 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
         if (!duongdanTruoc.isEmpty()) setPathName(duongdanTruoc);
         setTitle(tieudeTruoc);
         setModifiedFlag(suaTruoc);
-        updateAllViews();
+        sua.chiVeLai();
     };
 
     // New starts the snapshot numbering afresh; the snapshot just taken must
@@ -290,6 +291,4 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
     chedobinhdo = 1;
     chedotracdoc = 0;
     chedotracngang = 0;
-    updateAllViews();
-    setModifiedFlag(true);
 }

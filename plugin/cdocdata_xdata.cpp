@@ -27,14 +27,16 @@ const char* const kThuTuThanh = "THUTUTHANH";
 void ghi(DbObject* dt, const lv::Str& ungdung, std::span<const lv::Str> muc) {
     if (dt == nullptr) return;
     lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
-    if (db) db->regApp(ungdung);
+    // Refused only for an empty name, which setXData refuses and reports below.
+    if (db) (void)db->regApp(ungdung);
     ValueList ds;
     ds.reserve(muc.size() + 1);
     ds.emplace_back(lv::cad::code::XAppName, ungdung);
     for (const lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, m);
     lv::cad::Status st = dt->upgradeOpen();
     if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(std::move(ds));
-    dt->close();
+    // The caller's open ends here, whatever became of the mark.
+    (void)dt->close();
     // A mark that did not reach the entity is said so: the commands that read
     // it later would otherwise take the entity for an unmarked one silently.
     if (st != lv::cad::Status::Ok)

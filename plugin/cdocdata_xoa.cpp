@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cad/document.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdocdata.h"
 
@@ -20,10 +21,10 @@ void CDocData::xoadoituongtheocap(const std::vector<std::pair<lv::Str, lv::Str>>
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
     for (const lv::cad::ObjectId id : ids) {
         if (id.isNull()) continue;
-        lv::cad::DbObject* dt = nullptr;
         // An entity that cannot be opened for write (a locked layer) stays.
-        if (db->open(id, lv::cad::OpenMode::Write, dt, false) != lv::cad::Status::Ok) continue;
-        dt->erase(true);
-        dt->close();
+        const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Write);
+        if (!dt) continue;
+        // Opened for write, so the erase is not refused.
+        (void)dt->erase(true);
     }
 }

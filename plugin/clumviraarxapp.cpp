@@ -40,8 +40,9 @@ AppResult ClumviraarxApp::dispatch(AppMessage message, void* packet) {
 // its commands.
 AppResult ClumviraarxApp::buocCoSoNap(void* appId) {
     lv::cad::Host& h = lv::cad::host();
-    h.unlockApplication(appId);
-    h.registerAppMDIAware(appId);
+    // The id is the one the host gave this application: never refused.
+    (void)h.unlockApplication(appId);
+    (void)h.registerAppMDIAware(appId);
     luudulieuquacad::rxInit();
     luudulieuquacad2::rxInit();
     h.classes().buildHierarchy();
@@ -53,8 +54,8 @@ AppResult ClumviraarxApp::buocCoSoNap(void* appId) {
 AppResult ClumviraarxApp::On_kInitAppMsg(void* appId) {
     const AppResult ketQua = buocCoSoNap(appId);
     lv::cad::Host& h = lv::cad::host();
-    h.unlockApplication(appId);
-    h.registerAppMDIAware(appId);
+    (void)h.unlockApplication(appId);
+    (void)h.registerAppMDIAware(appId);
     // Registering again changes nothing.
     luudulieuquacad::rxInit();
     h.classes().buildHierarchy();
@@ -95,12 +96,12 @@ AppResult ClumviraarxApp::On_kUnloadAppMsg(void*) {
 }
 
 AppResult ClumviraarxApp::On_kLoadDwgMsg(void*) {
-    lv::cad::host().defineFunction(Str(kTenHamLisp), 0);
+    (void)lv::cad::host().defineFunction(Str(kTenHamLisp), 0); // a fixed name: never refused
     return AppResult::Ok;
 }
 
 AppResult ClumviraarxApp::On_kUnloadDwgMsg(void*) {
-    lv::cad::host().undefineFunction(Str(kTenHamLisp), 0);
+    (void)lv::cad::host().undefineFunction(Str(kTenHamLisp), 0); // defined at load
     return AppResult::Ok;
 }
 

@@ -7,6 +7,7 @@
 #include "cad/dictionary.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/tables.h"
 #include "cad/types.h"
 #include "formwindow.h"
@@ -22,6 +23,7 @@ using lv::cad::DbObject;
 using lv::cad::Dictionary;
 using lv::cad::DictionaryIterator;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Status;
 
@@ -43,20 +45,17 @@ lv::ui::DialogTemplate mauHopThoai() {
 
 Str thongBao(const char16_t* mau, const char* tenLop, int tuyen) { return lv::format(mau, Str(tenLop), tuyen); }
 
-// The route dictionary under key, opened in mode; KeyNotFound when the drawing
-// has none (or something else stands under the key).
-Status moTuDienTuyen(const Str& khoa, OpenMode mode, Dictionary*& tuDien) {
-    tuDien = nullptr;
+// The route dictionary under key, opened in mode; empty when the drawing has
+// none (or something else stands under the key).
+Opened<Dictionary> moTuDienTuyen(const Str& khoa, OpenMode mode) {
     Database* db = lv::cad::workingDatabase();
-    if (!db) return Status::NotInDatabase;
-    Dictionary* nod = nullptr;
-    Status s = db->openAs(db->namedObjectsDictionaryId(), mode, nod);
-    if (s != Status::Ok) return s;
+    if (!db || khoa.isEmpty()) return {};
     ObjectId id;
-    s = khoa.isEmpty() ? Status::KeyNotFound : nod->getAt(khoa, id);
-    nod->close();
-    if (s != Status::Ok) return s;
-    return db->openAs(id, mode, tuDien);
+    {
+        Opened<Dictionary> nod(*db, db->namedObjectsDictionaryId(), mode);
+        if (!nod || nod->getAt(khoa, id) != Status::Ok) return {};
+    }
+    return Opened<Dictionary>(*db, id, mode);
 }
 
 // Reading: every entry of the class is copied over the record in turn, so the
@@ -64,45 +63,43 @@ Status moTuDienTuyen(const Str& khoa, OpenMode mode, Dictionary*& tuDien) {
 // applications' objects) are no records and are passed over.
 template <class O, class Chep>
 bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
-    Dictionary* tuDien = nullptr;
-    if (moTuDienTuyen(khoa, OpenMode::Read, tuDien) != Status::Ok) {
+    const Opened<Dictionary> tuDien = moTuDienTuyen(khoa, OpenMode::Read);
+    if (!tuDien) {
         lv::cad::commandLine().print(
             thongBao(u"\nDữ liệu không có (%s) trong cad. Please create it first!", tenLop, tuyen));
         return false;
     }
     for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
-        DbObject* obj = nullptr;
-        if (it.getObject(obj, OpenMode::Read) != Status::Ok) continue;
-        if (const O* banGhi = O::cast(obj)) {
+        DbObject* mo = nullptr;
+        if (it.getObject(mo, OpenMode::Read) != Status::Ok) continue;
+        const Opened<DbObject> obj(mo);
+        if (const O* banGhi = O::cast(obj.get())) {
             banGhi->assertReadEnabled();
             chep(*banGhi);
             lv::cad::commandLine().print(
                 thongBao(u"\nĐã đọc cơ sở dữ liệu (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
         }
-        obj->close();
     }
-    tuDien->close();
     return true;
 }
 
 template <class O, class Chep>
 bool ghiBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
-    Dictionary* tuDien = nullptr;
-    if (moTuDienTuyen(khoa, OpenMode::Write, tuDien) != Status::Ok) {
+    const Opened<Dictionary> tuDien = moTuDienTuyen(khoa, OpenMode::Write);
+    if (!tuDien) {
         lv::cad::commandLine().print(
             thongBao(u"\nChưa tạo dự liệu (%s) ban đầu cho cad. Please create it first!", tenLop, tuyen));
         return false;
     }
     for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
-        DbObject* obj = nullptr;
-        if (it.getObject(obj, OpenMode::Write) != Status::Ok) continue;
-        if (O* banGhi = O::cast(obj)) {
+        DbObject* mo = nullptr;
+        if (it.getObject(mo, OpenMode::Write) != Status::Ok) continue;
+        const Opened<DbObject> obj(mo);
+        if (O* banGhi = O::cast(obj.get())) {
             banGhi->assertWriteEnabled();
             chep(*banGhi);
         }
-        obj->close();
     }
-    tuDien->close();
     return true;
 }
 
@@ -110,25 +107,26 @@ template <class O, class Chep>
 void taoBanGhi(const Str& khoa, const char* khoaMuc, const char* tenLop, int tuyen, Chep chep) {
     Database* db = lv::cad::workingDatabase();
     if (!db || khoa.isEmpty()) return;
-    Dictionary* nod = nullptr;
-    if (db->openAs(db->namedObjectsDictionaryId(), OpenMode::Write, nod) != Status::Ok) return;
-    Dictionary* tuDien = nullptr;
+    Opened<Dictionary> nod(*db, db->namedObjectsDictionaryId(), OpenMode::Write);
+    if (!nod) return;
+    Opened<Dictionary> tuDien;
     ObjectId id;
     const Status s = nod->getAt(khoa, id);
+    // A dictionary that cannot be opened leaves the holder empty: nothing is made.
     if (s == Status::KeyNotFound) {
         if (nod->setAt(khoa, std::make_unique<Dictionary>(), &id) == Status::Ok)
-            db->openAs(id, OpenMode::Write, tuDien);
+            tuDien = Opened<Dictionary>(*db, id, OpenMode::Write);
     } else if (s == Status::Ok) {
-        db->openAs(id, OpenMode::Write, tuDien);
+        tuDien = Opened<Dictionary>(*db, id, OpenMode::Write);
     }
-    nod->close();
+    nod.close();
     if (!tuDien) return;
 
     auto banGhi = std::make_unique<O>();
     banGhi->assertWriteEnabled();
     chep(*banGhi);
     const Status them = tuDien->setAt(Str(khoaMuc), std::move(banGhi));
-    tuDien->close();
+    tuDien.close();
     if (them == Status::Ok)
         lv::cad::commandLine().print(
             thongBao(u"\nĐã tạo cơ sở dữ liệu mới (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
@@ -195,10 +193,9 @@ void htthaydoituyenthietke::mokhoatatcacacplyer() {
     Database* db = lv::cad::workingDatabase();
     if (!db) return;
     auto& dong = lv::cad::commandLine();
-    lv::cad::SymbolTable* bang = nullptr;
-    const Status s = db->openAs(db->layerTableId(), OpenMode::Read, bang);
-    if (s != Status::Ok) {
-        dong.printf(u"Cannot open layer table %s", Str(lv::cad::statusText(s)));
+    const Opened<lv::cad::SymbolTable> bang(*db, db->layerTableId(), OpenMode::Read);
+    if (!bang) {
+        dong.printf(u"Cannot open layer table %s", Str(lv::cad::statusText(bang.status())));
         return;
     }
     for (const ObjectId id : bang->recordIds()) {
@@ -208,20 +205,19 @@ void htthaydoituyenthietke::mokhoatatcacacplyer() {
             continue;
         }
         if (xem->isErased()) continue;
-        DbObject* obj = nullptr;
-        const Status mo = db->open(id, OpenMode::Write, obj);
-        if (mo != Status::Ok) {
-            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(mo)));
+        DbObject* mo = nullptr;
+        const Status s = db->open(id, OpenMode::Write, mo);
+        if (s != Status::Ok) {
+            dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(s)));
             continue;
         }
-        if (auto* lop = lv::cad::cast<lv::cad::LayerRecord>(obj)) {
+        const Opened<DbObject> obj(mo);
+        if (auto* lop = lv::cad::cast<lv::cad::LayerRecord>(obj.get())) {
             lop->isLocked = false;
         } else {
             dong.printf(u"Cannot open layer %s", Str(lv::cad::statusText(Status::NotThatKindOfClass)));
         }
-        obj->close();
     }
-    bang->close();
 }
 
 bool htthaydoituyenthietke::docMyObjects() {

@@ -265,11 +265,13 @@ void chayLenh(const DongLenh& d) {
 }
 
 void dangKyBangLenh() {
+    // The table's names are distinct within each group: none is refused.
     for (const DongLenh& d : kBangLenh)
-        lv::cad::commandStack().addCommand(Str(nhomCua(d)), Str(d.ten), tenDiaPhuongCua(d), coCua(d),
-                                           [&d] { chayLenh(d); });
+        (void)lv::cad::commandStack().addCommand(Str(nhomCua(d)), Str(d.ten), tenDiaPhuongCua(d), coCua(d),
+                                                 [&d] { chayLenh(d); });
 }
 
 void huyBangLenh() {
-    for (const DongLenh& d : kBangLenh) lv::cad::commandStack().removeCommand(Str(nhomCua(d)), Str(d.ten));
+    // A command the host already removed needs nothing more.
+    for (const DongLenh& d : kBangLenh) (void)lv::cad::commandStack().removeCommand(Str(nhomCua(d)), Str(d.ten));
 }

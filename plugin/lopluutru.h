@@ -38,7 +38,8 @@ void dangKyLop(const lv::cad::ClassDesc*& gpDesc, const char* ten, const char* t
 }
 
 inline void boLop(const lv::cad::ClassDesc*& gpDesc) {
-    if (gpDesc) lv::cad::classRegistry().remove(gpDesc);
+    // A class the host already dropped needs nothing more.
+    if (gpDesc) (void)lv::cad::classRegistry().remove(gpDesc);
     gpDesc = nullptr;
 }
 

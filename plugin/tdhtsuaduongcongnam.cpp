@@ -7,6 +7,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/tables.h"
 #include "text/format.h"
 
@@ -76,20 +77,19 @@ const tdhtsuaduongcongnam::LopTuyen tdhtsuaduongcongnam::kLopTuyen[113] = {
 void tdhtsuaduongcongnam::taoLop(const Str& ten, std::uint16_t mau, bool tat) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
-    lv::cad::SymbolTable* bang = nullptr;
-    if (db->openAs(db->layerTableId(), lv::cad::OpenMode::Read, bang) != Status::Ok) return;
+    const lv::cad::Opened<lv::cad::SymbolTable> bang(*db, db->layerTableId(), lv::cad::OpenMode::Read);
+    if (!bang) return;
     if (bang->has(ten)) {
         lv::cad::commandLine().printf(u"\nLayer %s already exists.", ten);
     } else if (bang->upgradeOpen() == Status::Ok) {
         auto lop = std::make_unique<lv::cad::LayerRecord>();
-        lop->setName(ten);
+        (void)lop->setName(ten); // a new record: not refused
         lop->colorIndex = mau;
         lop->isFrozen = false;
         lop->isOff = tat;
         lop->isLocked = false;
         if (bang->add(std::move(lop)) == Status::Ok) lv::cad::commandLine().printf(u"\nLayer %s is created.", ten);
     }
-    bang->close();
 }
 
 void tdhtsuaduongcongnam::taolayer(const Str& ten, std::uint16_t mau) { taoLop(ten, mau, false); }
@@ -137,22 +137,21 @@ void tdhtsuaduongcongnam::taolayerchobanve() {
 void tdhtsuaduongcongnam::taocacthongsobandauchobanve() {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
-    db->setVar(Str("PLINETYPE"), lv::cad::TypedValue(lv::cad::code::Int16, std::int16_t{2}));
+    (void)db->setVar(Str("PLINETYPE"), lv::cad::TypedValue(lv::cad::code::Int16, std::int16_t{2}));
     const Str tenKieu(kTenKieuChu);
-    lv::cad::SymbolTable* bang = nullptr;
-    if (db->openAs(db->textStyleTableId(), lv::cad::OpenMode::Read, bang) == Status::Ok) {
+    if (const lv::cad::Opened<lv::cad::SymbolTable> bang(*db, db->textStyleTableId(), lv::cad::OpenMode::Read); bang) {
         if (bang->has(tenKieu)) {
             lv::cad::commandLine().printf(u"\nTextStyle %s already exists.", tenKieu);
         } else {
             auto kieu = std::make_unique<lv::cad::TextStyleRecord>();
-            kieu->setName(tenKieu);
+            (void)kieu->setName(tenKieu); // a new record: not refused
             // The style names a typeface, not a font file.
             kieu->fileName = Str("VNI-Helve");
             kieu->textSize = 10.0;
             if (bang->upgradeOpen() == Status::Ok && bang->add(std::move(kieu)) == Status::Ok)
                 lv::cad::commandLine().printf(u"\nTextStyle %s is created", tenKieu);
         }
-        bang->close();
     }
-    db->setVar(Str("TEXTSTYLE"), lv::cad::TypedValue(7, tenKieu));
+    // A style that could not be made leaves the current one.
+    (void)db->setVar(Str("TEXTSTYLE"), lv::cad::TypedValue(7, tenKieu));
 }

@@ -115,20 +115,20 @@ struct GhiFiler {
     void mot(Kieu k, const OV& v) {
         switch (k) {
             case Kieu::Int16:
-                if constexpr (std::is_same_v<OV, int>) f.writeInt16(static_cast<std::int16_t>(ghimInt16(v)));
+                if constexpr (std::is_same_v<OV, int>) (void)f.writeInt16(static_cast<std::int16_t>(ghimInt16(v)));
                 break;
             case Kieu::Int32:
-                if constexpr (std::is_same_v<OV, int>) f.writeInt32(v);
+                if constexpr (std::is_same_v<OV, int>) (void)f.writeInt32(v);
                 break;
             case Kieu::Bool:
             case Kieu::BoolNeuBang1:
-                if constexpr (std::is_same_v<OV, bool>) f.writeBool(v);
+                if constexpr (std::is_same_v<OV, bool>) (void)f.writeBool(v);
                 break;
             case Kieu::Double:
-                if constexpr (std::is_floating_point_v<OV>) f.writeDouble(static_cast<double>(v));
+                if constexpr (std::is_floating_point_v<OV>) (void)f.writeDouble(static_cast<double>(v));
                 break;
             case Kieu::String:
-                if constexpr (std::is_same_v<OV, lv::Str>) f.writeString(v);
+                if constexpr (std::is_same_v<OV, lv::Str>) (void)f.writeString(v);
                 break;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "cad/document.h"
 #include "cad/entities.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 
 #include "banghi.h"
@@ -83,11 +84,11 @@ void httracngangthongso::xoatracngang() {
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
     constexpr double kGan = 1e-5;
     for (const lv::cad::ObjectId id : ids) {
-        lv::cad::Line* l = nullptr;
-        if (db->openAs(id, lv::cad::OpenMode::Write, l) != lv::cad::Status::Ok || !l) continue;
+        const lv::cad::Opened<lv::cad::Line> l(*db, id, lv::cad::OpenMode::Write);
+        if (!l) continue;
         const bool diem = l->end.x > l->start.x - kGan && l->end.x < l->start.x + kGan &&
                           l->end.y > l->start.y - kGan && l->end.y < l->start.y + kGan;
-        if (diem) l->erase(true);
-        l->close();
+        // Opened for write, so the erase is not refused.
+        if (diem) (void)l->erase(true);
     }
 }

@@ -38,9 +38,10 @@ Database::Database() {
     styles_ = addObject(std::make_unique<SymbolTable>(SymbolTable::Kind::TextStyle), {});
     apps_ = addObject(std::make_unique<SymbolTable>(SymbolTable::Kind::AppId), {});
     for (auto& v : varDefaults()) vars_[Str(v.name)] = v.value;
-    addLayer(Str(u"0"), 7);
-    addTextStyle(Str(u"Standard"), Str(u"txt"));
-    regApp(Str(u"ACAD"));
+    // A new drawing has none of these yet: nothing is refused.
+    (void)addLayer(Str(u"0"), 7);
+    (void)addTextStyle(Str(u"Standard"), Str(u"txt"));
+    (void)regApp(Str(u"ACAD"));
 }
 
 Database::~Database() = default;
@@ -134,13 +135,13 @@ Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
     if (!entity->isNewObject()) return Status::AlreadyInDatabase;
     if (!entity->layerChosen_) {
         TypedValue v;
-        getVar(Str(u"CLAYER"), v);
+        (void)getVar(Str(u"CLAYER"), v); // a known name: never refused
         if (v.str() && hasLayer(*v.str())) entity->layer_ = *v.str();
     }
     if (!hasLayer(entity->layer())) return Status::InvalidLayer;
     if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
         TypedValue v;
-        getVar(Str(u"TEXTSTYLE"), v);
+        (void)getVar(Str(u"TEXTSTYLE"), v); // a known name: never refused
         text->style = v.str() ? *v.str() : Str(u"Standard");
     }
     ObjectId newId = addObject(std::move(entity), {});
@@ -207,7 +208,7 @@ Status Database::regApp(const Str& name) {
     auto* table = peekAs<SymbolTable>(apps_);
     if (table->has(name)) return Status::Ok;
     auto rec = std::make_unique<AppIdRecord>();
-    rec->setName(name);
+    (void)rec->setName(name); // a new record and a name checked above
     ObjectId rid = addObject(std::move(rec), apps_);
     table->records_.push_back(rid);
     return Status::Ok;
@@ -221,7 +222,7 @@ Status Database::addLayer(const Str& name, int colorIndex, ObjectId* id) {
     auto* table = peekAs<SymbolTable>(layers_);
     if (table->has(name)) return Status::DuplicateKey;
     auto rec = std::make_unique<LayerRecord>();
-    rec->setName(name);
+    (void)rec->setName(name); // a new record and a name checked above
     rec->colorIndex = colorIndex;
     ObjectId rid = addObject(std::move(rec), layers_);
     table->records_.push_back(rid);
@@ -234,7 +235,7 @@ Status Database::addTextStyle(const Str& name, const Str& fontFile, double textS
     auto* table = peekAs<SymbolTable>(styles_);
     if (table->has(name)) return Status::DuplicateKey;
     auto rec = std::make_unique<TextStyleRecord>();
-    rec->setName(name);
+    (void)rec->setName(name); // a new record and a name checked above
     rec->fileName = fontFile;
     rec->textSize = textSize;
     ObjectId rid = addObject(std::move(rec), styles_);

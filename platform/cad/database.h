@@ -49,7 +49,7 @@ public:
             obj = t;
             return Status::Ok;
         }
-        o->close();
+        (void)o->close(); // the open just made: never refused
         return Status::NotThatKindOfClass;
     }
 

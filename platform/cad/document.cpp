@@ -99,7 +99,8 @@ void DocumentManager::convertToProxies(const ClassDesc* cls) {
             DbObject* o = db.peek(id);
             if (!o || o->isA() != cls) continue;
             Filer filer;
-            db.fileOut(*o, filer);
+            // What the class filed before any refusal is what the proxy keeps.
+            (void)db.fileOut(*o, filer);
             auto proxy = std::make_unique<ProxyObject>();
             proxy->info = ProxyClassInfo{cls->name, cls->dxfName, cls->appName, cls->proxyFlags, false};
             proxy->data = rawGroupsOf(cls->name, filer.values());

@@ -452,13 +452,13 @@ private:
         fresh = false;
         if (t->getAt(name, id) != Status::Ok) {
             auto rec = std::make_unique<T>();
-            rec->setName(name);
+            (void)rec->setName(name); // refused only for no name: kept unnamed, as read
             id = db_->addObject(std::move(rec), table, r.handle);
             t->records_.push_back(id);
             fresh = true;
         } else if (!taken_.count(id.handle) && db_->rehandle(id, r.handle)) {
-            id = ObjectId{r.handle};           // one of the drawing's own records ("0", "Standard", "ACAD")
-            db_->peekAs<T>(id)->setName(name); // as the file spells it
+            id = ObjectId{r.handle};                 // one of the drawing's own records ("0", "Standard", "ACAD")
+            (void)db_->peekAs<T>(id)->setName(name); // as the file spells it
         }
         taken_.insert(id.handle);
         mapHandle(r.handle, id);
@@ -725,7 +725,7 @@ private:
     void common(Entity& e, const Record& r) {
         e.layer_ = groupStr(r, 8, Str(u"0"));
         e.layerChosen_ = true;
-        if (!db_->hasLayer(e.layer_)) db_->addLayer(e.layer_, 7);
+        if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
         e.color_ = groupInt(r, 62, kColorByLayer);
         e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
         applyXdata(e, r.xdata);
@@ -892,7 +892,7 @@ private:
             e->style = groupStr(r, 7, Str(u"Standard"));
             e->horizontalMode = static_cast<TextHorzMode>(std::clamp(groupInt(r, 72), 0, 5));
             e->verticalMode = static_cast<TextVertMode>(std::clamp(groupInt(r, 73), 0, 3));
-            if (!db_->hasTextStyle(e->style)) db_->addTextStyle(e->style, Str(u"txt"));
+            if (!db_->hasTextStyle(e->style)) (void)db_->addTextStyle(e->style, Str(u"txt")); // missing: not refused
             return e;
         }
         if (t == "LWPOLYLINE") {
@@ -1293,8 +1293,9 @@ private:
     void finishHeader() {
         // A new drawing is in millimetres; a file that names no units had none
         // and keeps that rather than taking the new drawing's default.
-        db_->setVar(Str(u"INSUNITS"), TypedValue(70, std::int16_t{0}));
-        for (auto& [name, value] : pendingVars_) db_->setVar(name, value);
+        (void)db_->setVar(Str(u"INSUNITS"), TypedValue(70, std::int16_t{0}));
+        // A variable the drawing refuses (a current layer the file lacks) keeps its default.
+        for (auto& [name, value] : pendingVars_) (void)db_->setVar(name, value);
         // New handles continue after the objects kept. Handles the file gave to
         // records not kept (vertices, layouts) may be given out again: nothing
         // refers to them any more, and saving the same drawing twice gives the

@@ -1303,7 +1303,8 @@ private:
             const ClassDesc* c = obj.isA();
             if (!c || c->builtIn) return; // nothing of the host's own kinds lives here
             Filer filer;
-            db_.fileOut(obj, filer);
+            // What the class filed before any refusal is what the file keeps.
+            (void)db_.fileOut(obj, filer);
             objectHead(encodeDxfText(c->dxfName).c_str(), obj, owner);
             for (const RawGroup& g : rawGroupsOf(c->name, filer.values())) out_.raw(g.code, g.text);
             xdata(obj);

@@ -118,7 +118,7 @@ void Host::removeLeftovers(Application& app, std::size_t) {
             return std::none_of(left.begin(), left.end(), [&](const ClassDesc* o) { return o != c && o->parent == c; });
         });
         if (it == left.end()) it = left.begin();
-        classRegistry().remove(*it);
+        (void)classRegistry().remove(*it); // a class still registered: not refused
         left.erase(it);
     }
 }
@@ -137,7 +137,8 @@ Status Host::unloadApplication(const Str& name) {
 }
 
 void Host::unloadAll() {
-    while (!apps_.empty()) unloadApplication(apps_.back()->name());
+    // Every application goes, whatever its unload answers.
+    while (!apps_.empty()) (void)unloadApplication(apps_.back()->name());
 }
 
 Application* Host::application(const Str& name) const {

@@ -74,12 +74,12 @@ Status getMaterialDictionary(Database& db, Dictionary*& dict, OpenMode mode) {
         Status s = db.openAs<Dictionary>(db.namedObjectsDictionaryId(), OpenMode::Read, nod);
         if (s != Status::Ok) return s;
         const bool present = nod->getAt(kMaterialDictionary, id) == Status::Ok;
-        nod->close();
+        (void)nod->close(); // the open made above
         if (!present) {
             s = db.openAs<Dictionary>(db.namedObjectsDictionaryId(), OpenMode::Write, nod);
             if (s != Status::Ok) return s;
             s = nod->setAt(kMaterialDictionary, std::make_unique<Dictionary>(), &id);
-            nod->close();
+            (void)nod->close(); // the open made above
             if (s != Status::Ok) return s;
         }
     }

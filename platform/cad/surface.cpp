@@ -269,7 +269,7 @@ Status Surface::getAllSubentities(SubentType type, std::vector<SubentId>& ids) c
 
 Status Surface::edgeCurve(SubentId edge, std::vector<Point3d>& points, Point3d& outward) const {
     std::vector<SubentId> edges;
-    getAllSubentities(SubentType::Edge, edges);
+    (void)getAllSubentities(SubentType::Edge, edges); // edges asked for: never refused
     if (edge.type != SubentType::Edge || edge.index < 0 || edge.index >= static_cast<int>(edges.size()))
         return Status::InvalidInput;
     const std::size_t last = rows_.size() - 1;

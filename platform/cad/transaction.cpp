@@ -8,7 +8,7 @@
 namespace lv::cad {
 
 TransactionManager::~TransactionManager() {
-    while (!open_.empty()) endTransaction();
+    while (!open_.empty()) (void)endTransaction(); // one is open: not refused
 }
 
 void TransactionManager::startTransaction() { open_.emplace_back(); }
@@ -34,7 +34,8 @@ Status TransactionManager::getObject(DbObject*& obj, ObjectId id, OpenMode mode)
 
 Status TransactionManager::endTransaction() {
     if (open_.empty()) return Status::NotApplicable;
-    for (auto it = open_.back().rbegin(); it != open_.back().rend(); ++it) (*it)->close();
+    for (auto it = open_.back().rbegin(); it != open_.back().rend(); ++it)
+        (void)(*it)->close(); // each was opened by getObject
     open_.pop_back();
     return Status::Ok;
 }

@@ -15,8 +15,9 @@ struct Point3d {
     friend bool operator==(const Point3d&, const Point3d&) = default;
 };
 
-// What a host call answers. Callers compare with Status::Ok.
-enum class Status {
+// What a host call answers. Callers compare with Status::Ok; a caller that
+// has no use for the answer says why where it drops it.
+enum class [[nodiscard]] Status{
     Ok,
     InvalidInput,
     KeyNotFound,

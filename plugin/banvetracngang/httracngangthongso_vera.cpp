@@ -8,6 +8,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/entities.h"
+#include "cad/opened.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
 #include "httracngangthongso.h"
@@ -107,11 +108,10 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
     postToDb(std::move(h), &idHatch);
 
     for (const ObjectId id : bien) {
-        lv::cad::Entity* e = nullptr;
-        if (db->openAs(id, lv::cad::OpenMode::Write, e) != lv::cad::Status::Ok || !e) continue;
+        const lv::cad::Opened<lv::cad::Entity> e(*db, id, lv::cad::OpenMode::Write);
+        if (!e) continue;
         if (!idHatch.isNull()) e->addPersistentReactor(idHatch);
         (void)e->setLayer(layerBien);
-        e->close();
     }
 }
 

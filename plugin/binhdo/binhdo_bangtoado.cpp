@@ -8,6 +8,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/input.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
@@ -34,8 +35,9 @@ void htbinhdothongso::xuatbangtoadococ() {
     lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(ids.size()));
     std::vector<Coc> coc;
     for (const lv::cad::ObjectId id : ids) {
-        lv::cad::DbObject* dt = nullptr;
-        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
+        if (!db) continue;
+        lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Read);
+        if (!dt) continue;
         if (static_cast<int>(coc.size()) >= kSoCocToiDa) {
             lv::ui::messageBox(Str("So luong trac ngang quy dinh trong chuong trinh <1000, Ban co the cat nho file de "
                                    "thiet ke. Loi trong << dientencoctracngang_dtc >>"));
@@ -43,8 +45,8 @@ void htbinhdothongso::xuatbangtoadococ() {
         }
         Coc c;
         int chiSo = 0;
-        doc.docxdatatracngang(dt, c.x, c.y, c.lytrinh, chiSo, c.ten);
-        dt->close();
+        doc.docxdatatracngang(dt.get(), c.x, c.y, c.lytrinh, chiSo, c.ten);
+        dt.close();
         coc.push_back(c);
     }
     std::stable_sort(coc.begin(), coc.end(), [&doc](const Coc& a, const Coc& b) {

@@ -38,20 +38,21 @@ std::unique_ptr<lv::cad::Polyline> duongGap(std::initializer_list<Point2d> diem)
 
 void veDoan(Point2d a, Point2d b, const Str& tenLop) {
     auto pl = duongGap({a, b});
-    pl->setLayer(tenLop);
+    // The plug-in makes its layers first; a missing one leaves the current layer.
+    (void)pl->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(pl));
 }
 
 void veLine(Point3d a, Point3d b, const Str& tenLop) {
     auto l = std::make_unique<lv::cad::Line>(a, b);
-    l->setLayer(tenLop);
+    (void)l->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(l));
 }
 
 void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::TextHorzMode ngang,
            lv::cad::TextVertMode doc, const Str& tenLop) {
     auto t = htbinhdothongso::taoText(p, cao, xoay, noiDung, ngang, doc);
-    t->setLayer(tenLop);
+    (void)t->setLayer(tenLop);
     htbinhdothongso::veraEntity(std::move(t));
 }
 
@@ -65,7 +66,7 @@ void veCaoDoTuNhien(Str w, Point2d P, double huong, double tyle, const Str& lopC
               lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Middle, lopChu);
         auto diem = std::make_unique<lv::cad::PointEntity>();
         diem->position = p;
-        diem->setLayer(lopDiem);
+        (void)diem->setLayer(lopDiem);
         htbinhdothongso::veraEntity(std::move(diem));
     }
 }

@@ -10,6 +10,7 @@
 #include "cad/document.h"
 #include "cad/geometry.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
@@ -17,6 +18,7 @@
 #include "text/number.h"
 
 using lv::Str;
+using lv::cad::Opened;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
@@ -46,7 +48,8 @@ void veDuongKhoi(Point2d a, Point2d b, const Str& lop, const double* z) {
     }
     auto p = std::make_unique<lv::cad::Polyline3d>();
     p->vertices = {{a.x, a.y, *z}, {b.x, b.y, *z}};
-    p->setLayer(lop);
+    // The plug-in makes its layers first; a missing one leaves the current layer.
+    (void)p->setLayer(lop);
     htbinhdothongso::veraEntity(std::move(p));
 }
 
@@ -109,22 +112,22 @@ bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::functi
     }
     const Str lopChu = binhdo::lop(72);
     for (const lv::cad::ObjectId id : ids) {
-        Polyline* pl = nullptr;
-        if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        if (!db) continue;
+        const Opened<Polyline> pl(*db, id, lv::cad::OpenMode::Read);
+        if (!pl) continue;
         Str dau, cuoi;
-        if (!doc.docxdatalytrinh(pl, dau, cuoi)) {
+        if (!doc.docxdatalytrinh(pl.get(), dau, cuoi)) {
             lv::cad::commandLine().print(Str("\nBạn chọn không phải tim đường"));
-            pl->close();
             continue;
         }
         double bulge0 = 0;
-        pl->getBulgeAt(0, bulge0);
+        // A piece has a first vertex.
+        (void)pl->getBulgeAt(0, bulge0);
         const bool chuyenTiep = pl->numVerts() >= 3;
         DuLieuCong d;
         if ((!chuyenTiep && bulge0 == 0) ||
-            !doc.docxdatatsduongcong(pl, d.p[0], d.p[1], d.p[2], d.p[3], d.p[4], d.p[5], d.ten, d.goc, d.R, d.Lct,
+            !doc.docxdatatsduongcong(pl.get(), d.p[0], d.p[1], d.p[2], d.p[3], d.p[4], d.p[5], d.ten, d.goc, d.R, d.Lct,
                                      d.Lsc, d.morong, d.sieucao, d.P, d.T, d.K2, d.chu)) {
-            pl->close();
             continue;
         }
         const Point3d& dinh = d.p[4];
@@ -143,14 +146,14 @@ bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::functi
         if (lv::cad::intersectWith(*tia, *pl, lv::cad::Intersect::OnBothOperands, giao) != lv::cad::Status::Ok ||
             giao.empty()) {
             lv::cad::commandLine().print(Str("\nKhong co giao diem."));
-            pl->close();
             return false;
         }
         const Point2d M{giao[0].x, giao[0].y};
         const double E = d.goc.find(u'-') < 0 ? binhdo::goc({tam.x, tam.y}, {dinh.x, dinh.y})
                                               : binhdo::goc({dinh.x, dinh.y}, {tam.x, tam.y});
         double dM = 0;
-        pl->getDistAtPoint(giao[0], dM);
+        // The crossing lies on the piece.
+        (void)pl->getDistAtPoint(giao[0], dM);
         int km = 0;
         const double m = doc.doilytrinhrakm(doc.laylytrinhtuchuoi(dau) + dM * data.tylebinhdo / 1000.0, km);
         const Str lytrinh = lv::format(u"%d+%.2f", km, m);
@@ -160,7 +163,6 @@ bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::functi
         const double* z = caoDoNhan ? &cao : nullptr;
         if (data.thongsodinhtrai == 0) veKhoi(1, M, E, lytrinh, d, chuyenTiep, z);
         if (data.thongsodinhphai == 0) veKhoi(-1, M, E, lytrinh, d, chuyenTiep, z);
-        pl->close();
     }
     return true;
 }

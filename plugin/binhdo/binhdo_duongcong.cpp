@@ -10,6 +10,7 @@
 #include "cad/document.h"
 #include "cad/geometry.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
@@ -19,6 +20,7 @@
 using binhdo::ba;
 using binhdo::dinh;
 using lv::Str;
+using lv::cad::Opened;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
@@ -28,23 +30,9 @@ namespace {
 constexpr double kPi = 3.14159265359;
 constexpr double kNuaPi = 1.570796326795;
 // A polyline of the drawing held open for write while the vertex is built.
-class ThanhMo {
-public:
-    ThanhMo(lv::cad::Database* db, lv::cad::ObjectId id) {
-        if (db && db->openAs<Polyline>(id, lv::cad::OpenMode::Write, pl_) != lv::cad::Status::Ok) pl_ = nullptr;
-    }
-    ~ThanhMo() {
-        if (pl_) pl_->close();
-    }
-    ThanhMo(const ThanhMo&) = delete;
-    ThanhMo& operator=(const ThanhMo&) = delete;
-    Polyline* operator->() const { return pl_; }
-    Polyline& operator*() const { return *pl_; }
-    explicit operator bool() const { return pl_ != nullptr; }
-
-private:
-    Polyline* pl_ = nullptr;
-};
+Opened<Polyline> moThanh(lv::cad::Database* db, lv::cad::ObjectId id) {
+    return db ? Opened<Polyline>(*db, id, lv::cad::OpenMode::Write) : Opened<Polyline>();
+}
 
 } // namespace
 
@@ -54,7 +42,7 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
     CDocData& doc = layCDocData();
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
-    ThanhMo A(db, idA), B(db, idB);
+    const Opened<Polyline> A = moThanh(db, idA), B = moThanh(db, idB);
     if (!A || !B || A->numVerts() < 2 || B->numVerts() < 2) return;
 
     std::vector<Point3d> giao;
@@ -67,8 +55,9 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
     const Point2d IP{giao[0].x, giao[0].y};
     binhdo::DauVaoCong v = binhdo::giuaHaiCanh(dinh(*A, 0), dinh(*A, 1), dinh(*B, 0), dinh(*B, 1), IP);
     const double a1 = v.huong1, a2 = v.huong2, theta = v.goc;
-    A->setPointAt(1, IP);
-    B->setPointAt(0, IP);
+    // Held for write with two vertices at least, checked above.
+    (void)A->setPointAt(1, IP);
+    (void)B->setPointAt(0, IP);
     const double s = 1000.0 / data.tylebinhdo;
 
     if (R <= 0) {
@@ -119,6 +108,7 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
     doc.ghixdatalytrinh(cong.get(), lytrinhdau, lytrinhcuoi);
     doc.ghixdatatsduongcong(cong.get(), ba(TD), ba(TC), ba(ND), ba(NC), ba(IP), ba(C), ten, gocText, R, Lct, Lsc,
                             morong, sieucao, P, T, K2, Str("0+000"), data.solebd);
-    cong->setLayer(lopTim);
+    // The plug-in makes its layers first; a missing one leaves the current layer.
+    (void)cong->setLayer(lopTim);
     veraEntity(std::move(cong));
 }

@@ -5,6 +5,7 @@
 #include "binhdo/binhdo_chung.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdocdata.h"
 #include "text/number.h"
 #include "ui/prompt.h"
@@ -23,8 +24,9 @@ std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
     lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(ids.size()));
     std::vector<VachTracNgang> dong;
     for (const lv::cad::ObjectId id : ids) {
-        lv::cad::DbObject* dt = nullptr;
-        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
+        if (!db) continue;
+        lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Read);
+        if (!dt) continue;
         if (static_cast<int>(dong.size()) >= kSoDongToiDa) {
             lv::ui::messageBox(Str("So luong trac ngang quy dinh trong chuong trinh <2000, Ban co the cat nho file de "
                                    "thiet ke. Loi trong << dientencoctracngang_dtc >>"));
@@ -34,8 +36,8 @@ std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
         d.id = id;
         int chiSo = 0;
         Str ten;
-        doc.docxdatatracngang(dt, d.diem.x, d.diem.y, d.lytrinh, chiSo, ten);
-        dt->close();
+        doc.docxdatatracngang(dt.get(), d.diem.x, d.diem.y, d.lytrinh, chiSo, ten);
+        dt.close();
         dong.push_back(d);
     }
     std::stable_sort(dong.begin(), dong.end(), [&doc](const VachTracNgang& a, const VachTracNgang& b) {
@@ -65,13 +67,14 @@ std::vector<Point2d> diemTuNhien(const Str& tunhien) {
 
 bool huongVach(lv::cad::ObjectId id, double& huong) {
     lv::cad::Database* db = lv::cad::workingDatabase();
-    lv::cad::Polyline* pl = nullptr;
-    if (!db || db->openAs<lv::cad::Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) return false;
+    if (!db) return false;
+    const lv::cad::Opened<lv::cad::Polyline> pl(*db, id, lv::cad::OpenMode::Read);
+    if (!pl) return false;
     Point2d v0, v1;
-    pl->getPointAt(0, v0);
-    pl->getPointAt(1, v1);
+    // A station line or route piece has two vertices at least.
+    (void)pl->getPointAt(0, v0);
+    (void)pl->getPointAt(1, v1);
     huong = goc(v0, v1);
-    pl->close();
     return true;
 }
 

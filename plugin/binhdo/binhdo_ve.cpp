@@ -9,6 +9,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/input.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
@@ -60,7 +61,8 @@ void htbinhdothongso::vetimtuyen(const Str& lopTim) {
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
         auto chan = binhdo::duongGap({{data.toadodinh_x[z(j)], data.toadodinh_y[z(j)]},
                                       {data.toadodinh_x[z(j + 1)], data.toadodinh_y[z(j + 1)]}});
-        chan->setLayer(lopTim);
+        // The plug-in makes its layers first; a missing one leaves the current layer.
+        (void)chan->setLayer(lopTim);
         doc.ghixdatalytrinh(chan.get(), dau, cuoi);
         doc.ghixdatathututhanh(chan.get(), j + 1);
         veraEntity(std::move(chan));
@@ -74,11 +76,13 @@ void htbinhdothongso::vetimtuyen(const Str& lopTim) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     for (const lv::cad::ObjectId id : ids) {
         if (static_cast<int>(thanh.size()) >= kSoThanh) break;
-        lv::cad::DbObject* dt = nullptr;
-        if (!db || db->open(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) continue;
+        if (!db) continue;
         int so = 0;
-        doc.docxdatathututhanh(dt, so);
-        dt->close();
+        {
+            const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Read);
+            if (!dt) continue;
+            doc.docxdatathututhanh(dt.get(), so);
+        }
         thanh.emplace_back(id, so);
     }
     std::stable_sort(thanh.begin(), thanh.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

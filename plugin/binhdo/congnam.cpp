@@ -32,8 +32,9 @@ Point2d diemTaiKhoangCach(const Polyline& pl, double d) {
     if (pl.getParamAtDist(d, thamSo) == lv::cad::Status::Ok && pl.getPointAtParam(thamSo, p) == lv::cad::Status::Ok)
         return {p.x, p.y};
     Point2d a, b;
-    pl.getPointAt(0, a);
-    pl.getPointAt(1, b);
+    // A tangent has two vertices.
+    (void)pl.getPointAt(0, a);
+    (void)pl.getPointAt(1, b);
     return cong(a, d, goc(a, b));
 }
 
@@ -41,7 +42,8 @@ Point2d diemTaiKhoangCach(const Polyline& pl, double d) {
 std::vector<Point2d> xoayDoi(const std::vector<Point2d>& cucBo, double huong, Point2d goc) {
     Polyline tam;
     for (const Point2d& p : cucBo) tam.addVertexAt(tam.numVerts(), p);
-    tam.transformBy(lv::cad::Matrix3d::rotationZ(huong));
+    // A polyline takes any move.
+    (void)tam.transformBy(lv::cad::Matrix3d::rotationZ(huong));
     std::vector<Point2d> ra;
     for (const auto& v : tam.vertices) ra.push_back({v.point.x + goc.x, v.point.y + goc.y});
     return ra;
@@ -67,7 +69,8 @@ DauVaoCong giuaHaiCanh(Point2d A0, Point2d A1, Point2d B0, Point2d B1, Point2d S
 
 Point2d dinh(const Polyline& pl, int i) {
     Point2d p;
-    pl.getPointAt(i, p);
+    // Vertices within the polyline.
+    (void)pl.getPointAt(i, p);
     return p;
 }
 
@@ -101,8 +104,9 @@ CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc) {
     tam.addVertexAt(1, TCc);
     const double beta = don(don(L / R, v.donChinhXac) / 2, v.donChinhXac);
     double daiCung = 0, cuoiThamSo = 0;
-    tam.getEndParam(cuoiThamSo);
-    tam.getDistAtParam(cuoiThamSo, daiCung);
+    // A curve with vertices has an end and a length.
+    (void)tam.getEndParam(cuoiThamSo);
+    (void)tam.getDistAtParam(cuoiThamSo, daiCung);
     const Point2d M1 = diemTaiKhoangCach(tam, R * beta * s), M2 = diemTaiKhoangCach(tam, daiCung - R * beta * s);
     const double p = don(don(L * L / 6, v.donChinhXac) / R, v.donChinhXac);
     const double rho = (R - p) / std::cos(beta);

@@ -10,6 +10,7 @@
 #include "cad/geometry.h"
 #include "cad/host.h"
 #include "cad/input.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
@@ -20,6 +21,7 @@ using binhdo::ba;
 using binhdo::dinh;
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
@@ -35,26 +37,23 @@ public:
     CanhChon(const CanhChon&) = delete;
     CanhChon& operator=(const CanhChon&) = delete;
     ~CanhChon() {
-        if (!pl_) return;
-        pl_->unhighlight();
-        pl_->close();
+        if (pl_) pl_->unhighlight();
     }
     // Opens the entity for write as a lightweight polyline; false when it is not one.
     bool mo(ObjectId id) {
         lv::cad::Database* db = lv::cad::workingDatabase();
-        if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Write, pl_) != lv::cad::Status::Ok) {
-            pl_ = nullptr;
-            return false;
-        }
+        if (!db) return false;
+        pl_ = Opened<Polyline>(*db, id, lv::cad::OpenMode::Write);
+        if (!pl_) return false;
         pl_->highlight();
         pl_->elevation = 0;
         return true;
     }
     Polyline& operator*() const { return *pl_; }
-    Polyline* operator->() const { return pl_; }
+    Polyline* operator->() const { return pl_.get(); }
 
 private:
-    Polyline* pl_ = nullptr;
+    Opened<Polyline> pl_;
 };
 
 void thongBao(const char* text) { lv::ui::messageBox(Str(text), lv::ui::Buttons::OkCancel); }
@@ -67,15 +66,15 @@ void xoaCongCu(const Str& tenLop, const Polyline& canh1, const Polyline& canh2) 
     lv::cad::Database* db = lv::cad::workingDatabase();
     const CDocData& doc = layCDocData();
     for (ObjectId id : ids) {
-        Polyline* pl = nullptr;
-        if (db->openAs<Polyline>(id, lv::cad::OpenMode::Write, pl) != lv::cad::Status::Ok) continue;
+        const Opened<Polyline> pl(*db, id, lv::cad::OpenMode::Write);
+        if (!pl) continue;
         std::vector<Point3d> diem;
         const bool gap1 = doc.chogiaodiemhaipolyline(*pl, canh1, diem) == 1;
         if (!gap1) lv::cad::commandLine().print(Str("\nHai duong thang khong giao nhau."));
         const bool gap2 = doc.chogiaodiemhaipolyline(*pl, canh2, diem) == 1;
         if (!gap2) lv::cad::commandLine().print(Str("\nHai duong thang khong giao ngau."));
-        if (gap1 && gap2) pl->erase();
-        pl->close();
+        // Opened for write, so the erase is not refused.
+        if (gap1 && gap2) (void)pl->erase();
     }
 }
 
@@ -170,15 +169,17 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
     xoaCongCu(binhdo::lop(53), *canh1, *canh2);
 
     const bool chuyenTiep = lchuyentiep > 0;
-    canh1->setPointAt(0, v.F1);
-    canh1->setPointAt(1, chuyenTiep ? c.ND : c.TD);
-    canh2->setPointAt(0, chuyenTiep ? c.NC : c.TC);
-    canh2->setPointAt(1, v.F2);
+    // The tangents are held for write; a vertex one lacks stays as drawn.
+    (void)canh1->setPointAt(0, v.F1);
+    (void)canh1->setPointAt(1, chuyenTiep ? c.ND : c.TD);
+    (void)canh2->setPointAt(0, chuyenTiep ? c.NC : c.TC);
+    (void)canh2->setPointAt(1, v.F2);
 
     std::unique_ptr<Polyline> cong = std::move(c.duong);
     doc.ghixdatatsduongcong(cong.get(), ba(c.TD), ba(c.TC), ba(c.ND), ba(c.NC), ba(S), ba(c.O), tenduongcong,
                             gocduongcong, bankinh, lchuyentiep, lnoisieucao, morong, sieucao, c.P, c.T, c.K2,
                             Str("0+000"), data.solebandodiahinh);
-    cong->setLayer(binhdo::lop(53));
+    // The plug-in makes its layers first; a missing one leaves the current layer.
+    (void)cong->setLayer(binhdo::lop(53));
     htbinhdothongso::veraEntity(std::move(cong));
 }

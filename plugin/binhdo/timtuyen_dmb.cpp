@@ -8,6 +8,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/input.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracdocthongso.h"
@@ -18,6 +19,7 @@
 
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::Polyline;
 
 namespace {
@@ -29,7 +31,8 @@ constexpr double kCaoNhan = 15;
 // The piece's number next to its start vertex.
 void veNhan(const Polyline& thanh, int so) {
     lv::cad::Point2d p;
-    thanh.getPointAt(0, p);
+    // A piece has a first vertex.
+    (void)thanh.getPointAt(0, p);
     httracdocthongso::TextTN0CenterMid(p.x, p.y, kCaoNhan, lv::format("%d", so), binhdo::lop(kSlotNhan));
 }
 
@@ -43,18 +46,18 @@ void tdhtsuaduongcongnam::vethututimduong(int& next) {
         lv::cad::Database* db = lv::cad::workingDatabase();
         CDocData& doc = layCDocData();
         for (ObjectId id : ids) {
-            Polyline* thanh = nullptr;
             // A piece that will not open for write (on a locked layer) is said,
             // and its number is still read so the proposal follows every piece.
-            if (db->openAs<Polyline>(id, lv::cad::OpenMode::Write, thanh) != lv::cad::Status::Ok) {
+            Opened<Polyline> thanh(*db, id, lv::cad::OpenMode::Write);
+            if (!thanh) {
                 lv::cad::commandLine().print(Str("\nBạn chọn tim tuyến không phải là LWpolyline"));
-                if (db->openAs<Polyline>(id, lv::cad::OpenMode::Read, thanh) != lv::cad::Status::Ok) continue;
+                thanh = Opened<Polyline>(*db, id, lv::cad::OpenMode::Read);
+                if (!thanh) continue;
             }
             int so = 0;
-            doc.docxdatathututhanh(thanh, so);
+            doc.docxdatathututhanh(thanh.get(), so);
             cacSo.push_back(so);
             if (so > 0) veNhan(*thanh, so);
-            thanh->close();
         }
     }
     next = 1 + std::max(0, cacSo.empty() ? 0 : *std::max_element(cacSo.begin(), cacSo.end()));
@@ -71,8 +74,8 @@ void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
         if (lv::cad::input().entSel(Str("\nChọn tim đường là các LWPOLYLINE bạn đã thiết kế"), id, chon) !=
             lv::cad::InputStatus::Normal)
             break;
-        Polyline* thanh = nullptr;
-        if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Write, thanh) != lv::cad::Status::Ok) {
+        Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, lv::cad::OpenMode::Write) : Opened<Polyline>();
+        if (!thanh) {
             lv::ui::messageBox(Str("Bạn chọn không phải là LWPOLYLINE"), lv::ui::Buttons::OkCancel);
             continue;
         }
@@ -82,11 +85,13 @@ void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
         if (nhac.hoi(Str("Baïn phaûi ñaùnh soá thöù töï tim ñöôøng töø ñaàu tôùi"),
                      Str(" cuoái tuyeán. Baét ñaàu töø 1, 2, 3....n"), lv::format("%d", next))) {
             const int so = nhac.giatri.toInt();
-            doc.ghixdatathututhanh(thanh, so);
-            veNhan(*thanh, so);
+            // The mark's writer ends the open; the label then reads the piece
+            // as it stands.
+            Polyline* p = thanh.release();
+            doc.ghixdatathututhanh(p, so);
+            veNhan(*p, so);
             next = so + 1;
         }
-        thanh->close();
     }
     doc.xoadoituongtheolayer(Str("TEXT"), binhdo::lop(kSlotNhan));
 }

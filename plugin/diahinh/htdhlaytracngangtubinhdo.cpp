@@ -8,6 +8,7 @@
 #include "cad/document.h"
 #include "cad/entities.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -111,11 +112,13 @@ KetQuaBien chonDiemTrongBien(const Str& nhac, std::vector<ObjectId>& ids) {
     ObjectId chon;
     Point3d diemChon;
     const InputStatus st = input().entSel(nhac, chon, diemChon);
-    Polyline* bao = nullptr;
-    if (st != InputStatus::Normal || db->openAs(chon, OpenMode::Read, bao) != Status::Ok)
-        return KetQuaBien::KhongPhaiLW;
-    const std::vector<Point2d> daGiac = taodagiacchon(*bao);
-    bao->close();
+    if (st != InputStatus::Normal) return KetQuaBien::KhongPhaiLW;
+    std::vector<Point2d> daGiac;
+    {
+        const Opened<Polyline> bao(*db, chon, OpenMode::Read);
+        if (!bao) return KetQuaBien::KhongPhaiLW;
+        daGiac = taodagiacchon(*bao);
+    }
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));
     loc.layers.push_back(layCData().tenlayer[107]);
@@ -217,13 +220,13 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     const double motMet = 1000.0 / tyle; // drawing units per metre
     htF3F4nhapsuatracngang sapXep;
     for (const ObjectId id : vach) {
-        Polyline* pl = nullptr;
-        if (db->openAs(id, OpenMode::Read, pl) != Status::Ok) continue;
+        Opened<Polyline> pl(*db, id, OpenMode::Read);
+        if (!pl) continue;
         const int n = ++doc.sotracngang;
         double cx = 0, cy = 0;
         Str lytrinh, ten;
         int kieu = 0;
-        doc.docxdatatracngang(pl, cx, cy, lytrinh, kieu, ten);
+        doc.docxdatatracngang(pl.get(), cx, cy, lytrinh, kieu, ten);
         doc.tenmatcat[n] = ten;
         doc.lytrinhm[n] = doc.tachlytrinhkmvam(lytrinh, data.solebandodiahinh, doc.lytrinhkm[n]);
 
@@ -231,7 +234,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         (void)pl->getPointAt(0, dau);
         cuoi = dau;
         (void)pl->getPointAt(1, cuoi);
-        pl->close();
+        pl.close();
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
         const double ca = std::cos(a), sa = std::sin(a);
         const lv::diahinh::DiemBinhDo tam{cx, cy};

@@ -9,6 +9,7 @@
 #include "cad/document.h"
 #include "cad/entities.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cad/tables.h"
 #include "cad/transaction.h"
@@ -80,10 +81,11 @@ std::vector<ObjectId> chonTatCa(const Str& loai, const Str& layer) {
 void xoaTatCa(const std::vector<ObjectId>& ids) {
     Database* db = workingDatabase();
     for (const ObjectId id : ids) {
-        DbObject* o = nullptr;
-        if (db->open(id, OpenMode::Write, o) != Status::Ok) continue;
-        o->erase(true);
-        o->close();
+        DbObject* mo = nullptr;
+        if (db->open(id, OpenMode::Write, mo) != Status::Ok) continue;
+        const Opened<DbObject> o(mo);
+        // Opened for write, so the erase is not refused.
+        (void)o->erase(true);
     }
 }
 
@@ -92,10 +94,9 @@ template <class T, class F>
 void moiDoiTuong(const std::vector<ObjectId>& ids, F&& doc) {
     Database* db = workingDatabase();
     for (const ObjectId id : ids) {
-        T* o = nullptr;
-        if (db->openAs(id, OpenMode::Write, o) != Status::Ok) continue;
+        const Opened<T> o(*db, id, OpenMode::Write);
+        if (!o) continue;
         doc(*o);
-        o->close();
     }
 }
 
@@ -103,8 +104,8 @@ void moiDoiTuong(const std::vector<ObjectId>& ids, F&& doc) {
 void doiDongMucCu(const Str& layerdm) {
     Database* db = workingDatabase();
     for (const ObjectId id : chonTatCa(Str("POLYLINE"), layerdm)) {
-        Polyline2d* cu = nullptr;
-        if (db->openAs(id, OpenMode::Write, cu) != Status::Ok) {
+        const Opened<Polyline2d> cu(*db, id, OpenMode::Write);
+        if (!cu) {
             commandLine().print(Str("\nNot an AcDb2dPolyline..."));
             continue;
         }
@@ -166,7 +167,8 @@ void htdhtaoluoitamgiac::taomohinhluoitamgiac() {
         moiDoiTuong<Polyline>(ids, [&](const Polyline& pl) {
             for (int i = 0; i < pl.numVerts(); ++i) {
                 Point3d p;
-                pl.getPointAt(i, p);
+                // Vertices within the polyline.
+                (void)pl.getPointAt(i, p);
                 themDiemMoHinh(p, layerMoHinh);
             }
         });
@@ -196,13 +198,13 @@ void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg() {
     const InputStatus st = input().entSel(
         Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để vẽ lưới tam giác trong phạm vi đường bao này :"), chon,
         diemChon);
-    Polyline* bao = nullptr;
-    if (st != InputStatus::Normal || db->openAs(chon, OpenMode::Read, bao) != Status::Ok) {
+    Opened<Polyline> bao = st == InputStatus::Normal ? Opened<Polyline>(*db, chon, OpenMode::Read) : Opened<Polyline>();
+    if (!bao) {
         commandLine().print(Str(u"\nBạn chọn không phải là polyline (LWpolyline) "));
         return;
     }
     const std::vector<Point2d> daGiac = taodagiacchon(*bao);
-    bao->close();
+    bao.close();
 
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));

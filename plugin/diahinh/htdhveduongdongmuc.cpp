@@ -7,6 +7,7 @@
 #include "cad/document.h"
 #include "cad/entities.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -226,13 +227,13 @@ void htdhveduongdongmuc::veduongdongmucduatrencaododiahinh() {
     ObjectId chon;
     Point3d diemChon;
     (void)input().entSel(Str(u"\nChọn đường (LWpolyline) bao quanh vùng để vẽ đường đồng mức :"), chon, diemChon);
-    Polyline* bao = nullptr;
-    if (db->openAs(chon, OpenMode::Read, bao) != Status::Ok) {
+    Opened<Polyline> bao(*db, chon, OpenMode::Read);
+    if (!bao) {
         commandLine().print(Str(u"\nBạn chọn không phải là polyline (LWpolyline) "));
         return;
     }
     const std::vector<Point2d> daGiac = taodagiacchon(*bao);
-    bao->close();
+    bao.close();
     moCho();
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));

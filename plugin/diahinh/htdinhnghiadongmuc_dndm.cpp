@@ -9,6 +9,7 @@
 #include "cad/document.h"
 #include "cad/entities.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -90,17 +91,15 @@ void dinhNghia(const Str& nhac, double caoDo, const Str& layer) {
     std::vector<ObjectId> ids;
     if (input().selectAtPick(nhac, ids) != InputStatus::Normal) return;
     for (const ObjectId id : ids) {
-        Polyline* pl = nullptr;
-        if (db->openAs(id, OpenMode::Write, pl) == Status::Ok) {
+        if (const Opened<Polyline> pl(*db, id, OpenMode::Write); pl) {
             pl->elevation = caoDo;
             (void)pl->setLayer(layer);
-            pl->close();
         } else {
             lv::ui::messageBox(Str(u"Bạn chọn không phải là LWpolyline (LWpolyline) "));
             commandLine().print(Str(u"\nBạn chọn không phải là LWPolyline"));
         }
-        Polyline2d* cu = nullptr;
-        if (db->openAs(id, OpenMode::Write, cu) != Status::Ok) continue;
+        const Opened<Polyline2d> cu(*db, id, OpenMode::Write);
+        if (!cu) continue;
         doiSangPolylineNhe(*cu, caoDo, layer);
     }
 }
@@ -175,11 +174,10 @@ void htdinhnghiadongmuc_dndm::batcacdiemcaotrinh() {
     std::vector<ObjectId> ids;
     if (selectAll(*db, loc, ids) != InputStatus::Normal) return;
     for (const ObjectId id : ids) {
-        PointEntity* diem = nullptr;
-        if (db->openAs(id, OpenMode::Write, diem) != Status::Ok) continue;
+        const Opened<PointEntity> diem(*db, id, OpenMode::Write);
+        if (!diem) continue;
         const Point3d p = diem->position;
         ghiNhanCaoDo(p.x, p.y, p.z);
-        diem->close();
     }
 }
 

@@ -68,7 +68,8 @@ std::vector<Point2d> taodagiacchon(const Polyline& boundary) {
     std::vector<Point3d> v;
     for (int i = 0; i < boundary.numVerts(); ++i) {
         Point3d p;
-        boundary.getPointAt(i, p);
+        // Vertices within the boundary.
+        (void)boundary.getPointAt(i, p);
         v.push_back(p);
     }
     for (const Point3d& p : v) out.push_back(Point2d{p.x, p.y});
@@ -91,7 +92,7 @@ void napDiemMoHinh(const std::vector<ObjectId>& ids, lv::diahinh::CDelaunay& mod
         if (const auto* diem = cast<PointEntity>(o))
             model.points.AddPoint(lv::diahinh::PT3D(diem->position.y, diem->position.x, diem->position.z));
     }
-    giaoDich->endTransaction();
+    (void)giaoDich->endTransaction(); // the one begun above: not refused
 }
 
 void themDiemMoHinh(const Point3d& p, const lv::Str& layer) {
@@ -109,6 +110,6 @@ void doiSangPolylineNhe(Polyline2d& cu, double caoDo, const lv::Str& layer) {
     moi->closed = cu.closed;
     (void)moi->setLayer(layer);
     (void)htbinhdothongso::veraEntity(std::move(moi));
-    cu.erase(true);
-    cu.close();
+    // Opened for write by the caller, so the erase is not refused.
+    (void)cu.erase(true);
 }

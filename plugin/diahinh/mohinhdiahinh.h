@@ -30,5 +30,6 @@ void themDiemMoHinh(const lv::cad::Point3d& p, const lv::Str& layer);
 
 // Puts a lightweight polyline with the vertices (straight segments) and the
 // closed flag of the old 2D polyline, opened for write, on the layer at the
-// elevation, and erases the old one.
+// elevation, and erases the old one (it leaves the drawing when the caller
+// closes it).
 void doiSangPolylineNhe(lv::cad::Polyline2d& cu, double caoDo, const lv::Str& layer);

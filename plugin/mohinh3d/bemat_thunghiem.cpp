@@ -7,6 +7,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/mesh.h"
+#include "cad/opened.h"
 #include "cad/surface.h"
 #include "htbinhdothongso.h"
 
@@ -18,17 +19,20 @@ namespace {
 std::unique_ptr<Polyline3d> duong3d(std::vector<Point3d> diem, int mau) {
     auto p = std::make_unique<Polyline3d>();
     p->vertices = std::move(diem);
-    p->setColorIndex(mau);
+    // A colour index of the palette: not refused.
+    (void)p->setColorIndex(mau);
     return p;
 }
 
 // The edge of a surface at a place in the host's order; false when it has none there.
 bool canhThu(Database& db, ObjectId id, int thu, FullSubentPath& canh) {
-    Surface* s = nullptr;
-    if (db.openAs<Surface>(id, OpenMode::Read, s) != Status::Ok) return false;
     std::vector<SubentId> canhs;
-    s->getAllSubentities(SubentType::Edge, canhs);
-    s->close();
+    {
+        const Opened<Surface> s(db, id, OpenMode::Read);
+        if (!s) return false;
+        // Edges asked for: never refused.
+        (void)s->getAllSubentities(SubentType::Edge, canhs);
+    }
     if (thu >= static_cast<int>(canhs.size())) return false;
     canh = {id, canhs[static_cast<std::size_t>(thu)]};
     return true;
@@ -41,15 +45,13 @@ void htbinhdothongso::veluoibang2duongpolyline3dh1() {
                                     {20, 20, 2}, {20, 15, 4}, {20, 10, 2}, {20, 5, 4}};
     const std::vector<int> mat{8, 0, 1, 2, 3, 4, 5, 6, 7};
     auto luoi = std::make_unique<SubDMesh>();
-    luoi->setSubDMesh(dinh, mat, 0);
+    // Faces of three vertices within the list: not refused.
+    (void)luoi->setSubDMesh(dinh, mat, 0);
     const ObjectId id = veraEntity(std::move(luoi));
     Database* db = workingDatabase();
-    Entity* e = nullptr;
-    // No material named: the host keeps the mesh's own.
-    if (db && db->openAs<Entity>(id, OpenMode::Write, e) == Status::Ok) {
-        e->setMaterial(nullptr);
-        e->close();
-    }
+    // No material named: the host refuses it and keeps the mesh's own.
+    if (!db) return;
+    if (const Opened<Entity> e(*db, id, OpenMode::Write); e) (void)e->setMaterial(nullptr);
 }
 
 void htbinhdothongso::vecochai_h2() {
@@ -60,8 +62,9 @@ void htbinhdothongso::vecochai_h2() {
     tren.center = {0, 0, 10.0};
     tren.radius = 5.0;
     std::unique_ptr<Surface> s1, s2;
-    Surface::createExtruded(duoi, {0, 0, 5.0}, s1);
-    Surface::createExtruded(tren, {0, 0, 5.0}, s2);
+    // A refused profile leaves its surface empty, checked below.
+    (void)Surface::createExtruded(duoi, {0, 0, 5.0}, s1);
+    (void)Surface::createExtruded(tren, {0, 0, 5.0}, s2);
     ObjectId id1, id2;
     if (s1) id1 = veraEntity(std::move(s1));
     if (s2) id2 = veraEntity(std::move(s2));
@@ -95,6 +98,7 @@ void htbinhdothongso::veLoftSurface_h4() {
     for (const auto& p : mc) matCat.push_back(p.get());
     std::unique_ptr<Surface> s;
     if (Surface::createLofted(matCat, s) != Status::Ok) return;
-    s->setColorIndex(2);
+    // A colour index of the palette: not refused.
+    (void)s->setColorIndex(2);
     postToDb(std::move(s), nullptr);
 }

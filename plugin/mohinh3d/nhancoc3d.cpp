@@ -47,7 +47,8 @@ void veNhanCoc3D(const std::vector<binhdo::VachTracNgang>& vach, const Str& lopD
         auto noi = std::make_unique<lv::cad::Polyline3d>();
         noi->curve = lv::cad::PolylineCurve::CubicSpline;
         noi->vertices = {{I.x, I.y, z}, {O.x, O.y, z}};
-        noi->setLayer(lopDuong);
+        // The plug-in makes its layers first; a missing one leaves the current layer.
+        (void)noi->setLayer(lopDuong);
         htbinhdothongso::veraEntity(std::move(noi));
         binhdo::veChu({N.x, N.y, z}, data.caochutencocbd, huong - kNuaPi, doc.tenmatcat[s],
                       lv::cad::TextHorzMode::Center, lv::cad::TextVertMode::Bottom, lopTen);

@@ -8,6 +8,7 @@
 #include "cad/host.h"
 #include "cad/input.h"
 #include "cad/material.h"
+#include "cad/opened.h"
 #include "htbinhdothongso.h"
 
 using lv::Str;
@@ -28,8 +29,9 @@ Status reportHostStatus(const Str& bieuThuc, const Str& tep, int dong, Status s)
 void vatLieuCaro(htbinhdothongso& bd, const Str& ten, Rgb mau2) {
     const ObjectId id = bd.createMaterial(ten);
     Database* db = workingDatabase();
-    Material* m = nullptr;
-    if (!db || db->openAs<Material>(id, OpenMode::Write, m) != Status::Ok) return;
+    if (!db) return;
+    const Opened<Material> m(*db, id, OpenMode::Write);
+    if (!m) return;
     m->mode = Material::kRealistic;
     Variant dinhNghia, map1, map2;
     dinhNghia.setElem(Str("Shader"), Variant::fromString(Str("Checker")));
@@ -41,15 +43,15 @@ void vatLieuCaro(htbinhdothongso& bd, const Str& ten, Rgb mau2) {
     MaterialMap map;
     map.setTexture(GenericTexture{dinhNghia});
     m->setDiffuse(MaterialColor{}, map);
-    m->close();
 }
 
 } // namespace
 
 ObjectId htbinhdothongso::createMaterial(const Str& ten) {
     Database* db = workingDatabase();
-    Dictionary* dict = nullptr;
-    if (!db || getMaterialDictionary(*db, dict, OpenMode::Write) != Status::Ok) return {};
+    Dictionary* mo = nullptr;
+    if (!db || getMaterialDictionary(*db, mo, OpenMode::Write) != Status::Ok) return {};
+    const Opened<Dictionary> dict(mo);
     auto m = std::make_unique<Material>();
     m->name = ten;
     MaterialColor mau{MaterialColor::kOverride, 1.0, {153, 153, 153}};
@@ -60,8 +62,8 @@ ObjectId htbinhdothongso::createMaterial(const Str& ten) {
     ObjectId id;
     // A refused material is dropped, not left behind.
     const Status s = dict->setAt(ten, std::move(m), &id);
-    reportHostStatus(Str("dbStatus == Acad::eOk"), kNguon, 4673, s);
-    dict->close();
+    // Reported, and the id stays null: the caller needs nothing more.
+    (void)reportHostStatus(Str("dbStatus == Acad::eOk"), kNguon, 4673, s);
     return id;
 }
 
@@ -77,12 +79,13 @@ void htbinhdothongso::AAAMyGroupMyCommand() {
                          id.isNull() ? Status::NullObjectId : Status::Ok) != Status::Ok)
         return;
     Database* db = workingDatabase();
-    Entity* vat = nullptr;
-    const Status mo = db ? db->openAs<Entity>(id, OpenMode::Write, vat) : Status::NotInDatabase;
+    const Opened<Entity> vat = db ? Opened<Entity>(*db, id, OpenMode::Write) : Opened<Entity>();
+    const Status mo = db ? vat.status() : Status::NotInDatabase;
     if (reportHostStatus(Str("pVase.openStatus()"), kNguon, 4597, mo) != Status::Ok) return;
     const Str ten("TestGeneric");
     createGenericTexture(ten);
-    vat->setMaterial(&ten);
+    // A material that could not be made was reported when it was made.
+    (void)vat->setMaterial(&ten);
     MaterialMapper mapper;
     mapper.projection = MaterialMapper::kSphere;
     mapper.autoTransform = MaterialMapper::kNone;
@@ -90,6 +93,6 @@ void htbinhdothongso::AAAMyGroupMyCommand() {
     mapper.vTiling = MaterialMapper::kTile;
     const double uScale = 1.0, vScale = 1.0, uOffset = 0.0, vOffset = 0.0;
     mapper.transform = {uScale, 0, 0, uScale * uOffset, 0, vScale, 0, vScale * vOffset, 0, 0, 1, 0, 0, 0, 0, 1};
-    vat->setMaterialMapper(mapper);
-    vat->close();
+    // Held for write: not refused.
+    (void)vat->setMaterialMapper(mapper);
 }

@@ -7,7 +7,8 @@ void htbinhdothongso::vevaxoacrossSectionCurves(std::vector<std::unique_ptr<lv::
     for (const auto& c : curves) matCat.push_back(c.get());
     std::unique_ptr<lv::cad::Surface> s;
     if (lv::cad::Surface::createLofted(matCat, s) != lv::cad::Status::Ok) return;
-    s->setLayer(lop);
+    // The plug-in makes its layers first; a missing one leaves the current layer.
+    (void)s->setLayer(lop);
     postToDb(std::move(s), nullptr);
     // The curves were never in the drawing: they go with this call.
 }

@@ -8,6 +8,7 @@
 #include "cad/database.h"
 #include "cad/entities.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdocdata.h"
 #include "cdocdata_mang.h"
 #include "dlgnhaptheocdmia.h"
@@ -132,11 +133,14 @@ int chonTramTrenBanVe(const char* loiNhac) {
         return 0;
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
-    lv::cad::Entity* dt = nullptr;
-    if (!db || db->openAs(id, lv::cad::OpenMode::Read, dt) != lv::cad::Status::Ok) return 0;
+    if (!db) return 0;
     int i = 0;
-    const bool co = d.docxdatalytrinhtn(dt, i);
-    dt->close();
+    bool co = false;
+    {
+        const lv::cad::Opened<lv::cad::Entity> dt(*db, id, lv::cad::OpenMode::Read);
+        if (!dt) return 0;
+        co = d.docxdatalytrinhtn(dt.get(), i);
+    }
     if (!co) {
         dong.print(Str("\nKhong thuoc cat ngang nao ca ????? "));
         return 0;

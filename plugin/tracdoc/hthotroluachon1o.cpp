@@ -7,6 +7,7 @@
 #include "cad/classes.h"
 #include "cad/database.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "ui/prompt.h"
@@ -50,11 +51,10 @@ void hthotroluachon1o::vecaihoproixoa(double x, double y) {
     if (!db || !idHatch) return;
     // A boundary line that will not open keeps its layer and gets no reactor.
     for (ObjectId id : lienket) {
-        DbObject* o = nullptr;
-        if (db->open(id, OpenMode::Write, o) != Status::Ok || !o) continue;
+        const Opened<DbObject> o(*db, id, OpenMode::Write);
+        if (!o) continue;
         o->addPersistentReactor(idHatch);
-        if (auto* e = cast<Entity>(o)) (void)e->setLayer(layer);
-        o->close();
+        if (auto* e = cast<Entity>(o.get())) (void)e->setLayer(layer);
     }
 }
 

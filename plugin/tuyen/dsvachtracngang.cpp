@@ -6,6 +6,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -41,12 +42,12 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
     lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(chon.size()));
 
     for (const ObjectId& id : chon) {
-        lv::cad::DbObject* dt = nullptr;
-        if (db->open(id, OpenMode::Read, dt) != Status::Ok) continue;
+        lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Read);
+        if (!dt) continue;
         // Counted before anything is changed, so a drawing beyond the lists
         // is refused whole rather than read in part.
         if (static_cast<int>(ds.size()) >= gioihan) {
-            dt->close();
+            dt.close();
             lv::ui::messageBox(lv::format("So luong trac ngang quy dinh trong chuong trinh <%d, Ban co the cat nho "
                                           "file de thiet ke. Loi trong << dientencoctracngang_dtc >>",
                                           gioihan));
@@ -55,8 +56,8 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
         }
         VachTN v;
         v.id = id;
-        doc.docxdatatracngang(dt, v.x, v.y, v.lytrinh, v.loaicoc, v.ten);
-        dt->close();
+        doc.docxdatatracngang(dt.get(), v.x, v.y, v.lytrinh, v.loaicoc, v.ten);
+        dt.close();
         v.khoa = doc.laylytrinhtuchuoi(v.lytrinh);
         ds.push_back(std::move(v));
     }
@@ -88,11 +89,8 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
             b = a;
         }
         ds.erase(ds.begin() + static_cast<std::ptrdiff_t>(pos));
-        lv::cad::DbObject* dt = nullptr;
-        if (db->open(xoa, OpenMode::Write, dt) == Status::Ok) {
-            dt->erase();
-            dt->close();
-        }
+        // Opened for write, so the erase is not refused.
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, xoa, OpenMode::Write); dt) (void)dt->erase();
     }
     return true;
 }

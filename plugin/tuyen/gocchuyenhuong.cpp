@@ -8,6 +8,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
@@ -15,10 +16,10 @@
 
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
-using lv::cad::Status;
 
 namespace {
 
@@ -67,11 +68,12 @@ void themCong(Polyline& thanh) {
 // chord (kept in chuoi), any other piece as itself.
 const Polyline& phanGiao(const Polyline& thanh, std::unique_ptr<Polyline>& chuoi) {
     double phinh = 0;
-    thanh.getBulgeAt(0, phinh);
+    // A piece has two vertices at least.
+    (void)thanh.getBulgeAt(0, phinh);
     if (phinh == 0) return thanh;
     lv::cad::Point2d a, b;
-    thanh.getPointAt(0, a);
-    thanh.getPointAt(1, b);
+    (void)thanh.getPointAt(0, a);
+    (void)thanh.getPointAt(1, b);
     chuoi = std::make_unique<Polyline>();
     chuoi->addVertexAt(0, a);
     chuoi->addVertexAt(1, b);
@@ -95,8 +97,9 @@ void themMoi(Polyline& p, Polyline& q) {
         return;
     auto huong = [](const Polyline& pl) {
         Point3d a{0, 0, 0}, b{0, 0, 0};
-        pl.getPointAt(0, a);
-        pl.getPointAt(1, b);
+        // A station line or route piece has two vertices at least.
+        (void)pl.getPointAt(0, a);
+        (void)pl.getPointAt(1, b);
         return gochuong(a, b);
     };
     double d = huong(p) - huong(q);
@@ -124,22 +127,16 @@ void laygocchuyenhuongduavaobonho() {
     const int n = laythanhtimtuyen(ids);
     lv::cad::Database* db = lv::cad::workingDatabase();
     for (int i = 1; i <= n; ++i) {
-        Polyline* thanh = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+        const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (!thanh) continue;
         Str dau, cuoi;
-        if (!doc.docxdatalytrinh(thanh, dau, cuoi))
+        if (!doc.docxdatalytrinh(thanh.get(), dau, cuoi))
             lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
         else if (ThanhTimTuyen::dangCua(*thanh) != ThanhTimTuyen::Dang::Thang) themCong(*thanh);
-        thanh->close();
     }
     for (int w = 1; w < n; ++w) {
-        Polyline* p = nullptr;
-        Polyline* q = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(w)], OpenMode::Write, p) != Status::Ok) continue;
-        if (db->openAs(ids[static_cast<size_t>(w + 1)], OpenMode::Write, q) == Status::Ok) {
-            themMoi(*p, *q);
-            q->close();
-        }
-        p->close();
+        const Opened<Polyline> p(*db, ids[static_cast<size_t>(w)], OpenMode::Write);
+        if (!p) continue;
+        if (const Opened<Polyline> q(*db, ids[static_cast<size_t>(w + 1)], OpenMode::Write); q) themMoi(*p, *q);
     }
 }

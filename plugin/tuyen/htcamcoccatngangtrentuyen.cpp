@@ -9,6 +9,7 @@
 #include "cad/document.h"
 #include "cad/geometry.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "formwindow.h"
@@ -19,6 +20,7 @@
 
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
@@ -68,7 +70,8 @@ bool docDuongCong(Polyline& thanh, DuongCong& dc) {
 Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p) {
     CDocData& doc = layCDocData();
     double d = 0;
-    thanh.getDistAtPoint(p, d);
+    // The crossing lies on the piece.
+    (void)thanh.getDistAtPoint(p, d);
     const double c = doc.laylytrinhtuchuoi(dc.s0) + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
     int km = 0;
     const double m = doc.doilytrinhrakm(c, km);
@@ -171,8 +174,8 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     const int n = laythanhtimtuyen(ids);
     lv::cad::Database* db = lv::cad::workingDatabase();
     for (int i = 1; i <= n; ++i) {
-        Polyline* thanh = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+        const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (!thanh) continue;
         switch (ThanhTimTuyen::dangCua(*thanh)) {
             case ThanhTimTuyen::Dang::ChuyenTiep:
                 chay = vevitricatngang_duongcongchuyentiep(*thanh, tulytrinh, denlytrinh, chay);
@@ -184,26 +187,22 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
                 chay = vevitricatngang_duongthang(*thanh, tulytrinh, denlytrinh, chay);
                 break;
         }
-        thanh->close();
     }
 
     // The curves' main points, unless the designer unticked them.
     if (camcocduongcong != 0) {
         for (int i = 1; i <= n; ++i) {
-            Polyline* thanh = nullptr;
-            if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+            const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+            if (!thanh) continue;
             DuongCong dc;
-            if (!doc.docxdatalytrinh(thanh, dc.s0, dc.s1)) {
+            if (!doc.docxdatalytrinh(thanh.get(), dc.s0, dc.s1)) {
                 lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
-                thanh->close();
                 continue;
             }
             // A curve piece without its curve data gets no main points: they
             // would not come from the piece.
             const bool cong = ThanhTimTuyen::dangCua(*thanh) != ThanhTimTuyen::Dang::Thang;
-            const bool dat = !cong || !docDuongCong(*thanh, dc) || camCocChinh(*thanh, dc);
-            thanh->close();
-            if (!dat) return;
+            if (cong && docDuongCong(*thanh, dc) && !camCocChinh(*thanh, dc)) return;
         }
     }
     xoacacvitritracngangtrung();

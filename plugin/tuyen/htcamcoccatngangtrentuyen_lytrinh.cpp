@@ -6,6 +6,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -16,6 +17,7 @@
 
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Polyline;
 using lv::cad::Status;
@@ -44,10 +46,11 @@ int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToi
     std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> thutu{};
     int n = 0;
     for (const ObjectId& id : chon) {
-        lv::cad::DbObject* dt = nullptr;
-        if (db->open(id, OpenMode::Read, dt) != Status::Ok) continue;
+        lv::cad::DbObject* mo = nullptr;
+        if (db->open(id, OpenMode::Read, mo) != Status::Ok) continue;
+        Opened<lv::cad::DbObject> dt(mo);
         if (n == htcamcoccatngangtrentuyen::kSoThanhToiDa) {
-            dt->close();
+            dt.close();
             lv::cad::commandLine().printf("\nTim tuyen co qua %d thanh, chi lay %d thanh dau",
                                           htcamcoccatngangtrentuyen::kSoThanhToiDa,
                                           htcamcoccatngangtrentuyen::kSoThanhToiDa);
@@ -55,8 +58,7 @@ int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToi
         }
         ++n;
         ids[static_cast<size_t>(n)] = id;
-        layCDocData().docxdatathututhanh(dt, thutu[static_cast<size_t>(n)]);
-        dt->close();
+        layCDocData().docxdatathututhanh(dt.get(), thutu[static_cast<size_t>(n)]);
     }
     // Neighbour exchange: pieces with equal numbers keep their selection order.
     for (int lan = 0; lan < n; ++lan)
@@ -76,19 +78,21 @@ void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {
     lv::cad::Database* db = lv::cad::workingDatabase();
     double c = doc.laylytrinhtuchuoi(doc.lytrinhdautuyen);
     for (int i = 1; i <= n; ++i) {
-        Polyline* thanh = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) continue;
+        Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (!thanh) continue;
         const Str dau = chuoilytrinh(c);
         lv::cad::commandLine().printf("\nLy trinh dau %s", dau);
         double cuoiThamSo = 0, dai = 0;
-        thanh->getEndParam(cuoiThamSo);
-        thanh->getDistAtParam(cuoiThamSo, dai);
+        // A piece with vertices has an end and a length.
+        (void)thanh->getEndParam(cuoiThamSo);
+        (void)thanh->getDistAtParam(cuoiThamSo, dai);
         const double chieudai = dai * tyle / 1000.0;
         lv::cad::commandLine().printf("\nChieu dai cua thanh %g", chieudai);
         c += chieudai;
         const Str cuoi = chuoilytrinh(c);
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
-        doc.ghixdatalytrinh(thanh, dau, cuoi);
+        // The mark's writer ends the open.
+        doc.ghixdatalytrinh(thanh.release(), dau, cuoi);
         doc.lytrinhcuoituyen = cuoi;
     }
 }

@@ -62,8 +62,9 @@ Str htcamcoccatngangtrentuyen::vevitricatngang_duongthang(Polyline& thanh, Str t
     const PhamVi pv = docPhamVi(thanh, tu, den, true);
     const ThanhTimTuyen t(thanh);
     Point3d v0{0, 0, 0}, v1{0, 0, 0};
-    thanh.getPointAt(0, v0);
-    thanh.getPointAt(std::max(thanh.numVerts() - 1, 0), v1);
+    // A piece has two vertices at least.
+    (void)thanh.getPointAt(0, v0);
+    (void)thanh.getPointAt(std::max(thanh.numVerts() - 1, 0), v1);
     const double goc = gochuong(v0, v1) - kGocVuongVach;
     if (pv.trongKhoang(pv.s0)) vevachtracngang(v0, goc, pv.dau, -1, Str("khongten"));
     chay = datCacCoc(*this, t, pv, chay);

@@ -7,6 +7,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/input.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "formwindow.h"
@@ -16,6 +17,7 @@
 
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
@@ -100,13 +102,12 @@ void htdhchencoc::theoLyTrinh() {
     lv::cad::Database* db = lv::cad::workingDatabase();
     const double c = doc.laylytrinhtuchuoi(lytrinh);
     for (int i = 1; i <= n; ++i) {
-        Polyline* thanh = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, thanh) != Status::Ok) return;
+        const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (!thanh) return;
         Str dau, cuoi;
-        doc.docxdatalytrinh(thanh, dau, cuoi);
+        doc.docxdatalytrinh(thanh.get(), dau, cuoi);
         const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
         if (s < c && c < e) veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? 6 : -1, tencoc);
-        thanh->close();
     }
 }
 
@@ -121,15 +122,15 @@ void htdhchencoc::timDiem() {
         return;
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
-    Polyline* thanh = nullptr;
-    if (!db || db->openAs(id, OpenMode::Read, thanh) != Status::Ok) {
+    const Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, OpenMode::Read) : Opened<Polyline>();
+    if (!thanh) {
         lv::ui::messageBox(
             Str(u"\nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác:"),
             lv::ui::Buttons::OkCancel);
         return;
     }
     Str dau, cuoi;
-    doc.docxdatalytrinh(thanh, dau, cuoi);
+    doc.docxdatalytrinh(thanh.get(), dau, cuoi);
     const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
     double d = 0;
     if (thanh->getDistAtPoint(chon, d) == Status::Ok) {
@@ -138,5 +139,4 @@ void htdhchencoc::timDiem() {
             veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh), cotencoc != 0 ? 6 : -1,
                          tencoc);
     }
-    thanh->close();
 }

@@ -9,6 +9,7 @@
 #include "cad/entities.h"
 #include "cad/geometry.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -92,8 +93,8 @@ bool laykhoangcachgiaodiem(const Point3d& a, const Point3d& b, int tyle, const S
     }
     lv::cad::commandLine().printf(u"\nCo %d thanh LWPOLYLINE có layer %s", static_cast<int>(ids.size()), lop);
     for (const lv::cad::ObjectId& id : ids) {
-        Polyline* pl = nullptr;
-        if (db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        const lv::cad::Opened<Polyline> pl(*db, id, lv::cad::OpenMode::Read);
+        if (!pl) continue;
         std::vector<Point3d> diem;
         if (lv::cad::intersectWith(tam, *pl, lv::cad::Intersect::OnBothOperands, diem) == lv::cad::Status::Ok &&
             !diem.empty()) {
@@ -101,7 +102,6 @@ bool laykhoangcachgiaodiem(const Point3d& a, const Point3d& b, int tyle, const S
             const double d = std::hypot(diem[0].x - b.x, diem[0].y - b.y);
             chuoi = layCDocData().doichuoibo0(3, d * tyle / 1000.0);
         }
-        pl->close();
     }
     return co;
 }
@@ -122,12 +122,15 @@ void htdhlayphamvimatduongtk::laysolieuviahematduong() {
             const auto mm = static_cast<size_t>(m);
             const double cm = doc.tinhlytrinhkm(doc.lytrinhkm[mm].toInt()) + doc.lytrinhm[mm].toDouble();
             if (v.khoa < cm - 0.02 || v.khoa > cm + 0.02) continue;
-            Polyline* pl = nullptr;
-            if (!db || db->openAs<Polyline>(v.id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+            if (!db) continue;
             Point3d v0, v1;
-            pl->getPointAt(0, v0);
-            pl->getPointAt(1, v1);
-            pl->close();
+            {
+                const lv::cad::Opened<Polyline> pl(*db, v.id, lv::cad::OpenMode::Read);
+                if (!pl) continue;
+                // A station line or route piece has two vertices at least.
+                (void)pl->getPointAt(0, v0);
+                (void)pl->getPointAt(1, v1);
+            }
             const double a = gochuong(v0, v1);
             const double r = phamvitrai * 1000.0 / data.tylebandodiahinh;
             const Point3d A{v.x + r * std::cos(a), v.y + r * std::sin(a), 0};

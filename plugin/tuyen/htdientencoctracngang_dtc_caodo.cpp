@@ -7,6 +7,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/entities.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "dsvachtracngang.h"
@@ -26,12 +27,15 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
 
     lv::cad::Database* db = lv::cad::workingDatabase();
     for (const VachTN& v : ds) {
-        lv::cad::Polyline* pl = nullptr;
-        if (!db || db->openAs<lv::cad::Polyline>(v.id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        if (!db) continue;
         lv::cad::Point3d v0, v1;
-        pl->getPointAt(0, v0);
-        pl->getPointAt(1, v1);
-        pl->close();
+        {
+            const lv::cad::Opened<lv::cad::Polyline> pl(*db, v.id, lv::cad::OpenMode::Read);
+            if (!pl) continue;
+            // A station line or route piece has two vertices at least.
+            (void)pl->getPointAt(0, v0);
+            (void)pl->getPointAt(1, v1);
+        }
         Str km;
         const Str m = doc.tachlytrinhkmvam(v.lytrinh, 5, km);
         const int k = doc.timtracngangtheolytrinh(km, m);

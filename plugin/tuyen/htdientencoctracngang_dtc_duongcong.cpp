@@ -14,6 +14,7 @@
 #include "cad/entities.h"
 #include "cad/geometry.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
@@ -24,6 +25,7 @@
 
 using lv::Str;
 using lv::cad::ObjectId;
+using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
@@ -102,8 +104,9 @@ void veKhoiCong(const KieuNhan& k, Point2d B, double s, double theta, const Str&
 
 double huong(const Polyline& pl) {
     Point3d a, b;
-    pl.getPointAt(0, a);
-    pl.getPointAt(1, b);
+    // A piece has two vertices at least.
+    (void)pl.getPointAt(0, a);
+    (void)pl.getPointAt(1, b);
     return gochuong(a, b);
 }
 
@@ -123,21 +126,19 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
     const double tyle = data.tylebandodiahinh;
 
     for (int i = 1; i <= n; ++i) {
-        Polyline* pl = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(i)], OpenMode::Read, pl) != Status::Ok) continue;
+        Opened<Polyline> pl(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (!pl) continue;
         Str dau, cuoi;
-        if (!doc.docxdatalytrinh(pl, dau, cuoi)) {
+        if (!doc.docxdatalytrinh(pl.get(), dau, cuoi)) {
             lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
-            pl->close();
             continue;
         }
         const auto dang = ThanhTimTuyen::dangCua(*pl);
         DuLieuCong d;
         // A curve piece without its curve data has nothing to label.
         if (dang == ThanhTimTuyen::Dang::Thang ||
-            !doc.docxdatatsduongcong(pl, d.td, d.tc, d.nd, d.nc, d.dinh, d.tam, d.ten, d.goc, d.R, d.Lct, d.Lsc,
+            !doc.docxdatatsduongcong(pl.get(), d.td, d.tc, d.nd, d.nc, d.dinh, d.tam, d.ten, d.goc, d.R, d.Lct, d.Lsc,
                                      d.morong, d.sieucao, d.P, d.T, d.K2, d.giua)) {
-            pl->close();
             continue;
         }
         const bool chuyenTiep = dang == ThanhTimTuyen::Dang::ChuyenTiep;
@@ -155,13 +156,13 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
         if (lv::cad::intersectWith(*pl, *phanGiac, lv::cad::Intersect::OnBothOperands, giao) != Status::Ok ||
             giao.empty()) {
             lv::cad::commandLine().print(Str("\nKhong co giao diem."));
-            pl->close();
             return;
         }
         const Point3d B{giao[0].x, giao[0].y, 0};
         const double theta = d.goc.find(u'-') < 0 ? gochuong(d.tam, d.dinh) : gochuong(d.dinh, d.tam);
         double l = 0;
-        pl->getDistAtPoint(B, l);
+        // The crossing lies on the piece.
+        (void)pl->getDistAtPoint(B, l);
         int km = 0;
         const double met = doc.doilytrinhrakm(doc.laylytrinhtuchuoi(dau) + l * tyle / 1000.0, km);
         const Str lytrinh = lv::format("%d+%.2f", km, met);
@@ -169,35 +170,26 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
         if (coPhai) veKhoiCong(k, p2(B), -1, theta, lytrinh, d, chuyenTiep);
         // Written once after both blocks; the writer closes the piece.
         if (coTrai || coPhai)
-            doc.ghixdatatsduongcong(pl, d.td, d.tc, d.nd, d.nc, d.dinh, d.tam, d.ten, d.goc, d.R, d.Lct, d.Lsc,
-                                    d.morong, d.sieucao, d.P, d.T, d.K2, lytrinh, data.solebd);
-        else pl->close();
+            doc.ghixdatatsduongcong(pl.release(), d.td, d.tc, d.nd, d.nc, d.dinh, d.tam, d.ten, d.goc, d.R, d.Lct,
+                                    d.Lsc, d.morong, d.sieucao, d.P, d.T, d.K2, lytrinh, data.solebd);
     }
 
     // The bends between two straights.
     for (int j = 1; j < n; ++j) {
-        Polyline *P = nullptr, *C = nullptr;
-        if (db->openAs(ids[static_cast<size_t>(j)], OpenMode::Write, P) != Status::Ok) continue;
-        if (db->openAs(ids[static_cast<size_t>(j + 1)], OpenMode::Write, C) != Status::Ok) {
-            P->close();
-            continue;
-        }
+        const Opened<Polyline> P(*db, ids[static_cast<size_t>(j)], OpenMode::Write);
+        if (!P) continue;
+        const Opened<Polyline> C(*db, ids[static_cast<size_t>(j + 1)], OpenMode::Write);
+        if (!C) continue;
         P->elevation = 0.0;
         C->elevation = 0.0;
-        auto xong = [&] {
-            P->close();
-            C->close();
-        };
         std::vector<Point3d> giao;
         if (doc.chogiaodiemhaipolyline(*P, *C, giao) == 0 || giao.empty()) {
             lv::cad::commandLine().print(Str("\nKhong co giao diem."));
-            xong();
             continue;
         }
         const Point3d V = giao[0];
         lv::cad::commandLine().printf(u"\nĐiểm giao cạnh đầu tiên với cạnh thứ 2 là : %.6f %.6f %.6f", V.x, V.y, V.z);
         if (P->numVerts() > 2 || C->numVerts() > 2 || !laThang(*P) || !laThang(*C)) {
-            xong();
             continue;
         }
         const double a1 = huong(*P), a2 = huong(*C);
@@ -206,14 +198,12 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
         if (dg > kPi) dg -= 2 * kPi;
         const Str goc = doc.doiradiansangdophutgiay(dg);
         Str dau, cuoi;
-        if (!doc.docxdatalytrinh(P, dau, cuoi)) {
+        if (!doc.docxdatalytrinh(P.get(), dau, cuoi)) {
             lv::cad::commandLine().print(Str(u"\nBạn chọn không phải tim đường"));
-            xong();
             continue;
         }
         // Two straights in one line make no bend to label.
         if (dg == 0) {
-            xong();
             continue;
         }
         const double theta = dg < 0 ? a2 + (kPi + dg) / 2 : a1 + (kPi - dg) / 2;
@@ -227,6 +217,5 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
             chu(k, binhdo::cong(p2(V), s * (k.d2 + k.d1 + f), theta), k.h, theta - kQ, Str("I=") + goc);
             veKhung(k, dauDan, s, theta, 6.0 * k.h, 1.7 * k.h);
         }
-        xong();
     }
 }

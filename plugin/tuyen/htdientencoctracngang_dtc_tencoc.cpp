@@ -8,6 +8,7 @@
 #include "cad/document.h"
 #include "cad/entities.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "dsvachtracngang.h"
@@ -86,11 +87,13 @@ void htdientencoctracngang_dtc::dientencoctracngang_dtc() {
     int pos = 0;
     for (const VachTN& v : ds) {
         ++pos;
-        lv::cad::Polyline* pl = nullptr;
-        if (!db || db->openAs<lv::cad::Polyline>(v.id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        if (!db) continue;
+        lv::cad::Opened<lv::cad::Polyline> pl(*db, v.id, lv::cad::OpenMode::Read);
+        if (!pl) continue;
         Point3d v0, v1;
-        pl->getPointAt(0, v0);
-        pl->getPointAt(1, v1);
+        // A station line or route piece has two vertices at least.
+        (void)pl->getPointAt(0, v0);
+        (void)pl->getPointAt(1, v1);
         const double a = gochuong(v0, v1);
         const Point2d S{v.x, v.y};
         const double d1 = kctencocdh2, d2 = kctencocdh1, h = caochutencocdh;
@@ -126,7 +129,8 @@ void htdientencoctracngang_dtc::dientencoctracngang_dtc() {
             ++thutucocdaudh;
         }
         // The record writer closes the line.
-        doc.ghixdatatracngang(pl, lv::format("%.6f", v.x), lv::format("%.6f", v.y), v.lytrinh, v.loaicoc, ten);
+        doc.ghixdatatracngang(pl.release(), lv::format("%.6f", v.x), lv::format("%.6f", v.y), v.lytrinh, v.loaicoc,
+                              ten);
 
         Str km;
         const Str m = doc.tachlytrinhkmvam(v.lytrinh, data.solebandodiahinh, km);

@@ -24,7 +24,8 @@ void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaic
     auto vach = std::make_unique<Polyline>();
     vach->addVertexAt(0, {p.x + std::cos(goc), p.y + std::sin(goc)});
     vach->addVertexAt(1, {p.x - std::cos(goc), p.y - std::sin(goc)});
-    vach->setLayer(layCData().tenlayer[95]);
+    // The plug-in makes its layers first; a missing one leaves the current layer.
+    (void)vach->setLayer(layCData().tenlayer[95]);
     layCDocData().ghixdatatracngang(vach.get(), lv::format("%.6f", p.x), lv::format("%.6f", p.y), lytrinh, loaicoc,
                                     ten);
     htbinhdothongso::veraEntity(std::move(vach));
@@ -33,7 +34,8 @@ void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaic
 ThanhTimTuyen::Dang ThanhTimTuyen::dangCua(const Polyline& pl) {
     if (pl.numVerts() >= 3) return Dang::ChuyenTiep;
     double phinh = 0;
-    pl.getBulgeAt(0, phinh);
+    // A piece has a first vertex.
+    (void)pl.getBulgeAt(0, phinh);
     return phinh != 0 ? Dang::CungTron : Dang::Thang;
 }
 
@@ -48,8 +50,9 @@ ThanhTimTuyen::ThanhTimTuyen(Polyline& pl) : pl_(pl), dang_(dangCua(pl)) {
 
 double ThanhTimTuyen::chieuDai() const {
     double cuoi = 0, dai = 0;
-    pl_.getEndParam(cuoi);
-    pl_.getDistAtParam(cuoi, dai);
+    // A piece with vertices has an end and a length.
+    (void)pl_.getEndParam(cuoi);
+    (void)pl_.getDistAtParam(cuoi, dai);
     return dai;
 }
 
@@ -61,11 +64,13 @@ void ThanhTimTuyen::diemVaHuong(double l, Point3d& p, double& goc) const {
     l = std::clamp(l, 0.0, chieuDai());
     double thamso = 0;
     p = Point3d{0, 0, 0};
-    if (pl_.getParamAtDist(l, thamso) == lv::cad::Status::Ok) pl_.getPointAtParam(thamso, p);
+    // A length within the piece has a point.
+    if (pl_.getParamAtDist(l, thamso) == lv::cad::Status::Ok) (void)pl_.getPointAtParam(thamso, p);
     auto huongDoan = [&](int i) {
         Point3d a{0, 0, 0}, b{0, 0, 0};
-        pl_.getPointAt(i, a);
-        pl_.getPointAt(i + 1, b);
+        // Vertices within the piece.
+        (void)pl_.getPointAt(i, a);
+        (void)pl_.getPointAt(i + 1, b);
         return gochuong(a, b) - kGocVuongVach;
     };
     switch (dang_) {
@@ -80,12 +85,14 @@ void ThanhTimTuyen::diemVaHuong(double l, Point3d& p, double& goc) const {
     for (int i = 0; i + 1 < n; ++i) {
         Point3d vj;
         double dj = 0;
-        pl_.getPointAt(i + 1, vj);
-        pl_.getDistAtPoint(vj, dj);
+        (void)pl_.getPointAt(i + 1, vj);
+        // A vertex lies on its own piece.
+        (void)pl_.getDistAtPoint(vj, dj);
         doan = i;
         if (l <= dj) break;
     }
     double phinh = 0;
-    pl_.getBulgeAt(doan, phinh);
+    // A segment of the piece.
+    (void)pl_.getBulgeAt(doan, phinh);
     goc = phinh == 0 ? huongDoan(doan) : huongTam(p);
 }

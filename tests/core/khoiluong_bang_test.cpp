@@ -12,11 +12,13 @@
 
 #include "khoiluong/baocao.h"
 #include "text/format.h"
+#include "tracngang/odientich.h"
 
 using lv::Str;
 using lv::khoiluong::Bang;
 using lv::khoiluong::DienTichMatCat;
 using lv::khoiluong::DoChinhXac;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -162,8 +164,8 @@ TEST(BangKhoiLuong, HeadOfEverySixTable) {
 TEST(BangKhoiLuong, StrippingBenchingBoxCutWorkedExample) {
     TuyenGia t;
     t.dat({{"C1", "0"}, {"C2", "20"}});
-    t.dt(1).dientich[18] = 1.2, t.dt(1).dientich[19] = 0, t.dt(1).dientich[22] = 3;
-    t.dt(2).dientich[18] = 1.8, t.dt(2).dientich[19] = 0.5, t.dt(2).dientich[22] = 3;
+    t.dt(1).dientich[odt::kVetHuuCo] = 1.2, t.dt(1).dientich[odt::kDanhCap] = 0, t.dt(1).dientich[odt::kDaoKhuon] = 3;
+    t.dt(2).dientich[odt::kVetHuuCo] = 1.8, t.dt(2).dientich[odt::kDanhCap] = 0.5, t.dt(2).dientich[odt::kDaoKhuon] = 3;
     EXPECT_EQ(than(t, Bang::VetDanhCap, 6),
               (std::vector<std::string>{
                   "C1\t'+0\t\t1.20\t0.00\t3.00", "\t\t20.00\t\t\t\t1.50\t0.25\t3.00\t30.00\t5.00\t60.00\t",
@@ -175,8 +177,8 @@ TEST(BangKhoiLuong, OuterCutFillWorkedExampleAndTheStrengtheningTotal) {
     TuyenGia t;
     t.dat({{"P1", "0"}, {"P2", "25"}});
     t.sole = 3;
-    t.dt(1).dientich[0] = 4, t.dt(1).dientich[9] = 0, t.dt(1).dientich[17] = 0.6;
-    t.dt(2).dientich[0] = 6, t.dt(2).dientich[9] = 2, t.dt(2).dientich[17] = 0.6;
+    t.dt(1).dientich[odt::kDaoNgoai] = 4, t.dt(1).dientich[odt::kDapNgoai] = 0, t.dt(1).dientich[odt::kGiaCoLe] = 0.6;
+    t.dt(2).dientich[odt::kDaoNgoai] = 6, t.dt(2).dientich[odt::kDapNgoai] = 2, t.dt(2).dientich[odt::kGiaCoLe] = 0.6;
     EXPECT_EQ(than(t, Bang::PhanNgoai, 6),
               (std::vector<std::string>{"P1\t0\t       \t4.000\t0.000\t0.600",
                                         "\t\t25.000\t\t\t\t5.000\t1.000\t0.600\t125.000\t25.000\t15.000\t",
@@ -185,14 +187,14 @@ TEST(BangKhoiLuong, OuterCutFillWorkedExampleAndTheStrengtheningTotal) {
     // Without decimals the strengthening total still has two; without strengthening it reads 0.00.
     t.sole = 0;
     EXPECT_EQ(than(t, Bang::PhanNgoai, 6).back(), "TONG KHOI LUONG (M3)" + tabs(9).toUtf8() + "125\t25\t15.00");
-    t.dt(1).dientich[17] = t.dt(2).dientich[17] = 0;
+    t.dt(1).dientich[odt::kGiaCoLe] = t.dt(2).dientich[odt::kGiaCoLe] = 0;
     EXPECT_EQ(than(t, Bang::PhanNgoai, 6).back(), "TONG KHOI LUONG (M3)" + tabs(9).toUtf8() + "125\t25\t0.00");
 }
 
 TEST(BangKhoiLuong, PavementAndWideningLayerTables) {
     TuyenGia t;
     t.dat({{"A", "100"}, {"B", "120"}});
-    t.dt(1).dientichlop[0][1] = 1.5, t.dt(2).dientichlop[0][1] = 2.5;
+    t.dt(1).dientichlop[odt::kLopMatCu][1] = 1.5, t.dt(2).dientichlop[odt::kLopMatCu][1] = 2.5;
     const auto mat = than(t, Bang::MatDuong, 6);
     ASSERT_EQ(mat.size(), 4u);
     EXPECT_EQ(o(mat[0])[1], "'+100");
@@ -209,8 +211,8 @@ TEST(BangKhoiLuong, PavementAndWideningLayerTables) {
     // The widening table reads the fourth layer array and the widening cut and
     // fill, and writes the metre text as typed without "'+".
     t.coc[0].m = "25.5";
-    t.dt(1).dientichlop[3][2] = 0.4, t.dt(2).dientichlop[3][2] = 0.6;
-    t.dt(1).dientich[23] = 1, t.dt(2).dientich[24] = 3;
+    t.dt(1).dientichlop[odt::kLopMoRong][2] = 0.4, t.dt(2).dientichlop[odt::kLopMoRong][2] = 0.6;
+    t.dt(1).dientich[odt::kDaoMoRong] = 1, t.dt(2).dientich[odt::kDapMoRong] = 3;
     const auto mr = than(t, Bang::MoRong, 6);
     EXPECT_EQ(o(mr[0])[1], "25.5");
     EXPECT_EQ(o(mr[0])[3], "0.00");
@@ -225,8 +227,9 @@ TEST(BangKhoiLuong, DetailedCutFillWorkedExampleInDoublePrecision) {
     t.dat({{"D1", "0"}, {"D2", "20"}, {"D3", "40"}});
     const double ranh[] = {1.5, 2.5, 0.5};
     for (int i = 1; i <= 3; ++i) {
-        t.dt(i).dientich[1] = ranh[i - 1] - 0.5, t.dt(i).dientich[2] = 0.5; // left and right ditch
-        t.dt(i).dientich[20] = 0.25;                                        // pavement cut
+        t.dt(i).dientich[odt::kDaoRanhTrai] = ranh[i - 1] - 0.5,
+        t.dt(i).dientich[odt::kDaoRanhPhai] = 0.5; // left and right ditch
+        t.dt(i).dientich[odt::kDaoMatCu] = 0.25;   // pavement cut
         t.dt(i).tongdientichdao = ranh[i - 1] + 0.25;
     }
     const auto v = than(t, Bang::ChiTietDaoDap, 8);
@@ -249,7 +252,7 @@ TEST(BangKhoiLuong, DetailedCutFillWorkedExampleInDoublePrecision) {
     TuyenGia k;
     k.dat({{"E1", "0"}, {"E2", "0.1"}});
     k.sole = 10;
-    k.dt(1).dientich[20] = k.dt(2).dientich[20] = 0.1;
+    k.dt(1).dientich[odt::kDaoMatCu] = k.dt(2).dientich[odt::kDaoMatCu] = 0.1;
     const auto kv = than(k, Bang::ChiTietDaoDap, 8);
     EXPECT_EQ(o(kv[1])[2], "0.1000000000");
     EXPECT_EQ(o(kv[1])[34], "0.0100000000");
@@ -258,8 +261,8 @@ TEST(BangKhoiLuong, DetailedCutFillWorkedExampleInDoublePrecision) {
 TEST(BangKhoiLuong, AllQuantitiesWorkedExample) {
     TuyenGia t;
     t.dat({{"C1", "0"}, {"C2", "20"}});
-    t.dt(1).dientichlop[0][1] = 0.5, t.dt(2).dientichlop[0][1] = 0.7;
-    t.dt(1).dientich[0] = 2, t.dt(2).dientich[0] = 4;
+    t.dt(1).dientichlop[odt::kLopMatCu][1] = 0.5, t.dt(2).dientichlop[odt::kLopMatCu][1] = 0.7;
+    t.dt(1).dientich[odt::kDaoNgoai] = 2, t.dt(2).dientich[odt::kDaoNgoai] = 4;
     const auto v = than(t, Bang::MotBang, 8);
     ASSERT_EQ(v.size(), 4u);
     std::vector<std::string> dong1{"C1", "'+0", "", "0.50"};
@@ -282,7 +285,7 @@ TEST(BangKhoiLuong, AllQuantitiesWorkedExample) {
 TEST(BangKhoiLuong, FrameRowsLengthsAndMarks) {
     TuyenGia t;
     t.dat({{"1", "0"}, {"2", "10"}, {"3", "30"}, {"4", "60"}, {"5", "100"}});
-    for (int i = 1; i <= 5; ++i) t.dt(i).dientich[18] = 2;
+    for (int i = 1; i <= 5; ++i) t.dt(i).dientich[odt::kVetHuuCo] = 2;
     t.coc[2].daucau = 1; // station 3: the interval 3-4 has no length
     auto v = than(t, Bang::VetDanhCap, 6);
     ASSERT_EQ(v.size(), 10u); // 9 data rows and the totals
@@ -310,7 +313,7 @@ TEST(BangKhoiLuong, FrameRowsLengthsAndMarks) {
         k.coc = {Coc{"A", c.km1, c.m1, 0, {}}, Coc{"B", c.km2, c.m2, 0, {}}};
         k.daiKm = c.daiKm;
         k.sole = c.sole;
-        k.dt(1).dientich[0] = k.dt(2).dientich[0] = 1;
+        k.dt(1).dientich[odt::kDaoNgoai] = k.dt(2).dientich[odt::kDaoNgoai] = 1;
         const auto r = than(k, Bang::PhanNgoai, 6);
         EXPECT_EQ(o(r[1])[2], c.L) << c.km1 << "+" << c.m1;
         // The volume keeps the sign of the length.
@@ -326,7 +329,7 @@ TEST(BangKhoiLuong, FewerThanTwoStations) {
                                                                       tabs(9).toUtf8() + "0.00\t0.00\t0.00"}));
     EXPECT_TRUE(t.daTinh.empty());
     t.dat({{"C1", "5"}});
-    t.dt(1).dientich[18] = 4;
+    t.dt(1).dientich[odt::kVetHuuCo] = 4;
     const auto v = than(t, Bang::VetDanhCap, 6);
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0], "C1\t'+5\t       \t4.00\t0.00\t0.00");
@@ -339,8 +342,8 @@ TEST(BangKhoiLuong, PrecisionOfTheAreasPerProgram) {
     TuyenGia t;
     t.dat({{"A", "0"}, {"B", "1"}});
     t.sole = 10;
-    t.dt(1).dientich[18] = t.dt(2).dientich[18] = 0.1; // stripping: double in the plug-in
-    t.dt(1).dientich[22] = t.dt(2).dientich[22] = 0.1; // box cut: single in both
+    t.dt(1).dientich[odt::kVetHuuCo] = t.dt(2).dientich[odt::kVetHuuCo] = 0.1; // stripping: double in the plug-in
+    t.dt(1).dientich[odt::kDaoKhuon] = t.dt(2).dientich[odt::kDaoKhuon] = 0.1; // box cut: single in both
     auto v = than(t, Bang::VetDanhCap, 6);
     EXPECT_EQ(o(v[0])[3], "0.1000000000");
     EXPECT_EQ(o(v[0])[5], "0.1000000015");
@@ -361,9 +364,9 @@ TEST(TongHopKhoiLuong, PassesAndTotals) {
     TuyenGia t;
     t.dat({{"A", "0"}, {"B", "100"}, {"C", "150"}});
     for (int i = 1; i <= 3; ++i) {
-        t.dt(i).dientich[17] = 2;              // line 1: strengthening
-        t.dt(i).dientichlop[3][10] = i;        // line 13: widening layer 10
-        t.dt(i).dientich[22] = i == 2 ? 4 : 0; // line 30: box cut
+        t.dt(i).dientich[odt::kGiaCoLe] = 2;               // line 1: strengthening
+        t.dt(i).dientichlop[odt::kLopMoRong][10] = i;      // line 13: widening layer 10
+        t.dt(i).dientich[odt::kDaoKhuon] = i == 2 ? 4 : 0; // line 30: box cut
     }
     t.coc[1].daucau = 1; // B: the interval B-C counts nothing
     lv::khoiluong::TongHop tong{};

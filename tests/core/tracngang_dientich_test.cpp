@@ -2,6 +2,7 @@
 // build against the single one.
 #include <gtest/gtest.h>
 
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
@@ -9,6 +10,7 @@ using mau::dong;
 using mau::KetQua;
 using mau::MatCat;
 using mau::nenDao;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -19,14 +21,14 @@ TEST(DienTich, NenDaoTinhTay) {
     r.tinh(nenDao());
     const auto& kq = r.kq;
     EXPECT_NEAR(kq.tk_x[1], -5.5, 1e-5);
-    EXPECT_NEAR(kq.dientich[3], 4, 1e-4);
+    EXPECT_NEAR(kq.dientich[odt::kDaoTaLuy], 4, 1e-4);
     // 14 plus the 0.0005 steps at both marks, 2 m deep.
-    EXPECT_NEAR(kq.dientich[20], 14 + 2 * 0.0005 * 2, 1e-4);
-    EXPECT_NEAR(kq.dientich[0], 4, 1e-4);
+    EXPECT_NEAR(kq.dientich[odt::kDaoMatCu], 14 + 2 * 0.0005 * 2, 1e-4);
+    EXPECT_NEAR(kq.dientich[odt::kDaoNgoai], 4, 1e-4);
     EXPECT_NEAR(kq.tongdientichdao, 18.002, 1e-3);
     EXPECT_FLOAT_EQ(kq.tongdientichdap, 0);
-    EXPECT_FLOAT_EQ(kq.dientich[10], 0);
-    EXPECT_FLOAT_EQ(kq.dientich[21], 0);
+    EXPECT_FLOAT_EQ(kq.dientich[odt::kDapTaLuy], 0);
+    EXPECT_FLOAT_EQ(kq.dientich[odt::kDapMatCu], 0);
 }
 
 TEST(DienTich, TinhHaiLanGiongNhau) {
@@ -67,13 +69,13 @@ TEST(DienTichLop, HienHuuVaMoRong) {
     // Edges moved apart by 0.00001 each.
     EXPECT_NEAR(kq.vitrilechtam[4], -3.00001, 1e-6);
     EXPECT_NEAR(kq.vitrilechtam[5], 3.00001, 1e-6);
-    EXPECT_NEAR(kq.dientichlop[0][1], 0.1 * 6.00002, 1e-5);
-    EXPECT_NEAR(kq.dientichlop[1][1], 0.5 * 4.00001, 1e-4);
-    EXPECT_NEAR(kq.dientichlop[2][1], 0.5 * 4.00001, 1e-4);
-    EXPECT_NEAR(kq.dientichlop[3][1], 0.5 * 8.00002, 1e-4);
+    EXPECT_NEAR(kq.dientichlop[odt::kLopMatCu][1], 0.1 * 6.00002, 1e-5);
+    EXPECT_NEAR(kq.dientichlop[odt::kLopMoRongTrai][1], 0.5 * 4.00001, 1e-4);
+    EXPECT_NEAR(kq.dientichlop[odt::kLopMoRongPhai][1], 0.5 * 4.00001, 1e-4);
+    EXPECT_NEAR(kq.dientichlop[odt::kLopMoRong][1], 0.5 * 8.00002, 1e-4);
     // Cut and fill of the widenings are separate from the old pavement.
-    EXPECT_GT(kq.dientich[24], 0);
-    EXPECT_GT(kq.dientich[21], 0);
+    EXPECT_GT(kq.dientich[odt::kDapMoRong], 0);
+    EXPECT_GT(kq.dientich[odt::kDapMatCu], 0);
 }
 
 // A fifth mark is dropped from the count: the stretches stay the two pairs
@@ -154,7 +156,8 @@ TEST(BanDoi, GiongBanDon) {
         for (int i = 0; i < 25; ++i) EXPECT_NEAR(f.kq.dientich[i], d.kq.dientich[i], 0.01) << i;
         EXPECT_NEAR(f.kq.tongdientichdao, d.kq.tongdientichdao, 0.01);
         EXPECT_NEAR(f.kq.tongdientichdap, d.kq.tongdientichdap, 0.01);
-        for (int k = 1; k <= 10; ++k) EXPECT_NEAR(f.kq.dientichlop[0][k], d.kq.dientichlop[0][k], 1e-4);
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_NEAR(f.kq.dientichlop[odt::kLopMatCu][k], d.kq.dientichlop[odt::kLopMatCu][k], 1e-4);
         EXPECT_NEAR(f.gt.chantaluytrai, d.gt.chantaluytrai, 1e-4);
         EXPECT_NEAR(f.gt.chantaluyphai, d.gt.chantaluyphai, 1e-4);
     }

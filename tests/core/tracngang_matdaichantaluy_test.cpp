@@ -16,11 +16,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
 using mau::KetQua;
 using mau::MatCat;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -190,10 +192,12 @@ struct DienTichNhom {
 template <class K>
 DienTichNhom nhom(const K& kq) {
     const auto& dt = kq.dientich;
-    return {dt[3],
-            dt[10],
-            double(dt[4]) + dt[5] + dt[6] + dt[7] + dt[8] + dt[20],
-            double(dt[11]) + dt[12] + dt[13] + dt[14] + dt[15] + dt[16] + dt[21],
+    return {dt[odt::kDaoTaLuy],
+            dt[odt::kDapTaLuy],
+            double(dt[odt::kDaoPhanNgoai]) + dt[odt::kDaoGiaCo] + dt[odt::kDaoMrkc] + dt[odt::kDaoBoVia1] +
+                dt[odt::kDaoBoVia2] + dt[odt::kDaoMatCu],
+            double(dt[odt::kDapPhanNgoai]) + dt[odt::kDapGiaCo] + dt[odt::kDapMrkc] + dt[odt::kDapBacKetCau] +
+                dt[odt::kDapBoVia1] + dt[odt::kDapBoVia2] + dt[odt::kDapMatCu],
             kq.tongdientichdao,
             kq.tongdientichdap};
 }
@@ -314,7 +318,7 @@ void kiemTra(const MatCatDon& s, const char* ten) {
     EXPECT_EQ(k.lech, 0) << ten << ": " << k.chiTiet;
 }
 
-TEST(MatDaiChanTaLuy, HaiMatCatDaBaoGiuDuDaiChan) {
+TEST(MatDaiChanTaLuy, ReportedSectionsDoNotDropTheToeStrip) {
     kiemTra<float, lv::tracngang::BanChuongTrinh>(S141(), "S141 desktop");
     kiemTra<double, lv::tracngang::BanPlugIn>(S141(), "S141 plug-in");
     kiemTra<float, lv::tracngang::BanChuongTrinh>(S191(), "S191 desktop");
@@ -347,7 +351,7 @@ int daiDenChan(R x1, R x2, R a1, R a2, R b1, int buoc, bool chanPhai) {
     return H::chogiaodiemgiua(x1, ya1, x2, ya2, x1, yb1, x2, yb2, xc, yc) ? 0 : 1;
 }
 
-TEST(MatDaiChanTaLuy, DaiDenGiaoDiemDoDuDienTich) {
+TEST(MatDaiChanTaLuy, StripEndingWhereTheLinesMeetIsNotDropped) {
     const struct {
         float x1, x2, a1, a2, b1;
     } dai[] = {
@@ -373,7 +377,7 @@ TEST(MatDaiChanTaLuy, DaiDenGiaoDiemDoDuDienTich) {
 // zones meeting at the surveyed centre; with the design centre offset beyond
 // a shoulder edge those zones must still neither overlap the side-slope zones
 // nor leave a gap.
-TEST(MatDaiChanTaLuy, TimLechRaNgoaiVaiKhongTinhHaiLan) {
+TEST(MatDaiChanTaLuy, CentreBeyondAShoulderEdgeIsNotMeasuredTwice) {
     for (double lech : {-9.0, -6.0, -4.6, -2.0, 0.0, 3.0, 4.6, 6.0, 9.0}) {
         for (double doc : {0.0, 0.05, -0.2}) {
             MatCatDon s;
@@ -470,7 +474,7 @@ private:
     std::mt19937 g_;
 };
 
-TEST(MatDaiChanTaLuy, MatCatSinhRaKhopVungChinhXac) {
+TEST(MatDaiChanTaLuy, GeneratedSectionsLoseNoStripAgainstTheExactRegion) {
     SinhMatCat sinh(20261213);
     for (int i = 0; i < 1200; ++i) {
         const MatCatDon s = sinh.tiep();

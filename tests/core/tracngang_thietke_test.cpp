@@ -2,12 +2,14 @@
 // structure outlines beside the pavement edges.
 #include <gtest/gtest.h>
 
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
 using mau::dong;
 using mau::KetQua;
 using mau::MatCat;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -125,13 +127,13 @@ TEST(DaoKhuon, HopVaNen) {
     EXPECT_FLOAT_EQ(kq.nen_x[1], -20);
     EXPECT_FLOAT_EQ(kq.nen_x[7], 20);
     // Box area: trapezoid (7 + 9) / 2 x 1.
-    EXPECT_NEAR(kq.dientich[22], 8, 1e-4);
+    EXPECT_NEAR(kq.dientich[odt::kDaoKhuon], 8, 1e-4);
 
     m.daokhuon_caododay = 10;
     r.tinh(m);
     EXPECT_EQ(r.kq.trangthaidaokhuon, 0);
     EXPECT_EQ(r.kq.sodiemnen, 3);
-    EXPECT_FLOAT_EQ(r.kq.dientich[22], 0);
+    EXPECT_FLOAT_EQ(r.kq.dientich[odt::kDaoKhuon], 0);
 }
 
 TEST(VungMatDuong, HienHuuVaMoRong) {
@@ -179,8 +181,8 @@ TEST(BoVia, KhongCoMaVia) {
         EXPECT_NEAR(r.kq.boviatrai_y[i], 9.63, 1e-5);
     }
     // A kerb zone of zero width adds nothing.
-    EXPECT_FLOAT_EQ(r.kq.dientich[15], 0);
-    EXPECT_FLOAT_EQ(r.kq.dientich[16], 0);
+    EXPECT_FLOAT_EQ(r.kq.dientich[odt::kDapBoVia1], 0);
+    EXPECT_FLOAT_EQ(r.kq.dientich[odt::kDapBoVia2], 0);
 }
 
 TEST(KetCau, GiaCoLeBonDiem) {
@@ -198,7 +200,7 @@ TEST(KetCau, GiaCoLeBonDiem) {
         EXPECT_FLOAT_EQ(kq.gctrai_xtren[i + 1], x[i]);
         EXPECT_NEAR(kq.gctrai_yduoi[i + 1], kq.gctrai_ytren[i + 1] - 0.3, 1e-5);
     }
-    EXPECT_NEAR(kq.dientich[17], 0.3, 1e-6);
+    EXPECT_NEAR(kq.dientich[odt::kGiaCoLe], 0.3, 1e-6);
     // Strengthening with no thickness is no strengthening.
     m.giacole_daytrai = dong({"0.0005"});
     r.tinh(m);

@@ -1,11 +1,13 @@
 // The whole computation on sections whose results are derived by hand.
 #include <gtest/gtest.h>
 
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
 using mau::KetQua;
 using mau::MatCat;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -24,14 +26,17 @@ TEST(TinhToanTracNgang, NenDapDoiXung) {
         EXPECT_NEAR(kq.tk_y[i + 1], y[i], 1e-4) << i;
     }
     // Side slopes: two triangles 1.87 x 2.805 / 2.
-    EXPECT_NEAR(kq.dientich[10], 2 * 1.87 * 2.805 / 2, 1e-3);
+    EXPECT_NEAR(kq.dientich[odt::kDapTaLuy], 2 * 1.87 * 2.805 / 2, 1e-3);
     // Shoulders: two trapezoids (1.87 + 1.93) / 2 x 1.
-    EXPECT_NEAR(kq.dientich[11], 3.8, 1e-3);
+    EXPECT_NEAR(kq.dientich[odt::kDapPhanNgoai], 3.8, 1e-3);
     // Pavement: (1.93 + 2) / 2 x 3.5 twice, plus the 0.0005 steps at the marks.
-    EXPECT_NEAR(kq.dientich[21], 13.755 + 2 * 0.0005 * 1.93, 1e-3);
+    EXPECT_NEAR(kq.dientich[odt::kDapMatCu], 13.755 + 2 * 0.0005 * 1.93, 1e-3);
     EXPECT_NEAR(kq.tongdientichdap, 5.24535 + 3.8 + 13.75693, 2e-3);
     EXPECT_FLOAT_EQ(kq.tongdientichdao, 0);
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 20, 22, 23}) EXPECT_FLOAT_EQ(kq.dientich[i], 0) << i;
+    for (std::size_t i :
+         {odt::kDaoRanhTrai, odt::kDaoRanhPhai, odt::kDaoTaLuy, odt::kDaoPhanNgoai, odt::kDaoGiaCo, odt::kDaoMrkc,
+          odt::kDaoBoVia1, odt::kDaoBoVia2, odt::kDaoMatCu, odt::kDaoKhuon, odt::kDaoMoRong})
+        EXPECT_FLOAT_EQ(kq.dientich[i], 0) << i;
     EXPECT_EQ(r.gt.covaitrai, 1);
     EXPECT_NEAR(r.gt.vaitrai, -4.5, 1e-5);
     EXPECT_NEAR(r.gt.vaiphai, 4.5, 1e-5);

@@ -1,12 +1,14 @@
 // Organic stripping, benching and the ground after stripping.
 #include <gtest/gtest.h>
 
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
 using mau::dong;
 using mau::KetQua;
 using mau::MatCat;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -36,13 +38,13 @@ TEST(VetHuuCo, HopDauTienBenTrai) {
     }
     // Left: 2.499 to -10, then 9.998 to 0; right mirrored from 12.5 to 0.
     const double rongTrai = 2.499 + 9.998;
-    EXPECT_NEAR(kq.dientich[18], 0.2 * 2 * rongTrai, 1e-3);
+    EXPECT_NEAR(kq.dientich[odt::kVetHuuCo], 0.2 * 2 * rongTrai, 1e-3);
     // The ground after stripping follows the boxes and is in x order.
     EXPECT_GT(kq.sodiemnenvet, kq.sodiemnen);
     for (int i = 1; i < kq.sodiemnenvet; ++i) EXPECT_LE(kq.nenvet_x[i], kq.nenvet_x[i + 1] + 0.0001f);
     // Fill under the pavement now stands on the stripped ground for the cut
     // measurement only; the fill measurement uses the ground before it.
-    EXPECT_NEAR(kq.dientich[21], 14 + 2 * 0.0005 * 2, 1e-3);
+    EXPECT_NEAR(kq.dientich[odt::kDapMatCu], 14 + 2 * 0.0005 * 2, 1e-3);
 }
 
 TEST(VetHuuCo, DayBangKhongKhongVet) {
@@ -52,7 +54,7 @@ TEST(VetHuuCo, DayBangKhongKhongVet) {
     r.tinh(m);
     EXPECT_EQ(r.kq.sodiemranh[0], 0);
     EXPECT_EQ(r.kq.sodiemranh[1], 0);
-    EXPECT_FLOAT_EQ(r.kq.dientich[18], 0);
+    EXPECT_FLOAT_EQ(r.kq.dientich[odt::kVetHuuCo], 0);
     ASSERT_EQ(r.kq.sodiemnenvet, r.kq.sodiemnen);
     for (int i = 1; i <= r.kq.sodiemnen; ++i) {
         EXPECT_EQ(r.kq.nenvet_x[i], r.kq.nen_x[i]);
@@ -103,8 +105,8 @@ TEST(DanhCap, BacTrenSuonDoc) {
     EXPECT_NEAR(kq.captrai_x[9], -15.997, 1e-4);
     EXPECT_NEAR(kq.captrai_x[11], -15, 1e-4);
     // Each full tread cuts a triangle 1 x 0.5774 / 2; the short last one less.
-    EXPECT_GT(kq.dientich[19], 4 * 0.2887 - 1e-3);
-    EXPECT_LT(kq.dientich[19], 5 * 0.2887);
+    EXPECT_GT(kq.dientich[odt::kDanhCap], 4 * 0.2887 - 1e-3);
+    EXPECT_LT(kq.dientich[odt::kDanhCap], 5 * 0.2887);
 }
 
 TEST(DanhCap, BeRongMuoiLamChiBenPhai) {
@@ -139,7 +141,7 @@ TEST(NenSauVet, VetBaDiemBiBoQua) {
     m.danhcap_doc = "0"; // level ground is steep: traced, never stripped
     KetQua<float> r;
     r.tinh(m);
-    EXPECT_FLOAT_EQ(r.kq.dientich[18], 0);
+    EXPECT_FLOAT_EQ(r.kq.dientich[odt::kVetHuuCo], 0);
     ASSERT_LE(r.kq.sodiemranh[0], 3);
     EXPECT_EQ(r.kq.sodiemnenvet, r.kq.sodiemnen);
 }

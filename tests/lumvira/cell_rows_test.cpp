@@ -2,9 +2,11 @@
 // values and swatches.
 #include "cell_fixture.h"
 #include "fillpatterns.h"
+#include "tracngang/odientich.h"
 
 using namespace celltest;
 using kertavo::fillpatterns::Output;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -33,8 +35,8 @@ TEST(CellRows, OuterRowFirstWhenThePavementRowsAreOff) {
     c.doc->ghidaodapngoai = 1;
     c.doc->tdaodapngoai = Str("Ngoai ");
     c.doc->donvidientich = Str("m2");
-    c.kq->dientich[0] = 1.5f;
-    c.kq->dientich[9] = 0.25f;
+    c.kq->dientich[odt::kDaoNgoai] = 1.5f;
+    c.kq->dientich[odt::kDapNgoai] = 0.25f;
     c.ve();
     const auto cap = c.texts(Str("Ngoai "));
     ASSERT_EQ(cap.size(), 1u);
@@ -69,9 +71,9 @@ TEST(CellRows, ExistingPavementLayersFollowTheirValueWithLayerPatterns) {
         c.doc->ghivlmdvlmr = 1;
         c.doc->donvidientich = Str("m2");
         c.kq->solopvlhh = k.n;
-        c.kq->dientichlop[0][1] = 0.5f;
-        c.kq->dientichlop[0][2] = 0.25f;
-        c.kq->dientichlop[0][3] = 1.0f;
+        c.kq->dientichlop[odt::kLopMatCu][1] = 0.5f;
+        c.kq->dientichlop[odt::kLopMatCu][2] = 0.25f;
+        c.kq->dientichlop[odt::kLopMatCu][3] = 1.0f;
         c.ve();
         const auto v = c.texts(Str(k.text));
         ASSERT_EQ(v.size(), 1u) << k.n;

@@ -244,7 +244,7 @@ TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
 
 // 97 targets and the pole's centre fill a section; one more target used to be
 // dropped without a word.
-TEST_F(Nova, SectionWithMoreGroundPointsThanItHoldsRefusesTheFile) {
+TEST_F(Nova, SectionWithMoreGroundPointsThanItHoldsRefusesTheFileDroppingNone) {
     dienDayDu(*d);
     d->setPathName(thuMuc.tep("du_an.lvr"));
     d->setModifiedFlag(false);

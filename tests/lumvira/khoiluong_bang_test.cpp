@@ -12,12 +12,14 @@
 #include "lumviradoc_fixture.h"
 #include "text/format.h"
 #include "text/vni.h"
+#include "tracngang/odientich.h"
 
 using kltest::cs;
 using kltest::o;
 using kltest::TinhGia;
 using lumvira::khoiluong::Bang;
 using lv::Str;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -395,7 +397,7 @@ TEST_F(BangKL, FewerThanTwoSectionsWriteNoStaleRow) {
     // entry 0 and whatever the working record holds are not written.
     d->sotracngang = 0;
     d->tenmatcat[0] = Str("TEMPLATE");
-    d->ketquatracngang.dientich[0] = 77;
+    d->ketquatracngang.dientich[odt::kDaoNgoai] = 77;
     auto l = dong(Bang::PhanNgoai);
     ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(o(l[6]), cs("TONG KHOI LUONG (M3),,,,,,,,,0.00,0.00,0.00"));

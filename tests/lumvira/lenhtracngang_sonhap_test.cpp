@@ -37,7 +37,7 @@ std::string nhieuDong(int n) {
 
 // The text typed used to be taken as 0 (a level of 0 made the section a 12 m
 // cut), and rows past the 98th were dropped, without a word.
-TEST_F(SoNhap, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
+TEST_F(SoNhap, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
     struct Ca {
         const char* ten;
         std::string kichBan;  // answers, then the key or command

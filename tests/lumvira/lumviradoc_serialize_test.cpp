@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "lumviradoc_fixture.h"
+#include "tracngang/odientich.h"
 
 using lv::Str;
 using namespace doctest;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -185,7 +187,7 @@ TEST(ProjectFile, ReadingKeepsListPositionsAboveTheCountsAndUnstoredFields) {
     const auto b = luu(*empty);
     auto d = taoDoc();
     dienDayDu(*d, 3);
-    d->ketquatracngang.dientich[4] = 12.5f;
+    d->ketquatracngang.dientich[odt::kDaoPhanNgoai] = 12.5f;
     d->tiepcudcdung[2] = 33.0f;
     d->lytrinhcoctd[1] = 44.0f;
     d->tuyen_x[2] = 55.0f;
@@ -197,7 +199,7 @@ TEST(ProjectFile, ReadingKeepsListPositionsAboveTheCountsAndUnstoredFields) {
     EXPECT_EQ(d->tenmatcat[2], Str("C2"));
     EXPECT_EQ(d->tencoctntd[3], Str("N3"));
     EXPECT_EQ(d->tg_x1[1], 1.1f);
-    EXPECT_EQ(d->ketquatracngang.dientich[4], 12.5f);
+    EXPECT_EQ(d->ketquatracngang.dientich[odt::kDaoPhanNgoai], 12.5f);
     EXPECT_EQ(d->tiepcudcdung[2], 33.0f);
     EXPECT_EQ(d->lytrinhcoctd[1], 44.0f);
     EXPECT_EQ(d->tuyen_x[2], 55.0f);
@@ -275,7 +277,7 @@ TEST_F(RefusedFile, TruncatedFileAtEveryKindOfItem) {
 }
 
 // A zero-byte project used to open as an empty read, silently.
-TEST_F(RefusedFile, ZeroByteFileIsRefusedLikeATruncatedOne) {
+TEST_F(RefusedFile, ZeroByteFileIsRefusedNotOpenedAsEmpty) {
     moKhongDuoc({});
     const Str rong = hop.messages()[0];
     hop.clear();

@@ -75,7 +75,7 @@ TEST_F(UndoRing, WorkedSequenceFromNew) {
 
 // Redo with nothing in front, and Undo with nothing behind, used to open a
 // snapshot file that was not there and name its cache path.
-TEST_F(UndoRing, NothingLeftToRedoOrUndoIsSaidWithoutAPath) {
+TEST_F(UndoRing, NothingLeftToRedoOrUndoOpensNoMissingSnapshot) {
     datTrangThai(*d, 0);
     d->luutam();
     datTrangThai(*d, 1);

@@ -45,7 +45,7 @@ protected:
 
     template <class T>
     ObjectId them(std::unique_ptr<T> e, const char* lop = "0") {
-        if (!db().hasLayer(Str(lop))) db().addLayer(Str(lop));
+        if (!db().hasLayer(Str(lop))) EXPECT_EQ(db().addLayer(Str(lop)), lv::cad::Status::Ok);
         EXPECT_EQ(e->setLayer(Str(lop)), Status::Ok);
         ObjectId id;
         EXPECT_EQ(db().appendEntity(std::move(e), &id), Status::Ok);
@@ -135,14 +135,14 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     int thutu = -5;
     d_->docxdatathututhanh(o, thutu);
     EXPECT_EQ(thutu, 7);
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
 
     double x = 0, y = 0;
     Str lt, ten;
     int kieu = 0;
     o = moDoc(id[1]);
     d_->docxdatatracngang(o, x, y, lt, kieu, ten);
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_DOUBLE_EQ(x, 512345.123456);
     EXPECT_DOUBLE_EQ(y, 1234567.654321);
     EXPECT_EQ(lt, Str("1+20"));
@@ -156,7 +156,7 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     o = moDoc(id[2]);
     EXPECT_TRUE(d_->docxdatatsduongcong(o, q[0], q[1], q[2], q[3], q[4], q[5], tenc, goc, r, lct, lsc, morong, sieucao,
                                         pp, t, k2, het));
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     // Coordinates to 9 decimals, the curve's numbers as written with the decimals asked.
     EXPECT_DOUBLE_EQ(q[0].x, 512000.123456789);
     EXPECT_DOUBLE_EQ(q[0].y, 1234000.987654321);
@@ -180,13 +180,13 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     int i = -1;
     o = moDoc(id[3]);
     EXPECT_TRUE(d_->docxdatalytrinhtn(o, i));
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_EQ(i, 2);
     // The station moved away: the mark is there, the station is not.
     d_->lytrinhm[2] = Str("21");
     o = moDoc(id[3]);
     EXPECT_TRUE(d_->docxdatalytrinhtn(o, i));
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_EQ(i, 0);
     EXPECT_EQ(commandLine().text(), Str());
 }
@@ -230,7 +230,7 @@ TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
     EXPECT_EQ(q[0], (Point3d{1, 2, 3}));
     EXPECT_EQ(tenc, Str("ten"));
     EXPECT_EQ(het, Str("h"));
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
 
     const std::vector<Str> dong = {Str("\nKhong có xdata mang ten LYTRINH"), Str("\nKhong co xdata mang ten TRACNGANG"),
                                    Str("\nKhong co xdata mang ten THUTUTHANH"),
@@ -241,8 +241,8 @@ TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
 
 TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
     const ObjectId id = themLine("0");
-    db().regApp(Str("TRACNGANG"));
-    db().regApp(Str("KHAC"));
+    EXPECT_EQ(db().regApp(Str("TRACNGANG")), lv::cad::Status::Ok);
+    EXPECT_EQ(db().regApp(Str("KHAC")), lv::cad::Status::Ok);
     DbObject* o = nullptr;
     ASSERT_EQ(db().open(id, OpenMode::Write, o), Status::Ok);
     ASSERT_EQ(o->setXData(
@@ -250,7 +250,7 @@ TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
               Status::Ok);
     ASSERT_EQ(o->setXData({{code::XAppName, Str("KHAC")}, {code::XString, Str("giu")}}), Status::Ok);
     ASSERT_EQ(o->setXData({{code::XAppName, Str("LYTRINH")}}), Status::Ok);
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
 
     double x = 0, y = 7;
     Str lt, ten;
@@ -270,7 +270,7 @@ TEST_F(BanVe, ShortOrForeignMarksAreReadToTheirEndOnly) {
     EXPECT_EQ(xem->xData(Str("TRACNGANG")).size(), 6u);
     o = moDoc(id);
     d_->docxdatatracngang(o, x, y, lt, kieu, ten);
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_DOUBLE_EQ(y, 2);
     EXPECT_EQ(kieu, 3);
     EXPECT_EQ(ten, Str("H"));
@@ -281,26 +281,26 @@ TEST_F(BanVe, AMarkThatCannotBeWrittenIsSaid) {
     DbObject* a = moDoc(id);
     DbObject* b = moDoc(id); // a second reader: the entity cannot be opened for write
     d_->ghixdatathututhanh(a, 3);
-    b->close();
+    EXPECT_EQ(b->close(), lv::cad::Status::Ok);
     EXPECT_TRUE(db().peek(id)->xData(Str("THUTUTHANH")).empty());
     EXPECT_NE(commandLine().text().find(Str("\nKhong ghi duoc xdata mang ten THUTUTHANH")), -1);
 }
 
 TEST_F(BanVe, EraseTakesExactlyOneKindOnOneLayer) {
-    db().addLayer(Str("TN"));
-    db().addLayer(Str("TK"));
-    db().addLayer(Str("KHOA"));
+    EXPECT_EQ(db().addLayer(Str("TN")), lv::cad::Status::Ok);
+    EXPECT_EQ(db().addLayer(Str("TK")), lv::cad::Status::Ok);
+    EXPECT_EQ(db().addLayer(Str("KHOA")), lv::cad::Status::Ok);
     // An invisible layer is erased from as well.
     ObjectId lopTn;
     SymbolTable* bang = nullptr;
     ASSERT_EQ(db().openAs<SymbolTable>(db().layerTableId(), OpenMode::Read, bang), Status::Ok);
     ASSERT_EQ(bang->getAt(Str("TN"), lopTn), Status::Ok);
-    bang->close();
+    EXPECT_EQ(bang->close(), lv::cad::Status::Ok);
     for (const char* ten : {"TN", "KHOA"}) {
         ObjectId lid;
         ASSERT_EQ(db().openAs<SymbolTable>(db().layerTableId(), OpenMode::Read, bang), Status::Ok);
-        bang->getAt(Str(ten), lid);
-        bang->close();
+        EXPECT_EQ(bang->getAt(Str(ten), lid), lv::cad::Status::Ok);
+        EXPECT_EQ(bang->close(), lv::cad::Status::Ok);
         LayerRecord* lop = nullptr;
         ASSERT_EQ(db().openAs<LayerRecord>(lid, OpenMode::Write, lop), Status::Ok);
         if (Str(ten) == Str("TN")) {
@@ -309,7 +309,7 @@ TEST_F(BanVe, EraseTakesExactlyOneKindOnOneLayer) {
         } else {
             lop->isLocked = true;
         }
-        lop->close();
+        EXPECT_EQ(lop->close(), lv::cad::Status::Ok);
     }
 
     std::vector<ObjectId> xoa, giu;

@@ -359,8 +359,8 @@ TEST_F(TinhNang, NovaExportReadsBackToTheSameStations) {
 
 TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers) {
     const CData& data = layCData();
-    if (!db().hasLayer(Str("LVRDEXOA"))) db().addLayer(Str("LVRDEXOA"));
-    db().addLayer(Str("LVRDUONGKHUNGTDT2"));
+    if (!db().hasLayer(Str("LVRDEXOA"))) EXPECT_EQ(db().addLayer(Str("LVRDEXOA")), lv::cad::Status::Ok);
+    (void)db().addLayer(Str("LVRDUONGKHUNGTDT2")); // may be there from the plug-in already
     httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[54]);
     httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[54]);
     httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[61]);
@@ -394,7 +394,7 @@ TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers) {
 
 TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength) {
     const CData& data = layCData();
-    db().addLayer(Str("khac"));
+    EXPECT_EQ(db().addLayer(Str("khac")), lv::cad::Status::Ok);
     httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[2]);
     httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[2]);
     httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[5]);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cdocdata.h"
+#include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 #include "ui/prompt.h"
 
@@ -18,6 +19,7 @@ using lv::tracngang::mau::lechVaRanh;
 using lv::tracngang::mau::MatCat;
 using lv::tracngang::mau::nenDao;
 using lv::tracngang::mau::vetVaCap;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -281,8 +283,8 @@ TEST_F(TinhToanTram, NenDaoTinhTay) {
     d->tinhtoantracngang(1);
     const auto& kq = d->ketquatracngang;
     EXPECT_NEAR(kq.tk_x[1], -5.5, 1e-9);
-    EXPECT_NEAR(kq.dientich[3], 4, 1e-6);
-    EXPECT_NEAR(kq.dientich[20], 14 + 2 * 0.0005 * 2, 1e-6);
+    EXPECT_NEAR(kq.dientich[odt::kDaoTaLuy], 4, 1e-6);
+    EXPECT_NEAR(kq.dientich[odt::kDaoMatCu], 14 + 2 * 0.0005 * 2, 1e-6);
     EXPECT_NEAR(kq.tongdientichdao, 18.002, 1e-6);
     EXPECT_EQ(kq.tongdientichdap, 0);
     EXPECT_TRUE(hb.messages().empty());

@@ -464,7 +464,7 @@ TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges) {
         Dictionary* mo = nullptr;
         ASSERT_EQ(workingDatabase()->openAs(td->objectId(), OpenMode::Write, mo), Status::Ok);
         ASSERT_EQ(mo->setAt(Str("*X"), std::make_unique<Dictionary>()), Status::Ok);
-        mo->close();
+        EXPECT_EQ(mo->close(), lv::cad::Status::Ok);
     }
     EXPECT_EQ(td->numEntries(), 3);
     host().commandLine().clear();

@@ -33,7 +33,7 @@ ObjectId addLine(Database& db, Point3d a, Point3d b, const char* layer = "0") {
 
 TEST(CadDatabase, OpenModeRules) {
     Database db;
-    db.addLayer(Str("LOCKED"));
+    EXPECT_EQ(db.addLayer(Str("LOCKED")), lv::cad::Status::Ok);
     ObjectId line = addLine(db, {0, 0, 0}, {1, 1, 0});
     ObjectId onLocked = addLine(db, {0, 0, 0}, {1, 1, 0}, "LOCKED");
     db.peekAs<LayerRecord>([&] {
@@ -60,8 +60,8 @@ TEST(CadDatabase, OpenModeRules) {
         DbObject* b = nullptr;
         ASSERT_EQ(db.open(line, c.first, a), Status::Ok) << c.what;
         EXPECT_EQ(db.open(line, c.second, b), c.expected) << c.what;
-        if (b) b->close();
-        a->close();
+        if (b) EXPECT_EQ(b->close(), lv::cad::Status::Ok);
+        EXPECT_EQ(a->close(), lv::cad::Status::Ok);
         EXPECT_TRUE(db.openObjects().empty()) << c.what;
     }
 
@@ -69,7 +69,7 @@ TEST(CadDatabase, OpenModeRules) {
     EXPECT_EQ(db.open(onLocked, OpenMode::Write, o), Status::OnLockedLayer);
     ASSERT_EQ(db.open(onLocked, OpenMode::Read, o), Status::Ok);
     EXPECT_EQ(o->upgradeOpen(), Status::OnLockedLayer);
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_EQ(db.open(ObjectId{}, OpenMode::Read, o), Status::NullObjectId);
     EXPECT_EQ(db.open(ObjectId{0xFFFFF}, OpenMode::Read, o), Status::UnknownHandle);
     EXPECT_EQ(statusText(Status::KeyNotFound), "KeyNotFound");
@@ -79,7 +79,7 @@ TEST(CadDatabase, OpenModeRules) {
     EXPECT_THROW(o->assertWriteEnabled(), HostAbort);
     ASSERT_EQ(o->upgradeOpen(), Status::Ok);
     EXPECT_EQ(o->erase(), Status::Ok);
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_EQ(db.open(line, OpenMode::Read, o), Status::WasErased);
     EXPECT_EQ(db.open(line, OpenMode::Read, o, true), Status::WasErased) << "gone with its last close";
     EXPECT_EQ(db.modelSpaceCount(), 1);
@@ -89,7 +89,7 @@ TEST(CadDatabase, OpenModeRules) {
     EXPECT_EQ(db.openAs(onLocked, OpenMode::Read, asCircle), Status::NotThatKindOfClass);
     EXPECT_TRUE(db.openObjects().empty()) << "a refused class open leaves nothing open";
     EXPECT_EQ(db.openAs(onLocked, OpenMode::Read, asLine), Status::Ok);
-    asLine->close();
+    EXPECT_EQ(asLine->close(), lv::cad::Status::Ok);
 }
 
 TEST(CadDatabase, TransactionsCloseWhatTheyGotWhenTheyEnd) {
@@ -133,7 +133,7 @@ TEST(CadDatabase, TransactionsCloseWhatTheyGotWhenTheyEnd) {
 
 // Erased entities used to stay in the drawing for good, so that every later
 // selection and save walked them and each redraw of a sheet grew the drawing.
-TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastClose) {
+TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastCloseSoItDoesNotGrow) {
     Database db;
     const ObjectId a = addLine(db, {0, 0, 0}, {1, 0, 0});
     const ObjectId b = addLine(db, {0, 0, 0}, {2, 0, 0});
@@ -148,9 +148,9 @@ TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastClose) {
     ASSERT_EQ(o->downgradeOpen(), Status::Ok);
     DbObject* again = nullptr;
     ASSERT_EQ(db.open(a, OpenMode::Read, again, true), Status::Ok) << "still there while open";
-    o->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_NE(db.peek(a), nullptr) << "one open left";
-    again->close();
+    EXPECT_EQ(again->close(), lv::cad::Status::Ok);
     EXPECT_EQ(db.peek(a), nullptr);
     EXPECT_TRUE(db.idFromHandle(a.handle).isNull());
     EXPECT_EQ(db.modelSpace(), (std::vector<ObjectId>{b, c}));
@@ -165,8 +165,8 @@ TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastClose) {
     // Erased in any order, every one of them leaves.
     for (ObjectId id : {c, b, d}) {
         ASSERT_EQ(db.open(id, OpenMode::Write, o), Status::Ok);
-        o->erase();
-        o->close();
+        EXPECT_EQ(o->erase(), lv::cad::Status::Ok);
+        EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     }
     EXPECT_TRUE(db.modelSpace().empty());
     EXPECT_EQ(db.modelSpaceCount(), 0);
@@ -244,11 +244,11 @@ TEST(CadDatabase, LayersStylesAndVariables) {
     EXPECT_EQ(got.number(), 1);
 
     ObjectId onCurrent;
-    db.appendEntity(std::make_unique<Line>(), &onCurrent);
+    EXPECT_EQ(db.appendEntity(std::make_unique<Line>(), &onCurrent), lv::cad::Status::Ok);
     EXPECT_EQ(db.peekAs<Line>(onCurrent)->layer(), Str("LVR1")) << "a new entity goes on the current layer";
     auto chosen = std::make_unique<Line>();
-    chosen->setLayer(Str("0"));
-    db.appendEntity(std::move(chosen), &onCurrent);
+    EXPECT_EQ(chosen->setLayer(Str("0")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.appendEntity(std::move(chosen), &onCurrent), lv::cad::Status::Ok);
     EXPECT_EQ(db.peekAs<Line>(onCurrent)->layer(), Str("0"));
 
     // Found by name without case, under a new name once renamed; an erased
@@ -259,12 +259,12 @@ TEST(CadDatabase, LayersStylesAndVariables) {
     ASSERT_EQ(db.openAs(renamed, OpenMode::Write, rec), Status::Ok);
     EXPECT_EQ(rec->setName(Str("LVR1")), Status::DuplicateKey);
     ASSERT_EQ(rec->setName(Str("Moi")), Status::Ok);
-    rec->close();
+    EXPECT_EQ(rec->close(), lv::cad::Status::Ok);
     EXPECT_FALSE(db.hasLayer(Str("CU")));
     EXPECT_TRUE(db.hasLayer(Str("mOI")));
     ASSERT_EQ(db.openAs(renamed, OpenMode::Write, rec), Status::Ok);
-    rec->erase();
-    rec->close();
+    EXPECT_EQ(rec->erase(), lv::cad::Status::Ok);
+    EXPECT_EQ(rec->close(), lv::cad::Status::Ok);
     EXPECT_FALSE(db.hasLayer(Str("Moi")));
     ObjectId fresh2;
     ASSERT_EQ(db.addLayer(Str("MOI"), 2, &fresh2), Status::Ok);
@@ -276,32 +276,32 @@ TEST(CadDatabase, LayersStylesAndVariables) {
     EXPECT_EQ(found, renamed) << "the first of that name, erased or not";
 
     ObjectId tid;
-    db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"));
-    db.setVar(Str("TEXTSTYLE"), {7, Str("VemoRika")});
-    db.appendEntity(std::make_unique<Text>(), &tid);
+    EXPECT_EQ(db.addTextStyle(Str("VemoRika"), Str("VNI-Helve")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.setVar(Str("TEXTSTYLE"), {7, Str("VemoRika")}), lv::cad::Status::Ok);
+    EXPECT_EQ(db.appendEntity(std::make_unique<Text>(), &tid), lv::cad::Status::Ok);
     EXPECT_EQ(db.peekAs<Text>(tid)->style, Str("VemoRika")) << "a text without a style takes the current one";
 }
 
 TEST(CadDatabase, SelectionsFilterByKindAndLayerInCreationOrder) {
     Database db;
-    db.addLayer(Str("A"));
-    db.addLayer(Str("B"));
+    EXPECT_EQ(db.addLayer(Str("A")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.addLayer(Str("B")), lv::cad::Status::Ok);
     ObjectId l1 = addLine(db, {0, 0, 0}, {1, 0, 0}, "A");
     auto pt = std::make_unique<PointEntity>();
     pt->position = {5, 5, 0};
-    pt->setLayer(Str("A"));
+    EXPECT_EQ(pt->setLayer(Str("A")), lv::cad::Status::Ok);
     ObjectId p1;
-    db.appendEntity(std::move(pt), &p1);
+    EXPECT_EQ(db.appendEntity(std::move(pt), &p1), lv::cad::Status::Ok);
     ObjectId l2 = addLine(db, {0, 1, 0}, {1, 3, 0}, "B");
     ObjectId p3d;
     auto poly3 = std::make_unique<Polyline3d>();
     poly3->vertices = {{0, 0, 0}, {1, 1, 1}};
-    db.appendEntity(std::move(poly3), &p3d);
+    EXPECT_EQ(db.appendEntity(std::move(poly3), &p3d), lv::cad::Status::Ok);
     ObjectId lw;
     auto poly = std::make_unique<Polyline>();
     poly->addVertexAt(0, {20, 20});
     poly->addVertexAt(1, {30, 20});
-    db.appendEntity(std::move(poly), &lw);
+    EXPECT_EQ(db.appendEntity(std::move(poly), &lw), lv::cad::Status::Ok);
 
     struct Case {
         const char* what;
@@ -416,13 +416,15 @@ TEST(CadCommands, StackLookupAndRun) {
 TEST(CadCommands, ACommandInsideAnotherMustBeTransparent) {
     CommandStack& stack = host().commands();
     Status inner = Status::Ok;
-    stack.addCommand(Str("T"), Str("MODALCMD"), Str(""), cmdflags::Modal, [] {});
-    stack.addCommand(Str("T"), Str("TRANSCMD"), Str(""), cmdflags::Transparent, [] {});
+    EXPECT_EQ(stack.addCommand(Str("T"), Str("MODALCMD"), Str(""), cmdflags::Modal, [] {}), lv::cad::Status::Ok);
+    EXPECT_EQ(stack.addCommand(Str("T"), Str("TRANSCMD"), Str(""), cmdflags::Transparent, [] {}), lv::cad::Status::Ok);
     stack.addCommand(Str("T"), Str("OUTER"), Str(""), cmdflags::Modal, [&] {
         inner = stack.run(Str("MODALCMD"));
         EXPECT_EQ(stack.run(Str("TRANSCMD")), Status::Ok);
     });
-    stack.addCommand(Str("T"), Str("THROWS"), Str(""), cmdflags::Modal, [] { throw std::runtime_error("boom"); });
+    EXPECT_EQ(
+        stack.addCommand(Str("T"), Str("THROWS"), Str(""), cmdflags::Modal, [] { throw std::runtime_error("boom"); }),
+        lv::cad::Status::Ok);
     EXPECT_EQ(stack.run(Str("OUTER")), Status::Ok);
     EXPECT_EQ(inner, Status::CommandRefused);
     host().commandLine().clear();
@@ -566,8 +568,8 @@ TEST(CadInput, PickBoxSelectionTakesEveryEntityInTheBox) {
     const ObjectId erased = addLine(doc.database(), {5, 0, 0}, {5, 10, 0});
     DbObject* o = nullptr;
     ASSERT_EQ(doc.database().open(erased, OpenMode::Write, o), Status::Ok);
-    o->erase(true);
-    o->close();
+    EXPECT_EQ(o->erase(true), lv::cad::Status::Ok);
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     ScriptedAnswers answers;
     for (const char* a : {"5.2,5", "30,30", "", "abc"}) answers.add(Str(a));
     Input in;

@@ -61,14 +61,16 @@ T* add(Database& db, std::unique_ptr<T> e) {
 // One drawing with every entity kind the host keeps.
 std::unique_ptr<Database> everyKind() {
     auto db = std::make_unique<Database>();
-    db->addLayer(Str("LVRTIM1"), 1);
-    db->addLayer(Str("MATDUONG"), 3);
-    db->addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 0);
-    db->regApp(Str("LYTRINHTN"));
+    EXPECT_EQ(db->addLayer(Str("LVRTIM1"), 1), lv::cad::Status::Ok);
+    EXPECT_EQ(db->addLayer(Str("MATDUONG"), 3), lv::cad::Status::Ok);
+    EXPECT_EQ(db->addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 0), lv::cad::Status::Ok);
+    EXPECT_EQ(db->regApp(Str("LYTRINHTN")), lv::cad::Status::Ok);
 
     auto line = std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{10.5, -3.25, 0});
-    line->setLayer(Str("LVRTIM1"));
-    line->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("1")}, {code::XString, Str("250.000")}});
+    EXPECT_EQ(line->setLayer(Str("LVRTIM1")), lv::cad::Status::Ok);
+    EXPECT_EQ(line->setXData(
+                  {{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("1")}, {code::XString, Str("250.000")}}),
+              lv::cad::Status::Ok);
     add(*db, std::move(line));
 
     auto text = std::make_unique<Text>();
@@ -88,7 +90,7 @@ std::unique_ptr<Database> everyKind() {
     pl->addVertexAt(2, {5, 5}, -0.25);
     pl->closed = true;
     pl->elevation = 2;
-    pl->setLayer(Str("MATDUONG"));
+    EXPECT_EQ(pl->setLayer(Str("MATDUONG")), lv::cad::Status::Ok);
     add(*db, std::move(pl));
 
     auto p2 = std::make_unique<Polyline2d>();
@@ -136,7 +138,9 @@ std::unique_ptr<Database> everyKind() {
     auto solid = std::make_unique<Hatch>();
     solid->associative = true;
     solid->loops.push_back({1, {q[0], q[1], q[2], q[3]}, {}, {edge[0], edge[1], edge[2], edge[3]}});
-    solid->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("2")}, {code::XString, Str("0.000")}});
+    EXPECT_EQ(
+        solid->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("2")}, {code::XString, Str("0.000")}}),
+        lv::cad::Status::Ok);
     add(*db, std::move(solid));
 
     auto pattern = std::make_unique<Hatch>();
@@ -259,12 +263,12 @@ TEST(CadDxf, ADrawingFarLargerThanItsFirstRoomIsWrittenWhole) {
 TEST(CadDxf, LayerStatesAndVariablesSurvive) {
     Database db;
     ObjectId id;
-    db.addLayer(Str("LOCKED"), 5, &id);
+    EXPECT_EQ(db.addLayer(Str("LOCKED"), 5, &id), lv::cad::Status::Ok);
     auto* rec = db.peekAs<LayerRecord>(id);
     rec->isLocked = true;
     rec->isOff = true;
     rec->isFrozen = true;
-    db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 10);
+    EXPECT_EQ(db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 10), lv::cad::Status::Ok);
     ASSERT_EQ(db.setVar(Str("TEXTSTYLE"), {7, Str("VemoRika")}), Status::Ok);
     ASSERT_EQ(db.setVar(Str("CLAYER"), {8, Str("LOCKED")}), Status::Ok);
     expectAccepted(db, "layers.dxf");
@@ -275,9 +279,9 @@ TEST(CadDxf, LayerStatesAndVariablesSurvive) {
     EXPECT_TRUE(l->isLocked && l->isOff && l->isFrozen);
     EXPECT_EQ(l->colorIndex, 5);
     TypedValue v;
-    back->getVar(Str("TEXTSTYLE"), v);
+    EXPECT_EQ(back->getVar(Str("TEXTSTYLE"), v), lv::cad::Status::Ok);
     EXPECT_EQ(*v.str(), Str("VemoRika"));
-    back->getVar(Str("CLAYER"), v);
+    EXPECT_EQ(back->getVar(Str("CLAYER"), v), lv::cad::Status::Ok);
     EXPECT_EQ(*v.str(), Str("LOCKED"));
 }
 
@@ -286,12 +290,12 @@ TEST(CadDxf, LayerStatesAndVariablesSurvive) {
 // this drawing is checked by reading it back only.
 TEST(CadDxf, NamesOutsideAsciiSurviveAReopen) {
     Database db;
-    db.addLayer(Str("Mặt đường"), 3);
-    db.regApp(Str("LÝTRÌNH"));
+    EXPECT_EQ(db.addLayer(Str("Mặt đường"), 3), lv::cad::Status::Ok);
+    EXPECT_EQ(db.regApp(Str("LÝTRÌNH")), lv::cad::Status::Ok);
     auto line = std::make_unique<Line>();
     ASSERT_EQ(line->setLayer(Str("Mặt đường")), Status::Ok);
-    line->setXData({{code::XAppName, Str("LÝTRÌNH")}, {code::XString, Str("ĐỈNH")}});
-    db.appendEntity(std::move(line));
+    EXPECT_EQ(line->setXData({{code::XAppName, Str("LÝTRÌNH")}, {code::XString, Str("ĐỈNH")}}), lv::cad::Status::Ok);
+    EXPECT_EQ(db.appendEntity(std::move(line)), lv::cad::Status::Ok);
     auto back = reopen(db);
     const auto* l = back->peekAs<Line>(back->modelSpace()[0]);
     EXPECT_EQ(l->layer(), Str("Mặt đường"));
@@ -300,7 +304,7 @@ TEST(CadDxf, NamesOutsideAsciiSurviveAReopen) {
 
 TEST(CadDxf, ExtendedDataOfEveryTypeSurvives) {
     Database db;
-    db.regApp(Str("TSDUONGCONG"));
+    EXPECT_EQ(db.regApp(Str("TSDUONGCONG")), lv::cad::Status::Ok);
     auto line = std::make_unique<Line>();
     const ValueList list = {{code::XAppName, Str("TSDUONGCONG")},
                             {code::XString, Str("Đỉnh 1\r\nhai dòng")},
@@ -313,7 +317,7 @@ TEST(CadDxf, ExtendedDataOfEveryTypeSurvives) {
                             {code::XControl, Str("}")}};
     ASSERT_EQ(line->setXData(list), Status::Ok);
     ASSERT_EQ(line->setXData({{code::XAppName, Str("OTHER")}, {code::XString, Str("x")}}), Status::Ok);
-    db.appendEntity(std::move(line));
+    EXPECT_EQ(db.appendEntity(std::move(line)), lv::cad::Status::Ok);
     expectAccepted(db, "xdata.dxf");
     auto back = reopen(db);
     const DbObject* l = back->peek(back->modelSpace()[0]);
@@ -451,7 +455,7 @@ TEST(CadDxf, SavingOnAFullDiskKeepsTheOldDrawing) {
     const std::string old = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
     { std::ofstream(path, std::ios::binary) << old; }
     Database db;
-    db.appendEntity(std::make_unique<Line>());
+    EXPECT_EQ(db.appendEntity(std::make_unique<Line>()), lv::cad::Status::Ok);
     Str msg;
     Status s = Status::Ok;
     {
@@ -567,7 +571,7 @@ TEST(CadDxf, NumbersAtTheEdgeOfTheirRangeStillRead) {
 
 TEST(CadDxf, EntitiesOfUnknownKindsAreKeptAsRead) {
     Database db;
-    db.appendEntity(std::make_unique<Line>());
+    EXPECT_EQ(db.appendEntity(std::make_unique<Line>()), lv::cad::Status::Ok);
     std::string text = dxfText(db);
     const std::string foreign =
         "  0\nWIPEOUT\n  5\nF00\n330\n10\n100\nAcDbEntity\n  8\n0\n100\nAcDbWipeout\n 90\n0\n 10\n1.5\n 20\n2.0\n 30\n0.0\n";

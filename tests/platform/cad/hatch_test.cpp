@@ -216,12 +216,12 @@ TEST(CadHatch, BoundaryObjectsKeepTheirHatchAsReactorAcrossASave) {
     Hatch* openHatch = nullptr;
     ASSERT_EQ(db.openAs(hatchId, OpenMode::Write, openHatch), Status::Ok);
     ASSERT_EQ(openHatch->erase(), Status::Ok);
-    openHatch->close();
+    EXPECT_EQ(openHatch->close(), lv::cad::Status::Ok);
     EXPECT_EQ(db.peek(hatchId), nullptr);
     const std::string text = dxfText(db);
     const auto entities = text.find("ENTITIES"), objects = text.find("OBJECTS");
     EXPECT_EQ(text.substr(entities, objects - entities).find("{ACAD_REACTORS"), std::string::npos);
     boundary->removePersistentReactor(hatchId);
     EXPECT_TRUE(boundary->persistentReactors().empty());
-    open->close();
+    EXPECT_EQ(open->close(), lv::cad::Status::Ok);
 }

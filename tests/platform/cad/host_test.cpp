@@ -102,7 +102,7 @@ TEST_F(CadHost, UnloadingLeavesTheObjectsOfItsClassAsProxies) {
     host().input().setSource(answers.source());
     host().commands().run(Str("NOTE"));
     const std::string saved = dxfText(doc.database());
-    host().unloadApplication(Str("cad_sample_plugin"));
+    EXPECT_EQ(host().unloadApplication(Str("cad_sample_plugin")), lv::cad::Status::Ok);
     EXPECT_EQ(dxfText(doc.database()), saved) << "the proxy writes the same data";
     host().input().setSource({});
 }

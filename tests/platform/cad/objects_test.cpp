@@ -121,10 +121,10 @@ ObjectId store(Database& db, const Str& key, std::unique_ptr<DbObject> obj, cons
     } else {
         route = cast<Dictionary>(found);
     }
-    nod->close();
+    EXPECT_EQ(nod->close(), lv::cad::Status::Ok);
     ObjectId id;
     EXPECT_EQ(route->setAt(entry, std::move(obj), &id), Status::Ok);
-    route->close();
+    EXPECT_EQ(route->close(), lv::cad::Status::Ok);
     return id;
 }
 
@@ -256,7 +256,7 @@ TEST_F(CadObjects, DictionariesKeepInsertionOrderAcrossAReopen) {
         DbObject* o = nullptr;
         ASSERT_EQ(it.getObject(o, OpenMode::Read), Status::Ok);
         walked.push_back(it.name().toUtf8());
-        o->close();
+        EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     }
     EXPECT_EQ(walked, expected);
 }
@@ -268,7 +268,7 @@ TEST_F(CadObjects, DictionaryRules) {
     EXPECT_EQ(nod->setAt(Str("X"), std::make_unique<Dictionary>()), Status::NotOpenForWrite);
     ObjectId id;
     EXPECT_EQ(nod->getAt(Str("TUYEN11"), id), Status::KeyNotFound);
-    nod->close();
+    EXPECT_EQ(nod->close(), lv::cad::Status::Ok);
 
     ASSERT_EQ(db.openAs(db.namedObjectsDictionaryId(), OpenMode::Write, nod), Status::Ok);
     ObjectId first, second;
@@ -281,8 +281,8 @@ TEST_F(CadObjects, DictionaryRules) {
     DbObject* o = nullptr;
     EXPECT_EQ(nod->getAt(Str("Key"), o, OpenMode::Read), Status::Ok);
     EXPECT_EQ(o->objectId(), second);
-    o->close();
-    nod->close();
+    EXPECT_EQ(o->close(), lv::cad::Status::Ok);
+    EXPECT_EQ(nod->close(), lv::cad::Status::Ok);
     EXPECT_TRUE(db.openObjects().empty());
 }
 

@@ -20,9 +20,10 @@ public:
     std::int32_t number = 0;
     Status writeFields(Filer& f) const override {
         assertReadEnabled();
-        f.writeUInt32(1);
-        f.writeString(text);
-        f.writeInt32(number);
+        // Each step's status shows in the filer's final one.
+        (void)f.writeUInt32(1);
+        (void)f.writeString(text);
+        (void)f.writeInt32(number);
         return f.filerStatus();
     }
     Status readFields(Filer& f) override {
@@ -30,8 +31,8 @@ public:
         std::uint32_t v = 0;
         if (f.readUInt32(&v) != Status::Ok) return f.filerStatus();
         if (v > 1) return Status::MakeMeProxy;
-        f.readString(&text);
-        f.readInt32(&number);
+        (void)f.readString(&text);
+        (void)f.readInt32(&number);
         return f.filerStatus();
     }
 };
@@ -63,20 +64,22 @@ void note() {
         notes = cast<Dictionary>(found);
     } else {
         ObjectId id;
-        nod->setAt(Str("NOTES"), std::make_unique<Dictionary>(), &id);
-        db->openAs(id, OpenMode::Write, notes);
+        // A new entry under a fresh dictionary, opened as the dictionary it is: neither is refused.
+        (void)nod->setAt(Str("NOTES"), std::make_unique<Dictionary>(), &id);
+        (void)db->openAs(id, OpenMode::Write, notes);
     }
-    nod->close();
+    (void)nod->close(); // the open made above
     auto n = std::make_unique<Note>();
     n->text = text;
     n->number = notes->numEntries() + 1;
-    notes->setAt(Str("*M"), std::move(n));
-    notes->close();
+    (void)notes->setAt(Str("*M"), std::move(n)); // a "*" key is always new
+    (void)notes->close();
 
-    db->regApp(Str("LVSAMPLE"));
+    // A fixed application name and a new line on layer 0: none is refused.
+    (void)db->regApp(Str("LVSAMPLE"));
     auto line = std::make_unique<Line>(Point3d{0, 0, 0}, Point3d{10, 0, 0});
-    line->setXData({{code::XAppName, Str("LVSAMPLE")}, {code::XString, text}});
-    db->appendEntity(std::move(line));
+    (void)line->setXData({{code::XAppName, Str("LVSAMPLE")}, {code::XString, text}});
+    (void)db->appendEntity(std::move(line));
     commandLine().print(Str("\nNote stored."));
 }
 
@@ -91,7 +94,7 @@ void listNotes() {
         DbObject* obj = nullptr;
         if (it.getObject(obj, OpenMode::Read) != Status::Ok) continue;
         if (const Note* n = cast<Note>(obj)) commandLine().print(lv::format("\nNote %d: ", n->number) + n->text);
-        obj->close();
+        (void)obj->close(); // the open made above
     }
 }
 
@@ -157,18 +160,20 @@ void registerNote() {
 extern "C" int acrxEntryPoint(int message, void* packet) {
     switch (static_cast<AppMessage>(message)) {
         case AppMessage::InitApp:
-            host().unlockApplication(packet);
-            host().registerAppMDIAware(packet);
+            // The id is the one the host gave this plug-in; the names are distinct.
+            (void)host().unlockApplication(packet);
+            (void)host().registerAppMDIAware(packet);
             registerNote();
-            commandStack().addCommand(Str("SAMPLE"), Str("HELLO"), Str("HELLO"), cmdflags::Modal, hello);
-            commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
-            commandStack().addCommand(Str("SAMPLE"), Str("NOTES"), Str("NOTES"), cmdflags::Modal, listNotes);
-            commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
-            commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
-            commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("HELLO"), Str("HELLO"), cmdflags::Modal, hello);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("NOTE"), Str("NOTE"), cmdflags::Modal, note);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("NOTES"), Str("NOTES"), cmdflags::Modal, listNotes);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
             break;
-        case AppMessage::LoadDrawing: host().defineFunction(Str("sampleFn"), 0); break;
-        case AppMessage::UnloadDrawing: host().undefineFunction(Str("sampleFn"), 0); break;
+        // A fixed name, defined at load: neither is refused.
+        case AppMessage::LoadDrawing: (void)host().defineFunction(Str("sampleFn"), 0); break;
+        case AppMessage::UnloadDrawing: (void)host().undefineFunction(Str("sampleFn"), 0); break;
         case AppMessage::InvokeFunction:
             if (host().functionCode() == 0) commandLine().print(Str("\nsampleFn ran"));
             break;

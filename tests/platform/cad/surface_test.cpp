@@ -178,7 +178,7 @@ TEST(CadSurface, ExtrusionsJoinedByABlendBetweenTheirEdges) {
     ASSERT_EQ(db.appendEntity(std::move(s2), &id2), Status::Ok);
     const auto* lower = db.peekAs<Surface>(id1);
     std::vector<SubentId> edges;
-    lower->getAllSubentities(SubentType::Edge, edges);
+    EXPECT_EQ(lower->getAllSubentities(SubentType::Edge, edges), lv::cad::Status::Ok);
     ASSERT_EQ(edges.size(), 2u); // a closed profile has no sides
     std::vector<Point3d> pts;
     Point3d out;
@@ -207,7 +207,7 @@ TEST(CadSurface, ExtrusionsJoinedByABlendBetweenTheirEdges) {
 
 TEST(CadSurface, SurfacesAreWrittenAsPolyfacesAndBuiltAgainFromTheirInputs) {
     Database db;
-    db.addLayer(Str("MAT"), 3);
+    EXPECT_EQ(db.addLayer(Str("MAT"), 3), lv::cad::Status::Ok);
     auto a = poly3d(kRowA), b = poly3d(kRowB);
     std::unique_ptr<Surface> s;
     ASSERT_EQ(Surface::createLofted({a.get(), b.get()}, s), Status::Ok);
@@ -262,7 +262,7 @@ TEST(CadMaterial, MaterialsTheirTexturesAndAnEntitysMaterialSurviveTheFile) {
     m->setDiffuse(MaterialColor{}, checker);
     ObjectId mid;
     ASSERT_EQ(dict->setAt(Str("TestGeneric"), std::move(m), &mid), Status::Ok);
-    dict->close();
+    EXPECT_EQ(dict->close(), lv::cad::Status::Ok);
 
     ObjectId lid;
     ASSERT_EQ(db.appendEntity(std::make_unique<Line>(Point3d{}, Point3d{1, 1, 0}), &lid), Status::Ok);
@@ -277,7 +277,7 @@ TEST(CadMaterial, MaterialsTheirTexturesAndAnEntitysMaterialSurviveTheFile) {
     mapper.projection = MaterialMapper::kSphere;
     mapper.transform[3] = 0.25;
     ASSERT_EQ(line->setMaterialMapper(mapper), Status::Ok);
-    line->close();
+    EXPECT_EQ(line->close(), lv::cad::Status::Ok);
 
     const auto path = scratch("material.dxf");
     auto back = saveAndRead(db, path);

@@ -48,8 +48,8 @@ protected:
         for (ObjectId id : workingDatabase()->modelSpace()) {
             Entity* e = nullptr;
             if (workingDatabase()->openAs(id, OpenMode::Write, e) == Status::Ok && e) {
-                e->erase();
-                e->close();
+                EXPECT_EQ(e->erase(), lv::cad::Status::Ok);
+                EXPECT_EQ(e->close(), lv::cad::Status::Ok);
             }
         }
         o_.vequa_acad(0, 0, i);

@@ -42,7 +42,7 @@ protected:
             lv::cad::Entity* e = nullptr;
             if (db->openAs(id, lv::cad::OpenMode::Write, e) != lv::cad::Status::Ok || !e) continue;
             if (!e->isErased()) (void)e->erase();
-            e->close();
+            EXPECT_EQ(e->close(), lv::cad::Status::Ok);
         }
         CDocData& doc = layCDocData();
         doc.sotracngang = 1;

@@ -1,7 +1,10 @@
 // The notes in the upper corners of a cell and the curve notes below them.
 #include <cmath>
 
+#include "tracngang/odientich.h"
 #include "vequa_fixture.h"
+
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -34,8 +37,8 @@ TEST_F(GhiChu, AllSwitchesOffDrawNothing) {
 
 TEST_F(GhiChu, CutAndFillRowsWithTheirSwatches) {
     doc().ghidaodapmdmr = 1;
-    kq().dientich[20] = 1.234;
-    kq().dientich[21] = 0;
+    kq().dientich[odt::kDaoMatCu] = 1.234;
+    kq().dientich[odt::kDapMatCu] = 0;
     banvetracngang::veGhiChu(o());
     const auto t = chu(17);
     ASSERT_EQ(t.size(), 4u);
@@ -85,12 +88,12 @@ TEST_F(GhiChu, LayerRowsListTheLayerAreasWithOneSwatchPerLayer) {
             doc().ghivlmdvlmr = 1;
             k.solopvlhh = c.soLop;
             const double a[] = {0, 0.5, 1.25, 2};
-            for (std::size_t j = 1; j <= 10; ++j) k.dientichlop[0][j] = j <= 3 ? a[j] : 1.0;
+            for (std::size_t j = 1; j <= 10; ++j) k.dientichlop[odt::kLopMatCu][j] = j <= 3 ? a[j] : 1.0;
         } else {
             doc().ghigiacole = 1;
             k.solopgctrai = c.soGcTrai;
             k.solopgcphai = c.soGcPhai;
-            k.dientich[17] = 0.7;
+            k.dientich[odt::kGiaCoLe] = 0.7;
         }
         banvetracngang::veGhiChu(o());
         const auto t = chu(17);

@@ -137,8 +137,8 @@ protected:
         b->addVertexAt(1, {100 + 100 * std::cos(-gocRe), 100 * std::sin(-gocRe)});
         doc.ghixdatalytrinh(b.get(), Str("0+100.000000"), Str("0+200.000000"));
         ObjectId ia, ib;
-        db().appendEntity(std::move(a), &ia);
-        db().appendEntity(std::move(b), &ib);
+        EXPECT_EQ(db().appendEntity(std::move(a), &ia), lv::cad::Status::Ok);
+        EXPECT_EQ(db().appendEntity(std::move(b), &ib), lv::cad::Status::Ok);
         return {ia, ib};
     }
     Polyline* polyline(ObjectId id) { return db().peekAs<Polyline>(id); }
@@ -199,8 +199,8 @@ TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices) {
         for (ObjectId id : db().modelSpace()) {
             DbObject* o = nullptr;
             if (db().open(id, OpenMode::Write, o) == Status::Ok) {
-                o->erase();
-                o->close();
+                EXPECT_EQ(o->erase(), lv::cad::Status::Ok);
+                EXPECT_EQ(o->close(), lv::cad::Status::Ok);
             }
         }
     }

@@ -140,8 +140,8 @@ TEST_F(CongNamCn, PickOrderAndTurnDecideTheRoles) {
         for (ObjectId id : db().modelSpace()) {
             DbObject* o = nullptr;
             if (db().open(id, OpenMode::Write, o) == Status::Ok) {
-                o->erase();
-                o->close();
+                EXPECT_EQ(o->erase(), lv::cad::Status::Ok);
+                EXPECT_EQ(o->close(), lv::cad::Status::Ok);
             }
         }
     }
@@ -191,7 +191,7 @@ TEST_F(CongNamCn, WrongPicksEndWithTheirMessages) {
     const ObjectId a = thanh({0, 0}, {100, 0}), song = thanh({0, 10}, {100, 10});
     auto l = std::make_unique<Line>(Point3d{0, 50, 0}, Point3d{10, 50, 0});
     ObjectId line;
-    db().appendEntity(std::move(l), &line);
+    EXPECT_EQ(db().appendEntity(std::move(l), &line), lv::cad::Status::Ok);
     pl(a)->elevation = 5;
 
     // Parallel tangents: both boxes' second text, nothing but the elevation changed.

@@ -33,7 +33,7 @@ TEST(DuongCongNamLvrhost, NumberingCurveAndProfileCurvesFromAScript) {
             auto pl = std::make_unique<Polyline>();
             pl->addVertexAt(0, a);
             pl->addVertexAt(1, b);
-            db.appendEntity(std::move(pl));
+            EXPECT_EQ(db.appendEntity(std::move(pl)), lv::cad::Status::Ok);
         }
         ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
     }

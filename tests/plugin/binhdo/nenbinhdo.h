@@ -20,7 +20,7 @@ protected:
         for (lv::cad::ObjectId id : db().modelSpace()) {
             T* e = nullptr;
             if (db().openAs<T>(id, lv::cad::OpenMode::Read, e) != lv::cad::Status::Ok) continue;
-            e->close();
+            EXPECT_EQ(e->close(), lv::cad::Status::Ok);
             if (!e->isErased() && e->layer() == lop) ra.push_back(e);
         }
         return ra;
@@ -40,7 +40,7 @@ protected:
         pl->addVertexAt(1, b);
         (void)pl->setLayer(lopVe);
         lv::cad::ObjectId id;
-        db().appendEntity(std::move(pl), &id);
+        EXPECT_EQ(db().appendEntity(std::move(pl), &id), lv::cad::Status::Ok);
         return id;
     }
     // The answer that picks an entity at a prompt.

@@ -39,20 +39,20 @@ TEST(CaoDoLvrhost, DefinitionsAndSpotHeights) {
         auto lw = std::make_unique<Polyline>();
         lw->addVertexAt(0, Point2d{0, 5});
         lw->addVertexAt(1, Point2d{10, 5});
-        db.appendEntity(std::move(lw));
+        EXPECT_EQ(db.appendEntity(std::move(lw)), lv::cad::Status::Ok);
         auto cu = std::make_unique<Polyline2d>();
         cu->vertices = {{{5, 5, 0}, 0.5}, {{20, 5, 0}, 0}, {{20, 20, 0}, 0}};
         cu->closed = true;
-        db.appendEntity(std::move(cu));
+        EXPECT_EQ(db.appendEntity(std::move(cu)), lv::cad::Status::Ok);
         auto line = std::make_unique<Line>();
         line->start = Point3d{5, 0, 0};
         line->end = Point3d{5, 10, 0};
-        db.appendEntity(std::move(line));
+        EXPECT_EQ(db.appendEntity(std::move(line)), lv::cad::Status::Ok);
         auto mep = std::make_unique<Polyline>();
         mep->addVertexAt(0, Point2d{100, 0});
         mep->addVertexAt(1, Point2d{110, 0});
         mep->elevation = 7;
-        db.appendEntity(std::move(mep));
+        EXPECT_EQ(db.appendEntity(std::move(mep)), lv::cad::Status::Ok);
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
     const std::string chay = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"

@@ -41,12 +41,12 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased) {
         // A 4 x 3 grid of spot heights on a plane, inside a rectangle, and one
         // spot height outside it.
         Database db;
-        db.addLayer(lv::Str("LVRDHCDCAOTRINH1"));
+        EXPECT_EQ(db.addLayer(lv::Str("LVRDHCDCAOTRINH1")), lv::cad::Status::Ok);
         auto diem = [&](double x, double y) {
             auto p = std::make_unique<PointEntity>();
             p->position = Point3d{x, y, 100 + 0.5 * x + 0.2 * y};
             (void)p->setLayer(lv::Str("LVRDHCDCAOTRINH1"));
-            db.appendEntity(std::move(p));
+            EXPECT_EQ(db.appendEntity(std::move(p)), lv::cad::Status::Ok);
         };
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 3; ++j) diem(1000 + 10.0 * i, 2000 + 10.0 * j);
@@ -56,9 +56,9 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased) {
         for (int k = 0; k < 4; ++k) bao->addVertexAt(k, goc[k]);
         bao->closed = true;
         // Off layer "0", which the dialog takes for the contours when none is chosen.
-        db.addLayer(lv::Str("BIEN"));
+        EXPECT_EQ(db.addLayer(lv::Str("BIEN")), lv::cad::Status::Ok);
         (void)bao->setLayer(lv::Str("BIEN"));
-        db.appendEntity(std::move(bao));
+        EXPECT_EQ(db.appendEntity(std::move(bao)), lv::cad::Status::Ok);
         ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
     }
     const std::string ra =
@@ -108,32 +108,32 @@ TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights) {
         {"12,35", 10, 12.35}, {"12.35", 20, 12.35}, {"-1,5", 30, -1.5}, {",5", 40, 0}, {"abc", 50, 0}};
     {
         Database db;
-        for (const lv::Str& l : {dm, chu, lv::Str("LVRDHCDCAOTRINH1")}) db.addLayer(l);
+        for (const lv::Str& l : {dm, chu, lv::Str("LVRDHCDCAOTRINH1")}) EXPECT_EQ(db.addLayer(l), lv::cad::Status::Ok);
         auto cu = std::make_unique<Polyline2d>(); // an old contour with an arc
         cu->vertices = {{{0, 0, 0}, 0.5}, {{10, 5, 0}, 0}, {{20, 0, 0}, 0}};
         cu->elevation = 30;
         (void)cu->setLayer(dm);
-        db.appendEntity(std::move(cu));
+        EXPECT_EQ(db.appendEntity(std::move(cu)), lv::cad::Status::Ok);
         auto kin = std::make_unique<Polyline>(); // a closed contour of four vertices at 25
         const Point2d goc[] = {{0, 50}, {10, 50}, {10, 60}, {0, 60}};
         for (int k = 0; k < 4; ++k) kin->addVertexAt(k, goc[k]);
         kin->closed = true;
         kin->elevation = 25;
         (void)kin->setLayer(dm);
-        db.appendEntity(std::move(kin));
+        EXPECT_EQ(db.appendEntity(std::move(kin)), lv::cad::Status::Ok);
         for (const ChuCaoDo& c : chuCaoDo) {
             auto t = std::make_unique<Text>();
             t->position = Point3d{c.x, 100, 0};
             t->text = lv::Str(c.chu);
             t->height = 1;
             (void)t->setLayer(chu);
-            db.appendEntity(std::move(t));
+            EXPECT_EQ(db.appendEntity(std::move(t)), lv::cad::Status::Ok);
         }
         for (double x : {200.0, 210.0}) {
             auto p = std::make_unique<PointEntity>();
             p->position = Point3d{x, 0, 7};
             (void)p->setLayer(lv::Str("LVRDHCDCAOTRINH1"));
-            db.appendEntity(std::move(p));
+            EXPECT_EQ(db.appendEntity(std::move(p)), lv::cad::Status::Ok);
         }
         ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
     }

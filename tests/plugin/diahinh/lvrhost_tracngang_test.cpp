@@ -65,7 +65,7 @@ void themDiem(Database& db, double x, double y, double z, const char* layer) {
     auto p = std::make_unique<PointEntity>();
     p->position = Point3d{x, y, z};
     (void)p->setLayer(Str(layer));
-    db.appendEntity(std::move(p));
+    EXPECT_EQ(db.appendEntity(std::move(p)), lv::cad::Status::Ok);
 }
 
 void themBien(Database& db, double x1, double y1, double x2, double y2) {
@@ -73,9 +73,9 @@ void themBien(Database& db, double x1, double y1, double x2, double y2) {
     const Point2d goc[] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
     for (int k = 0; k < 4; ++k) bao->addVertexAt(k, goc[k]);
     bao->closed = true;
-    db.addLayer(Str("BIEN"));
+    EXPECT_EQ(db.addLayer(Str("BIEN")), lv::cad::Status::Ok);
     (void)bao->setLayer(Str("BIEN"));
-    db.appendEntity(std::move(bao));
+    EXPECT_EQ(db.appendEntity(std::move(bao)), lv::cad::Status::Ok);
 }
 
 constexpr double kTimY = 5000; // the route runs along Y = 5000, chainage s at X = 1000 + s
@@ -85,9 +85,9 @@ constexpr double kTimY = 5000; // the route runs along Y = 5000, chainage s at X
 // of the model at every surveyed ground point; left of the route is +Y.
 void banVeTuMau(const banvetracngang::TepDuAn& mau, const std::filesystem::path& tep, double& xCuoi) {
     Database db;
-    db.addLayer(Str("LVRDHCDLUOITAMGIAC1"));
-    db.addLayer(Str("LVRVITRICATNGANGTKT1"));
-    db.regApp(Str("TRACNGANG"));
+    EXPECT_EQ(db.addLayer(Str("LVRDHCDLUOITAMGIAC1")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.addLayer(Str("LVRVITRICATNGANGTKT1")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.regApp(Str("TRACNGANG")), lv::cad::Status::Ok);
     xCuoi = 1000;
     for (int i = mau.sotracngang; i >= 1; --i) {
         const auto k = static_cast<std::size_t>(i);
@@ -105,7 +105,7 @@ void banVeTuMau(const banvetracngang::TepDuAn& mau, const std::filesystem::path&
                                mau.lytrinhkm[k] + Str("+") + mau.lytrinhm[k], Str("-1"), mau.tenmatcat[k]})
             ds.emplace_back(code::XString, muc);
         ASSERT_EQ(vach->setXData(ds), Status::Ok);
-        db.appendEntity(std::move(vach));
+        EXPECT_EQ(db.appendEntity(std::move(vach)), lv::cad::Status::Ok);
     }
     themBien(db, 880, kTimY - 60, xCuoi + 120, kTimY + 60);
     ASSERT_EQ(writeDxf(db, Str(tep.string().c_str())), Status::Ok);
@@ -199,9 +199,9 @@ namespace {
 // at chainages 0+50, 0+2000 (far from the model) and 0+20, drawn in that order.
 void banVeMatPhang(const std::filesystem::path& tep) {
     Database db;
-    db.addLayer(Str("LVRDHCDLUOITAMGIAC1"));
-    db.addLayer(Str("LVRVITRICATNGANGTKT1"));
-    db.regApp(Str("TRACNGANG"));
+    EXPECT_EQ(db.addLayer(Str("LVRDHCDLUOITAMGIAC1")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.addLayer(Str("LVRVITRICATNGANGTKT1")), lv::cad::Status::Ok);
+    EXPECT_EQ(db.regApp(Str("TRACNGANG")), lv::cad::Status::Ok);
     for (int x = 1000; x <= 1100; x += 10)
         for (int y = 4950; y <= 5050; y += 10) themDiem(db, x, y, 100 + 0.01 * x + 0.02 * y, "LVRDHCDLUOITAMGIAC1");
     for (const int m : {50, 2000, 20}) {
@@ -216,7 +216,7 @@ void banVeMatPhang(const std::filesystem::path& tep) {
              {lv::format("%.6f", x), lv::format("%.6f", kTimY), lv::format("0+%d", m), Str("-1"), lv::format("C%d", m)})
             ds.emplace_back(code::XString, muc);
         ASSERT_EQ(vach->setXData(ds), Status::Ok);
-        db.appendEntity(std::move(vach));
+        EXPECT_EQ(db.appendEntity(std::move(vach)), lv::cad::Status::Ok);
     }
     themBien(db, 990, 4940, 1110, 5060);
     ASSERT_EQ(writeDxf(db, Str(tep.string().c_str())), Status::Ok);

@@ -14,10 +14,12 @@
 #include "hthotroluachotuden.h"
 #include "khoiluong/baocao.h"
 #include "text/format.h"
+#include "tracngang/odientich.h"
 #include "ui/document.h"
 
 using lv::Str;
 using namespace lv::cad;
+namespace odt = lv::tracngang::odientich;
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST_F(KhoiLuong, EachTableIsWrittenThroughItsSaveDialogFromTheStationComputatio
     datCoc(2, "C2", "0", "20");
     datCoc(3, "C3", "0", "50");
     d.tinhtoantracngang(1);
-    const double dap = d.ketquatracngang.dientich[9]; // the outer fill of every station
+    const double dap = d.ketquatracngang.dientich[odt::kDapNgoai]; // the outer fill of every station
     ASSERT_GT(dap, 1.0);
 
     const struct {
@@ -226,7 +228,7 @@ TEST_F(KhoiLuong, SummaryTableDrawnAtThePickedPoint) {
     d.congngang[1] = 1;
     d.congngang[3] = 2; // only a mark of 1 is a culvert
     d.tinhtoantracngang(1);
-    const float dap = static_cast<float>(d.ketquatracngang.dientich[9]);
+    const float dap = static_cast<float>(d.ketquatracngang.dientich[odt::kDapNgoai]);
     const double h = d.caochutracngang;
     ASSERT_DOUBLE_EQ(h, 1.75);
 

@@ -42,7 +42,7 @@ protected:
         auto p = std::make_unique<Polyline>();
         p->addVertexAt(0, {x, -1});
         p->addVertexAt(1, {x, 1});
-        p->setLayer(lop(91));
+        EXPECT_EQ(p->setLayer(lop(91)), lv::cad::Status::Ok);
         layCDocData().ghixdatatracngang(p.get(), lv::format("%g", x), Str("0"), Str(lytrinh), 1, Str("C"));
         return htbinhdothongso::veraEntity(std::move(p));
     }

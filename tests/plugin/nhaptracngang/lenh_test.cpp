@@ -45,13 +45,14 @@ std::string noiDung(const std::string& tep) {
 std::string banVeCoMatCat(const std::vector<std::pair<const char*, const char*>>& lytrinh,
                           std::vector<ObjectId>& duong) {
     Database db;
-    db.regApp(Str("LYTRINHTN"));
+    EXPECT_EQ(db.regApp(Str("LYTRINHTN")), lv::cad::Status::Ok);
     double y = 0;
     for (const auto& [km, m] : lytrinh) {
         auto l = std::make_unique<Line>(Point3d{0, y, 0}, Point3d{10, y, 0});
-        l->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str(km)}, {code::XString, Str(m)}});
+        EXPECT_EQ(l->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str(km)}, {code::XString, Str(m)}}),
+                  lv::cad::Status::Ok);
         ObjectId id;
-        db.appendEntity(std::move(l), &id);
+        EXPECT_EQ(db.appendEntity(std::move(l), &id), lv::cad::Status::Ok);
         duong.push_back(id);
         y += 10;
     }

@@ -36,7 +36,7 @@ std::string tramMoi(const std::string& buoc) {
 }
 
 // The text used to be taken as 0 and rows past the 98th dropped, silently.
-TEST(SoNhapPlugIn, FormsRefuseWhatTheyCannotTakeAndStayOpen) {
+TEST(SoNhapPlugIn, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
     struct Ca {
         const char* ten;
         std::string lenh;

@@ -72,7 +72,7 @@ std::vector<std::string> banVeThanhChu(lv::cad::Database& db) {
         else if (const auto* pl = db.peekAs<Polyline>(id))
             for (int i = 0; i < pl->numVerts(); ++i) {
                 Point3d p;
-                pl->getPointAt(i, p);
+                EXPECT_EQ(pl->getPointAt(i, p), lv::cad::Status::Ok);
                 d += diem(p);
             }
         else if (const auto* l = db.peekAs<Line>(id)) d += diem(l->start) + diem(l->end);
@@ -113,8 +113,8 @@ TEST_F(DuAnLenBinhDo, OnlyTheNameHeightAndLeaderLengthOfTheDialogChangeTheDrawin
             const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
             if (!pl || pl->layer() != Str("LVRDUONGGHICHUTKT1")) continue;
             lv::cad::Point3d a, b;
-            pl->getPointAt(0, a);
-            pl->getPointAt(1, b);
+            EXPECT_EQ(pl->getPointAt(0, a), lv::cad::Status::Ok);
+            EXPECT_EQ(pl->getPointAt(1, b), lv::cad::Status::Ok);
             EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), c.dai, 1e-9);
             ++n;
         }

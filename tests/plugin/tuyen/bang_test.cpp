@@ -21,7 +21,7 @@ protected:
             lv::cad::Line* l = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, l) != lv::cad::Status::Ok) continue;
             if (l->layer() == Str(lop)) ra.push_back({l->start.x, l->start.y, l->end.x, l->end.y});
-            l->close();
+            EXPECT_EQ(l->close(), lv::cad::Status::Ok);
         }
         return ra;
     }

@@ -77,7 +77,7 @@ inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>&
         t->text = Str("C1");
         ASSERT_EQ(db.appendEntity(std::move(t)), cad::Status::Ok);
     }
-    db.addLayer(Str("LVRTIMTUYENTKT1"), 1);
+    ASSERT_EQ(db.addLayer(Str("LVRTIMTUYENTKT1"), 1), cad::Status::Ok);
     for (const ThanhTuyen& t : thanh) {
         auto pl = std::make_unique<cad::Polyline>();
         for (size_t i = 0; i < t.dinh.size(); ++i)
@@ -89,16 +89,16 @@ inline void ghiBanVeTuyen(const std::string& tep, const std::vector<ThanhTuyen>&
         ASSERT_EQ(db.openAs(id, cad::OpenMode::Write, e), cad::Status::Ok);
         ASSERT_EQ(e->setLayer(Str(t.lop)), cad::Status::Ok);
         auto dau = [&](const char* app, const std::vector<Str>& muc) {
-            db.regApp(Str(app));
+            EXPECT_EQ(db.regApp(Str(app)), cad::Status::Ok);
             cad::ValueList ds;
             ds.emplace_back(cad::code::XAppName, Str(app));
             for (const Str& m : muc) ds.emplace_back(cad::code::XString, m);
-            e->setXData(ds);
+            EXPECT_EQ(e->setXData(ds), cad::Status::Ok);
         };
         if (t.thutu > 0) dau("THUTUTHANH", {lv::format("%d", t.thutu)});
         if (!t.duongcong.empty()) dau("TSDUONGCONG", t.duongcong);
         if (!t.lytrinh.empty()) dau("LYTRINH", t.lytrinh);
-        e->close();
+        EXPECT_EQ(e->close(), cad::Status::Ok);
     }
     ASSERT_EQ(cad::writeDxf(db, Str(tep)), cad::Status::Ok);
 }
@@ -113,8 +113,8 @@ inline void ghiBanVeVach(const std::string& tep, const std::vector<ThanhTuyen>& 
     auto them = [&](const std::vector<cad::Point2d>& dinh, const char* lop) {
         auto pl = std::make_unique<cad::Polyline>();
         for (size_t i = 0; i < dinh.size(); ++i) pl->addVertexAt(static_cast<int>(i), dinh[i]);
-        db->addLayer(Str(lop), 7);
-        pl->setLayer(Str(lop));
+        (void)db->addLayer(Str(lop), 7); // DuplicateKey from the second line on
+        EXPECT_EQ(pl->setLayer(Str(lop)), cad::Status::Ok);
         cad::ObjectId id;
         EXPECT_EQ(db->appendEntity(std::move(pl), &id), cad::Status::Ok);
         return id;
@@ -125,14 +125,14 @@ inline void ghiBanVeVach(const std::string& tep, const std::vector<ThanhTuyen>& 
         const cad::ObjectId id = them({{o.x + c, o.y + sn}, {o.x - c, o.y - sn}}, v.lop);
         cad::Entity* e = nullptr;
         ASSERT_EQ(db->openAs(id, cad::OpenMode::Write, e), cad::Status::Ok);
-        db->regApp(Str("TRACNGANG"));
+        EXPECT_EQ(db->regApp(Str("TRACNGANG")), cad::Status::Ok);
         cad::ValueList ds;
         ds.emplace_back(cad::code::XAppName, Str("TRACNGANG"));
         for (const Str& m :
              {lv::format("%.6f", v.p.x), lv::format("%.6f", v.p.y), v.lytrinh, lv::format("%d", v.loaicoc), v.ten})
             ds.emplace_back(cad::code::XString, m);
-        e->setXData(ds);
-        e->close();
+        EXPECT_EQ(e->setXData(ds), cad::Status::Ok);
+        EXPECT_EQ(e->close(), cad::Status::Ok);
     }
     for (const DuongVe& d : duong) them(d.dinh, d.lop);
     ASSERT_EQ(cad::writeDxf(*db, Str(tep)), cad::Status::Ok);
@@ -163,8 +163,8 @@ inline std::vector<VachDoc> docVachTracNgang(cad::Database& db, const char* lop 
         if (pl->layer() == Str(lop) && !pl->isErased()) {
             VachDoc v;
             EXPECT_EQ(pl->numVerts(), 2);
-            pl->getPointAt(0, v.e1);
-            pl->getPointAt(1, v.e2);
+            EXPECT_EQ(pl->getPointAt(0, v.e1), cad::Status::Ok);
+            EXPECT_EQ(pl->getPointAt(1, v.e2), cad::Status::Ok);
             const cad::ValueList ds = pl->xData(Str("TRACNGANG"));
             EXPECT_EQ(ds.size(), 6u);
             if (ds.size() == 6) {
@@ -176,7 +176,7 @@ inline std::vector<VachDoc> docVachTracNgang(cad::Database& db, const char* lop 
             }
             ra.push_back(v);
         }
-        pl->close();
+        EXPECT_EQ(pl->close(), cad::Status::Ok);
     }
     return ra;
 }
@@ -191,7 +191,7 @@ inline std::vector<std::pair<Str, Str>> docLyTrinhThanh(cad::Database& db) {
             const cad::ValueList ds = pl->xData(Str("LYTRINH"));
             ra.emplace_back(ds.size() == 3 ? *ds[1].str() : Str(), ds.size() == 3 ? *ds[2].str() : Str());
         }
-        pl->close();
+        EXPECT_EQ(pl->close(), cad::Status::Ok);
     }
     return ra;
 }

@@ -72,8 +72,8 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
         double cuoi, dai, ve;
     };
     std::vector<ChuyenTiep> chuyenTiep;
-    db->addLayer(Str("LVRTIMTUYENTKT1"), 1);
-    db->regApp(Str("THUTUTHANH"));
+    EXPECT_EQ(db->addLayer(Str("LVRTIMTUYENTKT1"), 1), lv::cad::Status::Ok);
+    EXPECT_EQ(db->regApp(Str("THUTUTHANH")), lv::cad::Status::Ok);
     for (const lv::cad::ObjectId& id : db->modelSpace()) {
         lv::cad::Polyline* pl = nullptr;
         if (db->openAs(id, lv::cad::OpenMode::Write, pl) != lv::cad::Status::Ok) continue;
@@ -82,14 +82,14 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
             ASSERT_EQ(lt.size(), 3u);
             const double dau = met(*lt[1].str()), cuoi = met(*lt[2].str());
             double ketThuc = 0, dai = 0;
-            pl->getEndParam(ketThuc);
-            pl->getDistAtParam(ketThuc, dai);
+            EXPECT_EQ(pl->getEndParam(ketThuc), lv::cad::Status::Ok);
+            EXPECT_EQ(pl->getDistAtParam(ketThuc, dai), lv::cad::Status::Ok);
             if (dau == 0) tyle = (cuoi - dau) * 1000 / dai;
             if (pl->numVerts() > 2) chuyenTiep.push_back({cuoi, cuoi - dau, dai});
             thanh.emplace_back(dau, id);
-            pl->setLayer(Str("LVRTIMTUYENTKT1"));
+            EXPECT_EQ(pl->setLayer(Str("LVRTIMTUYENTKT1")), lv::cad::Status::Ok);
         }
-        pl->close();
+        EXPECT_EQ(pl->close(), lv::cad::Status::Ok);
     }
     ASSERT_EQ(thanh.size(), 5u);
     std::sort(thanh.begin(), thanh.end());
@@ -99,8 +99,8 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
         lv::cad::ValueList ds;
         ds.emplace_back(lv::cad::code::XAppName, Str("THUTUTHANH"));
         ds.emplace_back(lv::cad::code::XString, lv::format("%d", static_cast<int>(i) + 1));
-        e->setXData(ds);
-        e->close();
+        EXPECT_EQ(e->setXData(ds), lv::cad::Status::Ok);
+        EXPECT_EQ(e->close(), lv::cad::Status::Ok);
     }
     ASSERT_GT(tyle, 0);
     ASSERT_EQ(lv::cad::writeDxf(*db, Str(tim)), lv::cad::Status::Ok);

@@ -19,7 +19,7 @@ protected:
             lv::cad::PointEntity* p = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, p) != lv::cad::Status::Ok) continue;
             if (p->layer() == Str(lop)) ra.push_back(p->position);
-            p->close();
+            EXPECT_EQ(p->close(), lv::cad::Status::Ok);
         }
         return ra;
     }
@@ -61,7 +61,7 @@ TEST_F(CaoDo, GroundRowsBecomePointsAlongTheStationLine) {
 }
 
 // 98 rows fill a station; the form refuses more (it used to drop them).
-TEST_F(CaoDo, NinetyEightGroundRowsAreAllPlaced) {
+TEST_F(CaoDo, NinetyEightGroundRowsAreAllPlacedNoneDropped) {
     std::string cent = "0 100\\n";
     for (int i = 1; i < 98; ++i) cent += std::to_string(i) + " 100\\n";
     chay({}, vachDoc({{0, "0+000"}}), tramTai0(cent.c_str()) + "acd\n");

@@ -35,7 +35,7 @@ protected:
             lv::cad::Text* t = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
             if (t->layer() == Str(lop)) ra.push_back({t->text, t->alignmentPoint, t->height, t->rotation});
-            t->close();
+            EXPECT_EQ(t->close(), lv::cad::Status::Ok);
         }
         return ra;
     }
@@ -52,7 +52,7 @@ protected:
             lv::cad::Entity* e = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, e) != lv::cad::Status::Ok) continue;
             if (e->layer() == Str(lop) && e->dxfName() == Str(loai)) ++n;
-            e->close();
+            EXPECT_EQ(e->close(), lv::cad::Status::Ok);
         }
         return n;
     }

@@ -89,7 +89,7 @@ TEST_F(NhanDuongCong, CurveBlockBesideTheMiddleOfTheCurve) {
                 EXPECT_EQ(*ds[23].str(), Str("0+78.54"));
                 EXPECT_EQ(*ds[13].str(), Str("D1"));
             }
-            pl->close();
+            EXPECT_EQ(pl->close(), lv::cad::Status::Ok);
         }
     }
 }
@@ -217,7 +217,7 @@ void datBenTrongBanGhi(const std::string& tep, int trai, int phai) {
         Polyline* pl = nullptr;
         if (db.openAs(id, OpenMode::Write, pl) != Status::Ok) continue;
         pl->elevation = 5;
-        pl->close();
+        EXPECT_EQ(pl->close(), lv::cad::Status::Ok);
     }
     EXPECT_EQ(writeDxf(db, Str(tep)), Status::Ok);
     DocumentManager::instance().closeAll();
