@@ -55,8 +55,8 @@ bool ClumviraDoc::OnNewDocument() {
 }
 
 // The defaults of a new project. The constructor also sets a few fields that
-// New leaves alone, and fills every entry (not only the template) of the
-// box-excavation, computed and kerb slots.
+// New leaves alone; the sections' entries other than the template start empty
+// with the record.
 void ClumviraDoc::datmacdinh(bool tuHamDung) {
     ClumviraRecord& r = *this;
 
@@ -116,97 +116,10 @@ void ClumviraDoc::datmacdinh(bool tuHamDung) {
     // Group 4: the section count and the template of a new section.
     r.tracnganghienhanh = 0;
     r.sotracngang = 0;
-    r.tenmatcat[0].clear();
-    r.lytrinhkm[0].clear();
-    r.lytrinhm[0].clear();
-    r.daucau[0] = 0;
-    r.mucsosanh[0].clear();
-    r.tunhien[0].clear();
-    r.caodothietke[0].clear();
-    r.lechtam[0].clear();
-    r.matduong[0].clear();
-    r.bletrai[0].clear();
-    r.iletrai[0].clear();
-    r.blephai[0].clear();
-    r.ilephai[0].clear();
-    r.mnentrai[0].clear();
-    r.mnenphai[0].clear();
-    r.bthemphai[0].clear();
-    r.bthemtrai[0].clear();
-    r.ranhtrai[0] = 0;
-    r.ranhphai[0] = 0;
-    r.ranhtrai_docphai[0] = Str("1.50");
-    r.ranhtrai_doctrai[0] = Str("1.00");
-    r.ranhtrai_caododay[0].clear();
-    r.ranhtrai_rongday[0] = Str("0.60");
-    r.ranhphai_doctrai[0] = Str("1.00");
-    r.ranhphai_docphai[0] = Str("1.50");
-    r.ranhphai_caododay[0].clear();
-    r.ranhphai_rongday[0] = Str("0.60");
-    r.chuadung27[0] = 0;
-    r.chuadung28[0] = 0;
-    r.chuadung29[0] = 0;
-    r.vethuuco_day[0] = Str("0.2");
-    r.vethuuco_themtrai[0] = Str("0.2");
-    r.vethuuco_themphai[0] = Str("0.2");
-    r.danhcap_doc[0] = Str("12");
-    r.danhcap_rong[0] = Str("0.75");
-    r.vlmorong[0] = Str("0.070\r\n0.200\r\n0.300\r\n");
-    r.vlmatduonghh[0] = Str("0.070\r\n0.200\r\n");
-    r.giacole_dayphai[0].clear();
-    r.giacole_daytrai[0].clear();
-    r.giacole_rongphai[0].clear();
-    r.giacole_rongtrai[0].clear();
-    r.thuocdcnam[0] = 0;
-    r.dcrephai[0] = 0;
-    r.dcretrai[0] = 0;
-    r.bankinhr[0] = 0;
-    r.idocphai[0].clear();
-    r.idoctrai[0].clear();
-    r.morongw[0].clear();
-    r.gocchuyenhuong[0].clear();
-    r.lnoisieucao[0] = 0;
-    r.lchuyentiep[0] = 0;
-    r.sieucao[0].clear();
-    r.chuadung60[0] = 0;
-    r.congngang[0] = 0;
-    r.cong_caodotdphai[0] = 0;
-    r.cong_caodotdtrai[0] = 0;
-    r.cong_lechtim[0] = 0;
-    r.cong_dodoc[0] = 0;
-    r.cong_kcmieng[0] = 0;
-    r.cong_sodot[0] = 0;
-    r.cong_caotuongcanh[0] = 0.3f;
-    r.cong_doctuongcanh[0] = 1.5f;
-    r.cong_rongdetd[0] = 0.5f;
-    r.cong_rongdinhtd[0] = 0.25f;
-    r.cong_caodetd[0] = 0.7f;
-    r.cong_caodinhtd[0] = 0.3f;
-    r.cong_daylot[0] = 0.1f;
-    r.cong_dayde[0] = 0.25f;
-    r.cong_daythanh[0] = 0.1f;
-    r.cong_duongkinh[0] = 1.0f;
-    // Box excavation, computed positions and kerbs: the constructor clears every
-    // entry, New only the template.
-    const int cuoi = tuHamDung ? lumvira::kSoMatCat : 1;
-    for (int i = 0; i < cuoi; ++i) {
-        r.daokhuon[i] = 0;
-        r.daokhuon_hstrai[i].clear();
-        r.daokhuon_hsphai[i].clear();
-        r.daokhuon_rongtrai[i].clear();
-        r.daokhuon_rongphai[i].clear();
-        r.daokhuon_caododay[i] = 0;
-        r.cochantaluytrai[i] = 0;
-        r.chantaluytrai[i] = 0;
-        r.cochantaluyphai[i] = 0;
-        r.chantaluyphai[i] = 0;
-        r.covaitrai[i] = 0;
-        r.vaitrai[i] = 0;
-        r.covaiphai[i] = 0;
-        r.vaiphai[i] = 0;
-        r.dayboviatrai[i] = 0;
-        r.dayboviaphai[i] = 0;
-    }
+    lv::duan::moiTruongMatCat([&r](auto t) {
+        using T = decltype(t);
+        lv::duan::mangCua<T>(r)[0] = T::macDinh();
+    });
 
     // Group 5.
     r.veramayin = 0;

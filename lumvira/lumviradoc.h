@@ -18,6 +18,7 @@
 #include "archive/archive.h"
 #include "duan/ghichutracngang.h"
 #include "duan/tomautracngang.h"
+#include "duan/truongmatcat.h"
 #include "gdi/logfont.h"
 #include "text/str.h"
 #include "ui/document.h"
@@ -190,97 +191,10 @@ struct ClumviraRecord : lv::duan::GhiChuTracNgang, lv::duan::ToMauTracNgang {
     // --- Group 4: sections -----------------------------------------------------
     int tracnganghienhanh = 0;
     int sotracngang = 0;
-    // The 90 per-section slots, in slot order 0..89.
-    Mang<lv::Str, kSoMatCat> tenmatcat;         // 0
-    Mang<lv::Str, kSoMatCat> lytrinhkm;         // 1
-    Mang<lv::Str, kSoMatCat> lytrinhm;          // 2
-    Mang<int, kSoMatCat> daucau{};              // 3
-    Mang<lv::Str, kSoMatCat> mucsosanh;         // 4
-    Mang<lv::Str, kSoMatCat> tunhien;           // 5
-    Mang<lv::Str, kSoMatCat> caodothietke;      // 6
-    Mang<lv::Str, kSoMatCat> lechtam;           // 7
-    Mang<lv::Str, kSoMatCat> matduong;          // 8
-    Mang<lv::Str, kSoMatCat> bletrai;           // 9
-    Mang<lv::Str, kSoMatCat> iletrai;           // 10
-    Mang<lv::Str, kSoMatCat> blephai;           // 11
-    Mang<lv::Str, kSoMatCat> ilephai;           // 12
-    Mang<lv::Str, kSoMatCat> mnentrai;          // 13
-    Mang<lv::Str, kSoMatCat> mnenphai;          // 14
-    Mang<lv::Str, kSoMatCat> bthemphai;         // 15
-    Mang<lv::Str, kSoMatCat> bthemtrai;         // 16
-    Mang<int, kSoMatCat> ranhtrai{};            // 17
-    Mang<int, kSoMatCat> ranhphai{};            // 18
-    Mang<lv::Str, kSoMatCat> ranhtrai_docphai;  // 19
-    Mang<lv::Str, kSoMatCat> ranhtrai_doctrai;  // 20
-    Mang<lv::Str, kSoMatCat> ranhtrai_caododay; // 21
-    Mang<lv::Str, kSoMatCat> ranhtrai_rongday;  // 22
-    Mang<lv::Str, kSoMatCat> ranhphai_doctrai;  // 23
-    Mang<lv::Str, kSoMatCat> ranhphai_docphai;  // 24
-    Mang<lv::Str, kSoMatCat> ranhphai_caododay; // 25
-    Mang<lv::Str, kSoMatCat> ranhphai_rongday;  // 26
-    Mang<float, kSoMatCat> chuadung27{};        // 27
-    Mang<float, kSoMatCat> chuadung28{};        // 28
-    Mang<float, kSoMatCat> chuadung29{};        // 29
-    Mang<lv::Str, kSoMatCat> vethuuco_day;      // 30
-    Mang<lv::Str, kSoMatCat> vethuuco_themtrai; // 31
-    Mang<lv::Str, kSoMatCat> vethuuco_themphai; // 32
-    Mang<lv::Str, kSoMatCat> danhcap_doc;       // 33
-    Mang<lv::Str, kSoMatCat> danhcap_rong;      // 34
-    Mang<lv::Str, kSoMatCat> vlmorong;          // 35
-    Mang<lv::Str, kSoMatCat> vlmatduonghh;      // 36
-    Mang<int, kSoMatCat> daokhuon{};            // 37
-    Mang<lv::Str, kSoMatCat> daokhuon_hstrai;   // 38
-    Mang<lv::Str, kSoMatCat> daokhuon_hsphai;   // 39
-    Mang<lv::Str, kSoMatCat> daokhuon_rongtrai; // 40
-    Mang<lv::Str, kSoMatCat> daokhuon_rongphai; // 41
-    Mang<float, kSoMatCat> daokhuon_caododay{}; // 42
-    Mang<lv::Str, kSoMatCat> giacole_dayphai;   // 43
-    Mang<lv::Str, kSoMatCat> giacole_daytrai;   // 44
-    Mang<lv::Str, kSoMatCat> giacole_rongphai;  // 45
-    Mang<lv::Str, kSoMatCat> giacole_rongtrai;  // 46
-    Mang<int, kSoMatCat> thuocdcnam{};          // 47
-    Mang<int, kSoMatCat> dcrephai{};            // 48
-    Mang<int, kSoMatCat> dcretrai{};            // 49
-    Mang<float, kSoMatCat> bankinhr{};          // 50
-    Mang<lv::Str, kSoMatCat> idocphai;          // 51
-    Mang<lv::Str, kSoMatCat> idoctrai;          // 52
-    Mang<lv::Str, kSoMatCat> morongw;           // 53
-    Mang<lv::Str, kSoMatCat> gocchuyenhuong;    // 54
-    Mang<float, kSoMatCat> lnoisieucao{};       // 55
-    Mang<float, kSoMatCat> lchuyentiep{};       // 56
-    Mang<lv::Str, kSoMatCat> sieucao;           // 57
-    Mang<int, kSoMatCat> cohienhuu{};           // 58 computed
-    Mang<float, kSoMatCat> hienhuutrai{};       // 59 computed
-    Mang<float, kSoMatCat> chuadung60{};        // 60
-    Mang<float, kSoMatCat> hienhuuphai{};       // 61 computed
-    Mang<float, kSoMatCat> chuadung62{};        // 62
-    Mang<int, kSoMatCat> cochantaluytrai{};     // 63 computed
-    Mang<float, kSoMatCat> chantaluytrai{};     // 64 computed
-    Mang<int, kSoMatCat> cochantaluyphai{};     // 65 computed
-    Mang<float, kSoMatCat> chantaluyphai{};     // 66 computed
-    Mang<int, kSoMatCat> covaitrai{};           // 67 computed
-    Mang<float, kSoMatCat> vaitrai{};           // 68 computed
-    Mang<int, kSoMatCat> covaiphai{};           // 69 computed
-    Mang<float, kSoMatCat> vaiphai{};           // 70 computed
-    Mang<int, kSoMatCat> congngang{};           // 71
-    Mang<float, kSoMatCat> cong_caodotdphai{};  // 72
-    Mang<float, kSoMatCat> cong_caodotdtrai{};  // 73
-    Mang<float, kSoMatCat> cong_lechtim{};      // 74
-    Mang<float, kSoMatCat> cong_dodoc{};        // 75
-    Mang<float, kSoMatCat> cong_kcmieng{};      // 76
-    Mang<int, kSoMatCat> cong_sodot{};          // 77
-    Mang<float, kSoMatCat> cong_caotuongcanh{}; // 78
-    Mang<float, kSoMatCat> cong_doctuongcanh{}; // 79
-    Mang<float, kSoMatCat> cong_rongdetd{};     // 80
-    Mang<float, kSoMatCat> cong_rongdinhtd{};   // 81
-    Mang<float, kSoMatCat> cong_caodetd{};      // 82
-    Mang<float, kSoMatCat> cong_caodinhtd{};    // 83
-    Mang<float, kSoMatCat> cong_daylot{};       // 84
-    Mang<float, kSoMatCat> cong_dayde{};        // 85
-    Mang<float, kSoMatCat> cong_daythanh{};     // 86
-    Mang<float, kSoMatCat> cong_duongkinh{};    // 87
-    Mang<float, kSoMatCat> dayboviatrai{};      // 88
-    Mang<float, kSoMatCat> dayboviaphai{};      // 89
+    // The per-section arrays, in file order (duan/truongmatcat.h).
+#define LUMVIRA_MANG_MATCAT(ten, kieu, ...) Mang<kieu, kSoMatCat> ten{};
+    LV_DUAN_TRUONG_MATCAT(LUMVIRA_MANG_MATCAT, LUMVIRA_MANG_MATCAT)
+#undef LUMVIRA_MANG_MATCAT
 
     // --- Group 5: layout switch, working record ----------------------------------
     int veramayin = 0;

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "duan/truongmatcat.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
 #include "text/format.h"
@@ -47,23 +48,20 @@ DanhSach<M...> danhSach(const char* ten, int R::*dem, int succhua, M R::*... man
     return {ten, dem, succhua, std::tuple<M R::*...>(mang...)};
 }
 
-// The per-section slots that the project file stores, all 90 of them.
-const auto kMatCat = danhSach(
-    "Số trắc ngang", &R::sotracngang, lumvira::kSoMatCat, &R::tenmatcat, &R::lytrinhkm, &R::lytrinhm, &R::daucau,
-    &R::mucsosanh, &R::tunhien, &R::caodothietke, &R::lechtam, &R::matduong, &R::bletrai, &R::iletrai, &R::blephai,
-    &R::ilephai, &R::mnentrai, &R::mnenphai, &R::bthemphai, &R::bthemtrai, &R::ranhtrai, &R::ranhphai,
-    &R::ranhtrai_docphai, &R::ranhtrai_doctrai, &R::ranhtrai_caododay, &R::ranhtrai_rongday, &R::ranhphai_doctrai,
-    &R::ranhphai_docphai, &R::ranhphai_caododay, &R::ranhphai_rongday, &R::chuadung27, &R::chuadung28, &R::chuadung29,
-    &R::vethuuco_day, &R::vethuuco_themtrai, &R::vethuuco_themphai, &R::danhcap_doc, &R::danhcap_rong, &R::vlmorong,
-    &R::vlmatduonghh, &R::daokhuon, &R::daokhuon_hstrai, &R::daokhuon_hsphai, &R::daokhuon_rongtrai,
-    &R::daokhuon_rongphai, &R::daokhuon_caododay, &R::giacole_dayphai, &R::giacole_daytrai, &R::giacole_rongphai,
-    &R::giacole_rongtrai, &R::thuocdcnam, &R::dcrephai, &R::dcretrai, &R::bankinhr, &R::idocphai, &R::idoctrai,
-    &R::morongw, &R::gocchuyenhuong, &R::lnoisieucao, &R::lchuyentiep, &R::sieucao, &R::cohienhuu, &R::hienhuutrai,
-    &R::chuadung60, &R::hienhuuphai, &R::chuadung62, &R::cochantaluytrai, &R::chantaluytrai, &R::cochantaluyphai,
-    &R::chantaluyphai, &R::covaitrai, &R::vaitrai, &R::covaiphai, &R::vaiphai, &R::congngang, &R::cong_caodotdphai,
-    &R::cong_caodotdtrai, &R::cong_lechtim, &R::cong_dodoc, &R::cong_kcmieng, &R::cong_sodot, &R::cong_caotuongcanh,
-    &R::cong_doctuongcanh, &R::cong_rongdetd, &R::cong_rongdinhtd, &R::cong_caodetd, &R::cong_caodinhtd,
-    &R::cong_daylot, &R::cong_dayde, &R::cong_daythanh, &R::cong_duongkinh, &R::dayboviatrai, &R::dayboviaphai);
+// The per-section arrays, all of them (duan/truongmatcat.h).
+struct DanhSachMatCat {
+    const char* ten = "Số trắc ngang";
+    int R::*dem = &R::sotracngang;
+    int succhua = lumvira::kSoMatCat;
+
+    void chep(R& dich, int j, const R& nguon, int i) const {
+        lv::duan::moiTruongMatCat([&](auto t) {
+            using T = decltype(t);
+            lv::duan::mangCua<T>(dich)[static_cast<size_t>(j)] = lv::duan::mangCua<T>(nguon)[static_cast<size_t>(i)];
+        });
+    }
+};
+const DanhSachMatCat kMatCat{};
 
 const auto kDuongCong =
     danhSach("Số đường cong nằm", &R::soduongcongnam, lumvira::kSoDuongCongNam, &R::dc_lytrinhphangiac, &R::dc_bankinh,

@@ -13,6 +13,7 @@
 
 #include "duan/ghichutracngang.h"
 #include "duan/tomautracngang.h"
+#include "duan/truongmatcat.h"
 #include "text/str.h"
 #include "tracngang/ketquatracngang.h"
 
@@ -179,96 +180,12 @@ public:
     int sotracngang;
 
     // --- per-station arrays -------------------------------------------------
-    Tram<lv::Str> tenmatcat;
-    Tram<lv::Str> lytrinhkm;
-    Tram<lv::Str> lytrinhm;
-    Tram<int> daucau;
-    Tram<lv::Str> mucsosanh;
-    Tram<lv::Str> tunhien;
-    Tram<lv::Str> caodothietke;
-    Tram<lv::Str> lechtam;
-    Tram<lv::Str> matduong;
-    Tram<lv::Str> bletrai;
-    Tram<lv::Str> iletrai;
-    Tram<lv::Str> blephai;
-    Tram<lv::Str> ilephai;
-    Tram<lv::Str> mnentrai;
-    Tram<lv::Str> mnenphai;
-    Tram<lv::Str> bthemphai;
-    Tram<lv::Str> bthemtrai;
-    Tram<int> ranhtrai;
-    Tram<int> ranhphai;
-    Tram<lv::Str> ranhtrai_docphai;
-    Tram<lv::Str> ranhtrai_doctrai;
-    Tram<lv::Str> ranhtrai_caododay;
-    Tram<lv::Str> ranhtrai_rongday;
-    Tram<lv::Str> ranhphai_doctrai;
-    Tram<lv::Str> ranhphai_docphai;
-    Tram<lv::Str> ranhphai_caododay;
-    Tram<lv::Str> ranhphai_rongday;
-    Tram<float> chuadung27;
-    Tram<float> chuadung28;
-    Tram<float> chuadung29;
-    Tram<lv::Str> vethuuco_day;
-    Tram<lv::Str> vethuuco_themtrai;
-    Tram<lv::Str> vethuuco_themphai;
-    Tram<lv::Str> danhcap_doc;
-    Tram<lv::Str> danhcap_rong;
-    Tram<lv::Str> vlmorong;
-    Tram<lv::Str> vlmatduonghh;
-    Tram<int> daokhuon;
-    Tram<lv::Str> daokhuon_hstrai;
-    Tram<lv::Str> daokhuon_hsphai;
-    Tram<lv::Str> daokhuon_rongtrai;
-    Tram<lv::Str> daokhuon_rongphai;
-    Tram<float> daokhuon_caododay;
-    Tram<lv::Str> giacole_dayphai;
-    Tram<lv::Str> giacole_daytrai;
-    Tram<lv::Str> giacole_rongphai;
-    Tram<lv::Str> giacole_rongtrai;
-    Tram<int> thuocdcnam;
-    Tram<int> dcrephai;
-    Tram<int> dcretrai;
-    Tram<float> bankinhr;
-    Tram<lv::Str> idocphai;
-    Tram<lv::Str> idoctrai;
-    Tram<lv::Str> morongw;
-    Tram<lv::Str> gocchuyenhuong;
-    Tram<float> lnoisieucao;
-    Tram<float> lchuyentiep;
-    Tram<lv::Str> sieucao;
-    // Results of the cross-section computation.
-    Tram<int> cohienhuu;
-    Tram<float> hienhuutrai;
-    Tram<float> hienhuuphai;
-    Tram<int> cochantaluytrai;
-    Tram<float> chantaluytrai;
-    Tram<int> cochantaluyphai;
-    Tram<float> chantaluyphai;
-    Tram<int> covaitrai;
-    Tram<float> vaitrai;
-    Tram<int> covaiphai;
-    Tram<float> vaiphai;
-    // Transverse culvert.
-    Tram<int> congngang;
-    Tram<float> cong_caodotdphai;
-    Tram<float> cong_caodotdtrai;
-    Tram<float> cong_lechtim;
-    Tram<float> cong_dodoc;
-    Tram<float> cong_kcmieng;
-    Tram<int> cong_sodot;
-    Tram<float> cong_caotuongcanh;
-    Tram<float> cong_doctuongcanh;
-    Tram<float> cong_rongdetd;
-    Tram<float> cong_rongdinhtd;
-    Tram<float> cong_caodetd;
-    Tram<float> cong_caodinhtd;
-    Tram<float> cong_daylot;
-    Tram<float> cong_dayde;
-    Tram<float> cong_daythanh;
-    Tram<float> cong_duongkinh;
-    Tram<float> dayboviatrai;
-    Tram<float> dayboviaphai;
+    // In file order (duan/truongmatcat.h), without the desktop's spare slots.
+#define CDOCDATA_MANG_TRAM(ten, kieu, ...) Tram<kieu> ten{};
+#define CDOCDATA_KHONG_GIU(...)
+    LV_DUAN_TRUONG_MATCAT(CDOCDATA_MANG_TRAM, CDOCDATA_KHONG_GIU)
+#undef CDOCDATA_KHONG_GIU
+#undef CDOCDATA_MANG_TRAM
 
     // --- hatch table --------------------------------------------------------
     lv::Str hatchdaodapmathh;

@@ -15,6 +15,7 @@
 #include "cad/filer.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duan/truongmatcat.h"
 
 namespace luutru {
 
@@ -28,6 +29,24 @@ enum class Kieu {
     Double,       // record float or double, filed widened to double
     String,       // record text, filed whole
 };
+
+// A section field's stored kind (duan/truongmatcat.h) as a filing kind.
+constexpr Kieu kieuLuu(lv::duan::KieuLuu k) {
+    switch (k) {
+        case lv::duan::KieuLuu::Int32: return Kieu::Int32;
+        case lv::duan::KieuLuu::Bool: return Kieu::Bool;
+        case lv::duan::KieuLuu::BoolNeuBang1: return Kieu::BoolNeuBang1;
+        case lv::duan::KieuLuu::Double: return Kieu::Double;
+        case lv::duan::KieuLuu::String:
+        case lv::duan::KieuLuu::KhongLuu: break;
+    }
+    return Kieu::String;
+}
+
+// The object's member for a record value of type T filed as kind K: flags are
+// kept as booleans, everything else as the record holds it.
+template <lv::duan::KieuLuu K, class T>
+using GiaTriLuu = std::conditional_t<K == lv::duan::KieuLuu::Bool || K == lv::duan::KieuLuu::BoolNeuBang1, bool, T>;
 
 // The records an object copies from (D, T const) or into.
 template <class D, class T>

@@ -5,8 +5,11 @@
 // project record, the plug-in a record of the file's items filled from and
 // into its drawing records. A record type names its items as the fields below;
 // the capacities say how long each list may be on loading.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+#include "duan/truongmatcat.h"
 
 namespace lv {
 class ArchiveScan;
@@ -50,39 +53,10 @@ void moi(Ar& ar, T&... v) {
     (ar.exchange(v), ...);
 }
 
-// The 90 items of section i.
+// The 90 items of section i, in the order of the section's field list.
 template <class Ar, class R>
 void matCat(Ar& ar, R& r, int i) {
-    moi(ar, r.tenmatcat[i], r.lytrinhkm[i], r.lytrinhm[i]);
-    moi(ar, r.daucau[i]);
-    moi(ar, r.mucsosanh[i], r.tunhien[i], r.caodothietke[i], r.lechtam[i], r.matduong[i], r.bletrai[i], r.iletrai[i],
-        r.blephai[i], r.ilephai[i], r.mnentrai[i], r.mnenphai[i], r.bthemphai[i], r.bthemtrai[i]);
-    moi(ar, r.ranhtrai[i], r.ranhphai[i]);
-    moi(ar, r.ranhtrai_docphai[i], r.ranhtrai_doctrai[i], r.ranhtrai_caododay[i], r.ranhtrai_rongday[i],
-        r.ranhphai_doctrai[i], r.ranhphai_docphai[i], r.ranhphai_caododay[i], r.ranhphai_rongday[i]);
-    // The box-excavation bottom sits here in the file, ahead of the spare values.
-    moi(ar, r.daokhuon_caododay[i]);
-    moi(ar, r.chuadung27[i], r.chuadung28[i], r.chuadung29[i]);
-    moi(ar, r.vethuuco_day[i], r.vethuuco_themtrai[i], r.vethuuco_themphai[i], r.danhcap_doc[i], r.danhcap_rong[i],
-        r.vlmorong[i], r.vlmatduonghh[i]);
-    moi(ar, r.daokhuon[i]);
-    moi(ar, r.daokhuon_hstrai[i], r.daokhuon_hsphai[i], r.daokhuon_rongtrai[i], r.daokhuon_rongphai[i],
-        r.giacole_dayphai[i], r.giacole_daytrai[i], r.giacole_rongphai[i], r.giacole_rongtrai[i]);
-    moi(ar, r.thuocdcnam[i], r.dcrephai[i], r.dcretrai[i]);
-    moi(ar, r.bankinhr[i]);
-    moi(ar, r.idocphai[i], r.idoctrai[i], r.morongw[i], r.gocchuyenhuong[i]);
-    moi(ar, r.lnoisieucao[i], r.lchuyentiep[i]);
-    moi(ar, r.sieucao[i]);
-    moi(ar, r.cohienhuu[i]);
-    moi(ar, r.hienhuutrai[i], r.chuadung60[i], r.hienhuuphai[i], r.chuadung62[i]);
-    moi(ar, r.cochantaluytrai[i], r.chantaluytrai[i], r.cochantaluyphai[i], r.chantaluyphai[i], r.covaitrai[i],
-        r.vaitrai[i], r.covaiphai[i], r.vaiphai[i]);
-    moi(ar, r.congngang[i]);
-    moi(ar, r.cong_caodotdphai[i], r.cong_caodotdtrai[i], r.cong_lechtim[i], r.cong_dodoc[i], r.cong_kcmieng[i]);
-    moi(ar, r.cong_sodot[i]);
-    moi(ar, r.cong_caotuongcanh[i], r.cong_doctuongcanh[i], r.cong_rongdetd[i], r.cong_rongdinhtd[i], r.cong_caodetd[i],
-        r.cong_caodinhtd[i], r.cong_daylot[i], r.cong_dayde[i], r.cong_daythanh[i], r.cong_duongkinh[i],
-        r.dayboviatrai[i], r.dayboviaphai[i]);
+    moiTruongMatCat([&](auto t) { ar.exchange(mangCua<decltype(t)>(r)[static_cast<std::size_t>(i)]); });
 }
 
 // The 25 items of horizontal curve i.

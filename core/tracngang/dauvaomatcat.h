@@ -1,9 +1,10 @@
 #pragma once
 // What the cross-section computation reads of one section: its texts as the
 // cross-section form left them and its flags and reals, plus the two sheet
-// settings that choose the side-slope point. The desktop document and the
-// plug-in's station record each fill one from their own arrays; the texts
-// are views into the owner's storage and must outlive the computation.
+// settings that choose the side-slope point. A member named as a field of the
+// section (duan/truongmatcat.h) is filled from that field of either program's
+// record (banghi.h); the texts are views into the owner's storage and must
+// outlive the computation.
 #include <string_view>
 
 namespace lv::tracngang {

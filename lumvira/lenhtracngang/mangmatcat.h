@@ -9,29 +9,10 @@
 
 namespace lumvira::lenhtracngang {
 
-// The plan values the cross-section computation leaves in each section.
-template <class F>
-void cacMangTinh(ClumviraRecord& r, F&& f) {
-    f(r.cohienhuu);
-    f(r.hienhuutrai);
-    f(r.chuadung60);
-    f(r.hienhuuphai);
-    f(r.chuadung62);
-    f(r.cochantaluytrai);
-    f(r.chantaluytrai);
-    f(r.cochantaluyphai);
-    f(r.chantaluyphai);
-    f(r.covaitrai);
-    f(r.vaitrai);
-    f(r.covaiphai);
-    f(r.vaiphai);
-}
-
 // All ninety per-section arrays.
 template <class F>
 void moiMangMatCat(ClumviraRecord& r, F&& f) {
-    cacMangNhap(r, f);
-    cacMangTinh(r, f);
+    lv::duan::moiTruongMatCat([&](auto t) { f(lv::duan::mangCua<decltype(t)>(r)); });
 }
 
 // The cross-section form's fields paired with their arrays, without the

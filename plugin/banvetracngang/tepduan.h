@@ -12,6 +12,7 @@
 #include "duan/ghichutracngang.h"
 #include "duan/tepduan.h"
 #include "duan/tomautracngang.h"
+#include "duan/truongmatcat.h"
 #include "gdi/logfont.h"
 #include "httracngangthongso.h"
 #include "text/str.h"
@@ -51,39 +52,10 @@ struct TepDuAn : lv::duan::GhiChuTracNgang, lv::duan::ToMauTracNgang {
     std::array<float, 16> chieudaikm{};
     int tracnganghienhanh = 0, sotracngang = 0;
 
-    Tram<Str> tenmatcat, lytrinhkm, lytrinhm;
-    Tram<int> daucau{};
-    Tram<Str> mucsosanh, tunhien, caodothietke, lechtam, matduong, bletrai, iletrai, blephai, ilephai, mnentrai,
-        mnenphai, bthemphai, bthemtrai;
-    Tram<int> ranhtrai{}, ranhphai{};
-    Tram<Str> ranhtrai_docphai, ranhtrai_doctrai, ranhtrai_caododay, ranhtrai_rongday, ranhphai_doctrai,
-        ranhphai_docphai, ranhphai_caododay, ranhphai_rongday;
-    Tram<float> daokhuon_caododay{}, chuadung27{}, chuadung28{}, chuadung29{};
-    Tram<Str> vethuuco_day, vethuuco_themtrai, vethuuco_themphai, danhcap_doc, danhcap_rong, vlmorong, vlmatduonghh;
-    Tram<int> daokhuon{};
-    Tram<Str> daokhuon_hstrai, daokhuon_hsphai, daokhuon_rongtrai, daokhuon_rongphai, giacole_dayphai, giacole_daytrai,
-        giacole_rongphai, giacole_rongtrai;
-    Tram<int> thuocdcnam{}, dcrephai{}, dcretrai{};
-    Tram<float> bankinhr{};
-    Tram<Str> idocphai, idoctrai, morongw, gocchuyenhuong;
-    Tram<float> lnoisieucao{}, lchuyentiep{};
-    Tram<Str> sieucao;
-    Tram<int> cohienhuu{};
-    Tram<float> hienhuutrai{}, chuadung60{}, hienhuuphai{}, chuadung62{};
-    Tram<int> cochantaluytrai{};
-    Tram<float> chantaluytrai{};
-    Tram<int> cochantaluyphai{};
-    Tram<float> chantaluyphai{};
-    Tram<int> covaitrai{};
-    Tram<float> vaitrai{};
-    Tram<int> covaiphai{};
-    Tram<float> vaiphai{};
-    Tram<int> congngang{};
-    Tram<float> cong_caodotdphai{}, cong_caodotdtrai{}, cong_lechtim{}, cong_dodoc{}, cong_kcmieng{};
-    Tram<int> cong_sodot{};
-    Tram<float> cong_caotuongcanh{}, cong_doctuongcanh{}, cong_rongdetd{}, cong_rongdinhtd{}, cong_caodetd{},
-        cong_caodinhtd{}, cong_daylot{}, cong_dayde{}, cong_daythanh{}, cong_duongkinh{}, dayboviatrai{},
-        dayboviaphai{};
+    // Every per-section item of the file, the desktop's spare slots included.
+#define TEPDUAN_MANG_TRAM(ten, kieu, ...) Tram<kieu> ten{};
+    LV_DUAN_TRUONG_MATCAT(TEPDUAN_MANG_TRAM, TEPDUAN_MANG_TRAM)
+#undef TEPDUAN_MANG_TRAM
 
     int veramayin = 0, dcnam_macdinh1 = 0, dcnam_macdinh2 = 0;
     Str dcnam_matduong;

@@ -110,6 +110,22 @@ TEST(ClumviraDocDefaults, TemplateOfANewSection) {
     EXPECT_EQ(d->cong_sodot[0], 0);
 }
 
+TEST(ClumviraDocDefaults, NewForgetsTheTemplateTheLastProjectLeft) {
+    auto moi = taoDoc();
+    auto d = taoDoc();
+    dienDayDu(*d, 3);
+    // The sort moves sections through the template entry, which keeps the last one moved.
+    d->lytrinhm[1] = Str("90");
+    d->sapxeptracngang();
+    ASSERT_EQ(d->tenmatcat[3], Str("C1"));
+    ASSERT_EQ(d->tenmatcat[0], Str("C1"));
+    ASSERT_TRUE(d->OnNewDocument());
+    lv::duan::moiTruongMatCat([&](auto t) {
+        using T = decltype(t);
+        EXPECT_TRUE(lv::duan::mangCua<T>(*d)[0] == lv::duan::mangCua<T>(*moi)[0]) << T::ten;
+    });
+}
+
 TEST(ClumviraDocDefaults, SheetSettingsCaptionsAndFonts) {
     auto d = taoDoc();
     EXPECT_EQ(d->fonttracngang, phong(50));
