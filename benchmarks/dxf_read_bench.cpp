@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
             (void)l->setLayer(Str("LVRTN1"));
             (void)db.appendEntity(std::move(l));
         }
-        writeDxf(db, Str(path_.string()));
+        if (writeDxf(db, Str(path_.string())) != Status::Ok)
+            throw std::runtime_error("the benchmark's drawing could not be written");
         size_ = std::filesystem::file_size(path_);
     }
     ~LinesFile() { std::filesystem::remove(path_); }

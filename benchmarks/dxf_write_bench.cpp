@@ -72,7 +72,11 @@ void BM_DxfText(benchmark::State& state) {
 void BM_DxfFile(benchmark::State& state) {
     const Database& db = drawing();
     const auto path = std::filesystem::temp_directory_path() / ("lv_dxf_bench_" + std::to_string(::getpid()) + ".dxf");
-    for (auto _ : state) writeDxf(db, Str(path.string()));
+    for (auto _ : state)
+        if (writeDxf(db, Str(path.string())) != Status::Ok) {
+            state.SkipWithError("the drawing could not be written");
+            break;
+        }
     std::filesystem::remove(path);
     state.SetItemsProcessed(state.iterations() * kEntities);
 }

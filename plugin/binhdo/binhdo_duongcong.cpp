@@ -100,8 +100,9 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
     v.L = Lct;
     v.k = s;
     binhdo::CongNam c = binhdo::dungCong(v, tdhtsuaduongcongnam());
-    A->setPointAt(1, Lct <= 0 ? c.TD : c.ND);
-    B->setPointAt(0, Lct <= 0 ? c.TC : c.NC);
+    // Held for write with two vertices at least, checked above.
+    (void)A->setPointAt(1, Lct <= 0 ? c.TD : c.ND);
+    (void)B->setPointAt(0, Lct <= 0 ? c.TC : c.NC);
     std::unique_ptr<Polyline> cong = std::move(c.duong);
     const double P = c.P, T = c.T, K2 = c.K2;
     const Point2d TD = c.TD, TC = c.TC, ND = c.ND, NC = c.NC, C = c.O;

@@ -38,7 +38,7 @@ TEST(CadDatabase, OpenModeRules) {
     ObjectId onLocked = addLine(db, {0, 0, 0}, {1, 1, 0}, "LOCKED");
     db.peekAs<LayerRecord>([&] {
           ObjectId id;
-          db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("LOCKED"), id);
+          EXPECT_EQ(db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("LOCKED"), id), lv::cad::Status::Ok);
           return id;
       }())
         ->isLocked = true;
@@ -418,10 +418,12 @@ TEST(CadCommands, ACommandInsideAnotherMustBeTransparent) {
     Status inner = Status::Ok;
     EXPECT_EQ(stack.addCommand(Str("T"), Str("MODALCMD"), Str(""), cmdflags::Modal, [] {}), lv::cad::Status::Ok);
     EXPECT_EQ(stack.addCommand(Str("T"), Str("TRANSCMD"), Str(""), cmdflags::Transparent, [] {}), lv::cad::Status::Ok);
-    stack.addCommand(Str("T"), Str("OUTER"), Str(""), cmdflags::Modal, [&] {
-        inner = stack.run(Str("MODALCMD"));
-        EXPECT_EQ(stack.run(Str("TRANSCMD")), Status::Ok);
-    });
+    EXPECT_EQ(stack.addCommand(Str("T"), Str("OUTER"), Str(""), cmdflags::Modal,
+                               [&] {
+                                   inner = stack.run(Str("MODALCMD"));
+                                   EXPECT_EQ(stack.run(Str("TRANSCMD")), Status::Ok);
+                               }),
+              lv::cad::Status::Ok);
     EXPECT_EQ(
         stack.addCommand(Str("T"), Str("THROWS"), Str(""), cmdflags::Modal, [] { throw std::runtime_error("boom"); }),
         lv::cad::Status::Ok);

@@ -132,9 +132,10 @@ std::unique_ptr<Database> everyKind() {
     ObjectId edge[4];
     const Point2d q[4] = {{10, 10}, {14, 10}, {14, 12}, {10, 12}};
     for (int i = 0; i < 4; ++i)
-        db->appendEntity(
-            std::make_unique<Line>(Point3d{q[i].x, q[i].y, 0}, Point3d{q[(i + 1) % 4].x, q[(i + 1) % 4].y, 0}),
-            &edge[i]);
+        EXPECT_EQ(db->appendEntity(std::make_unique<Line>(Point3d{q[i].x, q[i].y, 0},
+                                                          Point3d{q[(i + 1) % 4].x, q[(i + 1) % 4].y, 0}),
+                                   &edge[i]),
+                  lv::cad::Status::Ok);
     auto solid = std::make_unique<Hatch>();
     solid->associative = true;
     solid->loops.push_back({1, {q[0], q[1], q[2], q[3]}, {}, {edge[0], edge[1], edge[2], edge[3]}});

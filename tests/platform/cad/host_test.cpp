@@ -79,12 +79,12 @@ TEST_F(CadHost, APlugInGetsItsMessagesInOrderAndLeavesNothingBehind) {
 TEST_F(CadHost, RecordsArePerDrawingAndGoWithTheDrawing) {
     Document& a = host().newDocument();
     ASSERT_EQ(host().loadApplication(Str(LV_SAMPLE_PLUGIN)), Status::Ok);
-    host().commands().run(Str("HELLO"));
-    host().commands().run(Str("HELLO"));
+    EXPECT_EQ(host().commands().run(Str("HELLO")), lv::cad::Status::Ok);
+    EXPECT_EQ(host().commands().run(Str("HELLO")), lv::cad::Status::Ok);
     Document& b = host().newDocument();
-    host().commands().run(Str("HELLO"));
+    EXPECT_EQ(host().commands().run(Str("HELLO")), lv::cad::Status::Ok);
     DocumentManager::instance().setCurrent(&a);
-    host().commands().run(Str("HELLO"));
+    EXPECT_EQ(host().commands().run(Str("HELLO")), lv::cad::Status::Ok);
     const auto lines = host().commandLine().lines();
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[1].toUtf8(), "Hello from the sample plug-in (1)");
@@ -100,7 +100,7 @@ TEST_F(CadHost, UnloadingLeavesTheObjectsOfItsClassAsProxies) {
     ScriptedAnswers answers;
     answers.add(Str("first note"));
     host().input().setSource(answers.source());
-    host().commands().run(Str("NOTE"));
+    EXPECT_EQ(host().commands().run(Str("NOTE")), lv::cad::Status::Ok);
     const std::string saved = dxfText(doc.database());
     EXPECT_EQ(host().unloadApplication(Str("cad_sample_plugin")), lv::cad::Status::Ok);
     EXPECT_EQ(dxfText(doc.database()), saved) << "the proxy writes the same data";

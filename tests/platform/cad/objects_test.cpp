@@ -40,14 +40,15 @@ public:
         assertReadEnabled();
         if (Status s = DbObject::writeFields(f); s != Status::Ok) return s;
         if (Status s = f.writeUInt32(version); s != Status::Ok) return s;
-        f.writeInt16(i16);
-        f.writeInt32(i32);
-        f.writeUInt32(u32);
-        f.writeBool(flag);
-        f.writeDouble(real);
-        f.writeDouble(single);
-        f.writeString(text);
-        f.writePoint3d(point);
+        // Each field's status shows in the filer's final one.
+        (void)f.writeInt16(i16);
+        (void)f.writeInt32(i32);
+        (void)f.writeUInt32(u32);
+        (void)f.writeBool(flag);
+        (void)f.writeDouble(real);
+        (void)f.writeDouble(single);
+        (void)f.writeString(text);
+        (void)f.writePoint3d(point);
         return f.filerStatus();
     }
     Status readFields(Filer& f) override {
@@ -57,16 +58,16 @@ public:
         if (Status s = f.readUInt32(&v); s != Status::Ok) return s;
         if (v > kVersion) return Status::MakeMeProxy;
         version = v;
-        f.readInt16(&i16);
-        f.readInt32(&i32);
-        f.readUInt32(&u32);
-        f.readBool(&flag);
-        f.readDouble(&real);
+        (void)f.readInt16(&i16);
+        (void)f.readInt32(&i32);
+        (void)f.readUInt32(&u32);
+        (void)f.readBool(&flag);
+        (void)f.readDouble(&real);
         double d = 0;
-        f.readDouble(&d);
+        (void)f.readDouble(&d);
         single = static_cast<float>(d);
-        f.readString(&text);
-        f.readPoint3d(&point);
+        (void)f.readString(&text);
+        (void)f.readPoint3d(&point);
         return f.filerStatus();
     }
 };
@@ -90,7 +91,7 @@ void registerSample() {
 }
 
 void unregisterSample() {
-    if (Sample::gpDesc) classRegistry().remove(Sample::gpDesc);
+    if (Sample::gpDesc) EXPECT_EQ(classRegistry().remove(Sample::gpDesc), lv::cad::Status::Ok);
     Sample::gpDesc = nullptr;
 }
 
@@ -315,7 +316,7 @@ TEST_F(CadObjects, RegistrationRules) {
     const ClassDesc* o = classRegistry().add(orphan);
     EXPECT_EQ(classRegistry().buildHierarchy(), 1);
     EXPECT_EQ(o->parent, builtinClass(kRootClassName));
-    classRegistry().remove(o);
+    EXPECT_EQ(classRegistry().remove(o), lv::cad::Status::Ok);
 }
 
 TEST_F(CadObjects, RemovingAClassTurnsItsObjectsIntoProxiesKeepingTheirData) {

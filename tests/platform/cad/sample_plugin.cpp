@@ -179,7 +179,7 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
             break;
         case AppMessage::UnloadApp:
             commandStack().removeGroup(Str("SAMPLE"));
-            if (Note::gpDesc) classRegistry().remove(Note::gpDesc);
+            if (Note::gpDesc) (void)classRegistry().remove(Note::gpDesc); // still registered: not refused
             Note::gpDesc = nullptr;
             break;
         default: break;
