@@ -13,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -56,7 +57,7 @@ void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCon
     const CData& data = layCData();
     const double k1 = data.kcthongsodinh1, k2 = data.kcthongsodinh2, h = data.caochughichubd;
     const double cao = z ? *z : 0;
-    const Str lopDuong = binhdo::lop(69), lopChu = binhdo::lop(72);
+    const Str lopDuong = binhdo::lop(kLopBdDuongGhiChu), lopChu = binhdo::lop(kLopBdTimSuonTuyen);
     const Point2d W = binhdo::cong(M, ben * k1, E), X = binhdo::cong(M, ben * (k1 + k2), E);
     veDuongKhoi(W, X, lopDuong, z);
     binhdo::veChu({(W.x + X.x) / 2, (W.y + X.y) / 2, cao}, h, E, lytrinh, lv::cad::TextHorzMode::Center,
@@ -96,7 +97,7 @@ void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCon
 
 } // namespace
 
-bool htbinhdothongso::ghichuduongcongbinhdo() { return ghichuduongcongbinhdo(binhdo::lop(76), {}); }
+bool htbinhdothongso::ghichuduongcongbinhdo() { return ghichuduongcongbinhdo(binhdo::lop(kLopBdTimTuyen), {}); }
 
 bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::function<double(double)>& caoDoNhan) {
     CDocData& doc = layCDocData();
@@ -107,7 +108,7 @@ bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::functi
         lv::cad::commandLine().print(Str("\nChua co tim tuyen "));
         return false;
     }
-    const Str lopChu = binhdo::lop(72);
+    const Str lopChu = binhdo::lop(kLopBdTimSuonTuyen);
     for (const lv::cad::ObjectId id : ids) {
         Polyline* pl = nullptr;
         if (!db || db->openAs<Polyline>(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;

@@ -13,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "ui/prompt.h"
 
@@ -166,8 +167,8 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
         return;
     }
 
-    xoaCongCu(binhdo::lop(93), *canh1, *canh2);
-    xoaCongCu(binhdo::lop(53), *canh1, *canh2);
+    xoaCongCu(binhdo::lop(kLopTimTuyen), *canh1, *canh2);
+    xoaCongCu(binhdo::lop(kLopTdXanhTam), *canh1, *canh2);
 
     const bool chuyenTiep = lchuyentiep > 0;
     canh1->setPointAt(0, v.F1);
@@ -179,6 +180,6 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
     doc.ghixdatatsduongcong(cong.get(), ba(c.TD), ba(c.TC), ba(c.ND), ba(c.NC), ba(S), ba(c.O), tenduongcong,
                             gocduongcong, bankinh, lchuyentiep, lnoisieucao, morong, sieucao, c.P, c.T, c.K2,
                             Str("0+000"), data.solebandodiahinh);
-    cong->setLayer(binhdo::lop(53));
+    cong->setLayer(binhdo::lop(kLopTdXanhTam));
     htbinhdothongso::veraEntity(std::move(cong));
 }
