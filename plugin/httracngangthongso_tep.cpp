@@ -5,6 +5,7 @@
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/textfile.h"
 #include "ui/document.h"
@@ -15,9 +16,9 @@ using lv::Str;
 namespace {
 
 // Layer slots of the route's terrain drawing.
-constexpr std::size_t kLopDiemLuoi = 107;
-constexpr std::size_t kLopDiemCaoTrinh = 105;
-constexpr std::size_t kLopChuCaoTrinh = 106;
+constexpr std::size_t kLopDiemLuoi = kLopDhCdLuoiTamGiac;
+constexpr std::size_t kLopDiemCaoTrinh = kLopDhCdCaoTrinh;
+constexpr std::size_t kLopChuCaoTrinh = kLopDhCdCaoTrinhText;
 
 // The last file chosen in the coordinate-file dialog, for every drawing while the plug-in is loaded.
 Str& tepToaDoCuoi() {

@@ -9,6 +9,7 @@
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -134,12 +135,17 @@ void htxoacachangmuc::xoaCacMucDaChon() {
     if (coxoatracdoc) httracdocthongso::xoatracdoc();
     if (coxoatracngang) httracngangthongso::xoatracngang();
     if (coxoabinhdo) htbinhdothongso::xoabinhdo();
-    if (coxoacaodo) xoaCap({{"POINT", 99}, {"TEXT", 100}});
-    if (coxoatencoc) xoaCap({{"TEXT", 97}, {"TEXT", 98}, {"LWPOLYLINE", 96}, {"TEXT", 94}, {"LINE", 94}});
-    if (coxoavitritracngang) xoaCap({{"LWPOLYLINE", 95}});
-    if (coxoatimtuyen) xoaCap({{"LWPOLYLINE", 93}});
-    if (coxoadongmucbinhdotuyen) xoaDongMuc(79, 80);
-    if (coxoadongmuccaododiahinh) xoaDongMuc(103, 104);
-    if (coxoadongmucbandodiahinh) xoaDongMuc(101, 102);
-    if (coxoaduongnoimd) xoaCap({{"LINE", 109}, {"LINE", 110}, {"LINE", 108}});
+    if (coxoacaodo) xoaCap({{"POINT", kLopCdPhanDiaHinh}, {"TEXT", kLopTextCdPhanDiaHinh}});
+    if (coxoatencoc)
+        xoaCap({{"TEXT", kLopGhiChuLyTrinhBd},
+                {"TEXT", kLopGhiChuTenCoc},
+                {"LWPOLYLINE", kLopDuongGhiChu},
+                {"TEXT", kLopTimSuonTuyen},
+                {"LINE", kLopTimSuonTuyen}});
+    if (coxoavitritracngang) xoaCap({{"LWPOLYLINE", kLopViTriCatNgang}});
+    if (coxoatimtuyen) xoaCap({{"LWPOLYLINE", kLopTimTuyen}});
+    if (coxoadongmucbinhdotuyen) xoaDongMuc(kLopBdDongMucChinh, kLopBdDongMucPhu);
+    if (coxoadongmuccaododiahinh) xoaDongMuc(kLopDongMucChinhBdDh, kLopDongMucPhuBdDh);
+    if (coxoadongmucbandodiahinh) xoaDongMuc(kLopDongMucChinhDh, kLopDongMucPhuDh);
+    if (coxoaduongnoimd) xoaCap({{"LINE", kLopDhDChanTaLuy}, {"LINE", kLopDhDVaiDuong}, {"LINE", kLopDhMatDuongHh}});
 }

@@ -9,6 +9,7 @@
 #include "cad/host.h"
 #include "cad/opened.h"
 #include "cad/tables.h"
+#include "khelop.h"
 #include "text/format.h"
 
 namespace {
@@ -101,7 +102,7 @@ void tdhtsuaduongcongnam::taolayerchobanve() {
     const int tuyen = layCDocData().tuyenhientai;
     auto khe = [&](int i) {
         data.tenlayer[static_cast<std::size_t>(i)] = lv::format(kLopTuyen[i].mauTen, tuyen);
-        if (i == 0) taolayer_an(data.tenlayer[0], kLopTuyen[0].mau);
+        if (i == kLopAnTn) taolayer_an(data.tenlayer[kLopAnTn], kLopTuyen[kLopAnTn].mau);
         else taolayer(data.tenlayer[static_cast<std::size_t>(i)], kLopTuyen[i].mau);
     };
     auto day = [&](int tu, int den) {
@@ -110,28 +111,28 @@ void tdhtsuaduongcongnam::taolayerchobanve() {
     // The order of creation is also the order of the notices.
     taolayer(Str("DM"), 3);
     taolayer(Str("LVRDEXOA"), 4);
-    khe(100);
-    khe(99);
-    day(93, 98);
-    day(101, 107);
-    khe(111);
-    khe(112);
-    khe(108);
-    khe(110);
-    khe(109);
+    khe(kLopTextCdPhanDiaHinh);
+    khe(kLopCdPhanDiaHinh);
+    day(kLopTimTuyen, kLopGhiChuTenCoc);
+    day(kLopDongMucChinhDh, kLopDhCdLuoiTamGiac);
+    khe(kLopDhRanhMatDuongTk);
+    khe(kLopDhMepTrongBoVia);
+    khe(kLopDhMatDuongHh);
+    khe(kLopDhDVaiDuong);
+    khe(kLopDhDChanTaLuy);
     taolayer(Str("LVRLUOITAMGIAC"), 6);
-    khe(0);
-    day(1, 6);
-    day(8, 16);
-    khe(7);
-    day(17, 20);
-    day(22, 51);
-    khe(21);
-    day(52, 67);
-    khe(76);
-    khe(77);
-    day(68, 75);
-    day(78, 92);
+    khe(kLopAnTn);
+    day(kLopKhungNgoaiTn, kLopDongTuNhienTn);
+    day(kLopKichThuocTn, kLopDongThietKeTn);
+    khe(kLopMatHienHuuTn);
+    day(kLopTextGhiChuTn, kLopKtCongTn);
+    day(kLopHatchDaoDapNgoaiTn, kLopHatchKcLop1GiaCoTn + 7);
+    khe(kLopDaoKhuonTn);
+    day(kLopTdTam, kLopCongDocTd);
+    khe(kLopBdTimTuyen);
+    khe(kLopBdViTriCatNgang);
+    day(kLopBdTextCCaoDo, kLopBdMatDuongHh);
+    day(kLopBdCdPhanBinhDo, kLopGiaiPhanCach3d);
 }
 
 void tdhtsuaduongcongnam::taocacthongsobandauchobanve() {

@@ -15,6 +15,7 @@
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 
 using lv::Str;
 
@@ -41,38 +42,56 @@ void xoaTheoBang(const CanXoa* bang, std::size_t so) {
 
 void httracdocthongso::xoatracdoc() {
     static const CanXoa bang[] = {
-        {"LINE", -1}, {"HATCH", -1}, {"LINE", 54}, {"TEXT", 55}, {"TEXT", 56},   {"LINE", 57},
-        {"LINE", 58}, {"LINE", 59},  {"LINE", 60}, {"LINE", 61}, {"LINE", 62},   {"LINE", 63},
-        {"LINE", 64}, {"LINE", 65},  {"LINE", 66}, {"LINE", 67}, {"CIRCLE", 60}, {"SPLINE", 57},
+        {"LINE", -1},
+        {"HATCH", -1},
+        {"LINE", kLopDuongKhungTd},
+        {"TEXT", kLopTextGhiChuTd},
+        {"TEXT", kLopTextThietKeTd},
+        {"LINE", kLopKhungThietKeTd},
+        {"LINE", kLopDuongTuNhienTd},
+        {"LINE", kLopDongTuNhienTd},
+        {"LINE", kLopThietKePhuTd},
+        {"LINE", kLopDongThietKeTd},
+        {"LINE", kLopThietKeChinhTd},
+        {"LINE", kLopRanhTraiTd},
+        {"LINE", kLopDongRanhTraiTd},
+        {"LINE", kLopRanhPhaiTd},
+        {"LINE", kLopDongRanhPhaiTd},
+        {"LINE", kLopCongDocTd},
+        {"CIRCLE", kLopThietKePhuTd},
+        {"SPLINE", kLopKhungThietKeTd},
     };
     xoaTheoBang(bang, std::size(bang));
 }
 
 void htbinhdothongso::xoabinhdo() {
     static const CanXoa bang[] = {
-        {"LWPOLYLINE", 76}, {"LWPOLYLINE", 77}, {"TEXT", 68}, {"POINT", 78}, {"LWPOLYLINE", 69},
-        {"TEXT", 70},       {"TEXT", 71},       {"TEXT", 72}, {"LINE", 72},  {"LWPOLYLINE", 79},
-        {"LWPOLYLINE", 80}, {"LINE", 73},       {"LINE", 74}, {"LINE", 75},
+        {"LWPOLYLINE", kLopBdTimTuyen},     {"LWPOLYLINE", kLopBdViTriCatNgang}, {"TEXT", kLopBdTextCCaoDo},
+        {"POINT", kLopBdCdPhanBinhDo},      {"LWPOLYLINE", kLopBdDuongGhiChu},   {"TEXT", kLopBdGhiChuTenCoc},
+        {"TEXT", kLopBdGhiChuLyTrinh},      {"TEXT", kLopBdTimSuonTuyen},        {"LINE", kLopBdTimSuonTuyen},
+        {"LWPOLYLINE", kLopBdDongMucChinh}, {"LWPOLYLINE", kLopBdDongMucPhu},    {"LINE", kLopBdDChanTaLuy},
+        {"LINE", kLopBdDVaiDuong},          {"LINE", kLopBdMatDuongHh},
     };
     xoaTheoBang(bang, std::size(bang));
 }
 
 void httracngangthongso::xoatracngang() {
     std::vector<CanXoa> bang;
-    for (int lop : {0, 1, 2, 3, 4}) bang.push_back({"LINE", lop});
-    bang.push_back({"TEXT", 5});
-    for (int lop : {6, 7, 8}) bang.push_back({"LINE", lop});
-    bang.push_back({"LWPOLYLINE", 8});
-    for (int lop = 9; lop <= 16; ++lop) bang.push_back({"LINE", lop});
-    bang.push_back({"TEXT", 17});
-    for (int lop : {17, 18, 19, 20}) bang.push_back({"LINE", lop});
-    for (int lop = 22; lop <= 27; ++lop) {
+    for (int lop : {kLopAnTn, kLopKhungNgoaiTn, kLopKhungTrongTn, kLopTimDuongTn, kLopDuongTuNhienTn})
+        bang.push_back({"LINE", lop});
+    bang.push_back({"TEXT", kLopTextThietKeTn});
+    for (int lop : {kLopDongTuNhienTn, kLopMatHienHuuTn, kLopKichThuocTn}) bang.push_back({"LINE", lop});
+    bang.push_back({"LWPOLYLINE", kLopKichThuocTn});
+    for (int lop = kLopDuongGiaCoTn; lop <= kLopDongThietKeTn; ++lop) bang.push_back({"LINE", lop});
+    bang.push_back({"TEXT", kLopTextGhiChuTn});
+    for (int lop : {kLopTextGhiChuTn, kLopThanCongTn, kLopOngCongTn, kLopKtCongTn}) bang.push_back({"LINE", lop});
+    for (int lop = kLopHatchDaoDapNgoaiTn; lop <= kLopHatchDanhCapTn; ++lop) {
         bang.push_back({"LINE", lop});
         bang.push_back({"HATCH", lop});
     }
-    for (int lop = 28; lop <= 51; ++lop) bang.push_back({"HATCH", lop});
-    for (int lop = 28; lop <= 51; ++lop) bang.push_back({"LINE", lop});
-    bang.push_back({"LINE", 21});
+    for (int lop = kLopHatchKcLop1MatDuongTn; lop <= kLopHatchKcLop1GiaCoTn + 7; ++lop) bang.push_back({"HATCH", lop});
+    for (int lop = kLopHatchKcLop1MatDuongTn; lop <= kLopHatchKcLop1GiaCoTn + 7; ++lop) bang.push_back({"LINE", lop});
+    bang.push_back({"LINE", kLopDaoKhuonTn});
     xoaTheoBang(bang.data(), bang.size());
 
     // Lines of no length, wherever they are: a section cell leaves them where

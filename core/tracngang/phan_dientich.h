@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tracngang/khecong.h"
 #include "tracngang/odientich.h"
 #include "tracngang/phan_khuon.h"
 
@@ -417,47 +418,48 @@ template <class R, class P, class K>
 void congNgang(NguCanh<R, P, K>& c) {
     const auto& in = c.in;
     if (in.congngang != 1) return;
+    using namespace cong;
     auto& g = c.kq.vitrighichu;
     const R Z = c.ts().caodothietke, Kc = in.cong_kcmieng, G = in.cong_dodoc, e = in.cong_lechtim;
     const R n = static_cast<R>(in.cong_sodot);
-    g[0] = e - n / 2;
-    g[1] = Z - Kc - n * G / 100 / 2;
-    g[2] = e + n / 2;
-    g[3] = Z - Kc + n * G / 100 / 2;
-    g[4] = in.cong_caodotdtrai - in.cong_caodinhtd;
-    g[5] = in.cong_caodotdtrai;
-    g[6] = g[0] + in.cong_rongdinhtd;
-    g[7] = g[0] + in.cong_rongdetd;
-    g[8] = g[1] - in.cong_caodetd;
-    g[9] = R(g[7] + 0.1);
-    g[10] = R(g[8] - 0.1);
-    g[11] = R(g[0] - 0.1);
-    g[12] = R(g[1] - 0.2);
-    g[14] = g[1] + in.cong_caotuongcanh;
-    g[13] = g[0] - (g[4] - g[14]) * in.cong_doctuongcanh;
-    g[15] = R(g[1] - 0.7);
-    g[16] = R(g[13] - 0.1);
-    g[17] = R(g[15] - 0.1);
-    g[18] = R(g[16] + 0.4);
-    g[19] = R(g[13] + 0.2);
-    g[20] = R(g[15] + 0.5);
-    g[21] = in.cong_caodotdphai - in.cong_caodinhtd;
-    g[22] = in.cong_caodotdphai;
-    g[23] = g[2] - in.cong_rongdinhtd;
-    g[24] = g[2] - in.cong_rongdetd;
-    g[25] = g[3] - in.cong_caodetd;
-    g[26] = R(g[24] - 0.1);
-    g[27] = R(g[25] - 0.1);
-    g[28] = R(g[2] + 0.1);
-    g[29] = R(g[3] - 0.2);
-    g[31] = g[3] + in.cong_caotuongcanh;
-    g[30] = (g[21] - g[31]) * in.cong_doctuongcanh + g[2];
-    g[32] = R(g[3] - 0.7);
-    g[33] = R(g[30] + 0.1);
-    g[34] = R(g[32] - 0.1);
-    g[35] = R(g[33] - 0.4);
-    g[36] = R(g[30] - 0.2);
-    g[37] = R(g[32] + 0.5);
+    g[kXTrai] = e - n / 2;
+    g[kDayTrai] = Z - Kc - n * G / 100 / 2;
+    g[kXPhai] = e + n / 2;
+    g[kDayPhai] = Z - Kc + n * G / 100 / 2;
+    g[kChanTuongTrai] = in.cong_caodotdtrai - in.cong_caodinhtd;
+    g[kDinhTuongTrai] = in.cong_caodotdtrai;
+    g[kXDinhTuongTrai] = g[kXTrai] + in.cong_rongdinhtd;
+    g[kXDeTuongTrai] = g[kXTrai] + in.cong_rongdetd;
+    g[kDeTuongTrai] = g[kDayTrai] - in.cong_caodetd;
+    g[kXMong1Trai] = R(g[kXDeTuongTrai] + 0.1);
+    g[kMongTrai] = R(g[kDeTuongTrai] - 0.1);
+    g[kXMong2Trai] = R(g[kXTrai] - 0.1);
+    g[kSanTrai] = R(g[kDayTrai] - 0.2);
+    g[kTuongCanhTrai] = g[kDayTrai] + in.cong_caotuongcanh;
+    g[kXTuongCanhTrai] = g[kXTrai] - (g[kChanTuongTrai] - g[kTuongCanhTrai]) * in.cong_doctuongcanh;
+    g[kChanKhayTrai] = R(g[kDayTrai] - 0.7);
+    g[kXChan1Trai] = R(g[kXTuongCanhTrai] - 0.1);
+    g[kChan2Trai] = R(g[kChanKhayTrai] - 0.1);
+    g[kXChan2Trai] = R(g[kXChan1Trai] + 0.4);
+    g[kXSanTrai] = R(g[kXTuongCanhTrai] + 0.2);
+    g[kDinhKhayTrai] = R(g[kChanKhayTrai] + 0.5);
+    g[kChanTuongPhai] = in.cong_caodotdphai - in.cong_caodinhtd;
+    g[kDinhTuongPhai] = in.cong_caodotdphai;
+    g[kXDinhTuongPhai] = g[kXPhai] - in.cong_rongdinhtd;
+    g[kXDeTuongPhai] = g[kXPhai] - in.cong_rongdetd;
+    g[kDeTuongPhai] = g[kDayPhai] - in.cong_caodetd;
+    g[kXMong1Phai] = R(g[kXDeTuongPhai] - 0.1);
+    g[kMongPhai] = R(g[kDeTuongPhai] - 0.1);
+    g[kXMong2Phai] = R(g[kXPhai] + 0.1);
+    g[kSanPhai] = R(g[kDayPhai] - 0.2);
+    g[kTuongCanhPhai] = g[kDayPhai] + in.cong_caotuongcanh;
+    g[kXTuongCanhPhai] = (g[kChanTuongPhai] - g[kTuongCanhPhai]) * in.cong_doctuongcanh + g[kXPhai];
+    g[kChanKhayPhai] = R(g[kDayPhai] - 0.7);
+    g[kXChan1Phai] = R(g[kXTuongCanhPhai] + 0.1);
+    g[kChan2Phai] = R(g[kChanKhayPhai] - 0.1);
+    g[kXChan2Phai] = R(g[kXChan1Phai] - 0.4);
+    g[kXSanPhai] = R(g[kXTuongCanhPhai] - 0.2);
+    g[kDinhKhayPhai] = R(g[kChanKhayPhai] + 0.5);
 }
 
 } // namespace lv::tracngang

@@ -90,6 +90,14 @@ void VeO::polyline(const DuongGap& d) {
     for (int k = 1; k <= d.n; ++k) dc_.lineTo({X(d.x[k]), Y(d.y[k])});
 }
 
+void VeO::duong(lv::otracngang::Net, Diem a, Diem b) { line(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
+
+void VeO::duongGap(lv::otracngang::Net, std::span<const Diem> p) {
+    if (p.empty()) return;
+    dc_.moveTo({X(p[0].x), Y(p[0].y)});
+    for (const Diem& d : p) dc_.lineTo({X(d.x), Y(d.y)});
+}
+
 void VeO::khung() {
     const int nua = o_.rongo / 2;
     dc_.rectangle({cx_ - nua, cy_ + o_.caoo, cx_ + nua, cy_});

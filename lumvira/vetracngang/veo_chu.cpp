@@ -163,9 +163,9 @@ void VeO::ghiCaoDoTuNhien() {
     const float trai = static_cast<float>(xl_) + bien, phai = static_cast<float>(xr_) - bien;
     const int yt =
         manhinh() ? cat(R4_ + doc_.khungcaodotn * z_ / 2) : cy_ + doc_.khungkctunhien + doc_.khungcaodotn / 2;
-    for (size_t i = 1; i < tnx_.size(); ++i) {
-        if (!(trai < tnx_[i] && tnx_[i] < phai)) continue;
-        text(cat(Xl(tnx_[i]) - k(h2_)), yt, luoi_.doichuoi(doc_.solecaodo, tny_[i]));
+    for (const Diem& p : tn_.du) {
+        if (!(trai < p.x && p.x < phai)) continue;
+        text(cat(Xl(p.x) - k(h2_)), yt, luoi_.doichuoi(doc_.solecaodo, p.y));
     }
 }
 
@@ -173,9 +173,9 @@ void VeO::ghiKhoangCachTuNhien() {
     dc_.selectFont(o_.font.fontngang);
     const long double yt =
         manhinh() ? cy_ + doc_.khungkctunhien * z_ / 2 + h_ / 1.5 * z_ : cy_ + doc_.khungkctunhien / 2 + h_ / 1.5;
-    for (size_t j = 1; j + 1 < catx_.size(); ++j)
-        text(X((catx_[j] + catx_[j + 1]) / 2.0), cat(yt),
-             luoi_.doichuoibo0(doc_.solekhoangcach, catx_[j + 1] - catx_[j]));
+    const auto& p = tn_.trong;
+    for (size_t j = 0; j + 1 < p.size(); ++j)
+        text(X((p[j].x + p[j + 1].x) / 2.0), cat(yt), luoi_.doichuoibo0(doc_.solekhoangcach, p[j + 1].x - p[j].x));
 }
 
 void VeO::ghiKhoangCachThietKe() {

@@ -1,41 +1,16 @@
 // Line work of a cell: the natural ground clipped to the cell, the ditch and
 // design outlines with their leader lines and ticks, the construction lines
 // and the centre-line mark.
-#include <algorithm>
-#include <numeric>
-
+#include "otracngang/duong.h"
 #include "vetracngang/veo_ve.h"
 
 namespace lumvira::vetracngang {
 
 void VeO::catTuNhien() {
-    // The cell edges join the natural line on a copy: the working record stays
-    // as the computation left it, and the copy has room for both points.
-    const int n = kq_.sodiemtn;
-    std::vector<std::pair<float, float>> diem;
-    diem.reserve(static_cast<size_t>(n) + 4);
-    for (int i = 1; i <= n; ++i) diem.emplace_back(kq_.tn_x[i], kq_.tn_y[i]);
-    for (const float bien : {static_cast<float>(xl_), static_cast<float>(xr_)}) {
-        for (int i = 1; i <= n - 1; ++i) {
-            float y = 0;
-            if (luoi_.chotoadox_tinhcaodoy(bien, kq_.tn_x[i], kq_.tn_y[i], kq_.tn_x[i + 1], kq_.tn_y[i + 1], y))
-                diem.emplace_back(bien, y);
-        }
-    }
-    std::stable_sort(diem.begin(), diem.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    tnx_.assign(1, 0.0f);
-    tny_.assign(1, 0.0f);
-    catx_.assign(1, 0.0f);
-    caty_.assign(1, 0.0f);
-    const float trai = static_cast<float>(xl_) - 0.01f, phai = static_cast<float>(xr_) + 0.01f;
-    for (const auto& [x, y] : diem) {
-        tnx_.push_back(x);
-        tny_.push_back(y);
-        if (trai <= x && x <= phai) {
-            catx_.push_back(x);
-            caty_.push_back(y);
-        }
-    }
+    // The working record stays as the computation left it.
+    const lv::otracngang::QuyTacCat q{.theoCanh = true, .le = 0.01f};
+    tn_ = lv::otracngang::catTuNhien<float>(kq_.tn_x.data(), kq_.tn_y.data(), kq_.sodiemtn, static_cast<float>(xl_),
+                                            static_cast<float>(xr_), q);
 }
 
 void VeO::veRanh(const DuongGap& d) {
@@ -73,24 +48,11 @@ void VeO::veGiaCoLe() {
     }
 }
 
-void VeO::veBoVia() {
-    const auto doan = [&](int n, const float* x, const float* y) {
-        for (int j = 1; j <= n - 1; ++j) line(X(x[j]), Y(y[j]), X(x[j + 1]), Y(y[j + 1]));
-    };
-    doan(kq_.sodiemboviatrai, kq_.boviatrai_x.data(), kq_.boviatrai_y.data());
-    doan(kq_.sodiemboviaphai, kq_.boviaphai_x.data(), kq_.boviaphai_y.data());
-}
+void VeO::veBoVia() { lv::otracngang::veBoVia<float>(static_cast<BoVe&>(*this), kq_); }
 
 void VeO::veVetCap() {
     dc_.selectPen(o_.but.buttunhien);
-    const auto ve = [&](int n, const float* x, const float* y) {
-        if (n < 2) return;
-        polyline({n, x, y});
-    };
-    ve(kq_.sodiemranh[0], kq_.vettrai_x.data(), kq_.vettrai_y.data());
-    ve(kq_.sodiemranh[1], kq_.vetphai_x.data(), kq_.vetphai_y.data());
-    ve(kq_.sodiemranh[2], kq_.captrai_x.data(), kq_.captrai_y.data());
-    ve(kq_.sodiemranh[3], kq_.capphai_x.data(), kq_.capphai_y.data());
+    lv::otracngang::veVetCap<float>(static_cast<BoVe&>(*this), kq_);
 }
 
 void VeO::veDaoKhuon() {
@@ -110,11 +72,11 @@ void VeO::veGiongTuNhien() {
     const float trai = static_cast<float>(xl_) + bien, phai = static_cast<float>(xr_) - bien;
     const auto trong = [&](float x) { return trai < x && x < phai; };
     dc_.selectPen(o_.but.butgiongtunhien);
-    for (size_t i = 1; i < tnx_.size(); ++i)
-        if (trong(tnx_[i])) line(X(tnx_[i]), B_, X(tnx_[i]), Y(tny_[i]));
+    for (const Diem& p : tn_.du)
+        if (trong(p.x)) line(X(p.x), B_, X(p.x), Y(p.y));
     dc_.selectPen(o_.but.butkhung);
-    for (size_t i = 1; i < tnx_.size(); ++i)
-        if (trong(tnx_[i])) line(X(tnx_[i]), cy_, X(tnx_[i]), static_cast<int>(R4_));
+    for (const Diem& p : tn_.du)
+        if (trong(p.x)) line(X(p.x), cy_, X(p.x), static_cast<int>(R4_));
 }
 
 void VeO::veGiongThietKe(bool coDuong) {
@@ -127,17 +89,14 @@ void VeO::veGiongThietKe(bool coDuong) {
 }
 
 void VeO::veDuongThietKe() {
-    const DuongGap d = thietKe();
-    if (d.n < 2) return;
+    if (kq_.sodiemtk < 2) return;
     dc_.selectPen(o_.but.butthietke);
-    polyline(d);
+    lv::otracngang::veThietKe<float>(static_cast<BoVe&>(*this), kq_);
 }
 
 void VeO::veTuNhien() {
     dc_.selectPen(o_.but.buttunhien);
-    const int m = static_cast<int>(catx_.size()) - 1;
-    if (m < 1) return;
-    polyline({m, catx_.data(), caty_.data()});
+    lv::otracngang::veTuNhien(static_cast<BoVe&>(*this), tn_);
 }
 
 void VeO::veMatCu() {

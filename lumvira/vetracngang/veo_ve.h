@@ -3,13 +3,15 @@
 // steps share. Internal to the cell drawing.
 #include <vector>
 
+#include "otracngang/tunhien.h"
 #include "tomau.h"
 #include "tracngang/luoimatcat.h"
 #include "vetracngang/veo.h"
 
 namespace lumvira::vetracngang {
 
-class VeO {
+// The painter is the screen and paper back end of the cell's description.
+class VeO : private lv::otracngang::BoVe<float> {
 public:
     VeO(lv::gdi::DC& dc, lumvira::ClumviraRecord& doc, const lumvira::KetQuaTracNgang& kq, const ThamSoO& o, int x,
         int y, int matcat);
@@ -37,6 +39,10 @@ private:
 
     void line(int x1, int y1, int x2, int y2);
     void polyline(const DuongGap& d);
+    // The steps choose their pens themselves, where the paint order needs them.
+    using Diem = lv::otracngang::Diem<float>;
+    void duong(lv::otracngang::Net, Diem a, Diem b) override;
+    void duongGap(lv::otracngang::Net, std::span<const Diem> p) override;
     void text(int x, int y, const Str& s) { dc_.textOut({x, y}, s); }
 
     // Entry and drawing order.
@@ -101,8 +107,7 @@ private:
     double xl_ = 0, xr_ = 0;
     // The natural line with the two cell-edge points, sorted, and its part
     // within the cell.
-    std::vector<float> tnx_, tny_;
-    std::vector<float> catx_, caty_;
+    lv::otracngang::TuNhienCat<float> tn_;
 };
 
 } // namespace lumvira::vetracngang

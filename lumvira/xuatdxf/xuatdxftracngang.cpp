@@ -15,8 +15,10 @@
 
 #include "dlgselectiontd.h"
 #include "lumviradoc.h"
+#include "otracngang/duong.h"
 #include "text/format.h"
 #include "text/textfile.h"
+#include "tracngang/khecong.h"
 #include "tracngang/odientich.h"
 #include "ui/prompt.h"
 
@@ -147,29 +149,53 @@ void BanVeTracNgangDxf::ghiO(const lumvira::KetQuaTracNgang& kq, float x0, float
     ghiCong();
 }
 
+class BanVeTracNgangDxf::BoVeDxf final : public lv::otracngang::BoVeBang<float> {
+public:
+    explicit BoVeDxf(BanVeTracNgangDxf& b) : b_(b) {}
+    using Net = lv::otracngang::Net;
+    using Hang = lv::otracngang::Hang;
+    using Diem = lv::otracngang::Diem<float>;
+
+    void duong(Net net, Diem a, Diem b) override { b_.duongm(viet(net), a.x, a.y, b.x, b.y); }
+    void dongXuongBang(Net net, Diem p) override {
+        b_.duong(viet(net), b_.X(p.x), b_.y0_ + b_.B_, b_.X(p.x), b_.Y(p.y));
+    }
+    void vachHang(Hang hang, float x) override {
+        if (hang == Hang::KhoangCachThietKe)
+            b_.duong(&W::dxfduongkhungthietke, b_.X(x), b_.y0_ + b_.r1_ + b_.r2_ + b_.r3_, b_.X(x), b_.y0_ + b_.B_);
+        else b_.duong(&W::dxfduongkhungthietke, b_.X(x), b_.y0_, b_.X(x), b_.y0_ + b_.r1_);
+    }
+    void soHang(Hang hang, float x, float v) override {
+        const auto giua = [](float duoi, float cao) { return duoi + static_cast<float>(static_cast<int>(cao) / 2); };
+        if (hang == Hang::CaoDoTuNhien)
+            b_.chu90(b_.X(x), giua(b_.y0_ + b_.r1_, b_.r2_), b_.luoi_.doichuoi(b_.doc_.solecaodo, v));
+        else b_.chu0(b_.X(x), giua(b_.y0_, b_.r1_), b_.luoi_.doichuoibo0(b_.doc_.solekhoangcach, v));
+    }
+
+private:
+    static Viet viet(Net net) {
+        switch (net) {
+            case Net::TuNhien: return &W::dxfduongtunhien;
+            case Net::DongTuNhien: return &W::dxfdongtunhien;
+            case Net::ThietKe: return &W::dxfduongthietke;
+            case Net::GiaCo: return &W::dxfduonggiaco;
+            case Net::BoVia: return &W::dxfduongbovia;
+            case Net::VetHuuCo: return &W::dxfduongvethuuco;
+            case Net::DanhCap: return &W::dxfduongdanhcap;
+            case Net::DongThietKe: return &W::dxfdongthietke;
+            case Net::MatHienHuu: return &W::dxfduongmatduonghienhuu;
+        }
+        return &W::dxfduongkhungthietke;
+    }
+    BanVeTracNgangDxf& b_;
+};
+
 // The natural line with the points where it meets the cell's edges, sorted,
 // and the part of it within the cell. The working record is left as computed.
 void BanVeTracNgangDxf::catTuNhien() {
     const auto& kq = (*kq_);
     w_m_ = cw_ / 2 * static_cast<float>(doc_.tylengang) / 1000.0f;
-    const float w = w_m_;
-    const int n = kq.sodiemtn;
-    std::vector<std::pair<float, float>> tn;
-    for (int i = 1; i <= n; ++i) tn.emplace_back(kq.tn_x[z(i)], kq.tn_y[z(i)]);
-    for (int i = 1; i < n; ++i)
-        for (float bien : {-w, w}) {
-            float y = 0;
-            if (luoi_.chotoadox_tinhcaodoy(bien, kq.tn_x[z(i)], kq.tn_y[z(i)], kq.tn_x[z(i + 1)], kq.tn_y[z(i + 1)], y))
-                tn.emplace_back(bien, y);
-        }
-    std::stable_sort(tn.begin(), tn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    catx_.assign(1, 0.0f);
-    caty_.assign(1, 0.0f);
-    for (const auto& [x, y] : tn)
-        if (-w <= x && x <= w) {
-            catx_.push_back(x);
-            caty_.push_back(y);
-        }
+    tn_ = lv::otracngang::catTuNhien<float>(kq.tn_x.data(), kq.tn_y.data(), kq.sodiemtn, -w_m_, w_m_, {});
 }
 
 // Height difference and widening widths at the centre, then the natural
@@ -197,39 +223,14 @@ void BanVeTracNgangDxf::ghiDuongKetCau() {
         if (kq.comorongphai != 0 && kq.sodiemmorongphai > 1) kichthuoc(kq.sodiemmorongphai, kq.morongphai_x);
     }
 
-    gap(&W::dxfduongtunhien, static_cast<int>(catx_.size()) - 1, catx_.data(), caty_.data());
-
-    const auto& ts = kq.thongsotinh;
-    const auto giaco = [&](bool trai) {
-        const float rong = trai ? ts.giacole_rongtrai : ts.giacole_rongphai;
-        const float day = trai ? ts.giacole_tongdaytrai : ts.giacole_tongdayphai;
-        if (!(rong > 0.01f && day > 0)) return;
-        const int n = trai ? kq.sodiemgctrai : kq.sodiemgcphai;
-        const auto& x = trai ? kq.gctrai_xduoi : kq.gcphai_xduoi;
-        const auto& y = trai ? kq.gctrai_yduoi : kq.gcphai_yduoi;
-        if (n < 1) return;
-        const int dau = trai ? 1 : n;
-        const auto dung = [&] { duongm(&W::dxfduonggiaco, x[z(dau)], y[z(dau)], x[z(dau)], y[z(dau)] + day); };
-        if (trai) dung();
-        float d = 0;
-        const int solop = std::min(trai ? kq.solopgctrai : kq.solopgcphai, 14);
-        const auto& t = trai ? kq.daygctrai : kq.daygcphai;
-        for (int k = solop; k >= 1; --k) {
-            for (int i = 1; i < n; ++i) duongm(&W::dxfduonggiaco, x[z(i)], y[z(i)] + d, x[z(i + 1)], y[z(i + 1)] + d);
-            d += t[z(k)];
-        }
-        if (!trai) dung();
-    };
-    giaco(true);
-    giaco(false);
-
-    gap(&W::dxfduongbovia, kq.sodiemboviatrai, kq.boviatrai_x.data(), kq.boviatrai_y.data());
-    gap(&W::dxfduongbovia, kq.sodiemboviaphai, kq.boviaphai_x.data(), kq.boviaphai_y.data());
-    gap(&W::dxfduongthietke, kq.sodiemtk, kq.tk_x.data(), kq.tk_y.data());
-    gap(&W::dxfduongvethuuco, kq.sodiemranh[0], kq.vettrai_x.data(), kq.vettrai_y.data());
-    gap(&W::dxfduongvethuuco, kq.sodiemranh[1], kq.vetphai_x.data(), kq.vetphai_y.data());
-    gap(&W::dxfduongdanhcap, kq.sodiemranh[2], kq.captrai_x.data(), kq.captrai_y.data());
-    gap(&W::dxfduongdanhcap, kq.sodiemranh[3], kq.capphai_x.data(), kq.capphai_y.data());
+    BoVeDxf ve(*this);
+    lv::otracngang::veTuNhien<float>(ve, tn_);
+    // The writer reads no more than 14 strengthening layers.
+    lv::otracngang::veGiaCo<float>(ve, kq, true, 14);
+    lv::otracngang::veGiaCo<float>(ve, kq, false, 14);
+    lv::otracngang::veBoVia<float>(ve, kq);
+    lv::otracngang::veThietKe<float>(ve, kq);
+    lv::otracngang::veVetCap<float>(ve, kq);
 }
 
 // The pavement structure: layer bottoms inside the pavement strips, the
@@ -392,27 +393,16 @@ void BanVeTracNgangDxf::ghiRanh(int n, const float* x, const float* y) {
 void BanVeTracNgangDxf::ghiHangDiem() {
     const auto& kq = (*kq_);
     const float top3 = y0_ + r1_ + r2_ + r3_;
-    const int m = static_cast<int>(catx_.size()) - 1;
-    const float* cx = catx_.data();
-    const float* cy = caty_.data();
-    const float giua1 = y0_ + static_cast<float>(static_cast<int>(r1_) / 2);
-    const float giua2 = y0_ + r1_ + static_cast<float>(static_cast<int>(r2_) / 2);
     const float giua3 = y0_ + r1_ + r2_ + static_cast<float>(static_cast<int>(r3_) / 2);
     const float giua4 = top3 + static_cast<float>(static_cast<int>(r4_) / 2);
 
-    for (int i = 1; i <= m; ++i) duong(&W::dxfdongtunhien, X(cx[i]), y0_ + B_, X(cx[i]), Y(cy[i]));
-    for (int i = 1; i <= m; ++i) duong(&W::dxfduongkhungthietke, X(cx[i]), y0_, X(cx[i]), y0_ + r1_);
-    for (int i = 1; i <= m; ++i)
-        if (-w_m_ < cx[i] && cx[i] < w_m_) chu90(X(cx[i]), giua2, luoi_.doichuoi(doc_.solecaodo, cy[i]));
-    for (int i = 1; i < m; ++i)
-        chu0(X((cx[i] + cx[i + 1]) / 2), giua1, luoi_.doichuoibo0(doc_.solekhoangcach, cx[i + 1] - cx[i]));
+    BoVeDxf ve(*this);
+    lv::otracngang::ghiBangTuNhien<float>(ve, tn_, -w_m_, w_m_);
 
     const int n = kq.sodiemtk;
     const float* x = kq.tk_x.data();
     const float* y = kq.tk_y.data();
-    for (int i = 1; i <= n; ++i) duong(&W::dxfdongthietke, X(x[i]), y0_ + B_, X(x[i]), Y(y[i]));
-    for (int i = 1; i <= n; ++i) duong(&W::dxfduongkhungthietke, X(x[i]), top3, X(x[i]), y0_ + B_);
-    gap(&W::dxfduongmatduonghienhuu, kq.sodiemhienhuu, kq.hienhuu_x.data(), kq.hienhuu_y.data());
+    lv::otracngang::ghiDiemThietKe<float>(ve, kq);
     ghiDoDoc(n, x, y, false);
     if (n > 3) {
         bool f = false;
@@ -593,30 +583,30 @@ void BanVeTracNgangDxf::ghiCong() {
     if (doc_.congngang[i] != 1) return;
     const auto& g = (*kq_).vitrighichu;
     const Viet tuong = &W::dxfduongtdcong;
+    using namespace lv::tracngang::cong;
     const auto dau = [&](bool phai) {
-        // The right end takes elements 2, 3 and 21 to 36 in the places of 0, 1 and 4 to 19.
-        const auto e = [&](int k) { return g[z(!phai ? k : (k <= 1 ? k + 2 : k + 17))]; };
-        const auto x = [&](int k) { return X(e(k)); };
-        const auto y = [&](int k) { return Y(e(k)); };
-        duong(tuong, x(0), y(5), x(6), y(5));
-        duong(tuong, x(6), y(5), x(7), y(1));
-        duong(tuong, x(7), y(1), x(7), y(8));
-        duong(tuong, x(11), y(8), x(9), y(8));
-        duong(tuong, x(9), y(8), x(9), y(10));
-        duong(tuong, x(9), y(10), x(11), y(10));
-        duong(tuong, x(11), y(10), x(11), y(8));
-        duong(tuong, x(0), y(8), x(0), y(12));
-        duong(tuong, x(0), y(12), x(19), y(12));
-        duong(tuong, x(0), Y(e(12) - 0.1f), x(19), Y(e(12) - 0.1f));
-        duong(tuong, x(19), y(12), x(19), y(15));
-        duong(tuong, x(18), y(15), x(16), y(15));
-        duong(tuong, x(18), y(15), x(18), y(17));
-        duong(tuong, x(18), y(17), x(16), y(17));
-        duong(tuong, x(16), y(17), x(16), y(15));
-        duong(tuong, x(13), y(15), x(13), y(14));
-        duong(tuong, x(13), y(14), x(0), y(4));
-        duong(tuong, x(0), y(5), x(0), y(1));
-        duong(tuong, x(13), y(1), x(0), y(1));
+        const auto e = [&](Khe k) { return g[phai ? benPhai(k) : k]; };
+        const auto x = [&](Khe k) { return X(e(k)); };
+        const auto y = [&](Khe k) { return Y(e(k)); };
+        duong(tuong, x(kXTrai), y(kDinhTuongTrai), x(kXDinhTuongTrai), y(kDinhTuongTrai));
+        duong(tuong, x(kXDinhTuongTrai), y(kDinhTuongTrai), x(kXDeTuongTrai), y(kDayTrai));
+        duong(tuong, x(kXDeTuongTrai), y(kDayTrai), x(kXDeTuongTrai), y(kDeTuongTrai));
+        duong(tuong, x(kXMong2Trai), y(kDeTuongTrai), x(kXMong1Trai), y(kDeTuongTrai));
+        duong(tuong, x(kXMong1Trai), y(kDeTuongTrai), x(kXMong1Trai), y(kMongTrai));
+        duong(tuong, x(kXMong1Trai), y(kMongTrai), x(kXMong2Trai), y(kMongTrai));
+        duong(tuong, x(kXMong2Trai), y(kMongTrai), x(kXMong2Trai), y(kDeTuongTrai));
+        duong(tuong, x(kXTrai), y(kDeTuongTrai), x(kXTrai), y(kSanTrai));
+        duong(tuong, x(kXTrai), y(kSanTrai), x(kXSanTrai), y(kSanTrai));
+        duong(tuong, x(kXTrai), Y(e(kSanTrai) - 0.1f), x(kXSanTrai), Y(e(kSanTrai) - 0.1f));
+        duong(tuong, x(kXSanTrai), y(kSanTrai), x(kXSanTrai), y(kChanKhayTrai));
+        duong(tuong, x(kXChan2Trai), y(kChanKhayTrai), x(kXChan1Trai), y(kChanKhayTrai));
+        duong(tuong, x(kXChan2Trai), y(kChanKhayTrai), x(kXChan2Trai), y(kChan2Trai));
+        duong(tuong, x(kXChan2Trai), y(kChan2Trai), x(kXChan1Trai), y(kChan2Trai));
+        duong(tuong, x(kXChan1Trai), y(kChan2Trai), x(kXChan1Trai), y(kChanKhayTrai));
+        duong(tuong, x(kXTuongCanhTrai), y(kChanKhayTrai), x(kXTuongCanhTrai), y(kTuongCanhTrai));
+        duong(tuong, x(kXTuongCanhTrai), y(kTuongCanhTrai), x(kXTrai), y(kChanTuongTrai));
+        duong(tuong, x(kXTrai), y(kDinhTuongTrai), x(kXTrai), y(kDayTrai));
+        duong(tuong, x(kXTuongCanhTrai), y(kDayTrai), x(kXTrai), y(kDayTrai));
     };
     dau(false);
     dau(true);
@@ -625,8 +615,9 @@ void BanVeTracNgangDxf::ghiCong() {
     const float doc = doc_.cong_dodoc[i];
     const Viet ong = &W::dxfduongongcong;
     for (int j = 1; j <= doc_.cong_sodot[i]; ++j) {
-        const float xa = g[0] + static_cast<float>(j - 1), xb = g[0] + static_cast<float>(j);
-        const float ya = g[1] + static_cast<float>(j - 1) * doc / 100, yb = g[1] + static_cast<float>(j) * doc / 100;
+        const float xa = g[kXTrai] + static_cast<float>(j - 1), xb = g[kXTrai] + static_cast<float>(j);
+        const float ya = g[kDayTrai] + static_cast<float>(j - 1) * doc / 100,
+                    yb = g[kDayTrai] + static_cast<float>(j) * doc / 100;
         duongm(ong, xa, ya + D + t, xb, yb + D + t);
         duongm(ong, xa, ya - t, xa, ya + D + t);
         duongm(ong, xb, yb + D + t, xb, yb - t);
@@ -646,10 +637,10 @@ void BanVeTracNgangDxf::ghiCong() {
         duongm(tren, u + 0.4f * s, H + 0.7f, u + 1.2f * s, H + 0.7f);
         chu0(X(u + 0.7f * s), Y(H + 0.9f), luoi_.doichuoi(2, H));
     };
-    moc(g[0], g[5], -1);
-    moc(g[13], g[1], -1);
-    moc(g[2], g[22], 1);
-    moc(g[30], g[3], 1);
+    moc(g[kXTrai], g[kDinhTuongTrai], -1);
+    moc(g[kXTuongCanhTrai], g[kDayTrai], -1);
+    moc(g[kXPhai], g[kDinhTuongPhai], 1);
+    moc(g[kXTuongCanhPhai], g[kDayPhai], 1);
 }
 
 } // namespace lumvira::xuatdxf

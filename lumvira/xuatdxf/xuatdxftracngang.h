@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dlgdxf.h"
+#include "otracngang/tunhien.h"
 #include "text/str.h"
 #include "tracngang/luoimatcat.h"
 
@@ -63,6 +64,9 @@ private:
     void chu0(float x, float y, const Str& s, float cao = 0);
     void chu90(float x, float y, const Str& s);
 
+    // The writer as the back end of the cell's description.
+    class BoVeDxf;
+
     void catTuNhien();
     void ghiDuongKetCau();
     void ghiLopKetCau();
@@ -85,7 +89,7 @@ private:
     int matcat_ = 0;
     float x0_ = 0, y0_ = 0, ch_ = 0, cw_ = 0, th_ = 0;
     float B_ = 0, r1_ = 0, r2_ = 0, r3_ = 0, r4_ = 0, w_m_ = 0;
-    std::vector<float> catx_, caty_; // natural points within the cell, 0-based
+    lv::otracngang::TuNhienCat<float> tn_;
 };
 
 // Writes a file whole or not at all: ghi writes it as text, then it replaces

@@ -8,6 +8,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -102,7 +103,7 @@ void httracngangthongso::vetracngang_tn() {
     rongomatcat = (rongtranggiay - chuatrai - chuaphai) / socot;
     xoatracngang();
 
-    const Str& khungNgoai = layCData().tenlayer[1];
+    const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
     const double W = rongtranggiay;
     const double G = khoangcachtrang;

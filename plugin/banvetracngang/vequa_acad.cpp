@@ -4,12 +4,14 @@
 // labels and lines over them, the structure layers, the band annotation of
 // the design points, the notes and the culvert.
 #include <cstddef>
-#include <vector>
 
 #include "banghi.h"
+#include "banvetracngang/vequa_bove.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
+#include "otracngang/tunhien.h"
 #include "vequa_nhom.h"
 #include "vequa_o.h"
 
@@ -30,12 +32,10 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     const double H = caoomatcat;
     const double h = caochutracngang;
     const AnhXa m{x, y, T, static_cast<double>(kq.thongsotinh.mucsosanh), doc.tylengang, doc.tyledung};
-    const Str& lopKhung = data.tenlayer[2];
-    const Str& lopTim = data.tenlayer[3];
-    const Str& lopTuNhien = data.tenlayer[4];
-    const Str& lopChu = data.tenlayer[5];
-    const Str& lopDongTn = data.tenlayer[6];
-    const Str& lopKhuon = data.tenlayer[21];
+    const Str& lopKhung = data.tenlayer[kLopKhungTrongTn];
+    const Str& lopTim = data.tenlayer[kLopTimDuongTn];
+    const Str& lopChu = data.tenlayer[kLopTextThietKeTn];
+    const Str& lopKhuon = data.tenlayer[kLopDaoKhuonTn];
 
     // Groups 1 to 7: the hatched areas, under everything drawn after them.
     banvetracngang::veDaoDapNgoai(m, i);
@@ -71,42 +71,21 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     veraLineEntity(x - 5, Yt + 1, x - 3, Yt + 3, lopTim, i);
     veraLineEntity(x - 5, Yt + 1, x - 1, Yt + 1, lopTim, i);
 
-    // Group 9: the natural ground clipped to the cell.
+    // Group 9: the natural ground clipped to the cell. The edge points stay
+    // in the work area's list, as far as it has room.
+    const banvetracngang::O o{*this, doc, data, i, m};
+    banvetracngang::BoVeQuaBang ve(o);
     const double xl = -(W / 2) * doc.tylengang / 1000;
     const double xr = (W / 2) * doc.tylengang / 1000;
-    // The list holds kSoTn - 1 points: a full list takes no more edge points.
-    const int toiDa = static_cast<int>(kq.tn_x.size()) - 1;
-    const int n = kq.sodiemtn;
-    for (int k = 1; k < n; ++k) {
-        const std::size_t a = static_cast<std::size_t>(k);
-        for (const double canh : {xl, xr}) {
-            double yc = 0;
-            if (kq.sodiemtn >= toiDa ||
-                doc.chotoadox_tinhcaodoy(canh, kq.tn_x[a], kq.tn_y[a], kq.tn_x[a + 1], kq.tn_y[a + 1], yc) != 1)
-                continue;
-            ++kq.sodiemtn;
-            kq.tn_x[static_cast<std::size_t>(kq.sodiemtn)] = canh;
-            kq.tn_y[static_cast<std::size_t>(kq.sodiemtn)] = yc;
-        }
+    lv::otracngang::QuyTacCat quytac;
+    quytac.sucChua = kq.tn_x.size() - 1;
+    const auto tn = lv::otracngang::catTuNhien<double>(kq.tn_x.data(), kq.tn_y.data(), kq.sodiemtn, xl, xr, quytac);
+    kq.sodiemtn = static_cast<int>(tn.du.size());
+    for (std::size_t k = 0; k < tn.du.size(); ++k) {
+        kq.tn_x[k + 1] = tn.du[k].x;
+        kq.tn_y[k + 1] = tn.du[k].y;
     }
-    for (int lan = 0; lan < kq.sodiemtn; ++lan)
-        for (int k = 1; k < kq.sodiemtn; ++k) {
-            const std::size_t a = static_cast<std::size_t>(k);
-            if (kq.tn_x[a] > kq.tn_x[a + 1]) {
-                std::swap(kq.tn_x[a], kq.tn_x[a + 1]);
-                std::swap(kq.tn_y[a], kq.tn_y[a + 1]);
-            }
-        }
-    struct Diem {
-        double x, y;
-    };
-    std::vector<Diem> P;
-    for (int k = 1; k <= kq.sodiemtn; ++k) {
-        const std::size_t a = static_cast<std::size_t>(k);
-        if (kq.tn_x[a] >= xl && kq.tn_x[a] <= xr) P.push_back({kq.tn_x[a], kq.tn_y[a]});
-    }
-    for (std::size_t k = 0; k + 1 < P.size(); ++k)
-        veraLineEntity(m.X(P[k].x), m.Y(P[k].y), m.X(P[k + 1].x), m.Y(P[k + 1].y), lopTuNhien, i);
+    lv::otracngang::veTuNhien<double>(ve, tn);
 
     const bool coKhuon = doc.daokhuon[si] != 0 && !doc.daokhuon_hstrai[si].isEmpty() &&
                          !doc.daokhuon_hsphai[si].isEmpty() && !doc.daokhuon_rongtrai[si].isEmpty() &&
@@ -119,15 +98,7 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
                            lopKhuon, i);
         }
 
-    for (const Diem& p : P) veraLineEntity(m.X(p.x), y + T, m.X(p.x), m.Y(p.y), lopDongTn, i);
-    for (const Diem& p : P) veraLineEntity(m.X(p.x), y, m.X(p.x), y + khungkctunhien, lopKhung, i);
-    for (const Diem& p : P)
-        if (p.x > xl && p.x < xr)
-            TextTN90CenterMid(m.X(p.x), y + khungkctunhien + khungcaodotn / 2.0, h, doc.doichuoi(doc.solecaodo, p.y),
-                              lopChu, i);
-    for (std::size_t k = 0; k + 1 < P.size(); ++k)
-        TextTN0CenterMid(m.X((P[k].x + P[k + 1].x) / 2), y + khungkctunhien / 2.0, h,
-                         doc.doichuoibo0(doc.solekhoangcach, P[k + 1].x - P[k].x), lopChu, i);
+    lv::otracngang::ghiBangTuNhien<double>(ve, tn, xl, xr);
 
     TextTN0CenterMid(x, Yt + 2.6 * h, 1.1 * h, Str("KM") + doc.lytrinhkm[si] + Str("+") + doc.lytrinhm[si], lopChu, i);
     TextTN0CenterMid(x, Yt + 4.5 * h, 1.5 * h, doc.tenmatcat[si], lopChu, i);
@@ -137,7 +108,6 @@ void httracngangthongso::vequa_acad(double x, double y, int i) {
     banvetracngang::veDuong(m, i);
 
     // Groups 15 to 22.
-    const banvetracngang::O o{*this, doc, data, i, m};
     banvetracngang::veKetCauMatDuong(o);
     banvetracngang::veKetCauDuoiBoVia(o);
     banvetracngang::veBacKetCau(o);

@@ -3,6 +3,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "vequa_nhom.h"
 
 namespace banvetracngang {
@@ -12,7 +13,7 @@ void veBoVia(const AnhXa& m, int i) {
     if (doc.tomaubovia == 0) return;
     const CData& data = layCData();
     const auto& kq = doc.ketquatracngang;
-    const KieuTo kieu{doc.hatchbovia, doc.tylehatchbovia, data.tenlayer[25], data.tenlayer[0], i};
+    const KieuTo kieu{doc.hatchbovia, doc.tylehatchbovia, data.tenlayer[kLopHatchBoViaTn], data.tenlayer[kLopAnTn], i};
     const Duong tk{kq.sodiemtk, kq.tk_x.data(), kq.tk_y.data()};
     // From the outer face to the pavement edge on the left, from the pavement
     // edge to the outer face on the right.

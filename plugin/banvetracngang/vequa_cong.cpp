@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "banvetracngang/vequa_o.h"
+#include "khelop.h"
+#include "tracngang/khecong.h"
 
 using lv::Str;
 
@@ -14,37 +16,35 @@ namespace banvetracngang {
 
 namespace {
 
-// The computation keeps the culvert's outline in one list; these are its
-// entries for the left end; the right end's lie 17 further on (the invert
-// and the end offset excepted).
+// The outline of one end, as the computation keeps it.
 struct DauCong {
     double x, caoday, caodinhtd, caochantd, xdinhtd, xdetd, caodetd, xmongtd1, caomongtd, xmongtd2, caosan, xtuongcanh,
         caotuongcanh, caochan, xchan1, caochan2, xchan2, xsan;
 };
 
 DauCong dauCong(const lv::tracngang::KetQuaTracNgang<double>& kq, bool trai) {
+    using namespace lv::tracngang::cong;
     const auto& g = kq.vitrighichu;
-    const std::size_t b = trai ? 0 : 17;
-    const auto v = [&](std::size_t k) { return g[k + b]; };
+    const auto v = [&](Khe k) { return g[trai ? k : benPhai(k)]; };
     DauCong d{};
-    d.x = g[trai ? 0 : 2];
-    d.caoday = g[trai ? 1 : 3];
-    d.caochantd = v(4);
-    d.caodinhtd = v(5);
-    d.xdinhtd = v(6);
-    d.xdetd = v(7);
-    d.caodetd = v(8);
-    d.xmongtd1 = v(9);
-    d.caomongtd = v(10);
-    d.xmongtd2 = v(11);
-    d.caosan = v(12);
-    d.xtuongcanh = v(13);
-    d.caotuongcanh = v(14);
-    d.caochan = v(15);
-    d.xchan1 = v(16);
-    d.caochan2 = v(17);
-    d.xchan2 = v(18);
-    d.xsan = v(19);
+    d.x = v(kXTrai);
+    d.caoday = v(kDayTrai);
+    d.caochantd = v(kChanTuongTrai);
+    d.caodinhtd = v(kDinhTuongTrai);
+    d.xdinhtd = v(kXDinhTuongTrai);
+    d.xdetd = v(kXDeTuongTrai);
+    d.caodetd = v(kDeTuongTrai);
+    d.xmongtd1 = v(kXMong1Trai);
+    d.caomongtd = v(kMongTrai);
+    d.xmongtd2 = v(kXMong2Trai);
+    d.caosan = v(kSanTrai);
+    d.xtuongcanh = v(kXTuongCanhTrai);
+    d.caotuongcanh = v(kTuongCanhTrai);
+    d.caochan = v(kChanKhayTrai);
+    d.xchan1 = v(kXChan1Trai);
+    d.caochan2 = v(kChan2Trai);
+    d.xchan2 = v(kXChan2Trai);
+    d.xsan = v(kXSanTrai);
     return d;
 }
 
@@ -65,7 +65,7 @@ struct NetVe {
 };
 
 void veTuongDau(const O& o, const DauCong& d) {
-    const NetVe ve{o, o.lop(18)};
+    const NetVe ve{o, o.lop(kLopThanCongTn)};
     ve.gap({d.x, d.caodinhtd, d.xdinhtd, d.caodinhtd, d.xdetd, d.caoday, d.xdetd, d.caodetd});
     ve.gap({d.xmongtd2, d.caodetd, d.xmongtd1, d.caodetd, d.xmongtd1, d.caomongtd, d.xmongtd2, d.caomongtd, d.xmongtd2,
             d.caodetd});
@@ -83,12 +83,12 @@ void veTuongDau(const O& o, const DauCong& d) {
 // sized in metres of the section.
 void veMoc(const O& o, double xb, double zb, double s) {
     const auto f = [](float c) { return static_cast<double>(c); };
-    const NetVe ve{o, o.lop(20)};
+    const NetVe ve{o, o.lop(kLopKtCongTn)};
     ve(xb + f(0.1f) * s, zb, xb + f(0.7f) * s, zb);
     ve.gap({xb + f(0.2f) * s, zb + f(0.3f), xb + f(0.6f) * s, zb + f(0.3f), xb + f(0.4f) * s, zb, xb + f(0.4f) * s,
             zb + f(0.7f), xb + f(1.2f) * s, zb + f(0.7f)});
     httracngangthongso::TextTN0CenterMid(o.X(xb + f(0.7f) * s), o.Y(zb + f(0.9f)), o.h(), o.doc.doichuoi(2, zb),
-                                         o.lop(5), o.i);
+                                         o.lop(kLopTextThietKeTn), o.i);
 }
 
 // The pipe's wall, base and bedding thicknesses and its bore.
@@ -144,7 +144,7 @@ void veCong(const O& o) {
 
     const BeDayOng be{doc.cong_daythanh[si], doc.cong_dayde[si], doc.cong_daylot[si], doc.cong_duongkinh[si]};
     const float doc100 = doc.cong_dodoc[si];
-    const NetVe ve{o, o.lop(19)};
+    const NetVe ve{o, o.lop(kLopOngCongTn)};
     for (int k = 1; k <= doc.cong_sodot[si]; ++k) {
         // The rise of the invert along the pipe is worked out in single precision.
         const DauDot d1 = dauDot(trai.caoday + static_cast<double>(static_cast<float>(k - 1) * doc100 / 100.0f), be);

@@ -7,6 +7,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "vequa_nhom.h"
 
 namespace banvetracngang {
@@ -40,10 +41,12 @@ void veDaoDapMatDuong(const AnhXa& m, int i) {
     };
     if (doc.vedaodapmathh != 0 && kq.sodiemmdtrenhh > 1)
         manh({kq.sodiemmdtrenhh, kq.mdtrenhh_x.data(), kq.mdtrenhh_y.data()}, tongDay(kq.solopvlhh, kq.dayvlhh),
-             {doc.hatchdaodapmathh, doc.tylehatchdaodapmathh, data.tenlayer[23], data.tenlayer[0], i});
+             {doc.hatchdaodapmathh, doc.tylehatchdaodapmathh, data.tenlayer[kLopHatchDaoDapMatDuongTn],
+              data.tenlayer[kLopAnTn], i});
     if (doc.vedaodapmorong == 0) return;
     const double t = tongDay(kq.solopvlmr, kq.dayvlmr);
-    const KieuTo kieu{doc.hatchdaodapmorong, doc.tylehatchdaodapmorong, data.tenlayer[24], data.tenlayer[0], i};
+    const KieuTo kieu{doc.hatchdaodapmorong, doc.tylehatchdaodapmorong, data.tenlayer[kLopHatchDaoDapMoRongTn],
+                      data.tenlayer[kLopAnTn], i};
     if (kq.comorongtrai != 0) manh({kq.sodiemmorongtrai, kq.morongtrai_x.data(), kq.morongtrai_y.data()}, t, kieu);
     if (kq.comorongphai != 0) manh({kq.sodiemmorongphai, kq.morongphai_x.data(), kq.morongphai_y.data()}, t, kieu);
 }

@@ -4,6 +4,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "vequa_nhom.h"
 
 namespace banvetracngang {
@@ -24,7 +25,8 @@ void veDaoDapNgoai(const AnhXa& m, int i) {
     const CData& data = layCData();
     const auto& kq = doc.ketquatracngang;
     const auto& ts = kq.thongsotinh;
-    const KieuTo kieu{doc.hatchdaodapngoai, doc.tylehatchdaodapngoai, data.tenlayer[22], data.tenlayer[0], i};
+    const KieuTo kieu{doc.hatchdaodapngoai, doc.tylehatchdaodapngoai, data.tenlayer[kLopHatchDaoDapNgoaiTn],
+                      data.tenlayer[kLopAnTn], i};
     constexpr HamTo tomau = httracngangthongso::tomaupolygon;
     constexpr HamTo dao = httracngangthongso::tomau_dao_polygon;
     constexpr HamTo dap = httracngangthongso::tomau_dap_polygon;

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "banvetracngang/vequa_o.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "tracngang/odientich.h"
 
@@ -26,7 +27,7 @@ struct Cot {
 
     void xuong(double buoc) { yr -= buoc * o.h(); }
     void viet(double xv, const Str& s) const {
-        httracngangthongso::TextTN0BottomLeft(xv, yr, o.h(), s, o.lop(17), o.i);
+        httracngangthongso::TextTN0BottomLeft(xv, yr, o.h(), s, o.lop(kLopTextGhiChuTn), o.i);
     }
     void hang(const Str& chu, const Str& giatri) {
         xuong(1.5);
@@ -59,11 +60,11 @@ void ghiDuongCong(Cot& c, bool cotTrai) {
     const double xb = cotTrai ? o.x() - o.bt.rongomatcat / 2 + 2 : o.x() + o.bt.rongomatcat / 2 - 2;
     const double xt = xb + s * 0.75 * h;
     const auto viet = [&](double yv, const Str& t) {
-        if (cotTrai) httracngangthongso::TextTN0BottomLeft(xt, yv, h, t, o.lop(17), o.i);
-        else httracngangthongso::TextTN0BottomRight(xt, yv, h, t, o.lop(17), o.i);
+        if (cotTrai) httracngangthongso::TextTN0BottomLeft(xt, yv, h, t, o.lop(kLopTextGhiChuTn), o.i);
+        else httracngangthongso::TextTN0BottomRight(xt, yv, h, t, o.lop(kLopTextGhiChuTn), o.i);
     };
     const auto ln = [&](double x1, double y1, double x2, double y2) {
-        httracngangthongso::veraLineEntity(x1, y1, x2, y2, o.lop(17), o.i);
+        httracngangthongso::veraLineEntity(x1, y1, x2, y2, o.lop(kLopTextGhiChuTn), o.i);
     };
     c.xuong(2.25);
     const double yr = c.yr;
@@ -131,12 +132,12 @@ void veGhiChu(const O& o) {
     if (doc.ghivlmdvlmr != 0 && kq.solopvlhh > 0) {
         const int N = std::min(kq.solopvlhh, 10);
         trai.hang(doc.tvlmd, ds(kq.dientichlop[0], N));
-        if (doc.vevlmathh != 0 && ky[3] != 0) cacLop(N, dichLop(N, h), 27);
+        if (doc.vevlmathh != 0 && ky[3] != 0) cacLop(N, dichLop(N, h), kLopHatchKcLop1MatDuongTn - 1);
     }
     if (doc.ghivlmdvlmr != 0 && kq.solopvlmr > 0) {
         const int N = std::min(kq.solopvlmr, 10);
         trai.hang(doc.tvlmr, ds(kq.dientichlop[3], N));
-        if (data.vevlmorong != 0 && ky[4] != 0) cacLop(N, dichLop(N, h), 35);
+        if (data.vevlmorong != 0 && ky[4] != 0) cacLop(N, dichLop(N, h), kLopHatchKcLop1MoRongTn - 1);
     }
     if (doc.ghivet != 0) {
         trai.hang(doc.tvet, a(dt[o::kVetHuuCo]) + u);
@@ -149,7 +150,7 @@ void veGhiChu(const O& o) {
     if (doc.ghigiacole != 0) {
         trai.hang(doc.tgiacole, a(dt[o::kGiaCoLe]) + u);
         const int N = std::min(std::max(kq.solopgctrai, kq.solopgcphai), 10);
-        if (data.vevlgiacole != 0 && ky[6] != 0) cacLop(N, dichGiaCo(N, h), 43);
+        if (data.vevlgiacole != 0 && ky[6] != 0) cacLop(N, dichGiaCo(N, h), kLopHatchKcLop1GiaCoTn - 1);
     }
     if (doc.ghidaokhuon != 0 && doc.daokhuon[i] != 0 && !doc.daokhuon_hstrai[i].isEmpty() &&
         !doc.daokhuon_hsphai[i].isEmpty() && !doc.daokhuon_rongtrai[i].isEmpty() &&

@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "banvetracngang/vequa_bove.h"
 #include "banvetracngang/vequa_ghi.h"
 #include "banvetracngang/vequa_o.h"
+#include "khelop.h"
+#include "otracngang/duong.h"
 
 using lv::Str;
 
@@ -25,11 +28,12 @@ void veDauDoDoc(const O& o, double x1, double z1, double x2, double z2) {
     const double dx = x2 - x1;
     if (!(dx > static_cast<double>(0.6f))) return;
     const BangMoc b = bangMoc(o);
-    if (z1 > z2) httracngangthongso::veraLineEntity(o.X(x1), b.yD, o.X(x2), b.yE, o.lop(2), o.i);
-    else if (z2 > z1) httracngangthongso::veraLineEntity(o.X(x1), b.yE, o.X(x2), b.yD, o.lop(2), o.i);
+    if (z1 > z2) httracngangthongso::veraLineEntity(o.X(x1), b.yD, o.X(x2), b.yE, o.lop(kLopKhungTrongTn), o.i);
+    else if (z2 > z1) httracngangthongso::veraLineEntity(o.X(x1), b.yE, o.X(x2), b.yD, o.lop(kLopKhungTrongTn), o.i);
     else return;
     const double s = std::fabs(z2 - z1) / dx * 100;
-    httracngangthongso::TextTN0CenterMid(o.X((x1 + x2) / 2), b.yM, o.h(), nhanDoDoc(o.doc, s), o.lop(5), o.i);
+    httracngangthongso::TextTN0CenterMid(o.X((x1 + x2) / 2), b.yM, o.h(), nhanDoDoc(o.doc, s), o.lop(kLopTextThietKeTn),
+                                         o.i);
 }
 
 BangMoc bangMoc(const O& o) {
@@ -50,15 +54,8 @@ void veGhiThietKe(const O& o) {
     const auto tx = [&](int k) { return kq.tk_x[static_cast<std::size_t>(k)]; };
     const auto ty = [&](int k) { return kq.tk_y[static_cast<std::size_t>(k)]; };
 
-    if (n > 2)
-        for (int k = 1; k <= n; ++k)
-            httracngangthongso::veraLineEntity(o.X(tx(k)), b.yT, o.X(tx(k)), o.Y(ty(k)), o.lop(16), o.i);
-    for (int k = 1; k <= n; ++k) httracngangthongso::veraLineEntity(o.X(tx(k)), b.yD, o.X(tx(k)), b.yT, o.lop(2), o.i);
-    for (int k = 1; k < kq.sodiemhienhuu; ++k) {
-        const auto a = static_cast<std::size_t>(k);
-        httracngangthongso::veraLineEntity(o.X(kq.hienhuu_x[a]), o.Y(kq.hienhuu_y[a]), o.X(kq.hienhuu_x[a + 1]),
-                                           o.Y(kq.hienhuu_y[a + 1]), o.lop(7), o.i);
-    }
+    BoVeQuaBang ve(o);
+    lv::otracngang::ghiDiemThietKe<double>(ve, kq, 2);
     if (doc.ghidodoc == 0 && n > 2)
         for (int k = 1; k < n; ++k) veDauDoDoc(o, tx(k), ty(k), tx(k + 1), ty(k + 1));
 
@@ -75,7 +72,8 @@ void veGhiThietKe(const O& o) {
                 xk += h;
                 lech = false;
             }
-            httracngangthongso::TextTN90CenterMid(xk, b.yM, h, doc.doichuoi(doc.solecaodo, ty(k)), o.lop(5), o.i);
+            httracngangthongso::TextTN90CenterMid(xk, b.yM, h, doc.doichuoi(doc.solecaodo, ty(k)),
+                                                  o.lop(kLopTextThietKeTn), o.i);
         }
     }
 
@@ -91,7 +89,7 @@ void veGhiThietKe(const O& o) {
         const double yd =
             d > static_cast<double>(0.299f) ? b.yD + o.bt.khungkcthietke / 2.0 : b.yD + o.bt.khungkcthietke * 3 / 2.0;
         httracngangthongso::TextTN0CenterMid(o.X((L[j] + L[j + 1]) / 2), yd, h, doc.doichuoibo0(doc.solekhoangcach, d),
-                                             o.lop(5), o.i);
+                                             o.lop(kLopTextThietKeTn), o.i);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "vequa_nhom.h"
 
 namespace banvetracngang {
@@ -56,9 +57,10 @@ void veGiaCoLe(const httracngangthongso& o, const AnhXa& m, int i) {
                     float a1 = 0, a2 = 0, b1 = 0, b2 = 0;
                     if (!cao(x[p], 0, a1) || !cao(x[p + 1], 0, a2) || !cao(x[p], t, b1) || !cao(x[p + 1], t, b2))
                         continue;
-                    httracngangthongso::tomaupolygon(X(x[p]), X(x[p + 1]), m.Y(a1), m.Y(a2), m.Y(b1), m.Y(b2), mau.mau,
-                                                     mau.tyle, data.tenlayer[static_cast<std::size_t>(43 + k)],
-                                                     data.tenlayer[0], i);
+                    httracngangthongso::tomaupolygon(
+                        X(x[p]), X(x[p + 1]), m.Y(a1), m.Y(a2), m.Y(b1), m.Y(b2), mau.mau, mau.tyle,
+                        data.tenlayer[static_cast<std::size_t>(kLopHatchKcLop1GiaCoTn + k - 1)],
+                        data.tenlayer[kLopAnTn], i);
                 }
             }
             if (k <= 7)

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "banvetracngang/vequa_o.h"
+#include "khelop.h"
 
 namespace banvetracngang {
 
@@ -24,12 +25,14 @@ struct KetCau {
 
 inline KetCau ketCauHienHuu(const O& o) {
     const auto& kq = o.kq();
-    return {std::min(kq.solopvlhh, 10), &kq.dayvlhh, &kq.themvlhh, kq.covlhhthem, o.doc.vevlmathh, 27, 14};
+    return {std::min(kq.solopvlhh, 10),    &kq.dayvlhh,        &kq.themvlhh, kq.covlhhthem, o.doc.vevlmathh,
+            kLopHatchKcLop1MatDuongTn - 1, kLopKetCauHienHuuTn};
 }
 
 inline KetCau ketCauMoRong(const O& o) {
     const auto& kq = o.kq();
-    return {std::min(kq.solopvlmr, 10), &kq.dayvlmr, &kq.themvlmr, kq.covlmrthem, o.data.vevlmorong, 35, 15};
+    return {std::min(kq.solopvlmr, 10),  &kq.dayvlmr,       &kq.themvlmr, kq.covlmrthem, o.data.vevlmorong,
+            kLopHatchKcLop1MoRongTn - 1, kLopKetCauMoRongTn};
 }
 
 // The structure that lies under an offset: the existing pavement's when the
@@ -43,7 +46,8 @@ inline KetCau ketCauTai(const O& o, double offset) {
 inline void toLop(const O& o, const KetCau& k, int j, double x1, double x2, double ya1, double ya2, double yb1,
                   double yb2) {
     const auto& m = o.bt.hatchkclop[static_cast<std::size_t>(j - 1)];
-    httracngangthongso::tomaupolygon(x1, x2, ya1, ya2, yb1, yb2, m.mau, m.tyle, o.lop(k.lopHatch0 + j), o.lop(0), o.i);
+    httracngangthongso::tomaupolygon(x1, x2, ya1, ya2, yb1, yb2, m.mau, m.tyle, o.lop(k.lopHatch0 + j), o.lop(kLopAnTn),
+                                     o.i);
 }
 
 } // namespace banvetracngang

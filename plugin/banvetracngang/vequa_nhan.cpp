@@ -9,6 +9,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "vequa_nhom.h"
 
 using lv::Str;
@@ -35,8 +36,8 @@ void veNhan(const httracngangthongso& o, const AnhXa& m, int i) {
     const CData& data = layCData();
     const auto& kq = doc.ketquatracngang;
     const double h = o.caochutracngang;
-    const Str& lopChu = data.tenlayer[5];
-    const Str& lopKichThuoc = data.tenlayer[8];
+    const Str& lopChu = data.tenlayer[kLopTextThietKeTn];
+    const Str& lopKichThuoc = data.tenlayer[kLopKichThuocTn];
     const double tk = kq.thongsotinh.caodothietke, tn = kq.caodotunhientim;
 
     // Fill height above the design level, cut depth above the natural level.

@@ -5,6 +5,7 @@
 
 #include "banvetracngang/vequa_ghi.h"
 #include "banvetracngang/vequa_o.h"
+#include "khelop.h"
 
 using lv::Str;
 
@@ -21,11 +22,12 @@ void veMotBen(const O& o, int n, const A& xs, const A& ys) {
     const auto oz = [&](int k) { return ys[static_cast<std::size_t>(k)]; };
     if (n > 2) {
         for (int k = 1; k <= n; ++k)
-            httracngangthongso::veraLineEntity(o.X(ox(k)), b.yT, o.X(ox(k)), o.Y(oz(k)), o.lop(16), o.i);
+            httracngangthongso::veraLineEntity(o.X(ox(k)), b.yT, o.X(ox(k)), o.Y(oz(k)), o.lop(kLopDongThietKeTn), o.i);
         for (int k = 1; k <= n; ++k)
-            httracngangthongso::veraLineEntity(o.X(ox(k)), b.yD, o.X(ox(k)), b.yT, o.lop(2), o.i);
+            httracngangthongso::veraLineEntity(o.X(ox(k)), b.yD, o.X(ox(k)), b.yT, o.lop(kLopKhungTrongTn), o.i);
         for (int k = 1; k < n; ++k)
-            httracngangthongso::veraLineEntity(o.X(ox(k)), o.Y(oz(k)), o.X(ox(k + 1)), o.Y(oz(k + 1)), o.lop(11), o.i);
+            httracngangthongso::veraLineEntity(o.X(ox(k)), o.Y(oz(k)), o.X(ox(k + 1)), o.Y(oz(k + 1)),
+                                               o.lop(kLopDuongThietKeTn), o.i);
     }
     if (doc.ghidodoc == 0 && n > 1)
         for (int k = 1; k < n; ++k) veDauDoDoc(o, ox(k), oz(k), ox(k + 1), oz(k + 1));
@@ -49,8 +51,8 @@ void veMotBen(const O& o, int n, const A& xs, const A& ys) {
                 trangThai = Lech::Khong;
             }
         }
-        httracngangthongso::TextTN90CenterMid(o.X(ox(k)) + d, b.yM, h, doc.doichuoi(doc.solecaodo, oz(k)), o.lop(5),
-                                              o.i);
+        httracngangthongso::TextTN90CenterMid(o.X(ox(k)) + d, b.yM, h, doc.doichuoi(doc.solecaodo, oz(k)),
+                                              o.lop(kLopTextThietKeTn), o.i);
     }
 }
 

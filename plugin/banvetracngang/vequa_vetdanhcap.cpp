@@ -4,6 +4,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "vequa_nhom.h"
 
 namespace banvetracngang {
@@ -22,12 +23,14 @@ void veVetDanhCap(const AnhXa& m, int i) {
                      {{nen, Tim::Dau, httracngangthongso::tomaupolygon}}, m, kieu);
     };
     if (doc.vevethuuco != 0) {
-        const KieuTo kieu{doc.hatchvethuuco, doc.tylehatchvethuuco, data.tenlayer[26], data.tenlayer[0], i};
+        const KieuTo kieu{doc.hatchvethuuco, doc.tylehatchvethuuco, data.tenlayer[kLopHatchVetHuuCoTn],
+                          data.tenlayer[kLopAnTn], i};
         mot({kq.sodiemranh[0], kq.vettrai_x.data(), kq.vettrai_y.data()}, true, 0, kieu);
         mot({kq.sodiemranh[1], kq.vetphai_x.data(), kq.vetphai_y.data()}, false, 0, kieu);
     }
     if (doc.vedanhcap != 0) {
-        const KieuTo kieu{doc.hatchdanhcap, doc.tylehatchdanhcap, data.tenlayer[27], data.tenlayer[0], i};
+        const KieuTo kieu{doc.hatchdanhcap, doc.tylehatchdanhcap, data.tenlayer[kLopHatchDanhCapTn],
+                          data.tenlayer[kLopAnTn], i};
         // The left benching is sorted with a tolerance of 0.001.
         mot({kq.sodiemranh[2], kq.captrai_x.data(), kq.captrai_y.data()}, true, 0.001, kieu);
         mot({kq.sodiemranh[3], kq.capphai_x.data(), kq.capphai_y.data()}, false, 0, kieu);

@@ -13,6 +13,7 @@
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -30,7 +31,7 @@ void htbinhdothongso::xuatbangtoadococ() {
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<lv::cad::ObjectId> ids;
-    if (!binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(77), ids))
+    if (!binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(kLopBdViTriCatNgang), ids))
         lv::cad::commandLine().print(Str("\nChưa có cọc trắc ngang"));
     lv::cad::commandLine().printf("\nCo %d thanh TN", static_cast<int>(ids.size()));
     std::vector<Coc> coc;

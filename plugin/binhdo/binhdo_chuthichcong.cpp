@@ -14,6 +14,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -59,7 +60,7 @@ void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCon
     const CData& data = layCData();
     const double k1 = data.kcthongsodinh1, k2 = data.kcthongsodinh2, h = data.caochughichubd;
     const double cao = z ? *z : 0;
-    const Str lopDuong = binhdo::lop(69), lopChu = binhdo::lop(72);
+    const Str lopDuong = binhdo::lop(kLopBdDuongGhiChu), lopChu = binhdo::lop(kLopBdTimSuonTuyen);
     const Point2d W = binhdo::cong(M, ben * k1, E), X = binhdo::cong(M, ben * (k1 + k2), E);
     veDuongKhoi(W, X, lopDuong, z);
     binhdo::veChu({(W.x + X.x) / 2, (W.y + X.y) / 2, cao}, h, E, lytrinh, lv::cad::TextHorzMode::Center,
@@ -99,7 +100,7 @@ void veKhoi(double ben, Point2d M, double E, const Str& lytrinh, const DuLieuCon
 
 } // namespace
 
-bool htbinhdothongso::ghichuduongcongbinhdo() { return ghichuduongcongbinhdo(binhdo::lop(76), {}); }
+bool htbinhdothongso::ghichuduongcongbinhdo() { return ghichuduongcongbinhdo(binhdo::lop(kLopBdTimTuyen), {}); }
 
 bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::function<double(double)>& caoDoNhan) {
     CDocData& doc = layCDocData();
@@ -110,7 +111,7 @@ bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::functi
         lv::cad::commandLine().print(Str("\nChua co tim tuyen "));
         return false;
     }
-    const Str lopChu = binhdo::lop(72);
+    const Str lopChu = binhdo::lop(kLopBdTimSuonTuyen);
     for (const lv::cad::ObjectId id : ids) {
         if (!db) continue;
         const Opened<Polyline> pl(*db, id, lv::cad::OpenMode::Read);

@@ -14,6 +14,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "text/format.h"
 
@@ -72,7 +73,7 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
         const Str lytrinh = lv::format(u"%d+%.2f", km, m);
         const Str chuGoc = Str("I=") + gocText;
         const double h = data.caochughichubd, d1 = data.kcthongsodinh1, d2 = data.kcthongsodinh2;
-        const Str lopGhiChu = binhdo::lop(69), lopChu = binhdo::lop(72);
+        const Str lopGhiChu = binhdo::lop(kLopBdDuongGhiChu), lopChu = binhdo::lop(kLopBdTimSuonTuyen);
         using lv::cad::TextHorzMode;
         using lv::cad::TextVertMode;
         // One side: +1 along the label direction (left), -1 against it (right).

@@ -13,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 
 using lv::Str;
 
@@ -21,7 +22,7 @@ namespace {
 constexpr std::size_t z(int i) { return static_cast<std::size_t>(i); }
 // The piece table's places; rows 0 and n + 1 of the curve table bound n.
 constexpr int kSoThanh = 300;
-constexpr int kLopTim = 76;
+constexpr int kLopTim = kLopBdTimTuyen;
 
 } // namespace
 
@@ -44,10 +45,12 @@ void htbinhdothongso::vebinhdotutntd() {
 
     const Str lopTim = binhdo::lop(kLopTim);
     vetimtuyen(lopTim);
-    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(77));
-    apCDTNghitencocghichuvacacduongnoi(data.tylebinhdo, binhdo::lop(77), binhdo::lop(68), binhdo::lop(78),
-                                       binhdo::lop(69), binhdo::lop(70), binhdo::lop(71), binhdo::lop(73),
-                                       binhdo::lop(74), binhdo::lop(75));
+    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(kLopBdViTriCatNgang));
+    apCDTNghitencocghichuvacacduongnoi(data.tylebinhdo, binhdo::lop(kLopBdViTriCatNgang), binhdo::lop(kLopBdTextCCaoDo),
+                                       binhdo::lop(kLopBdCdPhanBinhDo), binhdo::lop(kLopBdDuongGhiChu),
+                                       binhdo::lop(kLopBdGhiChuTenCoc), binhdo::lop(kLopBdGhiChuLyTrinh),
+                                       binhdo::lop(kLopBdDChanTaLuy), binhdo::lop(kLopBdDVaiDuong),
+                                       binhdo::lop(kLopBdMatDuongHh));
     ghichuduongcongbinhdo();
 }
 

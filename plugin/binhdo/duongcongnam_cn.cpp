@@ -14,6 +14,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "ui/prompt.h"
 
@@ -165,8 +166,8 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
         return;
     }
 
-    xoaCongCu(binhdo::lop(93), *canh1, *canh2);
-    xoaCongCu(binhdo::lop(53), *canh1, *canh2);
+    xoaCongCu(binhdo::lop(kLopTimTuyen), *canh1, *canh2);
+    xoaCongCu(binhdo::lop(kLopTdXanhTam), *canh1, *canh2);
 
     const bool chuyenTiep = lchuyentiep > 0;
     // The tangents are held for write; a vertex one lacks stays as drawn.
@@ -180,6 +181,6 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
                             gocduongcong, bankinh, lchuyentiep, lnoisieucao, morong, sieucao, c.P, c.T, c.K2,
                             Str("0+000"), data.solebandodiahinh);
     // The plug-in makes its layers first; a missing one leaves the current layer.
-    (void)cong->setLayer(binhdo::lop(53));
+    (void)cong->setLayer(binhdo::lop(kLopTdXanhTam));
     htbinhdothongso::veraEntity(std::move(cong));
 }

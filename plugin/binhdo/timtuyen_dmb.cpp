@@ -12,6 +12,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracdocthongso.h"
+#include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "text/format.h"
 #include "tracdoc/hthotroluachon1o.h"
@@ -24,8 +25,8 @@ using lv::cad::Polyline;
 
 namespace {
 
-constexpr int kSlotTimTuyen = 93;
-constexpr int kSlotNhan = 52;
+constexpr int kSlotTimTuyen = kLopTimTuyen;
+constexpr int kSlotNhan = kLopTdTam;
 constexpr double kCaoNhan = 15;
 
 // The piece's number next to its start vertex.

@@ -18,6 +18,7 @@
 #include "dlgvuilongdoi.h"
 #include "formwindow.h"
 #include "hthotroluachotuden.h"
+#include "khelop.h"
 #include "lenh.h"
 #include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
@@ -121,7 +122,7 @@ KetQuaBien chonDiemTrongBien(const Str& nhac, std::vector<ObjectId>& ids) {
     }
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[107]);
+    loc.layers.push_back(layCData().tenlayer[kLopDhCdLuoiTamGiac]);
     if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, ids) != InputStatus::Normal || ids.empty())
         return KetQuaBien::KhongCoDiem;
     return KetQuaBien::CoDiem;
@@ -195,7 +196,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     Database* db = workingDatabase();
     SelectionFilter loc;
     loc.kinds.push_back(Str("LWPOLYLINE"));
-    loc.layers.push_back(data.tenlayer[95]);
+    loc.layers.push_back(data.tenlayer[kLopViTriCatNgang]);
     std::vector<ObjectId> vach;
     if (selectAll(*db, loc, vach) != InputStatus::Normal || vach.empty()) {
         commandLine().print(Str("\nBan chua cam coc, ban nhan PSC nhan OK de dinh vi coc truoc khi dien ten coc"));

@@ -19,6 +19,7 @@
 #include "diahinh/mohinhdiahinh.h"
 #include "formwindow.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -156,7 +157,7 @@ void htdhtaoluoitamgiac::chonLayer(lv::ui::Control* combo, Str& layer) {
 void htdhtaoluoitamgiac::taomohinhluoitamgiac() {
     if (doModal() != lv::ui::IdOk) return;
     CData& data = layCData();
-    const Str& layerMoHinh = data.tenlayer[107];
+    const Str& layerMoHinh = data.tenlayer[kLopDhCdLuoiTamGiac];
     xoaTatCa(chonTatCa(Str(), layerMoHinh));
     doiDongMucCu(layerdm);
     if (laydongmuc == 1) {
@@ -185,7 +186,7 @@ void htdhtaoluoitamgiac::taomohinhluoitamgiac() {
     if (laypoint == 1)
         moiDoiTuong<PointEntity>(chonTatCa(Str("POINT"), layerpoint),
                                  [&](const PointEntity& d) { themDiemMoHinh(d.position, layerMoHinh); });
-    moiDoiTuong<PointEntity>(chonTatCa(Str("POINT"), data.tenlayer[105]),
+    moiDoiTuong<PointEntity>(chonTatCa(Str("POINT"), data.tenlayer[kLopDhCdCaoTrinh]),
                              [&](const PointEntity& d) { themDiemMoHinh(d.position, layerMoHinh); });
 }
 
@@ -208,7 +209,7 @@ void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg() {
 
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[107]);
+    loc.layers.push_back(layCData().tenlayer[kLopDhCdLuoiTamGiac]);
     std::vector<ObjectId> ids;
     if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, ids) != InputStatus::Normal) return;
 

@@ -18,6 +18,7 @@
 #include "diahinh/noidongmuc.h"
 #include "dlgvuilongdoi.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -212,13 +213,13 @@ void htdhveduongdongmuc::veduongdongmuc(const std::vector<ObjectId>& diem, const
 
 void htdhveduongdongmuc::veduongdongmuctubandodiahinh() {
     moCho();
-    const std::vector<ObjectId> diem = chonDiem(layCData().tenlayer[99]);
+    const std::vector<ObjectId> diem = chonDiem(layCData().tenlayer[kLopCdPhanDiaHinh]);
     if (diem.empty()) {
         commandLine().print(Str(u"\nKhông có điểm cao độ. Bạn chưa áp cao độ vào bản đồ địa hình."));
         dongCho();
         return;
     }
-    veduongdongmuc(diem, {101, 102, kTranDoan5000, false});
+    veduongdongmuc(diem, {kLopDongMucChinhDh, kLopDongMucPhuDh, kTranDoan5000, false});
 }
 
 void htdhveduongdongmuc::veduongdongmucduatrencaododiahinh() {
@@ -237,23 +238,23 @@ void htdhveduongdongmuc::veduongdongmucduatrencaododiahinh() {
     moCho();
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[107]);
+    loc.layers.push_back(layCData().tenlayer[kLopDhCdLuoiTamGiac]);
     std::vector<ObjectId> diem;
     if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, diem) != InputStatus::Normal || diem.empty()) {
         commandLine().print(Str(u"\nKhông nhận được điểm cao độ. Có thể bạn chưa tạo mô hình lưới tam giác."));
         dongCho();
         return;
     }
-    veduongdongmuc(diem, {103, 104, kTranDoan5000, false});
+    veduongdongmuc(diem, {kLopDongMucChinhBdDh, kLopDongMucPhuBdDh, kTranDoan5000, false});
 }
 
 void htdhveduongdongmuc::veduongdongmuctucaodotracngang() {
-    const std::vector<ObjectId> diem = chonDiem(layCData().tenlayer[78]);
+    const std::vector<ObjectId> diem = chonDiem(layCData().tenlayer[kLopBdCdPhanBinhDo]);
     if (diem.empty()) {
         const Str thongBao(u"Không có điểm cao độ. Bạn chưa áp cao độ vào bản đồ địa hình.");
         lv::ui::messageBox(thongBao);
         commandLine().print(Str(u"\n") + thongBao);
         return;
     }
-    veduongdongmuc(diem, {79, 80, kTranDoan9000, true});
+    veduongdongmuc(diem, {kLopBdDongMucChinh, kLopBdDongMucPhu, kTranDoan9000, true});
 }

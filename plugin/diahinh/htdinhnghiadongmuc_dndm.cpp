@@ -17,6 +17,7 @@
 #include "formwindow.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "tracdoc/hthotroluachon1o.h"
@@ -50,7 +51,7 @@ lv::ui::DialogTemplate mauHopThoai() {
 void ghiNhanCaoDo(double x, double y, double z) {
     const CData& data = layCData();
     httracdocthongso::TextTN0MidLeft(x, y, data.caochucaododh, layCDocData().doichuoi(data.solebandodiahinh, z),
-                                     data.tenlayer[106]);
+                                     data.tenlayer[kLopDhCdCaoTrinhText]);
 }
 
 // The whole text is one finite number.
@@ -135,7 +136,7 @@ void htdinhnghiadongmuc_dndm::dinhnghiaduongduongmuc_dndm() {
     if (duongdongmuc) dinhNghia(Str(u"\nChọn các LWPolyline để định nghĩa đường đồng mức."), caododongmuc, Str("DM"));
     if (duongmatduonghh)
         dinhNghia(Str(u"\nChọn các LWPolyline để định nghĩa đường ranh mặt đường hiện hữu."), 0.0,
-                  layCData().tenlayer[108]);
+                  layCData().tenlayer[kLopDhMatDuongHh]);
 }
 
 void htdinhnghiadongmuc_dndm::taocacdiemcaotrinh() {
@@ -156,12 +157,12 @@ void htdinhnghiadongmuc_dndm::taocacdiemcaotrinh() {
     Str conlai;
     (void)layCDocData().phantichchuoilytrinh(hoi.giatri, x, y, conlai);
     const double z = conlai.toDouble();
-    themDiemMoHinh(Point3d{x, y, z}, layCData().tenlayer[105]);
+    themDiemMoHinh(Point3d{x, y, z}, layCData().tenlayer[kLopDhCdCaoTrinh]);
     ghiNhanCaoDo(x, y, z);
 }
 
 void htdinhnghiadongmuc_dndm::tatcacdiemcaotrinh() {
-    layCDocData().xoadoituongtheolayer(Str("TEXT"), layCData().tenlayer[106]);
+    layCDocData().xoadoituongtheolayer(Str("TEXT"), layCData().tenlayer[kLopDhCdCaoTrinhText]);
 }
 
 void htdinhnghiadongmuc_dndm::batcacdiemcaotrinh() {
@@ -170,7 +171,7 @@ void htdinhnghiadongmuc_dndm::batcacdiemcaotrinh() {
     if (db == nullptr) return;
     SelectionFilter loc;
     loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[105]);
+    loc.layers.push_back(layCData().tenlayer[kLopDhCdCaoTrinh]);
     std::vector<ObjectId> ids;
     if (selectAll(*db, loc, ids) != InputStatus::Normal) return;
     for (const ObjectId id : ids) {
@@ -183,6 +184,6 @@ void htdinhnghiadongmuc_dndm::batcacdiemcaotrinh() {
 
 void htdinhnghiadongmuc_dndm::xoatatcaccacdiemcaotrinh() {
     CDocData& doc = layCDocData();
-    doc.xoadoituongtheolayer(Str("POINT"), layCData().tenlayer[105]);
-    doc.xoadoituongtheolayer(Str("TEXT"), layCData().tenlayer[106]);
+    doc.xoadoituongtheolayer(Str("POINT"), layCData().tenlayer[kLopDhCdCaoTrinh]);
+    doc.xoadoituongtheolayer(Str("TEXT"), layCData().tenlayer[kLopDhCdCaoTrinhText]);
 }

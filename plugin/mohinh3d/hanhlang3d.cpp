@@ -11,6 +11,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "mohinh3d/mohinh3d.h"
 
 using lv::Str;
@@ -33,12 +34,18 @@ struct Loai {
 };
 
 constexpr Loai kLoai[] = {
-    {1, true, 82, 0, 3, true, Ben::TheoDau},        {2, true, 81, 0, 2, true, Ben::TheoDau},
-    {3, false, 82, 0.03, 2, true, Ben::TheoDau},    {4, false, 82, 0.01, 2, true, Ben::TheoDau},
-    {5, false, 92, 0.0005, 2, false, Ben::TheoDau}, {6, false, 86, 0.0005, 2, true, Ben::TheoDau},
-    {7, false, 85, 0.01, 2, false, Ben::Dau},       {8, false, 85, 0.01, 2, false, Ben::Sau},
-    {9, false, 84, 0.01, 2, true, Ben::Dau},        {10, false, 84, 0.01, 2, true, Ben::Sau},
-    {11, false, 83, 0.001, 2, false, Ben::Sau},     {12, false, 83, 0.001, 2, false, Ben::Dau},
+    {1, true, kLopSurfaceHh3d, 0, 3, true, Ben::TheoDau},
+    {2, true, kLopSurfaceMatHh3d, 0, 2, true, Ben::TheoDau},
+    {3, false, kLopSurfaceHh3d, 0.03, 2, true, Ben::TheoDau},
+    {4, false, kLopSurfaceHh3d, 0.01, 2, true, Ben::TheoDau},
+    {5, false, kLopGiaiPhanCach3d, 0.0005, 2, false, Ben::TheoDau},
+    {6, false, kLopMatDuong3d, 0.0005, 2, true, Ben::TheoDau},
+    {7, false, kLopBoVia3d, 0.01, 2, false, Ben::Dau},
+    {8, false, kLopBoVia3d, 0.01, 2, false, Ben::Sau},
+    {9, false, kLopGiaCoLe3d, 0.01, 2, true, Ben::Dau},
+    {10, false, kLopGiaCoLe3d, 0.01, 2, true, Ben::Sau},
+    {11, false, kLopVaiDuong3d, 0.001, 2, false, Ben::Sau},
+    {12, false, kLopVaiDuong3d, 0.001, 2, false, Ben::Dau},
 };
 
 struct Diem {

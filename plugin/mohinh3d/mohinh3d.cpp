@@ -9,6 +9,7 @@
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
+#include "khelop.h"
 
 using lv::Str;
 
@@ -38,7 +39,7 @@ void xoaMoHinhCu() {
         doc.xoadoituongtheolayer(Str("POLYLINE"), binhdo::lop(lop));
         doc.xoadoituongtheolayer(Str("TEXT"), binhdo::lop(lop));
     }
-    doc.xoadoituongtheolayer(Str("POLYLINE"), binhdo::lop(69));
+    doc.xoadoituongtheolayer(Str("POLYLINE"), binhdo::lop(kLopBdDuongGhiChu));
 }
 
 } // namespace
@@ -59,11 +60,12 @@ void htbinhdothongso::xemhientrangmatbang3d() {
     h.queueExpression(Str("(command \"_VSCURRENT\" \"REALISTIC\")"));
     h.queueExpression(Str("(command \"_3DORBIT\")"));
     tinhtoadocacdinhbd(0.0, 0.0);
-    const Str lopTim = binhdo::lop(90);
+    const Str lopTim = binhdo::lop(kLopTimTuyen3d);
     vetimtuyen(lopTim);
-    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(91));
-    apCDTNghitencocghichuvacacduongnoi_3d(data.tylebinhdo, binhdo::lop(91), binhdo::lop(87), binhdo::lop(88),
-                                          binhdo::lop(89));
+    timtimduongroivethanhtracngang(data.tylebinhdo, lopTim, binhdo::lop(kLopViTriCatNgang3d));
+    apCDTNghitencocghichuvacacduongnoi_3d(data.tylebinhdo, binhdo::lop(kLopViTriCatNgang3d),
+                                          binhdo::lop(kLopDuongGhiChu3d), binhdo::lop(kLopGhiChuTenCoc3d),
+                                          binhdo::lop(kLopGhiChuLyTrinh3d));
     const CData& ban = data;
     ghichuduongcongbinhdo(lopTim, [&ban](double lytrinh) {
         double z = 1000.0;

@@ -9,6 +9,7 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "httracdocthongso.h"
+#include "khelop.h"
 #include "mohopthoai.h"
 #include "text/format.h"
 #include "tracdoc/nhanduongcong.h"
@@ -153,8 +154,8 @@ void httracdocthongso::vetracdoc_td() {
 // The band table, the level ruler and the datum labels.
 void httracdocthongso::veBang(double x0, double y0, const CData& d) {
     const double h = caochutracdoc;
-    const Str& l54 = d.tenlayer[54];
-    const Str& l55 = d.tenlayer[55];
+    const Str& l54 = d.tenlayer[kLopDuongKhungTd];
+    const Str& l55 = d.tenlayer[kLopTextGhiChuTd];
     double m = 0;
     P::veraLineEntity(x0 - 5, y0, x0 + maxghichu, y0, l54);
     for (int k = 1; k <= kSoDong; ++k) {
@@ -197,8 +198,8 @@ void httracdocthongso::veBang(double x0, double y0, const CData& d) {
 void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
     const double h = caochutracdoc;
-    const Str& l56 = K.lop(56);
-    const Str& l57 = K.lop(57);
+    const Str& l56 = K.lop(kLopTextThietKeTd);
+    const Str& l57 = K.lop(kLopKhungThietKeTd);
     const DanhSachTracDoc& tn = dstunhien;
 
     if (K.hien(14)) {
@@ -233,12 +234,13 @@ void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, co
         for (int i = 1; i < tnm.so; ++i)
             if (trong(tnm.x[z(i)], a, b) && trong(tnm.x[z(i + 1)], a, b))
                 P::veraLineEntity(K.X(tnm.x[z(i)]), K.Y(tnm.y[z(i)], mss), K.X(tnm.x[z(i + 1)]),
-                                  K.Y(tnm.y[z(i + 1)], mss), K.lop(58));
+                                  K.Y(tnm.y[z(i + 1)], mss), K.lop(kLopDuongTuNhienTd));
     });
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i <= tnm.so; ++i)
             if (trong(tnm.x[z(i)], a, b))
-                P::veraLineEntity(K.X(tnm.x[z(i)]), K.Y(tnm.y[z(i)], mss), K.X(tnm.x[z(i)]), y0, K.lop(59));
+                P::veraLineEntity(K.X(tnm.x[z(i)]), K.Y(tnm.y[z(i)], mss), K.X(tnm.x[z(i)]), y0,
+                                  K.lop(kLopDongTuNhienTd));
     });
 
     if (K.hien(12))
@@ -301,8 +303,8 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
     const Khung K{*this, d, x0, y0};
     if (!K.hien(18)) return;
     const double h = caochutracdoc;
-    const Str& l56 = K.lop(56);
-    const Str& l57 = K.lop(57);
+    const Str& l56 = K.lop(kLopTextThietKeTd);
+    const Str& l57 = K.lop(kLopKhungThietKeTd);
     const double giua = K.giua(18), tren = K.tren(18), duoi = K.duoi(18);
     const auto& tg = doc.tduongcong;
     for (int c = 1; c <= d.soduongcongnam; ++c) {
@@ -358,8 +360,8 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
 // point markers, the design line and the design-minus-natural labels.
 void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
-    const Str& l60 = K.lop(60);
-    const Str& l61 = K.lop(61);
+    const Str& l60 = K.lop(kLopThietKePhuTd);
+    const Str& l61 = K.lop(kLopDongThietKeTd);
     const DanhSachTracDoc& m = dsthietkemss;
     const DanhSachTracDoc& td = dsdinhtiepdau;
     K.moiDoanMss([&](float a, float b, float mss) {
@@ -393,7 +395,7 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
         for (int i = 1; i < tk.so; ++i)
             if (trong(tk.x[z(i)], a, b) && trong(tk.x[z(i + 1)], a, b))
                 P::veraLineEntity(K.X(tk.x[z(i)]), K.Y(tk.y[z(i)], mss), K.X(tk.x[z(i + 1)]), K.Y(tk.y[z(i + 1)], mss),
-                                  K.lop(62));
+                                  K.lop(kLopThietKeChinhTd));
     });
     if (!vehieucd) return;
     const DanhSachTracDoc& tktn = dsthietketaitn;
@@ -404,7 +406,8 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
                 if (dstunhien.x[z(j)] != tktn.x[z(i)]) continue;
                 const float v = tktn.y[z(i)] - dstunhien.y[z(j)];
                 const double y = K.Y(tktn.y[z(i)], mss) + (v >= 0 ? kchieucdtktn : -kchieucdtktn);
-                P::TextTN90CenterMid(K.X(tktn.x[z(i)]), y, caochutracdoc, doc.doichuoi(soletd, v), K.lop(56));
+                P::TextTN90CenterMid(K.X(tktn.x[z(i)]), y, caochutracdoc, doc.doichuoi(soletd, v),
+                                     K.lop(kLopTextThietKeTd));
             }
         }
     });
@@ -414,8 +417,8 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
 void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocData& doc, bool trai) {
     const Khung K{*this, d, x0, y0};
     const double h = caochutracdoc;
-    const Str& l56 = K.lop(56);
-    const Str& l57 = K.lop(57);
+    const Str& l56 = K.lop(kLopTextThietKeTd);
+    const Str& l57 = K.lop(kLopKhungThietKeTd);
     const int n = trai ? d.soranhtraitd : d.soranhphaitd;
     const auto& x = trai ? d.lytrinhranhtrai : d.lytrinhranhphai;
     const auto& y = trai ? d.caodoranhtrai : d.caodoranhphai;
@@ -464,8 +467,8 @@ void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocDa
         }
     }
     if (!ve) return;
-    const Str& lopDuong = K.lop(trai ? 63 : 65);
-    const Str& lopDong = K.lop(trai ? 64 : 66);
+    const Str& lopDuong = K.lop(trai ? kLopRanhTraiTd : kLopRanhPhaiTd);
+    const Str& lopDong = K.lop(trai ? kLopDongRanhTraiTd : kLopDongRanhPhaiTd);
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int i = 1; i < ds.so; ++i)
             if (ds.kieu[z(i)] != 0 && trong(ds.x[z(i)], a, b) && trong(ds.x[z(i + 1)], a, b))
@@ -484,9 +487,9 @@ void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocDa
 void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDocData& doc) {
     const Khung K{*this, d, x0, y0};
     const double h = caochutracdoc;
-    const Str& l56 = K.lop(56);
-    const Str& l57 = K.lop(57);
-    const Str& l67 = K.lop(67);
+    const Str& l56 = K.lop(kLopTextThietKeTd);
+    const Str& l57 = K.lop(kLopKhungThietKeTd);
+    const Str& l67 = K.lop(kLopCongDocTd);
     const int n = d.sohoga;
     auto c = [&d](int g) { return d.hoga_so1[z(g)]; };
     auto w = [&d](int g) { return d.hoga_so7[z(g)]; };
@@ -515,7 +518,7 @@ void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDo
     K.moiDoanMss([&](float a, float b, float mss) {
         for (int g = 1; g <= n; ++g)
             if (d.hoga_co1[z(g)] && trong(c(g), a, b))
-                P::veraLineEntity(K.X(c(g)), K.Y(d.hoga_so2[z(g)], mss), K.X(c(g)), y0, K.lop(61));
+                P::veraLineEntity(K.X(c(g)), K.Y(d.hoga_so2[z(g)], mss), K.X(c(g)), y0, K.lop(kLopDongThietKeTd));
     });
     for (int g = 1; g <= n; ++g) {
         if (!d.hoga_co1[z(g)]) continue;

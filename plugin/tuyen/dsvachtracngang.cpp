@@ -10,6 +10,7 @@
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -33,7 +34,7 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
     std::vector<ObjectId> chon;
     lv::cad::SelectionFilter loc;
     loc.kinds = {Str("LWPOLYLINE")};
-    loc.layers = {layCData().tenlayer[95]};
+    loc.layers = {layCData().tenlayer[kLopViTriCatNgang]};
     if (!db || lv::cad::selectAll(*db, loc, chon) != lv::cad::InputStatus::Normal) {
         lv::cad::commandLine().print(
             Str("\nBan chua cam coc, ban nhan PSC nhan OK de dinh vi coc truoc khi dien ten coc"));

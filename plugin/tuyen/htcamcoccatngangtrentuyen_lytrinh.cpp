@@ -11,6 +11,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "ui/prompt.h"
@@ -38,7 +39,7 @@ int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToi
     std::vector<ObjectId> chon;
     lv::cad::SelectionFilter loc;
     loc.kinds = {Str("LWPOLYLINE")};
-    loc.layers = {layCData().tenlayer[93]};
+    loc.layers = {layCData().tenlayer[kLopTimTuyen]};
     if (!db || lv::cad::selectAll(*db, loc, chon) != lv::cad::InputStatus::Normal) {
         lv::ui::messageBox(Str(u"Trên bản vẽ chưa có tim đường"), lv::ui::Buttons::OkCancel);
         return 0;

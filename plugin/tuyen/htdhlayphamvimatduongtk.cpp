@@ -15,6 +15,7 @@
 #include "cdocdata.h"
 #include "dsvachtracngang.h"
 #include "formwindow.h"
+#include "khelop.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
 
@@ -115,7 +116,7 @@ void htdhlayphamvimatduongtk::laysolieuviahematduong() {
     const CData& data = layCData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     // The two kinds of edge are one choice; each has a layer of its own.
-    const Str lop = pvmatthietke != 0 ? data.tenlayer[111] : data.tenlayer[112];
+    const Str lop = pvmatthietke != 0 ? data.tenlayer[kLopDhRanhMatDuongTk] : data.tenlayer[kLopDhMepTrongBoVia];
     const bool doDo = pvmatthietke != 0 || pvmeptrongbovia != 0;
     for (const VachTN& v : ds) {
         for (int m = 1; m <= doc.sotracngang; ++m) {

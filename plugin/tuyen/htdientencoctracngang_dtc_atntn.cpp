@@ -8,6 +8,7 @@
 #include "htcamcoccatngangtrentuyen.h"
 #include "htdientencoctracngang_dtc.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -24,19 +25,21 @@ void htdientencoctracngang_dtc::duaCDTNvaobandodiahinh() {
     const CData& data = layCData();
     const auto lop = [&data](int slot) { return data.tenlayer[static_cast<size_t>(slot)]; };
     xoatencoctracngang();
-    doc.xoadoituongtheolayer(Str("POINT"), lop(99));
-    doc.xoadoituongtheolayer(Str("TEXT"), lop(100));
-    doc.xoadoituongtheolayer(Str("LWPOLYLINE"), lop(95));
-    doc.xoadoituongtheolayer(Str("LINE"), lop(108));
-    doc.xoadoituongtheolayer(Str("LINE"), lop(110));
-    doc.xoadoituongtheolayer(Str("LINE"), lop(109));
+    doc.xoadoituongtheolayer(Str("POINT"), lop(kLopCdPhanDiaHinh));
+    doc.xoadoituongtheolayer(Str("TEXT"), lop(kLopTextCdPhanDiaHinh));
+    doc.xoadoituongtheolayer(Str("LWPOLYLINE"), lop(kLopViTriCatNgang));
+    doc.xoadoituongtheolayer(Str("LINE"), lop(kLopDhMatDuongHh));
+    doc.xoadoituongtheolayer(Str("LINE"), lop(kLopDhDVaiDuong));
+    doc.xoadoituongtheolayer(Str("LINE"), lop(kLopDhDChanTaLuy));
 
     htcamcoccatngangtrentuyen().taovatinhlytrinhtoantuyen();
     const auto tyle = static_cast<float>(data.tylebandodiahinh);
-    htbinhdothongso().timtimduongroivethanhtracngang(tyle, lop(93), lop(95));
+    htbinhdothongso().timtimduongroivethanhtracngang(tyle, lop(kLopTimTuyen), lop(kLopViTriCatNgang));
     // The joining lines go on the terrain edge layers erased above.
-    htbinhdothongso().apCDTNghitencocghichuvacacduongnoi(tyle, lop(95), lop(100), lop(99), lop(96), lop(98), lop(97),
-                                                         lop(109), lop(110), lop(108));
+    htbinhdothongso().apCDTNghitencocghichuvacacduongnoi(
+        tyle, lop(kLopViTriCatNgang), lop(kLopTextCdPhanDiaHinh), lop(kLopCdPhanDiaHinh), lop(kLopDuongGhiChu),
+        lop(kLopGhiChuTenCoc), lop(kLopGhiChuLyTrinhBd), lop(kLopDhDChanTaLuy), lop(kLopDhDVaiDuong),
+        lop(kLopDhMatDuongHh));
     vethongsoduongcongkhicolytrinhcactim();
     laygocchuyenhuongduavaobonho();
 }

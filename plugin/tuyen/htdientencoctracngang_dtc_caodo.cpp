@@ -12,6 +12,7 @@
 #include "cdocdata.h"
 #include "dsvachtracngang.h"
 #include "htdientencoctracngang_dtc.h"
+#include "khelop.h"
 #include "vachtracngang.h"
 
 using lv::Str;
@@ -22,8 +23,8 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
     // The lines are read, and refused when too many, before the old points go.
     std::vector<VachTN> ds;
     if (!laycacvachtracngang(kSoVachCaoDo, ds)) return;
-    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[100]);
-    doc.xoadoituongtheolayer(Str("POINT"), data.tenlayer[99]);
+    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[kLopTextCdPhanDiaHinh]);
+    doc.xoadoituongtheolayer(Str("POINT"), data.tenlayer[kLopCdPhanDiaHinh]);
 
     lv::cad::Database* db = lv::cad::workingDatabase();
     for (const VachTN& v : ds) {
@@ -41,6 +42,6 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
         const int k = doc.timtracngangtheolytrinh(km, m);
         if (k <= 0 || k > doc.sotracngang) continue;
         binhdo::veCaoDoTuNhien(doc.tunhien[static_cast<size_t>(k)], {v.x, v.y}, gochuong(v0, v1), data.tylebandodiahinh,
-                               data.tenlayer[100], data.tenlayer[99]);
+                               data.tenlayer[kLopTextCdPhanDiaHinh], data.tenlayer[kLopCdPhanDiaHinh]);
     }
 }

@@ -19,6 +19,7 @@
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
 #include "htdientencoctracngang_dtc.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "vachtracngang.h"
@@ -120,8 +121,12 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
     const int n = laythanhtimtuyen(ids);
-    const KieuNhan k{caochughichudh,   caochutencocdh,    kcthongsodinhdh1,
-                     kcthongsodinhdh2, data.tenlayer[94], data.tenlayer[96]};
+    const KieuNhan k{caochughichudh,
+                     caochutencocdh,
+                     kcthongsodinhdh1,
+                     kcthongsodinhdh2,
+                     data.tenlayer[kLopTimSuonTuyen],
+                     data.tenlayer[kLopDuongGhiChu]};
     const bool coTrai = thongsodinhtraidh == 0, coPhai = thongsodinhphaidh == 0;
     const double tyle = data.tylebandodiahinh;
 

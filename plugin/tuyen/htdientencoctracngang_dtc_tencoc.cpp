@@ -13,6 +13,7 @@
 #include "cdocdata.h"
 #include "dsvachtracngang.h"
 #include "htdientencoctracngang_dtc.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "ui/prompt.h"
@@ -58,11 +59,11 @@ bool htdientencoctracngang_dtc::kiemtratencocH(const Str& lytrinh, Str& ten) {
 void htdientencoctracngang_dtc::xoatencoctracngang() {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
-    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[98]);
-    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[97]);
-    doc.xoadoituongtheolayer(Str("LWPOLYLINE"), data.tenlayer[96]);
-    doc.xoadoituongtheolayer(Str("LINE"), data.tenlayer[94]);
-    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[94]);
+    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[kLopGhiChuTenCoc]);
+    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[kLopGhiChuLyTrinhBd]);
+    doc.xoadoituongtheolayer(Str("LWPOLYLINE"), data.tenlayer[kLopDuongGhiChu]);
+    doc.xoadoituongtheolayer(Str("LINE"), data.tenlayer[kLopTimSuonTuyen]);
+    doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[kLopTimSuonTuyen]);
 }
 
 void htdientencoctracngang_dtc::dientencoctracngang_dtc() {
@@ -113,7 +114,7 @@ void htdientencoctracngang_dtc::dientencoctracngang_dtc() {
         if (tencoctraidh == 0) trai();
         if (tencocphaidh == 0) phai();
         if (tencocsoledh == 0) (pos % 2 == 1) ? trai() : phai();
-        binhdo::veDoan(dau, cuoi, data.tenlayer[96]);
+        binhdo::veDoan(dau, cuoi, data.tenlayer[kLopDuongGhiChu]);
 
         Str ten;
         if (const char* c = tenDiemChinh(v.loaicoc)) ten = Str(c);
@@ -135,9 +136,10 @@ void htdientencoctracngang_dtc::dientencoctracngang_dtc() {
         Str km;
         const Str m = doc.tachlytrinhkmvam(v.lytrinh, data.solebandodiahinh, km);
         const Str ghichu = khongghikmdh != 0 ? Str("+") + m : km + Str("+") + m;
-        binhdo::veChu({T.x, T.y, 0}, h, a - kNuaPi, ten, TextHorzMode::Center, TextVertMode::Bottom, data.tenlayer[98]);
+        binhdo::veChu({T.x, T.y, 0}, h, a - kNuaPi, ten, TextHorzMode::Center, TextVertMode::Bottom,
+                      data.tenlayer[kLopGhiChuTenCoc]);
         binhdo::veChu({(dau.x + cuoi.x) / 2, (dau.y + cuoi.y) / 2, 0}, caochughichudh, a, ghichu, TextHorzMode::Center,
-                      TextVertMode::Bottom, data.tenlayer[97]);
+                      TextVertMode::Bottom, data.tenlayer[kLopGhiChuLyTrinhBd]);
     }
     vethongsoduongcongkhicolytrinhcactim();
 }

@@ -8,6 +8,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "text/format.h"
 
 using lv::Str;
@@ -25,7 +26,7 @@ void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaic
     vach->addVertexAt(0, {p.x + std::cos(goc), p.y + std::sin(goc)});
     vach->addVertexAt(1, {p.x - std::cos(goc), p.y - std::sin(goc)});
     // The plug-in makes its layers first; a missing one leaves the current layer.
-    (void)vach->setLayer(layCData().tenlayer[95]);
+    (void)vach->setLayer(layCData().tenlayer[kLopViTriCatNgang]);
     layCDocData().ghixdatatracngang(vach.get(), lv::format("%.6f", p.x), lv::format("%.6f", p.y), lytrinh, loaicoc,
                                     ten);
     htbinhdothongso::veraEntity(std::move(vach));

@@ -2,6 +2,7 @@
 // build against the single one.
 #include <gtest/gtest.h>
 
+#include "tracngang/khecong.h"
 #include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 
@@ -122,25 +123,58 @@ TEST(CongNgang, DuongBaoCong) {
     r.tinh(m);
     const auto& g = r.kq.vitrighichu;
     const struct {
-        int i;
+        cong::Khe i;
         double v;
     } cases[] = {
-        {0, -1},     {1, 7.96},  {2, 3},      {3, 8.04},   {4, 8.7},   {5, 9},     {6, -0.75},  {7, -0.5},
-        {8, 7.26},   {9, -0.4},  {10, 7.16},  {11, -1.1},  {12, 7.76}, {14, 8.26}, {13, -1.66}, {15, 7.26},
-        {16, -1.76}, {17, 7.16}, {18, -1.36}, {19, -1.46}, {20, 7.76}, {21, 8.2},  {22, 8.5},   {23, 2.75},
-        {24, 2.5},   {25, 7.34}, {26, 2.4},   {27, 7.24},  {28, 3.1},  {29, 7.84}, {31, 8.34},  {30, 2.79},
-        {32, 7.34},  {33, 2.89}, {34, 7.24},  {35, 2.49},  {36, 2.59}, {37, 7.84},
+        {cong::kXTrai, -1},
+        {cong::kDayTrai, 7.96},
+        {cong::kXPhai, 3},
+        {cong::kDayPhai, 8.04},
+        {cong::kChanTuongTrai, 8.7},
+        {cong::kDinhTuongTrai, 9},
+        {cong::kXDinhTuongTrai, -0.75},
+        {cong::kXDeTuongTrai, -0.5},
+        {cong::kDeTuongTrai, 7.26},
+        {cong::kXMong1Trai, -0.4},
+        {cong::kMongTrai, 7.16},
+        {cong::kXMong2Trai, -1.1},
+        {cong::kSanTrai, 7.76},
+        {cong::kTuongCanhTrai, 8.26},
+        {cong::kXTuongCanhTrai, -1.66},
+        {cong::kChanKhayTrai, 7.26},
+        {cong::kXChan1Trai, -1.76},
+        {cong::kChan2Trai, 7.16},
+        {cong::kXChan2Trai, -1.36},
+        {cong::kXSanTrai, -1.46},
+        {cong::kDinhKhayTrai, 7.76},
+        {cong::kChanTuongPhai, 8.2},
+        {cong::kDinhTuongPhai, 8.5},
+        {cong::kXDinhTuongPhai, 2.75},
+        {cong::kXDeTuongPhai, 2.5},
+        {cong::kDeTuongPhai, 7.34},
+        {cong::kXMong1Phai, 2.4},
+        {cong::kMongPhai, 7.24},
+        {cong::kXMong2Phai, 3.1},
+        {cong::kSanPhai, 7.84},
+        {cong::kTuongCanhPhai, 8.34},
+        {cong::kXTuongCanhPhai, 2.79},
+        {cong::kChanKhayPhai, 7.34},
+        {cong::kXChan1Phai, 2.89},
+        {cong::kChan2Phai, 7.24},
+        {cong::kXChan2Phai, 2.49},
+        {cong::kXSanPhai, 2.59},
+        {cong::kDinhKhayPhai, 7.84},
     };
     for (const auto& c : cases) EXPECT_NEAR(g[c.i], c.v, 1e-4) << c.i;
     // A section without a culvert leaves the outline as it was.
     MatCat khong = mau::nenDapDoiXung();
     r.tinh(khong);
-    EXPECT_NEAR(r.kq.vitrighichu[30], 2.79, 1e-4);
+    EXPECT_NEAR(r.kq.vitrighichu[cong::kXTuongCanhPhai], 2.79, 1e-4);
     // Level culvert: both inverts at Z - K.
     m.cong_dodoc = 0;
     r.tinh(m);
-    EXPECT_FLOAT_EQ(r.kq.vitrighichu[1], 8);
-    EXPECT_FLOAT_EQ(r.kq.vitrighichu[3], 8);
+    EXPECT_FLOAT_EQ(r.kq.vitrighichu[cong::kDayTrai], 8);
+    EXPECT_FLOAT_EQ(r.kq.vitrighichu[cong::kDayPhai], 8);
 }
 
 // The plug-in's double build over the same section data agrees with the

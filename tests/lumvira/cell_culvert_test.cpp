@@ -1,8 +1,11 @@
 // The transverse culvert of a cell: the gates on screen and paper, the pipe
 // segments on the culvert's grade and the level marks.
 #include "cell_fixture.h"
+#include "tracngang/khecong.h"
 
 using namespace celltest;
+
+using namespace lv::tracngang::cong;
 
 namespace {
 
@@ -45,15 +48,15 @@ TEST(CellCulvert, FiveSegmentsOnTheGradeAroundTheCentreOffset) {
     veTinh(c);
     c.kq = std::make_unique<lumvira::KetQuaTracNgang>(c.doc->ketquatracngang);
     const auto& g = c.kq->vitrighichu;
-    EXPECT_FLOAT_EQ(g[0], -0.5f);
-    EXPECT_FLOAT_EQ(g[2], 4.5f);
-    EXPECT_NEAR(g[1], 10.5 - 2 - 0.05, 1e-5);
-    EXPECT_NEAR(g[3], 10.5 - 2 + 0.05, 1e-5);
+    EXPECT_FLOAT_EQ(g[kXTrai], -0.5f);
+    EXPECT_FLOAT_EQ(g[kXPhai], 4.5f);
+    EXPECT_NEAR(g[kDayTrai], 10.5 - 2 - 0.05, 1e-5);
+    EXPECT_NEAR(g[kDayPhai], 10.5 - 2 + 0.05, 1e-5);
     const auto l = congLines(c);
     // The invert of the whole culvert, then one invert line per segment.
-    EXPECT_TRUE(c.hasLine(1, {cat(c.X(-0.5)), cat(c.Y(g[1]))}, {cat(c.X(4.5)), cat(c.Y(g[3]))}));
+    EXPECT_TRUE(c.hasLine(1, {cat(c.X(-0.5)), cat(c.Y(g[kDayTrai]))}, {cat(c.X(4.5)), cat(c.Y(g[kDayPhai]))}));
     for (int j = 1; j <= 5; ++j) {
-        const float ya = g[1] + (j - 1) * 2.0f / 100, yb = g[1] + j * 2.0f / 100;
+        const float ya = g[kDayTrai] + (j - 1) * 2.0f / 100, yb = g[kDayTrai] + j * 2.0f / 100;
         EXPECT_TRUE(c.hasLine(1, {cat(c.X(-0.5 + j - 1)), cat(c.Y(ya))}, {cat(c.X(-0.5 + j)), cat(c.Y(yb))})) << j;
     }
     // The four marks with two decimals; the left headwall top 12.3 reads 12.30.
@@ -61,7 +64,7 @@ TEST(CellCulvert, FiveSegmentsOnTheGradeAroundTheCentreOffset) {
     EXPECT_EQ(c.texts(Str("12.50")).size(), 1u);
     const auto t = c.texts(Str("12.30"));
     EXPECT_EQ(t[0].textAlign, 14u);
-    EXPECT_EQ(t[0].points[0].x, cat(c.X(g[0] - 0.7) - 25));
+    EXPECT_EQ(t[0].points[0].x, cat(c.X(g[kXTrai] - 0.7) - 25));
     EXPECT_EQ(t[0].points[0].y, cat(c.Y(12.3f + 0.7)));
     EXPECT_FALSE(l.empty());
 }
@@ -89,8 +92,8 @@ TEST(CellCulvert, ScreenNeedsASegmentPaperDrawsTheEndsAnyway) {
         if (k.drawn && k.sodot == 0) {
             // Both ends stand at the centre offset; no segment.
             const auto& g = c.doc->ketquatracngang.vitrighichu;
-            EXPECT_FLOAT_EQ(g[0], 2.0f);
-            EXPECT_FLOAT_EQ(g[2], 2.0f);
+            EXPECT_FLOAT_EQ(g[kXTrai], 2.0f);
+            EXPECT_FLOAT_EQ(g[kXPhai], 2.0f);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "cdata.h"
+#include "khelop.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST(CData, CopyTakesNothingFromItsSourceAndSets3DSwitches) {
     nguon->dc_bankinh[1] = 250.0f;
     nguon->sodinhtk = 4;
     nguon->caodotk[3] = 12.5f;
-    nguon->tenlayer[0] = Str("LVRTIMTUYENTKT1");
+    nguon->tenlayer[kLopAnTn] = Str("LVRTIMTUYENTKT1");
     nguon->ve3dhientrang = 0;
     nguon->ve3dthietke = 1;
     nguon->maxghichu = 12345;
@@ -211,7 +212,7 @@ TEST(CData, CopyTakesNothingFromItsSourceAndSets3DSwitches) {
     EXPECT_EQ(banSao->dc_bankinh[1], 0.0f);
     EXPECT_EQ(banSao->sodinhtk, 0);
     EXPECT_EQ(banSao->caodotk[3], 0.0f);
-    EXPECT_TRUE(banSao->tenlayer[0].isEmpty());
+    EXPECT_TRUE(banSao->tenlayer[kLopAnTn].isEmpty());
     EXPECT_EQ(banSao->ve3dhientrang, 1);
     EXPECT_EQ(banSao->ve3dthietke, 0);
     EXPECT_EQ(banSao->maxghichu, 5000);

@@ -1,5 +1,6 @@
 // The two stored records: what they file, in which order and types, and that a
 // record comes back from a filer exactly as it went in.
+#include "khelop.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
 
@@ -336,7 +337,7 @@ TEST(StoredRecords, ReadLeavesEntryZeroAndUnstoredFieldsAlone) {
     doc->giatri368 = 7.0;
     doc->hatchbovia = Str("SOLID");
     doc->kmchieudai[0] = 77;
-    data->tenlayer[5] = Str("LVR5");
+    data->tenlayer[kLopTextThietKeTn] = Str("LVR5");
     data->tendongbang[0] = Str("B0");
     data->lytrinhtntd[0] = 5.0f;
     data->ve3dthietke = 1;
@@ -364,7 +365,7 @@ TEST(StoredRecords, ReadLeavesEntryZeroAndUnstoredFieldsAlone) {
     EXPECT_EQ(doc->vekyhieu[2], 1);
     EXPECT_EQ(doc->vekyhieu[3], 0);
     EXPECT_EQ(doc->vekyhieu[7], 0);
-    EXPECT_EQ(data->tenlayer[5], Str("LVR5"));
+    EXPECT_EQ(data->tenlayer[kLopTextThietKeTn], Str("LVR5"));
     EXPECT_EQ(data->tendongbang[0], Str("B0"));
     EXPECT_EQ(data->lytrinhtntd[0], 5.0f);
     EXPECT_EQ(data->ve3dthietke, 1);

@@ -18,6 +18,7 @@
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
 #include "htxoacachangmuc.h"
+#include "khelop.h"
 #include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -361,19 +362,19 @@ TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers) {
     const CData& data = layCData();
     if (!db().hasLayer(Str("LVRDEXOA"))) EXPECT_EQ(db().addLayer(Str("LVRDEXOA")), lv::cad::Status::Ok);
     (void)db().addLayer(Str("LVRDUONGKHUNGTDT2")); // may be there from the plug-in already
-    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[54]);
-    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[54]);
-    httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[61]);
-    httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[60]);
-    httracdocthongso::veraSplineEntity(0, 0, 1, 1, 2, 0, data.tenlayer[57]);
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[kLopDuongKhungTd]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[kLopDuongKhungTd]);
+    httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[kLopDongThietKeTd]);
+    httracdocthongso::veraCircleEntity(0, 0, 1, data.tenlayer[kLopThietKePhuTd]);
+    httracdocthongso::veraSplineEntity(0, 0, 1, 1, 2, 0, data.tenlayer[kLopKhungThietKeTd]);
     httracdocthongso::veraLineEntity(0, 0, 1, 1, Str("LVRDEXOA"));
     httracdocthongso::veraLineEntity(0, 0, 1, 1, Str("LVRDUONGKHUNGTDT2"));
-    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[76]);
-    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[68]);
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[kLopBdTimTuyen]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[kLopBdTextCCaoDo]);
     auto pl = std::make_unique<Polyline>();
     pl->addVertexAt(0, {0, 0});
     pl->addVertexAt(1, {1, 1});
-    ASSERT_EQ(pl->setLayer(data.tenlayer[76]), Status::Ok);
+    ASSERT_EQ(pl->setLayer(data.tenlayer[kLopBdTimTuyen]), Status::Ok);
     htbinhdothongso::veraEntity(std::move(pl));
 
     for (int lan = 0; lan < 2; ++lan) {
@@ -382,28 +383,28 @@ TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers) {
     }
     EXPECT_TRUE(cac<Line>("LVRDUONGKHUNGTDT1").empty());
     EXPECT_EQ(cac<Text>("LVRDUONGKHUNGTDT1").size(), 1u);
-    EXPECT_EQ(cac<Circle>(data.tenlayer[61].toUtf8().c_str()).size(), 1u);
-    EXPECT_TRUE(cac<Circle>(data.tenlayer[60].toUtf8().c_str()).empty());
-    EXPECT_TRUE(cac<Spline>(data.tenlayer[57].toUtf8().c_str()).empty());
+    EXPECT_EQ(cac<Circle>(data.tenlayer[kLopDongThietKeTd].toUtf8().c_str()).size(), 1u);
+    EXPECT_TRUE(cac<Circle>(data.tenlayer[kLopThietKePhuTd].toUtf8().c_str()).empty());
+    EXPECT_TRUE(cac<Spline>(data.tenlayer[kLopKhungThietKeTd].toUtf8().c_str()).empty());
     EXPECT_TRUE(cac<Line>("LVRDEXOA").empty());
     EXPECT_EQ(cac<Line>("LVRDUONGKHUNGTDT2").size(), 1u);
-    EXPECT_EQ(cac<Line>(data.tenlayer[76].toUtf8().c_str()).size(), 1u);
-    EXPECT_TRUE(cac<Polyline>(data.tenlayer[76].toUtf8().c_str()).empty());
-    EXPECT_TRUE(cac<Text>(data.tenlayer[68].toUtf8().c_str()).empty());
+    EXPECT_EQ(cac<Line>(data.tenlayer[kLopBdTimTuyen].toUtf8().c_str()).size(), 1u);
+    EXPECT_TRUE(cac<Polyline>(data.tenlayer[kLopBdTimTuyen].toUtf8().c_str()).empty());
+    EXPECT_TRUE(cac<Text>(data.tenlayer[kLopBdTextCCaoDo].toUtf8().c_str()).empty());
 }
 
 TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength) {
     const CData& data = layCData();
     EXPECT_EQ(db().addLayer(Str("khac")), lv::cad::Status::Ok);
-    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[2]);
-    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[2]);
-    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[5]);
+    httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[kLopKhungTrongTn]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[kLopKhungTrongTn]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("xoa"), data.tenlayer[kLopTextThietKeTn]);
     httracdocthongso::veraLineEntity(5, 5, 5, 5.000001, Str("khac"));
     httracdocthongso::veraLineEntity(5, 5, 5.00002, 5, Str("khac"));
     httracngangthongso::xoatracngang();
-    EXPECT_TRUE(cac<Line>(data.tenlayer[2].toUtf8().c_str()).empty());
-    EXPECT_EQ(cac<Text>(data.tenlayer[2].toUtf8().c_str()).size(), 1u);
-    EXPECT_TRUE(cac<Text>(data.tenlayer[5].toUtf8().c_str()).empty());
+    EXPECT_TRUE(cac<Line>(data.tenlayer[kLopKhungTrongTn].toUtf8().c_str()).empty());
+    EXPECT_EQ(cac<Text>(data.tenlayer[kLopKhungTrongTn].toUtf8().c_str()).size(), 1u);
+    EXPECT_TRUE(cac<Text>(data.tenlayer[kLopTextThietKeTn].toUtf8().c_str()).empty());
     ASSERT_EQ(cac<Line>("khac").size(), 1u);
     EXPECT_EQ(cac<Line>("khac")[0]->end.x, 5.00002);
 }
@@ -411,14 +412,14 @@ TEST_F(TinhNang, SectionEraserTakesItsLayersAndEveryLineOfNoLength) {
 TEST_F(TinhNang, EraseCommandErasesWhatWasTickedOnTheChosenRoute) {
     const CData& data = layCData();
     auto diem = std::make_unique<PointEntity>();
-    ASSERT_EQ(diem->setLayer(data.tenlayer[99]), Status::Ok);
+    ASSERT_EQ(diem->setLayer(data.tenlayer[kLopCdPhanDiaHinh]), Status::Ok);
     htbinhdothongso::veraEntity(std::move(diem));
-    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("12.35"), data.tenlayer[100]);
-    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("K0"), data.tenlayer[97]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("12.35"), data.tenlayer[kLopTextCdPhanDiaHinh]);
+    httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("K0"), data.tenlayer[kLopGhiChuLyTrinhBd]);
 
     // Cancel erases nothing.
     ASSERT_EQ(host().commands().run(Str("xoa")), Status::Ok);
-    EXPECT_EQ(cac<Text>(data.tenlayer[100].toUtf8().c_str()).size(), 1u);
+    EXPECT_EQ(cac<Text>(data.tenlayer[kLopTextCdPhanDiaHinh].toUtf8().c_str()).size(), 1u);
 
     int moLuc = -1;
     ui_.answerDialog(
@@ -451,7 +452,7 @@ TEST_F(TinhNang, EraseCommandErasesWhatWasTickedOnTheChosenRoute) {
         htxoacachangmuc::IDD);
     ASSERT_EQ(host().commands().run(Str("xoa")), Status::Ok);
     EXPECT_EQ(layCDocData().tuyenhientai, 2);
-    EXPECT_EQ(layCData().tenlayer[100], Str("LVRTEXTCDPHANDIAHINH2"));
+    EXPECT_EQ(layCData().tenlayer[kLopTextCdPhanDiaHinh], Str("LVRTEXTCDPHANDIAHINH2"));
     EXPECT_EQ(cac<Text>("LVRTEXTCDPHANDIAHINH1").size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cdocdata.h"
+#include "tracngang/khecong.h"
 #include "tracngang/odientich.h"
 #include "tracngang_mau.h"
 #include "ui/prompt.h"
@@ -227,7 +228,8 @@ TEST_F(TinhToanTram, GiongHetMayTinhBanDoi) {
         EXPECT_EQ(kq.vitrilechtam, ref.kq.vitrilechtam);
         EXPECT_EQ(kq.vitrikc, ref.kq.vitrikc);
         if (m.congngang) {
-            for (int i = 0; i <= 37; ++i) EXPECT_EQ(kq.vitrighichu[i], ref.kq.vitrighichu[i]) << i;
+            for (int i = 0; i <= lv::tracngang::cong::kDinhKhayPhai; ++i)
+                EXPECT_EQ(kq.vitrighichu[i], ref.kq.vitrighichu[i]) << i;
         }
         const auto k = static_cast<size_t>(tram);
         EXPECT_EQ(d->cohienhuu[k], ref.gt.cohienhuu);

@@ -12,6 +12,7 @@
 #include "clumviraarxapp.h"
 #include "dxf_audit.h"
 #include "htthaydoituyenthietke.h"
+#include "khelop.h"
 #include "lenh.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
@@ -124,7 +125,7 @@ TEST_F(PlugIn, LoadPreparesTheDrawingAndRegistersEverything) {
     ObjectId vai;
     ASSERT_EQ(bang->getAt(Str("LVRBDDVAIDUONG1"), vai), Status::Ok);
     EXPECT_EQ(db.peekAs<LayerRecord>(vai)->colorIndex, 0);
-    EXPECT_EQ(layCData().tenlayer[54], Str("LVRDUONGKHUNGTDT1"));
+    EXPECT_EQ(layCData().tenlayer[kLopDuongKhungTd], Str("LVRDUONGKHUNGTDT1"));
     EXPECT_TRUE(db.hasTextStyle(Str("VemoRika")));
     TypedValue v;
     ASSERT_EQ(db.getVar(Str("PLINETYPE"), v), Status::Ok);
@@ -222,7 +223,7 @@ TEST_F(PlugIn, ChoosingRoute3CreatesItsRecordsAndSaysSo) {
     EXPECT_TRUE(banGhiDau<luudulieuquacad2>("TUYEN23"));
     EXPECT_EQ(layCDocData().tuyenhientai, 3);
     EXPECT_EQ(layCDocData().canchontuyen, 0);
-    EXPECT_EQ(layCData().tenlayer[54], Str("LVRDUONGKHUNGTDT3"));
+    EXPECT_EQ(layCData().tenlayer[kLopDuongKhungTd], Str("LVRDUONGKHUNGTDT3"));
 
     // A later pattern-A command asks nothing more (msstn here without its feature).
     datTinhNang("hthotroluachotuden", "OnTracngangTinhmucsosanh", nullptr);

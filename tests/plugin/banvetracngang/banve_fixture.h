@@ -10,6 +10,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "khelop.h"
 #include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -57,7 +58,7 @@ protected:
     // The title "KM0+m" of each drawn station, by its metre text.
     std::vector<const Text*> tieuDe() const {
         std::vector<const Text*> ra;
-        for (const Text* t : cac<Text>(lop(5)))
+        for (const Text* t : cac<Text>(lop(kLopTextThietKeTn)))
             if (t->text.left(2) == Str("KM")) ra.push_back(t);
         return ra;
     }

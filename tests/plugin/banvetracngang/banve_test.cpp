@@ -18,6 +18,7 @@
 #include "clumviraarxapp.h"
 #include "htthaydoituyenthietke.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -138,7 +139,7 @@ TEST_F(BanVe, CellsSitWhereTheDefaultSheetPutsThem) {
     EXPECT_EQ(p.diembatdauve_x, 0.0);
     // The second sheet's frame top lies at -317.
     bool coDinh = false;
-    for (const Line* l : cac<Line>(lop(1))) coDinh |= l->start.y == -317.0 && l->end.y == -317.0;
+    for (const Line* l : cac<Line>(lop(kLopKhungNgoaiTn))) coDinh |= l->start.y == -317.0 && l->end.y == -317.0;
     EXPECT_TRUE(coDinh);
 }
 
@@ -153,7 +154,7 @@ TEST_F(BanVe, SheetsFillAColumnOfFiveThenTheNextColumn) {
         layCDocData().diembatdauve_x = 0;
         layCDocData().diembatdauve_y = 0;
         ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
-        const auto khung = cac<Line>(lop(1));
+        const auto khung = cac<Line>(lop(kLopKhungNgoaiTn));
         EXPECT_EQ(khung.size(), 4 * t.soKhung) << t.soCoc;
         double xMax = 0;
         for (const Line* l : khung)
@@ -198,7 +199,7 @@ TEST_F(BanVe, CellFrameBandRowsAndCentreMark) {
     // Cell 1 at (220, -148.5), 380 x 128.5; band heights 5, 9, 9, 5 from the bottom.
     const double x = 220, y = -148.5;
     std::vector<double> ngang;
-    for (const Line* l : cac<Line>(lop(2)))
+    for (const Line* l : cac<Line>(lop(kLopKhungTrongTn)))
         if (l->start.y == l->end.y && l->start.x == x - 190 && l->end.x == x + 190) ngang.push_back(l->start.y - y);
     std::sort(ngang.begin(), ngang.end());
     const std::vector<double> mong{0, 5, 14, 23, 28, 128.5};
@@ -206,7 +207,7 @@ TEST_F(BanVe, CellFrameBandRowsAndCentreMark) {
     for (size_t k = 0; k < mong.size(); ++k) EXPECT_NEAR(ngang[k], mong[k], 1e-9);
 
     std::vector<std::pair<Str, double>> so;
-    for (const Text* t : cac<Text>(lop(5)))
+    for (const Text* t : cac<Text>(lop(kLopTextThietKeTn)))
         if (t->alignmentPoint.x == x - 190 + 3) so.push_back({t->text, t->alignmentPoint.y - y});
     std::sort(so.begin(), so.end());
     const std::vector<std::pair<Str, double>> mongSo{
@@ -215,11 +216,11 @@ TEST_F(BanVe, CellFrameBandRowsAndCentreMark) {
 
     // The centre mark crosses at y + 28 + 67.
     bool cheo = false;
-    for (const Line* l : cac<Line>(lop(3)))
+    for (const Line* l : cac<Line>(lop(kLopTimDuongTn)))
         cheo |= l->start.x == x - 3 && std::abs(l->start.y - (y + 95 - 3)) < 1e-9 &&
                 std::abs(l->end.y - (y + 95 + 3)) < 1e-9;
     EXPECT_TRUE(cheo);
-    EXPECT_EQ(cac<Line>(lop(3)).size(), 7u);
+    EXPECT_EQ(cac<Line>(lop(kLopTimDuongTn)).size(), 7u);
 }
 
 TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
@@ -228,7 +229,7 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     layCDocData().tunhien[1] = Str("-50 10\r\n-10 12\r\n0 13\r\n10 11\r\n50 10\r\n");
     ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
     const double x = 220, y = -148.5;
-    auto tn = cac<Line>(lop(4));
+    auto tn = cac<Line>(lop(kLopDuongTuNhienTn));
     // The notes' legend of the natural line, at the top of the cell, shares its layer.
     std::erase_if(tn, [&](const Line* l) { return l->start.y > y + 100; });
     ASSERT_EQ(tn.size(), 4u);
@@ -242,7 +243,7 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     // Elevations only inside, distances between every neighbour pair; the edge
     // piece is 28 m long (-38 to -10).
     std::vector<Str> caoDo, khoang;
-    for (const Text* t : cac<Text>(lop(5))) {
+    for (const Text* t : cac<Text>(lop(kLopTextThietKeTn))) {
         // Upright texts inside the band table are the natural elevations.
         if (t->rotation != 0 && t->alignmentPoint.y < y + 28) caoDo.push_back(t->text);
         else if (std::abs(t->alignmentPoint.y - (y + 2.5)) < 1e-9 && t->alignmentPoint.x != x - 187)
@@ -253,14 +254,14 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     std::sort(khoang.begin(), khoang.end());
     EXPECT_EQ(khoang, (std::vector<Str>{Str("10"), Str("10"), Str("28"), Str("28")}));
     // Ticks and verticals at every kept point, the two edges included.
-    EXPECT_EQ(cac<Line>(lop(6)).size(), 5u);
+    EXPECT_EQ(cac<Line>(lop(kLopDongTuNhienTn)).size(), 5u);
 }
 
 // --- primitives -------------------------------------------------------------
 
 TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules) {
     datCoc(1);
-    const Str h = lop(22), b = lop(0);
+    const Str h = lop(kLopHatchDaoDapNgoaiTn), b = lop(kLopAnTn);
     using F = void (*)(double, double, double, double, double, double, const Str&, double, const Str&, const Str&, int);
     struct Truong {
         const char* ten;
@@ -293,8 +294,8 @@ TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules) {
 
 TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
     datCoc(1);
-    httracngangthongso::tohatch(0, 10, 5, 6, 0, 1, Str("AR-SAND"), 0.5, lop(22), lop(0), 1);
-    const auto hs = cac<Hatch>(lop(22));
+    httracngangthongso::tohatch(0, 10, 5, 6, 0, 1, Str("AR-SAND"), 0.5, lop(kLopHatchDaoDapNgoaiTn), lop(kLopAnTn), 1);
+    const auto hs = cac<Hatch>(lop(kLopHatchDaoDapNgoaiTn));
     ASSERT_EQ(hs.size(), 1u);
     const Hatch& hatch = *hs[0];
     EXPECT_EQ(hatch.patternName, Str("AR-SAND"));
@@ -307,9 +308,9 @@ TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
     ASSERT_EQ(hatch.loops.size(), 1u);
     const auto& nguon = hatch.loops[0].sources;
     ASSERT_EQ(nguon.size(), 4u);
-    const auto bien = cac<Line>(lop(0));
+    const auto bien = cac<Line>(lop(kLopAnTn));
     ASSERT_EQ(bien.size(), 4u);
-    EXPECT_TRUE(cac<Line>(lop(22)).empty());
+    EXPECT_TRUE(cac<Line>(lop(kLopHatchDaoDapNgoaiTn)).empty());
     for (const Line* l : bien) {
         EXPECT_TRUE(l->xData(Str("LYTRINHTN")).empty());
         ASSERT_EQ(l->persistentReactors().size(), 1u);
@@ -325,7 +326,7 @@ TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
 
 TEST_F(BanVe, TextsAreJustifiedAtTheirPointAndTagged) {
     datCoc(1);
-    const Str l = lop(5);
+    const Str l = lop(kLopTextThietKeTn);
     httracngangthongso::TextTN0BottomRight(10, 20, 2, Str("a"), l, 1);
     httracngangthongso::TextTN90CenterMid(10, 20, 2, Str("b"), l, 1);
     httracngangthongso::TextTNgocCenterMid(10, 20, 1.75, 0.5, Str("c"), l, 1);

@@ -12,6 +12,7 @@
 #include "banve_fixture.h"
 #include "banvetracngang/vequa_nhom.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "tracngang/ketquatracngang.h"
 
 using lv::Str;
@@ -88,7 +89,7 @@ TEST_F(NhomO, SideSlopesAreHatchedOnBothSidesOfTheirCrossingWithTheGround) {
     k.xngoaicungtrai = k.gctrai_ngoai = k.gctrai_trong = k.vitrikc[0] = k.vitrikc[1] = -5;
     k.xngoaicungphai = k.gcphai_ngoai = k.gcphai_trong = k.vitrikc[2] = k.vitrikc[3] = 5;
     veDaoDapNgoai(kO, 1);
-    EXPECT_TRUE(cac<Hatch>(lop(22)).empty()); // switch off
+    EXPECT_TRUE(cac<Hatch>(lop(kLopHatchDaoDapNgoaiTn)).empty()); // switch off
 
     layCDocData().vedaodapngoai = 1;
     veDaoDapNgoai(kO, 1);
@@ -104,7 +105,7 @@ TEST_F(NhomO, SideSlopesAreHatchedOnBothSidesOfTheirCrossingWithTheGround) {
     EXPECT_NEAR(d[1].yB2, 23, 1e-9);
     EXPECT_NEAR(d[3].x2, 80, 1e-9);
     // Boundary lines on the hidden layer, hatches inside the design line's reach.
-    EXPECT_EQ(cac<Line>(lop(0)).size(), 16u);
+    EXPECT_EQ(cac<Line>(lop(kLopAnTn)).size(), 16u);
 }
 
 TEST_F(NhomO, StrippingAndBenchingFollowTheirOwnSwitchesAndLines) {
@@ -121,14 +122,14 @@ TEST_F(NhomO, StrippingAndBenchingFollowTheirOwnSwitchesAndLines) {
         size_t soVet, soCap;
     };
     for (const Truong t : {Truong{1, 1, 4, 1}, Truong{0, 1, 0, 1}, Truong{1, 0, 4, 0}}) {
-        doc.xoadoituongtheolayer(Str("HATCH"), lop(26));
-        doc.xoadoituongtheolayer(Str("HATCH"), lop(27));
+        doc.xoadoituongtheolayer(Str("HATCH"), lop(kLopHatchVetHuuCoTn));
+        doc.xoadoituongtheolayer(Str("HATCH"), lop(kLopHatchDanhCapTn));
         doc.vevethuuco = t.vet;
         doc.vedanhcap = t.cap;
         veVetDanhCap(kO, 1);
-        EXPECT_EQ(cac<Hatch>(lop(26)).size(), t.soVet) << t.vet << t.cap;
+        EXPECT_EQ(cac<Hatch>(lop(kLopHatchVetHuuCoTn)).size(), t.soVet) << t.vet << t.cap;
         // A line of one point draws nothing on its side.
-        EXPECT_EQ(cac<Hatch>(lop(27)).size(), t.soCap) << t.vet << t.cap;
+        EXPECT_EQ(cac<Hatch>(lop(kLopHatchDanhCapTn)).size(), t.soCap) << t.vet << t.cap;
     }
     kieuHatch(26, "DASH", 5.0);
     doc.vevethuuco = 0;
@@ -158,7 +159,7 @@ TEST_F(NhomO, PavementCutAndFillUnderTheStructureBottom) {
     CDocData& doc = layCDocData();
     doc.vedaodapmorong = 1;
     veDaoDapMatDuong(kO, 1);
-    EXPECT_TRUE(cac<Hatch>(lop(23)).empty());
+    EXPECT_TRUE(cac<Hatch>(lop(kLopHatchDaoDapMatDuongTn)).empty());
 
     doc.vedaodapmathh = 1;
     veDaoDapMatDuong(kO, 1);
@@ -174,7 +175,7 @@ TEST_F(NhomO, PavementCutAndFillUnderTheStructureBottom) {
     EXPECT_NEAR(d[1].x2, 35, 1e-9);
     EXPECT_NEAR(d[1].yA1, 23, 1e-4);
     EXPECT_NEAR(d[1].yB2, 18, 1e-4);
-    EXPECT_TRUE(cac<Hatch>(lop(24)).empty());
+    EXPECT_TRUE(cac<Hatch>(lop(kLopHatchDaoDapMoRongTn)).empty());
 
     // A widening on the left, -5.5 to -3.5, with the same layer: its own
     // pattern on its own layer; a widening line of one point draws nothing.
@@ -201,7 +202,7 @@ TEST_F(NhomO, KerbsAreHatchedBetweenTheDesignLineAndTheirLowerOutline) {
     // No kerb on the right: its outer face is the pavement edge.
     k.xmepphai = k.xviaphai = 3.5;
     veBoVia(kO, 1);
-    EXPECT_TRUE(cac<Hatch>(lop(25)).empty());
+    EXPECT_TRUE(cac<Hatch>(lop(kLopHatchBoViaTn)).empty());
 
     layCDocData().tomaubovia = 1;
     veBoVia(kO, 1);
@@ -216,10 +217,10 @@ TEST_F(NhomO, KerbsAreHatchedBetweenTheDesignLineAndTheirLowerOutline) {
 
     // A kerb of no thickness is still passed to the strip writer, which hatches
     // a strip of no height (twice, as it always has).
-    layCDocData().xoadoituongtheolayer(Str("HATCH"), lop(25));
+    layCDocData().xoadoituongtheolayer(Str("HATCH"), lop(kLopHatchBoViaTn));
     dat(k.sodiemboviatrai, k.boviatrai_x, k.boviatrai_y, {{-4, 10}, {-3.8, 10}, {-3.5, 10}});
     veBoVia(kO, 1);
-    EXPECT_EQ(cac<Hatch>(lop(25)).size(), 4u);
+    EXPECT_EQ(cac<Hatch>(lop(kLopHatchBoViaTn)).size(), 4u);
 }
 
 TEST_F(NhomO, StrengtheningLayersAreHatchedBandByBandWithTheirMaterials) {
@@ -241,7 +242,8 @@ TEST_F(NhomO, StrengtheningLayersAreHatchedBandByBandWithTheirMaterials) {
     const char* mau[] = {"ANSI38", "ANSI37", "TRIANG", "HONEY", "HEX", "AR-CONC", "GOST_WOOD", "BRSTONE"};
     const double tyle[] = {3.0, 5.0, 2.0, 3.0, 2.0, 0.1, 0.2, 1.5};
     for (const Truong& t : bang) {
-        for (int s = 44; s <= 51; ++s) layCDocData().xoadoituongtheolayer(Str("HATCH"), lop(s));
+        for (int s = kLopHatchKcLop1GiaCoTn; s < kLopHatchKcLop1GiaCoTn + 8; ++s)
+            layCDocData().xoadoituongtheolayer(Str("HATCH"), lop(s));
         k.solopgctrai = static_cast<int>(t.lop.size());
         double tong = 0;
         for (size_t j = 0; j < t.lop.size(); ++j) {
@@ -251,7 +253,7 @@ TEST_F(NhomO, StrengtheningLayersAreHatchedBandByBandWithTheirMaterials) {
         k.thongsotinh.giacole_tongdaytrai = tong;
         layCData().vevlgiacole = 0;
         veGiaCoLe(o_, kO, 1);
-        EXPECT_TRUE(cac<Hatch>(lop(44)).empty());
+        EXPECT_TRUE(cac<Hatch>(lop(kLopHatchKcLop1GiaCoTn)).empty());
         layCData().vevlgiacole = 1;
         veGiaCoLe(o_, kO, 1);
         for (size_t j = 0; j < 8; ++j) {
@@ -270,7 +272,7 @@ TEST_F(NhomO, StrengtheningLayersAreHatchedBandByBandWithTheirMaterials) {
         }
     }
     // The right side has no surface and draws nothing.
-    EXPECT_EQ(cac<Hatch>(lop(44)).size(), 1u);
+    EXPECT_EQ(cac<Hatch>(lop(kLopHatchKcLop1GiaCoTn)).size(), 1u);
 }
 
 // --- labels -------------------------------------------------------------------
@@ -286,11 +288,11 @@ TEST_F(NhomO, ElevationDifferenceStandsAboveTheHigherOfTheTwoLevels) {
     // h = 1.75; the text stands upright 5 above the design level (fill) or the natural level.
     for (const Truong t : {Truong{13.5, 13, "0.50", 28 + 35 + 5}, Truong{12.5, 13, "0.50", 28 + 30 + 5},
                            Truong{13, 13, "0.00", 28 + 30 + 5}}) {
-        doc.xoadoituongtheolayer(Str("TEXT"), lop(5));
+        doc.xoadoituongtheolayer(Str("TEXT"), lop(kLopTextThietKeTn));
         kq().thongsotinh.caodothietke = t.tk;
         kq().caodotunhientim = t.tn;
         veNhan(o_, kO, 1);
-        const auto c = cac<Text>(lop(5));
+        const auto c = cac<Text>(lop(kLopTextThietKeTn));
         ASSERT_EQ(c.size(), 1u);
         EXPECT_EQ(c[0]->text, Str(t.chu));
         EXPECT_NEAR(c[0]->alignmentPoint.x, 1.75, 1e-12);
@@ -309,22 +311,22 @@ TEST_F(NhomO, WideningIsDimensionedOnlyForACentreInFill) {
     k.thongsotinh.caodothietke = 13;
     k.caodotunhientim = 13;
     veNhan(o_, kO, 1);
-    EXPECT_TRUE(cac<Entity>(lop(8)).empty());
+    EXPECT_TRUE(cac<Entity>(lop(kLopKichThuocTn)).empty());
 
     k.caodotunhientim = 12;
     veNhan(o_, kO, 1);
     const double Yc = 28 + 30;
-    const auto c = cac<Text>(lop(5));
+    const auto c = cac<Text>(lop(kLopTextThietKeTn));
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0]->text, Str("2"));
     EXPECT_NEAR(c[0]->alignmentPoint.x, -45, 1e-9);
     EXPECT_NEAR(c[0]->alignmentPoint.y, Yc + 4.5 + 1.75, 1e-9);
-    const auto dong = cac<Line>(lop(8));
+    const auto dong = cac<Line>(lop(kLopKichThuocTn));
     ASSERT_EQ(dong.size(), 2u);
     EXPECT_EQ(dong[0]->start, (Point3d{-35, Yc + 6, 0}));
     EXPECT_EQ(dong[0]->end, (Point3d{-35, Yc + 2, 0}));
     EXPECT_EQ(dong[1]->start.x, -55);
-    const auto pl = cac<Polyline>(lop(8));
+    const auto pl = cac<Polyline>(lop(kLopKichThuocTn));
     ASSERT_EQ(pl.size(), 1u);
     const auto& v = pl[0]->vertices;
     ASSERT_EQ(v.size(), 4u);
@@ -356,9 +358,9 @@ TEST_F(NhomO, CrossfallsInPercentWithArrowsAndSideSlopesAsRatios) {
          {5.5, 10}});
     veNhan(o_, kO, 1);
     std::vector<Str> chu;
-    for (const Text* t : cac<Text>(lop(5))) chu.push_back(t->text);
+    for (const Text* t : cac<Text>(lop(kLopTextThietKeTn))) chu.push_back(t->text);
     EXPECT_EQ(chu, (std::vector<Str>{Str("1:5"), Str("20%"), Str("0.00%"), Str("2%"), Str("2.5%"), Str("0.5%")}));
-    const auto t = cac<Text>(lop(5));
+    const auto t = cac<Text>(lop(kLopTextThietKeTn));
     // The ratio lies along the true slope, 2 above the segment's middle.
     EXPECT_NEAR(t[0]->rotation, 2 * std::numbers::pi + std::atan2(-0.5, 2.5), 1e-12);
     EXPECT_NEAR(t[0]->alignmentPoint.x, -87.5, 1e-9);
@@ -366,7 +368,7 @@ TEST_F(NhomO, CrossfallsInPercentWithArrowsAndSideSlopesAsRatios) {
     EXPECT_NEAR(t[1]->alignmentPoint.y, 28 + 10 * (11.2505 - 10) + 3.5, 1e-9);
     EXPECT_EQ(t[1]->rotation, 0.0);
     // Five arrows, pointing downhill: right for a fall, left for a rise.
-    const auto pl = cac<Polyline>(lop(8));
+    const auto pl = cac<Polyline>(lop(kLopKichThuocTn));
     ASSERT_EQ(pl.size(), 5u);
     const auto& xuong = pl[0]->vertices;
     ASSERT_EQ(xuong.size(), 3u);
@@ -381,10 +383,10 @@ TEST_F(NhomO, CrossfallsInPercentWithArrowsAndSideSlopesAsRatios) {
     EXPECT_EQ(len[0].endWidth, 0.8);
 
     // Two points: no slope at all.
-    layCDocData().xoadoituongtheolayer(Str("TEXT"), lop(5));
+    layCDocData().xoadoituongtheolayer(Str("TEXT"), lop(kLopTextThietKeTn));
     k.sodiemtk = 2;
     veNhan(o_, kO, 1);
-    EXPECT_TRUE(cac<Text>(lop(5)).empty());
+    EXPECT_TRUE(cac<Text>(lop(kLopTextThietKeTn)).empty());
 }
 
 // --- lines --------------------------------------------------------------------
@@ -415,7 +417,7 @@ TEST_F(NhomO, StrengtheningKerbBaseDesignStrippingAndBenchingLines) {
     dat(k.sodiemranh[0], k.vettrai_x, k.vettrai_y, {{-10, 9}, {-9, 8.7}, {-5, 8.7}});
     veDuong(kO, 1);
 
-    const auto gc = cac<Line>(lop(9));
+    const auto gc = cac<Line>(lop(kLopDuongGiaCoTn));
     ASSERT_EQ(gc.size(), 4u);
     // The closing line at the outer end, 0.30 high, then the bottom and the joints
     // 0.15 and 0.05 below the surface.
@@ -428,12 +430,12 @@ TEST_F(NhomO, StrengtheningKerbBaseDesignStrippingAndBenchingLines) {
         EXPECT_EQ(gc[j + 1]->start.x, -60);
         EXPECT_EQ(gc[j + 1]->end.x, -50);
     }
-    EXPECT_EQ(cac<Line>(lop(10)).size(), 2u); // left kerb only
-    const auto tk = cac<Line>(lop(11));
+    EXPECT_EQ(cac<Line>(lop(kLopDuongBoViaTn)).size(), 2u); // left kerb only
+    const auto tk = cac<Line>(lop(kLopDuongThietKeTn));
     ASSERT_EQ(tk.size(), 3u);
     EXPECT_EQ(tk[0]->start, (Point3d{-80, 18, 0}));
-    EXPECT_EQ(cac<Line>(lop(12)).size(), 2u);
-    EXPECT_TRUE(cac<Line>(lop(13)).empty());
+    EXPECT_EQ(cac<Line>(lop(kLopVetHuuCoTn)).size(), 2u);
+    EXPECT_TRUE(cac<Line>(lop(kLopDanhCapTn)).empty());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "cad/dxf.h"
 #include "dxf_audit.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "tinhnang_duan.h"
@@ -82,10 +83,10 @@ TEST_F(TinhNangO, DrawnOuterCutAndFillAgreeWithTheComputedAreas) {
         const auto& k = doc.ketquatracngang;
         const auto X = [&](double o) { return o * 1000 / o_.tylengang; };
         double dao = 0, dap = 0;
-        for (const Hatch* h : cac<Hatch>(lop(22))) {
+        for (const Hatch* h : cac<Hatch>(lop(kLopHatchDaoDapNgoaiTn))) {
             // The notes' legend swatch shares the layer, its boundary with it.
             const auto* bien = workingDatabase()->peekAs<Entity>(h->loops.at(0).sources.at(0));
-            if (bien && bien->layer() == lop(22)) continue;
+            if (bien && bien->layer() == lop(kLopHatchDaoDapNgoaiTn)) continue;
             const auto& p = h->loops.at(0).points;
             const bool via = (p[0].x >= X(k.xviatrai) - 1e-9 && p[1].x <= X(k.xmeptrai) + 1e-9) ||
                              (p[0].x >= X(k.xmepphai) - 1e-9 && p[1].x <= X(k.xviaphai) + 1e-9);

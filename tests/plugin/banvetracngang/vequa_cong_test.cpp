@@ -2,6 +2,8 @@
 // into the cell.
 #include <cmath>
 
+#include "khelop.h"
+#include "tracngang/khecong.h"
 #include "vequa_fixture.h"
 
 namespace {
@@ -41,11 +43,11 @@ protected:
 TEST_F(Cong, FourSegmentsSpanTheCentreAndRiseWithTheGrade) {
     datCong(4, 12);
     banvetracngang::veCong(o());
-    EXPECT_EQ(duong(18).size(), 38u);
-    EXPECT_EQ(duong(20).size(), 20u);
-    const auto ong = duong(19);
+    EXPECT_EQ(duong(kLopThanCongTn).size(), 38u);
+    EXPECT_EQ(duong(kLopKtCongTn).size(), 20u);
+    const auto ong = duong(kLopOngCongTn);
     ASSERT_EQ(ong.size(), 32u);
-    const double day0 = kq().vitrighichu[1];
+    const double day0 = kq().vitrighichu[lv::tracngang::cong::kDayTrai];
     EXPECT_NEAR(day0, 13 - 2 - 4 * 0.02 / 2, 1e-6);
     for (int k = 0; k < 4; ++k) {
         // The sixth line of a segment is its invert.
@@ -63,11 +65,11 @@ TEST_F(Cong, FourSegmentsSpanTheCentreAndRiseWithTheGrade) {
     EXPECT_NEAR(kq().cong_dot_caolot2 - kq().cong_dot_caoday2, -0.4, 1e-6);
     EXPECT_NEAR(kq().cong_dot_caongoai1 - kq().cong_dot_caoday1, 1.1, 1e-6);
     // The first headwall line runs along the top of the left headwall.
-    const Doan tuong = duong(18)[0];
+    const Doan tuong = duong(kLopThanCongTn)[0];
     EXPECT_NEAR(tuong.x1, X(-2), 1e-9);
     EXPECT_NEAR(tuong.y1, Y(12), 1e-9);
     EXPECT_NEAR(tuong.x2, X(-2 + 0.5), 1e-6);
-    const auto t = chu(5);
+    const auto t = chu(kLopTextThietKeTn);
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0]->text, Str("12.00"));
     EXPECT_NEAR(t[0]->alignmentPoint.x, X(-2 - static_cast<double>(0.7f)), 1e-9);
@@ -78,9 +80,9 @@ TEST_F(Cong, FourSegmentsSpanTheCentreAndRiseWithTheGrade) {
 TEST_F(Cong, ALeftHeadwallBelowMinusOneHundredIsLeftOut) {
     datCong(4, -100);
     banvetracngang::veCong(o());
-    EXPECT_EQ(duong(18).size(), 19u);
-    EXPECT_EQ(duong(19).size(), 32u);
-    EXPECT_EQ(duong(20).size(), 20u);
+    EXPECT_EQ(duong(kLopThanCongTn).size(), 19u);
+    EXPECT_EQ(duong(kLopOngCongTn).size(), 32u);
+    EXPECT_EQ(duong(kLopKtCongTn).size(), 20u);
 }
 
 TEST_F(Cong, ASingleSegmentDrawsNothing) {

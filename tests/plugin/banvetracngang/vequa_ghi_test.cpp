@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "banvetracngang/vequa_ghi.h"
+#include "khelop.h"
 #include "vequa_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(Ghi, DesignPointsGetLeadersTicksElevationsAndDistances) {
     doc().ghidodoc = 0;
     banvetracngang::veGhiThietKe(o());
 
-    const auto leader = duong(16);
+    const auto leader = duong(kLopDongThietKeTn);
     ASSERT_EQ(leader.size(), 6u);
     for (std::size_t j = 0; j < 6; ++j) {
         EXPECT_NEAR(leader[j].x1, X(xs[j]), 1e-9);
@@ -48,7 +49,7 @@ TEST_F(Ghi, DesignPointsGetLeadersTicksElevationsAndDistances) {
     }
     // Six ticks across the design-distance row, then the one slope mark:
     // only the 1.5 m segment is wide enough, rising from the row's bottom.
-    const auto bang = duong(2);
+    const auto bang = duong(kLopKhungTrongTn);
     ASSERT_EQ(bang.size(), 7u);
     for (std::size_t j = 0; j < 6; ++j) {
         EXPECT_NEAR(bang[j].y1, yD, 1e-9);
@@ -58,9 +59,9 @@ TEST_F(Ghi, DesignPointsGetLeadersTicksElevationsAndDistances) {
     EXPECT_NEAR(bang[6].y1, yE, 1e-9);
     EXPECT_NEAR(bang[6].x2, X(0), 1e-9);
     EXPECT_NEAR(bang[6].y2, yD, 1e-9);
-    ASSERT_EQ(duong(7).size(), 1u);
+    ASSERT_EQ(duong(kLopMatHienHuuTn).size(), 1u);
 
-    const auto t = chu(5);
+    const auto t = chu(kLopTextThietKeTn);
     ASSERT_EQ(t.size(), 12u);
     EXPECT_EQ(t[0]->text, Str("6.7%"));
     EXPECT_NEAR(t[0]->alignmentPoint.x, X(-0.75), 1e-9);
@@ -94,10 +95,10 @@ TEST_F(Ghi, TwoDesignPointsGetTicksAndTheirDistanceOnly) {
     k.tk_y[1] = k.tk_y[2] = 10;
     doc().ghidodoc = 0;
     banvetracngang::veGhiThietKe(o());
-    EXPECT_TRUE(duong(16).empty());
-    EXPECT_EQ(duong(2).size(), 2u);
-    ASSERT_EQ(chu(5).size(), 1u);
-    EXPECT_EQ(chu(5)[0]->text, Str("6"));
+    EXPECT_TRUE(duong(kLopDongThietKeTn).empty());
+    EXPECT_EQ(duong(kLopKhungTrongTn).size(), 2u);
+    ASSERT_EQ(chu(kLopTextThietKeTn).size(), 1u);
+    EXPECT_EQ(chu(kLopTextThietKeTn)[0]->text, Str("6"));
 }
 
 // A ditch beyond a berm on the left: the label shifts of close points.
@@ -120,10 +121,10 @@ TEST_F(Ghi, SeparateDitchLabelsOfClosePointsMoveApart) {
         }
         doc().ghidodoc = 1;
         banvetracngang::veRanhRieng(o());
-        EXPECT_EQ(duong(16).size(), c.xs.size());
-        EXPECT_EQ(duong(2).size(), c.xs.size());
-        EXPECT_EQ(duong(11).size(), c.xs.size() - 1);
-        const auto t = chu(5);
+        EXPECT_EQ(duong(kLopDongThietKeTn).size(), c.xs.size());
+        EXPECT_EQ(duong(kLopKhungTrongTn).size(), c.xs.size());
+        EXPECT_EQ(duong(kLopDuongThietKeTn).size(), c.xs.size() - 1);
+        const auto t = chu(kLopTextThietKeTn);
         ASSERT_EQ(t.size(), c.xs.size());
         for (std::size_t j = 0; j < t.size(); ++j) {
             EXPECT_NEAR(t[j]->alignmentPoint.x, X(c.xs[j]) + c.dich[j] * h(), 1e-9) << c.xs.size() << " " << j;
@@ -148,13 +149,13 @@ TEST_F(Ghi, TwoSeparateDitchPointsGetLabelsAndTheirSlopeMark) {
         k.tkphai_y[2] = 10 - c.roi;
         doc().ghidodoc = 0;
         banvetracngang::veRanhRieng(o());
-        EXPECT_TRUE(duong(16).empty());
-        EXPECT_TRUE(duong(11).empty());
-        const auto mark = duong(2);
+        EXPECT_TRUE(duong(kLopDongThietKeTn).empty());
+        EXPECT_TRUE(duong(kLopDuongThietKeTn).empty());
+        const auto mark = duong(kLopKhungTrongTn);
         ASSERT_EQ(mark.size(), 1u);
         EXPECT_NEAR(mark[0].y1, yD, 1e-9);
         EXPECT_NEAR(mark[0].y2, yE, 1e-9);
-        const auto t = chu(5);
+        const auto t = chu(kLopTextThietKeTn);
         ASSERT_EQ(t.size(), 3u);
         EXPECT_EQ(t[0]->text, Str(c.nhan));
     }
@@ -169,8 +170,8 @@ TEST_F(Ghi, TheSurveyedCentreLineIsMarkedWhenTheCentreMovedMoreThanOneCentimetre
         lamLai();
         kq().thongsotinh.lechtamtk = c.lech;
         banvetracngang::veTimCu(o());
-        EXPECT_EQ(duong(3).size(), c.ve ? 10u : 0u) << c.lech;
-        EXPECT_EQ(chu(5).size(), c.ve ? 2u : 0u) << c.lech;
+        EXPECT_EQ(duong(kLopTimDuongTn).size(), c.ve ? 10u : 0u) << c.lech;
+        EXPECT_EQ(chu(kLopTextThietKeTn).size(), c.ve ? 2u : 0u) << c.lech;
     }
     // At 1:200 an offset of 2 m puts the old mark 10 units left; the dimension
     // reaches 1.5 beyond both marks. Mirrored for -2.
@@ -180,7 +181,7 @@ TEST_F(Ghi, TheSurveyedCentreLineIsMarkedWhenTheCentreMovedMoreThanOneCentimetre
         doc().lechtam[1] = Str(lech > 0 ? "+2.00" : "-2");
         banvetracngang::veTimCu(o());
         const double s = lech > 0 ? 1 : -1;
-        const auto d = duong(3);
+        const auto d = duong(kLopTimDuongTn);
         ASSERT_EQ(d.size(), 10u);
         EXPECT_NEAR(d[0].x1, -10 * s, 1e-9);
         EXPECT_NEAR(d[0].y1, 28, 1e-9);
@@ -189,7 +190,7 @@ TEST_F(Ghi, TheSurveyedCentreLineIsMarkedWhenTheCentreMovedMoreThanOneCentimetre
         EXPECT_NEAR(d[7].x1, -11.5 * s, 1e-9);
         EXPECT_NEAR(d[7].x2, 1.5 * s, 1e-9);
         EXPECT_NEAR(d[7].y1, Ya, 1e-9);
-        const auto t = chu(5);
+        const auto t = chu(kLopTextThietKeTn);
         ASSERT_EQ(t.size(), 2u);
         EXPECT_EQ(t[0]->text, Str("cuõ"));
         EXPECT_NEAR(t[0]->alignmentPoint.x, -10 * s, 1e-9);

@@ -1,6 +1,7 @@
 // The notes in the upper corners of a cell and the curve notes below them.
 #include <cmath>
 
+#include "khelop.h"
 #include "tracngang/odientich.h"
 #include "vequa_fixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(GhiChu, CutAndFillRowsWithTheirSwatches) {
     kq().dientich[odt::kDaoMatCu] = 1.234;
     kq().dientich[odt::kDapMatCu] = 0;
     banvetracngang::veGhiChu(o());
-    const auto t = chu(17);
+    const auto t = chu(kLopTextGhiChuTn);
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0]->text, doc().tdaodapmd);
     EXPECT_EQ(t[1]->text, Str("1.23-0.00 (m²)"));
@@ -52,18 +53,18 @@ TEST_F(GhiChu, CutAndFillRowsWithTheirSwatches) {
     EXPECT_EQ(t[0]->verticalMode, lv::cad::TextVertMode::Bottom);
     // The swatches of the two rows: 3 h wide, 1.4 h high, boundary on the
     // swatch's own layer.
-    ASSERT_EQ(hatch(23).size(), 1u);
-    ASSERT_EQ(hatch(24).size(), 1u);
-    const auto k = khung(hatch(23)[0]);
+    ASSERT_EQ(hatch(kLopHatchDaoDapMatDuongTn).size(), 1u);
+    ASSERT_EQ(hatch(kLopHatchDaoDapMoRongTn).size(), 1u);
+    const auto k = khung(hatch(kLopHatchDaoDapMatDuongTn)[0]);
     EXPECT_NEAR(k.xmin, xs(), 1e-9);
     EXPECT_NEAR(k.xmax, xs() + 3 * h(), 1e-9);
     EXPECT_NEAR(k.ymin, 128.5 - 2 * h(), 1e-9);
     EXPECT_NEAR(k.ymax, 128.5 - 0.6 * h(), 1e-9);
-    EXPECT_EQ(hatch(23)[0]->patternName, Str("AR-HBONE"));
-    EXPECT_DOUBLE_EQ(hatch(23)[0]->patternScale, 0.3);
-    EXPECT_EQ(hatch(24)[0]->patternName, Str("GRAVEL"));
-    EXPECT_EQ(duong(23).size(), 4u);
-    EXPECT_TRUE(duong(0).empty());
+    EXPECT_EQ(hatch(kLopHatchDaoDapMatDuongTn)[0]->patternName, Str("AR-HBONE"));
+    EXPECT_DOUBLE_EQ(hatch(kLopHatchDaoDapMatDuongTn)[0]->patternScale, 0.3);
+    EXPECT_EQ(hatch(kLopHatchDaoDapMoRongTn)[0]->patternName, Str("GRAVEL"));
+    EXPECT_EQ(duong(kLopHatchDaoDapMatDuongTn).size(), 4u);
+    EXPECT_TRUE(duong(kLopAnTn).empty());
 }
 
 TEST_F(GhiChu, LayerRowsListTheLayerAreasWithOneSwatchPerLayer) {
@@ -96,7 +97,7 @@ TEST_F(GhiChu, LayerRowsListTheLayerAreasWithOneSwatchPerLayer) {
             k.dientich[odt::kGiaCoLe] = 0.7;
         }
         banvetracngang::veGhiChu(o());
-        const auto t = chu(17);
+        const auto t = chu(kLopTextGhiChuTn);
         ASSERT_EQ(t.size(), 2u);
         if (c.giatri) EXPECT_EQ(t[1]->text, Str(c.giatri));
         std::size_t so = 0;
@@ -123,7 +124,7 @@ TEST_F(GhiChu, RightColumnHoldsTheLegendScalesDetailsAndTotals) {
     d.danhcap_rong[1] = Str("1.5");
     kq().tongdientichdao = 12.346;
     banvetracngang::veGhiChu(o());
-    const auto t = chu(17);
+    const auto t = chu(kLopTextGhiChuTn);
     ASSERT_EQ(t.size(), 10u);
     EXPECT_EQ(t[0]->text, d.tduongtn);
     EXPECT_EQ(t[1]->text, d.tduongtk);
@@ -135,11 +136,11 @@ TEST_F(GhiChu, RightColumnHoldsTheLegendScalesDetailsAndTotals) {
     EXPECT_NEAR(t[0]->alignmentPoint.x, 100 - 23 * h(), 1e-9);
     EXPECT_NEAR(t[3]->alignmentPoint.x, 100 - 12 * h(), 1e-9);
     EXPECT_NEAR(t[9]->alignmentPoint.y, dinh() - 6 * 1.5 * h(), 1e-9);
-    ASSERT_EQ(duong(4).size(), 1u);
-    ASSERT_EQ(duong(11).size(), 1u);
-    EXPECT_NEAR(duong(4)[0].x1, 100 - 12 * h(), 1e-9);
-    EXPECT_NEAR(duong(4)[0].x2, 100 - 0.8 * h(), 1e-9);
-    EXPECT_NEAR(duong(4)[0].y1, 128.5 - 2 * h() + 0.5 * h(), 1e-9);
+    ASSERT_EQ(duong(kLopDuongTuNhienTn).size(), 1u);
+    ASSERT_EQ(duong(kLopDuongThietKeTn).size(), 1u);
+    EXPECT_NEAR(duong(kLopDuongTuNhienTn)[0].x1, 100 - 12 * h(), 1e-9);
+    EXPECT_NEAR(duong(kLopDuongTuNhienTn)[0].x2, 100 - 0.8 * h(), 1e-9);
+    EXPECT_NEAR(duong(kLopDuongTuNhienTn)[0].y1, 128.5 - 2 * h() + 0.5 * h(), 1e-9);
 }
 
 TEST_F(GhiChu, BoxExcavationRowNeedsTheGroundAboveTheTroughBottom) {
@@ -152,7 +153,7 @@ TEST_F(GhiChu, BoxExcavationRowNeedsTheGroundAboveTheTroughBottom) {
         lamLai();
         kq().caodotunhientim = tn;
         banvetracngang::veGhiChu(o());
-        EXPECT_EQ(chu(17).size(), tn > 9.5 ? 2u : 0u) << tn;
+        EXPECT_EQ(chu(kLopTextGhiChuTn).size(), tn > 9.5 ? 2u : 0u) << tn;
     }
 }
 
@@ -192,7 +193,7 @@ TEST_F(GhiChu, CurveNotesGiveTheCurveElements) {
         d.morongw[1] = Str(c.W);
         d.sieucao[1] = Str(c.I);
         banvetracngang::veGhiChu(o());
-        const auto t = chu(17);
+        const auto t = chu(kLopTextGhiChuTn);
         ASSERT_EQ(t.size(), c.dong2 ? 2u : 1u);
         const double yr = dinh() - 2.25 * h();
         const double s = c.rePhai ? 1 : -1;
@@ -206,7 +207,7 @@ TEST_F(GhiChu, CurveNotesGiveTheCurveElements) {
             EXPECT_NEAR(t[1]->alignmentPoint.y, yr - 1.5 * h() - 0.3 * h(), 1e-9);
         }
         // The bracket.
-        const auto b = duong(17);
+        const auto b = duong(kLopTextGhiChuTn);
         ASSERT_EQ(b.size(), 3u);
         EXPECT_NEAR(b[1].x1, xb, 1e-9);
         EXPECT_NEAR(b[1].y1, yr + 1.05 * h(), 1e-9);

@@ -2,6 +2,7 @@
 // and the steps beyond a pavement edge without a kerb.
 #include <cmath>
 
+#include "khelop.h"
 #include "vequa_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(KetCau, LayersUnderTheExistingPavementFollowTheDesignLineLoweredInsideThe
             double x, z;
         } mong[] = {{-3.5 - e, 10}, {-3.5, 9.93}, {0, 10.0}, {3.5, 9.93}, {3.5 + e, 10}, {5, 9.9},
                     {-3.5 - e, 10}, {-3.5, 9.73}, {0, 9.8},  {3.5, 9.73}, {3.5 + e, 10}, {5, 9.9}};
-        const auto d = duong(14);
+        const auto d = duong(kLopKetCauHienHuuTn);
         ASSERT_EQ(d.size(), 10u);
         for (std::size_t k = 0; k < d.size(); ++k) {
             const std::size_t a = k < 5 ? k : k + 1;
@@ -55,7 +56,7 @@ TEST_F(KetCau, LayersUnderTheExistingPavementFollowTheDesignLineLoweredInsideThe
             EXPECT_NEAR(d[k].x2, X(mong[a + 1].x), 1e-9) << k;
             EXPECT_NEAR(d[k].y2, Y(mong[a + 1].z), 1e-9) << k;
         }
-        const auto h28 = hatch(28), h29 = hatch(29);
+        const auto h28 = hatch(kLopHatchKcLop1MatDuongTn), h29 = hatch(kLopHatchKcLop1MatDuongTn + 1);
         ASSERT_EQ(h28.size(), bat ? 2u : 0u);
         ASSERT_EQ(h29.size(), bat ? 2u : 0u);
         for (int s = 30; s <= 43; ++s) EXPECT_TRUE(hatch(s).empty()) << s;
@@ -82,7 +83,7 @@ TEST_F(KetCau, LayersUnderTheExistingPavementFollowTheDesignLineLoweredInsideThe
         EXPECT_NEAR(k1.ymax, Y(10.0), 1e-9);
         // Boundaries are closed loops of four lines on the hidden layer.
         EXPECT_EQ(h28[0]->loops.at(0).points.size(), 4u);
-        EXPECT_EQ(duong(0).size(), 16u);
+        EXPECT_EQ(duong(kLopAnTn).size(), 16u);
     }
 }
 
@@ -90,9 +91,9 @@ TEST_F(KetCau, WithoutMarkedStretchesTheOutlinesFollowTheDesignLine) {
     matDuong();
     kq().sodanhdaumd = 0;
     banvetracngang::veKetCauMatDuong(o());
-    for (const Doan& d : duong(14)) EXPECT_GE(d.y1, Y(9.9) - 1e-9);
-    EXPECT_TRUE(hatch(28).empty());
-    EXPECT_TRUE(hatch(29).empty());
+    for (const Doan& d : duong(kLopKetCauHienHuuTn)) EXPECT_GE(d.y1, Y(9.9) - 1e-9);
+    EXPECT_TRUE(hatch(kLopHatchKcLop1MatDuongTn).empty());
+    EXPECT_TRUE(hatch(kLopHatchKcLop1MatDuongTn + 1).empty());
 }
 
 TEST_F(KetCau, LeftWideningEndsWithADropAtTheExistingEdge) {
@@ -109,15 +110,15 @@ TEST_F(KetCau, LeftWideningEndsWithADropAtTheExistingEdge) {
     k.solopvlmr = 1;
     k.dayvlmr[1] = 0.05;
     banvetracngang::veKetCauMatDuong(o());
-    const auto d = duong(15);
+    const auto d = duong(kLopKetCauMoRongTn);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_NEAR(d[2].x1, X(-3.5), 1e-9);
     EXPECT_NEAR(d[2].y1, Y(9.95), 1e-9);
     EXPECT_NEAR(d[2].x2, X(-3.5), 1e-9);
     EXPECT_NEAR(d[2].y2, Y(10), 1e-9);
-    ASSERT_EQ(hatch(36).size(), 1u);
-    EXPECT_EQ(hatch(36)[0]->patternName, Str("ANSI38"));
-    EXPECT_TRUE(duong(14).empty());
+    ASSERT_EQ(hatch(kLopHatchKcLop1MoRongTn).size(), 1u);
+    EXPECT_EQ(hatch(kLopHatchKcLop1MoRongTn)[0]->patternName, Str("ANSI38"));
+    EXPECT_TRUE(duong(kLopKetCauHienHuuTn).empty());
 }
 
 // Four existing-pavement layers 0.05, 0.05, 0.1, 0.2 (0.4 in all) under a
@@ -150,7 +151,7 @@ TEST_F(KetCau, UnderTheKerbTheLowerLayersStackUpToTheKerbUnderside) {
         doc().dayboviatrai[1] = c.dayVia;
         banvetracngang::veKetCauDuoiBoVia(o());
         std::size_t soHatch = 0;
-        for (int s = 28; s <= 43; ++s) soHatch += hatch(s).size();
+        for (int s = kLopHatchKcLop1MatDuongTn; s < kLopHatchKcLop1GiaCoTn; ++s) soHatch += hatch(s).size();
         ASSERT_EQ(soHatch, c.dai.size());
         for (const auto& [slot, tren] : c.dai) {
             ASSERT_EQ(hatch(slot).size(), 1u) << slot;
@@ -160,7 +161,7 @@ TEST_F(KetCau, UnderTheKerbTheLowerLayersStackUpToTheKerbUnderside) {
             EXPECT_NEAR(kh.ymax, Y(tren), 1e-9) << slot;
             EXPECT_EQ(hatch(slot)[0]->patternName, bt_->hatchkclop[static_cast<std::size_t>(slot - 28)].mau);
         }
-        const auto d = duong(14);
+        const auto d = duong(kLopKetCauHienHuuTn);
         ASSERT_EQ(d.size(), c.day.size());
         for (std::size_t j = 0; j < d.size(); ++j) {
             EXPECT_NEAR(d[j].y1, Y(c.day[j]), 1e-9);
@@ -190,7 +191,7 @@ TEST_F(KetCau, StepsBeyondAnEdgeWithoutKerbAreLevelRectanglesOpenTowardsThePavem
         }
         doc().vevlmathh = bat;
         banvetracngang::veBacKetCau(o());
-        const auto d = duong(14);
+        const auto d = duong(kLopKetCauHienHuuTn);
         ASSERT_EQ(d.size(), 6u);
         // Top, outer side, bottom of layer 1 (10 to 9.95, out to 3.6), then of
         // layer 3 (9.85 to 9.65, out to 3.8): layer 2 has no step but lowers layer 3.
@@ -203,16 +204,16 @@ TEST_F(KetCau, StepsBeyondAnEdgeWithoutKerbAreLevelRectanglesOpenTowardsThePavem
             EXPECT_NEAR(d[j].y2, Y(mong[j].y2), 1e-9) << j;
             EXPECT_FALSE(std::fabs(d[j].x1 - X(3.5)) < 1e-9 && std::fabs(d[j].x2 - X(3.5)) < 1e-9) << j;
         }
-        EXPECT_EQ(hatch(28).size(), bat ? 1u : 0u);
-        EXPECT_TRUE(hatch(29).empty());
-        EXPECT_EQ(hatch(30).size(), bat ? 1u : 0u);
+        EXPECT_EQ(hatch(kLopHatchKcLop1MatDuongTn).size(), bat ? 1u : 0u);
+        EXPECT_TRUE(hatch(kLopHatchKcLop1MatDuongTn + 1).empty());
+        EXPECT_EQ(hatch(kLopHatchKcLop1MatDuongTn + 2).size(), bat ? 1u : 0u);
         if (bat) {
-            const auto kh = khung(hatch(30)[0]);
+            const auto kh = khung(hatch(kLopHatchKcLop1MatDuongTn + 2)[0]);
             EXPECT_NEAR(kh.xmin, X(3.5), 1e-9);
             EXPECT_NEAR(kh.xmax, X(3.8), 1e-9);
             EXPECT_NEAR(kh.ymin, Y(9.65), 1e-9);
             EXPECT_NEAR(kh.ymax, Y(9.85), 1e-9);
-            EXPECT_EQ(hatch(30)[0]->patternName, Str("TRIANG"));
+            EXPECT_EQ(hatch(kLopHatchKcLop1MatDuongTn + 2)[0]->patternName, Str("TRIANG"));
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "banvetracngang/tepduan.h"
 #include "cad/dxf.h"
 #include "dxf_audit.h"
+#include "khelop.h"
 #include "lvrhost_chay.h"
 #include "tinhnang_duan.h"
 #include "vequa_fixture.h"
@@ -81,25 +82,26 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
         if (!e || e->isErased()) continue;
         if (const auto* t = db->peekAs<lv::cad::Text>(id)) {
             ++soChu[t->layer()];
-            if (t->layer() == lop(5) && t->text.left(2) == Str("KM") && std::abs(t->height - 1.1 * 1.75) < 1e-9)
+            if (t->layer() == lop(kLopTextThietKeTn) && t->text.left(2) == Str("KM") &&
+                std::abs(t->height - 1.1 * 1.75) < 1e-9)
                 o.push_back({t->alignmentPoint.x, t->alignmentPoint.y - 95 - 2.6 * 1.75});
         } else if (db->peekAs<lv::cad::Line>(id)) {
             ++soDuong[e->layer()];
         } else if (const auto* h = db->peekAs<lv::cad::Hatch>(id)) {
             ++soHatch[h->layer()];
-            for (int s = 28; s <= 43; ++s)
+            for (int s = kLopHatchKcLop1MatDuongTn; s < kLopHatchKcLop1GiaCoTn; ++s)
                 if (h->layer() == lop(s)) ketCau.push_back(h);
         }
     }
     ASSERT_EQ(static_cast<int>(o.size()), tep->sotracngang);
     // Structure lines and the eight hatched layers of each structure.
-    EXPECT_GT(soDuong[lop(14)], 0);
-    EXPECT_GT(soDuong[lop(15)], 0);
-    for (int j = 1; j <= 8; ++j) EXPECT_GT(soHatch[lop(27 + j)], 0) << j;
+    EXPECT_GT(soDuong[lop(kLopKetCauHienHuuTn)], 0);
+    EXPECT_GT(soDuong[lop(kLopKetCauMoRongTn)], 0);
+    for (int j = 1; j <= 8; ++j) EXPECT_GT(soHatch[lop(kLopHatchKcLop1MatDuongTn + j - 1)], 0) << j;
     for (const auto* h : ketCau) {
         const int j = [&] {
-            for (int s = 28; s <= 43; ++s)
-                if (h->layer() == lop(s)) return (s - 28) % 8 + 1;
+            for (int s = kLopHatchKcLop1MatDuongTn; s < kLopHatchKcLop1GiaCoTn; ++s)
+                if (h->layer() == lop(s)) return (s - kLopHatchKcLop1MatDuongTn) % 8 + 1;
             return 0;
         }();
         EXPECT_EQ(h->patternName, bt_->hatchkclop[static_cast<std::size_t>(j - 1)].mau);
@@ -118,9 +120,9 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
         EXPECT_TRUE(trong) << h->layer().toUtf8();
     }
     // Band annotation, separate ditches, notes and the culvert.
-    EXPECT_GT(soDuong[lop(16)], 0);
-    EXPECT_GT(soDuong[lop(11)], 0);
-    EXPECT_GT(soChu[lop(17)], 0);
+    EXPECT_GT(soDuong[lop(kLopDongThietKeTn)], 0);
+    EXPECT_GT(soDuong[lop(kLopDuongThietKeTn)], 0);
+    EXPECT_GT(soChu[lop(kLopTextGhiChuTn)], 0);
     for (int s : {18, 19, 20}) EXPECT_GT(soDuong[lop(s)], 0) << s;
 
     // LibreCAD renders the sheets; the first page is kept beside the build for looking at.

@@ -10,6 +10,7 @@
 
 #include "htbinhdothongso.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "lumviradoc.h"
 #include "nenbinhdo.h"
 
@@ -46,7 +47,7 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
 
     // The plug-in's position lines by their chainage text.
     std::map<std::string, Point2d> phut;
-    for (Polyline* vach : sua<Polyline>(lop(77))) {
+    for (Polyline* vach : sua<Polyline>(lop(kLopBdViTriCatNgang))) {
         double x = 0, y = 0;
         Str lytrinh, ten;
         int kieu = 0;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "htbinhdothongso.h"
+#include "khelop.h"
 #include "nenbinhdo.h"
 #include "text/number.h"
 
@@ -35,7 +36,7 @@ protected:
         ui_.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); }, htbinhdothongso::IDD);
         ASSERT_EQ(lenh("bd", {diem}), Status::Ok);
     }
-    std::vector<Polyline*> tim() { return sua<Polyline>(lop(76)); }
+    std::vector<Polyline*> tim() { return sua<Polyline>(lop(kLopBdTimTuyen)); }
 };
 
 TEST_F(BinhDo, LegsAndCurveOfTheRoute) {
@@ -60,7 +61,7 @@ TEST_F(BinhDo, LegsAndCurveOfTheRoute) {
 TEST_F(BinhDo, PositionLinesStandAtTheStationsAcrossTheLine) {
     tuyenMotCong();
     veBinhDo("10,5");
-    const auto vach = sua<Polyline>(lop(77));
+    const auto vach = sua<Polyline>(lop(kLopBdViTriCatNgang));
     ASSERT_EQ(vach.size(), 11u);
     double sai = 0;
     for (const Polyline* v : vach) {
@@ -99,21 +100,21 @@ TEST_F(BinhDo, StationNamesLabelsAndElevations) {
     data.tencocphai = 1;
     data.tencocsole = 0;
     veBinhDo();
-    const auto ten = sua<Text>(lop(70));
+    const auto ten = sua<Text>(lop(kLopBdGhiChuTenCoc));
     ASSERT_EQ(ten.size(), 11u);
     // Alternating: the first name left of the line (+Y on the first leg), the second right.
     EXPECT_GT(ten[0]->position.y, 0);
     EXPECT_LT(ten[1]->position.y, 0);
-    const auto nhan = sua<Text>(lop(71));
+    const auto nhan = sua<Text>(lop(kLopBdGhiChuLyTrinh));
     ASSERT_EQ(nhan.size(), 11u);
     EXPECT_EQ(nhan[2]->text, Str("+40.000000")); // no kilometre by default
     // Two full rows: a short row and a last row without a line end draw nothing.
-    const auto caodo = sua<Text>(lop(68));
+    const auto caodo = sua<Text>(lop(kLopBdTextCCaoDo));
     ASSERT_EQ(caodo.size(), 2u);
     EXPECT_EQ(caodo[0]->text, Str("11.50"));
     EXPECT_EQ(caodo[0]->alignmentPoint.z, 11.5);
     EXPECT_NEAR(caodo[0]->alignmentPoint.y, 10, 1e-6); // offset -10: 10 m left of the line at 1:1000
-    EXPECT_EQ(sua<PointEntity>(lop(78)).size(), 2u);
+    EXPECT_EQ(sua<PointEntity>(lop(kLopBdCdPhanBinhDo)).size(), 2u);
 }
 
 TEST_F(BinhDo, CurveAnnotationAndItsSides) {
@@ -123,8 +124,8 @@ TEST_F(BinhDo, CurveAnnotationAndItsSides) {
     data.thongsodinhphai = 0;
     veBinhDo();
     // Two tangents and the three lines of the mark.
-    EXPECT_EQ(sua<Line>(lop(72)).size(), 5u);
-    const auto chu = sua<Text>(lop(72));
+    EXPECT_EQ(sua<Line>(lop(kLopBdTimSuonTuyen)).size(), 5u);
+    const auto chu = sua<Text>(lop(kLopBdTimSuonTuyen));
     ASSERT_EQ(chu.size(), 16u); // both blocks: chainage and seven lines each
     EXPECT_EQ(chu[0]->text, Str("0+100.00"));
     EXPECT_EQ(chu[1]->text, Str("KT/2=26.18"));
@@ -137,13 +138,13 @@ TEST_F(BinhDo, CurveAnnotationAndItsSides) {
     // The left block lies away from the centre of a right turn.
     const double yTrai = chu[1]->alignmentPoint.y, yPhai = chu[10]->alignmentPoint.y;
     EXPECT_GT(yTrai, yPhai);
-    EXPECT_EQ(sua<Polyline>(lop(69)).size(), 10u + 11u); // two leaders and frames, eleven name lines
+    EXPECT_EQ(sua<Polyline>(lop(kLopBdDuongGhiChu)).size(), 10u + 11u); // two leaders and frames, eleven name lines
 }
 
 TEST_F(BinhDo, LeftTurnSwapsTheBlocksAndTransitionsSwapRadiusAndLength) {
     tuyenMotCong("-30d00'00\"", 20);
     veBinhDo();
-    const auto chu = sua<Text>(lop(72));
+    const auto chu = sua<Text>(lop(kLopBdTimSuonTuyen));
     ASSERT_EQ(chu.size(), 8u); // the default: the right block only
     EXPECT_EQ(chu[1]->text, Str("D1"));
     EXPECT_EQ(chu[5]->text, Str("Lct=20.00"));

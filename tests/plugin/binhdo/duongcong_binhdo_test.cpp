@@ -5,6 +5,7 @@
 
 #include "htbinhdothongso.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "nenbinhdo.h"
 #include "tdhtsuaduongcongnam.h"
 
@@ -148,8 +149,8 @@ TEST_F(CongBinhDo, CircularCurveOfRadius100Over30Degrees) {
     layCData().tylebinhdo = 1000;
     const auto [a, b] = haiThanh(kPi / 6);
     htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str("D1"), Str("30d00'00\""), 100, 0, 0, Str(), Str(),
-                                               Str("0+73.2"), Str("0+125.6"), lop(76));
-    const auto cong = sua<Polyline>(lop(76));
+                                               Str("0+73.2"), Str("0+125.6"), lop(kLopBdTimTuyen));
+    const auto cong = sua<Polyline>(lop(kLopBdTimTuyen));
     ASSERT_EQ(cong.size(), 1u);
     const Polyline& c = *cong[0];
     ASSERT_EQ(c.numVerts(), 2);
@@ -181,8 +182,8 @@ TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices) {
         layCData().tylebinhdo = 1000;
         const auto [a, b] = haiThanh(huong * kPi / 4);
         htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str("D2"), Str(huong > 0 ? "45d" : "-45d"), 200, 50, 50, Str(),
-                                                   Str(), Str("0+0"), Str("0+1"), lop(76));
-        const auto ds = sua<Polyline>(lop(76));
+                                                   Str(), Str("0+0"), Str("0+1"), lop(kLopBdTimTuyen));
+        const auto ds = sua<Polyline>(lop(kLopBdTimTuyen));
         const Polyline& c = *ds.back();
         ASSERT_EQ(c.numVerts(), 52);
         // The entry spiral leaves the first tangent on the side of the turn.
@@ -213,10 +214,10 @@ TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
     data.thongsodinhphai = 0;
     const auto [a, b] = haiThanh(kPi / 2);
     htbinhdothongso().dungduongcongtrongbinhdo(a, b, Str(), Str("90d00'00\""), 0, 0, 0, Str(), Str(), Str(), Str(),
-                                               lop(76));
+                                               lop(kLopBdTimTuyen));
     // Right side only: the leader and the four frame lines, the chainage and the angle.
-    EXPECT_EQ(sua<Polyline>(lop(69)).size(), 5u);
-    const auto chu = sua<Text>(lop(72));
+    EXPECT_EQ(sua<Polyline>(lop(kLopBdDuongGhiChu)).size(), 5u);
+    const auto chu = sua<Text>(lop(kLopBdTimSuonTuyen));
     ASSERT_EQ(chu.size(), 2u);
     EXPECT_EQ(chu[0]->text, Str("0+100.00"));
     EXPECT_EQ(chu[1]->text, Str("I=90d00'00\""));
@@ -228,8 +229,8 @@ TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
     data.thongsodinhphai = 1;
     const auto [c, d] = haiThanh(kPi / 2);
     htbinhdothongso().dungduongcongtrongbinhdo(c, d, Str(), Str("90d00'00\""), 0, 0, 0, Str(), Str(), Str(), Str(),
-                                               lop(76));
-    EXPECT_EQ(sua<Text>(lop(72)).size(), 2u);
+                                               lop(kLopBdTimTuyen));
+    EXPECT_EQ(sua<Text>(lop(kLopBdTimSuonTuyen)).size(), 2u);
 }
 
 // The sample project as the plug-in lays it out at 1:1000 from the origin:

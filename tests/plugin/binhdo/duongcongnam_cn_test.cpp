@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "khelop.h"
 #include "nenbinhdo.h"
 #include "text/format.h"
 
@@ -27,7 +28,7 @@ protected:
             kDlgCong);
     }
     Polyline* pl(ObjectId id) { return db().peekAs<Polyline>(id); }
-    std::vector<Polyline*> cacCong() { return sua<Polyline>(lop(53)); }
+    std::vector<Polyline*> cacCong() { return sua<Polyline>(lop(kLopTdXanhTam)); }
     std::string dong() { return host().commandLine().text().toUtf8(); }
 };
 
@@ -170,8 +171,8 @@ TEST_F(CongNamCn, RadiusAtMost0Point9OrCancelDrawsNothing) {
 TEST_F(CongNamCn, RunningAgainReplacesTheCurveAndACrossingCentreLinePiece) {
     const ObjectId a = thanh({0, 0}, {100, 0}), b = thanh({100, 0}, {100, -100});
     // A centre-line piece across both tangents, and one across the first only.
-    const ObjectId qua = thanh({90, 5}, {105, -10}, lop(93));
-    const ObjectId mot = thanh({20, 5}, {20, -5}, lop(93));
+    const ObjectId qua = thanh({90, 5}, {105, -10}, lop(kLopTimTuyen));
+    const ObjectId mot = thanh({20, 5}, {20, -5}, lop(kLopTimTuyen));
     hopThoai("50");
     ASSERT_EQ(lenh("cn", {chon(a), chon(b)}), Status::Ok);
     EXPECT_EQ(db().peek(qua), nullptr) << "erased, it left the drawing";

@@ -1,6 +1,7 @@
 // dmb: the design centre line's pieces numbered by picking them, with the
 // numbers shown next to the pieces while the command runs.
 #include "cad/tables.h"
+#include "khelop.h"
 #include "nenbinhdo.h"
 
 using lv::Str;
@@ -14,7 +15,7 @@ class TimTuyenDmb : public NenBinhDo {
 protected:
     // A piece on the centre-line layer, numbered when so > 0.
     ObjectId manh(double x, int so) {
-        const ObjectId id = thanh({x, 0}, {x + 50, 0}, lop(93));
+        const ObjectId id = thanh({x, 0}, {x + 50, 0}, lop(kLopTimTuyen));
         if (so > 0) {
             DbObject* o = nullptr;
             EXPECT_EQ(db().open(id, OpenMode::Write, o), Status::Ok);
@@ -28,7 +29,7 @@ protected:
         ui_.answerDialog(
             [=, this](lv::ui::DialogDriver& d) {
                 EXPECT_EQ(d.text(1023).toUtf8(), std::string(deNghi));
-                EXPECT_EQ(sua<Text>(lop(52)).size(), nhan) << "labels while numbering";
+                EXPECT_EQ(sua<Text>(lop(kLopTdTam)).size(), nhan) << "labels while numbering";
                 if (go) {
                     d.type(1023, Str(go));
                     d.ok();
@@ -57,8 +58,8 @@ TEST_F(TimTuyenDmb, ProposesTheNextNumberAndShowsLabelsOnlyWhileRunning) {
     EXPECT_EQ(so(moi), 8);
     EXPECT_EQ(so(moi2), 12);
     EXPECT_EQ(so(bay), 7);
-    EXPECT_EQ(db().peekAs<Entity>(moi)->layer(), lop(93));
-    EXPECT_TRUE(sua<Text>(lop(52)).empty()) << "every label erased at the end";
+    EXPECT_EQ(db().peekAs<Entity>(moi)->layer(), lop(kLopTimTuyen));
+    EXPECT_TRUE(sua<Text>(lop(kLopTdTam)).empty()) << "every label erased at the end";
     EXPECT_NE(host().commandLine().text().toUtf8().find("Khong co xdata mang ten THUTUTHANH"), std::string::npos);
 }
 
@@ -68,7 +69,7 @@ TEST_F(TimTuyenDmb, LabelsStandAtTheStartOfTheirPieces) {
     const ObjectId moi = thanh({300, 40}, {350, 40});
     ui_.answerDialog(
         [this](lv::ui::DialogDriver& d) {
-            const auto nhan = sua<Text>(lop(52));
+            const auto nhan = sua<Text>(lop(kLopTdTam));
             ASSERT_EQ(nhan.size(), 2u);
             EXPECT_EQ(nhan[0]->text, Str("1"));
             EXPECT_EQ(nhan[0]->alignmentPoint, (Point3d{0, 0, 0}));
@@ -94,7 +95,7 @@ TEST_F(TimTuyenDmb, LettersCancelAndWrongPicks) {
               (std::vector<Str>{Str("Bạn chọn không phải là LWPOLYLINE"), Str("Please enter a number.")}));
     EXPECT_EQ(so(a), 0);
     EXPECT_EQ(so(b), -1);
-    EXPECT_EQ(db().peekAs<Entity>(b)->layer(), lop(93));
+    EXPECT_EQ(db().peekAs<Entity>(b)->layer(), lop(kLopTimTuyen));
     EXPECT_EQ(so(c), 3);
     EXPECT_EQ(db().peekAs<Entity>(line)->layer(), Str("0"));
 
@@ -107,7 +108,7 @@ TEST_F(TimTuyenDmb, PiecesOnALockedLayerStillCountTowardsTheProposal) {
     manh(0, 4);
     manh(50, 5);
     ObjectId lopKhoa;
-    ASSERT_EQ(db().peekAs<SymbolTable>(db().layerTableId())->getAt(lop(93), lopKhoa), Status::Ok);
+    ASSERT_EQ(db().peekAs<SymbolTable>(db().layerTableId())->getAt(lop(kLopTimTuyen), lopKhoa), Status::Ok);
     db().peekAs<LayerRecord>(lopKhoa)->isLocked = true;
     const ObjectId moi = thanh({200, 0}, {250, 0});
     ui_.answerDialog(

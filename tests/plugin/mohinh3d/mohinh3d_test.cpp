@@ -13,6 +13,7 @@
 #include "cad/surface.h"
 #include "htbinhdothongso.h"
 #include "httracngangthongso.h"
+#include "khelop.h"
 #include "mohinh3d/mohinh3d.h"
 
 using lv::Str;
@@ -42,12 +43,13 @@ protected:
         auto p = std::make_unique<Polyline>();
         p->addVertexAt(0, {x, -1});
         p->addVertexAt(1, {x, 1});
-        EXPECT_EQ(p->setLayer(lop(91)), lv::cad::Status::Ok);
+        EXPECT_EQ(p->setLayer(lop(kLopViTriCatNgang3d)), lv::cad::Status::Ok);
         layCDocData().ghixdatatracngang(p.get(), lv::format("%g", x), Str("0"), Str(lytrinh), 1, Str("C"));
         return htbinhdothongso::veraEntity(std::move(p));
     }
     void hanhLang(float tyle = 1000) {
-        htbinhdothongso().apCDTNghitencocghichuvacacduongnoi_3d(tyle, lop(91), lop(87), lop(88), lop(89));
+        htbinhdothongso().apCDTNghitencocghichuvacacduongnoi_3d(tyle, lop(kLopViTriCatNgang3d), lop(kLopDuongGhiChu3d),
+                                                                lop(kLopGhiChuTenCoc3d), lop(kLopGhiChuLyTrinh3d));
     }
     // Two stations at 0 and 20 with natural ground rows as given, lines at x = 0 and 20.
     void haiCoc(const char* tuNhien) {
@@ -108,8 +110,8 @@ TEST_F(MoHinh3D, TooFewGroundRowsOrOneLineOrNoSwitchMakeNoSurfaceButLabels) {
         layCData().ve3dthietke = c.thietKe;
         hanhLang();
         for (int slot = 81; slot <= 86; ++slot) EXPECT_TRUE(matTren(slot).empty()) << slot;
-        EXPECT_EQ(sua<Text>(lop(88)).size(), c.motVach ? 1u : 2u);
-        EXPECT_EQ(sua<Polyline3d>(lop(87)).size(), c.motVach ? 1u : 2u);
+        EXPECT_EQ(sua<Text>(lop(kLopGhiChuTenCoc3d)).size(), c.motVach ? 1u : 2u);
+        EXPECT_EQ(sua<Polyline3d>(lop(kLopDuongGhiChu3d)).size(), c.motVach ? 1u : 2u);
     }
 }
 
@@ -151,9 +153,9 @@ TEST_F(MoHinh3D, StationLabelsBySideRuleAtTheDesignElevation) {
         vach(20, "0+20");
         vach(0, "0+0");
         hanhLang(500); // the label distances do not follow the scale
-        const auto noi = sua<Polyline3d>(lop(87));
-        const auto ten = sua<Text>(lop(88));
-        const auto lt = sua<Text>(lop(89));
+        const auto noi = sua<Polyline3d>(lop(kLopDuongGhiChu3d));
+        const auto ten = sua<Text>(lop(kLopGhiChuTenCoc3d));
+        const auto lt = sua<Text>(lop(kLopGhiChuLyTrinh3d));
         ASSERT_EQ(noi.size(), 2u);
         ASSERT_EQ(ten.size(), 2u);
         ASSERT_EQ(lt.size(), 2u);
@@ -222,7 +224,7 @@ TEST_F(MoHinh3D, SampleCorridorPassesThroughTheDesignPoints) {
     ASSERT_FALSE(mat.empty());
     EXPECT_TRUE(matTren(81).empty()); // the existing survey is off
     CDocData& doc = layCDocData();
-    const auto vachs = binhdo::vachTheoLyTrinh(lop(91));
+    const auto vachs = binhdo::vachTheoLyTrinh(lop(kLopViTriCatNgang3d));
     ASSERT_GT(vachs.size(), 2u);
     const double donVi = 1000.0 / layCData().tylebinhdo;
     int kiem = 0;
@@ -352,14 +354,14 @@ TEST_F(MoHinh3D, LoftGoesOnTheLayerGivenOrNowhere) {
     std::vector<std::unique_ptr<Entity>> hai;
     hai.push_back(duong(0));
     hai.push_back(duong(10));
-    htbinhdothongso().vevaxoacrossSectionCurves(std::move(hai), lop(86));
+    htbinhdothongso().vevaxoacrossSectionCurves(std::move(hai), lop(kLopMatDuong3d));
     std::vector<std::unique_ptr<Entity>> trung;
     trung.push_back(duong(0));
     trung.push_back(duong(0));
-    htbinhdothongso().vevaxoacrossSectionCurves(std::move(trung), lop(86));
+    htbinhdothongso().vevaxoacrossSectionCurves(std::move(trung), lop(kLopMatDuong3d));
     std::vector<std::unique_ptr<Entity>> mot;
     mot.push_back(duong(0));
-    htbinhdothongso().vevaxoacrossSectionCurves(std::move(mot), lop(86));
+    htbinhdothongso().vevaxoacrossSectionCurves(std::move(mot), lop(kLopMatDuong3d));
     EXPECT_EQ(matTren(86).size(), 1u);
     EXPECT_EQ(db().modelSpaceCount(), 1);
 }

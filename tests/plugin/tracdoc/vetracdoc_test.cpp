@@ -9,6 +9,7 @@
 #include "cdata.h"
 #include "dxf_audit.h"
 #include "httracdocthongso.h"
+#include "khelop.h"
 #include "nentracdoc.h"
 #include "tshethongtd.h"
 
@@ -58,7 +59,7 @@ TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState) {
     };
     auto kiemTra = [&](int row, const char* lopDuong) {
         int soNhan = 0;
-        for (const Text* t : cac<Text>(d.tenlayer[56])) {
+        for (const Text* t : cac<Text>(d.tenlayer[kLopTextThietKeTd])) {
             if (t->rotation == 0 || std::fabs(t->alignmentPoint.y - hang(row)) > 1e-6) continue;
             ++soNhan;
             const double X = t->alignmentPoint.x;
@@ -80,12 +81,12 @@ TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState) {
 
     // The grade row shows the crest with R and T on one line.
     bool crest = false;
-    for (const Text* t : cac<Text>(d.tenlayer[56])) crest |= t->text == Str("R=3000.00 T=45.00");
+    for (const Text* t : cac<Text>(d.tenlayer[kLopTextThietKeTd])) crest |= t->text == Str("R=3000.00 T=45.00");
     EXPECT_TRUE(crest);
-    EXPECT_EQ(cac<Spline>(d.tenlayer[57]).size(), 1u);
-    EXPECT_EQ(cac<Circle>(d.tenlayer[60]).size(), 2u);
+    EXPECT_EQ(cac<Spline>(d.tenlayer[kLopKhungThietKeTd]).size(), 1u);
+    EXPECT_EQ(cac<Circle>(d.tenlayer[kLopThietKePhuTd]).size(), 2u);
     // One datum label, 2 units above the table left of the origin.
-    const auto ghichu = cac<Text>(d.tenlayer[55]);
+    const auto ghichu = cac<Text>(d.tenlayer[kLopTextGhiChuTd]);
     int mss = 0;
     for (const Text* t : ghichu)
         if (t->text == Str("MSS: 90.00")) {
@@ -155,7 +156,8 @@ TEST_F(VeTracDoc, HiddenRowsLeaveNoGap) {
     EXPECT_FLOAT_EQ(td.daydongbang[17], 160);
     // Row numbers: 16 visible rows.
     int so = 0;
-    for (const Text* t : cac<Text>(d.tenlayer[55])) so += t->text == Str("2") || t->text == Str("3") ? 100 : 0;
+    for (const Text* t : cac<Text>(d.tenlayer[kLopTextGhiChuTd]))
+        so += t->text == Str("2") || t->text == Str("3") ? 100 : 0;
     EXPECT_EQ(so, 0);
 }
 

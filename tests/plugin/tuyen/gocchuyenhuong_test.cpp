@@ -9,6 +9,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "khelop.h"
 #include "plugin_tuyen1.h"
 #include "text/format.h"
 #include "tuyen/gocchuyenhuong.h"
@@ -28,7 +29,7 @@ protected:
         auto pl = std::make_unique<Polyline>();
         for (size_t i = 0; i < dinh.size(); ++i) pl->addVertexAt(static_cast<int>(i), dinh[i], i == 0 ? phinh : 0);
         pl->elevation = 5;
-        ASSERT_EQ(pl->setLayer(layCData().tenlayer[93]), Status::Ok);
+        ASSERT_EQ(pl->setLayer(layCData().tenlayer[kLopTimTuyen]), Status::Ok);
         ObjectId id;
         ASSERT_EQ(workingDatabase()->appendEntity(std::move(pl), &id), Status::Ok);
         DbObject* o = nullptr;
