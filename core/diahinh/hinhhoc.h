@@ -3,7 +3,9 @@
 // programs can use it: triangle tests, the contour piece inside a triangle,
 // end-point matching and the triangle and contour records. The plan-parameters
 // form offers the same functions as its methods.
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "text/str.h"
 #include "text/textfile.h"
@@ -14,18 +16,27 @@ namespace lv::diahinh {
 using tamgiac = std::array<float, 9>;
 
 // Euclidean distance, the square root taken in single precision.
-float khoangcach2diem(float x1, float y1, float x2, float y2);
+inline float khoangcach2diem(float x1, float y1, float x2, float y2) {
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
-// Triangle tests. Results are 1 (yes) or 0 (no).
+// Triangle tests. Results are 1 (yes) or 0 (no). The terrain search calls the
+// inline ones some million times per mesh.
 int badiem0namtrenduongthang(float tol, float x1, float y1, float x2, float y2, float x3, float y3);
 int kt3diemtamgiachople(float tol, float x1, float y1, float x2, float y2, float x3, float y3);
 int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2, float x3, float y3);
-int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+inline int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
 int duongthangcattamgiac(float x1, float y1, float x2, float y2, float xa, float ya, float xb, float yb, float xc,
                          float yc);
 // 1 when an edge of one crosses an edge of the other; tot receives the
 // triangle whose longest side is shorter (the first on a tie) either way.
 int haitamgiaccatnhau(const tamgiac& t1, const tamgiac& t2, tamgiac& tot);
+// The crossing answer of haitamgiaccatnhau alone (true for 1).
+inline bool haitamgiaccat(const tamgiac& t1, const tamgiac& t2);
+// The longest side, as haitamgiaccatnhau compares them.
+inline float canhdainhat(const tamgiac& t);
 int yxnamngoaitamgiac(float px, float py, float x1, float y1, float x2, float y2, float x3, float y3);
 int haitamgiackhongtrungnhau(Str record1, Str record2);
 // Triangle record: number, then the nine reals, tab separated.
@@ -45,5 +56,123 @@ void savediemdongmuc2(lv::TextFileWriter& file, float z, float x1, float y1, flo
 void savediemdongmucdautien(lv::TextFileWriter& file, float z, float x1, float y1, float x2, float y2);
 void savediemdongmuc(lv::TextFileWriter& file, float z, float x, float y);
 void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2, float& y2);
+
+namespace chitiet {
+
+// Strictly between a and b, in either order; never when a = b.
+inline bool giuahai(float v, float a, float b) { return (a < v && v < b) || (b < v && v < a); }
+
+// Corner pairs of the edges 1-2, 1-3 and 2-3, as offsets into the record.
+inline constexpr int kCanh[3][2] = {{0, 3}, {0, 6}, {3, 6}};
+
+// A segment as given, its slope worked out when asked.
+struct DoanTho {
+    float x1, y1, x2, y2;
+    float thap() const { return std::min(y1, y2); }
+    float cao() const { return std::max(y1, y2); }
+    float k() const { return (y1 - y2) / (x1 - x2); }
+};
+
+// The crossing test of haiduongthanggiaonhau on segments that give their
+// ends, y range and slope.
+template <class A, class B>
+[[gnu::always_inline]] inline int giaonhau(const A& a, const B& b) {
+    const float x1 = a.x1, y1 = a.y1, x2 = a.x2, y2 = a.y2;
+    const float x3 = b.x1, y3 = b.y1, x4 = b.x2, y4 = b.y2;
+    // Every crossing below lies inside the y range of both segments (or on
+    // the level of a level one): segments whose y ranges do not meet never
+    // cross, and the divisions are spared.
+    if (std::max(a.thap(), b.thap()) > std::min(a.cao(), b.cao())) return 0;
+    if (x1 == x2) {
+        if (x3 == x4 || y1 == y2) return 0;
+        const float k = b.k();
+        const float yv = k * x1 - k * x3 + y3;
+        if (y3 != y4) return (giuahai(yv, y1, y2) && giuahai(yv, y3, y4)) ? 1 : 0;
+        return (giuahai(yv, y1, y2) && yv == y3 && giuahai(x1, x3, x4)) ? 1 : 0;
+    }
+    if (x3 == x4) {
+        if (y3 == y4) return 0;
+        const float k = a.k();
+        const float yv = k * x3 - k * x1 + y1;
+        if (y1 != y2) return (giuahai(yv, y1, y2) && giuahai(yv, y3, y4)) ? 1 : 0;
+        return (giuahai(yv, y3, y4) && yv == y1 && giuahai(x3, x1, x2)) ? 1 : 0;
+    }
+    const float k1 = a.k();
+    const float k2 = b.k();
+    if (k1 == k2) return 0;
+    const float xi = (k1 * x1 - k2 * x3 - y1 + y3) / (k1 - k2);
+    const float yi = k1 * xi - k1 * x1 + y1;
+    if (y1 != y2 && y3 != y4) return (giuahai(yi, y1, y2) && giuahai(yi, y3, y4)) ? 1 : 0;
+    if (y1 != y2) return (giuahai(yi, y1, y2) && yi == y3 && giuahai(xi, x3, x4)) ? 1 : 0;
+    return (yi == y2 && giuahai(yi, y3, y4) && giuahai(xi, x1, x2)) ? 1 : 0;
+}
+
+} // namespace chitiet
+
+inline int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+    return chitiet::giaonhau(chitiet::DoanTho{x1, y1, x2, y2}, chitiet::DoanTho{x3, y3, x4, y4});
+}
+
+// A segment prepared for meeting many others: the same answers as
+// haiduongthanggiaonhau, with the slope and y range worked out once.
+struct DoanCat {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float hs = 0, ythap = 0, ycao = 0;
+
+    DoanCat() = default;
+    DoanCat(float ax, float ay, float bx, float by)
+        : DoanCat(ax, ay, bx, by, ax == bx ? 0.0f : (ay - by) / (ax - bx)) {}
+    DoanCat(float ax, float ay, float bx, float by, float k)
+        : x1(ax), y1(ay), x2(bx), y2(by), hs(k), ythap(std::min(ay, by)), ycao(std::max(ay, by)) {}
+    float thap() const { return ythap; }
+    float cao() const { return ycao; }
+    // Read only when the ends differ in x.
+    float k() const { return hs; }
+};
+
+inline int giaonhau(const DoanCat& a, const DoanCat& b) { return chitiet::giaonhau(a, b); }
+
+// A triangle's corners in plan prepared for crossing tests: the slopes of its
+// sides 1-2, 1-3 and 2-3 and its y range.
+struct TamGiacCat {
+    float x[3] = {}, y[3] = {}, hs[3] = {};
+    float ythap = 0, ycao = 0;
+
+    TamGiacCat() = default;
+    explicit TamGiacCat(const tamgiac& t) {
+        for (int v = 0; v < 3; ++v) x[v] = t[3 * v], y[v] = t[3 * v + 1];
+        for (int e = 0; e < 3; ++e) hs[e] = DoanCat(x[dau(e)], y[dau(e)], x[cuoi(e)], y[cuoi(e)]).hs;
+        ythap = std::min({y[0], y[1], y[2]});
+        ycao = std::max({y[0], y[1], y[2]});
+    }
+    DoanCat canh(int e) const { return DoanCat(x[dau(e)], y[dau(e)], x[cuoi(e)], y[cuoi(e)], hs[e]); }
+
+private:
+    static constexpr int dau(int e) { return e == 2 ? 1 : 0; }
+    static constexpr int cuoi(int e) { return e == 0 ? 1 : 2; }
+};
+
+// haitamgiaccat on prepared triangles.
+inline bool haitamgiaccat(const TamGiacCat& t1, const TamGiacCat& t2) {
+    // No pair of sides whose y ranges do not meet crosses.
+    if (std::max(t1.ythap, t2.ythap) > std::min(t1.ycao, t2.ycao)) return false;
+    const DoanCat b[3] = {t2.canh(0), t2.canh(1), t2.canh(2)};
+    for (int e = 0; e < 3; ++e) {
+        const DoanCat a = t1.canh(e);
+        for (const auto& c : b)
+            if (giaonhau(a, c) == 1) return true;
+    }
+    return false;
+}
+
+inline bool haitamgiaccat(const tamgiac& t1, const tamgiac& t2) {
+    return haitamgiaccat(TamGiacCat(t1), TamGiacCat(t2));
+}
+
+inline float canhdainhat(const tamgiac& t) {
+    float m = 0.0f;
+    for (const auto& e : chitiet::kCanh) m = std::max(m, khoangcach2diem(t[e[0]], t[e[0] + 1], t[e[1]], t[e[1] + 1]));
+    return m;
+}
 
 } // namespace lv::diahinh

@@ -164,26 +164,27 @@ bool huuhan(float v) { return std::isfinite(v); }
 // The route segments that could cross a triangle, by y range.
 class DoanTuyen {
 public:
-    DoanTuyen(std::span<const DiemTuyen> tuyen, float gioihan)
-        : tuyen_(tuyen), dai_(thapnhat(tuyen), caonhat(tuyen), gioihan) {
+    DoanTuyen(std::span<const DiemTuyen> tuyen, float gioihan) : dai_(thapnhat(tuyen), caonhat(tuyen), gioihan) {
         for (size_t s = 0; s + 1 < tuyen.size(); ++s) {
             const DiemTuyen &a = tuyen[s], &b = tuyen[s + 1];
             // A segment with a missing coordinate never crosses anything.
             if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) continue;
             khoang_.push_back({std::min(a.y, b.y), std::max(a.y, b.y)});
-            so_.push_back(static_cast<int>(s));
+            doan_.emplace_back(a.x, a.y, b.x, b.y);
             dai_.them(static_cast<int>(khoang_.size()) - 1, khoang_.back());
         }
     }
-    bool cat(const tamgiac& t) const {
-        const KhoangY k = khoangy(t);
+    // doancattamgiac for some segment.
+    bool cat(const TamGiacCat& t) const {
+        if (doan_.empty()) return false;
+        const KhoangY k{t.ythap, t.ycao};
         bool co = false;
         dai_.trong(k, [&](const std::vector<int>& ids) {
             for (int i = 0; i < static_cast<int>(ids.size()) && !co; ++i) {
                 const int d = ids[static_cast<size_t>(i)];
                 if (!khoang_[static_cast<size_t>(d)].chom(k)) continue;
-                const size_t s = static_cast<size_t>(so_[static_cast<size_t>(d)]);
-                co = doancattamgiac(tuyen_[s], tuyen_[s + 1], t);
+                const DoanCat& s = doan_[static_cast<size_t>(d)];
+                co = giaonhau(s, t.canh(0)) == 1 || giaonhau(s, t.canh(1)) == 1 || giaonhau(s, t.canh(2)) == 1;
             }
         });
         return co;
@@ -204,9 +205,8 @@ private:
             if (huuhan(p.y) && (!co || p.y > v)) v = p.y, co = true;
         return v;
     }
-    std::span<const DiemTuyen> tuyen_;
     std::vector<KhoangY> khoang_;
-    std::vector<int> so_;
+    std::vector<DoanCat> doan_;
     DaiY dai_;
 };
 
@@ -252,8 +252,10 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     }
     DaiY dai(thap, cao, gioihan);
     std::vector<KhoangY> khoang(static_cast<size_t>(n));
+    std::vector<TamGiacCat> cat(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         khoang[static_cast<size_t>(i)] = khoangy(tg[static_cast<size_t>(i)]);
+        cat[static_cast<size_t>(i)] = TamGiacCat(tg[static_cast<size_t>(i)]);
         dai.them(i, khoang[static_cast<size_t>(i)]);
     }
     ConSong song(n);
@@ -279,10 +281,12 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
                 boqua = -1;
                 continue;
             }
+            if (!haitamgiaccat(cat[static_cast<size_t>(p)], cat[static_cast<size_t>(q)])) continue;
             tamgiac tot{};
-            if (haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot) != 1) continue;
+            haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
+            if (doi) cat[static_cast<size_t>(p)] = TamGiacCat(tot);
             song.xoa(q);
             const int tiep = song.tu(q + 1);
             boqua = tiep < n ? tiep : -1;
@@ -374,7 +378,13 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
     }
     LuoiO luoitam(x0, y0, x1, y1, canhO(gantam));
-    std::vector<std::array<float, 2>> tam; // centroid of each stored triangle
+    // What the search reads of each stored triangle, in one cache line.
+    struct alignas(64) TamGiacLuu {
+        TamGiacCat cat;
+        float cx, cy; // centroid
+        float dai;    // longest side
+    };
+    std::vector<TamGiacLuu> luu;
     const DoanTuyen doan(tuyen, M);
 
     std::vector<int> gan, trung;
@@ -395,27 +405,31 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 if (!(kc(pj, pk) < M)) continue;
                 if (thanghang(pi, pj, pk)) continue;
                 const tamgiac c = ungvien(pi, pj, pk);
-                if (doan.cat(c)) continue;
+                const TamGiacCat cc(c);
+                if (doan.cat(cc)) continue;
                 float cx = 0, cy = 0;
                 trongtamtamgiac(c, cx, cy);
                 trung.clear();
                 luoitam.quanh(cx, cy, [&](int d) {
-                    const auto& t = tam[static_cast<size_t>(d)];
-                    if (khoangcach2diem(t[0], t[1], cx, cy) < gantam) trung.push_back(d);
+                    const auto& t = luu[static_cast<size_t>(d)];
+                    if (khoangcach2diem(t.cx, t.cy, cx, cy) < gantam) trung.push_back(d);
                 });
                 std::sort(trung.begin(), trung.end());
                 bool thay = false;
+                float daic = -1.0f; // the candidate's longest side, once needed
                 for (int d : trung) {
-                    tamgiac tot{};
+                    auto& ld = luu[static_cast<size_t>(d)];
+                    if (!haitamgiaccat(ld.cat, cc)) continue;
+                    // haitamgiaccatnhau's choice, the stored triangle's side kept.
+                    if (daic < 0.0f) daic = canhdainhat(c);
                     auto& td = tg[static_cast<size_t>(d)];
-                    if (haitamgiaccatnhau(td, c, tot) != 1) continue;
+                    const tamgiac& tot = daic < ld.dai ? c : td;
                     if (tot != td) {
-                        auto& c0 = tam[static_cast<size_t>(d)];
-                        auto& o = luoitam.o(c0[0], c0[1]);
+                        auto& o = luoitam.o(ld.cx, ld.cy);
                         o.erase(std::find(o.begin(), o.end(), d));
                         td = tot;
-                        trongtamtamgiac(td, c0[0], c0[1]);
-                        luoitam.o(c0[0], c0[1]).push_back(d);
+                        ld = {cc, cx, cy, daic};
+                        luoitam.o(cx, cy).push_back(d);
                     }
                     thay = true;
                     break;
@@ -426,7 +440,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     break;
                 }
                 tg.push_back(c);
-                tam.push_back({cx, cy});
+                luu.push_back({cc, cx, cy, daic < 0.0f ? canhdainhat(c) : daic});
                 luoitam.o(cx, cy).push_back(static_cast<int>(tg.size()) - 1);
             }
         }
