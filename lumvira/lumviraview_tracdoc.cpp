@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "dlgselectiontd.h"
 #include "gdi/recording_dc.h"
@@ -62,10 +64,10 @@ int demsotrangtracdoc(ClumviraDoc& d, int rongtrang, int caotrang) {
 }
 
 VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const CheDoSuaTracDoc* chedo)
-    : dc_(dc), d_(d), tinhtoan_([&d] { d.tinhtoantracdoc(); }), chedo_(chedo), giay_(false) {}
+    : dc_(dc), d_(d), tinhtoan_([&d] { d.capnhattracdoc(); }), chedo_(chedo), giay_(false) {}
 
 VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const TrangInTracDoc& trang)
-    : dc_(dc), d_(d), tinhtoan_([&d] { d.tinhtoantracdoc(); }), trang_(trang), giay_(true) {}
+    : dc_(dc), d_(d), tinhtoan_([&d] { d.capnhattracdoc(); }), trang_(trang), giay_(true) {}
 
 // ------------------------------------------------------------------ frame
 
@@ -457,17 +459,32 @@ void VeTracDoc::diden(double x, double y) {
     dc_.selectBrush(cu);
 }
 
+// Entries 1..so of a list that may lie in datum segment k: when the list is in
+// chainage order only the run inside the segment, otherwise all of them. The
+// callers still test each entry, so the run only spares the walk.
+std::pair<int, int> VeTracDoc::phamvi(int k, int so, std::span<const float> xs) const {
+    if (so < 1 || z(so) >= xs.size()) return {1, so};
+    for (int i = 1; i < so; ++i)
+        if (!(xs[z(i)] <= xs[z(i + 1)])) return {1, so};
+    const auto dau = xs.begin() + 1, cuoi = xs.begin() + 1 + so;
+    const auto a = std::lower_bound(dau, cuoi, d_.doanmss_x[z(k)]);
+    const auto b = std::upper_bound(dau, cuoi, d_.doanmss_x[z(k + 1)]);
+    return {1 + static_cast<int>(a - dau), static_cast<int>(b - dau)};
+}
+
 void VeTracDoc::veduongtnvatk() {
     const int n = somucsosanh();
     const auto noi = [&](int so, const auto& xs, const auto& ys, int k) {
-        for (int i = 1; i < so; ++i) {
+        const auto [dau, cuoi] = phamvi(k, so, xs);
+        for (int i = std::max(dau, 1); i < so && i <= cuoi; ++i) {
             const double a = xs[z(i)], b = xs[z(i + 1)];
             if (trongdoan(k, a) && trongdoan(k, b))
                 duong(X(a), Y(ys[z(i)], mucdoan(k)), X(b), Y(ys[z(i + 1)], mucdoan(k)));
         }
     };
     const auto dong = [&](int so, const auto& xs, const auto& ys, int k) {
-        for (int i = 1; i <= so; ++i)
+        const auto [dau, cuoi] = phamvi(k, so, xs);
+        for (int i = std::max(dau, 1); i <= so && i <= cuoi; ++i)
             if (trongdoan(k, xs[z(i)])) duong(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)), X(xs[z(i)]), yd_);
     };
     chonbut(1);
@@ -492,7 +509,8 @@ void VeTracDoc::veduongtnvatk() {
     chonbut(2);
     const double u = u_;
     for (int k = 1; k < n; ++k) {
-        for (int i = 1; i <= d_.sodinhtkmss; ++i) {
+        const auto [dau, cuoi] = phamvi(k, d_.sodinhtkmss, d_.dinhtkmss_x);
+        for (int i = std::max(dau, 1); i <= d_.sodinhtkmss && i <= cuoi; ++i) {
             if (!trongdoan(k, d_.dinhtkmss_x[z(i)])) continue;
             const double x = X(d_.dinhtkmss_x[z(i)]), y = Y(d_.dinhtkmss_y[z(i)], mucdoan(k));
             dc_.moveTo(p(x, y + 1.5 * u));
@@ -506,12 +524,22 @@ void VeTracDoc::veduongtnvatk() {
     chonfont(true);
     dc_.setTextAlign(align::baseline | align::center);
     const double D = giay_ ? d_.kchieucdtktn * 9.0 : d_.kchieucdtktn * static_cast<double>(d_.phongtotd);
+    // The natural elevations at each chainage, in list order, found once
+    // rather than by a walk of the whole list for every design elevation.
+    std::vector<std::pair<float, int>> tn;
+    tn.reserve(z(std::max(d_.socaodotn, 0)));
+    for (int j = 1; j <= d_.socaodotn; ++j)
+        if (!std::isnan(d_.caodotn_x[z(j)])) tn.emplace_back(d_.caodotn_x[z(j)], j);
+    std::stable_sort(tn.begin(), tn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int k = 1; k < n; ++k) {
-        for (int i = 1; i <= d_.socaodotk; ++i) {
+        const auto [dau, cuoi] = phamvi(k, d_.socaodotk, d_.caodotk_x);
+        for (int i = std::max(dau, 1); i <= d_.socaodotk && i <= cuoi; ++i) {
             const float c = d_.caodotk_x[z(i)];
             if (!trongdoan(k, c)) continue;
-            for (int j = 1; j <= d_.socaodotn; ++j) {
-                if (d_.caodotn_x[z(j)] != c) continue;
+            const auto [dau, cuoi] = std::equal_range(tn.begin(), tn.end(), std::pair<float, int>{c, 0},
+                                                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto it = dau; it != cuoi; ++it) {
+                const int j = it->second;
                 const double hieu = static_cast<double>(d_.caodotk_y[z(i)]) - d_.caodotn_y[z(j)];
                 const double y = Y(d_.caodotk_y[z(i)], mucdoan(k));
                 chu(X(c) + std::abs(h_) / 2, hieu >= 0 ? y + D : y - D, doichuoi(d_.soletd, hieu));
