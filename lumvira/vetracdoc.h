@@ -126,7 +126,8 @@ private:
     void chonfont(bool xoay);
     int somucsosanh() const;
     bool trongdoan(int k, double lytrinh) const;
-    std::pair<int, int> phamvi(int k, int so, std::span<const float> xs) const;
+    static bool tangdan(int so, std::span<const float> xs);
+    static std::pair<int, int> phamvi(float tu, float den, int so, std::span<const float> xs, bool tang);
     double mucdoan(int k) const;
 
     lv::gdi::DC& dc_;

@@ -220,7 +220,8 @@ void PainterDC::paint(const QRect& bounds, bool fills, const Shape& shape) {
 bool PainterDC::offImage(const QRect& bounds, double reach) const {
     if (!image_) return false;
     const int r = static_cast<int>(std::min(std::ceil(reach), double{farLimit}));
-    return !bounds.adjusted(-r, -r, r, r).intersects(QRect(0, 0, image_->width(), image_->height()));
+    return bounds.right() + r < 0 || bounds.bottom() + r < 0 || bounds.left() - r >= image_->width() ||
+           bounds.top() - r >= image_->height();
 }
 
 void PainterDC::drawLine(Point from, Point to) {
