@@ -140,6 +140,23 @@ TEST_F(SheetProfileEdit, ZoomAndPanKeepTheProfileAsRebuilt) {
     EXPECT_EQ(lumvira::vantaytracdoc(*d), vantay);
 }
 
+// A section whose ground has no centre row is reported by the rebuild: once
+// for the change, not again at every repaint of the window.
+TEST_F(SheetProfileEdit, NoticeOfTheRebuildComesOncePerChange) {
+    auto d = moDuAn();
+    veManHinh(*d);
+    hop.clear();
+    d->tunhien[1] = Str("-5.000 \t120.000\r\n5.000 \t121.000\r\n");
+    d->lechtam[1] = Str();
+    veManHinh(*d);
+    veManHinh(*d);
+    ASSERT_EQ(hop.messages().size(), 1u);
+    d->tunhien[2] = d->tunhien[1];
+    d->lechtam[2] = Str();
+    veManHinh(*d);
+    EXPECT_EQ(hop.messages().size(), 3u);
+}
+
 // A paint skips the rebuild only when the project is as a rebuild left it; a
 // second rebuild of such a project must change nothing.
 TEST_F(SheetProfileEdit, SecondRebuildChangesNothing) {
