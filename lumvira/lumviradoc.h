@@ -12,7 +12,9 @@
 // The record is several megabytes: create it on the heap (std::make_unique),
 // never as a local variable.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "archive/archive.h"
@@ -525,6 +527,10 @@ public:
     // Tidies the profile lists, rebuilds the derived profile tables and writes
     // design elevations, curve fields and ditch bottoms into the sections.
     void tinhtoantracdoc();
+    // The rebuild a paint of the profile starts with: skipped while the project
+    // is as the last one left it (lumvira/tracdoc/vantay.h), since the sheet is
+    // repainted far more often than the project changes.
+    void capnhattracdoc();
     // Rebuilds the plan route table from the horizontal curves and the route
     // start, and places every section's station on it.
     void tinhtoadotuyen();
@@ -625,4 +631,6 @@ private:
         bool dathu_ = false;
     };
     ThuMucLuuTam thumucluutam_;
+    // Fingerprint of the project as the last rebuild of a paint left it.
+    std::optional<std::uint64_t> vantaytracdoc_;
 };

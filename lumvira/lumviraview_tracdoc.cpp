@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "dlgselectiontd.h"
 #include "gdi/recording_dc.h"
@@ -62,10 +64,10 @@ int demsotrangtracdoc(ClumviraDoc& d, int rongtrang, int caotrang) {
 }
 
 VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const CheDoSuaTracDoc* chedo)
-    : dc_(dc), d_(d), tinhtoan_([&d] { d.tinhtoantracdoc(); }), chedo_(chedo), giay_(false) {}
+    : dc_(dc), d_(d), tinhtoan_([&d] { d.capnhattracdoc(); }), chedo_(chedo), giay_(false) {}
 
 VeTracDoc::VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const TrangInTracDoc& trang)
-    : dc_(dc), d_(d), tinhtoan_([&d] { d.tinhtoantracdoc(); }), trang_(trang), giay_(true) {}
+    : dc_(dc), d_(d), tinhtoan_([&d] { d.capnhattracdoc(); }), trang_(trang), giay_(true) {}
 
 // ------------------------------------------------------------------ frame
 
@@ -301,6 +303,7 @@ void VeTracDoc::vehangdodoc() {
     const double tren = yd_ - b_[10], duoi = yd_ - b_[11];
     const double m = M(11);
     const int giua = C(11);
+    const bool tangdinh = tangdan(d_.sodinhtk, d_.lytrinhtk);
     for (int k = 1; k < d_.sodiemtieptk; ++k) {
         const double a = d_.diemtieptk_x[z(k)], za = d_.diemtieptk_y[z(k)];
         const double b = d_.diemtieptk_x[z(k + 1)], zb = d_.diemtieptk_y[z(k + 1)];
@@ -313,7 +316,9 @@ void VeTracDoc::vehangdodoc() {
         }
         if (kieu != 1 && kieu != 2) continue;
         const double xg = X((a + b) / 2);
-        for (int j = 2; j <= d_.sodinhtk - 1; ++j) {
+        const auto [dau, cuoi] =
+            phamvi(d_.diemtieptk_x[z(k)], d_.diemtieptk_x[z(k + 1)], d_.sodinhtk, d_.lytrinhtk, tangdinh);
+        for (int j = std::max(dau, 2); j <= d_.sodinhtk - 1 && j <= cuoi; ++j) {
             const double c = d_.lytrinhtk[z(j)];
             if (!(a < c && c < b)) continue;
             const double R = d_.bankinhdcdung[z(j)], T = d_.tiepcudcdung[z(j)];
@@ -457,26 +462,52 @@ void VeTracDoc::diden(double x, double y) {
     dc_.selectBrush(cu);
 }
 
+// Whether entries 1..so of a list are in chainage order.
+bool VeTracDoc::tangdan(int so, std::span<const float> xs) {
+    if (so < 1 || z(so) >= xs.size()) return false;
+    for (int i = 1; i < so; ++i)
+        if (!(xs[z(i)] <= xs[z(i + 1)])) return false;
+    return !std::isnan(xs[1]);
+}
+
+// Entries 1..so of a list that may lie from chainage tu to den: for a list in
+// chainage order only the run between them, otherwise all of them. The callers
+// still test each entry, so the run only spares the walk.
+std::pair<int, int> VeTracDoc::phamvi(float tu, float den, int so, std::span<const float> xs, bool tang) {
+    if (!tang) return {1, so};
+    const auto dau = xs.begin() + 1, cuoi = xs.begin() + 1 + so;
+    const auto a = std::lower_bound(dau, cuoi, tu);
+    const auto b = std::upper_bound(dau, cuoi, den);
+    return {1 + static_cast<int>(a - dau), static_cast<int>(b - dau)};
+}
+
 void VeTracDoc::veduongtnvatk() {
     const int n = somucsosanh();
-    const auto noi = [&](int so, const auto& xs, const auto& ys, int k) {
-        for (int i = 1; i < so; ++i) {
+    const auto doan = [&](int k, int so, std::span<const float> xs, bool tang) {
+        return phamvi(d_.doanmss_x[z(k)], d_.doanmss_x[z(k + 1)], so, xs, tang);
+    };
+    const bool tangtn = tangdan(d_.sotnmss, d_.tnmss_x), tangtk = tangdan(d_.sodinhtkmss, d_.dinhtkmss_x);
+    const bool tangve = tangdan(d_.sodiemvetk, d_.diemvetk_x), tangcd = tangdan(d_.socaodotk, d_.caodotk_x);
+    const auto noi = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
+        const auto [dau, cuoi] = doan(k, so, xs, tang);
+        for (int i = std::max(dau, 1); i < so && i <= cuoi; ++i) {
             const double a = xs[z(i)], b = xs[z(i + 1)];
             if (trongdoan(k, a) && trongdoan(k, b))
                 duong(X(a), Y(ys[z(i)], mucdoan(k)), X(b), Y(ys[z(i + 1)], mucdoan(k)));
         }
     };
-    const auto dong = [&](int so, const auto& xs, const auto& ys, int k) {
-        for (int i = 1; i <= so; ++i)
+    const auto dong = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
+        const auto [dau, cuoi] = doan(k, so, xs, tang);
+        for (int i = std::max(dau, 1); i <= so && i <= cuoi; ++i)
             if (trongdoan(k, xs[z(i)])) duong(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)), X(xs[z(i)]), yd_);
     };
     chonbut(1);
-    for (int k = 1; k < n; ++k) noi(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k);
+    for (int k = 1; k < n; ++k) noi(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k, tangtn);
     chonbut(5);
-    for (int k = 1; k < n; ++k) dong(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k);
+    for (int k = 1; k < n; ++k) dong(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k, tangtn);
     chonbut(6);
-    for (int k = 1; k < n; ++k) noi(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k);
-    for (int k = 1; k < n; ++k) dong(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k);
+    for (int k = 1; k < n; ++k) noi(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k, tangtk);
+    for (int k = 1; k < n; ++k) dong(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k, tangtk);
     for (int k = 1; k < n; ++k) {
         for (int j = 1; j < d_.sodiemtieptk; ++j) {
             const int kieu = t(d_.diemtieptk_z[z(j)]);
@@ -492,7 +523,8 @@ void VeTracDoc::veduongtnvatk() {
     chonbut(2);
     const double u = u_;
     for (int k = 1; k < n; ++k) {
-        for (int i = 1; i <= d_.sodinhtkmss; ++i) {
+        const auto [dau, cuoi] = doan(k, d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        for (int i = std::max(dau, 1); i <= d_.sodinhtkmss && i <= cuoi; ++i) {
             if (!trongdoan(k, d_.dinhtkmss_x[z(i)])) continue;
             const double x = X(d_.dinhtkmss_x[z(i)]), y = Y(d_.dinhtkmss_y[z(i)], mucdoan(k));
             dc_.moveTo(p(x, y + 1.5 * u));
@@ -501,17 +533,27 @@ void VeTracDoc::veduongtnvatk() {
             dc_.lineTo(p(x, y + 1.5 * u));
         }
     }
-    for (int k = 1; k < n; ++k) noi(d_.sodiemvetk, d_.diemvetk_x, d_.diemvetk_y, k);
+    for (int k = 1; k < n; ++k) noi(d_.sodiemvetk, d_.diemvetk_x, d_.diemvetk_y, k, tangve);
     if (!d_.vehieucd) return;
     chonfont(true);
     dc_.setTextAlign(align::baseline | align::center);
     const double D = giay_ ? d_.kchieucdtktn * 9.0 : d_.kchieucdtktn * static_cast<double>(d_.phongtotd);
+    // The natural elevations at each chainage, in list order, found once
+    // rather than by a walk of the whole list for every design elevation.
+    std::vector<std::pair<float, int>> tn;
+    tn.reserve(z(std::max(d_.socaodotn, 0)));
+    for (int j = 1; j <= d_.socaodotn; ++j)
+        if (!std::isnan(d_.caodotn_x[z(j)])) tn.emplace_back(d_.caodotn_x[z(j)], j);
+    std::stable_sort(tn.begin(), tn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int k = 1; k < n; ++k) {
-        for (int i = 1; i <= d_.socaodotk; ++i) {
+        const auto [dau, cuoi] = doan(k, d_.socaodotk, d_.caodotk_x, tangcd);
+        for (int i = std::max(dau, 1); i <= d_.socaodotk && i <= cuoi; ++i) {
             const float c = d_.caodotk_x[z(i)];
             if (!trongdoan(k, c)) continue;
-            for (int j = 1; j <= d_.socaodotn; ++j) {
-                if (d_.caodotn_x[z(j)] != c) continue;
+            const auto [dau, cuoi] = std::equal_range(tn.begin(), tn.end(), std::pair<float, int>{c, 0},
+                                                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto it = dau; it != cuoi; ++it) {
+                const int j = it->second;
                 const double hieu = static_cast<double>(d_.caodotk_y[z(i)]) - d_.caodotn_y[z(j)];
                 const double y = Y(d_.caodotk_y[z(i)], mucdoan(k));
                 chu(X(c) + std::abs(h_) / 2, hieu >= 0 ? y + D : y - D, doichuoi(d_.soletd, hieu));

@@ -9,6 +9,8 @@
 // offsets are added.
 #include <array>
 #include <functional>
+#include <span>
+#include <utility>
 
 #include "gdi/dc.h"
 #include "text/str.h"
@@ -67,10 +69,10 @@ public:
     // Paper: one printed page.
     VeTracDoc(lv::gdi::DC& dc, ClumviraDoc& d, const TrangInTracDoc& trang);
 
-    // Rebuilds the profile lists and paints the whole sheet.
+    // Brings the profile lists up to date and paints the whole sheet.
     void ve();
     // Replaces the rebuild run at the start of the paint (the document's
-    // tinhtoantracdoc): lets a caller paint lists it filled itself.
+    // capnhattracdoc): lets a caller paint lists it filled itself.
     void dattinhtoan(std::function<void()> f) { tinhtoan_ = std::move(f); }
 
     // Frame of the current paint (valid once ve() has set it up; the tests
@@ -124,6 +126,8 @@ private:
     void chonfont(bool xoay);
     int somucsosanh() const;
     bool trongdoan(int k, double lytrinh) const;
+    static bool tangdan(int so, std::span<const float> xs);
+    static std::pair<int, int> phamvi(float tu, float den, int so, std::span<const float> xs, bool tang);
     double mucdoan(int k) const;
 
     lv::gdi::DC& dc_;

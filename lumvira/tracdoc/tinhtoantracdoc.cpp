@@ -14,6 +14,7 @@
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcongcoc.h"
 #include "tracdoc/hinhhoc.h"
+#include "tracdoc/vantay.h"
 #include "tracngang/luoimatcat.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
@@ -588,3 +589,9 @@ void TracDoc::chay() {
 } // namespace
 
 void ClumviraDoc::tinhtoantracdoc() { TracDoc(*this, kertavo::hopThongBao()).chay(); }
+
+void ClumviraDoc::capnhattracdoc() {
+    if (vantaytracdoc_ && *vantaytracdoc_ == lumvira::vantaytracdoc(*this)) return;
+    tinhtoantracdoc();
+    vantaytracdoc_ = lumvira::vantaytracdoc(*this);
+}

@@ -13,7 +13,11 @@ namespace {
 int roundToInt(double v) {
     if (!(v > -2147483647.0)) return v != v ? 0 : -2147483647;
     if (v > 2147483647.0) return 2147483647;
-    return static_cast<int>(std::lround(v));
+    // Half away from zero, as std::lround, without a library call: every
+    // point of a paint passes here. v - t is exact within the int range.
+    const double t = static_cast<double>(static_cast<long long>(v));
+    const double f = v - t;
+    return static_cast<int>(static_cast<long long>(t) + (f >= 0.5 ? 1 : (f <= -0.5 ? -1 : 0)));
 }
 
 double unitsPerInch(MapMode m) {
@@ -68,8 +72,11 @@ Point DC::setWindowOrg(Point logical) {
 }
 
 Point DC::lpToDp(Point p) const {
-    return Point{roundToInt((double(p.x) - s_.windowOrg.x) * scaleX() + s_.viewportOrg.x),
-                 roundToInt((double(p.y) - s_.windowOrg.y) * scaleY() + s_.viewportOrg.y)};
+    const double u = unitsPerInch(s_.mapMode);
+    const double sx = u > 0 ? dpiX_ / u : 1.0;
+    const double sy = u > 0 ? -dpiY_ / u : 1.0;
+    return Point{roundToInt((double(p.x) - s_.windowOrg.x) * sx + s_.viewportOrg.x),
+                 roundToInt((double(p.y) - s_.windowOrg.y) * sy + s_.viewportOrg.y)};
 }
 
 Point DC::dpToLp(Point p) const {

@@ -217,15 +217,24 @@ void PainterDC::paint(const QRect& bounds, bool fills, const Shape& shape) {
     painter_.restore();
 }
 
+bool PainterDC::offImage(const QRect& bounds, double reach) const {
+    if (!image_) return false;
+    const int r = static_cast<int>(std::min(std::ceil(reach), double{farLimit}));
+    return bounds.right() + r < 0 || bounds.bottom() + r < 0 || bounds.left() - r >= image_->width() ||
+           bounds.top() - r >= image_->height();
+}
+
 void PainterDC::drawLine(Point from, Point to) {
     const QPoint a = near(lpToDp(from));
     const QPoint b = near(lpToDp(to));
+    if (offImage(QRect(a, b).normalized(), penPixels() + 2)) return;
     paint(QRect(a, b).normalized(), false, [a, b](QPainter& p) { p.drawLine(a, b); });
 }
 
 void PainterDC::drawPolyline(std::span<const Point> points) {
     QPolygon poly;
     for (const Point& pt : points) poly << near(lpToDp(pt));
+    if (offImage(poly.boundingRect(), penPixels() + 2)) return;
     paint(poly.boundingRect(), false, [poly](QPainter& p) { p.drawPolyline(poly); });
 }
 
@@ -290,8 +299,22 @@ QFont PainterDC::qtFont(const LogFont& lf) const {
     return cachedQtFont_;
 }
 
+// How far from its reference point a text of n units can reach on the
+// device, whatever its alignment, turn and face: generous, since only texts
+// wholly beyond it are left out, and it is known before the font is made.
+double PainterDC::textReach(const LogFont& lf, size_t units) const {
+    const double sy = std::abs(scaleY());
+    const double em = lf.lfHeight == 0 ? 12.0 * dpiY() / 72.0 : std::abs(lf.lfHeight) * sy;
+    double glyph = 2.0 * em;
+    if (lf.lfWidth != 0) glyph = std::max(glyph, 4.0 * std::abs(lf.lfWidth) * std::abs(scaleX()));
+    return 2.0 * static_cast<double>(units) * glyph + 3.0 * em + 4.0;
+}
+
 void PainterDC::drawText(Point p, const Str& text) {
     const LogFont& lf = state().font;
+    // Labels off the image are many on a long sheet and laying them out is
+    // the dearest part of a paint.
+    if (offImage(QRect(near(lpToDp(p)), QSize(1, 1)), textReach(lf, text.units().size()))) return;
     const QFont f = qtFont(lf);
     const QString s = qs(displayText(lf, text));
     const QFontMetricsF m(f, device_);

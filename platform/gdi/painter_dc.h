@@ -60,6 +60,10 @@ private:
     QBrush qtBrush() const;
     int penPixels() const;
     QRect deviceBox(const Rect& r) const;
+    // Whether device bounds grown by reach pixels miss the image (never on
+    // printers and PDF, whose output keeps every item).
+    bool offImage(const QRect& bounds, double reach) const;
+    double textReach(const LogFont& font, size_t units) const;
 
     QPaintDevice* device_;
     QImage* image_ = nullptr;
