@@ -516,8 +516,8 @@ bool dangChon(const CheDoSua& s, BanVe b) {
 
 namespace {
 
-// The painters hold only their own sheet's flags; a row's flag is a member of
-// that part, so the pointer narrows to it.
+// The painters hold only their own sheet's flags; every flag of a row of that
+// sheet is one of them, so the pointer narrows to it.
 template <class F>
 bool hien(const F& f, BanVe b, DanhDau m) {
     for (const LenhCheDo& l : kLenh)
