@@ -15,9 +15,6 @@
 
 class ClumviraDoc;
 class CMainFrame;
-namespace lumvira {
-struct CuaSoTracDoc;
-}
 
 // The edit-mode flags of the profile and the plan are members of the view.
 class ClumviraView : public lv::ui::View, public lv::gdi::Printable, public lumvira::CheDoSua {
@@ -111,6 +108,8 @@ public:
     // The prompt (1009) and read-out (1008) texts of the dialog bar.
     void ghinhacnho(const lv::Str& t);
     void ghitoado(const lv::Str& t);
+    // Inverted drawing on the client area in the sheet's mapping (drag marks, rubber bands).
+    void vedao(const std::function<void(lv::gdi::DC&)>& ve);
 
     void onMouseMove(int flags, lv::gdi::Point client) override;
     void onButtonDown(lv::ui::MouseButton b, int flags, lv::gdi::Point client) override;
@@ -147,12 +146,9 @@ public:
     lv::Str duongdanpdf() const;
 
 private:
-    // Release actions of the profile and the plan, and the drags.
+    // The release actions of the modes that are on, on the profile and the plan.
     void nhatracdoc(lv::gdi::Point p);
     void nhabinhdo(lv::gdi::Point p);
-    void keotracdoc(const lumvira::CuaSoTracDoc& w);
-    // Inverted drawing on the client area in the sheet's mapping.
-    void vedao(const std::function<void(lv::gdi::DC&)>& ve);
     void chonbanve(int tracngang, int tracdoc, int binhdo, bool danhdausua);
     void vetieude(lv::gdi::DC& dc, int x, int y, int height) const;
     void velogo(lv::gdi::DC& dc, int W, int H) const;

@@ -9,6 +9,7 @@
 #include "diahinh/hinhhoc.h"
 #include "dlgselectiontd.h"
 #include "lumviradoc.h"
+#include "suachuot/danhdau.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/textfile.h"
@@ -435,23 +436,23 @@ void VeBinhDo::vedanhdau() {
     if (!chedo_) return;
     const CheDoSuaBinhDo& f = *chedo_;
     dc_.selectPen(trang_);
-    if (f.dangsuaduongcongnambd || f.dangxoaduongcongnambd)
+    if (hienDanhDau(f, DanhDau::DiemTuyen))
         for (int i = 1; i <= d_.sodiemtuyen; ++i) odanhdau(P(d_.tuyen_toadox[z(i)], d_.tuyen_toadoy[z(i)]));
-    if (f.dangsuatracngangbd || f.dangxoatracngangbd)
+    if (hienDanhDau(f, DanhDau::TracNgang))
         for (int i = 1; i <= d_.sotracngang; ++i) odanhdau(P(d_.tuyen_x[z(i)], d_.tuyen_y[z(i)]));
-    if (f.dangnhaptracngangtaitdtcpgbd)
+    if (hienDanhDau(f, DanhDau::DiemChinh))
         for (int i = 2; i <= d_.sodiemtuyen - 1; ++i) {
             odanhdau(P(d_.diemcong_x[0][z(i)], d_.diemcong_y[0][z(i)]));
             odanhdau(P(d_.diemcong_x[13][z(i)], d_.diemcong_y[13][z(i)]));
             odanhdau(P(d_.dinh_xpg[z(i)], d_.dinh_ypg[z(i)]));
         }
-    if (f.dangchenthemtamgiacdiembd)
+    if (hienDanhDau(f, DanhDau::DiemTamGiac))
         for (int i = 1; i <= d_.sodiemtamgiac; ++i) odanhdau(P(d_.diemtg_x[z(i)], d_.diemtg_y[z(i)]));
-    if (f.dangsuadiemcaodobd || f.dangdichuyencaodobd || f.dangxoadiemcaodobd)
+    if (hienDanhDau(f, DanhDau::DiemCaoDo))
         for (int i = 1; i <= d_.sodiemcaodobd; ++i) odanhdau(P(d_.cdbd_x[z(i)], d_.cdbd_y[z(i)]));
-    if (f.dangsuachubd || f.dangdichuyenchubd || f.dangxoachubd)
+    if (hienDanhDau(f, DanhDau::ChuBinhDo))
         for (int i = 1; i <= d_.sochubd; ++i) odanhdau(P(d_.chubd_x[z(i)], d_.chubd_y[z(i)]));
-    if (f.dangsuaduongthangbd || f.dangdichuyenduongthangbd || f.dangxoaduongthangbd)
+    if (hienDanhDau(f, DanhDau::DuongThangBinhDo))
         for (int i = 1; i <= d_.soduongthangbd; ++i) odanhdau(P(d_.dtbd_x1[z(i)], d_.dtbd_y1[z(i)]));
 }
 

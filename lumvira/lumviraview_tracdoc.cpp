@@ -10,6 +10,7 @@
 #include "dlgselectiontd.h"
 #include "gdi/recording_dc.h"
 #include "lumviradoc.h"
+#include "suachuot/danhdau.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "tracdoc/nhanduongcong.h"
@@ -851,24 +852,20 @@ void VeTracDoc::vedanhdau() {
             for (int i = 1; i <= so; ++i)
                 if (trongdoan(k, xs[z(i)])) odanhdau(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)));
     };
-    if (f.dangsuadodocongcong)
+    if (hienDanhDau(f, DanhDau::DocCong))
         for (int j = 2; j <= d_.sohoga; ++j)
             odanhdau(X((static_cast<double>(d_.lytrinhhoga[z(j - 1)]) + d_.lytrinhhoga[z(j)]) / 2), C(8));
-    if (f.dangsuahogacongdoc || f.dangxoahogacongdoc) moidoan(d_.sohoga, d_.lytrinhhoga, d_.caododinhhoga);
-    if (f.dangsuaranhbenphai || f.dangxoaranhbenphai) moidoan(d_.soranhphaitd, d_.lytrinhranhphai, d_.caodoranhphai);
-    if (f.dangsuaranhbentrai || f.dangxoaranhbentrai) moidoan(d_.soranhtraitd, d_.lytrinhranhtrai, d_.caodoranhtrai);
-    if (f.dangdichuyenduongthietke || f.dangxoaduongthietke || f.dangduongcongdung || f.dangsuaduongthietke)
-        moidoan(d_.sodinhtk, d_.lytrinhtk, d_.caodotk);
-    if (f.dangdichuyenduongtunhien || f.dangxoaduongtunhien || f.dangsuaduongtunhien)
-        moidoan(d_.sococtd, d_.lytrinhcoctd, d_.caodotntaicoc);
-    if (f.dangdichuyenvitricongtrinh || f.dangsuavitricongtrinh || f.dangxoavitricongtrinh)
-        moidoan(d_.socongtrinh, d_.ct_lytrinh, d_.ct_caodo);
-    if (f.dangdichuyenchu || f.dangsuachu || f.dangxoachu) moidoan(d_.sochutd, d_.chutd_x, d_.chutd_y);
-    if (f.dangsuaduongcongnam || f.dangxoaduongcongnam)
+    if (hienDanhDau(f, DanhDau::HoGa)) moidoan(d_.sohoga, d_.lytrinhhoga, d_.caododinhhoga);
+    if (hienDanhDau(f, DanhDau::RanhPhai)) moidoan(d_.soranhphaitd, d_.lytrinhranhphai, d_.caodoranhphai);
+    if (hienDanhDau(f, DanhDau::RanhTrai)) moidoan(d_.soranhtraitd, d_.lytrinhranhtrai, d_.caodoranhtrai);
+    if (hienDanhDau(f, DanhDau::DinhThietKe)) moidoan(d_.sodinhtk, d_.lytrinhtk, d_.caodotk);
+    if (hienDanhDau(f, DanhDau::DiemTuNhien)) moidoan(d_.sococtd, d_.lytrinhcoctd, d_.caodotntaicoc);
+    if (hienDanhDau(f, DanhDau::CongTrinh)) moidoan(d_.socongtrinh, d_.ct_lytrinh, d_.ct_caodo);
+    if (hienDanhDau(f, DanhDau::ChuTracDoc)) moidoan(d_.sochutd, d_.chutd_x, d_.chutd_y);
+    if (hienDanhDau(f, DanhDau::CongNam))
         for (int i = 1; i <= d_.soduongcongnam; ++i) odanhdau(X(d_.dc_lytrinhphangiac[z(i)]), C(18));
-    if (f.dangdichuyenduongthang || f.dangxoaduongthang || f.dangsuaduongthang)
-        moidoan(d_.soduongthangtd, d_.dttd_x1, d_.dttd_y1);
-    if (f.dangsuamucsosanh || f.dangxoamucsosanh)
+    if (hienDanhDau(f, DanhDau::DuongThangTracDoc)) moidoan(d_.soduongthangtd, d_.dttd_x1, d_.dttd_y1);
+    if (hienDanhDau(f, DanhDau::MucSoSanh))
         for (int k = 1; k < n; ++k) odanhdau(X(d_.doanmss_x[z(k)]), yd_);
 }
 

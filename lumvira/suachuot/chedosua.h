@@ -1,13 +1,15 @@
 #pragma once
 // The mouse-editing modes of the profile and the plan: the view's edit state,
-// the table of mode commands (one row a command: id, sheet, menu text, key,
-// prompt, the flags it sets, key, image), clearing every mode, and the menu popups built
-// from the table.
+// the table of mode commands (one row a command: id, sheet, menu text,
+// prompt, the flags it sets, key, image, the marks the sheet shows, and what
+// the mode does at a left press, a pointer move and a left release), clearing
+// every mode, and the menu popups built from the table.
 #include <array>
 #include <span>
 #include <vector>
 
 #include "banglenh.h"
+#include "suachuot/danhdau.h"
 #include "suachuot/malenh.h"
 #include "text/str.h"
 #include "ui/keys.h"
@@ -16,6 +18,11 @@
 #include "vetracdoc.h"
 
 namespace lumvira {
+
+namespace suachuot {
+class ChuotTracDoc;
+class ChuotBinhDo;
+} // namespace suachuot
 
 // Everything the view keeps between mouse events: the mode flags of both
 // sheets (the painters read them to mark what a mode can pick), the pick
@@ -49,20 +56,48 @@ using CoCheDo = int CheDoSua::*;
 
 enum class BanVe { TracDoc, BinhDo };
 
-// One mode command.
+// What a mode does with the mouse on its sheet (members of the sheet's mouse
+// context `C`), null where it does nothing.
+template <class C>
+struct ThaoTac {
+    void (C::*bam)() = nullptr; // left press: picks the item the mode drags
+    void (C::*keo)() = nullptr; // pointer move: the rubber band
+    void (C::*nha)() = nullptr; // left release
+};
+
+// One mode command. A row with one flag is a mode of its own; a row with
+// several (the group commands) turns on modes of other rows and has no
+// actions or marks of its own.
 struct LenhCheDo {
     int id;
     BanVe banve;
     const char* menu;    // menu text, key after a tab
     const char* nhacnho; // prompt of text 1009; nullptr keeps the prompt
     std::array<CoCheDo, 7> co;
-    const char* phim = nullptr; // the key that sends the id, nullptr for none
-    int hinh = 0;               // image beside the menu item, 0 for none
+    const char* phim = nullptr;         // the key that sends the id, nullptr for none
+    int hinh = 0;                       // image beside the menu item, 0 for none
+    DanhDau danhdau = DanhDau::Khong;   // what the sheet marks while the mode is on
+    CoCheDo chon = nullptr;             // the pick flag its press sets
+    CoCheDo chiso = nullptr;            // the picked item, where the drag-all mode keeps one a kind
+    ThaoTac<suachuot::ChuotTracDoc> td; // profile modes
+    ThaoTac<suachuot::ChuotBinhDo> bd;  // plan modes
 };
 
-// The 59 mode commands, profile first.
+// The 59 mode commands, profile first, each sheet's modes in the order a
+// press, a move and a release act on them when several are on.
 std::span<const LenhCheDo> bangLenhCheDo();
 const LenhCheDo* timLenhCheDo(int id);
+
+// Calls f with every row of sheet b whose own mode is on, in table order; the
+// flag is read as the walk reaches the row.
+template <class F>
+void moiCheDoBat(const CheDoSua& s, BanVe b, F&& f) {
+    for (const LenhCheDo& l : bangLenhCheDo())
+        if (l.banve == b && l.co[0] && !l.co[1] && s.*l.co[0]) f(l);
+}
+// Pick flags of sheet b: cleared, or true when one is set.
+void xoaChon(CheDoSua& s, BanVe b);
+bool dangChon(const CheDoSua& s, BanVe b);
 
 // Every mode off, click counts and bands forgotten; first points, picks, the
 // pan and the pointer positions stay.

@@ -461,3 +461,20 @@ TEST_F(SuaChuot, NaturalPointAtASectionCentreIsReported) {
     // The message does not undo the pick: the point moves.
     EXPECT_FLOAT_EQ(d.lytrinhtntd[1], 120.0f);
 }
+
+// A pick on the plan ends with its release even when another mode was chosen
+// in between: the picked point stays, and later moves draw no drag mark.
+TEST_F(SuaChuot, PlanPickEndsWithItsReleaseWhateverModeIsOnThen) {
+    sheet(0, 0, 1);
+    matbang();
+    ClumviraDoc& d = doc();
+    d.sodiemcaodobd = 1;
+    d.cdbd_x[1] = 20.0f, d.cdbd_y[1] = 35.0f;
+    ASSERT_EQ(chay("command 33210\nmouse down left 20 35\ncommand 33239\nmouse up left 30 40\n"), 0) << err;
+    EXPECT_EQ(view().dachondiemcaodobd, 0);
+    EXPECT_FLOAT_EQ(d.cdbd_x[1], 20.0f);
+    view().clearHeadlessDrawing();
+    ASSERT_EQ(chay("mouse move 50 50\n"), 0) << err;
+    for (const auto& op : view().headlessDrawing())
+        EXPECT_FALSE(op.kind == lv::gdi::DrawOp::Kind::Rectangle && op.rop2 == lv::gdi::Rop2::Not);
+}
