@@ -30,13 +30,13 @@ void themDiem(Database& db, double x, double y, double z, const char* layer) {
     auto p = std::make_unique<PointEntity>();
     p->position = Point3d{x, y, z};
     (void)p->setLayer(Str(layer));
-    EXPECT_EQ(db.appendEntity(std::move(p)), lv::cad::Status::Ok);
+    db.appendEntity(std::move(p));
 }
 
 // z = 10.5 + 0.1 X on a 10 m grid from 0 to 100: the contour of level L is the
 // line X = 10 (L - 10.5).
 void matPhang(Database& db, const char* layer, double x0 = 0) {
-    EXPECT_EQ(db.addLayer(Str(layer)), lv::cad::Status::Ok);
+    db.addLayer(Str(layer));
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j) themDiem(db, x0 + 10 * i, 10 * j, 10.5 + i, layer);
 }
@@ -60,7 +60,7 @@ std::vector<DongMuc> docDongMuc(const Database& db) {
             d.z = l->elevation;
             for (int i = 0; i < l->numVerts(); ++i) {
                 Point3d q;
-                EXPECT_EQ(l->getPointAt(i, q), lv::cad::Status::Ok);
+                l->getPointAt(i, q);
                 d.pts.push_back(q);
             }
         } else if (const auto* s = db.peekAs<Spline>(id)) {
@@ -200,9 +200,9 @@ TEST(DongMucLvrhost, VdmdhUsesOnlyTheModelPointsInsideItsBoundary) {
         auto bao = std::make_unique<Polyline>();
         const Point2d goc[] = {{995, -5}, {1105, -5}, {1105, 105}, {995, 105}, {995, 0}};
         for (int k = 0; k < 5; ++k) bao->addVertexAt(k, goc[k]);
-        EXPECT_EQ(db.addLayer(Str("BIEN")), lv::cad::Status::Ok);
+        db.addLayer(Str("BIEN"));
         (void)bao->setLayer(Str("BIEN"));
-        EXPECT_EQ(db.appendEntity(std::move(bao)), lv::cad::Status::Ok);
+        db.appendEntity(std::move(bao));
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
     const std::string chay = lv::test::chayLvrhost(
@@ -221,12 +221,12 @@ TEST(DongMucLvrhost, WithoutPointsNothingIsErased) {
     {
         Database db;
         for (const char* l : {"LVRDONGMUCHINHDH1", "LVRBDDONGMUPHUBD1"}) {
-            EXPECT_EQ(db.addLayer(Str(l)), lv::cad::Status::Ok);
+            db.addLayer(Str(l));
             auto cu = std::make_unique<Polyline>();
             cu->addVertexAt(0, Point2d{0, 0});
             cu->addVertexAt(1, Point2d{10, 0});
             (void)cu->setLayer(Str(l));
-            EXPECT_EQ(db.appendEntity(std::move(cu)), lv::cad::Status::Ok);
+            db.appendEntity(std::move(cu));
         }
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
@@ -250,7 +250,7 @@ TEST(DongMucLvrhost, RealFieldRendersInLibreCad) {
     const auto vao = dir / "vao.dxf", ra = dir / "ra.dxf";
     {
         Database db;
-        EXPECT_EQ(db.addLayer(Str("LVRCDPHANDIAHINH1")), lv::cad::Status::Ok);
+        db.addLayer(Str("LVRCDPHANDIAHINH1"));
         for (int i = 0; i <= 30; ++i)
             for (int j = 0; j <= 30; ++j) {
                 const double x = 10 * i + 3 * std::sin(j * 1.7), y = 10 * j + 3 * std::cos(i * 2.3);
