@@ -1,6 +1,7 @@
 // The host's whole open-and-save path for drawings: what opens is saved, the
-// saved text opens again and saves again.
+// saved text opens again and saves again to the same text.
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "cad/dxf.h"
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string saved = lv::cad::dxfText(*db);
     auto again = lv::cad::parseDxf(saved, &status, &message);
     if (!again) std::abort(); // the host refuses its own file
-    (void)lv::cad::dxfText(*again);
+    // A saved drawing opened and saved again is the same file.
+    if (lv::cad::dxfText(*again) != saved) std::abort();
     return 0;
 }

@@ -47,20 +47,48 @@ Database::Database() {
 Database::~Database() = default;
 
 ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std::uint64_t handle) {
-    if (handle == 0 || objects_.count(handle) || dropped_.contains(handle)) handle = seed_;
+    if (handle == 0 || objects_.contains(handle) || dropped_.contains(handle)) handle = seed_;
     if (handle >= seed_) seed_ = handle + 1;
     obj->id_ = ObjectId{handle};
     obj->owner_ = owner;
     obj->db_ = this;
     obj->readers_ = 0;
     obj->writer_ = false;
-    objects_[handle] = std::move(obj);
+    objects_.put(handle, std::move(obj));
     return ObjectId{handle};
+}
+
+void Database::ObjectTable::put(std::uint64_t h, std::unique_ptr<DbObject> obj) {
+    // The table grows to a handle near its end; one far off would make it
+    // mostly empty.
+    const std::uint64_t reach = slots_.size() + 2 * count_ + 65536;
+    if (h >= slots_.size() && h < reach) {
+        slots_.resize(static_cast<std::size_t>(h) + 1);
+        for (auto it = above_.begin(); it != above_.end() && it->first < slots_.size();) {
+            slots_[it->first] = std::move(it->second);
+            it = above_.erase(it);
+        }
+    }
+    std::unique_ptr<DbObject>& slot = h < slots_.size() ? slots_[h] : above_[h];
+    if (!slot) ++count_;
+    slot = std::move(obj);
+}
+
+std::unique_ptr<DbObject> Database::ObjectTable::take(std::uint64_t h) {
+    std::unique_ptr<DbObject> out;
+    if (h < slots_.size()) {
+        out = std::move(slots_[h]);
+    } else if (auto it = above_.find(h); it != above_.end()) {
+        out = std::move(it->second);
+        above_.erase(it);
+    }
+    if (out) --count_;
+    return out;
 }
 
 bool Database::rehandle(ObjectId from, std::uint64_t to) {
     if (from.handle == to) return true;
-    if (!objects_.count(from.handle) || to == 0 || objects_.count(to)) return false;
+    if (!objects_.contains(from.handle) || to == 0 || objects_.contains(to)) return false;
     rehandle(std::map<std::uint64_t, std::uint64_t>{{from.handle, to}});
     return true;
 }
@@ -71,47 +99,43 @@ void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
         if (auto it = moves.find(id.handle); it != moves.end()) id = ObjectId{it->second};
     };
     std::vector<std::unique_ptr<DbObject>> taken;
-    for (const auto& [from, to] : moves) {
-        auto it = objects_.find(from);
-        if (it == objects_.end()) continue;
-        taken.push_back(std::move(it->second));
-        objects_.erase(it);
-    }
+    for (const auto& [from, to] : moves)
+        if (auto obj = objects_.take(from)) taken.push_back(std::move(obj));
     for (auto& obj : taken) {
         moved(obj->id_);
         const std::uint64_t h = obj->id_.handle;
         if (h >= seed_) seed_ = h + 1;
-        objects_[h] = std::move(obj);
+        objects_.put(h, std::move(obj));
     }
     for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_}) moved(*own);
     for (ObjectId& id : modelSpace_) moved(id);
-    for (auto& [h, o] : objects_) {
+    objects_.forEach([&](std::uint64_t, DbObject* o) {
         moved(o->owner_);
         for (ObjectId& r : o->reactors_) moved(r);
-        if (auto* t = cast<SymbolTable>(o.get()))
+        if (auto* t = cast<SymbolTable>(o))
             for (ObjectId& r : t->records_) moved(r);
-        if (auto* d = cast<Dictionary>(o.get()))
+        if (auto* d = cast<Dictionary>(o))
             for (auto& entry : d->entries_) moved(entry.second);
-    }
+    });
 }
 
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {
-    auto it = objects_.find(id.handle);
-    if (it == objects_.end() || !replacement) return;
+    DbObject* old = objects_.find(id.handle);
+    if (!old || !replacement) return;
     replacement->id_ = id;
-    replacement->owner_ = it->second->owner_;
+    replacement->owner_ = old->owner_;
     replacement->db_ = this;
-    replacement->erased_ = it->second->erased_;
-    replacement->xdata_ = it->second->xdata_;
-    it->second = std::move(replacement);
+    replacement->erased_ = old->erased_;
+    replacement->xdata_ = old->xdata_;
+    objects_.put(id.handle, std::move(replacement));
 }
 
 Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErased) {
     obj = nullptr;
     if (id.isNull()) return Status::NullObjectId;
-    auto it = objects_.find(id.handle);
-    if (it == objects_.end()) return dropped_.contains(id.handle) ? Status::WasErased : Status::UnknownHandle;
-    DbObject& o = *it->second;
+    DbObject* found = objects_.find(id.handle);
+    if (!found) return dropped_.contains(id.handle) ? Status::WasErased : Status::UnknownHandle;
+    DbObject& o = *found;
     if (o.erased_ && !openErased) return Status::WasErased;
     if (o.writer_) return Status::WasOpenForWrite;
     if (mode == OpenMode::Read) {
@@ -158,7 +182,7 @@ const std::vector<ObjectId>& Database::modelSpace() const {
 
 void Database::compactModelSpace() const {
     if (droppedInModelSpace_ == 0) return;
-    std::erase_if(modelSpace_, [this](ObjectId id) { return dropped_.contains(id.handle); });
+    std::erase_if(modelSpace_, [this](ObjectId id) { return !objects_.contains(id.handle); });
     droppedInModelSpace_ = 0;
 }
 
@@ -167,11 +191,10 @@ void Database::dropErased(DbObject& obj) {
     // through their owners' lists, which keep their ids.
     if (!obj.ownerId().isNull() || !cast<Entity>(&obj)) return;
     const std::uint64_t handle = obj.objectId().handle;
-    auto it = objects_.find(handle);
-    if (it == objects_.end() || it->second.get() != &obj) return;
+    if (objects_.find(handle) != &obj) return;
     dropped_.add(handle);
     ++droppedInModelSpace_;
-    objects_.erase(it);
+    objects_.take(handle);
 }
 
 void Database::DroppedHandles::add(std::uint64_t handle) {
@@ -288,26 +311,24 @@ Status Database::fileOut(const DbObject& obj, Filer& filer) const {
     return s;
 }
 
-DbObject* Database::peek(ObjectId id) const {
-    auto it = objects_.find(id.handle);
-    return it == objects_.end() ? nullptr : it->second.get();
-}
+DbObject* Database::peek(ObjectId id) const { return objects_.find(id.handle); }
 
 ObjectId Database::idFromHandle(std::uint64_t handle) const {
-    return objects_.count(handle) ? ObjectId{handle} : ObjectId{};
+    return objects_.contains(handle) ? ObjectId{handle} : ObjectId{};
 }
 
 std::vector<ObjectId> Database::allObjects() const {
     std::vector<ObjectId> out;
     out.reserve(objects_.size());
-    for (const auto& [h, o] : objects_) out.push_back(ObjectId{h});
+    objects_.forEach([&](std::uint64_t h, const DbObject*) { out.push_back(ObjectId{h}); });
     return out;
 }
 
 std::vector<ObjectId> Database::openObjects() const {
     std::vector<ObjectId> out;
-    for (const auto& [h, o] : objects_)
+    objects_.forEach([&](std::uint64_t h, const DbObject* o) {
         if (o->readers_ > 0 || o->writer_) out.push_back(ObjectId{h});
+    });
     return out;
 }
 

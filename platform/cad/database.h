@@ -103,7 +103,7 @@ public:
     // lookup for each: visit(handle, object).
     template <class F>
     void forEachObject(F&& visit) const {
-        for (const auto& [handle, obj] : objects_) visit(handle, static_cast<const DbObject*>(obj.get()));
+        objects_.forEach([&](std::uint64_t handle, const DbObject* obj) { visit(handle, obj); });
     }
     // Model-space order as read from a file (the reader only).
     void appendToModelSpaceOrder(ObjectId id) { modelSpace_.push_back(id); }
@@ -129,8 +129,36 @@ private:
     // Called by DbObject::close when an erased object's last open ends.
     void dropErased(DbObject& obj);
     void compactModelSpace() const;
+    // Objects by handle: the handles a drawing gives run on from its seed, so
+    // they index a table straight; a handle far beyond the table (a file's odd
+    // numbering, the reader's parked records) waits in a map above it until
+    // the table reaches it. Every handle of the map is above the table's end.
+    class ObjectTable {
+    public:
+        DbObject* find(std::uint64_t h) const {
+            if (h < slots_.size()) return slots_[h].get();
+            auto it = above_.find(h);
+            return it == above_.end() ? nullptr : it->second.get();
+        }
+        bool contains(std::uint64_t h) const { return find(h) != nullptr; }
+        // Replaces what is at h.
+        void put(std::uint64_t h, std::unique_ptr<DbObject> obj);
+        std::unique_ptr<DbObject> take(std::uint64_t h);
+        std::size_t size() const { return count_; }
+        template <class F>
+        void forEach(F&& visit) const {
+            for (std::size_t h = 0; h < slots_.size(); ++h)
+                if (slots_[h]) visit(static_cast<std::uint64_t>(h), slots_[h].get());
+            for (const auto& [h, obj] : above_) visit(h, obj.get());
+        }
 
-    std::map<std::uint64_t, std::unique_ptr<DbObject>> objects_;
+    private:
+        std::vector<std::unique_ptr<DbObject>> slots_;
+        std::map<std::uint64_t, std::unique_ptr<DbObject>> above_;
+        std::size_t count_ = 0;
+    };
+
+    ObjectTable objects_;
     mutable std::vector<ObjectId> modelSpace_;
     mutable std::size_t droppedInModelSpace_ = 0;
     DroppedHandles dropped_;

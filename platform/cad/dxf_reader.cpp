@@ -480,6 +480,8 @@ private:
         applyXdata(*rec, r.xdata);
         keepRecordGroups(*rec, r, {2, 62, 6}, {370, 390});
         if (flags & ~(1 | 4)) keptOf(*rec).replaced.push_back({70, std::to_string(flags)});
+        // Colour 0 is no colour a layer of the host's own takes; the file's goes back as read.
+        if (color == 0) keptOf(*rec).replaced.push_back({62, "0"});
     }
 
     void style(const Record& r) {
@@ -1313,10 +1315,10 @@ private:
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
         std::uint64_t top = std::max<std::uint64_t>(keptTop + 1, 0x20);
         std::map<std::uint64_t, std::uint64_t> waiting;
-        for (const auto& [h, o] : db_->objects_) {
+        db_->forEachObject([&](std::uint64_t h, const DbObject*) {
             if (h >= kWaiting) waiting[h] = 0;
             else top = std::max(top, h + 1);
-        }
+        });
         for (auto& [from, to] : waiting) to = top++;
         db_->rehandle(waiting);
         db_->seed_ = top;

@@ -625,7 +625,9 @@ private:
             recordHead("LAYER", r->objectId().handle, layers->objectId().handle, "AcDbLayerTableRecord");
             o.str(2, r->name());
             o.integer(70, flags(*r, 70, 1 | 4, (r->isFrozen ? 1 : 0) | (r->isLocked ? 4 : 0)));
-            int aci = r->colorIndex == 0 ? 7 : r->colorIndex;
+            const KeptGroups* k = r->keptGroups();
+            const bool readAsZero = k && k->replacedGroup(62);
+            const int aci = r->colorIndex == 0 && !readAsZero ? 7 : r->colorIndex;
             o.integer(62, r->isOff ? -aci : aci);
             o.str(6, r->linetype);
             orKept(r, 370, "-3");
