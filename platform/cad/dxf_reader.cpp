@@ -408,9 +408,12 @@ private:
             if (g.value == "TABLE") {
                 Record head = record(g);
                 const std::string name = groupStr(head, 2).toUtf8();
+                own = name == "LAYER" || name == "STYLE" || name == "APPID";
+                // A table of the host's own given twice is read as one: the drawing
+                // holds one table of each, and is saved with one.
+                if (own && kept_->table(name)) continue;
                 kept_->tables.push_back({name, raw(head), {}});
                 table = &kept_->tables.back();
-                own = name == "LAYER" || name == "STYLE" || name == "APPID";
                 if (own) {
                     table->head = {};
                     takeHandle(name == "LAYER"   ? db_->layerTableId()

@@ -252,6 +252,25 @@ TEST(CadDxfReading, KindNamesOfUnknownEntitiesRoundTripExactly) {
     }
 }
 
+// A fuzz finding: a file that gives its layer table twice came back with two
+// layer tables, and the second save doubled the kept groups of every layer.
+TEST(CadDxfReading, LayerTableGivenTwiceIsSavedOnceAndStaysSavedAlike) {
+    const std::string layerTable = "  0\nTABLE\n  2\nLAYER\n 70\n1\n  0\nLAYER\n  2\nbText\n 70\n0\n 62\n7\n"
+                                   "  6\nContinuous\n 73\n2\n  0\nENDTAB\n";
+    auto db = parsed(header("AC1018", "ANSI_1252") + "  0\nSECTION\n  2\nTABLES\n" + layerTable + layerTable +
+                     "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(db);
+    const std::string once = dxfText(*db);
+    std::size_t tables = 0;
+    for (std::size_t at = once.find("TABLE\n  2\nLAYER\n"); at != std::string::npos;
+         at = once.find("TABLE\n  2\nLAYER\n", at + 1))
+        ++tables;
+    EXPECT_EQ(tables, 1u);
+    auto back = parsed(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(dxfText(*back), once);
+}
+
 // Only what cannot be read is refused, and the message says why.
 TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     struct Case {
