@@ -2,6 +2,8 @@
 // headwall, apron, cut-off wall and wing wall, the pipe segments and the four
 // level marks. The outline comes from the computation; the segments are
 // worked out here.
+#include <span>
+
 #include "tracngang/khecong.h"
 #include "vetracngang/veo_ve.h"
 
@@ -20,29 +22,24 @@ void VeO::veCong() {
     line(x(kXTrai), y(kDayTrai), x(kXPhai), y(kDayPhai));
     // One end: headwall, footing pad, apron, cut-off wall with its pad, wing
     // wall; then the apron's top and the headwall's outer face.
-    const auto dau = [&](std::initializer_list<Khe> p) {
-        auto it = p.begin();
-        dc_.moveTo({x(it[0]), y(it[1])});
-        for (size_t k = 2; k + 1 < p.size(); k += 2) dc_.lineTo({x(it[k]), y(it[k + 1])});
+    static constexpr Khe kMat[] = {
+        kXTrai,        kChanTuongTrai, kXTrai,        kDinhTuongTrai,  kXDinhTuongTrai, kDinhTuongTrai,  kXDeTuongTrai,
+        kDayTrai,      kXDeTuongTrai,  kDeTuongTrai,  kXMong1Trai,     kDeTuongTrai,    kXMong1Trai,     kMongTrai,
+        kXMong2Trai,   kMongTrai,      kXMong2Trai,   kDeTuongTrai,    kXDeTuongTrai,   kDeTuongTrai,    kXTrai,
+        kDeTuongTrai,  kXTrai,         kSanTrai,      kXSanTrai,       kSanTrai,        kXSanTrai,       kChanKhayTrai,
+        kXChan2Trai,   kChanKhayTrai,  kXChan2Trai,   kChan2Trai,      kXChan1Trai,     kChan2Trai,      kXChan1Trai,
+        kChanKhayTrai, kXSanTrai,      kChanKhayTrai, kXTuongCanhTrai, kChanKhayTrai,   kXTuongCanhTrai, kTuongCanhTrai,
+        kXTrai,        kChanTuongTrai};
+    static constexpr Khe kDay[] = {kXTuongCanhTrai, kDayTrai, kXTrai, kDayTrai, kXTrai, kChanTuongTrai};
+    const auto dau = [&](std::span<const Khe> p, bool phai) {
+        const auto khe = [&](size_t n) { return phai ? benPhai(p[n]) : p[n]; };
+        dc_.moveTo({x(khe(0)), y(khe(1))});
+        for (size_t n = 2; n + 1 < p.size(); n += 2) dc_.lineTo({x(khe(n)), y(khe(n + 1))});
     };
-    dau({kXTrai,        kChanTuongTrai, kXTrai,          kDinhTuongTrai, kXDinhTuongTrai, kDinhTuongTrai,
-         kXDeTuongTrai, kDayTrai,       kXDeTuongTrai,   kDeTuongTrai,   kXMong1Trai,     kDeTuongTrai,
-         kXMong1Trai,   kMongTrai,      kXMong2Trai,     kMongTrai,      kXMong2Trai,     kDeTuongTrai,
-         kXDeTuongTrai, kDeTuongTrai,   kXTrai,          kDeTuongTrai,   kXTrai,          kSanTrai,
-         kXSanTrai,     kSanTrai,       kXSanTrai,       kChanKhayTrai,  kXChan2Trai,     kChanKhayTrai,
-         kXChan2Trai,   kChan2Trai,     kXChan1Trai,     kChan2Trai,     kXChan1Trai,     kChanKhayTrai,
-         kXSanTrai,     kChanKhayTrai,  kXTuongCanhTrai, kChanKhayTrai,  kXTuongCanhTrai, kTuongCanhTrai,
-         kXTrai,        kChanTuongTrai});
-    dau({kXTuongCanhTrai, kDayTrai, kXTrai, kDayTrai, kXTrai, kChanTuongTrai});
-    dau({kXPhai,        kChanTuongPhai, kXPhai,          kDinhTuongPhai, kXDinhTuongPhai, kDinhTuongPhai,
-         kXDeTuongPhai, kDayPhai,       kXDeTuongPhai,   kDeTuongPhai,   kXMong1Phai,     kDeTuongPhai,
-         kXMong1Phai,   kMongPhai,      kXMong2Phai,     kMongPhai,      kXMong2Phai,     kDeTuongPhai,
-         kXDeTuongPhai, kDeTuongPhai,   kXPhai,          kDeTuongPhai,   kXPhai,          kSanPhai,
-         kXSanPhai,     kSanPhai,       kXSanPhai,       kChanKhayPhai,  kXChan2Phai,     kChanKhayPhai,
-         kXChan2Phai,   kChan2Phai,     kXChan1Phai,     kChan2Phai,     kXChan1Phai,     kChanKhayPhai,
-         kXSanPhai,     kChanKhayPhai,  kXTuongCanhPhai, kChanKhayPhai,  kXTuongCanhPhai, kTuongCanhPhai,
-         kXPhai,        kChanTuongPhai});
-    dau({kXTuongCanhPhai, kDayPhai, kXPhai, kDayPhai, kXPhai, kChanTuongPhai});
+    for (const bool phai : {false, true}) {
+        dau(kMat, phai);
+        dau(kDay, phai);
+    }
 
     // Pipe segments of 1 m on the culvert's grade.
     const float t = doc_.cong_daythanh[i], b = doc_.cong_dayde[i], l = doc_.cong_daylot[i], D = doc_.cong_duongkinh[i];
