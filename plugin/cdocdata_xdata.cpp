@@ -8,6 +8,7 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/object.h"
+#include "cad/opened.h"
 #include "cdocdata.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -86,8 +87,10 @@ bool CDocData::docxdatalytrinh(DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytri
 }
 
 void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
+    // The caller's open ends here even when there is no such section to mark.
+    lv::cad::Opened<DbObject> mo(dt);
     if (i < 0 || i >= kSoPhanTu) return;
-    ghi(dt, lv::Str(kLytrinhTN), {lytrinhkm[static_cast<size_t>(i)], lytrinhm[static_cast<size_t>(i)]});
+    ghi(mo.release(), lv::Str(kLytrinhTN), {lytrinhkm[static_cast<size_t>(i)], lytrinhm[static_cast<size_t>(i)]});
 }
 
 bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {

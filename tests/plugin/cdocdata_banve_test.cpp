@@ -286,6 +286,16 @@ TEST_F(BanVe, AMarkThatCannotBeWrittenIsSaid) {
     EXPECT_NE(commandLine().text().find(Str("\nKhong ghi duoc xdata mang ten THUTUTHANH")), -1);
 }
 
+TEST_F(BanVe, AStationMarkForNoSuchSectionClosesTheEntityUnmarked) {
+    for (const int i : {-1, CDocData::kSoPhanTu, CDocData::kSoPhanTu + 7}) {
+        SCOPED_TRACE(i);
+        const ObjectId id = themLine("0");
+        d_->ghixdatalytrinhtn(moDoc(id), i);
+        EXPECT_TRUE(db().openObjects().empty());
+        EXPECT_TRUE(db().peek(id)->xData(Str("LYTRINHTN")).empty());
+    }
+}
+
 TEST_F(BanVe, EraseTakesExactlyOneKindOnOneLayer) {
     EXPECT_EQ(db().addLayer(Str("TN")), lv::cad::Status::Ok);
     EXPECT_EQ(db().addLayer(Str("TK")), lv::cad::Status::Ok);
