@@ -19,8 +19,8 @@ protected:
         if (so > 0) {
             DbObject* o = nullptr;
             EXPECT_EQ(db().open(id, OpenMode::Write, o), Status::Ok);
-            layCDocData().ghixdatathututhanh(o, so);
-            o->close();
+            layCDocData().ghixdatathututhanh(o, so); // the mark ends the open
+            EXPECT_TRUE(db().openObjects().empty());
         }
         return id;
     }
@@ -86,7 +86,7 @@ TEST_F(TimTuyenDmb, LettersCancelAndWrongPicks) {
     const ObjectId a = thanh({0, 0}, {50, 0}), b = thanh({50, 0}, {100, 0}), c = thanh({100, 0}, {150, 0});
     auto l = std::make_unique<Line>(Point3d{0, 50, 0}, Point3d{10, 50, 0});
     ObjectId line;
-    db().appendEntity(std::move(l), &line);
+    ASSERT_EQ(db().appendEntity(std::move(l), &line), Status::Ok);
     tra("1", "0", 0);
     tra("1", "abc", 1); // letters refused, the prompt left open: moved, not numbered
     tra("1", "3", 1);

@@ -29,14 +29,14 @@ namespace {
 void themDiem(Database& db, double x, double y, double z, const char* layer) {
     auto p = std::make_unique<PointEntity>();
     p->position = Point3d{x, y, z};
-    (void)p->setLayer(Str(layer));
-    db.appendEntity(std::move(p));
+    ASSERT_EQ(p->setLayer(Str(layer)), Status::Ok);
+    ASSERT_EQ(db.appendEntity(std::move(p)), Status::Ok);
 }
 
 // z = 10.5 + 0.1 X on a 10 m grid from 0 to 100: the contour of level L is the
 // line X = 10 (L - 10.5).
 void matPhang(Database& db, const char* layer, double x0 = 0) {
-    db.addLayer(Str(layer));
+    ASSERT_EQ(db.addLayer(Str(layer)), Status::Ok);
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 10; ++j) themDiem(db, x0 + 10 * i, 10 * j, 10.5 + i, layer);
 }
@@ -107,6 +107,7 @@ TEST(DongMucLvrhost, DmdhTracesThePlaneAndReplacesItsOwnContours) {
     {
         Database db;
         matPhang(db, "LVRCDPHANDIAHINH1");
+        ASSERT_EQ(db.addLayer(Str("KHAC")), Status::Ok);
         themDiem(db, 50, 50, 999, "KHAC"); // another layer: not used
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
@@ -200,9 +201,9 @@ TEST(DongMucLvrhost, VdmdhUsesOnlyTheModelPointsInsideItsBoundary) {
         auto bao = std::make_unique<Polyline>();
         const Point2d goc[] = {{995, -5}, {1105, -5}, {1105, 105}, {995, 105}, {995, 0}};
         for (int k = 0; k < 5; ++k) bao->addVertexAt(k, goc[k]);
-        db.addLayer(Str("BIEN"));
-        (void)bao->setLayer(Str("BIEN"));
-        db.appendEntity(std::move(bao));
+        ASSERT_EQ(db.addLayer(Str("BIEN")), Status::Ok);
+        ASSERT_EQ(bao->setLayer(Str("BIEN")), Status::Ok);
+        ASSERT_EQ(db.appendEntity(std::move(bao)), Status::Ok);
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
     const std::string chay = lv::test::chayLvrhost(
@@ -221,12 +222,12 @@ TEST(DongMucLvrhost, WithoutPointsNothingIsErased) {
     {
         Database db;
         for (const char* l : {"LVRDONGMUCHINHDH1", "LVRBDDONGMUPHUBD1"}) {
-            db.addLayer(Str(l));
+            ASSERT_EQ(db.addLayer(Str(l)), Status::Ok);
             auto cu = std::make_unique<Polyline>();
             cu->addVertexAt(0, Point2d{0, 0});
             cu->addVertexAt(1, Point2d{10, 0});
-            (void)cu->setLayer(Str(l));
-            db.appendEntity(std::move(cu));
+            ASSERT_EQ(cu->setLayer(Str(l)), Status::Ok);
+            ASSERT_EQ(db.appendEntity(std::move(cu)), Status::Ok);
         }
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
@@ -250,7 +251,7 @@ TEST(DongMucLvrhost, RealFieldRendersInLibreCad) {
     const auto vao = dir / "vao.dxf", ra = dir / "ra.dxf";
     {
         Database db;
-        db.addLayer(Str("LVRCDPHANDIAHINH1"));
+        ASSERT_EQ(db.addLayer(Str("LVRCDPHANDIAHINH1")), Status::Ok);
         for (int i = 0; i <= 30; ++i)
             for (int j = 0; j <= 30; ++j) {
                 const double x = 10 * i + 3 * std::sin(j * 1.7), y = 10 * j + 3 * std::cos(i * 2.3);
