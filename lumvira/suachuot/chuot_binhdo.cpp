@@ -24,6 +24,22 @@ namespace {
 
 inline size_t z(int i) { return static_cast<size_t>(i); }
 
+void ghiDiemCaoDo(ClumviraDoc& d, const kertavo::diemcaodobinhdo& dlg, size_t i) {
+    d.cdbd_caodo[i] = dlg.caodo;
+    d.cdbd_ten[i] = dlg.tendiem;
+    d.cdbd_x[i] = dlg.toadox;
+    d.cdbd_y[i] = dlg.toadoy;
+}
+
+// Texts: the dialog's X field holds the plan Y and its Y field the plan X.
+void ghiChu(const DanhSachChu& c, const kertavo::taotexttd& dlg, size_t i, const lv::LogFont& f) {
+    c.x[i] = dlg.toadoy;
+    c.y[i] = static_cast<float>(dlg.toadox.toDouble());
+    c.goc[i] = dlg.gocquay.toInt() * 10;
+    c.noidung[i] = dlg.noidung;
+    ghiPhongChu(c, i, f);
+}
+
 } // namespace
 
 ChuotBinhDo::ChuotBinhDo(ClumviraView& v, ClumviraDoc& d, Point p) : v(v), d(d), w(cuasobinhdo(d, p.x, p.y)) {}
@@ -180,11 +196,7 @@ void ChuotBinhDo::taoDiemCaoDo() {
     if (caodo().DoModal() != lv::ui::IdOk) return;
     auto ds = diemcaodo();
     if (!conCho(ds, "điểm cao độ")) return;
-    const size_t n = z(++d.sodiemcaodobd);
-    d.cdbd_caodo[n] = caodo().caodo;
-    d.cdbd_ten[n] = caodo().tendiem;
-    d.cdbd_x[n] = caodo().toadox;
-    d.cdbd_y[n] = caodo().toadoy;
+    ghiDiemCaoDo(d, caodo(), z(++d.sodiemcaodobd));
 }
 
 void ChuotBinhDo::suaDiemCaoDo() {
@@ -196,16 +208,12 @@ void ChuotBinhDo::suaDiemCaoDo() {
         caodo().caodo = d.cdbd_caodo[z(i)];
         caodo().tendiem = d.cdbd_ten[z(i)];
         if (caodo().DoModal() == lv::ui::IdOk) {
-            d.cdbd_caodo[z(i)] = caodo().caodo;
-            d.cdbd_ten[z(i)] = caodo().tendiem;
-            d.cdbd_x[z(i)] = caodo().toadox;
-            d.cdbd_y[z(i)] = caodo().toadoy;
+            ghiDiemCaoDo(d, caodo(), z(i));
             return;
         }
     }
 }
 
-// Texts: the dialog's X field holds the plan Y and its Y field the plan X.
 void ChuotBinhDo::vietChu() {
     vietchu().phongchu = d.fontbinhdo;
     vietchu().noidung = Str(" ");
@@ -215,13 +223,8 @@ void ChuotBinhDo::vietChu() {
     if (vietchu().DoModal() != lv::ui::IdOk) return;
     const auto c = chuBinhDo(d);
     if (!conCho(chu(), "chữ")) return;
-    const size_t n = z(++c.dem);
-    c.x[n] = vietchu().toadoy;
-    c.y[n] = static_cast<float>(vietchu().toadox.toDouble());
-    c.goc[n] = vietchu().gocquay.toInt() * 10;
-    c.noidung[n] = vietchu().noidung;
     // A new plan text is written in the size and style of the profile texts.
-    ghiPhongChu(c, n, d.fontchutd);
+    ghiChu(c, vietchu(), z(++c.dem), d.fontchutd);
 }
 
 void ChuotBinhDo::suaChu() {
@@ -235,11 +238,7 @@ void ChuotBinhDo::suaChu() {
         vietchu().gocquay = lv::format("%d", c.goc[k] / 10);
         vietchu().noidung = c.noidung[k];
         if (vietchu().DoModal() != lv::ui::IdOk) continue;
-        c.goc[k] = vietchu().gocquay.toInt() * 10;
-        c.noidung[k] = vietchu().noidung;
-        c.y[k] = static_cast<float>(vietchu().toadox.toDouble());
-        c.x[k] = vietchu().toadoy;
-        ghiPhongChu(c, k, vietchu().phongchu);
+        ghiChu(c, vietchu(), k, vietchu().phongchu);
         return;
     }
 }
@@ -259,13 +258,17 @@ void ChuotBinhDo::tamGiac() {
     for (int i = 1; i <= d.sodiemtamgiac; ++i) {
         const float x = d.diemtg_x[z(i)], y = d.diemtg_y[z(i)], zz = d.diemtg_z[z(i)];
         if (!w.trong(x, y)) continue;
+        // The click takes the point as the triangle's corner `lan` and prompts for the next.
+        const auto goc = [&](int lan, float& gx, float& gy, float& gz, const char* nhac) {
+            v.solanbambd = lan;
+            gx = x;
+            gy = y;
+            gz = zz;
+            v.ghinhacnho(Str(nhac));
+        };
         if (v.solanbambd == 3) v.solanbambd = 0;
         if (v.solanbambd == 2) {
-            v.solanbambd = 3;
-            v.diem3xbd = x;
-            v.diem3ybd = y;
-            v.diem3zbd = zz;
-            v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm 1 :"));
+            goc(3, v.diem3xbd, v.diem3ybd, v.diem3zbd, " Chèn thêm tam giác, nhấn chuột tìm điểm 1 :");
             const kertavo::thamsochuongtrinh_binhdo kt;
             if (kt.kt3diemtamgiachople(0.3f, v.diem1xbd, v.diem1ybd, v.diem2xbd, v.diem2ybd, v.diem3xbd, v.diem3ybd) ==
                 1) {
@@ -281,20 +284,10 @@ void ChuotBinhDo::tamGiac() {
                 lv::ui::messageBox(Str("Tam giác không hợp lệ"), lv::ui::Buttons::OkCancel);
             }
         }
-        if (v.solanbambd == 1) {
-            v.solanbambd = 2;
-            v.diem2xbd = x;
-            v.diem2ybd = y;
-            v.diem2zbd = zz;
-            v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm thứ 3 :"));
-        }
-        if (v.solanbambd == 0) {
-            v.solanbambd = 1;
-            v.diem1xbd = x;
-            v.diem1ybd = y;
-            v.diem1zbd = zz;
-            v.ghinhacnho(Str(" Chèn thêm tam giác, nhấn chuột tìm điểm thứ 2 :"));
-        }
+        if (v.solanbambd == 1)
+            goc(2, v.diem2xbd, v.diem2ybd, v.diem2zbd, " Chèn thêm tam giác, nhấn chuột tìm điểm thứ 3 :");
+        if (v.solanbambd == 0)
+            goc(1, v.diem1xbd, v.diem1ybd, v.diem1zbd, " Chèn thêm tam giác, nhấn chuột tìm điểm thứ 2 :");
         return;
     }
 }

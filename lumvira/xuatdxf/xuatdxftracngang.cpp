@@ -71,10 +71,7 @@ void BanVeTracNgangDxf::ghitrang() {
         const int cot = (p - 1) / S, cho = (p - 1) % S;
         const float trai = static_cast<float>(cot) * (Wt + G), tren = -static_cast<float>(cho) * (H + G);
         const float phai = trai + Wt, duoi = tren - H;
-        duong(&W::dxfduongkhung, trai, tren, phai, tren);
-        duong(&W::dxfduongkhung, trai, duoi, phai, duoi);
-        duong(&W::dxfduongkhung, trai, tren, trai, duoi);
-        duong(&W::dxfduongkhung, phai, tren, phai, duoi);
+        khung(&W::dxfduongkhung, trai, tren, phai, duoi);
         int k = 0;
         for (int j = 0; j < R * C; ++j) {
             k = (p - 1) * R * C + j + 1;
@@ -96,6 +93,13 @@ float BanVeTracNgangDxf::Y(float e) const {
 
 void BanVeTracNgangDxf::duong(Viet v, float x1, float y1, float x2, float y2) {
     (w_.*v)(&file_, x1, y1, x2, y2, tiep());
+}
+
+void BanVeTracNgangDxf::khung(Viet v, float trai, float tren, float phai, float duoi) {
+    duong(v, trai, tren, phai, tren);
+    duong(v, trai, duoi, phai, duoi);
+    duong(v, trai, tren, trai, duoi);
+    duong(v, phai, tren, phai, duoi);
 }
 
 void BanVeTracNgangDxf::duongm(Viet v, float x1, float y1, float x2, float y2) { duong(v, X(x1), Y(y1), X(x2), Y(y2)); }
@@ -128,10 +132,7 @@ void BanVeTracNgangDxf::ghiO(const lumvira::KetQuaTracNgang& kq, float x0, float
     if (doc_.tylengang <= 0 || doc_.tyledung <= 0) return;
 
     const float l = x0 - cw_ / 2, r = x0 + cw_ / 2;
-    duong(&W::dxfduongkhungthietke, l, y0 + ch_, r, y0 + ch_);
-    duong(&W::dxfduongkhungthietke, l, y0, r, y0);
-    duong(&W::dxfduongkhungthietke, l, y0 + ch_, l, y0);
-    duong(&W::dxfduongkhungthietke, r, y0 + ch_, r, y0);
+    khung(&W::dxfduongkhungthietke, l, y0 + ch_, r, y0);
     const int i1 = doc_.khungkctunhien / 10, i2 = doc_.khungcaodotn / 10, i3 = doc_.khungcaodotk / 10,
               i4 = doc_.khungkcthietke / 10;
     doc_.caokhungghichu = i3 + i2 + i4 + i1;
@@ -584,32 +585,37 @@ void BanVeTracNgangDxf::ghiCong() {
     const auto& g = (*kq_).vitrighichu;
     const Viet tuong = &W::dxfduongtdcong;
     using namespace lv::tracngang::cong;
-    const auto dau = [&](bool phai) {
-        const auto e = [&](Khe k) { return g[phai ? benPhai(k) : k]; };
-        const auto x = [&](Khe k) { return X(e(k)); };
-        const auto y = [&](Khe k) { return Y(e(k)); };
-        duong(tuong, x(kXTrai), y(kDinhTuongTrai), x(kXDinhTuongTrai), y(kDinhTuongTrai));
-        duong(tuong, x(kXDinhTuongTrai), y(kDinhTuongTrai), x(kXDeTuongTrai), y(kDayTrai));
-        duong(tuong, x(kXDeTuongTrai), y(kDayTrai), x(kXDeTuongTrai), y(kDeTuongTrai));
-        duong(tuong, x(kXMong2Trai), y(kDeTuongTrai), x(kXMong1Trai), y(kDeTuongTrai));
-        duong(tuong, x(kXMong1Trai), y(kDeTuongTrai), x(kXMong1Trai), y(kMongTrai));
-        duong(tuong, x(kXMong1Trai), y(kMongTrai), x(kXMong2Trai), y(kMongTrai));
-        duong(tuong, x(kXMong2Trai), y(kMongTrai), x(kXMong2Trai), y(kDeTuongTrai));
-        duong(tuong, x(kXTrai), y(kDeTuongTrai), x(kXTrai), y(kSanTrai));
-        duong(tuong, x(kXTrai), y(kSanTrai), x(kXSanTrai), y(kSanTrai));
-        duong(tuong, x(kXTrai), Y(e(kSanTrai) - 0.1f), x(kXSanTrai), Y(e(kSanTrai) - 0.1f));
-        duong(tuong, x(kXSanTrai), y(kSanTrai), x(kXSanTrai), y(kChanKhayTrai));
-        duong(tuong, x(kXChan2Trai), y(kChanKhayTrai), x(kXChan1Trai), y(kChanKhayTrai));
-        duong(tuong, x(kXChan2Trai), y(kChanKhayTrai), x(kXChan2Trai), y(kChan2Trai));
-        duong(tuong, x(kXChan2Trai), y(kChan2Trai), x(kXChan1Trai), y(kChan2Trai));
-        duong(tuong, x(kXChan1Trai), y(kChan2Trai), x(kXChan1Trai), y(kChanKhayTrai));
-        duong(tuong, x(kXTuongCanhTrai), y(kChanKhayTrai), x(kXTuongCanhTrai), y(kTuongCanhTrai));
-        duong(tuong, x(kXTuongCanhTrai), y(kTuongCanhTrai), x(kXTrai), y(kChanTuongTrai));
-        duong(tuong, x(kXTrai), y(kDinhTuongTrai), x(kXTrai), y(kDayTrai));
-        duong(tuong, x(kXTuongCanhTrai), y(kDayTrai), x(kXTrai), y(kDayTrai));
+    // One end's outline as the drawing lists it, line by line; the right end
+    // through the slots' mirror.
+    struct Doan {
+        Khe x1, y1, x2, y2;
+        float ha = 0; // drawn this far below the slots' elevations
     };
-    dau(false);
-    dau(true);
+    static constexpr Doan kDau[] = {
+        {kXTrai, kDinhTuongTrai, kXDinhTuongTrai, kDinhTuongTrai},
+        {kXDinhTuongTrai, kDinhTuongTrai, kXDeTuongTrai, kDayTrai},
+        {kXDeTuongTrai, kDayTrai, kXDeTuongTrai, kDeTuongTrai},
+        {kXMong2Trai, kDeTuongTrai, kXMong1Trai, kDeTuongTrai},
+        {kXMong1Trai, kDeTuongTrai, kXMong1Trai, kMongTrai},
+        {kXMong1Trai, kMongTrai, kXMong2Trai, kMongTrai},
+        {kXMong2Trai, kMongTrai, kXMong2Trai, kDeTuongTrai},
+        {kXTrai, kDeTuongTrai, kXTrai, kSanTrai},
+        {kXTrai, kSanTrai, kXSanTrai, kSanTrai},
+        {kXTrai, kSanTrai, kXSanTrai, kSanTrai, 0.1f}, // the apron's top face
+        {kXSanTrai, kSanTrai, kXSanTrai, kChanKhayTrai},
+        {kXChan2Trai, kChanKhayTrai, kXChan1Trai, kChanKhayTrai},
+        {kXChan2Trai, kChanKhayTrai, kXChan2Trai, kChan2Trai},
+        {kXChan2Trai, kChan2Trai, kXChan1Trai, kChan2Trai},
+        {kXChan1Trai, kChan2Trai, kXChan1Trai, kChanKhayTrai},
+        {kXTuongCanhTrai, kChanKhayTrai, kXTuongCanhTrai, kTuongCanhTrai},
+        {kXTuongCanhTrai, kTuongCanhTrai, kXTrai, kChanTuongTrai},
+        {kXTrai, kDinhTuongTrai, kXTrai, kDayTrai},
+        {kXTuongCanhTrai, kDayTrai, kXTrai, kDayTrai},
+    };
+    for (const bool phai : {false, true}) {
+        const auto e = [&](Khe k) { return g[phai ? benPhai(k) : k]; };
+        for (const Doan& d : kDau) duong(tuong, X(e(d.x1)), Y(e(d.y1) - d.ha), X(e(d.x2)), Y(e(d.y2) - d.ha));
+    }
 
     const float t = doc_.cong_daythanh[i], b = doc_.cong_dayde[i], l = doc_.cong_daylot[i], D = doc_.cong_duongkinh[i];
     const float doc = doc_.cong_dodoc[i];

@@ -59,8 +59,9 @@ private:
     // Each writes one entity with the next handle.
     using Viet = void (kertavo::dlgdxf::*)(lv::TextFileWriter*, float, float, float, float, int) const;
     void duong(Viet v, float x1, float y1, float x2, float y2);
-    void duongm(Viet v, float x1, float y1, float x2, float y2); // ends in metres of the section
-    void gap(Viet v, int n, const float* x, const float* y);     // a polyline in metres, 1-based
+    void khung(Viet v, float trai, float tren, float phai, float duoi); // top, bottom, left, right
+    void duongm(Viet v, float x1, float y1, float x2, float y2);        // ends in metres of the section
+    void gap(Viet v, int n, const float* x, const float* y);            // a polyline in metres, 1-based
     void chu0(float x, float y, const Str& s, float cao = 0);
     void chu90(float x, float y, const Str& s);
 
