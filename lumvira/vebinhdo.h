@@ -12,19 +12,8 @@ class ClumviraDoc;
 
 namespace lumvira {
 
-// The plan's pick-an-item edit modes: each 1 while its mode is on.
-struct CheDoSuaBinhDo {
-    // Modes that create items at the click.
-    int dangtaodiemcaodobd = 0, dangvietchubd = 0, dangtaoduongthangbd = 0;
-    // Modes that pick an item.
-    int dangsuaduongcongnambd = 0, dangxoaduongcongnambd = 0;
-    int dangsuatracngangbd = 0, dangxoatracngangbd = 0;
-    int dangnhaptracngangtaitdtcpgbd = 0;
-    int dangchenthemtamgiacdiembd = 0;
-    int dangsuadiemcaodobd = 0, dangdichuyencaodobd = 0, dangxoadiemcaodobd = 0;
-    int dangsuachubd = 0, dangdichuyenchubd = 0, dangxoachubd = 0;
-    int dangsuaduongthangbd = 0, dangdichuyenduongthangbd = 0, dangxoaduongthangbd = 0;
-};
+// The plan's edit-mode flags (suachuot/cochedo.h).
+struct CheDoSuaBinhDo;
 
 class VeBinhDo {
 public:

@@ -19,27 +19,9 @@ class ClumviraDoc;
 
 namespace lumvira {
 
-// The profile's pick-an-item edit modes: each 1 while its mode is on. The
-// sheet marks, on the screen only, every item the active modes can pick.
-struct CheDoSuaTracDoc {
-    // Modes that create items at the click (nothing to mark).
-    int dangtaoduongtunhien = 0, dangtaoduongthietke = 0, dangtaomucsosanh = 0;
-    int dangtaoduongthietkecodieuchinh = 0, dangtaoduongtunhiencodieuchinh = 0;
-    int dangtaoduongcongnam = 0, dangvietchu = 0, dangtaovitricongtrinh = 0, dangtaoduongthang = 0;
-    int dangtaoranhbentrai = 0, dangtaoranhbenphai = 0, dangtaohogacongdoc = 0;
-    // Modes that pick an item.
-    int dangsuadodocongcong = 0;
-    int dangsuahogacongdoc = 0, dangxoahogacongdoc = 0;
-    int dangsuaranhbenphai = 0, dangxoaranhbenphai = 0;
-    int dangsuaranhbentrai = 0, dangxoaranhbentrai = 0;
-    int dangdichuyenduongthietke = 0, dangxoaduongthietke = 0, dangduongcongdung = 0, dangsuaduongthietke = 0;
-    int dangdichuyenduongtunhien = 0, dangxoaduongtunhien = 0, dangsuaduongtunhien = 0;
-    int dangdichuyenvitricongtrinh = 0, dangsuavitricongtrinh = 0, dangxoavitricongtrinh = 0;
-    int dangdichuyenchu = 0, dangsuachu = 0, dangxoachu = 0;
-    int dangsuaduongcongnam = 0, dangxoaduongcongnam = 0;
-    int dangdichuyenduongthang = 0, dangxoaduongthang = 0, dangsuaduongthang = 0;
-    int dangsuamucsosanh = 0, dangxoamucsosanh = 0;
-};
+// The profile's edit-mode flags (suachuot/cochedo.h): the screen marks what the
+// modes that are on can pick.
+struct CheDoSuaTracDoc;
 
 // The printed page being drawn: its number (from 1) and the paper size.
 struct TrangInTracDoc {

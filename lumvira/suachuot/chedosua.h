@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "banglenh.h"
+#include "suachuot/cochedo.h"
 #include "suachuot/danhdau.h"
 #include "suachuot/malenh.h"
 #include "text/str.h"

@@ -12,6 +12,7 @@
 
 #include "gdi/recording_dc.h"
 #include "lumviradoc.h"
+#include "suachuot/cochedo.h"
 #include "vebinhdo.h"
 
 using lumvira::CheDoSuaBinhDo;

@@ -10,6 +10,7 @@
 
 #include "gdi/recording_dc.h"
 #include "lumviradoc.h"
+#include "suachuot/cochedo.h"
 #include "vetracdoc.h"
 
 using lumvira::CheDoSuaTracDoc;
