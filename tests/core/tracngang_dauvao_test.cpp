@@ -5,16 +5,16 @@
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
-using mau::dong;
-using mau::KetQua;
-using mau::MatCat;
+using lvtest::mau::dong;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
 
 namespace {
 
 const lv::Str kChuaCoTim("MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG\nXIN SỬA LẠI");
 
 TEST(DocTuNhien, BaDiemCoTim) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-5.000 10.000", "0.000 11.000", "5.000 12.000"});
     KetQua<float> r;
     r.tinh(m);
@@ -24,7 +24,7 @@ TEST(DocTuNhien, BaDiemCoTim) {
 }
 
 TEST(DocTuNhien, DongCuoiKhongCoCRBiBo) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = lv::Str("-5.000 10.000\r\n0.000 11.000\r\n5.000 12.000");
     KetQua<float> r;
     r.tinh(m);
@@ -33,7 +33,7 @@ TEST(DocTuNhien, DongCuoiKhongCoCRBiBo) {
 }
 
 TEST(DocTuNhien, TimKhongCoCaoDoLayDiemTruoc) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-5.000 10.000", "0.000 ", "5.000 12.000"});
     KetQua<float> r;
     r.tinh(m);
@@ -43,7 +43,7 @@ TEST(DocTuNhien, TimKhongCoCaoDoLayDiemTruoc) {
 }
 
 TEST(DocTuNhien, ChiCoTabKhongDocDuoc) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-5.000\t10.000", "0.000\t11.000", "5.000\t12.000"});
     KetQua<float> r;
     r.tinh(m);
@@ -54,7 +54,7 @@ TEST(DocTuNhien, ChiCoTabKhongDocDuoc) {
 }
 
 TEST(DocTuNhien, KhongCoTimVanTinhTiep) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-20.000 8.000", "20.000 8.000"});
     KetQua<float> r;
     r.tinh(m);
@@ -67,7 +67,7 @@ TEST(DocTuNhien, KhongCoTimVanTinhTiep) {
 }
 
 TEST(DocTuNhien, LechTamNgoaiPhamVi) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-5.000 10.000", "0.000 11.000", "2.000 12.000"});
     m.lechtam = "2.5";
     m.lytrinhkm = "3";
@@ -82,7 +82,7 @@ TEST(DocTuNhien, LechTamNgoaiPhamVi) {
 }
 
 TEST(DocTuNhien, LechTamDichDiemVaTinhCaoDoTaiTim) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-5.000 10.000", "0.000 11.000", "1.000 12.300", "6.000 13.000"});
     m.lechtam = "1";
     KetQua<float> r;
@@ -99,7 +99,7 @@ TEST(DocTuNhien, LechTamDichDiemVaTinhCaoDoTaiTim) {
 }
 
 TEST(TachMatDuong, NuaTraiNuaPhaiVaDanhDau) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
     m.bletrai = m.blephai = "0";
     KetQua<float> r;
@@ -116,7 +116,7 @@ TEST(TachMatDuong, NuaTraiNuaPhaiVaDanhDau) {
 }
 
 TEST(TachMatDuong, SoDanhDauLeBoDauCuoi) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.matduong = dong({"-7.000 \t2.000*", "0.500 \t2.000*", "7.000 \t2.000*"});
     KetQua<float> r;
     r.tinh(m);
@@ -127,7 +127,7 @@ TEST(TachMatDuong, SoDanhDauLeBoDauCuoi) {
 }
 
 TEST(TachMatDuong, QuaMuoiBonDanhDauKhongGhiQuaDanhSach) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     lv::Str md;
     for (int i = 0; i < 20; ++i) md += lv::format("%0.3f \t2.000*\r\n", -9.5 + i);
     m.matduong = md;
@@ -140,7 +140,7 @@ TEST(TachMatDuong, QuaMuoiBonDanhDauKhongGhiQuaDanhSach) {
 // The design elevation typed at the "T" point is carried to the centre with
 // the drops of every part between, the first part included.
 TEST(TachMatDuong, CaoDoTaiDiemT) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t4.000T", "3.500 \t2.000", "7.000 \t2.000*"});
     m.caodothietke = "10";
     KetQua<float> r;
@@ -152,7 +152,7 @@ TEST(TachMatDuong, CaoDoTaiDiemT) {
 }
 
 TEST(DocLop, BaLopCoBeRongThem) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.vlmatduonghh = dong({"0.050 0.100", "0.040 0.200", "0.300"});
     KetQua<float> r;
     r.tinh(m);
@@ -181,7 +181,7 @@ TEST(DocLop, MuoiMotLopThongBaoMotLan) {
         {&MatCat::giacole_dayphai, &KetQuaTracNgang<float>::solopgcphai, "gia cố bên phải"},
     };
     for (const auto& c : cases) {
-        MatCat m = mau::nenDapDoiXung();
+        MatCat m = lvtest::mau::nenDapDoiXung();
         lv::Str t;
         for (int i = 0; i < 12; ++i) t += "0.100\r\n";
         m.*c.truong = t;
@@ -198,9 +198,9 @@ TEST(TinhToanTracNgang, MaiKhongGapDatGiaTriTuyenBangKhong) {
     // First a section that has shoulders and toes, then one whose slopes
     // meet no ground: its plan values must not keep the earlier ones.
     KetQua<float> r;
-    r.tinh(mau::nenDapDoiXung());
+    r.tinh(lvtest::mau::nenDapDoiXung());
     EXPECT_EQ(r.gt.cochantaluytrai, 1);
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-1.000 8.000", "0.000 8.000", "1.000 8.000"});
     m.matduong = "";
     m.bletrai = m.blephai = "0";

@@ -7,10 +7,10 @@
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
-using mau::dong;
-using mau::KetQua;
-using mau::MatCat;
-using mau::nenDao;
+using lvtest::mau::dong;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
+using lvtest::mau::nenDao;
 namespace odt = lv::tracngang::odientich;
 
 namespace {
@@ -33,7 +33,7 @@ TEST(DienTich, NenDaoTinhTay) {
 }
 
 TEST(DienTich, TinhHaiLanGiongNhau) {
-    for (const MatCat& m : {mau::nenDapDoiXung(), nenDao()}) {
+    for (const MatCat& m : {lvtest::mau::nenDapDoiXung(), nenDao()}) {
         KetQua<float> r;
         r.tinh(m);
         const auto dt = r.kq.dientich;
@@ -46,7 +46,7 @@ TEST(DienTich, TinhHaiLanGiongNhau) {
 }
 
 TEST(DienTichLop, KhongHienHuuTinhCaMatDuong) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.vlmatduonghh = dong({"0.100", "0.200"});
     KetQua<float> r;
     r.tinh(m);
@@ -59,7 +59,7 @@ TEST(DienTichLop, KhongHienHuuTinhCaMatDuong) {
 }
 
 TEST(DienTichLop, HienHuuVaMoRong) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-20.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "20.000 8.000"});
     m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
     m.vlmatduonghh = dong({"0.100"});
@@ -94,7 +94,7 @@ TEST(DienTichLop, DanhDauLeBoDiKhongGioiHanGi) {
     for (const auto& c : cases) {
         KetQua<float> nam, bon;
         for (auto* r : {&nam, &bon}) {
-            MatCat m = mau::nenDapDoiXung();
+            MatCat m = lvtest::mau::nenDapDoiXung();
             m.tunhien = dong({"-20.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "20.000 8.000"});
             m.matduong = dong({"-7.000 \t2.000*", "-5.000 \t2.000*", "0.000 \t2.000", "1.000 \t2.000*",
                                "3.500 \t2.000*", r == &nam ? c.coDau : c.khongDau});
@@ -111,7 +111,7 @@ TEST(DienTichLop, DanhDauLeBoDiKhongGioiHanGi) {
 }
 
 TEST(CongNgang, DuongBaoCong) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.congngang = 1;
     m.cong_kcmieng = 2;
     m.cong_dodoc = 2;
@@ -167,7 +167,7 @@ TEST(CongNgang, DuongBaoCong) {
     };
     for (const auto& c : cases) EXPECT_NEAR(g[c.i], c.v, 1e-4) << c.i;
     // A section without a culvert leaves the outline as it was.
-    MatCat khong = mau::nenDapDoiXung();
+    MatCat khong = lvtest::mau::nenDapDoiXung();
     r.tinh(khong);
     EXPECT_NEAR(r.kq.vitrighichu[cong::kXTuongCanhPhai], 2.79, 1e-4);
     // Level culvert: both inverts at Z - K.
@@ -180,7 +180,8 @@ TEST(CongNgang, DuongBaoCong) {
 // The plug-in's double build over the same section data agrees with the
 // desktop build within the area tolerances.
 TEST(BanDoi, GiongBanDon) {
-    for (const MatCat& m : {mau::nenDapDoiXung(), nenDao(), mau::vetVaCap(), mau::lechVaRanh()}) {
+    for (const MatCat& m :
+         {lvtest::mau::nenDapDoiXung(), nenDao(), lvtest::mau::vetVaCap(), lvtest::mau::lechVaRanh()}) {
         KetQua<float> f;
         KetQua<double, lv::tracngang::BanPlugIn> d;
         f.tinh(m);

@@ -20,8 +20,8 @@
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
-using mau::KetQua;
-using mau::MatCat;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
 namespace odt = lv::tracngang::odientich;
 
 namespace {

@@ -7,7 +7,12 @@
 #include "text/str.h"
 #include "tracngang/tinhtoantracngang.h"
 
-namespace lv::tracngang::mau {
+namespace lvtest::mau {
+
+using lv::tracngang::DauVaoMatCat;
+using lv::tracngang::GiaTriTuyen;
+using lv::tracngang::KetQuaTracNgang;
+using lv::tracngang::tinhToanTracNgang;
 
 struct MatCat {
     lv::Str lytrinhkm = "0", lytrinhm = "100.00";
@@ -174,4 +179,4 @@ inline MatCat lechVaRanh() {
     return m;
 }
 
-} // namespace lv::tracngang::mau
+} // namespace lvtest::mau

@@ -6,15 +6,15 @@
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
-using mau::dong;
-using mau::KetQua;
-using mau::MatCat;
+using lvtest::mau::dong;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
 namespace odt = lv::tracngang::odientich;
 
 namespace {
 
 MatCat nuaTrai() {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.matduong = dong({"-7.000 \t2.000*", "-3.500 \t2.000", "3.500 \t2.000", "7.000 \t2.000*"});
     return m;
 }
@@ -105,7 +105,7 @@ TEST(ThietKe, RanhCoBermKhongKhepDuoc) {
 }
 
 TEST(DaoKhuon, HopVaNen) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-20.000 10.000", "0.000 10.000", "20.000 10.000"});
     m.caodothietke = "10.5";
     m.daokhuon = 1;
@@ -171,7 +171,7 @@ TEST(VungMatDuong, KhongHienHuuDauDoanTrenDinhHaiLan) {
 }
 
 TEST(BoVia, KhongCoMaVia) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.dayboviatrai = 0.3;
     KetQua<float> r;
     r.tinh(m);
@@ -186,7 +186,7 @@ TEST(BoVia, KhongCoMaVia) {
 }
 
 TEST(KetCau, GiaCoLeBonDiem) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.giacole_rongtrai = "1";
     m.giacole_daytrai = dong({"0.300"});
     KetQua<float> r;
@@ -208,7 +208,7 @@ TEST(KetCau, GiaCoLeBonDiem) {
 }
 
 MatCat baLop(int soLop) {
-    MatCat m = mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.matduong = dong({"-3.500 \t0.000*", "3.500 \t0.000*"});
     lv::Str t;
     for (int i = 1; i <= soLop; ++i) t += lv::format("%0.3f 0.200\r\n", 0.1 * i);

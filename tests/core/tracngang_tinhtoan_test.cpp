@@ -5,8 +5,8 @@
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
-using mau::KetQua;
-using mau::MatCat;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
 namespace odt = lv::tracngang::odientich;
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // 2 % - 1 * 6 %), toe 1.87 * 1.5 = 2.805 beyond it.
 TEST(TinhToanTracNgang, NenDapDoiXung) {
     KetQua<float> r;
-    r.tinh(mau::nenDapDoiXung());
+    r.tinh(lvtest::mau::nenDapDoiXung());
     const auto& kq = r.kq;
     EXPECT_TRUE(r.thongbao.empty());
     const double x[] = {-7.305, -4.5, -3.5, 0, 3.5, 4.5, 7.305};

@@ -5,9 +5,9 @@
 #include "tracngang_mau.h"
 
 using namespace lv::tracngang;
-using mau::dong;
-using mau::KetQua;
-using mau::MatCat;
+using lvtest::mau::dong;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
 namespace odt = lv::tracngang::odientich;
 
 namespace {

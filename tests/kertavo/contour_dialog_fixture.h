@@ -6,7 +6,7 @@
 #include "dlgveduongdongmuc.h"
 #include "headless.h"
 
-namespace kertavo::testing {
+namespace lvtest {
 
 class ContourDialogTest : public Headless {
 protected:
@@ -14,7 +14,7 @@ protected:
     static std::vector<int> marked(lv::ui::DialogDriver& dr) {
         std::vector<int> out;
         for (int i = 0; i < 6; ++i)
-            if (dr.checked(dlgveduongdongmuc::radioIds[i])) out.push_back(i);
+            if (dr.checked(kertavo::dlgveduongdongmuc::radioIds[i])) out.push_back(i);
         return out;
     }
 
@@ -23,7 +23,7 @@ protected:
         bool stayed; // OK left the dialog open (it was cancelled then)
     };
     // Types `typed` into the longest-side box and presses OK.
-    Run typeLongestSide(dlgveduongdongmuc& d, const char* typed) {
+    Run typeLongestSide(kertavo::dlgveduongdongmuc& d, const char* typed) {
         bool stayed = false;
         ui.answerDialog(
             [&](lv::ui::DialogDriver& dr) {
@@ -38,4 +38,4 @@ protected:
     }
 };
 
-} // namespace kertavo::testing
+} // namespace lvtest

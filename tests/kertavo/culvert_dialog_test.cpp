@@ -8,7 +8,7 @@
 #include "thongsocong.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdOk;

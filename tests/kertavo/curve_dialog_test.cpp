@@ -9,9 +9,9 @@
 namespace kertavo {
 namespace {
 
-using namespace testing;
+using namespace lvtest;
 
-class CurveDialog : public testing::Headless {};
+class CurveDialog : public lvtest::Headless {};
 
 TEST_F(CurveDialog, AngleTextsAreNormalised) {
     const struct {

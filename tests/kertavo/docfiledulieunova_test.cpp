@@ -6,9 +6,9 @@
 #include "headless.h"
 
 using kertavo::docfiledulieunova;
-using kertavo::testing::Headless;
-using kertavo::testing::u8;
 using lv::ui::DialogDriver;
+using lvtest::Headless;
+using lvtest::u8;
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "file_size_limit.h"
 
 using namespace kertavo;
-using kertavo::testing::crlfLines;
-using kertavo::testing::tempPath;
-using kertavo::testing::writeFile;
 using lv::Str;
+using lvtest::crlfLines;
+using lvtest::tempPath;
+using lvtest::writeFile;
 using Lines = std::vector<std::string>;
 using File = lv::TextFileWriter;
 
@@ -120,7 +120,7 @@ TEST(DxfFile, TailClosesTheEntitiesAndEndsWithEof) {
 
 TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
     const std::string path = tempPath("empty.dxf");
-    const kertavo::testing::RemovedAtEnd removed{path};
+    const lvtest::RemovedAtEnd removed{path};
     bool crlf = false;
     const Lines l = crlfLines(writeFile(
                                   path,
@@ -133,7 +133,7 @@ TEST(DxfFile, HeadAndTailAloneMakeAnEmptyDrawingThatReadersAccept) {
                               &crlf);
     ASSERT_EQ(l.size(), 3189u + 2641u);
     EXPECT_EQ(Lines(l.begin() + 3187, l.begin() + 3190), (Lines{"ENTITIES", "  0", "ENDSEC"}));
-    const auto audit = lv::cad::test::auditDxf(path);
+    const auto audit = lvtest::auditDxf(path);
     ASSERT_TRUE(audit.ran) << audit.output;
     EXPECT_TRUE(audit.clean) << audit.output;
     EXPECT_EQ(audit.modelSpaceCount, 0);
@@ -166,7 +166,7 @@ TEST(DxfFile, AFailedWriteIsReportedWhenTheFileIsClosed) {
 // and is raised before every writer call.
 TEST(DxfFile, ASmallExportIsAcceptedWithEveryEntityInModelSpace) {
     const std::string path = tempPath("small.dxf");
-    const kertavo::testing::RemovedAtEnd removed{path};
+    const lvtest::RemovedAtEnd removed{path};
     int written = 0;
     const Lines l = crlfLines(writeFile(
         path,
@@ -205,7 +205,7 @@ TEST(DxfFile, ASmallExportIsAcceptedWithEveryEntityInModelSpace) {
         for (const std::string& h : valuesOf(part, "  5")) fixed.insert(h);
     EXPECT_GT(fixed.size(), 80u);
     for (const std::string& h : handles) EXPECT_EQ(fixed.count(h), 0u) << h;
-    const auto audit = lv::cad::test::auditDxf(path);
+    const auto audit = lvtest::auditDxf(path);
     ASSERT_TRUE(audit.ran) << audit.output;
     EXPECT_TRUE(audit.clean) << audit.output;
     EXPECT_EQ(audit.modelSpaceCount, written);

@@ -10,8 +10,8 @@
 #include "text/vni.h"
 
 using namespace kertavo::dxf;
-using kertavo::testing::linesOf;
 using lv::Str;
+using lvtest::linesOf;
 using Lines = std::vector<std::string>;
 
 namespace {

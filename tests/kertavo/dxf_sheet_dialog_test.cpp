@@ -11,7 +11,7 @@
 #include "text/vni.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 using Lines = std::vector<std::string>;
 
 namespace {

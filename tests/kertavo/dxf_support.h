@@ -13,7 +13,7 @@
 #include "text/str.h"
 #include "text/textfile.h"
 
-namespace kertavo::testing {
+namespace lvtest {
 
 // The lines of a record whose lines all end with LF (bytes as Latin-1).
 inline std::vector<std::string> linesOf(const lv::Str& record) {
@@ -85,4 +85,4 @@ inline std::vector<std::string> crlfLines(const std::string& bytes, bool* allCrL
     return out;
 }
 
-} // namespace kertavo::testing
+} // namespace lvtest

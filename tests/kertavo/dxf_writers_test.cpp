@@ -11,10 +11,10 @@
 #include "dxf_support.h"
 
 using namespace kertavo;
-using kertavo::testing::crlfLines;
-using kertavo::testing::tempPath;
-using kertavo::testing::writeFile;
 using lv::Str;
+using lvtest::crlfLines;
+using lvtest::tempPath;
+using lvtest::writeFile;
 using Lines = std::vector<std::string>;
 
 namespace {

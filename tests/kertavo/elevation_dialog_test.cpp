@@ -9,7 +9,7 @@
 #include "text/vni.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/dialog.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 
 namespace {
 

@@ -8,8 +8,8 @@
 namespace kertavo {
 namespace {
 
-using testing::Headless;
-using testing::u8;
+using lvtest::Headless;
+using lvtest::u8;
 using Messages = std::vector<std::string>;
 
 const std::string sameDistance =

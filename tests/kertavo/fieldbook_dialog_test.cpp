@@ -7,7 +7,7 @@
 #include "ui/dialog.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdOk;

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "str_print.h"
 #include "text/str.h"
 #include "ui/prompt.h"
 
-namespace lv {
-// Texts in failure messages as UTF-8.
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
-namespace kertavo::testing {
+namespace lvtest {
 
 // The names every dialog test uses.
 using lv::Str;
@@ -36,6 +32,4 @@ protected:
     }
 };
 
-inline std::string u8(const lv::Str& s) { return s.toUtf8(); }
-
-} // namespace kertavo::testing
+} // namespace lvtest

@@ -15,7 +15,7 @@
 namespace kertavo {
 namespace {
 
-using testing::u8;
+using lvtest::u8;
 namespace fs = std::filesystem;
 
 // A form whose one "control" is the section name, to see the exchanges.
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-class PavementFile : public testing::Headless {
+class PavementFile : public lvtest::Headless {
 protected:
     fs::path dir;
 

@@ -9,7 +9,7 @@
 namespace kertavo {
 namespace {
 
-using testing::u8;
+using lvtest::u8;
 
 struct FixedCase {
     int decimals;

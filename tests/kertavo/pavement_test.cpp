@@ -8,8 +8,8 @@
 namespace kertavo {
 namespace {
 
-using testing::Headless;
-using testing::u8;
+using lvtest::Headless;
+using lvtest::u8;
 using Messages = std::vector<std::string>;
 
 const std::string oddMarks = "Số điểm đánh dấu mặt đường là một số chẵn, bạm xem lại ?";

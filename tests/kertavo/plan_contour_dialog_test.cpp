@@ -7,9 +7,9 @@
 namespace kertavo {
 namespace {
 
-using namespace testing;
+using namespace lvtest;
 
-class ContourDialog : public testing::ContourDialogTest {};
+class ContourDialog : public lvtest::ContourDialogTest {};
 
 // The chosen button (the one whose flag is 0), or -1.
 int chosen(const dlgveduongdongmuc& d) {

@@ -7,9 +7,9 @@
 namespace kertavo {
 namespace {
 
-using namespace testing;
+using namespace lvtest;
 
-class PlugInContourDialog : public testing::ContourDialogTest {};
+class PlugInContourDialog : public lvtest::ContourDialogTest {};
 
 TEST_F(PlugInContourDialog, PresetTwoMetresOpensWithOnlyThatButton) {
     dlgveduongdongmuc d(KieuHopDongMuc::TrinhCam);

@@ -13,7 +13,7 @@ using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdOk;
 
-class CurveTable : public testing::Headless {};
+class CurveTable : public lvtest::Headless {};
 
 TEST_F(CurveTable, ControlNumbersOfTheRows) {
     const int expected[9][4] = {{1059, 1024, 1025, 1026}, {1027, 1028, 1029, 1030}, {1031, 1032, 1033, 1034},

@@ -32,8 +32,8 @@ using namespace kertavo;
 
 namespace {
 
-using PlanQtDialogs = kertavo::testing::QtPictures;
-using kertavo::testing::Seen;
+using PlanQtDialogs = lvtest::QtPictures;
+using lvtest::Seen;
 
 TEST_F(PlanQtDialogs, TitlesAndLabelsReadAsVietnamese) {
     const struct {
@@ -114,7 +114,7 @@ TEST_F(PlanQtDialogs, ImageButtonsShowTheirPictures) {
                 red += px.red() > 180 && px.green() < 90 && px.blue() < 90;
             }
         EXPECT_GT(red, 10) << c.button;
-        kertavo::testing::savePicture(*w, "image-button-" + std::to_string(d->templateId()));
+        lvtest::savePicture(*w, "image-button-" + std::to_string(d->templateId()));
     }
 }
 

@@ -10,9 +10,9 @@
 namespace kertavo {
 namespace {
 
-using namespace testing;
+using namespace lvtest;
 
-class PlanSmallDialogs : public testing::Headless {};
+class PlanSmallDialogs : public lvtest::Headless {};
 
 TEST_F(PlanSmallDialogs, NaturalLineTableKeepsRowsAsTyped) {
     bangtunhientd d;

@@ -14,9 +14,9 @@
 namespace kertavo {
 namespace {
 
-using namespace testing;
+using namespace lvtest;
 
-class ProfileDialogs : public testing::Headless {};
+class ProfileDialogs : public lvtest::Headless {};
 
 TEST_F(ProfileDialogs, SettingsRefuseOutOfRangeAndStayOpen) {
     const struct {

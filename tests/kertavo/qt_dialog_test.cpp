@@ -36,8 +36,8 @@ using lv::Str;
 
 namespace {
 
-using QtDialogs = kertavo::testing::QtPictures;
-using kertavo::testing::Seen;
+using QtDialogs = lvtest::QtPictures;
+using lvtest::Seen;
 
 TEST_F(QtDialogs, EveryDialogOpensWithAVietnameseTitle) {
     const std::vector<std::pair<std::function<void()>, std::pair<int, const char*>>> runs = {

@@ -97,14 +97,14 @@ public:
         }
         if (d.templateId() == 133 && !promptDrawn) {
             promptDrawn = true;
-            kertavo::testing::savePicture(*w, "dialog-133-dxf-text-height");
+            lvtest::savePicture(*w, "dialog-133-dxf-text-height");
         }
         return lv::ui::IdCancel;
     }
 };
 
 TEST(QtLabelFit, EveryStaticTextFitsItsControl) {
-    kertavo::testing::qtApp();
+    lvtest::qtApp();
     FitBackend qt;
     lv::ui::BackendScope scope{qt};
     const std::vector<std::function<void()>> runs = {

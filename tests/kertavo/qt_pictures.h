@@ -1,6 +1,6 @@
 #pragma once
 // What the Qt dialog tests of the dialog library share: the test program's one
-// application, the picture of a dialog window saved under the build folder
+// application (qt_app.h), the picture of a dialog window saved under the build folder
 // (dialog-images/, for looking at the layouts), and a backend that opens each
 // dialog as a Qt window, notes its title and texts, saves its picture and
 // cancels it.
@@ -16,18 +16,11 @@
 #include <map>
 #include <string>
 
+#include "qt_app.h"
 #include "ui/dialog.h"
 #include "ui/qt/qtbackend.h"
 
-namespace kertavo::testing {
-
-inline QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "kertavo_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+namespace lvtest {
 
 // Draws the window into dialog-images/<name>.png; the picture's size.
 inline QSize savePicture(QWidget& w, const std::string& name) {
@@ -75,4 +68,4 @@ struct QtPictures : ::testing::Test {
     lv::ui::BackendScope scope{qt};
 };
 
-} // namespace kertavo::testing
+} // namespace lvtest

@@ -11,7 +11,7 @@
 #include "xemkhoiluongsobof2.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 
 namespace {
 

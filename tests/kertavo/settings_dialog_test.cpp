@@ -11,7 +11,7 @@
 #include "thamsochuongtrinh_tracngang.h"
 
 using namespace kertavo;
-using namespace kertavo::testing;
+using namespace lvtest;
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "lumviraview.h"
+#include "qt_app.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -32,13 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "lumvira_cell_band_fit_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+using lvtest::qtApp;
 
 bool chong(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -138,7 +133,7 @@ protected:
 
     lv::ui::HeadlessBackend backend;
     lv::ui::BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 

@@ -3,7 +3,7 @@
 #include "cell_fixture.h"
 #include "tracngang/khecong.h"
 
-using namespace celltest;
+using namespace lvtest;
 
 using namespace lv::tracngang::cong;
 

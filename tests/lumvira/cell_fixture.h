@@ -9,13 +9,10 @@
 
 #include "gdi/recording_dc.h"
 #include "lumviradoc.h"
+#include "str_print.h"
 #include "vetracngang/veo.h"
 
-namespace lv {
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
-namespace celltest {
+namespace lvtest {
 
 using lumvira::vetracngang::NoiVe;
 using lv::Str;
@@ -127,4 +124,4 @@ struct Cell {
 
 inline int cat(long double v) { return static_cast<int>(v); }
 
-} // namespace celltest
+} // namespace lvtest

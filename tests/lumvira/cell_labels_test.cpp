@@ -4,7 +4,7 @@
 
 #include "cell_fixture.h"
 
-using namespace celltest;
+using namespace lvtest;
 
 namespace {
 DrawOp only(const std::vector<DrawOp>& v) {

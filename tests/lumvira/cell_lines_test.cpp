@@ -2,7 +2,7 @@
 // and ticks, ditches, box bottom and the centre-line mark.
 #include "cell_fixture.h"
 
-using namespace celltest;
+using namespace lvtest;
 
 namespace {
 // Natural ground pen 3, its dotted leaders 4, frame 2, design leaders 1.

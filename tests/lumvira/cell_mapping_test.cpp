@@ -2,7 +2,7 @@
 // the differences between the screen and paper painters.
 #include "cell_fixture.h"
 
-using namespace celltest;
+using namespace lvtest;
 using lv::gdi::Pen;
 using lv::gdi::PenStyle;
 namespace colors = lv::gdi::colors;

@@ -15,6 +15,7 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "qt_app.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -25,25 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<QApplication>& qtAppStore() {
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
-struct QtTeardown : ::testing::Environment {
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "lumvira_cell_page_test";
-        static char* argv[] = {name, nullptr};
-        qtAppStore() = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { qtAppStore().reset(); }
-};
-const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
-
 class Page : public ::testing::Test {
 protected:
     void SetUp() override {
+        lvtest::qtApp();
         dir_ = fs::temp_directory_path() / ("lv_cellpage_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "config");
         fs::create_directories(dir_ / "runtime");

@@ -4,7 +4,7 @@
 #include "fillpatterns.h"
 #include "tracngang/odientich.h"
 
-using namespace celltest;
+using namespace lvtest;
 using kertavo::fillpatterns::Output;
 namespace odt = lv::tracngang::odientich;
 

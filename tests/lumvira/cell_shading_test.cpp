@@ -8,7 +8,7 @@
 #include "cell_fixture.h"
 #include "fillpatterns.h"
 
-using namespace celltest;
+using namespace lvtest;
 using kertavo::fillpatterns::Output;
 
 namespace {

@@ -2,7 +2,7 @@
 // centre is shifted, and the inverted frame of the current section.
 #include "cell_fixture.h"
 
-using namespace celltest;
+using namespace lvtest;
 
 namespace {
 // Natural ground pen 3.

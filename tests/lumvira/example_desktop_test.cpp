@@ -30,7 +30,7 @@ std::string docTep(const fs::path& p) {
 } // namespace
 
 TEST(ExampleDesktop, TheWorkedJobRunsAndGivesTheQuotedFigures) {
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     ::setenv("XDG_CONFIG_HOME", (fs::path(dir.path()) / "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
     fs::create_directories(fs::path(dir.path()) / "config");

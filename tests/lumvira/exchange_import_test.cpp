@@ -1,14 +1,15 @@
 // Readers of the 2012 and 2013 project files and of the older program's
 // ".vgn" and ".vgd" files, from files written here after their layouts.
 #include "lumviradoc_fixture.h"
+#include "str_print.h"
 
 using lv::Archive;
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 
 namespace {
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 void ints(Archive& a, int first, int n) {
     for (int i = 0; i < n; ++i) a.writeInt32(first + i);

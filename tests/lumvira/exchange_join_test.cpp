@@ -1,13 +1,14 @@
 // Joining another project file: lists appended, settings taken over, the
 // terrain caps, the recomputation on every path, and refused files.
 #include "lumviradoc_fixture.h"
+#include "str_print.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 
 namespace {
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 // n sections 1 m apart, nothing else.
 void datMatCat(ClumviraDoc& d, int n) {

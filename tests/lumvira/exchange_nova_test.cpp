@@ -4,15 +4,16 @@
 
 #include "f3f4dlg.h"
 #include "lumviradoc_fixture.h"
+#include "str_print.h"
 #include "text/textfile.h"
 #include "thamsochuongtrinh_binhdo.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 
 namespace {
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 Str luoi(const char* rows) { return kertavo::f3f4dlg().xulychuoitunhien(Str(rows)); }
 
@@ -117,7 +118,7 @@ TEST_F(Nova, ReadingTheWrittenFileBackGivesTheSameSectionsAndTheCurve) {
     const char* ten[] = {"", "A", "B", "TÑ1"};
     const char* m[] = {"", "0", "20", "40"};
     ClumviraDoc goc;
-    doctest::doc(goc, truoc);
+    lvtest::doc(goc, truoc);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(u8(d->tenmatcat[i]), ten[i]);
         EXPECT_EQ(u8(d->lytrinhkm[i]), "0");

@@ -10,6 +10,7 @@
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "mainfrm.h"
+#include "str_print.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 class Routing : public ::testing::Test {
 protected:
@@ -43,7 +44,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -71,10 +72,10 @@ TEST_F(Routing, EveryCommandHasItsMenuItemAndIsEnabled) {
 }
 
 TEST_F(Routing, JoinAndNovaTdnRunThroughTheFrame) {
-    auto other = doctest::taoDoc();
-    doctest::dienDayDu(*other, 2);
+    auto other = lvtest::taoDoc();
+    lvtest::dienDayDu(*other, 2);
     const Str lvr = dir.tep("other.lvr");
-    doctest::ghiTep(lvr, doctest::luu(*other));
+    lvtest::ghiTep(lvr, lvtest::luu(*other));
 
     backend.answerFile(lvr);
     ASSERT_TRUE(app->dispatch(33053));

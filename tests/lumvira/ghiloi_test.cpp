@@ -11,15 +11,16 @@
 #include "khoiluong/khoiluong.h"
 #include "lumviradoc_fixture.h"
 #include "lumviraview.h"
+#include "str_print.h"
 #include "tracdoc_mau.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 // 186 bytes, as the NovaTDN file of the report.
 const std::vector<uint8_t> kTepCu = [] {
@@ -32,11 +33,11 @@ class GhiLoi : public CoHopThoai {
 protected:
     void SetUp() override {
         d = taoDoc();
-        tracdocmau::themMatCat(*d, 0, 10);
-        tracdocmau::themMatCat(*d, 20, 11);
-        tracdocmau::themMatCat(*d, 40, 12);
-        tracdocmau::themDinh(*d, 0, 10);
-        tracdocmau::themDinh(*d, 40, 12);
+        lvtest::themMatCat(*d, 0, 10);
+        lvtest::themMatCat(*d, 20, 11);
+        lvtest::themMatCat(*d, 40, 12);
+        lvtest::themDinh(*d, 0, 10);
+        lvtest::themDinh(*d, 40, 12);
         d->tinhtoantracdoc();
     }
 

@@ -14,11 +14,11 @@
 #include "text/vni.h"
 #include "tracngang/odientich.h"
 
-using kltest::cs;
-using kltest::o;
-using kltest::TinhGia;
 using lumvira::khoiluong::Bang;
 using lv::Str;
+using lvtest::cs;
+using lvtest::o;
+using lvtest::TinhGia;
 namespace odt = lv::tracngang::odientich;
 
 namespace {
@@ -28,7 +28,7 @@ const char* const kSoCot12 = " '(1)\t'(2)\t'(3)\t'(4)\t'(5)\t'(6)\t'(7)\t'(8)\t'
 class BangKL : public ::testing::Test {
 protected:
     void SetUp() override {
-        d = doctest::taoDoc();
+        d = lvtest::taoDoc();
         d->solekhoiluong = 2;
     }
 
@@ -37,28 +37,28 @@ protected:
         const std::string path = dir.path() + "/bang.txt";
         const Str loi = lumvira::khoiluong::ghibang(*d, b, path, tinh.ham());
         EXPECT_TRUE(loi.isEmpty()) << loi.toUtf8();
-        return kltest::docBytes(path);
+        return lvtest::docBytes(path);
     }
     std::vector<std::string> dong(Bang b) {
         ghi(b);
-        return kltest::docDong(dir.path() + "/bang.txt");
+        return lvtest::docDong(dir.path() + "/bang.txt");
     }
 
     // K0 at 0 and K1 at 20 with the areas of the outer cut/fill example.
     void haiMatCatPhanNgoai() {
-        kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "20"}});
+        lvtest::datMatCat(*d, {{"K0", "0"}, {"K1", "20"}});
         tinh.matcat[1].muc = {{1, 10}, {10, 0}, {18, 1}};
         tinh.matcat[2].muc = {{1, 14}, {10, 2}, {18, 1}};
     }
     void haiMatCatVet() {
-        kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "20"}});
+        lvtest::datMatCat(*d, {{"K0", "0"}, {"K1", "20"}});
         tinh.matcat[1].muc = {{19, 2}, {20, 0}, {23, 3}};
         tinh.matcat[2].muc = {{19, 4}, {20, 1}, {23, 3}};
     }
 
     std::unique_ptr<ClumviraDoc> d;
     TinhGia tinh;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
 };
 
 } // namespace
@@ -117,7 +117,7 @@ TEST_F(BangKL, StrippingWorkedExampleWholeFile) {
 
 TEST_F(BangKL, StrippingSevenBlanksOnlyInTheLastAreaRowAndAllTotalsInProjectDecimals) {
     haiMatCatVet();
-    kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "20"}, {"K2", "20.5"}});
+    lvtest::datMatCat(*d, {{"K0", "0"}, {"K1", "20"}, {"K2", "20.5"}});
     tinh.matcat[3] = tinh.matcat[2];
     d->solekhoiluong = 3;
     const auto l = dong(Bang::VetDanhCap);
@@ -133,7 +133,7 @@ TEST_F(BangKL, StrippingSevenBlanksOnlyInTheLastAreaRowAndAllTotalsInProjectDeci
 // ---------------------------------------------------------------- layer tables
 
 TEST_F(BangKL, LayerTablesHeadersAndTheirOnlyDifferences) {
-    kltest::datMatCat(*d, {{"C1", "0"}, {"C2", ""}});
+    lvtest::datMatCat(*d, {{"C1", "0"}, {"C2", ""}});
     d->lytrinhm[2] = Str();
     d->lytrinhkm[2] = Str("0");
     d->lytrinhm[2] = Str("");
@@ -175,7 +175,7 @@ TEST_F(BangKL, LayerTablesHeadersAndTheirOnlyDifferences) {
 }
 
 TEST_F(BangKL, LayerTableBridgeEndGivesZeroLengthAndTwelveZeroVolumes) {
-    kltest::datMatCat(*d, {{"C1", "0"}, {"C2", "20"}});
+    lvtest::datMatCat(*d, {{"C1", "0"}, {"C2", "20"}});
     d->daucau[1] = 1;
     d->daucau[2] = 1; // the last section's mark is never read
     tinh.matcat[1].lop[{1, 1}] = 3;
@@ -207,7 +207,7 @@ std::vector<Nguon> nguonMotBang() {
     return v;
 }
 
-void dat(kltest::DienTich& t, const Nguon& n, float v) {
+void dat(lvtest::DienTich& t, const Nguon& n, float v) {
     if (n.muc < 0) t.lop[{-n.muc, n.lop}] = v;
     else t.muc[n.muc] = v;
 }
@@ -215,7 +215,7 @@ void dat(kltest::DienTich& t, const Nguon& n, float v) {
 } // namespace
 
 TEST_F(BangKL, OneTableHeaderBlock) {
-    kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
+    lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
     const auto l = dong(Bang::MotBang);
     ASSERT_EQ(l.size(), 12u);
     EXPECT_EQ(l[0], "");
@@ -256,7 +256,7 @@ TEST_F(BangKL, OneTableEveryQuantityInItsColumns) {
     const auto nguon = nguonMotBang();
     ASSERT_EQ(nguon.size(), 30u);
     for (size_t q = 0; q < nguon.size(); ++q) {
-        kltest::datMatCat(*d, {{"A", "0"}, {"B", "20.00"}});
+        lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20.00"}});
         tinh.matcat.clear();
         dat(tinh.matcat[1], nguon[q], 3);
         dat(tinh.matcat[2], nguon[q], 5);
@@ -283,7 +283,7 @@ TEST_F(BangKL, OneTableEveryQuantityInItsColumns) {
 // ---------------------------------------------------------------- cut/fill detail
 
 TEST_F(BangKL, DetailWorkedExampleAndHeaderBlock) {
-    kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
+    lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
     tinh.matcat[1].muc = {{2, 1}, {3, 0.5f}};
     tinh.matcat[1].dao = 1.5f;
     tinh.matcat[2].muc = {{2, 2}, {3, 0.5f}};
@@ -324,7 +324,7 @@ TEST_F(BangKL, DetailEveryQuantityInItsColumns) {
     const std::vector<std::vector<int>> nguon{{2, 3}, {4},      {11}, {5},  {12}, {6},  {13}, {7},  {14, 15},
                                               {8, 9}, {16, 17}, {24}, {25}, {21}, {22}, {23}, {-1}, {-2}};
     for (size_t q = 0; q < nguon.size(); ++q) {
-        kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
+        lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
         tinh.matcat.clear();
         for (int i : {1, 2}) {
             const float a = i == 1 ? 3.0f : 5.0f;
@@ -371,7 +371,7 @@ TEST_F(BangKL, NumbersFollowTheProjectDecimalsClampedToZeroToFive) {
         const char* so;
     } cases[] = {{3, "12.346"}, {0, "12"}, {7, "12.34560"}, {-1, "12"}, {2, "12.35"}};
     for (const auto& c : cases) {
-        kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
+        lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20"}});
         tinh.matcat[1].muc[21] = 12.3456f;
         d->solekhoiluong = c.sole;
         for (Bang b : {Bang::MatDuong, Bang::MotBang}) {
@@ -383,7 +383,7 @@ TEST_F(BangKL, NumbersFollowTheProjectDecimalsClampedToZeroToFive) {
 }
 
 TEST_F(BangKL, SectionsOutOfOrderGiveNegativeLengthsAndVolumes) {
-    kltest::datMatCat(*d, {{"A", "50"}, {"B", "30"}});
+    lvtest::datMatCat(*d, {{"A", "50"}, {"B", "30"}});
     tinh.matcat[1].muc[19] = 2;
     tinh.matcat[2].muc[19] = 2;
     const auto l = dong(Bang::VetDanhCap);
@@ -404,7 +404,7 @@ TEST_F(BangKL, FewerThanTwoSectionsWriteNoStaleRow) {
     EXPECT_TRUE(tinh.daTinh.empty());
 
     // One section: computed for its own row.
-    kltest::datMatCat(*d, {{"K0", "5"}});
+    lvtest::datMatCat(*d, {{"K0", "5"}});
     tinh.matcat[1].muc[1] = 9;
     l = dong(Bang::PhanNgoai);
     ASSERT_EQ(l.size(), 8u);
@@ -414,9 +414,9 @@ TEST_F(BangKL, FewerThanTwoSectionsWriteNoStaleRow) {
 }
 
 TEST_F(BangKL, ProjectTextsStayInTheirCell) {
-    kltest::datMatCat(*d, {{"A\tB", "0"}, {"Cọc 2", "1\r\n0"}});
+    lvtest::datMatCat(*d, {{"A\tB", "0"}, {"Cọc 2", "1\r\n0"}});
     const std::string b = ghi(Bang::PhanNgoai);
-    const auto l = kltest::docDong(dir.path() + "/bang.txt");
+    const auto l = lvtest::docDong(dir.path() + "/bang.txt");
     ASSERT_EQ(l.size(), 10u);
     EXPECT_EQ(o(l[6])[0], "A B");
     EXPECT_EQ(o(l[8]).size(), 6u);
@@ -427,9 +427,9 @@ TEST_F(BangKL, ProjectTextsStayInTheirCell) {
 TEST_F(BangKL, AnExistingFileIsReplacedAndAFailedWriteIsReported) {
     haiMatCatPhanNgoai();
     const std::string path = dir.path() + "/bang.txt";
-    doctest::ghiTep(Str::fromUtf8(path), std::vector<uint8_t>(5000, 'x'));
+    lvtest::ghiTep(Str::fromUtf8(path), std::vector<uint8_t>(5000, 'x'));
     EXPECT_TRUE(lumvira::khoiluong::ghibang(*d, Bang::PhanNgoai, path, tinh.ham()).isEmpty());
-    EXPECT_EQ(kltest::docBytes(path).find('x'), std::string::npos);
+    EXPECT_EQ(lvtest::docBytes(path).find('x'), std::string::npos);
 
     const Str khongTao = lumvira::khoiluong::ghibang(*d, Bang::PhanNgoai, dir.path() + "/khong/co.txt", tinh.ham());
     EXPECT_FALSE(khongTao.isEmpty());

@@ -15,7 +15,7 @@
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 
-namespace kltest {
+namespace lvtest {
 
 // The areas one section's computation leaves in the working record.
 struct DienTich {
@@ -107,4 +107,4 @@ inline std::vector<std::string> cs(const std::string& s) {
     }
 }
 
-} // namespace kltest
+} // namespace lvtest

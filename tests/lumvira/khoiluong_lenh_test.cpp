@@ -15,6 +15,7 @@
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "mainfrm.h"
+#include "str_print.h"
 #include "ui/prompt.h"
 
 using lumvira::khoiluong::Bang;
@@ -25,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 class LenhKL : public ::testing::Test {
 protected:
@@ -38,7 +39,7 @@ protected:
         backend.clear();
         // Three sections the real computation can design.
         ClumviraDoc& d = app->document();
-        doctest::dienDayDu(d, 3);
+        lvtest::dienDayDu(d, 3);
         for (int i = 1; i <= 3; ++i) d.daucau[i] = 0;
         d.daucau[2] = 1;
         d.setModifiedFlag(false);
@@ -70,7 +71,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -191,8 +192,8 @@ TEST_F(LenhKL, EachTableCommandAsksForItsFileAndWritesItsTable) {
         // The same table written directly with the real computation.
         const std::string ref = dir.path() + "/ref.txt";
         ASSERT_TRUE(lumvira::khoiluong::ghibang(d, b.bang, ref).isEmpty());
-        EXPECT_EQ(kltest::docBytes(path.toUtf8()), kltest::docBytes(ref)) << b.lenh;
-        EXPECT_EQ(kltest::docDong(ref).size(),
+        EXPECT_EQ(lvtest::docBytes(path.toUtf8()), lvtest::docBytes(ref)) << b.lenh;
+        EXPECT_EQ(lvtest::docDong(ref).size(),
                   (b.bang == Bang::MotBang || b.bang == Bang::ChiTietDaoDap ? 9u : 7u) + 5u);
     }
     EXPECT_FALSE(d.isModified());

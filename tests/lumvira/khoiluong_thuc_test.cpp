@@ -14,10 +14,10 @@
 #include "text/format.h"
 #include "ui/prompt.h"
 
-using kltest::cs;
-using kltest::o;
 using lumvira::khoiluong::Bang;
 using lv::Str;
+using lvtest::cs;
+using lvtest::o;
 
 namespace {
 
@@ -42,7 +42,7 @@ void matCat(ClumviraDoc& d, int i, const char* ten, const char* m, const char* l
 class KhoiLuongThuc : public ::testing::Test {
 protected:
     void SetUp() override {
-        d = doctest::taoDoc();
+        d = lvtest::taoDoc();
         d->sotracngang = 2;
         matCat(*d, 1, "K0", "0", "0.050\r\n0.150\r\n0.300\r\n");
         matCat(*d, 2, "K1", "20", "0.100\r\n0.150\r\n");
@@ -52,7 +52,7 @@ protected:
     lv::ui::HeadlessBackend hb;
     lv::ui::BackendScope scope{hb};
     std::unique_ptr<ClumviraDoc> d;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
 };
 
 } // namespace
@@ -71,7 +71,7 @@ TEST_F(KhoiLuongThuc, SummaryOfExistingPavementLayers) {
 TEST_F(KhoiLuongThuc, ExistingPavementTableOfTheSameSections) {
     const std::string path = dir.path() + "/hh.txt";
     ASSERT_TRUE(lumvira::khoiluong::ghibang(*d, Bang::MatDuong, path).isEmpty());
-    const auto l = kltest::docDong(path);
+    const auto l = lvtest::docDong(path);
     ASSERT_EQ(l.size(), 10u);
     const auto a1 = o(l[6]), v = o(l[7]), a2 = o(l[8]);
     EXPECT_EQ(std::vector<std::string>(a1.begin(), a1.begin() + 6), cs("K0,'+0,,0.35,1.05,2.10"));

@@ -11,9 +11,9 @@
 #include "lumviradoc_fixture.h"
 #include "text/format.h"
 
-using kltest::DienTich;
-using kltest::TinhGia;
 using lv::Str;
+using lvtest::DienTich;
+using lvtest::TinhGia;
 
 namespace {
 
@@ -83,7 +83,7 @@ DienTich moiDongMotGiaTri(float base) {
 
 class TongHop : public ::testing::Test {
 protected:
-    void SetUp() override { d = doctest::taoDoc(); }
+    void SetUp() override { d = lvtest::taoDoc(); }
     std::unique_ptr<ClumviraDoc> d;
     TinhGia tinh;
 };
@@ -103,7 +103,7 @@ TEST_F(TongHop, WithoutTwoSectionsNothingIsComputedAndEveryTotalIsZero) {
 }
 
 TEST_F(TongHop, EqualAreasOverOneHundredMetresGiveOneHundredTimesEachArea) {
-    kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "100"}});
+    lvtest::datMatCat(*d, {{"K0", "0"}, {"K1", "100"}});
     d->solekhoiluong = 4; // the summary always shows two decimals
     tinh.matcat[1] = moiDongMotGiaTri(1.25f);
     tinh.matcat[2] = moiDongMotGiaTri(1.25f);
@@ -113,7 +113,7 @@ TEST_F(TongHop, EqualAreasOverOneHundredMetresGiveOneHundredTimesEachArea) {
 }
 
 TEST_F(TongHop, OnlyTheBridgeEndMarkOfTheFirstSectionOfAnIntervalCounts) {
-    kltest::datMatCat(*d, {{"K0", "0"}, {"K1", "100"}});
+    lvtest::datMatCat(*d, {{"K0", "0"}, {"K1", "100"}});
     tinh.matcat[1] = moiDongMotGiaTri(2);
     tinh.matcat[2] = moiDongMotGiaTri(2);
     const Str khongDanhDau = lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham());
@@ -130,7 +130,7 @@ TEST_F(TongHop, OnlyTheBridgeEndMarkOfTheFirstSectionOfAnIntervalCounts) {
 TEST_F(TongHop, AverageEndAreasOverSeveralIntervalsWithDecreasingChainage) {
     // Shoulder strengthening 2, 4, 6 at 0, 20 and 10: (2+4)/2*20 + (4+6)/2*(-10) = 60 - 50 = 10.
     // Box cut 1, 0, 3 at the same places: 0.5*20 + 1.5*(-10) = -5.
-    kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "10"}});
+    lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "10"}});
     for (int i = 1; i <= 3; ++i) {
         tinh.matcat[i].muc[18] = 2.0f * static_cast<float>(i);
         tinh.matcat[i].muc[23] = i == 1 ? 1.0f : (i == 2 ? 0.0f : 3.0f);
@@ -142,13 +142,13 @@ TEST_F(TongHop, AverageEndAreasOverSeveralIntervalsWithDecreasingChainage) {
 }
 
 TEST_F(TongHop, EverySectionIsComputedOnceInOrder) {
-    kltest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "40"}, {"D", "60"}});
+    lvtest::datMatCat(*d, {{"A", "0"}, {"B", "20"}, {"C", "40"}, {"D", "60"}});
     lumvira::khoiluong::tonghopkhoiluong(*d, tinh.ham());
     EXPECT_EQ(tinh.daTinh, (std::vector<int>{1, 2, 3, 4})); // the last one computed is section n
 }
 
 TEST_F(TongHop, TheRealComputationLeavesTheLastSectionInTheWorkingRecord) {
-    doctest::dienDayDu(*d, 3);
+    lvtest::dienDayDu(*d, 3);
     for (int i = 1; i <= 3; ++i) d->daucau[i] = 0;
     const Str text = lumvira::khoiluong::tonghopkhoiluong(*d);
     auto sau = d->ketquatracngang.dientich;
@@ -159,7 +159,7 @@ TEST_F(TongHop, TheRealComputationLeavesTheLastSectionInTheWorkingRecord) {
 }
 
 TEST(LyTrinh, KmTextIsReadAsANumberCutTowardZero) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     const struct {
         const char* km;
         const char* m;
@@ -183,7 +183,7 @@ TEST(LyTrinh, KmTextIsReadAsANumberCutTowardZero) {
 }
 
 TEST(LyTrinh, IntervalLengthAcrossAKmAndWithBridgeEnds) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     d->sotracngang = 3;
     d->lytrinhkm[1] = Str("1"), d->lytrinhm[1] = Str("950");
     d->lytrinhkm[2] = Str("2"), d->lytrinhm[2] = Str("20");
@@ -210,14 +210,14 @@ std::string dongB(const char* lt) {
 } // namespace
 
 TEST(MatCatDacBiet, NoSectionGivesTheHeadingsOnly) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     d->sotracngang = 0;
     d->daucau[1] = 1;
     EXPECT_EQ(lumvira::khoiluong::matcatdacbiet(*d).toUtf8(), std::string(kDauA) + kDauB);
 }
 
 TEST(MatCatDacBiet, BridgeEndsAndCentreMarksBeyondTheEleventhCharacter) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     const struct {
         const char* km;
         const char* m;
@@ -244,7 +244,7 @@ TEST(MatCatDacBiet, BridgeEndsAndCentreMarksBeyondTheEleventhCharacter) {
 }
 
 TEST(MatCatDacBiet, ACountBeyondTheSectionArraysStopsAtTheLastSection) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     d->sotracngang = 99999;
     d->daucau[1250] = 1;
     d->lytrinhkm[1250] = Str("24");

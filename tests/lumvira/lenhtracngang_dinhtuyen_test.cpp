@@ -3,7 +3,7 @@
 #include "lenhtracngang_fixture.h"
 #include "mainfrm.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdOk;

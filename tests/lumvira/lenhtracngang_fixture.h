@@ -14,15 +14,12 @@
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "lumviraview.h"
+#include "str_print.h"
 #include "text/format.h"
 #include "ui/keys.h"
 #include "ui/prompt.h"
 
-namespace lv {
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
-namespace lenhtest {
+namespace lvtest {
 
 using lv::Str;
 
@@ -79,10 +76,8 @@ protected:
 
     lv::ui::HeadlessBackend ui;
     lv::ui::BackendScope scope{ui};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
-inline std::string u8(const Str& s) { return s.toUtf8(); }
-
-} // namespace lenhtest
+} // namespace lvtest

@@ -4,7 +4,7 @@
 #include "lenhtracngang_fixture.h"
 #include "thamsochuongtrinh_tracngang.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 

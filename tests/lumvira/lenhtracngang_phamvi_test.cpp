@@ -2,7 +2,7 @@
 // ground, ditch bottoms below the shoulders or the toes of slope.
 #include "lenhtracngang_fixture.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 

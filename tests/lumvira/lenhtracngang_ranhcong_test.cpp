@@ -2,7 +2,7 @@
 // chainage shift over a range.
 #include "lenhtracngang_fixture.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 

@@ -6,7 +6,7 @@
 #include "lenhtracngang_fixture.h"
 #include "ui/script.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 

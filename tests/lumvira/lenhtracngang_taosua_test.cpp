@@ -2,7 +2,7 @@
 // F3, F4 and the menu ids, with the forms answered by script.
 #include "lenhtracngang_fixture.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdOk;

@@ -2,7 +2,7 @@
 // chainage range, and finding a section by number.
 #include "lenhtracngang_fixture.h"
 
-using namespace lenhtest;
+using namespace lvtest;
 using lv::Str;
 using lv::ui::DialogDriver;
 using lv::ui::IdCancel;

@@ -13,7 +13,7 @@
 #include "lumviradoc.h"
 #include "ui/prompt.h"
 
-namespace doctest {
+namespace lvtest {
 
 inline std::unique_ptr<ClumviraDoc> taoDoc() {
     auto d = std::make_unique<ClumviraDoc>();
@@ -194,4 +194,4 @@ protected:
     lv::ui::BackendScope scope{hop};
 };
 
-} // namespace doctest
+} // namespace lvtest

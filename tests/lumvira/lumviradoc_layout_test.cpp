@@ -6,7 +6,7 @@
 #include "lumviradoc_fixture.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tracngang/odientich.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 namespace odt = lv::tracngang::odientich;
 
 namespace {

@@ -2,7 +2,7 @@
 #include "lumviradoc_fixture.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 
 namespace {
 

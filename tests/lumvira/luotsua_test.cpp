@@ -12,7 +12,7 @@
 #include "ui/headless_window.h"
 
 using lv::Str;
-using namespace doctest;
+using namespace lvtest;
 
 namespace {
 

@@ -21,39 +21,19 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "qt_app.h"
+#include "str_print.h"
 #include "ui/prompt.h"
 #include "ui/script.h"
 
 using lv::Str;
 using namespace lv::ui;
 
-namespace lv {
-void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
 namespace {
 
 namespace fs = std::filesystem;
 
-// One QApplication for the program, taken down before the process exits
-// (Qt's own statics must outlive it).
-std::unique_ptr<QApplication>& qtAppStore() {
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "lumvira_mainframe_test";
-    static char* argv[] = {name, nullptr};
-    if (!qtAppStore()) qtAppStore() = std::make_unique<QApplication>(argc, argv);
-    return *qtAppStore();
-}
-
-struct QtTeardown : ::testing::Environment {
-    void TearDown() override { qtAppStore().reset(); }
-};
-const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
+using lvtest::qtApp;
 
 class Shell : public ::testing::Test {
 protected:

@@ -82,7 +82,7 @@ protected:
 
     lv::ui::HeadlessBackend backend;
     lv::ui::BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 

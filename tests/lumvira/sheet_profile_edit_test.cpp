@@ -22,10 +22,10 @@ using lv::gdi::RecordingDC;
 
 namespace {
 
-class SheetProfileEdit : public doctest::CoHopThoai {
+class SheetProfileEdit : public lvtest::CoHopThoai {
 protected:
     std::unique_ptr<ClumviraDoc> moDuAn() {
-        auto d = doctest::taoDoc();
+        auto d = lvtest::taoDoc();
         EXPECT_TRUE(d->onOpenDocument(Str(LV_SOURCE_DIR "/examples/sample.lvr")));
         return d;
     }
@@ -161,8 +161,8 @@ TEST_F(SheetProfileEdit, NoticeOfTheRebuildComesOncePerChange) {
 // second rebuild of such a project must change nothing.
 TEST_F(SheetProfileEdit, SecondRebuildChangesNothing) {
     auto mau = moDuAn();
-    auto day = doctest::taoDoc();
-    doctest::dienDayDu(*day, 6);
+    auto day = lvtest::taoDoc();
+    lvtest::dienDayDu(*day, 6);
     for (ClumviraDoc* d : {mau.get(), day.get()}) {
         d->tinhtoantracdoc();
         const std::uint64_t motlan = lumvira::vantaytracdoc(*d);

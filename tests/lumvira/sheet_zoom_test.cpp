@@ -42,7 +42,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 

@@ -14,6 +14,7 @@
 #include "lumviradoc_fixture.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "str_print.h"
 #include "suachuot/chedosua.h"
 #include "suachuot/toado.h"
 #include "ui/prompt.h"
@@ -22,11 +23,7 @@
 using lv::Str;
 using namespace lv::ui;
 
-namespace lv {
-inline void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
-
-namespace suachuot_test {
+namespace lvtest {
 
 namespace fs = std::filesystem;
 
@@ -78,11 +75,11 @@ public:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
     std::string out, err;
 };
 
-} // namespace suachuot_test
+} // namespace lvtest
 
-using suachuot_test::SuaChuot;
+using lvtest::SuaChuot;

@@ -33,7 +33,7 @@ TEST_F(SuaChuot, HorizontalCurvesCreatedAndEditedOnTheProfile) {
     d.dcnam_macdinh1 = 80;
     d.dcnam_macdinh2 = 4;
     d.dcnam_matduong = Str("3.5 2\r\n");
-    const auto truoc = doctest::luu(d);
+    const auto truoc = lvtest::luu(d);
 
     Str lytrinh, goc, matduong;
     int vantoc = 0, solan = 0;
@@ -58,7 +58,7 @@ TEST_F(SuaChuot, HorizontalCurvesCreatedAndEditedOnTheProfile) {
     EXPECT_EQ(d.dc_goc[1], Str("12d30'00\""));
     EXPECT_FLOAT_EQ(d.dc_bankinh[1], 300.0f);
     ASSERT_EQ(chay("key Ctrl+Z\n"), 0) << err;
-    EXPECT_EQ(doctest::luu(d), truoc);
+    EXPECT_EQ(lvtest::luu(d), truoc);
 
     // Two curves in the window: cancelling the first offers the second.
     d.soduongcongnam = 2;
@@ -262,7 +262,7 @@ TEST_F(SuaChuot, PlanCurveEditedAtItsRoutePoint) {
     const int px = lumvira::xbd(d, d.tuyen_toadox[dinh]);
     const int py = lumvira::ybd(d, d.tuyen_toadoy[dinh]);
     const Str ten = d.dc_ten[cong];
-    const auto truoc = doctest::luu(d);
+    const auto truoc = lvtest::luu(d);
 
     Str lytrinh;
     backend.answerDialog([&](DialogDriver& dlg) {
@@ -274,7 +274,7 @@ TEST_F(SuaChuot, PlanCurveEditedAtItsRoutePoint) {
     EXPECT_EQ(lytrinh, lv::format("%0.3f", d.dc_lytrinhphangiac[cong]));
     EXPECT_EQ(d.dc_ten[cong], Str("ĐC sửa"));
     ASSERT_EQ(chay("key Ctrl+Z\n"), 0) << err;
-    EXPECT_EQ(doctest::luu(d), truoc);
+    EXPECT_EQ(lvtest::luu(d), truoc);
 
     // Cancel changes nothing; a click away from every route point opens nothing.
     backend.answerDialog([](DialogDriver& dlg) { dlg.cancel(); });

@@ -21,6 +21,7 @@
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "mainfrm.h"
+#include "qt_app.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -30,23 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<QApplication>& qtAppStore() {
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "lumvira_suachuot_qt_test";
-    static char* argv[] = {name, nullptr};
-    if (!qtAppStore()) qtAppStore() = std::make_unique<QApplication>(argc, argv);
-    return *qtAppStore();
-}
-
-struct QtTeardown : ::testing::Environment {
-    void TearDown() override { qtAppStore().reset(); }
-};
-const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
+using lvtest::qtApp;
 
 class QtChuot : public ::testing::Test {
 protected:

@@ -128,9 +128,9 @@ TEST_F(SuaChuot, KeysOfEverySheet) {
     // F9's command is answered on every sheet, and does nothing.
     for (const int tn : {1, 0}) {
         sheet(tn, 1 - tn, 0);
-        const auto truoc = doctest::luu(doc());
+        const auto truoc = lvtest::luu(doc());
         EXPECT_EQ(chay("command 33181\nkey F9\n"), 0) << err;
-        EXPECT_EQ(doctest::luu(doc()), truoc);
+        EXPECT_EQ(lvtest::luu(doc()), truoc);
     }
     sheet(0, 0, 1);
     EXPECT_EQ(chay("command 33181\n"), 0) << err;
@@ -213,7 +213,7 @@ TEST_F(SuaChuot, ProfileWorkedExamplesByMouse) {
     d.sodoanmss = 2;
     d.doanmss_x[1] = 0.0f, d.doanmss_y[1] = 0.0f;
     d.doanmss_x[2] = 500.0f, d.doanmss_y[2] = 10.0f;
-    const auto truoc = doctest::luu(d);
+    const auto truoc = lvtest::luu(d);
 
     // Drag the grade point at chainage 100 to chainage 150, elevation 9.5.
     ASSERT_EQ(chay("command 32947\nmouse drag left 100 80 150 95 4\n"), 0) << err;
@@ -227,7 +227,7 @@ TEST_F(SuaChuot, ProfileWorkedExamplesByMouse) {
     EXPECT_EQ(vuong, 4);
     // Undo brings the project back byte for byte.
     ASSERT_EQ(chay("key Ctrl+Z\n"), 0) << err;
-    EXPECT_EQ(doctest::luu(d), truoc);
+    EXPECT_EQ(lvtest::luu(d), truoc);
 
     // A datum mark at chainage 250 through the value prompt.
     ASSERT_EQ(chay("command 32988\ndialog 133\n  type 1023 250.000     2.500\n  ok\nmouse click left 250 30\n"), 0)
@@ -283,7 +283,7 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     // The plan is on screen, painted, before the edits begin.
     view().invalidate();
     view().update();
-    const auto truoc = doctest::luu(d);
+    const auto truoc = lvtest::luu(d);
     ASSERT_EQ(chay("command 33206\ndialog 172\n  type 1019 12.5\n  type 1024 A1\n  ok\nmouse click left 20 35\n"), 0)
         << err;
     ASSERT_EQ(d.sodiemcaodobd, 1);
@@ -295,7 +295,7 @@ TEST_F(SuaChuot, PlanSpotHeightsLinesAndTriangles) {
     EXPECT_FLOAT_EQ(d.cdbd_x[1], 60.0f);
     EXPECT_FLOAT_EQ(d.cdbd_y[1], 70.0f);
     ASSERT_EQ(chay("key Ctrl+Z\nkey Ctrl+Z\n"), 0) << err;
-    EXPECT_EQ(doctest::luu(d), truoc);
+    EXPECT_EQ(lvtest::luu(d), truoc);
 
     // Three clicks on terrain points make a triangle.
     d.sodiemtamgiac = 3;

@@ -24,7 +24,7 @@
 
 using lv::Str;
 using namespace lv::ui;
-using tracdocmau::u8;
+using lvtest::u8;
 namespace bd = lv::diahinh;
 
 namespace {
@@ -50,7 +50,7 @@ protected:
     // side of a centre that rises 0.1 m per section.
     void matCat(int n) {
         for (int i = 0; i < n; ++i) {
-            const int k = tracdocmau::themMatCat(d(), 20.0f * static_cast<float>(i));
+            const int k = lvtest::themMatCat(d(), 20.0f * static_cast<float>(i));
             Str rows;
             for (int o = -15; o <= 15; o += 5)
                 rows += lv::format("%0.3f \t%0.3f\r\n", static_cast<float>(o),
@@ -71,7 +71,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -160,7 +160,7 @@ TEST_F(TerrainCommands, TooManyPointsAreRefusedWithOneNotice) {
     // 13 sections of 981 rows would give 12753 points, the rows beyond 98 are
     // never read; 130 sections of 98 rows give 12740.
     for (int i = 0; i < 130; ++i) {
-        const int k = tracdocmau::themMatCat(d(), static_cast<float>(i));
+        const int k = lvtest::themMatCat(d(), static_cast<float>(i));
         Str rows;
         for (int r = 0; r < 100; ++r) rows += lv::format("%d \t%d\r\n", r - 50, r);
         d().tunhien[k] = rows;

@@ -9,7 +9,7 @@
 #include "tracdoc/hinhhoc.h"
 #include "tracdoc_mau.h"
 
-using namespace tracdocmau;
+using namespace lvtest;
 namespace td = lumvira::tracdoc;
 
 namespace {
@@ -150,7 +150,7 @@ TEST(PlanHelpers, AnglesDirectionsAndPoints) {
     EXPECT_NEAR(dy, -5, 1e-5);
 }
 
-class PlanPoints : public doctest::CoHopThoai {};
+class PlanPoints : public lvtest::CoHopThoai {};
 
 TEST_F(PlanPoints, PointAtADistanceTowardTheFirstPoint) {
     struct Case {

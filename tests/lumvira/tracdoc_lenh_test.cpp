@@ -18,7 +18,7 @@
 
 using lv::Str;
 using namespace lv::ui;
-using tracdocmau::u8;
+using lvtest::u8;
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -91,7 +91,7 @@ TEST_F(ProfileCommands, MenuItemsKeysAndStates) {
 }
 
 TEST_F(ProfileCommands, DeleteAllEmptiesOneListAndUndoBringsItBack) {
-    tracdocmau::themMatCat(d(), 0, 12);
+    lvtest::themMatCat(d(), 0, 12);
     d().sodiemtntd = 3;
     d().sodinhtk = 4;
     d().soduongcongnam = 2;
@@ -118,9 +118,9 @@ TEST_F(ProfileCommands, DeleteAllEmptiesOneListAndUndoBringsItBack) {
 
 TEST_F(ProfileCommands, RaiseTheNaturalLineAfterTheWarning) {
     auto& doc = d();
-    const int a = tracdocmau::themMatCat(doc, 100, 10);
-    const int b = tracdocmau::themMatCat(doc, 200, 10);
-    const int c = tracdocmau::themMatCat(doc, 250, 10);
+    const int a = lvtest::themMatCat(doc, 100, 10);
+    const int b = lvtest::themMatCat(doc, 200, 10);
+    const int c = lvtest::themMatCat(doc, 250, 10);
     doc.sodiemtntd = 2;
     doc.lytrinhtntd[1] = 100;
     doc.caodotntd[1] = 5;
@@ -151,9 +151,9 @@ TEST_F(ProfileCommands, RaiseTheNaturalLineAfterTheWarning) {
 
 TEST_F(ProfileCommands, GradePointsFromTheStationsAndRaisedGradePoints) {
     auto& doc = d();
-    tracdocmau::themMatCat(doc, 0, 10);
-    tracdocmau::themMatCat(doc, 50, 11);
-    tracdocmau::themMatCat(doc, 100, 12);
+    lvtest::themMatCat(doc, 0, 10);
+    lvtest::themMatCat(doc, 50, 11);
+    lvtest::themMatCat(doc, 100, 12);
     doc.tinhtoantracdoc();
     phamVi("0+000   0+050", "+1.5");
     ASSERT_TRUE(app->dispatch(33055));
@@ -180,12 +180,12 @@ TEST_F(ProfileCommands, GradePointsFromTheStationsAndRaisedGradePoints) {
 
 TEST_F(ProfileCommands, StationTextExport) {
     auto& doc = d();
-    tracdocmau::themMatCat(doc, 0, 10);
-    const int b = tracdocmau::themMatCat(doc, 50, 11);
+    lvtest::themMatCat(doc, 0, 10);
+    const int b = lvtest::themMatCat(doc, 50, 11);
     doc.tunhien[b] = Str("5.000 \t3.000\r\n"); // no centre: 1000
-    tracdocmau::themDinh(doc, 0, 20);
-    tracdocmau::themDinh(doc, 40, 21);
-    tracdocmau::themDinh(doc, 80, 22);
+    lvtest::themDinh(doc, 0, 20);
+    lvtest::themDinh(doc, 40, 21);
+    lvtest::themDinh(doc, 80, 22);
     doc.tinhtoantracdoc();
     const Str tep = dir.tep("coc.txt");
     backend.clear();

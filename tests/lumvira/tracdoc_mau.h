@@ -4,13 +4,12 @@
 
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
+#include "str_print.h"
 #include "text/format.h"
 
-namespace tracdocmau {
+namespace lvtest {
 
 using lv::Str;
-
-inline std::string u8(const Str& s) { return s.toUtf8(); }
 
 // Appends a section at the chainage (in metres, km 0) with a flat ground line
 // through the centre at the elevation, and returns its index.
@@ -55,9 +54,9 @@ inline int themDuongCong(ClumviraDoc& d, float giua, float R, float L, const cha
 }
 
 // An empty project with headless prompts: no sheet settings matter here.
-class DuAn : public doctest::CoHopThoai {
+class DuAn : public lvtest::CoHopThoai {
 protected:
-    std::unique_ptr<ClumviraDoc> d = doctest::taoDoc();
+    std::unique_ptr<ClumviraDoc> d = lvtest::taoDoc();
     void SetUp() override {
         d->gocxtd = 0;
         d->gocytd = 90;
@@ -65,4 +64,4 @@ protected:
     }
 };
 
-} // namespace tracdocmau
+} // namespace lvtest

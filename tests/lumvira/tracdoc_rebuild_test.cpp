@@ -9,7 +9,7 @@
 
 #include "tracdoc_mau.h"
 
-using namespace tracdocmau;
+using namespace lvtest;
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 using lv::Str;
 using namespace lv::ui;
-using tracdocmau::u8;
+using lvtest::u8;
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
     std::ostringstream out, err;
 };

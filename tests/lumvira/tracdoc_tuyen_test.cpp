@@ -7,7 +7,7 @@
 #include "tracdoc/hinhhoc.h"
 #include "tracdoc_mau.h"
 
-using namespace tracdocmau;
+using namespace lvtest;
 
 namespace {
 
@@ -145,9 +145,9 @@ TEST_F(Route, PointOnACircularLeftTurn) {
 // The sample project: start (0, 0) at bearing 105 degrees, a right
 // curve R 400 at 380 m (25d30') and a left curve R 300 with 50 m transitions
 // at 860 m (32d15').
-class SampleRoute : public doctest::CoHopThoai {
+class SampleRoute : public lvtest::CoHopThoai {
 protected:
-    std::unique_ptr<ClumviraDoc> d = doctest::taoDoc();
+    std::unique_ptr<ClumviraDoc> d = lvtest::taoDoc();
     void SetUp() override {
         ASSERT_TRUE(d->onOpenDocument(Str(LV_SOURCE_DIR "/examples/sample.lvr")));
         d->tinhtoantracdoc();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace xuatdxftest {
+namespace lvtest {
 
 struct Entity {
     std::string type;
@@ -92,4 +92,4 @@ inline int veLibreCad(const std::string& dxf, const std::string& dir, int dpi = 
     return mucIn(pdf, dir + "/trang", dpi);
 }
 
-} // namespace xuatdxftest
+} // namespace lvtest

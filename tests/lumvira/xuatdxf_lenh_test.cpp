@@ -12,6 +12,7 @@
 #include "lumviradoc.h"
 #include "lumviradoc_fixture.h"
 #include "mainfrm.h"
+#include "str_print.h"
 #include "ui/keys.h"
 #include "ui/prompt.h"
 #include "ui/script.h"
@@ -24,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 class DxfRouting : public ::testing::Test {
 protected:
@@ -50,7 +51,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -77,7 +78,7 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
     EXPECT_EQ(u8(fd[0]->file.title), "CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF");
     EXPECT_EQ(u8(fd[0]->file.filter), "Files (*.dxf)|*.dxf||");
     EXPECT_EQ(u8(fd[0]->file.fileName), "*.dxf");
-    const auto es = xuatdxftest::docEntities(path.toUtf8());
+    const auto es = lvtest::docEntities(path.toUtf8());
     ASSERT_FALSE(es.empty());
     EXPECT_EQ(es.front().handle(), 9001);
     bool coChu = false;
@@ -107,7 +108,7 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
     fd = fileDialogs();
     ASSERT_EQ(fd.size(), 1u);
     EXPECT_EQ(fd[0]->file.fileName, path);
-    const auto es2 = xuatdxftest::docEntities(path2.toUtf8());
+    const auto es2 = lvtest::docEntities(path2.toUtf8());
     ASSERT_EQ(es2.size(), es.size());
     EXPECT_EQ(es2.front().handle(), 9001);
     for (const auto& e : es2)
@@ -156,9 +157,9 @@ TEST_F(DxfRouting, SampleProjectProfilePassesAStrictReader) {
     backend.answerFile(path);
     height("1.75");
     ASSERT_TRUE(app->dispatch(33057));
-    const auto es = xuatdxftest::docEntities(path.toUtf8());
+    const auto es = lvtest::docEntities(path.toUtf8());
     int count = 0;
-    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(path.toUtf8(), count), 0);
+    EXPECT_EQ(lvtest::kiemTraEzdxf(path.toUtf8(), count), 0);
     EXPECT_EQ(count, static_cast<int>(es.size()));
 }
 
@@ -196,7 +197,7 @@ TEST_F(DxfRouting, ScriptThatShowsTheProfileExportsTheWholeProfile) {
     ASSERT_EQ(runner.run(Str::fromUtf8(script)), 0) << err.str();
     ASSERT_NE(app->headlessWindow(), nullptr);
     EXPECT_GT(app->headlessWindow()->paintCount(), 0);
-    const auto es = xuatdxftest::docEntities(path.toUtf8());
+    const auto es = lvtest::docEntities(path.toUtf8());
 
     // The same export after an explicit rebuild writes the same entities.
     backend.setStrict(false);
@@ -205,7 +206,7 @@ TEST_F(DxfRouting, ScriptThatShowsTheProfileExportsTheWholeProfile) {
     backend.answerFile(again);
     height("1.75");
     ASSERT_TRUE(app->dispatch(33057));
-    const auto ref = xuatdxftest::docEntities(again.toUtf8());
+    const auto ref = lvtest::docEntities(again.toUtf8());
     EXPECT_GT(ref.size(), 500u); // frame, ruler and captions alone are 145
     EXPECT_EQ(es.size(), ref.size());
     int n = 0;

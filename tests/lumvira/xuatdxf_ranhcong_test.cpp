@@ -13,7 +13,7 @@
 #include "xuatdxf_fixture.h"
 
 using lv::Str;
-using xuatdxftest::Entity;
+using lvtest::Entity;
 
 namespace {
 
@@ -22,7 +22,7 @@ size_t z(int i) { return static_cast<size_t>(i); }
 // Rows 2 to 10 shown 10 mm high, everything else hidden; 1 m is 1 mm both ways;
 // one datum segment at 0 over the whole profile.
 std::unique_ptr<ClumviraDoc> banve() {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     for (int i = 1; i <= 18; ++i) d->caodongbang[z(i)] = (i >= 2 && i <= 10) ? 10 : 0;
     d->caothuocdong = 0;
     d->gocxtd = 0;
@@ -42,14 +42,14 @@ std::unique_ptr<ClumviraDoc> banve() {
     return d;
 }
 
-std::vector<Entity> xuat(const ClumviraDoc& d, const doctest::ThuMucTam& dir) {
+std::vector<Entity> xuat(const ClumviraDoc& d, const lvtest::ThuMucTam& dir) {
     const std::string path = dir.path() + "/p.dxf";
     {
         lv::TextFileWriter f(path);
         lumvira::xuatdxf::BanVeTracDocDxf(d, f, 2.0f).ghi();
         EXPECT_TRUE(f.close());
     }
-    return xuatdxftest::docEntities(path);
+    return lvtest::docEntities(path);
 }
 
 std::vector<Entity> lop(const std::vector<Entity>& es, const std::string& layer) {
@@ -95,7 +95,7 @@ TEST(ProfileDxfCulvert, TwoManholesFortyMetresApart) {
     auto d = banve();
     haiHoGa(*d);
     d->vecongdoc = 1;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const auto es = xuat(*d, dir);
 
     // Manholes (4 lines each) then the pipe (4 lines), all in paper mm.
@@ -130,7 +130,7 @@ TEST(ProfileDxfCulvert, TwoManholesFortyMetresApart) {
 TEST(ProfileDxfCulvert, SwitchesOfManholesPipesAndTheGroup) {
     auto d = banve();
     haiHoGa(*d);
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     // The group switch off: nothing of the culvert, whatever the rows.
     auto tat = xuat(*d, dir);
     for (const char* l : {"HOGAONGCONG", "DONGHOGAONGCONG", "TEXTRANHTD", "DODOCRANH"})
@@ -171,7 +171,7 @@ TEST(ProfileDxfDitches, LeftAndRightRowsLinesAndLabels) {
     d->ranhtraimss_z[1] = 1;
     d->ranhtraimss_x[2] = 1050;
     d->ranhtraimss_y[2] = 4.7f;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
 
     // Switch off: elevations (row 5), the table (row 3) and the grade stay;
     // consecutive points at one chainage get no grade.

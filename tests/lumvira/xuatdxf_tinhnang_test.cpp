@@ -48,7 +48,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -97,10 +97,10 @@ TEST_F(TinhNangDxf, EveryCellFeatureOfAProjectFile) {
         EXPECT_TRUE(t.co(d, d.ketquatracngang, static_cast<size_t>(k))) << t.ten << " on section " << k;
     }
 
-    const auto es = xuatdxftest::docEntities(dxf);
+    const auto es = lvtest::docEntities(dxf);
     ASSERT_GT(es.size(), 500u);
     int count = 0;
-    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(dxf, count), 0);
+    EXPECT_EQ(lvtest::kiemTraEzdxf(dxf, count), 0);
     EXPECT_EQ(count, static_cast<int>(es.size()));
     std::map<std::string, int> lop;
     for (const auto& en : es) ++lop[en.get(8)];
@@ -110,7 +110,7 @@ TEST_F(TinhNangDxf, EveryCellFeatureOfAProjectFile) {
         EXPECT_GT(lop[l], 0) << l;
 
     // LibreCAD draws it; the first page is kept beside the build for looking at.
-    EXPECT_GT(xuatdxftest::veLibreCad(dxf, dir.path(), 150), 5000);
+    EXPECT_GT(lvtest::veLibreCad(dxf, dir.path(), 150), 5000);
     for (const auto& f : fs::directory_iterator(dir.path()))
         if (f.path().extension() == ".png")
             fs::copy_file(f.path(), fs::path(LV_BINARY_DIR) / "tinhnang_tracngang_dxf.png",
@@ -138,8 +138,8 @@ TEST_F(TinhNangDxf, OffsetCentreOfAComputedSection) {
         runner.run(Str::fromUtf8("open " + duan + "\nmessage ok\ndialog 142\n  ok\nfile " + dxf + "\ncommand 32890\n")),
         0)
         << e.str();
-    const auto es = xuatdxftest::docEntities(dxf);
-    std::vector<const xuatdxftest::Entity*> tim, dich;
+    const auto es = lvtest::docEntities(dxf);
+    std::vector<const lvtest::Entity*> tim, dich;
     std::vector<std::string> chu;
     for (const auto& en : es) {
         if (en.get(8) == "DUONGTIM") tim.push_back(&en);
@@ -156,5 +156,5 @@ TEST_F(TinhNangDxf, OffsetCentreOfAComputedSection) {
               chu.end());
     EXPECT_NE(std::find(chu.begin(), chu.end(), "-2"), chu.end());
     int count = 0;
-    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(dxf, count), 0);
+    EXPECT_EQ(lvtest::kiemTraEzdxf(dxf, count), 0);
 }

@@ -19,20 +19,20 @@
 
 using lv::Str;
 using namespace lv::ui;
-using xuatdxftest::Entity;
+using lvtest::Entity;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<Entity> xuat(const ClumviraDoc& d, const doctest::ThuMucTam& dir, float caochu = 1.75f) {
+std::vector<Entity> xuat(const ClumviraDoc& d, const lvtest::ThuMucTam& dir, float caochu = 1.75f) {
     const std::string path = dir.path() + "/p.dxf";
     {
         lv::TextFileWriter f(path);
         lumvira::xuatdxf::BanVeTracDocDxf(d, f, caochu).ghi();
         EXPECT_TRUE(f.close());
     }
-    return xuatdxftest::docEntities(path);
+    return lvtest::docEntities(path);
 }
 
 void anHet(ClumviraDoc& d) {
@@ -51,11 +51,11 @@ void kyVong(const Entity& e, const char* type, const char* x1, const char* y1, c
 } // namespace
 
 TEST(ProfileDxfFrame, AllRowsHiddenLeavesOnlyTheOuterLines) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     anHet(*d);
     d->maxghichu = 400;
     d->rongghichu = 60;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const auto es = xuat(*d, dir);
     ASSERT_EQ(es.size(), 5u);
     kyVong(es[0], "LINE", "-5.00000", "0.00000", "400.00000", "0.00000");
@@ -68,12 +68,12 @@ TEST(ProfileDxfFrame, AllRowsHiddenLeavesOnlyTheOuterLines) {
 }
 
 TEST(ProfileDxfFrame, OddRowHeightPutsTextsHalfAMillimetreBelowTheMiddle) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     anHet(*d);
     d->caodongbang[1] = 9;
     d->maxghichu = 400;
     d->rongghichu = 60;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const auto es = xuat(*d, dir, 2.0f);
     // top, bottom of row 1, its number, two verticals, caption top, bottom, caption, left edge
     ASSERT_EQ(es.size(), 9u);
@@ -96,14 +96,14 @@ TEST(ProfileDxfFrame, OddRowHeightPutsTextsHalfAMillimetreBelowTheMiddle) {
 }
 
 TEST(ProfileDxfFrame, HiddenRowTakesNoRoomAndHandlesRunFrom9001) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     anHet(*d);
     d->caodongbang[2] = 10;
     d->caodongbang[3] = 0;
     d->caodongbang[4] = 6;
     d->maxghichu = 100;
     d->rongghichu = 50;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const std::string path = dir.path() + "/p.dxf";
     lv::TextFileWriter f(path);
     lumvira::xuatdxf::BanVeTracDocDxf w(*d, f, 1.75f);
@@ -114,7 +114,7 @@ TEST(ProfileDxfFrame, HiddenRowTakesNoRoomAndHandlesRunFrom9001) {
     EXPECT_FLOAT_EQ(w.dayhang(3), 10);
     EXPECT_FLOAT_EQ(w.dayhang(4), 16);
     EXPECT_FLOAT_EQ(w.dayhang(18), 16);
-    const auto es = xuatdxftest::docEntities(path);
+    const auto es = lvtest::docEntities(path);
     ASSERT_EQ(es.size(), 13u);
     EXPECT_EQ(w.mucquan(), 9013);
     for (size_t k = 0; k < es.size(); ++k) EXPECT_EQ(es[k].handle(), 9001 + static_cast<int>(k));
@@ -125,15 +125,15 @@ TEST(ProfileDxfFrame, HiddenRowTakesNoRoomAndHandlesRunFrom9001) {
 }
 
 TEST(ProfileDxfFrame, DefaultSettingsWriteEveryRowAndPassAStrictReader) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     d->caothuocdong = 0;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const auto es = xuat(*d, dir);
     int hien = 0;
     for (int i = 1; i <= 18; ++i) hien += d->caodongbang[static_cast<size_t>(i)] >= 1;
     ASSERT_EQ(es.size(), static_cast<size_t>(4 * hien + 5));
     int count = 0;
-    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(dir.path() + "/p.dxf", count), 0);
+    EXPECT_EQ(lvtest::kiemTraEzdxf(dir.path() + "/p.dxf", count), 0);
     EXPECT_EQ(count, static_cast<int>(es.size()));
 }
 
@@ -141,7 +141,7 @@ namespace {
 
 // A document with only row i shown, 10 mm high, scales 1:1000 and 1:100.
 std::unique_ptr<ClumviraDoc> motHang(int i) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     anHet(*d);
     d->caodongbang[static_cast<size_t>(i)] = 10;
     d->maxghichu = 100;
@@ -164,7 +164,7 @@ TEST(ProfileDxfRows, PartialDistancesSkipStationsTwoCentimetresApart) {
     const float c[] = {0.0f, 1.0f, 1.02f, 1.041f};
     d->socaodotn = 4;
     for (int i = 1; i <= 4; ++i) d->caodotn_x[static_cast<size_t>(i)] = c[i - 1];
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const auto es = noiDung(xuat(*d, dir));
     // "1" between the first two, none for 0.02, "0.02" for 0.021, then 4 ticks
     ASSERT_EQ(es.size(), 6u);
@@ -187,7 +187,7 @@ TEST(ProfileDxfRows, CumulativeDistanceWithinItsKilometre) {
     d->caodotn_x[1] = 1250.0f;
     for (int rel : {0, 1}) {
         d->lytrinhtuongdoi = rel;
-        doctest::ThuMucTam dir;
+        lvtest::ThuMucTam dir;
         const auto es = noiDung(xuat(*d, dir));
         ASSERT_EQ(es.size(), 1u);
         EXPECT_EQ(es[0].get(1), rel ? "250.00" : "1250.00");
@@ -215,7 +215,7 @@ TEST(ProfileDxfRows, GradeSegmentsByDirection) {
         d->diemtieptk_x[2] = 300;
         d->diemtieptk_y[1] = c.ea;
         d->diemtieptk_y[2] = c.eb;
-        doctest::ThuMucTam dir;
+        lvtest::ThuMucTam dir;
         const auto es = noiDung(xuat(*d, dir, 2.0f));
         ASSERT_EQ(es.size(), 5u);
         EXPECT_EQ(es[2].get(1), c.ea == c.eb ? "0.00" : "1.00");
@@ -250,7 +250,7 @@ TEST(ProfileDxfRows, VerticalCurveLabelsAndSpline) {
         d->lytrinhtk[2] = 50;
         d->bankinhdcdung[2] = 1000;
         d->tiepcudcdung[2] = c.T;
-        doctest::ThuMucTam dir;
+        lvtest::ThuMucTam dir;
         const auto es = noiDung(xuat(*d, dir));
         // ticks, labels, spline; then the level second segment: ticks, two texts, its line
         ASSERT_EQ(es.size(), 2 + c.texts.size() + 1 + 5);
@@ -262,7 +262,7 @@ TEST(ProfileDxfRows, VerticalCurveLabelsAndSpline) {
 TEST(ProfileDxfRows, OnePointBandWritesNoSymbol) {
     auto d = motHang(18);
     d->sodiemdcnam = 1;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     EXPECT_TRUE(noiDung(xuat(*d, dir)).empty());
     d->sodiemdcnam = 2;
     d->diemdcnam_x[1] = 0;
@@ -291,7 +291,7 @@ TEST(ProfileDxfLines, NaturalPointOnADatumChangeGetsALeaderFromEachDatum) {
         d->tnmss_x[static_cast<size_t>(i)] = tx[i - 1];
         d->tnmss_y[static_cast<size_t>(i)] = ty[i - 1];
     }
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     auto es = xuat(*d, dir);
     es.erase(es.begin(), es.begin() + 5);
     std::vector<std::string> lines, leaders, labels;
@@ -313,7 +313,7 @@ TEST(ProfileDxfLines, ElevationRulerStepsOfTenMillimetres) {
     d->caodongbang[1] = 0;
     d->gocytd = 100;
     d->caothuocdong = 2;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     auto es = xuat(*d, dir);
     es.erase(es.begin(), es.begin() + 5);
     ASSERT_EQ(es.size(), 12u);
@@ -350,7 +350,7 @@ TEST(ProfileDxfLines, FreeTextRotationAndKmStakeFromTheOrigin) {
     d->ct_caodo[1] = 101;
     d->ct_cockm[1] = 1;
     d->ct_chutren[1] = Str("KM1");
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     auto es = xuat(*d, dir, 2.0f);
     es.erase(es.begin(), es.begin() + 5);
     ASSERT_EQ(es.size(), 5u); // two texts, circle and text of the stake, one datum label
@@ -389,7 +389,7 @@ TEST(ProfileDxfLines, DesignMinusNaturalLabelsAboveOrBelowTheDesignLine) {
     d->caodotn_y[1] = 102;
     d->caodotn_x[2] = 20;
     d->caodotn_y[2] = 101.5f;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     auto es = xuat(*d, dir);
     es.erase(es.begin(), es.begin() + 5);
     ASSERT_EQ(es.size(), 3u);
@@ -425,7 +425,7 @@ TEST(ProfileDxfRows, HorizontalCurveLabels) {
     d->dc_kt2[3] = 40;
     d->dc_p[3] = 3;
     d->dc_t[3] = 70;
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const auto es = noiDung(xuat(*d, dir));
     ASSERT_EQ(es.size(), 5u);
     const struct {

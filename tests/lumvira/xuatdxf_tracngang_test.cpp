@@ -24,7 +24,7 @@
 
 using lv::Str;
 using namespace lv::ui;
-using xuatdxftest::Entity;
+using lvtest::Entity;
 
 namespace {
 
@@ -51,7 +51,7 @@ void dat(int& n, float* x, float* y, std::initializer_list<std::pair<float, floa
 // One section cell written from a working record filled by hand: a default
 // project, the design outline and the ground, nothing else.
 struct O {
-    std::unique_ptr<ClumviraDoc> doc = doctest::taoDoc();
+    std::unique_ptr<ClumviraDoc> doc = lvtest::taoDoc();
     std::unique_ptr<KetQuaTracNgang> kq = std::make_unique<KetQuaTracNgang>();
     TrangDxf trang;
     O() {
@@ -77,7 +77,7 @@ struct O {
         trang.dxfrongo = 180;
         trang.dxfcaochu = 2;
     }
-    std::vector<Entity> ghi(const doctest::ThuMucTam& dir, int* handles = nullptr) {
+    std::vector<Entity> ghi(const lvtest::ThuMucTam& dir, int* handles = nullptr) {
         const std::string path = dir.path() + "/o.dxf";
         {
             lv::TextFileWriter f(path);
@@ -89,11 +89,11 @@ struct O {
             EXPECT_TRUE(f.close());
             if (handles) *handles = b.mucquan() - 9000;
         }
-        return xuatdxftest::docEntities(path);
+        return lvtest::docEntities(path);
     }
 };
 
-using xuatdxftest::veLibreCad;
+using lvtest::veLibreCad;
 
 struct TinhNang {
     const char* ten;
@@ -208,7 +208,7 @@ const std::vector<TinhNang>& bang() {
 } // namespace
 
 TEST(CrossSectionDxfCell, EachFeatureWritesItsEntities) {
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     O tron;
     const auto goc = demLop(tron.ghi(dir));
     EXPECT_EQ(goc.at("DUONGTHIETKE"), 3);
@@ -228,7 +228,7 @@ TEST(CrossSectionDxfCell, EachFeatureWritesItsEntities) {
 }
 
 TEST(CrossSectionDxfCell, EveryFeatureAtOncePassesBothReaders) {
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     O o;
     for (const TinhNang& t : bang()) t.bat(o);
     o.doc->ghihieucd = 1;
@@ -240,7 +240,7 @@ TEST(CrossSectionDxfCell, EveryFeatureAtOncePassesBothReaders) {
     for (size_t i = 0; i < es.size(); ++i) EXPECT_EQ(es[i].handle(), 9001 + static_cast<int>(i));
     int count = 0;
     const std::string path = dir.path() + "/o.dxf";
-    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(path, count), 0);
+    EXPECT_EQ(lvtest::kiemTraEzdxf(path, count), 0);
     EXPECT_EQ(count, static_cast<int>(es.size()));
     // The existing centre stands 20 mm right of the design centre at 1:100.
     const auto m = demLop(es);
@@ -249,20 +249,20 @@ TEST(CrossSectionDxfCell, EveryFeatureAtOncePassesBothReaders) {
 }
 
 TEST(CrossSectionDxfSheets, EmptyProjectWritesTheFramesOfOneColumn) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     d->sotracngang = 0;
     d->sohang = 2;
     d->socot = 3;
     TrangDxf t;
     t.tinhO(*d);
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const std::string path = dir.path() + "/s.dxf";
     {
         lv::TextFileWriter f(path);
         BanVeTracNgangDxf(*d, f, t).ghi();
         ASSERT_TRUE(f.close());
     }
-    const auto es = xuatdxftest::docEntities(path);
+    const auto es = lvtest::docEntities(path);
     ASSERT_EQ(es.size(), 20u); // 5 sheets of 4 lines
     EXPECT_EQ(es[0].handle(), 9001);
     EXPECT_EQ(es[3].handle(), 9004);
@@ -272,7 +272,7 @@ TEST(CrossSectionDxfSheets, EmptyProjectWritesTheFramesOfOneColumn) {
 }
 
 TEST(CrossSectionDxfSheets, SevenSectionsOnSheetsOfOneCellFillTwoColumns) {
-    auto d = doctest::taoDoc();
+    auto d = lvtest::taoDoc();
     d->sotracngang = 7;
     d->sohang = 1;
     d->socot = 1;
@@ -282,14 +282,14 @@ TEST(CrossSectionDxfSheets, SevenSectionsOnSheetsOfOneCellFillTwoColumns) {
     t.tinhO(*d);
     EXPECT_FLOAT_EQ(t.dxfcaoo, 297.0f - 40.0f);
     EXPECT_FLOAT_EQ(t.dxfrongo, 210.0f - 40.0f);
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     const std::string path = dir.path() + "/s.dxf";
     {
         lv::TextFileWriter f(path);
         BanVeTracNgangDxf(*d, f, t).ghi();
         ASSERT_TRUE(f.close());
     }
-    const auto es = xuatdxftest::docEntities(path);
+    const auto es = lvtest::docEntities(path);
     int khung = 0;
     for (const auto& e : es) khung += e.get(8) == "DUONGKHUNG";
     EXPECT_EQ(khung, 40); // ten sheets
@@ -324,7 +324,7 @@ protected:
 
     HeadlessBackend backend;
     BackendScope scope{backend};
-    doctest::ThuMucTam dir;
+    lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
 };
 
@@ -341,10 +341,10 @@ TEST_F(CrossSectionDxfCommand, SampleProjectPassesBothReaders) {
     backend.answerFile(path);
     ASSERT_TRUE(app->keyDown(*parseKeyChord(Str("Alt+X"))));
     EXPECT_EQ(backend.pendingAnswers(), 0u);
-    const auto es = xuatdxftest::docEntities(path.toUtf8());
+    const auto es = lvtest::docEntities(path.toUtf8());
     ASSERT_GT(es.size(), 1000u);
     int count = 0;
-    EXPECT_EQ(xuatdxftest::kiemTraEzdxf(path.toUtf8(), count), 0);
+    EXPECT_EQ(lvtest::kiemTraEzdxf(path.toUtf8(), count), 0);
     EXPECT_EQ(count, static_cast<int>(es.size()));
     const auto m = demLop(es);
     EXPECT_GT(m.at("DUONGTHIETKE"), d.sotracngang);

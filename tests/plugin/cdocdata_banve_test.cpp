@@ -116,7 +116,7 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     const std::string tep = tepTam("dau.dxf");
     Str loi;
     ASSERT_EQ(writeDxf(db(), Str(tep), &loi), Status::Ok) << loi.toUtf8();
-    const auto kiem = test::auditDxf(tep);
+    const auto kiem = lvtest::auditDxf(tep);
     if (kiem.ran) {
         EXPECT_TRUE(kiem.clean) << kiem.output;
     }

@@ -124,7 +124,7 @@ public:
             for (const QString& t : texts)
                 if (vniUnits(t))
                     undecoded.push_back({d.templateId(), d.dialogTemplate().fontName.toUtf8(), t.toStdString()});
-        kertavo::testing::savePicture(*w, "dialog-" + std::to_string(d.templateId()) + tag);
+        lvtest::savePicture(*w, "dialog-" + std::to_string(d.templateId()) + tag);
         return lv::ui::IdCancel;
     }
 };
@@ -239,7 +239,7 @@ std::vector<Opening> plugInDialogs() {
 }
 
 TEST(DialogTexts, NoDialogOfEitherProgramShowsVniUnitsInAUnicodeFace) {
-    kertavo::testing::qtApp();
+    lvtest::qtApp();
     VniBackend qt;
     lv::ui::BackendScope scope{qt};
     size_t runs = 0;

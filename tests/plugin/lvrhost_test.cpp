@@ -40,7 +40,7 @@ TEST(PlugInHostProgram, Route3ChosenFromAScriptIsSavedInTheDrawing) {
     EXPECT_NE(ra.find("[Dialog 102] KHAI BAO THAY DOI THIET KE TUYEN -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Đã tạo cơ sở dữ liệu mới (luudulieuquacad) cho tuyến đường hiện hành 3"), std::string::npos);
     EXPECT_NE(ra.find("Đã tạo cơ sở dữ liệu mới (luudulieuquacad2) cho tuyến đường hiện hành 3"), std::string::npos);
-    const auto kiem = lv::cad::test::auditDxf(dxf);
+    const auto kiem = lvtest::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
     std::ifstream in(dxf);
@@ -66,7 +66,7 @@ TEST(PlugInHostProgram, SpotHeightsFromAScriptAreSavedAsADrawingOthersRead) {
         chay("cs\n@dialog 102 select 100 0 ok\ncdtep\n@file " + diem + "\nttct\n@dialog 100 ok\nSAVEAS " + dxf + "\n");
     EXPECT_NE(ra.find("[File dialog] CHO ĐƯỜNG DẪN VÀ TÊN TỌA ĐỘ file.txt -> " + diem), std::string::npos) << ra;
     EXPECT_NE(ra.find("[Dialog 100] Thông Tin Về Chương Trình -> OK"), std::string::npos) << ra;
-    const auto kiem = lv::cad::test::auditDxf(dxf);
+    const auto kiem = lvtest::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
     std::ifstream in(dxf);

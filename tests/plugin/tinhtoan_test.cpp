@@ -14,12 +14,12 @@
 #include "ui/prompt.h"
 
 using lv::Str;
-using lv::tracngang::mau::dong;
-using lv::tracngang::mau::KetQua;
-using lv::tracngang::mau::lechVaRanh;
-using lv::tracngang::mau::MatCat;
-using lv::tracngang::mau::nenDao;
-using lv::tracngang::mau::vetVaCap;
+using lvtest::mau::dong;
+using lvtest::mau::KetQua;
+using lvtest::mau::lechVaRanh;
+using lvtest::mau::MatCat;
+using lvtest::mau::nenDao;
+using lvtest::mau::vetVaCap;
 namespace odt = lv::tracngang::odientich;
 
 namespace {
@@ -131,7 +131,7 @@ MatCat batDoiXung() {
 
 // Box excavation under a fill, and a transverse culvert.
 MatCat khuonVaCong() {
-    MatCat m = lv::tracngang::mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.daokhuon = 1;
     m.daokhuon_hstrai = "1";
     m.daokhuon_hsphai = "2";
@@ -164,7 +164,7 @@ struct Mau {
 };
 
 std::vector<Mau> cacMau() {
-    return {{"nenDap", lv::tracngang::mau::nenDapDoiXung()},
+    return {{"nenDap", lvtest::mau::nenDapDoiXung()},
             {"nenDao", nenDao()},
             {"vetVaCap", vetVaCap()},
             {"lechVaRanh", lechVaRanh()},
@@ -316,7 +316,7 @@ TEST_F(TinhToanTram, DungSaiCuaPlugIn) {
 // centre 1 m right: offsets shifted by -1, the level read under the design
 // centre, no message.
 TEST_F(TinhToanTram, LechTamDocCaoDoTaiTimThietKe) {
-    MatCat m = lv::tracngang::mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-5.000 10.000", "0.000 11.000", "1.000 12.300", "6.000 13.000"});
     m.lechtam = "1";
     d->sotracngang = 1;
@@ -334,7 +334,7 @@ TEST_F(TinhToanTram, LechTamDocCaoDoTaiTimThietKe) {
 // computation goes on with the stated values.
 TEST_F(TinhToanTram, ThongBaoQuaHopThoai) {
     d->sotracngang = 2;
-    MatCat khongTim = lv::tracngang::mau::nenDapDoiXung();
+    MatCat khongTim = lvtest::mau::nenDapDoiXung();
     khongTim.tunhien = dong({"-20.000 8.000", "20.000 8.000"});
     datTram(*d, 1, khongTim);
     d->tinhtoantracngang(1);
@@ -345,7 +345,7 @@ TEST_F(TinhToanTram, ThongBaoQuaHopThoai) {
     EXPECT_GT(d->ketquatracngang.sodiemtk, 0);
 
     hb.clear();
-    MatCat ngoai = lv::tracngang::mau::nenDapDoiXung();
+    MatCat ngoai = lvtest::mau::nenDapDoiXung();
     ngoai.lytrinhkm = "2";
     ngoai.lytrinhm = "350.00";
     ngoai.tunhien = dong({"-5.000 8.000", "0.000 8.000", "2.000 8.000"});
@@ -360,7 +360,7 @@ TEST_F(TinhToanTram, ThongBaoQuaHopThoai) {
     EXPECT_EQ(d->ketquatracngang.caodotunhientim, 1000);
 
     hb.clear();
-    MatCat lop = lv::tracngang::mau::nenDapDoiXung();
+    MatCat lop = lvtest::mau::nenDapDoiXung();
     lop.vlmatduonghh = dong({"0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"});
     datTram(*d, 1, lop);
     d->tinhtoantracngang(1);
@@ -376,7 +376,7 @@ TEST_F(TinhToanTram, ThongBaoQuaHopThoai) {
 // station held before.
 TEST_F(TinhToanTram, GiaTriTuyenChiOTramNay) {
     d->sotracngang = 3;
-    for (int i = 1; i <= 3; ++i) datTram(*d, i, lv::tracngang::mau::nenDapDoiXung());
+    for (int i = 1; i <= 3; ++i) datTram(*d, i, lvtest::mau::nenDapDoiXung());
     d->tinhtoantracngang(1);
     d->tinhtoantracngang(2);
     d->tinhtoantracngang(3);
@@ -414,7 +414,7 @@ TEST_F(TinhToanTram, GiaTriTuyenChiOTramNay) {
 // Plan values are measured from the surveyed centre line: the design
 // centre's offset is added back.
 TEST_F(TinhToanTram, GiaTriTuyenTuTimKhaoSat) {
-    MatCat m = lv::tracngang::mau::nenDapDoiXung();
+    MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = dong({"-20.000 8.000", "-3.000 8.000*", "0.000 8.000", "3.000 8.000*", "20.000 8.000"});
     m.lechtam = "0.5";
     d->sotracngang = 1;
@@ -435,18 +435,18 @@ TEST_F(TinhToanTram, GiaTriTuyenTuTimKhaoSat) {
 TEST_F(TinhToanTram, ChiSoTram) {
     d->sotracngang = CDocData::kSoTracNgangToiDa;
     KetQua<double, lv::tracngang::BanPlugIn> ref;
-    ref.tinh(lv::tracngang::mau::nenDapDoiXung());
+    ref.tinh(lvtest::mau::nenDapDoiXung());
     ASSERT_GT(ref.kq.tongdientichdap, 0);
     for (int i : {1, CDocData::kSoTracNgangToiDa}) {
         SCOPED_TRACE(i);
-        datTram(*d, i, lv::tracngang::mau::nenDapDoiXung());
+        datTram(*d, i, lvtest::mau::nenDapDoiXung());
         d->ketquatracngang.sodiemtk = -1;
         d->tinhtoantracngang(i);
         EXPECT_EQ(d->ketquatracngang.sodiemtk, 7);
         EXPECT_EQ(d->ketquatracngang.tongdientichdap, ref.kq.tongdientichdap);
         EXPECT_EQ(d->covaitrai[static_cast<size_t>(i)], 1);
     }
-    datTram(*d, 0, lv::tracngang::mau::nenDapDoiXung());
+    datTram(*d, 0, lvtest::mau::nenDapDoiXung());
     d->covaitrai[0] = 5;
     d->ketquatracngang.sodiemtk = -1;
     hb.clear();

@@ -518,7 +518,7 @@ TEST_F(PlugIn, EveryStoredValueSurvivesTheDrawingFile) {
     const std::string tep = thuMucTam() + "/tuyen2.dxf";
     Str loi;
     ASSERT_EQ(writeDxf(*workingDatabase(), Str(tep), &loi), Status::Ok) << loi.toUtf8();
-    const auto kiem = lv::cad::test::auditDxf(tep);
+    const auto kiem = lvtest::auditDxf(tep);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 

@@ -10,7 +10,7 @@
 
 #include "temp_dir.h"
 
-namespace lv::test {
+namespace lvtest {
 
 // Everything the program printed (command line, stderr).
 inline std::string chayLvrhost(const std::string& kichBan, const std::string& banVe = std::string()) {
@@ -32,4 +32,4 @@ inline std::string chayLvrhost(const std::string& kichBan, const std::string& ba
     return ra;
 }
 
-} // namespace lv::test
+} // namespace lvtest

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace lv::cad::test {
+namespace lvtest {
 
 namespace {
 // The strict form: a file the audit had to fix counts as broken.
@@ -73,4 +73,4 @@ std::string runPythonFile(const std::string& scriptFile, const std::vector<std::
     return outputOf(cmd);
 }
 
-} // namespace lv::cad::test
+} // namespace lvtest

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace lv::cad::test {
+namespace lvtest {
 
 struct AuditResult {
     bool ran = false;   // the checker could run at all
@@ -19,4 +19,4 @@ std::string runPython(const std::string& script, const std::string& path);
 // Runs a Python script file with its arguments; what it printed.
 std::string runPythonFile(const std::string& scriptFile, const std::vector<std::string>& args);
 
-} // namespace lv::cad::test
+} // namespace lvtest

@@ -60,7 +60,7 @@ TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
         const std::string tag = std::string(c.release) + (c.crlf ? "-crlf" : "");
         const std::string original = tempPath("survey-" + tag + ".dxf");
         const std::string made =
-            test::runPythonFile(script("make_survey_drawing.py"), {original, c.release, c.crlf ? "crlf" : "lf"});
+            lvtest::runPythonFile(script("make_survey_drawing.py"), {original, c.release, c.crlf ? "crlf" : "lf"});
         if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
         ASSERT_NE(made.find("OK"), std::string::npos) << tag << ": " << made;
 
@@ -71,7 +71,7 @@ TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
         const std::string saved = tempPath("saved-" + tag + ".dxf");
         ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok) << tag;
 
-        const std::string report = test::runPythonFile(script("compare_saved.py"), {original, saved});
+        const std::string report = lvtest::runPythonFile(script("compare_saved.py"), {original, saved});
         ASSERT_NE(report.find("DONE"), std::string::npos) << tag << ": " << report;
         std::string found = differences(report);
         if (std::string(c.release) == "R12") {

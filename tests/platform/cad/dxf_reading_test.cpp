@@ -371,7 +371,7 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         jobs += (jobs.empty() ? "" : ";") + tempPath("ezdxf-" + tagOf(c) + ".dxf") + "|" + c.version + "|" + c.encoding;
         savedList += (savedList.empty() ? "" : ";") + tempPath("saved-" + tagOf(c) + ".dxf");
     }
-    const std::string made = test::runPython(make, jobs);
+    const std::string made = lvtest::runPython(make, jobs);
     if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
     ASSERT_NE(made.find("OK"), std::string::npos) << made;
 
@@ -393,7 +393,7 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         ASSERT_EQ(writeDxf(*db, Str(tempPath("saved-" + tag + ".dxf"))), Status::Ok);
     }
 
-    const std::string read = test::runPython(kReadNames, savedList);
+    const std::string read = lvtest::runPython(kReadNames, savedList);
     for (const Case& c : cases) {
         const std::string tag = tagOf(c);
         const std::string saved = tempPath("saved-" + tag + ".dxf");

@@ -37,7 +37,7 @@ std::string tempPath(const std::string& name) {
 void expectAccepted(const Database& db, const std::string& name) {
     const std::string path = tempPath(name);
     ASSERT_EQ(writeDxf(db, Str(path)), Status::Ok);
-    test::AuditResult a = test::auditDxf(path);
+    lvtest::AuditResult a = lvtest::auditDxf(path);
     ASSERT_TRUE(a.ran) << a.output;
     EXPECT_TRUE(a.clean) << a.output;
     EXPECT_EQ(a.modelSpaceCount, db.modelSpaceCount()) << a.output;

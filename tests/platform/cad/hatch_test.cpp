@@ -27,9 +27,7 @@ std::string tempPath(const std::string& name) {
 }
 
 // Runs a script of the independent reader on a file and returns what it printed.
-std::string python(const std::string& script, const std::string& path) {
-    return lv::cad::test::runPython(script, path);
-}
+std::string python(const std::string& script, const std::string& path) { return lvtest::runPython(script, path); }
 
 Hatch* squareHatch(Database& db, const char* pattern, double scale, double angle) {
     auto h = std::make_unique<Hatch>();

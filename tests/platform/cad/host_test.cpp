@@ -134,7 +134,7 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
     EXPECT_NE(output.find("\nsampleFn ran"), std::string::npos) << output;
     EXPECT_NE(output.find("Unknown command \"NOSUCH\"."), std::string::npos) << output;
     ASSERT_TRUE(std::filesystem::exists(out1)) << output;
-    test::AuditResult a = test::auditDxf(out1);
+    lvtest::AuditResult a = lvtest::auditDxf(out1);
     ASSERT_TRUE(a.ran) << a.output;
     EXPECT_TRUE(a.clean) << a.output;
     EXPECT_EQ(a.modelSpaceCount, 1);
@@ -153,7 +153,7 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
     ASSERT_EQ(db->peekAs<Dictionary>(db->namedObjectsDictionaryId())->getAt(Str("NOTES"), notes), Status::Ok);
     EXPECT_EQ(db->peekAs<Dictionary>(notes)->numEntries(), 2);
     EXPECT_EQ(db->modelSpaceCount(), 2);
-    EXPECT_TRUE(test::auditDxf(out2).clean);
+    EXPECT_TRUE(lvtest::auditDxf(out2).clean);
 }
 
 TEST_F(CadHost, AScriptTypesWholeTextsIntoADialogBox) {

@@ -105,13 +105,13 @@ TEST(CadMesh, AMeshIsWrittenAsMeshAndReadBack) {
     EXPECT_EQ(meshes[0]->vertices(), v);
     EXPECT_EQ(meshes[0]->faceList(), faces);
     EXPECT_EQ(meshes[0]->numFaces(), 1);
-    const auto audit = test::auditDxf(path.string());
+    const auto audit = lvtest::auditDxf(path.string());
     ASSERT_TRUE(audit.ran) << audit.output;
     EXPECT_TRUE(audit.clean) << audit.output;
-    const std::string out = test::runPython("import sys, ezdxf\n"
-                                            "m = ezdxf.readfile(sys.argv[1]).modelspace().query('MESH')[0]\n"
-                                            "print('MESH', len(m.vertices), [list(f) for f in m.faces])\n",
-                                            path.string());
+    const std::string out = lvtest::runPython("import sys, ezdxf\n"
+                                              "m = ezdxf.readfile(sys.argv[1]).modelspace().query('MESH')[0]\n"
+                                              "print('MESH', len(m.vertices), [list(f) for f in m.faces])\n",
+                                              path.string());
     EXPECT_NE(out.find("MESH 8 [[0, 1, 2, 3, 4, 5, 6, 7]]"), std::string::npos) << out;
 }
 
@@ -229,14 +229,14 @@ TEST(CadSurface, SurfacesAreWrittenAsPolyfacesAndBuiltAgainFromTheirInputs) {
     EXPECT_TRUE(surfaces[0]->allXData().empty());
     EXPECT_EQ(surfaces[1]->kind(), SurfaceKind::Blend);
     EXPECT_EQ(surfaces[1]->rows(), back->peekAs<Surface>(back->modelSpace()[1])->rows());
-    const auto audit = test::auditDxf(path.string());
+    const auto audit = lvtest::auditDxf(path.string());
     ASSERT_TRUE(audit.ran) << audit.output;
     EXPECT_TRUE(audit.clean) << audit.output;
     const std::string out =
-        test::runPython("import sys, ezdxf\n"
-                        "for p in ezdxf.readfile(sys.argv[1]).modelspace().query('POLYLINE'):\n"
-                        "    print('PF', p.is_poly_face_mesh, p.dxf.layer, p.dxf.color, len(list(p.faces())))\n",
-                        path.string());
+        lvtest::runPython("import sys, ezdxf\n"
+                          "for p in ezdxf.readfile(sys.argv[1]).modelspace().query('POLYLINE'):\n"
+                          "    print('PF', p.is_poly_face_mesh, p.dxf.layer, p.dxf.color, len(list(p.faces())))\n",
+                          path.string());
     const std::size_t quads = rows[0].size() - 1;
     EXPECT_NE(out.find("PF True MAT 2 " + std::to_string(quads)), std::string::npos) << out;
 }
@@ -300,20 +300,20 @@ TEST(CadMaterial, MaterialsTheirTexturesAndAnEntitysMaterialSurviveTheFile) {
     EXPECT_EQ(*lines[0]->materialMapper(), mapper);
     EXPECT_TRUE(lines[0]->allXData().empty());
 
-    const auto audit = test::auditDxf(path.string());
+    const auto audit = lvtest::auditDxf(path.string());
     ASSERT_TRUE(audit.ran) << audit.output;
     EXPECT_TRUE(audit.clean) << audit.output;
     const std::string out =
-        test::runPython("import sys, ezdxf\n"
-                        "d = ezdxf.readfile(sys.argv[1])\n"
-                        "for m in d.objects.query('MATERIAL'):\n"
-                        "    x = m.dxf\n"
-                        "    if x.name != 'TestGeneric': continue\n"
-                        "    print('MAT', x.name, x.ambient_color_method, x.ambient_color_factor,\n"
-                        "          hex(x.ambient_color_value & 0xffffff), x.specular_gloss_factor, m.dxf.handle)\n"
-                        "l = d.modelspace().query('LINE')[0]\n"
-                        "print('LINE', l.dxf.get('material_handle'))\n",
-                        path.string());
+        lvtest::runPython("import sys, ezdxf\n"
+                          "d = ezdxf.readfile(sys.argv[1])\n"
+                          "for m in d.objects.query('MATERIAL'):\n"
+                          "    x = m.dxf\n"
+                          "    if x.name != 'TestGeneric': continue\n"
+                          "    print('MAT', x.name, x.ambient_color_method, x.ambient_color_factor,\n"
+                          "          hex(x.ambient_color_value & 0xffffff), x.specular_gloss_factor, m.dxf.handle)\n"
+                          "l = d.modelspace().query('LINE')[0]\n"
+                          "print('LINE', l.dxf.get('material_handle'))\n",
+                          path.string());
     EXPECT_NE(out.find("MAT TestGeneric 1 0.5 0x999999 0.5"), std::string::npos) << out;
     const auto h = out.find("MAT TestGeneric");
     ASSERT_NE(h, std::string::npos) << out;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "file_size_limit.h"
+#include "str_print.h"
 #include "ui/application.h"
 #include "ui/commandids.h"
 #include "ui/headless_window.h"
@@ -14,10 +15,6 @@
 
 using namespace lv;
 using namespace lv::ui;
-
-namespace lv {
-void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
 
 namespace {
 

@@ -2,15 +2,12 @@
 // open, notifications, multi-line texts and the destroy step.
 #include <gtest/gtest.h>
 
+#include "str_print.h"
 #include "ui/dialog.h"
 #include "ui/prompt.h"
 
 using namespace lv;
 using namespace lv::ui;
-
-namespace lv {
-void PrintTo(const Str& s, std::ostream* os) { *os << '"' << s.toUtf8() << '"'; }
-} // namespace lv
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "qt_app.h"
 #include "temp_dir.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
@@ -28,25 +29,7 @@ using namespace lv::ui;
 
 namespace {
 
-// One QApplication for the program, taken down before the process exits
-// (Qt's own statics must outlive it).
-std::unique_ptr<QApplication>& qtAppStore() {
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "ui_qt_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qtAppStore()) qtAppStore() = std::make_unique<QApplication>(argc, argv);
-    return *qtAppStore();
-}
-
-struct QtTeardown : ::testing::Environment {
-    void TearDown() override { qtAppStore().reset(); }
-};
-const auto* const kQtTeardown = ::testing::AddGlobalTestEnvironment(new QtTeardown);
+using lvtest::qtApp;
 
 class VniDialog : public Dialog {
 public:

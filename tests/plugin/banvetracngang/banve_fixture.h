@@ -15,7 +15,7 @@
 #include "text/format.h"
 #include "ui/prompt.h"
 
-namespace banvetest {
+namespace lvtest {
 
 using lv::Str;
 using namespace lv::cad;
@@ -66,4 +66,4 @@ protected:
     ScriptedAnswers tra_;
 };
 
-} // namespace banvetest
+} // namespace lvtest

@@ -27,7 +27,7 @@ using namespace lv::cad;
 
 namespace {
 
-using banvetest::BanVe;
+using lvtest::BanVe;
 
 // --- the sheet dialog -------------------------------------------------------
 

@@ -39,13 +39,13 @@ TEST(BanVeLvrhost, ImportedRouteIsDrawnWithTnAndSavedCleanly) {
                                             "POLE\tC2\t30.0\t12.5\t9\t0\t3.5\r\n"
                                             "TARGETL\t-20.0\t12.0\tNOBLOCK*0*\t0\r\n"
                                             "TARGETR\t20.0\t13.0\tNOBLOCK*0*\t0\r\n";
-    const std::string ra = lv::test::chayLvrhost(
+    const std::string ra = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
         "\n@dialog 142 cancel\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\ntn\n@dialog 142 type 1054 100 ok\n0,0\nSAVEAS " +
         dxf.string() + "\n");
     EXPECT_NE(ra.find("[Dialog 142] VE TRAC NGANG TU NHIEN -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Chọn điển bắt đầu vẽ trắc ngang"), std::string::npos) << ra;
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
     const std::string noiDung = docTep(dxf);
@@ -71,12 +71,12 @@ TEST(BanVeLvrhost, SampleProjectOpenedWithOpzqIsDrawnWithTn) {
     const std::string bocuc = "type 1023 2 type 1026 1 type 1033 20 type 1040 20 type 1061 30 type 1064 10 "
                               "type 1006 5 type 1009 9 type 1013 9 type 1016 5 type 1070 1.75";
     const std::string ra =
-        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
-                              "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\ntn\n@dialog 142 " + bocuc +
-                              " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
+                            "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\ntn\n@dialog 142 " + bocuc +
+                            " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
     // The profile and the plan are drawn by their own features, both built.
     EXPECT_EQ(ra.find("Lệnh opzq chưa có trong bản này."), std::string::npos) << ra;
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 
@@ -126,9 +126,9 @@ TEST(BanVeLvrhost, SzqFileOfTheSampleOpensInTheDesktopProgram) {
     const auto tep = dir / "plugin.lvr";
     const auto lai = dir / "desktop.lvr";
     const std::string mau = std::string(LV_SOURCE_DIR) + "/examples/sample.lvr";
-    const std::string ra = lv::test::chayLvrhost(
-        "cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
-        "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\nszq\n@file " + tep.string() + "\n");
+    const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
+                                               "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\nszq\n@file " +
+                                               tep.string() + "\n");
     ASSERT_TRUE(std::filesystem::exists(tep)) << ra;
     const auto script = dir / "luu.txt";
     std::ofstream(script) << "file " << lai.string() << "\ncommand 57604\n";

@@ -26,7 +26,7 @@ using K = lv::tracngang::KetQuaTracNgang<double>;
 // X = 10 o, Y = 28 + 10 (z - 10): 1:100 both ways, datum 10, band table 28 high.
 const AnhXa kO{0, 0, 28, 10, 100, 100};
 
-class NhomO : public banvetest::BanVe {
+class NhomO : public lvtest::BanVe {
 protected:
     void SetUp() override {
         BanVe::SetUp();

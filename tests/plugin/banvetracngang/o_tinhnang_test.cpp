@@ -31,7 +31,7 @@ namespace {
 
 using K = lv::tracngang::KetQuaTracNgang<double>;
 
-class TinhNangO : public banvetest::BanVe {
+class TinhNangO : public lvtest::BanVe {
 protected:
     void SetUp() override {
         BanVe::SetUp();
@@ -155,11 +155,11 @@ TEST_F(TinhNangO, FeaturedProjectIsDrawnWithTnInTheHostAndRendered) {
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     const auto dxf = dir / "tinhnang.dxf";
-    const std::string ra = lv::test::chayLvrhost(
+    const std::string ra = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + lvr.string() +
         "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\ntn\n@dialog 142 ok\n0,0\nSAVEAS " + dxf.string() +
         "\n");
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output << ra;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 

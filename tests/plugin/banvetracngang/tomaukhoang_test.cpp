@@ -13,7 +13,7 @@ using namespace banvetracngang;
 
 namespace {
 
-using banvetest::BanVe;
+using lvtest::BanVe;
 
 struct Goi {
     double x1, x2, yA1, yA2, yB1, yB2;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace vequatest;
+using namespace lvtest;
 
 class Cong : public OCat {
 protected:

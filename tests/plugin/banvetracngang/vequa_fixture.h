@@ -21,7 +21,7 @@
 #include "httracngangthongso.h"
 #include "ui/prompt.h"
 
-namespace vequatest {
+namespace lvtest {
 
 using lv::Str;
 
@@ -29,7 +29,7 @@ struct Doan {
     double x1, y1, x2, y2;
 };
 
-class OCat : public banvetest::BanVe {
+class OCat : public lvtest::BanVe {
 protected:
     void SetUp() override {
         BanVe::SetUp();
@@ -114,4 +114,4 @@ protected:
     std::unique_ptr<httracngangthongso> bt_;
 };
 
-} // namespace vequatest
+} // namespace lvtest

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace vequatest;
+using namespace lvtest;
 
 // Band levels of the record's bands 5, 9, 9, 5 from the bottom.
 constexpr double yE = 14, yM = 18.5, yD = 23, yT = 28;

@@ -9,7 +9,7 @@ namespace odt = lv::tracngang::odientich;
 
 namespace {
 
-using namespace vequatest;
+using namespace lvtest;
 
 class GhiChu : public OCat {
 protected:

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace vequatest;
+using namespace lvtest;
 
 class KetCau : public OCat {
 protected:

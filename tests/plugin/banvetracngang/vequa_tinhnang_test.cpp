@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace vequatest;
+using namespace lvtest;
 using K = lv::tracngang::KetQuaTracNgang<double>;
 using banvetracngang::TepDuAn;
 namespace fs = std::filesystem;
@@ -59,11 +59,11 @@ TEST_F(TinhNangLvrhost, EveryCellFeatureOfTheSampleIsDrawnByTn) {
     const fs::path dxf = thuMuc() / "tinhnang.dxf";
     const std::string bocuc = "type 1023 2 type 1026 1 type 1033 20 type 1040 20 type 1061 30 type 1064 10 "
                               "type 1006 5 type 1009 9 type 1013 9 type 1016 5 type 1070 1.75";
-    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + duan.string() +
-                                                 "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\n"
-                                                 "tn\n@dialog 142 " +
-                                                 bocuc + " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + duan.string() +
+                                               "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\n"
+                                               "tn\n@dialog 142 " +
+                                               bocuc + " ok\n0,0\nSAVEAS " + dxf.string() + "\n");
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output << ra;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 

@@ -15,6 +15,7 @@
 #include "nenbinhdo.h"
 
 using lv::Str;
+using lvtest::NenBinhDo;
 using namespace lv::cad;
 
 namespace {

@@ -11,6 +11,7 @@
 #include "text/number.h"
 
 using lv::Str;
+using lvtest::NenBinhDo;
 using namespace lv::cad;
 
 namespace {

@@ -10,6 +10,7 @@
 #include "tdhtsuaduongcongnam.h"
 
 using lv::Str;
+using lvtest::NenBinhDo;
 using namespace lv::cad;
 
 namespace {

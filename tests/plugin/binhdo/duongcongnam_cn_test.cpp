@@ -8,6 +8,7 @@
 #include "text/format.h"
 
 using lv::Str;
+using lvtest::NenBinhDo;
 using namespace lv::cad;
 
 namespace {

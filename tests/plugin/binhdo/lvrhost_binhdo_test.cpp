@@ -38,18 +38,18 @@ TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript) {
                                                 coc("C1", "0", kThang) + coc("TD1", "50", kThang) +
                                                 coc("P1", "100", "3.5415927") + coc("C2", "150", kThang) +
                                                 coc("C3", "300", kThang);
-    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
-                                                 "\n*cancel*\n1000,2000\n*cancel*\n"
-                                                 "bd\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
-                                                 "tdcbd\n1000,1900\nSAVEAS " +
-                                                 dxf.string() + "\n");
+    const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
+                                               "\n*cancel*\n1000,2000\n*cancel*\n"
+                                               "bd\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
+                                               "tdcbd\n1000,1900\nSAVEAS " +
+                                               dxf.string() + "\n");
     EXPECT_NE(ra.find("[Dialog 19005] NHAP SO LIEU DE VE BINH DO TU TN - TD -> OK"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Chọn điểm bắt đầu vẽ bình đồ"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Co 3 thanh tim tuyến"), std::string::npos) << ra;
     EXPECT_NE(ra.find("Command: bd\nChọn điểm bắt đầu vẽ bình đồ : 1000,2000"), std::string::npos) << ra;
     // Five stations; those at the two ends of the curve get a line from each piece there.
     EXPECT_NE(ra.find("Co 7 thanh TN"), std::string::npos) << ra;
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
     const std::string noiDung = docTep(dxf);

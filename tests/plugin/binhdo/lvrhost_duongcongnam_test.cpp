@@ -38,24 +38,24 @@ TEST(DuongCongNamLvrhost, NumberingCurveAndProfileCurvesFromAScript) {
         ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
     }
     const std::string dong =
-        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
-                              "dmb\n10050,10000\n@dialog 133 ok\n10100,9950\n@dialog 133 ok\n\n"
-                              "cn\n10050,10000\n10100,9950\n@dialog 179 type 1061 D1 type 1024 30 type 1026 20 ok\n"
-                              "td\n@dialog 131 ok\n0,0\n"
-                              "tcn\n110,0\n@dialog 179 type 1024 300 type 1025 20d type 1061 P1 ok\n"
-                              "tcn\n160,0\n@dialog 179 type 1024 250 type 1025 -15d ok\n"
-                              "scn\n110,0\n@dialog 179 type 1024 450 ok\n"
-                              "xcn\n160,0\n"
-                              "SAVEAS " +
-                                  ra.string() + "\n",
-                              vao.string());
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                            "dmb\n10050,10000\n@dialog 133 ok\n10100,9950\n@dialog 133 ok\n\n"
+                            "cn\n10050,10000\n10100,9950\n@dialog 179 type 1061 D1 type 1024 30 type 1026 20 ok\n"
+                            "td\n@dialog 131 ok\n0,0\n"
+                            "tcn\n110,0\n@dialog 179 type 1024 300 type 1025 20d type 1061 P1 ok\n"
+                            "tcn\n160,0\n@dialog 179 type 1024 250 type 1025 -15d ok\n"
+                            "scn\n110,0\n@dialog 179 type 1024 450 ok\n"
+                            "xcn\n160,0\n"
+                            "SAVEAS " +
+                                ra.string() + "\n",
+                            vao.string());
     for (const char* mong :
          {"Command: dmb", "[Dialog 133]", "Command: cn", "[Dialog 179] NHAP THONG SO ÐUONG CONG NAM -> OK",
           "Chọn vị trí đường cong nằm để sửa : 110,0", "Chọn vị trí đường cong nằm để xóa : 160,0"})
         EXPECT_NE(dong.find(mong), std::string::npos) << mong << "\n" << dong;
     EXPECT_EQ(dong.find("Error"), std::string::npos) << dong;
 
-    const auto kiem = test::auditDxf(ra.string());
+    const auto kiem = lvtest::auditDxf(ra.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 

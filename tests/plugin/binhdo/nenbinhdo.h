@@ -12,6 +12,8 @@
 #include "cdata.h"
 #include "cdocdata.h"
 
+namespace lvtest {
+
 class NenBinhDo : public NenTracDoc {
 protected:
     template <class T>
@@ -58,3 +60,5 @@ protected:
         d.tenmatcat[static_cast<std::size_t>(i)] = lv::Str(ten);
     }
 };
+
+} // namespace lvtest

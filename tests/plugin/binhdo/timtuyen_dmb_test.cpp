@@ -5,6 +5,7 @@
 #include "nenbinhdo.h"
 
 using lv::Str;
+using lvtest::NenBinhDo;
 using namespace lv::cad;
 
 namespace {

@@ -55,21 +55,21 @@ TEST(CaoDoLvrhost, DefinitionsAndSpotHeights) {
         EXPECT_EQ(db.appendEntity(std::move(mep)), lv::cad::Status::Ok);
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
-    const std::string chay = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
-                                                   "dndm\n@dialog 104 type 111 125.5 ok\n5,5\n@ok\n@ok\n"
-                                                   "dndm\n@dialog 104 type 111 99 click 112 ok\n105,0\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"1000.5 2000.25 12.3456\" ok\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"1010.5 2000.25\" ok\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"6 6 abc\" ok\n@ok\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"7 7 1e999\" ok\n@ok\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"9 9 nan\" ok\n@ok\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"x y z\" ok\n@ok\n"
-                                                   "nt\n3,3\n@dialog 133 type 1023 \"1 2 3 4\" ok\n@ok\n"
-                                                   "bcd\nbcd\nSAVEAS " +
-                                                       mot.string() + "\nxcd\nSAVEAS " + hai.string() + "\n",
-                                                   vao.string());
+    const std::string chay = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                                                 "dndm\n@dialog 104 type 111 125.5 ok\n5,5\n@ok\n@ok\n"
+                                                 "dndm\n@dialog 104 type 111 99 click 112 ok\n105,0\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"1000.5 2000.25 12.3456\" ok\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"1010.5 2000.25\" ok\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"6 6 abc\" ok\n@ok\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"7 7 1e999\" ok\n@ok\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"9 9 nan\" ok\n@ok\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"x y z\" ok\n@ok\n"
+                                                 "nt\n3,3\n@dialog 133 type 1023 \"1 2 3 4\" ok\n@ok\n"
+                                                 "bcd\nbcd\nSAVEAS " +
+                                                     mot.string() + "\nxcd\nSAVEAS " + hai.string() + "\n",
+                                                 vao.string());
     for (const auto& p : {mot, hai}) {
-        const auto kiem = test::auditDxf(p.string());
+        const auto kiem = lvtest::auditDxf(p.string());
         ASSERT_TRUE(kiem.ran) << kiem.output;
         EXPECT_TRUE(kiem.clean) << kiem.output;
     }

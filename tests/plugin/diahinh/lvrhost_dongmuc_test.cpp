@@ -73,7 +73,7 @@ std::vector<DongMuc> docDongMuc(const Database& db) {
 }
 
 void kiemDxf(const std::filesystem::path& p) {
-    const auto kiem = test::auditDxf(p.string());
+    const auto kiem = lvtest::auditDxf(p.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 }
@@ -112,17 +112,17 @@ TEST(DongMucLvrhost, DmdhTracesThePlaneAndReplacesItsOwnContours) {
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
     const std::string chay =
-        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
-                              "dmdh\n@dialog 175 click 19012 ok\nSAVEAS " +
-                                  mot.string() +
-                                  "\n"
-                                  "dmdh\n@dialog 175 click 149 ok\nSAVEAS " +
-                                  hai.string() +
-                                  "\n"
-                                  // Sides of 10 m and diagonals of 14.1 m: a longest side of 12 leaves no triangle.
-                                  "dmdh\n@dialog 175 type 19020 12 ok\nSAVEAS " +
-                                  ba.string() + "\n",
-                              vao.string());
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                            "dmdh\n@dialog 175 click 19012 ok\nSAVEAS " +
+                                mot.string() +
+                                "\n"
+                                "dmdh\n@dialog 175 click 149 ok\nSAVEAS " +
+                                hai.string() +
+                                "\n"
+                                // Sides of 10 m and diagonals of 14.1 m: a longest side of 12 leaves no triangle.
+                                "dmdh\n@dialog 175 type 19020 12 ok\nSAVEAS " +
+                                ba.string() + "\n",
+                            vao.string());
     EXPECT_NE(chay.find("Da tao cac tam giac."), std::string::npos) << chay;
     for (const auto& p : {mot, hai, ba}) kiemDxf(p);
     auto db = readDxf(Str(mot.string().c_str()));
@@ -148,10 +148,10 @@ TEST(DongMucLvrhost, TypedHighestElevationEndsTheLevels) {
         matPhang(db, "LVRCDPHANDIAHINH1");
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
-    const std::string chay = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
-                                                   "dmdh\n@dialog 175 click 19012 type 19016 13 ok\nSAVEAS " +
-                                                       ra.string() + "\n",
-                                                   vao.string());
+    const std::string chay = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                                                 "dmdh\n@dialog 175 click 19012 type 19016 13 ok\nSAVEAS " +
+                                                     ra.string() + "\n",
+                                                 vao.string());
     kiemDxf(ra);
     auto db = readDxf(Str(ra.string().c_str()));
     ASSERT_TRUE(db) << chay;
@@ -174,17 +174,17 @@ TEST(DongMucLvrhost, DmdhInAnOtherProgramsSurveyDrawingKeepsAllOfIt) {
     const auto vao = dir / "survey.dxf", ra = dir / "contours.dxf";
     const std::string scripts = std::string(LV_SOURCE_DIR) + "/tests/platform/cad/scripts/";
     const std::string made =
-        test::runPythonFile(scripts + "make_survey_drawing.py", {vao.string(), "R2018", "lf", "plane"});
+        lvtest::runPythonFile(scripts + "make_survey_drawing.py", {vao.string(), "R2018", "lf", "plane"});
     if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
     ASSERT_NE(made.find("OK"), std::string::npos) << made;
-    const std::string chay = lv::test::chayLvrhost(
+    const std::string chay = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\ndmdh\n@dialog 175 click 19012 ok\nSAVEAS " + ra.string() + "\n",
         vao.string());
     EXPECT_NE(chay.find("Da tao cac tam giac."), std::string::npos) << chay;
     auto db = readDxf(Str(ra.string().c_str()));
     ASSERT_TRUE(db) << chay;
     kiemMatPhang(docDongMuc(*db), "POLYLINE", "LVRDONGMUCHINHDH1", "LVRDONGMUPHUDH1");
-    const std::string report = test::runPythonFile(scripts + "compare_saved.py", {vao.string(), ra.string()});
+    const std::string report = lvtest::runPythonFile(scripts + "compare_saved.py", {vao.string(), ra.string()});
     EXPECT_NE(report.find("DONE"), std::string::npos) << report;
     EXPECT_EQ(report.find("DIFF"), std::string::npos) << report;
 }
@@ -206,7 +206,7 @@ TEST(DongMucLvrhost, VdmdhUsesOnlyTheModelPointsInsideItsBoundary) {
         ASSERT_EQ(db.appendEntity(std::move(bao)), Status::Ok);
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
-    const std::string chay = lv::test::chayLvrhost(
+    const std::string chay = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\nvdmdh\n1105,50\n@dialog 175 click 19012 ok\nSAVEAS " + ra.string() + "\n",
         vao.string());
     kiemDxf(ra);
@@ -231,7 +231,7 @@ TEST(DongMucLvrhost, WithoutPointsNothingIsErased) {
         }
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
-    const std::string chay = lv::test::chayLvrhost(
+    const std::string chay = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\ndmdh\ndm\nvdmdh\n500,500\nSAVEAS " + ra.string() + "\n", vao.string());
     EXPECT_NE(chay.find("\nKhông có điểm cao độ. Bạn chưa áp cao độ vào bản đồ địa hình."), std::string::npos) << chay;
     EXPECT_NE(chay.find("[Message] Không có điểm cao độ. Bạn chưa áp cao độ vào bản đồ địa hình."), std::string::npos)
@@ -261,7 +261,7 @@ TEST(DongMucLvrhost, RealFieldRendersInLibreCad) {
             }
         ASSERT_EQ(writeDxf(db, Str(vao.string().c_str())), Status::Ok);
     }
-    const std::string chay = lv::test::chayLvrhost(
+    const std::string chay = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\ndmdh\n@dialog 175 click 19012 click 149 ok\nSAVEAS " + ra.string() + "\n",
         vao.string());
     kiemDxf(ra);

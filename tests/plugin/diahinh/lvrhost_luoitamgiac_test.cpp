@@ -62,9 +62,9 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased) {
         ASSERT_EQ(writeDxf(db, lv::Str(vao.string().c_str())), Status::Ok);
     }
     const std::string ra =
-        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n@dialog 113 ok\n995,2010\nSAVEAS " + ve.string() +
-                                  "\nxltg\nxltg\nSAVEAS " + xoa.string() + "\n",
-                              vao.string());
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n@dialog 113 ok\n995,2010\nSAVEAS " + ve.string() +
+                                "\nxltg\nxltg\nSAVEAS " + xoa.string() + "\n",
+                            vao.string());
     for (const char* dong : {"seconds spent gather points.", "seconds doing triangulation.",
                              "seconds drawing triangles.", "seconds running routine.", "Layer name: LVRDHCDCAOTRINH1"})
         EXPECT_NE(ra.find(dong), std::string::npos) << dong << "\n" << ra;
@@ -83,7 +83,7 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased) {
         EXPECT_NEAR(c.z, 100 + 0.5 * c.x + 0.2 * c.y, 1e-9) << "corners at the spot heights' own positions";
     }
     EXPECT_EQ(mot->corners[3], mot->corners[2]);
-    const auto kiem = test::auditDxf(ve.string());
+    const auto kiem = lvtest::auditDxf(ve.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 
@@ -139,7 +139,7 @@ TEST(LuoiTamGiacLvrhost, ModelPointsFromContoursTextsAndSpotHeights) {
     }
     const std::string hop = "@dialog 113 check 126 1 select 128 1 select 129 2 ok\n";
     // Twice: the second run replaces the points of the first.
-    const std::string chay = lv::test::chayLvrhost(
+    const std::string chay = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\nltg\n" + hop + "ltg\n" + hop + "SAVEAS " + ra.string() + "\n", vao.string());
     auto db = readDxf(lv::Str(ra.string().c_str()));
     ASSERT_TRUE(db) << chay;

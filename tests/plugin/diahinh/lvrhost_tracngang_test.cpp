@@ -122,7 +122,7 @@ void kiemCatTuMoHinh(const banvetracngang::TepDuAn& mau, const std::string& thuM
 
     // Widths 22 m (the survey's reach), crossings with the triangle sides on,
     // interval rows off; the sheets and the profile drawn, the plan cancelled.
-    const std::string chay = lv::test::chayLvrhost(
+    const std::string chay = lvtest::chayLvrhost(
         "cs\n@dialog 102 select 100 0 ok\nbdtntd\n@dialog 108 type 1071 22 type 1072 22 check 119 0 check 118 1 "
         "ok\n880,5000\n@dialog 142 ok\n0,-2000\n@dialog 131 ok\n0,-3000\n*cancel*\nszq\n@file " +
             tep.string() + "\nSAVEAS " + ra.string() + "\n",
@@ -131,7 +131,7 @@ void kiemCatTuMoHinh(const banvetracngang::TepDuAn& mau, const std::string& thuM
     EXPECT_NE(chay.find("Da tao cac tam giac."), std::string::npos) << chay;
     EXPECT_NE(chay.find(lv::format("Co %d thanh TN", mau.sotracngang).toUtf8()), std::string::npos) << chay;
     EXPECT_EQ(chay.find("Trong bộ nhớ đang có dữ liệu"), std::string::npos) << "no stations, no question";
-    const auto kiem = test::auditDxf(ra.string());
+    const auto kiem = lvtest::auditDxf(ra.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 
@@ -253,7 +253,7 @@ TEST(TracNgangTuMoHinhLvrhost, RowsOfEndsCentreAndIntervals) {
         kichBan += std::string("bdtntd\n") + (k > 0 ? "@ok\n" : "") + "@dialog 108 " + lan[k].hop +
                    " ok\n990,5000\n@dialog 142 cancel\n*cancel*\n@dialog 131 cancel\n*cancel*\n*cancel*\nszq\n@file " +
                    (dir / (std::to_string(k) + ".lvr")).string() + "\n";
-    const std::string chay = lv::test::chayLvrhost(kichBan, vao.string());
+    const std::string chay = lvtest::chayLvrhost(kichBan, vao.string());
     EXPECT_NE(chay.find("[Message] Trong bộ nhớ đang có dữ liệu. Nếu bạn thực hiện việc này, chương trình sẽ xóa dữ "
                         "liệu ? -> OK"),
               std::string::npos)
@@ -285,10 +285,10 @@ TEST(TracNgangTuMoHinhLvrhost, ElevationLookUpAtATypedPoint) {
     const auto vao = dir / "vao.dxf";
     banVeMatPhang(vao);
     const std::string chay =
-        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
-                              "cdtn\n0,0\n@dialog 133 type 1023 \"1025.5 5012.25\" ok\n990,5000\n@dialog 133 ok\n"
-                              "cdtn\n1500,5000\n@dialog 133 ok\n990,5000\n@ok\n",
-                              vao.string());
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                            "cdtn\n0,0\n@dialog 133 type 1023 \"1025.5 5012.25\" ok\n990,5000\n@dialog 133 ok\n"
+                            "cdtn\n1500,5000\n@dialog 133 ok\n990,5000\n@ok\n",
+                            vao.string());
     // 100 + 10.255 + 100.245
     EXPECT_NE(chay.find("Intersection point: [1025.500000, 5012.250000, 210.500000]"), std::string::npos) << chay;
     EXPECT_NE(chay.find("[Dialog 133]"), std::string::npos) << chay;

@@ -30,6 +30,8 @@
 #include "tracngang/banghi.h"
 #include "tracngang/tinhtoantracngang.h"
 
+using lvtest::NenTracDoc;
+
 namespace {
 
 std::string docTep(const std::filesystem::path& p) {

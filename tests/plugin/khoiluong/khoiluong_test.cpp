@@ -18,6 +18,7 @@
 #include "ui/document.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 namespace odt = lv::tracngang::odientich;
 

@@ -33,9 +33,9 @@ TEST(KhoiLuongLvrhost, TablesAndSummaryFromAScript) {
                                             "POLE\tC2\t20.0\t12.5\t9\t0\t3.5\r\n"
                                             "TARGETL\t-20.0\t12.0\tNOBLOCK*0*\t0\r\n"
                                             "TARGETR\t20.0\t13.0\tNOBLOCK*0*\t0\r\n";
-    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
-                                                 "\n0,-1000\n@dialog 131 ok\n0,-300\n*cancel*\nbkl\n@file " +
-                                                 bang.string() + "\nxkl\n100,200\nSAVEAS " + dxf.string() + "\n");
+    const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
+                                               "\n0,-1000\n@dialog 131 ok\n0,-300\n*cancel*\nbkl\n@file " +
+                                               bang.string() + "\nxkl\n100,200\nSAVEAS " + dxf.string() + "\n");
     EXPECT_NE(ra.find("[File dialog] CHO TÊN FILE.TXT KHỐI LƯỢNG - XUẤT 1 BẢNG KHỐI LƯỢNG -> " + bang.string()),
               std::string::npos)
         << ra;
@@ -49,7 +49,7 @@ TEST(KhoiLuongLvrhost, TablesAndSummaryFromAScript) {
     EXPECT_NE(b.find("\r\nC2\t'+20"), std::string::npos);
     EXPECT_NE(b.find("\r\nTONG KHOI LUONG (M3)\t"), std::string::npos);
 
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
     const std::string banVe = docTep(dxf);

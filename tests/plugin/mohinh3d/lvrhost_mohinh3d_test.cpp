@@ -38,11 +38,11 @@ TEST(MoHinh3DLvrhost, SampleProjectIn3DWithExistingGroundThenDesign) {
     std::filesystem::create_directories(dir);
     const auto hienTrang = dir / "hientrang.dxf", thietKe = dir / "thietke.dxf";
     const std::string mau = std::string(LV_SOURCE_DIR) + "/examples/sample.lvr";
-    const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
-                                                 "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\n"
-                                                 "3dht\n@dialog 19005 ok\nSAVEAS " +
-                                                 hienTrang.string() + "\n3dht\n@dialog 19005 click 19013 ok\nSAVEAS " +
-                                                 thietKe.string() + "\n3dht\n@dialog 19005 cancel\n");
+    const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + mau +
+                                               "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n*cancel*\n"
+                                               "3dht\n@dialog 19005 ok\nSAVEAS " +
+                                               hienTrang.string() + "\n3dht\n@dialog 19005 click 19013 ok\nSAVEAS " +
+                                               thietKe.string() + "\n3dht\n@dialog 19005 cancel\n");
     EXPECT_NE(ra.find("Command: 3dht\n[Dialog 19005] NHAP SO LIEU DE VE BINH DO TU TN - TD -> OK\n"
                       "[Queued] (command \"-VIEW\" \"_SWISO\")\n"
                       "[Queued] (command \"_VSCURRENT\" \"REALISTIC\")\n"
@@ -56,13 +56,13 @@ TEST(MoHinh3DLvrhost, SampleProjectIn3DWithExistingGroundThenDesign) {
     EXPECT_NE(ra.find("Co 61 thanh TN"), std::string::npos) << ra;
 
     for (const auto& tep : {hienTrang, thietKe}) {
-        const auto kiem = lv::cad::test::auditDxf(tep.string());
+        const auto kiem = lvtest::auditDxf(tep.string());
         ASSERT_TRUE(kiem.ran) << kiem.output;
         EXPECT_TRUE(kiem.clean) << kiem.output;
     }
     // 61 position lines: 60 pairs of stations. The existing survey: existing
     // ground on every pair, existing pavement where the stations have one.
-    const std::string a = lv::cad::test::runPython(kDem, hienTrang.string());
+    const std::string a = lvtest::runPython(kDem, hienTrang.string());
     EXPECT_TRUE(co(a, "N PFACE LVRBDSURPFACEHH3D1 60")) << a;
     EXPECT_EQ(a.find("LVRBDMATDUONG3D1"), std::string::npos) << a;
     EXPECT_TRUE(co(a, "N LWPOLYLINE LVRBDVITRICATNGANG3D1 61")) << a;
@@ -70,7 +70,7 @@ TEST(MoHinh3DLvrhost, SampleProjectIn3DWithExistingGroundThenDesign) {
     EXPECT_TRUE(co(a, "N TEXT LVRBDGHICHULYTRINH3D1 61")) << a;
     EXPECT_TRUE(co(a, "N POLYLINE LVRBDDUONGGHICHU3D1 61")) << a;
     // The design, drawn after: the earlier model is gone, not doubled.
-    const std::string b = lv::cad::test::runPython(kDem, thietKe.string());
+    const std::string b = lvtest::runPython(kDem, thietKe.string());
     EXPECT_TRUE(co(b, "N PFACE LVRBDMATDUONG3D1 60")) << b;
     EXPECT_TRUE(co(b, "N PFACE LVRBDVAIDUONG3D1 120")) << b;
     EXPECT_TRUE(co(b, "N PFACE LVRBDSURPFACEHH3D1 120")) << b;
@@ -92,14 +92,14 @@ TEST(MoHinh3DLvrhost, SampleCommandsFromAScript) {
     std::filesystem::create_directories(dir);
     const auto dxf = dir / "h.dxf";
     const std::string ra =
-        lv::test::chayLvrhost("h1\nh2\nh3\nh4\nhoc\n*cancel*\nhoc\nlast\nSAVEAS " + dxf.string() + "\n");
+        lvtest::chayLvrhost("h1\nh2\nh3\nh4\nhoc\n*cancel*\nhoc\nlast\nSAVEAS " + dxf.string() + "\n");
     EXPECT_NE(ra.find("Command: h2Created blended surface !\nCommand: h3Created blended surface !\nCommand: h4\n"),
               std::string::npos)
         << ra;
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
-    const std::string out = lv::cad::test::runPython(
+    const std::string out = lvtest::runPython(
         "import sys, ezdxf\n"
         "d = ezdxf.readfile(sys.argv[1])\n"
         "mats = {m.dxf.handle: m for m in d.objects.query('MATERIAL')}\n"

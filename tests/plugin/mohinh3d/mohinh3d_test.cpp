@@ -17,6 +17,7 @@
 #include "mohinh3d/mohinh3d.h"
 
 using lv::Str;
+using lvtest::NenBinhDo;
 using namespace lv::cad;
 
 namespace {

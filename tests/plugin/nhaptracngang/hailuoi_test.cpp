@@ -10,8 +10,8 @@
 #include "ui/prompt.h"
 
 using lv::Str;
-using lv::tracngang::mau::KetQua;
-using lv::tracngang::mau::MatCat;
+using lvtest::mau::KetQua;
+using lvtest::mau::MatCat;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "nhaptracngang/htthietkehangloattn.h"
 #include "plugin_tuyen1.h"
+#include "str_print.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -45,7 +46,7 @@ protected:
     }
 };
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 } // namespace
 

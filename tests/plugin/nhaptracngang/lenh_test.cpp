@@ -18,6 +18,7 @@
 #include "htthaydoituyenthietke.h"
 #include "lvrhost_chay.h"
 #include "plugin_tuyen1.h"
+#include "str_print.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -33,7 +34,7 @@ std::filesystem::path thuMuc() {
 }
 
 std::string chay(const std::string& kichBan, const std::string& banVe = "") {
-    return lv::test::chayLvrhost(kichBan, banVe);
+    return lvtest::chayLvrhost(kichBan, banVe);
 }
 
 std::string noiDung(const std::string& tep) {
@@ -86,7 +87,7 @@ private:
     std::unique_ptr<lv::ui::BackendScope> scope_;
 };
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 // The texts of the drawn cells tagged with a station's chainage.
 std::multiset<std::string> chuCuaTram(const std::string& dxf, const std::string& km, const std::string& m) {
@@ -132,7 +133,7 @@ TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
     EXPECT_NE(ra.find("Chọn bản vẽ trắc ngang cần sửa : "), std::string::npos) << ra;
     EXPECT_NE(ra.find("Co tim duoc cat ngang"), std::string::npos) << ra;
     EXPECT_NE(ra.find("[Message] CAN XEM LAI\nMat cat ngang tai KM0+20.5  se bi xoa ? -> OK"), std::string::npos) << ra;
-    const auto kiem = test::auditDxf(dxf);
+    const auto kiem = lvtest::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
     // The redraw after the delete shows the edited station in its cell: its
@@ -186,7 +187,7 @@ TEST(LenhNhapTracNgang, FieldBookStationsKeepTheirGroundAndTheirEntryMode) {
     const auto lan1 = ra.find(trung);
     EXPECT_NE(lan1, std::string::npos) << ra;
     EXPECT_EQ(ra.find(trung, lan1 + 1), std::string::npos) << ra;
-    const auto kiem = test::auditDxf(dxf);
+    const auto kiem = lvtest::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 
@@ -241,7 +242,7 @@ TEST(LenhNhapTracNgang, ABatchOverARangeAndItsStructureFileFromAScript) {
                mat + "\nSAVEAS " + dxf + "\nQUIT\n";
     const std::string ra = chay(kichBan, banVe);
     EXPECT_NE(ra.find("[Dialog 159] SO LIEU THIET KE HANG LOAT -> OK"), std::string::npos) << ra;
-    const auto kiem = test::auditDxf(dxf);
+    const auto kiem = lvtest::auditDxf(dxf);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 

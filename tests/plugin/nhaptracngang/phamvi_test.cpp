@@ -14,6 +14,7 @@
 #include "htthaydoituyenthietke.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "plugin_tuyen1.h"
+#include "str_print.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -22,7 +23,7 @@ using namespace lv::cad;
 
 namespace {
 
-std::string u8(const Str& s) { return s.toUtf8(); }
+using lvtest::u8;
 
 class PhamVi : public lvtest::PlugInTuyen1 {
 protected:

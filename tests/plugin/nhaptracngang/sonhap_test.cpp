@@ -55,8 +55,8 @@ TEST(SoNhapPlugIn, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
-        const std::string ra = lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + tramMoi("") + c.lenh +
-                                                     "ttn\n@dialog 130 cancel\nQUIT\n");
+        const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + tramMoi("") + c.lenh +
+                                                   "ttn\n@dialog 130 cancel\nQUIT\n");
         EXPECT_NE(ra.find(std::string("[Message] ") + c.thongBao), std::string::npos) << ra;
         // The first station was taken; the refused form ends cancelled.
         EXPECT_EQ(dongHopThoai(ra, "[Dialog 130]", "-> OK"), 1) << ra;

@@ -10,6 +10,7 @@
 #include "tracdoc/toadotracdoc.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(DanhDau, MarkerIsAFilledSquareHeldToItsFourLines) {
     // The drawing with its marker is read by an independent reader.
     const std::string tep = (thuMuc() / "danhdau.dxf").string();
     ASSERT_EQ(writeDxf(db(), Str(tep.c_str())), Status::Ok);
-    const auto kiem = test::auditDxf(tep);
+    const auto kiem = lvtest::auditDxf(tep);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 }

@@ -18,6 +18,8 @@
 #include "httracngangthongso.h"
 #include "nentracdoc.h"
 
+using lvtest::NenTracDoc;
+
 namespace {
 
 constexpr size_t z(int i) { return static_cast<size_t>(i); }

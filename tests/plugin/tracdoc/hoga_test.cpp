@@ -8,6 +8,7 @@
 #include "nentracdoc.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "tracdoc/toadotracdoc.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(TracDocLvrhost, ManholesSpanGradeDitchAndRangeRaiseOnTheSample) {
     std::vector<float> caoTk(d.caodotk.begin() + 1, d.caodotk.begin() + d.sodinhtk + 1);
 
     const auto dxf = thuMuc() / "tracdoc.dxf";
-    const std::string ra = lv::test::chayLvrhost(
+    const std::string ra = lvtest::chayLvrhost(
         kMoMau + "hg\n" + diem(td.X(c1), y0) +
         "\n@dialog 180 select 19033 3 type 19029 HA type 19025 99.5 type 19028 95 ok\n"
         "hg\n" +
@@ -103,7 +104,7 @@ TEST_F(TracDocLvrhost, ManholesSpanGradeDitchAndRangeRaiseOnTheSample) {
 
     if (std::getenv("LV_GIU_DXF"))
         std::filesystem::copy_file(dxf, std::getenv("LV_GIU_DXF"), std::filesystem::copy_options::overwrite_existing);
-    const auto kiem = lv::cad::test::auditDxf(dxf.string());
+    const auto kiem = lvtest::auditDxf(dxf.string());
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 

@@ -9,6 +9,7 @@
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "text/format.h"
 #include "ui/prompt.h"
 
+namespace lvtest {
+
 class NenTracDoc : public lvtest::PlugInTuyen1 {
 protected:
     void TearDown() override {
@@ -73,3 +75,5 @@ protected:
 
     lv::cad::ScriptedAnswers traLoi_;
 };
+
+} // namespace lvtest

@@ -4,6 +4,7 @@
 #include "tdhtsuaduongcongnam.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 
 namespace {
 

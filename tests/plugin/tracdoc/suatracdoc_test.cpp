@@ -6,6 +6,7 @@
 #include "tracdoc/hthotroluachon1o.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 
 namespace {

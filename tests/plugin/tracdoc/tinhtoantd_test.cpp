@@ -10,6 +10,7 @@
 #include "text/format.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 
 namespace {
 

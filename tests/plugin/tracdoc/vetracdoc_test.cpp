@@ -14,6 +14,7 @@
 #include "tshethongtd.h"
 
 using lv::Str;
+using lvtest::NenTracDoc;
 using namespace lv::cad;
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState) {
     ASSERT_EQ(writeDxf(db(), Str(tep.c_str())), Status::Ok);
     if (std::getenv("LV_GIU_DXF"))
         std::filesystem::copy_file(tep, std::getenv("LV_GIU_DXF"), std::filesystem::copy_options::overwrite_existing);
-    const auto kiem = test::auditDxf(tep);
+    const auto kiem = lvtest::auditDxf(tep);
     ASSERT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
 }

@@ -5,12 +5,12 @@
 #include "ghichu_chay.h"
 
 using lv::Str;
-using lv::test::ThanhTuyen;
-using lv::test::VachVe;
+using lvtest::ThanhTuyen;
+using lvtest::VachVe;
 
 namespace {
 
-class DuAnLenBinhDo : public lv::test::ChayGhiChu {
+class DuAnLenBinhDo : public lvtest::ChayGhiChu {
 protected:
     // A project file of three stations at 0+010, 0+050 and 0+090, written by szq.
     std::string tepDuAn() {
@@ -20,7 +20,7 @@ protected:
             kichBan += std::string("ttn\n@dialog 130 type 1059 MC") + m + " type 1062 0 type 1065 " + m +
                        " type 1070 \"-4 101\\n0 100\\n4 99\\n\" type 1072 100 ok\n";
         kichBan += "szq\n@file " + tep + "\n";
-        lv::test::chayLvrhost(kichBan);
+        lvtest::chayLvrhost(kichBan);
         EXPECT_TRUE(std::filesystem::exists(tep));
         return tep;
     }
@@ -35,7 +35,7 @@ TEST_F(DuAnLenBinhDo, ThreeStationsOfTheFileAreStakedAndAnnotatedOnce) {
     const auto ds = vach();
     ASSERT_EQ(ds.size(), 3u) << out_;
     for (const double x : {10.0, 50.0, 90.0}) {
-        const auto* v = lv::test::vachTai(ds, x);
+        const auto* v = lvtest::vachTai(ds, x);
         ASSERT_NE(v, nullptr) << x;
         EXPECT_NEAR(v->y, 0, 1e-9);
     }

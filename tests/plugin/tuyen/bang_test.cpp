@@ -3,14 +3,14 @@
 #include "ghichu_chay.h"
 
 using lv::Str;
-using lv::test::ChuDoc;
-using lv::test::ThanhTuyen;
-using lv::test::vachDoc;
-using lv::test::VachVe;
+using lvtest::ChuDoc;
+using lvtest::ThanhTuyen;
+using lvtest::vachDoc;
+using lvtest::VachVe;
 
 namespace {
 
-class Bang : public lv::test::ChayGhiChu {
+class Bang : public lvtest::ChayGhiChu {
 protected:
     struct Doan {
         double x1, y1, x2, y2;

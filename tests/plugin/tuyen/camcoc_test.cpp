@@ -10,21 +10,21 @@
 #include "chaytuyen.h"
 
 using lv::Str;
-using lv::test::ThanhTuyen;
-using lv::test::VachDoc;
+using lvtest::ThanhTuyen;
+using lvtest::VachDoc;
 
 namespace {
 
-class CamCoc : public lv::test::ChayTuyen {
+class CamCoc : public lvtest::ChayTuyen {
 protected:
     // Runs the script on the drawing of the pieces, saves, audits and reads
     // back the station lines.
     std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan,
                               const std::vector<lv::cad::Point2d>& chu = {}) {
-        lv::test::ghiBanVeTuyen(tep("vao.dxf"), thanh, chu);
+        lvtest::ghiBanVeTuyen(tep("vao.dxf"), thanh, chu);
         chayVaDoc(kichBan);
         if (!db_) return {};
-        return lv::test::docVachTracNgang(*db_);
+        return lvtest::docVachTracNgang(*db_);
     }
 };
 
@@ -42,7 +42,7 @@ ThanhTuyen cungTron(bool phai, int thutu) {
     return {{{0, 0}, {100, s * 100}},
             {s * std::tan(M_PI / 8)},
             thutu,
-            lv::test::duongCong90(phai, "0+78.54"),
+            lvtest::duongCong90(phai, "0+78.54"),
             false,
             "LVRTIMTUYENTKT1",
             {}};
@@ -72,7 +72,7 @@ TEST_F(CamCoc, StraightGetsStationsEveryTwentyMetresAndOneLinePerPoint) {
         EXPECT_NEAR(v->e2.x, 20.0 * i - 0.0000063, 1e-7);
         EXPECT_NEAR(v->e2.y, 1.0, 1e-9);
     }
-    const auto lt = lv::test::docLyTrinhThanh(*db_);
+    const auto lt = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(lt.size(), 1u);
     EXPECT_EQ(lt[0].first, Str("0+0.000000"));
     EXPECT_EQ(lt[0].second, Str("0+100.000000"));
@@ -127,12 +127,12 @@ TEST_F(CamCoc, AFromChainageTypedRetagsThePiecesOnTheNextRun) {
     // The pieces keep the start of before; the range 0+500 to 0+100 holds nothing.
     auto ds = chay({thang(0, 0, 100, 0, 1)}, doi);
     EXPECT_TRUE(ds.empty()) << out_;
-    auto lt = lv::test::docLyTrinhThanh(*db_);
+    auto lt = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(lt.size(), 1u);
     EXPECT_EQ(lt[0], std::make_pair(Str("0+0.000000"), Str("0+100.000000")));
 
     ds = chay({thang(0, 0, 100, 0, 1)}, doi + "psc\n@dialog 103 ok\n");
-    lt = lv::test::docLyTrinhThanh(*db_);
+    lt = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(lt.size(), 1u);
     EXPECT_EQ(lt[0], std::make_pair(Str("0+500.000000"), Str("0+600.000000")));
     ASSERT_EQ(ds.size(), 6u) << out_;
@@ -143,7 +143,7 @@ TEST_F(CamCoc, AFromChainageTypedRetagsThePiecesOnTheNextRun) {
 TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
     // Drawn in the order 3, 1, 2; lengths 100, 250.5 and 80.
     const auto ds = chay({thang(350.5, 0, 430.5, 0, 3), thang(0, 0, 100, 0, 1), thang(100, 0, 350.5, 0, 2)}, kPsc);
-    const auto lt = lv::test::docLyTrinhThanh(*db_);
+    const auto lt = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(lt.size(), 3u);
     EXPECT_EQ(lt[0], std::make_pair(Str("0+350.500000"), Str("0+430.500000")));
     EXPECT_EQ(lt[1], std::make_pair(Str("0+0.000000"), Str("0+100.000000")));
@@ -159,7 +159,7 @@ TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
 
     // Two pieces of one number keep the order in which they were drawn.
     chay({thang(100, 0, 200, 0, 1), thang(0, 0, 100, 0, 1)}, kPsc);
-    const auto hai = lv::test::docLyTrinhThanh(*db_);
+    const auto hai = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(hai.size(), 2u);
     EXPECT_EQ(hai[0], std::make_pair(Str("0+0.000000"), Str("0+100.000000")));
     EXPECT_EQ(hai[1], std::make_pair(Str("0+100.000000"), Str("0+200.000000")));
@@ -188,7 +188,7 @@ TEST_F(CamCoc, ChainagesFollowThePlanScaleAndTheKilometreTable) {
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
         chay(c.thanh, c.kichBan);
-        const auto lt = lv::test::docLyTrinhThanh(*db_);
+        const auto lt = lvtest::docLyTrinhThanh(*db_);
         ASSERT_EQ(lt.size(), c.lytrinh.size()) << out_;
         for (size_t i = 0; i < lt.size(); ++i) {
             EXPECT_EQ(lt[i].first.toUtf8(), c.lytrinh[i].first);
@@ -245,7 +245,7 @@ TEST_F(CamCoc, RouteStartTypedAsTextIsKeptAndCancelKeepsTheRecords) {
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
         chay({thang(0, 0, 50, 0, 1)}, "tsdh\n" + kChonTuyen + c.tsdh + "psc\n@dialog 103 ok\n");
-        const auto lt = lv::test::docLyTrinhThanh(*db_);
+        const auto lt = lvtest::docLyTrinhThanh(*db_);
         ASSERT_EQ(lt.size(), 1u) << out_;
         EXPECT_EQ(lt[0].first.toUtf8(), c.lytrinh.first);
         EXPECT_EQ(lt[0].second.toUtf8(), c.lytrinh.second);
@@ -255,10 +255,10 @@ TEST_F(CamCoc, RouteStartTypedAsTextIsKeptAndCancelKeepsTheRecords) {
     // when the drawing is opened again.
     chay({thang(0, 0, 50, 0, 1)}, "tsdh\n" + kChonTuyen + ca[0].tsdh);
     const std::string lai = tep("lai.dxf");
-    out_ = lv::test::chayLvrhost("psc\n" + kChonTuyen + "@dialog 103 ok\nSAVEAS " + lai + "\n", tep("ra.dxf"));
-    db_ = lv::test::docBanVe(lai);
+    out_ = lvtest::chayLvrhost("psc\n" + kChonTuyen + "@dialog 103 ok\nSAVEAS " + lai + "\n", tep("ra.dxf"));
+    db_ = lvtest::docBanVe(lai);
     ASSERT_TRUE(db_);
-    const auto lt = lv::test::docLyTrinhThanh(*db_);
+    const auto lt = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(lt.size(), 1u) << out_;
     EXPECT_EQ(lt[0].first, Str("0+980.000000")) << out_;
 }

@@ -56,13 +56,13 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     const std::string banVe = (dir / "binhdo.dxf").string(), tim = (dir / "tim.dxf").string(),
                       ra = (dir / "ra.dxf").string();
     const std::string chonTuyen = "cs\n@dialog 102 select 100 0 ok\n";
-    lv::test::chayLvrhost(chonTuyen + "opzq\n@file " + mau +
-                          "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n0,-3000\n@dialog 19005 ok\nSAVEAS " +
-                          banVe + "\n");
+    lvtest::chayLvrhost(chonTuyen + "opzq\n@file " + mau +
+                        "\n@dialog 142 ok\n5000,5000\n@dialog 131 ok\n0,300\n0,-3000\n@dialog 19005 ok\nSAVEAS " +
+                        banVe + "\n");
 
     // The plan's pieces become the design centre line, numbered in chainage
     // order as dmb lets the designer do; the plan scale from the first piece.
-    auto db = lv::test::docBanVe(banVe);
+    auto db = lvtest::docBanVe(banVe);
     ASSERT_TRUE(db);
     std::vector<std::pair<double, lv::cad::ObjectId>> thanh;
     double tyle = 0;
@@ -106,13 +106,13 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     ASSERT_EQ(lv::cad::writeDxf(*db, Str(tim)), lv::cad::Status::Ok);
 
     const std::string out =
-        lv::test::chayLvrhost(chonTuyen + "tsdh\n@dialog 109 type 104 " + std::to_string(std::lround(tyle)) +
-                                  " type 103 0+000 ok\npsc\n@dialog 103 ok\nSAVEAS " + ra + "\n",
-                              tim);
-    const auto kiem = lv::cad::test::auditDxf(ra);
+        lvtest::chayLvrhost(chonTuyen + "tsdh\n@dialog 109 type 104 " + std::to_string(std::lround(tyle)) +
+                                " type 103 0+000 ok\npsc\n@dialog 103 ok\nSAVEAS " + ra + "\n",
+                            tim);
+    const auto kiem = lvtest::auditDxf(ra);
     EXPECT_TRUE(kiem.ran) << kiem.output;
     EXPECT_TRUE(kiem.clean) << kiem.output;
-    auto kq = lv::test::docBanVe(ra);
+    auto kq = lvtest::docBanVe(ra);
     ASSERT_TRUE(kq);
     const auto binhDo = tramTheoLyTrinh(*kq, "LVRBDVITRICATNGANGTKT1");
     const auto camCoc = tramTheoLyTrinh(*kq, "LVRVITRICATNGANGTKT1");
@@ -124,7 +124,7 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     EXPECT_NEAR(thieuSau[0].second, 0.0180, 0.0005);
     // psc's route end: stations past it go at the end of the drawing.
     double cuoi = 0;
-    for (const auto& lt : lv::test::docLyTrinhThanh(*kq)) cuoi = std::max(cuoi, met(lt.second));
+    for (const auto& lt : lvtest::docLyTrinhThanh(*kq)) cuoi = std::max(cuoi, met(lt.second));
     int truoc = 0, sau = 0;
     for (const auto& [lt, p] : binhDo) {
         const auto it = camCoc.find(lt);

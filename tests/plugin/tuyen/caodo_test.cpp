@@ -6,12 +6,12 @@
 using lv::Str;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
-using lv::test::DuongVe;
-using lv::test::vachDoc;
+using lvtest::DuongVe;
+using lvtest::vachDoc;
 
 namespace {
 
-class CaoDo : public lv::test::ChayGhiChu {
+class CaoDo : public lvtest::ChayGhiChu {
 protected:
     std::vector<Point3d> diem(const char* lop) const {
         std::vector<Point3d> ra;

@@ -13,7 +13,7 @@
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 
-namespace lv::test {
+namespace lvtest {
 
 // Route 1 chosen through `cs`, as the scripts of most tests begin.
 inline const std::string kChonTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
@@ -33,7 +33,7 @@ protected:
     void chayVaDoc(const std::string& kichBan) {
         const std::string ra = tep("ra.dxf");
         out_ = chayLvrhost(kichBan + "SAVEAS " + ra + "\n", tep("vao.dxf"));
-        const auto kiem = cad::test::auditDxf(ra);
+        const auto kiem = lvtest::auditDxf(ra);
         EXPECT_TRUE(kiem.ran) << kiem.output;
         EXPECT_TRUE(kiem.clean) << kiem.output;
         db_ = docBanVe(ra);
@@ -41,7 +41,7 @@ protected:
 
     std::filesystem::path dir_;
     std::string out_;
-    std::unique_ptr<cad::Database> db_;
+    std::unique_ptr<lv::cad::Database> db_;
 };
 
-} // namespace lv::test
+} // namespace lvtest

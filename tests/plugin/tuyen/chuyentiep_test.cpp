@@ -13,8 +13,8 @@
 
 using lv::Str;
 using lv::cad::Point2d;
-using lv::test::ThanhTuyen;
-using lv::test::VachDoc;
+using lvtest::ThanhTuyen;
+using lvtest::VachDoc;
 
 namespace {
 
@@ -90,13 +90,13 @@ struct DuongCongChuyenTiep {
     }
 };
 
-class ChuyenTiep : public lv::test::ChayTuyen {
+class ChuyenTiep : public lvtest::ChayTuyen {
 protected:
     std::vector<VachDoc> chay(const std::vector<ThanhTuyen>& thanh, const std::string& kichBan) {
-        lv::test::ghiBanVeTuyen(tep("vao.dxf"), thanh);
-        chayVaDoc(lv::test::kChonTuyen1 + kichBan);
+        lvtest::ghiBanVeTuyen(tep("vao.dxf"), thanh);
+        chayVaDoc(lvtest::kChonTuyen1 + kichBan);
         if (!db_) return {};
-        return lv::test::docVachTracNgang(*db_);
+        return lvtest::docVachTracNgang(*db_);
     }
 };
 

@@ -27,10 +27,10 @@ TEST(ChieuDaiKm, LengthTypedPastSinglePrecisionComesBackNarrowed) {
     std::filesystem::create_directories(dir);
     const std::string tep = (dir / "km.dxf").string();
     const std::string out =
-        lv::test::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
-                              "km\n@dialog 140 type 1098 1000.123456789 type 1101 980 type 1105 5000.0001 ok\n"
-                              "SAVEAS " +
-                              tep + "\n");
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n"
+                            "km\n@dialog 140 type 1098 1000.123456789 type 1101 980 type 1105 5000.0001 ok\n"
+                            "SAVEAS " +
+                            tep + "\n");
     ASSERT_NE(out.find("[Dialog 140] CHIEU DAI CAY SO (m) -> OK"), std::string::npos) << out;
 
     // The saved drawing opened again, with the record classes the plug-in registers.

@@ -10,7 +10,9 @@
 #include "banvetuyen.h"
 #include "chaytuyen.h"
 
-namespace lv::test {
+namespace lvtest {
+
+using lv::Str;
 
 struct ChuDoc {
     lv::Str text;
@@ -23,7 +25,7 @@ protected:
     void chay(const std::vector<ThanhTuyen>& thanh, const std::vector<VachVe>& vach, const std::string& kichBan,
               const std::vector<DuongVe>& duong = {}) {
         const std::string vao = tep("vao.dxf");
-        lv::test::ghiBanVeVach(vao, thanh, vach, duong);
+        lvtest::ghiBanVeVach(vao, thanh, vach, duong);
         if (chuanBi_) chuanBi_(vao);
         chayVaDoc(kChonTuyen1 + kichBan);
         ASSERT_TRUE(db_);
@@ -56,7 +58,7 @@ protected:
         }
         return n;
     }
-    std::vector<VachDoc> vach() const { return lv::test::docVachTracNgang(*db_); }
+    std::vector<VachDoc> vach() const { return lvtest::docVachTracNgang(*db_); }
 
     // Runs on the drawing file before the host opens it, when set.
     std::function<void(const std::string&)> chuanBi_;
@@ -75,4 +77,4 @@ inline const VachDoc* vachTai(const std::vector<VachDoc>& ds, double x) {
     return nullptr;
 }
 
-} // namespace lv::test
+} // namespace lvtest

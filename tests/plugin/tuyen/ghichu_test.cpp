@@ -8,17 +8,17 @@
 
 using lv::Str;
 using lv::cad::Point2d;
-using lv::test::ChuDoc;
-using lv::test::DuongVe;
-using lv::test::ThanhTuyen;
-using lv::test::VachDoc;
-using lv::test::vachDoc;
-using lv::test::vachTai;
-using lv::test::VachVe;
+using lvtest::ChuDoc;
+using lvtest::DuongVe;
+using lvtest::ThanhTuyen;
+using lvtest::VachDoc;
+using lvtest::vachDoc;
+using lvtest::vachTai;
+using lvtest::VachVe;
 
 namespace {
 
-class GhiChu : public lv::test::ChayGhiChu {};
+class GhiChu : public lvtest::ChayGhiChu {};
 
 TEST_F(GhiChu, StationNamesFollowKilometresHectometresAndThePrefix) {
     struct Ca {

@@ -9,12 +9,12 @@
 #include "luudulieuquacad2.h"
 
 using lv::Str;
-using lv::test::ChuDoc;
-using lv::test::ThanhTuyen;
+using lvtest::ChuDoc;
+using lvtest::ThanhTuyen;
 
 namespace {
 
-class NhanDuongCong : public lv::test::ChayGhiChu {};
+class NhanDuongCong : public lvtest::ChayGhiChu {};
 
 ThanhTuyen thang(double x0, double y0, double x1, double y1, int thutu, const char* dau, const char* cuoi) {
     return {{{x0, y0}, {x1, y1}}, {}, thutu, {}, false, "LVRTIMTUYENTKT1", {Str(dau), Str(cuoi)}};
@@ -31,7 +31,7 @@ ThanhTuyen cong(bool phai, bool chuyenTiep) {
         t.dinh = {{0, 0}, {c, s * (100 - c)}, {100, s * 100}};
         t.phinh = {s * std::tan(M_PI / 16), s * std::tan(M_PI / 16)};
     }
-    t.duongcong = lv::test::duongCong90(phai, "0+0");
+    t.duongcong = lvtest::duongCong90(phai, "0+0");
     return t;
 }
 

@@ -7,18 +7,18 @@
 #include "ghichu_chay.h"
 
 using lv::Str;
-using lv::test::ThanhTuyen;
-using lv::test::VachDoc;
-using lv::test::VachVe;
+using lvtest::ThanhTuyen;
+using lvtest::VachDoc;
+using lvtest::VachVe;
 
 namespace {
 
-class VachTrung : public lv::test::ChayGhiChu {
+class VachTrung : public lvtest::ChayGhiChu {
 protected:
     // The names of the lines left on a station-line layer, in drawing order.
     std::vector<std::string> conLai(const char* lop = "LVRVITRICATNGANGTKT1") const {
         std::vector<std::string> ra;
-        for (const VachDoc& v : lv::test::docVachTracNgang(*db_, lop)) ra.push_back(v.ten.toUtf8());
+        for (const VachDoc& v : lvtest::docVachTracNgang(*db_, lop)) ra.push_back(v.ten.toUtf8());
         return ra;
     }
 };
