@@ -215,11 +215,7 @@ void ChuotBinhDo::suaDiemCaoDo() {
 }
 
 void ChuotBinhDo::vietChu() {
-    vietchu().phongchu = d.fontbinhdo;
-    vietchu().noidung = Str(" ");
-    vietchu().gocquay = Str("0");
-    vietchu().toadox = lv::format("%03f", w.Y);
-    vietchu().toadoy = w.X;
+    datChuMoi(vietchu(), d.fontbinhdo, w.Y, w.X);
     if (vietchu().DoModal() != lv::ui::IdOk) return;
     const auto c = chuBinhDo(d);
     if (!conCho(chu(), "chữ")) return;
@@ -310,12 +306,7 @@ void ChuotBinhDo::xoaChu() { xoaDiemDauTien(w, chu(), d.chubd_x, d.chubd_y); }
 
 void ChuotBinhDo::keoDuongThang() {
     if (!v.dachonduongthangbd) return;
-    const size_t i = z(v.chisodoituongchon);
-    const float dX = w.X - d.dtbd_x1[i], dY = w.Y - d.dtbd_y1[i];
-    d.dtbd_x1[i] = w.X;
-    d.dtbd_y1[i] = w.Y;
-    d.dtbd_x2[i] += dX;
-    d.dtbd_y2[i] += dY;
+    suachuot::keoDuongThang(duongThangBinhDo(d), z(v.chisodoituongchon), w.X, w.Y);
 }
 
 void ChuotBinhDo::xoaDuongThang() { xoaDiemDauTien(w, duongthang(), d.dtbd_x1, d.dtbd_y1); }

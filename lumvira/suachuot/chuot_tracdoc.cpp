@@ -347,11 +347,7 @@ void ChuotTracDoc::ghiChu(size_t i) {
 }
 
 void ChuotTracDoc::vietChu() {
-    vietchu().phongchu = d.fontchutd;
-    vietchu().noidung = Str(" ");
-    vietchu().gocquay = Str("0");
-    vietchu().toadox = lv::format("%03f", w.c);
-    vietchu().toadoy = w.e;
+    datChuMoi(vietchu(), d.fontchutd, w.c, w.e);
     if (vietchu().DoModal() != lv::ui::IdOk) return;
     if (!conCho(chu(), "chữ")) return;
     ghiChu(z(++d.sochutd));
@@ -541,12 +537,7 @@ void ChuotTracDoc::keoCongTrinh() {
 
 void ChuotTracDoc::keoDuongThang() {
     if (!v.dachonduongthang || v.chonduongthang <= 0) return;
-    const size_t i = z(v.chonduongthang);
-    const float dx = w.c - d.dttd_x1[i], dy = w.e - d.dttd_y1[i];
-    d.dttd_x1[i] = w.c;
-    d.dttd_y1[i] = w.e;
-    d.dttd_x2[i] += dx;
-    d.dttd_y2[i] += dy;
+    suachuot::keoDuongThang(duongThangTracDoc(d), z(v.chonduongthang), w.c, w.e);
 }
 
 } // namespace lumvira::suachuot

@@ -3,6 +3,7 @@
 #include "dlgsuaduongcongnamtd.h"
 #include "dlgtoadoduongthang.h"
 #include "duongcongbanghi.h"
+#include "taotexttd.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
@@ -60,6 +61,14 @@ void ghiPhongChu(const DanhSachChu& c, size_t i, const lv::LogFont& f) {
     c.gachngang[i] = f.lfStrikeOut;
 }
 
+void datChuMoi(kertavo::taotexttd& dlg, const lv::LogFont& f, float toadox, float toadoy) {
+    dlg.phongchu = f;
+    dlg.noidung = lv::Str(" ");
+    dlg.gocquay = lv::Str("0");
+    dlg.toadox = lv::format("%03f", toadox);
+    dlg.toadoy = toadoy;
+}
+
 DanhSachDuongThang duongThangTracDoc(ClumviraDoc& d) {
     return {d.soduongthangtd,
             200,
@@ -80,6 +89,14 @@ DanhSachDuongThang duongThangBinhDo(ClumviraDoc& d) {
             d.dtbd_x2,
             d.dtbd_y1,
             d.dtbd_y2};
+}
+
+void keoDuongThang(const DanhSachDuongThang& ds, size_t i, float x, float y) {
+    const float dx = x - ds.x1[i], dy = y - ds.y1[i];
+    ds.x1[i] = x;
+    ds.y1[i] = y;
+    ds.x2[i] += dx;
+    ds.y2[i] += dy;
 }
 
 bool themDoanThang(const DanhSachDuongThang& ds, float x1, float y1, float x2, float y2) {

@@ -11,7 +11,8 @@
 
 namespace kertavo {
 class dlgsuaduongcongnamtd;
-}
+class taotexttd;
+} // namespace kertavo
 
 namespace lumvira::suachuot {
 
@@ -56,6 +57,9 @@ DanhSachChu chuBinhDo(ClumviraDoc& d);
 lv::LogFont phongCuaChu(lv::LogFont nen, const DanhSachChu& c, size_t i);
 // Size and style of text i taken from a font.
 void ghiPhongChu(const DanhSachChu& c, size_t i, const lv::LogFont& f);
+// The text dialog for a new text at the click: the sheet's font, one blank at
+// angle 0, the click's X field as typed with "%03f".
+void datChuMoi(kertavo::taotexttd& dlg, const lv::LogFont& f, float toadox, float toadoy);
 
 // The straight lines of one sheet, field by field.
 struct DanhSachDuongThang {
@@ -67,6 +71,8 @@ struct DanhSachDuongThang {
 };
 DanhSachDuongThang duongThangTracDoc(ClumviraDoc& d);
 DanhSachDuongThang duongThangBinhDo(ClumviraDoc& d);
+// Line i dragged by its start point to (x, y); the end point moves with it.
+void keoDuongThang(const DanhSachDuongThang& ds, size_t i, float x, float y);
 
 // The click state of a chain of lines on one sheet.
 struct ChuoiDuongThang {

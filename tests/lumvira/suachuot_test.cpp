@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "suachuot/chedosua.h"
+#include "suachuot/nhachung.h"
 #include "suachuot/toado.h"
 #include "suachuot_fixture.h"
 
@@ -460,6 +461,36 @@ TEST_F(SuaChuot, NaturalPointAtASectionCentreIsReported) {
     EXPECT_NE(out.find("tim của cắt ngang KM0 +100"), std::string::npos) << out;
     // The message does not undo the pick: the point moves.
     EXPECT_FLOAT_EQ(d.lytrinhtntd[1], 120.0f);
+}
+
+// A straight line dragged by its start point on either sheet: its end moves by
+// as much, so the line keeps its length and direction.
+TEST_F(SuaChuot, StraightLinesMoveWholeWhenDraggedByTheirStart) {
+    struct Ca {
+        int lenh;
+        bool plan;
+        const char* keo;      // the drag, in logical units
+        float x1, y1, x2, y2; // the line after it
+    };
+    const Ca ca[] = {
+        {32983, false, "mouse drag left 50 20 80 40 3\n", 80.0f, 4.0f, 120.0f, 2.0f},
+        {33241, true, "mouse drag left 20 35 60 70 3\n", 60.0f, 70.0f, 70.0f, 70.0f},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.lenh);
+        c.plan ? sheet(0, 0, 1) : sheet(0, 1, 0);
+        matbang();
+        const auto ds =
+            c.plan ? lumvira::suachuot::duongThangBinhDo(doc()) : lumvira::suachuot::duongThangTracDoc(doc());
+        ds.dem = 1;
+        ds.x1[1] = c.plan ? 20.0f : 50.0f, ds.y1[1] = c.plan ? 35.0f : 2.0f;
+        ds.x2[1] = c.plan ? 30.0f : 90.0f, ds.y2[1] = c.plan ? 35.0f : 0.0f;
+        ASSERT_EQ(chay("command " + std::to_string(c.lenh) + "\n" + c.keo), 0) << err;
+        EXPECT_FLOAT_EQ(ds.x1[1], c.x1);
+        EXPECT_FLOAT_EQ(ds.y1[1], c.y1);
+        EXPECT_FLOAT_EQ(ds.x2[1], c.x2);
+        EXPECT_FLOAT_EQ(ds.y2[1], c.y2);
+    }
 }
 
 // A pick on the plan ends with its release even when another mode was chosen
