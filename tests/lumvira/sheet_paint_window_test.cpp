@@ -3,7 +3,6 @@
 // printers and PDF do) gives the same pixels.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "gdi/painter_dc.h"
 #include "lumviradoc.h"
+#include "qt_app.h"
 #include "vebinhdo.h"
 #include "vetracdoc.h"
 
@@ -42,8 +42,7 @@ struct Canh {
 };
 
 TEST(SheetPaintWindow, ItemsOffTheWindowLeaveNoVisibleChange) {
-    int argc = 0;
-    QGuiApplication app(argc, nullptr);
+    lvtest::qtApp();
     const Canh canh[] = {
         {"profile from its start", true, 2.0f, 300, -560},
         {"profile panned into the route", true, 3.0f, -900, -400},

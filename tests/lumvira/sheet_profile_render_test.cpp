@@ -3,7 +3,6 @@
 // a look by eye; the test checks that the sheet's colours show up.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "gdi/painter_dc.h"
 #include "lumviradoc.h"
+#include "qt_app.h"
 #include "vebinhdo.h"
 #include "vetracdoc.h"
 
@@ -45,8 +45,7 @@ std::unique_ptr<ClumviraDoc> moMau() {
 } // namespace
 
 TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
-    int argc = 0;
-    QGuiApplication app(argc, nullptr);
+    lvtest::qtApp();
     auto d = moMau();
     ASSERT_NE(d, nullptr);
     d->phongtotd = 2.0f;
@@ -80,8 +79,7 @@ TEST(SheetProfileRender, SampleProjectOnScreenAndPaper) {
 }
 
 TEST(SheetPlanRender, SampleProjectOnScreen) {
-    int argc = 0;
-    QGuiApplication app(argc, nullptr);
+    lvtest::qtApp();
     auto d = moMau();
     ASSERT_NE(d, nullptr);
     d->chedotracdoc = 0;

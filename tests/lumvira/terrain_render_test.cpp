@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "gdi/painter_dc.h"
 #include "lumviradoc.h"
+#include "qt_app.h"
 #include "temp_dir.h"
 #include "ui/prompt.h"
 #include "vebinhdo.h"
@@ -41,8 +41,7 @@ QImage ve(ClumviraDoc& d) {
 }
 
 TEST(TerrainRender, SampleProjectMeshAndContours) {
-    int argc = 0;
-    QGuiApplication app(argc, nullptr);
+    lvtest::qtApp();
     lv::ui::HeadlessBackend backend;
     lv::ui::BackendScope scope(backend);
     const fs::path tam =
