@@ -169,6 +169,77 @@ inline bool haitamgiaccat(const tamgiac& t1, const tamgiac& t2) {
     return haitamgiaccat(TamGiacCat(t1), TamGiacCat(t2));
 }
 
+namespace chitiet {
+
+using So4 = float __attribute__((vector_size(16)));
+using Mat4 = int __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline bool coLan(Mat4 m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
+[[gnu::always_inline]] inline Mat4 giuahai4(So4 v, So4 a, So4 b) { return ((a < v) & (v < b)) | ((b < v) & (v < a)); }
+
+} // namespace chitiet
+
+// Up to four segments side by side, met lane by lane with four others in the
+// same operations; a triangle's sides 1-2, 1-3 and 2-3 fill lanes 0 to 2 and
+// lane 3 repeats side 1-2. For ends without a missing coordinate.
+struct BonDoan {
+    chitiet::So4 x1{}, y1{}, x2{}, y2{}, hs{}, thap{}, cao{};
+    float ythap = 0, ycao = 0; // over all lanes
+
+    BonDoan() = default;
+    explicit BonDoan(const TamGiacCat& t) {
+        for (int l = 0; l < 4; ++l) dat(l, t.canh(l == 3 ? 0 : l));
+        ythap = t.ythap;
+        ycao = t.ycao;
+    }
+    explicit BonDoan(const DoanCat& d) {
+        for (int l = 0; l < 4; ++l) dat(l, d);
+        ythap = d.ythap;
+        ycao = d.ycao;
+    }
+    DoanCat lan(int l) const { return DoanCat(x1[l], y1[l], x2[l], y2[l], hs[l]); }
+
+private:
+    void dat(int l, const DoanCat& d) {
+        x1[l] = d.x1, y1[l] = d.y1, x2[l] = d.x2, y2[l] = d.y2, hs[l] = d.hs, thap[l] = d.ythap, cao[l] = d.ycao;
+    }
+};
+
+// giaonhau(a's lane l, b's lane l) == 1 in every lane l: the same operations
+// in the same order, so the same roundings. Lanes with a vertical segment go
+// through the scalar test.
+[[gnu::always_inline]] inline chitiet::Mat4 giaonhau4(const BonDoan& a, const BonDoan& b) {
+    using chitiet::giuahai4;
+    using chitiet::Mat4;
+    using chitiet::So4;
+    // max(thap) > min(cao) of the scalar test, for ranges with thap <= cao.
+    const Mat4 chom = (a.thap <= b.cao) & (b.thap <= a.cao);
+    const Mat4 dung = (a.x1 == a.x2) | (b.x1 == b.x2);
+    const So4 k1 = a.hs, k2 = b.hs;
+    const So4 t = k1 * a.x1;
+    const So4 xi = (t - k2 * b.x1 - a.y1 + b.y1) / (k1 - k2);
+    const So4 yi = k1 * xi - t + a.y1;
+    const Mat4 angang = a.y1 == a.y2, bngang = b.y1 == b.y2;
+    const Mat4 tronga = giuahai4(yi, a.y1, a.y2), trongb = giuahai4(yi, b.y1, b.y2);
+    const Mat4 cat = (~angang & ~bngang & tronga & trongb) |
+                     (~angang & bngang & tronga & (yi == b.y1) & giuahai4(xi, b.x1, b.x2)) |
+                     (angang & (yi == a.y2) & trongb & giuahai4(xi, a.x1, a.x2));
+    Mat4 kq = chom & ~dung & (k1 != k2) & cat;
+    const Mat4 le = chom & dung;
+    if (chitiet::coLan(le))
+        for (int l = 0; l < 4; ++l)
+            if (le[l]) kq[l] = giaonhau(a.lan(l), b.lan(l)) == 1 ? -1 : 0;
+    return kq;
+}
+
+// haitamgiaccat with the first triangle's sides side by side.
+inline bool haitamgiaccat(const BonDoan& t1, const TamGiacCat& t2) {
+    if (std::max(t1.ythap, t2.ythap) > std::min(t1.ycao, t2.ycao)) return false;
+    const chitiet::Mat4 m =
+        giaonhau4(t1, BonDoan(t2.canh(0))) | giaonhau4(t1, BonDoan(t2.canh(1))) | giaonhau4(t1, BonDoan(t2.canh(2)));
+    return chitiet::coLan(m);
+}
+
 inline float canhdainhat(const tamgiac& t) {
     float m = 0.0f;
     for (const auto& e : chitiet::kCanh) m = std::max(m, khoangcach2diem(t[e[0]], t[e[0] + 1], t[e[1]], t[e[1] + 1]));

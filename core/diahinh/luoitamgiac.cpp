@@ -51,14 +51,14 @@ void donluoivetcan(std::vector<tamgiac>& tg) {
 // Square cells of a plane grid over a box, numbered from its low corner;
 // coordinates outside are kept in the outermost cells, so a cell may hold more
 // than its share but never loses a neighbour. Held in one array while the
-// cell count is modest, else by cell number in a hash table.
+// cell count stays within `day` cells, else by cell number in a hash table.
 class LuoiO {
 public:
-    LuoiO(double x0, double y0, double x1, double y1, double canh)
+    LuoiO(double x0, double y0, double x1, double y1, double canh, int64_t day)
         : gocx_(x0), gocy_(y0), canh_(canh > 0 && std::isfinite(canh) ? canh : 0) {
         nx_ = chiso(x1, gocx_) + 1;
         ny_ = chiso(y1, gocy_) + 1;
-        if (nx_ * ny_ <= (int64_t{1} << 22)) day_.resize(static_cast<size_t>(nx_ * ny_));
+        if (nx_ <= day / ny_) day_.resize(static_cast<size_t>(nx_ * ny_));
     }
 
     std::vector<int>& o(double x, double y) { return o(ox(x), oy(y)); }
@@ -66,15 +66,24 @@ public:
     template <class F>
     void quanh(double x, double y, F&& f) {
         const int64_t cx = ox(x), cy = oy(y);
-        for (int64_t i = std::max<int64_t>(cx - 1, 0); i <= std::min(cx + 1, nx_ - 1); ++i)
-            for (int64_t j = std::max<int64_t>(cy - 1, 0); j <= std::min(cy + 1, ny_ - 1); ++j) {
+        khung(cx - 1, cy - 1, cx + 1, cy + 1, f);
+    }
+    // Calls f with every entry of the cells that meet the box.
+    template <class F>
+    void trong(double x0, double y0, double x1, double y1, F&& f) {
+        khung(ox(x0), oy(y0), ox(x1), oy(y1), f);
+    }
+
+private:
+    template <class F>
+    void khung(int64_t i0, int64_t j0, int64_t i1, int64_t j1, F& f) {
+        for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min(i1, nx_ - 1); ++i)
+            for (int64_t j = std::max<int64_t>(j0, 0); j <= std::min(j1, ny_ - 1); ++j) {
                 const std::vector<int>* v = tim(i, j);
                 if (v)
                     for (int e : *v) f(e);
             }
     }
-
-private:
     int64_t chiso(double v, double goc) const {
         if (canh_ == 0) return 0;
         const double t = std::floor((v - goc) / canh_);
@@ -170,24 +179,29 @@ public:
             // A segment with a missing coordinate never crosses anything.
             if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) continue;
             khoang_.push_back({std::min(a.y, b.y), std::max(a.y, b.y)});
-            doan_.emplace_back(a.x, a.y, b.x, b.y);
+            doan_.emplace_back(DoanCat(a.x, a.y, b.x, b.y));
             dai_.them(static_cast<int>(khoang_.size()) - 1, khoang_.back());
         }
     }
-    // doancattamgiac for some segment.
-    bool cat(const TamGiacCat& t) const {
-        if (doan_.empty()) return false;
-        const KhoangY k{t.ythap, t.ycao};
-        bool co = false;
+    // The segments whose y range meets k, each once: the only ones that can
+    // cross a triangle inside that range.
+    void gom(const KhoangY& k, std::vector<int>& ra) const {
+        ra.clear();
+        if (doan_.empty()) return;
         dai_.trong(k, [&](const std::vector<int>& ids) {
-            for (int i = 0; i < static_cast<int>(ids.size()) && !co; ++i) {
-                const int d = ids[static_cast<size_t>(i)];
-                if (!khoang_[static_cast<size_t>(d)].chom(k)) continue;
-                const DoanCat& s = doan_[static_cast<size_t>(d)];
-                co = giaonhau(s, t.canh(0)) == 1 || giaonhau(s, t.canh(1)) == 1 || giaonhau(s, t.canh(2)) == 1;
-            }
+            for (int d : ids)
+                if (khoang_[static_cast<size_t>(d)].chom(k)) ra.push_back(d);
         });
-        return co;
+        std::sort(ra.begin(), ra.end());
+        ra.erase(std::unique(ra.begin(), ra.end()), ra.end());
+    }
+    // doancattamgiac for some segment, of those gathered for a range holding t.
+    bool cat(const BonDoan& t, std::span<const int> ids) const {
+        const KhoangY k{t.ythap, t.ycao};
+        for (int d : ids)
+            if (khoang_[static_cast<size_t>(d)].chom(k) && chitiet::coLan(giaonhau4(doan_[static_cast<size_t>(d)], t)))
+                return true;
+        return false;
     }
 
 private:
@@ -206,8 +220,61 @@ private:
         return v;
     }
     std::vector<KhoangY> khoang_;
-    std::vector<DoanCat> doan_;
+    std::vector<BonDoan> doan_; // one segment in every lane
     DaiY dai_;
+};
+
+// The smallest sum of squares whose single-precision root is not below g, so
+// that khoangcach2diem(...) < g exactly when dx * dx + dy * dy < this sum.
+float nguongbinhphuong(float g) {
+    float s = g * g;
+    while (s > 0.0f && !(std::sqrt(std::nextafter(s, 0.0f)) < g)) s = std::nextafter(s, 0.0f);
+    while (std::sqrt(s) < g) s = std::nextafter(s, INFINITY);
+    return s;
+}
+
+// A distance along one axis that alone puts two centroids at least this far
+// apart in the sense of nguongbinhphuong: its square rounds to the threshold or above.
+float bienkhung(float nguong) {
+    float h = std::sqrt(nguong);
+    while (!(h * h >= nguong)) h = std::nextafter(h, INFINITY);
+    return h;
+}
+
+// Widening of a box edge at v for a grid query: past the margin h with room
+// for the rounding of single-precision differences.
+double momkhung(float h, float v) { return 1.01 * static_cast<double>(h) + 1e-6 * (1.0 + std::fabs(v)); }
+
+// The box of a run of candidates' centroids.
+struct Khung {
+    float x0, y0, x1, y1;
+    // False only for a centroid whose single-precision difference from the
+    // box reaches h along an axis: it is then at least h from every centroid
+    // inside, by the rounding of each step being monotone.
+    bool gan(float x, float y, float h) const {
+        return static_cast<bool>(static_cast<int>(x - x0 > -h) & static_cast<int>(x - x1 < h) &
+                                 static_cast<int>(y - y0 > -h) & static_cast<int>(y - y1 < h));
+    }
+};
+
+template <class It>
+Khung khungtam(It dau, It cuoi) {
+    Khung k{dau->cx, dau->cy, dau->cx, dau->cy};
+    for (auto it = dau; it != cuoi; ++it) {
+        k.x0 = std::min(k.x0, it->cx), k.x1 = std::max(k.x1, it->cx);
+        k.y0 = std::min(k.y0, it->cy), k.y1 = std::max(k.y1, it->cy);
+    }
+    return k;
+}
+
+// Stored triangles by number with their centroids beside them; vitri is the
+// place of the same triangle in a wider list.
+struct TamGiacGan {
+    std::vector<int> id, vitri;
+    std::vector<float> cx, cy;
+    void clear() { id.clear(), vitri.clear(), cx.clear(), cy.clear(); }
+    void them(int d, float x, float y, int v) { id.push_back(d), cx.push_back(x), cy.push_back(y), vitri.push_back(v); }
+    void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y; }
 };
 
 // Smallest live id at or after i (ids past the end give the end), with path halving.
@@ -271,6 +338,7 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     };
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
+        BonDoan goi(cat[static_cast<size_t>(p)]);
         int boqua = -1; // the live triangle that moved into the place of a removed one
         gom(khoangy(tg[static_cast<size_t>(p)]), p);
         for (size_t u = 0; u < ung.size(); ++u) {
@@ -281,12 +349,15 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
                 boqua = -1;
                 continue;
             }
-            if (!haitamgiaccat(cat[static_cast<size_t>(p)], cat[static_cast<size_t>(q)])) continue;
+            if (!haitamgiaccat(goi, cat[static_cast<size_t>(q)])) continue;
             tamgiac tot{};
             haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
-            if (doi) cat[static_cast<size_t>(p)] = TamGiacCat(tot);
+            if (doi) {
+                cat[static_cast<size_t>(p)] = TamGiacCat(tot);
+                goi = BonDoan(cat[static_cast<size_t>(p)]);
+            }
             song.xoa(q);
             const int tiep = song.tu(q + 1);
             boqua = tiep < n ? tiep : -1;
@@ -360,6 +431,8 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // No distance is shorter than a limit of 0 or below (nor than a missing one).
     if (n < 3 || !(M > 0.0f)) return kq;
     const float gantam = M / 3.0f;
+    const float nguong = nguongbinhphuong(gantam);
+    const float bien = bienkhung(nguong);
 
     // Points with a missing or endless coordinate are never closer than M to another.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -372,22 +445,35 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         if (!co || p.y > y1) y1 = p.y;
         co = true;
     }
-    LuoiO luoidiem(x0, y0, x1, y1, canhO(M));
+    const int64_t day = 8 * int64_t{n} + 4096;
+    LuoiO luoidiem(x0, y0, x1, y1, canhO(M), day);
     for (int i = 0; i < n; ++i) {
         const auto& p = diem[static_cast<size_t>(i)];
         if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
     }
-    LuoiO luoitam(x0, y0, x1, y1, canhO(gantam));
-    // What the search reads of each stored triangle, in one cache line.
-    struct alignas(64) TamGiacLuu {
-        TamGiacCat cat;
+    LuoiO luoitam(x0, y0, x1, y1, canhO(M), day);
+    // What the search reads of each stored triangle.
+    struct TamGiacLuu {
+        BonDoan goi;
         float cx, cy; // centroid
         float dai;    // longest side
     };
     std::vector<TamGiacLuu> luu;
     const DoanTuyen doan(tuyen, M);
 
-    std::vector<int> gan, trung;
+    // The candidates of one point i, in visiting order, and where each j begins.
+    struct UngVien {
+        tamgiac c;
+        TamGiacCat cat;
+        float cx, cy;
+    };
+    std::vector<UngVien> uv;
+    std::vector<size_t> nhom;
+    // The stored triangles that can have a centroid near those of the
+    // candidates of point i (gan_i), and of one j (gan_ij), in increasing order.
+    TamGiacGan gan_i, gan_ij;
+    std::vector<int> gan, doani, tam;
+
     for (int i = 0; i + 2 < n; ++i) {
         const auto& pi = diem[static_cast<size_t>(i)];
         if (!huuhan(pi.x) || !huuhan(pi.y)) continue;
@@ -397,51 +483,92 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         luoidiem.quanh(pi.x, pi.y, [&](int j) {
             if (j > i && kc(pi, diem[static_cast<size_t>(j)]) < M) gan.push_back(j);
         });
+        if (gan.size() < 2) continue;
         std::sort(gan.begin(), gan.end());
+
+        // The tests that do not depend on the stored triangles, in visiting order.
+        KhoangY ky{pi.y, pi.y};
+        for (int j : gan) {
+            ky.thap = std::min(ky.thap, diem[static_cast<size_t>(j)].y);
+            ky.cao = std::max(ky.cao, diem[static_cast<size_t>(j)].y);
+        }
+        doan.gom(ky, doani);
+        uv.clear();
+        nhom.clear();
         for (size_t a = 0; a < gan.size(); ++a) {
+            nhom.push_back(uv.size());
             const auto& pj = diem[static_cast<size_t>(gan[a])];
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
                 if (!(kc(pj, pk) < M)) continue;
                 if (thanghang(pi, pj, pk)) continue;
                 const tamgiac c = ungvien(pi, pj, pk);
-                const TamGiacCat cc(c);
-                if (doan.cat(cc)) continue;
+                const TamGiacCat cat(c);
+                if (!doani.empty() && doan.cat(BonDoan(cat), doani)) continue;
                 float cx = 0, cy = 0;
                 trongtamtamgiac(c, cx, cy);
-                trung.clear();
-                luoitam.quanh(cx, cy, [&](int d) {
-                    const auto& t = luu[static_cast<size_t>(d)];
-                    if (khoangcach2diem(t.cx, t.cy, cx, cy) < gantam) trung.push_back(d);
-                });
-                std::sort(trung.begin(), trung.end());
-                bool thay = false;
-                float daic = -1.0f; // the candidate's longest side, once needed
-                for (int d : trung) {
-                    auto& ld = luu[static_cast<size_t>(d)];
-                    if (!haitamgiaccat(ld.cat, cc)) continue;
+                uv.push_back({c, cat, cx, cy});
+            }
+        }
+        nhom.push_back(uv.size());
+        if (uv.empty()) continue;
+
+        const Khung ki = khungtam(uv.begin(), uv.end());
+        tam.clear();
+        luoitam.trong(ki.x0 - momkhung(bien, ki.x0), ki.y0 - momkhung(bien, ki.y0), ki.x1 + momkhung(bien, ki.x1),
+                      ki.y1 + momkhung(bien, ki.y1), [&](int d) {
+                          const auto& t = luu[static_cast<size_t>(d)];
+                          if (ki.gan(t.cx, t.cy, bien)) tam.push_back(d);
+                      });
+        std::sort(tam.begin(), tam.end());
+        gan_i.clear();
+        for (int d : tam) gan_i.them(d, luu[static_cast<size_t>(d)].cx, luu[static_cast<size_t>(d)].cy, -1);
+
+        for (size_t g = 0; g + 1 < nhom.size(); ++g) {
+            const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g]);
+            const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g + 1]);
+            if (dau == cuoi) continue;
+            const Khung kj = khungtam(dau, cuoi);
+            gan_ij.clear();
+            for (size_t e = 0; e < gan_i.id.size(); ++e)
+                if (kj.gan(gan_i.cx[e], gan_i.cy[e], bien))
+                    gan_ij.them(gan_i.id[e], gan_i.cx[e], gan_i.cy[e], static_cast<int>(e));
+            for (auto it = dau; it != cuoi; ++it) {
+                const UngVien& u = *it;
+                // The first stored triangle, by number, with a near centroid and a crossing.
+                size_t e = 0;
+                for (; e < gan_ij.id.size(); ++e) {
+                    const float dx = u.cx - gan_ij.cx[e];
+                    const float dy = u.cy - gan_ij.cy[e];
+                    if (dx * dx + dy * dy < nguong && haitamgiaccat(luu[static_cast<size_t>(gan_ij.id[e])].goi, u.cat))
+                        break;
+                }
+                if (e < gan_ij.id.size()) {
                     // haitamgiaccatnhau's choice, the stored triangle's side kept.
-                    if (daic < 0.0f) daic = canhdainhat(c);
-                    auto& td = tg[static_cast<size_t>(d)];
-                    const tamgiac& tot = daic < ld.dai ? c : td;
-                    if (tot != td) {
+                    const int d = gan_ij.id[e];
+                    auto& ld = luu[static_cast<size_t>(d)];
+                    const float daic = canhdainhat(u.c);
+                    if (daic < ld.dai) {
                         auto& o = luoitam.o(ld.cx, ld.cy);
                         o.erase(std::find(o.begin(), o.end(), d));
-                        td = tot;
-                        ld = {cc, cx, cy, daic};
-                        luoitam.o(cx, cy).push_back(d);
+                        luoitam.o(u.cx, u.cy).push_back(d);
+                        tg[static_cast<size_t>(d)] = u.c;
+                        ld = {BonDoan(u.cat), u.cx, u.cy, daic};
+                        gan_ij.doi(e, u.cx, u.cy);
+                        gan_i.doi(static_cast<size_t>(gan_ij.vitri[e]), u.cx, u.cy);
                     }
-                    thay = true;
-                    break;
+                    continue;
                 }
-                if (thay) continue;
                 if (static_cast<int>(tg.size()) >= succhua) {
                     ++kq.sotamgiacbotran;
                     break;
                 }
-                tg.push_back(c);
-                luu.push_back({cc, cx, cy, daic < 0.0f ? canhdainhat(c) : daic});
-                luoitam.o(cx, cy).push_back(static_cast<int>(tg.size()) - 1);
+                const int d = static_cast<int>(tg.size());
+                tg.push_back(u.c);
+                luu.push_back({BonDoan(u.cat), u.cx, u.cy, canhdainhat(u.c)});
+                luoitam.o(u.cx, u.cy).push_back(d);
+                gan_i.them(d, u.cx, u.cy, -1);
+                gan_ij.them(d, u.cx, u.cy, static_cast<int>(gan_i.id.size()) - 1);
             }
         }
     }
