@@ -25,6 +25,28 @@ inline float khoangcach2diem(float x1, float y1, float x2, float y2) {
 // Triangle tests. Results are 1 (yes) or 0 (no). The terrain search calls the
 // inline ones some million times per mesh.
 int badiem0namtrenduongthang(float tol, float x1, float y1, float x2, float y2, float x3, float y3);
+
+// badiem0namtrenduongthang with points 1 and 2 fixed, the slope worked out once
+// for many third points.
+class DuongQuaHaiDiem {
+public:
+    DuongQuaHaiDiem(float tol, float x1, float y1, float x2, float y2)
+        : tol_(tol), x1_(x1), y1_(y1), x2_(x2), doc_(x2 - tol < x1 && x1 < x2 + tol), ngang_(y1 == y2) {
+        // With no tolerance, equal x would divide by zero; no point is within 0.
+        if (!doc_ && x1 != x2) k_ = (y1 - y2) / (x1 - x2);
+        bang_ = !doc_ && x1 == x2;
+    }
+    int voi(float x3, float y3) const {
+        if (doc_) return ((x2_ - tol_ < x3 && x3 < x2_ + tol_) || ngang_) ? 0 : 1;
+        if (bang_) return 1;
+        const float yl = y1_ + k_ * (x3 - x1_);
+        return (yl - tol_ < y3 && y3 < yl + tol_) ? 0 : 1;
+    }
+
+private:
+    float tol_, x1_, y1_, x2_, k_ = 0;
+    bool doc_, ngang_, bang_ = false;
+};
 int kt3diemtamgiachople(float tol, float x1, float y1, float x2, float y2, float x3, float y3);
 int ktcdcanhtamgiac(float L, float x1, float y1, float x2, float y2, float x3, float y3);
 inline int haiduongthanggiaonhau(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
@@ -120,14 +142,15 @@ struct DoanCat {
     float hs = 0, ythap = 0, ycao = 0;
 
     DoanCat() = default;
-    DoanCat(float ax, float ay, float bx, float by)
-        : DoanCat(ax, ay, bx, by, ax == bx ? 0.0f : (ay - by) / (ax - bx)) {}
+    DoanCat(float ax, float ay, float bx, float by) : DoanCat(ax, ay, bx, by, hesogoc(ax, ay, bx, by)) {}
     DoanCat(float ax, float ay, float bx, float by, float k)
         : x1(ax), y1(ay), x2(bx), y2(by), hs(k), ythap(std::min(ay, by)), ycao(std::max(ay, by)) {}
     float thap() const { return ythap; }
     float cao() const { return ycao; }
     // Read only when the ends differ in x.
     float k() const { return hs; }
+    // The slope kept for a segment: 0 for a vertical one, never read.
+    static float hesogoc(float ax, float ay, float bx, float by) { return ax == bx ? 0.0f : (ay - by) / (ax - bx); }
 };
 
 inline int giaonhau(const DoanCat& a, const DoanCat& b) { return chitiet::giaonhau(a, b); }
@@ -139,9 +162,12 @@ struct TamGiacCat {
     float ythap = 0, ycao = 0;
 
     TamGiacCat() = default;
-    explicit TamGiacCat(const tamgiac& t) {
+    explicit TamGiacCat(const tamgiac& t)
+        : TamGiacCat(t, DoanCat::hesogoc(t[0], t[1], t[3], t[4]), DoanCat::hesogoc(t[0], t[1], t[6], t[7]),
+                     DoanCat::hesogoc(t[3], t[4], t[6], t[7])) {}
+    // With the slopes (DoanCat::hesogoc) of sides 1-2, 1-3 and 2-3 already known.
+    TamGiacCat(const tamgiac& t, float hs12, float hs13, float hs23) : hs{hs12, hs13, hs23} {
         for (int v = 0; v < 3; ++v) x[v] = t[3 * v], y[v] = t[3 * v + 1];
-        for (int e = 0; e < 3; ++e) hs[e] = DoanCat(x[dau(e)], y[dau(e)], x[cuoi(e)], y[cuoi(e)]).hs;
         ythap = std::min({y[0], y[1], y[2]});
         ycao = std::max({y[0], y[1], y[2]});
     }

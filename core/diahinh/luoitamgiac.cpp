@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace lv::diahinh {
@@ -52,6 +53,7 @@ void donluoivetcan(std::vector<tamgiac>& tg) {
 // coordinates outside are kept in the outermost cells, so a cell may hold more
 // than its share but never loses a neighbour. Held in one array while the
 // cell count stays within `day` cells, else by cell number in a hash table.
+template <class T>
 class LuoiO {
 public:
     LuoiO(double x0, double y0, double x1, double y1, double canh, int64_t day)
@@ -61,7 +63,7 @@ public:
         if (nx_ <= day / ny_) day_.resize(static_cast<size_t>(nx_ * ny_));
     }
 
-    std::vector<int>& o(double x, double y) { return o(ox(x), oy(y)); }
+    std::vector<T>& o(double x, double y) { return o(ox(x), oy(y)); }
     // Calls f with every entry of the 3 by 3 cells around (x, y).
     template <class F>
     void quanh(double x, double y, F&& f) {
@@ -79,9 +81,9 @@ private:
     void khung(int64_t i0, int64_t j0, int64_t i1, int64_t j1, F& f) {
         for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min(i1, nx_ - 1); ++i)
             for (int64_t j = std::max<int64_t>(j0, 0); j <= std::min(j1, ny_ - 1); ++j) {
-                const std::vector<int>* v = tim(i, j);
+                const std::vector<T>* v = tim(i, j);
                 if (v)
-                    for (int e : *v) f(e);
+                    for (const T& e : *v) f(e);
             }
     }
     int64_t chiso(double v, double goc) const {
@@ -93,19 +95,19 @@ private:
     int64_t ox(double x) const { return std::min(chiso(x, gocx_), nx_ - 1); }
     int64_t oy(double y) const { return std::min(chiso(y, gocy_), ny_ - 1); }
     static uint64_t khoa(int64_t i, int64_t j) { return (static_cast<uint64_t>(i) << 32) ^ static_cast<uint64_t>(j); }
-    std::vector<int>& o(int64_t i, int64_t j) {
+    std::vector<T>& o(int64_t i, int64_t j) {
         if (!day_.empty()) return day_[static_cast<size_t>(i * ny_ + j)];
         return bang_[khoa(i, j)];
     }
-    const std::vector<int>* tim(int64_t i, int64_t j) const {
+    const std::vector<T>* tim(int64_t i, int64_t j) const {
         if (!day_.empty()) return &day_[static_cast<size_t>(i * ny_ + j)];
         const auto it = bang_.find(khoa(i, j));
         return it == bang_.end() ? nullptr : &it->second;
     }
     double gocx_, gocy_, canh_;
     int64_t nx_ = 1, ny_ = 1;
-    std::vector<std::vector<int>> day_;
-    std::unordered_map<uint64_t, std::vector<int>> bang_;
+    std::vector<std::vector<T>> day_;
+    std::unordered_map<uint64_t, std::vector<T>> bang_;
 };
 
 // Cells a little wider than a distance limit: two points closer than the
@@ -268,13 +270,25 @@ Khung khungtam(It dau, It cuoi) {
 }
 
 // Stored triangles by number with their centroids beside them; vitri is the
-// place of the same triangle in a wider list.
+// place of the same triangle in a wider list, canhij whether the triangle
+// crosses the side i-j shared by a run of candidates (0 not yet known, 1 yes, 2 no).
 struct TamGiacGan {
     std::vector<int> id, vitri;
     std::vector<float> cx, cy;
-    void clear() { id.clear(), vitri.clear(), cx.clear(), cy.clear(); }
-    void them(int d, float x, float y, int v) { id.push_back(d), cx.push_back(x), cy.push_back(y), vitri.push_back(v); }
-    void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y; }
+    std::vector<signed char> canhij;
+    size_t n = 0;
+
+    void chua(size_t m) {
+        if (id.size() >= m) return;
+        const size_t c = std::max(m, 2 * id.size());
+        id.resize(c), vitri.resize(c), cx.resize(c), cy.resize(c), canhij.resize(c);
+    }
+    void dat(size_t e, int d, float x, float y, int v) { id[e] = d, cx[e] = x, cy[e] = y, vitri[e] = v, canhij[e] = 0; }
+    void them(int d, float x, float y, int v) {
+        chua(n + 1);
+        dat(n++, d, x, y, v);
+    }
+    void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y, canhij[e] = 0; }
 };
 
 // Smallest live id at or after i (ids past the end give the end), with path halving.
@@ -431,8 +445,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // No distance is shorter than a limit of 0 or below (nor than a missing one).
     if (n < 3 || !(M > 0.0f)) return kq;
     const float gantam = M / 3.0f;
-    const float nguong = nguongbinhphuong(gantam);
-    const float bien = bienkhung(nguong);
+    // The distance tests as sums of squares, with the same answers.
+    const float nguongM = nguongbinhphuong(M);
+    const float nguongtam = nguongbinhphuong(gantam);
+    const float bien = bienkhung(nguongtam);
+    auto ganhon = [](const DiemDiaHinh& a, const DiemDiaHinh& b, float nguong) {
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        return dx * dx + dy * dy < nguong;
+    };
 
     // Points with a missing or endless coordinate are never closer than M to another.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -446,17 +466,21 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         co = true;
     }
     const int64_t day = 8 * int64_t{n} + 4096;
-    LuoiO luoidiem(x0, y0, x1, y1, canhO(M), day);
+    LuoiO<int> luoidiem(x0, y0, x1, y1, canhO(M), day);
     for (int i = 0; i < n; ++i) {
         const auto& p = diem[static_cast<size_t>(i)];
         if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
     }
-    LuoiO luoitam(x0, y0, x1, y1, canhO(M), day);
+    // Stored triangles by centroid.
+    struct TamO {
+        int id;
+        float cx, cy;
+    };
+    LuoiO<TamO> luoitam(x0, y0, x1, y1, canhO(M), day);
     // What the search reads of each stored triangle.
     struct TamGiacLuu {
         BonDoan goi;
-        float cx, cy; // centroid
-        float dai;    // longest side
+        float dai; // longest side
     };
     std::vector<TamGiacLuu> luu;
     const DoanTuyen doan(tuyen, M);
@@ -472,7 +496,9 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // The stored triangles that can have a centroid near those of the
     // candidates of point i (gan_i), and of one j (gan_ij), in increasing order.
     TamGiacGan gan_i, gan_ij;
-    std::vector<int> gan, doani, tam;
+    std::vector<int> gan, doani;
+    std::vector<float> hsi;
+    std::vector<TamO> tam;
 
     for (int i = 0; i + 2 < n; ++i) {
         const auto& pi = diem[static_cast<size_t>(i)];
@@ -481,16 +507,19 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         // j of the triples, and the only k that can pass the side tests.
         gan.clear();
         luoidiem.quanh(pi.x, pi.y, [&](int j) {
-            if (j > i && kc(pi, diem[static_cast<size_t>(j)]) < M) gan.push_back(j);
+            if (j > i && ganhon(pi, diem[static_cast<size_t>(j)], nguongM)) gan.push_back(j);
         });
         if (gan.size() < 2) continue;
         std::sort(gan.begin(), gan.end());
 
         // The tests that do not depend on the stored triangles, in visiting order.
         KhoangY ky{pi.y, pi.y};
+        hsi.clear();
         for (int j : gan) {
-            ky.thap = std::min(ky.thap, diem[static_cast<size_t>(j)].y);
-            ky.cao = std::max(ky.cao, diem[static_cast<size_t>(j)].y);
+            const auto& p = diem[static_cast<size_t>(j)];
+            ky.thap = std::min(ky.thap, p.y);
+            ky.cao = std::max(ky.cao, p.y);
+            hsi.push_back(DoanCat::hesogoc(pi.x, pi.y, p.x, p.y));
         }
         doan.gom(ky, doani);
         uv.clear();
@@ -498,12 +527,13 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         for (size_t a = 0; a < gan.size(); ++a) {
             nhom.push_back(uv.size());
             const auto& pj = diem[static_cast<size_t>(gan[a])];
+            const DuongQuaHaiDiem ij(kThangHang, pi.x, pi.y, pj.x, pj.y);
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
-                if (!(kc(pj, pk) < M)) continue;
-                if (thanghang(pi, pj, pk)) continue;
+                if (!ganhon(pj, pk, nguongM)) continue;
+                if (ij.voi(pk.x, pk.y) != 1) continue;
                 const tamgiac c = ungvien(pi, pj, pk);
-                const TamGiacCat cat(c);
+                const TamGiacCat cat(c, hsi[a], hsi[b], DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y));
                 if (!doani.empty() && doan.cat(BonDoan(cat), doani)) continue;
                 float cx = 0, cy = 0;
                 trongtamtamgiac(c, cx, cy);
@@ -516,44 +546,76 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         const Khung ki = khungtam(uv.begin(), uv.end());
         tam.clear();
         luoitam.trong(ki.x0 - momkhung(bien, ki.x0), ki.y0 - momkhung(bien, ki.y0), ki.x1 + momkhung(bien, ki.x1),
-                      ki.y1 + momkhung(bien, ki.y1), [&](int d) {
-                          const auto& t = luu[static_cast<size_t>(d)];
-                          if (ki.gan(t.cx, t.cy, bien)) tam.push_back(d);
+                      ki.y1 + momkhung(bien, ki.y1), [&](const TamO& t) {
+                          if (ki.gan(t.cx, t.cy, bien)) tam.push_back(t);
                       });
-        std::sort(tam.begin(), tam.end());
-        gan_i.clear();
-        for (int d : tam) gan_i.them(d, luu[static_cast<size_t>(d)].cx, luu[static_cast<size_t>(d)].cy, -1);
+        std::sort(tam.begin(), tam.end(), [](const TamO& p, const TamO& q) { return p.id < q.id; });
+        gan_i.n = 0;
+        for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy, -1);
 
+        const chitiet::So4 nguong4{nguongtam, nguongtam, nguongtam, nguongtam};
         for (size_t g = 0; g + 1 < nhom.size(); ++g) {
             const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g]);
             const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g + 1]);
             if (dau == cuoi) continue;
             const Khung kj = khungtam(dau, cuoi);
-            gan_ij.clear();
-            for (size_t e = 0; e < gan_i.id.size(); ++e)
-                if (kj.gan(gan_i.cx[e], gan_i.cy[e], bien))
-                    gan_ij.them(gan_i.id[e], gan_i.cx[e], gan_i.cy[e], static_cast<int>(e));
+            gan_ij.chua(gan_i.n);
+            size_t m = 0;
+            for (size_t e = 0; e < gan_i.n; ++e) {
+                gan_ij.dat(m, gan_i.id[e], gan_i.cx[e], gan_i.cy[e], static_cast<int>(e));
+                m += kj.gan(gan_i.cx[e], gan_i.cy[e], bien) ? 1 : 0;
+            }
+            gan_ij.n = m;
+            // Side i-j is the same in every candidate of the run.
+            const BonDoan canhij(dau->cat.canh(0));
             for (auto it = dau; it != cuoi; ++it) {
                 const UngVien& u = *it;
+                BonDoan canhik, canhjk;
+                bool cocanh = false;
+                // haitamgiaccat(stored triangle e, u), its answer for side i-j kept.
+                auto cat = [&](size_t e) {
+                    const BonDoan& t = luu[static_cast<size_t>(gan_ij.id[e])].goi;
+                    if (std::max(t.ythap, u.cat.ythap) > std::min(t.ycao, u.cat.ycao)) return false;
+                    auto& ij = gan_ij.canhij[e];
+                    if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhij)) ? 1 : 2;
+                    if (ij == 1) return true;
+                    if (!cocanh) canhik = BonDoan(u.cat.canh(1)), canhjk = BonDoan(u.cat.canh(2)), cocanh = true;
+                    return chitiet::coLan(giaonhau4(t, canhik) | giaonhau4(t, canhjk));
+                };
                 // The first stored triangle, by number, with a near centroid and a crossing.
-                size_t e = 0;
-                for (; e < gan_ij.id.size(); ++e) {
-                    const float dx = u.cx - gan_ij.cx[e];
-                    const float dy = u.cy - gan_ij.cy[e];
-                    if (dx * dx + dy * dy < nguong && haitamgiaccat(luu[static_cast<size_t>(gan_ij.id[e])].goi, u.cat))
-                        break;
+                const size_t het = gan_ij.n;
+                size_t e = het;
+                const chitiet::So4 ux{u.cx, u.cx, u.cx, u.cx}, uy{u.cy, u.cy, u.cy, u.cy};
+                size_t f = 0;
+                for (; f + 4 <= het && e == het; f += 4) {
+                    chitiet::So4 x, y;
+                    std::memcpy(&x, &gan_ij.cx[f], sizeof x);
+                    std::memcpy(&y, &gan_ij.cy[f], sizeof y);
+                    const chitiet::So4 dx = ux - x, dy = uy - y;
+                    const chitiet::Mat4 gan4 = dx * dx + dy * dy < nguong4;
+                    if (!chitiet::coLan(gan4)) continue;
+                    for (int l = 0; l < 4; ++l)
+                        if (gan4[l] && cat(f + static_cast<size_t>(l))) {
+                            e = f + static_cast<size_t>(l);
+                            break;
+                        }
                 }
-                if (e < gan_ij.id.size()) {
+                for (; f < het && e == het; ++f) {
+                    const float dx = u.cx - gan_ij.cx[f];
+                    const float dy = u.cy - gan_ij.cy[f];
+                    if (dx * dx + dy * dy < nguongtam && cat(f)) e = f;
+                }
+                if (e < het) {
                     // haitamgiaccatnhau's choice, the stored triangle's side kept.
                     const int d = gan_ij.id[e];
                     auto& ld = luu[static_cast<size_t>(d)];
                     const float daic = canhdainhat(u.c);
                     if (daic < ld.dai) {
-                        auto& o = luoitam.o(ld.cx, ld.cy);
-                        o.erase(std::find(o.begin(), o.end(), d));
-                        luoitam.o(u.cx, u.cy).push_back(d);
+                        auto& o = luoitam.o(gan_ij.cx[e], gan_ij.cy[e]);
+                        o.erase(std::find_if(o.begin(), o.end(), [d](const TamO& t) { return t.id == d; }));
+                        luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
                         tg[static_cast<size_t>(d)] = u.c;
-                        ld = {BonDoan(u.cat), u.cx, u.cy, daic};
+                        ld = {BonDoan(u.cat), daic};
                         gan_ij.doi(e, u.cx, u.cy);
                         gan_i.doi(static_cast<size_t>(gan_ij.vitri[e]), u.cx, u.cy);
                     }
@@ -565,10 +627,10 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 }
                 const int d = static_cast<int>(tg.size());
                 tg.push_back(u.c);
-                luu.push_back({BonDoan(u.cat), u.cx, u.cy, canhdainhat(u.c)});
-                luoitam.o(u.cx, u.cy).push_back(d);
+                luu.push_back({BonDoan(u.cat), canhdainhat(u.c)});
+                luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
                 gan_i.them(d, u.cx, u.cy, -1);
-                gan_ij.them(d, u.cx, u.cy, static_cast<int>(gan_i.id.size()) - 1);
+                gan_ij.them(d, u.cx, u.cy, static_cast<int>(gan_i.n) - 1);
             }
         }
     }
