@@ -487,9 +487,12 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
 
     // The candidates of one point i, in visiting order, and where each j begins.
     struct UngVien {
+        UngVien(const tamgiac& t, float hs12, float hs13, float hs23) : c(t), cat(t, hs12, hs13, hs23) {
+            trongtamtamgiac(c, cx, cy);
+        }
         tamgiac c;
         TamGiacCat cat;
-        float cx, cy;
+        float cx = 0, cy = 0;
     };
     std::vector<UngVien> uv;
     std::vector<size_t> nhom;
@@ -532,12 +535,9 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
                 if (!ganhon(pj, pk, nguongM)) continue;
                 if (ij.voi(pk.x, pk.y) != 1) continue;
-                const tamgiac c = ungvien(pi, pj, pk);
-                const TamGiacCat cat(c, hsi[a], hsi[b], DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y));
-                if (!doani.empty() && doan.cat(BonDoan(cat), doani)) continue;
-                float cx = 0, cy = 0;
-                trongtamtamgiac(c, cx, cy);
-                uv.push_back({c, cat, cx, cy});
+                const UngVien& u =
+                    uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y));
+                if (!doani.empty() && doan.cat(BonDoan(u.cat), doani)) uv.pop_back();
             }
         }
         nhom.push_back(uv.size());
