@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "text/str.h"
 #include "text/textfile.h"
@@ -200,7 +203,13 @@ namespace chitiet {
 using So4 = float __attribute__((vector_size(16)));
 using Mat4 = int __attribute__((vector_size(16)));
 
-[[gnu::always_inline]] inline bool coLan(Mat4 m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
+[[gnu::always_inline]] inline bool coLan(Mat4 m) {
+#if defined(__SSE__)
+    return _mm_movemask_ps(reinterpret_cast<__m128>(m)) != 0;
+#else
+    return (m[0] | m[1] | m[2] | m[3]) != 0;
+#endif
+}
 [[gnu::always_inline]] inline Mat4 giuahai4(So4 v, So4 a, So4 b) { return ((a < v) & (v < b)) | ((b < v) & (v < a)); }
 
 } // namespace chitiet
@@ -209,8 +218,9 @@ using Mat4 = int __attribute__((vector_size(16)));
 // same operations; a triangle's sides 1-2, 1-3 and 2-3 fill lanes 0 to 2 and
 // lane 3 repeats side 1-2. For ends without a missing coordinate.
 struct BonDoan {
-    chitiet::So4 x1{}, y1{}, x2{}, y2{}, hs{}, thap{}, cao{};
-    float ythap = 0, ycao = 0; // over all lanes
+    // Left unset by the default constructor: the search makes many it may not fill.
+    chitiet::So4 x1, y1, x2, y2, hs, thap, cao;
+    float ythap, ycao; // over all lanes
 
     BonDoan() = default;
     explicit BonDoan(const TamGiacCat& t) {
@@ -240,16 +250,19 @@ private:
     using chitiet::So4;
     // max(thap) > min(cao) of the scalar test, for ranges with thap <= cao.
     const Mat4 chom = (a.thap <= b.cao) & (b.thap <= a.cao);
+    if (!chitiet::coLan(chom)) return chom;
     const Mat4 dung = (a.x1 == a.x2) | (b.x1 == b.x2);
     const So4 k1 = a.hs, k2 = b.hs;
     const So4 t = k1 * a.x1;
     const So4 xi = (t - k2 * b.x1 - a.y1 + b.y1) / (k1 - k2);
     const So4 yi = k1 * xi - t + a.y1;
+    // Never strictly between the ends of a level segment: this alone is the
+    // answer where neither segment is level.
+    Mat4 cat = giuahai4(yi, a.y1, a.y2) & giuahai4(yi, b.y1, b.y2);
     const Mat4 angang = a.y1 == a.y2, bngang = b.y1 == b.y2;
-    const Mat4 tronga = giuahai4(yi, a.y1, a.y2), trongb = giuahai4(yi, b.y1, b.y2);
-    const Mat4 cat = (~angang & ~bngang & tronga & trongb) |
-                     (~angang & bngang & tronga & (yi == b.y1) & giuahai4(xi, b.x1, b.x2)) |
-                     (angang & (yi == a.y2) & trongb & giuahai4(xi, a.x1, a.x2));
+    if (chitiet::coLan(chom & (angang | bngang)))
+        cat |= (~angang & bngang & giuahai4(yi, a.y1, a.y2) & (yi == b.y1) & giuahai4(xi, b.x1, b.x2)) |
+               (angang & (yi == a.y2) & giuahai4(yi, b.y1, b.y2) & giuahai4(xi, a.x1, a.x2));
     Mat4 kq = chom & ~dung & (k1 != k2) & cat;
     const Mat4 le = chom & dung;
     if (chitiet::coLan(le))
