@@ -291,6 +291,69 @@ struct TamGiacGan {
     void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y, canhij[e] = 0; }
 };
 
+// Bands across y holding each item once, in the band of its low end, in
+// increasing order of ids. An item whose range meets a given range starts no
+// lower than that range's low end less the tallest item, so at most three
+// bands hold all of them. Items with a missing or endless end are kept apart
+// and always looked at.
+class DaiThap {
+public:
+    DaiThap(const std::vector<KhoangY>& k, float gioihan) {
+        bool co = false;
+        float thap = 0, cao = 0;
+        for (const auto& r : k) {
+            if (!huuhan(r.thap) || !huuhan(r.cao)) continue;
+            thap = co ? std::min(thap, r.thap) : r.thap;
+            cao = co ? std::max(cao, r.cao) : r.cao;
+            cao_ = std::max(cao_, static_cast<double>(r.cao) - static_cast<double>(r.thap));
+            co = true;
+        }
+        // Room for the roundings of the band arithmetic.
+        cao_ = cao_ * (1.0 + 1e-6) + 1e-9 * (1.0 + std::max(std::fabs(thap), std::fabs(cao)));
+        goc_ = thap;
+        const double rong = static_cast<double>(cao) - static_cast<double>(thap);
+        day_ = std::max({cao_, static_cast<double>(gioihan), rong / 8192.0});
+        if (!(day_ > 0) || !std::isfinite(day_)) day_ = 0;
+        for (int i = 0; i < static_cast<int>(k.size()); ++i) {
+            const KhoangY& r = k[static_cast<size_t>(i)];
+            if (!huuhan(r.thap) || !huuhan(r.cao)) ngoai_.push_back(i);
+            else dai_[dai(r.thap)].push_back(i);
+        }
+    }
+    // The ids after sau whose range meets r, in increasing order.
+    void trong(const std::vector<KhoangY>& k, const KhoangY& r, int sau, std::vector<int>& ra) const {
+        ra.clear();
+        auto them = [&](const std::vector<int>& ids) {
+            const size_t dau = ra.size();
+            for (auto it = std::upper_bound(ids.begin(), ids.end(), sau); it != ids.end(); ++it)
+                if (k[static_cast<size_t>(*it)].chom(r)) ra.push_back(*it);
+            std::inplace_merge(ra.begin(), ra.begin() + static_cast<std::ptrdiff_t>(dau), ra.end());
+        };
+        them(ngoai_);
+        if (!huuhan(r.thap) || !huuhan(r.cao)) {
+            for (const auto& [d, ids] : dai_) them(ids);
+            return;
+        }
+        const int64_t a = dai(static_cast<double>(r.thap) - cao_), b = dai(r.cao);
+        for (int64_t d = a; d <= b; ++d) {
+            const auto it = dai_.find(d);
+            if (it != dai_.end()) them(it->second);
+        }
+    }
+
+private:
+    int64_t dai(double y) const {
+        if (day_ == 0) return 0;
+        const double t = std::floor((y - goc_) / day_);
+        if (std::isnan(t)) return 0;
+        return static_cast<int64_t>(std::clamp(t, -1.0e9, 1.0e9));
+    }
+    double goc_ = 0, day_ = 0;
+    double cao_ = 0; // the tallest item
+    std::unordered_map<int64_t, std::vector<int>> dai_;
+    std::vector<int> ngoai_;
+};
+
 // Smallest live id at or after i (ids past the end give the end), with path halving.
 class ConSong {
 public:
@@ -322,34 +385,16 @@ private:
 void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     const int n = static_cast<int>(tg.size());
     if (n < 2) return;
-    float thap = 0, cao = 0;
-    bool co = false;
-    for (const auto& t : tg) {
-        const KhoangY k = khoangy(t);
-        if (!huuhan(k.thap) || !huuhan(k.cao)) continue;
-        if (!co || k.thap < thap) thap = k.thap;
-        if (!co || k.cao > cao) cao = k.cao;
-        co = true;
-    }
-    DaiY dai(thap, cao, gioihan);
     std::vector<KhoangY> khoang(static_cast<size_t>(n));
     std::vector<TamGiacCat> cat(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         khoang[static_cast<size_t>(i)] = khoangy(tg[static_cast<size_t>(i)]);
         cat[static_cast<size_t>(i)] = TamGiacCat(tg[static_cast<size_t>(i)]);
-        dai.them(i, khoang[static_cast<size_t>(i)]);
     }
-    ConSong song(n);
+    const DaiThap dai(khoang, gioihan);
     std::vector<int> ung;
-    auto gom = [&](const KhoangY& k, int sau) {
-        ung.clear();
-        dai.trong(k, [&](const std::vector<int>& ids) {
-            for (auto it = std::upper_bound(ids.begin(), ids.end(), sau); it != ids.end(); ++it)
-                if (khoang[static_cast<size_t>(*it)].chom(k)) ung.push_back(*it);
-        });
-        std::sort(ung.begin(), ung.end());
-        ung.erase(std::unique(ung.begin(), ung.end()), ung.end());
-    };
+    auto gom = [&](const KhoangY& k, int sau) { dai.trong(khoang, k, sau, ung); };
+    ConSong song(n);
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
         BonDoan goi(cat[static_cast<size_t>(p)]);
