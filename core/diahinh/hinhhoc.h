@@ -233,6 +233,11 @@ struct BonDoan {
         ythap = d.ythap;
         ycao = d.ycao;
     }
+    explicit BonDoan(const DoanCat (&d)[4]) {
+        for (int l = 0; l < 4; ++l) dat(l, d[l]);
+        ythap = std::min({d[0].ythap, d[1].ythap, d[2].ythap, d[3].ythap});
+        ycao = std::max({d[0].ycao, d[1].ycao, d[2].ycao, d[3].ycao});
+    }
     DoanCat lan(int l) const { return DoanCat(x1[l], y1[l], x2[l], y2[l], hs[l]); }
 
 private:

@@ -181,28 +181,34 @@ public:
             // A segment with a missing coordinate never crosses anything.
             if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y)) continue;
             khoang_.push_back({std::min(a.y, b.y), std::max(a.y, b.y)});
-            doan_.emplace_back(DoanCat(a.x, a.y, b.x, b.y));
+            doan_.emplace_back(a.x, a.y, b.x, b.y);
             dai_.them(static_cast<int>(khoang_.size()) - 1, khoang_.back());
         }
     }
-    // The segments whose y range meets k, each once: the only ones that can
-    // cross a triangle inside that range.
-    void gom(const KhoangY& k, std::vector<int>& ra) const {
+    // The segments whose y range meets k, four to a pack (the last one's
+    // spare lanes repeat its first): the only ones that can cross a side inside
+    // that range.
+    void gom(const KhoangY& k, std::vector<BonDoan>& ra) {
         ra.clear();
         if (doan_.empty()) return;
+        ids_.clear();
         dai_.trong(k, [&](const std::vector<int>& ids) {
             for (int d : ids)
-                if (khoang_[static_cast<size_t>(d)].chom(k)) ra.push_back(d);
+                if (khoang_[static_cast<size_t>(d)].chom(k)) ids_.push_back(d);
         });
-        std::sort(ra.begin(), ra.end());
-        ra.erase(std::unique(ra.begin(), ra.end()), ra.end());
+        std::sort(ids_.begin(), ids_.end());
+        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+        for (size_t d = 0; d < ids_.size(); d += 4) {
+            DoanCat bon[4];
+            for (size_t l = 0; l < 4; ++l) bon[l] = doan_[static_cast<size_t>(ids_[d + (d + l < ids_.size() ? l : 0)])];
+            ra.push_back(BonDoan(bon));
+        }
     }
-    // doancattamgiac for some segment, of those gathered for a range holding t.
-    bool cat(const BonDoan& t, std::span<const int> ids) const {
-        const KhoangY k{t.ythap, t.ycao};
-        for (int d : ids)
-            if (khoang_[static_cast<size_t>(d)].chom(k) && chitiet::coLan(giaonhau4(doan_[static_cast<size_t>(d)], t)))
-                return true;
+    // duongthangcattamgiac's answer for one side and some gathered segment.
+    static bool cat(std::span<const BonDoan> doan, const DoanCat& canh) {
+        const BonDoan c(canh);
+        for (const BonDoan& d : doan)
+            if (chitiet::coLan(giaonhau4(d, c))) return true;
         return false;
     }
 
@@ -222,8 +228,9 @@ private:
         return v;
     }
     std::vector<KhoangY> khoang_;
-    std::vector<BonDoan> doan_; // one segment in every lane
+    std::vector<DoanCat> doan_;
     DaiY dai_;
+    std::vector<int> ids_;
 };
 
 // The smallest sum of squares whose single-precision root is not below g, so
@@ -435,11 +442,6 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
 
 } // namespace
 
-void trongtamtamgiac(const tamgiac& t, float& x, float& y) {
-    x = (t[0] + t[3] + t[6]) / 3.0f;
-    y = (t[1] + t[4] + t[7]) / 3.0f;
-}
-
 LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen, float canhmax,
                               int succhua) {
     LuoiTamGiac kq;
@@ -511,10 +513,15 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         co = true;
     }
     const int64_t day = 8 * int64_t{n} + 4096;
-    LuoiO<int> luoidiem(x0, y0, x1, y1, canhO(M), day);
+    // Points by position, their coordinates beside them.
+    struct DiemO {
+        int id;
+        float x, y;
+    };
+    LuoiO<DiemO> luoidiem(x0, y0, x1, y1, canhO(M), day);
     for (int i = 0; i < n; ++i) {
         const auto& p = diem[static_cast<size_t>(i)];
-        if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
+        if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back({i, p.x, p.y});
     }
     // Stored triangles by centroid.
     struct TamO {
@@ -528,7 +535,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         float dai; // longest side
     };
     std::vector<TamGiacLuu> luu;
-    const DoanTuyen doan(tuyen, M);
+    DoanTuyen doan(tuyen, M);
 
     // The candidates of one point i, in visiting order, and where each j begins.
     struct UngVien {
@@ -544,7 +551,9 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // The stored triangles that can have a centroid near those of the
     // candidates of point i (gan_i), and of one j (gan_ij), in increasing order.
     TamGiacGan gan_i, gan_ij;
-    std::vector<int> gan, doani;
+    std::vector<int> gan;
+    std::vector<BonDoan> doani;
+    std::vector<char> catik;
     std::vector<float> hsi;
     std::vector<TamO> tam;
 
@@ -554,8 +563,9 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         // The later points closer than M to point i, in increasing order: the
         // j of the triples, and the only k that can pass the side tests.
         gan.clear();
-        luoidiem.quanh(pi.x, pi.y, [&](int j) {
-            if (j > i && ganhon(pi, diem[static_cast<size_t>(j)], nguongM)) gan.push_back(j);
+        luoidiem.quanh(pi.x, pi.y, [&](const DiemO& d) {
+            const float dx = d.x - pi.x, dy = d.y - pi.y;
+            if (d.id > i && dx * dx + dy * dy < nguongM) gan.push_back(d.id);
         });
         if (gan.size() < 2) continue;
         std::sort(gan.begin(), gan.end());
@@ -569,20 +579,30 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
             ky.cao = std::max(ky.cao, p.y);
             hsi.push_back(DoanCat::hesogoc(pi.x, pi.y, p.x, p.y));
         }
+        // The route crosses a candidate when it crosses one of its sides; the
+        // sides from point i are shared by many.
         doan.gom(ky, doani);
+        catik.assign(gan.size(), 0);
+        if (!doani.empty())
+            for (size_t b = 0; b < gan.size(); ++b) {
+                const auto& pk = diem[static_cast<size_t>(gan[b])];
+                catik[b] = DoanTuyen::cat(doani, DoanCat(pi.x, pi.y, pk.x, pk.y, hsi[b])) ? 1 : 0;
+            }
         uv.clear();
         nhom.clear();
         for (size_t a = 0; a < gan.size(); ++a) {
             nhom.push_back(uv.size());
+            if (catik[a]) continue;
             const auto& pj = diem[static_cast<size_t>(gan[a])];
             const DuongQuaHaiDiem ij(kThangHang, pi.x, pi.y, pj.x, pj.y);
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
                 if (!ganhon(pj, pk, nguongM)) continue;
                 if (ij.voi(pk.x, pk.y) != 1) continue;
-                const UngVien& u =
-                    uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y));
-                if (!doani.empty() && doan.cat(BonDoan(u.cat), doani)) uv.pop_back();
+                if (catik[b]) continue;
+                const float hsjk = DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y);
+                if (!doani.empty() && DoanTuyen::cat(doani, DoanCat(pj.x, pj.y, pk.x, pk.y, hsjk))) continue;
+                uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], hsjk);
             }
         }
         nhom.push_back(uv.size());
@@ -611,6 +631,11 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 m += kj.gan(gan_i.cx[e], gan_i.cy[e], bien) ? 1 : 0;
             }
             gan_ij.n = m;
+            for (size_t e = 0; e < m; ++e) {
+                const char* t = reinterpret_cast<const char*>(&luu[static_cast<size_t>(gan_ij.id[e])]);
+                __builtin_prefetch(t);
+                __builtin_prefetch(t + 64);
+            }
             // Side i-j is the same in every candidate of the run.
             const BonDoan canhij(dau->cat.canh(0));
             for (auto it = dau; it != cuoi; ++it) {
