@@ -40,10 +40,11 @@ public:
         bang_ = !doc_ && x1 == x2;
     }
     int voi(float x3, float y3) const {
-        if (doc_) return ((x2_ - tol_ < x3 && x3 < x2_ + tol_) || ngang_) ? 0 : 1;
+        // Both sides of each test are always worked out: no branch to guess.
+        if (doc_) return (static_cast<int>(x2_ - tol_ < x3) & static_cast<int>(x3 < x2_ + tol_)) | ngang_ ? 0 : 1;
         if (bang_) return 1;
         const float yl = y1_ + k_ * (x3 - x1_);
-        return (yl - tol_ < y3 && y3 < yl + tol_) ? 0 : 1;
+        return static_cast<int>(yl - tol_ < y3) & static_cast<int>(y3 < yl + tol_) ? 0 : 1;
     }
 
 private:
@@ -83,6 +84,11 @@ void savediemdongmuc(lv::TextFileWriter& file, float z, float x, float y);
 void phantichchuoidongmuc(Str record, int& z10, float& x1, float& y1, float& x2, float& y2);
 
 namespace chitiet {
+
+// std::min and std::max of two floats, written so that they compile to one
+// instruction instead of a branch.
+inline float nho(float a, float b) { return b < a ? b : a; }
+inline float lon(float a, float b) { return a < b ? b : a; }
 
 // Strictly between a and b, in either order; never when a = b.
 inline bool giuahai(float v, float a, float b) { return (a < v && v < b) || (b < v && v < a); }
@@ -147,7 +153,10 @@ struct DoanCat {
     DoanCat() = default;
     DoanCat(float ax, float ay, float bx, float by) : DoanCat(ax, ay, bx, by, hesogoc(ax, ay, bx, by)) {}
     DoanCat(float ax, float ay, float bx, float by, float k)
-        : x1(ax), y1(ay), x2(bx), y2(by), hs(k), ythap(std::min(ay, by)), ycao(std::max(ay, by)) {}
+        : DoanCat(ax, ay, bx, by, k, chitiet::nho(ay, by), chitiet::lon(ay, by)) {}
+    // With the y range already known.
+    DoanCat(float ax, float ay, float bx, float by, float k, float thap, float cao)
+        : x1(ax), y1(ay), x2(bx), y2(by), hs(k), ythap(thap), ycao(cao) {}
     float thap() const { return ythap; }
     float cao() const { return ycao; }
     // Read only when the ends differ in x.
@@ -162,6 +171,7 @@ inline int giaonhau(const DoanCat& a, const DoanCat& b) { return chitiet::giaonh
 // sides 1-2, 1-3 and 2-3 and its y range.
 struct TamGiacCat {
     float x[3] = {}, y[3] = {}, hs[3] = {};
+    float thap[3] = {}, cao[3] = {}; // of each side
     float ythap = 0, ycao = 0;
 
     TamGiacCat() = default;
@@ -171,10 +181,12 @@ struct TamGiacCat {
     // With the slopes (DoanCat::hesogoc) of sides 1-2, 1-3 and 2-3 already known.
     TamGiacCat(const tamgiac& t, float hs12, float hs13, float hs23) : hs{hs12, hs13, hs23} {
         for (int v = 0; v < 3; ++v) x[v] = t[3 * v], y[v] = t[3 * v + 1];
-        ythap = std::min({y[0], y[1], y[2]});
-        ycao = std::max({y[0], y[1], y[2]});
+        for (int e = 0; e < 3; ++e)
+            thap[e] = chitiet::nho(y[dau(e)], y[cuoi(e)]), cao[e] = chitiet::lon(y[dau(e)], y[cuoi(e)]);
+        ythap = chitiet::nho(thap[0], y[2]);
+        ycao = chitiet::lon(cao[0], y[2]);
     }
-    DoanCat canh(int e) const { return DoanCat(x[dau(e)], y[dau(e)], x[cuoi(e)], y[cuoi(e)], hs[e]); }
+    DoanCat canh(int e) const { return DoanCat(x[dau(e)], y[dau(e)], x[cuoi(e)], y[cuoi(e)], hs[e], thap[e], cao[e]); }
 
 private:
     static constexpr int dau(int e) { return e == 2 ? 1 : 0; }
@@ -255,7 +267,6 @@ private:
     using chitiet::So4;
     // max(thap) > min(cao) of the scalar test, for ranges with thap <= cao.
     const Mat4 chom = (a.thap <= b.cao) & (b.thap <= a.cao);
-    if (!chitiet::coLan(chom)) return chom;
     const Mat4 dung = (a.x1 == a.x2) | (b.x1 == b.x2);
     const So4 k1 = a.hs, k2 = b.hs;
     const So4 t = k1 * a.x1;
@@ -276,12 +287,18 @@ private:
     return kq;
 }
 
-// haitamgiaccat with the first triangle's sides side by side.
-inline bool haitamgiaccat(const BonDoan& t1, const TamGiacCat& t2) {
-    if (std::max(t1.ythap, t2.ythap) > std::min(t1.ycao, t2.ycao)) return false;
+// haitamgiaccat with the first triangle's sides side by side, for triangles
+// whose y ranges meet.
+inline bool haitamgiaccatchom(const BonDoan& t1, const TamGiacCat& t2) {
     const chitiet::Mat4 m =
         giaonhau4(t1, BonDoan(t2.canh(0))) | giaonhau4(t1, BonDoan(t2.canh(1))) | giaonhau4(t1, BonDoan(t2.canh(2)));
     return chitiet::coLan(m);
+}
+
+// haitamgiaccat with the first triangle's sides side by side.
+inline bool haitamgiaccat(const BonDoan& t1, const TamGiacCat& t2) {
+    if (std::max(t1.ythap, t2.ythap) > std::min(t1.ycao, t2.ycao)) return false;
+    return haitamgiaccatchom(t1, t2);
 }
 
 inline float canhdainhat(const tamgiac& t) {

@@ -116,7 +116,7 @@ double canhO(float gioihan) { return static_cast<double>(gioihan) * 1.001 + 1e-3
 
 struct KhoangY {
     float thap = 0, cao = 0;
-    bool chom(const KhoangY& k) const { return thap <= k.cao && k.thap <= cao; }
+    bool chom(const KhoangY& k) const { return static_cast<int>(thap <= k.cao) & static_cast<int>(k.thap <= cao); }
 };
 
 KhoangY khoangy(const tamgiac& t) { return {std::min({t[1], t[4], t[7]}), std::max({t[1], t[4], t[7]})}; }
@@ -270,8 +270,8 @@ template <class It>
 Khung khungtam(It dau, It cuoi) {
     Khung k{dau->cx, dau->cy, dau->cx, dau->cy};
     for (auto it = dau; it != cuoi; ++it) {
-        k.x0 = std::min(k.x0, it->cx), k.x1 = std::max(k.x1, it->cx);
-        k.y0 = std::min(k.y0, it->cy), k.y1 = std::max(k.y1, it->cy);
+        k.x0 = chitiet::nho(k.x0, it->cx), k.x1 = chitiet::lon(k.x1, it->cx);
+        k.y0 = chitiet::nho(k.y0, it->cy), k.y1 = chitiet::lon(k.y1, it->cy);
     }
     return k;
 }
@@ -332,8 +332,14 @@ public:
         ra.clear();
         auto them = [&](const std::vector<int>& ids) {
             const size_t dau = ra.size();
-            for (auto it = std::upper_bound(ids.begin(), ids.end(), sau); it != ids.end(); ++it)
-                if (k[static_cast<size_t>(*it)].chom(r)) ra.push_back(*it);
+            const auto tu = std::upper_bound(ids.begin(), ids.end(), sau);
+            ra.resize(dau + static_cast<size_t>(ids.end() - tu));
+            size_t m = dau;
+            for (auto it = tu; it != ids.end(); ++it) {
+                ra[m] = *it;
+                m += k[static_cast<size_t>(*it)].chom(r) ? 1 : 0;
+            }
+            ra.resize(m);
             std::inplace_merge(ra.begin(), ra.begin() + static_cast<std::ptrdiff_t>(dau), ra.end());
         };
         them(ngoai_);
@@ -415,7 +421,7 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
                 boqua = -1;
                 continue;
             }
-            if (!haitamgiaccat(goi, cat[static_cast<size_t>(q)])) continue;
+            if (!haitamgiaccatchom(goi, cat[static_cast<size_t>(q)])) continue;
             tamgiac tot{};
             haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
@@ -597,9 +603,9 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
             const DuongQuaHaiDiem ij(kThangHang, pi.x, pi.y, pj.x, pj.y);
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
-                if (!ganhon(pj, pk, nguongM)) continue;
-                if (ij.voi(pk.x, pk.y) != 1) continue;
-                if (catik[b]) continue;
+                if (!(static_cast<int>(ganhon(pj, pk, nguongM)) & static_cast<int>(ij.voi(pk.x, pk.y) == 1) &
+                      static_cast<int>(catik[b] == 0)))
+                    continue;
                 const float hsjk = DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y);
                 if (!doani.empty() && DoanTuyen::cat(doani, DoanCat(pj.x, pj.y, pk.x, pk.y, hsjk))) continue;
                 uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], hsjk);
@@ -609,11 +615,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         if (uv.empty()) continue;
 
         const Khung ki = khungtam(uv.begin(), uv.end());
-        tam.clear();
+        size_t sotam = 0;
         luoitam.trong(ki.x0 - momkhung(bien, ki.x0), ki.y0 - momkhung(bien, ki.y0), ki.x1 + momkhung(bien, ki.x1),
                       ki.y1 + momkhung(bien, ki.y1), [&](const TamO& t) {
-                          if (ki.gan(t.cx, t.cy, bien)) tam.push_back(t);
+                          if (sotam == tam.size()) tam.resize(2 * sotam + 16);
+                          tam[sotam] = t;
+                          sotam += ki.gan(t.cx, t.cy, bien) ? 1 : 0;
                       });
+        tam.resize(sotam);
         std::sort(tam.begin(), tam.end(), [](const TamO& p, const TamO& q) { return p.id < q.id; });
         gan_i.n = 0;
         for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy, -1);
@@ -645,7 +654,9 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 // haitamgiaccat(stored triangle e, u), its answer for side i-j kept.
                 auto cat = [&](size_t e) {
                     const BonDoan& t = luu[static_cast<size_t>(gan_ij.id[e])].goi;
-                    if (std::max(t.ythap, u.cat.ythap) > std::min(t.ycao, u.cat.ycao)) return false;
+                    // The y ranges meet (each with its low end not above its high end).
+                    if (!(static_cast<int>(t.ythap <= u.cat.ycao) & static_cast<int>(u.cat.ythap <= t.ycao)))
+                        return false;
                     auto& ij = gan_ij.canhij[e];
                     if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhij)) ? 1 : 2;
                     if (ij == 1) return true;
