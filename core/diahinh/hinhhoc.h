@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
@@ -170,6 +172,7 @@ inline int giaonhau(const DoanCat& a, const DoanCat& b) { return chitiet::giaonh
 // A triangle's corners in plan prepared for crossing tests: the slopes of its
 // sides 1-2, 1-3 and 2-3 and its y range.
 struct TamGiacCat {
+    // In this order, one after another: BonDoan reads four floats at a time.
     float x[3] = {}, y[3] = {}, hs[3] = {};
     float thap[3] = {}, cao[3] = {}; // of each side
     float ythap = 0, ycao = 0;
@@ -222,6 +225,15 @@ using Mat4 = int __attribute__((vector_size(16)));
     return (m[0] | m[1] | m[2] | m[3]) != 0;
 #endif
 }
+// The lanes' answers as the low four bits.
+[[gnu::always_inline]] inline unsigned matna(Mat4 m) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#else
+    return (m[0] ? 1u : 0u) | (m[1] ? 2u : 0u) | (m[2] ? 4u : 0u) | (m[3] ? 8u : 0u);
+#endif
+}
+
 [[gnu::always_inline]] inline Mat4 giuahai4(So4 v, So4 a, So4 b) { return ((a < v) & (v < b)) | ((b < v) & (v < a)); }
 
 } // namespace chitiet
@@ -236,7 +248,15 @@ struct BonDoan {
 
     BonDoan() = default;
     explicit BonDoan(const TamGiacCat& t) {
-        for (int l = 0; l < 4; ++l) dat(l, t.canh(l == 3 ? 0 : l));
+        // Four floats from each array (the fourth is the next member's first),
+        // spread to the ends of sides 1-2, 1-3, 2-3 and 1-2 again.
+        const chitiet::So4 x = nap(t, offsetof(TamGiacCat, x)), y = nap(t, offsetof(TamGiacCat, y));
+        x1 = __builtin_shufflevector(x, x, 0, 0, 1, 0), x2 = __builtin_shufflevector(x, x, 1, 2, 2, 1);
+        y1 = __builtin_shufflevector(y, y, 0, 0, 1, 0), y2 = __builtin_shufflevector(y, y, 1, 2, 2, 1);
+        const chitiet::So4 h = nap(t, offsetof(TamGiacCat, hs)), th = nap(t, offsetof(TamGiacCat, thap)),
+                           ca = nap(t, offsetof(TamGiacCat, cao));
+        hs = __builtin_shufflevector(h, h, 0, 1, 2, 0), thap = __builtin_shufflevector(th, th, 0, 1, 2, 0);
+        cao = __builtin_shufflevector(ca, ca, 0, 1, 2, 0);
         ythap = t.ythap;
         ycao = t.ycao;
     }
@@ -253,6 +273,11 @@ struct BonDoan {
     DoanCat lan(int l) const { return DoanCat(x1[l], y1[l], x2[l], y2[l], hs[l]); }
 
 private:
+    static chitiet::So4 nap(const TamGiacCat& t, size_t vitri) {
+        chitiet::So4 v;
+        std::memcpy(&v, reinterpret_cast<const char*>(&t) + vitri, sizeof v);
+        return v;
+    }
     void dat(int l, const DoanCat& d) {
         x1[l] = d.x1, y1[l] = d.y1, x2[l] = d.x2, y2[l] = d.y2, hs[l] = d.hs, thap[l] = d.ythap, cao[l] = d.ycao;
     }
@@ -287,18 +312,23 @@ private:
     return kq;
 }
 
-// haitamgiaccat with the first triangle's sides side by side, for triangles
-// whose y ranges meet.
-inline bool haitamgiaccatchom(const BonDoan& t1, const TamGiacCat& t2) {
+// haitamgiaccat with the first triangle's sides side by side.
+inline bool haitamgiaccat(const BonDoan& t1, const TamGiacCat& t2) {
+    if (std::max(t1.ythap, t2.ythap) > std::min(t1.ycao, t2.ycao)) return false;
     const chitiet::Mat4 m =
         giaonhau4(t1, BonDoan(t2.canh(0))) | giaonhau4(t1, BonDoan(t2.canh(1))) | giaonhau4(t1, BonDoan(t2.canh(2)));
     return chitiet::coLan(m);
 }
 
-// haitamgiaccat with the first triangle's sides side by side.
-inline bool haitamgiaccat(const BonDoan& t1, const TamGiacCat& t2) {
-    if (std::max(t1.ythap, t2.ythap) > std::min(t1.ycao, t2.ycao)) return false;
-    return haitamgiaccatchom(t1, t2);
+// A triangle's sides 1-2, 1-3 and 2-3, each in every lane.
+struct BaCanh {
+    BonDoan canh[3];
+    explicit BaCanh(const TamGiacCat& t) : canh{BonDoan(t.canh(0)), BonDoan(t.canh(1)), BonDoan(t.canh(2))} {}
+};
+
+// haitamgiaccat for triangles whose y ranges meet, the second's sides side by side.
+inline bool haitamgiaccatchom(const BaCanh& t1, const BonDoan& t2) {
+    return chitiet::coLan(giaonhau4(t1.canh[0], t2) | giaonhau4(t1.canh[1], t2) | giaonhau4(t1.canh[2], t2));
 }
 
 inline float canhdainhat(const tamgiac& t) {

@@ -1,6 +1,7 @@
 #include "diahinh/luoitamgiac.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -410,7 +411,7 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     ConSong song(n);
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
-        BonDoan goi(cat[static_cast<size_t>(p)]);
+        BaCanh canhp(cat[static_cast<size_t>(p)]);
         int boqua = -1; // the live triangle that moved into the place of a removed one
         gom(khoangy(tg[static_cast<size_t>(p)]), p);
         for (size_t u = 0; u < ung.size(); ++u) {
@@ -421,14 +422,14 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
                 boqua = -1;
                 continue;
             }
-            if (!haitamgiaccatchom(goi, cat[static_cast<size_t>(q)])) continue;
+            if (!haitamgiaccatchom(canhp, BonDoan(cat[static_cast<size_t>(q)]))) continue;
             tamgiac tot{};
             haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
             if (doi) {
                 cat[static_cast<size_t>(p)] = TamGiacCat(tot);
-                goi = BonDoan(cat[static_cast<size_t>(p)]);
+                canhp = BaCanh(cat[static_cast<size_t>(p)]);
             }
             song.xoa(q);
             const int tiep = song.tu(q + 1);
@@ -663,28 +664,34 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     if (!cocanh) canhik = BonDoan(u.cat.canh(1)), canhjk = BonDoan(u.cat.canh(2)), cocanh = true;
                     return chitiet::coLan(giaonhau4(t, canhik) | giaonhau4(t, canhjk));
                 };
-                // The first stored triangle, by number, with a near centroid and a crossing.
+                // The first stored triangle, by number, with a near centroid and
+                // a crossing: the near ones found 64 at a time as bits.
                 const size_t het = gan_ij.n;
                 size_t e = het;
                 const chitiet::So4 ux{u.cx, u.cx, u.cx, u.cx}, uy{u.cy, u.cy, u.cy, u.cy};
-                size_t f = 0;
-                for (; f + 4 <= het && e == het; f += 4) {
-                    chitiet::So4 x, y;
-                    std::memcpy(&x, &gan_ij.cx[f], sizeof x);
-                    std::memcpy(&y, &gan_ij.cy[f], sizeof y);
-                    const chitiet::So4 dx = ux - x, dy = uy - y;
-                    const chitiet::Mat4 gan4 = dx * dx + dy * dy < nguong4;
-                    if (!chitiet::coLan(gan4)) continue;
-                    for (int l = 0; l < 4; ++l)
-                        if (gan4[l] && cat(f + static_cast<size_t>(l))) {
-                            e = f + static_cast<size_t>(l);
+                for (size_t khoi = 0; khoi < het && e == het; khoi += 64) {
+                    const size_t cuoikhoi = std::min(het, khoi + 64);
+                    uint64_t bit = 0;
+                    size_t f = khoi;
+                    for (; f + 4 <= cuoikhoi; f += 4) {
+                        chitiet::So4 x, y;
+                        std::memcpy(&x, &gan_ij.cx[f], sizeof x);
+                        std::memcpy(&y, &gan_ij.cy[f], sizeof y);
+                        const chitiet::So4 dx = ux - x, dy = uy - y;
+                        bit |= static_cast<uint64_t>(chitiet::matna(dx * dx + dy * dy < nguong4)) << (f - khoi);
+                    }
+                    for (; f < cuoikhoi; ++f) {
+                        const float dx = u.cx - gan_ij.cx[f];
+                        const float dy = u.cy - gan_ij.cy[f];
+                        bit |= static_cast<uint64_t>(dx * dx + dy * dy < nguongtam) << (f - khoi);
+                    }
+                    for (; bit != 0; bit &= bit - 1) {
+                        const size_t g = khoi + static_cast<size_t>(std::countr_zero(bit));
+                        if (cat(g)) {
+                            e = g;
                             break;
                         }
-                }
-                for (; f < het && e == het; ++f) {
-                    const float dx = u.cx - gan_ij.cx[f];
-                    const float dy = u.cy - gan_ij.cy[f];
-                    if (dx * dx + dy * dy < nguongtam && cat(f)) e = f;
+                    }
                 }
                 if (e < het) {
                     // haitamgiaccatnhau's choice, the stored triangle's side kept.
