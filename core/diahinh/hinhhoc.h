@@ -43,10 +43,11 @@ public:
     }
     int voi(float x3, float y3) const {
         // Both sides of each test are always worked out: no branch to guess.
-        if (doc_) return (static_cast<int>(x2_ - tol_ < x3) & static_cast<int>(x3 < x2_ + tol_)) | ngang_ ? 0 : 1;
+        if (doc_)
+            return ((static_cast<int>(x2_ - tol_ < x3) & static_cast<int>(x3 < x2_ + tol_)) | ngang_) != 0 ? 0 : 1;
         if (bang_) return 1;
         const float yl = y1_ + k_ * (x3 - x1_);
-        return static_cast<int>(yl - tol_ < y3) & static_cast<int>(y3 < yl + tol_) ? 0 : 1;
+        return (static_cast<int>(yl - tol_ < y3) & static_cast<int>(y3 < yl + tol_)) != 0 ? 0 : 1;
     }
 
 private:
