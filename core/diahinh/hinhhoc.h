@@ -246,6 +246,7 @@ struct BonDoan {
     // Left unset by the default constructor: the search makes many it may not fill.
     chitiet::So4 x1, y1, x2, y2, hs, thap, cao;
     float ythap, ycao; // over all lanes
+    bool thang;        // some lane is vertical or level
 
     BonDoan() = default;
     explicit BonDoan(const TamGiacCat& t) {
@@ -260,20 +261,24 @@ struct BonDoan {
         cao = __builtin_shufflevector(ca, ca, 0, 1, 2, 0);
         ythap = t.ythap;
         ycao = t.ycao;
+        datthang();
     }
     explicit BonDoan(const DoanCat& d) {
         for (int l = 0; l < 4; ++l) dat(l, d);
         ythap = d.ythap;
         ycao = d.ycao;
+        thang = d.x1 == d.x2 || d.y1 == d.y2;
     }
     explicit BonDoan(const DoanCat (&d)[4]) {
         for (int l = 0; l < 4; ++l) dat(l, d[l]);
         ythap = std::min({d[0].ythap, d[1].ythap, d[2].ythap, d[3].ythap});
         ycao = std::max({d[0].ycao, d[1].ycao, d[2].ycao, d[3].ycao});
+        datthang();
     }
     DoanCat lan(int l) const { return DoanCat(x1[l], y1[l], x2[l], y2[l], hs[l]); }
 
 private:
+    void datthang() { thang = chitiet::coLan((x1 == x2) | (y1 == y2)); }
     static chitiet::So4 nap(const TamGiacCat& t, size_t vitri) {
         chitiet::So4 v;
         std::memcpy(&v, reinterpret_cast<const char*>(&t) + vitri, sizeof v);
@@ -293,6 +298,14 @@ private:
     using chitiet::So4;
     // max(thap) > min(cao) of the scalar test, for ranges with thap <= cao.
     const Mat4 chom = (a.thap <= b.cao) & (b.thap <= a.cao);
+    if (!(a.thang || b.thang)) {
+        // No vertical or level segment: the first case of the scalar test alone.
+        const So4 k1 = a.hs, k2 = b.hs;
+        const So4 t = k1 * a.x1;
+        const So4 xi = (t - k2 * b.x1 - a.y1 + b.y1) / (k1 - k2);
+        const So4 yi = k1 * xi - t + a.y1;
+        return chom & (k1 != k2) & giuahai4(yi, a.y1, a.y2) & giuahai4(yi, b.y1, b.y2);
+    }
     const Mat4 dung = (a.x1 == a.x2) | (b.x1 == b.x2);
     const So4 k1 = a.hs, k2 = b.hs;
     const So4 t = k1 * a.x1;
