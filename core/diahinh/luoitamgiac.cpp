@@ -305,6 +305,12 @@ struct TamGiacGan {
 // bands hold all of them. Items with a missing or endless end are kept apart
 // and always looked at.
 class DaiThap {
+    // An item with its range beside it.
+    struct Muc {
+        int id;
+        KhoangY khoang;
+    };
+
 public:
     DaiThap(const std::vector<KhoangY>& k, float gioihan) {
         bool co = false;
@@ -324,21 +330,21 @@ public:
         if (!(day_ > 0) || !std::isfinite(day_)) day_ = 0;
         for (int i = 0; i < static_cast<int>(k.size()); ++i) {
             const KhoangY& r = k[static_cast<size_t>(i)];
-            if (!huuhan(r.thap) || !huuhan(r.cao)) ngoai_.push_back(i);
-            else dai_[dai(r.thap)].push_back(i);
+            if (!huuhan(r.thap) || !huuhan(r.cao)) ngoai_.push_back({i, r});
+            else dai_[dai(r.thap)].push_back({i, r});
         }
     }
     // The ids after sau whose range meets r, in increasing order.
-    void trong(const std::vector<KhoangY>& k, const KhoangY& r, int sau, std::vector<int>& ra) const {
+    void trong(const KhoangY& r, int sau, std::vector<int>& ra) const {
         ra.clear();
-        auto them = [&](const std::vector<int>& ids) {
+        auto them = [&](const std::vector<Muc>& ids) {
             const size_t dau = ra.size();
-            const auto tu = std::upper_bound(ids.begin(), ids.end(), sau);
+            const auto tu = std::upper_bound(ids.begin(), ids.end(), sau, [](int s, const Muc& m) { return s < m.id; });
             ra.resize(dau + static_cast<size_t>(ids.end() - tu));
             size_t m = dau;
             for (auto it = tu; it != ids.end(); ++it) {
-                ra[m] = *it;
-                m += k[static_cast<size_t>(*it)].chom(r) ? 1 : 0;
+                ra[m] = it->id;
+                m += it->khoang.chom(r) ? 1 : 0;
             }
             ra.resize(m);
             std::inplace_merge(ra.begin(), ra.begin() + static_cast<std::ptrdiff_t>(dau), ra.end());
@@ -364,8 +370,8 @@ private:
     }
     double goc_ = 0, day_ = 0;
     double cao_ = 0; // the tallest item
-    std::unordered_map<int64_t, std::vector<int>> dai_;
-    std::vector<int> ngoai_;
+    std::unordered_map<int64_t, std::vector<Muc>> dai_;
+    std::vector<Muc> ngoai_;
 };
 
 // Smallest live id at or after i (ids past the end give the end), with path halving.
@@ -407,7 +413,7 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     }
     const DaiThap dai(khoang, gioihan);
     std::vector<int> ung;
-    auto gom = [&](const KhoangY& k, int sau) { dai.trong(khoang, k, sau, ung); };
+    auto gom = [&](const KhoangY& k, int sau) { dai.trong(k, sau, ung); };
     ConSong song(n);
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
