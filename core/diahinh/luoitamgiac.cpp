@@ -277,11 +277,11 @@ Khung khungtam(It dau, It cuoi) {
     return k;
 }
 
-// Stored triangles by number with their centroids beside them; vitri is the
-// place of the same triangle in a wider list, canhij whether the triangle
-// crosses the side i-j shared by a run of candidates (0 not yet known, 1 yes, 2 no).
+// Stored triangles by number with their centroids beside them, and canhij:
+// whether the triangle crosses the side i-j shared by a run of candidates (0
+// not yet known, 1 yes, 2 no).
 struct TamGiacGan {
-    std::vector<int> id, vitri;
+    std::vector<int> id;
     std::vector<float> cx, cy;
     std::vector<signed char> canhij;
     size_t n = 0;
@@ -289,12 +289,12 @@ struct TamGiacGan {
     void chua(size_t m) {
         if (id.size() >= m) return;
         const size_t c = std::max(m, 2 * id.size());
-        id.resize(c), vitri.resize(c), cx.resize(c), cy.resize(c), canhij.resize(c);
+        id.resize(c), cx.resize(c), cy.resize(c), canhij.resize(c);
     }
-    void dat(size_t e, int d, float x, float y, int v) { id[e] = d, cx[e] = x, cy[e] = y, vitri[e] = v, canhij[e] = 0; }
-    void them(int d, float x, float y, int v) {
+    void them(int d, float x, float y) {
         chua(n + 1);
-        dat(n++, d, x, y, v);
+        id[n] = d, cx[n] = x, cy[n] = y, canhij[n] = 0;
+        ++n;
     }
     void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y, canhij[e] = 0; }
 };
@@ -562,8 +562,8 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     std::vector<UngVien> uv;
     std::vector<size_t> nhom;
     // The stored triangles that can have a centroid near those of the
-    // candidates of point i (gan_i), and of one j (gan_ij), in increasing order.
-    TamGiacGan gan_i, gan_ij;
+    // candidates of point i, in increasing order.
+    TamGiacGan gan_i;
     std::vector<int> gan;
     std::vector<BonDoan> doani;
     std::vector<char> catik;
@@ -632,26 +632,15 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         tam.resize(sotam);
         std::sort(tam.begin(), tam.end(), [](const TamO& p, const TamO& q) { return p.id < q.id; });
         gan_i.n = 0;
-        for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy, -1);
+        for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy);
 
         const chitiet::So4 nguong4{nguongtam, nguongtam, nguongtam, nguongtam};
         for (size_t g = 0; g + 1 < nhom.size(); ++g) {
             const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g]);
             const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g + 1]);
             if (dau == cuoi) continue;
-            const Khung kj = khungtam(dau, cuoi);
-            gan_ij.chua(gan_i.n);
-            size_t m = 0;
-            for (size_t e = 0; e < gan_i.n; ++e) {
-                gan_ij.dat(m, gan_i.id[e], gan_i.cx[e], gan_i.cy[e], static_cast<int>(e));
-                m += kj.gan(gan_i.cx[e], gan_i.cy[e], bien) ? 1 : 0;
-            }
-            gan_ij.n = m;
-            for (size_t e = 0; e < m; ++e) {
-                const char* t = reinterpret_cast<const char*>(&luu[static_cast<size_t>(gan_ij.id[e])]);
-                __builtin_prefetch(t);
-                __builtin_prefetch(t + 64);
-            }
+            // The answers for side i-j belong to this run.
+            std::fill_n(gan_i.canhij.begin(), gan_i.n, 0);
             // Side i-j is the same in every candidate of the run.
             const BonDoan canhij(dau->cat.canh(0));
             for (auto it = dau; it != cuoi; ++it) {
@@ -660,11 +649,11 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 bool cocanh = false;
                 // haitamgiaccat(stored triangle e, u), its answer for side i-j kept.
                 auto cat = [&](size_t e) {
-                    const BonDoan& t = luu[static_cast<size_t>(gan_ij.id[e])].goi;
+                    const BonDoan& t = luu[static_cast<size_t>(gan_i.id[e])].goi;
                     // The y ranges meet (each with its low end not above its high end).
                     if (!(static_cast<int>(t.ythap <= u.cat.ycao) & static_cast<int>(u.cat.ythap <= t.ycao)))
                         return false;
-                    auto& ij = gan_ij.canhij[e];
+                    auto& ij = gan_i.canhij[e];
                     if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhij)) ? 1 : 2;
                     if (ij == 1) return true;
                     if (!cocanh) canhik = BonDoan(u.cat.canh(1)), canhjk = BonDoan(u.cat.canh(2)), cocanh = true;
@@ -672,7 +661,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 };
                 // The first stored triangle, by number, with a near centroid and
                 // a crossing: the near ones found 64 at a time as bits.
-                const size_t het = gan_ij.n;
+                const size_t het = gan_i.n;
                 size_t e = het;
                 const chitiet::So4 ux{u.cx, u.cx, u.cx, u.cx}, uy{u.cy, u.cy, u.cy, u.cy};
                 for (size_t khoi = 0; khoi < het && e == het; khoi += 64) {
@@ -681,14 +670,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     size_t f = khoi;
                     for (; f + 4 <= cuoikhoi; f += 4) {
                         chitiet::So4 x, y;
-                        std::memcpy(&x, &gan_ij.cx[f], sizeof x);
-                        std::memcpy(&y, &gan_ij.cy[f], sizeof y);
+                        std::memcpy(&x, &gan_i.cx[f], sizeof x);
+                        std::memcpy(&y, &gan_i.cy[f], sizeof y);
                         const chitiet::So4 dx = ux - x, dy = uy - y;
                         bit |= static_cast<uint64_t>(chitiet::matna(dx * dx + dy * dy < nguong4)) << (f - khoi);
                     }
                     for (; f < cuoikhoi; ++f) {
-                        const float dx = u.cx - gan_ij.cx[f];
-                        const float dy = u.cy - gan_ij.cy[f];
+                        const float dx = u.cx - gan_i.cx[f];
+                        const float dy = u.cy - gan_i.cy[f];
                         bit |= static_cast<uint64_t>(dx * dx + dy * dy < nguongtam) << (f - khoi);
                     }
                     for (; bit != 0; bit &= bit - 1) {
@@ -701,17 +690,16 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 }
                 if (e < het) {
                     // haitamgiaccatnhau's choice, the stored triangle's side kept.
-                    const int d = gan_ij.id[e];
+                    const int d = gan_i.id[e];
                     auto& ld = luu[static_cast<size_t>(d)];
                     const float daic = canhdainhat(u.c);
                     if (daic < ld.dai) {
-                        auto& o = luoitam.o(gan_ij.cx[e], gan_ij.cy[e]);
+                        auto& o = luoitam.o(gan_i.cx[e], gan_i.cy[e]);
                         o.erase(std::find_if(o.begin(), o.end(), [d](const TamO& t) { return t.id == d; }));
                         luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
                         tg[static_cast<size_t>(d)] = u.c;
                         ld = {BonDoan(u.cat), daic};
-                        gan_ij.doi(e, u.cx, u.cy);
-                        gan_i.doi(static_cast<size_t>(gan_ij.vitri[e]), u.cx, u.cy);
+                        gan_i.doi(e, u.cx, u.cy);
                     }
                     continue;
                 }
@@ -723,8 +711,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 tg.push_back(u.c);
                 luu.push_back({BonDoan(u.cat), canhdainhat(u.c)});
                 luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
-                gan_i.them(d, u.cx, u.cy, -1);
-                gan_ij.them(d, u.cx, u.cy, static_cast<int>(gan_i.n) - 1);
+                gan_i.them(d, u.cx, u.cy);
             }
         }
     }
