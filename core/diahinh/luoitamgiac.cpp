@@ -660,25 +660,26 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     return chitiet::coLan(giaonhau4(t, canhik) | giaonhau4(t, canhjk));
                 };
                 // The first stored triangle, by number, with a near centroid and
-                // a crossing: the near ones found 64 at a time as bits.
+                // a crossing: the near ones found 16 at a time as bits, most
+                // candidates stopping in the first few.
                 const size_t het = gan_i.n;
                 size_t e = het;
                 const chitiet::So4 ux{u.cx, u.cx, u.cx, u.cx}, uy{u.cy, u.cy, u.cy, u.cy};
-                for (size_t khoi = 0; khoi < het && e == het; khoi += 64) {
-                    const size_t cuoikhoi = std::min(het, khoi + 64);
-                    uint64_t bit = 0;
+                for (size_t khoi = 0; khoi < het && e == het; khoi += 16) {
+                    const size_t cuoikhoi = std::min(het, khoi + 16);
+                    unsigned bit = 0;
                     size_t f = khoi;
                     for (; f + 4 <= cuoikhoi; f += 4) {
                         chitiet::So4 x, y;
                         std::memcpy(&x, &gan_i.cx[f], sizeof x);
                         std::memcpy(&y, &gan_i.cy[f], sizeof y);
                         const chitiet::So4 dx = ux - x, dy = uy - y;
-                        bit |= static_cast<uint64_t>(chitiet::matna(dx * dx + dy * dy < nguong4)) << (f - khoi);
+                        bit |= chitiet::matna(dx * dx + dy * dy < nguong4) << (f - khoi);
                     }
                     for (; f < cuoikhoi; ++f) {
                         const float dx = u.cx - gan_i.cx[f];
                         const float dy = u.cy - gan_i.cy[f];
-                        bit |= static_cast<uint64_t>(dx * dx + dy * dy < nguongtam) << (f - khoi);
+                        bit |= static_cast<unsigned>(dx * dx + dy * dy < nguongtam) << (f - khoi);
                     }
                     for (; bit != 0; bit &= bit - 1) {
                         const size_t g = khoi + static_cast<size_t>(std::countr_zero(bit));
