@@ -30,15 +30,7 @@ float readFloat(const Str& field) { return static_cast<float>(lv::toDouble(field
 } // namespace
 
 int badiem0namtrenduongthang(float tol, float x1, float y1, float x2, float y2, float x3, float y3) {
-    if (x2 - tol < x1 && x1 < x2 + tol) {
-        if ((x2 - tol < x3 && x3 < x2 + tol) || y1 == y2) return 0;
-        return 1;
-    }
-    // With no tolerance, equal x would divide by zero; no point is within 0.
-    if (x1 == x2) return 1;
-    const float k = (y1 - y2) / (x1 - x2);
-    const float yl = y1 + k * (x3 - x1);
-    return (yl - tol < y3 && y3 < yl + tol) ? 0 : 1;
+    return DuongQuaHaiDiem(tol, x1, y1, x2, y2).voi(x3, y3);
 }
 
 int kt3diemtamgiachople(float tol, float x1, float y1, float x2, float y2, float x3, float y3) {

@@ -1,8 +1,10 @@
 #include "diahinh/luoitamgiac.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace lv::diahinh {
@@ -51,30 +53,40 @@ void donluoivetcan(std::vector<tamgiac>& tg) {
 // Square cells of a plane grid over a box, numbered from its low corner;
 // coordinates outside are kept in the outermost cells, so a cell may hold more
 // than its share but never loses a neighbour. Held in one array while the
-// cell count is modest, else by cell number in a hash table.
+// cell count stays within `day` cells, else by cell number in a hash table.
+template <class T>
 class LuoiO {
 public:
-    LuoiO(double x0, double y0, double x1, double y1, double canh)
+    LuoiO(double x0, double y0, double x1, double y1, double canh, int64_t day)
         : gocx_(x0), gocy_(y0), canh_(canh > 0 && std::isfinite(canh) ? canh : 0) {
         nx_ = chiso(x1, gocx_) + 1;
         ny_ = chiso(y1, gocy_) + 1;
-        if (nx_ * ny_ <= (int64_t{1} << 22)) day_.resize(static_cast<size_t>(nx_ * ny_));
+        if (nx_ <= day / ny_) day_.resize(static_cast<size_t>(nx_ * ny_));
     }
 
-    std::vector<int>& o(double x, double y) { return o(ox(x), oy(y)); }
+    std::vector<T>& o(double x, double y) { return o(ox(x), oy(y)); }
     // Calls f with every entry of the 3 by 3 cells around (x, y).
     template <class F>
     void quanh(double x, double y, F&& f) {
         const int64_t cx = ox(x), cy = oy(y);
-        for (int64_t i = std::max<int64_t>(cx - 1, 0); i <= std::min(cx + 1, nx_ - 1); ++i)
-            for (int64_t j = std::max<int64_t>(cy - 1, 0); j <= std::min(cy + 1, ny_ - 1); ++j) {
-                const std::vector<int>* v = tim(i, j);
-                if (v)
-                    for (int e : *v) f(e);
-            }
+        khung(cx - 1, cy - 1, cx + 1, cy + 1, f);
+    }
+    // Calls f with every entry of the cells that meet the box.
+    template <class F>
+    void trong(double x0, double y0, double x1, double y1, F&& f) {
+        khung(ox(x0), oy(y0), ox(x1), oy(y1), f);
     }
 
 private:
+    template <class F>
+    void khung(int64_t i0, int64_t j0, int64_t i1, int64_t j1, F& f) {
+        for (int64_t i = std::max<int64_t>(i0, 0); i <= std::min(i1, nx_ - 1); ++i)
+            for (int64_t j = std::max<int64_t>(j0, 0); j <= std::min(j1, ny_ - 1); ++j) {
+                const std::vector<T>* v = tim(i, j);
+                if (v)
+                    for (const T& e : *v) f(e);
+            }
+    }
     int64_t chiso(double v, double goc) const {
         if (canh_ == 0) return 0;
         const double t = std::floor((v - goc) / canh_);
@@ -84,19 +96,19 @@ private:
     int64_t ox(double x) const { return std::min(chiso(x, gocx_), nx_ - 1); }
     int64_t oy(double y) const { return std::min(chiso(y, gocy_), ny_ - 1); }
     static uint64_t khoa(int64_t i, int64_t j) { return (static_cast<uint64_t>(i) << 32) ^ static_cast<uint64_t>(j); }
-    std::vector<int>& o(int64_t i, int64_t j) {
+    std::vector<T>& o(int64_t i, int64_t j) {
         if (!day_.empty()) return day_[static_cast<size_t>(i * ny_ + j)];
         return bang_[khoa(i, j)];
     }
-    const std::vector<int>* tim(int64_t i, int64_t j) const {
+    const std::vector<T>* tim(int64_t i, int64_t j) const {
         if (!day_.empty()) return &day_[static_cast<size_t>(i * ny_ + j)];
         const auto it = bang_.find(khoa(i, j));
         return it == bang_.end() ? nullptr : &it->second;
     }
     double gocx_, gocy_, canh_;
     int64_t nx_ = 1, ny_ = 1;
-    std::vector<std::vector<int>> day_;
-    std::unordered_map<uint64_t, std::vector<int>> bang_;
+    std::vector<std::vector<T>> day_;
+    std::unordered_map<uint64_t, std::vector<T>> bang_;
 };
 
 // Cells a little wider than a distance limit: two points closer than the
@@ -105,7 +117,7 @@ double canhO(float gioihan) { return static_cast<double>(gioihan) * 1.001 + 1e-3
 
 struct KhoangY {
     float thap = 0, cao = 0;
-    bool chom(const KhoangY& k) const { return thap <= k.cao && k.thap <= cao; }
+    bool chom(const KhoangY& k) const { return static_cast<int>(thap <= k.cao) & static_cast<int>(k.thap <= cao); }
 };
 
 KhoangY khoangy(const tamgiac& t) { return {std::min({t[1], t[4], t[7]}), std::max({t[1], t[4], t[7]})}; }
@@ -174,20 +186,31 @@ public:
             dai_.them(static_cast<int>(khoang_.size()) - 1, khoang_.back());
         }
     }
-    // doancattamgiac for some segment.
-    bool cat(const TamGiacCat& t) const {
-        if (doan_.empty()) return false;
-        const KhoangY k{t.ythap, t.ycao};
-        bool co = false;
+    // The segments whose y range meets k, four to a pack (the last one's
+    // spare lanes repeat its first): the only ones that can cross a side inside
+    // that range.
+    void gom(const KhoangY& k, std::vector<BonDoan>& ra) {
+        ra.clear();
+        if (doan_.empty()) return;
+        ids_.clear();
         dai_.trong(k, [&](const std::vector<int>& ids) {
-            for (int i = 0; i < static_cast<int>(ids.size()) && !co; ++i) {
-                const int d = ids[static_cast<size_t>(i)];
-                if (!khoang_[static_cast<size_t>(d)].chom(k)) continue;
-                const DoanCat& s = doan_[static_cast<size_t>(d)];
-                co = giaonhau(s, t.canh(0)) == 1 || giaonhau(s, t.canh(1)) == 1 || giaonhau(s, t.canh(2)) == 1;
-            }
+            for (int d : ids)
+                if (khoang_[static_cast<size_t>(d)].chom(k)) ids_.push_back(d);
         });
-        return co;
+        std::sort(ids_.begin(), ids_.end());
+        ids_.erase(std::unique(ids_.begin(), ids_.end()), ids_.end());
+        for (size_t d = 0; d < ids_.size(); d += 4) {
+            DoanCat bon[4];
+            for (size_t l = 0; l < 4; ++l) bon[l] = doan_[static_cast<size_t>(ids_[d + (d + l < ids_.size() ? l : 0)])];
+            ra.push_back(BonDoan(bon));
+        }
+    }
+    // duongthangcattamgiac's answer for one side and some gathered segment.
+    static bool cat(std::span<const BonDoan> doan, const DoanCat& canh) {
+        const BonDoan c(canh);
+        for (const BonDoan& d : doan)
+            if (chitiet::coLan(giaonhau4(d, c))) return true;
+        return false;
     }
 
 private:
@@ -208,6 +231,147 @@ private:
     std::vector<KhoangY> khoang_;
     std::vector<DoanCat> doan_;
     DaiY dai_;
+    std::vector<int> ids_;
+};
+
+// The smallest sum of squares whose single-precision root is not below g, so
+// that khoangcach2diem(...) < g exactly when dx * dx + dy * dy < this sum.
+float nguongbinhphuong(float g) {
+    float s = g * g;
+    while (s > 0.0f && !(std::sqrt(std::nextafter(s, 0.0f)) < g)) s = std::nextafter(s, 0.0f);
+    while (std::sqrt(s) < g) s = std::nextafter(s, INFINITY);
+    return s;
+}
+
+// A distance along one axis that alone puts two centroids at least this far
+// apart in the sense of nguongbinhphuong: its square rounds to the threshold or above.
+float bienkhung(float nguong) {
+    float h = std::sqrt(nguong);
+    while (!(h * h >= nguong)) h = std::nextafter(h, INFINITY);
+    return h;
+}
+
+// Widening of a box edge at v for a grid query: past the margin h with room
+// for the rounding of single-precision differences.
+double momkhung(float h, float v) { return 1.01 * static_cast<double>(h) + 1e-6 * (1.0 + std::fabs(v)); }
+
+// The box of a run of candidates' centroids.
+struct Khung {
+    float x0, y0, x1, y1;
+    // False only for a centroid whose single-precision difference from the
+    // box reaches h along an axis: it is then at least h from every centroid
+    // inside, by the rounding of each step being monotone.
+    bool gan(float x, float y, float h) const {
+        return static_cast<bool>(static_cast<int>(x - x0 > -h) & static_cast<int>(x - x1 < h) &
+                                 static_cast<int>(y - y0 > -h) & static_cast<int>(y - y1 < h));
+    }
+};
+
+template <class It>
+Khung khungtam(It dau, It cuoi) {
+    Khung k{dau->cx, dau->cy, dau->cx, dau->cy};
+    for (auto it = dau; it != cuoi; ++it) {
+        k.x0 = chitiet::nho(k.x0, it->cx), k.x1 = chitiet::lon(k.x1, it->cx);
+        k.y0 = chitiet::nho(k.y0, it->cy), k.y1 = chitiet::lon(k.y1, it->cy);
+    }
+    return k;
+}
+
+// Stored triangles by number with their centroids beside them, and canhij:
+// whether the triangle crosses the side i-j shared by a run of candidates (0
+// not yet known, 1 yes, 2 no).
+struct TamGiacGan {
+    std::vector<int> id;
+    std::vector<float> cx, cy;
+    std::vector<signed char> canhij;
+    size_t n = 0;
+
+    void chua(size_t m) {
+        if (id.size() >= m) return;
+        const size_t c = std::max(m, 2 * id.size());
+        id.resize(c), cx.resize(c), cy.resize(c), canhij.resize(c);
+    }
+    void them(int d, float x, float y) {
+        chua(n + 1);
+        id[n] = d, cx[n] = x, cy[n] = y, canhij[n] = 0;
+        ++n;
+    }
+    void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y, canhij[e] = 0; }
+};
+
+// Bands across y holding each item once, in the band of its low end, in
+// increasing order of ids. An item whose range meets a given range starts no
+// lower than that range's low end less the tallest item, so at most three
+// bands hold all of them. Items with a missing or endless end are kept apart
+// and always looked at.
+class DaiThap {
+    // An item with its range beside it.
+    struct Muc {
+        int id;
+        KhoangY khoang;
+    };
+
+public:
+    DaiThap(const std::vector<KhoangY>& k, float gioihan) {
+        bool co = false;
+        float thap = 0, cao = 0;
+        for (const auto& r : k) {
+            if (!huuhan(r.thap) || !huuhan(r.cao)) continue;
+            thap = co ? std::min(thap, r.thap) : r.thap;
+            cao = co ? std::max(cao, r.cao) : r.cao;
+            cao_ = std::max(cao_, static_cast<double>(r.cao) - static_cast<double>(r.thap));
+            co = true;
+        }
+        // Room for the roundings of the band arithmetic.
+        cao_ = cao_ * (1.0 + 1e-6) + 1e-9 * (1.0 + std::max(std::fabs(thap), std::fabs(cao)));
+        goc_ = thap;
+        const double rong = static_cast<double>(cao) - static_cast<double>(thap);
+        day_ = std::max({cao_, static_cast<double>(gioihan), rong / 8192.0});
+        if (!(day_ > 0) || !std::isfinite(day_)) day_ = 0;
+        for (int i = 0; i < static_cast<int>(k.size()); ++i) {
+            const KhoangY& r = k[static_cast<size_t>(i)];
+            if (!huuhan(r.thap) || !huuhan(r.cao)) ngoai_.push_back({i, r});
+            else dai_[dai(r.thap)].push_back({i, r});
+        }
+    }
+    // The ids after sau whose range meets r, in increasing order.
+    void trong(const KhoangY& r, int sau, std::vector<int>& ra) const {
+        ra.clear();
+        auto them = [&](const std::vector<Muc>& ids) {
+            const size_t dau = ra.size();
+            const auto tu = std::upper_bound(ids.begin(), ids.end(), sau, [](int s, const Muc& m) { return s < m.id; });
+            ra.resize(dau + static_cast<size_t>(ids.end() - tu));
+            size_t m = dau;
+            for (auto it = tu; it != ids.end(); ++it) {
+                ra[m] = it->id;
+                m += it->khoang.chom(r) ? 1 : 0;
+            }
+            ra.resize(m);
+            std::inplace_merge(ra.begin(), ra.begin() + static_cast<std::ptrdiff_t>(dau), ra.end());
+        };
+        them(ngoai_);
+        if (!huuhan(r.thap) || !huuhan(r.cao)) {
+            for (const auto& [d, ids] : dai_) them(ids);
+            return;
+        }
+        const int64_t a = dai(static_cast<double>(r.thap) - cao_), b = dai(r.cao);
+        for (int64_t d = a; d <= b; ++d) {
+            const auto it = dai_.find(d);
+            if (it != dai_.end()) them(it->second);
+        }
+    }
+
+private:
+    int64_t dai(double y) const {
+        if (day_ == 0) return 0;
+        const double t = std::floor((y - goc_) / day_);
+        if (std::isnan(t)) return 0;
+        return static_cast<int64_t>(std::clamp(t, -1.0e9, 1.0e9));
+    }
+    double goc_ = 0, day_ = 0;
+    double cao_ = 0; // the tallest item
+    std::unordered_map<int64_t, std::vector<Muc>> dai_;
+    std::vector<Muc> ngoai_;
 };
 
 // Smallest live id at or after i (ids past the end give the end), with path halving.
@@ -241,36 +405,19 @@ private:
 void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     const int n = static_cast<int>(tg.size());
     if (n < 2) return;
-    float thap = 0, cao = 0;
-    bool co = false;
-    for (const auto& t : tg) {
-        const KhoangY k = khoangy(t);
-        if (!huuhan(k.thap) || !huuhan(k.cao)) continue;
-        if (!co || k.thap < thap) thap = k.thap;
-        if (!co || k.cao > cao) cao = k.cao;
-        co = true;
-    }
-    DaiY dai(thap, cao, gioihan);
     std::vector<KhoangY> khoang(static_cast<size_t>(n));
     std::vector<TamGiacCat> cat(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         khoang[static_cast<size_t>(i)] = khoangy(tg[static_cast<size_t>(i)]);
         cat[static_cast<size_t>(i)] = TamGiacCat(tg[static_cast<size_t>(i)]);
-        dai.them(i, khoang[static_cast<size_t>(i)]);
     }
-    ConSong song(n);
+    const DaiThap dai(khoang, gioihan);
     std::vector<int> ung;
-    auto gom = [&](const KhoangY& k, int sau) {
-        ung.clear();
-        dai.trong(k, [&](const std::vector<int>& ids) {
-            for (auto it = std::upper_bound(ids.begin(), ids.end(), sau); it != ids.end(); ++it)
-                if (khoang[static_cast<size_t>(*it)].chom(k)) ung.push_back(*it);
-        });
-        std::sort(ung.begin(), ung.end());
-        ung.erase(std::unique(ung.begin(), ung.end()), ung.end());
-    };
+    auto gom = [&](const KhoangY& k, int sau) { dai.trong(k, sau, ung); };
+    ConSong song(n);
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
+        BaCanh canhp(cat[static_cast<size_t>(p)]);
         int boqua = -1; // the live triangle that moved into the place of a removed one
         gom(khoangy(tg[static_cast<size_t>(p)]), p);
         for (size_t u = 0; u < ung.size(); ++u) {
@@ -281,12 +428,15 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
                 boqua = -1;
                 continue;
             }
-            if (!haitamgiaccat(cat[static_cast<size_t>(p)], cat[static_cast<size_t>(q)])) continue;
+            if (!haitamgiaccatchom(canhp, BonDoan(cat[static_cast<size_t>(q)]))) continue;
             tamgiac tot{};
             haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
-            if (doi) cat[static_cast<size_t>(p)] = TamGiacCat(tot);
+            if (doi) {
+                cat[static_cast<size_t>(p)] = TamGiacCat(tot);
+                canhp = BaCanh(cat[static_cast<size_t>(p)]);
+            }
             song.xoa(q);
             const int tiep = song.tu(q + 1);
             boqua = tiep < n ? tiep : -1;
@@ -304,11 +454,6 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
 }
 
 } // namespace
-
-void trongtamtamgiac(const tamgiac& t, float& x, float& y) {
-    x = (t[0] + t[3] + t[6]) / 3.0f;
-    y = (t[1] + t[4] + t[7]) / 3.0f;
-}
 
 LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem, std::span<const DiemTuyen> tuyen, float canhmax,
                               int succhua) {
@@ -360,6 +505,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // No distance is shorter than a limit of 0 or below (nor than a missing one).
     if (n < 3 || !(M > 0.0f)) return kq;
     const float gantam = M / 3.0f;
+    // The distance tests as sums of squares, with the same answers.
+    const float nguongM = nguongbinhphuong(M);
+    const float nguongtam = nguongbinhphuong(gantam);
+    const float bien = bienkhung(nguongtam);
+    auto ganhon = [](const DiemDiaHinh& a, const DiemDiaHinh& b, float nguong) {
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        return dx * dx + dy * dy < nguong;
+    };
 
     // Points with a missing or endless coordinate are never closer than M to another.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -372,76 +525,194 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         if (!co || p.y > y1) y1 = p.y;
         co = true;
     }
-    LuoiO luoidiem(x0, y0, x1, y1, canhO(M));
+    const int64_t day = 8 * int64_t{n} + 4096;
+    // Points by position, their coordinates beside them.
+    struct DiemO {
+        int id;
+        float x, y;
+    };
+    LuoiO<DiemO> luoidiem(x0, y0, x1, y1, canhO(M), day);
     for (int i = 0; i < n; ++i) {
         const auto& p = diem[static_cast<size_t>(i)];
-        if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back(i);
+        if (huuhan(p.x) && huuhan(p.y)) luoidiem.o(p.x, p.y).push_back({i, p.x, p.y});
     }
-    LuoiO luoitam(x0, y0, x1, y1, canhO(gantam));
-    // What the search reads of each stored triangle, in one cache line.
-    struct alignas(64) TamGiacLuu {
-        TamGiacCat cat;
-        float cx, cy; // centroid
-        float dai;    // longest side
+    // Stored triangles by centroid.
+    struct TamO {
+        int id;
+        float cx, cy;
+    };
+    LuoiO<TamO> luoitam(x0, y0, x1, y1, canhO(M), day);
+    // What the search reads of each stored triangle.
+    struct TamGiacLuu {
+        BonDoan goi;
+        float dai; // longest side
     };
     std::vector<TamGiacLuu> luu;
-    const DoanTuyen doan(tuyen, M);
+    DoanTuyen doan(tuyen, M);
 
-    std::vector<int> gan, trung;
+    // The candidates of one point i, in visiting order, and where each j begins.
+    struct UngVien {
+        UngVien(const tamgiac& t, float hs12, float hs13, float hs23) : c(t), cat(t, hs12, hs13, hs23) {
+            trongtamtamgiac(c, cx, cy);
+        }
+        tamgiac c;
+        TamGiacCat cat;
+        float cx = 0, cy = 0;
+    };
+    std::vector<UngVien> uv;
+    std::vector<size_t> nhom;
+    // The stored triangles that can have a centroid near those of the
+    // candidates of point i, in increasing order.
+    TamGiacGan gan_i;
+    std::vector<int> gan;
+    std::vector<BonDoan> doani;
+    std::vector<char> catik;
+    std::vector<float> hsi;
+    std::vector<TamO> tam;
+
     for (int i = 0; i + 2 < n; ++i) {
         const auto& pi = diem[static_cast<size_t>(i)];
         if (!huuhan(pi.x) || !huuhan(pi.y)) continue;
         // The later points closer than M to point i, in increasing order: the
         // j of the triples, and the only k that can pass the side tests.
         gan.clear();
-        luoidiem.quanh(pi.x, pi.y, [&](int j) {
-            if (j > i && kc(pi, diem[static_cast<size_t>(j)]) < M) gan.push_back(j);
+        luoidiem.quanh(pi.x, pi.y, [&](const DiemO& d) {
+            const float dx = d.x - pi.x, dy = d.y - pi.y;
+            if (d.id > i && dx * dx + dy * dy < nguongM) gan.push_back(d.id);
         });
+        if (gan.size() < 2) continue;
         std::sort(gan.begin(), gan.end());
+
+        // The tests that do not depend on the stored triangles, in visiting order.
+        KhoangY ky{pi.y, pi.y};
+        hsi.clear();
+        for (int j : gan) {
+            const auto& p = diem[static_cast<size_t>(j)];
+            ky.thap = std::min(ky.thap, p.y);
+            ky.cao = std::max(ky.cao, p.y);
+            hsi.push_back(DoanCat::hesogoc(pi.x, pi.y, p.x, p.y));
+        }
+        // The route crosses a candidate when it crosses one of its sides; the
+        // sides from point i are shared by many.
+        doan.gom(ky, doani);
+        catik.assign(gan.size(), 0);
+        if (!doani.empty())
+            for (size_t b = 0; b < gan.size(); ++b) {
+                const auto& pk = diem[static_cast<size_t>(gan[b])];
+                catik[b] = DoanTuyen::cat(doani, DoanCat(pi.x, pi.y, pk.x, pk.y, hsi[b])) ? 1 : 0;
+            }
+        uv.clear();
+        nhom.clear();
         for (size_t a = 0; a < gan.size(); ++a) {
+            nhom.push_back(uv.size());
+            if (catik[a]) continue;
             const auto& pj = diem[static_cast<size_t>(gan[a])];
+            const DuongQuaHaiDiem ij(kThangHang, pi.x, pi.y, pj.x, pj.y);
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
-                if (!(kc(pj, pk) < M)) continue;
-                if (thanghang(pi, pj, pk)) continue;
-                const tamgiac c = ungvien(pi, pj, pk);
-                const TamGiacCat cc(c);
-                if (doan.cat(cc)) continue;
-                float cx = 0, cy = 0;
-                trongtamtamgiac(c, cx, cy);
-                trung.clear();
-                luoitam.quanh(cx, cy, [&](int d) {
-                    const auto& t = luu[static_cast<size_t>(d)];
-                    if (khoangcach2diem(t.cx, t.cy, cx, cy) < gantam) trung.push_back(d);
-                });
-                std::sort(trung.begin(), trung.end());
-                bool thay = false;
-                float daic = -1.0f; // the candidate's longest side, once needed
-                for (int d : trung) {
-                    auto& ld = luu[static_cast<size_t>(d)];
-                    if (!haitamgiaccat(ld.cat, cc)) continue;
-                    // haitamgiaccatnhau's choice, the stored triangle's side kept.
-                    if (daic < 0.0f) daic = canhdainhat(c);
-                    auto& td = tg[static_cast<size_t>(d)];
-                    const tamgiac& tot = daic < ld.dai ? c : td;
-                    if (tot != td) {
-                        auto& o = luoitam.o(ld.cx, ld.cy);
-                        o.erase(std::find(o.begin(), o.end(), d));
-                        td = tot;
-                        ld = {cc, cx, cy, daic};
-                        luoitam.o(cx, cy).push_back(d);
+                if (!(static_cast<int>(ganhon(pj, pk, nguongM)) & static_cast<int>(ij.voi(pk.x, pk.y) == 1) &
+                      static_cast<int>(catik[b] == 0)))
+                    continue;
+                const float hsjk = DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y);
+                if (!doani.empty() && DoanTuyen::cat(doani, DoanCat(pj.x, pj.y, pk.x, pk.y, hsjk))) continue;
+                uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], hsjk);
+            }
+        }
+        nhom.push_back(uv.size());
+        if (uv.empty()) continue;
+
+        const Khung ki = khungtam(uv.begin(), uv.end());
+        size_t sotam = 0;
+        luoitam.trong(ki.x0 - momkhung(bien, ki.x0), ki.y0 - momkhung(bien, ki.y0), ki.x1 + momkhung(bien, ki.x1),
+                      ki.y1 + momkhung(bien, ki.y1), [&](const TamO& t) {
+                          if (sotam == tam.size()) tam.resize(2 * sotam + 16);
+                          tam[sotam] = t;
+                          sotam += ki.gan(t.cx, t.cy, bien) ? 1 : 0;
+                      });
+        tam.resize(sotam);
+        std::sort(tam.begin(), tam.end(), [](const TamO& p, const TamO& q) { return p.id < q.id; });
+        gan_i.n = 0;
+        for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy);
+
+        const chitiet::So4 nguong4{nguongtam, nguongtam, nguongtam, nguongtam};
+        for (size_t g = 0; g + 1 < nhom.size(); ++g) {
+            const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g]);
+            const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g + 1]);
+            if (dau == cuoi) continue;
+            // The answers for side i-j belong to this run.
+            std::fill_n(gan_i.canhij.begin(), gan_i.n, 0);
+            // Side i-j is the same in every candidate of the run.
+            const BonDoan canhij(dau->cat.canh(0));
+            for (auto it = dau; it != cuoi; ++it) {
+                const UngVien& u = *it;
+                BonDoan canhik, canhjk;
+                bool cocanh = false;
+                // haitamgiaccat(stored triangle e, u), its answer for side i-j kept.
+                auto cat = [&](size_t e) {
+                    const BonDoan& t = luu[static_cast<size_t>(gan_i.id[e])].goi;
+                    // The y ranges meet (each with its low end not above its high end).
+                    if (!(static_cast<int>(t.ythap <= u.cat.ycao) & static_cast<int>(u.cat.ythap <= t.ycao)))
+                        return false;
+                    auto& ij = gan_i.canhij[e];
+                    if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhij)) ? 1 : 2;
+                    if (ij == 1) return true;
+                    if (!cocanh) canhik = BonDoan(u.cat.canh(1)), canhjk = BonDoan(u.cat.canh(2)), cocanh = true;
+                    return chitiet::coLan(giaonhau4(t, canhik) | giaonhau4(t, canhjk));
+                };
+                // The first stored triangle, by number, with a near centroid and
+                // a crossing: the near ones found 16 at a time as bits, most
+                // candidates stopping in the first few.
+                const size_t het = gan_i.n;
+                size_t e = het;
+                const chitiet::So4 ux{u.cx, u.cx, u.cx, u.cx}, uy{u.cy, u.cy, u.cy, u.cy};
+                for (size_t khoi = 0; khoi < het && e == het; khoi += 16) {
+                    const size_t cuoikhoi = std::min(het, khoi + 16);
+                    unsigned bit = 0;
+                    size_t f = khoi;
+                    for (; f + 4 <= cuoikhoi; f += 4) {
+                        chitiet::So4 x, y;
+                        std::memcpy(&x, &gan_i.cx[f], sizeof x);
+                        std::memcpy(&y, &gan_i.cy[f], sizeof y);
+                        const chitiet::So4 dx = ux - x, dy = uy - y;
+                        bit |= chitiet::matna(dx * dx + dy * dy < nguong4) << (f - khoi);
                     }
-                    thay = true;
-                    break;
+                    for (; f < cuoikhoi; ++f) {
+                        const float dx = u.cx - gan_i.cx[f];
+                        const float dy = u.cy - gan_i.cy[f];
+                        bit |= static_cast<unsigned>(dx * dx + dy * dy < nguongtam) << (f - khoi);
+                    }
+                    for (; bit != 0; bit &= bit - 1) {
+                        const size_t g = khoi + static_cast<size_t>(std::countr_zero(bit));
+                        if (cat(g)) {
+                            e = g;
+                            break;
+                        }
+                    }
                 }
-                if (thay) continue;
+                if (e < het) {
+                    // haitamgiaccatnhau's choice, the stored triangle's side kept.
+                    const int d = gan_i.id[e];
+                    auto& ld = luu[static_cast<size_t>(d)];
+                    const float daic = canhdainhat(u.c);
+                    if (daic < ld.dai) {
+                        auto& o = luoitam.o(gan_i.cx[e], gan_i.cy[e]);
+                        o.erase(std::find_if(o.begin(), o.end(), [d](const TamO& t) { return t.id == d; }));
+                        luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
+                        tg[static_cast<size_t>(d)] = u.c;
+                        ld = {BonDoan(u.cat), daic};
+                        gan_i.doi(e, u.cx, u.cy);
+                    }
+                    continue;
+                }
                 if (static_cast<int>(tg.size()) >= succhua) {
                     ++kq.sotamgiacbotran;
                     break;
                 }
-                tg.push_back(c);
-                luu.push_back({cc, cx, cy, daic < 0.0f ? canhdainhat(c) : daic});
-                luoitam.o(cx, cy).push_back(static_cast<int>(tg.size()) - 1);
+                const int d = static_cast<int>(tg.size());
+                tg.push_back(u.c);
+                luu.push_back({BonDoan(u.cat), canhdainhat(u.c)});
+                luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
+                gan_i.them(d, u.cx, u.cy);
             }
         }
     }

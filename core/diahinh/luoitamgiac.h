@@ -37,7 +37,10 @@ struct LuoiTamGiac {
 };
 
 // Centroid of a triangle: the mean of its corners' x and of their y.
-void trongtamtamgiac(const tamgiac& t, float& x, float& y);
+inline void trongtamtamgiac(const tamgiac& t, float& x, float& y) {
+    x = (t[0] + t[3] + t[6]) / 3.0f;
+    y = (t[1] + t[4] + t[7]) / 3.0f;
+}
 
 // The program's search: a grid of the points, of the stored centroids and of
 // the route segments keeps the visiting order and skips only triples, stored

@@ -104,6 +104,43 @@ std::vector<Field> fields() {
         Field full{"full list", randomField(120, 80.0f, 3), {}, 25.0f, 40};
         f.push_back(full);
     }
+    {
+        // Repeated positions: exact copies, and the same place at another height.
+        Field d{"duplicates in a random field", randomField(110, 60.0f, 13), {}, 20.0f};
+        for (size_t i = 0; i < 110; i += 5) d.diem.push_back(d.diem[i]);
+        for (size_t i = 2; i < 110; i += 7) d.diem.insert(d.diem.begin() + 40, {d.diem[i].x, d.diem[i].y, 99.0f});
+        f.push_back(d);
+    }
+    {
+        // Two clusters kilometres apart: the grids are far larger than the points.
+        Field c{"far clusters", randomField(70, 50.0f, 17), {}, 20.0f};
+        for (const Diem& p : randomField(70, 50.0f, 19)) c.diem.push_back({p.x + 7000.0f, p.y + 9000.0f, p.z});
+        c.tuyen = {{-10, 25}, {60, 25}, {7000, 9020}, {7060, 9030}};
+        f.push_back(c);
+    }
+    {
+        // A route that runs along grid lines and through grid points: level
+        // and vertical segments meet level and vertical sides.
+        Field g{"route on grid lines", {}, {{20, -5}, {20, 45}, {60, 45}, {60, 85}, {85, 85}}, 15.0f};
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 9; ++j)
+                g.diem.push_back({static_cast<float>(i * 10), static_cast<float>(j * 10), static_cast<float>(i + j)});
+        f.push_back(g);
+    }
+    {
+        // Close points at map coordinates: steep and nearly level sides whose
+        // crossing points round far from the true ones.
+        Field m{"steep sides at map coordinates", {}, {}, 12.0f};
+        for (const Diem& p : randomField(170, 60.0f, 23)) m.diem.push_back({p.x + 585000.0f, p.y + 1213000.0f, p.z});
+        for (int i = 0; i < 12; ++i)
+            m.diem.push_back({585010.0f + 0.0625f * static_cast<float>(i % 2), 1213000.0f + 5.0f * i, 20.0f});
+        f.push_back(m);
+    }
+    {
+        Field s{"survey rows, full list", {}, {}, 30.0f, 70};
+        rowField(10, 5, 20.0f, 5.0f, s.diem, s.tuyen, 585000.0f, 1213000.0f);
+        f.push_back(s);
+    }
     return f;
 }
 
@@ -120,6 +157,67 @@ TEST(TerrainMesh, ProgramSearchGivesTheReferenceListExactly) {
         EXPECT_EQ(got.ds.size(), ref.ds.size());
         EXPECT_TRUE(sameBits(got.ds, ref.ds));
         EXPECT_EQ(got.sotamgiacbotran, ref.sotamgiacbotran);
+    }
+}
+
+// Segment pairs in four lanes, each answered as by the scalar crossing test.
+struct LanePair {
+    const char* name;
+    DoanCat a, b;
+};
+
+std::vector<LanePair> lanePairs() {
+    std::vector<LanePair> c = {
+        {"crossing", {0, 0, 10, 10}, {0, 10, 10, 0}},
+        {"touching at an end", {0, 0, 10, 10}, {10, 10, 20, 0}},
+        {"end on the other", {0, 0, 10, 10}, {5, 5, 10, 0}},
+        {"collinear overlap", {0, 0, 10, 10}, {5, 5, 15, 15}},
+        {"parallel", {0, 0, 10, 10}, {0, 1, 10, 11}},
+        {"vertical across level", {5, -5, 5, 5}, {0, 0, 10, 0}},
+        {"level across vertical", {0, 0, 10, 0}, {5, -5, 5, 5}},
+        {"vertical across sloped", {5, -5, 5, 5}, {0, -1, 10, 1}},
+        {"sloped across vertical", {0, -1, 10, 1}, {5, -5, 5, 5}},
+        {"two vertical", {5, -5, 5, 5}, {5, 0, 5, 9}},
+        {"two level", {0, 2, 10, 2}, {5, 2, 15, 2}},
+        {"level through a sloped one", {0, 5, 10, 5}, {2, 0, 8, 10}},
+        {"sloped through a level one", {2, 0, 8, 10}, {0, 5, 10, 5}},
+        {"y ranges apart", {0, 0, 10, 1}, {0, 2, 10, 3}},
+        {"shared end at map coordinates", {585000, 1213000, 585010, 1213020}, {585010, 1213020, 585030, 1213000}},
+        {"steep at map coordinates", {585000, 1213000, 585000.0625f, 1213030}, {584990, 1213010, 585200, 1213011}},
+    };
+    // Ends drawn from a few values, so that equal x and equal y come often.
+    std::mt19937 g(29);
+    for (float base : {0.0f, 585000.0f, 1213000.0f}) {
+        std::uniform_int_distribution<int> pick(0, 5);
+        const float v[6] = {base, base + 0.0625f, base + 3.0f, base + 7.5f, base + 10.0f, base + 29.9f};
+        for (int i = 0; i < 400; ++i) {
+            auto end = [&] { return v[pick(g)]; };
+            c.push_back({"drawn", {end(), end(), end(), end()}, {end(), end(), end(), end()}});
+        }
+    }
+    return c;
+}
+
+TEST(TerrainMesh, FourLaneCrossingTestAnswersAsTheScalarOne) {
+    const auto pairs = lanePairs();
+    for (size_t i = 0; i + 4 <= pairs.size(); ++i) {
+        DoanCat a[4], b[4];
+        for (size_t l = 0; l < 4; ++l) a[l] = pairs[i + l].a, b[l] = pairs[i + l].b;
+        const chitiet::Mat4 m = giaonhau4(BonDoan(a), BonDoan(b));
+        for (int l = 0; l < 4; ++l) {
+            const LanePair& p = pairs[i + static_cast<size_t>(l)];
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(m[l] != 0,
+                      haiduongthanggiaonhau(p.a.x1, p.a.y1, p.a.x2, p.a.y2, p.b.x1, p.b.y1, p.b.x2, p.b.y2) == 1);
+        }
+    }
+    // Whole triangles, the first with its sides side by side.
+    const auto t = randomField(60, 20.0f, 31);
+    for (size_t i = 0; i + 6 <= t.size(); i += 3) {
+        const tamgiac t1{t[i].x, t[i].y, 0, t[i + 1].x, t[i + 1].y, 0, t[i + 2].x, t[i + 2].y, 0};
+        const tamgiac t2{t[i + 3].x, t[i + 3].y, 0, t[i + 4].x, t[i + 4].y, 0, t[i + 5].x, t[i + 5].y, 0};
+        tamgiac tot{};
+        EXPECT_EQ(haitamgiaccat(BonDoan(TamGiacCat(t1)), TamGiacCat(t2)), haitamgiaccatnhau(t1, t2, tot) == 1);
     }
 }
 
