@@ -85,6 +85,13 @@ public:
         return cast<T>(peek(id));
     }
     ObjectId idFromHandle(std::uint64_t handle) const;
+    // The layer record an entity of this drawing is on, null when its layer is
+    // missing; kept on the entity until a table of the drawing changes.
+    ObjectId layerOf(const Entity& e) const;
+    // Changes whenever a name may come to find another table record (a record
+    // added, renamed, erased or unerased): what was found by name before this
+    // stamp is to be looked up again.
+    std::uint64_t tableStamp() const { return tableStamp_; }
     // Handles give the order of creation; the next one to be given.
     std::uint64_t handseed() const { return seed_; }
 
@@ -116,6 +123,8 @@ public:
 private:
     friend class DxfReader;
     friend class DbObject;
+    friend class SymbolTable;
+    void tablesChanged() const { ++tableStamp_; }
     // Handles of the entities that left the drawing, as runs of consecutive
     // handles: a drawing erased whole is one run.
     class DroppedHandles {
@@ -164,6 +173,7 @@ private:
     DroppedHandles dropped_;
     std::map<Str, TypedValue> vars_;
     std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
+    mutable std::uint64_t tableStamp_ = 1;
     ObjectId nod_, layers_, styles_, apps_;
     std::unique_ptr<KeptDrawing> kept_;
     // Gives an object of the drawing another handle (the reader only, while

@@ -66,14 +66,8 @@ Status DbObject::upgradeOpen() {
     if (writer_) return Status::Ok;
     if (readers_ == 0) return Status::NotOpenForRead;
     if (readers_ > 1) return Status::WasOpenForRead;
-    if (auto* e = dynamic_cast<const Entity*>(this)) {
-        auto* layers = db_->peekAs<SymbolTable>(db_->layerTableId());
-        ObjectId lid;
-        if (layers && layers->getAt(e->layer(), lid) == Status::Ok) {
-            auto* rec = db_->peekAs<LayerRecord>(lid);
-            if (rec && rec->isLocked) return Status::OnLockedLayer;
-        }
-    }
+    if (auto* e = dynamic_cast<const Entity*>(this))
+        if (auto* rec = db_->peekAs<LayerRecord>(db_->layerOf(*e)); rec && rec->isLocked) return Status::OnLockedLayer;
     readers_ = 0;
     writer_ = true;
     return Status::Ok;
@@ -89,6 +83,9 @@ Status DbObject::downgradeOpen() {
 
 Status DbObject::erase(bool erasing) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    // A table record that comes or goes changes what its name finds.
+    if (db_ && erased_ != erasing && !owner_.isNull() && dynamic_cast<const SymbolTableRecord*>(this))
+        db_->tablesChanged();
     erased_ = erasing;
     return Status::Ok;
 }
