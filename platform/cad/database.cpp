@@ -151,6 +151,14 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
     return Status::Ok;
 }
 
+std::shared_ptr<const Str> Database::sharedName(const Str& name) const {
+    if (lastShared_ && *lastShared_ == name) return lastShared_;
+    std::shared_ptr<const Str>& text = sharedNames_[name];
+    if (!text) text = std::make_shared<const Str>(name);
+    lastShared_ = text;
+    return text;
+}
+
 ObjectId Database::layerOf(const Entity& e) const {
     if (e.layerStamp_ == tableStamp_) return e.layerRecord_;
     ObjectId id;
@@ -168,10 +176,11 @@ Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
     if (!entity->layerChosen_) {
         TypedValue v;
         (void)getVar(Str(u"CLAYER"), v); // a known name: never refused
-        if (v.str() && hasLayer(*v.str())) entity->layer_ = *v.str();
+        if (v.str() && hasLayer(*v.str())) entity->layer_ = sharedName(*v.str());
         entity->layerStamp_ = 0;
     }
-    if (!hasLayer(entity->layer())) return Status::InvalidLayer;
+    // The entity keeps the record for the erase and selection passes to come.
+    if (!layerOf(*entity)) return Status::InvalidLayer;
     if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
         TypedValue v;
         (void)getVar(Str(u"TEXTSTYLE"), v); // a known name: never refused

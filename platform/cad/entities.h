@@ -12,6 +12,7 @@
 #include "cad/object.h"
 #include "cad/proxy.h"
 #include "cad/rare.h"
+#include "cad/shared_name.h"
 
 namespace lv::cad {
 
@@ -25,7 +26,7 @@ public:
     // The DXF entity name ("LINE", "LWPOLYLINE", ...).
     virtual Str dxfName() const = 0;
 
-    const Str& layer() const { return layer_; }
+    const Str& layer() const { return layer_.get(); }
     // Fails with InvalidLayer, keeping the old layer, when the drawing (or, for an
     // entity not yet in a drawing, the current drawing) has no such layer.
     Status setLayer(const Str& name);
@@ -57,6 +58,9 @@ public:
 private:
     friend class DxfReader;
     friend class Database;
+    struct LayerZero {
+        static const Str& value();
+    };
     struct ByLayer {
         static const Str& value();
     };
@@ -70,7 +74,7 @@ private:
     bool layerChosen_ = false;
     bool highlighted_ = false;
     int color_ = kColorByLayer;
-    Str layer_ = Str(u"0");
+    SharedName<LayerZero> layer_;
     // The record layer_ named when the drawing's tables were at layerStamp_
     // (Database::layerOf); stamp 0 for none.
     mutable ObjectId layerRecord_;

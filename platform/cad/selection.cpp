@@ -75,12 +75,10 @@ private:
     // of what it stands for.
     const Str& kindOf(const Entity& e) const {
         const ClassDesc* cls = e.isA();
-        if (cast<ProxyEntity>(&e)) cls = nullptr;
-        if (cls)
-            for (const auto& [c, name] : kindByClass_)
-                if (c == cls) return name;
+        for (const auto& [c, name] : kindByClass_)
+            if (c == cls) return name;
         Str name = e.dxfName();
-        if (!cls) return proxyKind_ = std::move(name);
+        if (cast<ProxyEntity>(&e)) return proxyKind_ = std::move(name);
         return kindByClass_.emplace_back(cls, std::move(name)).second;
     }
 
@@ -100,6 +98,7 @@ bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nul
 
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
+    ids.reserve(db.modelSpace().size());
     const Matcher matcher(filter, &db);
     for (ObjectId id : db.modelSpace()) {
         const auto* e = db.peekAs<Entity>(id);
