@@ -107,6 +107,7 @@ void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
         if (h >= seed_) seed_ = h + 1;
         objects_.put(h, std::move(obj));
     }
+    tablesChanged(); // records found by name before are at other handles now
     for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_}) moved(*own);
     for (ObjectId& id : modelSpace_) moved(id);
     objects_.forEach([&](std::uint64_t, DbObject* o) {
@@ -142,16 +143,31 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
         ++o.readers_;
     } else {
         if (o.readers_ > 0) return Status::WasOpenForRead;
-        if (auto* e = dynamic_cast<Entity*>(&o)) {
-            ObjectId lid;
-            auto* table = peekAs<SymbolTable>(layers_);
-            if (table && table->getAt(e->layer(), lid) == Status::Ok)
-                if (auto* rec = peekAs<LayerRecord>(lid); rec && rec->isLocked) return Status::OnLockedLayer;
-        }
+        if (auto* e = dynamic_cast<Entity*>(&o))
+            if (auto* rec = peekAs<LayerRecord>(layerOf(*e)); rec && rec->isLocked) return Status::OnLockedLayer;
         o.writer_ = true;
     }
     obj = &o;
     return Status::Ok;
+}
+
+std::shared_ptr<const Str> Database::sharedName(const Str& name) const {
+    if (lastShared_ && *lastShared_ == name) return lastShared_;
+    std::shared_ptr<const Str>& text = sharedNames_[name];
+    if (!text) text = std::make_shared<const Str>(name);
+    lastShared_ = text;
+    return text;
+}
+
+ObjectId Database::layerOf(const Entity& e) const {
+    if (e.layerStamp_ == tableStamp_) return e.layerRecord_;
+    ObjectId id;
+    auto* table = peekAs<SymbolTable>(layers_);
+    if (!table || table->getAt(e.layer(), id) != Status::Ok) id = {};
+    // Read after the look-up: it may take records added since into the index.
+    e.layerStamp_ = tableStamp_;
+    e.layerRecord_ = id;
+    return id;
 }
 
 Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
@@ -160,9 +176,11 @@ Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
     if (!entity->layerChosen_) {
         TypedValue v;
         (void)getVar(Str(u"CLAYER"), v); // a known name: never refused
-        if (v.str() && hasLayer(*v.str())) entity->layer_ = *v.str();
+        if (v.str() && hasLayer(*v.str())) entity->layer_ = sharedName(*v.str());
+        entity->layerStamp_ = 0;
     }
-    if (!hasLayer(entity->layer())) return Status::InvalidLayer;
+    // The entity keeps the record for the erase and selection passes to come.
+    if (!layerOf(*entity)) return Status::InvalidLayer;
     if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
         TypedValue v;
         (void)getVar(Str(u"TEXTSTYLE"), v); // a known name: never refused

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/classes.h"
@@ -85,6 +86,16 @@ public:
         return cast<T>(peek(id));
     }
     ObjectId idFromHandle(std::uint64_t handle) const;
+    // One text for every holder of that name (the entities of a layer), made
+    // at its first use; names differing in case are different texts.
+    std::shared_ptr<const Str> sharedName(const Str& name) const;
+    // The layer record an entity of this drawing is on, null when its layer is
+    // missing; kept on the entity until a table of the drawing changes.
+    ObjectId layerOf(const Entity& e) const;
+    // Changes whenever a name may come to find another table record (a record
+    // added, renamed, erased or unerased): what was found by name before this
+    // stamp is to be looked up again.
+    std::uint64_t tableStamp() const { return tableStamp_; }
     // Handles give the order of creation; the next one to be given.
     std::uint64_t handseed() const { return seed_; }
 
@@ -116,6 +127,8 @@ public:
 private:
     friend class DxfReader;
     friend class DbObject;
+    friend class SymbolTable;
+    void tablesChanged() const { ++tableStamp_; }
     // Handles of the entities that left the drawing, as runs of consecutive
     // handles: a drawing erased whole is one run.
     class DroppedHandles {
@@ -164,6 +177,9 @@ private:
     DroppedHandles dropped_;
     std::map<Str, TypedValue> vars_;
     std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
+    mutable std::uint64_t tableStamp_ = 1;
+    mutable std::unordered_map<Str, std::shared_ptr<const Str>> sharedNames_;
+    mutable std::shared_ptr<const Str> lastShared_;
     ObjectId nod_, layers_, styles_, apps_;
     std::unique_ptr<KeptDrawing> kept_;
     // Gives an object of the drawing another handle (the reader only, while

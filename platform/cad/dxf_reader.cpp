@@ -375,7 +375,7 @@ private:
         if (!typedValuesOf(xd, values)) return;
         ValueList current;
         auto flush = [&] {
-            if (current.size() > 1) obj.xdata_.emplace_back(*current.front().str(), current);
+            if (current.size() > 1) obj.xdata_.insert(obj.xdata_.end(), current.begin(), current.end());
             current.clear();
         };
         for (auto& v : values) {
@@ -728,7 +728,7 @@ private:
     }
 
     void common(Entity& e, const Record& r) {
-        e.layer_ = groupStr(r, 8, Str(u"0"));
+        e.layer_ = db_->sharedName(groupStr(r, 8, Str(u"0")));
         e.layerChosen_ = true;
         if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
         e.color_ = groupInt(r, 62, kColorByLayer);
@@ -737,14 +737,16 @@ private:
         // The host's own records come back out of the extended data.
         auto& xd = e.xdata_;
         for (auto it = xd.begin(); it != xd.end();) {
-            if (it->first == Str(kMapperApp)) {
+            const auto end =
+                std::find_if(it + 1, xd.end(), [](const TypedValue& v) { return v.code == code::XAppName; });
+            if (*it->str() == Str(kMapperApp)) {
                 MaterialMapper m;
-                if (mapperFromRecord(it->second, m)) e.mapper_ = m;
-                it = xd.erase(it);
-            } else if (it->first == Str(kSurfaceApp) && cast<Surface>(&e)) {
-                it = xd.erase(it);
+                if (mapperFromRecord(ValueList(it, end), m)) e.mapper_ = m;
+                it = xd.erase(it, end);
+            } else if (*it->str() == Str(kSurfaceApp) && cast<Surface>(&e)) {
+                it = xd.erase(it, end);
             } else {
-                ++it;
+                it = end;
             }
         }
         if (hasGroup(r, 347)) pendingMaterials_.push_back({&e, toHandle(groupText(r, 347))});

@@ -371,7 +371,8 @@ private:
         // data and the classes of the kinds the host does not build in.
         for (const auto& [handle, o] : index_.items()) {
             if (!o || o->isErased()) continue;
-            for (const auto& [app, list] : o->allXData()) addName(extraApps_, app);
+            for (const TypedValue& v : o->allXData())
+                if (v.code == code::XAppName) addName(extraApps_, *v.str());
             addClass(*o);
         }
         for (const Str& app : ownApps) addName(extraApps_, app);
@@ -845,10 +846,8 @@ private:
     }
 
     void xdata(const DbObject& obj) {
-        for (const auto& [app, list] : obj.allXData()) {
-            for (const RawGroup& g : rawGroupsOf(Str(), list))
-                if (g.code != 100) out_.raw(g.code, g.text);
-        }
+        for (const RawGroup& g : rawGroupsOf(Str(), obj.allXData()))
+            if (g.code != 100) out_.raw(g.code, g.text);
         // The host's own records of an entity go last, under its own applications.
         if (auto* e = cast<Entity>(&obj)) {
             ValueList extra;

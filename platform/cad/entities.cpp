@@ -37,6 +37,26 @@ LV_CAD_BUILTIN(ProxyObject, u"ProxyObject")
 
 #undef LV_CAD_BUILTIN
 
+const Str& Entity::LayerZero::value() {
+    static const Str zero(u"0");
+    return zero;
+}
+
+const Str& Entity::ByLayer::value() {
+    static const Str byLayer(u"ByLayer");
+    return byLayer;
+}
+
+const Str& Entity::NoMaterial::value() {
+    static const Str none;
+    return none;
+}
+
+const std::optional<MaterialMapper>& Entity::NoMapper::value() {
+    static const std::optional<MaterialMapper> none;
+    return none;
+}
+
 Status Entity::setLayer(const Str& name) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     const Database* db = database();
@@ -45,7 +65,9 @@ Status Entity::setLayer(const Str& name) {
         db = doc ? &doc->database() : nullptr;
     }
     if (db && !db->hasLayer(name)) return Status::InvalidLayer;
-    layer_ = name;
+    if (db) layer_ = db->sharedName(name);
+    else layer_ = name;
+    layerStamp_ = 0;
     layerChosen_ = true;
     return Status::Ok;
 }

@@ -2,6 +2,8 @@
 // Entities of model space. Each kind keeps the properties the plug-in sets and
 // reads; nothing is computed that no caller asks for.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cad/geometry.h"
@@ -9,6 +11,8 @@
 #include "cad/material.h"
 #include "cad/object.h"
 #include "cad/proxy.h"
+#include "cad/rare.h"
+#include "cad/shared_name.h"
 
 namespace lv::cad {
 
@@ -22,13 +26,13 @@ public:
     // The DXF entity name ("LINE", "LWPOLYLINE", ...).
     virtual Str dxfName() const = 0;
 
-    const Str& layer() const { return layer_; }
+    const Str& layer() const { return layer_.get(); }
     // Fails with InvalidLayer, keeping the old layer, when the drawing (or, for an
     // entity not yet in a drawing, the current drawing) has no such layer.
     Status setLayer(const Str& name);
     int colorIndex() const { return color_; }
     Status setColorIndex(int aci);
-    const Str& linetype() const { return linetype_; }
+    const Str& linetype() const { return linetype_.get(); }
     Status setLinetype(const Str& name);
     // False until a layer was set: such an entity goes on the current layer (CLAYER) when appended.
     bool hasChosenLayer() const { return layerChosen_; }
@@ -38,9 +42,9 @@ public:
     // no name, KeyNotFound for a name the dictionary lacks; the old one stays.
     // Empty: the layer's material.
     Status setMaterial(const Str* name);
-    const Str& material() const { return material_; }
+    const Str& material() const { return material_.get(); }
     Status setMaterialMapper(const MaterialMapper& mapper);
-    const std::optional<MaterialMapper>& materialMapper() const { return mapper_; }
+    const std::optional<MaterialMapper>& materialMapper() const { return mapper_.get(); }
 
     // Moves the entity (needs it open for write). Lines, points, circles, arcs,
     // texts and lightweight polylines move; other kinds answer NotApplicable.
@@ -54,13 +58,30 @@ public:
 private:
     friend class DxfReader;
     friend class Database;
+    struct LayerZero {
+        static const Str& value();
+    };
+    struct ByLayer {
+        static const Str& value();
+    };
+    struct NoMaterial {
+        static const Str& value();
+    };
+    struct NoMapper {
+        static const std::optional<MaterialMapper>& value();
+        static bool isDefault(const std::optional<MaterialMapper>& m) { return !m; }
+    };
     bool layerChosen_ = false;
     bool highlighted_ = false;
-    Str layer_ = Str(u"0");
     int color_ = kColorByLayer;
-    Str linetype_ = Str(u"ByLayer");
-    Str material_;
-    std::optional<MaterialMapper> mapper_;
+    SharedName<LayerZero> layer_;
+    // The record layer_ named when the drawing's tables were at layerStamp_
+    // (Database::layerOf); stamp 0 for none.
+    mutable ObjectId layerRecord_;
+    mutable std::uint64_t layerStamp_ = 0;
+    Rare<Str, ByLayer> linetype_;
+    Rare<Str, NoMaterial> material_;
+    Rare<std::optional<MaterialMapper>, NoMapper> mapper_;
 };
 
 class Line : public Entity {

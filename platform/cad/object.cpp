@@ -66,14 +66,8 @@ Status DbObject::upgradeOpen() {
     if (writer_) return Status::Ok;
     if (readers_ == 0) return Status::NotOpenForRead;
     if (readers_ > 1) return Status::WasOpenForRead;
-    if (auto* e = dynamic_cast<const Entity*>(this)) {
-        auto* layers = db_->peekAs<SymbolTable>(db_->layerTableId());
-        ObjectId lid;
-        if (layers && layers->getAt(e->layer(), lid) == Status::Ok) {
-            auto* rec = db_->peekAs<LayerRecord>(lid);
-            if (rec && rec->isLocked) return Status::OnLockedLayer;
-        }
-    }
+    if (auto* e = dynamic_cast<const Entity*>(this))
+        if (auto* rec = db_->peekAs<LayerRecord>(db_->layerOf(*e)); rec && rec->isLocked) return Status::OnLockedLayer;
     readers_ = 0;
     writer_ = true;
     return Status::Ok;
@@ -89,6 +83,9 @@ Status DbObject::downgradeOpen() {
 
 Status DbObject::erase(bool erasing) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    // A table record that comes or goes changes what its name finds.
+    if (db_ && erased_ != erasing && !owner_.isNull() && dynamic_cast<const SymbolTableRecord*>(this))
+        db_->tablesChanged();
     erased_ = erasing;
     return Status::Ok;
 }
@@ -101,12 +98,24 @@ void DbObject::addPersistentReactor(ObjectId reactor) {
 
 void DbObject::removePersistentReactor(ObjectId reactor) {
     assertWriteEnabled();
-    std::erase(reactors_, reactor);
+    reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
 }
 
+namespace {
+
+// Where the application whose head is at `at` ends: the next head or the end.
+std::size_t appEnd(const ValueList& xdata, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < xdata.size() && xdata[end].code != code::XAppName) ++end;
+    return end;
+}
+
+} // namespace
+
 ValueList DbObject::xData(const Str& appName) const {
-    for (const auto& [app, list] : xdata_)
-        if (sameName(app, appName)) return list;
+    for (std::size_t at = 0; at < xdata_.size(); at = appEnd(xdata_, at))
+        if (sameName(*xdata_[at].str(), appName))
+            return ValueList(xdata_.begin() + at, xdata_.begin() + appEnd(xdata_, at));
     return {};
 }
 
@@ -119,16 +128,24 @@ Status DbObject::setXData(ValueList list) {
         if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return Status::InvalidInput;
     }
     const Str& app = *list.front().str();
-    for (auto it = xdata_.begin(); it != xdata_.end(); ++it) {
-        if (sameName(it->first, app)) {
-            if (list.size() == 1) xdata_.erase(it);
-            else it->second = std::move(list);
-            return Status::Ok;
+    for (std::size_t at = 0; at < xdata_.size(); at = appEnd(xdata_, at)) {
+        if (!sameName(*xdata_[at].str(), app)) continue;
+        const auto from = xdata_.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto to = xdata_.begin() + static_cast<std::ptrdiff_t>(appEnd(xdata_, at));
+        if (list.size() == 1) {
+            xdata_.erase(from, to);
+        } else {
+            // The new items in the old ones' place: the applications keep their order.
+            const std::ptrdiff_t grow = static_cast<std::ptrdiff_t>(list.size()) - (to - from);
+            if (grow > 0) xdata_.insert(to, static_cast<std::size_t>(grow), TypedValue{});
+            else xdata_.erase(to + grow, to);
+            std::move(list.begin(), list.end(), xdata_.begin() + static_cast<std::ptrdiff_t>(at));
         }
+        return Status::Ok;
     }
     if (list.size() > 1) {
-        Str name = app;
-        xdata_.emplace_back(std::move(name), std::move(list));
+        if (xdata_.empty()) xdata_ = std::move(list);
+        else xdata_.insert(xdata_.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
     }
     return Status::Ok;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cad/small_vector.h"
 #include "cad/types.h"
 #include "cad/value.h"
 #include "text/str.h"
@@ -59,14 +60,16 @@ public:
     // Replaces the data of the application named by the list's 1001 head, keeping
     // every other application's data. A list with only the head removes it.
     Status setXData(ValueList list);
-    // Every application's data in the order they were first set.
-    const std::vector<std::pair<Str, ValueList>>& allXData() const { return xdata_; }
+    // Every application's data in the order they were first set, as a drawing
+    // file holds it: each (1001 app) head followed by that application's items.
+    const ValueList& allXData() const { return xdata_; }
 
     // Persistent reactors: the objects to be told when this one changes (an
     // associative hatch on its boundary objects). Kept in the drawing file.
     void addPersistentReactor(ObjectId reactor);
     void removePersistentReactor(ObjectId reactor);
-    const std::vector<ObjectId>& persistentReactors() const { return reactors_; }
+    using Reactors = SmallVector<ObjectId, 1>;
+    const Reactors& persistentReactors() const { return reactors_; }
 
     // The object's own fields through a typed filer. The base writes and reads
     // nothing and answers the filer's status.
@@ -87,8 +90,9 @@ private:
     int readers_ = 0;
     bool writer_ = false;
     bool erased_ = false;
-    std::vector<std::pair<Str, ValueList>> xdata_;
-    std::vector<ObjectId> reactors_;
+    // One list for every application: an object pays one allocation for it.
+    ValueList xdata_;
+    Reactors reactors_;
     struct KeptDeleter {
         void operator()(KeptGroups* kept) const;
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <unordered_map>
 
@@ -28,34 +29,77 @@ bool anyOf(const std::vector<Str>& list, const Str& value) {
     return false;
 }
 
-// A filter made ready for one pass over model space: its pairs found by layer.
+// A filter made ready for one pass over model space. In a drawing, layers are
+// compared as the records they name (an entity keeps its own), so that no
+// name is compared or hashed for each entity; a layer the drawing lacks is
+// compared by name.
 class Matcher {
 public:
-    explicit Matcher(const SelectionFilter& filter) : filter_(filter) {
-        for (const auto& [kind, layer] : filter.kindsOnLayers) kindsByLayer_[layer].push_back(kind);
+    Matcher(const SelectionFilter& filter, const Database* db) : filter_(filter), db_(db) {
+        for (const Str& layer : filter.layers) {
+            if (const ObjectId id = recordOf(layer)) layerIds_.push_back(id);
+            else layerNames_.push_back(layer);
+        }
+        for (const auto& [kind, layer] : filter.kindsOnLayers) {
+            if (const ObjectId id = recordOf(layer)) kindsByRecord_[id.handle].push_back(kind);
+            else kindsByName_[layer].push_back(kind);
+        }
     }
     bool accepts(const Entity& e) const {
-        if (!anyOf(filter_.layers, e.layer())) return false;
-        if (filter_.kindsOnLayers.empty()) return anyOf(filter_.kinds, e.dxfName());
-        auto it = kindsByLayer_.find(e.layer());
-        if (it == kindsByLayer_.end()) return false;
-        const Str kind = e.dxfName();
+        const ObjectId layer = db_ ? db_->layerOf(e) : ObjectId{};
+        if (!filter_.layers.empty()) {
+            const bool on = layer ? std::find(layerIds_.begin(), layerIds_.end(), layer) != layerIds_.end()
+                                  : anyOf(layerNames_, e.layer());
+            if (!on) return false;
+        }
+        if (filter_.kindsOnLayers.empty()) return anyOf(filter_.kinds, kindOf(e));
+        const std::vector<Str>* kinds = nullptr;
+        if (layer) {
+            if (auto it = kindsByRecord_.find(layer.handle); it != kindsByRecord_.end()) kinds = &it->second;
+        } else if (auto it = kindsByName_.find(e.layer()); it != kindsByName_.end()) {
+            kinds = &it->second;
+        }
+        if (!kinds) return false;
+        const Str& kind = kindOf(e);
         return anyOf(filter_.kinds, kind) &&
-               std::any_of(it->second.begin(), it->second.end(), [&](const Str& k) { return sameName(k, kind); });
+               std::any_of(kinds->begin(), kinds->end(), [&](const Str& k) { return sameName(k, kind); });
     }
 
 private:
+    ObjectId recordOf(const Str& layer) const {
+        ObjectId id;
+        const auto* table = db_ ? db_->peekAs<SymbolTable>(db_->layerTableId()) : nullptr;
+        return table && table->getAt(layer, id) == Status::Ok ? id : ObjectId{};
+    }
+    // The entity's DXF name, made once for each class: a proxy gives the name
+    // of what it stands for.
+    const Str& kindOf(const Entity& e) const {
+        const ClassDesc* cls = e.isA();
+        for (const auto& [c, name] : kindByClass_)
+            if (c == cls) return name;
+        Str name = e.dxfName();
+        if (cast<ProxyEntity>(&e)) return proxyKind_ = std::move(name);
+        return kindByClass_.emplace_back(cls, std::move(name)).second;
+    }
+
     const SelectionFilter& filter_;
-    std::unordered_map<Str, std::vector<Str>, NameHash, NameEqual> kindsByLayer_;
+    const Database* db_;
+    std::vector<ObjectId> layerIds_;
+    std::vector<Str> layerNames_;
+    std::unordered_map<std::uint64_t, std::vector<Str>> kindsByRecord_;
+    std::unordered_map<Str, std::vector<Str>, NameHash, NameEqual> kindsByName_;
+    mutable std::vector<std::pair<const ClassDesc*, Str>> kindByClass_;
+    mutable Str proxyKind_;
 };
 
 } // namespace
 
-bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this).accepts(e); }
+bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nullptr).accepts(e); }
 
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
-    const Matcher matcher(filter);
+    ids.reserve(db.modelSpace().size());
+    const Matcher matcher(filter, &db);
     for (ObjectId id : db.modelSpace()) {
         const auto* e = db.peekAs<Entity>(id);
         if (e && !e->isErased() && matcher.accepts(*e)) ids.push_back(id);
@@ -184,7 +228,7 @@ InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& 
                                 const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
     if (polygon.size() < 3) return InputStatus::Error;
-    const Matcher matcher(filter);
+    const Matcher matcher(filter, &db);
     for (ObjectId id : db.modelSpace()) {
         const auto* e = db.peekAs<Entity>(id);
         if (!e || e->isErased() || !matcher.accepts(*e)) continue;

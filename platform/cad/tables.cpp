@@ -53,19 +53,20 @@ Status SymbolTable::add(std::unique_ptr<SymbolTableRecord> record, ObjectId* id)
 void SymbolTable::forgetIndex() const {
     byName_.clear();
     indexed_ = 0;
+    if (const Database* db = database()) db->tablesChanged();
 }
 
 void SymbolTable::indexNewRecords() const {
     if (indexed_ > records_.size()) forgetIndex();
+    if (indexed_ == records_.size()) return;
     const Database* db = database();
     for (; indexed_ < records_.size(); ++indexed_)
         if (const auto* rec = db->peekAs<SymbolTableRecord>(records_[indexed_])) byName_.emplace(rec->name(), indexed_);
+    db->tablesChanged();
 }
 
-Status SymbolTable::getAt(const Str& name, ObjectId& id, bool getErased) const {
+std::size_t SymbolTable::find(const Str& name, bool getErased) const {
     const Database* db = database();
-    if (!db) return Status::NotInDatabase;
-    indexNewRecords();
     // The first record in insertion order of that name.
     std::size_t first = records_.size();
     auto [from, to] = byName_.equal_range(name);
@@ -75,8 +76,26 @@ Status SymbolTable::getAt(const Str& name, ObjectId& id, bool getErased) const {
         const auto* rec = db->peekAs<SymbolTableRecord>(records_[at]);
         if (rec && sameName(rec->name(), name) && (getErased || !rec->isErased())) first = at;
     }
-    if (first == records_.size()) return Status::KeyNotFound;
-    id = records_[first];
+    return first;
+}
+
+Status SymbolTable::getAt(const Str& name, ObjectId& id, bool getErased) const {
+    const Database* db = database();
+    if (!db) return Status::NotInDatabase;
+    indexNewRecords();
+    std::size_t at = 0;
+    if (!getErased && lastStamp_ == db->tableStamp() && lastName_ == name) {
+        at = lastAt_;
+    } else {
+        at = find(name, getErased);
+        if (!getErased) {
+            lastName_ = name;
+            lastAt_ = at;
+            lastStamp_ = db->tableStamp();
+        }
+    }
+    if (at >= records_.size()) return Status::KeyNotFound;
+    id = records_[at];
     return Status::Ok;
 }
 

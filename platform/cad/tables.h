@@ -2,6 +2,7 @@
 // Symbol tables of a drawing: layers, text styles and registered application
 // names. Records keep their insertion order; names compare without case.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -77,11 +78,20 @@ private:
 
     Kind kind_;
     std::vector<ObjectId> records_;
+    // The full look-up: the position in records_, or records_.size() for none.
+    std::size_t find(const Str& name, bool getErased) const;
+
     // Positions in records_ by name. Records are appended to records_ directly
     // (the file reader does), so they are indexed at the next look-up; a rename
     // makes the index anew.
     mutable std::unordered_multimap<Str, std::size_t, NameHash, NameEqual> byName_;
     mutable std::size_t indexed_ = 0;
+    // The last name looked up and what it found, while the drawing's tables
+    // stay at lastStamp_: entities come in runs on one layer, with one
+    // application's data.
+    mutable Str lastName_;
+    mutable std::size_t lastAt_ = 0;
+    mutable std::uint64_t lastStamp_ = 0;
 };
 
 } // namespace lv::cad
