@@ -727,19 +727,82 @@ private:
         o.str(0, "ENDTAB");
     }
 
+    // A release-12 file has blocks but no block records; the release written
+    // needs a record for each block, owning the block's entities.
+    bool blocksWithoutRecords() const { return kept_ && kept_->hasBlocks && !kept_->table("BLOCK_RECORD"); }
+
+    // The name of a kept BLOCK record, as written; empty for the two spaces,
+    // which have records of their own.
+    static const std::string* userBlockName(const KeptRecord& r) {
+        if (r.type != "BLOCK") return nullptr;
+        for (const RawGroup& g : r.groups)
+            if (g.code == 2) {
+                const Str name = decodeDxfText(g.text);
+                for (const char16_t* space : {u"$Model_Space", u"$Paper_Space", u"*Model_Space", u"*Paper_Space"})
+                    if (sameName(name, Str(space))) return nullptr;
+                return &g.text;
+            }
+        return nullptr;
+    }
+
     void blockRecordTable() {
         Out& o = out_;
-        tableHead("BLOCK_RECORD", fx(fixed::BlockRecordTable), 2);
-        for (auto [name, h] :
-             {std::pair{"*Model_Space", fx(fixed::ModelSpace)}, std::pair{"*Paper_Space", fx(fixed::PaperSpace)}}) {
-            recordHead("BLOCK_RECORD", h, fx(fixed::BlockRecordTable), "AcDbBlockTableRecord");
-            o.str(2, name);
+        std::vector<const std::string*> userBlocks;
+        if (blocksWithoutRecords())
+            for (const KeptRecord& r : kept_->blocks)
+                if (const std::string* name = userBlockName(r)) userBlocks.push_back(name);
+        const std::uint64_t table = fx(fixed::BlockRecordTable);
+        tableHead("BLOCK_RECORD", table, static_cast<int>(2 + userBlocks.size()));
+        auto record = [&](std::string_view name, std::uint64_t h) {
+            recordHead("BLOCK_RECORD", h, table, "AcDbBlockTableRecord");
+            o.raw(2, name);
             o.handle(340, 0);
             o.integer(70, 0);
             o.integer(280, 1);
             o.integer(281, 0);
+        };
+        record("*Model_Space", fx(fixed::ModelSpace));
+        record("*Paper_Space", fx(fixed::PaperSpace));
+        for (const std::string* name : userBlocks) {
+            blockRecords_.push_back(o.fresh());
+            record(*name, blockRecords_.back());
         }
         o.str(0, "ENDTAB");
+    }
+
+    // The blocks of a file without block records, each record given the owner
+    // the release written needs: a block's own record for BLOCK, ENDBLK and
+    // its entities, the POLYLINE or INSERT for the VERTEXs, ATTRIBs and SEQEND
+    // after it. A record that names an owner keeps it.
+    void ownedBlocks() {
+        std::size_t nextRecord = 0;
+        std::uint64_t block = 0, parent = 0;
+        for (const KeptRecord& r : kept_->blocks) {
+            std::uint64_t owner = block;
+            if (r.type == "BLOCK") {
+                owner = block = userBlockName(r) && nextRecord < blockRecords_.size() ? blockRecords_[nextRecord++] : 0;
+                parent = 0;
+            } else if (r.type == "VERTEX" || r.type == "ATTRIB" || r.type == "SEQEND") {
+                owner = parent;
+                if (r.type == "SEQEND") parent = 0;
+            } else {
+                parent = r.type == "POLYLINE" || r.type == "INSERT" ? r.handle() : 0;
+            }
+            if (r.type == "ENDBLK") block = 0;
+            const bool named =
+                std::any_of(r.groups.begin(), r.groups.end(), [](const RawGroup& g) { return g.code == 330; });
+            if (owner == 0 || named) {
+                keptRecord(r);
+                continue;
+            }
+            out_.raw(0, r.type);
+            const bool handled = !r.groups.empty() && r.groups.front().code == 5;
+            if (!handled) out_.handle(330, owner);
+            for (std::size_t i = 0; i < r.groups.size(); ++i) {
+                out_.raw(r.groups[i].code, r.groups[i].text);
+                if (i == 0 && handled) out_.handle(330, owner);
+            }
+        }
     }
 
     void blocks() {
@@ -747,7 +810,9 @@ private:
         o.str(0, "SECTION");
         o.str(2, "BLOCKS");
         if (kept_ && kept_->hasBlocks) {
-            for (const KeptRecord& r : kept_->blocks) keptRecord(r);
+            if (blocksWithoutRecords()) ownedBlocks();
+            else
+                for (const KeptRecord& r : kept_->blocks) keptRecord(r);
             o.str(0, "ENDSEC");
             return;
         }
@@ -1329,6 +1394,7 @@ private:
     std::set<std::uint64_t> keptHandles_;
     std::map<std::uint64_t, std::uint64_t> remapped_;
     std::uint64_t ms_ = 0;
+    std::vector<std::uint64_t> blockRecords_; // given to the blocks of a file without block records, in order
     std::vector<Str> ltypes_, extraLayers_, extraStyles_, extraApps_;
     // The model space's entities that are written, in order.
     std::vector<const Entity*> entities_;
