@@ -138,11 +138,17 @@ struct Record {
 class DxfReader {
 public:
     explicit DxfReader(std::string_view text) : tokens_(text) { haveAhead_ = tokens_.next(ahead_); }
+    // fileSize sizes the lists that grow with the records read.
+    DxfReader(int fd, std::size_t fileSize) : tokens_(fd), expectedRecords_(fileSize / kLeastRecordBytes) {
+        haveAhead_ = tokens_.next(ahead_);
+    }
 
     std::unique_ptr<Database> run() {
         db_ = std::make_unique<Database>();
         db_->kept_ = std::make_unique<KeptDrawing>();
         kept_ = db_->kept_.get();
+        handles_.reserve(expectedRecords_);
+        db_->modelSpace_.reserve(expectedRecords_);
         parkOwnRecords();
         mapHandle(0, {});
         bool sections = false;
@@ -1304,11 +1310,12 @@ private:
         // New handles continue after the objects kept. Handles the file gave to
         // records not kept (vertices, layouts) may be given out again: nothing
         // refers to them any more, and saving the same drawing twice gives the
-        // same file.
-        // New handles come after every record kept as read.
+        // same file. New handles come after every record kept as read; the
+        // last handle there is has no next one and does not move the seed.
         std::uint64_t keptTop = 0;
         auto take = [&](const std::vector<KeptRecord>& list) {
-            for (const KeptRecord& r : list) keptTop = std::max(keptTop, r.handle());
+            for (const KeptRecord& r : list)
+                if (const std::uint64_t h = r.handle(); h != UINT64_MAX) keptTop = std::max(keptTop, h + 1);
         };
         for (const auto& t : kept_->tables) {
             take({t.head});
@@ -1316,7 +1323,7 @@ private:
         }
         for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
-        std::uint64_t top = std::max<std::uint64_t>(keptTop + 1, 0x20);
+        std::uint64_t top = std::max<std::uint64_t>(keptTop, 0x20);
         std::map<std::uint64_t, std::uint64_t> waiting;
         db_->forEachObject([&](std::uint64_t h, const DbObject*) {
             if (h >= kWaiting) waiting[h] = 0;
@@ -1327,7 +1334,10 @@ private:
         db_->seed_ = top;
     }
 
+    // Few records take fewer bytes than this (a LINE of the host's takes twice as many).
+    static constexpr std::size_t kLeastRecordBytes = 64;
     DxfTokens tokens_;
+    std::size_t expectedRecords_ = 0;
     Group ahead_;
     bool haveAhead_ = false;
     std::string acadVer_, codePage_;
@@ -1434,19 +1444,13 @@ std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message)
         if (message) *message = Str("Cannot open the drawing file ") + path;
         return nullptr;
     }
-    // The whole file in one piece of memory, read once; a file that ends
-    // sooner than its size said ends there.
-    std::string text(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(got);
-    return parseDxf(text, status, message);
+    // Read as it goes: the file's bytes are not held beside the drawing made of them.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    return readWith([&] { return std::make_unique<DxfReader>(fd, static_cast<std::size_t>(st.st_size)); }, status,
+                    message);
 }
 
 } // namespace lv::cad

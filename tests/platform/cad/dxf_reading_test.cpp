@@ -271,6 +271,24 @@ TEST(CadDxfReading, LayerTableGivenTwiceIsSavedOnceAndStaysSavedAlike) {
     EXPECT_EQ(dxfText(*back), once);
 }
 
+// A fuzz finding: a kept record whose handle has no next one (the largest
+// 64-bit handle) or is no 64-bit number made the reopened drawing count the
+// seed from 0, so the handle the first save gave the table head was given out
+// again: the second save differed, and a new object would take a held handle.
+TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
+    for (const char* handle : {"FFFFFFFFFFFFFFFF", "19eeeeeeeeeeeeeee"}) {
+        auto db = parsed(std::string("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\ne\n  0\n\n  5\n") + handle +
+                         "\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << handle;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << handle;
+        EXPECT_EQ(dxfText(*back), once) << handle;
+        // The save gave the table head the drawing's next handle; the reopened one counts past it.
+        EXPECT_GT(back->handseed(), db->handseed()) << handle;
+    }
+}
+
 // Only what cannot be read is refused, and the message says why.
 TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     struct Case {
@@ -308,6 +326,39 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     Str msg;
     EXPECT_FALSE(readDxf(Str(empty), &s, &msg));
     EXPECT_EQ(msg, Str("The drawing file is empty"));
+}
+
+// lvrhost reads a drawing file through a buffer of its own, refilled as it goes:
+// a file several times that size, whose lines and CR LF ends fall across the
+// buffer's edges at every offset, and a text longer than the buffer, read from
+// the file as from its whole text.
+TEST(CadDxfReading, ADrawingReadFromItsFileReadsAsItsWholeText) {
+    std::string lines;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string h = std::to_string(100 + i);
+        lines += "  0\r\nLINE\r\n  5\r\n" + h + "\r\n  8\r\nEdge\r\n 10\r\n" + h + ".25\r\n 20\r\n-" + h +
+                 ".5\r\n 30\r\n0.0\r\n 11\r\n1.0\r\n 21\r\n2.0\r\n 31\r\n3.0\r\n";
+    }
+    const std::string longText(5 << 18, 'q');
+    for (int shift = 0; shift < 12; ++shift) {
+        // The comment moves everything after it one byte further each time.
+        const std::string text = "999\r\n" + std::string(static_cast<std::size_t>(shift), '#') +
+                                 "\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + lines + lines + lines +
+                                 "  0\r\nTEXT\r\n 10\r\n0\r\n 20\r\n0\r\n 40\r\n1\r\n  1\r\n" + longText + "\r\n" +
+                                 lines + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        const std::string path = tempPath("buffered.dxf");
+        std::ofstream(path, std::ios::binary) << text;
+        Str why;
+        auto fromFile = readDxf(Str(path), nullptr, &why);
+        ASSERT_TRUE(fromFile) << shift << ": " << why.toUtf8();
+        auto whole = parsed(text);
+        ASSERT_TRUE(whole) << shift;
+        ASSERT_EQ(fromFile->modelSpace().size(), 4u * 3000 + 1) << shift;
+        const auto* t = fromFile->peekAs<Text>(fromFile->modelSpace()[3 * 3000]);
+        ASSERT_TRUE(t) << shift;
+        EXPECT_EQ(t->text.length(), 5 << 18) << shift;
+        EXPECT_TRUE(dxfText(*fromFile) == dxfText(*whole)) << shift;
+    }
 }
 
 namespace {
