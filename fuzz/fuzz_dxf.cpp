@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!db) return 0;
     const std::string saved = lv::cad::dxfText(*db);
     auto again = lv::cad::parseDxf(saved, &status, &message);
-    if (!again) std::abort(); // the host refuses its own file
+    if (!again) std::abort();                            // the host refuses its own file
     if (lv::cad::dxfText(*again) != saved) std::abort(); // a saved drawing saves differently
     return 0;
 }
