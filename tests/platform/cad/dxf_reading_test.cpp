@@ -328,6 +328,29 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     EXPECT_EQ(msg, Str("The drawing file is empty"));
 }
 
+// Other programs write layers of colour 0; the host's own layers never take
+// it, and a layer read with it was once saved as 7. Each colour goes back as read.
+TEST(CadDxfReading, LayerColoursIncludingZeroAreSavedAsRead) {
+    struct Case {
+        const char* name;
+        const char* color;
+    };
+    const Case cases[] = {{"Zero", "0"}, {"Red", "1"}, {"White", "7"}, {"HiddenBlue", "-5"}};
+    std::string layers;
+    for (const Case& c : cases)
+        layers += std::string("  0\nLAYER\n  2\n") + c.name + "\n 70\n0\n 62\n" + c.color + "\n  6\nContinuous\n";
+    auto db = parsed(header("AC1018", "ANSI_1252") + "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n4\n" +
+                     layers + "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(db);
+    const std::string once = dxfText(*db);
+    for (const Case& c : cases)
+        EXPECT_NE(once.find(std::string("  2\n") + c.name + "\n 70\n0\n 62\n" + c.color + "\n"), std::string::npos)
+            << c.name;
+    auto back = parsed(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(dxfText(*back), once);
+}
+
 // lvrhost reads a drawing file through a buffer of its own, refilled as it goes:
 // a file several times that size, whose lines and CR LF ends fall across the
 // buffer's edges at every offset, and a text longer than the buffer, read from
