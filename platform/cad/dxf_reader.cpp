@@ -14,6 +14,7 @@
 #include <charconv>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "cad/dxf.h"
@@ -246,7 +247,8 @@ private:
         r.line = head.line;
         r.handle = 0;
         r.owner = 0;
-        r.body.clear();
+        // The body's texts are written over, keeping their storage for the next record.
+        std::size_t n = 0;
         r.bodyLines.clear();
         r.xdata.clear();
         r.reactors.clear();
@@ -286,14 +288,17 @@ private:
                 ownerSeen = true;
                 continue;
             }
-            r.body.emplace_back().code = g.code;
-            r.body.back().text = g.value;
+            if (n == r.body.size()) r.body.emplace_back();
+            RawGroup& b = r.body[n++];
+            b.code = g.code;
+            b.text.assign(g.value);
             if (!ownerSeen) {
-                r.front.push_back(r.body.back());
+                r.front.push_back(b);
                 ++r.bodyInFront;
             }
             r.bodyLines.push_back(g.line);
         }
+        r.body.resize(n);
     }
 
     void header() {
@@ -673,13 +678,13 @@ private:
     static void keepGroups(const Entity& e, const std::vector<RawGroup>& body, bool vertex, KeptGroups& kept,
                            std::vector<RawGroup>* flat) {
         const char* main = mainSubclass(e, vertex);
-        std::string sub;
-        std::map<std::string, int> seen;
-        int occurrence = 0;
-        for (const RawGroup& g : body) {
+        const std::string* sub = nullptr; // the subclass marker the groups stand under
+        std::size_t subAt = 0;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            const RawGroup& g = body[i];
             if (g.code == 100) {
-                sub = g.text;
-                occurrence = seen[sub]++;
+                sub = &g.text;
+                subAt = i;
                 continue;
             }
             if (usedCode(e, g.code, vertex)) {
@@ -700,9 +705,13 @@ private:
                 flat->push_back(g);
                 continue;
             }
-            const bool unmarked = sub.empty();
-            const std::string where = unmarked ? (entityCode(g.code) ? "AcDbEntity" : main) : sub;
-            const int at = unmarked ? 0 : occurrence;
+            const bool unmarked = !sub || sub->empty();
+            const std::string where = unmarked ? (entityCode(g.code) ? "AcDbEntity" : main) : *sub;
+            // Which of the markers of that name it is, from 0.
+            const int at = unmarked ? 0
+                                    : static_cast<int>(std::count_if(
+                                          body.begin(), body.begin() + static_cast<std::ptrdiff_t>(subAt),
+                                          [&](const RawGroup& m) { return m.code == 100 && m.text == *sub; }));
             auto part = std::find_if(kept.parts.begin(), kept.parts.end(), [&](const KeptGroups::Part& p) {
                 return p.subclass == where && p.occurrence == at;
             });
@@ -736,7 +745,11 @@ private:
     void common(Entity& e, const Record& r) {
         e.layer_ = groupStr(r, 8, Str(u"0"));
         e.layerChosen_ = true;
-        if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
+        // Neighbours mostly share a layer, which is not looked up again.
+        if (!lastLayer_ || e.layer_ != *lastLayer_) {
+            if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
+            lastLayer_ = e.layer_;
+        }
         e.color_ = groupInt(r, 62, kColorByLayer);
         e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
         applyXdata(e, r.xdata);
@@ -1343,7 +1356,8 @@ private:
     std::string acadVer_, codePage_;
     std::unique_ptr<Database> db_;
     DxfHandleMap handles_;
-    Record entity_; // the entity being read, its storage used again for the next
+    Record entity_;                // the entity being read, its storage used again for the next
+    std::optional<Str> lastLayer_; // the layer of the entity read last, which the drawing holds
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
