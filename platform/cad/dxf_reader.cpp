@@ -1213,9 +1213,11 @@ private:
         std::size_t i = 0;
         while (i < r.body.size() && r.body[i].code == 100) ++i;
         fields.assign(r.body.begin() + static_cast<std::ptrdiff_t>(i), r.body.end());
-        const Str dxfName(r.type);
+        // The kind name in the host's form, as an entity's: read back raw, an
+        // escape in it would be escaped once more at every save.
+        const Str dxfName = decodeDxfText(r.type);
         ProxyClassInfo info;
-        if (auto c = classes_.find(r.type); c != classes_.end()) info = c->second;
+        if (auto c = classes_.find(dxfName.toUtf8()); c != classes_.end()) info = c->second;
         info.dxfName = dxfName;
         if (info.className.isEmpty() && !r.body.empty() && r.body.front().code == 100)
             info.className = decodeDxfText(r.body.back().code == 100 ? r.body.back().text : r.body.front().text);

@@ -538,14 +538,17 @@ private:
                 if (std::none_of(held.begin(), held.end(), [&](const Str& h) { return sameName(h, n); }))
                     added.push_back(n);
         }
+        // Block records without the model space's: its record joins them, under
+        // the handle its entities name as their owner.
+        const bool addModelSpace = t.name == "BLOCK_RECORD" && kept_->modelSpace == 0;
+        const std::size_t extra = added.size() + (addModelSpace ? 1 : 0);
         // A table head of a file without handles gets one, as the release written has them.
         std::uint64_t owner = t.head.handle();
         const bool giveHandle = owner == 0;
         if (giveHandle) owner = out_.fresh();
         out_.raw(0, t.head.type);
         for (const RawGroup& g : t.head.groups) {
-            if (g.code == 70 && !added.empty())
-                out_.integer(70, static_cast<long long>(t.records.size() + added.size()));
+            if (g.code == 70 && extra > 0) out_.integer(70, static_cast<long long>(t.records.size() + extra));
             else out_.raw(g.code, g.text);
             if (g.code == 2 && giveHandle) {
                 out_.handle(5, owner);
@@ -555,6 +558,7 @@ private:
         }
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
+        if (addModelSpace) blockRecord("*Model_Space", ms_, owner);
         out_.str(0, "ENDTAB");
     }
 
@@ -753,21 +757,22 @@ private:
                 if (const std::string* name = userBlockName(r)) userBlocks.push_back(name);
         const std::uint64_t table = fx(fixed::BlockRecordTable);
         tableHead("BLOCK_RECORD", table, static_cast<int>(2 + userBlocks.size()));
-        auto record = [&](std::string_view name, std::uint64_t h) {
-            recordHead("BLOCK_RECORD", h, table, "AcDbBlockTableRecord");
-            o.raw(2, name);
-            o.handle(340, 0);
-            o.integer(70, 0);
-            o.integer(280, 1);
-            o.integer(281, 0);
-        };
-        record("*Model_Space", fx(fixed::ModelSpace));
-        record("*Paper_Space", fx(fixed::PaperSpace));
+        blockRecord("*Model_Space", ms_, table);
+        blockRecord("*Paper_Space", fx(fixed::PaperSpace), table);
         for (const std::string* name : userBlocks) {
             blockRecords_.push_back(o.fresh());
-            record(*name, blockRecords_.back());
+            blockRecord(*name, blockRecords_.back(), table);
         }
         o.str(0, "ENDTAB");
+    }
+
+    void blockRecord(std::string_view name, std::uint64_t h, std::uint64_t table) {
+        recordHead("BLOCK_RECORD", h, table, "AcDbBlockTableRecord");
+        out_.raw(2, name);
+        out_.handle(340, 0);
+        out_.integer(70, 0);
+        out_.integer(280, 1);
+        out_.integer(281, 0);
     }
 
     // The blocks of a file without block records, each record given the owner
@@ -820,7 +825,7 @@ private:
             const char* name;
             std::uint64_t record, begin, end;
         };
-        for (const B& b : {B{"*Model_Space", fx(fixed::ModelSpace), fx(fixed::ModelBlock), fx(fixed::ModelEnd)},
+        for (const B& b : {B{"*Model_Space", ms_, fx(fixed::ModelBlock), fx(fixed::ModelEnd)},
                            B{"*Paper_Space", fx(fixed::PaperSpace), fx(fixed::PaperBlock), fx(fixed::PaperEnd)}}) {
             o.str(0, "BLOCK");
             o.handle(5, b.begin);

@@ -252,6 +252,21 @@ TEST(CadDxfReading, KindNamesOfUnknownEntitiesRoundTripExactly) {
     }
 }
 
+// A fuzz finding: the kind name of an object no application registers was read
+// back raw, so a control character written as "^@" came back as a caret and
+// gained a blank at every save, with one more CLASS record for it.
+TEST(CadDxfReading, KindNamesOfUnknownObjectsRoundTripExactly) {
+    for (const std::string kind : {std::string("\0Y", 2), std::string("FOO^BAR"), std::string("FOO^ BAR")}) {
+        auto db = parsed("  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  3\nA\n350\n1B\n  0\n" + kind +
+                         "\n  5\n1B\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << kind;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << kind;
+        EXPECT_EQ(dxfText(*back), once) << kind;
+    }
+}
+
 // A fuzz finding: a file that gives its layer table twice came back with two
 // layer tables, and the second save doubled the kept groups of every layer.
 TEST(CadDxfReading, LayerTableGivenTwiceIsSavedOnceAndStaysSavedAlike) {
