@@ -546,15 +546,20 @@ private:
         std::uint64_t owner = t.head.handle();
         const bool giveHandle = owner == 0;
         if (giveHandle) owner = out_.fresh();
+        auto handleGroups = [&] {
+            out_.handle(5, owner);
+            out_.handle(330, 0);
+            out_.str(100, "AcDbSymbolTable");
+        };
+        // After the table's name; a head without one has it first, so the handle given is written.
+        const bool named =
+            std::any_of(t.head.groups.begin(), t.head.groups.end(), [](const RawGroup& g) { return g.code == 2; });
         out_.raw(0, t.head.type);
+        if (giveHandle && !named) handleGroups();
         for (const RawGroup& g : t.head.groups) {
             if (g.code == 70 && extra > 0) out_.integer(70, static_cast<long long>(t.records.size() + extra));
             else out_.raw(g.code, g.text);
-            if (g.code == 2 && giveHandle) {
-                out_.handle(5, owner);
-                out_.handle(330, 0);
-                out_.str(100, "AcDbSymbolTable");
-            }
+            if (g.code == 2 && giveHandle) handleGroups();
         }
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);

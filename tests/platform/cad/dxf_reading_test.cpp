@@ -304,6 +304,18 @@ TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
     }
 }
 
+// A fuzz finding: a table head with neither handle nor name was given a handle
+// at every save that the file never held, so the second save's seed differed.
+TEST(CadDxfReading, TableWithoutNameOrHandleIsSavedWithTheHandleItWasGiven) {
+    auto db = parsed("  0\nSECTION\n  2\nTABLES\n  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(db);
+    const std::string once = dxfText(*db);
+    EXPECT_NE(once.find("  0\nTABLE\n  5\n"), std::string::npos);
+    auto back = parsed(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(dxfText(*back), once);
+}
+
 // Only what cannot be read is refused, and the message says why.
 TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     struct Case {
