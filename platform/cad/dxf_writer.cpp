@@ -539,9 +539,16 @@ private:
                     added.push_back(n);
         }
         // Block records without the model space's: its record joins them, under
-        // the handle its entities name as their owner.
+        // the handle its entities name as their owner; the paper space's joins
+        // them when the host writes the blocks, whose owners they are.
         const bool addModelSpace = t.name == "BLOCK_RECORD" && kept_->modelSpace == 0;
-        const std::size_t extra = added.size() + (addModelSpace ? 1 : 0);
+        const bool addPaperSpace = t.name == "BLOCK_RECORD" && !kept_->hasBlocks &&
+                                   std::none_of(t.records.begin(), t.records.end(), [](const KeptRecord& r) {
+                                       return std::any_of(r.groups.begin(), r.groups.end(), [](const RawGroup& g) {
+                                           return g.code == 2 && sameName(decodeDxfText(g.text), Str(u"*Paper_Space"));
+                                       });
+                                   });
+        const std::size_t extra = added.size() + (addModelSpace ? 1 : 0) + (addPaperSpace ? 1 : 0);
         // A table head of a file without handles gets one, as the release written has them.
         std::uint64_t owner = t.head.handle();
         const bool giveHandle = owner == 0;
@@ -564,6 +571,7 @@ private:
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
         if (addModelSpace) blockRecord("*Model_Space", ms_, owner);
+        if (addPaperSpace) blockRecord("*Paper_Space", fx(fixed::PaperSpace), owner);
         out_.str(0, "ENDTAB");
     }
 

@@ -304,16 +304,24 @@ TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
     }
 }
 
-// A fuzz finding: a table head with neither handle nor name was given a handle
-// at every save that the file never held, so the second save's seed differed.
-TEST(CadDxfReading, TableWithoutNameOrHandleIsSavedWithTheHandleItWasGiven) {
-    auto db = parsed("  0\nSECTION\n  2\nTABLES\n  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n0\nENDSEC\n  0\nEOF\n");
-    ASSERT_TRUE(db);
-    const std::string once = dxfText(*db);
-    EXPECT_NE(once.find("  0\nTABLE\n  5\n"), std::string::npos);
-    auto back = parsed(once);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(dxfText(*back), once);
+// Fuzz findings: tables the host completes when it saves them, each once given
+// a handle at every save that the saved file then lost, so the second save's
+// seed differed: a table head with neither handle nor name, and block records
+// without the model space's and paper space's, whose handles the host's blocks
+// and entities name as their owners.
+TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
+    const std::string tables[] = {
+        "  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n",
+        "  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n11\n",
+    };
+    for (const std::string& t : tables) {
+        auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << t;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << t;
+        EXPECT_EQ(dxfText(*back), once) << t;
+    }
 }
 
 // Only what cannot be read is refused, and the message says why.
