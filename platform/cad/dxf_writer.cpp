@@ -542,12 +542,7 @@ private:
         // the handle its entities name as their owner; the paper space's joins
         // them when the host writes the blocks, whose owners they are.
         const bool addModelSpace = t.name == "BLOCK_RECORD" && kept_->modelSpace == 0;
-        const bool addPaperSpace = t.name == "BLOCK_RECORD" && !kept_->hasBlocks &&
-                                   std::none_of(t.records.begin(), t.records.end(), [](const KeptRecord& r) {
-                                       return std::any_of(r.groups.begin(), r.groups.end(), [](const RawGroup& g) {
-                                           return g.code == 2 && sameName(decodeDxfText(g.text), Str(u"*Paper_Space"));
-                                       });
-                                   });
+        const bool addPaperSpace = t.name == "BLOCK_RECORD" && !kept_->hasBlocks && keptPaperSpace() == 0;
         const std::size_t extra = added.size() + (addModelSpace ? 1 : 0) + (addPaperSpace ? 1 : 0);
         // A table head of a file without handles gets one, as the release written has them.
         std::uint64_t owner = t.head.handle();
@@ -571,7 +566,7 @@ private:
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
         if (addModelSpace) blockRecord("*Model_Space", ms_, owner);
-        if (addPaperSpace) blockRecord("*Paper_Space", fx(fixed::PaperSpace), owner);
+        if (addPaperSpace) blockRecord("*Paper_Space", paperSpace(), owner);
         out_.str(0, "ENDTAB");
     }
 
@@ -779,6 +774,19 @@ private:
         o.str(0, "ENDTAB");
     }
 
+    // The handle of the block record "*Paper_Space" a file's block records hold, 0 when none.
+    std::uint64_t keptPaperSpace() const {
+        if (const KeptDrawing::Table* t = kept_ ? kept_->table("BLOCK_RECORD") : nullptr)
+            for (const KeptRecord& r : t->records)
+                for (const RawGroup& g : r.groups)
+                    if (g.code == 2 && sameName(decodeDxfText(g.text), Str(u"*Paper_Space"))) return r.handle();
+        return 0;
+    }
+    std::uint64_t paperSpace() {
+        const std::uint64_t h = keptPaperSpace();
+        return h != 0 ? h : fx(fixed::PaperSpace);
+    }
+
     void blockRecord(std::string_view name, std::uint64_t h, std::uint64_t table) {
         recordHead("BLOCK_RECORD", h, table, "AcDbBlockTableRecord");
         out_.raw(2, name);
@@ -839,7 +847,7 @@ private:
             std::uint64_t record, begin, end;
         };
         for (const B& b : {B{"*Model_Space", ms_, fx(fixed::ModelBlock), fx(fixed::ModelEnd)},
-                           B{"*Paper_Space", fx(fixed::PaperSpace), fx(fixed::PaperBlock), fx(fixed::PaperEnd)}}) {
+                           B{"*Paper_Space", paperSpace(), fx(fixed::PaperBlock), fx(fixed::PaperEnd)}}) {
             o.str(0, "BLOCK");
             o.handle(5, b.begin);
             o.handle(330, b.record);

@@ -306,13 +306,15 @@ TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
 
 // Fuzz findings: tables the host completes when it saves them, each once given
 // a handle at every save that the saved file then lost, so the second save's
-// seed differed: a table head with neither handle nor name, and block records
+// seed differed: a table head with neither handle nor name, block records
 // without the model space's and paper space's, whose handles the host's blocks
-// and entities name as their owners.
+// and entities name as their owners, and the paper space's record that the
+// host's own paper-space block did not take as its owner.
 TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
     const std::string tables[] = {
         "  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n",
         "  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n11\n",
+        "  0\nTABLE\n  2\nBLOCK_RECORD\n  0\nBLOCK_RECORD\n  5\n11\n  2\n*Paper_Space\n",
     };
     for (const std::string& t : tables) {
         auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n");
