@@ -307,7 +307,8 @@ private:
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 9) continue;
             std::string name(g.value);
-            if (name.size() > 1 && name[0] == '$') name = name.substr(1);
+            if (!name.empty() && name[0] == '$')
+                name = name.substr(1); // "$" alone as well: it is written back with its "$"
             if (atZero()) continue;
             const Group v = next();
             if (name == "ACADVER" || name == "DWGCODEPAGE") {

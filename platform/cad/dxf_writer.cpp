@@ -57,6 +57,14 @@ long escapeAt(std::string_view text, std::size_t i) {
     return unit;
 }
 
+// True when a backslash before text would make "\\U+XXXX" (or "\\u+xxxx"), which readers take as an escape.
+bool startsEscape(std::string_view text) {
+    if (text.size() < 6 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return false;
+    for (std::size_t k = 2; k < 6; ++k)
+        if (hexDigit(text[k]) < 0) return false;
+    return true;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -94,7 +102,9 @@ void appendUtf8Text(std::string& out, std::string_view text) {
                 continue;
             }
         }
-        if (unit >= 0xD800 && unit < 0xE000) out.append(text, i, 7);
+        // A backslash that the text after it would turn into an escape stays escaped.
+        if ((unit >= 0xD800 && unit < 0xE000) || (unit == '\\' && startsEscape(text.substr(i + 7))))
+            out.append(text, i, 7);
         else appendUtf8(out, static_cast<char32_t>(unit));
         i += 7;
     }

@@ -252,6 +252,35 @@ TEST(CadDxfReading, KindNamesOfUnknownEntitiesRoundTripExactly) {
     }
 }
 
+// A fuzz finding: saved in a release of UTF-8 texts, a literal backslash
+// before "U+0041" was written bare, so the file read it back as "A".
+TEST(CadDxfReading, LiteralBackslashBeforeUPlusStaysLiteralInUtf8Releases) {
+    for (const std::string escaped : {"c\\U+005CU+0041", "\\U+005CU+00C9 \\U+005C"}) {
+        auto db = parsed(header("AC1021", "ANSI_1252") + "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 40\n1\n  1\n" +
+                         escaped + "\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db && firstText(*db)) << escaped;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back && firstText(*back)) << escaped;
+        EXPECT_EQ(firstText(*back)->text, firstText(*db)->text) << escaped;
+        EXPECT_EQ(firstText(*db)->text.find(Str(u"\\U+00")), escaped[0] == 'c' ? 1 : 0) << escaped;
+        EXPECT_EQ(dxfText(*back), once) << escaped;
+    }
+}
+
+// A fuzz finding: a header variable named by "$" alone, or by nothing, gained
+// a "$" at every save.
+TEST(CadDxfReading, HeaderVariableNamedByItsDollarAloneStaysSo) {
+    for (const std::string name : {"", "$"}) {
+        auto db = parsed("  0\nSECTION\n  2\nHEADER\n  9\n" + name + "\n 21\n1\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << name;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << name;
+        EXPECT_EQ(dxfText(*back), once) << name;
+    }
+}
+
 // A fuzz finding: the kind name of an object no application registers was read
 // back raw, so a control character written as "^@" came back as a caret and
 // gained a blank at every save, with one more CLASS record for it.
