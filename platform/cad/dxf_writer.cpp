@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "cad/dxf.h"
+#include "cad/dxf_codepage.h"
 #include "cad/filer.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
@@ -400,7 +401,8 @@ private:
 
     // A drawing read from a file of release AC1021 or later is saved in that
     // release, its texts in UTF-8 as the file had them; any other is AC1018.
-    bool utf8Release() const { return kept_ && kept_->acadVer.size() == 6 && kept_->acadVer >= "AC1021"; }
+    // The reader's rule, so that what is written UTF-8 reads back as UTF-8.
+    bool utf8Release() const { return kept_ && DxfCodePage::of(kept_->acadVer, "").isUtf8(); }
 
     void header() {
         Out& o = out_;
