@@ -1,5 +1,5 @@
 // The host's whole open-and-save path for drawings: what opens is saved, and
-// the saved text opens again and saves again.
+// the saved text opens again and saves again to the same bytes.
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -13,9 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!db) return 0;
     const std::string saved = lv::cad::dxfText(*db);
     auto again = lv::cad::parseDxf(saved, &status, &message);
-    if (!again) std::abort(); // the host refuses its own file
-    // Saved again, a mangled drawing may still take other handles (its
-    // records are renumbered once more), so only the save itself is run here.
-    (void)lv::cad::dxfText(*again);
+    if (!again) std::abort();                            // the host refuses its own file
+    if (lv::cad::dxfText(*again) != saved) std::abort(); // a saved drawing saves differently
     return 0;
 }

@@ -21,6 +21,7 @@ public:
             others_[fileHandle] = id;
         }
     }
+    void reserve(std::size_t n) { same_.reserve(n); }
     // The object a file handle became; null when none.
     ObjectId find(std::uint64_t fileHandle) const {
         if (auto it = others_.find(fileHandle); it != others_.end()) return it->second;

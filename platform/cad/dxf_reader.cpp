@@ -14,6 +14,7 @@
 #include <charconv>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "cad/dxf.h"
@@ -138,11 +139,17 @@ struct Record {
 class DxfReader {
 public:
     explicit DxfReader(std::string_view text) : tokens_(text) { haveAhead_ = tokens_.next(ahead_); }
+    // fileSize sizes the lists that grow with the records read.
+    DxfReader(int fd, std::size_t fileSize) : tokens_(fd), expectedRecords_(fileSize / kLeastRecordBytes) {
+        haveAhead_ = tokens_.next(ahead_);
+    }
 
     std::unique_ptr<Database> run() {
         db_ = std::make_unique<Database>();
         db_->kept_ = std::make_unique<KeptDrawing>();
         kept_ = db_->kept_.get();
+        handles_.reserve(expectedRecords_);
+        db_->modelSpace_.reserve(expectedRecords_);
         parkOwnRecords();
         mapHandle(0, {});
         bool sections = false;
@@ -240,7 +247,8 @@ private:
         r.line = head.line;
         r.handle = 0;
         r.owner = 0;
-        r.body.clear();
+        // The body's texts are written over, keeping their storage for the next record.
+        std::size_t n = 0;
         r.bodyLines.clear();
         r.xdata.clear();
         r.reactors.clear();
@@ -280,14 +288,17 @@ private:
                 ownerSeen = true;
                 continue;
             }
-            r.body.emplace_back().code = g.code;
-            r.body.back().text = g.value;
+            if (n == r.body.size()) r.body.emplace_back();
+            RawGroup& b = r.body[n++];
+            b.code = g.code;
+            b.text.assign(g.value);
             if (!ownerSeen) {
-                r.front.push_back(r.body.back());
+                r.front.push_back(b);
                 ++r.bodyInFront;
             }
             r.bodyLines.push_back(g.line);
         }
+        r.body.resize(n);
     }
 
     void header() {
@@ -296,7 +307,8 @@ private:
             if (g.code == 0 && g.value == "ENDSEC") return;
             if (g.code != 9) continue;
             std::string name(g.value);
-            if (name.size() > 1 && name[0] == '$') name = name.substr(1);
+            if (!name.empty() && name[0] == '$')
+                name = name.substr(1); // "$" alone as well: it is written back with its "$"
             if (atZero()) continue;
             const Group v = next();
             if (name == "ACADVER" || name == "DWGCODEPAGE") {
@@ -667,13 +679,13 @@ private:
     static void keepGroups(const Entity& e, const std::vector<RawGroup>& body, bool vertex, KeptGroups& kept,
                            std::vector<RawGroup>* flat) {
         const char* main = mainSubclass(e, vertex);
-        std::string sub;
-        std::map<std::string, int> seen;
-        int occurrence = 0;
-        for (const RawGroup& g : body) {
+        const std::string* sub = nullptr; // the subclass marker the groups stand under
+        std::size_t subAt = 0;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            const RawGroup& g = body[i];
             if (g.code == 100) {
-                sub = g.text;
-                occurrence = seen[sub]++;
+                sub = &g.text;
+                subAt = i;
                 continue;
             }
             if (usedCode(e, g.code, vertex)) {
@@ -694,9 +706,13 @@ private:
                 flat->push_back(g);
                 continue;
             }
-            const bool unmarked = sub.empty();
-            const std::string where = unmarked ? (entityCode(g.code) ? "AcDbEntity" : main) : sub;
-            const int at = unmarked ? 0 : occurrence;
+            const bool unmarked = !sub || sub->empty();
+            const std::string where = unmarked ? (entityCode(g.code) ? "AcDbEntity" : main) : *sub;
+            // Which of the markers of that name it is, from 0.
+            const int at = unmarked ? 0
+                                    : static_cast<int>(std::count_if(
+                                          body.begin(), body.begin() + static_cast<std::ptrdiff_t>(subAt),
+                                          [&](const RawGroup& m) { return m.code == 100 && m.text == *sub; }));
             auto part = std::find_if(kept.parts.begin(), kept.parts.end(), [&](const KeptGroups::Part& p) {
                 return p.subclass == where && p.occurrence == at;
             });
@@ -730,7 +746,11 @@ private:
     void common(Entity& e, const Record& r) {
         e.layer_ = db_->sharedName(groupStr(r, 8, Str(u"0")));
         e.layerChosen_ = true;
-        if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
+        // Neighbours mostly share a layer, which is not looked up again.
+        if (!lastLayer_ || e.layer_ != *lastLayer_) {
+            if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
+            lastLayer_ = e.layer_;
+        }
         e.color_ = groupInt(r, 62, kColorByLayer);
         e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
         applyXdata(e, r.xdata);
@@ -1196,9 +1216,11 @@ private:
         std::size_t i = 0;
         while (i < r.body.size() && r.body[i].code == 100) ++i;
         fields.assign(r.body.begin() + static_cast<std::ptrdiff_t>(i), r.body.end());
-        const Str dxfName(r.type);
+        // The kind name in the host's form, as an entity's: read back raw, an
+        // escape in it would be escaped once more at every save.
+        const Str dxfName = decodeDxfText(r.type);
         ProxyClassInfo info;
-        if (auto c = classes_.find(r.type); c != classes_.end()) info = c->second;
+        if (auto c = classes_.find(dxfName.toUtf8()); c != classes_.end()) info = c->second;
         info.dxfName = dxfName;
         if (info.className.isEmpty() && !r.body.empty() && r.body.front().code == 100)
             info.className = decodeDxfText(r.body.back().code == 100 ? r.body.back().text : r.body.front().text);
@@ -1306,11 +1328,12 @@ private:
         // New handles continue after the objects kept. Handles the file gave to
         // records not kept (vertices, layouts) may be given out again: nothing
         // refers to them any more, and saving the same drawing twice gives the
-        // same file.
-        // New handles come after every record kept as read.
+        // same file. New handles come after every record kept as read; the
+        // last handle there is has no next one and does not move the seed.
         std::uint64_t keptTop = 0;
         auto take = [&](const std::vector<KeptRecord>& list) {
-            for (const KeptRecord& r : list) keptTop = std::max(keptTop, r.handle());
+            for (const KeptRecord& r : list)
+                if (const std::uint64_t h = r.handle(); h != UINT64_MAX) keptTop = std::max(keptTop, h + 1);
         };
         for (const auto& t : kept_->tables) {
             take({t.head});
@@ -1318,7 +1341,7 @@ private:
         }
         for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
-        std::uint64_t top = std::max<std::uint64_t>(keptTop + 1, 0x20);
+        std::uint64_t top = std::max<std::uint64_t>(keptTop, 0x20);
         std::map<std::uint64_t, std::uint64_t> waiting;
         db_->forEachObject([&](std::uint64_t h, const DbObject*) {
             if (h >= kWaiting) waiting[h] = 0;
@@ -1329,13 +1352,17 @@ private:
         db_->seed_ = top;
     }
 
+    // Few records take fewer bytes than this (a LINE of the host's takes twice as many).
+    static constexpr std::size_t kLeastRecordBytes = 64;
     DxfTokens tokens_;
+    std::size_t expectedRecords_ = 0;
     Group ahead_;
     bool haveAhead_ = false;
     std::string acadVer_, codePage_;
     std::unique_ptr<Database> db_;
     DxfHandleMap handles_;
-    Record entity_; // the entity being read, its storage used again for the next
+    Record entity_;                // the entity being read, its storage used again for the next
+    std::optional<Str> lastLayer_; // the layer of the entity read last, which the drawing holds
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
@@ -1436,19 +1463,13 @@ std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message)
         if (message) *message = Str("Cannot open the drawing file ") + path;
         return nullptr;
     }
-    // The whole file in one piece of memory, read once; a file that ends
-    // sooner than its size said ends there.
-    std::string text(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(got);
-    return parseDxf(text, status, message);
+    // Read as it goes: the file's bytes are not held beside the drawing made of them.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    return readWith([&] { return std::make_unique<DxfReader>(fd, static_cast<std::size_t>(st.st_size)); }, status,
+                    message);
 }
 
 } // namespace lv::cad

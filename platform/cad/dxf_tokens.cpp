@@ -1,7 +1,12 @@
 #include "cad/dxf_tokens.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace lv::cad {
 
@@ -35,19 +40,63 @@ bool codeOf(std::string_view line, long long& code) {
 
 } // namespace
 
-DxfTokens::DxfTokens(std::string_view text) : text_(text) {
-    if (text.substr(0, 18) == "AutoCAD Binary DXF")
+DxfTokens::DxfTokens(std::string_view text) : text_(text) { start(); }
+
+DxfTokens::DxfTokens(int fd) : fd_(fd), end_(false) {
+    refill();
+    start();
+}
+
+void DxfTokens::start() {
+    if (text_.substr(0, 18) == "AutoCAD Binary DXF")
         throw DxfError("binary DXF is not supported; save it as ASCII DXF", 0);
     // A UTF-8 byte-order mark is harmless.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-    if (blank(text.substr(pos_))) throw DxfError("The drawing file is empty", 0);
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+    while (blank(text_.substr(pos_)))
+        if (!refill()) throw DxfError("The drawing file is empty", 0);
+}
+
+// Moves the unread rest of the current chunk to the front of the next one and
+// fills that from the file. False when the file has no more bytes.
+bool DxfTokens::refill() {
+    if (end_) return false;
+    constexpr std::size_t kChunk = std::size_t{1} << 20;
+    // A group's value lives until two more groups are given out.
+    for (Chunk& c : retired_)
+        if (c.retiredAt + 2 <= given_ && (!spare_.data || c.capacity > spare_.capacity))
+            spare_ = std::exchange(c, Chunk{});
+    std::erase_if(retired_, [&](const Chunk& c) { return !c.data || c.retiredAt + 2 <= given_; });
+    const std::size_t rest = pos_ < text_.size() ? text_.size() - pos_ : 0;
+    const std::size_t need = std::max(kChunk, 2 * rest);
+    Chunk next;
+    if (spare_.data && spare_.capacity >= need) next = std::exchange(spare_, Chunk{});
+    else next = Chunk{std::make_unique_for_overwrite<char[]>(need), need, 0};
+    if (rest > 0) std::memcpy(next.data.get(), text_.data() + pos_, rest);
+    std::size_t got = rest;
+    while (got < next.capacity) {
+        const ssize_t n = ::read(fd_, next.data.get() + got, next.capacity - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            end_ = true; // a file that ends sooner than it said, or cannot be read on, ends here
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (chunk_.data) {
+        chunk_.retiredAt = given_;
+        retired_.push_back(std::move(chunk_));
+    }
+    chunk_ = std::move(next);
+    text_ = std::string_view(chunk_.data.get(), got);
+    pos_ = 0;
+    return got > rest;
 }
 
 bool DxfTokens::readLine(std::string_view& out) {
-    if (pos_ >= text_.size()) return false;
-    const char* begin = text_.data() + pos_;
-    const auto* nl = static_cast<const char*>(std::memchr(begin, '\n', text_.size() - pos_));
-    const std::size_t e = nl ? static_cast<std::size_t>(nl - text_.data()) : text_.size();
+    if (pos_ >= text_.size() && !refill()) return false;
+    const void* nl = nullptr;
+    while (!(nl = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_)) && refill()) {}
+    const std::size_t e = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - text_.data()) : text_.size();
     std::size_t end = e;
     if (end > pos_ && text_[end - 1] == '\r') --end;
     out = text_.substr(pos_, end - pos_);
@@ -63,7 +112,7 @@ bool DxfTokens::next(DxfGroup& g) {
         const int codeLine = line_;
         long long code = 0;
         if (!codeOf(c, code)) {
-            if (c.find_first_not_of(" \t") == std::string_view::npos && pos_ >= text_.size()) return false;
+            if (c.find_first_not_of(" \t") == std::string_view::npos && pos_ >= text_.size() && !refill()) return false;
             throw DxfError("group code expected", codeLine);
         }
         if (code < -5 || code > 1071)
@@ -73,6 +122,7 @@ bool DxfTokens::next(DxfGroup& g) {
         if (code == 999) continue; // a comment
         g.code = static_cast<int>(code);
         g.line = line_;
+        ++given_;
         if (DxfCodePage::needsRewrite(v)) {
             std::string& s = scratch_[turn_];
             turn_ ^= 1;

@@ -1,10 +1,15 @@
 #pragma once
 // The groups of an ASCII drawing file, one at a time, straight from the file's
 // text: a group code line, then its value line. Comments (999) are skipped;
-// texts come out in the host's form (see DxfCodePage).
+// texts come out in the host's form (see DxfCodePage). A file is read through
+// a buffer of about a megabyte, so opening a drawing never holds the whole
+// file in memory beside the drawing made of it.
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cad/dxf_codepage.h"
 
@@ -29,6 +34,8 @@ class DxfTokens {
 public:
     // Refuses a text that is empty or binary DXF at once.
     explicit DxfTokens(std::string_view text);
+    // The same, read from an open file (not closed here) as it goes.
+    explicit DxfTokens(int fd);
 
     // The next group into g; false at the end of the text. DxfError when a
     // code line is no number or a value line is missing.
@@ -40,14 +47,30 @@ public:
     int line() const { return line_; }
 
 private:
-    std::string_view text_;
+    // A piece of the file read into memory.
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        std::size_t capacity = 0;
+        long long retiredAt = 0; // groups given out when the next chunk took over
+    };
+
+    std::string_view text_; // the whole text, or the bytes of the current chunk
     std::size_t pos_ = 0;
     int line_ = 0;
     DxfCodePage page_;
     std::string scratch_[2]; // rewritten values, the last two groups'
     int turn_ = 0;
+    int fd_ = -1;
+    bool end_ = true; // nothing more to read from fd_
+    long long given_ = 0;
+    Chunk chunk_;
+    // Chunks that groups given out may still point into, and one kept for use again.
+    std::vector<Chunk> retired_;
+    Chunk spare_;
 
+    void start();
     bool readLine(std::string_view& out);
+    bool refill();
 };
 
 } // namespace lv::cad

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "cad/dxf.h"
+#include "cad/dxf_codepage.h"
 #include "cad/filer.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
@@ -55,6 +56,14 @@ long escapeAt(std::string_view text, std::size_t i) {
         unit = unit * 16 + d;
     }
     return unit;
+}
+
+// True when a backslash before text would make "\\U+XXXX" (or "\\u+xxxx"), which readers take as an escape.
+bool startsEscape(std::string_view text) {
+    if (text.size() < 6 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return false;
+    for (std::size_t k = 2; k < 6; ++k)
+        if (hexDigit(text[k]) < 0) return false;
+    return true;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -94,7 +103,9 @@ void appendUtf8Text(std::string& out, std::string_view text) {
                 continue;
             }
         }
-        if (unit >= 0xD800 && unit < 0xE000) out.append(text, i, 7);
+        // A backslash that the text after it would turn into an escape stays escaped.
+        if ((unit >= 0xD800 && unit < 0xE000) || (unit == '\\' && startsEscape(text.substr(i + 7))))
+            out.append(text, i, 7);
         else appendUtf8(out, static_cast<char32_t>(unit));
         i += 7;
     }
@@ -391,7 +402,8 @@ private:
 
     // A drawing read from a file of release AC1021 or later is saved in that
     // release, its texts in UTF-8 as the file had them; any other is AC1018.
-    bool utf8Release() const { return kept_ && kept_->acadVer.size() == 6 && kept_->acadVer >= "AC1021"; }
+    // The reader's rule, so that what is written UTF-8 reads back as UTF-8.
+    bool utf8Release() const { return kept_ && DxfCodePage::of(kept_->acadVer, "").isUtf8(); }
 
     void header() {
         Out& o = out_;
@@ -539,23 +551,35 @@ private:
                 if (std::none_of(held.begin(), held.end(), [&](const Str& h) { return sameName(h, n); }))
                     added.push_back(n);
         }
+        // Block records without the model space's: its record joins them, under
+        // the handle its entities name as their owner; the paper space's joins
+        // them when the host writes the blocks, whose owners they are.
+        const bool addModelSpace = t.name == "BLOCK_RECORD" && kept_->modelSpace == 0;
+        const bool addPaperSpace = t.name == "BLOCK_RECORD" && !kept_->hasBlocks && keptPaperSpace() == 0;
+        const std::size_t extra = added.size() + (addModelSpace ? 1 : 0) + (addPaperSpace ? 1 : 0);
         // A table head of a file without handles gets one, as the release written has them.
         std::uint64_t owner = t.head.handle();
         const bool giveHandle = owner == 0;
         if (giveHandle) owner = out_.fresh();
+        auto handleGroups = [&] {
+            out_.handle(5, owner);
+            out_.handle(330, 0);
+            out_.str(100, "AcDbSymbolTable");
+        };
+        // After the table's name; a head without one has it first, so the handle given is written.
+        const bool named =
+            std::any_of(t.head.groups.begin(), t.head.groups.end(), [](const RawGroup& g) { return g.code == 2; });
         out_.raw(0, t.head.type);
+        if (giveHandle && !named) handleGroups();
         for (const RawGroup& g : t.head.groups) {
-            if (g.code == 70 && !added.empty())
-                out_.integer(70, static_cast<long long>(t.records.size() + added.size()));
+            if (g.code == 70 && extra > 0) out_.integer(70, static_cast<long long>(t.records.size() + extra));
             else out_.raw(g.code, g.text);
-            if (g.code == 2 && giveHandle) {
-                out_.handle(5, owner);
-                out_.handle(330, 0);
-                out_.str(100, "AcDbSymbolTable");
-            }
+            if (g.code == 2 && giveHandle) handleGroups();
         }
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
+        if (addModelSpace) blockRecord("*Model_Space", ms_, owner);
+        if (addPaperSpace) blockRecord("*Paper_Space", paperSpace(), owner);
         out_.str(0, "ENDTAB");
     }
 
@@ -728,19 +752,96 @@ private:
         o.str(0, "ENDTAB");
     }
 
+    // A release-12 file has blocks but no block records; the release written
+    // needs a record for each block, owning the block's entities.
+    bool blocksWithoutRecords() const { return kept_ && kept_->hasBlocks && !kept_->table("BLOCK_RECORD"); }
+
+    // The name of a kept BLOCK record, as written; empty for the two spaces,
+    // which have records of their own.
+    static const std::string* userBlockName(const KeptRecord& r) {
+        if (r.type != "BLOCK") return nullptr;
+        for (const RawGroup& g : r.groups)
+            if (g.code == 2) {
+                const Str name = decodeDxfText(g.text);
+                for (const char16_t* space : {u"$Model_Space", u"$Paper_Space", u"*Model_Space", u"*Paper_Space"})
+                    if (sameName(name, Str(space))) return nullptr;
+                return &g.text;
+            }
+        return nullptr;
+    }
+
     void blockRecordTable() {
         Out& o = out_;
-        tableHead("BLOCK_RECORD", fx(fixed::BlockRecordTable), 2);
-        for (auto [name, h] :
-             {std::pair{"*Model_Space", fx(fixed::ModelSpace)}, std::pair{"*Paper_Space", fx(fixed::PaperSpace)}}) {
-            recordHead("BLOCK_RECORD", h, fx(fixed::BlockRecordTable), "AcDbBlockTableRecord");
-            o.str(2, name);
-            o.handle(340, 0);
-            o.integer(70, 0);
-            o.integer(280, 1);
-            o.integer(281, 0);
+        std::vector<const std::string*> userBlocks;
+        if (blocksWithoutRecords())
+            for (const KeptRecord& r : kept_->blocks)
+                if (const std::string* name = userBlockName(r)) userBlocks.push_back(name);
+        const std::uint64_t table = fx(fixed::BlockRecordTable);
+        tableHead("BLOCK_RECORD", table, static_cast<int>(2 + userBlocks.size()));
+        blockRecord("*Model_Space", ms_, table);
+        blockRecord("*Paper_Space", fx(fixed::PaperSpace), table);
+        for (const std::string* name : userBlocks) {
+            blockRecords_.push_back(o.fresh());
+            blockRecord(*name, blockRecords_.back(), table);
         }
         o.str(0, "ENDTAB");
+    }
+
+    // The handle of the block record "*Paper_Space" a file's block records hold, 0 when none.
+    std::uint64_t keptPaperSpace() const {
+        if (const KeptDrawing::Table* t = kept_ ? kept_->table("BLOCK_RECORD") : nullptr)
+            for (const KeptRecord& r : t->records)
+                for (const RawGroup& g : r.groups)
+                    if (g.code == 2 && sameName(decodeDxfText(g.text), Str(u"*Paper_Space"))) return r.handle();
+        return 0;
+    }
+    std::uint64_t paperSpace() {
+        const std::uint64_t h = keptPaperSpace();
+        return h != 0 ? h : fx(fixed::PaperSpace);
+    }
+
+    void blockRecord(std::string_view name, std::uint64_t h, std::uint64_t table) {
+        recordHead("BLOCK_RECORD", h, table, "AcDbBlockTableRecord");
+        out_.raw(2, name);
+        out_.handle(340, 0);
+        out_.integer(70, 0);
+        out_.integer(280, 1);
+        out_.integer(281, 0);
+    }
+
+    // The blocks of a file without block records, each record given the owner
+    // the release written needs: a block's own record for BLOCK, ENDBLK and
+    // its entities, the POLYLINE or INSERT for the VERTEXs, ATTRIBs and SEQEND
+    // after it. A record that names an owner keeps it.
+    void ownedBlocks() {
+        std::size_t nextRecord = 0;
+        std::uint64_t block = 0, parent = 0;
+        for (const KeptRecord& r : kept_->blocks) {
+            std::uint64_t owner = block;
+            if (r.type == "BLOCK") {
+                owner = block = userBlockName(r) && nextRecord < blockRecords_.size() ? blockRecords_[nextRecord++] : 0;
+                parent = 0;
+            } else if (r.type == "VERTEX" || r.type == "ATTRIB" || r.type == "SEQEND") {
+                owner = parent;
+                if (r.type == "SEQEND") parent = 0;
+            } else {
+                parent = r.type == "POLYLINE" || r.type == "INSERT" ? r.handle() : 0;
+            }
+            if (r.type == "ENDBLK") block = 0;
+            const bool named =
+                std::any_of(r.groups.begin(), r.groups.end(), [](const RawGroup& g) { return g.code == 330; });
+            if (owner == 0 || named) {
+                keptRecord(r);
+                continue;
+            }
+            out_.raw(0, r.type);
+            const bool handled = !r.groups.empty() && r.groups.front().code == 5;
+            if (!handled) out_.handle(330, owner);
+            for (std::size_t i = 0; i < r.groups.size(); ++i) {
+                out_.raw(r.groups[i].code, r.groups[i].text);
+                if (i == 0 && handled) out_.handle(330, owner);
+            }
+        }
     }
 
     void blocks() {
@@ -748,7 +849,9 @@ private:
         o.str(0, "SECTION");
         o.str(2, "BLOCKS");
         if (kept_ && kept_->hasBlocks) {
-            for (const KeptRecord& r : kept_->blocks) keptRecord(r);
+            if (blocksWithoutRecords()) ownedBlocks();
+            else
+                for (const KeptRecord& r : kept_->blocks) keptRecord(r);
             o.str(0, "ENDSEC");
             return;
         }
@@ -756,8 +859,8 @@ private:
             const char* name;
             std::uint64_t record, begin, end;
         };
-        for (const B& b : {B{"*Model_Space", fx(fixed::ModelSpace), fx(fixed::ModelBlock), fx(fixed::ModelEnd)},
-                           B{"*Paper_Space", fx(fixed::PaperSpace), fx(fixed::PaperBlock), fx(fixed::PaperEnd)}}) {
+        for (const B& b : {B{"*Model_Space", ms_, fx(fixed::ModelBlock), fx(fixed::ModelEnd)},
+                           B{"*Paper_Space", paperSpace(), fx(fixed::PaperBlock), fx(fixed::PaperEnd)}}) {
             o.str(0, "BLOCK");
             o.handle(5, b.begin);
             o.handle(330, b.record);
@@ -1328,6 +1431,7 @@ private:
     std::set<std::uint64_t> keptHandles_;
     std::map<std::uint64_t, std::uint64_t> remapped_;
     std::uint64_t ms_ = 0;
+    std::vector<std::uint64_t> blockRecords_; // given to the blocks of a file without block records, in order
     std::vector<Str> ltypes_, extraLayers_, extraStyles_, extraApps_;
     // The model space's entities that are written, in order.
     std::vector<const Entity*> entities_;

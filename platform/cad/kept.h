@@ -1,8 +1,8 @@
 #pragma once
 // What a drawing read from a file holds and the host does not model, kept as
 // read so that saving the drawing loses nothing of it.
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +16,17 @@ struct KeptRecord {
     std::string type;
     std::vector<RawGroup> groups;
 
-    // Its handle (group 5, or 105 in a dimension style), 0 when it has none.
+    // Its handle (group 5, or 105 in a dimension style), 0 when it has none
+    // or it is no 64-bit number, as the reader takes handles.
     std::uint64_t handle() const {
         for (std::size_t i = 0; i < groups.size() && i < 3; ++i)
-            if (groups[i].code == 5 || groups[i].code == 105) return std::strtoull(groups[i].text.c_str(), nullptr, 16);
+            if (groups[i].code == 5 || groups[i].code == 105) {
+                const std::string& t = groups[i].text;
+                const std::size_t b = t.find_first_not_of(' ');
+                std::uint64_t h = 0;
+                if (b != std::string::npos) std::from_chars(t.data() + b, t.data() + t.size(), h, 16);
+                return h;
+            }
         return 0;
     }
 };

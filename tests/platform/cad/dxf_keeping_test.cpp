@@ -73,18 +73,7 @@ TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
 
         const std::string report = lvtest::runPythonFile(script("compare_saved.py"), {original, saved});
         ASSERT_NE(report.find("DONE"), std::string::npos) << tag << ": " << report;
-        std::string found = differences(report);
-        if (std::string(c.release) == "R12") {
-            // Known: a release-12 file's polylines inside blocks carry no owner,
-            // and the strict audit drops their SEQEND from the newer release written.
-            std::string rest;
-            for (std::size_t at = 0; at < found.size(); at = found.find('\n', at) + 1) {
-                const std::string line = found.substr(at, found.find('\n', at) - at);
-                if (line.find("Deleted SEQEND") == std::string::npos) rest += line + "\n";
-            }
-            found = rest;
-        }
-        EXPECT_EQ(found, "") << tag;
+        EXPECT_EQ(differences(report), "") << tag;
 
         // Open, save, open, save: the same file.
         auto again = readDxf(Str(saved));

@@ -252,6 +252,65 @@ TEST(CadDxfReading, KindNamesOfUnknownEntitiesRoundTripExactly) {
     }
 }
 
+// A fuzz finding: saved in a release of UTF-8 texts, a literal backslash
+// before "U+0041" was written bare, so the file read it back as "A".
+TEST(CadDxfReading, LiteralBackslashBeforeUPlusStaysLiteralInUtf8Releases) {
+    for (const std::string escaped : {"c\\U+005CU+0041", "\\U+005CU+00C9 \\U+005C"}) {
+        auto db = parsed(header("AC1021", "ANSI_1252") + "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 40\n1\n  1\n" +
+                         escaped + "\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db && firstText(*db)) << escaped;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back && firstText(*back)) << escaped;
+        EXPECT_EQ(firstText(*back)->text, firstText(*db)->text) << escaped;
+        EXPECT_EQ(firstText(*db)->text.find(Str(u"\\U+00")), escaped[0] == 'c' ? 1 : 0) << escaped;
+        EXPECT_EQ(dxfText(*back), once) << escaped;
+    }
+}
+
+// A fuzz finding: a release name that is no release ("QC1018", "AC10_8") sorted
+// after AC1021, so its texts were written in UTF-8 and read back as ANSI_1252.
+TEST(CadDxfReading, TextsOfAFileWithAStrangeReleaseNameReadBackAsWritten) {
+    for (const char* release : {"QC1018", "AC10_8", "AC1021", "AC1015"}) {
+        auto db = parsed(header(release, "ANSI_1252") +
+                         "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 40\n1\n  1\nD\\U+00D9\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db && firstText(*db)) << release;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back && firstText(*back)) << release;
+        EXPECT_EQ(firstText(*back)->text, firstText(*db)->text) << release;
+        EXPECT_EQ(dxfText(*back), once) << release;
+    }
+}
+
+// A fuzz finding: a header variable named by "$" alone, or by nothing, gained
+// a "$" at every save.
+TEST(CadDxfReading, HeaderVariableNamedByItsDollarAloneStaysSo) {
+    for (const std::string name : {"", "$"}) {
+        auto db = parsed("  0\nSECTION\n  2\nHEADER\n  9\n" + name + "\n 21\n1\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << name;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << name;
+        EXPECT_EQ(dxfText(*back), once) << name;
+    }
+}
+
+// A fuzz finding: the kind name of an object no application registers was read
+// back raw, so a control character written as "^@" came back as a caret and
+// gained a blank at every save, with one more CLASS record for it.
+TEST(CadDxfReading, KindNamesOfUnknownObjectsRoundTripExactly) {
+    for (const std::string kind : {std::string("\0Y", 2), std::string("FOO^BAR"), std::string("FOO^ BAR")}) {
+        auto db = parsed("  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  3\nA\n350\n1B\n  0\n" + kind +
+                         "\n  5\n1B\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << kind;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << kind;
+        EXPECT_EQ(dxfText(*back), once) << kind;
+    }
+}
+
 // A fuzz finding: a file that gives its layer table twice came back with two
 // layer tables, and the second save doubled the kept groups of every layer.
 TEST(CadDxfReading, LayerTableGivenTwiceIsSavedOnceAndStaysSavedAlike) {
@@ -269,6 +328,46 @@ TEST(CadDxfReading, LayerTableGivenTwiceIsSavedOnceAndStaysSavedAlike) {
     auto back = parsed(once);
     ASSERT_TRUE(back);
     EXPECT_EQ(dxfText(*back), once);
+}
+
+// A fuzz finding: a kept record whose handle has no next one (the largest
+// 64-bit handle) or is no 64-bit number made the reopened drawing count the
+// seed from 0, so the handle the first save gave the table head was given out
+// again: the second save differed, and a new object would take a held handle.
+TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
+    for (const char* handle : {"FFFFFFFFFFFFFFFF", "19eeeeeeeeeeeeeee"}) {
+        auto db = parsed(std::string("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\ne\n  0\n\n  5\n") + handle +
+                         "\n  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << handle;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << handle;
+        EXPECT_EQ(dxfText(*back), once) << handle;
+        // The save gave the table head the drawing's next handle; the reopened one counts past it.
+        EXPECT_GT(back->handseed(), db->handseed()) << handle;
+    }
+}
+
+// Fuzz findings: tables the host completes when it saves them, each once given
+// a handle at every save that the saved file then lost, so the second save's
+// seed differed: a table head with neither handle nor name, block records
+// without the model space's and paper space's, whose handles the host's blocks
+// and entities name as their owners, and the paper space's record that the
+// host's own paper-space block did not take as its owner.
+TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
+    const std::string tables[] = {
+        "  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n",
+        "  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n11\n",
+        "  0\nTABLE\n  2\nBLOCK_RECORD\n  0\nBLOCK_RECORD\n  5\n11\n  2\n*Paper_Space\n",
+    };
+    for (const std::string& t : tables) {
+        auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << t;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << t;
+        EXPECT_EQ(dxfText(*back), once) << t;
+    }
 }
 
 // Only what cannot be read is refused, and the message says why.
@@ -308,6 +407,62 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     Str msg;
     EXPECT_FALSE(readDxf(Str(empty), &s, &msg));
     EXPECT_EQ(msg, Str("The drawing file is empty"));
+}
+
+// Other programs write layers of colour 0; the host's own layers never take
+// it, and a layer read with it was once saved as 7. Each colour goes back as read.
+TEST(CadDxfReading, LayerColoursIncludingZeroAreSavedAsRead) {
+    struct Case {
+        const char* name;
+        const char* color;
+    };
+    const Case cases[] = {{"Zero", "0"}, {"Red", "1"}, {"White", "7"}, {"HiddenBlue", "-5"}};
+    std::string layers;
+    for (const Case& c : cases)
+        layers += std::string("  0\nLAYER\n  2\n") + c.name + "\n 70\n0\n 62\n" + c.color + "\n  6\nContinuous\n";
+    auto db = parsed(header("AC1018", "ANSI_1252") + "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n4\n" +
+                     layers + "  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(db);
+    const std::string once = dxfText(*db);
+    for (const Case& c : cases)
+        EXPECT_NE(once.find(std::string("  2\n") + c.name + "\n 70\n0\n 62\n" + c.color + "\n"), std::string::npos)
+            << c.name;
+    auto back = parsed(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(dxfText(*back), once);
+}
+
+// lvrhost reads a drawing file through a buffer of its own, refilled as it goes:
+// a file several times that size, whose lines and CR LF ends fall across the
+// buffer's edges at every offset, and a text longer than the buffer, read from
+// the file as from its whole text.
+TEST(CadDxfReading, ADrawingReadFromItsFileReadsAsItsWholeText) {
+    std::string lines;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string h = std::to_string(100 + i);
+        lines += "  0\r\nLINE\r\n  5\r\n" + h + "\r\n  8\r\nEdge\r\n 10\r\n" + h + ".25\r\n 20\r\n-" + h +
+                 ".5\r\n 30\r\n0.0\r\n 11\r\n1.0\r\n 21\r\n2.0\r\n 31\r\n3.0\r\n";
+    }
+    const std::string longText(5 << 18, 'q');
+    for (int shift = 0; shift < 12; ++shift) {
+        // The comment moves everything after it one byte further each time.
+        const std::string text = "999\r\n" + std::string(static_cast<std::size_t>(shift), '#') +
+                                 "\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" + lines + lines + lines +
+                                 "  0\r\nTEXT\r\n 10\r\n0\r\n 20\r\n0\r\n 40\r\n1\r\n  1\r\n" + longText + "\r\n" +
+                                 lines + "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        const std::string path = tempPath("buffered.dxf");
+        std::ofstream(path, std::ios::binary) << text;
+        Str why;
+        auto fromFile = readDxf(Str(path), nullptr, &why);
+        ASSERT_TRUE(fromFile) << shift << ": " << why.toUtf8();
+        auto whole = parsed(text);
+        ASSERT_TRUE(whole) << shift;
+        ASSERT_EQ(fromFile->modelSpace().size(), 4u * 3000 + 1) << shift;
+        const auto* t = fromFile->peekAs<Text>(fromFile->modelSpace()[3 * 3000]);
+        ASSERT_TRUE(t) << shift;
+        EXPECT_EQ(t->text.length(), 5 << 18) << shift;
+        EXPECT_TRUE(dxfText(*fromFile) == dxfText(*whole)) << shift;
+    }
 }
 
 namespace {
