@@ -127,6 +127,13 @@ public:
     // extent is left empty).
     void bitBlt(Point dest, const Bitmap& bitmap, Size extent = {});
 
+    // Whether the device leaves out, as wholly off its image, a text of the
+    // given number of units at p in the selected font, or a line from a to b
+    // with the selected pen: a painter may then skip composing it. Devices
+    // that keep every item (printers, PDF, recordings) never do.
+    virtual bool leavesOutText(Point p, size_t units) const;
+    virtual bool leavesOutLine(Point a, Point b) const;
+
     // The text a font shows: VNI faces convert from VNI.
     static Str displayText(const LogFont& font, const Str& text);
     static bool isVniFace(const LogFont& font);
@@ -153,6 +160,7 @@ protected:
     };
     const State& state() const { return s_; }
     void setDevice(Size deviceSize, double dpiX, double dpiY);
+    void updateScale();
 
     enum class ArcKind { Arc, Pie };
     // What a backend draws, in logical units, with the state as it stands.
@@ -173,6 +181,10 @@ private:
     Size deviceSize_;
     double dpiX_ = 96;
     double dpiY_ = 96;
+    // Device pixels per logical unit of the current mapping, kept with it:
+    // every point of a paint is scaled by them.
+    double sx_ = 1;
+    double sy_ = 1;
     bool printing_ = false;
     State s_;
     std::vector<State> saved_;

@@ -224,6 +224,14 @@ bool PainterDC::offImage(const QRect& bounds, double reach) const {
            bounds.top() - r >= image_->height();
 }
 
+bool PainterDC::leavesOutLine(Point from, Point to) const {
+    return offImage(QRect(near(lpToDp(from)), near(lpToDp(to))).normalized(), penPixels() + 2);
+}
+
+bool PainterDC::leavesOutText(Point p, size_t units) const {
+    return offImage(QRect(near(lpToDp(p)), QSize(1, 1)), textReach(state().font, units));
+}
+
 void PainterDC::drawLine(Point from, Point to) {
     const QPoint a = near(lpToDp(from));
     const QPoint b = near(lpToDp(to));
@@ -314,7 +322,7 @@ void PainterDC::drawText(Point p, const Str& text) {
     const LogFont& lf = state().font;
     // Labels off the image are many on a long sheet and laying them out is
     // the dearest part of a paint.
-    if (offImage(QRect(near(lpToDp(p)), QSize(1, 1)), textReach(lf, text.units().size()))) return;
+    if (leavesOutText(p, text.units().size())) return;
     const QFont f = qtFont(lf);
     const QString s = qs(displayText(lf, text));
     const QFontMetricsF m(f, device_);
