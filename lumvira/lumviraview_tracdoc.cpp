@@ -511,8 +511,33 @@ void VeTracDoc::veduongtnvatk() {
     };
     const bool tangtn = tangdan(d_.sotnmss, d_.tnmss_x), tangtk = tangdan(d_.sodinhtkmss, d_.dinhtkmss_x);
     const bool tangve = tangdan(d_.sodiemvetk, d_.diemvetk_x), tangcd = tangdan(d_.socaodotk, d_.caodotk_x);
+    chonbut(1);
+    // Chainages beyond which the device leaves out every line and marker
+    // below (they reach at most 2u from their chainage): lists in chainage
+    // order are walked only across the window.
+    double cmin = -std::numeric_limits<double>::infinity(), cmax = std::numeric_limits<double>::infinity();
+    if (const auto [trai, phai] = dc_.keptColumns();
+        !giay_ && trai > std::numeric_limits<int>::min() && phai < std::numeric_limits<int>::max()) {
+        const double k = 1000.0 / d_.tylextd * d_.phongtotd;
+        const double le = 2 * u_ + 3;
+        if (std::isfinite(k) && k > 0) {
+            // A metre and a little more, for the lists' single precision.
+            cmin = (trai - le - d_.dichxtd) / k + d_.gocxtd;
+            cmax = (phai + le - d_.dichxtd) / k + d_.gocxtd;
+            cmin -= 1 + std::abs(cmin) * 1e-6;
+            cmax += 1 + std::abs(cmax) * 1e-6;
+        }
+    }
+    const auto cuaso = [&](int so, std::span<const float> xs, bool tang) {
+        if (std::isinf(cmin)) return std::pair<int, int>{1, so};
+        const auto [dau, cuoi] = phamvi(static_cast<float>(cmin), static_cast<float>(cmax), so, xs, tang);
+        return std::pair<int, int>{dau - 1, cuoi};
+    };
     const auto noi = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
-        const auto [dau, cuoi] = doan(k, so, xs, tang);
+        auto [dau, cuoi] = doan(k, so, xs, tang);
+        const auto [tu, den] = cuaso(so, xs, tang);
+        dau = std::max(dau, tu);
+        cuoi = std::min(cuoi, den);
         for (int i = std::max(dau, 1); i < so && i <= cuoi; ++i) {
             const double a = xs[z(i)], b = xs[z(i + 1)];
             if (trongdoan(k, a) && trongdoan(k, b))
@@ -520,19 +545,23 @@ void VeTracDoc::veduongtnvatk() {
         }
     };
     const auto dong = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
-        const auto [dau, cuoi] = doan(k, so, xs, tang);
+        auto [dau, cuoi] = doan(k, so, xs, tang);
+        const auto [tu, den] = cuaso(so, xs, tang);
+        dau = std::max(dau, tu);
+        cuoi = std::min(cuoi, den);
         for (int i = std::max(dau, 1); i <= so && i <= cuoi; ++i)
             if (trongdoan(k, xs[z(i)])) duong(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)), X(xs[z(i)]), yd_);
     };
-    chonbut(1);
     for (int k = 1; k < n; ++k) noi(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k, tangtn);
     chonbut(5);
     for (int k = 1; k < n; ++k) dong(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k, tangtn);
     chonbut(6);
     for (int k = 1; k < n; ++k) noi(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k, tangtk);
     for (int k = 1; k < n; ++k) dong(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k, tangtk);
+    const bool tangtiep = tangdan(d_.sodiemtieptk, d_.diemtieptk_x);
+    const auto [tutiep, dentiep] = cuaso(d_.sodiemtieptk, d_.diemtieptk_x, tangtiep);
     for (int k = 1; k < n; ++k) {
-        for (int j = 1; j < d_.sodiemtieptk; ++j) {
+        for (int j = std::max(tutiep, 1); j < d_.sodiemtieptk && j <= dentiep; ++j) {
             const int kieu = t(d_.diemtieptk_z[z(j)]);
             if ((kieu != 1 && kieu != 2) || !trongdoan(k, d_.diemtieptk_x[z(j)])) continue;
             const double x1 = X(d_.diemtieptk_x[z(j)]), y1 = Y(d_.diemtieptk_y[z(j)], mucdoan(k));
@@ -546,7 +575,10 @@ void VeTracDoc::veduongtnvatk() {
     chonbut(2);
     const double u = u_;
     for (int k = 1; k < n; ++k) {
-        const auto [dau, cuoi] = doan(k, d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        auto [dau, cuoi] = doan(k, d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        const auto [tu, den] = cuaso(d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        dau = std::max(dau, tu);
+        cuoi = std::min(cuoi, den);
         for (int i = std::max(dau, 1); i <= d_.sodinhtkmss && i <= cuoi; ++i) {
             if (!trongdoan(k, d_.dinhtkmss_x[z(i)])) continue;
             const double x = X(d_.dinhtkmss_x[z(i)]), y = Y(d_.dinhtkmss_y[z(i)], mucdoan(k));

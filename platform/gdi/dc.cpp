@@ -1,5 +1,7 @@
 #include "gdi/dc.h"
 
+#include <limits>
+
 #include <cmath>
 
 #include "text/vni.h"
@@ -83,6 +85,10 @@ Point DC::lpToDp(Point p) const {
 bool DC::leavesOutText(Point, size_t) const { return false; }
 
 bool DC::leavesOutLine(Point, Point) const { return false; }
+
+std::pair<int, int> DC::keptColumns() const {
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+}
 
 Point DC::dpToLp(Point p) const {
     return Point{roundToInt((double(p.x) - s_.viewportOrg.x) / scaleX() + s_.windowOrg.x),

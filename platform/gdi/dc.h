@@ -35,6 +35,7 @@
 //   through the end point, counter-clockwise as seen on the output unless the
 //   arc direction says otherwise; equal radials draw the whole ellipse.
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "gdi/logfont.h"
@@ -133,6 +134,10 @@ public:
     // that keep every item (printers, PDF, recordings) never do.
     virtual bool leavesOutText(Point p, size_t units) const;
     virtual bool leavesOutLine(Point a, Point b) const;
+    // The logical x range (first, last) outside which every line with the
+    // selected pen is left out; the whole int range on devices that keep
+    // every item.
+    virtual std::pair<int, int> keptColumns() const;
 
     // The text a font shows: VNI faces convert from VNI.
     static Str displayText(const LogFont& font, const Str& text);

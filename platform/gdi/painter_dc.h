@@ -39,6 +39,7 @@ public:
 
     bool leavesOutText(Point p, size_t units) const override;
     bool leavesOutLine(Point a, Point b) const override;
+    std::pair<int, int> keptColumns() const override;
 
 protected:
     void drawLine(Point from, Point to) override;
