@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -40,6 +41,10 @@ const kertavo::dlgselectiontd& dinhdang() {
 Str doichuoi(int sole, double v) { return dinhdang().doichuoi(sole, static_cast<float>(v)); }
 
 constexpr Color kTim = colors::magenta;
+
+// Units a number takes in fixed notation with at most five decimals, known
+// before the text is composed: a float reaches 39 digits.
+size_t dodaiso(double v) { return std::abs(v) < 1e6 ? 16 : 48; }
 
 } // namespace
 
@@ -107,6 +112,14 @@ bool VeTracDoc::trongdoan(int k, double c) const { return d_.doanmss_x[z(k)] <= 
 double VeTracDoc::mucdoan(int k) const { return d_.doanmss_y[z(k)]; }
 
 void VeTracDoc::chu(double x, double y, const Str& s) { dc_.textOut(p(x, y), s); }
+
+// Most numbers of a long sheet lie off the window: composing their texts was
+// most of a screen paint.
+template <class F>
+void VeTracDoc::chu(double x, double y, size_t toida, const F& noidung) {
+    const Point o = p(x, y);
+    if (!dc_.leavesOutText(o, toida)) dc_.textOut(o, noidung());
+}
 
 void VeTracDoc::duong(double x1, double y1, double x2, double y2) {
     dc_.moveTo(p(x1, y1));
@@ -216,7 +229,9 @@ void VeTracDoc::ve() {
 
 // ---------------------------------------------------------------- grade cell
 
-void VeTracDoc::veodoc(int hang, double a, double b, KieuDoc kieu, const Str& doc, const Str& dai, bool manhinh) {
+template <class Doc, class Dai>
+void VeTracDoc::veodoc(int hang, double a, double b, KieuDoc kieu, size_t toida, const Doc& doc, const Dai& dai,
+                       bool manhinh) {
     if (b == a) return;
     const double L = b - a;
     const double m = M(hang);
@@ -226,18 +241,18 @@ void VeTracDoc::veodoc(int hang, double a, double b, KieuDoc kieu, const Str& do
     const bool man = manhinh || !giay_;
     switch (kieu) {
         case KieuDoc::Len:
-            chu(X(a + L / (man ? 3.0 : 3.3)), man ? m : m + 0.25 * ha, doc);
-            chu(X(a + 2 * L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
+            chu(X(a + L / (man ? 3.0 : 3.3)), man ? m : m + 0.25 * ha, toida, doc);
+            chu(X(a + 2 * L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, toida, dai);
             duong(X(a), duoi, X(b), tren);
             break;
         case KieuDoc::Xuong:
-            chu(X(a + 2 * L / 3), man ? m : m + 0.25 * ha, doc);
-            chu(X(a + L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, dai);
+            chu(X(a + 2 * L / 3), man ? m : m + 0.25 * ha, toida, doc);
+            chu(X(a + L / 3), man ? m - ha / 1.5 : m - 0.95 * ha, toida, dai);
             duong(X(a), tren, X(b), duoi);
             break;
         case KieuDoc::Bang:
-            chu(X(a + L / 2), man ? m + 0.3 * ha : m + 0.25 * ha, doc);
-            chu(X(a + L / 2), man ? m - 0.9 * ha : m - 0.95 * ha, dai);
+            chu(X(a + L / 2), man ? m + 0.3 * ha : m + 0.25 * ha, toida, doc);
+            chu(X(a + L / 2), man ? m - 0.9 * ha : m - 0.95 * ha, toida, dai);
             duong(X(a), m, X(b), m);
             break;
     }
@@ -246,8 +261,10 @@ void VeTracDoc::veodoc(int hang, double a, double b, KieuDoc kieu, const Str& do
 void VeTracDoc::veodoc(int hang, double a, double za, double b, double zb, bool manhinh) {
     if (b == a) return;
     const KieuDoc k = zb > za ? KieuDoc::Len : (zb < za ? KieuDoc::Xuong : KieuDoc::Bang);
-    veodoc(hang, a, b, k, doichuoi(d_.soletd, std::abs((zb - za) / (b - a) * 100)),
-           doichuoi(d_.soletd, std::abs(b - a)), manhinh);
+    const double doc = std::abs((zb - za) / (b - a) * 100), dai = std::abs(b - a);
+    veodoc(
+        hang, a, b, k, std::max(dodaiso(doc), dodaiso(dai)), [&] { return doichuoi(d_.soletd, doc); },
+        [&] { return doichuoi(d_.soletd, dai); }, manhinh);
 }
 
 // ------------------------------------------------------------ value rows
@@ -261,7 +278,8 @@ void VeTracDoc::vehanggiatri() {
             for (int k = 1; k < d_.socaodotn; ++k) {
                 const double a = d_.caodotn_x[z(k)], b = d_.caodotn_x[z(k + 1)];
                 if (std::abs(b - a) > 0.005)
-                    chu(X((a + b) / 2), M(14) - hangchu, dinhdang().doichuoibo0(static_cast<float>(b - a)));
+                    chu(X((a + b) / 2), M(14) - hangchu, dodaiso(b - a),
+                        [&] { return dinhdang().doichuoibo0(static_cast<float>(b - a)); });
             }
         }
         for (int k = 1; k <= d_.socaodotn; ++k) {
@@ -279,21 +297,25 @@ void VeTracDoc::vehanggiatri() {
     const auto xxoay = [&](double c) { return giay_ ? X(c) + 0.28 * ha : X(c) + std::abs(h_) / 2; };
     if (hienhang(13))
         for (int k = 1; k <= d_.socaodotn; ++k)
-            chu(xxoay(d_.caodotn_x[z(k)]), C(13), doichuoi(d_.soletd, d_.caodotn_y[z(k)]));
+            chu(xxoay(d_.caodotn_x[z(k)]), C(13), dodaiso(d_.caodotn_y[z(k)]),
+                [&] { return doichuoi(d_.soletd, d_.caodotn_y[z(k)]); });
     if (hienhang(15))
         for (int k = 1; k <= d_.socaodotn; ++k) {
             const float c = d_.caodotn_x[z(k)];
-            float v = c;
-            if (d_.lytrinhtuongdoi) {
-                int km = 0;
-                v = d_.doilytrinhrakm(c, km);
-            }
-            chu(xxoay(c), C(15), doichuoi(d_.soletd, v));
+            chu(xxoay(c), C(15), dodaiso(std::numeric_limits<double>::infinity()), [&] {
+                float v = c;
+                if (d_.lytrinhtuongdoi) {
+                    int km = 0;
+                    v = d_.doilytrinhrakm(c, km);
+                }
+                return doichuoi(d_.soletd, v);
+            });
         }
     if (giay_) dc_.setTextColor(colors::red);
     if (hienhang(12))
         for (int k = 1; k <= d_.socaodotk; ++k)
-            chu(xxoay(d_.caodotk_x[z(k)]), C(12), doichuoi(d_.soletd, d_.caodotk_y[z(k)]));
+            chu(xxoay(d_.caodotk_x[z(k)]), C(12), dodaiso(d_.caodotk_y[z(k)]),
+                [&] { return doichuoi(d_.soletd, d_.caodotk_y[z(k)]); });
 }
 
 // ------------------------------------------------------------ grade row
@@ -489,8 +511,33 @@ void VeTracDoc::veduongtnvatk() {
     };
     const bool tangtn = tangdan(d_.sotnmss, d_.tnmss_x), tangtk = tangdan(d_.sodinhtkmss, d_.dinhtkmss_x);
     const bool tangve = tangdan(d_.sodiemvetk, d_.diemvetk_x), tangcd = tangdan(d_.socaodotk, d_.caodotk_x);
+    chonbut(1);
+    // Chainages beyond which the device leaves out every line and marker
+    // below (they reach at most 2u from their chainage): lists in chainage
+    // order are walked only across the window.
+    double cmin = -std::numeric_limits<double>::infinity(), cmax = std::numeric_limits<double>::infinity();
+    if (const auto [trai, phai] = dc_.keptColumns();
+        !giay_ && trai > std::numeric_limits<int>::min() && phai < std::numeric_limits<int>::max()) {
+        const double k = 1000.0 / d_.tylextd * d_.phongtotd;
+        const double le = 2 * u_ + 3;
+        if (std::isfinite(k) && k > 0) {
+            // A metre and a little more, for the lists' single precision.
+            cmin = (trai - le - d_.dichxtd) / k + d_.gocxtd;
+            cmax = (phai + le - d_.dichxtd) / k + d_.gocxtd;
+            cmin -= 1 + std::abs(cmin) * 1e-6;
+            cmax += 1 + std::abs(cmax) * 1e-6;
+        }
+    }
+    const auto cuaso = [&](int so, std::span<const float> xs, bool tang) {
+        if (std::isinf(cmin)) return std::pair<int, int>{1, so};
+        const auto [dau, cuoi] = phamvi(static_cast<float>(cmin), static_cast<float>(cmax), so, xs, tang);
+        return std::pair<int, int>{dau - 1, cuoi};
+    };
     const auto noi = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
-        const auto [dau, cuoi] = doan(k, so, xs, tang);
+        auto [dau, cuoi] = doan(k, so, xs, tang);
+        const auto [tu, den] = cuaso(so, xs, tang);
+        dau = std::max(dau, tu);
+        cuoi = std::min(cuoi, den);
         for (int i = std::max(dau, 1); i < so && i <= cuoi; ++i) {
             const double a = xs[z(i)], b = xs[z(i + 1)];
             if (trongdoan(k, a) && trongdoan(k, b))
@@ -498,19 +545,23 @@ void VeTracDoc::veduongtnvatk() {
         }
     };
     const auto dong = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
-        const auto [dau, cuoi] = doan(k, so, xs, tang);
+        auto [dau, cuoi] = doan(k, so, xs, tang);
+        const auto [tu, den] = cuaso(so, xs, tang);
+        dau = std::max(dau, tu);
+        cuoi = std::min(cuoi, den);
         for (int i = std::max(dau, 1); i <= so && i <= cuoi; ++i)
             if (trongdoan(k, xs[z(i)])) duong(X(xs[z(i)]), Y(ys[z(i)], mucdoan(k)), X(xs[z(i)]), yd_);
     };
-    chonbut(1);
     for (int k = 1; k < n; ++k) noi(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k, tangtn);
     chonbut(5);
     for (int k = 1; k < n; ++k) dong(d_.sotnmss, d_.tnmss_x, d_.tnmss_y, k, tangtn);
     chonbut(6);
     for (int k = 1; k < n; ++k) noi(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k, tangtk);
     for (int k = 1; k < n; ++k) dong(d_.sodinhtkmss, d_.dinhtkmss_x, d_.dinhtkmss_y, k, tangtk);
+    const bool tangtiep = tangdan(d_.sodiemtieptk, d_.diemtieptk_x);
+    const auto [tutiep, dentiep] = cuaso(d_.sodiemtieptk, d_.diemtieptk_x, tangtiep);
     for (int k = 1; k < n; ++k) {
-        for (int j = 1; j < d_.sodiemtieptk; ++j) {
+        for (int j = std::max(tutiep, 1); j < d_.sodiemtieptk && j <= dentiep; ++j) {
             const int kieu = t(d_.diemtieptk_z[z(j)]);
             if ((kieu != 1 && kieu != 2) || !trongdoan(k, d_.diemtieptk_x[z(j)])) continue;
             const double x1 = X(d_.diemtieptk_x[z(j)]), y1 = Y(d_.diemtieptk_y[z(j)], mucdoan(k));
@@ -524,7 +575,10 @@ void VeTracDoc::veduongtnvatk() {
     chonbut(2);
     const double u = u_;
     for (int k = 1; k < n; ++k) {
-        const auto [dau, cuoi] = doan(k, d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        auto [dau, cuoi] = doan(k, d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        const auto [tu, den] = cuaso(d_.sodinhtkmss, d_.dinhtkmss_x, tangtk);
+        dau = std::max(dau, tu);
+        cuoi = std::min(cuoi, den);
         for (int i = std::max(dau, 1); i <= d_.sodinhtkmss && i <= cuoi; ++i) {
             if (!trongdoan(k, d_.dinhtkmss_x[z(i)])) continue;
             const double x = X(d_.dinhtkmss_x[z(i)]), y = Y(d_.dinhtkmss_y[z(i)], mucdoan(k));
@@ -557,7 +611,8 @@ void VeTracDoc::veduongtnvatk() {
                 const int j = it->second;
                 const double hieu = static_cast<double>(d_.caodotk_y[z(i)]) - d_.caodotn_y[z(j)];
                 const double y = Y(d_.caodotk_y[z(i)], mucdoan(k));
-                chu(X(c) + std::abs(h_) / 2, hieu >= 0 ? y + D : y - D, doichuoi(d_.soletd, hieu));
+                chu(X(c) + std::abs(h_) / 2, hieu >= 0 ? y + D : y - D, dodaiso(hieu),
+                    [&] { return doichuoi(d_.soletd, hieu); });
             }
         }
     }
@@ -662,7 +717,8 @@ void VeTracDoc::veranh(bool trai) {
     chonfont(true);
     dc_.setTextAlign(align::baseline | align::center);
     if (hienhang(hangP))
-        for (int i = 1; i <= n; ++i) chu(X(xs[z(i)]) + nuaH, C(hangP), doichuoi(d_.soletd, zs[z(i)]));
+        for (int i = 1; i <= n; ++i)
+            chu(X(xs[z(i)]) + nuaH, C(hangP), dodaiso(zs[z(i)]), [&] { return doichuoi(d_.soletd, zs[z(i)]); });
     // Screen: the elevations found in the cross-sections; paper: at the stations.
     const int ne =
         giay_ ? (trai ? d_.socaodoranhtrai : d_.socaodoranhphai) : (trai ? d_.somepmattrai : d_.somepmatphai);
@@ -672,7 +728,8 @@ void VeTracDoc::veranh(bool trai) {
     const Day ey =
         giay_ ? Day(trai ? d_.caodoranhtrai_y : d_.caodoranhphai_y) : Day(trai ? d_.mepmattrai_y : d_.mepmatphai_y);
     if (hienhang(hangE))
-        for (int j = 1; j <= ne; ++j) chu(X(ex[z(j)]) + nuaH, C(hangE), doichuoi(d_.soletd, ey[z(j)]));
+        for (int j = 1; j <= ne; ++j)
+            chu(X(ex[z(j)]) + nuaH, C(hangE), dodaiso(ey[z(j)]), [&] { return doichuoi(d_.soletd, ey[z(j)]); });
     if (!giay_) {
         chonbut(4);
         chonfont(false);
@@ -683,9 +740,12 @@ void VeTracDoc::veranh(bool trai) {
     dc_.setTextAlign(trai ? (align::bottom | align::left) : (align::top | align::left));
     if (ve)
         for (int i = 1; i <= n; ++i) {
-            int km = 0;
-            const float m = d_.doilytrinhrakm(xs[z(i)], km);
-            chu(X(xs[z(i)]), yd_, lv::format(" %d+%.2f ", km, m));
+            // Two spaces, a km of up to 11 characters, "+" and the metres.
+            chu(X(xs[z(i)]), yd_, 14 + dodaiso(std::numeric_limits<double>::infinity()), [&] {
+                int km = 0;
+                const float m = d_.doilytrinhrakm(xs[z(i)], km);
+                return lv::format(" %d+%.2f ", km, m);
+            });
         }
     chonbut(4);
     chonfont(false);
@@ -763,12 +823,18 @@ void VeTracDoc::vecongdoc() {
     dc_.setTextAlign(align::baseline | align::center);
     for (int j = 1; j <= n; ++j) {
         if (d_.vehoga[z(j)] != 0) {
-            if (hienhang(6)) chu(X(x(j)) + ha / 2, C(6), doichuoi(d_.soletd, d_.caododinhhoga[z(j)]));
-            if (hienhang(7)) chu(X(x(j)) + ha / 2, C(7), doichuoi(d_.soletd, d_.caododayhoga[z(j)]));
+            if (hienhang(6))
+                chu(X(x(j)) + ha / 2, C(6), dodaiso(d_.caododinhhoga[z(j)]),
+                    [&] { return doichuoi(d_.soletd, d_.caododinhhoga[z(j)]); });
+            if (hienhang(7))
+                chu(X(x(j)) + ha / 2, C(7), dodaiso(d_.caododayhoga[z(j)]),
+                    [&] { return doichuoi(d_.soletd, d_.caododayhoga[z(j)]); });
         }
         if (hienhang(8)) {
-            chu(X(x(j)), C(8), doichuoi(d_.soletd, d_.caodomiengcongtrai[z(j)]));
-            chu(X(x(j)) + ha, C(8), doichuoi(d_.soletd, d_.caodomiengcongphai[z(j)]));
+            chu(X(x(j)), C(8), dodaiso(d_.caodomiengcongtrai[z(j)]),
+                [&] { return doichuoi(d_.soletd, d_.caodomiengcongtrai[z(j)]); });
+            chu(X(x(j)) + ha, C(8), dodaiso(d_.caodomiengcongphai[z(j)]),
+                [&] { return doichuoi(d_.soletd, d_.caodomiengcongphai[z(j)]); });
         }
     }
     chonbut(4);
@@ -781,24 +847,29 @@ void VeTracDoc::vecongdoc() {
             const double b1 = d_.caodomiengcongphai[z(j - 1)], a2 = d_.caodomiengcongtrai[z(j)];
             const KieuDoc kieu = a2 > b1 ? KieuDoc::Len : (a2 < b1 ? KieuDoc::Xuong : KieuDoc::Bang);
             // Touching or overlapping manholes leave no pipe length to take a grade over.
-            const Str doc = L > 0 ? doichuoi(d_.soletd, std::abs(static_cast<float>((a2 - b1) / L * 100))) : Str("-");
-            veodoc(8, x(j - 1), x(j), kieu, doc, doichuoi(d_.soletd, std::abs(L)), true);
+            const float doc = L > 0 ? std::abs(static_cast<float>((a2 - b1) / L * 100)) : 0.0f;
+            veodoc(
+                8, x(j - 1), x(j), kieu, std::max(dodaiso(doc), dodaiso(L)),
+                [&] { return L > 0 ? doichuoi(d_.soletd, doc) : Str("-"); },
+                [&] { return doichuoi(d_.soletd, std::abs(L)); }, true);
         }
     chonfont(true);
     if (hienhang(9))
         for (int j = 1; j <= n; ++j) {
-            float v = d_.lytrinhhoga[z(j)];
-            if (d_.lytrinhtuongdoi) {
-                int km = 0;
-                v = d_.doilytrinhrakm(v, km);
-            }
-            chu(X(x(j)) + ha / 2, C(9), doichuoi(d_.soletd, v));
+            chu(X(x(j)) + ha / 2, C(9), dodaiso(std::numeric_limits<double>::infinity()), [&] {
+                float v = d_.lytrinhhoga[z(j)];
+                if (d_.lytrinhtuongdoi) {
+                    int km = 0;
+                    v = d_.doilytrinhrakm(v, km);
+                }
+                return doichuoi(d_.soletd, v);
+            });
         }
     chonfont(false);
     if (hienhang(9))
         for (int j = 2; j <= n; ++j)
-            chu(X(x(j - 1) + (x(j) - x(j - 1)) / 2), M(9) - ha / 2.5,
-                dinhdang().doichuoibo0(static_cast<float>(x(j) - x(j - 1))));
+            chu(X(x(j - 1) + (x(j) - x(j - 1)) / 2), M(9) - ha / 2.5, dodaiso(x(j) - x(j - 1)),
+                [&] { return dinhdang().doichuoibo0(static_cast<float>(x(j) - x(j - 1))); });
     if (hienhang(10))
         for (int j = 1; j <= n; ++j)
             if (d_.vehoga[z(j)] != 0) chu(X(x(j)), M(10) - ha / 2.5, d_.tenhoga[z(j)]);
@@ -809,7 +880,8 @@ void VeTracDoc::vecongdoc() {
             if (d_.veongtrai[z(j)] == 0 || !trongdoan(k, x(j))) continue;
             const double m = (static_cast<double>(d_.caodomiengcongphai[z(j - 1)]) + d_.caodomiengcongtrai[z(j)]) / 2;
             const double xm = X((x(j - 1) + x(j)) / 2);
-            chu(xm, Y(m, mucdoan(k)) - duoi, Str("L=") + doichuoi(d_.soletd, std::abs(dai(j))) + "m");
+            chu(xm, Y(m, mucdoan(k)) - duoi, 3 + dodaiso(dai(j)),
+                [&] { return Str("L=") + doichuoi(d_.soletd, std::abs(dai(j))) + "m"; });
             chu(xm, Y(m + d_.duongkinhtrong[z(j)], mucdoan(k)) + tren, d_.ghichucongtrai[z(j)]);
         }
 }

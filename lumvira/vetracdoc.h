@@ -96,11 +96,18 @@ private:
 
     enum class KieuDoc { Len, Xuong, Bang };
     // The grade cell of band row hang from chainage a to b; manhinh chooses the
-    // screen placements also on paper.
-    void veodoc(int hang, double a, double b, KieuDoc kieu, const lv::Str& doc, const lv::Str& dai, bool manhinh);
+    // screen placements also on paper. Its texts come from doc() and dai(),
+    // each at most toida units long, composed only when the device may show
+    // them.
+    template <class Doc, class Dai>
+    void veodoc(int hang, double a, double b, KieuDoc kieu, size_t toida, const Doc& doc, const Dai& dai, bool manhinh);
     void veodoc(int hang, double a, double za, double b, double zb, bool manhinh);
 
     void chu(double x, double y, const lv::Str& t);
+    // A text of at most toida units from noidung(), composed only when the
+    // device may show it.
+    template <class F>
+    void chu(double x, double y, size_t toida, const F& noidung);
     void duong(double x1, double y1, double x2, double y2);
     void diden(double x, double y);
     void odanhdau(double x, double y);

@@ -9,11 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "archive/archive.h"
 #include "duan/truongmatcat.h"
-
-namespace lv {
-class ArchiveScan;
-}
 
 namespace lv::duan {
 
@@ -69,23 +66,58 @@ void duongCongNam(Ar& ar, R& r, int i) {
         r.dc_morongbung[i], r.dc_moronglung[i]);
 }
 
-// Asks for the places of the items ahead of their turn. A section's items
-// lie in some ninety lists apart, more streams than the processor follows by
-// itself, so loading a section would otherwise wait on memory for each item.
-struct GanTruoc {
-    template <class T>
-    void exchange(T& v) {
-        __builtin_prefetch(&v, 1);
+// Sections 1..n. A section's items lie in some ninety lists apart, more
+// streams than the processor follows by itself, so loading asks for the
+// places of a later section's items while it reads the present one's.
+// A walker that folds the items whatever their order (kBatKyThuTu) takes
+// them list by list instead: each list is then one run through memory.
+template <class Ar, class R>
+void matCatTu1Den(Ar& ar, R& r, int n) {
+    if constexpr (requires { Ar::kBatKyThuTu; }) {
+        moiTruongMatCat([&](auto t) {
+            auto& mang = mangCua<decltype(t)>(r);
+            for (int i = 1; i <= n; ++i) ar.exchange(mang[static_cast<std::size_t>(i)]);
+        });
+    } else {
+        for (int i = 1; i <= n; ++i) matCat(ar, r, i);
     }
-};
+}
+
+template <class R>
+void matCatTu1Den(lv::ArchiveLoadRun& ar, R& r, int n) {
+    // The entries of section i + 4 are asked for first; two sections later,
+    // with the entries at hand, the text they hold is asked for.
+    constexpr int kTruoc = 4;
+    for (int i = 1; i <= n; ++i) {
+        const auto xa = static_cast<std::size_t>(i + kTruoc < n ? i + kTruoc : n);
+        const auto gan = static_cast<std::size_t>(i + kTruoc / 2 < n ? i + kTruoc / 2 : n);
+        moiTruongMatCat([&](auto t) {
+            auto& mang = mangCua<decltype(t)>(r);
+            __builtin_prefetch(&mang[xa], 1);
+            if constexpr (std::is_same_v<typename decltype(t)::Kieu, lv::Str>)
+                __builtin_prefetch(mang[gan].units().data(), 1);
+            ar.exchange(mang[static_cast<std::size_t>(i)]);
+        });
+    }
+}
 
 template <class Ar, class R>
-void ganTruocMatCat(Ar&, R& r, int i) {
-    // A pass that only checks the bytes never touches the record.
-    if constexpr (!std::is_same_v<Ar, lv::ArchiveScan>) {
-        GanTruoc g;
-        matCat(g, r, i);
-    }
+void tepDuAn(Ar& ar, R& r, const SucChua& c);
+
+// Checking and loading run through a reader held in the frame of one function
+// with every item inlined, so the read position stays in a register for the
+// whole file.
+template <class R>
+[[gnu::flatten]] void kiemTepDuAn(lv::ArchiveScan& ar, R& r, const SucChua& c) {
+    lv::ArchiveScan chay = ar;
+    tepDuAn(chay, r, c);
+    ar = chay;
+}
+
+template <class R>
+[[gnu::flatten]] void napTepDuAn(lv::Archive& ar, R& r, const SucChua& c) {
+    lv::ArchiveLoadRun chay(ar);
+    tepDuAn(chay, r, c);
 }
 
 } // namespace chitiet
@@ -93,6 +125,18 @@ void ganTruocMatCat(Ar&, R& r, int i) {
 // Every item after the version word, in file order.
 template <class Ar, class R>
 void moiTepDuAn(Ar& ar, R& r, const SucChua& c) {
+    if constexpr (std::is_same_v<Ar, lv::ArchiveScan>) {
+        chitiet::kiemTepDuAn(ar, r, c);
+    } else if constexpr (std::is_same_v<Ar, lv::Archive>) {
+        if (ar.isLoading()) chitiet::napTepDuAn(ar, r, c);
+        else chitiet::tepDuAn(ar, r, c);
+    } else {
+        chitiet::tepDuAn(ar, r, c);
+    }
+}
+
+template <class Ar, class R>
+void chitiet::tepDuAn(Ar& ar, R& r, const SucChua& c) {
     using chitiet::dem;
     using chitiet::moi;
 
@@ -118,10 +162,7 @@ void moiTepDuAn(Ar& ar, R& r, const SucChua& c) {
 
     // Sections.
     moi(ar, r.tracnganghienhanh);
-    for (int i = 1, n = dem(ar, r.sotracngang, c.matCat, "sections"); i <= n; ++i) {
-        if (i < n) chitiet::ganTruocMatCat(ar, r, i + 1);
-        chitiet::matCat(ar, r, i);
-    }
+    chitiet::matCatTu1Den(ar, r, dem(ar, r.sotracngang, c.matCat, "sections"));
 
     // Profile settings.
     moi(ar, r.veramayin, r.dcnam_macdinh1, r.dcnam_macdinh2);

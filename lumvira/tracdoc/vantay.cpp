@@ -22,6 +22,9 @@ constexpr lv::duan::SucChua kSucChua{kSoMatCat,  kSoDiemTnTd,    kSoDinhTk,     
 // a 64-bit hash instead of writing it.
 class BamVanTay {
 public:
+    // Two records alike give the same fingerprint in any fixed order of items.
+    static constexpr bool kBatKyThuTu = true;
+
     explicit BamVanTay(const ClumviraRecord& r)
         : boqua_{&r.phongtotd, &r.dichxtd, &r.caochutd, &r.phongtobd, &r.dichxbd, &r.dichybd, &r.caochubd},
           dau_(*std::min_element(boqua_.begin(), boqua_.end(), std::less<>())),

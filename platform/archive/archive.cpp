@@ -18,6 +18,12 @@ namespace archive_detail {
 
 void Reader::throwEndOfFile() { throw ArchiveError(ArchiveError::Kind::EndOfFile, "archive: unexpected end of file"); }
 
+Reader::LongHead Reader::longStringHead(const uint8_t* data, size_t size, size_t pos) {
+    Reader in(data, size, pos);
+    const StringHead h = in.longStringHead();
+    return {h, in.pos_};
+}
+
 StringHead Reader::longStringHead() {
     // Strings of other writers may carry one-byte characters: those have no mark.
     StringHead h{1, get<uint8_t>()};
@@ -47,9 +53,8 @@ StringHead Reader::longStringHead() {
     return h;
 }
 
-void Reader::otherUnits(const StringHead& h, std::u16string& into) {
+void Reader::otherUnits(const StringHead& h, const uint8_t* p, std::u16string& into) {
     const size_t n = static_cast<size_t>(h.length);
-    const uint8_t* p = data_ + pos_;
     into.resize(n);
     if (h.width == 1) {
         // One-byte characters map to U+0000..U+00FF, which keeps VNI text intact.
@@ -57,17 +62,11 @@ void Reader::otherUnits(const StringHead& h, std::u16string& into) {
     } else {
         for (size_t k = 0; k < n; ++k) into[k] = static_cast<char16_t>(p[2 * k] | (p[2 * k + 1] << 8));
     }
-    pos_ += n * static_cast<size_t>(h.width);
 }
 
-int32_t Reader::count(int32_t capacity, const char* what) {
-    const int32_t n = get<int32_t>();
-    if (n < 0 || n > capacity) {
-        throw ArchiveError(ArchiveError::Kind::BadCount, std::string("archive: ") + (what ? what : "count") + " " +
-                                                             std::to_string(n) + " outside 0.." +
-                                                             std::to_string(capacity));
-    }
-    return n;
+void Reader::throwBadCount(int32_t n, int32_t capacity, const char* what) {
+    throw ArchiveError(ArchiveError::Kind::BadCount, std::string("archive: ") + (what ? what : "count") + " " +
+                                                         std::to_string(n) + " outside 0.." + std::to_string(capacity));
 }
 
 } // namespace archive_detail
@@ -150,23 +149,6 @@ void Archive::writeFont(const LogFont& f) {
 
 // --- loading ---------------------------------------------------------------
 
-void Archive::readFont(LogFont& f) {
-    archive_detail::Reader& in = reader();
-    in.need(30);
-    f.lfHeight = in.get<int32_t>();
-    f.lfWidth = in.get<int32_t>();
-    f.lfEscapement = in.get<int32_t>();
-    f.lfOrientation = in.get<int32_t>();
-    f.lfWeight = in.get<int32_t>();
-    f.lfItalic = in.get<uint8_t>();
-    f.lfUnderline = in.get<uint8_t>();
-    f.lfStrikeOut = in.get<uint8_t>();
-    f.lfCharSet = in.get<uint8_t>();
-    f.lfOutPrecision = in.get<uint8_t>();
-    f.lfClipPrecision = in.get<uint8_t>();
-    f.lfQuality = in.get<uint8_t>();
-    f.lfPitchAndFamily = in.get<uint8_t>();
-    f.lfFaceName[0] = in.get<uint16_t>();
-}
+void Archive::readFont(LogFont& f) { reader().font(f); }
 
 } // namespace lv

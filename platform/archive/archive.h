@@ -84,31 +84,83 @@ public:
     StringHead stringHead() {
         // Nearly every string is stored with the mark and a one-byte length.
         if (size_ - pos_ >= 4) {
-            const uint8_t* p = data_ + pos_;
-            if (p[0] == 0xFF && p[1] == 0xFE && p[2] == 0xFF && p[3] != 0xFF && 2u * p[3] <= size_ - pos_ - 4) {
+            uint32_t w;
+            std::memcpy(&w, data_ + pos_, 4);
+            w = littleEndian(w);
+            const uint32_t n = w >> 24;
+            if ((w & 0xFFFFFF) == 0xFFFEFF && n != 0xFF && 2 * n <= size_ - pos_ - 4) {
                 pos_ += 4;
-                return {2, p[3]};
+                return {2, n};
             }
         }
-        return longStringHead();
+        const LongHead h = longStringHead(data_, size_, pos_);
+        pos_ = h.end;
+        return h.head;
     }
     // Units of a string whose head was just read.
     void stringUnits(const StringHead& h, std::u16string& into) {
         const size_t n = static_cast<size_t>(h.length);
         if (h.width == 2 && std::endian::native == std::endian::little) {
             into.resize(n);
-            if (n > 0) std::memcpy(into.data(), data_ + pos_, 2 * n);
+            copyUnits(reinterpret_cast<uint8_t*>(into.data()), data_ + pos_, 2 * n);
             pos_ += 2 * n;
             return;
         }
-        otherUnits(h, into);
+        otherUnits(h, data_ + pos_, into);
+        pos_ += n * static_cast<size_t>(h.width);
     }
-    int32_t count(int32_t capacity, const char* what);
+    int32_t count(int32_t capacity, const char* what) {
+        const int32_t n = get<int32_t>();
+        if (n < 0 || n > capacity) [[unlikely]]
+            throwBadCount(n, capacity, what);
+        return n;
+    }
+    // The 30-byte font block; only the first unit of the face name is stored.
+    void font(LogFont& f) {
+        need(30);
+        f.lfHeight = get<int32_t>();
+        f.lfWidth = get<int32_t>();
+        f.lfEscapement = get<int32_t>();
+        f.lfOrientation = get<int32_t>();
+        f.lfWeight = get<int32_t>();
+        f.lfItalic = get<uint8_t>();
+        f.lfUnderline = get<uint8_t>();
+        f.lfStrikeOut = get<uint8_t>();
+        f.lfCharSet = get<uint8_t>();
+        f.lfOutPrecision = get<uint8_t>();
+        f.lfClipPrecision = get<uint8_t>();
+        f.lfQuality = get<uint8_t>();
+        f.lfPitchAndFamily = get<uint8_t>();
+        f.lfFaceName[0] = get<uint16_t>();
+    }
 
 private:
+    // The slow paths take the position by value and never see the reader, so
+    // a reader copied into a caller's frame keeps its position in a register.
+    struct LongHead {
+        StringHead head;
+        size_t end;
+    };
     [[noreturn]] static void throwEndOfFile();
+    [[noreturn]] static void throwBadCount(int32_t n, int32_t capacity, const char* what);
+    // Most strings are a few units long: they are copied in two overlapping
+    // moves instead of a call.
+    static void copyUnits(uint8_t* to, const uint8_t* from, size_t bytes) {
+        if (bytes >= 8 && bytes <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+        } else if (bytes >= 4 && bytes < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+        } else if (bytes == 2) {
+            std::memcpy(to, from, 2);
+        } else if (bytes > 16) {
+            std::memcpy(to, from, bytes);
+        }
+    }
+    static LongHead longStringHead(const uint8_t* data, size_t size, size_t pos);
     StringHead longStringHead();
-    void otherUnits(const StringHead& h, std::u16string& into);
+    static void otherUnits(const StringHead& h, const uint8_t* units, std::u16string& into);
 
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;
@@ -219,6 +271,7 @@ public:
 
 private:
     friend class ArchiveScan;
+    friend class ArchiveLoadRun;
 
     archive_detail::Reader& reader() {
         if (storing_) [[unlikely]]
@@ -252,6 +305,34 @@ private:
     size_t used_ = 0;
     archive_detail::Reader in_;
     bool storing_;
+};
+
+// Loads a run of items through a copy of a loading archive's reader that lives
+// in the caller's frame: over a long run of small items its position stays in
+// a register instead of going to memory and back for every item. The archive
+// reads on from where the run ended.
+class ArchiveLoadRun {
+public:
+    explicit ArchiveLoadRun(Archive& loading) : from_(loading), in_(loading.reader()) {}
+    ArchiveLoadRun(const ArchiveLoadRun&) = delete;
+    ArchiveLoadRun& operator=(const ArchiveLoadRun&) = delete;
+    ~ArchiveLoadRun() { from_.in_ = in_; }
+
+    static constexpr bool isStoring() { return false; }
+    static constexpr bool isLoading() { return true; }
+
+    void exchange(int32_t& v) { v = in_.get<int32_t>(); }
+    void exchange(float& v) { v = std::bit_cast<float>(in_.get<uint32_t>()); }
+    void exchange(uint8_t& v) { v = in_.get<uint8_t>(); }
+    void exchange(Str& v) { in_.stringUnits(in_.stringHead(), v.units()); }
+    void exchange(LogFont& v) { in_.font(v); }
+    int32_t exchangeCount(int32_t& count, int32_t capacity, const char* what) {
+        return count = in_.count(capacity, what);
+    }
+
+private:
+    Archive& from_;
+    archive_detail::Reader in_;
 };
 
 // A pass over the bytes of a loading archive, from its current position, that

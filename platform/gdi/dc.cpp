@@ -1,5 +1,7 @@
 #include "gdi/dc.h"
 
+#include <limits>
+
 #include <cmath>
 
 #include "text/vni.h"
@@ -32,30 +34,34 @@ double unitsPerInch(MapMode m) {
 } // namespace
 
 DC::DC(Size deviceSize, double dpiX, double dpiY, bool printing)
-    : deviceSize_(deviceSize), dpiX_(dpiX > 0 ? dpiX : 96), dpiY_(dpiY > 0 ? dpiY : 96), printing_(printing) {}
+    : deviceSize_(deviceSize), dpiX_(dpiX > 0 ? dpiX : 96), dpiY_(dpiY > 0 ? dpiY : 96), printing_(printing) {
+    updateScale();
+}
 
 void DC::setDevice(Size deviceSize, double dpiX, double dpiY) {
     deviceSize_ = deviceSize;
     if (dpiX > 0) dpiX_ = dpiX;
     if (dpiY > 0) dpiY_ = dpiY;
+    updateScale();
+}
+
+void DC::updateScale() {
+    const double u = unitsPerInch(s_.mapMode);
+    sx_ = u > 0 ? dpiX_ / u : 1.0;
+    sy_ = u > 0 ? -dpiY_ / u : 1.0;
 }
 
 int DC::horzSizeMm() const { return roundToInt(deviceSize_.cx * 25.4 / dpiX_); }
 int DC::vertSizeMm() const { return roundToInt(deviceSize_.cy * 25.4 / dpiY_); }
 
-double DC::scaleX() const {
-    const double u = unitsPerInch(s_.mapMode);
-    return u > 0 ? dpiX_ / u : 1.0;
-}
+double DC::scaleX() const { return sx_; }
 
-double DC::scaleY() const {
-    const double u = unitsPerInch(s_.mapMode);
-    return u > 0 ? -dpiY_ / u : 1.0;
-}
+double DC::scaleY() const { return sy_; }
 
 MapMode DC::setMapMode(MapMode mode) {
     const MapMode old = s_.mapMode;
     s_.mapMode = mode;
+    updateScale();
     return old;
 }
 
@@ -72,11 +78,16 @@ Point DC::setWindowOrg(Point logical) {
 }
 
 Point DC::lpToDp(Point p) const {
-    const double u = unitsPerInch(s_.mapMode);
-    const double sx = u > 0 ? dpiX_ / u : 1.0;
-    const double sy = u > 0 ? -dpiY_ / u : 1.0;
-    return Point{roundToInt((double(p.x) - s_.windowOrg.x) * sx + s_.viewportOrg.x),
-                 roundToInt((double(p.y) - s_.windowOrg.y) * sy + s_.viewportOrg.y)};
+    return Point{roundToInt((double(p.x) - s_.windowOrg.x) * sx_ + s_.viewportOrg.x),
+                 roundToInt((double(p.y) - s_.windowOrg.y) * sy_ + s_.viewportOrg.y)};
+}
+
+bool DC::leavesOutText(Point, size_t) const { return false; }
+
+bool DC::leavesOutLine(Point, Point) const { return false; }
+
+std::pair<int, int> DC::keptColumns() const {
+    return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
 }
 
 Point DC::dpToLp(Point p) const {
@@ -168,6 +179,7 @@ void DC::restore() {
     if (saved_.empty()) return;
     s_ = std::move(saved_.back());
     saved_.pop_back();
+    updateScale();
 }
 
 Point DC::moveTo(Point p) {

@@ -35,6 +35,7 @@
 //   through the end point, counter-clockwise as seen on the output unless the
 //   arc direction says otherwise; equal radials draw the whole ellipse.
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "gdi/logfont.h"
@@ -127,6 +128,17 @@ public:
     // extent is left empty).
     void bitBlt(Point dest, const Bitmap& bitmap, Size extent = {});
 
+    // Whether the device leaves out, as wholly off its image, a text of the
+    // given number of units at p in the selected font, or a line from a to b
+    // with the selected pen: a painter may then skip composing it. Devices
+    // that keep every item (printers, PDF, recordings) never do.
+    virtual bool leavesOutText(Point p, size_t units) const;
+    virtual bool leavesOutLine(Point a, Point b) const;
+    // The logical x range (first, last) outside which every line with the
+    // selected pen is left out; the whole int range on devices that keep
+    // every item.
+    virtual std::pair<int, int> keptColumns() const;
+
     // The text a font shows: VNI faces convert from VNI.
     static Str displayText(const LogFont& font, const Str& text);
     static bool isVniFace(const LogFont& font);
@@ -153,6 +165,7 @@ protected:
     };
     const State& state() const { return s_; }
     void setDevice(Size deviceSize, double dpiX, double dpiY);
+    void updateScale();
 
     enum class ArcKind { Arc, Pie };
     // What a backend draws, in logical units, with the state as it stands.
@@ -173,6 +186,10 @@ private:
     Size deviceSize_;
     double dpiX_ = 96;
     double dpiY_ = 96;
+    // Device pixels per logical unit of the current mapping, kept with it:
+    // every point of a paint is scaled by them.
+    double sx_ = 1;
+    double sy_ = 1;
     bool printing_ = false;
     State s_;
     std::vector<State> saved_;

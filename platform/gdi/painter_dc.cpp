@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace lv::gdi {
@@ -224,6 +225,28 @@ bool PainterDC::offImage(const QRect& bounds, double reach) const {
            bounds.top() - r >= image_->height();
 }
 
+bool PainterDC::leavesOutLine(Point from, Point to) const {
+    return offImage(QRect(near(lpToDp(from)), near(lpToDp(to))).normalized(), penPixels() + 2);
+}
+
+std::pair<int, int> PainterDC::keptColumns() const {
+    if (!image_) return DC::keptColumns();
+    // A line is kept while its device x reaches -r .. width - 1 + r; a
+    // logical x lands on the pixel its rounding gives, so the range is
+    // widened by a unit on each side.
+    const double r = penPixels() + 2 + 0.5;
+    const double sx = scaleX();
+    const double a = (-r - viewportOrg().x) / sx + windowOrg().x;
+    const double b = (image_->width() - 1 + r - viewportOrg().x) / sx + windowOrg().x;
+    const double lo = std::floor(std::min(a, b)) - 1, hi = std::ceil(std::max(a, b)) + 1;
+    const double far = std::numeric_limits<int>::max();
+    return {static_cast<int>(std::clamp(lo, -far, far)), static_cast<int>(std::clamp(hi, -far, far))};
+}
+
+bool PainterDC::leavesOutText(Point p, size_t units) const {
+    return offImage(QRect(near(lpToDp(p)), QSize(1, 1)), textReach(state().font, units));
+}
+
 void PainterDC::drawLine(Point from, Point to) {
     const QPoint a = near(lpToDp(from));
     const QPoint b = near(lpToDp(to));
@@ -314,7 +337,7 @@ void PainterDC::drawText(Point p, const Str& text) {
     const LogFont& lf = state().font;
     // Labels off the image are many on a long sheet and laying them out is
     // the dearest part of a paint.
-    if (offImage(QRect(near(lpToDp(p)), QSize(1, 1)), textReach(lf, text.units().size()))) return;
+    if (leavesOutText(p, text.units().size())) return;
     const QFont f = qtFont(lf);
     const QString s = qs(displayText(lf, text));
     const QFontMetricsF m(f, device_);

@@ -37,6 +37,10 @@ public:
     // The Qt font a LogFont gives on this device at the current mapping.
     QFont qtFont(const LogFont& font) const;
 
+    bool leavesOutText(Point p, size_t units) const override;
+    bool leavesOutLine(Point a, Point b) const override;
+    std::pair<int, int> keptColumns() const override;
+
 protected:
     void drawLine(Point from, Point to) override;
     void drawPolyline(std::span<const Point> points) override;
