@@ -23,6 +23,7 @@
 #include "cad/filer.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
+#include "cad/opened.h"
 #include "cad/surface.h"
 #include "cad/value.h"
 
@@ -471,9 +472,11 @@ private:
             id = db_->addObject(std::move(rec), table, r.handle);
             t->records_.push_back(id);
             fresh = true;
-        } else if (!taken_.count(id.handle) && db_->rehandle(id, r.handle)) {
-            id = ObjectId{r.handle};                 // one of the drawing's own records ("0", "Standard", "ACAD")
-            (void)db_->peekAs<T>(id)->setName(name); // as the file spells it
+        } else if (!taken_.count(id.handle)) {
+            // One of the drawing's own records ("0", "Standard", "ACAD"): it takes the
+            // file's handle when that is free, and the name as the file spells it.
+            if (db_->rehandle(id, r.handle)) id = ObjectId{r.handle};
+            if (Opened<T> own(*db_, id, OpenMode::Write); own) (void)own->setName(name);
         }
         taken_.insert(id.handle);
         mapHandle(r.handle, id);
@@ -1163,6 +1166,22 @@ private:
         objectOrder_.clear();
     }
 
+    // Whether a dictionary read from r would hold any entry: a key followed by
+    // the handle of an object read and not owned elsewhere.
+    bool holdsEntries(const Record& r) const {
+        bool keyed = false;
+        for (const auto& g : r.body) {
+            if (g.code == 3) {
+                keyed = !decodeDxfText(g.text).isEmpty();
+            } else if ((g.code == 350 || g.code == 360) && keyed) {
+                const std::uint64_t h = toHandle(g.text);
+                if (!mapped(h) && objects_.count(h)) return true;
+                keyed = false;
+            }
+        }
+        return false;
+    }
+
     void fillDictionary(Dictionary& dict, const Record& r, bool root, int depth) {
         if (depth > 64) throw BadFile("dictionaries nested too deep", r.line);
         applyXdata(dict, r.xdata);
@@ -1179,8 +1198,7 @@ private:
                 if (child == objects_.end()) continue;
                 // The empty group dictionary every file carries is the writer's, not the drawing's.
                 if (root && k == Str(u"ACAD_GROUP") && child->second.type == "DICTIONARY" &&
-                    std::none_of(child->second.body.begin(), child->second.body.end(),
-                                 [](const RawGroup& e) { return e.code == 350 || e.code == 360; })) {
+                    !holdsEntries(child->second)) {
                     writersOwn_.insert(h);
                     continue;
                 }

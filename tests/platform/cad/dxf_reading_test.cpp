@@ -370,6 +370,28 @@ TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
     }
 }
 
+// A fuzz finding: a group dictionary whose entries have no key, or name no
+// object the file holds, was read as an empty dictionary of the drawing's and
+// saved under its handle; reopened, an empty group dictionary is the writer's
+// own, given the writer's handle, so the second save differed.
+TEST(CadDxfReading, GroupDictionaryWithNoEntryReadIsTheWritersOwnFromTheFirstSave) {
+    const std::string groupBodies[] = {
+        "350\nD\n",           // a handle with no key before it
+        "  3\nG1\n350\n7F\n", // a key naming no object of the file
+        "  3\n\n350\nA\n",    // an empty key
+    };
+    for (const std::string& body : groupBodies) {
+        auto db = parsed("  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  5\nA\n330\n0\n  3\nACAD_GROUP\n350\nC\n"
+                         "  0\nDICTIONARY\n  5\nC\n330\nA\n" +
+                         body + "  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << body;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << body;
+        EXPECT_EQ(dxfText(*back), once) << body;
+    }
+}
+
 // Only what cannot be read is refused, and the message says why.
 TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     struct Case {
@@ -427,6 +449,23 @@ TEST(CadDxfReading, LayerColoursIncludingZeroAreSavedAsRead) {
     for (const Case& c : cases)
         EXPECT_NE(once.find(std::string("  2\n") + c.name + "\n 70\n0\n 62\n" + c.color + "\n"), std::string::npos)
             << c.name;
+    auto back = parsed(once);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(dxfText(*back), once);
+}
+
+// Other programs spell the records every drawing has in their own case
+// ("standard", "acad"); the saved file keeps their spelling.
+TEST(CadDxfReading, RecordsEveryDrawingHasKeepTheFilesSpellingOfTheirNames) {
+    auto db = parsed(header("AC1018", "ANSI_1252") +
+                     "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n 70\n1\n  0\nSTYLE\n  5\n46\n  2\nstandard\n"
+                     " 70\n0\n 40\n0.0\n 41\n1.0\n 50\n0.0\n  3\ntxt\n  0\nENDTAB\n  0\nTABLE\n  2\nAPPID\n 70\n1\n"
+                     "  0\nAPPID\n  5\n47\n  2\nacad\n 70\n0\n  0\nENDTAB\n  0\nENDSEC\n"
+                     "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_TRUE(db);
+    const std::string once = dxfText(*db);
+    for (const char* record : {"AcDbTextStyleTableRecord\n  2\nstandard\n", "AcDbRegAppTableRecord\n  2\nacad\n"})
+        EXPECT_NE(once.find(record), std::string::npos) << record;
     auto back = parsed(once);
     ASSERT_TRUE(back);
     EXPECT_EQ(dxfText(*back), once);
