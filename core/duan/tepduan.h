@@ -67,7 +67,7 @@ void duongCongNam(Ar& ar, R& r, int i) {
 }
 
 // Sections 1..n. A section's items lie in some ninety lists apart, more
-// streams than the processor follows by itself, so loading asks for the
+// streams than the processor follows by itself, so loading and storing ask for the
 // places of a later section's items while it reads the present one's.
 // A walker that folds the items whatever their order (kBatKyThuTu) takes
 // them list by list instead: each list is then one run through memory.
@@ -83,19 +83,22 @@ void matCatTu1Den(Ar& ar, R& r, int n) {
     }
 }
 
-template <class R>
-void matCatTu1Den(lv::ArchiveLoadRun& ar, R& r, int n) {
-    // The entries of section i + 4 are asked for first; two sections later,
-    // with the entries at hand, the text they hold is asked for.
+// The entries of section i + 4 are asked for first; two sections later, with
+// the entries at hand, the text they hold is asked for. Storing reads the
+// same places as loading writes, so it asks for them the same way.
+template <class Ar, class R>
+requires std::is_same_v<Ar, lv::ArchiveLoadRun> || std::is_same_v<Ar, lv::ArchiveStoreRun>
+void matCatTu1Den(Ar& ar, R& r, int n) {
+    constexpr int kGhi = std::is_same_v<Ar, lv::ArchiveLoadRun> ? 1 : 0;
     constexpr int kTruoc = 4;
     for (int i = 1; i <= n; ++i) {
         const auto xa = static_cast<std::size_t>(i + kTruoc < n ? i + kTruoc : n);
         const auto gan = static_cast<std::size_t>(i + kTruoc / 2 < n ? i + kTruoc / 2 : n);
         moiTruongMatCat([&](auto t) {
             auto& mang = mangCua<decltype(t)>(r);
-            __builtin_prefetch(&mang[xa], 1);
+            __builtin_prefetch(&mang[xa], kGhi);
             if constexpr (std::is_same_v<typename decltype(t)::Kieu, lv::Str>)
-                __builtin_prefetch(mang[gan].units().data(), 1);
+                __builtin_prefetch(mang[gan].units().data(), kGhi);
             ar.exchange(mang[static_cast<std::size_t>(i)]);
         });
     }
@@ -104,8 +107,9 @@ void matCatTu1Den(lv::ArchiveLoadRun& ar, R& r, int n) {
 template <class Ar, class R>
 void tepDuAn(Ar& ar, R& r, const SucChua& c);
 
-// Checking and loading run through a reader held in the frame of one function
-// with every item inlined, so the read position stays in a register for the
+// Checking, loading and storing run through a reader or writer held in the
+// frame of one function
+// with every item inlined, so its position stays in a register for the
 // whole file.
 template <class R>
 [[gnu::flatten]] void kiemTepDuAn(lv::ArchiveScan& ar, R& r, const SucChua& c) {
@@ -120,6 +124,12 @@ template <class R>
     tepDuAn(chay, r, c);
 }
 
+template <class R>
+[[gnu::flatten]] void luuTepDuAn(lv::Archive& ar, R& r, const SucChua& c) {
+    lv::ArchiveStoreRun chay(ar);
+    tepDuAn(chay, r, c);
+}
+
 } // namespace chitiet
 
 // Every item after the version word, in file order.
@@ -129,7 +139,7 @@ void moiTepDuAn(Ar& ar, R& r, const SucChua& c) {
         chitiet::kiemTepDuAn(ar, r, c);
     } else if constexpr (std::is_same_v<Ar, lv::Archive>) {
         if (ar.isLoading()) chitiet::napTepDuAn(ar, r, c);
-        else chitiet::tepDuAn(ar, r, c);
+        else chitiet::luuTepDuAn(ar, r, c);
     } else {
         chitiet::tepDuAn(ar, r, c);
     }

@@ -73,6 +73,8 @@ void Reader::throwBadCount(int32_t n, int32_t capacity, const char* what) {
 
 Archive::Archive() : storing_(true) {}
 
+Archive::Archive(AtomicFile& file) : buf_(size_t{1} << 16), file_(&file), storing_(true) {}
+
 Archive::Archive(std::vector<uint8_t> bytes)
     : buf_(std::move(bytes)), used_(buf_.size()), in_(buf_.data(), buf_.size(), 0), storing_(false) {}
 
@@ -92,7 +94,22 @@ std::vector<uint8_t> Archive::takeBytes() {
     return std::move(buf_);
 }
 
-void Archive::grow(size_t n) { buf_.resize(std::max({used_ + n, 2 * buf_.size(), size_t{1} << 16})); }
+void Archive::grow(size_t n) {
+    if (file_) {
+        file_->write(std::span(buf_.data(), used_));
+        used_ = 0;
+        if (n > buf_.size()) buf_.resize(n);
+        return;
+    }
+    buf_.resize(std::max({used_ + n, 2 * buf_.size(), size_t{1} << 16}));
+}
+
+bool Archive::finish() {
+    if (!file_) return true;
+    const bool ok = file_->write(std::span(buf_.data(), used_));
+    used_ = 0;
+    return ok;
+}
 
 // --- storing ---------------------------------------------------------------
 

@@ -173,6 +173,9 @@ class Archive {
 public:
     // A storing archive writing into its own buffer.
     Archive();
+    // A storing archive writing into the file through a buffer of fixed size:
+    // a large file is never held whole in memory. finish() writes what is left.
+    explicit Archive(AtomicFile& file);
     // A loading archive reading the given bytes.
     explicit Archive(std::vector<uint8_t> bytes);
     // Moving keeps the buffer (and what a loading archive reads from) in place.
@@ -264,6 +267,9 @@ public:
         return *this;
     }
 
+    // Writes the rest to the file; false when any part of the file failed.
+    bool finish();
+
     const std::vector<uint8_t>& bytes() const;
     std::vector<uint8_t> takeBytes();
     size_t position() const { return storing_ ? 0 : in_.position(); }
@@ -272,6 +278,7 @@ public:
 private:
     friend class ArchiveScan;
     friend class ArchiveLoadRun;
+    friend class ArchiveStoreRun;
 
     archive_detail::Reader& reader() {
         if (storing_) [[unlikely]]
@@ -303,6 +310,7 @@ private:
     // cut to the data when it is handed out.
     mutable std::vector<uint8_t> buf_;
     size_t used_ = 0;
+    AtomicFile* file_ = nullptr;
     archive_detail::Reader in_;
     bool storing_;
 };
@@ -333,6 +341,95 @@ public:
 private:
     Archive& from_;
     archive_detail::Reader in_;
+};
+
+// Stores a run of items through a write pointer that lives in the caller's
+// frame, the counterpart of ArchiveLoadRun: the pointer stays in a register
+// for the whole run and only a full buffer calls out. The archive stores on
+// from where the run ended.
+class ArchiveStoreRun {
+public:
+    explicit ArchiveStoreRun(Archive& storing) : from_(storing) {
+        if (!storing.storing_) [[unlikely]]
+            Archive::throwWriteOnLoading();
+        take();
+    }
+    ArchiveStoreRun(const ArchiveStoreRun&) = delete;
+    ArchiveStoreRun& operator=(const ArchiveStoreRun&) = delete;
+    ~ArchiveStoreRun() { give(); }
+
+    static constexpr bool isStoring() { return true; }
+    static constexpr bool isLoading() { return false; }
+
+    void exchange(int32_t v) { put(archive_detail::littleEndian(v)); }
+    void exchange(float v) { put(archive_detail::littleEndian(std::bit_cast<uint32_t>(v))); }
+    void exchange(uint8_t v) { put(v); }
+    void exchange(const Str& s) {
+        const std::u16string& u = s.units();
+        if (u.size() >= 0xFF || std::endian::native != std::endian::little) [[unlikely]] {
+            longString(u);
+            return;
+        }
+        uint8_t* p = room(4 + 2 * u.size());
+        p[0] = 0xFF;
+        p[1] = 0xFE;
+        p[2] = 0xFF;
+        p[3] = static_cast<uint8_t>(u.size());
+        if (!u.empty()) std::memcpy(p + 4, u.data(), 2 * u.size());
+    }
+    void exchange(const LogFont& f) {
+        put(archive_detail::littleEndian(f.lfHeight));
+        put(archive_detail::littleEndian(f.lfWidth));
+        put(archive_detail::littleEndian(f.lfEscapement));
+        put(archive_detail::littleEndian(f.lfOrientation));
+        put(archive_detail::littleEndian(f.lfWeight));
+        put(f.lfItalic);
+        put(f.lfUnderline);
+        put(f.lfStrikeOut);
+        put(f.lfCharSet);
+        put(f.lfOutPrecision);
+        put(f.lfClipPrecision);
+        put(f.lfQuality);
+        put(f.lfPitchAndFamily);
+        put(archive_detail::littleEndian(static_cast<uint16_t>(f.lfFaceName[0])));
+    }
+    int32_t exchangeCount(int32_t count, int32_t, const char*) {
+        exchange(count);
+        return count;
+    }
+
+private:
+    template <class T>
+    void put(T v) {
+        std::memcpy(room(sizeof(T)), &v, sizeof(T));
+    }
+    uint8_t* room(size_t n) {
+        if (n > static_cast<size_t>(end_ - at_)) [[unlikely]]
+            more(n);
+        uint8_t* p = at_;
+        at_ += n;
+        return p;
+    }
+    void take() {
+        at_ = from_.buf_.data() + from_.used_;
+        end_ = from_.buf_.data() + from_.buf_.size();
+    }
+    void give() { from_.used_ = static_cast<size_t>(at_ - from_.buf_.data()); }
+    // The slow paths go through the archive and pick the pointer up again.
+    [[gnu::noinline]] void more(size_t n) {
+        give();
+        from_.grow(n);
+        take();
+    }
+    [[gnu::noinline]] void longString(const std::u16string& u) {
+        give();
+        from_.writeLongString(u);
+        take();
+    }
+
+    Archive& from_;
+    uint8_t* at_ = nullptr;
+    uint8_t* end_ = nullptr;
 };
 
 // A pass over the bytes of a loading archive, from its current position, that

@@ -95,40 +95,62 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out) {
 
 bool canWriteFile(const std::string& path) { return replaceable(saveTarget(path)); }
 
-bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+AtomicFile::AtomicFile(const std::string& path) {
     const std::filesystem::path target = saveTarget(path);
     const std::filesystem::path folder = folderOf(target);
-    if (!replaceable(target)) return false;
+    if (!replaceable(target)) return;
+    target_ = target.string();
+    folder_ = folder.string();
 
     // A fresh name beside the target, so the rename stays on one file system.
     static std::atomic<unsigned> counter{0};
-    std::string tmp;
-    int raw = -1;
-    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         // The name is kept short, so a long file name still leaves room for it.
-        tmp = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) + "_" +
-                         std::to_string(counter++)))
-                  .string();
-        raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) return false;
+        tmp_ = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) + "_" +
+                          std::to_string(counter++)))
+                   .string();
+        fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) return;
     }
-    if (raw < 0) return false;
-    Fd fd(raw);
+    if (fd_ < 0) return;
 
     // A replaced file keeps its permissions.
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd.get(), old.st_mode & 07777);
+    if (::stat(target_.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
+    ok_ = true;
+}
 
-    const bool ok = writeAll(fd.get(), bytes.data(), bytes.size()) && ::fsync(fd.get()) == 0 && fd.close() &&
-                    ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
+AtomicFile::~AtomicFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+}
+
+bool AtomicFile::write(std::span<const uint8_t> bytes) {
+    if (ok_) ok_ = writeAll(fd_, bytes.data(), bytes.size());
+    return ok_;
+}
+
+bool AtomicFile::commit() {
+    if (fd_ < 0) return false;
+    Fd fd(fd_);
+    fd_ = -1;
+    if (!(ok_ && ::fsync(fd.get()) == 0 && fd.close() && ::rename(tmp_.c_str(), target_.c_str()) == 0)) {
+        ok_ = false;
+        ::unlink(tmp_.c_str());
         return false;
     }
+    ok_ = false;
     // Make the rename itself durable; a failure here no longer endangers the data.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
+    AtomicFile file(path);
+    file.write(bytes);
+    return file.commit();
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {

@@ -26,4 +26,27 @@ bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// The same write in pieces, for data made while it is written: the pieces go
+// to the temporary file, and commit puts it in place only when every piece and
+// the flush succeeded. Without a successful commit the temporary is removed
+// and the target stays as it was.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::string& path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // False once any piece failed; later pieces are then dropped.
+    bool write(std::span<const uint8_t> bytes);
+    bool commit();
+
+private:
+    std::string target_;
+    std::string folder_;
+    std::string tmp_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
 } // namespace lv

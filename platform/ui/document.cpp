@@ -36,9 +36,10 @@ bool Document::onOpenDocument(const Str& path) {
 }
 
 bool Document::onSaveDocument(const Str& path) {
-    Archive ar;
+    AtomicFile file(path.toUtf8());
+    Archive ar(file);
     serialize(ar);
-    if (!writeFileAtomically(path.toUtf8(), ar.bytes())) {
+    if (!ar.finish() || !file.commit()) {
         messageBox(cannotSaveMessage(path));
         return false;
     }
