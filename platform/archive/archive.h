@@ -167,6 +167,16 @@ private:
     size_t pos_ = 0;
 };
 
+// A string shorter than 255 units as the file holds it: the mark FF FE FF,
+// the one-byte length, the units. p has room for 4 + 2 * size bytes.
+inline void putShortString(uint8_t* p, const std::u16string& u) {
+    p[0] = 0xFF;
+    p[1] = 0xFE;
+    p[2] = 0xFF;
+    p[3] = static_cast<uint8_t>(u.size());
+    if (!u.empty()) std::memcpy(p + 4, u.data(), 2 * u.size());
+}
+
 } // namespace archive_detail
 
 class Archive {
@@ -197,13 +207,7 @@ public:
             writeLongString(u);
             return;
         }
-        // The mark FF FE FF, the one-byte length, the units.
-        uint8_t* p = room(4 + 2 * u.size());
-        p[0] = 0xFF;
-        p[1] = 0xFE;
-        p[2] = 0xFF;
-        p[3] = static_cast<uint8_t>(u.size());
-        if (!u.empty()) std::memcpy(p + 4, u.data(), 2 * u.size());
+        archive_detail::putShortString(room(4 + 2 * u.size()), u);
     }
     void writeFont(const LogFont& f);
 
@@ -370,12 +374,7 @@ public:
             longString(u);
             return;
         }
-        uint8_t* p = room(4 + 2 * u.size());
-        p[0] = 0xFF;
-        p[1] = 0xFE;
-        p[2] = 0xFF;
-        p[3] = static_cast<uint8_t>(u.size());
-        if (!u.empty()) std::memcpy(p + 4, u.data(), 2 * u.size());
+        archive_detail::putShortString(room(4 + 2 * u.size()), u);
     }
     void exchange(const LogFont& f) {
         put(archive_detail::littleEndian(f.lfHeight));
