@@ -88,9 +88,7 @@ bool ClumviraDoc::ghiluutam(int n) {
     const Str path = duongdanluutam(n);
     // Written like a save, but the modified flag, path and title stay: the
     // project is still unsaved after a snapshot.
-    lv::Archive ar;
-    Serialize(ar);
-    if (!path.isEmpty() && lv::writeFileAtomically(path.toUtf8(), ar.bytes())) return true;
+    if (!path.isEmpty() && writeTo(path)) return true;
     lv::ui::messageBox(cannotSaveMessage(path.isEmpty() ? Str("lvrluutam") : path) +
                        Str("\nKhông lưu được bản lưu tạm để phục hồi (Undo)."));
     return false;

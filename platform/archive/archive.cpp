@@ -73,7 +73,9 @@ void Reader::throwBadCount(int32_t n, int32_t capacity, const char* what) {
 
 Archive::Archive() : storing_(true) {}
 
-Archive::Archive(AtomicFile& file) : buf_(size_t{1} << 16), file_(&file), storing_(true) {}
+// Large enough that a save is a handful of writes (each write has its own cost
+// in the kernel), small enough to stay in the processor's cache between them.
+Archive::Archive(AtomicFile& file) : buf_(size_t{1} << 18), file_(&file), storing_(true) {}
 
 Archive::Archive(std::vector<uint8_t> bytes)
     : buf_(std::move(bytes)), used_(buf_.size()), in_(buf_.data(), buf_.size(), 0), storing_(false) {}

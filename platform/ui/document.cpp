@@ -35,11 +35,15 @@ bool Document::onOpenDocument(const Str& path) {
     return true;
 }
 
-bool Document::onSaveDocument(const Str& path) {
+bool Document::writeTo(const Str& path) {
     AtomicFile file(path.toUtf8());
     Archive ar(file);
     serialize(ar);
-    if (!ar.finish() || !file.commit()) {
+    return ar.finish() && file.commit();
+}
+
+bool Document::onSaveDocument(const Str& path) {
+    if (!writeTo(path)) {
         messageBox(cannotSaveMessage(path));
         return false;
     }

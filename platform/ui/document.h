@@ -9,10 +9,11 @@
 //   the modified flag. A read that fails part-way shows a message box and
 //   returns false; what was read before the failure stays in the document.
 //   Path and title are not changed: File Open sets them after a successful open.
-// - onSaveDocument(path) stores through serialize into memory and writes the
-//   file atomically; on success the modified flag is cleared. Path and title
-//   are not changed. A failure shows a message box and returns false; the file
-//   on disk is then untouched.
+// - onSaveDocument(path) stores through serialize straight into a temporary
+//   file beside the target and puts it in place atomically (writeTo); on
+//   success the modified flag is cleared. Path and title are not changed. A
+//   failure shows a message box and returns false; the file on disk is then
+//   untouched.
 #include <vector>
 
 #include "archive/archive.h"
@@ -40,6 +41,9 @@ public:
     // Called by open before loading; the base does nothing.
     virtual void deleteContents() {}
     virtual void serialize(Archive& ar) = 0;
+    // Stores through serialize into path atomically, with no message and no
+    // change of flags; false leaves the file on disk as it was.
+    bool writeTo(const Str& path);
 
     bool isModified() const { return modified_; }
     void setModifiedFlag(bool modified = true) { modified_ = modified; }
