@@ -108,9 +108,8 @@ template <class Ar, class R>
 void tepDuAn(Ar& ar, R& r, const SucChua& c);
 
 // Checking, loading and storing run through a reader or writer held in the
-// frame of one function
-// with every item inlined, so its position stays in a register for the
-// whole file.
+// frame of one function with every item inlined, so its position stays in a
+// register for the whole file.
 template <class R>
 [[gnu::flatten]] void kiemTepDuAn(lv::ArchiveScan& ar, R& r, const SucChua& c) {
     lv::ArchiveScan chay = ar;
