@@ -114,6 +114,7 @@ template <class R>
 [[gnu::flatten]] void kiemTepDuAn(lv::ArchiveScan& ar, R& r, const SucChua& c) {
     lv::ArchiveScan chay = ar;
     tepDuAn(chay, r, c);
+    chay.end();
     ar = chay;
 }
 

@@ -80,6 +80,13 @@ public:
         need(n);
         pos_ += n;
     }
+    // Moves on without a check: a later checkInside() catches a position past
+    // the end. Only for runs of fixed-size items, whose sum cannot wrap.
+    void advance(size_t n) { pos_ += n; }
+    void checkInside() const {
+        if (pos_ > size_) [[unlikely]]
+            throwEndOfFile();
+    }
     // The head of a string, with its units checked to lie within the data.
     StringHead stringHead() {
         // Nearly every string is stored with the mark and a one-byte length.
@@ -435,6 +442,9 @@ private:
 // reads every item the way loading would and stores nothing: it throws the
 // ArchiveError the load would throw. A record is then loaded in place only
 // after a scan passed, so a damaged file leaves it as it was without a copy.
+// Fixed-size items only move the position; whether they lay within the data
+// is asked before the next string or count is read and by end(), which every
+// scan finishes with. Loading fails then with the same kind of error.
 class ArchiveScan {
 public:
     explicit ArchiveScan(Archive& loading) : in_(loading.reader()) {}
@@ -444,16 +454,25 @@ public:
 
     template <class T>
     void exchange(const T&) {
-        in_.skip(sizeof(T));
+        in_.advance(sizeof(T));
     }
     void exchange(const Str&) {
+        in_.checkInside();
         const archive_detail::StringHead h = in_.stringHead();
-        in_.skip(static_cast<size_t>(h.length) * static_cast<size_t>(h.width));
+        in_.advance(static_cast<size_t>(h.length) * static_cast<size_t>(h.width));
     }
-    void exchange(const LogFont&) { in_.skip(30); }
-    int32_t exchangeCount(const int32_t&, int32_t capacity, const char* what) { return in_.count(capacity, what); }
-    int32_t readCount(int32_t capacity, const char* what = "count") { return in_.count(capacity, what); }
-    int32_t readInt32() { return in_.get<int32_t>(); }
+    void exchange(const LogFont&) { in_.advance(30); }
+    int32_t exchangeCount(const int32_t&, int32_t capacity, const char* what) { return readCount(capacity, what); }
+    int32_t readCount(int32_t capacity, const char* what = "count") {
+        in_.checkInside();
+        return in_.count(capacity, what);
+    }
+    int32_t readInt32() {
+        in_.checkInside();
+        return in_.get<int32_t>();
+    }
+    // Throws if the items scanned ran past the data.
+    void end() const { in_.checkInside(); }
 
 private:
     archive_detail::Reader in_;

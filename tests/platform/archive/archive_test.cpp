@@ -327,6 +327,7 @@ TEST(ArchiveScan, ReadsWhatLoadingReadsAndStoresNothing) {
     Items r{1, 9.0f, 0, Str("keep"), LogFont{}};
     lv::ArchiveScan scan(a);
     r.exchange(scan);
+    scan.end();
     EXPECT_EQ(r.count, 1);
     EXPECT_EQ(r.name, Str("keep"));
     EXPECT_EQ(a.position(), 0u) << "a scan leaves the archive where it was";
@@ -350,6 +351,7 @@ TEST(ArchiveScan, FailsWhereLoadingFailsAndWithTheSameKind) {
             Items r;
             lv::ArchiveScan scan(a);
             r.exchange(scan);
+            scan.end();
         } catch (const ArchiveError& e) {
             scanFailed = true;
             fromScan = e.kind();
