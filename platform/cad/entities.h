@@ -22,6 +22,7 @@ inline constexpr int kColorByLayer = 256;
 
 class Entity : public DbObject {
 public:
+    Entity() { entity_ = true; }
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     // The DXF entity name ("LINE", "LWPOLYLINE", ...).
