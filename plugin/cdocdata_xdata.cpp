@@ -19,21 +19,22 @@ using lv::cad::DbObject;
 using lv::cad::TypedValue;
 using lv::cad::ValueList;
 
-const char* const kLytrinh = "LYTRINH";
-const char* const kLytrinhTN = "LYTRINHTN";
-const char* const kTracNgang = "TRACNGANG";
-const char* const kTsDuongCong = "TSDUONGCONG";
-const char* const kThuTuThanh = "THUTUTHANH";
+const char16_t* const kLytrinh = u"LYTRINH";
+const char16_t* const kLytrinhTN = u"LYTRINHTN";
+const char16_t* const kTracNgang = u"TRACNGANG";
+const char16_t* const kTsDuongCong = u"TSDUONGCONG";
+const char16_t* const kThuTuThanh = u"THUTUTHANH";
 
-// The items are moved into the mark: a drawing writes one per entity it draws.
-void ghi(DbObject* dt, const lv::Str& ungdung, std::span<lv::Str> muc) {
+// The items are moved into the mark, the name made once in it: a drawing
+// writes one per entity it draws.
+void ghi(DbObject* dt, const char16_t* ungdung, std::span<lv::Str> muc) {
     if (dt == nullptr) return;
-    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
-    // Refused only for an empty name, which setXData refuses and reports below.
-    if (db) (void)db->regApp(ungdung);
     ValueList ds;
     ds.reserve(muc.size() + 1);
-    ds.emplace_back(lv::cad::code::XAppName, ungdung);
+    ds.emplace_back(lv::cad::code::XAppName, lv::Str(ungdung));
+    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
+    // Refused only for an empty name, which setXData refuses and reports below.
+    if (db) (void)db->regApp(*ds.front().str());
     for (lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, std::move(m));
     lv::cad::Status st = dt->upgradeOpen();
     if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(std::move(ds));
@@ -42,14 +43,14 @@ void ghi(DbObject* dt, const lv::Str& ungdung, std::span<lv::Str> muc) {
     // A mark that did not reach the entity is said so: the commands that read
     // it later would otherwise take the entity for an unmarked one silently.
     if (st != lv::cad::Status::Ok)
-        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", ungdung,
+        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", lv::Str(ungdung),
                                       lv::Str(std::string(lv::cad::statusText(st))));
 }
 
 template <class... Muc>
-void ghi(DbObject* dt, const char* ungdung, Muc&&... muc) {
+void ghi(DbObject* dt, const char16_t* ungdung, Muc&&... muc) {
     std::array<lv::Str, sizeof...(Muc)> ds{lv::Str(std::forward<Muc>(muc))...};
-    ghi(dt, lv::Str(ungdung), std::span<lv::Str>(ds));
+    ghi(dt, ungdung, std::span<lv::Str>(ds));
 }
 
 // The texts of an application's mark, or false (with the notice) when there is none.
@@ -145,7 +146,7 @@ void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, con
     muc.push_back(doichuoibo0(n, t));
     muc.push_back(doichuoibo0(n, k2));
     muc.push_back(cuoi);
-    ghi(dt, lv::Str(kTsDuongCong), std::span<lv::Str>(muc));
+    ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
 }
 
 bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2, lv::cad::Point3d& p3,
