@@ -1,6 +1,6 @@
 // Extended-data marks that let a later command recognise the plug-in's drawn
 // entities: centre-line pieces, section items, station lines, curve polylines.
-#include <initializer_list>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,21 +19,23 @@ using lv::cad::DbObject;
 using lv::cad::TypedValue;
 using lv::cad::ValueList;
 
-const char* const kLytrinh = "LYTRINH";
-const char* const kLytrinhTN = "LYTRINHTN";
-const char* const kTracNgang = "TRACNGANG";
-const char* const kTsDuongCong = "TSDUONGCONG";
-const char* const kThuTuThanh = "THUTUTHANH";
+const char16_t* const kLytrinh = u"LYTRINH";
+const char16_t* const kLytrinhTN = u"LYTRINHTN";
+const char16_t* const kTracNgang = u"TRACNGANG";
+const char16_t* const kTsDuongCong = u"TSDUONGCONG";
+const char16_t* const kThuTuThanh = u"THUTUTHANH";
 
-void ghi(DbObject* dt, const lv::Str& ungdung, std::span<const lv::Str> muc) {
+// The items are moved into the mark, the name made once in it: a drawing
+// writes one per entity it draws.
+void ghi(DbObject* dt, const char16_t* ungdung, std::span<lv::Str> muc) {
     if (dt == nullptr) return;
-    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
-    // Refused only for an empty name, which setXData refuses and reports below.
-    if (db) (void)db->regApp(ungdung);
     ValueList ds;
     ds.reserve(muc.size() + 1);
-    ds.emplace_back(lv::cad::code::XAppName, ungdung);
-    for (const lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, m);
+    ds.emplace_back(lv::cad::code::XAppName, lv::Str(ungdung));
+    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
+    // Refused only for an empty name, which setXData refuses and reports below.
+    if (db) (void)db->regApp(*ds.front().str());
+    for (lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, std::move(m));
     lv::cad::Status st = dt->upgradeOpen();
     if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(std::move(ds));
     // The caller's open ends here, whatever became of the mark.
@@ -41,12 +43,14 @@ void ghi(DbObject* dt, const lv::Str& ungdung, std::span<const lv::Str> muc) {
     // A mark that did not reach the entity is said so: the commands that read
     // it later would otherwise take the entity for an unmarked one silently.
     if (st != lv::cad::Status::Ok)
-        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", ungdung,
+        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", lv::Str(ungdung),
                                       lv::Str(std::string(lv::cad::statusText(st))));
 }
 
-void ghi(DbObject* dt, const lv::Str& ungdung, std::initializer_list<lv::Str> muc) {
-    ghi(dt, ungdung, std::span<const lv::Str>(muc.begin(), muc.size()));
+template <class... Muc>
+void ghi(DbObject* dt, const char16_t* ungdung, Muc&&... muc) {
+    std::array<lv::Str, sizeof...(Muc)> ds{lv::Str(std::forward<Muc>(muc))...};
+    ghi(dt, ungdung, std::span<lv::Str>(ds));
 }
 
 // The texts of an application's mark, or false (with the notice) when there is none.
@@ -73,7 +77,7 @@ const lv::Str& lay(const std::vector<lv::Str>& muc, size_t k) { return muc[k - 1
 } // namespace
 
 void CDocData::ghixdatalytrinh(DbObject* dt, lv::Str lytrinhdau, lv::Str lytrinhcuoi) {
-    ghi(dt, lv::Str(kLytrinh), {lytrinhdau, lytrinhcuoi});
+    ghi(dt, kLytrinh, std::move(lytrinhdau), std::move(lytrinhcuoi));
 }
 
 bool CDocData::docxdatalytrinh(DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytrinhcuoi) {
@@ -90,7 +94,7 @@ void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
     // The caller's open ends here even when there is no such section to mark.
     lv::cad::Opened<DbObject> mo(dt);
     if (i < 0 || i >= kSoPhanTu) return;
-    ghi(mo.release(), lv::Str(kLytrinhTN), {lytrinhkm[static_cast<size_t>(i)], lytrinhm[static_cast<size_t>(i)]});
+    ghi(mo.release(), kLytrinhTN, lytrinhkm[static_cast<size_t>(i)], lytrinhm[static_cast<size_t>(i)]);
 }
 
 bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
@@ -103,7 +107,7 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
 }
 
 void CDocData::ghixdatatracngang(DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten) {
-    ghi(dt, lv::Str(kTracNgang), {x, y, lytrinh, lv::format("%d", kieu), ten});
+    ghi(dt, kTracNgang, std::move(x), std::move(y), std::move(lytrinh), lv::format("%d", kieu), std::move(ten));
 }
 
 void CDocData::docxdatatracngang(DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten) {
@@ -142,7 +146,7 @@ void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, con
     muc.push_back(doichuoibo0(n, t));
     muc.push_back(doichuoibo0(n, k2));
     muc.push_back(cuoi);
-    ghi(dt, lv::Str(kTsDuongCong), muc);
+    ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
 }
 
 bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2, lv::cad::Point3d& p3,
@@ -173,7 +177,7 @@ bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::
     return true;
 }
 
-void CDocData::ghixdatathututhanh(DbObject* dt, int thutu) { ghi(dt, lv::Str(kThuTuThanh), {lv::format("%d", thutu)}); }
+void CDocData::ghixdatathututhanh(DbObject* dt, int thutu) { ghi(dt, kThuTuThanh, lv::format("%d", thutu)); }
 
 void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
     thutu = 0;

@@ -1,5 +1,6 @@
 // Erasing what a drawing command drew before it draws again: every entity of
 // one kind on one layer of the current drawing, or of any of several such pairs.
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,12 @@ void CDocData::xoadoituongtheocap(const std::vector<std::pair<lv::Str, lv::Str>>
     loc.kindsOnLayers = cap;
     std::vector<lv::cad::ObjectId> ids;
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
-    for (const lv::cad::ObjectId id : ids) {
+    // The entities lie scattered over the heap: each is asked for a few steps
+    // before it is opened, so that the pass does not wait on every one.
+    constexpr std::size_t kTruoc = 8;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (k + kTruoc < ids.size()) db->prefetch(ids[k + kTruoc]);
+        const lv::cad::ObjectId id = ids[k];
         if (id.isNull()) continue;
         // An entity that cannot be opened for write (a locked layer) stays.
         const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Write);

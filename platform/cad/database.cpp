@@ -143,8 +143,9 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
         ++o.readers_;
     } else {
         if (o.readers_ > 0) return Status::WasOpenForRead;
-        if (auto* e = dynamic_cast<Entity*>(&o))
-            if (auto* rec = peekAs<LayerRecord>(layerOf(*e)); rec && rec->isLocked) return Status::OnLockedLayer;
+        if (o.isEntity())
+            if (auto* rec = peekAs<LayerRecord>(layerOf(static_cast<const Entity&>(o))); rec && rec->isLocked)
+                return Status::OnLockedLayer;
         o.writer_ = true;
     }
     obj = &o;
@@ -207,7 +208,7 @@ void Database::compactModelSpace() const {
 void Database::dropErased(DbObject& obj) {
     // Only model space lets its erased entities go; other objects are reached
     // through their owners' lists, which keep their ids.
-    if (!obj.ownerId().isNull() || !cast<Entity>(&obj)) return;
+    if (!obj.ownerId().isNull() || !obj.isEntity()) return;
     const std::uint64_t handle = obj.objectId().handle;
     if (objects_.find(handle) != &obj) return;
     dropped_.add(handle);

@@ -86,6 +86,14 @@ public:
         return cast<T>(peek(id));
     }
     ObjectId idFromHandle(std::uint64_t handle) const;
+    // A hint for a pass over many objects: asks for the memory of one it will
+    // soon read (an entity's first fields and its layer). Changes nothing.
+    void prefetch(ObjectId id) const {
+        if (const DbObject* o = peek(id)) {
+            __builtin_prefetch(o);
+            __builtin_prefetch(reinterpret_cast<const char*>(o) + 128);
+        }
+    }
     // One text for every holder of that name (the entities of a layer), made
     // at its first use; names differing in case are different texts.
     std::shared_ptr<const Str> sharedName(const Str& name) const;

@@ -64,10 +64,19 @@ Status Entity::setLayer(const Str& name) {
         Document* doc = DocumentManager::instance().current();
         db = doc ? &doc->database() : nullptr;
     }
-    if (db && !db->hasLayer(name)) return Status::InvalidLayer;
-    if (db) layer_ = db->sharedName(name);
-    else layer_ = name;
-    layerStamp_ = 0;
+    ObjectId record;
+    if (db) {
+        const auto* table = db->peekAs<SymbolTable>(db->layerTableId());
+        if (!table || table->getAt(name, record) != Status::Ok) return Status::InvalidLayer;
+        layer_ = db->sharedName(name);
+    } else {
+        layer_ = name;
+    }
+    // An entity of a drawing keeps the record it is on now, as Database::layerOf
+    // would find it (the stamp read after the look-up); one still outside a
+    // drawing looks its layer up when it is appended.
+    layerRecord_ = record;
+    layerStamp_ = database() ? db->tableStamp() : 0;
     layerChosen_ = true;
     return Status::Ok;
 }

@@ -13,6 +13,7 @@
 #include "cad/proxy.h"
 #include "cad/rare.h"
 #include "cad/shared_name.h"
+#include "cad/small_vector.h"
 
 namespace lv::cad {
 
@@ -21,6 +22,7 @@ inline constexpr int kColorByLayer = 256;
 
 class Entity : public DbObject {
 public:
+    Entity() { entity_ = true; }
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
     // The DXF entity name ("LINE", "LWPOLYLINE", ...).
@@ -245,9 +247,9 @@ public:
     // an associative hatch.
     struct Loop {
         int flags = 1; // 1 external, 16 outermost, ...
-        std::vector<Point2d> points;
+        SmallVector<Point2d, 4> points;
         std::vector<double> bulges; // empty or one per point
-        std::vector<ObjectId> sources;
+        SmallVector<ObjectId, 4> sources;
     };
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();

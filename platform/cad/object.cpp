@@ -66,8 +66,9 @@ Status DbObject::upgradeOpen() {
     if (writer_) return Status::Ok;
     if (readers_ == 0) return Status::NotOpenForRead;
     if (readers_ > 1) return Status::WasOpenForRead;
-    if (auto* e = dynamic_cast<const Entity*>(this))
-        if (auto* rec = db_->peekAs<LayerRecord>(db_->layerOf(*e)); rec && rec->isLocked) return Status::OnLockedLayer;
+    if (isEntity())
+        if (auto* rec = db_->peekAs<LayerRecord>(db_->layerOf(static_cast<const Entity&>(*this))); rec && rec->isLocked)
+            return Status::OnLockedLayer;
     readers_ = 0;
     writer_ = true;
     return Status::Ok;

@@ -37,6 +37,9 @@ public:
     Database* database() const { return db_; }
     // True while the object is not (yet) part of a drawing.
     bool isNewObject() const { return db_ == nullptr; }
+    // True for an Entity of any kind: the passes over model space ask this of
+    // every object, without a cast.
+    bool isEntity() const { return entity_; }
 
     // Open state. Objects that are not in a drawing are always enabled.
     bool isReadEnabled() const { return db_ == nullptr || readers_ > 0 || writer_; }
@@ -84,12 +87,14 @@ private:
     friend class Database;
     friend class Dictionary;
     friend class DxfReader;
+    friend class Entity;
     ObjectId id_;
     ObjectId owner_;
     Database* db_ = nullptr;
     int readers_ = 0;
     bool writer_ = false;
     bool erased_ = false;
+    bool entity_ = false;
     // One list for every application: an object pays one allocation for it.
     ValueList xdata_;
     Reactors reactors_;

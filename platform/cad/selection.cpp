@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numbers>
 #include <unordered_map>
 
@@ -53,6 +54,21 @@ public:
             if (!on) return false;
         }
         if (filter_.kindsOnLayers.empty()) return anyOf(filter_.kinds, kindOf(e));
+        if (!layer) return acceptsPair(e, layer);
+        // Entities come in runs of one kind on one layer: the answer for a
+        // record and a class is found once.
+        const ClassDesc* cls = e.isA();
+        if (last_ && last_->layer == layer.handle && last_->cls == cls) return last_->accepted;
+        for (const Decision& d : decided_)
+            if (d.layer == layer.handle && d.cls == cls) return (last_ = &d)->accepted;
+        const bool accepted = acceptsPair(e, layer);
+        // A proxy's kind is its own, whatever its class.
+        if (!cast<ProxyEntity>(&e)) last_ = &decided_.emplace_back(Decision{layer.handle, cls, accepted});
+        return accepted;
+    }
+
+private:
+    bool acceptsPair(const Entity& e, ObjectId layer) const {
         const std::vector<Str>* kinds = nullptr;
         if (layer) {
             if (auto it = kindsByRecord_.find(layer.handle); it != kindsByRecord_.end()) kinds = &it->second;
@@ -64,8 +80,6 @@ public:
         return anyOf(filter_.kinds, kind) &&
                std::any_of(kinds->begin(), kinds->end(), [&](const Str& k) { return sameName(k, kind); });
     }
-
-private:
     ObjectId recordOf(const Str& layer) const {
         ObjectId id;
         const auto* table = db_ ? db_->peekAs<SymbolTable>(db_->layerTableId()) : nullptr;
@@ -90,19 +104,35 @@ private:
     std::unordered_map<Str, std::vector<Str>, NameHash, NameEqual> kindsByName_;
     mutable std::vector<std::pair<const ClassDesc*, Str>> kindByClass_;
     mutable Str proxyKind_;
+    struct Decision {
+        std::uint64_t layer;
+        const ClassDesc* cls;
+        bool accepted;
+    };
+    // A deque: last_ stays valid as decisions are added.
+    mutable std::deque<Decision> decided_;
+    mutable const Decision* last_ = nullptr;
 };
 
 } // namespace
 
 bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nullptr).accepts(e); }
 
+// How far ahead a pass over model space asks for the memory of its entities.
+constexpr std::size_t kAhead = 8;
+
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
-    ids.reserve(db.modelSpace().size());
+    const std::vector<ObjectId>& all = db.modelSpace();
+    ids.reserve(all.size());
     const Matcher matcher(filter, &db);
-    for (ObjectId id : db.modelSpace()) {
-        const auto* e = db.peekAs<Entity>(id);
-        if (e && !e->isErased() && matcher.accepts(*e)) ids.push_back(id);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        // The pass reads a little of every entity, scattered over the heap:
+        // asking for those a few steps ahead keeps it from waiting on each.
+        if (k + kAhead < all.size()) db.prefetch(all[k + kAhead]);
+        const DbObject* o = db.peek(all[k]);
+        if (o && o->isEntity() && !o->isErased() && matcher.accepts(static_cast<const Entity&>(*o)))
+            ids.push_back(all[k]);
     }
     return ids.empty() ? InputStatus::Error : InputStatus::Normal;
 }

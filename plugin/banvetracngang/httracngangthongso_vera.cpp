@@ -102,7 +102,7 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
         vong.points.push_back({goc[k].x, goc[k].y});
         if (!id.isNull()) vong.sources.push_back(id);
     }
-    const std::vector<ObjectId> bien = vong.sources;
+    const auto bien = vong.sources;
     h->loops.push_back(std::move(vong));
     ObjectId idHatch;
     postToDb(std::move(h), &idHatch);

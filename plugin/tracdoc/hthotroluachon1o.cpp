@@ -42,7 +42,7 @@ void hthotroluachon1o::vecaihoproixoa(double x, double y) {
         vong.points.push_back(a);
         if (id) vong.sources.push_back(id);
     }
-    const std::vector<ObjectId> lienket = vong.sources;
+    const auto lienket = vong.sources;
     hatch->loops.push_back(std::move(vong));
 
     ObjectId idHatch;

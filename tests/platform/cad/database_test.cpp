@@ -364,6 +364,62 @@ TEST(CadDatabase, SelectionsFilterByKindAndLayerInCreationOrder) {
     EXPECT_EQ(ids, (std::vector<ObjectId>{lw}));
 }
 
+// An entity moved to another layer after its append, and a layer renamed,
+// must be found where they are now by a (kind, layer) pass, which decides once
+// for each layer and kind: runs of one kind on alternating layers and of
+// several kinds on one layer are told apart.
+TEST(CadDatabase, PairSelectionsFollowLayersChangedAfterTheAppend) {
+    Database db;
+    EXPECT_EQ(db.addLayer(Str("A")), Status::Ok);
+    EXPECT_EQ(db.addLayer(Str("B")), Status::Ok);
+    const ObjectId a1 = addLine(db, {0, 0, 0}, {1, 0, 0}, "A");
+    const ObjectId b1 = addLine(db, {0, 1, 0}, {1, 1, 0}, "B");
+    const ObjectId a2 = addLine(db, {0, 2, 0}, {1, 2, 0}, "A");
+    auto pt = std::make_unique<PointEntity>();
+    EXPECT_EQ(pt->setLayer(Str("A")), Status::Ok);
+    ObjectId pA;
+    EXPECT_EQ(db.appendEntity(std::move(pt), &pA), Status::Ok);
+    const ObjectId a3 = addLine(db, {0, 3, 0}, {1, 3, 0}, "A");
+
+    auto pairs = [&](std::vector<std::pair<Str, Str>> p) {
+        SelectionFilter f;
+        f.kindsOnLayers = std::move(p);
+        std::vector<ObjectId> ids;
+        (void)selectAll(db, f, ids); // an empty answer is a case of its own
+        return ids;
+    };
+    auto moveTo = [&](ObjectId id, const char* layer) {
+        Entity* e = nullptr;
+        ASSERT_EQ(db.openAs(id, OpenMode::Write, e), Status::Ok);
+        EXPECT_EQ(e->setLayer(Str(layer)), Status::Ok);
+        EXPECT_EQ(e->setLayer(Str("NOSUCH")), Status::InvalidLayer);
+        EXPECT_EQ(e->close(), Status::Ok);
+    };
+    using Ids = std::vector<ObjectId>;
+    EXPECT_EQ(pairs({{Str("LINE"), Str("A")}, {Str("POINT"), Str("B")}}), (Ids{a1, a2, a3}));
+    EXPECT_EQ(pairs({{Str("POINT"), Str("A")}, {Str("LINE"), Str("B")}}), (Ids{b1, pA}));
+
+    moveTo(b1, "A");
+    moveTo(a2, "B");
+    EXPECT_EQ(pairs({{Str("LINE"), Str("A")}}), (Ids{a1, b1, a3}));
+    EXPECT_EQ(pairs({{Str("LINE"), Str("B")}, {Str("POINT"), Str("A")}}), (Ids{a2, pA}));
+    SelectionFilter onB;
+    onB.layers = {Str("b")};
+    std::vector<ObjectId> ids;
+    EXPECT_EQ(selectAll(db, onB, ids), InputStatus::Normal);
+    EXPECT_EQ(ids, (Ids{a2}));
+
+    // A layer added changes what names may find: the records kept are looked up again.
+    EXPECT_EQ(db.addLayer(Str("D")), Status::Ok);
+    moveTo(a3, "D");
+    EXPECT_EQ(pairs({{Str("LINE"), Str("A")}, {Str("LINE"), Str("D")}}), (Ids{a1, b1, a3}));
+    EXPECT_EQ(pairs({{Str("LINE"), Str("B")}, {Str("POINT"), Str("A")}}), (Ids{a2, pA}));
+    ObjectId recA;
+    ASSERT_EQ(db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("A"), recA), Status::Ok);
+    EXPECT_TRUE(db.peek(a1)->isEntity());
+    EXPECT_FALSE(db.peek(recA)->isEntity());
+}
+
 TEST(CadDatabase, DataManagerRecordsAreCopiesMadePerDrawing) {
     struct Rec {
         int route = 0;

@@ -223,3 +223,35 @@ TEST(CadHatch, BoundaryObjectsKeepTheirHatchAsReactorAcrossASave) {
     EXPECT_TRUE(boundary->persistentReactors().empty());
     EXPECT_EQ(open->close(), lv::cad::Status::Ok);
 }
+
+// A loop's corners and boundary ids live inside the loop up to four and on the
+// heap beyond: both kinds must survive a copy, a move and a move onto a loop
+// that already holds some, and a moved-from loop is empty and usable again.
+TEST(HatchLoop, PointsAndSourcesSurviveCopyAndMove) {
+    for (const std::size_t n : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{9}}) {
+        SCOPED_TRACE(n);
+        Hatch::Loop loop;
+        for (std::size_t k = 0; k < n; ++k) {
+            loop.points.push_back({double(k), -double(k)});
+            loop.sources.push_back(ObjectId{k + 1});
+        }
+        const Hatch::Loop copy = loop;
+        Hatch::Loop target;
+        for (std::size_t k = 0; k < 6; ++k) target.points.push_back({100, 100});
+        target = std::move(loop);
+        Hatch::Loop moved(std::move(target));
+        for (const Hatch::Loop* l : std::array<const Hatch::Loop*, 2>{&copy, &moved}) {
+            ASSERT_EQ(l->points.size(), n);
+            ASSERT_EQ(l->sources.size(), n);
+            for (std::size_t k = 0; k < n; ++k) {
+                EXPECT_EQ(l->points[k].x, double(k));
+                EXPECT_EQ(l->points[k].y, -double(k));
+                EXPECT_EQ(l->sources[k], ObjectId{k + 1});
+            }
+        }
+        EXPECT_TRUE(target.points.empty());
+        target.points.push_back({7, 8});
+        EXPECT_EQ(target.points.front().x, 7);
+        EXPECT_EQ(target.points.back().y, 8);
+    }
+}
