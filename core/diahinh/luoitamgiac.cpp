@@ -36,7 +36,7 @@ bool trungtam(const tamgiac& d, float cx, float cy, float gioihan) {
 
 // The square of canhdainhat before its root: the largest of the sides' sums of
 // squares, whose root is canhdainhat(t) since the root is monotone.
-float canhdaibinhphuong(const tamgiac& t) {
+inline float canhdaibinhphuong(const tamgiac& t) {
     float m = 0.0f;
     for (const auto& e : chitiet::kCanh) {
         const float dx = t[e[1]] - t[e[0]], dy = t[e[1] + 1] - t[e[0] + 1];
@@ -662,7 +662,13 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         tam.resize(sotam);
         std::sort(tam.begin(), tam.end(), [](const TamO& p, const TamO& q) { return p.id < q.id; });
         gan_i.batdau(gan.size());
-        for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy);
+        for (const TamO& t : tam) {
+            gan_i.them(t.id, t.cx, t.cy);
+            // Read soon by the crossing tests, scattered over the stored list.
+            const char* goi = reinterpret_cast<const char*>(&luu[static_cast<size_t>(t.id)]);
+            __builtin_prefetch(goi);
+            __builtin_prefetch(goi + 64);
+        }
 
         canhi.resize(gan.size());
         for (size_t b = 0; b < gan.size(); ++b) {
