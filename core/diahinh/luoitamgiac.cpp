@@ -430,9 +430,11 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     if (n < 2) return;
     std::vector<KhoangY> khoang(static_cast<size_t>(n));
     std::vector<TamGiacCat> cat(static_cast<size_t>(n));
+    std::vector<BonDoan> goi(static_cast<size_t>(n)); // each one's sides side by side
     for (int i = 0; i < n; ++i) {
         khoang[static_cast<size_t>(i)] = khoangy(tg[static_cast<size_t>(i)]);
         cat[static_cast<size_t>(i)] = TamGiacCat(tg[static_cast<size_t>(i)]);
+        goi[static_cast<size_t>(i)] = BonDoan(cat[static_cast<size_t>(i)]);
     }
     const DaiThap dai(khoang, gioihan);
     std::vector<int> ung, tam;
@@ -447,19 +449,26 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
         gom(khoangy(tg[static_cast<size_t>(p)]), p);
         for (size_t u = 0; u < ung.size(); ++u) {
             const int q = ung[u];
+            // The partners are scattered over the list: fetch a few ahead.
+            if (u + 6 < ung.size()) {
+                const char* sau = reinterpret_cast<const char*>(&goi[static_cast<size_t>(ung[u + 6])]);
+                __builtin_prefetch(sau);
+                __builtin_prefetch(sau + 64);
+            }
             if (bo[static_cast<size_t>(q)]) continue;
             if (boqua >= 0 && boqua < q) boqua = -1;
             if (q == boqua) {
                 boqua = -1;
                 continue;
             }
-            if (!haitamgiaccatchom(canhp, BonDoan(cat[static_cast<size_t>(q)]))) continue;
+            if (!haitamgiaccatchom(canhp, goi[static_cast<size_t>(q)])) continue;
             tamgiac tot{};
             haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
             if (doi) {
                 cat[static_cast<size_t>(p)] = TamGiacCat(tot);
+                goi[static_cast<size_t>(p)] = BonDoan(cat[static_cast<size_t>(p)]);
                 canhp = BaCanh(cat[static_cast<size_t>(p)]);
             }
             song.xoa(q);
