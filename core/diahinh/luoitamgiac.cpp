@@ -586,16 +586,13 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     std::vector<TamGiacLuu> luu;
     DoanTuyen doan(tuyen, M);
 
-    // The candidates of one point i, in visiting order, and where each j begins.
+    // The candidates of one point i, in visiting order, and where each j
+    // begins: the centroid, the slope of side j-k and k's place among the near
+    // points. The rest is worked out when the candidate is reached: a full list
+    // leaves the rest of a run unread.
     struct UngVien {
-        UngVien(const tamgiac& t, float hs12, float hs13, float hs23, size_t bk)
-            : c(t), cat(t, hs12, hs13, hs23), b(bk) {
-            trongtamtamgiac(c, cx, cy);
-        }
-        tamgiac c;
-        TamGiacCat cat;
-        float cx = 0, cy = 0;
-        size_t b; // k's place among the near points
+        float cx, cy, hsjk;
+        size_t b;
     };
     std::vector<UngVien> uv;
     std::vector<size_t> nhom;
@@ -654,7 +651,8 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     continue;
                 const float hsjk = DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y);
                 if (!doani.empty() && DoanTuyen::cat(doani, DoanCat(pj.x, pj.y, pk.x, pk.y, hsjk))) continue;
-                uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], hsjk, b);
+                // trongtamtamgiac of the candidate.
+                uv.push_back({(pi.x + pj.x + pk.x) / 3.0f, (pi.y + pj.y + pk.y) / 3.0f, hsjk, b});
             }
         }
         nhom.push_back(uv.size());
@@ -690,23 +688,27 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
             const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[a]);
             const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[a + 1]);
             if (dau == cuoi) continue;
+            const auto& pj = diem[static_cast<size_t>(gan[a])];
             for (auto it = dau; it != cuoi; ++it) {
                 const UngVien& u = *it;
+                const auto& pk = diem[static_cast<size_t>(gan[u.b])];
+                // The candidate's y range as TamGiacCat has it.
+                const float ythap = chitiet::nho(chitiet::nho(pi.y, pj.y), pk.y);
+                const float ycao = chitiet::lon(chitiet::lon(pi.y, pj.y), pk.y);
                 BonDoan canhjk;
                 bool cocanh = false;
                 // haitamgiaccat(stored triangle e, u), its answer for side i-j kept.
                 auto cat = [&](size_t e) {
                     const BonDoan& t = luu[static_cast<size_t>(gan_i.id[e])].goi;
                     // The y ranges meet (each with its low end not above its high end).
-                    if (!(static_cast<int>(t.ythap <= u.cat.ycao) & static_cast<int>(u.cat.ythap <= t.ycao)))
-                        return false;
+                    if (!(static_cast<int>(t.ythap <= ycao) & static_cast<int>(ythap <= t.ycao))) return false;
                     auto& ij = gan_i.catcanh(e, a);
                     if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhi[a])) ? 1 : 2;
                     if (ij == 1) return true;
                     auto& ik = gan_i.catcanh(e, u.b);
                     if (ik == 0) ik = chitiet::coLan(giaonhau4(t, canhi[u.b])) ? 1 : 2;
                     if (ik == 1) return true;
-                    if (!cocanh) canhjk = BonDoan(u.cat.canh(2)), cocanh = true;
+                    if (!cocanh) canhjk = BonDoan(DoanCat(pj.x, pj.y, pk.x, pk.y, u.hsjk)), cocanh = true;
                     return chitiet::coLan(giaonhau4(t, canhjk));
                 };
                 // The first stored triangle, by number, with a near centroid and
@@ -744,13 +746,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     const int d = gan_i.id[e];
                     auto& ld = luu[static_cast<size_t>(d)];
                     // The root is monotone: no shorter side without a smaller square.
-                    const float daic2 = canhdaibinhphuong(u.c);
+                    const tamgiac c = ungvien(pi, pj, pk);
+                    const float daic2 = canhdaibinhphuong(c);
                     if (daic2 < ld.dai2 && std::sqrt(daic2) < ld.dai) {
                         auto& o = luoitam.o(gan_i.cx[e], gan_i.cy[e]);
                         o.erase(std::find_if(o.begin(), o.end(), [d](const TamO& t) { return t.id == d; }));
                         luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
-                        tg[static_cast<size_t>(d)] = u.c;
-                        ld = {BonDoan(u.cat), std::sqrt(daic2), daic2};
+                        tg[static_cast<size_t>(d)] = c;
+                        ld = {BonDoan(TamGiacCat(c, hsi[a], hsi[u.b], u.hsjk)), std::sqrt(daic2), daic2};
                         gan_i.doi(e, u.cx, u.cy);
                     }
                     continue;
@@ -760,9 +763,10 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     break;
                 }
                 const int d = static_cast<int>(tg.size());
-                tg.push_back(u.c);
-                const float daic2 = canhdaibinhphuong(u.c);
-                luu.push_back({BonDoan(u.cat), std::sqrt(daic2), daic2});
+                const tamgiac c = ungvien(pi, pj, pk);
+                tg.push_back(c);
+                const float daic2 = canhdaibinhphuong(c);
+                luu.push_back({BonDoan(TamGiacCat(c, hsi[a], hsi[u.b], u.hsjk)), std::sqrt(daic2), daic2});
                 luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
                 gan_i.them(d, u.cx, u.cy);
             }
