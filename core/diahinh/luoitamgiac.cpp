@@ -34,17 +34,6 @@ bool trungtam(const tamgiac& d, float cx, float cy, float gioihan) {
     return khoangcach2diem(dx, dy, cx, cy) < gioihan;
 }
 
-// The square of canhdainhat before its root: the largest of the sides' sums of
-// squares, whose root is canhdainhat(t) since the root is monotone.
-inline float canhdaibinhphuong(const tamgiac& t) {
-    float m = 0.0f;
-    for (const auto& e : chitiet::kCanh) {
-        const float dx = t[e[1]] - t[e[0]], dy = t[e[1] + 1] - t[e[0] + 1];
-        m = chitiet::lon(m, dx * dx + dy * dy);
-    }
-    return m;
-}
-
 // ---- The reference search ---------------------------------------------------
 
 void donluoivetcan(std::vector<tamgiac>& tg) {
@@ -544,10 +533,6 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     const float nguongM = nguongbinhphuong(M);
     const float nguongtam = nguongbinhphuong(gantam);
     const float bien = bienkhung(nguongtam);
-    auto ganhon = [](const DiemDiaHinh& a, const DiemDiaHinh& b, float nguong) {
-        const float dx = b.x - a.x, dy = b.y - a.y;
-        return dx * dx + dy * dy < nguong;
-    };
 
     // Points with a missing or endless coordinate are never closer than M to another.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -592,6 +577,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // leaves the rest of a run unread.
     struct UngVien {
         float cx, cy, hsjk;
+        float binhphuongjk; // the square of side j-k as canhdainhat sums it
         size_t b;
     };
     std::vector<UngVien> uv;
@@ -602,7 +588,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     std::vector<int> gan;
     std::vector<BonDoan> doani;
     std::vector<char> catik;
-    std::vector<float> hsi;
+    std::vector<float> hsi, binhphuongi;
     std::vector<BonDoan> canhi; // the sides from point i
     std::vector<TamO> tam;
 
@@ -622,11 +608,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         // The tests that do not depend on the stored triangles, in visiting order.
         KhoangY ky{pi.y, pi.y};
         hsi.clear();
+        binhphuongi.clear();
         for (int j : gan) {
             const auto& p = diem[static_cast<size_t>(j)];
             ky.thap = std::min(ky.thap, p.y);
             ky.cao = std::max(ky.cao, p.y);
             hsi.push_back(DoanCat::hesogoc(pi.x, pi.y, p.x, p.y));
+            const float dx = p.x - pi.x, dy = p.y - pi.y;
+            binhphuongi.push_back(dx * dx + dy * dy);
         }
         // The route crosses a candidate when it crosses one of its sides; the
         // sides from point i are shared by many.
@@ -646,13 +635,15 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
             const DuongQuaHaiDiem ij(kThangHang, pi.x, pi.y, pj.x, pj.y);
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
-                if (!(static_cast<int>(ganhon(pj, pk, nguongM)) & static_cast<int>(ij.voi(pk.x, pk.y) == 1) &
+                const float dx = pk.x - pj.x, dy = pk.y - pj.y;
+                const float bpjk = dx * dx + dy * dy;
+                if (!(static_cast<int>(bpjk < nguongM) & static_cast<int>(ij.voi(pk.x, pk.y) == 1) &
                       static_cast<int>(catik[b] == 0)))
                     continue;
                 const float hsjk = DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y);
                 if (!doani.empty() && DoanTuyen::cat(doani, DoanCat(pj.x, pj.y, pk.x, pk.y, hsjk))) continue;
                 // trongtamtamgiac of the candidate.
-                uv.push_back({(pi.x + pj.x + pk.x) / 3.0f, (pi.y + pj.y + pk.y) / 3.0f, hsjk, b});
+                uv.push_back({(pi.x + pj.x + pk.x) / 3.0f, (pi.y + pj.y + pk.y) / 3.0f, hsjk, bpjk, b});
             }
         }
         nhom.push_back(uv.size());
@@ -682,6 +673,12 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
             const auto& pk = diem[static_cast<size_t>(gan[b])];
             canhi[b] = BonDoan(DoanCat(pi.x, pi.y, pk.x, pk.y, hsi[b]));
         }
+        // The square of canhdainhat before its root: the largest of the sides'
+        // sums of squares (the root is monotone), those sums already known.
+        auto canhdai = [&](size_t a, const UngVien& u) {
+            using chitiet::lon;
+            return lon(lon(lon(0.0f, binhphuongi[a]), binhphuongi[u.b]), u.binhphuongjk);
+        };
         const chitiet::So4 nguong4{nguongtam, nguongtam, nguongtam, nguongtam};
         // Run a: the candidates with j the a-th near point.
         for (size_t a = 0; a + 1 < nhom.size(); ++a) {
@@ -747,7 +744,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     auto& ld = luu[static_cast<size_t>(d)];
                     // The root is monotone: no shorter side without a smaller square.
                     const tamgiac c = ungvien(pi, pj, pk);
-                    const float daic2 = canhdaibinhphuong(c);
+                    const float daic2 = canhdai(a, u);
                     if (daic2 < ld.dai2 && std::sqrt(daic2) < ld.dai) {
                         auto& o = luoitam.o(gan_i.cx[e], gan_i.cy[e]);
                         o.erase(std::find_if(o.begin(), o.end(), [d](const TamO& t) { return t.id == d; }));
@@ -765,7 +762,7 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                 const int d = static_cast<int>(tg.size());
                 const tamgiac c = ungvien(pi, pj, pk);
                 tg.push_back(c);
-                const float daic2 = canhdaibinhphuong(c);
+                const float daic2 = canhdai(a, u);
                 luu.push_back({BonDoan(TamGiacCat(c, hsi[a], hsi[u.b], u.hsjk)), std::sqrt(daic2), daic2});
                 luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
                 gan_i.them(d, u.cx, u.cy);
