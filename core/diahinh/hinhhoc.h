@@ -264,7 +264,8 @@ struct BonDoan {
         datthang();
     }
     explicit BonDoan(const DoanCat& d) {
-        for (int l = 0; l < 4; ++l) dat(l, d);
+        x1 = rai(d.x1), y1 = rai(d.y1), x2 = rai(d.x2), y2 = rai(d.y2);
+        hs = rai(d.hs), thap = rai(d.ythap), cao = rai(d.ycao);
         ythap = d.ythap;
         ycao = d.ycao;
         thang = d.x1 == d.x2 || d.y1 == d.y2;
@@ -278,6 +279,7 @@ struct BonDoan {
     DoanCat lan(int l) const { return DoanCat(x1[l], y1[l], x2[l], y2[l], hs[l]); }
 
 private:
+    static chitiet::So4 rai(float v) { return chitiet::So4{v, v, v, v}; }
     void datthang() { thang = chitiet::coLan((x1 == x2) | (y1 == y2)); }
     static chitiet::So4 nap(const TamGiacCat& t, size_t vitri) {
         chitiet::So4 v;

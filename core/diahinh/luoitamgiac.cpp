@@ -277,26 +277,34 @@ Khung khungtam(It dau, It cuoi) {
     return k;
 }
 
-// Stored triangles by number with their centroids beside them, and canhij:
-// whether the triangle crosses the side i-j shared by a run of candidates (0
-// not yet known, 1 yes, 2 no).
+// Stored triangles by number with their centroids beside them, and for each
+// whether it crosses the side from point i to its b-th near point (0 not yet
+// known, 1 yes, 2 no): a side from i belongs to many candidates.
 struct TamGiacGan {
     std::vector<int> id;
     std::vector<float> cx, cy;
-    std::vector<signed char> canhij;
-    size_t n = 0;
+    std::vector<signed char> canh;
+    size_t n = 0, socanh = 0;
 
+    // Empty, for sides to socanh near points.
+    void batdau(size_t m) { n = 0, socanh = m; }
     void chua(size_t m) {
+        if (canh.size() < m * socanh) canh.resize(std::max(m * socanh, 2 * canh.size()));
         if (id.size() >= m) return;
         const size_t c = std::max(m, 2 * id.size());
-        id.resize(c), cx.resize(c), cy.resize(c), canhij.resize(c);
+        id.resize(c), cx.resize(c), cy.resize(c);
     }
     void them(int d, float x, float y) {
         chua(n + 1);
-        id[n] = d, cx[n] = x, cy[n] = y, canhij[n] = 0;
+        id[n] = d, cx[n] = x, cy[n] = y;
+        std::fill_n(canh.begin() + static_cast<std::ptrdiff_t>(n * socanh), socanh, 0);
         ++n;
     }
-    void doi(size_t e, float x, float y) { cx[e] = x, cy[e] = y, canhij[e] = 0; }
+    void doi(size_t e, float x, float y) {
+        cx[e] = x, cy[e] = y;
+        std::fill_n(canh.begin() + static_cast<std::ptrdiff_t>(e * socanh), socanh, 0);
+    }
+    signed char& catcanh(size_t e, size_t b) { return canh[e * socanh + b]; }
 };
 
 // Bands across y holding each item once, in the band of its low end, in
@@ -334,8 +342,9 @@ public:
             else dai_[dai(r.thap)].push_back({i, r});
         }
     }
-    // The ids after sau whose range meets r, in increasing order.
-    void trong(const KhoangY& r, int sau, std::vector<int>& ra) const {
+    // The ids after sau whose range meets r, in increasing order; tam is room
+    // for the merging.
+    void trong(const KhoangY& r, int sau, std::vector<int>& ra, std::vector<int>& tam) const {
         ra.clear();
         auto them = [&](const std::vector<Muc>& ids) {
             const size_t dau = ra.size();
@@ -347,7 +356,11 @@ public:
                 m += it->khoang.chom(r) ? 1 : 0;
             }
             ra.resize(m);
-            std::inplace_merge(ra.begin(), ra.begin() + static_cast<std::ptrdiff_t>(dau), ra.end());
+            if (dau == 0 || dau == m) return;
+            tam.resize(m);
+            std::merge(ra.begin(), ra.begin() + static_cast<std::ptrdiff_t>(dau),
+                       ra.begin() + static_cast<std::ptrdiff_t>(dau), ra.end(), tam.begin());
+            ra.swap(tam);
         };
         them(ngoai_);
         if (!huuhan(r.thap) || !huuhan(r.cao)) {
@@ -391,7 +404,6 @@ public:
         return i;
     }
     void xoa(int i) { tiep_[static_cast<size_t>(i)] = i + 1; }
-    bool song(int i) { return tu(i) == i; }
     int het() const { return n_; }
 
 private:
@@ -407,14 +419,18 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
     if (n < 2) return;
     std::vector<KhoangY> khoang(static_cast<size_t>(n));
     std::vector<TamGiacCat> cat(static_cast<size_t>(n));
+    std::vector<BonDoan> goi(static_cast<size_t>(n)); // each one's sides side by side
     for (int i = 0; i < n; ++i) {
         khoang[static_cast<size_t>(i)] = khoangy(tg[static_cast<size_t>(i)]);
         cat[static_cast<size_t>(i)] = TamGiacCat(tg[static_cast<size_t>(i)]);
+        goi[static_cast<size_t>(i)] = BonDoan(cat[static_cast<size_t>(i)]);
     }
     const DaiThap dai(khoang, gioihan);
-    std::vector<int> ung;
-    auto gom = [&](const KhoangY& k, int sau) { dai.trong(k, sau, ung); };
+    std::vector<int> ung, tam;
+    auto gom = [&](const KhoangY& k, int sau) { dai.trong(k, sau, ung, tam); };
     ConSong song(n);
+    std::vector<char> bo(static_cast<size_t>(n), 0); // removed
+
     for (int p = song.tu(0); p < n; p = song.tu(p + 1)) {
         if (song.tu(p + 1) >= n) break;
         BaCanh canhp(cat[static_cast<size_t>(p)]);
@@ -422,22 +438,30 @@ void donluoi(std::vector<tamgiac>& tg, float gioihan) {
         gom(khoangy(tg[static_cast<size_t>(p)]), p);
         for (size_t u = 0; u < ung.size(); ++u) {
             const int q = ung[u];
-            if (!song.song(q)) continue;
+            // The partners are scattered over the list: fetch a few ahead.
+            if (u + 6 < ung.size()) {
+                const char* sau = reinterpret_cast<const char*>(&goi[static_cast<size_t>(ung[u + 6])]);
+                __builtin_prefetch(sau);
+                __builtin_prefetch(sau + 64);
+            }
+            if (bo[static_cast<size_t>(q)]) continue;
             if (boqua >= 0 && boqua < q) boqua = -1;
             if (q == boqua) {
                 boqua = -1;
                 continue;
             }
-            if (!haitamgiaccatchom(canhp, BonDoan(cat[static_cast<size_t>(q)]))) continue;
+            if (!haitamgiaccatchom(canhp, goi[static_cast<size_t>(q)])) continue;
             tamgiac tot{};
             haitamgiaccatnhau(tg[static_cast<size_t>(p)], tg[static_cast<size_t>(q)], tot);
             const bool doi = tot != tg[static_cast<size_t>(p)];
             tg[static_cast<size_t>(p)] = tot;
             if (doi) {
                 cat[static_cast<size_t>(p)] = TamGiacCat(tot);
+                goi[static_cast<size_t>(p)] = BonDoan(cat[static_cast<size_t>(p)]);
                 canhp = BaCanh(cat[static_cast<size_t>(p)]);
             }
             song.xoa(q);
+            bo[static_cast<size_t>(q)] = 1;
             const int tiep = song.tu(q + 1);
             boqua = tiep < n ? tiep : -1;
             if (doi) {
@@ -509,10 +533,6 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     const float nguongM = nguongbinhphuong(M);
     const float nguongtam = nguongbinhphuong(gantam);
     const float bien = bienkhung(nguongtam);
-    auto ganhon = [](const DiemDiaHinh& a, const DiemDiaHinh& b, float nguong) {
-        const float dx = b.x - a.x, dy = b.y - a.y;
-        return dx * dx + dy * dy < nguong;
-    };
 
     // Points with a missing or endless coordinate are never closer than M to another.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -545,19 +565,20 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     // What the search reads of each stored triangle.
     struct TamGiacLuu {
         BonDoan goi;
-        float dai; // longest side
+        float dai;  // longest side
+        float dai2; // its square before the root
     };
     std::vector<TamGiacLuu> luu;
     DoanTuyen doan(tuyen, M);
 
-    // The candidates of one point i, in visiting order, and where each j begins.
+    // The candidates of one point i, in visiting order, and where each j
+    // begins: the centroid, the slope of side j-k and k's place among the near
+    // points. The rest is worked out when the candidate is reached: a full list
+    // leaves the rest of a run unread.
     struct UngVien {
-        UngVien(const tamgiac& t, float hs12, float hs13, float hs23) : c(t), cat(t, hs12, hs13, hs23) {
-            trongtamtamgiac(c, cx, cy);
-        }
-        tamgiac c;
-        TamGiacCat cat;
-        float cx = 0, cy = 0;
+        float cx, cy, hsjk;
+        float binhphuongjk; // the square of side j-k as canhdainhat sums it
+        size_t b;
     };
     std::vector<UngVien> uv;
     std::vector<size_t> nhom;
@@ -567,7 +588,8 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
     std::vector<int> gan;
     std::vector<BonDoan> doani;
     std::vector<char> catik;
-    std::vector<float> hsi;
+    std::vector<float> hsi, binhphuongi;
+    std::vector<BonDoan> canhi; // the sides from point i
     std::vector<TamO> tam;
 
     for (int i = 0; i + 2 < n; ++i) {
@@ -586,11 +608,14 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
         // The tests that do not depend on the stored triangles, in visiting order.
         KhoangY ky{pi.y, pi.y};
         hsi.clear();
+        binhphuongi.clear();
         for (int j : gan) {
             const auto& p = diem[static_cast<size_t>(j)];
             ky.thap = std::min(ky.thap, p.y);
             ky.cao = std::max(ky.cao, p.y);
             hsi.push_back(DoanCat::hesogoc(pi.x, pi.y, p.x, p.y));
+            const float dx = p.x - pi.x, dy = p.y - pi.y;
+            binhphuongi.push_back(dx * dx + dy * dy);
         }
         // The route crosses a candidate when it crosses one of its sides; the
         // sides from point i are shared by many.
@@ -610,12 +635,15 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
             const DuongQuaHaiDiem ij(kThangHang, pi.x, pi.y, pj.x, pj.y);
             for (size_t b = a + 1; b < gan.size(); ++b) {
                 const auto& pk = diem[static_cast<size_t>(gan[b])];
-                if (!(static_cast<int>(ganhon(pj, pk, nguongM)) & static_cast<int>(ij.voi(pk.x, pk.y) == 1) &
+                const float dx = pk.x - pj.x, dy = pk.y - pj.y;
+                const float bpjk = dx * dx + dy * dy;
+                if (!(static_cast<int>(bpjk < nguongM) & static_cast<int>(ij.voi(pk.x, pk.y) == 1) &
                       static_cast<int>(catik[b] == 0)))
                     continue;
                 const float hsjk = DoanCat::hesogoc(pj.x, pj.y, pk.x, pk.y);
                 if (!doani.empty() && DoanTuyen::cat(doani, DoanCat(pj.x, pj.y, pk.x, pk.y, hsjk))) continue;
-                uv.emplace_back(ungvien(pi, pj, pk), hsi[a], hsi[b], hsjk);
+                // trongtamtamgiac of the candidate.
+                uv.push_back({(pi.x + pj.x + pk.x) / 3.0f, (pi.y + pj.y + pk.y) / 3.0f, hsjk, bpjk, b});
             }
         }
         nhom.push_back(uv.size());
@@ -631,33 +659,54 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                       });
         tam.resize(sotam);
         std::sort(tam.begin(), tam.end(), [](const TamO& p, const TamO& q) { return p.id < q.id; });
-        gan_i.n = 0;
-        for (const TamO& t : tam) gan_i.them(t.id, t.cx, t.cy);
+        gan_i.batdau(gan.size());
+        for (const TamO& t : tam) {
+            gan_i.them(t.id, t.cx, t.cy);
+            // Read soon by the crossing tests, scattered over the stored list.
+            const char* goi = reinterpret_cast<const char*>(&luu[static_cast<size_t>(t.id)]);
+            __builtin_prefetch(goi);
+            __builtin_prefetch(goi + 64);
+        }
 
+        canhi.resize(gan.size());
+        for (size_t b = 0; b < gan.size(); ++b) {
+            const auto& pk = diem[static_cast<size_t>(gan[b])];
+            canhi[b] = BonDoan(DoanCat(pi.x, pi.y, pk.x, pk.y, hsi[b]));
+        }
+        // The square of canhdainhat before its root: the largest of the sides'
+        // sums of squares (the root is monotone), those sums already known.
+        auto canhdai = [&](size_t a, const UngVien& u) {
+            using chitiet::lon;
+            return lon(lon(lon(0.0f, binhphuongi[a]), binhphuongi[u.b]), u.binhphuongjk);
+        };
         const chitiet::So4 nguong4{nguongtam, nguongtam, nguongtam, nguongtam};
-        for (size_t g = 0; g + 1 < nhom.size(); ++g) {
-            const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g]);
-            const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[g + 1]);
+        // Run a: the candidates with j the a-th near point.
+        for (size_t a = 0; a + 1 < nhom.size(); ++a) {
+            const auto dau = uv.begin() + static_cast<std::ptrdiff_t>(nhom[a]);
+            const auto cuoi = uv.begin() + static_cast<std::ptrdiff_t>(nhom[a + 1]);
             if (dau == cuoi) continue;
-            // The answers for side i-j belong to this run.
-            std::fill_n(gan_i.canhij.begin(), gan_i.n, 0);
-            // Side i-j is the same in every candidate of the run.
-            const BonDoan canhij(dau->cat.canh(0));
+            const auto& pj = diem[static_cast<size_t>(gan[a])];
             for (auto it = dau; it != cuoi; ++it) {
                 const UngVien& u = *it;
-                BonDoan canhik, canhjk;
+                const auto& pk = diem[static_cast<size_t>(gan[u.b])];
+                // The candidate's y range as TamGiacCat has it.
+                const float ythap = chitiet::nho(chitiet::nho(pi.y, pj.y), pk.y);
+                const float ycao = chitiet::lon(chitiet::lon(pi.y, pj.y), pk.y);
+                BonDoan canhjk;
                 bool cocanh = false;
                 // haitamgiaccat(stored triangle e, u), its answer for side i-j kept.
                 auto cat = [&](size_t e) {
                     const BonDoan& t = luu[static_cast<size_t>(gan_i.id[e])].goi;
                     // The y ranges meet (each with its low end not above its high end).
-                    if (!(static_cast<int>(t.ythap <= u.cat.ycao) & static_cast<int>(u.cat.ythap <= t.ycao)))
-                        return false;
-                    auto& ij = gan_i.canhij[e];
-                    if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhij)) ? 1 : 2;
+                    if (!(static_cast<int>(t.ythap <= ycao) & static_cast<int>(ythap <= t.ycao))) return false;
+                    auto& ij = gan_i.catcanh(e, a);
+                    if (ij == 0) ij = chitiet::coLan(giaonhau4(t, canhi[a])) ? 1 : 2;
                     if (ij == 1) return true;
-                    if (!cocanh) canhik = BonDoan(u.cat.canh(1)), canhjk = BonDoan(u.cat.canh(2)), cocanh = true;
-                    return chitiet::coLan(giaonhau4(t, canhik) | giaonhau4(t, canhjk));
+                    auto& ik = gan_i.catcanh(e, u.b);
+                    if (ik == 0) ik = chitiet::coLan(giaonhau4(t, canhi[u.b])) ? 1 : 2;
+                    if (ik == 1) return true;
+                    if (!cocanh) canhjk = BonDoan(DoanCat(pj.x, pj.y, pk.x, pk.y, u.hsjk)), cocanh = true;
+                    return chitiet::coLan(giaonhau4(t, canhjk));
                 };
                 // The first stored triangle, by number, with a near centroid and
                 // a crossing: the near ones found 16 at a time as bits, most
@@ -693,13 +742,15 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     // haitamgiaccatnhau's choice, the stored triangle's side kept.
                     const int d = gan_i.id[e];
                     auto& ld = luu[static_cast<size_t>(d)];
-                    const float daic = canhdainhat(u.c);
-                    if (daic < ld.dai) {
+                    // The root is monotone: no shorter side without a smaller square.
+                    const tamgiac c = ungvien(pi, pj, pk);
+                    const float daic2 = canhdai(a, u);
+                    if (daic2 < ld.dai2 && std::sqrt(daic2) < ld.dai) {
                         auto& o = luoitam.o(gan_i.cx[e], gan_i.cy[e]);
                         o.erase(std::find_if(o.begin(), o.end(), [d](const TamO& t) { return t.id == d; }));
                         luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
-                        tg[static_cast<size_t>(d)] = u.c;
-                        ld = {BonDoan(u.cat), daic};
+                        tg[static_cast<size_t>(d)] = c;
+                        ld = {BonDoan(TamGiacCat(c, hsi[a], hsi[u.b], u.hsjk)), std::sqrt(daic2), daic2};
                         gan_i.doi(e, u.cx, u.cy);
                     }
                     continue;
@@ -709,8 +760,10 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
                     break;
                 }
                 const int d = static_cast<int>(tg.size());
-                tg.push_back(u.c);
-                luu.push_back({BonDoan(u.cat), canhdainhat(u.c)});
+                const tamgiac c = ungvien(pi, pj, pk);
+                tg.push_back(c);
+                const float daic2 = canhdai(a, u);
+                luu.push_back({BonDoan(TamGiacCat(c, hsi[a], hsi[u.b], u.hsjk)), std::sqrt(daic2), daic2});
                 luoitam.o(u.cx, u.cy).push_back({d, u.cx, u.cy});
                 gan_i.them(d, u.cx, u.cy);
             }

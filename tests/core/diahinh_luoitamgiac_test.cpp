@@ -255,6 +255,23 @@ TEST(TerrainMesh, GridCellsFollowTheTestsNotTheGeometry) {
     EXPECT_TRUE(sameBits(got.ds, bolotamgiacvetcan(d, {}, 15.0f).ds));
 }
 
+TEST(TerrainMesh, LongestSidesEqualAfterTheRootKeepTheStoredTriangle) {
+    // The second triangle crosses the first; its longest side's sum of squares
+    // is one step below the first's, and both roots are the same float.
+    const std::vector<Diem> d{{0, 0, 1}, {4, 0, 2}, {2, 10, 3}, {2.90000153f, 9.77701283f, 4}};
+    const tamgiac dau{0, 0, 1, 4, 0, 2, 2, 10, 3};
+    const tamgiac sau{0, 0, 1, 4, 0, 2, 2.90000153f, 9.77701283f, 4};
+    ASSERT_EQ(canhdainhat(sau), canhdainhat(dau));
+    const float dx = d[3].x, dy = d[3].y;
+    ASSERT_LT(dx * dx + dy * dy, 2.0f * 2.0f + 10.0f * 10.0f);
+    tamgiac tot{};
+    ASSERT_EQ(haitamgiaccatnhau(dau, sau, tot), 1);
+    const LuoiTamGiac ref = bolotamgiacvetcan(d, {}, 12.0f);
+    ASSERT_FALSE(ref.ds.empty());
+    EXPECT_TRUE(sameBits({ref.ds[0]}, {dau}));
+    EXPECT_TRUE(sameBits(bolotamgiac(d, {}, 12.0f).ds, ref.ds));
+}
+
 TEST(TerrainMesh, NoTriangleFromTooFewPointsOrAShortLimit) {
     const std::vector<Diem> two{{0, 0, 1}, {5, 5, 2}};
     const std::vector<Diem> three{{0, 0, 1}, {10, 0, 2}, {0, 10, 3}};
