@@ -1,13 +1,33 @@
 #include "cad/host.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
 
 namespace lv::cad {
 
-Host::Host() = default;
+void keepFreedMemory() {
+    static const bool done = [] {
+        // A saved drawing's text is one block of many megabytes. Left to itself
+        // the allocator raises its threshold for such blocks after the first is
+        // freed and takes the next from the heap, which then grows at each save
+        // between redraws; a fixed threshold gives every such block back when it
+        // goes.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        // What a redraw erases is kept for the drawing that follows: the heap's
+        // free top is not given back after every erase, and small blocks go
+        // straight back to the bins, where they merge, rather than into fast
+        // lists that a later large request has to consolidate first.
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+        mallopt(M_MXFAST, 0);
+        return true;
+    }();
+    (void)done;
+}
+
+Host::Host() { keepFreedMemory(); }
 
 Host& host() {
     static Host h;

@@ -125,6 +125,7 @@ public:
 
 private:
     friend Host& host();
+
     Host();
     Status finishLoad(std::unique_ptr<Application> app, Str* message);
     void removeLeftovers(Application& app, std::size_t commandsBefore);
@@ -147,6 +148,12 @@ private:
 };
 
 Host& host();
+
+// Sets the allocator up for a drawing host, once per process: what a redraw
+// erases stays with the process for the drawing that follows, instead of
+// going back to the system after every erase and being faulted in again.
+// Called where the host starts; host() calls it too.
+void keepFreedMemory();
 
 // Shorthands for plug-ins.
 inline CommandLine& commandLine() { return host().commandLine(); }

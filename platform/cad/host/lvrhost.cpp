@@ -3,8 +3,6 @@
 // to stdout and saves drawings as DXF. Works without a display.
 //
 //   lvrhost [--load PLUGIN.so]... [--script FILE] [DRAWING.dxf]
-#include <malloc.h>
-
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -116,11 +114,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // A saved drawing's text is one block of many megabytes. Left to itself the
-    // allocator raises its threshold for such blocks after the first is freed
-    // and takes the next from the heap, which then grows at each save between
-    // redraws; a fixed threshold gives every such block back when it goes.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    keepFreedMemory();
     std::vector<std::string> plugins;
     std::string scriptPath, drawing;
     for (int i = 1; i < argc; ++i) {
