@@ -22,7 +22,7 @@ void CDocData::xoadoituongtheocap(const std::vector<std::pair<lv::Str, lv::Str>>
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
     // The entities lie scattered over the heap: each is asked for a few steps
     // before it is opened, so that the pass does not wait on every one.
-    constexpr std::size_t kTruoc = 8;
+    constexpr std::size_t kTruoc = lv::cad::Database::kPrefetchAhead;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         if (k + kTruoc < ids.size()) db->prefetch(ids[k + kTruoc]);
         const lv::cad::ObjectId id = ids[k];

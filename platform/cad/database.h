@@ -2,6 +2,7 @@
 // The database of one drawing: every object by handle, model space in creation
 // order, the symbol tables, the named-objects dictionary and the system
 // variables. Objects are reached by opening them and released by closing them.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -88,6 +89,8 @@ public:
     ObjectId idFromHandle(std::uint64_t handle) const;
     // A hint for a pass over many objects: asks for the memory of one it will
     // soon read (an entity's first fields and its layer). Changes nothing.
+    // Such a pass asks kPrefetchAhead objects before it reaches them.
+    static constexpr std::size_t kPrefetchAhead = 8;
     void prefetch(ObjectId id) const {
         if (const DbObject* o = peek(id)) {
             __builtin_prefetch(o);

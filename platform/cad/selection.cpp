@@ -118,9 +118,6 @@ private:
 
 bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nullptr).accepts(e); }
 
-// How far ahead a pass over model space asks for the memory of its entities.
-constexpr std::size_t kAhead = 8;
-
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
     const std::vector<ObjectId>& all = db.modelSpace();
@@ -129,7 +126,7 @@ InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::ve
     for (std::size_t k = 0; k < all.size(); ++k) {
         // The pass reads a little of every entity, scattered over the heap:
         // asking for those a few steps ahead keeps it from waiting on each.
-        if (k + kAhead < all.size()) db.prefetch(all[k + kAhead]);
+        if (k + Database::kPrefetchAhead < all.size()) db.prefetch(all[k + Database::kPrefetchAhead]);
         const DbObject* o = db.peek(all[k]);
         if (o && o->isEntity() && !o->isErased() && matcher.accepts(static_cast<const Entity&>(*o)))
             ids.push_back(all[k]);
