@@ -59,25 +59,46 @@ ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std:
 }
 
 void Database::ObjectTable::put(std::uint64_t h, std::unique_ptr<DbObject> obj) {
+    if (!obj) {
+        (void)take(h);
+        return;
+    }
     // The table grows to a handle near its end; one far off would make it
     // mostly empty.
-    const std::uint64_t reach = slots_.size() + 2 * count_ + 65536;
-    if (h >= slots_.size() && h < reach) {
-        slots_.resize(static_cast<std::size_t>(h) + 1);
-        for (auto it = above_.begin(); it != above_.end() && it->first < slots_.size();) {
-            slots_[it->first] = std::move(it->second);
+    const std::uint64_t reach = end() + 2 * count_ + 65536;
+    if (h >= end() && h < reach) {
+        blocks_.resize(static_cast<std::size_t>(h / kBlock) + 1);
+        for (auto it = above_.begin(); it != above_.end() && it->first < end();) {
+            const std::uint64_t moved = it->first;
+            std::unique_ptr<DbObject> o = std::move(it->second);
             it = above_.erase(it);
+            --count_;
+            put(moved, std::move(o));
         }
     }
-    std::unique_ptr<DbObject>& slot = h < slots_.size() ? slots_[h] : above_[h];
-    if (!slot) ++count_;
+    if (h >= end()) {
+        std::unique_ptr<DbObject>& slot = above_[h];
+        if (!slot) ++count_;
+        slot = std::move(obj);
+        return;
+    }
+    std::unique_ptr<Block>& block = blocks_[static_cast<std::size_t>(h / kBlock)];
+    if (!block) block = std::make_unique<Block>();
+    std::unique_ptr<DbObject>& slot = block->slots[h % kBlock];
+    if (!slot) {
+        ++count_;
+        ++block->live;
+    }
     slot = std::move(obj);
 }
 
 std::unique_ptr<DbObject> Database::ObjectTable::take(std::uint64_t h) {
     std::unique_ptr<DbObject> out;
-    if (h < slots_.size()) {
-        out = std::move(slots_[h]);
+    if (h < end()) {
+        std::unique_ptr<Block>& block = blocks_[static_cast<std::size_t>(h / kBlock)];
+        if (!block) return out;
+        out = std::move(block->slots[h % kBlock]);
+        if (out && --block->live == 0) block.reset();
     } else if (auto it = above_.find(h); it != above_.end()) {
         out = std::move(it->second);
         above_.erase(it);

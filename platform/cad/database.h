@@ -2,6 +2,7 @@
 // The database of one drawing: every object by handle, model space in creation
 // order, the symbol tables, the named-objects dictionary and the system
 // variables. Objects are reached by opening them and released by closing them.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -157,10 +158,17 @@ private:
     // they index a table straight; a handle far beyond the table (a file's odd
     // numbering, the reader's parked records) waits in a map above it until
     // the table reaches it. Every handle of the map is above the table's end.
+    // The table is cut into blocks of kBlock handles, each made when a handle
+    // of it is first given and let go when its last object leaves: handles are
+    // never given twice, so a drawing redrawn many times would otherwise keep a
+    // slot for every handle it ever gave, and copy them all as they grow.
     class ObjectTable {
     public:
         DbObject* find(std::uint64_t h) const {
-            if (h < slots_.size()) return slots_[h].get();
+            if (h < end()) {
+                const Block* b = blocks_[static_cast<std::size_t>(h / kBlock)].get();
+                return b ? b->slots[h % kBlock].get() : nullptr;
+            }
             auto it = above_.find(h);
             return it == above_.end() ? nullptr : it->second.get();
         }
@@ -171,13 +179,23 @@ private:
         std::size_t size() const { return count_; }
         template <class F>
         void forEach(F&& visit) const {
-            for (std::size_t h = 0; h < slots_.size(); ++h)
-                if (slots_[h]) visit(static_cast<std::uint64_t>(h), slots_[h].get());
+            for (std::size_t b = 0; b < blocks_.size(); ++b) {
+                if (!blocks_[b]) continue;
+                for (std::size_t k = 0; k < kBlock; ++k)
+                    if (const auto& obj = blocks_[b]->slots[k])
+                        visit(static_cast<std::uint64_t>(b * kBlock + k), obj.get());
+            }
             for (const auto& [h, obj] : above_) visit(h, obj.get());
         }
 
     private:
-        std::vector<std::unique_ptr<DbObject>> slots_;
+        static constexpr std::size_t kBlock = 1024;
+        struct Block {
+            std::array<std::unique_ptr<DbObject>, kBlock> slots;
+            std::size_t live = 0;
+        };
+        std::uint64_t end() const { return static_cast<std::uint64_t>(blocks_.size()) * kBlock; }
+        std::vector<std::unique_ptr<Block>> blocks_;
         std::map<std::uint64_t, std::unique_ptr<DbObject>> above_;
         std::size_t count_ = 0;
     };

@@ -134,6 +134,28 @@ InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::ve
     return ids.empty() ? InputStatus::Error : InputStatus::Normal;
 }
 
+int eraseAll(Database& db, const SelectionFilter& filter) {
+    const std::vector<ObjectId>& all = db.modelSpace();
+    const Matcher matcher(filter, &db);
+    int erased = 0;
+    // One pass, each entity reached once while it is in the cache: a list of
+    // the ids to erase would be as long as the drawing and each entity would
+    // be fetched a second time to erase it. The ids of those that leave go
+    // from the model-space list when it is next asked for.
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (k + Database::kPrefetchAhead < all.size()) db.prefetch(all[k + Database::kPrefetchAhead]);
+        const DbObject* o = db.peek(all[k]);
+        if (!o || !o->isEntity() || o->isErased() || !matcher.accepts(static_cast<const Entity&>(*o))) continue;
+        DbObject* open = nullptr;
+        if (db.open(all[k], OpenMode::Write, open) != Status::Ok) continue;
+        // Open for write here, so neither the erase nor the close is refused.
+        (void)open->erase(true);
+        (void)open->close();
+        ++erased;
+    }
+    return erased;
+}
+
 namespace {
 
 std::vector<Point3d> circlePoints(Point3d c, double r, double a0, double a1) {

@@ -28,6 +28,10 @@ enum class WindowMode { Inside, Crossing };
 // Every entity that is not erased and passes the filter. Normal with the ids;
 // Error (and no ids) when nothing matches.
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids);
+// Erases what selectAll would find, each entity as opening it for write,
+// erasing and closing it would: one that cannot be opened for write (open
+// elsewhere, on a locked layer) stays. Answers how many were erased.
+int eraseAll(Database& db, const SelectionFilter& filter);
 // Entities inside (or, crossing, at least partly inside) the polygon, closed
 // implicitly. An entity is judged by its defining points (vertices, ends,
 // insertion point, centre and the points of its circle) and the pieces

@@ -174,6 +174,91 @@ TEST(CadDatabase, ErasedEntitiesLeaveTheDrawingAtTheirLastCloseSoItDoesNotGrow) 
     EXPECT_EQ(db.open(ObjectId{db.handseed() + 10}, OpenMode::Read, o), Status::UnknownHandle);
 }
 
+// A drawing erased and drawn again many times: handles run on past every
+// block of the object table, blocks empty of objects go, and each object is
+// still found by its handle, in handle order, a far handle included.
+TEST(CadDatabase, ObjectsStayFoundByHandleAcrossManyRedraws) {
+    Database db;
+    const ObjectId kept = addLine(db, {0, 0, 0}, {1, 0, 0});
+    std::vector<ObjectId> erased;
+    std::vector<ObjectId> drawn;
+    for (int round = 0; round < 4; ++round) {
+        for (ObjectId id : drawn) {
+            DbObject* o = nullptr;
+            ASSERT_EQ(db.open(id, OpenMode::Write, o), Status::Ok);
+            EXPECT_EQ(o->erase(), Status::Ok);
+            EXPECT_EQ(o->close(), Status::Ok);
+            erased.push_back(id);
+        }
+        drawn.clear();
+        for (int k = 0; k < 2500; ++k) drawn.push_back(addLine(db, {0, 0, 0}, {1.0 + k, 0, 0}));
+    }
+    // Far beyond the table, then the table grown in steps to take it in.
+    const ObjectId far = db.addObject(std::make_unique<Line>(), {}, db.handseed() + 100000);
+    EXPECT_EQ(far.handle, db.handseed() - 1);
+    const ObjectId between = db.addObject(std::make_unique<Line>(), {}, far.handle - 40000);
+    EXPECT_EQ(between.handle, far.handle - 40000);
+    const ObjectId after = db.addObject(std::make_unique<Line>(), {}, far.handle + 1);
+    EXPECT_EQ(after.handle, far.handle + 1);
+
+    DbObject* o = nullptr;
+    for (ObjectId id : {erased.front(), erased[erased.size() / 2], erased.back()})
+        EXPECT_EQ(db.open(id, OpenMode::Read, o), Status::WasErased) << id.handle;
+    std::vector<ObjectId> live{kept};
+    live.insert(live.end(), drawn.begin(), drawn.end());
+    for (ObjectId id : {between, far, after}) live.push_back(id);
+    for (ObjectId id : live) {
+        ASSERT_NE(db.peek(id), nullptr) << id.handle;
+        EXPECT_EQ(db.peek(id)->objectId(), id);
+    }
+    const std::vector<ObjectId> all = db.allObjects();
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    for (ObjectId id : live) EXPECT_EQ(std::count(all.begin(), all.end(), id), 1) << id.handle;
+    for (ObjectId id : erased) EXPECT_EQ(std::count(all.begin(), all.end(), id), 0) << id.handle;
+    std::vector<ObjectId> space{kept};
+    space.insert(space.end(), drawn.begin(), drawn.end());
+    EXPECT_EQ(db.modelSpace(), space);
+}
+
+// The erase of a redraw: what a selection finds goes in one pass, but an
+// entity another holder has open or one on a locked layer stays, as an open
+// for write would refuse it.
+TEST(CadDatabase, EraseAllTakesWhatASelectionFindsAndCanOpenForWrite) {
+    Database db;
+    for (const char* layer : {"A", "B", "LOCKED"}) EXPECT_EQ(db.addLayer(Str(layer)), Status::Ok);
+    const ObjectId a1 = addLine(db, {0, 0, 0}, {1, 0, 0}, "A");
+    const ObjectId b1 = addLine(db, {0, 1, 0}, {1, 1, 0}, "B");
+    const ObjectId held = addLine(db, {0, 2, 0}, {1, 2, 0}, "A");
+    auto pt = std::make_unique<PointEntity>();
+    EXPECT_EQ(pt->setLayer(Str("A")), Status::Ok);
+    ObjectId pA;
+    EXPECT_EQ(db.appendEntity(std::move(pt), &pA), Status::Ok);
+    const ObjectId locked = addLine(db, {0, 3, 0}, {1, 3, 0}, "LOCKED");
+    const ObjectId a2 = addLine(db, {0, 4, 0}, {1, 4, 0}, "a");
+    ObjectId rec;
+    ASSERT_EQ(db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("LOCKED"), rec), Status::Ok);
+    db.peekAs<LayerRecord>(rec)->isLocked = true;
+
+    DbObject* reader = nullptr;
+    ASSERT_EQ(db.open(held, OpenMode::Read, reader), Status::Ok);
+    SelectionFilter f;
+    f.kindsOnLayers = {{Str("LINE"), Str("A")}, {Str("LINE"), Str("LOCKED")}};
+    EXPECT_EQ(eraseAll(db, f), 2);
+    DbObject* o = nullptr;
+    for (ObjectId id : {a1, a2}) EXPECT_EQ(db.open(id, OpenMode::Read, o), Status::WasErased) << id.handle;
+    EXPECT_EQ(db.modelSpace(), (std::vector<ObjectId>{b1, held, pA, locked}));
+    EXPECT_FALSE(reader->isErased());
+    EXPECT_EQ(reader->close(), Status::Ok);
+    EXPECT_NE(db.peek(held), nullptr);
+
+    EXPECT_EQ(eraseAll(db, f), 1) << "no longer held";
+    EXPECT_EQ(db.modelSpace(), (std::vector<ObjectId>{b1, pA, locked}));
+    EXPECT_EQ(eraseAll(db, f), 0);
+    EXPECT_EQ(eraseAll(db, SelectionFilter{}), 2) << "all but the locked one";
+    EXPECT_EQ(db.modelSpace(), (std::vector<ObjectId>{locked}));
+    EXPECT_EQ(db.modelSpaceCount(), 1);
+}
+
 TEST(CadDatabase, AnEntityOutsideADrawingTakesDataAndClosesHarmlessly) {
     Line l;
     EXPECT_EQ(l.setXData({{code::XAppName, Str("TRACNGANG")}, {code::XString, Str("1.000000")}}), Status::Ok);
