@@ -379,7 +379,21 @@ TEST(ArchiveStoring, ItemsPastTheFirstBufferBlockKeepTheirOrder) {
     Archive r(w.takeBytes());
     for (int32_t i = 0; i < 40000; ++i) {
         ASSERT_EQ(r.readInt32(), i);
-        if (i % 1000 == 0) ASSERT_EQ(r.readString(), Str("x"));
+        if (i % 1000 == 0) {
+            ASSERT_EQ(r.readString(), Str("x"));
+        }
     }
     EXPECT_TRUE(r.atEnd());
+}
+
+TEST(ArchiveStoring, BytesHandedOutMidwayThenMoreItems) {
+    Archive w;
+    w.writeInt32(1);
+    EXPECT_EQ(w.bytes().size(), 4u);
+    for (int32_t i = 0; i < 1000; ++i) w.writeString(Str("abcdefghijklmnopq"));
+    const Bytes b = w.takeBytes();
+    ASSERT_EQ(b.size(), 4u + 1000u * (4u + 34u));
+    Archive r(b);
+    EXPECT_EQ(r.readInt32(), 1);
+    for (int32_t i = 0; i < 1000; ++i) ASSERT_EQ(r.readString(), Str("abcdefghijklmnopq"));
 }

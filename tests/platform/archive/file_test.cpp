@@ -163,3 +163,39 @@ TEST(ArchiveFile, SavingThroughALinkUpdatesTheLinkedFile) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(contentOf(real), (Bytes{2, 2}));
 }
+
+namespace {
+
+// Numbers and strings of every length class; a string longer than the file
+// archive's piece makes it take a larger one.
+template <class Ar>
+void storeMix(Ar& ar, int longUnits) {
+    lv::ArchiveStoreRun run(ar);
+    for (int32_t i = 0; i < 30000; ++i) {
+        run.exchange(i);
+        run.exchange(static_cast<float>(i) / 8);
+        run.exchange(static_cast<uint8_t>(i));
+        run.exchange(lv::Str(std::u16string(static_cast<size_t>(i % 20), u'a' + static_cast<char16_t>(i % 26))));
+        if (i == 12345) run.exchange(lv::Str(std::u16string(static_cast<size_t>(longUnits), u'z')));
+    }
+}
+
+} // namespace
+
+TEST(ArchiveFile, StreamingToAFileGivesTheBytesStoringInMemoryGives) {
+    for (const int longUnits : {0, 1, 300000}) {
+        TempDir dir;
+        const fs::path p = dir / "p.lvr";
+        lv::Archive memory;
+        storeMix(memory, longUnits);
+        const Bytes expected = memory.takeBytes();
+        ASSERT_GT(expected.size(), size_t{1} << 19);
+        lv::AtomicFile file(p.string());
+        lv::Archive ar(file);
+        storeMix(ar, longUnits);
+        ASSERT_TRUE(ar.finish());
+        ASSERT_TRUE(file.commit());
+        EXPECT_EQ(contentOf(p), expected) << longUnits;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"p.lvr"});
+    }
+}
