@@ -25,14 +25,15 @@ const char16_t* const kTracNgang = u"TRACNGANG";
 const char16_t* const kTsDuongCong = u"TSDUONGCONG";
 const char16_t* const kThuTuThanh = u"THUTUTHANH";
 
-// The items are moved into the mark, the name made once in it: a drawing
-// writes one per entity it draws.
+// The items are moved into the mark, the name is the drawing's one for all
+// marks of that application: a drawing writes one per entity it draws.
 void ghi(DbObject* dt, const char16_t* ungdung, std::span<lv::Str> muc) {
     if (dt == nullptr) return;
     ValueList ds;
     ds.reserve(muc.size() + 1);
-    ds.emplace_back(lv::cad::code::XAppName, lv::Str(ungdung));
     lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
+    if (db) ds.emplace_back(lv::cad::code::XAppName, db->sharedName(ungdung));
+    else ds.emplace_back(lv::cad::code::XAppName, lv::Str(ungdung));
     // Refused only for an empty name, which setXData refuses and reports below.
     if (db) (void)db->regApp(*ds.front().str());
     for (lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, std::move(m));

@@ -173,12 +173,15 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
     return Status::Ok;
 }
 
-std::shared_ptr<const Str> Database::sharedName(const Str& name) const {
-    if (lastShared_ && *lastShared_ == name) return lastShared_;
-    std::shared_ptr<const Str>& text = sharedNames_[name];
-    if (!text) text = std::make_shared<const Str>(name);
-    lastShared_ = text;
-    return text;
+std::shared_ptr<const Str> Database::sharedName(std::u16string_view name) const {
+    if (lastShared_ && lastShared_->units() == name) return lastShared_;
+    auto it = sharedNames_.find(name);
+    if (it == sharedNames_.end()) {
+        Str text(name);
+        it = sharedNames_.emplace(text, std::make_shared<const Str>(text)).first;
+    }
+    lastShared_ = it->second;
+    return it->second;
 }
 
 ObjectId Database::layerOf(const Entity& e) const {
@@ -206,7 +209,9 @@ Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
     if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
         TypedValue v;
         (void)getVar(Str(u"TEXTSTYLE"), v); // a known name: never refused
-        text->style = v.str() ? *v.str() : Str(u"Standard");
+        text->style = sharedName(v.str() ? *v.str() : Str(u"Standard"));
+    } else if (text) {
+        text->style = sharedName(text->style.get());
     }
     ObjectId newId = addObject(std::move(entity), {});
     compactModelSpace();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -98,9 +99,10 @@ public:
             __builtin_prefetch(reinterpret_cast<const char*>(o) + 128);
         }
     }
-    // One text for every holder of that name (the entities of a layer), made
-    // at its first use; names differing in case are different texts.
-    std::shared_ptr<const Str> sharedName(const Str& name) const;
+    // One text for every holder of that name (the entities of a layer, the
+    // texts of a style, the marks of an application), made at its first use;
+    // names differing in case are different texts. Looking one up makes no copy.
+    std::shared_ptr<const Str> sharedName(std::u16string_view name) const;
     // The layer record an entity of this drawing is on, null when its layer is
     // missing; kept on the entity until a table of the drawing changes.
     ObjectId layerOf(const Entity& e) const;
@@ -207,7 +209,17 @@ private:
     std::map<Str, TypedValue> vars_;
     std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
     mutable std::uint64_t tableStamp_ = 1;
-    mutable std::unordered_map<Str, std::shared_ptr<const Str>> sharedNames_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const noexcept {
+            return std::hash<std::u16string_view>{}(name);
+        }
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::u16string_view a, std::u16string_view b) const noexcept { return a == b; }
+    };
+    mutable std::unordered_map<Str, std::shared_ptr<const Str>, NameHash, NameEqual> sharedNames_;
     mutable std::shared_ptr<const Str> lastShared_;
     ObjectId nod_, layers_, styles_, apps_;
     std::unique_ptr<KeptDrawing> kept_;

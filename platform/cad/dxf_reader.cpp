@@ -394,7 +394,7 @@ private:
         for (auto& v : values) {
             if (v.code == code::XAppName) {
                 flush();
-                if (v.str()) current.push_back(v);
+                if (v.str()) current.emplace_back(v.code, db_->sharedName(*v.str()));
             } else if (!current.empty()) {
                 current.push_back(v);
             }
@@ -919,7 +919,7 @@ private:
             e->rotation = radians(groupNum(r, 50));
             e->widthFactor = groupNum(r, 41, 1);
             e->text = groupStr(r, 1);
-            e->style = groupStr(r, 7, Str(u"Standard"));
+            e->style = db_->sharedName(groupStr(r, 7, Str(u"Standard")));
             e->horizontalMode = static_cast<TextHorzMode>(std::clamp(groupInt(r, 72), 0, 5));
             e->verticalMode = static_cast<TextVertMode>(std::clamp(groupInt(r, 73), 0, 3));
             if (!db_->hasTextStyle(e->style)) (void)db_->addTextStyle(e->style, Str(u"txt")); // missing: not refused

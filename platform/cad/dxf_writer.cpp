@@ -1452,6 +1452,8 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
                 using T = std::decay_t<decltype(x)>;
                 if constexpr (std::is_same_v<T, Str>) {
                     out.push_back({v.code, encodeDxfText(x)});
+                } else if constexpr (std::is_same_v<T, SharedText>) {
+                    out.push_back({v.code, x ? encodeDxfText(*x) : std::string()});
                 } else if constexpr (std::is_same_v<T, Point3d>) {
                     out.push_back({v.code, formatDxfDouble(x.x)});
                     out.push_back({v.code + 10, formatDxfDouble(x.y)});

@@ -52,6 +52,11 @@ const Str& Entity::NoMaterial::value() {
     return none;
 }
 
+const Str& Text::NoStyle::value() {
+    static const Str none;
+    return none;
+}
+
 const std::optional<MaterialMapper>& Entity::NoMapper::value() {
     static const std::optional<MaterialMapper> none;
     return none;

@@ -134,6 +134,10 @@ enum class TextHorzMode { Left = 0, Center = 1, Right = 2, Aligned = 3, Mid = 4,
 enum class TextVertMode { Base = 0, Bottom = 1, Middle = 2, Top = 3 };
 
 class Text : public Entity {
+    struct NoStyle {
+        static const Str& value();
+    };
+
 public:
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
@@ -145,7 +149,9 @@ public:
     double rotation = 0; // radians
     double widthFactor = 1;
     Str text;
-    Str style; // empty: the drawing's current TEXTSTYLE when appended
+    // Empty: the drawing's current TEXTSTYLE when appended. A text in a
+    // drawing shares its style's name with the drawing's other texts.
+    SharedName<NoStyle> style;
     TextHorzMode horizontalMode = TextHorzMode::Left;
     TextVertMode verticalMode = TextVertMode::Base;
 };

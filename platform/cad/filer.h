@@ -5,6 +5,7 @@
 // status, which stays set, and leaves the target unchanged.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "cad/types.h"
 #include "cad/value.h"
@@ -54,7 +55,9 @@ private:
     template <class T>
     Status take(T* out) {
         if (pos_ >= values_.size()) return fail(Status::EndOfFile);
-        const T* p = std::get_if<T>(&values_[pos_].value);
+        const T* p = nullptr;
+        if constexpr (std::is_same_v<T, Str>) p = values_[pos_].str();
+        else p = std::get_if<T>(&values_[pos_].value);
         if (!p) return fail(Status::FilerError);
         ++pos_;
         if (out) *out = *p;

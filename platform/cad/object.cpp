@@ -128,6 +128,9 @@ Status DbObject::setXData(ValueList list) {
         ValueKind k = kindOfCode(list[i].code);
         if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return Status::InvalidInput;
     }
+    // Every mark of one application in a drawing holds the same name.
+    if (const Database* db = database(); db && std::holds_alternative<Str>(list.front().value))
+        list.front().value = db->sharedName(*list.front().str());
     const Str& app = *list.front().str();
     for (std::size_t at = 0; at < xdata_.size(); at = appEnd(xdata_, at)) {
         if (!sameName(*xdata_[at].str(), app)) continue;

@@ -24,6 +24,7 @@ public:
         return *this;
     }
     const Str& get() const { return text_ ? *text_ : Default::value(); }
+    bool isEmpty() const { return get().isEmpty(); }
     operator const Str&() const { return get(); }
 
 private:

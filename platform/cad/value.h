@@ -2,6 +2,7 @@
 // Typed values: one group code and one value, as in extended data, in the
 // fields a custom object files, and in selection filters.
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -34,8 +35,13 @@ inline constexpr int XInt16 = 1070;
 inline constexpr int XInt32 = 1071;
 } // namespace code
 
+// A text that many values hold alike, as the application names heading the
+// extended data of a drawing's entities do: one copy instead of one each.
+using SharedText = std::shared_ptr<const Str>;
+
 struct TypedValue {
-    using Value = std::variant<std::monostate, std::int16_t, std::int32_t, std::uint32_t, bool, double, Str, Point3d>;
+    using Value =
+        std::variant<std::monostate, std::int16_t, std::int32_t, std::uint32_t, bool, double, Str, Point3d, SharedText>;
     int code = 0;
     Value value;
 
@@ -43,11 +49,23 @@ struct TypedValue {
     TypedValue(int c, Value v) : code(c), value(std::move(v)) {}
     static TypedValue string(int c, const Str& s) { return {c, s}; }
 
-    bool isString() const { return std::holds_alternative<Str>(value); }
-    const Str* str() const { return std::get_if<Str>(&value); }
+    // A text of its own and a shared one read alike.
+    bool isString() const { return str() != nullptr; }
+    const Str* str() const {
+        if (const Str* own = std::get_if<Str>(&value)) return own;
+        const SharedText* shared = std::get_if<SharedText>(&value);
+        return shared ? shared->get() : nullptr;
+    }
     // The value as a double when it is any number, else 0.
     double number() const;
-    friend bool operator==(const TypedValue&, const TypedValue&) = default;
+    // Texts compare by what they say, however they are held.
+    friend bool operator==(const TypedValue& a, const TypedValue& b) {
+        if (a.code != b.code) return false;
+        const Str* sa = a.str();
+        const Str* sb = b.str();
+        if (sa || sb) return sa && sb && *sa == *sb;
+        return a.value == b.value;
+    }
 };
 
 using ValueList = std::vector<TypedValue>;

@@ -293,6 +293,33 @@ TEST(CadDatabase, ExtendedDataIsReplacedPerApplication) {
     for (const Bad& b : bad) EXPECT_EQ(l.setXData(b.list), Status::InvalidInput) << b.why;
 }
 
+// A text given as a value of its own and one shared by many values are the
+// same value to every reader.
+TEST(CadValue, TextsReadAndCompareAlikeHoweverHeld) {
+    const auto shared = std::make_shared<const Str>(Str("LYTRINHTN"));
+    const TypedValue held{code::XAppName, shared};
+    ASSERT_TRUE(held.isString());
+    EXPECT_EQ(*held.str(), Str("LYTRINHTN"));
+    struct Case {
+        TypedValue other;
+        bool equal;
+    };
+    const Case cases[] = {
+        {{code::XAppName, Str("LYTRINHTN")}, true},
+        {{code::XAppName, std::make_shared<const Str>(Str("LYTRINHTN"))}, true},
+        {{code::XAppName, Str("lytrinhtn")}, false},
+        {{code::XAppName, Str("LYTRINHT")}, false},
+        {{code::XString, Str("LYTRINHTN")}, false},
+        {{code::XAppName, 1.0}, false},
+        {{code::XAppName, {}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(held == c.other, c.equal) << (c.other.str() ? c.other.str()->toUtf8() : "not a text");
+        EXPECT_EQ(c.other == held, c.equal);
+    }
+    EXPECT_FALSE((TypedValue{code::XAppName, SharedText{}}).isString()) << "an empty share holds no text";
+}
+
 TEST(CadDatabase, LayersStylesAndVariables) {
     Database db;
     EXPECT_TRUE(db.hasLayer(Str("0")));

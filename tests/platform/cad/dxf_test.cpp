@@ -326,6 +326,95 @@ TEST(CadDxf, ExtendedDataOfEveryTypeSurvives) {
     EXPECT_EQ(l->xData(Str("OTHER")).size(), 2u);
 }
 
+// The names heading extended data are held once per drawing: however long the
+// name, each entity's data reads back as given, is replaced and removed on its
+// own entity only, and survives a reopen.
+TEST(CadDxf, ApplicationNamesOfEveryLengthHeadTheirOwnEntitysData) {
+    const char* const names[] = {"LYTRINH", "LYTRINHT", "LYTRINHTN", "TSDUONGCONGXY", "LÝTRÌNHTN"};
+    Database db;
+    std::vector<ObjectId> ids;
+    for (const char* name : names) {
+        ASSERT_EQ(db.regApp(Str(name)), Status::Ok);
+        for (const char* item : {"1", "2"}) {
+            ObjectId id;
+            ASSERT_EQ(db.appendEntity(std::make_unique<Line>(), &id), Status::Ok);
+            Line* l = nullptr;
+            ASSERT_EQ(db.openAs(id, OpenMode::Write, l), Status::Ok);
+            EXPECT_EQ(l->setXData({{code::XAppName, Str(name)}, {code::XString, Str(item)}}), Status::Ok) << name;
+            EXPECT_EQ(l->close(), Status::Ok);
+            ids.push_back(id);
+        }
+    }
+    auto edit = [&](ObjectId id, const ValueList& list) {
+        DbObject* o = nullptr;
+        ASSERT_EQ(db.open(id, OpenMode::Write, o), Status::Ok);
+        EXPECT_EQ(o->setXData(list), Status::Ok);
+        EXPECT_EQ(o->close(), Status::Ok);
+    };
+    // The first entity of each name gets new data under the name in other
+    // case, the second loses its own.
+    auto lower = [](const char* name) {
+        Str s(name);
+        s.makeLowerAscii();
+        return s;
+    };
+    for (std::size_t n = 0; n < std::size(names); ++n) {
+        edit(ids[2 * n], {{code::XAppName, lower(names[n])}, {code::XString, Str("3")}, {code::XReal, 4.5}});
+        edit(ids[2 * n + 1], {{code::XAppName, Str(names[n])}});
+    }
+    auto check = [&](const Database& d, const char* when) {
+        for (std::size_t n = 0; n < std::size(names); ++n) {
+            const DbObject* first = d.peek(d.modelSpace()[2 * n]);
+            const DbObject* second = d.peek(d.modelSpace()[2 * n + 1]);
+            const ValueList expected = {
+                {code::XAppName, lower(names[n])}, {code::XString, Str("3")}, {code::XReal, 4.5}};
+            EXPECT_EQ(first->xData(Str(names[n])), expected) << names[n] << when;
+            ASSERT_FALSE(first->allXData().empty()) << names[n] << when;
+            EXPECT_EQ(*first->allXData().front().str(), lower(names[n]))
+                << "the name as last given, " << names[n] << when;
+            EXPECT_TRUE(second->allXData().empty()) << names[n] << when;
+        }
+    };
+    check(db, "");
+    auto back = reopen(db);
+    check(*back, " after a reopen");
+}
+
+// A text's style is a name shared with the drawing's other texts of that
+// style; giving one text another style leaves the others as they were.
+TEST(CadDxf, TextStylesAreKeptPerTextThroughEditsAndAReopen) {
+    Database db;
+    ASSERT_EQ(db.addTextStyle(Str("VemoRika"), Str("VNI-Helve"), 0), Status::Ok);
+    struct Case {
+        const char* given;   // null: none, the current style at the append
+        const char* current; // TEXTSTYLE when appended
+        const char* held;
+    };
+    const Case cases[] = {
+        {nullptr, "Standard", "Standard"},    {nullptr, "VemoRika", "VemoRika"},  {"VemoRika", "Standard", "VemoRika"},
+        {"vemorika", "Standard", "vemorika"}, {"KHONGCO", "VemoRika", "KHONGCO"}, {nullptr, "Standard", "Standard"},
+    };
+    std::vector<Text*> texts;
+    for (const Case& c : cases) {
+        ASSERT_EQ(db.setVar(Str("TEXTSTYLE"), {7, Str(c.current)}), Status::Ok);
+        auto t = std::make_unique<Text>();
+        if (c.given) t->style = Str(c.given);
+        texts.push_back(add(db, std::move(t)));
+        EXPECT_EQ(texts.back()->style, Str(c.held)) << texts.size();
+    }
+    texts[0]->style = Str("VemoRika");
+    EXPECT_EQ(texts[5]->style, Str("Standard")) << "another text of the style it left";
+    EXPECT_EQ(texts[0]->style, Str("VemoRika"));
+
+    auto back = reopen(db);
+    ASSERT_EQ(back->modelSpace().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Str held = i == 0 ? Str("VemoRika") : Str(cases[i].held);
+        EXPECT_EQ(back->peekAs<Text>(back->modelSpace()[i])->style, held) << i;
+    }
+    EXPECT_TRUE(back->hasTextStyle(Str("KHONGCO"))) << "a style a text names is in the file's table";
+}
+
 TEST(CadDxf, TextsEncodeAndDecodeExactly) {
     struct Case {
         Str text;
