@@ -29,6 +29,14 @@ ObjectId addLine(Database& db, Point3d a, Point3d b, const char* layer = "0") {
     return id;
 }
 
+ObjectId addPoint(Database& db, const char* layer) {
+    auto pt = std::make_unique<PointEntity>();
+    EXPECT_EQ(pt->setLayer(Str(layer)), Status::Ok);
+    ObjectId id;
+    EXPECT_EQ(db.appendEntity(std::move(pt), &id), Status::Ok);
+    return id;
+}
+
 } // namespace
 
 TEST(CadDatabase, OpenModeRules) {
@@ -60,7 +68,9 @@ TEST(CadDatabase, OpenModeRules) {
         DbObject* b = nullptr;
         ASSERT_EQ(db.open(line, c.first, a), Status::Ok) << c.what;
         EXPECT_EQ(db.open(line, c.second, b), c.expected) << c.what;
-        if (b) EXPECT_EQ(b->close(), lv::cad::Status::Ok);
+        if (b) {
+            EXPECT_EQ(b->close(), lv::cad::Status::Ok);
+        }
         EXPECT_EQ(a->close(), lv::cad::Status::Ok);
         EXPECT_TRUE(db.openObjects().empty()) << c.what;
     }
@@ -229,10 +239,7 @@ TEST(CadDatabase, EraseAllTakesWhatASelectionFindsAndCanOpenForWrite) {
     const ObjectId a1 = addLine(db, {0, 0, 0}, {1, 0, 0}, "A");
     const ObjectId b1 = addLine(db, {0, 1, 0}, {1, 1, 0}, "B");
     const ObjectId held = addLine(db, {0, 2, 0}, {1, 2, 0}, "A");
-    auto pt = std::make_unique<PointEntity>();
-    EXPECT_EQ(pt->setLayer(Str("A")), Status::Ok);
-    ObjectId pA;
-    EXPECT_EQ(db.appendEntity(std::move(pt), &pA), Status::Ok);
+    const ObjectId pA = addPoint(db, "A");
     const ObjectId locked = addLine(db, {0, 3, 0}, {1, 3, 0}, "LOCKED");
     const ObjectId a2 = addLine(db, {0, 4, 0}, {1, 4, 0}, "a");
     ObjectId rec;
@@ -487,10 +494,7 @@ TEST(CadDatabase, PairSelectionsFollowLayersChangedAfterTheAppend) {
     const ObjectId a1 = addLine(db, {0, 0, 0}, {1, 0, 0}, "A");
     const ObjectId b1 = addLine(db, {0, 1, 0}, {1, 1, 0}, "B");
     const ObjectId a2 = addLine(db, {0, 2, 0}, {1, 2, 0}, "A");
-    auto pt = std::make_unique<PointEntity>();
-    EXPECT_EQ(pt->setLayer(Str("A")), Status::Ok);
-    ObjectId pA;
-    EXPECT_EQ(db.appendEntity(std::move(pt), &pA), Status::Ok);
+    const ObjectId pA = addPoint(db, "A");
     const ObjectId a3 = addLine(db, {0, 3, 0}, {1, 3, 0}, "A");
 
     auto pairs = [&](std::vector<std::pair<Str, Str>> p) {
