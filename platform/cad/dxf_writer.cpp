@@ -809,17 +809,50 @@ private:
         out_.integer(281, 0);
     }
 
+    // The record the host writes for a kept BLOCK of one of the two spaces, 0 for any other block.
+    std::uint64_t spaceRecordOf(const KeptRecord& r) {
+        if (r.type != "BLOCK") return 0;
+        for (const RawGroup& g : r.groups)
+            if (g.code == 2) {
+                const Str name = decodeDxfText(g.text);
+                if (sameName(name, Str(u"*Model_Space")) || sameName(name, Str(u"$Model_Space"))) return ms_;
+                if (sameName(name, Str(u"*Paper_Space")) || sameName(name, Str(u"$Paper_Space")))
+                    return fx(fixed::PaperSpace);
+                return 0;
+            }
+        return 0;
+    }
+
+    // A kept record with its owner (the first 330 outside an application's
+    // groups) replaced.
+    void keptRecordOwnedBy(const KeptRecord& r, std::uint64_t owner) {
+        out_.raw(0, r.type);
+        bool inApp = false, replaced = false;
+        for (const RawGroup& g : r.groups) {
+            if (g.code == 102) inApp = !g.text.empty() && g.text.front() == '{';
+            if (g.code == 330 && !inApp && !replaced) {
+                out_.handle(330, owner);
+                replaced = true;
+            } else {
+                out_.raw(g.code, g.text);
+            }
+        }
+    }
+
     // The blocks of a file without block records, each record given the owner
     // the release written needs: a block's own record for BLOCK, ENDBLK and
     // its entities, the POLYLINE or INSERT for the VERTEXs, ATTRIBs and SEQEND
-    // after it. A record that names an owner keeps it.
+    // after it. A record that names an owner keeps it, but for the BLOCK and
+    // ENDBLK of a space: the host writes the space's record, under a handle
+    // of its own when another record of the file holds the one they name.
     void ownedBlocks() {
         std::size_t nextRecord = 0;
-        std::uint64_t block = 0, parent = 0;
+        std::uint64_t block = 0, parent = 0, space = 0;
         for (const KeptRecord& r : kept_->blocks) {
             std::uint64_t owner = block;
             if (r.type == "BLOCK") {
                 owner = block = userBlockName(r) && nextRecord < blockRecords_.size() ? blockRecords_[nextRecord++] : 0;
+                space = spaceRecordOf(r);
                 parent = 0;
             } else if (r.type == "VERTEX" || r.type == "ATTRIB" || r.type == "SEQEND") {
                 owner = parent;
@@ -827,9 +860,14 @@ private:
             } else {
                 parent = r.type == "POLYLINE" || r.type == "INSERT" ? r.handle() : 0;
             }
-            if (r.type == "ENDBLK") block = 0;
             const bool named =
                 std::any_of(r.groups.begin(), r.groups.end(), [](const RawGroup& g) { return g.code == 330; });
+            const std::uint64_t spaceOwner = named && (r.type == "BLOCK" || r.type == "ENDBLK") ? space : 0;
+            if (r.type == "ENDBLK") block = space = 0;
+            if (spaceOwner != 0) {
+                keptRecordOwnedBy(r, spaceOwner);
+                continue;
+            }
             if (owner == 0 || named) {
                 keptRecord(r);
                 continue;

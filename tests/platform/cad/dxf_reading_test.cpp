@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cad/database.h"
 #include "cad/dictionary.h"
@@ -57,6 +61,35 @@ std::unique_ptr<Database> parsed(const std::string& text, Str* why = nullptr) {
     if (why) *why = msg;
     EXPECT_EQ(db != nullptr, s == Status::Ok);
     return db;
+}
+
+// One record of a written file: the section it stands in, its type, handle,
+// owner (the first 330 outside an application's groups) and first name (2).
+struct WrittenRecord {
+    std::string section, type, handle, owner, name;
+};
+
+std::vector<WrittenRecord> writtenRecords(const std::string& text) {
+    std::vector<WrittenRecord> records;
+    std::istringstream in(text);
+    std::string code, value, section;
+    bool inApp = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int c = std::stoi(code);
+        if (c == 0) {
+            records.push_back({section, value, "", "", ""});
+            inApp = false;
+            continue;
+        }
+        if (records.empty()) continue;
+        WrittenRecord& r = records.back();
+        if (c == 2 && r.type == "SECTION") section = value;
+        if (c == 2 && r.name.empty()) r.name = value;
+        if ((c == 5 || c == 105) && r.handle.empty()) r.handle = value;
+        if (c == 102) inApp = !value.empty() && value[0] == '{';
+        if (c == 330 && !inApp && r.owner.empty()) r.owner = value;
+    }
+    return records;
 }
 
 } // namespace
@@ -367,6 +400,98 @@ TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
         auto back = parsed(once);
         ASSERT_TRUE(back) << t;
         EXPECT_EQ(dxfText(*back), once) << t;
+    }
+}
+
+// A fuzz finding: a space's block record that another table (the line types')
+// held was read as the space's, while the writer, finding no block records'
+// table, wrote the spaces' records itself, under handles of its own where the
+// file's records held the fixed ones. The entities the held record owned were
+// kept as paper space's and reopened as model space's, so the second save
+// differed; the model space's record was written under the held one's handle,
+// and the spaces' blocks named the held handles as their owners.
+TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
+    auto rec = [](const std::string& type, const std::string& handle, const std::string& owner,
+                  const std::string& rest) {
+        return "  0\n" + type + "\n  5\n" + handle + "\n330\n" + owner + "\n" + rest;
+    };
+    auto blockRecord = [&](const std::string& h, const std::string& name) {
+        return rec("BLOCK_RECORD", h, "1",
+                   "100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n  2\n" + name + "\n");
+    };
+    auto lineTypes = [&](const std::string& held) {
+        return "  0\nSECTION\n  2\nTABLES\n" + rec("TABLE", "5", "0", "  2\nLTYPE\n 70\n2\n") +
+               rec("LTYPE", "16", "5", "  2\nContinuous\n 70\n0\n  3\n\n 72\n65\n 73\n0\n 40\n0.0\n") + held +
+               "  0\nENDTAB\n  0\nENDSEC\n";
+    };
+    auto block = [&](const std::string& begin, const std::string& end, const std::string& owner,
+                     const std::string& name) {
+        const std::string begins = "100\nAcDbEntity\n  8\n0\n100\nAcDbBlockBegin\n  2\n" + name +
+                                   "\n 70\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  3\n" + name + "\n  1\n\n";
+        return rec("BLOCK", begin, owner, begins) +
+               rec("ENDBLK", end, owner, "100\nAcDbEntity\n  8\n0\n100\nAcDbBlockEnd\n");
+    };
+    auto blocks = [&](const std::string& model, const std::string& paper) {
+        return "  0\nSECTION\n  2\nBLOCKS\n" + block("12", "13", model, "*Model_Space") +
+               block("14", "15", paper, "*Paper_Space") + "  0\nENDSEC\n";
+    };
+    auto lines = [&](const std::string& ownerA, const std::string& ownerB) {
+        const std::string body = "100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
+                                 " 11\n1.0\n 21\n1.0\n 31\n0.0\n";
+        return "  0\nSECTION\n  2\nENTITIES\n" + rec("LINE", "20", ownerA, body) + rec("LINE", "21", ownerB, body) +
+               "  0\nENDSEC\n  0\nEOF\n";
+    };
+    const std::string head = header("AC1018", "ANSI_1252");
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"the paper space's, with the blocks",
+         head + lineTypes(blockRecord("11", "*Paper_Space")) + blocks("10", "11") + lines("10", "11")},
+        // As the fuzzer found it, made small: no blocks, a line owned by the held record.
+        {"the paper space's, without blocks",
+         fileText(LV_SOURCE_DIR "/tests/platform/cad/data/dxf_block_record_in_line_types.dxf")},
+        {"the model space's",
+         head + lineTypes(blockRecord("1F", "*Model_Space")) + blocks("1F", "11") + lines("1F", "11")},
+    };
+    for (const auto& c : cases) {
+        auto db = parsed(c.text);
+        ASSERT_TRUE(db) << c.what;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_EQ(dxfText(*back), once) << c.what;
+
+        const std::vector<WrittenRecord> records = writtenRecords(once);
+        std::set<std::string> handles;
+        std::map<std::string, std::string> spaces; // name -> handle, in the block records' table
+        std::string table;
+        for (const WrittenRecord& r : records) {
+            if (!r.handle.empty()) {
+                EXPECT_TRUE(handles.insert(r.handle).second) << c.what << ": " << r.handle;
+            }
+            if (r.type == "TABLE") table = r.name;
+            if (r.type == "BLOCK_RECORD" && table == "BLOCK_RECORD") spaces[r.name] = r.handle;
+        }
+        ASSERT_EQ(spaces.size(), 2u) << c.what;
+        std::string space;
+        for (const WrittenRecord& r : records) {
+            if (r.section == "BLOCKS" && r.type == "BLOCK") space = r.name;
+            if (r.section == "BLOCKS" && (r.type == "BLOCK" || r.type == "ENDBLK")) {
+                EXPECT_EQ(r.owner, spaces[space]) << c.what << ": " << r.type << " " << r.handle;
+            }
+            // The held record owns nothing: the lines are model space's.
+            if (r.section == "ENTITIES" && r.type == "LINE") {
+                EXPECT_EQ(r.owner, spaces["*Model_Space"]) << c.what << ": " << r.handle;
+            }
+        }
+
+        const std::string path = tempPath("block_record_of_another_table.dxf");
+        std::ofstream(path, std::ios::binary) << once;
+        lvtest::AuditResult a = lvtest::auditDxf(path);
+        ASSERT_TRUE(a.ran) << a.output;
+        EXPECT_TRUE(a.clean) << c.what << "\n" << a.output;
+        EXPECT_EQ(a.modelSpaceCount, 2) << c.what << "\n" << a.output;
     }
 }
 
