@@ -1373,8 +1373,16 @@ private:
         out_.str(0, "SECTION");
         out_.str(2, "ENTITIES");
         for (const Entity* e : entities_) entity(*e);
-        if (kept_)
-            for (const KeptRecord& r : kept_->paperEntities) keptRecord(r);
+        if (kept_) {
+            // A file without block records has the host write the paper space's,
+            // which owns the paper-space entities; their followers keep theirs.
+            const std::uint64_t paper = kept_->table("BLOCK_RECORD") ? 0 : fx(fixed::PaperSpace);
+            for (const KeptRecord& r : kept_->paperEntities) {
+                const bool follower = r.type == "VERTEX" || r.type == "SEQEND" || r.type == "ATTRIB";
+                if (paper != 0 && !follower) keptRecordOwnedBy(r, paper);
+                else keptRecord(r);
+            }
+        }
         out_.str(0, "ENDSEC");
     }
 

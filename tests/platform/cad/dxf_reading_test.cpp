@@ -64,9 +64,11 @@ std::unique_ptr<Database> parsed(const std::string& text, Str* why = nullptr) {
 }
 
 // One record of a written file: the section it stands in, its type, handle,
-// owner (the first 330 outside an application's groups) and first name (2).
+// owner (the first 330 outside an application's groups), first name (2) and
+// whether it marks itself paper space's (67).
 struct WrittenRecord {
     std::string section, type, handle, owner, name;
+    bool paper = false;
 };
 
 std::vector<WrittenRecord> writtenRecords(const std::string& text) {
@@ -77,7 +79,7 @@ std::vector<WrittenRecord> writtenRecords(const std::string& text) {
     while (std::getline(in, code) && std::getline(in, value)) {
         const int c = std::stoi(code);
         if (c == 0) {
-            records.push_back({section, value, "", "", ""});
+            records.push_back({section, value, "", "", "", false});
             inApp = false;
             continue;
         }
@@ -88,6 +90,7 @@ std::vector<WrittenRecord> writtenRecords(const std::string& text) {
         if ((c == 5 || c == 105) && r.handle.empty()) r.handle = value;
         if (c == 102) inApp = !value.empty() && value[0] == '{';
         if (c == 330 && !inApp && r.owner.empty()) r.owner = value;
+        if (c == 67) r.paper = value.find('1') != std::string::npos;
     }
     return records;
 }
@@ -409,7 +412,8 @@ TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
 // file's records held the fixed ones. The entities the held record owned were
 // kept as paper space's and reopened as model space's, so the second save
 // differed; the model space's record was written under the held one's handle,
-// and the spaces' blocks named the held handles as their owners.
+// and the spaces' blocks, and a line marked paper space's, named the held
+// handles as their owners.
 TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
     auto rec = [](const std::string& type, const std::string& handle, const std::string& owner,
                   const std::string& rest) {
@@ -435,11 +439,11 @@ TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
         return "  0\nSECTION\n  2\nBLOCKS\n" + block("12", "13", model, "*Model_Space") +
                block("14", "15", paper, "*Paper_Space") + "  0\nENDSEC\n";
     };
-    auto lines = [&](const std::string& ownerA, const std::string& ownerB) {
-        const std::string body = "100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n"
-                                 " 11\n1.0\n 21\n1.0\n 31\n0.0\n";
-        return "  0\nSECTION\n  2\nENTITIES\n" + rec("LINE", "20", ownerA, body) + rec("LINE", "21", ownerB, body) +
-               "  0\nENDSEC\n  0\nEOF\n";
+    // The second line marks itself paper space's with paperMark.
+    auto lines = [&](const std::string& ownerA, const std::string& ownerB, const std::string& paperMark = "") {
+        const std::string body = "  8\n0\n100\nAcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.0\n 21\n1.0\n 31\n0.0\n";
+        return "  0\nSECTION\n  2\nENTITIES\n" + rec("LINE", "20", ownerA, "100\nAcDbEntity\n" + body) +
+               rec("LINE", "21", ownerB, "100\nAcDbEntity\n" + paperMark + body) + "  0\nENDSEC\n  0\nEOF\n";
     };
     const std::string head = header("AC1018", "ANSI_1252");
     const struct {
@@ -453,6 +457,8 @@ TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
          fileText(LV_SOURCE_DIR "/tests/platform/cad/data/dxf_block_record_in_line_types.dxf")},
         {"the model space's",
          head + lineTypes(blockRecord("1F", "*Model_Space")) + blocks("1F", "11") + lines("1F", "11")},
+        {"the paper space's, owning a line marked paper space's",
+         head + lineTypes(blockRecord("11", "*Paper_Space")) + blocks("10", "11") + lines("10", "11", " 67\n1\n")},
     };
     for (const auto& c : cases) {
         auto db = parsed(c.text);
@@ -475,14 +481,16 @@ TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
         }
         ASSERT_EQ(spaces.size(), 2u) << c.what;
         std::string space;
+        int modelLines = 0;
         for (const WrittenRecord& r : records) {
             if (r.section == "BLOCKS" && r.type == "BLOCK") space = r.name;
             if (r.section == "BLOCKS" && (r.type == "BLOCK" || r.type == "ENDBLK")) {
                 EXPECT_EQ(r.owner, spaces[space]) << c.what << ": " << r.type << " " << r.handle;
             }
-            // The held record owns nothing: the lines are model space's.
+            // The held record owns nothing: a line is its space's.
             if (r.section == "ENTITIES" && r.type == "LINE") {
-                EXPECT_EQ(r.owner, spaces["*Model_Space"]) << c.what << ": " << r.handle;
+                EXPECT_EQ(r.owner, spaces[r.paper ? "*Paper_Space" : "*Model_Space"]) << c.what << ": " << r.handle;
+                modelLines += r.paper ? 0 : 1;
             }
         }
 
@@ -491,7 +499,7 @@ TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
         lvtest::AuditResult a = lvtest::auditDxf(path);
         ASSERT_TRUE(a.ran) << a.output;
         EXPECT_TRUE(a.clean) << c.what << "\n" << a.output;
-        EXPECT_EQ(a.modelSpaceCount, 2) << c.what << "\n" << a.output;
+        EXPECT_EQ(a.modelSpaceCount, modelLines) << c.what << "\n" << a.output;
     }
 }
 
