@@ -566,15 +566,20 @@ private:
             out_.handle(330, 0);
             out_.str(100, "AcDbSymbolTable");
         };
-        // After the table's name; a head without one has it first, so the handle given is written.
-        const bool named =
-            std::any_of(t.head.groups.begin(), t.head.groups.end(), [](const RawGroup& g) { return g.code == 2; });
+        // After the table's name, as files without handles lead with it; first
+        // where a handle group comes before the name or the name comes late, so
+        // that a reopen finds the one given among the head's first groups.
+        const std::vector<RawGroup>& head = t.head.groups;
+        std::size_t name = 0;
+        while (name < head.size() && head[name].code != 2 && head[name].code != 5 && head[name].code != 105) ++name;
+        const bool afterName = name < 2 && name < head.size() && head[name].code == 2;
         out_.raw(0, t.head.type);
-        if (giveHandle && !named) handleGroups();
-        for (const RawGroup& g : t.head.groups) {
+        if (giveHandle && !afterName) handleGroups();
+        for (std::size_t i = 0; i < head.size(); ++i) {
+            const RawGroup& g = head[i];
             if (g.code == 70 && extra > 0) out_.integer(70, static_cast<long long>(t.records.size() + extra));
             else out_.raw(g.code, g.text);
-            if (g.code == 2 && giveHandle) handleGroups();
+            if (i == name && giveHandle && afterName) handleGroups();
         }
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);

@@ -388,13 +388,17 @@ TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
 // a handle at every save that the saved file then lost, so the second save's
 // seed differed: a table head with neither handle nor name, block records
 // without the model space's and paper space's, whose handles the host's blocks
-// and entities name as their owners, and the paper space's record that the
-// host's own paper-space block did not take as its owner.
+// and entities name as their owners, the paper space's record that the
+// host's own paper-space block did not take as its owner, and table heads
+// whose name comes late or after a handle that is no number, where the
+// handle given after the name was not read back as the head's.
 TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
     const std::string tables[] = {
         "  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n",
         "  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n11\n",
         "  0\nTABLE\n  2\nBLOCK_RECORD\n  0\nBLOCK_RECORD\n  5\n11\n  2\n*Paper_Space\n",
+        "  0\nTABLE\n  6\n5\n330\n0\n  2\nLTYPE\n  0\nLTYPE\n  5\n16\n330\n5\n  2\nDASHED\n  0\nENDTAB\n",
+        "  0\nTABLE\n  5\nzz\n  2\nLTYPE\n  0\nLTYPE\n  5\n16\n330\n5\n  2\nDASHED\n  0\nENDTAB\n",
     };
     for (const std::string& t : tables) {
         auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n");
