@@ -402,8 +402,16 @@ private:
 
     // A drawing read from a file of release AC1021 or later is saved in that
     // release, its texts in UTF-8 as the file had them; any other is AC1018.
-    // The reader's rule, so that what is written UTF-8 reads back as UTF-8.
-    bool utf8Release() const { return kept_ && DxfCodePage::of(kept_->acadVer, "").isUtf8(); }
+    // The reader's rule, so that what is written UTF-8 reads back as UTF-8. A
+    // release name with a character beyond ASCII (read as an escape) is no
+    // release, and would read back other than written: the host's own is
+    // written instead.
+    bool utf8Release() const {
+        return kept_ &&
+               std::none_of(kept_->acadVer.begin(), kept_->acadVer.end(),
+                            [](char c) { return c == '\\' || static_cast<unsigned char>(c) >= 0x80; }) &&
+               DxfCodePage::of(kept_->acadVer, "").isUtf8();
+    }
 
     void header() {
         Out& o = out_;

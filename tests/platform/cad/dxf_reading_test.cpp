@@ -306,8 +306,12 @@ TEST(CadDxfReading, LiteralBackslashBeforeUPlusStaysLiteralInUtf8Releases) {
 
 // A fuzz finding: a release name that is no release ("QC1018", "AC10_8") sorted
 // after AC1021, so its texts were written in UTF-8 and read back as ANSI_1252.
+// Another: a release name beyond ASCII, read as ANSI_1252 and written back in
+// UTF-8, grew at every save.
 TEST(CadDxfReading, TextsOfAFileWithAStrangeReleaseNameReadBackAsWritten) {
-    for (const char* release : {"QC1018", "AC10_8", "AC1021", "AC1015"}) {
+    for (const char* release : {"QC1018", "AC10_8", "AC1021", "AC1015",
+                                "AC10\xC5"
+                                "6"}) {
         auto db = parsed(header(release, "ANSI_1252") +
                          "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 40\n1\n  1\nD\\U+00D9\n  0\nENDSEC\n  0\nEOF\n");
         ASSERT_TRUE(db && firstText(*db)) << release;
