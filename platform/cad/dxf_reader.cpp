@@ -444,7 +444,9 @@ private:
                 continue;
             }
             table->records.push_back(raw(r));
-            if (r.type == "BLOCK_RECORD") {
+            // Only the block records' table names the spaces, as the writer takes
+            // them from it alone: a block record another table holds is kept there.
+            if (r.type == "BLOCK_RECORD" && table->name == "BLOCK_RECORD") {
                 const Str name = groupStr(r, 2);
                 if (sameName(name, Str(u"*Paper_Space"))) paperSpace_ = r.handle;
                 if (sameName(name, Str(u"*Model_Space"))) kept_->modelSpace = r.handle;

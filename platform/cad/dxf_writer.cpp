@@ -402,8 +402,16 @@ private:
 
     // A drawing read from a file of release AC1021 or later is saved in that
     // release, its texts in UTF-8 as the file had them; any other is AC1018.
-    // The reader's rule, so that what is written UTF-8 reads back as UTF-8.
-    bool utf8Release() const { return kept_ && DxfCodePage::of(kept_->acadVer, "").isUtf8(); }
+    // The reader's rule, so that what is written UTF-8 reads back as UTF-8. A
+    // release name with a character beyond ASCII (read as an escape) is no
+    // release, and would read back other than written: the host's own is
+    // written instead.
+    bool utf8Release() const {
+        return kept_ &&
+               std::none_of(kept_->acadVer.begin(), kept_->acadVer.end(),
+                            [](char c) { return c == '\\' || static_cast<unsigned char>(c) >= 0x80; }) &&
+               DxfCodePage::of(kept_->acadVer, "").isUtf8();
+    }
 
     void header() {
         Out& o = out_;
@@ -566,15 +574,20 @@ private:
             out_.handle(330, 0);
             out_.str(100, "AcDbSymbolTable");
         };
-        // After the table's name; a head without one has it first, so the handle given is written.
-        const bool named =
-            std::any_of(t.head.groups.begin(), t.head.groups.end(), [](const RawGroup& g) { return g.code == 2; });
+        // After the table's name, as files without handles lead with it; first
+        // where a handle group comes before the name or the name comes late, so
+        // that a reopen finds the one given among the head's first groups.
+        const std::vector<RawGroup>& head = t.head.groups;
+        std::size_t name = 0;
+        while (name < head.size() && head[name].code != 2 && head[name].code != 5 && head[name].code != 105) ++name;
+        const bool afterName = name < 2 && name < head.size() && head[name].code == 2;
         out_.raw(0, t.head.type);
-        if (giveHandle && !named) handleGroups();
-        for (const RawGroup& g : t.head.groups) {
+        if (giveHandle && !afterName) handleGroups();
+        for (std::size_t i = 0; i < head.size(); ++i) {
+            const RawGroup& g = head[i];
             if (g.code == 70 && extra > 0) out_.integer(70, static_cast<long long>(t.records.size() + extra));
             else out_.raw(g.code, g.text);
-            if (g.code == 2 && giveHandle) handleGroups();
+            if (i == name && giveHandle && afterName) handleGroups();
         }
         for (const KeptRecord& r : t.records) keptRecord(r);
         for (const Str& n : added) ltypeRecord(n, out_.fresh(), owner, false);
@@ -809,17 +822,50 @@ private:
         out_.integer(281, 0);
     }
 
+    // The record the host writes for a kept BLOCK of one of the two spaces, 0 for any other block.
+    std::uint64_t spaceRecordOf(const KeptRecord& r) {
+        if (r.type != "BLOCK") return 0;
+        for (const RawGroup& g : r.groups)
+            if (g.code == 2) {
+                const Str name = decodeDxfText(g.text);
+                if (sameName(name, Str(u"*Model_Space")) || sameName(name, Str(u"$Model_Space"))) return ms_;
+                if (sameName(name, Str(u"*Paper_Space")) || sameName(name, Str(u"$Paper_Space")))
+                    return fx(fixed::PaperSpace);
+                return 0;
+            }
+        return 0;
+    }
+
+    // A kept record with its owner (the first 330 outside an application's
+    // groups) replaced.
+    void keptRecordOwnedBy(const KeptRecord& r, std::uint64_t owner) {
+        out_.raw(0, r.type);
+        bool inApp = false, replaced = false;
+        for (const RawGroup& g : r.groups) {
+            if (g.code == 102) inApp = !g.text.empty() && g.text.front() == '{';
+            if (g.code == 330 && !inApp && !replaced) {
+                out_.handle(330, owner);
+                replaced = true;
+            } else {
+                out_.raw(g.code, g.text);
+            }
+        }
+    }
+
     // The blocks of a file without block records, each record given the owner
     // the release written needs: a block's own record for BLOCK, ENDBLK and
     // its entities, the POLYLINE or INSERT for the VERTEXs, ATTRIBs and SEQEND
-    // after it. A record that names an owner keeps it.
+    // after it. A record that names an owner keeps it, but for the BLOCK and
+    // ENDBLK of a space: the host writes the space's record, under a handle
+    // of its own when another record of the file holds the one they name.
     void ownedBlocks() {
         std::size_t nextRecord = 0;
-        std::uint64_t block = 0, parent = 0;
+        std::uint64_t block = 0, parent = 0, space = 0;
         for (const KeptRecord& r : kept_->blocks) {
             std::uint64_t owner = block;
             if (r.type == "BLOCK") {
                 owner = block = userBlockName(r) && nextRecord < blockRecords_.size() ? blockRecords_[nextRecord++] : 0;
+                space = spaceRecordOf(r);
                 parent = 0;
             } else if (r.type == "VERTEX" || r.type == "ATTRIB" || r.type == "SEQEND") {
                 owner = parent;
@@ -827,9 +873,14 @@ private:
             } else {
                 parent = r.type == "POLYLINE" || r.type == "INSERT" ? r.handle() : 0;
             }
-            if (r.type == "ENDBLK") block = 0;
             const bool named =
                 std::any_of(r.groups.begin(), r.groups.end(), [](const RawGroup& g) { return g.code == 330; });
+            const std::uint64_t spaceOwner = named && (r.type == "BLOCK" || r.type == "ENDBLK") ? space : 0;
+            if (r.type == "ENDBLK") block = space = 0;
+            if (spaceOwner != 0) {
+                keptRecordOwnedBy(r, spaceOwner);
+                continue;
+            }
             if (owner == 0 || named) {
                 keptRecord(r);
                 continue;
@@ -1335,8 +1386,16 @@ private:
         out_.str(0, "SECTION");
         out_.str(2, "ENTITIES");
         for (const Entity* e : entities_) entity(*e);
-        if (kept_)
-            for (const KeptRecord& r : kept_->paperEntities) keptRecord(r);
+        if (kept_) {
+            // A file without block records has the host write the paper space's,
+            // which owns the paper-space entities; their followers keep theirs.
+            const std::uint64_t paper = kept_->table("BLOCK_RECORD") ? 0 : fx(fixed::PaperSpace);
+            for (const KeptRecord& r : kept_->paperEntities) {
+                const bool follower = r.type == "VERTEX" || r.type == "SEQEND" || r.type == "ATTRIB";
+                if (paper != 0 && !follower) keptRecordOwnedBy(r, paper);
+                else keptRecord(r);
+            }
+        }
         out_.str(0, "ENDSEC");
     }
 

@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cad/database.h"
 #include "cad/dictionary.h"
@@ -57,6 +61,38 @@ std::unique_ptr<Database> parsed(const std::string& text, Str* why = nullptr) {
     if (why) *why = msg;
     EXPECT_EQ(db != nullptr, s == Status::Ok);
     return db;
+}
+
+// One record of a written file: the section it stands in, its type, handle,
+// owner (the first 330 outside an application's groups), first name (2) and
+// whether it marks itself paper space's (67).
+struct WrittenRecord {
+    std::string section, type, handle, owner, name;
+    bool paper = false;
+};
+
+std::vector<WrittenRecord> writtenRecords(const std::string& text) {
+    std::vector<WrittenRecord> records;
+    std::istringstream in(text);
+    std::string code, value, section;
+    bool inApp = false;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        const int c = std::stoi(code);
+        if (c == 0) {
+            records.push_back({section, value, "", "", "", false});
+            inApp = false;
+            continue;
+        }
+        if (records.empty()) continue;
+        WrittenRecord& r = records.back();
+        if (c == 2 && r.type == "SECTION") section = value;
+        if (c == 2 && r.name.empty()) r.name = value;
+        if ((c == 5 || c == 105) && r.handle.empty()) r.handle = value;
+        if (c == 102) inApp = !value.empty() && value[0] == '{';
+        if (c == 330 && !inApp && r.owner.empty()) r.owner = value;
+        if (c == 67) r.paper = value.find('1') != std::string::npos;
+    }
+    return records;
 }
 
 } // namespace
@@ -270,8 +306,12 @@ TEST(CadDxfReading, LiteralBackslashBeforeUPlusStaysLiteralInUtf8Releases) {
 
 // A fuzz finding: a release name that is no release ("QC1018", "AC10_8") sorted
 // after AC1021, so its texts were written in UTF-8 and read back as ANSI_1252.
+// Another: a release name beyond ASCII, read as ANSI_1252 and written back in
+// UTF-8, grew at every save.
 TEST(CadDxfReading, TextsOfAFileWithAStrangeReleaseNameReadBackAsWritten) {
-    for (const char* release : {"QC1018", "AC10_8", "AC1021", "AC1015"}) {
+    for (const char* release : {"QC1018", "AC10_8", "AC1021", "AC1015",
+                                "AC10\xC5"
+                                "6"}) {
         auto db = parsed(header(release, "ANSI_1252") +
                          "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 40\n1\n  1\nD\\U+00D9\n  0\nENDSEC\n  0\nEOF\n");
         ASSERT_TRUE(db && firstText(*db)) << release;
@@ -352,13 +392,17 @@ TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
 // a handle at every save that the saved file then lost, so the second save's
 // seed differed: a table head with neither handle nor name, block records
 // without the model space's and paper space's, whose handles the host's blocks
-// and entities name as their owners, and the paper space's record that the
-// host's own paper-space block did not take as its owner.
+// and entities name as their owners, the paper space's record that the
+// host's own paper-space block did not take as its owner, and table heads
+// whose name comes late or after a handle that is no number, where the
+// handle given after the name was not read back as the head's.
 TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
     const std::string tables[] = {
         "  9\nDT\n0\nTABLE\n  0\nB\n  5\n1\n",
         "  0\nTABLE\n  2\nBLOCK_RECORD\n  5\n11\n",
         "  0\nTABLE\n  2\nBLOCK_RECORD\n  0\nBLOCK_RECORD\n  5\n11\n  2\n*Paper_Space\n",
+        "  0\nTABLE\n  6\n5\n330\n0\n  2\nLTYPE\n  0\nLTYPE\n  5\n16\n330\n5\n  2\nDASHED\n  0\nENDTAB\n",
+        "  0\nTABLE\n  5\nzz\n  2\nLTYPE\n  0\nLTYPE\n  5\n16\n330\n5\n  2\nDASHED\n  0\nENDTAB\n",
     };
     for (const std::string& t : tables) {
         auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n");
@@ -367,6 +411,103 @@ TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
         auto back = parsed(once);
         ASSERT_TRUE(back) << t;
         EXPECT_EQ(dxfText(*back), once) << t;
+    }
+}
+
+// A fuzz finding: a space's block record that another table (the line types')
+// held was read as the space's, while the writer, finding no block records'
+// table, wrote the spaces' records itself, under handles of its own where the
+// file's records held the fixed ones. The entities the held record owned were
+// kept as paper space's and reopened as model space's, so the second save
+// differed; the model space's record was written under the held one's handle,
+// and the spaces' blocks, and a line marked paper space's, named the held
+// handles as their owners.
+TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
+    auto rec = [](const std::string& type, const std::string& handle, const std::string& owner,
+                  const std::string& rest) {
+        return "  0\n" + type + "\n  5\n" + handle + "\n330\n" + owner + "\n" + rest;
+    };
+    auto blockRecord = [&](const std::string& h, const std::string& name) {
+        return rec("BLOCK_RECORD", h, "1",
+                   "100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n  2\n" + name + "\n");
+    };
+    auto lineTypes = [&](const std::string& held) {
+        return "  0\nSECTION\n  2\nTABLES\n" + rec("TABLE", "5", "0", "  2\nLTYPE\n 70\n2\n") +
+               rec("LTYPE", "16", "5", "  2\nContinuous\n 70\n0\n  3\n\n 72\n65\n 73\n0\n 40\n0.0\n") + held +
+               "  0\nENDTAB\n  0\nENDSEC\n";
+    };
+    auto block = [&](const std::string& begin, const std::string& end, const std::string& owner,
+                     const std::string& name) {
+        const std::string begins = "100\nAcDbEntity\n  8\n0\n100\nAcDbBlockBegin\n  2\n" + name +
+                                   "\n 70\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  3\n" + name + "\n  1\n\n";
+        return rec("BLOCK", begin, owner, begins) +
+               rec("ENDBLK", end, owner, "100\nAcDbEntity\n  8\n0\n100\nAcDbBlockEnd\n");
+    };
+    auto blocks = [&](const std::string& model, const std::string& paper) {
+        return "  0\nSECTION\n  2\nBLOCKS\n" + block("12", "13", model, "*Model_Space") +
+               block("14", "15", paper, "*Paper_Space") + "  0\nENDSEC\n";
+    };
+    // The second line marks itself paper space's with paperMark.
+    auto lines = [&](const std::string& ownerA, const std::string& ownerB, const std::string& paperMark = "") {
+        const std::string body = "  8\n0\n100\nAcDbLine\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.0\n 21\n1.0\n 31\n0.0\n";
+        return "  0\nSECTION\n  2\nENTITIES\n" + rec("LINE", "20", ownerA, "100\nAcDbEntity\n" + body) +
+               rec("LINE", "21", ownerB, "100\nAcDbEntity\n" + paperMark + body) + "  0\nENDSEC\n  0\nEOF\n";
+    };
+    const std::string head = header("AC1018", "ANSI_1252");
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"the paper space's, with the blocks",
+         head + lineTypes(blockRecord("11", "*Paper_Space")) + blocks("10", "11") + lines("10", "11")},
+        // As the fuzzer found it, made small: no blocks, a line owned by the held record.
+        {"the paper space's, without blocks",
+         fileText(LV_SOURCE_DIR "/tests/platform/cad/data/dxf_block_record_in_line_types.dxf")},
+        {"the model space's",
+         head + lineTypes(blockRecord("1F", "*Model_Space")) + blocks("1F", "11") + lines("1F", "11")},
+        {"the paper space's, owning a line marked paper space's",
+         head + lineTypes(blockRecord("11", "*Paper_Space")) + blocks("10", "11") + lines("10", "11", " 67\n1\n")},
+    };
+    for (const auto& c : cases) {
+        auto db = parsed(c.text);
+        ASSERT_TRUE(db) << c.what;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << c.what;
+        EXPECT_EQ(dxfText(*back), once) << c.what;
+
+        const std::vector<WrittenRecord> records = writtenRecords(once);
+        std::set<std::string> handles;
+        std::map<std::string, std::string> spaces; // name -> handle, in the block records' table
+        std::string table;
+        for (const WrittenRecord& r : records) {
+            if (!r.handle.empty()) {
+                EXPECT_TRUE(handles.insert(r.handle).second) << c.what << ": " << r.handle;
+            }
+            if (r.type == "TABLE") table = r.name;
+            if (r.type == "BLOCK_RECORD" && table == "BLOCK_RECORD") spaces[r.name] = r.handle;
+        }
+        ASSERT_EQ(spaces.size(), 2u) << c.what;
+        std::string space;
+        int modelLines = 0;
+        for (const WrittenRecord& r : records) {
+            if (r.section == "BLOCKS" && r.type == "BLOCK") space = r.name;
+            if (r.section == "BLOCKS" && (r.type == "BLOCK" || r.type == "ENDBLK")) {
+                EXPECT_EQ(r.owner, spaces[space]) << c.what << ": " << r.type << " " << r.handle;
+            }
+            // The held record owns nothing: a line is its space's.
+            if (r.section == "ENTITIES" && r.type == "LINE") {
+                EXPECT_EQ(r.owner, spaces[r.paper ? "*Paper_Space" : "*Model_Space"]) << c.what << ": " << r.handle;
+                modelLines += r.paper ? 0 : 1;
+            }
+        }
+
+        const std::string path = tempPath("block_record_of_another_table.dxf");
+        std::ofstream(path, std::ios::binary) << once;
+        lvtest::AuditResult a = lvtest::auditDxf(path);
+        ASSERT_TRUE(a.ran) << a.output;
+        EXPECT_TRUE(a.clean) << c.what << "\n" << a.output;
+        EXPECT_EQ(a.modelSpaceCount, modelLines) << c.what << "\n" << a.output;
     }
 }
 
