@@ -1,5 +1,6 @@
 // The plan sheet painter: frame, axis cross, legend, route and curves, vertex
 // labels and edit markers.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,18 @@ inline size_t z(int i) { return static_cast<size_t>(i); }
 const kertavo::dlgselectiontd& dinhdang() {
     static const kertavo::dlgselectiontd f;
     return f;
+}
+
+// Whether the device leaves out the text of v in fixed notation with the
+// given decimals at p, told without formatting it: its length is bounded by
+// the sign, the digits of the integer part after any carry and the decimals.
+bool boQuaSo(const lv::gdi::DC& dc, Point p, float v, int sole) {
+    const double a = std::abs(static_cast<double>(v));
+    if (!(a < 1e15)) return false;
+    size_t chuso = 1;
+    for (long long k = static_cast<long long>(a) + 1; k >= 10; k /= 10) ++chuso;
+    const int le = std::clamp(sole, 0, 5);
+    return dc.leavesOutText(p, 1 + chuso + (le > 0 ? 1 + static_cast<size_t>(le) : 0));
 }
 
 } // namespace
@@ -299,8 +312,9 @@ void VeBinhDo::vecaodotunhien() {
                 const double cao = lv::toDouble(coTrong ? line.substr(trong + 1) : line);
                 const float v = lech > 0 ? g + 1.57f : g - 1.57f;
                 const double a = std::abs(lech);
-                dc_.textOut(P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v)),
-                            dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
+                const Point p = P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v));
+                if (!boQuaSo(dc_, p, static_cast<float>(cao), d_.solebd))
+                    dc_.textOut(p, dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
             }
             dau = cr + 2;
             if (dau > tn.size()) dau = tn.size();
@@ -356,7 +370,11 @@ void VeBinhDo::vediemcaodo() {
         }
     dc_.setTextColor(colors::yellow);
     if (d_.ghicaodo)
-        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), dinhdang().doichuoi(d_.solebd, d_.cdbd_caodo[z(i)]));
+        for (int i = 1; i <= n; ++i) {
+            const Point q = p(i);
+            if (!boQuaSo(dc_, q, d_.cdbd_caodo[z(i)], d_.solebd))
+                dc_.textOut(q, dinhdang().doichuoi(d_.solebd, d_.cdbd_caodo[z(i)]));
+        }
     dc_.setTextAlign(align::top | align::left);
     dc_.setTextColor(colors::green);
     if (d_.ghitendiem)
@@ -364,7 +382,10 @@ void VeBinhDo::vediemcaodo() {
     dc_.setTextAlign(align::top | align::right);
     dc_.setTextColor(colors::cyan);
     if (d_.ghisothutu)
-        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), lv::format("%d", i));
+        for (int i = 1; i <= n; ++i) {
+            const Point q = p(i);
+            if (!boQuaSo(dc_, q, static_cast<float>(i), 0)) dc_.textOut(q, lv::format("%d", i));
+        }
 }
 
 void VeBinhDo::vechu() {
