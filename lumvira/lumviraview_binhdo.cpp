@@ -1,6 +1,5 @@
 // The plan sheet painter: frame, axis cross, legend, route and curves, vertex
 // labels and edit markers.
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "diahinh/hinhhoc.h"
 #include "dlgselectiontd.h"
+#include "dodaiso.h"
 #include "lumviradoc.h"
 #include "suachuot/danhdau.h"
 #include "text/format.h"
@@ -33,18 +33,6 @@ inline size_t z(int i) { return static_cast<size_t>(i); }
 const kertavo::dlgselectiontd& dinhdang() {
     static const kertavo::dlgselectiontd f;
     return f;
-}
-
-// Whether the device leaves out the text of v in fixed notation with the
-// given decimals at p, told without formatting it: its length is bounded by
-// the sign, the digits of the integer part after any carry and the decimals.
-bool boQuaSo(const lv::gdi::DC& dc, Point p, float v, int sole) {
-    const double a = std::abs(static_cast<double>(v));
-    if (!(a < 1e15)) return false;
-    size_t chuso = 1;
-    for (long long k = static_cast<long long>(a) + 1; k >= 10; k /= 10) ++chuso;
-    const int le = std::clamp(sole, 0, 5);
-    return dc.leavesOutText(p, 1 + chuso + (le > 0 ? 1 + static_cast<size_t>(le) : 0));
 }
 
 } // namespace
@@ -313,7 +301,7 @@ void VeBinhDo::vecaodotunhien() {
                 const float v = lech > 0 ? g + 1.57f : g - 1.57f;
                 const double a = std::abs(lech);
                 const Point p = P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v));
-                if (!boQuaSo(dc_, p, static_cast<float>(cao), d_.solebd))
+                if (!dc_.leavesOutText(p, dodaiso(cao)))
                     dc_.textOut(p, dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
             }
             dau = cr + 2;
@@ -372,7 +360,7 @@ void VeBinhDo::vediemcaodo() {
     if (d_.ghicaodo)
         for (int i = 1; i <= n; ++i) {
             const Point q = p(i);
-            if (!boQuaSo(dc_, q, d_.cdbd_caodo[z(i)], d_.solebd))
+            if (!dc_.leavesOutText(q, dodaiso(d_.cdbd_caodo[z(i)])))
                 dc_.textOut(q, dinhdang().doichuoi(d_.solebd, d_.cdbd_caodo[z(i)]));
         }
     dc_.setTextAlign(align::top | align::left);
@@ -384,7 +372,7 @@ void VeBinhDo::vediemcaodo() {
     if (d_.ghisothutu)
         for (int i = 1; i <= n; ++i) {
             const Point q = p(i);
-            if (!boQuaSo(dc_, q, static_cast<float>(i), 0)) dc_.textOut(q, lv::format("%d", i));
+            if (!dc_.leavesOutText(q, dodaiso(i))) dc_.textOut(q, lv::format("%d", i));
         }
 }
 
