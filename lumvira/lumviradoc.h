@@ -536,7 +536,7 @@ public:
     void tinhtoadotuyen();
     // Plan point and the route direction (pointing back along the route) at the
     // chainage of a km text and a metre text; 1 when the chainage is on the route.
-    int tinhtoadotheolytrinh(lv::Str km, lv::Str m, float& x, float& y, float& huong) const;
+    int tinhtoadotheolytrinh(const lv::Str& km, const lv::Str& m, float& x, float& y, float& huong) const;
 
     // --- Profile commands -----------------------------------------------------------
     void OnTracdocLytrinhtuongdoi(); // Ctrl+D

@@ -8,6 +8,7 @@
 
 #include "diahinh/hinhhoc.h"
 #include "dlgselectiontd.h"
+#include "dodaiso.h"
 #include "lumviradoc.h"
 #include "suachuot/danhdau.h"
 #include "text/format.h"
@@ -299,8 +300,9 @@ void VeBinhDo::vecaodotunhien() {
                 const double cao = lv::toDouble(coTrong ? line.substr(trong + 1) : line);
                 const float v = lech > 0 ? g + 1.57f : g - 1.57f;
                 const double a = std::abs(lech);
-                dc_.textOut(P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v)),
-                            dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
+                const Point p = P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v));
+                if (!dc_.leavesOutText(p, dodaiso(cao)))
+                    dc_.textOut(p, dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
             }
             dau = cr + 2;
             if (dau > tn.size()) dau = tn.size();
@@ -356,7 +358,11 @@ void VeBinhDo::vediemcaodo() {
         }
     dc_.setTextColor(colors::yellow);
     if (d_.ghicaodo)
-        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), dinhdang().doichuoi(d_.solebd, d_.cdbd_caodo[z(i)]));
+        for (int i = 1; i <= n; ++i) {
+            const Point q = p(i);
+            if (!dc_.leavesOutText(q, dodaiso(d_.cdbd_caodo[z(i)])))
+                dc_.textOut(q, dinhdang().doichuoi(d_.solebd, d_.cdbd_caodo[z(i)]));
+        }
     dc_.setTextAlign(align::top | align::left);
     dc_.setTextColor(colors::green);
     if (d_.ghitendiem)
@@ -364,7 +370,10 @@ void VeBinhDo::vediemcaodo() {
     dc_.setTextAlign(align::top | align::right);
     dc_.setTextColor(colors::cyan);
     if (d_.ghisothutu)
-        for (int i = 1; i <= n; ++i) dc_.textOut(p(i), lv::format("%d", i));
+        for (int i = 1; i <= n; ++i) {
+            const Point q = p(i);
+            if (!dc_.leavesOutText(q, dodaiso(i))) dc_.textOut(q, lv::format("%d", i));
+        }
 }
 
 void VeBinhDo::vechu() {

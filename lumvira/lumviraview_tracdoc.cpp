@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dlgselectiontd.h"
+#include "dodaiso.h"
 #include "gdi/recording_dc.h"
 #include "lumviradoc.h"
 #include "suachuot/danhdau.h"
@@ -41,10 +42,6 @@ const kertavo::dlgselectiontd& dinhdang() {
 Str doichuoi(int sole, double v) { return dinhdang().doichuoi(sole, static_cast<float>(v)); }
 
 constexpr Color kTim = colors::magenta;
-
-// Units a number takes in fixed notation with at most five decimals, known
-// before the text is composed: a float reaches 39 digits.
-size_t dodaiso(double v) { return std::abs(v) < 1e6 ? 16 : 48; }
 
 } // namespace
 

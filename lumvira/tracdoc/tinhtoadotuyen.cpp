@@ -210,7 +210,7 @@ void Tuyen::chay() {
 
 void ClumviraDoc::tinhtoadotuyen() { Tuyen(*this).chay(); }
 
-int ClumviraDoc::tinhtoadotheolytrinh(Str km, Str m, float& X, float& Y, float& huong) const {
+int ClumviraDoc::tinhtoadotheolytrinh(const Str& km, const Str& m, float& X, float& Y, float& huong) const {
     const float c = static_cast<float>(tinhlytrinhkm(lv::toInt(km)) + lv::toDouble(m));
     X = Y = 0.0f;
     int thay = 0;

@@ -10,18 +10,6 @@ namespace lv::gdi {
 
 namespace {
 
-// Rounds to the nearest int; values beyond the int range stay at its ends
-// instead of wrapping.
-int roundToInt(double v) {
-    if (!(v > -2147483647.0)) return v != v ? 0 : -2147483647;
-    if (v > 2147483647.0) return 2147483647;
-    // Half away from zero, as std::lround, without a library call: every
-    // point of a paint passes here. v - t is exact within the int range.
-    const double t = static_cast<double>(static_cast<long long>(v));
-    const double f = v - t;
-    return static_cast<int>(static_cast<long long>(t) + (f >= 0.5 ? 1 : (f <= -0.5 ? -1 : 0)));
-}
-
 double unitsPerInch(MapMode m) {
     switch (m) {
         case MapMode::LoMetric: return 254.0;
@@ -75,11 +63,6 @@ Point DC::setWindowOrg(Point logical) {
     const Point old = s_.windowOrg;
     s_.windowOrg = logical;
     return old;
-}
-
-Point DC::lpToDp(Point p) const {
-    return Point{roundToInt((double(p.x) - s_.windowOrg.x) * sx_ + s_.viewportOrg.x),
-                 roundToInt((double(p.y) - s_.windowOrg.y) * sy_ + s_.viewportOrg.y)};
 }
 
 bool DC::leavesOutText(Point, size_t) const { return false; }

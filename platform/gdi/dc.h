@@ -67,7 +67,10 @@ public:
     Point viewportOrg() const { return s_.viewportOrg; }
     Point setWindowOrg(Point logical);
     Point windowOrg() const { return s_.windowOrg; }
-    Point lpToDp(Point logical) const;
+    Point lpToDp(Point logical) const {
+        return Point{roundToInt((double(logical.x) - s_.windowOrg.x) * sx_ + s_.viewportOrg.x),
+                     roundToInt((double(logical.y) - s_.windowOrg.y) * sy_ + s_.viewportOrg.y)};
+    }
     Point dpToLp(Point device) const;
     Rect lpToDp(const Rect& logical) const;
     Rect dpToLp(const Rect& device) const;
@@ -130,8 +133,10 @@ public:
 
     // Whether the device leaves out, as wholly off its image, a text of the
     // given number of units at p in the selected font, or a line from a to b
-    // with the selected pen: a painter may then skip composing it. Devices
-    // that keep every item (printers, PDF, recordings) never do.
+    // with the selected pen: a painter may then skip composing it. A text
+    // left out is left out with fewer units too, so a painter may ask with a
+    // bound on the length before it makes the text. Devices that keep every
+    // item (printers, PDF, recordings) never do.
     virtual bool leavesOutText(Point p, size_t units) const;
     virtual bool leavesOutLine(Point a, Point b) const;
     // The logical x range (first, last) outside which every line with the
@@ -183,6 +188,18 @@ protected:
     virtual Size measureText(const Str& displayed) const = 0;
 
 private:
+    // Rounds to the nearest int, halves away from zero; values beyond the int
+    // range stay at its ends instead of wrapping. Inline: every point of a
+    // paint passes here.
+    static int roundToInt(double v) {
+        if (!(v > -2147483647.0)) return v != v ? 0 : -2147483647;
+        if (v > 2147483647.0) return 2147483647;
+        // v - t is exact within the int range.
+        const double t = static_cast<double>(static_cast<long long>(v));
+        const double f = v - t;
+        return static_cast<int>(static_cast<long long>(t) + (f >= 0.5 ? 1 : (f <= -0.5 ? -1 : 0)));
+    }
+
     Size deviceSize_;
     double dpiX_ = 96;
     double dpiY_ = 96;

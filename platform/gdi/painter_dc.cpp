@@ -125,8 +125,8 @@ void PainterDC::retarget(QImage& image) {
 }
 
 int PainterDC::penPixels() const {
-    const Pen p = state().pen.effective();
-    return std::max(1, static_cast<int>(std::lround(p.width * std::abs(scaleX()))));
+    // The effective pen differs in its style only.
+    return std::max(1, static_cast<int>(std::lround(state().pen.width * std::abs(scaleX()))));
 }
 
 QPen PainterDC::qtPen(const Pen& pen, QColor colour) const {
@@ -341,13 +341,17 @@ void PainterDC::drawText(Point p, const Str& text) {
     const QFont f = qtFont(lf);
     const QString s = qs(displayText(lf, text));
     const QFontMetricsF m(f, device_);
-    const double w = m.horizontalAdvance(s);
+    const unsigned flags = state().textAlign;
+    const unsigned across = flags & align::horizontalMask;
+    // Measuring lays the text out once more: only a centred or right-aligned
+    // text and an opaque box need its width.
+    const bool measured = across == align::center || across == align::right || state().bkMode == BkMode::Opaque;
+    const double w = measured ? m.horizontalAdvance(s) : 0.0;
     const double ascent = m.ascent();
     const double descent = m.descent();
-    const unsigned flags = state().textAlign;
     double dx = 0;
-    if ((flags & align::horizontalMask) == align::center) dx = -w / 2;
-    else if ((flags & align::horizontalMask) == align::right) dx = -w;
+    if (across == align::center) dx = -w / 2;
+    else if (across == align::right) dx = -w;
     double dy = ascent; // top: the baseline lies an ascent below
     if ((flags & align::verticalMask) == align::baseline) dy = 0;
     else if ((flags & align::verticalMask) == align::bottom) dy = -descent;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "gdi/painter_dc.h"
@@ -39,7 +40,26 @@ struct Canh {
     bool tracdoc;
     float phongto;
     int dichx, dichy;
+    bool nhan = false; // every plan label on, spot elevations along the route
 };
+
+// Spot elevations beside each station, their values of every length (a
+// rounding carry, negatives, thousands), and the plan's labels shown: the
+// labels whose texts the painter leaves uncomposed off the window.
+void ghiNhan(ClumviraDoc& d) {
+    d.tinhtoadotuyen();
+    const float caodo[] = {-3.5f, 12.6f, 99.9996f, 1234.5678f, 0.004f, -0.0004f, 7.0f};
+    d.sodiemcaodobd = 0;
+    for (int i = 1; i <= d.sotracngang && d.sodiemcaodobd + 1 < lumvira::kSoDiemCaoDoBd; i += 2) {
+        const int k = ++d.sodiemcaodobd;
+        d.cdbd_x[static_cast<size_t>(k)] = d.tuyen_x[static_cast<size_t>(i)] + 4.0f * static_cast<float>(k % 5);
+        d.cdbd_y[static_cast<size_t>(k)] = d.tuyen_y[static_cast<size_t>(i)] - 3.0f * static_cast<float>(k % 3);
+        d.cdbd_caodo[static_cast<size_t>(k)] = caodo[static_cast<size_t>(k) % std::size(caodo)];
+        d.cdbd_ten[static_cast<size_t>(k)] = lv::Str("M");
+    }
+    d.vediemcaodo = d.ghicaodo = d.ghitendiem = d.ghisothutu = d.ghicaodotracngang = 1;
+    d.solebd = 3;
+}
 
 TEST(SheetPaintWindow, ItemsOffTheWindowLeaveNoVisibleChange) {
     lvtest::qtApp();
@@ -50,6 +70,9 @@ TEST(SheetPaintWindow, ItemsOffTheWindowLeaveNoVisibleChange) {
         {"plan as opened", false, 3.0f, 400, -400},
         {"plan close up on the route", false, 9.0f, -1500, 1800},
         {"plan far out", false, 0.5f, 600, -300},
+        {"plan labels as opened", false, 3.0f, 400, -400, true},
+        {"plan labels close up", false, 9.0f, -1500, 1800, true},
+        {"plan labels panned along", false, 6.0f, -700, 900, true},
     };
     for (const Canh& c : canh) {
         SCOPED_TRACE(c.ten);
@@ -58,6 +81,7 @@ TEST(SheetPaintWindow, ItemsOffTheWindowLeaveNoVisibleChange) {
         (c.tracdoc ? d->phongtotd : d->phongtobd) = c.phongto;
         (c.tracdoc ? d->dichxtd : d->dichxbd) = c.dichx;
         (c.tracdoc ? d->dichytd : d->dichybd) = c.dichy;
+        if (c.nhan) ghiNhan(*d);
         const Ve ve = [&c](lv::gdi::DC& dc, ClumviraDoc& doc) {
             if (c.tracdoc) lumvira::VeTracDoc(dc, doc, nullptr).ve();
             else lumvira::VeBinhDo(dc, doc, nullptr).ve();
