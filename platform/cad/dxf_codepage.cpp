@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace lv::cad {
@@ -315,7 +316,17 @@ DxfCodePage DxfCodePage::of(std::string_view acadVer, std::string_view codePage)
 }
 
 bool DxfCodePage::needsRewrite(std::string_view text) {
-    for (char c : text)
+    // Eight bytes at a time: a byte above ASCII sets its top bit; a backslash
+    // becomes a zero byte once xor-ed with backslashes.
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kTops = 0x8080808080808080, kSlashes = 0x5C * kOnes;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        const std::uint64_t x = w ^ kSlashes;
+        if ((w | ((x - kOnes) & ~x)) & kTops) break;
+    }
+    for (char c : text.substr(i))
         if (static_cast<unsigned char>(c) >= 0x80 || c == '\\') return true;
     return false;
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <map>
@@ -359,6 +360,11 @@ private:
         }
     }
 
+    static const RawGroup* firstGroup(const Record& r, int code) {
+        for (const auto& g : r.body)
+            if (g.code == code) return &g;
+        return nullptr;
+    }
     static Str groupStr(const Record& r, int code, const Str& fallback = {}) {
         for (const auto& g : r.body)
             if (g.code == code) return decodeDxfText(g.text);
@@ -663,27 +669,49 @@ private:
         if (cast<PolyfaceMesh>(&e)) return "AcDbPolyFaceMesh";
         return nullptr;
     }
-    static bool usedCode(const Entity& e, int code, bool vertex = false) {
-        auto in = [code](std::initializer_list<int> codes) {
-            return std::find(codes.begin(), codes.end(), code) != codes.end();
-        };
-        if (in({8, 6, 62, 347})) return !vertex || code == 8;
-        if (vertex) return in({10, 20, 30, 42, 70, 71, 72, 73, 74});
-        if (cast<Line>(&e)) return in({10, 20, 30, 11, 21, 31});
-        if (cast<Circle>(&e)) return in({10, 20, 30, 40, 210, 220, 230});
-        if (cast<Arc>(&e)) return in({10, 20, 30, 40, 210, 220, 230, 50, 51});
-        if (cast<PointEntity>(&e)) return in({10, 20, 30});
-        if (cast<Text>(&e)) return in({1, 7, 10, 20, 30, 11, 21, 31, 40, 41, 50, 72, 73});
-        if (cast<Polyline>(&e)) return in({90, 70, 43, 38, 10, 20, 40, 41, 42});
-        if (cast<Face3d>(&e)) return in({10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70});
-        if (cast<PolyfaceMesh>(&e)) return in({66, 10, 20, 30, 70, 71, 72});
-        return in({66, 10, 20, 30, 70, 75});
+    // The codes a kind of record has that the host writes itself.
+    class CodeSet {
+    public:
+        constexpr CodeSet(std::initializer_list<int> codes) {
+            for (int c : codes) bits_[static_cast<std::size_t>(c) / 64] |= std::uint64_t{1} << (c % 64);
+        }
+        bool has(int code) const {
+            return code >= 0 && code < kCodes && (bits_[static_cast<std::size_t>(code) / 64] >> (code % 64)) & 1;
+        }
+
+    private:
+        static constexpr int kCodes = 1088;
+        std::array<std::uint64_t, kCodes / 64> bits_{};
+    };
+    // Looked up once per record rather than per group.
+    static const CodeSet& usedCodes(const Entity& e, bool vertex) {
+        static constexpr CodeSet kVertex{8, 10, 20, 30, 42, 70, 71, 72, 73, 74};
+        static constexpr CodeSet kLine{8, 6, 62, 347, 10, 20, 30, 11, 21, 31};
+        static constexpr CodeSet kCircle{8, 6, 62, 347, 10, 20, 30, 40, 210, 220, 230};
+        static constexpr CodeSet kArc{8, 6, 62, 347, 10, 20, 30, 40, 210, 220, 230, 50, 51};
+        static constexpr CodeSet kPoint{8, 6, 62, 347, 10, 20, 30};
+        static constexpr CodeSet kText{8, 6, 62, 347, 1, 7, 10, 20, 30, 11, 21, 31, 40, 41, 50, 72, 73};
+        static constexpr CodeSet kPolyline{8, 6, 62, 347, 90, 70, 43, 38, 10, 20, 40, 41, 42};
+        static constexpr CodeSet kFace{8, 6, 62, 347, 10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 70};
+        static constexpr CodeSet kPolyface{8, 6, 62, 347, 66, 10, 20, 30, 70, 71, 72};
+        static constexpr CodeSet kOther{8, 6, 62, 347, 66, 10, 20, 30, 70, 75};
+        if (vertex) return kVertex;
+        if (cast<Line>(&e)) return kLine;
+        if (cast<Circle>(&e)) return kCircle;
+        if (cast<Arc>(&e)) return kArc;
+        if (cast<PointEntity>(&e)) return kPoint;
+        if (cast<Text>(&e)) return kText;
+        if (cast<Polyline>(&e)) return kPolyline;
+        if (cast<Face3d>(&e)) return kFace;
+        if (cast<PolyfaceMesh>(&e)) return kPolyface;
+        return kOther;
     }
 
     // The groups of a record that the host does not use, by subclass.
     static void keepGroups(const Entity& e, const std::vector<RawGroup>& body, bool vertex, KeptGroups& kept,
                            std::vector<RawGroup>* flat) {
         const char* main = mainSubclass(e, vertex);
+        const CodeSet& used = usedCodes(e, vertex);
         const std::string* sub = nullptr; // the subclass marker the groups stand under
         std::size_t subAt = 0;
         for (std::size_t i = 0; i < body.size(); ++i) {
@@ -693,7 +721,7 @@ private:
                 subAt = i;
                 continue;
             }
-            if (usedCode(e, g.code, vertex)) {
+            if (used.has(g.code)) {
                 // A line type or colour given as "by layer", which the host writes by leaving it out.
                 if (!vertex && ((g.code == 6 && sameName(decodeDxfText(g.text), Str(u"ByLayer"))) ||
                                 (g.code == 62 && toInteger(g.text) == kColorByLayer)))
@@ -749,15 +777,24 @@ private:
     }
 
     void common(Entity& e, const Record& r) {
-        e.layer_ = db_->sharedName(groupStr(r, 8, Str(u"0")));
         e.layerChosen_ = true;
-        // Neighbours mostly share a layer, which is not looked up again.
-        if (!lastLayer_ || e.layer_ != *lastLayer_) {
-            if (!db_->hasLayer(e.layer_)) (void)db_->addLayer(e.layer_, 7); // missing: not refused
-            lastLayer_ = e.layer_;
+        // Neighbours mostly share a layer, spelt the same: its text is decoded
+        // and looked up only when it differs from the last entity's.
+        const RawGroup* layer = firstGroup(r, 8);
+        if (layer && lastLayerName_ && layer->text == lastLayerText_) {
+            e.layer_ = lastLayerName_;
+        } else {
+            std::shared_ptr<const Str> name = db_->sharedName(layer ? decodeDxfText(layer->text) : Str(u"0"));
+            if (!lastLayer_ || *name != *lastLayer_) {
+                if (!db_->hasLayer(*name)) (void)db_->addLayer(*name, 7); // missing: not refused
+                lastLayer_ = *name;
+            }
+            lastLayerText_ = layer ? layer->text : std::string();
+            lastLayerName_ = layer ? name : nullptr;
+            e.layer_ = std::move(name);
         }
         e.color_ = groupInt(r, 62, kColorByLayer);
-        e.linetype_ = groupStr(r, 6, Str(u"ByLayer"));
+        if (const RawGroup* linetype = firstGroup(r, 6)) e.linetype_ = decodeDxfText(linetype->text);
         applyXdata(e, r.xdata);
         // The host's own records come back out of the extended data.
         auto& xd = e.xdata_;
@@ -1381,8 +1418,10 @@ private:
     std::string acadVer_, codePage_;
     std::unique_ptr<Database> db_;
     DxfHandleMap handles_;
-    Record entity_;                // the entity being read, its storage used again for the next
-    std::optional<Str> lastLayer_; // the layer of the entity read last, which the drawing holds
+    Record entity_;                            // the entity being read, its storage used again for the next
+    std::optional<Str> lastLayer_;             // the layer of the entity read last, which the drawing holds
+    std::string lastLayerText_;                // its text as the file gave it
+    std::shared_ptr<const Str> lastLayerName_; // null when the file gave none
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;

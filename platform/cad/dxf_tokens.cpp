@@ -105,18 +105,42 @@ bool DxfTokens::readLine(std::string_view& out) {
     return true;
 }
 
+// Any other code line; false at the end of the text.
+bool DxfTokens::generalCode(long long& code) {
+    std::string_view c;
+    if (!readLine(c)) return false;
+    if (!codeOf(c, code)) {
+        if (c.find_first_not_of(" \t") == std::string_view::npos && pos_ >= text_.size() && !refill()) return false;
+        throw DxfError("group code expected", line_);
+    }
+    if (code < -5 || code > 1071) throw DxfError("group code " + std::string(c.substr(0, 40)) + " out of range", line_);
+    return true;
+}
+
+// A plain code line in range (blanks, up to six digits, its line end) read in
+// place; false leaves everything else to generalCode.
+bool DxfTokens::plainCode(long long& code) {
+    if (pos_ >= text_.size()) return false;
+    const char* p = text_.data() + pos_;
+    const char* end = text_.data() + text_.size();
+    while (p < end && *p == ' ') ++p;
+    const char* digits = p;
+    int v = 0;
+    while (p < end && p - digits < 6 && *p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+    if (p == digits) return false;
+    if (p < end && *p == '\r') ++p;
+    if (p >= end || *p != '\n' || v > 1071) return false;
+    code = v;
+    pos_ = static_cast<std::size_t>(p + 1 - text_.data());
+    ++line_;
+    return true;
+}
+
 bool DxfTokens::next(DxfGroup& g) {
     while (true) {
-        std::string_view c;
-        if (!readLine(c)) return false;
-        const int codeLine = line_;
         long long code = 0;
-        if (!codeOf(c, code)) {
-            if (c.find_first_not_of(" \t") == std::string_view::npos && pos_ >= text_.size() && !refill()) return false;
-            throw DxfError("group code expected", codeLine);
-        }
-        if (code < -5 || code > 1071)
-            throw DxfError("group code " + std::string(c.substr(0, 40)) + " out of range", codeLine);
+        if (!plainCode(code) && !generalCode(code)) return false;
+        const int codeLine = line_;
         std::string_view v;
         if (!readLine(v)) throw DxfError("value missing after group code", codeLine);
         if (code == 999) continue; // a comment

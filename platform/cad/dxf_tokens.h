@@ -70,6 +70,8 @@ private:
 
     void start();
     bool readLine(std::string_view& out);
+    bool plainCode(long long& code);
+    bool generalCode(long long& code);
     bool refill();
 };
 

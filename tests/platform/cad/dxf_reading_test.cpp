@@ -16,6 +16,7 @@
 #include "cad/database.h"
 #include "cad/dictionary.h"
 #include "cad/dxf.h"
+#include "cad/dxf_codepage.h"
 #include "cad/entities.h"
 #include "cad/material.h"
 #include "dxf_audit.h"
@@ -570,6 +571,90 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     Str msg;
     EXPECT_FALSE(readDxf(Str(empty), &s, &msg));
     EXPECT_EQ(msg, Str("The drawing file is empty"));
+}
+
+// Code lines are read in every form writers give them: padded, with CR LF, with
+// leading zeros or a blank after; a code out of range or no number is refused
+// with the line as written.
+TEST(CadDxfReading, CodeLinesOfEveryFormReadAlike) {
+    struct Case {
+        std::string codeLine; // the layer's group code line, its line end included
+        const char* message;  // empty when the drawing reads
+    };
+    const Case cases[] = {
+        {"  8\n", ""},
+        {"8\n", ""},
+        {"8\r\n", ""},
+        {"      8\n", ""},
+        {"008\n", ""},
+        {"0000008\n", ""}, // more digits than a code has
+        {" 8 \n", ""},
+        {"1072\n", "The drawing file is damaged near line 7: group code 1072 out of range"},
+        {"  1072\r\n", "The drawing file is damaged near line 7: group code   1072 out of range"},
+        {"1234567\n", "The drawing file is damaged near line 7: group code 1234567 out of range"},
+        {"8x\n", "The drawing file is damaged near line 7: group code expected"},
+        {"8\r\r\n", "The drawing file is damaged near line 7: group code expected"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n" + c.codeLine + "Edge\n 10\n1.0\n  0\nENDSEC\n  0\nEOF\n";
+        Status s = Status::Ok;
+        Str msg;
+        auto db = parseDxf(text, &s, &msg);
+        EXPECT_EQ(msg.toUtf8(), c.message) << c.codeLine;
+        if (*c.message) continue;
+        ASSERT_TRUE(db) << c.codeLine;
+        ASSERT_EQ(db->modelSpace().size(), 1u) << c.codeLine;
+        EXPECT_EQ(db->peekAs<Line>(db->modelSpace()[0])->layer(), Str("Edge")) << c.codeLine;
+    }
+}
+
+// Each entity is on the layer its own record names, whatever its neighbour's
+// was, spelt as it spells it: alike, in other letter case, escaped, or not at all.
+TEST(CadDxfReading, EachEntityIsOnItsOwnLayerAfterItsNeighbours) {
+    struct Case {
+        const char* layerGroup; // the record's layer group, or "" for none
+        Str layer;
+    };
+    const Case cases[] = {
+        {"  8\nWalls\n", Str("Walls")},  {"  8\nWalls\n", Str("Walls")},
+        {"  8\nWALLS\n", Str("WALLS")},  {"", Str("0")},
+        {"  8\nWalls\n", Str("Walls")},  {"  8\n\\U+0110i\n", Str("Đi")},
+        {"  8\n\\U+0110i\n", Str("Đi")}, {"", Str("0")},
+        {"  8\nEdge\n", Str("Edge")},
+    };
+    std::string text = "  0\nSECTION\n  2\nENTITIES\n";
+    for (const Case& c : cases) text += std::string("  0\nLINE\n") + c.layerGroup + " 11\n1.0\n";
+    text += "  0\nENDSEC\n  0\nEOF\n";
+    auto db = parsed(text);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->modelSpace().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Line* line = db->peekAs<Line>(db->modelSpace()[i]);
+        ASSERT_TRUE(line) << i;
+        EXPECT_EQ(line->layer(), cases[i].layer) << i;
+        EXPECT_TRUE(db->hasLayer(cases[i].layer)) << i;
+    }
+}
+
+// A text needs rewriting into the host's form when any of its bytes lies above
+// ASCII or is a backslash, wherever that byte stands.
+TEST(CadDxfReading, TextsNeedRewritingForAnyByteAboveAsciiOrBackslash) {
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c)
+        if (c != '\\') ascii += static_cast<char>(c);
+    EXPECT_FALSE(DxfCodePage::needsRewrite(ascii));
+    EXPECT_FALSE(DxfCodePage::needsRewrite(""));
+    for (const char odd : {'\\', '\x80', '\xDC', '\xC3', '\xFF'}) {
+        for (std::size_t size = 1; size <= 20; ++size) {
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string text(size, '[');
+                for (std::size_t k = 0; k < size; ++k) text[k] = "[]|]Z"[k % 5];
+                text[at] = odd;
+                EXPECT_TRUE(DxfCodePage::needsRewrite(text)) << int(static_cast<unsigned char>(odd)) << " " << at;
+            }
+        }
+    }
 }
 
 // Other programs write layers of colour 0; the host's own layers never take
