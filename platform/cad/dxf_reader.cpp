@@ -781,6 +781,9 @@ private:
         // Neighbours mostly share a layer, spelt the same: its text is decoded
         // and looked up only when it differs from the last entity's.
         const RawGroup* layer = firstGroup(r, 8);
+        // An empty name is no layer's (no table keeps one): such an entity
+        // goes on "0", as one without the group does.
+        if (layer && layer->text.empty()) layer = nullptr;
         if (layer && lastLayerName_ && layer->text == lastLayerText_) {
             e.layer_ = lastLayerName_;
         } else {

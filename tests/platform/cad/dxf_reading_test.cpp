@@ -621,7 +621,8 @@ TEST(CadDxfReading, EachEntityIsOnItsOwnLayerAfterItsNeighbours) {
         {"  8\nWALLS\n", Str("WALLS")},  {"", Str("0")},
         {"  8\nWalls\n", Str("Walls")},  {"  8\n\\U+0110i\n", Str("Đi")},
         {"  8\n\\U+0110i\n", Str("Đi")}, {"", Str("0")},
-        {"  8\nEdge\n", Str("Edge")},
+        {"  8\nEdge\n", Str("Edge")},    {"  8\n\n", Str("0")},
+        {"  8\n\n", Str("0")},
     };
     std::string text = "  0\nSECTION\n  2\nENTITIES\n";
     for (const Case& c : cases) text += std::string("  0\nLINE\n") + c.layerGroup + " 11\n1.0\n";
@@ -635,6 +636,30 @@ TEST(CadDxfReading, EachEntityIsOnItsOwnLayerAfterItsNeighbours) {
         EXPECT_EQ(line->layer(), cases[i].layer) << i;
         EXPECT_TRUE(db->hasLayer(cases[i].layer)) << i;
     }
+}
+
+// An empty layer name (no table keeps one) put the entity on a layer the
+// writer had to add, under a fresh handle at every save.
+TEST(CadDxfReading, EntitiesOnAnEmptyLayerNameSaveAgainAlike) {
+    const char* entities[] = {
+        "  0\nLINE\n  5\n20\n  8\n\n 11\n1.0\n",
+        "  0\nLWPOLYLINE\n  5\n20\n330\n10\n100\nAcDbEntity\n  8\n\n",
+        "  0\nLINE\n  5\n20\n  8\n\n 11\n1.0\n  0\nTEXT\n  5\n21\n  8\n\n  1\nA\n",
+    };
+    const std::string emptyLayer = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  5\n30\n  2\n\n"
+                                   " 70\n0\n 62\n7\n  6\nContinuous\n  0\nENDTAB\n  0\nENDSEC\n";
+    for (const char* e : entities)
+        for (const std::string& tables : {std::string(), emptyLayer}) {
+            auto db = parsed(header("AC1018", "ANSI_1252") + tables + "  0\nSECTION\n  2\nENTITIES\n" + e +
+                             "  0\nENDSEC\n  0\nEOF\n");
+            ASSERT_TRUE(db) << e;
+            const std::string once = dxfText(*db);
+            auto back = parsed(once);
+            ASSERT_TRUE(back) << e;
+            EXPECT_EQ(dxfText(*back), once) << e << tables;
+            for (const WrittenRecord& r : writtenRecords(once))
+                EXPECT_FALSE(r.type == "LAYER" && r.name.empty()) << e << tables;
+        }
 }
 
 // A text needs rewriting into the host's form when any of its bytes lies above
