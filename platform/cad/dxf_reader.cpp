@@ -401,7 +401,9 @@ private:
             if (v.code == code::XAppName) {
                 flush();
                 if (v.str()) current.emplace_back(v.code, db_->sharedName(*v.str()));
-            } else if (!current.empty()) {
+            } else if (!current.empty() && v.code != 100) {
+                // A subclass marker amid the extended data is none of it, and
+                // is never written back: an application it alone followed has none.
                 current.push_back(v);
             }
         }

@@ -662,6 +662,29 @@ TEST(CadDxfReading, EntitiesOnAnEmptyLayerNameSaveAgainAlike) {
         }
 }
 
+// A subclass marker amid an entity's extended data is not written back, so an
+// application it alone followed was written with nothing and lost at the
+// next reading: the second save differed from the first.
+TEST(CadDxfReading, ExtendedDataWithAStraySubclassMarkerSavesAgainAlike) {
+    const std::string line = "  0\nLINE\n  5\n20\n  8\n0\n 11\n1.0\n";
+    const std::string xdata[] = {
+        "1001\nNEWAPP\n100\nx\n",
+        "1001\nNEWAPP\n100\nx\n1001\nKEPT\n1000\nv\n100\ny\n",
+        "1001\nKEPT\n100\ny\n1000\nv\n",
+    };
+    for (const std::string& x : xdata) {
+        auto db = parsed(header("AC1018", "ANSI_1252") + "  0\nSECTION\n  2\nENTITIES\n" + line + x +
+                         "  0\nENDSEC\n  0\nEOF\n");
+        ASSERT_TRUE(db) << x;
+        const std::string once = dxfText(*db);
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << x;
+        EXPECT_EQ(dxfText(*back), once) << x;
+        EXPECT_EQ(once.find("NEWAPP"), std::string::npos) << x;
+        EXPECT_EQ(once.find("1001\nKEPT\n1000\nv\n") != std::string::npos, x.find("KEPT") != std::string::npos) << x;
+    }
+}
+
 // A text needs rewriting into the host's form when any of its bytes lies above
 // ASCII or is a backslash, wherever that byte stands.
 TEST(CadDxfReading, TextsNeedRewritingForAnyByteAboveAsciiOrBackslash) {
