@@ -96,6 +96,19 @@ std::vector<WrittenRecord> writtenRecords(const std::string& text) {
     return records;
 }
 
+// The first save of the drawing a text holds, checked to be saved again
+// alike once read back; empty when the text or its save is refused.
+std::string savedAgainAlike(const std::string& text, const std::string& label) {
+    auto db = parsed(text);
+    EXPECT_TRUE(db) << label;
+    if (!db) return {};
+    const std::string once = dxfText(*db);
+    auto back = parsed(once);
+    EXPECT_TRUE(back) << label;
+    if (back) EXPECT_EQ(dxfText(*back), once) << label;
+    return once;
+}
+
 } // namespace
 
 // Comments may stand anywhere, the first line included, as most writers put
@@ -328,12 +341,7 @@ TEST(CadDxfReading, TextsOfAFileWithAStrangeReleaseNameReadBackAsWritten) {
 // a "$" at every save.
 TEST(CadDxfReading, HeaderVariableNamedByItsDollarAloneStaysSo) {
     for (const std::string name : {"", "$"}) {
-        auto db = parsed("  0\nSECTION\n  2\nHEADER\n  9\n" + name + "\n 21\n1\n  0\nENDSEC\n  0\nEOF\n");
-        ASSERT_TRUE(db) << name;
-        const std::string once = dxfText(*db);
-        auto back = parsed(once);
-        ASSERT_TRUE(back) << name;
-        EXPECT_EQ(dxfText(*back), once) << name;
+        savedAgainAlike("  0\nSECTION\n  2\nHEADER\n  9\n" + name + "\n 21\n1\n  0\nENDSEC\n  0\nEOF\n", name);
     }
 }
 
@@ -342,13 +350,9 @@ TEST(CadDxfReading, HeaderVariableNamedByItsDollarAloneStaysSo) {
 // gained a blank at every save, with one more CLASS record for it.
 TEST(CadDxfReading, KindNamesOfUnknownObjectsRoundTripExactly) {
     for (const std::string kind : {std::string("\0Y", 2), std::string("FOO^BAR"), std::string("FOO^ BAR")}) {
-        auto db = parsed("  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  3\nA\n350\n1B\n  0\n" + kind +
-                         "\n  5\n1B\n  0\nENDSEC\n  0\nEOF\n");
-        ASSERT_TRUE(db) << kind;
-        const std::string once = dxfText(*db);
-        auto back = parsed(once);
-        ASSERT_TRUE(back) << kind;
-        EXPECT_EQ(dxfText(*back), once) << kind;
+        savedAgainAlike("  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  3\nA\n350\n1B\n  0\n" + kind +
+                            "\n  5\n1B\n  0\nENDSEC\n  0\nEOF\n",
+                        kind);
     }
 }
 
@@ -405,14 +409,7 @@ TEST(CadDxfReading, TablesTheHostCompletesSaveAgainAlike) {
         "  0\nTABLE\n  6\n5\n330\n0\n  2\nLTYPE\n  0\nLTYPE\n  5\n16\n330\n5\n  2\nDASHED\n  0\nENDTAB\n",
         "  0\nTABLE\n  5\nzz\n  2\nLTYPE\n  0\nLTYPE\n  5\n16\n330\n5\n  2\nDASHED\n  0\nENDTAB\n",
     };
-    for (const std::string& t : tables) {
-        auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n");
-        ASSERT_TRUE(db) << t;
-        const std::string once = dxfText(*db);
-        auto back = parsed(once);
-        ASSERT_TRUE(back) << t;
-        EXPECT_EQ(dxfText(*back), once) << t;
-    }
+    for (const std::string& t : tables) savedAgainAlike("  0\nSECTION\n  2\nTABLES\n" + t + "0\nENDSEC\n  0\nEOF\n", t);
 }
 
 // A fuzz finding: a space's block record that another table (the line types')
@@ -650,13 +647,10 @@ TEST(CadDxfReading, EntitiesOnAnEmptyLayerNameSaveAgainAlike) {
                                    " 70\n0\n 62\n7\n  6\nContinuous\n  0\nENDTAB\n  0\nENDSEC\n";
     for (const char* e : entities)
         for (const std::string& tables : {std::string(), emptyLayer}) {
-            auto db = parsed(header("AC1018", "ANSI_1252") + tables + "  0\nSECTION\n  2\nENTITIES\n" + e +
-                             "  0\nENDSEC\n  0\nEOF\n");
-            ASSERT_TRUE(db) << e;
-            const std::string once = dxfText(*db);
-            auto back = parsed(once);
-            ASSERT_TRUE(back) << e;
-            EXPECT_EQ(dxfText(*back), once) << e << tables;
+            const std::string once =
+                savedAgainAlike(header("AC1018", "ANSI_1252") + tables + "  0\nSECTION\n  2\nENTITIES\n" + e +
+                                    "  0\nENDSEC\n  0\nEOF\n",
+                                e + tables);
             for (const WrittenRecord& r : writtenRecords(once))
                 EXPECT_FALSE(r.type == "LAYER" && r.name.empty()) << e << tables;
         }
@@ -673,13 +667,8 @@ TEST(CadDxfReading, ExtendedDataWithAStraySubclassMarkerSavesAgainAlike) {
         "1001\nKEPT\n100\ny\n1000\nv\n",
     };
     for (const std::string& x : xdata) {
-        auto db = parsed(header("AC1018", "ANSI_1252") + "  0\nSECTION\n  2\nENTITIES\n" + line + x +
-                         "  0\nENDSEC\n  0\nEOF\n");
-        ASSERT_TRUE(db) << x;
-        const std::string once = dxfText(*db);
-        auto back = parsed(once);
-        ASSERT_TRUE(back) << x;
-        EXPECT_EQ(dxfText(*back), once) << x;
+        const std::string once = savedAgainAlike(
+            header("AC1018", "ANSI_1252") + "  0\nSECTION\n  2\nENTITIES\n" + line + x + "  0\nENDSEC\n  0\nEOF\n", x);
         EXPECT_EQ(once.find("NEWAPP"), std::string::npos) << x;
         EXPECT_EQ(once.find("1001\nKEPT\n1000\nv\n") != std::string::npos, x.find("KEPT") != std::string::npos) << x;
     }
