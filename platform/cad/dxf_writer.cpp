@@ -403,13 +403,16 @@ private:
     // A drawing read from a file of release AC1021 or later is saved in that
     // release, its texts in UTF-8 as the file had them; any other is AC1018.
     // The reader's rule, so that what is written UTF-8 reads back as UTF-8. A
-    // release name with a character beyond ASCII (read as an escape) is no
-    // release, and would read back other than written: the host's own is
-    // written instead.
+    // release name with a character beyond ASCII (read as an escape) or a
+    // control character is no release, and would read back other than
+    // written: the host's own is written instead.
     bool utf8Release() const {
         return kept_ &&
                std::none_of(kept_->acadVer.begin(), kept_->acadVer.end(),
-                            [](char c) { return c == '\\' || static_cast<unsigned char>(c) >= 0x80; }) &&
+                            [](char c) {
+                                const auto u = static_cast<unsigned char>(c);
+                                return c == '\\' || u >= 0x80 || u < 0x20;
+                            }) &&
                DxfCodePage::of(kept_->acadVer, "").isUtf8();
     }
 

@@ -323,9 +323,11 @@ TEST(CadDxfReading, LiteralBackslashBeforeUPlusStaysLiteralInUtf8Releases) {
 // Another: a release name beyond ASCII, read as ANSI_1252 and written back in
 // UTF-8, grew at every save.
 TEST(CadDxfReading, TextsOfAFileWithAStrangeReleaseNameReadBackAsWritten) {
-    for (const char* release : {"QC1018", "AC10_8", "AC1021", "AC1015",
-                                "AC10\xC5"
-                                "6"}) {
+    for (const std::string release :
+         {std::string("QC1018"), std::string("AC10_8"), std::string("AC1021"), std::string("AC1015"),
+          std::string("AC10\xC5"
+                      "6"),
+          std::string("ACw\0\0\0", 6) + "1018", std::string("AC\t1024")}) {
         auto db = parsed(header(release, "ANSI_1252") +
                          "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n 40\n1\n  1\nD\\U+00D9\n  0\nENDSEC\n  0\nEOF\n");
         ASSERT_TRUE(db && firstText(*db)) << release;
