@@ -772,18 +772,28 @@ private:
     // needs a record for each block, owning the block's entities.
     bool blocksWithoutRecords() const { return kept_ && kept_->hasBlocks && !kept_->table("BLOCK_RECORD"); }
 
+    enum class Space { None, Model, Paper };
+
+    // The space a kept BLOCK record begins, by its name in either spelling;
+    // None for any other block and any other record.
+    static Space spaceOf(const KeptRecord& r, const std::string** name = nullptr) {
+        if (r.type != "BLOCK") return Space::None;
+        for (const RawGroup& g : r.groups)
+            if (g.code == 2) {
+                if (name) *name = &g.text;
+                const Str n = decodeDxfText(g.text);
+                if (sameName(n, Str(u"*Model_Space")) || sameName(n, Str(u"$Model_Space"))) return Space::Model;
+                if (sameName(n, Str(u"*Paper_Space")) || sameName(n, Str(u"$Paper_Space"))) return Space::Paper;
+                return Space::None;
+            }
+        return Space::None;
+    }
+
     // The name of a kept BLOCK record, as written; empty for the two spaces,
     // which have records of their own.
     static const std::string* userBlockName(const KeptRecord& r) {
-        if (r.type != "BLOCK") return nullptr;
-        for (const RawGroup& g : r.groups)
-            if (g.code == 2) {
-                const Str name = decodeDxfText(g.text);
-                for (const char16_t* space : {u"$Model_Space", u"$Paper_Space", u"*Model_Space", u"*Paper_Space"})
-                    if (sameName(name, Str(space))) return nullptr;
-                return &g.text;
-            }
-        return nullptr;
+        const std::string* name = nullptr;
+        return spaceOf(r, &name) == Space::None ? name : nullptr;
     }
 
     void blockRecordTable() {
@@ -827,15 +837,11 @@ private:
 
     // The record the host writes for a kept BLOCK of one of the two spaces, 0 for any other block.
     std::uint64_t spaceRecordOf(const KeptRecord& r) {
-        if (r.type != "BLOCK") return 0;
-        for (const RawGroup& g : r.groups)
-            if (g.code == 2) {
-                const Str name = decodeDxfText(g.text);
-                if (sameName(name, Str(u"*Model_Space")) || sameName(name, Str(u"$Model_Space"))) return ms_;
-                if (sameName(name, Str(u"*Paper_Space")) || sameName(name, Str(u"$Paper_Space")))
-                    return fx(fixed::PaperSpace);
-                return 0;
-            }
+        switch (spaceOf(r)) {
+            case Space::Model: return ms_;
+            case Space::Paper: return fx(fixed::PaperSpace);
+            case Space::None: break;
+        }
         return 0;
     }
 
