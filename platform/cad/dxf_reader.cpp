@@ -258,6 +258,9 @@ private:
         r.head.clear();
         r.bodyInFront = 0;
         bool ownerSeen = false;
+        // The owner stands before the first subclass marker; a 330 after one is
+        // a link of that subclass (a layout's block record, a hatch's boundary).
+        bool subclassSeen = false;
         bool inXdata = false;
         while (!atZero()) {
             const Group g = next();
@@ -284,12 +287,13 @@ private:
                 }
                 continue;
             }
-            if (!ownerSeen && g.code == 330) {
+            if (!ownerSeen && !subclassSeen && g.code == 330) {
                 r.owner = toHandle(g.value);
                 r.front.push_back({g.code, std::string(g.value)});
                 ownerSeen = true;
                 continue;
             }
+            subclassSeen = subclassSeen || g.code == 100;
             if (n == r.body.size()) r.body.emplace_back();
             RawGroup& b = r.body[n++];
             b.code = g.code;
@@ -304,9 +308,17 @@ private:
     }
 
     void header() {
+        bool afterEnd = false;
         while (true) {
+            // Variables after the section's ENDSEC, as an older DXF library wrote
+            // them, are the header's too, up to the next group 0.
+            if (afterEnd && atZero() && peekGroup() && peekGroup()->value != "ENDSEC") return;
             const Group g = next();
-            if (g.code == 0 && g.value == "ENDSEC") return;
+            if (g.code == 0 && g.value == "ENDSEC") {
+                if (!peekGroup() || peekGroup()->code != 9) return;
+                afterEnd = true;
+                continue;
+            }
             if (g.code != 9) continue;
             std::string name(g.value);
             if (!name.empty() && name[0] == '$')
@@ -1205,9 +1217,44 @@ private:
     // Objects no dictionary of the drawing reaches (extension dictionaries and
     // what they hold, reactors of images...) are kept as read, in file order.
     void keepUnreached() {
-        for (auto& [h, raw] : objectOrder_)
-            if (h == 0 || (!mapped(h) && !writersOwn_.count(h))) kept_->objects.push_back(std::move(raw));
+        std::optional<std::map<std::uint64_t, std::string>> holders;
+        for (auto& [h, raw] : objectOrder_) {
+            if (h != 0 && (mapped(h) || writersOwn_.count(h))) continue;
+            if (h != 0) giveOwner(objects_.at(h), raw, holders);
+            kept_->objects.push_back(std::move(raw));
+        }
         objectOrder_.clear();
+    }
+
+    // An object the file gives no owner (the placeholder an older DXF library
+    // writes into its plot style dictionary) is owned by the object whose entry
+    // names it, as strict readers require of every object.
+    void giveOwner(const Record& r, KeptRecord& raw,
+                   std::optional<std::map<std::uint64_t, std::string>>& holders) const {
+        if (std::any_of(r.front.begin(), r.front.end(), [](const RawGroup& g) { return g.code == 330; })) return;
+        if (!holders) holders = entryHolders();
+        const auto holder = holders->find(r.handle);
+        if (holder == holders->end()) return;
+        const auto at = raw.groups.begin() + static_cast<std::ptrdiff_t>(r.front.size() - r.bodyInFront);
+        raw.groups.insert(at, {330, holder->second});
+    }
+
+    // The handle, as the file spells it, of the first object whose entries (a
+    // key, then the handle) name each object.
+    std::map<std::uint64_t, std::string> entryHolders() const {
+        std::map<std::uint64_t, std::string> holders;
+        for (const auto& [h, holder] : objects_) {
+            const auto handle =
+                std::find_if(holder.front.begin(), holder.front.end(), [](const RawGroup& g) { return g.code == 5; });
+            if (h == 0 || handle == holder.front.end()) continue;
+            bool keyed = false;
+            for (const RawGroup& g : holder.body) {
+                if ((g.code == 350 || g.code == 360) && keyed && toHandle(g.text) != h)
+                    holders.emplace(toHandle(g.text), handle->text);
+                keyed = g.code == 3;
+            }
+        }
+        return holders;
     }
 
     // Whether a dictionary read from r would hold any entry: a key followed by

@@ -73,4 +73,13 @@ std::string runPythonFile(const std::string& scriptFile, const std::vector<std::
     return outputOf(cmd);
 }
 
+std::string reportLines(const std::string& report, const std::string& start) {
+    std::string out;
+    for (std::size_t at = report.find(start); at != std::string::npos; at = report.find("\n" + start, at + 1)) {
+        if (report[at] == '\n') ++at;
+        out += report.substr(at, report.find('\n', at) - at) + "\n";
+    }
+    return out;
+}
+
 } // namespace lvtest

@@ -18,5 +18,7 @@ AuditResult auditDxf(const std::string& path);
 std::string runPython(const std::string& script, const std::string& path);
 // Runs a Python script file with its arguments; what it printed.
 std::string runPythonFile(const std::string& scriptFile, const std::vector<std::string>& args);
+// The lines of a script's report that start with start ("DIFF "), each ended by a newline.
+std::string reportLines(const std::string& report, const std::string& start);
 
 } // namespace lvtest

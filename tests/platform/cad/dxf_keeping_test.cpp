@@ -36,14 +36,7 @@ std::string script(const std::string& name) {
 }
 
 // The differences the comparison script found, one a line.
-std::string differences(const std::string& report) {
-    std::string out;
-    for (std::size_t at = report.find("DIFF "); at != std::string::npos; at = report.find("\nDIFF ", at + 1)) {
-        if (report[at] == '\n') ++at;
-        out += report.substr(at, report.find('\n', at) - at) + "\n";
-    }
-    return out;
-}
+std::string differences(const std::string& report) { return lvtest::reportLines(report, "DIFF "); }
 
 } // namespace
 
@@ -79,5 +72,33 @@ TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
         auto again = readDxf(Str(saved));
         ASSERT_TRUE(again) << tag;
         EXPECT_TRUE(dxfText(*again) == fileText(saved)) << tag;
+    }
+}
+
+// LibreCAD's DXF library writes each LAYOUT with no owner at its head: its only
+// 330 stands in its AcDbLayout part and names the layout's block record. The
+// saved copy keeps that link beside the owner the host gives the layout.
+TEST(CadDxfKeeping, LayoutsWithoutAnOwnerAtTheirHeadKeepTheirBlockRecords) {
+    const std::string made = tempPath("layouts-without-owner.dxf");
+    const std::string out = lvtest::runPythonFile(script("make_layouts_without_owner.py"), {made});
+    if (out.find("No module named") != std::string::npos) GTEST_SKIP() << out;
+    ASSERT_NE(out.find("OK"), std::string::npos) << out;
+    const std::string drawings[] = {made, "/usr/share/librecad/library/elektro/antenna/ant13.dxf",
+                                    "/usr/share/librecad/library/sheets/A3H.dxf"};
+    for (const std::string& original : drawings) {
+        Status status = Status::Ok;
+        Str why;
+        auto db = readDxf(Str(original), &status, &why);
+        ASSERT_TRUE(db) << original << ": " << why.toUtf8();
+        const std::string saved = tempPath("saved-" + std::filesystem::path(original).filename().string());
+        ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok) << original;
+
+        const std::string report = lvtest::runPythonFile(script("compare_saved.py"), {original, saved});
+        ASSERT_NE(report.find("DONE"), std::string::npos) << original << ": " << report;
+        EXPECT_EQ(differences(report), "") << original;
+
+        auto again = readDxf(Str(saved));
+        ASSERT_TRUE(again) << original;
+        EXPECT_TRUE(dxfText(*again) == fileText(saved)) << original;
     }
 }

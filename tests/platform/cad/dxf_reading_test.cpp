@@ -347,6 +347,55 @@ TEST(CadDxfReading, HeaderVariableNamedByItsDollarAloneStaysSo) {
     }
 }
 
+// An older version of LibreCAD's DXF library put most header variables after
+// the header's ENDSEC, then a second ENDSEC; six drawings of LibreCAD's parts
+// library are such. They are the header's variables, up to the next group 0.
+TEST(CadDxfReading, HeaderVariablesAfterTheHeadersEndAreTheHeaders) {
+    const std::string head = "999\ndxflib 2.0.0.0\n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n"
+                             "  9\n$HANDSEED\n  5\nFFFF\n  0\nENDSEC\n"
+                             "  9\n$DIMASZ\n 40\n2.5\n  9\n$INSUNITS\n 70\n4\n"
+                             "  9\n$PLIMMAX\n 10\n210.0\n 20\n297.0\n 30\n0.0\n";
+    const std::string entities =
+        "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 11\n5.0\n 21\n5.0\n"
+        "  0\nENDSEC\n  0\nEOF\n";
+    struct Case {
+        const char* label;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"ended by a second ENDSEC", head + "  0\nENDSEC\n" + entities},
+        {"followed by the next section", head + entities},
+    };
+    for (const Case& c : cases) {
+        Str why;
+        auto db = parsed(c.text, &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        TypedValue units;
+        EXPECT_EQ(db->getVar(Str("INSUNITS"), units), Status::Ok) << c.label;
+        EXPECT_EQ(units.number(), 4) << c.label;
+        EXPECT_EQ(db->modelSpace().size(), 1u) << c.label;
+        const std::string once = savedAgainAlike(c.text, c.label);
+        const std::string header = once.substr(0, once.find("ENDSEC"));
+        EXPECT_NE(header.find("$DIMASZ\n 40\n2.5\n"), std::string::npos) << c.label;
+        EXPECT_NE(header.find("$PLIMMAX\n 10\n210.0\n 20\n297.0\n 30\n0.0\n"), std::string::npos) << c.label;
+    }
+
+    const std::string library = "/usr/share/librecad/patterns/misc01.dxf";
+    Status status = Status::Ok;
+    Str why;
+    auto db = readDxf(Str(library), &status, &why);
+    ASSERT_TRUE(db) << why.toUtf8();
+    const std::string saved = tempPath("misc01.dxf");
+    ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok);
+    const lvtest::AuditResult audit = lvtest::auditDxf(saved);
+    ASSERT_TRUE(audit.ran) << audit.output;
+    EXPECT_TRUE(audit.clean) << audit.output;
+    EXPECT_EQ(audit.modelSpaceCount, static_cast<int>(db->modelSpace().size()));
+    EXPECT_NE(lvtest::runPython("import sys, ezdxf\nprint(ezdxf.readfile(sys.argv[1]).header['$DIMEXE'])", saved)
+                  .find("1.25"),
+              std::string::npos);
+}
+
 // A fuzz finding: the kind name of an object no application registers was read
 // back raw, so a control character written as "^@" came back as a caret and
 // gained a blank at every save, with one more CLASS record for it.
