@@ -21,13 +21,54 @@ using namespace lv::cad;
 
 namespace {
 
-const char* const kLibraryFolders[] = {"/usr/share/librecad/library", "/usr/share/librecad/patterns"};
+const char* const kLibrary = "/usr/share/librecad/";
+const char* const kLibraryFolders[] = {"library", "patterns"};
+
+// Drawings whose own faults the strict audit finds in their saved copies too:
+// the audit codes allowed there and why the host keeps what the drawing holds.
+struct Inherited {
+    const char* drawing;
+    const char* codes;
+    const char* why;
+};
+const char* const kUnknownStyle = "its MTEXTs name text styles its STYLE table lacks";
+const char* const kQuestionMarks = "its layer names are spelt in question marks, which no layer name may hold";
+const Inherited kInherited[] = {
+    {"library/elektro/audio/mg1.dxf", "102,203",
+     "its layer names are spelt in question marks and its MTEXTs name a text style its STYLE table lacks"},
+    {"library/elektro/audio/mg2.dxf", "203", kQuestionMarks},
+    {"library/elektro/audio/mg3.dxf", "203", kQuestionMarks},
+    {"library/elektro/audio/mg4.dxf", "203", kQuestionMarks},
+    {"library/elektro/audio/mik1.dxf", "203", kQuestionMarks},
+    {"library/elektro/audio/speak1.dxf", "203", kQuestionMarks},
+    {"library/elektro/audio/speak_phone.dxf", "203", kQuestionMarks},
+    {"library/misc/a3.dxf", "102", kUnknownStyle},
+    {"library/sheets/A1_1_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A1_2_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A2_1_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A2_2_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A3_1_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A3_2_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A4.dxf", "102", kUnknownStyle},
+    {"library/sheets/A4_1_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A4_1_text.dxf", "102", kUnknownStyle},
+    {"library/sheets/A4_2_draw.dxf", "102", kUnknownStyle},
+    {"library/sheets/A4_2_text.dxf", "102", kUnknownStyle},
+};
+
+std::string inheritedCodes(const std::filesystem::path& drawing) {
+    const std::string relative = drawing.lexically_relative(kLibrary).string();
+    for (const Inherited& i : kInherited)
+        if (relative == i.drawing) return i.codes;
+    return "";
+}
 
 std::vector<std::filesystem::path> libraryDrawings() {
     std::vector<std::filesystem::path> found;
     for (const char* folder : kLibraryFolders) {
         std::error_code ec;
-        for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        for (std::filesystem::recursive_directory_iterator it(std::filesystem::path(kLibrary) / folder, ec), end;
+             !ec && it != end; it.increment(ec))
             if (it->is_regular_file() && it->path().extension() == ".dxf") found.push_back(it->path());
     }
     std::sort(found.begin(), found.end());
@@ -70,7 +111,7 @@ TEST(CadDxfLibrary, EveryLibreCadLibraryDrawingSavesAlikeAndReadsStrictly) {
         auto again = readDxf(Str(saved.string()), &status, &why);
         if (!again) refused += original + ": its saved copy: " + why.toUtf8() + "\n";
         else if (dxfText(*again) != fileText(saved)) unlike += original + "\n";
-        listing << original << '\t' << saved.string() << '\n';
+        listing << original << '\t' << saved.string() << '\t' << inheritedCodes(drawings[i]) << '\n';
     }
     listing.close();
     EXPECT_EQ(refused, "") << "drawings the host refuses";
