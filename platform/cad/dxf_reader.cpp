@@ -1235,7 +1235,9 @@ private:
         if (!holders) holders = entryHolders();
         const auto holder = holders->find(r.handle);
         if (holder == holders->end()) return;
-        const auto at = raw.groups.begin() + static_cast<std::ptrdiff_t>(r.front.size() - r.bodyInFront);
+        // Within the groups kept, which are another record's when the file gives a handle twice.
+        const std::size_t head = std::min(r.front.size() - r.bodyInFront, raw.groups.size());
+        const auto at = raw.groups.begin() + static_cast<std::ptrdiff_t>(head);
         raw.groups.insert(at, {330, holder->second});
     }
 

@@ -560,6 +560,27 @@ TEST(CadDxfReading, ABlockRecordInAnotherTableNamesNoSpaceAndSavesAgainAlike) {
     }
 }
 
+// A record's owner is the 330 at its head; one after a subclass marker is a
+// link of that subclass. An older DXF library writes a placeholder with no
+// owner into a dictionary the host keeps as read: the saved copy names that
+// dictionary as its owner, which strict readers require of every object.
+TEST(CadDxfReading, ObjectsKeepTheLinksOfTheirPartsAndGetAnOwner) {
+    const std::string text = "  0\nSECTION\n  2\nOBJECTS\n"
+                             "  0\nDICTIONARY\n  5\nC\n100\nAcDbDictionary\n281\n1\n  3\nACAD_PLOTSTYLENAME\n350\nE\n"
+                             "  3\nLINKED\n350\n20\n"
+                             "  0\nACDBDICTIONARYWDFLT\n  5\nE\n100\nAcDbDictionary\n281\n1\n  3\nNormal\n350\nF\n"
+                             "100\nAcDbDictionaryWithDefault\n340\nF\n"
+                             "  0\nACDBPLACEHOLDER\n  5\nF\n"
+                             "  0\nLINKEDTHING\n  5\n20\n100\nAcDbLinkedThing\n  1\nname\n330\n1F\n"
+                             "  0\nENDSEC\n  0\nEOF\n";
+    const std::string once = savedAgainAlike(text, "objects");
+    std::map<std::string, std::string> owners;
+    for (const WrittenRecord& r : writtenRecords(once)) owners[r.type] = r.owner;
+    EXPECT_EQ(owners["ACDBPLACEHOLDER"], "E");
+    EXPECT_EQ(owners["LINKEDTHING"], "C");
+    EXPECT_NE(once.find("AcDbLinkedThing\n  1\nname\n330\n1F\n"), std::string::npos);
+}
+
 // A fuzz finding: a group dictionary whose entries have no key, or name no
 // object the file holds, was read as an empty dictionary of the drawing's and
 // saved under its handle; reopened, an empty group dictionary is the writer's
