@@ -38,10 +38,29 @@ std::string script(const std::string& name) {
 // The differences the comparison script found, one a line.
 std::string differences(const std::string& report) { return lvtest::reportLines(report, "DIFF "); }
 
+// Opens original and saves it to saved: the saved copy holds everything the
+// original held, equal in every group value, passes the strict audit, and
+// saves again to the same bytes.
+void expectSavedWhole(const std::string& original, const std::string& saved, const std::string& label) {
+    Status status = Status::Ok;
+    Str why;
+    auto db = readDxf(Str(original), &status, &why);
+    ASSERT_TRUE(db) << label << ": " << why.toUtf8();
+    ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok) << label;
+
+    const std::string report = lvtest::runPythonFile(script("compare_saved.py"), {original, saved});
+    ASSERT_NE(report.find("DONE"), std::string::npos) << label << ": " << report;
+    EXPECT_EQ(differences(report), "") << label;
+
+    // Open, save, open, save: the same file.
+    auto again = readDxf(Str(saved));
+    ASSERT_TRUE(again) << label;
+    EXPECT_TRUE(dxfText(*again) == fileText(saved)) << label;
+}
+
 } // namespace
 
-// Open, save, and the saved copy holds everything the original held, equal in
-// every group value, passes the strict audit, and saves again to the same bytes.
+// Open, save, and the saved copy holds everything the original held.
 TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
     struct Case {
         const char* release;
@@ -57,21 +76,7 @@ TEST(CadDxfKeeping, EzdxfSurveyDrawingsOfEveryReleaseSurviveASave) {
         if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
         ASSERT_NE(made.find("OK"), std::string::npos) << tag << ": " << made;
 
-        Status status = Status::Ok;
-        Str why;
-        auto db = readDxf(Str(original), &status, &why);
-        ASSERT_TRUE(db) << tag << ": " << why.toUtf8();
-        const std::string saved = tempPath("saved-" + tag + ".dxf");
-        ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok) << tag;
-
-        const std::string report = lvtest::runPythonFile(script("compare_saved.py"), {original, saved});
-        ASSERT_NE(report.find("DONE"), std::string::npos) << tag << ": " << report;
-        EXPECT_EQ(differences(report), "") << tag;
-
-        // Open, save, open, save: the same file.
-        auto again = readDxf(Str(saved));
-        ASSERT_TRUE(again) << tag;
-        EXPECT_TRUE(dxfText(*again) == fileText(saved)) << tag;
+        expectSavedWhole(original, tempPath("saved-" + tag + ".dxf"), tag);
     }
 }
 
@@ -85,20 +90,6 @@ TEST(CadDxfKeeping, LayoutsWithoutAnOwnerAtTheirHeadKeepTheirBlockRecords) {
     ASSERT_NE(out.find("OK"), std::string::npos) << out;
     const std::string drawings[] = {made, "/usr/share/librecad/library/elektro/antenna/ant13.dxf",
                                     "/usr/share/librecad/library/sheets/A3H.dxf"};
-    for (const std::string& original : drawings) {
-        Status status = Status::Ok;
-        Str why;
-        auto db = readDxf(Str(original), &status, &why);
-        ASSERT_TRUE(db) << original << ": " << why.toUtf8();
-        const std::string saved = tempPath("saved-" + std::filesystem::path(original).filename().string());
-        ASSERT_EQ(writeDxf(*db, Str(saved)), Status::Ok) << original;
-
-        const std::string report = lvtest::runPythonFile(script("compare_saved.py"), {original, saved});
-        ASSERT_NE(report.find("DONE"), std::string::npos) << original << ": " << report;
-        EXPECT_EQ(differences(report), "") << original;
-
-        auto again = readDxf(Str(saved));
-        ASSERT_TRUE(again) << original;
-        EXPECT_TRUE(dxfText(*again) == fileText(saved)) << original;
-    }
+    for (const std::string& original : drawings)
+        expectSavedWhole(original, tempPath("saved-" + std::filesystem::path(original).filename().string()), original);
 }
