@@ -278,9 +278,13 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
             for (double d = 0; d < layquaphai; d += khoangcachchen)
                 tren.them(tn, kHangPhai, d, cx - d * motMet * ca, cy - d * motMet * sa);
         }
-        if (tren.coDiemNgoai())
-            catNgan += lv::format("%s%s (Km%s+%s)", catNgan.isEmpty() ? "" : ", ", ten, doc.lytrinhkm[n],
-                                  doc.lytrinhm[n]);
+        if (tren.coDiemNgoai()) {
+            if (!catNgan.isEmpty()) catNgan += Str(", ");
+            // Stations staked by psc are all "khongten": the chainage tells them apart.
+            Str thuong = ten;
+            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += ten + Str(" ");
+            catNgan += lv::format("Km%s+%s", doc.lytrinhkm[n], doc.lytrinhm[n]);
+        }
         tn = motHangMoiViTri(tn);
         if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)
             commandLine().printf(u"\nTrắc ngang %s có hơn %d điểm, chỉ giữ %d điểm đầu.", ten, kSoHangToiDa,
