@@ -110,7 +110,7 @@ void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {
         c += chieudai;
         const Str cuoi = chuoilytrinh(c);
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
-        const Str giua = lytrinhgiuacong(*thanh, c - chieudai);
+        const Str giua = lytrinhgiuacong(*thanh, doc.laylytrinhtuchuoi(dau));
         // The mark's writer ends the open.
         doc.ghixdatalytrinh(thanh.release(), dau, cuoi);
         doc.lytrinhcuoituyen = cuoi;
