@@ -29,6 +29,17 @@ std::string docTep(const fs::path& p) {
     return std::string((std::istreambuf_iterator<char>(f)), {});
 }
 
+// Everything the command printed.
+std::string chay(const std::string& lenh) {
+    std::string ra;
+    if (FILE* p = popen(lenh.c_str(), "r")) {
+        std::array<char, 4096> buf;
+        while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
+        pclose(p);
+    }
+    return ra;
+}
+
 } // namespace
 
 TEST(ExampleHost, TheWorkedJobRunsAndGivesTheQuotedFigures) {
@@ -38,12 +49,7 @@ TEST(ExampleHost, TheWorkedJobRunsAndGivesTheQuotedFigures) {
     const std::string lenh = "cd '" + thuMuc.string() + "' && " + LV_HOST_PROGRAM + " --load " + LV_PLUGIN +
                              " --script " LV_SOURCE_DIR "/docs/examples/host-job.txt " LV_SOURCE_DIR
                              "/docs/examples/centreline.dxf 2>&1";
-    std::string ra;
-    if (FILE* p = popen(lenh.c_str(), "r")) {
-        std::array<char, 4096> buf;
-        while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
-        pclose(p);
-    }
+    const std::string ra = chay(lenh);
     EXPECT_EQ(ra.find("Error"), std::string::npos) << ra;
     for (const char* mong : {"Ly trinh cuoi 0+209.167", "Ly trinh cuoi 0+385.568", "Ly trinh cuoi 0+655.290",
                              "Co 39 thanh TN", "[Dialog 130] THONG SO MAT CAT NGANG -> OK", "Saved "})
@@ -77,12 +83,7 @@ TEST(ExampleHost, TheTerrainJobRunsAndGivesTheQuotedFigures) {
     ASSERT_NE(made.find("OK"), std::string::npos) << made;
     const std::string lenh = "cd '" + thuMuc.string() + "' && " + LV_HOST_PROGRAM + " --load " + LV_PLUGIN +
                              " --script " LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt survey.dxf 2>&1";
-    std::string ra;
-    if (FILE* p = popen(lenh.c_str(), "r")) {
-        std::array<char, 4096> buf;
-        while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
-        pclose(p);
-    }
+    const std::string ra = chay(lenh);
     EXPECT_EQ(ra.find("Error"), std::string::npos) << ra;
     for (const char* mong : {"[Dialog 113] TAO MO HINH LUOI TAM GIAC -> OK", "Co 44 thanh TN", "Saved "})
         EXPECT_NE(ra.find(mong), std::string::npos) << mong << "\n" << ra;
