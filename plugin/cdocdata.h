@@ -79,6 +79,9 @@ public:
                              lv::cad::Point3d& p4, lv::cad::Point3d& p5, lv::cad::Point3d& p6, lv::Str& ten,
                              lv::Str& goc, double& r, double& lct, double& lsc, lv::Str& morong, lv::Str& sieucao,
                              double& p, double& t, double& k2, lv::Str& cuoi);
+    // The curve middle's chainage (value 23) into a curve's mark, its other
+    // values kept as they are; the open ends here. false when there is no mark.
+    bool ghilytrinhgiuaduongcong(lv::cad::DbObject* dt, lv::Str giua);
     void ghixdatathututhanh(lv::cad::DbObject* dt, int thutu);
     void docxdatathututhanh(lv::cad::DbObject* dt, int& thutu);
 

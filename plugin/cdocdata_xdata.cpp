@@ -150,6 +150,22 @@ void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, con
     ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
 }
 
+bool CDocData::ghilytrinhgiuaduongcong(DbObject* dt, lv::Str giua) {
+    std::vector<lv::Str> muc;
+    if (dt) {
+        const ValueList ds = dt->xData(lv::Str(kTsDuongCong));
+        for (size_t k = 1; k < ds.size(); ++k) muc.push_back(ds[k].str() ? *ds[k].str() : lv::Str());
+    }
+    if (muc.empty()) {
+        if (dt) (void)dt->close();
+        return false;
+    }
+    if (muc.size() < 23) muc.resize(23);
+    muc[22] = std::move(giua);
+    ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
+    return true;
+}
+
 bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2, lv::cad::Point3d& p3,
                                    lv::cad::Point3d& p4, lv::cad::Point3d& p5, lv::cad::Point3d& p6, lv::Str& ten,
                                    lv::Str& goc, double& r, double& lct, double& lsc, lv::Str& morong, lv::Str& sieucao,

@@ -54,6 +54,11 @@ lv::ui::DialogTemplate mauHopThoai() {
         });
 }
 
+// A point this far off the model's edge, in metres, is on it: station lines
+// are not quite square to the route, so their ends at the survey's edge fall
+// a fraction of a millimetre outside.
+constexpr double kDungSaiBien = 0.001;
+
 // Rows a natural-ground text holds.
 constexpr int kSoHangToiDa = 98;
 
@@ -61,11 +66,23 @@ Str hang(const char* mau, double offset, double z) { return lv::format(mau, offs
 constexpr const char* kHangTrai = "-%.3f \t%.3f\r\n";
 constexpr const char* kHangPhai = "%.3f \t%.3f\r\n";
 
-double caoDoTai(const lv::diahinh::CDelaunay& moHinh, double x, double y) {
-    double z = 0;
-    (void)elevationAt(moHinh, x, y, z);
-    return z;
-}
+// The rows of one section: a point off the terrain model is no ground point
+// and is left out, which the section remembers.
+class HangMoHinh {
+public:
+    HangMoHinh(const lv::diahinh::CDelaunay& moHinh, double dungSai) : moHinh_(moHinh), dungSai_(dungSai) {}
+    void them(Str& tn, const char* mau, double offset, double x, double y) {
+        double z = 0;
+        if (elevationNear(moHinh_, x, y, dungSai_, z)) tn += hang(mau, offset, z);
+        else ngoai_ = true;
+    }
+    bool coDiemNgoai() const { return ngoai_; }
+
+private:
+    const lv::diahinh::CDelaunay& moHinh_;
+    double dungSai_;
+    bool ngoai_ = false;
+};
 
 // The rows of a section in order of offset, one row kept of those closer
 // than half a millimetre (a non-zero elevation preferred). The crossings with
@@ -220,6 +237,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     const double tyle = data.tylebandodiahinh;
     const double motMet = 1000.0 / tyle; // drawing units per metre
     htF3F4nhapsuatracngang sapXep;
+    Str catNgan; // the stations that reach past the model
     for (const ObjectId id : vach) {
         Opened<Polyline> pl(*db, id, OpenMode::Read);
         if (!pl) continue;
@@ -242,9 +260,11 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         const lv::diahinh::DiemBinhDo trai{cx + layquatrai * motMet * ca, cy + layquatrai * motMet * sa};
         const lv::diahinh::DiemBinhDo phai{cx - layquaphai * motMet * ca, cy - layquaphai * motMet * sa};
 
-        Str tn = hang(kHangTrai, layquatrai, caoDoTai(moHinh, trai.x, trai.y));
-        tn += hang(kHangTrai, 0.0, caoDoTai(moHinh, cx, cy));
-        tn += hang(kHangPhai, layquaphai, caoDoTai(moHinh, phai.x, phai.y));
+        HangMoHinh tren(moHinh, kDungSaiBien * motMet);
+        Str tn;
+        tren.them(tn, kHangTrai, layquatrai, trai.x, trai.y);
+        tren.them(tn, kHangTrai, 0.0, cx, cy);
+        tren.them(tn, kHangPhai, layquaphai, phai.x, phai.y);
         if (laygiaotamgiac) {
             Str cat;
             moHinh.cutSectionLeft(trai, tam, data.tylebandodiahinh, cat);
@@ -254,9 +274,16 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         }
         if (khoangcachchen > 0 && chenthemcoc) {
             for (double d = 0; d < layquatrai; d += khoangcachchen)
-                tn += hang(kHangTrai, d, caoDoTai(moHinh, cx + d * motMet * ca, cy + d * motMet * sa));
+                tren.them(tn, kHangTrai, d, cx + d * motMet * ca, cy + d * motMet * sa);
             for (double d = 0; d < layquaphai; d += khoangcachchen)
-                tn += hang(kHangPhai, d, caoDoTai(moHinh, cx - d * motMet * ca, cy - d * motMet * sa));
+                tren.them(tn, kHangPhai, d, cx - d * motMet * ca, cy - d * motMet * sa);
+        }
+        if (tren.coDiemNgoai()) {
+            if (!catNgan.isEmpty()) catNgan += Str(", ");
+            // Stations staked by psc are all "khongten": the chainage tells them apart.
+            Str thuong = ten;
+            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += ten + Str(" ");
+            catNgan += lv::format("Km%s+%s", doc.lytrinhkm[n], doc.lytrinhm[n]);
         }
         tn = motHangMoiViTri(tn);
         if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)
@@ -266,6 +293,9 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }
 
+    if (!catNgan.isEmpty())
+        commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
+                            Str("."));
     laygocchuyenhuongduavaobonho();
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);

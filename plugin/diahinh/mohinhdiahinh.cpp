@@ -1,5 +1,6 @@
 #include "diahinh/mohinhdiahinh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -44,6 +45,30 @@ bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double
     for (std::size_t i = 1; i < tris.size(); ++i)
         if (tris[i].isModelTriangle() && faceHitByLine(tris[i], x, y, z)) return true;
     return false;
+}
+
+bool elevationNear(const lv::diahinh::CDelaunay& model, double x, double y, double tolerance, double& z) {
+    if (elevationAt(model, x, y, z)) return true;
+    const double px = y, py = x; // the model's frame
+    bool found = false;
+    double best = tolerance;
+    const auto& tris = model.triangles.items;
+    for (std::size_t i = 1; i < tris.size(); ++i) {
+        if (!tris[i].isModelTriangle()) continue;
+        for (int k = 0; k < 3; ++k) {
+            const lv::diahinh::PT3D& f = *tris[i].vertex[k];
+            const lv::diahinh::PT3D& s = *tris[i].vertex[(k + 1) % 3];
+            const double dx = s.x - f.x, dy = s.y - f.y, dd = dx * dx + dy * dy;
+            if (dd <= 0) continue;
+            const double t = std::clamp(((px - f.x) * dx + (py - f.y) * dy) / dd, 0.0, 1.0);
+            const double d = std::hypot(px - (f.x + t * dx), py - (f.y + t * dy));
+            if (d > best) continue;
+            best = d;
+            z = f.z + t * (s.z - f.z);
+            found = true;
+        }
+    }
+    return found;
 }
 
 void drawFaces(const lv::diahinh::CDelaunay& model) {

@@ -12,6 +12,11 @@
 // when no triangle lies under it.
 bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z);
 
+// The same, a point within tolerance (drawing units) of the model's edge
+// taken as on it, at the elevation of the nearest side there: a point that
+// only rounding puts outside is still a ground point.
+bool elevationNear(const lv::diahinh::CDelaunay& model, double x, double y, double tolerance, double& z);
+
 // One three-corner face per model triangle on "LVRLUOITAMGIAC", corners given
 // back to the drawing as (y, x, z).
 void drawFaces(const lv::diahinh::CDelaunay& model);

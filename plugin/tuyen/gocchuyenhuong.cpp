@@ -62,6 +62,9 @@ void themCong(Polyline& thanh) {
     data.dc_ten[k] = ten;
     data.dc_morong[k] = morong;
     data.dc_sieucao[k] = sieucao;
+    // From the curve's own elements, as the profile works them out: the list
+    // agrees with the curve whatever ran before.
+    doc.tinhyeutoduongcong(data.dc_bankinh[k], goc, data.dc_lchuyentiep[k], data.dc_p[k], data.dc_t[k], data.dc_kt2[k]);
 }
 
 // The piece as it takes part in a meeting: a bulged first segment as its

@@ -24,7 +24,6 @@ using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
-using lv::cad::Status;
 
 namespace {
 
@@ -69,29 +68,9 @@ bool docDuongCong(Polyline& thanh, DuongCong& dc) {
 // Chainage text of a point on the piece.
 Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p) {
     CDocData& doc = layCDocData();
-    double d = 0;
-    // The crossing lies on the piece.
-    (void)thanh.getDistAtPoint(p, d);
-    const double c = doc.laylytrinhtuchuoi(dc.s0) + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
     int km = 0;
-    const double m = doc.doilytrinhrakm(c, km);
+    const double m = doc.doilytrinhrakm(lytrinhtaidiem(thanh, doc.laylytrinhtuchuoi(dc.s0), p), km);
     return lv::format("%d+%.6f", km, m);
-}
-
-// The curve middle: where the segment from the centre to the tangents'
-// intersection meets the piece.
-bool timDiemGiua(const Polyline& thanh, const DuongCong& dc, Point3d& g) {
-    Polyline doan;
-    doan.addVertexAt(0, {dc.tam.x, dc.tam.y});
-    doan.addVertexAt(1, {dc.dinh.x, dc.dinh.y});
-    std::vector<Point3d> giao;
-    const Status s = lv::cad::intersectWith(thanh, doan, lv::cad::Intersect::OnBothOperands, giao);
-    if (s != Status::Ok || giao.empty()) {
-        lv::cad::commandLine().print(Str("\nKhong co giao diem."));
-        return false;
-    }
-    g = giao.front();
-    return true;
 }
 
 // The main-point lines of one curve piece; false when its middle is not found.
@@ -108,7 +87,7 @@ bool camCocChinh(Polyline& thanh, const DuongCong& dc) {
         vevachtracngang(dc.tc, t.huongTam(dc.tc), dc.s1, 2, Str("Khongten"));
     }
     Point3d g;
-    if (!timDiemGiua(thanh, dc, g)) return false;
+    if (!diemgiuaduongcong(thanh, dc.tam, dc.dinh, g)) return false;
     // On a circular arc the middle's line follows the bisector itself.
     const double goc = chuyentiep ? t.huongTam(g) : (dc.trai() ? gochuong(dc.tam, dc.dinh) : gochuong(dc.dinh, dc.tam));
     vevachtracngang(g, goc, lytrinhTai(thanh, dc, g), 5, Str("Khongten"));

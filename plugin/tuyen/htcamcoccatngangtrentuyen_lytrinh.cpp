@@ -15,11 +15,13 @@
 #include "text/format.h"
 #include "text/number.h"
 #include "ui/prompt.h"
+#include "vachtracngang.h"
 
 using lv::Str;
 using lv::cad::ObjectId;
 using lv::cad::Opened;
 using lv::cad::OpenMode;
+using lv::cad::Point3d;
 using lv::cad::Polyline;
 using lv::cad::Status;
 
@@ -30,6 +32,22 @@ Str chuoilytrinh(double metres) {
     int km = 0;
     const double m = layCDocData().doilytrinhrakm(metres, km);
     return lv::format("%d+%0.6f", km, m);
+}
+
+// The chainage text of a curve piece's middle, the piece starting at dau
+// metres; empty for a straight, a piece without curve data or a middle not found.
+Str lytrinhgiuacong(Polyline& thanh, double dau) {
+    if (ThanhTimTuyen::dangCua(thanh) == ThanhTimTuyen::Dang::Thang || thanh.xData(Str("TSDUONGCONG")).empty())
+        return Str();
+    Point3d td, tc, nd, nc, dinh, tam;
+    Str ten, goc, morong, sieucao, giua;
+    double r, lct, lsc, p, t, k2;
+    // The mark is there.
+    (void)layCDocData().docxdatatsduongcong(&thanh, td, tc, nd, nc, dinh, tam, ten, goc, r, lct, lsc, morong, sieucao,
+                                            p, t, k2, giua);
+    Point3d g;
+    if (!diemgiuaduongcong(thanh, tam, dinh, g)) return Str();
+    return chuoilytrinhgiuaduongcong(lytrinhtaidiem(thanh, dau, g));
 }
 
 } // namespace
@@ -92,9 +110,13 @@ void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {
         c += chieudai;
         const Str cuoi = chuoilytrinh(c);
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
+        const Str giua = lytrinhgiuacong(*thanh, doc.laylytrinhtuchuoi(dau));
         // The mark's writer ends the open.
         doc.ghixdatalytrinh(thanh.release(), dau, cuoi);
         doc.lytrinhcuoituyen = cuoi;
+        if (giua.isEmpty()) continue;
+        Opened<Polyline> cong(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (cong) (void)doc.ghilytrinhgiuaduongcong(cong.release(), giua);
     }
 }
 

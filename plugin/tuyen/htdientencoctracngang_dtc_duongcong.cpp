@@ -31,7 +31,6 @@ using lv::cad::OpenMode;
 using lv::cad::Point2d;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
-using lv::cad::Status;
 
 namespace {
 
@@ -128,7 +127,6 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
                      data.tenlayer[kLopTimSuonTuyen],
                      data.tenlayer[kLopDuongGhiChu]};
     const bool coTrai = thongsodinhtraidh == 0, coPhai = thongsodinhphaidh == 0;
-    const double tyle = data.tylebandodiahinh;
 
     for (int i = 1; i <= n; ++i) {
         Opened<Polyline> pl(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
@@ -156,21 +154,10 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
         binhdo::veLine({x, y + 1, 0}, {x + 1, y - 1, 0}, k.lopChu);
         binhdo::veLine({x - 1, y - 1, 0}, {x + 1, y - 1, 0}, k.lopChu);
 
-        const auto phanGiac = binhdo::duongGap({p2(d.tam), p2(d.dinh)});
-        std::vector<Point3d> giao;
-        if (lv::cad::intersectWith(*pl, *phanGiac, lv::cad::Intersect::OnBothOperands, giao) != Status::Ok ||
-            giao.empty()) {
-            lv::cad::commandLine().print(Str("\nKhong co giao diem."));
-            return;
-        }
-        const Point3d B{giao[0].x, giao[0].y, 0};
+        Point3d B;
+        if (!diemgiuaduongcong(*pl, d.tam, d.dinh, B)) return;
         const double theta = d.goc.find(u'-') < 0 ? gochuong(d.tam, d.dinh) : gochuong(d.dinh, d.tam);
-        double l = 0;
-        // The crossing lies on the piece.
-        (void)pl->getDistAtPoint(B, l);
-        int km = 0;
-        const double met = doc.doilytrinhrakm(doc.laylytrinhtuchuoi(dau) + l * tyle / 1000.0, km);
-        const Str lytrinh = lv::format("%d+%.2f", km, met);
+        const Str lytrinh = chuoilytrinhgiuaduongcong(lytrinhtaidiem(*pl, doc.laylytrinhtuchuoi(dau), B));
         if (coTrai) veKhoiCong(k, p2(B), 1, theta, lytrinh, d, chuyenTiep);
         if (coPhai) veKhoiCong(k, p2(B), -1, theta, lytrinh, d, chuyenTiep);
         // Written once after both blocks; the writer closes the piece.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "banghi.h"
+#include "cad/geometry.h"
+#include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
@@ -30,6 +33,33 @@ void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaic
     layCDocData().ghixdatatracngang(vach.get(), lv::format("%.6f", p.x), lv::format("%.6f", p.y), lytrinh, loaicoc,
                                     ten);
     htbinhdothongso::veraEntity(std::move(vach));
+}
+
+bool diemgiuaduongcong(const Polyline& thanh, const Point3d& tam, const Point3d& dinh, Point3d& giua) {
+    Polyline doan;
+    doan.addVertexAt(0, {tam.x, tam.y});
+    doan.addVertexAt(1, {dinh.x, dinh.y});
+    std::vector<Point3d> giao;
+    if (lv::cad::intersectWith(thanh, doan, lv::cad::Intersect::OnBothOperands, giao) != lv::cad::Status::Ok ||
+        giao.empty()) {
+        lv::cad::commandLine().print(Str("\nKhong co giao diem."));
+        return false;
+    }
+    giua = Point3d{giao.front().x, giao.front().y, 0};
+    return true;
+}
+
+double lytrinhtaidiem(const Polyline& thanh, double dau, const Point3d& p) {
+    double d = 0;
+    // The point lies on the piece.
+    (void)thanh.getDistAtPoint(p, d);
+    return dau + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
+}
+
+Str chuoilytrinhgiuaduongcong(double met) {
+    int km = 0;
+    const double m = layCDocData().doilytrinhrakm(met, km);
+    return lv::format("%d+%.2f", km, m);
 }
 
 ThanhTimTuyen::Dang ThanhTimTuyen::dangCua(const Polyline& pl) {

@@ -17,6 +17,16 @@ double gochuong(const lv::cad::Point3d& a, const lv::cad::Point3d& b);
 // "TRACNGANG" mark; appended to model space.
 void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc, const lv::Str& ten);
 
+// The middle of a curve piece: where the segment from its centre to the
+// tangents' intersection meets it. false, said on the command line, when the
+// two do not meet.
+bool diemgiuaduongcong(const lv::cad::Polyline& thanh, const lv::cad::Point3d& tam, const lv::cad::Point3d& dinh,
+                       lv::cad::Point3d& giua);
+// The chainage in metres of a point on the piece, its start at dau metres.
+double lytrinhtaidiem(const lv::cad::Polyline& thanh, double dau, const lv::cad::Point3d& p);
+// The chainage text "km+m" of the curve middle a curve's mark keeps.
+lv::Str chuoilytrinhgiuaduongcong(double met);
+
 // One centre-line piece: a straight (fewer than three vertices, no bulge at
 // vertex 0), a circular arc (fewer than three vertices, bulged) or a curve
 // with transitions (three vertices or more). A curve's centre and deflection

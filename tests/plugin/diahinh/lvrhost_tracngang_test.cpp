@@ -20,6 +20,7 @@
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
+#include "tuyen_khaosat.h"
 
 using namespace lv::cad;
 using lv::Str;
@@ -271,9 +272,12 @@ TEST(TracNgangTuMoHinhLvrhost, RowsOfEndsCentreAndIntervals) {
         EXPECT_EQ(cat->tunhien[1].toUtf8(), std::string(lan[k].tn20)) << k;
         // The datum 3 m below the centre (a one-row ground line has no centre level to take).
         if (k + 1 < std::size(lan)) EXPECT_EQ(cat->mucsosanh[1], Str("207.200")) << k;
-        // The station far from the model: a natural ground of zeros.
-        for (const Hang& h : docHang(cat->tunhien[3])) EXPECT_EQ(h.z, 0) << k;
+        // The station far from the model has no ground point; it is named.
+        EXPECT_TRUE(cat->tunhien[3].isEmpty()) << k << cat->tunhien[3].toUtf8();
     }
+    EXPECT_NE(chay.find("Các trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: C2000 Km0+2000"),
+              std::string::npos)
+        << chay;
     std::filesystem::remove_all(dir);
 }
 
@@ -293,6 +297,66 @@ TEST(TracNgangTuMoHinhLvrhost, ElevationLookUpAtATypedPoint) {
     EXPECT_NE(chay.find("Intersection point: [1025.500000, 5012.250000, 210.500000]"), std::string::npos) << chay;
     EXPECT_NE(chay.find("[Dialog 133]"), std::string::npos) << chay;
     EXPECT_NE(chay.find("[Message] Không tra cứu được cao độ"), std::string::npos) << chay;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+// The route of three straights staked by psc through a survey whose west and
+// east edges are the route's ends. The station lines are not quite square to
+// the route, so their ends there fall a fraction of a millimetre off the
+// model: they are on it. Rows past the survey's south edge (y = -40) are no
+// ground points: they are left out and the stations named.
+TEST(TracNgangTuMoHinhLvrhost, StationsAtTheSurveysEdgeHaveNoGroundOfZeros) {
+    const auto dir = lvtest::processTempDir() / "lv_bdtntd_bien";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "survey.dxf", tep = dir / "cat.lvr";
+    const std::string made = lvtest::ghiBanVeKhaoSat(vao);
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    struct Lan {
+        int rong;
+        double phaiXaNhat; // the farthest right row of the first station
+        bool catNgan;      // the stations are named, the first and the last among them
+    };
+    const Lan lan[] = {{20, 20, false}, {50, 40, true}};
+    for (const Lan& l : lan) {
+        const std::string chay = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(l.rong) +
+                                                         "szq\n@file " + tep.string() + "\n",
+                                                     vao.string());
+        const std::size_t thongBao =
+            chay.find("Các trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ");
+        if (l.catNgan) {
+            ASSERT_NE(thongBao, std::string::npos) << chay;
+            const std::string ds = chay.substr(thongBao, chay.find('\n', thongBao) - thongBao);
+            EXPECT_NE(ds.find(": Km0+0.00, "), std::string::npos) << ds;
+            EXPECT_NE(ds.find(" Km0+727.82,"), std::string::npos) << ds;
+        } else {
+            EXPECT_EQ(thongBao, std::string::npos) << chay;
+        }
+        auto cat = std::make_unique<banvetracngang::TepDuAn>();
+        ASSERT_EQ(banvetracngang::docTep(docByte(tep), *cat), httracngangthongso::KetQuaDocDuAn::Xong) << chay;
+        ASSERT_EQ(cat->sotracngang, 44) << chay;
+        for (int i = 1; i <= cat->sotracngang; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            ASSERT_FALSE(docHang(cat->tunhien[k]).empty()) << i;
+            for (const Hang& h : docHang(cat->tunhien[k]))
+                EXPECT_GT(h.z, 19.8) << l.rong << " station " << i << " offset " << h.offset;
+        }
+        // The first station, across the route at X = 0 with its left towards
+        // +Y: every row on the plane, out to the survey's edge.
+        const std::vector<Hang> dau = docHang(cat->tunhien[1]);
+        EXPECT_NEAR(dau.front().offset, -l.rong, 1e-9) << l.rong;
+        EXPECT_NEAR(dau.back().offset, l.phaiXaNhat, 0.001) << l.rong;
+        for (const Hang& h : dau) EXPECT_NEAR(h.z, lvtest::caoDoKhaoSat(0, -h.offset), 0.0011) << h.offset;
+        // The last, at X = 700 on the last straight (Y = 120).
+        const std::vector<Hang> cuoi = docHang(cat->tunhien[static_cast<std::size_t>(cat->sotracngang)]);
+        ASSERT_FALSE(cuoi.empty());
+        EXPECT_NEAR(cuoi.front().offset, -std::min(l.rong, 40), 0.001) << l.rong;
+        for (const Hang& h : cuoi) EXPECT_NEAR(h.z, lvtest::caoDoKhaoSat(700, 120 - h.offset), 0.0011) << h.offset;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -152,7 +152,12 @@ TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
                                         thang(100, -100, 100, -200, 3, "0+257.08", "0+357.08")};
     chay(thanh, {}, "bytc\n0,0\n");
     const auto r1 = hang(1, 0, 1.25);
-    EXPECT_EQ(r1, (std::vector<std::string>{"1", "Km0+178.54", "90d0'0.00\"", "100.00", "0.00", "0.00", "0.00", "4",
+    // P, T and K/2 from R = 100, I = 90 degrees and Lct = 15, not from the
+    // mark: with phi = Lct / 2R = 0.075 and h = R - Lct^2 / 6R = 99.625,
+    // P = R / cos(I/2) - h / cos(phi) = 41.515, T = Lct - Lct^3 / 40R^2 -
+    // h tan(phi) + R tan(I/2) = 107.505, K/2 = (h / cos(phi) (I - 2 phi) +
+    // 2 Lct) / 2 = 85.97.
+    EXPECT_EQ(r1, (std::vector<std::string>{"1", "Km0+178.54", "90d0'0.00\"", "100.00", "41.52", "107.51", "85.97", "4",
                                             "15.00", "0.5"}))
         << out_;
     EXPECT_TRUE(hang(2, 0, 1.25).empty());
@@ -164,7 +169,7 @@ TEST_F(Bang, CurveTableTakesTheArcFromItsCurveData) {
     // With no decimals on the plan: numbers and the chainage's metres whole.
     chay(thanh, {}, "tsdh\n@dialog 109 type 105 0 ok\nbytc\n0,0\n");
     EXPECT_EQ(hang(1, 0, 1.25),
-              (std::vector<std::string>{"1", "Km0+179", "90d0'0.00\"", "100", "0", "0", "0", "4", "15", "0.5"}))
+              (std::vector<std::string>{"1", "Km0+179", "90d0'0.00\"", "100", "42", "108", "86", "4", "15", "0.5"}))
         << out_;
 }
 
