@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dlgselectiontd.h"
@@ -139,10 +140,15 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     const kertavo::dlgselectiontd sel;
     const kertavo::thamsochuongtrinh_binhdo bd;
     Str quaNhieu;
+    // The ground of the station being read; a station whose rows do not fit
+    // refuses the file once all its rows are counted.
+    std::optional<nova::TuNhienCoc> tuNhien;
     Str chuoimoidoc;
     while (quaNhieu.isEmpty() && docDong(chuoimoidoc)) {
         const Str& s = chuoimoidoc;
         if (s.find(Str("POLE")) >= 0) {
+            if (tuNhien) quaNhieu = tuNhien->thongBaoQuaNhieu();
+            if (!quaNhieu.isEmpty()) break;
             if (sotracngang >= lumvira::kSoMatCat - 1) {
                 quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
                 break;
@@ -161,7 +167,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             lytrinhkm[n] = lv::format("%d", km);
             lytrinhm[n] = sel.doichuoibo0(m);
             const Str& caodo = coc.caodo;
-            tunhien[n] = dlg.xulychuoitunhien(Str(u"0.000 \t") + caodo + Str(u"\r\n"));
+            tuNhien.emplace(dlg, tenmatcat[n], nova::TuNhienCoc::dongTim(dlg, caodo));
+            tunhien[n] = tuNhien->tunhien();
             t.caodoTrai = t.caodoPhai = static_cast<float>(lv::toDouble(caodo));
             const double v = coc.goc;
             if (nova::laDinhCong(v)) {
@@ -185,6 +192,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             lchuyentiep[n] = 0;
         } else if (s.find(Str("TARGET")) >= 0) {
             const int n = sotracngang;
+            // Rows before the first pole go to the template entry 0.
+            if (!tuNhien) tuNhien.emplace(dlg, tenmatcat[n], tunhien[n]);
             const nova::DongDiem diem = nova::docDongDiem(s);
             const Str& s1 = diem.khoangcach;
             const float d = static_cast<float>(lv::toDouble(s1));
@@ -222,18 +231,11 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 }
             }
             if (t.theocaodo) t.tncaodo = s2;
-            const bool danhDau = diem.danhDau;
-            const Str luoi =
-                tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo + (danhDau ? Str(u"*") : Str()) + Str(u"\r\n");
-            // A point the section cannot hold refuses the file rather than drop the point.
-            const Str sucChua = dlg.kiemtrasodongtunhien(luoi);
-            if (!sucChua.isEmpty()) {
-                quaNhieu = Str("Mặt cắt ") + tenmatcat[n] + Str(": ") + sucChua;
-                break;
-            }
-            tunhien[n] = dlg.xulychuoitunhien(luoi);
+            tuNhien->them(t.tnkhoangcach + Str(u" \t") + t.tncaodo + (diem.danhDau ? Str(u"*") : Str()) + Str(u"\r\n"));
+            tunhien[n] = tuNhien->tunhien();
         }
     }
+    if (quaNhieu.isEmpty() && tuNhien) quaNhieu = tuNhien->thongBaoQuaNhieu();
     return quaNhieu;
 }
 
