@@ -5,11 +5,13 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "dlgselectiontd.h"
 #include "docfiledulieunova.h"
 #include "duan/novatdn.h"
+#include "duan/truongmatcat.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
@@ -264,6 +266,12 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
     buocluutam = buocTruoc;
     sotracngang = 0;
     soduongcongnam = 0;
+    // New leaves the sections' entries as the last project had them; the
+    // file's sections must not take that project's design with them.
+    lv::duan::moiTruongMatCat([this](auto t) {
+        auto& mang = lv::duan::mangCua<decltype(t)>(static_cast<ClumviraRecord&>(*this));
+        std::fill(mang.begin() + 1, mang.end(), typename std::remove_reference_t<decltype(mang)>::value_type{});
+    });
 
     kertavo::docfiledulieunova tuychon;
     Str duongdan;

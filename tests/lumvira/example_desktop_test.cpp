@@ -13,6 +13,7 @@
 
 #include "lumvira.h"
 #include "lumviradoc_fixture.h"
+#include "str_print.h"
 #include "ui/prompt.h"
 #include "ui/script.h"
 
@@ -103,6 +104,6 @@ TEST(ExampleDesktop, TheGradeLineAndNovaTdnJobGivesTheQuotedFigures) {
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(nova->tenmatcat[i], duong->tenmatcat[i]);
         EXPECT_EQ(nova->tunhien[i], duong->tunhien[i]);
-        EXPECT_EQ(nova->caodothietke[i], Str());
+        EXPECT_EQ(nova->caodothietke[i], Str()) << lvtest::u8(nova->caodothietke[i]);
     }
 }

@@ -155,7 +155,10 @@ TEST_F(SoNhap, TheSectionSearchTakesAnyAnswer) {
         SCOPED_TRACE(c.traLoi);
         doc().tracnganghienhanh = 1;
         doc().setModifiedFlag(false);
-        ASSERT_EQ(chay(std::string("dialog 133\n  type 1023 ") + c.traLoi + "\n  ok\ncommand 32855\n"), 0) << err.str();
+        ui.clear();
+        ui.answerDialog([&](DialogDriver& f) { f.type(1023, Str(c.traLoi)).ok(); }, 133);
+        ASSERT_TRUE(app->dispatch(32855));
+        for (const std::string& m : messages()) EXPECT_NE(m, "Please enter a number.");
         EXPECT_EQ(doc().tracnganghienhanh, c.hienHanh);
         EXPECT_FALSE(doc().isModified());
     }

@@ -35,9 +35,10 @@ std::string truongKhac(const R& r, int a, int b) {
     std::string khac;
     lv::duan::moiTruongMatCat([&](auto t) {
         using T = decltype(t);
-        const auto& m = lv::duan::mangCua<T>(r);
-        if (trenFormF3F4<T> && !(m[static_cast<size_t>(a)] == m[static_cast<size_t>(b)]))
-            khac += std::string(T::ten) + " ";
+        if constexpr (trenFormF3F4<T>) {
+            const auto& m = lv::duan::mangCua<T>(r);
+            if (!(m[static_cast<size_t>(a)] == m[static_cast<size_t>(b)])) khac += std::string(T::ten) + " ";
+        }
     });
     return khac;
 }
