@@ -1,7 +1,7 @@
 // New sections from the template and the current section edited, reached by
 // F3, F4 and the menu ids, with the forms answered by script.
-#include "lenhtracngang_fixture.h"
 #include "lenhtracngang/mangmatcat.h"
+#include "lenhtracngang_fixture.h"
 #include "truongform.h"
 
 using namespace lvtest;
