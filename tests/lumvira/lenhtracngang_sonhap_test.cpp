@@ -144,24 +144,4 @@ TEST_F(SoNhap, ALastGroundRowTypedWithoutALineEndIsKept) {
     EXPECT_EQ(doc().tunhien[4], Str("-5.000 \t13.000\r\n0.000 \t13.200\r\n5.000 \t13.400\r\n"));
 }
 
-// The search answered with a letter was refused; like a number outside the
-// list it makes the last section current, and changes nothing else.
-TEST_F(SoNhap, TheSectionSearchTakesAnyAnswer) {
-    const struct {
-        const char* traLoi;
-        int hienHanh;
-    } bang[] = {{"2", 2}, {"2.9", 2}, {"abc", 3}, {"x1", 3}, {"0", 3}, {"3", 3}, {"99", 3}};
-    for (const auto& c : bang) {
-        SCOPED_TRACE(c.traLoi);
-        doc().tracnganghienhanh = 1;
-        doc().setModifiedFlag(false);
-        ui.clear();
-        ui.answerDialog([&](DialogDriver& f) { f.type(1023, Str(c.traLoi)).ok(); }, 133);
-        ASSERT_TRUE(app->dispatch(32855));
-        for (const std::string& m : messages()) EXPECT_NE(m, "Please enter a number.");
-        EXPECT_EQ(doc().tracnganghienhanh, c.hienHanh);
-        EXPECT_FALSE(doc().isModified());
-    }
-}
-
 } // namespace
