@@ -53,14 +53,15 @@ Str normaliseFieldBook(const Str& grid) {
         dropLeading(R, u'-', 9);
         dropLeading(R, u'\t', 9);
         const int cr = R.find(u'\r');
-        const Str L = cr < 0 ? R.left(1) : R.left(cr + 2);
+        // A last row typed without a line end is read like the others.
+        const Str L = cr < 0 ? R + crlf() : R.left(cr + 2);
         if (L.length() > 3) {
             const Str D = takeField(L);
             Str V = afterField(L);
             dropLeading(V, u' ', 19);
             if (!D.isEmpty() && !V.isEmpty()) A += f3(value(D)) + Str(u" \t") + f3(value(V)) + mark(L) + crlf();
         }
-        R.remove(0, cr < 0 ? 1 : cr + 2);
+        R.remove(0, cr < 0 ? R.length() : cr + 2);
     }
     return A;
 }

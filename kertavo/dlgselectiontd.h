@@ -29,6 +29,9 @@ public:
     Str giatri;
     // The value is a number: OK refuses a text that is not one.
     bool laSo = false;
+    // The value begins with a number, which the caller reads ("2.5mm" is 2.5):
+    // OK refuses a text with none.
+    bool soDau = false;
     // First caption line (static 1021).
     Str dongtieude;
     // Second caption line, usually a unit (static 1022).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dlgnhaptheocdmia.h"
+#include "giatricong.h"
 #include "text/str.h"
 #include "tomau.h"
 #include "tracngang/luoimatcat.h"
@@ -49,7 +50,9 @@ struct KieuF3F4 {
     }
 };
 
-class f3f4dlg : public lv::tracngang::LuoiMatCat {
+// The transverse culvert's values (GiaTriCong) are edited through the culvert
+// form the form opens.
+class f3f4dlg : public lv::tracngang::LuoiMatCat, public GiaTriCong {
 public:
     explicit f3f4dlg(KieuF3F4 kieu = KieuF3F4::chuongTrinh());
     virtual ~f3f4dlg() = default;
@@ -70,7 +73,6 @@ public:
     Str doclephai;
     Str mnentrai;
     Str mnenphai;
-    int thietkecongngang = 0;
     Str ranhphai_rongday;
     Str rongthemphai;
     Str rongthemtrai;
@@ -113,24 +115,6 @@ public:
     Str daokhuon_rongdaytrai;
     Str daokhuon_rongdayphai;
     double daokhuon_caododay = 0.0;
-
-    // ---- transverse culvert, edited through its own form ----
-    float caododinhtuongdauphai = 0.0f;
-    float caododinhtuongdautrai = 0.0f;
-    float ongconglechtim = 0.0f;
-    float dodoccong = 0.0f;
-    float khoangcachtimdenmiengcong = 0.0f;
-    int tongsodotcong = 0;
-    float chieucaotuongcanh = 0.3f;
-    float dodoctuongcanh = 1.5f;
-    float berongdetuongdau = 0.5f;
-    float berongdinhtuongdau = 0.25f;
-    float chieucaodetuongdau = 0.7f;
-    float chieucaodinhtuongdau = 0.3f;
-    float bedaybetonglot = 0.1f;
-    float bedaydecong = 0.25f;
-    float bedaythanhcong = 0.1f;
-    float duongkinhongcong = 1.0f;
 
     // ---- the form (dialog 130) ----
     // Shows the form: IdOk or IdCancel. The caller reads the members after OK.

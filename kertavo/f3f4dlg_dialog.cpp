@@ -330,7 +330,8 @@ bool centreElevation(Str t, float& zc) {
     bool found = false;
     zc = 0.0f;
     for (int row = 0; row < 98 && t.length() >= 3; ++row) {
-        const int cr = t.find(u'\r');
+        // A last row typed without a line end ends where the text does.
+        const int cr = t.find(u'\r') < 0 ? t.length() : t.find(u'\r');
         if (cr < 2) break;
         const Str line = t.left(cr);
         if (line.find(u' ', 1) > 0 && line.length() > 2) {
@@ -553,37 +554,11 @@ void f3f4dlg::OnClickedNhaptheocaodo() {
     writeControls();
 }
 
-namespace {
-
-// The transverse-culvert switch and the sixteen culvert values, either way.
-template <class To, class From>
-void copyCulvert(To& to, const From& from) {
-    to.thietkecongngang = from.thietkecongngang;
-    to.caododinhtuongdauphai = from.caododinhtuongdauphai;
-    to.caododinhtuongdautrai = from.caododinhtuongdautrai;
-    to.ongconglechtim = from.ongconglechtim;
-    to.dodoccong = from.dodoccong;
-    to.khoangcachtimdenmiengcong = from.khoangcachtimdenmiengcong;
-    to.tongsodotcong = from.tongsodotcong;
-    to.chieucaotuongcanh = from.chieucaotuongcanh;
-    to.dodoctuongcanh = from.dodoctuongcanh;
-    to.berongdetuongdau = from.berongdetuongdau;
-    to.berongdinhtuongdau = from.berongdinhtuongdau;
-    to.chieucaodetuongdau = from.chieucaodetuongdau;
-    to.chieucaodinhtuongdau = from.chieucaodinhtuongdau;
-    to.bedaybetonglot = from.bedaybetonglot;
-    to.bedaydecong = from.bedaydecong;
-    to.bedaythanhcong = from.bedaythanhcong;
-    to.duongkinhongcong = from.duongkinhongcong;
-}
-
-} // namespace
-
 void f3f4dlg::OnClickedCoNhaptscongngang() {
     if (!readControls()) return;
     thongsocong c;
-    copyCulvert(c, *this);
-    if (c.DoModal() == IdOk) copyCulvert(*this, c);
+    static_cast<GiaTriCong&>(c) = *this;
+    if (c.DoModal() == IdOk) static_cast<GiaTriCong&>(*this) = c;
     writeControls();
 }
 

@@ -115,12 +115,7 @@ void thongsocong::OnSelendokLoaiongcong() {
 
 void thongsocong::OnClickedLoaidcchuan() {
     updateData(true);
-    chieucaotuongcanh = 0.3f;
-    dodoctuongcanh = 1.5f;
-    berongdetuongdau = 0.5f;
-    berongdinhtuongdau = 0.25f;
-    chieucaodetuongdau = 0.7f;
-    chieucaodinhtuongdau = 0.3f;
+    tuongChuan();
     updateData(false);
 }
 

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "dlgselectiontd.h"
 #include "docfiledulieunova.h"
 #include "duan/novatdn.h"
+#include "duan/truongmatcat.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
@@ -139,10 +142,15 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     const kertavo::dlgselectiontd sel;
     const kertavo::thamsochuongtrinh_binhdo bd;
     Str quaNhieu;
+    // The ground of the station being read; a station whose rows do not fit
+    // refuses the file once all its rows are counted.
+    std::optional<nova::TuNhienCoc> tuNhien;
     Str chuoimoidoc;
     while (quaNhieu.isEmpty() && docDong(chuoimoidoc)) {
         const Str& s = chuoimoidoc;
         if (s.find(Str("POLE")) >= 0) {
+            if (tuNhien) quaNhieu = tuNhien->thongBaoQuaNhieu();
+            if (!quaNhieu.isEmpty()) break;
             if (sotracngang >= lumvira::kSoMatCat - 1) {
                 quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
                 break;
@@ -161,7 +169,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             lytrinhkm[n] = lv::format("%d", km);
             lytrinhm[n] = sel.doichuoibo0(m);
             const Str& caodo = coc.caodo;
-            tunhien[n] = dlg.xulychuoitunhien(Str(u"0.000 \t") + caodo + Str(u"\r\n"));
+            tuNhien.emplace(dlg, tenmatcat[n], nova::TuNhienCoc::dongTim(dlg, caodo));
+            tunhien[n] = tuNhien->tunhien();
             t.caodoTrai = t.caodoPhai = static_cast<float>(lv::toDouble(caodo));
             const double v = coc.goc;
             if (nova::laDinhCong(v)) {
@@ -185,6 +194,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             lchuyentiep[n] = 0;
         } else if (s.find(Str("TARGET")) >= 0) {
             const int n = sotracngang;
+            // Rows before the first pole go to the template entry 0.
+            if (!tuNhien) tuNhien.emplace(dlg, tenmatcat[n], tunhien[n]);
             const nova::DongDiem diem = nova::docDongDiem(s);
             const Str& s1 = diem.khoangcach;
             const float d = static_cast<float>(lv::toDouble(s1));
@@ -222,18 +233,11 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 }
             }
             if (t.theocaodo) t.tncaodo = s2;
-            const bool danhDau = diem.danhDau;
-            const Str luoi =
-                tunhien[n] + t.tnkhoangcach + Str(u" \t") + t.tncaodo + (danhDau ? Str(u"*") : Str()) + Str(u"\r\n");
-            // A point the section cannot hold refuses the file rather than drop the point.
-            const Str sucChua = dlg.kiemtrasodongtunhien(luoi);
-            if (!sucChua.isEmpty()) {
-                quaNhieu = Str("Mặt cắt ") + tenmatcat[n] + Str(": ") + sucChua;
-                break;
-            }
-            tunhien[n] = dlg.xulychuoitunhien(luoi);
+            tuNhien->them(t.tnkhoangcach + Str(u" \t") + t.tncaodo + (diem.danhDau ? Str(u"*") : Str()) + Str(u"\r\n"));
+            tunhien[n] = tuNhien->tunhien();
         }
     }
+    if (quaNhieu.isEmpty() && tuNhien) quaNhieu = tuNhien->thongBaoQuaNhieu();
     return quaNhieu;
 }
 
@@ -262,6 +266,12 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
     buocluutam = buocTruoc;
     sotracngang = 0;
     soduongcongnam = 0;
+    // New leaves the sections' entries as the last project had them; the
+    // file's sections must not take that project's design with them.
+    lv::duan::moiTruongMatCat([this](auto t) {
+        auto& mang = lv::duan::mangCua<decltype(t)>(static_cast<ClumviraRecord&>(*this));
+        std::fill(mang.begin() + 1, mang.end(), typename std::remove_reference_t<decltype(mang)>::value_type{});
+    });
 
     kertavo::docfiledulieunova tuychon;
     Str duongdan;

@@ -3,6 +3,7 @@
 // the TARGET lines of its natural ground.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "banghi.h"
@@ -135,13 +136,13 @@ struct CongDoc {
 
 } // namespace
 
-httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path) {
+httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path, Str* vuot) {
     lv::TextFileReader tep(path);
     if (!tep.ok()) return KetQuaDocNova::KhongMo;
-    return docNova([&](Str& dong) { return tep.readLine(dong); });
+    return docNova([&](Str& dong) { return tep.readLine(dong); }, vuot);
 }
 
-httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::function<bool(Str&)>& docDong) {
+httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::function<bool(Str&)>& docDong, Str* vuot) {
     const CDocData& doc = layCDocData();
     const auto luoi = kertavo::luoiMatCat();
     std::vector<CocDoc> coc(1); // entries from 1, as the records hold them
@@ -150,9 +151,18 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
     bool layLyTrinhTD = false;
     bool choTD = false;
     float lytrinhtiepdau_tam = 0;
+    // The ground of the station being read; a station whose rows do not fit
+    // refuses the file once all its rows are counted.
+    std::optional<nova::TuNhienCoc> tuNhien;
+    const auto vuaKhong = [&] {
+        if (!tuNhien || tuNhien->thongBaoQuaNhieu().isEmpty()) return true;
+        if (vuot) *vuot = tuNhien->thongBaoQuaNhieu();
+        return false;
+    };
     Str dong;
     while (docDong(dong)) {
         if (dong.find(Str("POLE")) >= 0) {
+            if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
             const nova::DongCoc hang = nova::docDongCoc(dong);
             CocDoc c;
@@ -168,7 +178,8 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
                 lytrinhtiepdau_tam = cf;
                 layLyTrinhTD = false;
             }
-            c.tunhien = luoi.xulychuoitunhien(Str("0.000 \t") + hang.caodo + Str("\r\n"));
+            tuNhien.emplace(luoi, c.ten, nova::TuNhienCoc::dongTim(luoi, hang.caodo));
+            c.tunhien = tuNhien->tunhien();
             const double a = hang.goc;
             coc.push_back(std::move(c));
             if (nova::laDinhCong(a)) {
@@ -191,11 +202,11 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
                 continue;
             }
             const nova::DongDiem diem = nova::docDongDiem(dong);
-            CocDoc& c = coc.back();
-            c.tunhien = luoi.xulychuoitunhien(c.tunhien + diem.khoangcach + Str(" \t") + diem.caodo +
-                                              (diem.danhDau ? Str("*") : Str()) + Str("\r\n"));
+            tuNhien->them(diem.khoangcach + Str(" \t") + diem.caodo + (diem.danhDau ? Str("*") : Str()) + Str("\r\n"));
+            coc.back().tunhien = tuNhien->tunhien();
         }
     }
+    if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
 
     // Read whole: only now the route takes the stations and curves.
     CDocData& ghiDoc = layCDocData();
@@ -234,13 +245,16 @@ void httracngangthongso::OnDocdulieuhaihoa() {
 
     Str duongDan;
     if (lv::ui::fileDialogFor(true, "ntd", Str(nova::kTieuDeDoc), tepDocCuoi(), duongDan)) {
-        const KetQuaDocNova ketQua = docTepNova(duongDan.toUtf8());
+        Str quaNhieuDiem;
+        const KetQuaDocNova ketQua = docTepNova(duongDan.toUtf8(), &quaNhieuDiem);
         switch (ketQua) {
             case KetQuaDocNova::Xong: break;
             case KetQuaDocNova::KhongMo: lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan)); return;
             case KetQuaDocNova::QuaNhieuCoc:
-            case KetQuaDocNova::QuaNhieuCong: {
-                const Str vuot = ketQua == KetQuaDocNova::QuaNhieuCoc
+            case KetQuaDocNova::QuaNhieuCong:
+            case KetQuaDocNova::QuaNhieuDiem: {
+                const Str vuot = ketQua == KetQuaDocNova::QuaNhieuDiem ? quaNhieuDiem
+                                 : ketQua == KetQuaDocNova::QuaNhieuCoc
                                      ? lv::format("Tệp có hơn %d cọc (trắc ngang).", CDocData::kSoPhanTu - 1)
                                      : lv::format("Tệp có hơn %d đỉnh đường cong.", CData::kSoDuongCong - 1);
                 lv::ui::messageBox(Str("Không đọc được file ") + duongDan + Str("\n") + vuot +

@@ -5,8 +5,13 @@
 // ground. Fields are separated by one TAB each. Which poles a program writes,
 // in which precision, and what it keeps of a file it reads are the program's
 // own; the rows and their fields are these.
+#include <climits>
+#include <utility>
+
 #include "text/format.h"
 #include "text/str.h"
+#include "tracngang/gridtext.h"
+#include "tracngang/luoimatcat.h"
 
 namespace lv::duan::novatdn {
 
@@ -127,5 +132,53 @@ inline DongDiem docDongDiem(Str s) {
     d.danhDau = s.find(u'1') >= 0 || s.find(u'2') >= 0;
     return d;
 }
+
+// One station's natural ground as a file gives it: the grid it starts with
+// (the centre row its pole row makes), then its target rows. A section holds
+// a grid of LuoiMatCat::soDongToiDa rows; once a row does not fit, the rest
+// are only counted, so a refusal names the station and every row the file
+// gives it.
+class TuNhienCoc {
+public:
+    TuNhienCoc(const tracngang::LuoiMatCat& luoi, Str ten, Str tunhien)
+        : luoi_(luoi), ten_(std::move(ten)), tunhien_(std::move(tunhien)) {
+        tracngang::gridtext::forEachRow(tunhien_, INT_MAX, 19, 19, [this](const Str&) { ++soDong_; });
+    }
+
+    // The grid a pole row starts its station with: the centre at the pole's
+    // elevation field (with the TAB that ends it).
+    static Str dongTim(const tracngang::LuoiMatCat& luoi, const Str& caodo) {
+        return luoi.xulychuoitunhien(Str(u"0.000 \t") + caodo + Str(u"\r\n"));
+    }
+
+    // One target row: its offset and elevation as they go into the grid.
+    void them(const Str& dong) {
+        ++soDong_;
+        ++soTarget_;
+        if (vuot_) return;
+        const Str moi = tunhien_ + dong;
+        vuot_ = !luoi_.kiemtrasodongtunhien(moi).isEmpty();
+        if (!vuot_) tunhien_ = luoi_.xulychuoitunhien(moi);
+    }
+
+    const Str& tunhien() const { return tunhien_; }
+
+    // Why the station cannot be read whole; empty when every row was kept.
+    Str thongBaoQuaNhieu() const {
+        if (!vuot_) return Str();
+        return Str("Mặt cắt ") + ten_ +
+               lv::format(u": đường tự nhiên có %d dòng (%d dòng TARGET); một mặt cắt chỉ giữ được %d dòng.\nXin "
+                          u"bớt điểm để không điểm nào bị bỏ đi.",
+                          soDong_, soTarget_, tracngang::LuoiMatCat::soDongToiDa);
+    }
+
+private:
+    const tracngang::LuoiMatCat& luoi_;
+    Str ten_;
+    Str tunhien_;
+    int soDong_ = 0;
+    int soTarget_ = 0;
+    bool vuot_ = false;
+};
 
 } // namespace lv::duan::novatdn

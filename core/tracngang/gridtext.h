@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing the rows of the cross-section text grids: rows end with
-// CR LF, text after the last row end is no row, values are separated by blanks.
+// CR LF (the last one typed may have none), values are separated by blanks.
 #include <cfloat>
 #include <string_view>
 
@@ -67,9 +67,10 @@ inline Str afterFirstBlank(const Str& row) {
 
 // Walks the rows of a grid: the current row is the text up to the next CR;
 // the row, its CR and the unit after it are then removed. The walk ends when at
-// most two units are left, when no CR is left, or after `limit` rows. Before a
-// row is taken up to maxBlanks leading blanks and then up to maxTabs leading
-// tabs are dropped. Every row taken counts toward the limit, used or not.
+// most two units are left or after `limit` rows. Before a row is taken up to
+// maxBlanks leading blanks and then up to maxTabs leading tabs are dropped.
+// Every row taken counts toward the limit, used or not. A last line typed
+// without a line end is a row like the others when anything is left of it.
 template <class Fn>
 void forEachRow(const Str& grid, int limit, int maxBlanks, int maxTabs, Fn&& fn) {
     const std::u16string& u = grid.units();
@@ -80,10 +81,22 @@ void forEachRow(const Str& grid, int limit, int maxBlanks, int maxTabs, Fn&& fn)
         for (int n = 0; n < maxBlanks && pos < len && u[pos] == u' '; ++n) ++pos;
         for (int n = 0; n < maxTabs && pos < len && u[pos] == u'\t'; ++n) ++pos;
         const auto cr = u.find(u'\r', static_cast<size_t>(pos));
-        if (cr == std::u16string::npos) break;
+        if (cr == std::u16string::npos) {
+            if (pos < len) fn(Str(std::u16string_view(u).substr(static_cast<size_t>(pos))));
+            break;
+        }
         fn(Str(std::u16string_view(u).substr(pos, cr - pos)));
         pos = static_cast<int>(cr) + 2;
     }
+}
+
+// The text with its last line ended when it holds anything but blanks, so a
+// row typed last without a line end stays a row when more rows are appended.
+inline Str endLastRow(Str grid) {
+    const std::u16string& u = grid.units();
+    const size_t lf = u.rfind(u'\n');
+    if (u.find_first_not_of(u" \t\r", lf == std::u16string::npos ? 0 : lf + 1) != std::u16string::npos) grid += crlf();
+    return grid;
 }
 
 } // namespace lv::tracngang::gridtext

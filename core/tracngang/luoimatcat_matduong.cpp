@@ -1,5 +1,6 @@
 // The design pavement grid with its codes, the layer grids and the shoulder
 // strengthening grids.
+#include <algorithm>
 #include <array>
 
 #include "tracngang/gridtext.h"
@@ -230,8 +231,8 @@ Str LuoiMatCat::xulychuoigiacole(Str chuoi) const {
     const std::u16string& u = chuoi.units();
     size_t pos = 0;
     for (int k = 0; k < rowLimit && u.size() - pos > 1; ++k) {
-        const auto cr = u.find(u'\r', pos);
-        if (cr == std::u16string::npos) break;
+        // A last row typed without a line end ends where the text does.
+        const auto cr = std::min(u.find(u'\r', pos), u.size());
         if (cr > pos) {
             const double t = value(std::u16string_view(u).substr(pos, cr - pos));
             if (t > 0.0009) chuoilay += lv::format("%.3f", t) + crlf();

@@ -1,4 +1,5 @@
 // The natural-ground grid and the sort shared by every grid.
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -54,8 +55,9 @@ bool hasCentreRowSeparatedByBlanks(const Str& grid) {
     const std::u16string& u = grid.units();
     size_t pos = 0;
     for (int k = 0; k < centreRowLimit; ++k) {
-        const auto cr = u.find(u'\r', pos);
-        if (cr == std::u16string::npos || cr - pos <= 2) break;
+        // A last row typed without a line end ends where the text does.
+        const auto cr = std::min(u.find(u'\r', pos), u.size());
+        if (cr <= pos || cr - pos <= 2) break;
         Str row(std::u16string_view(u).substr(pos, cr - pos));
         if (k > 0 && row.at(0) == u'\n') row.remove(0);
         const int blank = row.find(u' ');
@@ -204,9 +206,7 @@ int LuoiMatCat::chentimduong(Str chuoi, Str& ketqua) const {
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         float z = 0.0f;
         if (chotoadox_tinhcaodoy_st(0.0f, rows[i], rows[i + 1], z) == 1) {
-            // Text after the last row end is no row; it must not swallow the new row.
-            const size_t lastEnd = chuoi.units().rfind(u"\r\n");
-            Str grid = chuoi.left(lastEnd == std::u16string::npos ? 0 : static_cast<int>(lastEnd) + 2);
+            Str grid = endLastRow(chuoi);
             grid += lv::format("%0.3f \t%0.3f%s", 0.0, z, crlf());
             ketqua = sapxepchuoinho_lon(grid);
             return 1;

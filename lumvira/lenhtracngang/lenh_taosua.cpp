@@ -34,16 +34,8 @@ void matcatsodo(ClumviraDoc& d, int n, const kertavo::dlgnhaptheocdmia& f) {
     d.daucau[i] = f.daucau;
     d.mucsosanh[i] = f.mucsosanh;
     d.tunhien[i] = f.chuoitunhien;
-    d.cong_caotuongcanh[i] = 0.3f;
-    d.cong_doctuongcanh[i] = 1.5f;
-    d.cong_rongdetd[i] = 0.5f;
-    d.cong_rongdinhtd[i] = 0.25f;
-    d.cong_caodetd[i] = 0.7f;
-    d.cong_caodinhtd[i] = 0.3f;
-    d.cong_daylot[i] = 0.1f;
-    d.cong_dayde[i] = 0.25f;
-    d.cong_daythanh[i] = 0.1f;
-    d.cong_duongkinh[i] = 1.0f;
+    kertavo::GiaTriCong chuan;
+    capCong(d, chuan, raMang(n));
 }
 
 } // namespace

@@ -132,10 +132,11 @@ void ClumviraDoc::OnTracngangXoamatcathienhanh() {
 void ClumviraDoc::OnTracngangTimmatcat() {
     kertavo::dlgselectiontd dlg;
     dlg.giatri = Str("1");
-    dlg.laSo = true;
     dlg.dongtieude = Str("Cho Biết Mặt Cắt Cần Tìm");
     dlg.dongdonvi = Str("Thứ Mấy ?");
     if (dlg.DoModal() == lv::ui::IdOk) {
+        // A text that is no number reads 0 and, like a number beyond the
+        // list, makes the last section current.
         const double v = lv::toDouble(dlg.giatri);
         const double n = std::trunc(v);
         tracnganghienhanh = (n >= 1 && n < sotracngang) ? static_cast<int>(n) : sotracngang;

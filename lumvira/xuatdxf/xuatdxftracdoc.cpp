@@ -656,7 +656,7 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
     if (!lumvira::xuatdxf::hoiduongdandxf(Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF"), nho, duongdan)) return;
 
     hoi.giatri = Str("1.75");
-    hoi.laSo = true;
+    hoi.soDau = true;
     hoi.dongtieude = Str("NHẬP CHIỀU CAO CHỮ TRONG BẢN VẼ ACAD.DWG");
     hoi.dongdonvi = Str("Chiều Cao Thông Thường Là  1.75 (mm) ?");
     if (hoi.DoModal() != ui::IdOk) return;

@@ -13,6 +13,7 @@
 #include "cdocdata_mang.h"
 #include "dlgnhaptheocdmia.h"
 #include "text/format.h"
+#include "truongf3f4.h"
 #include "ui/prompt.h"
 #include "vetracngang.h"
 
@@ -29,80 +30,11 @@ void gan(To& to, const From& from) {
 // template set leaves out the culvert and the trough's bottom elevation.
 template <class E, class D, class F>
 void moiGiaTri(E& e, D& d, F&& f) {
-    f(e.tenmatcat, d.tenmatcat, true);
-    f(e.lytrinhkm, d.lytrinhkm, true);
-    f(e.lytrinhm, d.lytrinhm, true);
-    f(e.daucau, d.daucau, true);
-    f(e.mucsosanh, d.mucsosanh, true);
-    f(e.tunhien, d.tunhien, true);
-    f(e.caodothietke, d.caodothietke, true);
-    f(e.lechtam, d.lechtam, true);
-    f(e.matduong, d.matduong, true);
-    f(e.bletrai, d.bletrai, true);
-    f(e.iletrai, d.iletrai, true);
-    f(e.blephai, d.blephai, true);
-    f(e.ilephai, d.ilephai, true);
-    f(e.mnentrai, d.mnentrai, true);
-    f(e.mnenphai, d.mnenphai, true);
-    f(e.congngang, d.congngang, false);
-    f(e.cong_caodotdphai, d.cong_caodotdphai, false);
-    f(e.cong_caodotdtrai, d.cong_caodotdtrai, false);
-    f(e.cong_lechtim, d.cong_lechtim, false);
-    f(e.cong_dodoc, d.cong_dodoc, false);
-    f(e.cong_kcmieng, d.cong_kcmieng, false);
-    f(e.cong_sodot, d.cong_sodot, false);
-    f(e.cong_caotuongcanh, d.cong_caotuongcanh, false);
-    f(e.cong_doctuongcanh, d.cong_doctuongcanh, false);
-    f(e.cong_rongdetd, d.cong_rongdetd, false);
-    f(e.cong_rongdinhtd, d.cong_rongdinhtd, false);
-    f(e.cong_caodetd, d.cong_caodetd, false);
-    f(e.cong_caodinhtd, d.cong_caodinhtd, false);
-    f(e.cong_daylot, d.cong_daylot, false);
-    f(e.cong_dayde, d.cong_dayde, false);
-    f(e.cong_daythanh, d.cong_daythanh, false);
-    f(e.cong_duongkinh, d.cong_duongkinh, false);
-    f(e.ranhphai_rongday, d.ranhphai_rongday, true);
-    f(e.bthemphai, d.bthemphai, true);
-    f(e.bthemtrai, d.bthemtrai, true);
-    f(e.ranhphai_caododay, d.ranhphai_caododay, true);
-    f(e.ranhtrai_caododay, d.ranhtrai_caododay, true);
-    f(e.danhcap_rong, d.danhcap_rong, true);
-    f(e.danhcap_doc, d.danhcap_doc, true);
-    f(e.ranhphai_doctrai, d.ranhphai_doctrai, true);
-    f(e.ranhtrai_docphai, d.ranhtrai_docphai, true);
-    f(e.ranhphai_docphai, d.ranhphai_docphai, true);
-    f(e.ranhtrai_doctrai, d.ranhtrai_doctrai, true);
-    f(e.giacole_dayphai, d.giacole_dayphai, true);
-    f(e.giacole_daytrai, d.giacole_daytrai, true);
-    f(e.giacole_rongphai, d.giacole_rongphai, true);
-    f(e.giacole_rongtrai, d.giacole_rongtrai, true);
-    f(e.vethuuco_themphai, d.vethuuco_themphai, true);
-    f(e.vethuuco_themtrai, d.vethuuco_themtrai, true);
-    f(e.vethuuco_day, d.vethuuco_day, true);
-    f(e.ranhphai, d.ranhphai, true);
-    f(e.ranhtrai, d.ranhtrai, true);
-    f(e.bankinhr, d.bankinhr, true);
-    f(e.idocphai, d.idocphai, true);
-    f(e.idoctrai, d.idoctrai, true);
-    f(e.morongw, d.morongw, true);
-    f(e.vlmorong, d.vlmorong, true);
-    f(e.vlmatduonghh, d.vlmatduonghh, true);
-    f(e.ranhtrai_rongday, d.ranhtrai_rongday, true);
-    f(e.thuocdcnam, d.thuocdcnam, true);
-    f(e.dcretrai, d.dcretrai, true);
-    f(e.dcrephai, d.dcrephai, true);
-    f(e.gocchuyenhuong, d.gocchuyenhuong, true);
-    f(e.lnoisieucao, d.lnoisieucao, true);
-    f(e.lchuyentiep, d.lchuyentiep, true);
-    f(e.sieucao, d.sieucao, true);
-    f(e.dayboviatrai, d.dayboviatrai, true);
-    f(e.dayboviaphai, d.dayboviaphai, true);
-    f(e.daokhuon, d.daokhuon, true);
-    f(e.daokhuon_hstrai, d.daokhuon_hstrai, true);
-    f(e.daokhuon_hsphai, d.daokhuon_hsphai, true);
-    f(e.daokhuon_rongtrai, d.daokhuon_rongtrai, true);
-    f(e.daokhuon_rongphai, d.daokhuon_rongphai, true);
-    f(e.daokhuon_caododay, d.daokhuon_caododay, false);
+    namespace tr = kertavo::truongf3f4;
+    tr::moiTruong([&](auto t, auto m) {
+        using T = decltype(t);
+        f(e.*m, lv::duan::mangCua<T>(d), !tr::laCong<T> && !std::is_same_v<T, lv::duan::truong::daokhuon_caododay>);
+    });
 }
 
 bool coChoTramMoi(const CDocData& d) {

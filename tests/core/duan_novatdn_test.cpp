@@ -66,4 +66,32 @@ TEST(NovaTdn, TargetRowFieldsAndMark) {
     }
 }
 
+// A station's ground as the file gives it: 97 targets and the pole's centre
+// fill a section; one more refuses the station, naming it and every row the
+// file gives it, where the readers used to name 99 rows or keep 98 silently.
+TEST(NovaTdn, StationGroundBeyondASectionIsRefusedWithItsRealNumberOfRows) {
+    struct Ca {
+        int soTarget;
+        const char* tuChoi; // empty: every row kept
+    } bang[] = {
+        {0, ""},
+        {97, ""},
+        {98, "Mặt cắt DAY: đường tự nhiên có 99 dòng (98 dòng TARGET); một mặt cắt chỉ giữ được 98 dòng.\nXin bớt "
+             "điểm để không điểm nào bị bỏ đi."},
+        {121, "Mặt cắt DAY: đường tự nhiên có 122 dòng (121 dòng TARGET); một mặt cắt chỉ giữ được 98 dòng.\nXin "
+              "bớt điểm để không điểm nào bị bỏ đi."},
+    };
+    const lv::tracngang::LuoiMatCat luoi;
+    for (const Ca& ca : bang) {
+        nova::TuNhienCoc coc(luoi, Str("DAY"), nova::TuNhienCoc::dongTim(luoi, Str("5.00000 \t")));
+        for (int i = 1; i <= ca.soTarget; ++i) coc.them(lv::format("%d.00000\t \t5.00000\t\r\n", i));
+        EXPECT_EQ(coc.thongBaoQuaNhieu().toUtf8(), ca.tuChoi) << ca.soTarget;
+        if (*ca.tuChoi == 0) {
+            const std::string tn = coc.tunhien().toUtf8();
+            EXPECT_EQ(tn.rfind("0.000 \t5.000\r\n", 0), 0u) << tn;
+            if (ca.soTarget > 0) EXPECT_EQ(tn.substr(tn.rfind("\r\n", tn.size() - 3) + 2), "97.000 \t5.000\r\n");
+        }
+    }
+}
+
 } // namespace

@@ -163,7 +163,8 @@ TEST(GroundGridCheck, RefusesRowsThatAreNoNumbersAndRowsBeyondTheCapacity) {
         std::string refusal; // start of it; empty: taken
     } cases[] = {
         {"normal form", ground, ""},
-        {"tabs, marks, blank rows and a trailing row", "-2\t3\r\n\r\n 0 \t 3.5*\r\n2 3.1 *\r\n7 x", ""},
+        {"tabs, marks, blank rows and a last row without a line end", "-2\t3\r\n\r\n 0 \t 3.5*\r\n2 3.1 *\r\n7 4", ""},
+        {"letters in a last row without a line end", "0 5\r\n7 x", "Dòng 2 của đường tự nhiên"},
         {"empty", "", ""},
         {"letters", "-5 6\r\nx y\r\n0 5\r\n", "Dòng 2 của đường tự nhiên không phải khoảng cách và cao độ:\nx y\n"},
         {"commas", "1,5,6 z\r\n0 5\r\n", "Dòng 1 của đường tự nhiên"},
@@ -174,6 +175,8 @@ TEST(GroundGridCheck, RefusesRowsThatAreNoNumbersAndRowsBeyondTheCapacity) {
         {"98 rows", rows(98, -50), ""},
         {"98 rows and blank rows after them", rows(98, -50) + "\r\n\r\n", ""},
         {"99 rows", rows(99, -50), "Đường tự nhiên có 99 dòng; một mặt cắt chỉ giữ được 98 dòng"},
+        {"99 rows, the last without a line end", rows(99, -50).substr(0, rows(99, -50).size() - 2),
+         "Đường tự nhiên có 99 dòng; một mặt cắt chỉ giữ được 98 dòng"},
         {"97 rows and two blank ones", "\r\n\r\n" + rows(97, -50), "Đường tự nhiên có 99 dòng"},
         {"150 rows", rows(150, -50), "Đường tự nhiên có 150 dòng"},
     };
@@ -189,6 +192,35 @@ TEST(GroundGridCheck, RefusesRowsThatAreNoNumbersAndRowsBeyondTheCapacity) {
     // The capacity part alone passes rows that are no numbers.
     EXPECT_TRUE(luoi.kiemtrasodongtunhien(Str("x y\r\n")).isEmpty());
     EXPECT_FALSE(luoi.kiemtrasodongtunhien(Str(rows(99, 0).c_str())).isEmpty());
+}
+
+// A last row typed without a line end used to be dropped by every grid
+// operation (the form kept two of three points); it is a row like the others
+// under both programs' rules.
+TEST(GroundGridLastRow, IsARowWithOrWithoutALineEnd) {
+    const struct {
+        const char* name;
+        QuyTacLuoi luoi;
+    } rules[] = {{"desktop", QuyTacLuoi::chuongTrinh()}, {"plug-in", QuyTacLuoi::trinhCam()}};
+    const std::string endsLast = "-5 13\r\n0 13.2\r\n5 13.4";
+    const std::string centreLast = "-5 13\r\n5 13.4\r\n0 13.2";
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.name);
+        Messages notices;
+        const LuoiMatCat luoi(r.luoi, [&](const Str& s) { notices.push_back(s.toUtf8()); });
+        for (const std::string& grid : {endsLast, centreLast}) {
+            EXPECT_EQ(normalised(luoi, grid.c_str()), normalised(luoi, (grid + "\r\n").c_str())) << grid;
+            EXPECT_EQ(normalised(luoi, grid.c_str()), "-5.000 \t13.000\r\n0.000 \t13.200\r\n5.000 \t13.400\r\n");
+        }
+        float z = 0;
+        luoi.laycaodotimduong(Str(centreLast.c_str()), z);
+        EXPECT_EQ(z, 13.2f);
+        // The centre found in a last row without a line end: no notice.
+        EXPECT_EQ(notices, Messages{});
+        Str withCentre;
+        ASSERT_EQ(luoi.chentimduong(Str("-2 3\r\n4 6"), withCentre), 1);
+        EXPECT_EQ(withCentre.toUtf8(), "-2 3\r\n0.000 \t4.000\r\n4 6\r\n");
+    }
 }
 
 } // namespace

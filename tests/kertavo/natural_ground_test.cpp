@@ -51,9 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "5.5 2.789\r\n-2.56 2.56\r\n0 3.564 *\r\n",
                  "-2.560 \t2.560\r\n0.000 \t3.564 \t*\r\n5.500 \t2.789\r\n",
                  {}},
-        GridCase{"lastRowWithoutLineEndIsLost",
+        // The last row typed without a line end is a row like the others.
+        GridCase{"lastRowWithoutLineEndIsARow",
                  "-2.56 2.56\r\n0 3.564\r\n5.5 2.789",
-                 "-2.560 \t2.560\r\n0.000 \t3.564\r\n",
+                 "-2.560 \t2.560\r\n0.000 \t3.564\r\n5.500 \t2.789\r\n",
                  {}},
         GridCase{"codeAndThirdValueDropped", "0 3.5 T\r\n", "0.000 \t3.500\r\n", {}},
         GridCase{"rowsWithoutBlankAndEmptyRowsDropped", "0 3.5\r\n7\r\n\r\n", "0.000 \t3.500\r\n", {}},
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"keysWithinHalfAMillimetreKeepTheirOrder", "1.0004 a\r\n1 b\r\n",
                                "1.001 \t0.000\r\n1 b\r\n"},
                       SortCase{"rewrittenRowKeepsOnlyItsMark", "1 5 *T\r\n1 6\r\n", "1.001 \t5.000 \t*\r\n1 6\r\n"},
-                      SortCase{"textAfterLastRowEndDropped", "2 a\r\n1 b", "2 a\r\n"},
+                      SortCase{"lastRowWithoutLineEndIsARow", "2 a\r\n1 b", "1 b\r\n2 a\r\n"},
                       SortCase{"stableDescending", "3 a\r\n2 b\r\n1 c\r\n", "1 c\r\n2 b\r\n3 a\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -163,9 +164,10 @@ TEST_F(Headless, InsertCentreRowAppendsToTheGridAsTyped) {
     Str result(u"unchanged");
     EXPECT_EQ(dlg.chentimduong(Str("1 4\r\n-1 2\r\n"), result), 1);
     EXPECT_EQ(u8(result), "-1 2\r\n0.000 \t3.000\r\n1 4\r\n");
-    // Text after the last row end is no row and must not swallow the new one.
-    EXPECT_EQ(dlg.chentimduong(Str("1 4\r\n-1 2\r\n5"), result), 1);
-    EXPECT_EQ(u8(result), "-1 2\r\n0.000 \t3.000\r\n1 4\r\n");
+    // A last row without a line end is a row: it keeps its place and does
+    // not swallow the new one.
+    EXPECT_EQ(dlg.chentimduong(Str("1 4\r\n-1 2\r\n5 6"), result), 1);
+    EXPECT_EQ(u8(result), "-1 2\r\n0.000 \t3.000\r\n1 4\r\n5 6\r\n");
     EXPECT_TRUE(shown().empty());
 
     EXPECT_EQ(dlg.chentimduong(Str("1 2\r\n3 4\r\n"), result), 0);
@@ -210,7 +212,7 @@ TEST_F(Headless, CentreElevation) {
         float expected;
     };
     for (const Case& c : {Case{ground, 3.5f}, Case{"-1 2\r\n1 4\r\n", 7.25f}, Case{"0.0004 9\r\n", 9.0f},
-                          Case{"0.0005 9\r\n", 7.25f}, Case{"0 1\r\n-0.000 2\r\n", 2.0f}, Case{"0 9", 7.25f}}) {
+                          Case{"0.0005 9\r\n", 7.25f}, Case{"0 1\r\n-0.000 2\r\n", 2.0f}, Case{"0 9", 9.0f}}) {
         float z = 7.25f;
         dlg.laycaodotimduong(Str(c.grid), z);
         EXPECT_EQ(z, c.expected) << c.grid;

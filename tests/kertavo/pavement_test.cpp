@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "-6\t2\tV\r\n-5\t2\tK\r\n-3.5\t2\t*\r\n3.5\t2\t*\r\n",
                  "-6.000 \t2.000\tV\r\n-5.000 \t2.000\tK\r\n-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n",
                  {}},
-        GridCase{"lastRowWithoutLineEndIsLost", "-3.5 2 *\r\n3.5 2 *", "-3.500 \t2.000\t*\r\n", {oddMarks}},
+        GridCase{"lastRowWithoutLineEndIsARow", "-3.5 2 *\r\n3.5 2 *", "-3.500 \t2.000\t*\r\n3.500 \t2.000\t*\r\n", {}},
         GridCase{"emptyGridIsQuiet", "", "", {}},
         GridCase{"normalFormIsStable",
                  "-3.500 \t2.000\t*\r\n0.000 \t2.000\tT\r\n3.500 \t2.000\t*\r\n",
@@ -126,14 +126,14 @@ TEST_P(NormaliseLayers, KeepsThickLayersInTheirOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormaliseLayers,
-    ::testing::Values(LayerCase{"example", "0.05 0.5\r\n0.1 0.3\r\n0.12\r\n0\r\n",
-                                "0.050 \t0.000\r\n0.100 \t0.300\r\n0.120 \t0.000\r\n"},
-                      LayerCase{"thinRowsDroppedBeforeCounting", "0.0005 1\r\n0.2 0.1\r\n0.1 0.4 9\r\n",
-                                "0.200 \t0.000\r\n0.100 \t0.400\r\n"},
-                      LayerCase{"tabsAndLeadingWhiteSpace", "  0.05\t0.5\r\n\t0.1\t0.3\r\n",
-                                "0.050 \t0.000\r\n0.100 \t0.300\r\n"},
-                      LayerCase{"lastRowWithoutLineEndIsLost", "0.05 0\r\n0.1 0.3", "0.050 \t0.000\r\n"},
-                      LayerCase{"noSort", "0.3 0\r\n0.1 0.2\r\n", "0.300 \t0.000\r\n0.100 \t0.200\r\n"}),
+    ::testing::Values(
+        LayerCase{"example", "0.05 0.5\r\n0.1 0.3\r\n0.12\r\n0\r\n",
+                  "0.050 \t0.000\r\n0.100 \t0.300\r\n0.120 \t0.000\r\n"},
+        LayerCase{"thinRowsDroppedBeforeCounting", "0.0005 1\r\n0.2 0.1\r\n0.1 0.4 9\r\n",
+                  "0.200 \t0.000\r\n0.100 \t0.400\r\n"},
+        LayerCase{"tabsAndLeadingWhiteSpace", "  0.05\t0.5\r\n\t0.1\t0.3\r\n", "0.050 \t0.000\r\n0.100 \t0.300\r\n"},
+        LayerCase{"lastRowWithoutLineEndIsARow", "0.05 0\r\n0.1 0.3", "0.050 \t0.000\r\n0.100 \t0.300\r\n"},
+        LayerCase{"noSort", "0.3 0\r\n0.1 0.2\r\n", "0.300 \t0.000\r\n0.100 \t0.200\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NormaliseStrengthening : public Headless, public ::testing::WithParamInterface<LayerCase> {};
@@ -144,13 +144,13 @@ TEST_P(NormaliseStrengthening, KeepsThicknessesAboveOneMillimetre) {
     EXPECT_TRUE(shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormaliseStrengthening,
-                         ::testing::Values(LayerCase{"example", "0.05\r\n0\r\n-1\r\n0.12 x\r\n", "0.050\r\n0.120\r\n"},
-                                           LayerCase{"millimetreBound", "0.0009\r\n0.001\r\n", "0.001\r\n"},
-                                           LayerCase{"leadingWhiteSpaceRead", "  0.2\r\n\r\n\t0.3\r\n",
-                                                     "0.200\r\n0.300\r\n"},
-                                           LayerCase{"lastRowWithoutLineEndIsLost", "0.05\r\n0.1", "0.050\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormaliseStrengthening,
+    ::testing::Values(LayerCase{"example", "0.05\r\n0\r\n-1\r\n0.12 x\r\n", "0.050\r\n0.120\r\n"},
+                      LayerCase{"millimetreBound", "0.0009\r\n0.001\r\n", "0.001\r\n"},
+                      LayerCase{"leadingWhiteSpaceRead", "  0.2\r\n\r\n\t0.3\r\n", "0.200\r\n0.300\r\n"},
+                      LayerCase{"lastRowWithoutLineEndIsARow", "0.05\r\n0.1", "0.050\r\n0.100\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kertavo

@@ -244,34 +244,50 @@ TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
 }
 
 // 97 targets and the pole's centre fill a section; one more target used to be
-// dropped without a word.
+// dropped without a word, and then a file of 121 targets was refused as a
+// section of 99 rows. The refusal names the station and the rows the file
+// gives it, whether more stations follow or not, as the plug-in's onova does.
 TEST_F(Nova, SectionWithMoreGroundPointsThanItHoldsRefusesTheFileDroppingNone) {
     dienDayDu(*d);
     d->setPathName(thuMuc.tep("du_an.lvr"));
     d->setModifiedFlag(false);
     const auto truoc = luu(*d);
-    const auto tep = [](int soDiem) {
+    const auto tep = [](int soDiem, bool sauCo) {
         std::string text = "POLE\tK1\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
                            "POLE\tDAY\t20.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
         for (int i = 1; i <= soDiem; ++i)
             text += "TARGETR\t" + std::to_string(i) + ".00000\t5.00000\tNOBLOCK*0*\t0\r\n";
+        if (sauCo) text += "POLE\tK3\t40.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
         return text;
     };
-    vietTep("lon.ntd", tep(98));
-    doc("lon.ntd");
-    EXPECT_EQ(luu(*d), truoc);
-    EXPECT_FALSE(d->isModified());
-    ASSERT_EQ(hop.messages().size(), 1u);
-    const std::string m = u8(hop.messages().back());
-    EXPECT_NE(m.find("Mặt cắt DAY"), std::string::npos) << m;
-    EXPECT_NE(m.find("98 dòng"), std::string::npos) << m;
-    EXPECT_NE(m.find("lon.ntd"), std::string::npos) << m;
+    struct Ca {
+        int soDiem;
+        bool sauCo;
+        const char* dong;
+    } bang[] = {
+        {98, false, "Mặt cắt DAY: đường tự nhiên có 99 dòng (98 dòng TARGET)"},
+        {121, true, "Mặt cắt DAY: đường tự nhiên có 122 dòng (121 dòng TARGET)"},
+        {121, false, "Mặt cắt DAY: đường tự nhiên có 122 dòng (121 dòng TARGET)"},
+    };
+    for (const Ca& ca : bang) {
+        SCOPED_TRACE(ca.soDiem);
+        hop.clear();
+        vietTep("lon.ntd", tep(ca.soDiem, ca.sauCo));
+        doc("lon.ntd");
+        EXPECT_EQ(luu(*d), truoc);
+        EXPECT_FALSE(d->isModified());
+        ASSERT_EQ(hop.messages().size(), 1u);
+        const std::string m = u8(hop.messages().back());
+        EXPECT_NE(m.find(ca.dong), std::string::npos) << m;
+        EXPECT_NE(m.find("một mặt cắt chỉ giữ được 98 dòng"), std::string::npos) << m;
+        EXPECT_NE(m.find("lon.ntd"), std::string::npos) << m;
+    }
 
     hop.clear();
-    vietTep("vua.ntd", tep(97));
+    vietTep("vua.ntd", tep(97, true));
     doc("vua.ntd");
     EXPECT_TRUE(hop.messages().empty());
-    ASSERT_EQ(d->sotracngang, 2);
+    ASSERT_EQ(d->sotracngang, 3);
     EXPECT_EQ(u8(d->tunhien[2]).substr(u8(d->tunhien[2]).rfind("\r\n", u8(d->tunhien[2]).size() - 3) + 2),
               "97.000 \t5.000\r\n");
 }

@@ -56,12 +56,14 @@ TEST_F(SoNhap, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
          "Dòng 2 của đường tự nhiên"},
         {"F3 150 ground rows", "dialog 130\n  type 1070 " + nhieuDong(150) + "\n  ok\nkey F3\n",
          "Đường tự nhiên có 150 dòng; một mặt cắt chỉ giữ được 98 dòng"},
+        {"F3 99 ground rows, the last without a line end",
+         "dialog 130\n  type 1070 " + nhieuDong(99).substr(0, nhieuDong(99).size() - 4) + "\n  ok\nkey F3\n",
+         "Đường tự nhiên có 99 dòng; một mặt cắt chỉ giữ được 98 dòng"},
         {"batch design", "dialog 159\n  type 1069 x\n  ok\ncommand 32783\n", "Please enter a number."},
         {"design by elevations", "dialog 130\n  click 1055\n  ok\ndialog 167\n  type 1072 abc\n  ok\nkey F4\n",
          "Please enter a number."},
         {"field book", "dialog 130\n  click 1010\n  ok\ndialog 157\n  type 1038 abc\n  ok\nkey F4\n",
          "Please enter a number."},
-        {"find a section", "dialog 133\n  type 1023 abc\n  ok\ncommand 32855\n", "Please enter a number."},
         {"raise the ground", "dialog 160\n  type 1023 1e39\n  ok\ncommand 32859\n", "Please enter a number."},
     };
     for (const Ca& c : ca) {
@@ -128,6 +130,18 @@ TEST_F(SoNhap, BlankBoxesAndNinetyEightRowsAreTakenAsBefore) {
     int dong = 0;
     for (char16_t c : doc().tunhien[1].units()) dong += c == u'\n';
     EXPECT_EQ(dong, 98);
+}
+
+// The last ground row typed without a line end used to be dropped: of three
+// rows two points were kept.
+TEST_F(SoNhap, ALastGroundRowTypedWithoutALineEndIsKept) {
+    ASSERT_EQ(chay("dialog 130\n  type 1059 MOI\n  type 1062 0\n  type 1065 500\n"
+                   "  type 1070 -5 13\\n0 13.2\\n5 13.4\n  ok\nkey F3\n"),
+              0)
+        << err.str();
+    ASSERT_EQ(doc().sotracngang, 4);
+    EXPECT_EQ(doc().tenmatcat[4], Str("MOI"));
+    EXPECT_EQ(doc().tunhien[4], Str("-5.000 \t13.000\r\n0.000 \t13.200\r\n5.000 \t13.400\r\n"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // New sections from the template and the current section edited, reached by
 // F3, F4 and the menu ids, with the forms answered by script.
+#include "lenhtracngang/mangmatcat.h"
 #include "lenhtracngang_fixture.h"
+#include "truongform.h"
 
 using namespace lvtest;
 using lv::Str;
@@ -260,6 +262,20 @@ TEST_F(TaoSua, F3OnEachSheet) {
     ui.answerDialog([](DialogDriver& f) { f.type(1065, Str("6")).ok(); }, 130);
     ASSERT_TRUE(app->dispatch(33188));
     EXPECT_EQ(d.sotracngang, 2);
+}
+
+// The form's copies are made from the field list: every entered field of a
+// section goes into the form and back, each to its own member.
+TEST_F(TaoSua, EveryEnteredFieldGoesThroughTheFormAndBack) {
+    using namespace lumvira::lenhtracngang;
+    ClumviraDoc& d = doc();
+    lvtest::datGiaTriRieng(d, 1);
+    kertavo::f3f4dlg f;
+    capMauF3F4(d, f, vaoForm(1));
+    capCong(d, f, vaoForm(1));
+    capMauF3F4(d, f, raMang(2));
+    capCong(d, f, raMang(2));
+    EXPECT_EQ(lvtest::truongKhac(d, 1, 2), "");
 }
 
 } // namespace

@@ -113,9 +113,9 @@ TEST_F(XoaTim, FindTakesTheNumberOrElseTheLastSection) {
     const struct {
         const char* go;
         int hienhanh;
-    } cases[] = {{"3", 3},   {"3.9", 3}, {"0", 10},
-                 {"-2", 10}, {"abc", 5}, // refused and left open: the current section stays
-                 {"10", 10}, {"9", 9},   {"11", 10}};
+    } cases[] = {{"3", 3},    {"3.9", 3}, {"0", 10}, {"-2", 10},
+                 {"abc", 10}, // no number: the last section, as a number beyond the list
+                 {"x3", 10},  {"10", 10}, {"9", 9},  {"11", 10}};
     for (const auto& c : cases) {
         doc().tracnganghienhanh = 5;
         ui.clear();

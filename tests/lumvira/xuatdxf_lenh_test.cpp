@@ -117,6 +117,39 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
         }
 }
 
+// The height is the number the text begins with: "2.5mm" was refused; only a
+// text with no number in front is, and then nothing is written.
+TEST_F(DxfRouting, ProfileTextHeightIsTheLeadingNumber) {
+    const struct {
+        const char* go;
+        const char* cao; // the texts' height; null: refused
+    } bang[] = {{"2.5mm", "2.50000"}, {" 1.75 (mm)", "1.75000"}, {"3", "3.00000"},
+                {"mm2.5", nullptr},   {"abc", nullptr},          {"1e39mm", nullptr}};
+    int lan = 0;
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.go);
+        backend.clear();
+        const Str path = dir.tep(("cao" + std::to_string(++lan) + ".dxf").c_str());
+        backend.answerFile(path);
+        height(c.go);
+        ASSERT_TRUE(app->dispatch(33057));
+        const auto m = backend.messages();
+        const bool tuChoi = std::find(m.begin(), m.end(), Str("Please enter a number.")) != m.end();
+        EXPECT_EQ(tuChoi, c.cao == nullptr);
+        if (!c.cao) {
+            EXPECT_FALSE(fs::exists(path.toUtf8()));
+            continue;
+        }
+        int soChu = 0;
+        for (const auto& e : lvtest::docEntities(path.toUtf8()))
+            if (e.type == "TEXT" && e.get(8) == "TEXTTHIETKE") {
+                EXPECT_EQ(e.get(40), c.cao);
+                ++soChu;
+            }
+        EXPECT_GT(soChu, 0);
+    }
+}
+
 TEST_F(DxfRouting, CancelWritesNothingAndKeepsTheRememberedPath) {
     const Str first = dir.tep("first.dxf");
     backend.answerFile(first);

@@ -304,6 +304,36 @@ TEST_F(TinhNang, NovaGroundRowsBeforeTheFirstStationAreLeftOutAndSaid) {
     EXPECT_NE(layCDocData().tunhien[1].find(Str("2.000")), -1);
 }
 
+// A station with more ground rows than a section holds used to keep 98 of
+// them without a word; the file is refused as the desktop refuses it, naming
+// the station and the rows the file gives it, and the route stays empty.
+TEST_F(TinhNang, NovaStationWithMoreGroundRowsThanASectionHoldsRefusesTheFile) {
+    const auto tepNova = [](int soDiem) {
+        std::string text = "POLE\tK1\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
+                           "TARGETL\t-2.00000\t5.10000\tNOBLOCK*0*\t0\r\n"
+                           "POLE\tDAY\t20.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
+        for (int i = 1; i <= soDiem; ++i)
+            text += "TARGETR\t" + std::to_string(i) + ".00000\t5.00000\tNOBLOCK*0*\t0\r\n";
+        return text + "POLE\tK3\t40.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n";
+    };
+    layCDocData().sotracngang = 0;
+    ui_.answerFile(Str(tep("lon.ntd", tepNova(121))));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    const std::string m = ui_.messages()[0].toUtf8();
+    EXPECT_NE(m.find("Mặt cắt DAY: đường tự nhiên có 122 dòng (121 dòng TARGET); một mặt cắt chỉ giữ được 98 dòng."),
+              std::string::npos)
+        << m;
+    EXPECT_NE(m.find("lon.ntd"), std::string::npos) << m;
+    EXPECT_EQ(layCDocData().sotracngang, 0);
+
+    ui_.clear();
+    ui_.answerFile(Str(tep("vua.ntd", tepNova(97))));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(layCDocData().sotracngang, 3);
+    EXPECT_NE(layCDocData().tunhien[2].find(Str("97.000 \t5.000\r\n")), -1);
+}
+
 TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile) {
     layCDocData().sotracngang = 1;
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "cdocdata.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "nhaptracngang/htthietkehangloattn.h"
 #include "temp_dir.h"
+#include "truongform.h"
 #include "ui/dialog.h"
 #include "ui/prompt.h"
 
@@ -172,4 +174,22 @@ TEST_F(HopThoaiTracNgang, ThePlugInsFormsShowTheirOwnTextsOnTheirOwnPages) {
             EXPECT_TRUE(d.co(t)) << t;
         }
     }
+}
+
+// The form's copies are made from the field list: every entered field of a
+// station goes into the form and back, each to its own member, and the
+// template takes all but the culvert and the trough's bottom.
+TEST_F(HopThoaiTracNgang, EveryEnteredFieldGoesThroughTheFormAndBack) {
+    const auto d = std::make_unique<CDocData>();
+    lvtest::datGiaTriRieng(*d, 1);
+    htF3F4nhapsuatracngang f;
+    f.layTuBanGhi(*d, 1);
+    f.ghiVaoBanGhi(*d, 2);
+    EXPECT_EQ(lvtest::truongKhac(*d, 1, 2), "");
+    htF3F4nhapsuatracngang::chepMauVaoSo0(*d, 1);
+    std::string khac = lvtest::truongKhac(*d, 0, 1);
+    EXPECT_NE(khac.find("cong_duongkinh "), std::string::npos) << khac;
+    EXPECT_NE(khac.find("daokhuon_caododay "), std::string::npos) << khac;
+    EXPECT_EQ(khac.find("tunhien "), std::string::npos) << khac;
+    EXPECT_EQ(khac.find("dayboviaphai "), std::string::npos) << khac;
 }

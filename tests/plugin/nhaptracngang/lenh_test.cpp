@@ -171,7 +171,7 @@ TEST(LenhNhapTracNgang, FieldBookStationsKeepTheirGroundAndTheirEntryMode) {
              "tn\n@dialog 142 check 1052 0 check 1065 1 ok\n0,0\n"
              // Staff readings, distances from the centre: centre 100, instrument
              // 1.5; on the right 15 and 15.0004 are one distance, the row typed
-             // second stays; a last row without a line end is dropped.
+             // second stays; a last row without a line end is a row.
              "ttn\n@dialog 157 type 1059 MC1 type 1062 0 type 1065 50 type 1031 90 click 1051 click 19004 "
              "type 1038 100 type 1024 1.5 type 1021 \"10 2.0\\n\" type 1027 \"15 1.2\\n15.0004 1.1*\\n40 1\" ok\n"
              // Height differences, distances between successive points; the left
@@ -202,7 +202,7 @@ TEST(LenhNhapTracNgang, FieldBookStationsKeepTheirGroundAndTheirEntryMode) {
     };
     const Tram mong[] = {
         {"MC0", "5", "", "-3.000 \t1.000\r\n0.000 \t2.000\r\n3.000 \t1.000\r\n"},
-        {"MC1", "50", "90", "-10.000 \t99.500\r\n0.000 \t100.000\r\n15.000 \t100.400*\r\n"},
+        {"MC1", "50", "90", "-10.000 \t99.500\r\n0.000 \t100.000\r\n15.000 \t100.400*\r\n40.000 \t100.500\r\n"},
         {"MC2", "80", "90",
          "-10.000 \t99.500\r\n-5.000 \t99.700\r\n0.000 \t100.000\r\n5.000 \t100.100\r\n10.000 \t100.200\r\n"
          "20.000 \t100.300\r\n"},

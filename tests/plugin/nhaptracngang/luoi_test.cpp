@@ -56,8 +56,8 @@ TEST_F(LuoiTrinhCam, TheSortKeepsOneRowOfEachOffset) {
         // A blank line sorts as offset 0 and loses to a row with a level there.
         {"2 a\r\n\r\n1 b\r\n", "\r\n1 b\r\n2 a\r\n"},
         {"0 3.5\r\n\r\n-1 2\r\n", "-1 2\r\n0 3.5\r\n"},
-        // The last row without a line end is no row.
-        {"2 5\r\n1 4", "2 5\r\n"},
+        // The last row without a line end is a row like the others.
+        {"2 5\r\n1 4", "1 4\r\n2 5\r\n"},
         {"", ""},
     };
     for (const Ca& c : cac) EXPECT_EQ(e.sapxepchuoinho_lon(Str(c.vao)).toUtf8(), c.ra) << c.vao;
@@ -161,7 +161,7 @@ TEST_F(LuoiTrinhCam, ShoulderAndLayerLists) {
     EXPECT_EQ(e.xulychuoivlmrvlmd(Str("0.04 0.5\r\n0.06 0.3\r\n0 1\r\n")).toUtf8(),
               "0.040 \t0.000\r\n0.060 \t0.300\r\n");
     EXPECT_EQ(e.xulychuoivlmrvlmd(Str("0.2\r\n")).toUtf8(), "0.200 \t0.000\r\n");
-    EXPECT_EQ(e.xulychuoigiacole(Str("0.3")).toUtf8(), "");
+    EXPECT_EQ(e.xulychuoigiacole(Str("0.3")).toUtf8(), "0.300\r\n");
     EXPECT_TRUE(hop().empty());
 }
 

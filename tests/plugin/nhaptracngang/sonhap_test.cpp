@@ -4,6 +4,8 @@
 // and no station is made of them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -50,6 +52,9 @@ TEST(SoNhapPlugIn, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
          "Dòng 2 của đường tự nhiên không phải khoảng cách và cao độ:\nx y", "[Dialog 130]"},
         {"ttn 150 ground rows", tramMoi("type 1070 \"" + nhieuDong(150) + "\""),
          "Đường tự nhiên có 150 dòng; một mặt cắt chỉ giữ được 98 dòng", "[Dialog 130]"},
+        {"ttn 99 ground rows, the last without a line end",
+         tramMoi("type 1070 \"" + nhieuDong(99).substr(0, nhieuDong(99).size() - 2) + "\""),
+         "Đường tự nhiên có 99 dòng; một mặt cắt chỉ giữ được 98 dòng", "[Dialog 130]"},
         {"tktn datum", "tktn\n@dialog 159 type 1069 abc ok\n", "Please enter a number.", "[Dialog 159]"},
         {"ncdtn height", "ncdtn\n@dialog 106 type 114 abc ok\n", "Please enter a number.", "[Dialog 106]"},
     };
@@ -63,6 +68,21 @@ TEST(SoNhapPlugIn, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
         if (std::string(c.hopThoai) != "[Dialog 130]") EXPECT_EQ(dongHopThoai(ra, c.hopThoai, "-> OK"), 0) << ra;
         EXPECT_GE(dongHopThoai(ra, c.hopThoai, "-> Cancel"), 1) << ra;
     }
+}
+
+// The last ground row typed without a line end used to be dropped: the
+// station kept two of three points.
+TEST(SoNhapPlugIn, ALastGroundRowTypedWithoutALineEndIsKept) {
+    const auto ntd = lvtest::processTempDir() / "cuoi.ntd";
+    const std::string ra = lvtest::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\n"
+        "ttn\n@dialog 130 type 1059 MC1 type 1062 0 type 1065 10 type 1070 \"-5 13\\n0 13.2\\n5 13.4\" type 1072 "
+        "13.5 ok\nsnova\n@ok\n@file " +
+        ntd.string() + "\nQUIT\n");
+    std::ifstream f(ntd, std::ios::binary);
+    const std::string tep((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_NE(tep.find("TARGETL\t-5.00000\t13.00000\t"), std::string::npos) << ra << tep;
+    EXPECT_NE(tep.find("TARGETR\t5.00000\t13.40000\t"), std::string::npos) << ra << tep;
 }
 
 } // namespace
