@@ -808,7 +808,7 @@ private:
                 std::find_if(it + 1, xd.end(), [](const TypedValue& v) { return v.code == code::XAppName; });
             if (*it->str() == Str(kMapperApp)) {
                 MaterialMapper m;
-                if (mapperFromRecord(ValueList(it, end), m)) e.mapper_ = m;
+                if (mapperFromRecord(ValueList(it, end), m)) e.putMapper(m);
                 it = xd.erase(it, end);
             } else if (*it->str() == Str(kSurfaceApp) && cast<Surface>(&e)) {
                 it = xd.erase(it, end);
@@ -828,7 +828,7 @@ private:
     // An entity's material is kept by name; one the file does not hold is dropped.
     void resolveMaterials() {
         for (auto& [e, h] : pendingMaterials_)
-            if (const auto* m = db_->peekAs<Material>(mapped(h))) e->material_ = m->name;
+            if (const auto* m = db_->peekAs<Material>(mapped(h))) e->putMaterial(m->name);
     }
 
     // Surfaces are polyface meshes that carry the host's record of their inputs.
