@@ -463,6 +463,40 @@ TEST(CadDxfReading, RecordsWithoutHandlesTakeTheNextHandlesInTheOrderRead) {
     }
 }
 
+// ezdxf's release-12 files hold a layer numbered after every entity, ahead of
+// the entities; links between records find the records they name whatever
+// order their handles come in.
+TEST(CadDxfReading, LinksFindTheirRecordsWhateverOrderTheHandlesComeIn) {
+    auto line = [](const std::string& handle, const std::vector<std::string>& reactors) {
+        std::string text = "  0\nLINE\n  5\n" + handle + "\n";
+        if (!reactors.empty()) {
+            text += "102\n{ACAD_REACTORS\n";
+            for (const std::string& r : reactors) text += "330\n" + r + "\n";
+            text += "102\n}\n";
+        }
+        return text + "  8\nA\n 11\n1.0\n";
+    };
+    const std::string text = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n91\n  0\nLAYER\n  5\n92\n"
+                             "  2\nA\n 70\n0\n 62\n7\n  6\nContinuous\n  0\nENDTAB\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n" +
+                             line("60", {"40", "50", "7F"}) + line("40", {"60", "92"}) + line("50", {}) +
+                             "  0\nENDSEC\n  0\nEOF\n";
+    auto db = parsed(text);
+    ASSERT_TRUE(db);
+    ObjectId layer;
+    ASSERT_EQ(db->peekAs<SymbolTable>(db->layerTableId())->getAt(Str("A"), layer), Status::Ok);
+    EXPECT_EQ(layer.handle, 0x92u);
+    auto reactorsOf = [&](std::uint64_t h) {
+        std::vector<std::uint64_t> out;
+        if (const DbObject* o = db->peek(ObjectId{h}))
+            for (ObjectId r : o->persistentReactors()) out.push_back(r.handle);
+        return out;
+    };
+    EXPECT_EQ(reactorsOf(0x60), (std::vector<std::uint64_t>{0x40, 0x50}));
+    EXPECT_EQ(reactorsOf(0x40), (std::vector<std::uint64_t>{0x60, 0x92}));
+    savedAgainAlike(text, "handles out of order");
+}
+
 // Fuzz findings: tables the host completes when it saves them, each once given
 // a handle at every save that the saved file then lost, so the second save's
 // seed differed: a table head with neither handle nor name, block records
