@@ -1,11 +1,14 @@
 // Cost of opening a large drawing: a file of LINEs (10^6 by default, about
 // 130 MB; LV_DXF_READ_LINES sets another count) read as lvrhost opens it,
 // beside a plain parse of the same file: its lines split, codes read with
-// strtol and coordinates with strtod into one record per LINE.
+// strtol and coordinates with strtod into one record per LINE. The same LINEs
+// are also read from a file as survey programs write release 12: no header,
+// no handles, the entities alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cad/database.h"
@@ -29,22 +33,21 @@ int lineCount() {
     return n ? std::max(1, std::atoi(n)) : 1000000;
 }
 
-// The drawing file, written once by the host itself and removed at exit.
+Point3d startOf(int i) { return {(i % 1000) * 12.5 + 0.125, (i / 1000) * 9.75 + 0.375, 0}; }
+Point3d endOf(int i) {
+    const Point3d a = startOf(i);
+    return {a.x + 10.25, a.y + 3.5, 1.5};
+}
+
+// A drawing file, written once and removed at exit.
 class LinesFile {
 public:
-    LinesFile() {
-        path_ = std::filesystem::temp_directory_path() / ("lv_dxf_read_bench_" + std::to_string(::getpid()) + ".dxf");
-        Database db;
-        // A new drawing and one layer made here: nothing is refused.
-        (void)db.addLayer(Str("LVRTN1"), 3);
-        for (int i = 0, n = lineCount(); i < n; ++i) {
-            const double x = (i % 1000) * 12.5 + 0.125, y = (i / 1000) * 9.75 + 0.375;
-            auto l = std::make_unique<Line>(Point3d{x, y, 0}, Point3d{x + 10.25, y + 3.5, 1.5});
-            (void)l->setLayer(Str("LVRTN1"));
-            (void)db.appendEntity(std::move(l));
-        }
-        if (writeDxf(db, Str(path_.string())) != Status::Ok)
-            throw std::runtime_error("the benchmark's drawing could not be written");
+    enum class Writer { Host, Survey };
+    explicit LinesFile(Writer writer) {
+        path_ = std::filesystem::temp_directory_path() /
+                ("lv_dxf_read_bench_" + std::to_string(::getpid()) + (writer == Writer::Host ? ".dxf" : "_r12.dxf"));
+        if (writer == Writer::Host) writeHost();
+        else writeSurvey();
         size_ = std::filesystem::file_size(path_);
     }
     ~LinesFile() { std::filesystem::remove(path_); }
@@ -52,17 +55,51 @@ public:
     std::uintmax_t size() const { return size_; }
 
 private:
+    void writeHost() const {
+        Database db;
+        // A new drawing and one layer made here: nothing is refused.
+        (void)db.addLayer(Str("LVRTN1"), 3);
+        for (int i = 0, n = lineCount(); i < n; ++i) {
+            auto l = std::make_unique<Line>(startOf(i), endOf(i));
+            (void)l->setLayer(Str("LVRTN1"));
+            (void)db.appendEntity(std::move(l));
+        }
+        if (writeDxf(db, Str(path_.string())) != Status::Ok)
+            throw std::runtime_error("the benchmark's drawing could not be written");
+    }
+    void writeSurvey() const {
+        std::ofstream out(path_, std::ios::binary);
+        out << "  0\nSECTION\n  2\nENTITIES\n";
+        char number[32];
+        auto put = [&](const char* code, double v) {
+            const auto r = std::to_chars(number, number + sizeof number, v);
+            out << code << std::string_view(number, static_cast<std::size_t>(r.ptr - number)) << '\n';
+        };
+        for (int i = 0, n = lineCount(); i < n; ++i) {
+            const Point3d a = startOf(i), b = endOf(i);
+            out << "  0\nLINE\n  8\nLVRTN1\n";
+            put(" 10\n", a.x), put(" 20\n", a.y), put(" 30\n", a.z);
+            put(" 11\n", b.x), put(" 21\n", b.y), put(" 31\n", b.z);
+        }
+        out << "  0\nENDSEC\n  0\nEOF\n";
+        if (!out.flush()) throw std::runtime_error("the benchmark's drawing could not be written");
+    }
+
     std::filesystem::path path_;
     std::uintmax_t size_ = 0;
 };
 
-const LinesFile& linesFile() {
-    static const LinesFile f;
+const LinesFile& hostFile() {
+    static const LinesFile f(LinesFile::Writer::Host);
     return f;
 }
 
-void BM_OpenDrawing(benchmark::State& state) {
-    const LinesFile& f = linesFile();
+const LinesFile& surveyFile() {
+    static const LinesFile f(LinesFile::Writer::Survey);
+    return f;
+}
+
+void openDrawing(benchmark::State& state, const LinesFile& f) {
     std::size_t count = 0;
     for (auto _ : state) {
         auto db = readDxf(Str(f.path().string()));
@@ -83,8 +120,7 @@ struct LineRecord {
 
 // The reference: the file read whole, then every group taken with strtol and
 // strtod straight from the text, the LINEs kept as records.
-void BM_PlainStrtodParse(benchmark::State& state) {
-    const LinesFile& f = linesFile();
+void plainStrtodParse(benchmark::State& state, const LinesFile& f) {
     std::size_t count = 0;
     for (auto _ : state) {
         std::string text(f.size(), '\0');
@@ -126,9 +162,16 @@ void BM_PlainStrtodParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size()));
 }
 
+void BM_PlainStrtodParse(benchmark::State& state) { plainStrtodParse(state, hostFile()); }
+void BM_OpenDrawing(benchmark::State& state) { openDrawing(state, hostFile()); }
+void BM_PlainStrtodParseWithoutHandles(benchmark::State& state) { plainStrtodParse(state, surveyFile()); }
+void BM_OpenDrawingWithoutHandles(benchmark::State& state) { openDrawing(state, surveyFile()); }
+
 } // namespace
 
 BENCHMARK(BM_PlainStrtodParse)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_PlainStrtodParseWithoutHandles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_OpenDrawingWithoutHandles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #include "cad/database.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "cad/document.h"
@@ -63,12 +64,14 @@ void Database::ObjectTable::put(std::uint64_t h, std::unique_ptr<DbObject> obj) 
         (void)take(h);
         return;
     }
-    // The table grows to a handle near its end; one far off would make it
-    // mostly empty.
-    const std::uint64_t reach = end() + 2 * count_ + 65536;
-    if (h >= end() && h < reach) {
-        blocks_.resize(static_cast<std::size_t>(h / kBlock) + 1);
-        for (auto it = above_.begin(); it != above_.end() && it->first < end();) {
+    Run& run = runOf(h);
+    const std::uint64_t k = h - run.base;
+    // A run grows to a handle near its end; one far off would make it mostly empty.
+    const std::uint64_t runEnd = run.base + run.size();
+    if (k >= run.size() && k < run.size() + 2 * count_ + 65536) {
+        run.blocks.resize(static_cast<std::size_t>(k / kBlock) + 1);
+        const std::uint64_t newEnd = run.base + run.size();
+        for (auto it = above_.lower_bound(runEnd); it != above_.end() && it->first < newEnd;) {
             const std::uint64_t moved = it->first;
             std::unique_ptr<DbObject> o = std::move(it->second);
             it = above_.erase(it);
@@ -76,15 +79,15 @@ void Database::ObjectTable::put(std::uint64_t h, std::unique_ptr<DbObject> obj) 
             put(moved, std::move(o));
         }
     }
-    if (h >= end()) {
+    if (k >= run.size()) {
         std::unique_ptr<DbObject>& slot = above_[h];
         if (!slot) ++count_;
         slot = std::move(obj);
         return;
     }
-    std::unique_ptr<Block>& block = blocks_[static_cast<std::size_t>(h / kBlock)];
+    std::unique_ptr<Block>& block = run.blocks[static_cast<std::size_t>(k / kBlock)];
     if (!block) block = std::make_unique<Block>();
-    std::unique_ptr<DbObject>& slot = block->slots[h % kBlock];
+    std::unique_ptr<DbObject>& slot = block->slots[k % kBlock];
     if (!slot) {
         ++count_;
         ++block->live;
@@ -94,10 +97,11 @@ void Database::ObjectTable::put(std::uint64_t h, std::unique_ptr<DbObject> obj) 
 
 std::unique_ptr<DbObject> Database::ObjectTable::take(std::uint64_t h) {
     std::unique_ptr<DbObject> out;
-    if (h < end()) {
-        std::unique_ptr<Block>& block = blocks_[static_cast<std::size_t>(h / kBlock)];
+    Run& run = runOf(h);
+    if (const std::uint64_t k = h - run.base; k < run.size()) {
+        std::unique_ptr<Block>& block = run.blocks[static_cast<std::size_t>(k / kBlock)];
         if (!block) return out;
-        out = std::move(block->slots[h % kBlock]);
+        out = std::move(block->slots[k % kBlock]);
         if (out && --block->live == 0) block.reset();
     } else if (auto it = above_.find(h); it != above_.end()) {
         out = std::move(it->second);
@@ -114,20 +118,8 @@ bool Database::rehandle(ObjectId from, std::uint64_t to) {
     return true;
 }
 
-void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
-    if (moves.empty()) return;
-    auto moved = [&](ObjectId& id) {
-        if (auto it = moves.find(id.handle); it != moves.end()) id = ObjectId{it->second};
-    };
-    std::vector<std::unique_ptr<DbObject>> taken;
-    for (const auto& [from, to] : moves)
-        if (auto obj = objects_.take(from)) taken.push_back(std::move(obj));
-    for (auto& obj : taken) {
-        moved(obj->id_);
-        const std::uint64_t h = obj->id_.handle;
-        if (h >= seed_) seed_ = h + 1;
-        objects_.put(h, std::move(obj));
-    }
+template <class F>
+void Database::retarget(F moved) {
     tablesChanged(); // records found by name before are at other handles now
     for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_}) moved(*own);
     for (ObjectId& id : modelSpace_) moved(id);
@@ -139,6 +131,44 @@ void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
         if (auto* d = cast<Dictionary>(o))
             for (auto& entry : d->entries_) moved(entry.second);
     });
+}
+
+void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
+    if (moves.empty()) return;
+    std::vector<std::unique_ptr<DbObject>> taken;
+    for (const auto& [from, to] : moves)
+        if (auto obj = objects_.take(from)) taken.push_back(std::move(obj));
+    for (auto& obj : taken) {
+        obj->id_ = ObjectId{moves.at(obj->id_.handle)};
+        const std::uint64_t h = obj->id_.handle;
+        if (h >= seed_) seed_ = h + 1;
+        objects_.put(h, std::move(obj));
+    }
+    retarget([&](ObjectId& id) {
+        if (auto it = moves.find(id.handle); it != moves.end()) id = ObjectId{it->second};
+    });
+}
+
+std::uint64_t Database::unpark(std::uint64_t top) {
+    // Handles rise with the order the objects were parked in, so their rank
+    // is their new handle's distance from top: no map of moves is needed.
+    std::vector<std::uint64_t> parked;
+    objects_.forEach([&](std::uint64_t h, const DbObject*) {
+        if (h >= kParked) parked.push_back(h);
+    });
+    if (parked.empty()) return top;
+    for (std::size_t i = 0; i < parked.size(); ++i) {
+        std::unique_ptr<DbObject> obj = objects_.take(parked[i]);
+        obj->id_ = ObjectId{top + i};
+        objects_.put(top + i, std::move(obj));
+    }
+    retarget([&](ObjectId& id) {
+        if (id.handle < kParked) return;
+        auto it = std::lower_bound(parked.begin(), parked.end(), id.handle);
+        if (it != parked.end() && *it == id.handle)
+            id = ObjectId{top + static_cast<std::uint64_t>(it - parked.begin())};
+    });
+    return top + parked.size();
 }
 
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {

@@ -158,18 +158,23 @@ private:
     void compactModelSpace() const;
     // Objects by handle: the handles a drawing gives run on from its seed, so
     // they index a table straight; a handle far beyond the table (a file's odd
-    // numbering, the reader's parked records) waits in a map above it until
-    // the table reaches it. Every handle of the map is above the table's end.
+    // numbering) waits in a map above it until the table reaches it. Every
+    // handle of the map is above the end of its run of the table.
     // The table is cut into blocks of kBlock handles, each made when a handle
     // of it is first given and let go when its last object leaves: handles are
     // never given twice, so a drawing redrawn many times would otherwise keep a
     // slot for every handle it ever gave, and copy them all as they grow.
+    // A second run from kParked holds the objects a file being read has given
+    // no handle yet (the reader's own records, those of a file without
+    // handles): a file of a million entities without handles parks them all.
+    static constexpr std::uint64_t kParked = 0xFFFF'FFFF'0000'0000;
     class ObjectTable {
     public:
         DbObject* find(std::uint64_t h) const {
-            if (h < end()) {
-                const Block* b = blocks_[static_cast<std::size_t>(h / kBlock)].get();
-                return b ? b->slots[h % kBlock].get() : nullptr;
+            const Run& run = runOf(h);
+            if (const std::uint64_t k = h - run.base; k < run.size()) {
+                const Block* b = run.blocks[static_cast<std::size_t>(k / kBlock)].get();
+                return b ? b->slots[k % kBlock].get() : nullptr;
             }
             auto it = above_.find(h);
             return it == above_.end() ? nullptr : it->second.get();
@@ -181,13 +186,11 @@ private:
         std::size_t size() const { return count_; }
         template <class F>
         void forEach(F&& visit) const {
-            for (std::size_t b = 0; b < blocks_.size(); ++b) {
-                if (!blocks_[b]) continue;
-                for (std::size_t k = 0; k < kBlock; ++k)
-                    if (const auto& obj = blocks_[b]->slots[k])
-                        visit(static_cast<std::uint64_t>(b * kBlock + k), obj.get());
-            }
-            for (const auto& [h, obj] : above_) visit(h, obj.get());
+            const auto parked = above_.lower_bound(kParked);
+            forEachIn(given_, visit);
+            for (auto it = above_.begin(); it != parked; ++it) visit(it->first, it->second.get());
+            forEachIn(parked_, visit);
+            for (auto it = parked; it != above_.end(); ++it) visit(it->first, it->second.get());
         }
 
     private:
@@ -196,8 +199,24 @@ private:
             std::array<std::unique_ptr<DbObject>, kBlock> slots;
             std::size_t live = 0;
         };
-        std::uint64_t end() const { return static_cast<std::uint64_t>(blocks_.size()) * kBlock; }
-        std::vector<std::unique_ptr<Block>> blocks_;
+        struct Run {
+            std::uint64_t base = 0;
+            std::vector<std::unique_ptr<Block>> blocks;
+            std::uint64_t size() const { return static_cast<std::uint64_t>(blocks.size()) * kBlock; }
+        };
+        Run& runOf(std::uint64_t h) { return h >= kParked ? parked_ : given_; }
+        const Run& runOf(std::uint64_t h) const { return h >= kParked ? parked_ : given_; }
+        template <class F>
+        static void forEachIn(const Run& run, F& visit) {
+            for (std::size_t b = 0; b < run.blocks.size(); ++b) {
+                if (!run.blocks[b]) continue;
+                for (std::size_t k = 0; k < kBlock; ++k)
+                    if (const auto& obj = run.blocks[b]->slots[k])
+                        visit(run.base + static_cast<std::uint64_t>(b * kBlock + k), obj.get());
+            }
+        }
+        Run given_;
+        Run parked_{kParked, {}};
         std::map<std::uint64_t, std::unique_ptr<DbObject>> above_;
         std::size_t count_ = 0;
     };
@@ -228,6 +247,13 @@ private:
     bool rehandle(ObjectId from, std::uint64_t to);
     // Moves many at once: each object at a handle of the map goes to the handle it maps to.
     void rehandle(const std::map<std::uint64_t, std::uint64_t>& moves);
+    // Gives every parked object, in handle order, the next handle from top,
+    // which lies above every other handle of the drawing; answers the next
+    // handle after them.
+    std::uint64_t unpark(std::uint64_t top);
+    // Points every reference the drawing's structure holds where moved(id) says.
+    template <class F>
+    void retarget(F moved);
 };
 
 } // namespace lv::cad

@@ -14,9 +14,12 @@ namespace lv::cad {
 class DxfHandleMap {
 public:
     void set(std::uint64_t fileHandle, ObjectId id) {
-        if (id.handle == fileHandle && (same_.empty() || same_.back() < fileHandle)) {
+        if (id.handle == fileHandle) {
             if (!others_.empty()) others_.erase(fileHandle);
-            same_.push_back(fileHandle); // files mostly give handles in rising order
+            // Files mostly give handles in rising order, but not all: some put a
+            // table's records, numbered after every entity, before them.
+            sorted_ = sorted_ && (same_.empty() || same_.back() <= fileHandle);
+            same_.push_back(fileHandle);
         } else {
             others_[fileHandle] = id;
         }
@@ -25,17 +28,18 @@ public:
     // The object a file handle became; null when none.
     ObjectId find(std::uint64_t fileHandle) const {
         if (auto it = others_.find(fileHandle); it != others_.end()) return it->second;
+        if (!sorted_) {
+            std::sort(same_.begin(), same_.end());
+            sorted_ = true;
+        }
         return std::binary_search(same_.begin(), same_.end(), fileHandle) ? ObjectId{fileHandle} : ObjectId{};
-    }
-    // One past the largest handle of the objects made.
-    std::uint64_t top() const {
-        std::uint64_t t = same_.empty() ? 0 : same_.back() + 1;
-        for (const auto& [h, id] : others_) t = std::max(t, id.handle + 1);
-        return t;
     }
 
 private:
-    std::vector<std::uint64_t> same_; // objects that kept their file handle, rising
+    // Objects that kept their file handle, sorted at the first look-up after
+    // one came out of order.
+    mutable std::vector<std::uint64_t> same_;
+    mutable bool sorted_ = true;
     std::map<std::uint64_t, ObjectId> others_;
 };
 

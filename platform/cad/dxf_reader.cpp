@@ -211,11 +211,11 @@ private:
     // tables, layer "0"...) and the records it makes itself wait at handles
     // far above any a file uses, so the file's records keep theirs. The
     // drawing's own take the file's handles of the same records as those are
-    // read; what still waits at the end takes the next free handles.
-    static constexpr std::uint64_t kWaiting = 0xFFFF'FFFF'0000'0000;
+    // read; what still waits at the end takes the next free handles, as do
+    // the records of a file that gives them none.
     void parkOwnRecords() {
         std::map<std::uint64_t, std::uint64_t> moves;
-        std::uint64_t next = kWaiting;
+        std::uint64_t next = Database::kParked;
         for (ObjectId id : db_->allObjects()) moves[id.handle] = next++;
         db_->rehandle(moves);
     }
@@ -820,7 +820,7 @@ private:
                 std::find_if(it + 1, xd.end(), [](const TypedValue& v) { return v.code == code::XAppName; });
             if (*it->str() == Str(kMapperApp)) {
                 MaterialMapper m;
-                if (mapperFromRecord(ValueList(it, end), m)) e.mapper_ = m;
+                if (mapperFromRecord(ValueList(it, end), m)) e.putMapper(m);
                 it = xd.erase(it, end);
             } else if (*it->str() == Str(kSurfaceApp) && cast<Surface>(&e)) {
                 it = xd.erase(it, end);
@@ -840,7 +840,7 @@ private:
     // An entity's material is kept by name; one the file does not hold is dropped.
     void resolveMaterials() {
         for (auto& [e, h] : pendingMaterials_)
-            if (const auto* m = db_->peekAs<Material>(mapped(h))) e->material_ = m->name;
+            if (const auto* m = db_->peekAs<Material>(mapped(h))) e->putMaterial(m->name);
     }
 
     // Surfaces are polyface meshes that carry the host's record of their inputs.
@@ -1453,14 +1453,10 @@ private:
         for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
         std::uint64_t top = std::max<std::uint64_t>(keptTop, 0x20);
-        std::map<std::uint64_t, std::uint64_t> waiting;
         db_->forEachObject([&](std::uint64_t h, const DbObject*) {
-            if (h >= kWaiting) waiting[h] = 0;
-            else top = std::max(top, h + 1);
+            if (h < Database::kParked) top = std::max(top, h + 1);
         });
-        for (auto& [from, to] : waiting) to = top++;
-        db_->rehandle(waiting);
-        db_->seed_ = top;
+        db_->seed_ = db_->unpark(top);
     }
 
     // Few records take fewer bytes than this (a LINE of the host's takes twice as many).

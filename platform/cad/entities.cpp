@@ -47,18 +47,13 @@ const Str& Entity::ByLayer::value() {
     return byLayer;
 }
 
-const Str& Entity::NoMaterial::value() {
-    static const Str none;
+const Entity::MaterialUse& Entity::NoMaterial::value() {
+    static const MaterialUse none;
     return none;
 }
 
 const Str& Text::NoStyle::value() {
     static const Str none;
-    return none;
-}
-
-const std::optional<MaterialMapper>& Entity::NoMapper::value() {
-    static const std::optional<MaterialMapper> none;
     return none;
 }
 
@@ -102,14 +97,26 @@ Status Entity::setMaterial(const Str* name) {
         db = doc ? &doc->database() : nullptr;
     }
     if (!db || findMaterial(*db, *name).isNull()) return Status::KeyNotFound;
-    material_ = *name;
+    putMaterial(*name);
     return Status::Ok;
 }
 
 Status Entity::setMaterialMapper(const MaterialMapper& mapper) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
-    mapper_ = mapper;
+    putMapper(mapper);
     return Status::Ok;
+}
+
+void Entity::putMaterial(const Str& name) {
+    MaterialUse use = material_.get();
+    use.name = name;
+    material_ = std::move(use);
+}
+
+void Entity::putMapper(const MaterialMapper& mapper) {
+    MaterialUse use = material_.get();
+    use.mapper = mapper;
+    material_ = std::move(use);
 }
 
 Status Entity::setLinetype(const Str& name) {

@@ -44,9 +44,9 @@ public:
     // no name, KeyNotFound for a name the dictionary lacks; the old one stays.
     // Empty: the layer's material.
     Status setMaterial(const Str* name);
-    const Str& material() const { return material_.get(); }
+    const Str& material() const { return material_.get().name; }
     Status setMaterialMapper(const MaterialMapper& mapper);
-    const std::optional<MaterialMapper>& materialMapper() const { return mapper_.get(); }
+    const std::optional<MaterialMapper>& materialMapper() const { return material_.get().mapper; }
 
     // Moves the entity (needs it open for write). Lines, points, circles, arcs,
     // texts and lightweight polylines move; other kinds answer NotApplicable.
@@ -66,13 +66,17 @@ private:
     struct ByLayer {
         static const Str& value();
     };
+    // Few entities have a material or a mapper: one pointer holds both.
+    struct MaterialUse {
+        Str name;
+        std::optional<MaterialMapper> mapper;
+        friend bool operator==(const MaterialUse&, const MaterialUse&) = default;
+    };
     struct NoMaterial {
-        static const Str& value();
+        static const MaterialUse& value();
     };
-    struct NoMapper {
-        static const std::optional<MaterialMapper>& value();
-        static bool isDefault(const std::optional<MaterialMapper>& m) { return !m; }
-    };
+    void putMaterial(const Str& name);
+    void putMapper(const MaterialMapper& mapper);
     bool layerChosen_ = false;
     bool highlighted_ = false;
     int color_ = kColorByLayer;
@@ -82,8 +86,7 @@ private:
     mutable ObjectId layerRecord_;
     mutable std::uint64_t layerStamp_ = 0;
     Rare<Str, ByLayer> linetype_;
-    Rare<Str, NoMaterial> material_;
-    Rare<std::optional<MaterialMapper>, NoMapper> mapper_;
+    Rare<MaterialUse, NoMaterial> material_;
 };
 
 class Line : public Entity {

@@ -444,6 +444,108 @@ TEST(CadDxfReading, HandleWithNoNextOneLeavesTheSeedPastEveryHandleWritten) {
     }
 }
 
+// Survey programs write release-12 files whose records have no handle, and
+// some writers give handles to a part of them only. After every handle the
+// file gave, the drawing's own records the file lacks take the next handles
+// (root dictionary, the three tables, "0", "Standard", "ACAD"), then the
+// records without one in the order read, a layer an entity names but no
+// table holds among them; a file handle among the ones the reader holds back
+// meanwhile is given out with them. No handle is given twice, and the first
+// save saves again alike.
+TEST(CadDxfReading, RecordsWithoutHandlesTakeTheNextHandlesInTheOrderRead) {
+    struct Entity {
+        const char* handle; // "" for none
+        const char* layer;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Entity> entities;
+        std::uint64_t own;                  // the root dictionary's handle, the first of the drawing's own
+        std::vector<std::uint64_t> handles; // of the entities, in the order read
+        std::uint64_t layerA;               // the handle layer "A" takes
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {"no handle at all", {{"", "0"}, {"", "A"}, {"", "0"}}, 0x20, {0x27, 0x29, 0x2A}, 0x28, 0x2B},
+        {"some handles, out of order",
+         {{"", "0"}, {"40", "0"}, {"", "A"}, {"30", "A"}, {"", "0"}},
+         0x41,
+         {0x48, 0x40, 0x4A, 0x30, 0x4B},
+         0x49,
+         0x4C},
+        {"a handle among those held back",
+         {{"", "0"}, {"FFFFFFFF00000009", "A"}, {"", "0"}},
+         0x20,
+         {0x27, 0x29, 0x2A},
+         0x28,
+         0x2B},
+    };
+    for (const Case& c : cases) {
+        std::string text = "  0\nSECTION\n  2\nENTITIES\n";
+        for (const Entity& e : c.entities)
+            text += std::string("  0\nLINE\n") + (*e.handle ? std::string("  5\n") + e.handle + "\n" : "") + "  8\n" +
+                    e.layer + "\n 10\n1.0\n 11\n2.0\n";
+        text += "  0\nENDSEC\n  0\nEOF\n";
+        auto db = parsed(text);
+        ASSERT_TRUE(db) << c.what;
+        std::vector<std::uint64_t> handles;
+        for (ObjectId id : db->modelSpace()) handles.push_back(id.handle);
+        EXPECT_EQ(handles, c.handles) << c.what;
+        ObjectId layerA;
+        ASSERT_EQ(db->peekAs<SymbolTable>(db->layerTableId())->getAt(Str("A"), layerA), Status::Ok) << c.what;
+        EXPECT_EQ(layerA.handle, c.layerA) << c.what;
+        EXPECT_EQ(db->handseed(), c.seed) << c.what;
+        EXPECT_EQ(db->namedObjectsDictionaryId().handle, c.own) << c.what;
+        EXPECT_EQ(db->regAppTableId().handle, c.own + 3) << c.what;
+
+        std::set<std::uint64_t> given;
+        db->forEachObject([&](std::uint64_t h, const DbObject*) {
+            EXPECT_TRUE(given.insert(h).second) << c.what << ": " << h;
+            EXPECT_LT(h, db->handseed()) << c.what;
+        });
+        std::set<std::string> written;
+        for (const WrittenRecord& r : writtenRecords(savedAgainAlike(text, c.what))) {
+            if (!r.handle.empty()) {
+                EXPECT_TRUE(written.insert(r.handle).second) << c.what << ": " << r.handle;
+            }
+        }
+    }
+}
+
+// ezdxf's release-12 files hold a layer numbered after every entity, ahead of
+// the entities; links between records find the records they name whatever
+// order their handles come in.
+TEST(CadDxfReading, LinksFindTheirRecordsWhateverOrderTheHandlesComeIn) {
+    auto line = [](const std::string& handle, const std::vector<std::string>& reactors) {
+        std::string text = "  0\nLINE\n  5\n" + handle + "\n";
+        if (!reactors.empty()) {
+            text += "102\n{ACAD_REACTORS\n";
+            for (const std::string& r : reactors) text += "330\n" + r + "\n";
+            text += "102\n}\n";
+        }
+        return text + "  8\nA\n 11\n1.0\n";
+    };
+    const std::string text = "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  5\n91\n  0\nLAYER\n  5\n92\n"
+                             "  2\nA\n 70\n0\n 62\n7\n  6\nContinuous\n  0\nENDTAB\n  0\nENDSEC\n"
+                             "  0\nSECTION\n  2\nENTITIES\n" +
+                             line("60", {"40", "50", "7F"}) + line("40", {"60", "92"}) + line("50", {}) +
+                             "  0\nENDSEC\n  0\nEOF\n";
+    auto db = parsed(text);
+    ASSERT_TRUE(db);
+    ObjectId layer;
+    ASSERT_EQ(db->peekAs<SymbolTable>(db->layerTableId())->getAt(Str("A"), layer), Status::Ok);
+    EXPECT_EQ(layer.handle, 0x92u);
+    auto reactorsOf = [&](std::uint64_t h) {
+        std::vector<std::uint64_t> out;
+        if (const DbObject* o = db->peek(ObjectId{h}))
+            for (ObjectId r : o->persistentReactors()) out.push_back(r.handle);
+        return out;
+    };
+    EXPECT_EQ(reactorsOf(0x60), (std::vector<std::uint64_t>{0x40, 0x50}));
+    EXPECT_EQ(reactorsOf(0x40), (std::vector<std::uint64_t>{0x60, 0x92}));
+    savedAgainAlike(text, "handles out of order");
+}
+
 // Fuzz findings: tables the host completes when it saves them, each once given
 // a handle at every save that the saved file then lost, so the second save's
 // seed differed: a table head with neither handle nor name, block records
