@@ -2,10 +2,13 @@
 // What the two stored-record classes share: their registration with the host's
 // class registry and the versioned filing protocol around their field lists.
 #include <cstdint>
+#include <vector>
 
 #include "cad/classes.h"
+#include "cad/dxf.h"
 #include "cad/errors.h"
 #include "cad/filer.h"
+#include "cad/proxy.h"
 #include "truongluutru.h"
 
 namespace luutru {
@@ -71,6 +74,27 @@ lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     DocFiler<O> v{f, obj};
     O::fields(v);
     return f.filerStatus();
+}
+
+// Why a record of class O that the host keeps as a proxy was not read: a
+// version word newer than this build's, or anything else (a cut or altered
+// record), which is damage.
+enum class KhongDoc { PhienBanMoi, Hong };
+
+template <class O>
+KhongDoc lyDoKhongDoc(const lv::cad::ProxyObject& p) {
+    std::vector<lv::cad::RawGroup> nhom;
+    std::size_t i = 0;
+    while (i < p.data.size() && p.data[i].code == 100) ++i;
+    nhom.assign(p.data.begin() + static_cast<std::ptrdiff_t>(i), p.data.end());
+    lv::cad::ValueList giaTri;
+    if (!lv::cad::typedValuesOf(nhom, giaTri)) return KhongDoc::Hong;
+    // The base object files no fields: the version word comes first, as docTruong reads it.
+    lv::cad::Filer f(std::move(giaTri));
+    std::uint32_t phienBan = 0;
+    if (f.readUInt32(&phienBan) == lv::cad::Status::Ok && phienBan > O::kCurrentVersionNumber)
+        return KhongDoc::PhienBanMoi;
+    return KhongDoc::Hong;
 }
 
 } // namespace luutru
