@@ -63,7 +63,8 @@ Opened<Dictionary> moTuDienTuyen(const Str& khoa, OpenMode mode) {
 // Reading: every entry of the class is copied over the record in turn, so the
 // last one wins. Entries of another class (other applications' objects) are
 // no records and are passed over; a record of the class that the host kept as
-// a proxy (a newer version's, or a damaged one) makes the route unreadable.
+// a proxy (a newer version's, one read before the plug-in was loaded, or a
+// damaged one) makes the route unreadable.
 template <class O, class Chep>
 htthaydoituyenthietke::KetQuaDoc docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
     using K = htthaydoituyenthietke::KetQuaDoc;
@@ -85,15 +86,24 @@ htthaydoituyenthietke::KetQuaDoc docBanGhi(const Str& khoa, const char* tenLop, 
                 thongBao(u"\nĐã đọc cơ sở dữ liệu (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
         } else if (const auto* p = lv::cad::cast<lv::cad::ProxyObject>(obj.get());
                    p && p->info.className == Str(tenLop) && kq == K::DaDoc) {
-            kq = luutru::lyDoKhongDoc<O>(*p) == luutru::KhongDoc::PhienBanMoi ? K::PhienBanMoi : K::Hong;
+            switch (luutru::lyDoKhongDoc<O>(*p)) {
+                case luutru::KhongDoc::PhienBanMoi: kq = K::PhienBanMoi; break;
+                case luutru::KhongDoc::ChuaNap: kq = K::ChuaNap; break;
+                case luutru::KhongDoc::Hong: kq = K::Hong; break;
+            }
         }
     }
     return kq;
 }
 
 Str loiKhongDoc(htthaydoituyenthietke::KetQuaDoc kq, const char* tenLop, int tuyen) {
+    using K = htthaydoituyenthietke::KetQuaDoc;
+    if (kq == K::ChuaNap)
+        return thongBao(u"Dữ liệu (%s) của tuyến đường %d được đọc khi chương trình chưa được nạp nên chưa dùng "
+                        u"được; hãy mở lại bản vẽ khi chương trình đã nạp.",
+                        tenLop, tuyen);
     const Str vi =
-        kq == htthaydoituyenthietke::KetQuaDoc::PhienBanMoi
+        kq == K::PhienBanMoi
             ? thongBao(u"Dữ liệu (%s) của tuyến đường %d lưu trong bản vẽ do phiên bản mới hơn của "
                        u"chương trình tạo ra, bản này không đọc được.",
                        tenLop, tuyen)

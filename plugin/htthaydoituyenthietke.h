@@ -30,8 +30,9 @@ public:
 
     // What reading the current route's stored records found: no route
     // dictionary, the records read into the records in memory, or a record of
-    // the class that the host keeps unread (made by a newer version, or damaged).
-    enum class KetQuaDoc { KhongCo, DaDoc, PhienBanMoi, Hong };
+    // the class that the host keeps unread (made by a newer version, read
+    // while the plug-in was not loaded, or damaged).
+    enum class KetQuaDoc { KhongCo, DaDoc, PhienBanMoi, ChuaNap, Hong };
     KetQuaDoc docMyObjects();
     KetQuaDoc docMyObjects2();
     // Add a stored record filled from the records in memory.

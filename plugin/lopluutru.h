@@ -2,6 +2,7 @@
 // What the two stored-record classes share: their registration with the host's
 // class registry and the versioned filing protocol around their field lists.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cad/classes.h"
@@ -76,10 +77,11 @@ lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     return f.filerStatus();
 }
 
-// Why a record of class O that the host keeps as a proxy was not read: a
-// version word newer than this build's, or anything else (a cut or altered
-// record), which is damage.
-enum class KhongDoc { PhienBanMoi, Hong };
+// Why a record of class O is kept by the host as a proxy: its version word is
+// newer than this build's; or this build reads it, so it was read while the
+// class was not registered (the plug-in loaded after the drawing was opened,
+// or unloaded since); or anything else (a cut or altered record), which is damage.
+enum class KhongDoc { PhienBanMoi, ChuaNap, Hong };
 
 template <class O>
 KhongDoc lyDoKhongDoc(const lv::cad::ProxyObject& p) {
@@ -89,12 +91,13 @@ KhongDoc lyDoKhongDoc(const lv::cad::ProxyObject& p) {
     nhom.assign(p.data.begin() + static_cast<std::ptrdiff_t>(i), p.data.end());
     lv::cad::ValueList giaTri;
     if (!lv::cad::typedValuesOf(nhom, giaTri)) return KhongDoc::Hong;
-    // The base object files no fields: the version word comes first, as docTruong reads it.
     lv::cad::Filer f(std::move(giaTri));
-    std::uint32_t phienBan = 0;
-    if (f.readUInt32(&phienBan) == lv::cad::Status::Ok && phienBan > O::kCurrentVersionNumber)
-        return KhongDoc::PhienBanMoi;
-    return KhongDoc::Hong;
+    const auto thu = std::make_unique<O>();
+    switch (thu->readFields(f)) {
+        case lv::cad::Status::Ok: return KhongDoc::ChuaNap;
+        case lv::cad::Status::MakeMeProxy: return KhongDoc::PhienBanMoi;
+        default: return KhongDoc::Hong;
+    }
 }
 
 } // namespace luutru

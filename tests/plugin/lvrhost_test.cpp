@@ -125,11 +125,16 @@ TEST(PlugInHostProgram, UnreadableStoredRecordIsKeptAndTheRoutesCommandsRefuse) 
     struct Truong {
         const char* ten;
         const std::string& banVe;
+        std::string truoc; // what the script does first
         const char* lyDo;
     };
     const Truong bang[] = {
-        {"newer version", moiHon, "do phiên bản mới hơn của chương trình tạo ra, bản này không đọc được."},
-        {"cut short", catNgan, "bị hỏng, không đọc được."},
+        {"newer version", moiHon, "",
+         "lưu trong bản vẽ do phiên bản mới hơn của chương trình tạo ra, bản này không đọc được."},
+        {"cut short", catNgan, "", "lưu trong bản vẽ bị hỏng, không đọc được."},
+        // A sound record read while the plug-in was not loaded is no damage.
+        {"read before the plug-in was loaded", goc, "APPUNLOAD lumviraarx\nAPPLOAD " + std::string(LV_PLUGIN) + "\n",
+         "được đọc khi chương trình chưa được nạp"},
     };
     for (const Truong& b : bang) {
         const auto hong = dir / "hong.dxf";
@@ -137,14 +142,14 @@ TEST(PlugInHostProgram, UnreadableStoredRecordIsKeptAndTheRoutesCommandsRefuse) 
         const auto baoCao = dir / "khoiluong.txt";
         std::ofstream(hong, std::ios::binary) << b.banVe;
         std::ofstream(baoCao, std::ios::binary) << "the user's table";
-        std::string kichBan;
+        std::string kichBan = b.truoc;
         for (const char* lenhDung : {"bkl", "stn", "tn", "szq"})
             kichBan += std::string(lenhDung) + "\n@dialog 102 select 100 0 ok\n@ok\n";
         const std::string ra = lvtest::chayLvrhost(kichBan + "SAVEAS " + luu.string() + "\n", hong.string());
         for (const char* lenhDung : {"bkl", "stn", "tn", "szq"})
             EXPECT_NE(ra.find(std::string("[Message] Lệnh ") + lenhDung +
                               " không thực hiện.\nDữ liệu (luudulieuquacad) "
-                              "của tuyến đường 1 lưu trong bản vẽ " +
+                              "của tuyến đường 1 " +
                               b.lyDo),
                       std::string::npos)
                 << b.ten << " " << lenhDung << "\n"
