@@ -133,17 +133,17 @@ void chayTinhNang(const DongLenh& d) {
     lv::cad::commandLine().printf(u"\nLệnh %s chưa có trong bản này.", Str(d.ten));
 }
 
-// The route check. While the reload flag is set the records in memory were
-// never read from the drawing: the route dialog decides which route's records
-// to load. A route that is not confirmed leaves the flag set and ends the
-// command, so nothing runs on, nor is written back from, records that were
-// never read.
 // A route whose stored records cannot be read is said, with the command it ends.
 void baoKhongDoc(const htthaydoituyenthietke& quanLy, const char* lenh) {
     if (quanLy.loiDoc.isEmpty()) return;
     lv::ui::messageBox(lenh ? lv::format(u"Lệnh %s không thực hiện.\n", Str(lenh)) + quanLy.loiDoc : quanLy.loiDoc);
 }
 
+// The route check. While the reload flag is set the records in memory were
+// never read from the drawing: the route dialog decides which route's records
+// to load. A route that is not confirmed leaves the flag set and ends the
+// command, so nothing runs on, nor is written back from, records that were
+// never read.
 bool kiemTraTuyen(htthaydoituyenthietke& quanLy, const DongLenh& d) {
     if (layCDocData().canchontuyen == 0) return true;
     if (quanLy.thaydoituyenthietke()) return true;
