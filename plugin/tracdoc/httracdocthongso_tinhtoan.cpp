@@ -520,7 +520,8 @@ void httracdocthongso::tinhtoantd() {
     hoGa(d);
     // A station whose design level, pavement rows, crossfalls or ditch bottoms
     // changed here gets its plan values anew: what the record keeps of a
-    // section is always that of the section it holds.
+    // section is always that of the section it holds. The section's defects
+    // are told where the section is drawn or edited, not at every profile edit.
     for (int j = 1; j <= doc.sotracngang && z(j) <= truoc.size(); ++j)
-        if (dauVaoDoi(doc, j) != truoc[z(j - 1)]) doc.tinhtoantracngang(j);
+        if (dauVaoDoi(doc, j) != truoc[z(j - 1)]) doc.tinhtoantracngang(j, [](const Str&) {});
 }
