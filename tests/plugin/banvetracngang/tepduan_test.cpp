@@ -34,6 +34,14 @@ std::vector<std::uint8_t> docBytes(const std::filesystem::path& p) {
     return b;
 }
 
+// The file of the items in t.
+std::vector<std::uint8_t> tepCua(banvetracngang::TepDuAn& t) {
+    lv::Archive ar;
+    ar.writeInt32(2014);
+    lv::duan::moiTepDuAn(ar, t, banvetracngang::kSucChua);
+    return ar.takeBytes();
+}
+
 std::filesystem::path mau() { return std::filesystem::path(LV_SOURCE_DIR) / "examples" / "sample.lvr"; }
 
 class TepDuAn : public lvtest::PlugInTuyen1 {
@@ -209,10 +217,7 @@ TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere) {
     auto t = std::make_unique<banvetracngang::TepDuAn>();
     const auto viet = [&](int so) {
         t->sodiemtntd = so;
-        lv::Archive ar;
-        ar.writeInt32(2014);
-        lv::duan::moiTepDuAn(ar, *t, banvetracngang::kSucChua);
-        return ar.takeBytes();
+        return tepCua(*t);
     };
     const auto a = viet(0), b1 = viet(1);
     size_t o = 0;
@@ -285,10 +290,7 @@ TEST_F(TepDuAn, UnreadFilesKeepEverySettingAndSayWhy) {
     auto t = std::make_unique<banvetracngang::TepDuAn>();
     const auto viet = [&](int so) {
         t->sotracngang = so;
-        lv::Archive ar;
-        ar.writeInt32(2014);
-        lv::duan::moiTepDuAn(ar, *t, banvetracngang::kSucChua);
-        return ar.takeBytes();
+        return tepCua(*t);
     };
     t->tenmatcat[1] = Str("C1");
     const auto khong = viet(0), mot = viet(1);
