@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chung/thongbao.h"
 #include "duan/ghichutracngang.h"
 #include "duan/tomautracngang.h"
 #include "duan/truongmatcat.h"
@@ -42,6 +43,8 @@ public:
     // precision into ketquatracngang and sets the station's eleven plan values;
     // defects of the data are shown in message boxes. Any other i does nothing.
     void tinhtoantracngang(int i);
+    // The same, with the defects told to thongBao instead.
+    void tinhtoantracngang(int i, const lv::ThongBao& thongBao);
 
     // --- number and angle texts (cdocdata_chuoiso.cpp) ----------------------
     lv::Str doichuoi(int n, double x) const;

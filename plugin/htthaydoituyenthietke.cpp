@@ -8,9 +8,11 @@
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/opened.h"
+#include "cad/proxy.h"
 #include "cad/tables.h"
 #include "cad/types.h"
 #include "formwindow.h"
+#include "lopluutru.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
 #include "tdhtsuaduongcongnam.h"
@@ -59,16 +61,20 @@ Opened<Dictionary> moTuDienTuyen(const Str& khoa, OpenMode mode) {
 }
 
 // Reading: every entry of the class is copied over the record in turn, so the
-// last one wins. Entries of another class (proxies of a newer version, other
-// applications' objects) are no records and are passed over.
+// last one wins. Entries of another class (other applications' objects) are
+// no records and are passed over; a record of the class that the host kept as
+// a proxy (a newer version's, one read before the plug-in was loaded, or a
+// damaged one) makes the route unreadable.
 template <class O, class Chep>
-bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
+htthaydoituyenthietke::KetQuaDoc docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
+    using K = htthaydoituyenthietke::KetQuaDoc;
     const Opened<Dictionary> tuDien = moTuDienTuyen(khoa, OpenMode::Read);
     if (!tuDien) {
         lv::cad::commandLine().print(
             thongBao(u"\nDữ liệu không có (%s) trong cad. Please create it first!", tenLop, tuyen));
-        return false;
+        return K::KhongCo;
     }
+    K kq = K::DaDoc;
     for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
         DbObject* mo = nullptr;
         if (it.getObject(mo, OpenMode::Read) != Status::Ok) continue;
@@ -78,9 +84,32 @@ bool docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
             chep(*banGhi);
             lv::cad::commandLine().print(
                 thongBao(u"\nĐã đọc cơ sở dữ liệu (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
+        } else if (const auto* p = lv::cad::cast<lv::cad::ProxyObject>(obj.get());
+                   p && p->info.className == Str(tenLop) && kq == K::DaDoc) {
+            switch (luutru::lyDoKhongDoc<O>(*p)) {
+                case luutru::KhongDoc::PhienBanMoi: kq = K::PhienBanMoi; break;
+                case luutru::KhongDoc::ChuaNap: kq = K::ChuaNap; break;
+                case luutru::KhongDoc::Hong: kq = K::Hong; break;
+            }
         }
     }
-    return true;
+    return kq;
+}
+
+Str loiKhongDoc(htthaydoituyenthietke::KetQuaDoc kq, const char* tenLop, int tuyen) {
+    using K = htthaydoituyenthietke::KetQuaDoc;
+    if (kq == K::ChuaNap)
+        return thongBao(u"Dữ liệu (%s) của tuyến đường %d được đọc khi chương trình chưa được nạp nên chưa dùng "
+                        u"được; hãy mở lại bản vẽ khi chương trình đã nạp.",
+                        tenLop, tuyen);
+    const Str vi =
+        kq == K::PhienBanMoi
+            ? thongBao(u"Dữ liệu (%s) của tuyến đường %d lưu trong bản vẽ do phiên bản mới hơn của "
+                       u"chương trình tạo ra, bản này không đọc được.",
+                       tenLop, tuyen)
+            : thongBao(u"Dữ liệu (%s) của tuyến đường %d lưu trong bản vẽ bị hỏng, không đọc được.", tenLop, tuyen);
+    return vi + Str("\nDữ liệu ấy vẫn giữ nguyên trong bản vẽ; các lệnh dùng dữ liệu của tuyến này không thực hiện, "
+                    "để không xuất ra hay ghi đè số liệu rỗng.");
 }
 
 template <class O, class Chep>
@@ -171,11 +200,10 @@ bool htthaydoituyenthietke::thaydoituyenthietke() {
     mokhoatatcacacplyer();
     loinhacchontuyen = Str(kLoiNhac);
     if (doModal() != lv::ui::IdOk) return false;
-    napTuyen(tuyenduonghienhanh);
-    return true;
+    return napTuyen(tuyenduonghienhanh);
 }
 
-void htthaydoituyenthietke::napTuyen(int tuyen) {
+bool htthaydoituyenthietke::napTuyen(int tuyen) {
     CDocData& doc = layCDocData();
     doc.tuyenhientai = tuyen;
     {
@@ -183,10 +211,21 @@ void htthaydoituyenthietke::napTuyen(int tuyen) {
         duongCong.taolayerchobanve();
         duongCong.taocacthongsobandauchobanve();
     }
-    if (!docMyObjects()) taomoiMyObjects();
-    if (!docMyObjects2()) taomoiMyObjects2();
+    loiDoc = Str();
+    using K = KetQuaDoc;
+    const auto doc1 = [&](KetQuaDoc kq, const char* tenLop, auto taoMoi) {
+        if (kq == K::KhongCo) taoMoi();
+        else if (kq != K::DaDoc) loiDoc = loiKhongDoc(kq, tenLop, tuyen);
+        return loiDoc.isEmpty();
+    };
+    if (!doc1(docMyObjects(), "luudulieuquacad", [this] { taomoiMyObjects(); }) ||
+        !doc1(docMyObjects2(), "luudulieuquacad2", [this] { taomoiMyObjects2(); })) {
+        doc.canchontuyen = 1;
+        return false;
+    }
     // The records in memory now are the route's own: write-backs may go ahead.
     doc.canchontuyen = 0;
+    return true;
 }
 
 void htthaydoituyenthietke::mokhoatatcacacplyer() {
@@ -220,14 +259,14 @@ void htthaydoituyenthietke::mokhoatatcacacplyer() {
     }
 }
 
-bool htthaydoituyenthietke::docMyObjects() {
+htthaydoituyenthietke::KetQuaDoc htthaydoituyenthietke::docMyObjects() {
     CDocData& doc = layCDocData();
     const int tuyen = doc.tuyenhientai;
     return docBanGhi<luudulieuquacad>(khoaTram(tuyen), "luudulieuquacad", tuyen,
                                       [&](const luudulieuquacad& o) { o.chepVaoBanGhi(doc); });
 }
 
-bool htthaydoituyenthietke::docMyObjects2() {
+htthaydoituyenthietke::KetQuaDoc htthaydoituyenthietke::docMyObjects2() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     const int tuyen = doc.tuyenhientai;

@@ -16,18 +16,25 @@ public:
 
     // The route choice. True when the designer confirmed a route: it is then
     // current, its layers exist and its records are loaded (or created). False
-    // after Cancel: nothing but the layer locks has changed.
+    // after Cancel (nothing but the layer locks has changed) or when napTuyen
+    // could not read the chosen route's records.
     bool thaydoituyenthietke();
     // Makes route tuyen current without a dialog: layers, text style, then its
     // records read from the drawing or created from the records in memory.
-    void napTuyen(int tuyen);
+    // False when a stored record of the route cannot be read (loiDoc says
+    // why): the records in memory are then no route's own, so nothing is
+    // written back from them and the next command asks for a route again.
+    bool napTuyen(int tuyen);
     // Unlocks every layer of the working drawing.
     void mokhoatatcacacplyer();
 
-    // Read the current route's stored records into the records in memory;
-    // false when the drawing has no route dictionary for them.
-    bool docMyObjects();
-    bool docMyObjects2();
+    // What reading the current route's stored records found: no route
+    // dictionary, the records read into the records in memory, or a record of
+    // the class that the host keeps unread (made by a newer version, read
+    // while the plug-in was not loaded, or damaged).
+    enum class KetQuaDoc { KhongCo, DaDoc, PhienBanMoi, ChuaNap, Hong };
+    KetQuaDoc docMyObjects();
+    KetQuaDoc docMyObjects2();
     // Add a stored record filled from the records in memory.
     void taomoiMyObjects();
     void taomoiMyObjects2();
@@ -44,6 +51,8 @@ public:
 
     lv::ui::Control* combotuyenduonghienhanh = nullptr;
     lv::Str loinhacchontuyen;
+    // Why the last napTuyen could not read the route's records; empty when it could.
+    lv::Str loiDoc;
     int tuyenduonghienhanh = 1;
 
 protected:

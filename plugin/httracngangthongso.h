@@ -83,7 +83,7 @@ public:
     // The file's bytes of the current records, and the reading of a file's
     // bytes into them (all or nothing: only a file read whole changes them).
     static std::vector<std::uint8_t> taoTepDuAn();
-    enum class KetQuaDocDuAn { Xong, SaiPhienBan, KhongMo, QuaDai, Hong };
+    enum class KetQuaDocDuAn { Xong, SaiPhienBan, KhongMo, QuaNhieuTracNgang, QuaDai, Hong };
     static KetQuaDocDuAn docTepDuAn(std::vector<std::uint8_t> bytes);
 
     // cdtep: asks for a text file of "name TAB x TAB y TAB z" lines and draws

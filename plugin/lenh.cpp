@@ -6,6 +6,8 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "htthaydoituyenthietke.h"
+#include "text/format.h"
+#include "ui/prompt.h"
 
 namespace {
 
@@ -131,14 +133,22 @@ void chayTinhNang(const DongLenh& d) {
     lv::cad::commandLine().printf(u"\nLệnh %s chưa có trong bản này.", Str(d.ten));
 }
 
+// A route whose stored records cannot be read is said, with the command it ends.
+void baoKhongDoc(const htthaydoituyenthietke& quanLy, const char* lenh) {
+    if (quanLy.loiDoc.isEmpty()) return;
+    lv::ui::messageBox(lenh ? lv::format(u"Lệnh %s không thực hiện.\n", Str(lenh)) + quanLy.loiDoc : quanLy.loiDoc);
+}
+
 // The route check. While the reload flag is set the records in memory were
 // never read from the drawing: the route dialog decides which route's records
 // to load. A route that is not confirmed leaves the flag set and ends the
 // command, so nothing runs on, nor is written back from, records that were
 // never read.
-bool kiemTraTuyen(htthaydoituyenthietke& quanLy) {
+bool kiemTraTuyen(htthaydoituyenthietke& quanLy, const DongLenh& d) {
     if (layCDocData().canchontuyen == 0) return true;
-    return quanLy.thaydoituyenthietke();
+    if (quanLy.thaydoituyenthietke()) return true;
+    baoKhongDoc(quanLy, d.ten);
+    return false;
 }
 
 // The pattern-C commands that read the route's records (the quantity reports,
@@ -159,7 +169,7 @@ void ghiLai(htthaydoituyenthietke& quanLy, int tuyenTruoc) {
         doc.tuyenhientai = tuyenTruoc;
         quanLy.ghiMyObjects();
         quanLy.ghiMyObjects2();
-        quanLy.napTuyen(tuyenMoi);
+        if (!quanLy.napTuyen(tuyenMoi)) baoKhongDoc(quanLy, nullptr);
         return;
     }
     quanLy.ghiMyObjects();
@@ -168,7 +178,7 @@ void ghiLai(htthaydoituyenthietke& quanLy, int tuyenTruoc) {
 
 void mauA(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    if (!kiemTraTuyen(quanLy)) return;
+    if (!kiemTraTuyen(quanLy, d)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     chayTinhNang(d);
     ghiLai(quanLy, tuyenTruoc);
@@ -176,14 +186,14 @@ void mauA(const DongLenh& d) {
 
 void mauB(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    if (!kiemTraTuyen(quanLy)) return;
+    if (!kiemTraTuyen(quanLy, d)) return;
     chayTinhNang(d);
 }
 
 void mauC(const DongLenh& d) {
     if (docBanGhiTuyen(d)) {
         htthaydoituyenthietke quanLy;
-        if (!kiemTraTuyen(quanLy)) return;
+        if (!kiemTraTuyen(quanLy, d)) return;
     }
     chayTinhNang(d);
 }
@@ -196,7 +206,7 @@ void chonTuyen() {
         doc.docMyObjects();
     }
     htthaydoituyenthietke quanLy;
-    quanLy.thaydoituyenthietke();
+    if (!quanLy.thaydoituyenthietke()) baoKhongDoc(quanLy, nullptr);
 }
 
 // opzq: open a project file into the records, then draw the sections, the
@@ -204,7 +214,7 @@ void chonTuyen() {
 // back. A project that could not be read ends the command at its opening.
 void moDuAn(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
-    if (!kiemTraTuyen(quanLy)) return;
+    if (!kiemTraTuyen(quanLy, d)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     const DongLenh buoc[] = {
         {d.ten, d.mau, "httracngangthongso", "Openfilevemorika2014", -1, -1},

@@ -2,10 +2,14 @@
 // What the two stored-record classes share: their registration with the host's
 // class registry and the versioned filing protocol around their field lists.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "cad/classes.h"
+#include "cad/dxf.h"
 #include "cad/errors.h"
 #include "cad/filer.h"
+#include "cad/proxy.h"
 #include "truongluutru.h"
 
 namespace luutru {
@@ -71,6 +75,29 @@ lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     DocFiler<O> v{f, obj};
     O::fields(v);
     return f.filerStatus();
+}
+
+// Why a record of class O is kept by the host as a proxy: its version word is
+// newer than this build's; or this build reads it, so it was read while the
+// class was not registered (the plug-in loaded after the drawing was opened,
+// or unloaded since); or anything else (a cut or altered record), which is damage.
+enum class KhongDoc { PhienBanMoi, ChuaNap, Hong };
+
+template <class O>
+KhongDoc lyDoKhongDoc(const lv::cad::ProxyObject& p) {
+    std::vector<lv::cad::RawGroup> nhom;
+    std::size_t i = 0;
+    while (i < p.data.size() && p.data[i].code == 100) ++i;
+    nhom.assign(p.data.begin() + static_cast<std::ptrdiff_t>(i), p.data.end());
+    lv::cad::ValueList giaTri;
+    if (!lv::cad::typedValuesOf(nhom, giaTri)) return KhongDoc::Hong;
+    lv::cad::Filer f(std::move(giaTri));
+    const auto thu = std::make_unique<O>();
+    switch (thu->readFields(f)) {
+        case lv::cad::Status::Ok: return KhongDoc::ChuaNap;
+        case lv::cad::Status::MakeMeProxy: return KhongDoc::PhienBanMoi;
+        default: return KhongDoc::Hong;
+    }
 }
 
 } // namespace luutru

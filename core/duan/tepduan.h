@@ -37,6 +37,10 @@ struct SucChua {
     int dongBang;
 };
 
+// The name the station list's count goes by when the file holds more
+// stations than the record (ArchiveError::list()).
+inline constexpr const char kDanhSachMatCat[] = "sections";
+
 namespace chitiet {
 
 // A list count: written as it is, or read and checked against the capacity.
@@ -172,7 +176,7 @@ void chitiet::tepDuAn(Ar& ar, R& r, const SucChua& c) {
 
     // Sections.
     moi(ar, r.tracnganghienhanh);
-    chitiet::matCatTu1Den(ar, r, dem(ar, r.sotracngang, c.matCat, "sections"));
+    chitiet::matCatTu1Den(ar, r, dem(ar, r.sotracngang, c.matCat, kDanhSachMatCat));
 
     // Profile settings.
     moi(ar, r.veramayin, r.dcnam_macdinh1, r.dcnam_macdinh2);

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace lv {
+
+ArchiveError::ArchiveError(const char* list, int32_t count, int32_t capacity)
+    : std::runtime_error(std::string("archive: ") + (list ? list : "count") + " " + std::to_string(count) +
+                         " outside 0.." + std::to_string(capacity)),
+      kind_(Kind::BadCount), list_(list ? list : "count"), count_(count), capacity_(capacity) {}
+
 namespace {
 
 // The mark in front of a string of 16-bit characters, and the escapes that say
@@ -64,10 +70,7 @@ void Reader::otherUnits(const StringHead& h, const uint8_t* p, std::u16string& i
     }
 }
 
-void Reader::throwBadCount(int32_t n, int32_t capacity, const char* what) {
-    throw ArchiveError(ArchiveError::Kind::BadCount, std::string("archive: ") + (what ? what : "count") + " " +
-                                                         std::to_string(n) + " outside 0.." + std::to_string(capacity));
-}
+void Reader::throwBadCount(int32_t n, int32_t capacity, const char* what) { throw ArchiveError(what, n, capacity); }
 
 } // namespace archive_detail
 

@@ -26,10 +26,17 @@ class ArchiveError : public std::runtime_error {
 public:
     enum class Kind { EndOfFile, BadCount, BadFormat };
     ArchiveError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+    // BadCount: the list's name, the count the file gives and the most it may be.
+    ArchiveError(const char* list, int32_t count, int32_t capacity);
     Kind kind() const { return kind_; }
+    const char* list() const { return list_; }
+    int32_t count() const { return count_; }
+    int32_t capacity() const { return capacity_; }
 
 private:
     Kind kind_;
+    const char* list_ = "count";
+    int32_t count_ = 0, capacity_ = 0;
 };
 
 namespace archive_detail {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "archive/archive.h"
@@ -415,14 +416,18 @@ Str& tepMoCuoi() {
 
 } // namespace
 
-httracngangthongso::KetQuaDocDuAn banvetracngang::docTep(std::vector<std::uint8_t> bytes, TepDuAn& t) {
+httracngangthongso::KetQuaDocDuAn banvetracngang::docTep(std::vector<std::uint8_t> bytes, TepDuAn& t,
+                                                         int* soTracNgang) {
     using K = httracngangthongso::KetQuaDocDuAn;
     lv::Archive ar(std::move(bytes));
     try {
         if (ar.readInt32() != kPhienBan) return K::SaiPhienBan;
         lv::duan::moiTepDuAn(ar, t, kSucChua);
     } catch (const lv::ArchiveError& e) {
-        return e.kind() == lv::ArchiveError::Kind::BadCount ? K::QuaDai : K::Hong;
+        if (e.kind() != lv::ArchiveError::Kind::BadCount) return K::Hong;
+        if (std::string_view(e.list()) != lv::duan::kDanhSachMatCat) return K::QuaDai;
+        if (soTracNgang) *soTracNgang = e.count();
+        return K::QuaNhieuTracNgang;
     }
     return K::Xong;
 }
@@ -443,6 +448,34 @@ httracngangthongso::KetQuaDocDuAn httracngangthongso::docTepDuAn(std::vector<std
     return kq;
 }
 
+namespace {
+
+// Why a file that was chosen is not read; empty when it was read whole.
+Str loiMoTep(httracngangthongso::KetQuaDocDuAn kq, const Str& duongDan, int soTracNgang) {
+    using K = httracngangthongso::KetQuaDocDuAn;
+    Str loi;
+    switch (kq) {
+        case K::Xong:
+        case K::SaiPhienBan: return loi;
+        case K::KhongMo: loi = lv::ui::Document::cannotOpenMessage(duongDan); break;
+        case K::QuaNhieuTracNgang:
+            // The file is sound (the desktop holds one station more): say so, not that it is damaged.
+            loi = lv::format(u"Tệp %s có %d trắc ngang, chương trình trong bản vẽ chỉ nhận tối đa %d trắc ngang.",
+                             duongDan, soTracNgang, CDocData::kSoTracNgangToiDa);
+            break;
+        case K::QuaDai:
+            loi = lv::ui::Document::readFailedMessage(duongDan) +
+                  Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
+            break;
+        case K::Hong:
+            loi = lv::ui::Document::readFailedMessage(duongDan) + Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
+            break;
+    }
+    return loi + Str("\nDữ liệu của tuyến vẫn giữ nguyên.");
+}
+
+} // namespace
+
 bool httracngangthongso::Openfilevemorika2014() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
@@ -455,34 +488,33 @@ bool httracngangthongso::Openfilevemorika2014() {
         lv::cad::commandLine().print(hoi);
         if (lv::ui::messageBox(hoi, lv::ui::Buttons::YesNo, lv::ui::Icon::Error) != lv::ui::IdYes) return false;
     }
+    // The file is read whole before anything changes: a file that is not read
+    // (cancelled, another version, damaged) leaves the project as it was,
+    // settings and stations alike; only a file read whole brings the opening
+    // defaults and the recomputed stations.
     Str duongDan;
-    // The file is read whole before anything changes: a file that cannot be
-    // read leaves the records as they were, the opening defaults included.
+    if (!lv::ui::fileDialogFor(true, "lvr", Str("TÌM FILE CỦA PHẦN MỀM VEMO RIKA"), tepMoCuoi(), duongDan))
+        return false;
     auto t = std::make_unique<TepDuAn>();
     KetQuaDocDuAn kq = KetQuaDocDuAn::KhongMo;
-    const bool chon = lv::ui::fileDialogFor(true, "lvr", Str("TÌM FILE CỦA PHẦN MỀM VEMO RIKA"), tepMoCuoi(), duongDan);
-    if (chon) {
-        std::vector<std::uint8_t> bytes;
-        if (lv::readFile(duongDan.toUtf8(), bytes)) kq = docTep(std::move(bytes), *t);
-        if (kq == KetQuaDocDuAn::KhongMo || kq == KetQuaDocDuAn::QuaDai || kq == KetQuaDocDuAn::Hong) {
-            Str loi = kq == KetQuaDocDuAn::KhongMo ? lv::ui::Document::cannotOpenMessage(duongDan)
-                                                   : lv::ui::Document::readFailedMessage(duongDan);
-            if (kq == KetQuaDocDuAn::QuaDai) loi += Str("\nMột danh sách trong tệp dài hơn sức chứa của chương trình.");
-            else if (kq == KetQuaDocDuAn::Hong) loi += Str("\nTệp bị cắt ngắn hoặc sai cấu trúc.");
-            loi += Str("\nDữ liệu của tuyến vẫn giữ nguyên.");
-            lv::ui::messageBox(loi);
-            return false;
-        }
-    }
-    macDinhMoTep(doc, data);
-    if (chon && kq == KetQuaDocDuAn::SaiPhienBan)
+    int soTracNgang = 0;
+    std::vector<std::uint8_t> bytes;
+    if (lv::readFile(duongDan.toUtf8(), bytes)) kq = docTep(std::move(bytes), *t, &soTracNgang);
+    if (kq == KetQuaDocDuAn::SaiPhienBan) {
         lv::ui::messageBox(Str("Bạn mở file không đúng version\nCó thể bạn vào Menu -> File -> Open file của "
                                "phần mền cũ VEMORIKA....."),
                            lv::ui::Buttons::OkCancel);
-    if (chon && kq == KetQuaDocDuAn::Xong) tepVaoBanGhi(*t, doc, data);
+        return false;
+    }
+    if (kq != KetQuaDocDuAn::Xong) {
+        lv::ui::messageBox(loiMoTep(kq, duongDan, soTracNgang));
+        return false;
+    }
+    macDinhMoTep(doc, data);
+    tepVaoBanGhi(*t, doc, data);
     doc.sapxeptracngang();
     for (int i = 1; i <= doc.sotracngang; ++i) doc.tinhtoantracngang(i);
-    return chon && kq == KetQuaDocDuAn::Xong;
+    return true;
 }
 
 void httracngangthongso::savequavemorika2014() {

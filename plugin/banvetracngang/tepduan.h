@@ -169,7 +169,8 @@ lv::LogFont fontGhi();
 void banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t);
 // What the plug-in keeps of a file read whole.
 void tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c);
-// The file's bytes into t; Xong only when the whole file was read.
-httracngangthongso::KetQuaDocDuAn docTep(std::vector<std::uint8_t> bytes, TepDuAn& t);
+// The file's bytes into t; Xong only when the whole file was read. A file
+// with more stations than the record holds gives their number in soTracNgang.
+httracngangthongso::KetQuaDocDuAn docTep(std::vector<std::uint8_t> bytes, TepDuAn& t, int* soTracNgang = nullptr);
 
 } // namespace banvetracngang

@@ -4,8 +4,10 @@
 // ditches, and writes design levels, curve data and ditch bottoms back into
 // the stations.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/host.h"
@@ -481,9 +483,25 @@ void httracdocthongso::hoGa(CData& d) {
         else ++k;
 }
 
+namespace {
+
+// What this computation may write of a station that its section is computed from.
+using DauVaoDoi = std::array<Str, 6>;
+
+DauVaoDoi dauVaoDoi(const CDocData& doc, int j) {
+    const size_t s = z(j);
+    return {doc.caodothietke[s], doc.matduong[s],          doc.iletrai[s],
+            doc.ilephai[s],      doc.ranhtrai_caododay[s], doc.ranhphai_caododay[s]};
+}
+
+} // namespace
+
 void httracdocthongso::tinhtoantd() {
     CData& d = layCData();
     CDocData& doc = layCDocData();
+    std::vector<DauVaoDoi> truoc;
+    truoc.reserve(z(std::max(doc.sotracngang, 0)));
+    for (int j = 1; j <= doc.sotracngang; ++j) truoc.push_back(dauVaoDoi(doc, j));
     for (DanhSachTracDoc* ds : {&dsthietkemss, &dsthietketaitn, &dsdinhtiepdau, &dstunhienmss, &dstunhien, &dsthietke,
                                 &dsduongcongnam, &dsranhtrai, &dsranhtraitaitn, &dsranhphai, &dsranhphaitaitn})
         ds->xoaHet();
@@ -500,4 +518,10 @@ void httracdocthongso::tinhtoantd() {
     ranh(d, doc, true);
     ranh(d, doc, false);
     hoGa(d);
+    // A station whose design level, pavement rows, crossfalls or ditch bottoms
+    // changed here gets its plan values anew: what the record keeps of a
+    // section is always that of the section it holds. The section's defects
+    // are told where the section is drawn or edited, not at every profile edit.
+    for (int j = 1; j <= doc.sotracngang && z(j) <= truoc.size(); ++j)
+        if (dauVaoDoi(doc, j) != truoc[z(j - 1)]) doc.tinhtoantracngang(j, [](const Str&) {});
 }

@@ -440,8 +440,8 @@ TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges) {
         doc.tuyenhientai = tuyen;
         doc.canchontuyen = 0;
         host().commandLine().clear();
-        EXPECT_FALSE(ql.docMyObjects());
-        EXPECT_FALSE(ql.docMyObjects2());
+        EXPECT_EQ(ql.docMyObjects(), htthaydoituyenthietke::KetQuaDoc::KhongCo);
+        EXPECT_EQ(ql.docMyObjects2(), htthaydoituyenthietke::KetQuaDoc::KhongCo);
         EXPECT_FALSE(ql.ghiMyObjects());
         EXPECT_FALSE(ql.ghiMyObjects2());
         ql.taomoiMyObjects();
@@ -470,7 +470,7 @@ TEST_F(PlugIn, StoredRecordOperationsAtTheirEdges) {
     EXPECT_EQ(td->numEntries(), 3);
     host().commandLine().clear();
     doc.tenmatcat[1] = Str("C");
-    EXPECT_TRUE(ql.docMyObjects());
+    EXPECT_EQ(ql.docMyObjects(), htthaydoituyenthietke::KetQuaDoc::DaDoc);
     EXPECT_EQ(doc.tenmatcat[1], Str("B"));              // the last record wins
     EXPECT_EQ(host().commandLine().lines().size(), 3u); // two read messages
 

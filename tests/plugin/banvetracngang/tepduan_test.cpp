@@ -34,6 +34,14 @@ std::vector<std::uint8_t> docBytes(const std::filesystem::path& p) {
     return b;
 }
 
+// The file of the items in t.
+std::vector<std::uint8_t> tepCua(banvetracngang::TepDuAn& t) {
+    lv::Archive ar;
+    ar.writeInt32(2014);
+    lv::duan::moiTepDuAn(ar, t, banvetracngang::kSucChua);
+    return ar.takeBytes();
+}
+
 std::filesystem::path mau() { return std::filesystem::path(LV_SOURCE_DIR) / "examples" / "sample.lvr"; }
 
 class TepDuAn : public lvtest::PlugInTuyen1 {
@@ -209,10 +217,7 @@ TEST_F(TepDuAn, DamagedOrOversizedFilesLeaveTheRecordsAsTheyWere) {
     auto t = std::make_unique<banvetracngang::TepDuAn>();
     const auto viet = [&](int so) {
         t->sodiemtntd = so;
-        lv::Archive ar;
-        ar.writeInt32(2014);
-        lv::duan::moiTepDuAn(ar, *t, banvetracngang::kSucChua);
-        return ar.takeBytes();
+        return tepCua(*t);
     };
     const auto a = viet(0), b1 = viet(1);
     size_t o = 0;
@@ -269,6 +274,85 @@ TEST_F(TepDuAn, AnotherVersionOrARefusalReadsNothing) {
     ASSERT_EQ(ui_.messages().size(), 2u);
     EXPECT_NE(ui_.messages()[1].find(Str("Bạn mở file không đúng version")), -1);
     EXPECT_EQ(layCDocData().sotracngang, soCoc);
+}
+
+// A file that is not read changes nothing: not the settings the opening
+// defaults would set, not the stations; the message says why. A project of
+// 750 stations is sound (the desktop holds it): the message says so.
+TEST_F(TepDuAn, UnreadFilesKeepEverySettingAndSayWhy) {
+    moTep(mau());
+    CDocData& d = layCDocData();
+    CData& c = layCData();
+    const int soCoc = d.sotracngang;
+    ASSERT_GT(soCoc, 0);
+
+    // The station list of a file of 750 stations, spliced from files of none and of one.
+    auto t = std::make_unique<banvetracngang::TepDuAn>();
+    const auto viet = [&](int so) {
+        t->sotracngang = so;
+        return tepCua(*t);
+    };
+    t->tenmatcat[1] = Str("C1");
+    const auto khong = viet(0), mot = viet(1);
+    size_t o = 0;
+    while (o < khong.size() && khong[o] == mot[o]) ++o;
+    const std::vector<std::uint8_t> coc(mot.begin() + static_cast<long>(o + 4),
+                                        mot.begin() + static_cast<long>(o + 4 + mot.size() - khong.size()));
+    std::vector<std::uint8_t> bayTramNamMuoi(khong.begin(), khong.begin() + static_cast<long>(o));
+    for (std::uint8_t b : {0xEE, 0x02, 0x00, 0x00}) bayTramNamMuoi.push_back(b);
+    for (int i = 0; i < 750; ++i) bayTramNamMuoi.insert(bayTramNamMuoi.end(), coc.begin(), coc.end());
+    bayTramNamMuoi.insert(bayTramNamMuoi.end(), khong.begin() + static_cast<long>(o + 4), khong.end());
+    const std::vector<std::uint8_t> phienBanKhac{0xDD, 0x07, 0, 0, 1, 0, 0, 0};
+
+    struct Truong {
+        const char* ten;
+        const std::vector<std::uint8_t>* bytes; // null: the file dialog is cancelled
+        const char* loi;
+    };
+    const Truong bang[] = {
+        {"cancelled", nullptr, nullptr},
+        {"another version", &phienBanKhac, "Bạn mở file không đúng version"},
+        {"750 stations", &bayTramNamMuoi,
+         "có 750 trắc ngang, chương trình trong bản vẽ chỉ nhận tối đa 749 trắc ngang."},
+    };
+    for (const Truong& b : bang) {
+        d.caochutracngang = 2.5;
+        d.sotrangcot = 3;
+        c.caochutracdoc = 3.0f;
+        c.caochucaodobd = 2.0f;
+        c.toadoxgoc = 5.0f;
+        c.gocdinhhuong = Str("10d00'00.00\"");
+        c.tencocphai = 1;
+        c.tencoctrai = 0;
+        c.kctencoc1 = 25;
+        c.vedongmuc = c.veluoitamgiac = 0;
+        d.tenmatcat[1] = Str("giu nguyen");
+        const auto truoc = httracngangthongso::taoTepDuAn();
+        ui_.clear();
+        ui_.answerMessage(lv::ui::IdYes);
+        if (b.bytes) {
+            const auto tep = thuMuc() / "khong_doc.lvr";
+            ASSERT_TRUE(lv::writeFileAtomically(tep.string(), *b.bytes));
+            moTep(tep);
+        } else {
+            ui_.cancelFile();
+            EXPECT_FALSE(httracngangthongso().Openfilevemorika2014());
+        }
+        if (b.loi) {
+            ASSERT_EQ(ui_.messages().size(), 2u) << b.ten;
+            EXPECT_NE(ui_.messages()[1].find(Str(b.loi)), -1) << b.ten << ui_.messages()[1].toUtf8();
+            EXPECT_EQ(ui_.messages()[1].find(Str("bị hỏng")), -1) << b.ten;
+        }
+        EXPECT_EQ(d.sotracngang, soCoc) << b.ten;
+        EXPECT_EQ(d.tenmatcat[1], Str("giu nguyen")) << b.ten;
+        EXPECT_EQ(d.caochutracngang, 2.5) << b.ten;
+        EXPECT_EQ(d.sotrangcot, 3) << b.ten;
+        EXPECT_EQ(c.caochutracdoc, 3.0f) << b.ten;
+        EXPECT_EQ(c.caochucaodobd, 2.0f) << b.ten;
+        EXPECT_EQ(c.toadoxgoc, 5.0f) << b.ten;
+        EXPECT_EQ(c.gocdinhhuong, Str("10d00'00.00\"")) << b.ten;
+        EXPECT_EQ(httracngangthongso::taoTepDuAn(), truoc) << b.ten;
+    }
 }
 
 TEST_F(TepDuAn, SzqWritesWhereTheUserSaysAndOpzqReadsItBack) {
