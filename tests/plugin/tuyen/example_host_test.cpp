@@ -23,7 +23,12 @@ std::string docTep(const fs::path& p) {
 
 // What a shell command printed.
 std::string chay(const std::string& lenh) {
-    const std::string ra = chay(lenh);
+    std::string ra;
+    if (FILE* p = popen(lenh.c_str(), "r")) {
+        std::array<char, 4096> buf;
+        while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
+        pclose(p);
+    }
     return ra;
 }
 
