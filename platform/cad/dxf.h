@@ -2,7 +2,8 @@
 // Drawing files: ASCII DXF of the 2004 release family, written and read by the
 // host. Texts are written in ASCII: units outside it as \U+XXXX, control
 // characters (CR, LF, TAB) as ^M, ^J, ^I and a caret as "^ ", so multi-line
-// texts survive a save exactly.
+// texts survive a save exactly; a drawing read from a file has the escapes
+// its encoding holds written as their bytes.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,5 +50,13 @@ void appendDxfDouble(std::string& out, double v);
 // Writes v as a drawing file keeps it into buf, which has room for 32
 // characters; answers how many it wrote.
 std::size_t putDxfDouble(char* buf, double v);
+
+// A file holds angles in degrees, a drawing in radians. The degrees written
+// for an angle are the shortest that read back as the same radians, which
+// are the degrees read for most angles of a file; dxfKeepsDegrees tells the
+// others, whose degrees a drawing must keep to write them back as read.
+double dxfRadians(double degrees);
+double dxfDegrees(double radians);
+bool dxfKeepsDegrees(double degrees);
 
 } // namespace lv::cad

@@ -229,6 +229,38 @@ const char* multiByteName(int number) {
     }
 }
 
+// A converter of the C library, closed when done.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+    // A few bytes converted whole, appended to out; false when any of them does not convert.
+    bool convert(std::string_view in, std::string& out) const {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::array<char, 16> src{};
+        std::array<char, 32> dst{};
+        if (!ok() || in.size() > src.size()) return false;
+        std::memcpy(src.data(), in.data(), in.size());
+        char* inp = src.data();
+        std::size_t inLeft = in.size();
+        char* outp = dst.data();
+        std::size_t outLeft = dst.size();
+        if (iconv(cd_, &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) return false;
+        if (iconv(cd_, nullptr, nullptr, &outp, &outLeft) == static_cast<std::size_t>(-1)) return false;
+        out.append(dst.data(), static_cast<std::size_t>(outp - dst.data()));
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
 int hexValue(char32_t c) {
     if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
     if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
@@ -254,6 +286,44 @@ void putCodePoint(std::string& out, char32_t c) {
         const char32_t v = c - 0x10000;
         putEscape(out, static_cast<unsigned>(0xD800 + (v >> 10)));
         putEscape(out, static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
+    }
+}
+
+// The code unit of a "\U+XXXX" escape at text[i], or -1.
+long escapeAt(std::string_view text, std::size_t i) {
+    if (i + 7 > text.size() || text.compare(i, 3, "\\U+") != 0) return -1;
+    long unit = 0;
+    for (std::size_t k = i + 3; k < i + 7; ++k) {
+        const int d = hexValue(static_cast<unsigned char>(text[k]));
+        if (d < 0) return -1;
+        unit = unit * 16 + d;
+    }
+    return unit;
+}
+
+// True when a backslash before text would make "\\U+XXXX" (or "\\u+xxxx"), which readers take as an escape.
+bool startsEscape(std::string_view text) {
+    if (text.size() < 6 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return false;
+    for (std::size_t k = 2; k < 6; ++k)
+        if (hexValue(static_cast<unsigned char>(text[k])) < 0) return false;
+    return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -286,24 +356,32 @@ char32_t utf8At(std::string_view s, std::size_t& i) {
 
 DxfCodePage::DxfCodePage() : table_(kFallback) {}
 
-DxfCodePage DxfCodePage::of(std::string_view acadVer, std::string_view codePage) {
+DxfCodePage DxfCodePage::utf8() {
     DxfCodePage page;
+    page.kind_ = Kind::Utf8;
+    page.number_ = 0;
+    page.table_ = nullptr;
+    return page;
+}
+
+DxfCodePage DxfCodePage::of(std::string_view acadVer, std::string_view codePage) {
     // Releases are named AC10xx; AC1021 and later write UTF-8.
-    if (acadVer.size() >= 6 && acadVer.substr(0, 2) == "AC" && acadVer.substr(2) >= std::string_view("1021")) {
-        page.kind_ = Kind::Utf8;
-        page.number_ = 0;
-        page.table_ = nullptr;
-        return page;
-    }
+    if (acadVer.size() >= 6 && acadVer.substr(0, 2) == "AC" && acadVer.substr(2) >= std::string_view("1021"))
+        return utf8();
+    return known(codePage).value_or(DxfCodePage());
+}
+
+std::optional<DxfCodePage> DxfCodePage::known(std::string_view codePage) {
     std::string name(codePage);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
-    if (name.rfind("ANSI_", 0) != 0) return page;
+    if (name.rfind("ANSI_", 0) != 0) return std::nullopt;
     int number = 0;
     for (char c : name.substr(5)) {
-        if (c < '0' || c > '9' || number > 100000) return page;
+        if (c < '0' || c > '9' || number > 100000) return std::nullopt;
         number = number * 10 + (c - '0');
     }
+    DxfCodePage page;
     if (const char16_t* t = tableOf(number)) {
         page.number_ = number;
         page.table_ = t;
@@ -311,9 +389,13 @@ DxfCodePage DxfCodePage::of(std::string_view acadVer, std::string_view codePage)
         page.kind_ = Kind::MultiByte;
         page.number_ = number;
         page.table_ = nullptr;
+    } else {
+        return std::nullopt;
     }
     return page;
 }
+
+std::string DxfCodePage::name() const { return isUtf8() ? std::string() : "ANSI_" + std::to_string(number_); }
 
 bool DxfCodePage::needsRewrite(std::string_view text) {
     // Eight bytes at a time: a byte above ASCII sets its top bit; a backslash
@@ -355,8 +437,9 @@ void DxfCodePage::decode(std::string_view text, std::u32string& out) const {
     }
     // Multi-byte pages through the C library; a byte that starts no character
     // of the page reads as ANSI_1252.
-    iconv_t cd = iconv_open("UTF-32LE", multiByteName(number_));
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    const Converter converter("UTF-32LE", multiByteName(number_));
+    iconv_t cd = converter.get();
+    if (!converter.ok()) {
         for (char c : text) {
             const auto b = static_cast<unsigned char>(c);
             out += b < 0x80 ? char32_t{b} : char32_t{kFallback[b - 0x80]};
@@ -384,7 +467,6 @@ void DxfCodePage::decode(std::string_view text, std::u32string& out) const {
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
 }
 
 void DxfCodePage::rewrite(std::string_view text, std::string& out) const {
@@ -410,6 +492,63 @@ void DxfCodePage::rewrite(std::string_view text, std::string& out) const {
             }
         }
         putCodePoint(out, c);
+    }
+}
+
+void DxfCodePage::encode(std::string_view text, std::string& out) const {
+    // A multi-byte page's converters, opened at its first character beyond ASCII.
+    std::optional<Converter> toPage, fromPage;
+    auto put = [&](char32_t c) {
+        if (c < 0x80 || kind_ == Kind::Utf8) {
+            appendUtf8(out, c);
+            return true;
+        }
+        if (kind_ == Kind::SingleByte) {
+            // The C1 controls stand for bytes most pages leave free.
+            if (c < 0xA0) return false;
+            const char16_t* hit = std::find(table_, table_ + 128, c);
+            if (hit == table_ + 128) return false;
+            out += static_cast<char>(0x80 + (hit - table_));
+            return true;
+        }
+        if (!toPage) {
+            toPage.emplace(multiByteName(number_), "UTF-32LE");
+            fromPage.emplace("UTF-32LE", multiByteName(number_));
+        }
+        // Only bytes that read back as the character: some converters give a
+        // near one (a yen sign as a backslash).
+        const auto unit = static_cast<std::uint32_t>(c);
+        char utf32[4];
+        std::memcpy(utf32, &unit, 4);
+        std::string bytes, back;
+        if (!toPage->convert(std::string_view(utf32, 4), bytes) || !fromPage->convert(bytes, back) ||
+            back != std::string_view(utf32, 4))
+            return false;
+        out += bytes;
+        return true;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const long unit = escapeAt(text, i);
+        if (unit < 0) {
+            out += text[i++];
+            continue;
+        }
+        auto c = static_cast<char32_t>(unit);
+        std::size_t length = 7;
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            const long low = escapeAt(text, i + 7);
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                length = 14;
+            }
+        }
+        // Stays escaped: an unpaired surrogate, which no encoding holds; a
+        // control character, which would break the file's line; a backslash
+        // that the text after it would turn into an escape.
+        const bool escaped =
+            (c >= 0xD800 && c < 0xE000) || c < 0x20 || (c == '\\' && startsEscape(text.substr(i + length)));
+        if (escaped || !put(c)) out.append(text, i, length);
+        i += length;
     }
 }
 

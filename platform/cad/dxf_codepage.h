@@ -3,7 +3,9 @@
 // (AC1021) and later are UTF-8; earlier ones are in the code page their header
 // names in $DWGCODEPAGE. Either may also hold \U+XXXX escapes. The reader turns
 // every text into the host's own form, which is ASCII: what lies outside ASCII
-// becomes \U+XXXX with upper-case digits, the form the writer uses too.
+// becomes \U+XXXX with upper-case digits, the form the writer uses too. Saved
+// in an encoding, a text has what the encoding holds as its bytes.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,16 +19,27 @@ public:
     // codePage ("ANSI_1251"). A code page the host does not know reads as
     // ANSI_1252.
     static DxfCodePage of(std::string_view acadVer, std::string_view codePage);
+    // The code page a header names ("ANSI_1251", in either letter case), when
+    // the host knows it.
+    static std::optional<DxfCodePage> known(std::string_view codePage);
+    // UTF-8, the encoding of the 2007 release on.
+    static DxfCodePage utf8();
 
     // True when text needs rewriting to be in the host's form: it holds a
     // byte above ASCII or a backslash.
     static bool needsRewrite(std::string_view text);
     // text in the host's form, appended to out.
     void rewrite(std::string_view text, std::string& out) const;
+    // text in the host's form as this encoding's bytes, appended to out: an
+    // escape for a character the encoding holds becomes that character; the
+    // rest stays escaped, as do control characters, C1 ones included.
+    void encode(std::string_view text, std::string& out) const;
 
     bool isUtf8() const { return kind_ == Kind::Utf8; }
     // The number of the code page (1252...), 0 for UTF-8.
     int number() const { return number_; }
+    // The code page's name as a header gives it ("ANSI_1251"); empty for UTF-8.
+    std::string name() const;
 
 private:
     enum class Kind { Utf8, SingleByte, MultiByte };

@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <charconv>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <set>
 
@@ -68,8 +67,6 @@ std::uint64_t toHandle(std::string_view s) {
     std::from_chars(s.data() + b, s.data() + s.size(), v, 16);
     return v;
 }
-
-double radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
 using BadFile = DxfError;
 
@@ -328,7 +325,12 @@ private:
             if (name == "ACADVER" || name == "DWGCODEPAGE") {
                 (name == "ACADVER" ? acadVer_ : codePage_) = v.value;
                 if (name == "ACADVER") kept_->acadVer = acadVer_;
-                tokens_.setCodePage(DxfCodePage::of(acadVer_, codePage_));
+                const DxfCodePage page = DxfCodePage::of(acadVer_, codePage_);
+                tokens_.setCodePage(page);
+                // ANSI_1252 is what the host's own files name, holding all beyond
+                // ASCII as escapes: such a drawing is saved that way again.
+                const bool own = page.isUtf8() || page.number() == 1252 || !DxfCodePage::known(codePage_);
+                kept_->codePage = own ? std::string() : page.name();
             } else if (name == "CLAYER" || name == "TEXTSTYLE") {
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));
             } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
@@ -531,11 +533,13 @@ private:
         auto* rec = tableRecord<TextStyleRecord>(db_->textStyleTableId(), name, r, fresh);
         rec->textSize = groupNum(r, 40);
         rec->widthFactor = groupNum(r, 41, 1);
-        rec->obliquingAngle = radians(groupNum(r, 50));
+        const double oblique = groupNum(r, 50);
+        rec->obliquingAngle = dxfRadians(oblique);
         rec->fileName = groupStr(r, 3);
         rec->bigFontFileName = groupStr(r, 4);
         applyXdata(*rec, r.xdata);
         keepRecordGroups(*rec, r, {2, 40, 41, 50, 3, 4}, {70, 71, 42});
+        if (dxfKeepsDegrees(oblique)) keepDegrees(keptOf(*rec), 50, oblique);
     }
 
     // The groups of a table record the host does not use, and those it writes
@@ -618,6 +622,11 @@ private:
         if (unit_ == Unit::Polyline) finishPolyline();
         unit_ = Unit::None;
         unitOwner_ = nullptr;
+    }
+
+    // The degrees of an angle as read, written back while the angle is unchanged.
+    static void keepDegrees(KeptGroups& kept, int code, double degrees) {
+        kept.replaced.push_back({code, formatDxfDouble(degrees)});
     }
 
     static KeptGroups& keptOf(DbObject& o) {
@@ -740,6 +749,10 @@ private:
                 if (!vertex && ((g.code == 6 && sameName(decodeDxfText(g.text), Str(u"ByLayer"))) ||
                                 (g.code == 62 && toInteger(g.text) == kColorByLayer)))
                     kept.replaced.push_back(g);
+                // An angle whose degrees would not be written back as read.
+                if ((g.code == 50 || g.code == 51) && !vertex && (cast<Arc>(&e) || (g.code == 50 && cast<Text>(&e))))
+                    if (const double degrees = toNumber(g.text); dxfKeepsDegrees(degrees))
+                        keepDegrees(kept, g.code, degrees);
                 // Flags keep the bits the host does not model.
                 if (g.code == 70 && !vertex) {
                     const long long bits = toInteger(g.text);
@@ -958,8 +971,8 @@ private:
             e->center = groupPoint(r, 10);
             e->radius = groupNum(r, 40);
             e->normal = normal;
-            e->startAngle = radians(groupNum(r, 50));
-            e->endAngle = radians(groupNum(r, 51));
+            e->startAngle = dxfRadians(groupNum(r, 50));
+            e->endAngle = dxfRadians(groupNum(r, 51));
             return e;
         }
         if (t == "POINT") {
@@ -972,7 +985,7 @@ private:
             e->position = groupPoint(r, 10);
             e->alignmentPoint = hasGroup(r, 11) ? groupPoint(r, 11) : e->position;
             e->height = groupNum(r, 40);
-            e->rotation = radians(groupNum(r, 50));
+            e->rotation = dxfRadians(groupNum(r, 50));
             e->widthFactor = groupNum(r, 41, 1);
             e->text = groupStr(r, 1);
             e->style = db_->sharedName(groupStr(r, 7, Str(u"Standard")));
@@ -1041,7 +1054,9 @@ private:
         e->elevation = groupNum(r, 30);
         e->normal = {groupNum(r, 210), groupNum(r, 220), groupNum(r, 230, 1)};
         e->patternType = static_cast<HatchPatternType>(std::clamp(groupInt(r, 76, 1), 0, 2));
-        e->patternAngle = radians(groupNum(r, 52));
+        const double patternAngle = groupNum(r, 52);
+        e->patternAngle = dxfRadians(patternAngle);
+        if (dxfKeepsDegrees(patternAngle)) keepDegrees(keptOf(*e), 52, patternAngle);
         e->patternScale = groupNum(r, 41, 1);
         const auto& b = r.body;
         std::size_t i = 0;

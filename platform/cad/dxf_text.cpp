@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <utility>
 
 #include "cad/dxf.h"
@@ -199,5 +200,34 @@ std::size_t putDxfDouble(char* buf, double v) {
     }
     return static_cast<std::size_t>(end - buf);
 }
+
+double dxfRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+double dxfDegrees(double radians) {
+    const double near = radians * 180.0 / std::numbers::pi;
+    if (!std::isfinite(near)) return near;
+    // The degrees that give these radians lie within a step or two of the
+    // product; of those the one of fewest digits, the nearest on a tie. The
+    // product itself when none gives them exactly.
+    double best = near;
+    std::size_t bestLength = 0;
+    char buf[32];
+    double up = near, down = near;
+    for (int step = 0; step <= 3; ++step) {
+        for (const double d : {down, up}) {
+            if (dxfRadians(d) != radians) continue;
+            const std::size_t length = putDxfDouble(buf, d);
+            if (bestLength == 0 || length < bestLength) {
+                best = d;
+                bestLength = length;
+            }
+        }
+        up = std::nextafter(up, HUGE_VAL);
+        down = std::nextafter(down, -HUGE_VAL);
+    }
+    return best;
+}
+
+bool dxfKeepsDegrees(double degrees) { return std::isfinite(degrees) && dxfDegrees(dxfRadians(degrees)) != degrees; }
 
 } // namespace lv::cad

@@ -1,5 +1,6 @@
 // Writes a drawing as ASCII DXF (AC1018, or the release of the file it was
-// read from when that is AC1021 or later, with UTF-8 texts). Records the host does not model
+// read from when that is AC1021 or later, with UTF-8 texts; an earlier file's
+// texts in the code page it was read in). Records the host does not model
 // (viewport, line types, view, UCS, dimension style, block records) are written
 // with fixed handles below the first handle a drawing gives out; a drawing read
 // from a file has what the file held of them written back as read instead.
@@ -13,7 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <numbers>
+#include <optional>
 #include <set>
 #include <sys/mman.h>
 #include <tuple>
@@ -37,90 +38,16 @@ constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x
                         ActiveVport = 0x19, StandardDimStyle = 0x1A, GroupDict = 0x1B;
 }
 
-double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// The code unit of a "\U+XXXX" escape at text[i], or -1.
-long escapeAt(std::string_view text, std::size_t i) {
-    if (i + 7 > text.size() || text.compare(i, 3, "\\U+") != 0) return -1;
-    long unit = 0;
-    for (std::size_t k = i + 3; k < i + 7; ++k) {
-        const int d = hexDigit(text[k]);
-        if (d < 0) return -1;
-        unit = unit * 16 + d;
-    }
-    return unit;
-}
-
-// True when a backslash before text would make "\\U+XXXX" (or "\\u+xxxx"), which readers take as an escape.
-bool startsEscape(std::string_view text) {
-    if (text.size() < 6 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') return false;
-    for (std::size_t k = 2; k < 6; ++k)
-        if (hexDigit(text[k]) < 0) return false;
-    return true;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// A text in the host's form (ASCII, the rest as "\U+XXXX" escapes of UTF-16
-// units) as UTF-8. A literal "\U+" was itself escaped when the text was
-// formed, so every escape here stands for a character; an unpaired surrogate
-// stays an escape, since UTF-8 cannot hold it.
-void appendUtf8Text(std::string& out, std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const long unit = escapeAt(text, i);
-        if (unit < 0) {
-            out += text[i++];
-            continue;
-        }
-        if (unit >= 0xD800 && unit < 0xDC00) {
-            const long low = escapeAt(text, i + 7);
-            if (low >= 0xDC00 && low < 0xE000) {
-                appendUtf8(out, static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
-                i += 14;
-                continue;
-            }
-        }
-        // A backslash that the text after it would turn into an escape stays escaped.
-        if ((unit >= 0xD800 && unit < 0xE000) || (unit == '\\' && startsEscape(text.substr(i + 7))))
-            out.append(text, i, 7);
-        else appendUtf8(out, static_cast<char32_t>(unit));
-        i += 7;
-    }
-}
-
 // The file's text. Groups are written straight into the text's own storage,
 // which grows a step at a time inside the room reserved for the whole file.
 class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}
     void raw(int code, std::string_view value) {
-        if (utf8_ && value.find('\\') != std::string_view::npos) {
-            utf8Scratch_.clear();
-            appendUtf8Text(utf8Scratch_, value);
-            value = utf8Scratch_;
+        if (page_ && value.find('\\') != std::string_view::npos) {
+            encoded_.clear();
+            page_->encode(value, encoded_);
+            value = encoded_;
         }
         char* p = room(value.size() + 16);
         p += putCode(p, code);
@@ -172,9 +99,10 @@ public:
         num(code + 10, p.y);
     }
     std::uint64_t fresh() { return next_++; }
-    // From release AC1021 on a file's texts are UTF-8: the escapes the host
-    // keeps its texts in are written as the characters they stand for.
-    void writeUtf8() { utf8_ = true; }
+    // Texts in the encoding of a drawing read from a file (UTF-8 from release
+    // AC1021 on, else its code page): the escapes the host keeps its texts in
+    // are written as the characters they stand for, where the encoding holds them.
+    void writeIn(const DxfCodePage& page) { page_ = page; }
     // The group code right-aligned in three places, as "%3d" would write it,
     // and its line end; answers the length written (at most 13).
     static std::size_t putCode(char* buf, int code) {
@@ -255,8 +183,8 @@ private:
     std::string s_; // written up to used_; the rest is room
     std::size_t used_ = 0;
     std::string scratch_;
-    std::string utf8Scratch_;
-    bool utf8_ = false;
+    std::string encoded_;
+    std::optional<DxfCodePage> page_;
     std::uint64_t next_;
 };
 
@@ -291,7 +219,8 @@ private:
 class Writer {
 public:
     explicit Writer(const Database& db) : db_(db), index_(db), out_(db.handseed()), kept_(db.kept()) {
-        if (utf8Release()) out_.writeUtf8();
+        if (utf8Release()) out_.writeIn(DxfCodePage::utf8());
+        else if (kept_ && !kept_->codePage.empty()) out_.writeIn(DxfCodePage::of("", kept_->codePage));
         if (kept_) {
             auto take = [this](const KeptRecord& r) {
                 if (std::uint64_t h = r.handle()) keptHandles_.insert(h);
@@ -423,7 +352,7 @@ private:
         o.str(9, "$ACADVER");
         o.str(1, utf8Release() ? kept_->acadVer.c_str() : "AC1018");
         o.str(9, "$DWGCODEPAGE");
-        o.str(3, "ANSI_1252");
+        o.str(3, !utf8Release() && kept_ && !kept_->codePage.empty() ? kept_->codePage.c_str() : "ANSI_1252");
         o.str(9, "$HANDSEED");
         // Its digits are put right once the rest of the file is written.
         seedAt_ = o.size() + 4; // after "  5\n"
@@ -701,7 +630,7 @@ private:
             orKept(rec, 70, "0");
             o.num(40, size);
             o.num(41, width);
-            o.num(50, degrees(oblique));
+            angle(rec, 50, oblique);
             orKept(rec, 71, "0");
             if (rec && rec->keptGroups() && rec->keptGroups()->replacedGroup(42)) orKept(rec, 42, "");
             else o.num(42, size > 0 ? size : 2.5);
@@ -982,6 +911,17 @@ private:
         out_.raw(code, g ? std::string_view(g->text) : value);
     }
 
+    // An angle in degrees, as the file gave them while it is the angle read.
+    void angle(const DbObject* obj, int code, double radians) {
+        const KeptGroups* k = obj ? obj->keptGroups() : nullptr;
+        if (const RawGroup* g = k ? k->replacedGroup(code) : nullptr) {
+            double degrees = 0;
+            const auto [end, ec] = std::from_chars(g->text.data(), g->text.data() + g->text.size(), degrees);
+            if (ec == std::errc() && dxfRadians(degrees) == radians) return out_.raw(code, g->text);
+        }
+        out_.num(code, dxfDegrees(radians));
+    }
+
     // Flags as the host models them, with the other bits the file gave them.
     static long long flags(const DbObject& obj, int code, long long modelled, long long value) {
         if (const KeptGroups* k = obj.keptGroups())
@@ -1201,8 +1141,8 @@ private:
             o.point(210, a->normal);
             kept(e, "AcDbCircle");
             o.str(100, "AcDbArc");
-            o.num(50, degrees(a->startAngle));
-            o.num(51, degrees(a->endAngle));
+            angle(&e, 50, a->startAngle);
+            angle(&e, 51, a->endAngle);
             kept(e, "AcDbArc");
             xdata(e);
         } else if (auto* p = cast<PointEntity>(&e)) {
@@ -1217,7 +1157,7 @@ private:
             o.point(10, t->position);
             o.num(40, t->height);
             o.str(1, t->text);
-            o.num(50, degrees(t->rotation));
+            angle(&e, 50, t->rotation);
             o.num(41, t->widthFactor);
             o.str(7, styleOf(*t));
             o.integer(72, static_cast<int>(t->horizontalMode));
@@ -1355,7 +1295,7 @@ private:
         o.integer(75, 0);
         o.integer(76, static_cast<int>(ht.patternType));
         if (!ht.isSolid()) {
-            o.num(52, degrees(ht.patternAngle));
+            angle(&ht, 52, ht.patternAngle);
             o.num(41, ht.patternScale);
             o.integer(77, 0);
             const std::vector<HatchPatternLine>& lines = patternLines(ht);

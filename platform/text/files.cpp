@@ -45,13 +45,19 @@ bool writeAll(int fd, const uint8_t* p, size_t n) {
 }
 
 // The file that a save replaces: a link is followed, so that saving through
-// it updates the file it points to and leaves the link in place.
+// it updates the file it points to and leaves the link in place. A link whose
+// file does not exist yet is followed too, so the save makes that file. A link
+// names its target relative to its own folder.
 std::filesystem::path saveTarget(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path p(path);
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
-        const auto resolved = std::filesystem::weakly_canonical(p, ec);
-        if (!ec) return resolved;
+    std::filesystem::path p(path);
+    // As many links as the system itself follows; a longer chain or a loop is
+    // left as it is and refused as no regular file.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) break;
+        const std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() || !p.has_parent_path() ? next : p.parent_path() / next;
     }
     return p;
 }

@@ -20,8 +20,9 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out);
 bool canWriteFile(const std::string& path);
 
 // False when the whole file could not be written; the target is then unchanged.
-// A link is followed and stays a link; a replaced file keeps its permissions;
-// a write-protected file or a folder is refused.
+// A link is followed and stays a link, the file it names made when it does not
+// exist yet; a replaced file keeps its permissions; a write-protected file or a
+// folder is refused.
 bool writeFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -249,6 +249,120 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
     EXPECT_EQ(firstText(*db)->text, Str("Straße"));
 }
 
+// A drawing of a release before 2007 is saved in the code page it was read in,
+// $DWGCODEPAGE kept: what the page holds goes back as its bytes, the rest as
+// escapes. A file in ANSI_1252, the page of the host's own files, naming no
+// code page or one the host does not know is saved as before, all in ASCII.
+TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
+    struct Case {
+        const char* acadVer;
+        const char* codePage; // as the file names it
+        std::string bytes;
+        const char* savedPage;
+        std::string saved; // the text's bytes in the saved file
+    };
+    const Case cases[] = {
+        {"AC1018", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4"},
+        {"AC1015", "ansi_1251", "\xD0\xE5\xEB\xFC\xE5\xF4 \\U+0110", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4 \\U+0110"},
+        // Vietnamese as its code page has it, the tone marks combining; a
+        // precomposed letter the page lacks stays an escape.
+        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\u+1edd", "ANSI_1258",
+         "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\U+1EDD"},
+        {"AC1009", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A"},
+        // A C1 control, a byte the page leaves free, stays an escape.
+        {"AC1018", "ANSI_1251", "\x98", "ANSI_1251", "\\U+0098"},
+        {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", "ANSI_932", "\x93\xB9\x98H\x95\x5C"},
+        {"AC1018", "ANSI_932", "\\U+00A5", "ANSI_932", "\\U+00A5"}, // no byte reads back as a yen sign
+        {"AC1018", "ANSI_1251", "\\U+005CU+0041", "ANSI_1251", "\\U+005CU+0041"},
+        // The host's own files name ANSI_1252 and hold escapes.
+        {"AC1018", "ANSI_1252",
+         "Stra\xDF"
+         "e \x80",
+         "ANSI_1252", "Stra\\U+00DFe \\U+20AC"},
+        {"AC1018", "UNKNOWN",
+         "Stra\xDF"
+         "e",
+         "ANSI_1252", "Stra\\U+00DFe"},
+        {"AC1018", "",
+         "Stra\xDF"
+         "e",
+         "ANSI_1252", "Stra\\U+00DFe"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.codePage) + " " + c.bytes;
+        const std::string saved = savedAgainAlike(drawingNamed(header(c.acadVer, c.codePage), c.bytes), label);
+        EXPECT_NE(saved.find(std::string("$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n  3\n") + c.savedPage + "\n"),
+                  std::string::npos)
+            << label;
+        for (const char* code : {"  2\n", "  8\n", "  1\n"})
+            EXPECT_NE(saved.find(code + c.saved + "\n"), std::string::npos) << label << ": " << code << "\n" << saved;
+    }
+    // A drawing the host made is saved in ASCII.
+    Database made;
+    ASSERT_EQ(made.addLayer(Str("Рельеф")), Status::Ok);
+    const std::string saved = dxfText(made);
+    EXPECT_NE(saved.find("$DWGCODEPAGE\n  3\nANSI_1252\n"), std::string::npos);
+    EXPECT_NE(saved.find("\n  2\n\\U+0420\\U+0435\\U+043B\\U+044C\\U+0435\\U+0444\n"), std::string::npos);
+}
+
+// Angles are kept in radians. Their degrees are written back as the file gave
+// them, the shortest that give those radians or not; an angle a command turned
+// is written from its new value.
+TEST(CadDxfReading, AnglesAreWrittenBackAsRead) {
+    auto drawing = [](const std::string& degrees) {
+        return header("AC1018", "ANSI_1252") +
+               "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n  0\nSTYLE\n  2\nSlanted\n 70\n0\n 40\n0.0\n"
+               " 41\n1.0\n 50\n" +
+               degrees +
+               "\n  3\ntxt\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+               "  0\nARC\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 40\n3.0\n 50\n" +
+               degrees + "\n 51\n" + degrees +
+               "\n  0\nTEXT\n  8\n0\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\n1.0\n  1\nA\n 50\n" + degrees +
+               "\n  0\nHATCH\n  8\n0\n  2\nNOPAT\n 70\n0\n 71\n0\n 91\n0\n 75\n0\n 76\n1\n 52\n" + degrees +
+               "\n 41\n1.0\n 77\n0\n 78\n0\n 98\n0\n  0\nENDSEC\n  0\nEOF\n";
+    };
+    auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    // As written, and as a file may give them.
+    const std::pair<const char*, const char*> angles[] = {
+        {"12.51", "12.51"},
+        {"33.69006752597977", "33.69006752597977"},
+        {"33.690067525979764", "33.690067525979764"},
+        {"-45.3", "-45.3"},
+        {"359.99999999999994", "359.99999999999994"},
+        {"1e-07", "1e-07"},
+        {"90.0", "90"},
+        {"0.10000000000000002", "0.10000000000000002"},
+    };
+    for (const auto& [written, given] : angles) {
+        const std::string saved = savedAgainAlike(drawing(given), given);
+        EXPECT_EQ(count(saved, std::string("\n 50\n") + written + "\n"), 3u) << given << "\n" << saved;
+        EXPECT_EQ(count(saved, std::string("\n 51\n") + written + "\n"), 1u) << given;
+        EXPECT_EQ(count(saved, std::string("\n 52\n") + written + "\n"), 1u) << given;
+    }
+
+    auto db = parsed(drawing("12.51"));
+    ASSERT_TRUE(db);
+    const double turn = dxfRadians(20);
+    for (ObjectId id : db->modelSpace()) {
+        Entity* e = nullptr;
+        ASSERT_EQ(db->openAs(id, OpenMode::Write, e), Status::Ok);
+        if (!cast<Hatch>(e)) EXPECT_EQ(e->transformBy(Matrix3d::rotationZ(turn)), Status::Ok);
+        (void)e->close();
+    }
+    const std::string saved = dxfText(*db);
+    EXPECT_EQ(count(saved, "\n 50\n12.51\n"), 1u) << saved; // the style's
+    EXPECT_EQ(count(saved, "\n 51\n12.51\n"), 0u);
+    auto back = parsed(saved);
+    ASSERT_TRUE(back);
+    const auto* t = back->peekAs<Text>(back->modelSpace()[1]);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->rotation, dxfRadians(12.51) + turn, 1e-15);
+}
+
 // What the host keeps as read carries no escape of another writer's form into
 // the saved file, which strict readers refuse. A file of release AC1021 or
 // later is saved in its release with its texts in UTF-8, as ezdxf's strict
@@ -1043,6 +1157,115 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
             EXPECT_NE(after.find("\nTEXT " + n + " @" + n + "\n"), std::string::npos) << tag << ": " << n;
         }
         // Open, save, open, save: the same file.
+        auto again = readDxf(Str(saved));
+        ASSERT_TRUE(again) << tag;
+        EXPECT_EQ(dxfText(*again), fileText(saved)) << tag;
+    }
+}
+
+namespace {
+
+// Writes drawings with ezdxf, each "path|release|encoding" of a list joined by
+// ';': layers, text styles, blocks and texts named in the letters of the code
+// page (Vietnamese as its drawings spell it, the tone marks combining), and a
+// name outside it.
+const char* const kMakeCodePageDrawings = R"(import sys, ezdxf
+NAMES = {
+    'cp1251': ['\u0420\u0435\u043b\u044c\u0435\u0444', '\u0414\u043e\u0440\u043e\u0433\u0430 \u2116 1'],
+    'cp1258': ['\u0110\u01b0\u01a1\u0300ng \u0111o\u0309', 'M\u0103\u0323t c\u0103\u0301t', 'Cao \u0111\u00f4\u0323'],
+    'cp1250': ['\u0141\u00f3d\u017a', 'P\u0159\u00ed\u010dn\u00fd \u0159ez'],
+}
+for job in sys.argv[1].split(';'):
+    path, version, encoding = job.split('|')
+    d = ezdxf.new(version)
+    d.encoding = encoding
+    msp = d.modelspace()
+    for i, name in enumerate(NAMES[encoding] + ['Plain']):
+        d.layers.add(name)
+        d.styles.add(name + ' st', font='arial.ttf')
+        d.blocks.new(name + ' B').add_line((0, 0), (1, 1))
+        msp.add_text(name, dxfattribs={'layer': name, 'style': name + ' st'})
+        msp.add_blockref(name + ' B', (i, 0), dxfattribs={'layer': name})
+    outside = '\u9053\u8def'
+    d.layers.add(outside)
+    msp.add_text(outside, dxfattribs={'layer': outside})
+    d.saveas(path)
+print('OK')
+)";
+
+// For each drawing of a list joined by ';', as ezdxf's strict loader reads it:
+// "FILE" and its path, the code page, the names of layers, styles and blocks
+// and the texts and block references with their layers, sorted, then the
+// issues of its audit. Escapes are shown with upper-case digits, as the host
+// writes them.
+const char* const kReadStrictly = R"(import re, sys, ezdxf
+out = []
+for path in sys.argv[1].split(';'):
+    d = ezdxf.readfile(path)
+    names = ['LAYER ' + l.dxf.name for l in d.layers]
+    names += ['STYLE ' + s.dxf.name for s in d.styles]
+    names += ['BLOCK ' + b.name for b in d.blocks if not b.name.startswith('*')]
+    names += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in d.modelspace().query('TEXT')]
+    names += ['INSERT ' + t.dxf.name + ' @' + t.dxf.layer for t in d.modelspace().query('INSERT')]
+    a = d.audit()
+    out += ['FILE ' + path, 'CODEPAGE ' + d.header.get('$DWGCODEPAGE', '')] + sorted(names)
+    out += ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
+text = re.sub(r'\\U\+([0-9a-fA-F]{4})', lambda m: '\\U+' + m.group(1).upper(), '\n'.join(out))
+sys.stdout.buffer.write((text + '\nFILE\n').encode('utf-8'))
+)";
+
+} // namespace
+
+// ezdxf drawings of releases before 2007 in a code page: saved by the host, a
+// strict reader reads every name back as it reads the original's, the code
+// page kept, and the saved copy saves again alike.
+TEST(CadDxfReading, EzdxfDrawingsInACodePageAreSavedInIt) {
+    struct Case {
+        const char* version;
+        const char* encoding;
+    };
+    const Case cases[] = {{"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R12", "cp1258"}, {"R2000", "cp1250"}};
+    auto tagOf = [](const Case& c) { return std::string(c.version) + "-" + c.encoding; };
+    std::string jobs, both;
+    for (const Case& c : cases) {
+        const std::string original = tempPath("page-" + tagOf(c) + ".dxf");
+        jobs += (jobs.empty() ? "" : ";") + original + "|" + c.version + "|" + c.encoding;
+        both += (both.empty() ? "" : ";") + original + ";" + tempPath("page-saved-" + tagOf(c) + ".dxf");
+    }
+    const std::string made = lvtest::runPython(kMakeCodePageDrawings, jobs);
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+
+    for (const Case& c : cases) {
+        Str why;
+        auto db = readDxf(Str(tempPath("page-" + tagOf(c) + ".dxf")), nullptr, &why);
+        ASSERT_TRUE(db) << tagOf(c) << ": " << why.toUtf8();
+        ASSERT_EQ(writeDxf(*db, Str(tempPath("page-saved-" + tagOf(c) + ".dxf"))), Status::Ok) << tagOf(c);
+    }
+
+    const std::string read = lvtest::runPython(kReadStrictly, both);
+    // What the reader printed of a file, one line each.
+    auto section = [&read](const std::string& path) {
+        const auto from = read.find("FILE " + path + "\n");
+        if (from == std::string::npos) return std::string();
+        const auto begin = from + 6 + path.size();
+        return read.substr(begin, read.find("\nFILE", begin) + 1 - begin);
+    };
+    for (const Case& c : cases) {
+        const std::string tag = tagOf(c);
+        const std::string saved = tempPath("page-saved-" + tag + ".dxf");
+        const std::string original = section(tempPath("page-" + tag + ".dxf")), copy = section(saved);
+        ASSERT_NE(copy, "") << tag << ": " << read;
+        const std::string names = copy.substr(0, copy.find("ISSUE "));
+        EXPECT_EQ(names, original.substr(0, original.find("ISSUE "))) << tag;
+        EXPECT_NE(names.find("CODEPAGE ANSI_"), std::string::npos) << tag << "\n" << names;
+        // Only the name outside the code page is escaped, and the strict audit
+        // flags that one alone, as in the original.
+        EXPECT_EQ(names.find("\\U+"), names.find("\\U+9053\\U+8DEF")) << tag << "\n" << names;
+        const std::string issues = copy.substr(names.size());
+        for (std::size_t at = issues.find("ISSUE "); at != std::string::npos; at = issues.find("ISSUE ", at + 1))
+            EXPECT_NE(issues.substr(at, issues.find('\n', at) - at).find("\\U+9053"), std::string::npos)
+                << tag << ": " << issues;
         auto again = readDxf(Str(saved));
         ASSERT_TRUE(again) << tag;
         EXPECT_EQ(dxfText(*again), fileText(saved)) << tag;

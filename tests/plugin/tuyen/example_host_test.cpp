@@ -64,6 +64,15 @@ TEST(ExampleHost, TheWorkedJobRunsAndGivesTheQuotedFigures) {
         EXPECT_EQ(lvtest::docVachTracNgang(*db).size(), 37u);
     }
 
+    // The drawing reopened and saved again is the same file: its rotated
+    // texts keep their angles to the last digit.
+    std::ofstream(thuMuc / "luu-lai.txt") << "SAVEAS luu-lai.dxf\n";
+    const std::string moLai = "cd '" + thuMuc.string() + "' && " + LV_HOST_PROGRAM + " --load " + LV_PLUGIN +
+                              " --script luu-lai.txt duong.dxf 2>&1";
+    const std::string raLai = chay(moLai);
+    EXPECT_NE(raLai.find("Saved "), std::string::npos) << raLai;
+    EXPECT_TRUE(docTep(thuMuc / "luu-lai.dxf") == docTep(thuMuc / "duong.dxf"));
+
     // The page shows the script the test ran.
     const std::string trang = docTep(LV_SOURCE_DIR "/docs/example-host.md");
     EXPECT_NE(trang.find(docTep(LV_SOURCE_DIR "/docs/examples/host-job.txt")), std::string::npos);
