@@ -3,6 +3,7 @@
 // every object keeps its file's handle, so those are kept as a plain list of
 // handles (8 bytes each) and only the others in a map.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -18,7 +19,10 @@ public:
             if (!others_.empty()) others_.erase(fileHandle);
             // Files mostly give handles in rising order, but not all: some put a
             // table's records, numbered after every entity, before them.
-            sorted_ = sorted_ && (same_.empty() || same_.back() <= fileHandle);
+            if (sorted_ && !same_.empty() && same_.back() > fileHandle) {
+                sorted_ = false;
+                sortedEnd_ = same_.size();
+            }
             same_.push_back(fileHandle);
         } else {
             others_[fileHandle] = id;
@@ -29,7 +33,11 @@ public:
     ObjectId find(std::uint64_t fileHandle) const {
         if (auto it = others_.find(fileHandle); it != others_.end()) return it->second;
         if (!sorted_) {
-            std::sort(same_.begin(), same_.end());
+            // What came before the first handle out of order is sorted already:
+            // sort the rest and merge, rather than sort a million handles again.
+            const auto mid = same_.begin() + static_cast<std::ptrdiff_t>(sortedEnd_);
+            std::sort(mid, same_.end());
+            std::inplace_merge(same_.begin(), mid, same_.end());
             sorted_ = true;
         }
         return std::binary_search(same_.begin(), same_.end(), fileHandle) ? ObjectId{fileHandle} : ObjectId{};
@@ -40,6 +48,7 @@ private:
     // one came out of order.
     mutable std::vector<std::uint64_t> same_;
     mutable bool sorted_ = true;
+    mutable std::size_t sortedEnd_ = 0; // with !sorted_: the length of the sorted start
     std::map<std::uint64_t, ObjectId> others_;
 };
 
