@@ -5,6 +5,7 @@
 
 #include "cad/document.h"
 #include "cad/filer.h"
+#include "cad/object_extra.h"
 
 namespace lv::cad {
 
@@ -125,7 +126,8 @@ void Database::retarget(F moved) {
     for (ObjectId& id : modelSpace_) moved(id);
     objects_.forEach([&](std::uint64_t, DbObject* o) {
         moved(o->owner_);
-        for (ObjectId& r : o->reactors_) moved(r);
+        if (o->extra_)
+            for (ObjectId& r : o->extra_->reactors) moved(r);
         if (auto* t = cast<SymbolTable>(o))
             for (ObjectId& r : t->records_) moved(r);
         if (auto* d = cast<Dictionary>(o))
@@ -178,7 +180,7 @@ void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement)
     replacement->owner_ = old->owner_;
     replacement->db_ = this;
     replacement->erased_ = old->erased_;
-    replacement->xdata_ = old->xdata_;
+    if (!old->allXData().empty()) replacement->extra().xdata = old->allXData();
     objects_.put(id.handle, std::move(replacement));
 }
 
@@ -203,25 +205,30 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
     return Status::Ok;
 }
 
-std::shared_ptr<const Str> Database::sharedName(std::u16string_view name) const {
-    if (lastShared_ && lastShared_->units() == name) return lastShared_;
+SharedText Database::sharedName(std::u16string_view name) const { return nameEntry(name).text; }
+
+const NameEntry& Database::nameEntry(std::u16string_view name) const {
+    if (lastShared_ && lastShared_->text->units() == name) return *lastShared_;
     auto it = sharedNames_.find(name);
     if (it == sharedNames_.end()) {
         Str text(name);
-        it = sharedNames_.emplace(text, std::make_shared<const Str>(text)).first;
+        it = sharedNames_.emplace(text, NameEntry{std::make_shared<const Str>(text)}).first;
     }
-    lastShared_ = it->second;
+    lastShared_ = &it->second;
     return it->second;
 }
 
 ObjectId Database::layerOf(const Entity& e) const {
-    if (e.layerStamp_ == tableStamp_) return e.layerRecord_;
+    const NameEntry* entry = e.layer_.entry();
+    if (entry && entry->layerStamp == tableStamp_) return entry->layerRecord;
     ObjectId id;
     auto* table = peekAs<SymbolTable>(layers_);
     if (!table || table->getAt(e.layer(), id) != Status::Ok) id = {};
     // Read after the look-up: it may take records added since into the index.
-    e.layerStamp_ = tableStamp_;
-    e.layerRecord_ = id;
+    if (entry) {
+        entry->layerStamp = tableStamp_;
+        entry->layerRecord = id;
+    }
     return id;
 }
 
@@ -231,17 +238,17 @@ Status Database::appendEntity(std::unique_ptr<Entity> entity, ObjectId* id) {
     if (!entity->layerChosen_) {
         TypedValue v;
         (void)getVar(Str(u"CLAYER"), v); // a known name: never refused
-        if (v.str() && hasLayer(*v.str())) entity->layer_ = sharedName(*v.str());
-        entity->layerStamp_ = 0;
+        if (v.str() && hasLayer(*v.str())) entity->layer_ = nameEntry(*v.str());
     }
+    if (!entity->layer_.entry()) entity->layer_ = nameEntry(entity->layer());
     // The entity keeps the record for the erase and selection passes to come.
     if (!layerOf(*entity)) return Status::InvalidLayer;
     if (auto* text = dynamic_cast<Text*>(entity.get()); text && text->style.isEmpty()) {
         TypedValue v;
         (void)getVar(Str(u"TEXTSTYLE"), v); // a known name: never refused
-        text->style = sharedName(v.str() ? *v.str() : Str(u"Standard"));
+        text->style = nameEntry(v.str() ? *v.str() : Str(u"Standard"));
     } else if (text) {
-        text->style = sharedName(text->style.get());
+        text->style = nameEntry(text->style.get());
     }
     ObjectId newId = addObject(std::move(entity), {});
     compactModelSpace();

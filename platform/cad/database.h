@@ -102,9 +102,11 @@ public:
     // One text for every holder of that name (the entities of a layer, the
     // texts of a style, the marks of an application), made at its first use;
     // names differing in case are different texts. Looking one up makes no copy.
-    std::shared_ptr<const Str> sharedName(std::u16string_view name) const;
+    SharedText sharedName(std::u16string_view name) const;
+    // The drawing's entry of that name: it lives as long as the drawing.
+    const NameEntry& nameEntry(std::u16string_view name) const;
     // The layer record an entity of this drawing is on, null when its layer is
-    // missing; kept on the entity until a table of the drawing changes.
+    // missing; kept with the layer's name until a table of the drawing changes.
     ObjectId layerOf(const Entity& e) const;
     // Changes whenever a name may come to find another table record (a record
     // added, renamed, erased or unerased): what was found by name before this
@@ -238,8 +240,8 @@ private:
         using is_transparent = void;
         bool operator()(std::u16string_view a, std::u16string_view b) const noexcept { return a == b; }
     };
-    mutable std::unordered_map<Str, std::shared_ptr<const Str>, NameHash, NameEqual> sharedNames_;
-    mutable std::shared_ptr<const Str> lastShared_;
+    mutable std::unordered_map<Str, NameEntry, NameHash, NameEqual> sharedNames_;
+    mutable const NameEntry* lastShared_ = nullptr;
     ObjectId nod_, layers_, styles_, apps_;
     std::unique_ptr<KeptDrawing> kept_;
     // Gives an object of the drawing another handle (the reader only, while

@@ -23,6 +23,7 @@
 #include "cad/filer.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
+#include "cad/object_extra.h"
 #include "cad/opened.h"
 #include "cad/surface.h"
 #include "cad/value.h"
@@ -408,7 +409,10 @@ private:
         if (!typedValuesOf(xd, values)) return;
         ValueList current;
         auto flush = [&] {
-            if (current.size() > 1) obj.xdata_.insert(obj.xdata_.end(), current.begin(), current.end());
+            if (current.size() > 1) {
+                ValueList& into = obj.extra().xdata;
+                into.insert(into.end(), current.begin(), current.end());
+            }
             current.clear();
         };
         for (auto& v : values) {
@@ -630,8 +634,9 @@ private:
     }
 
     static KeptGroups& keptOf(DbObject& o) {
-        if (!o.kept_) o.kept_.reset(new KeptGroups);
-        return *o.kept_;
+        std::unique_ptr<KeptGroups>& kept = o.extra().kept;
+        if (!kept) kept = std::make_unique<KeptGroups>();
+        return *kept;
     }
 
     Entity* add(std::unique_ptr<Entity> e, const Record& r) {
@@ -812,22 +817,25 @@ private:
         // goes on "0", as one without the group does.
         if (layer && layer->text.empty()) layer = nullptr;
         if (layer && lastLayerName_ && layer->text == lastLayerText_) {
-            e.layer_ = lastLayerName_;
+            e.layer_ = *lastLayerName_;
         } else {
-            std::shared_ptr<const Str> name = db_->sharedName(layer ? decodeDxfText(layer->text) : Str(u"0"));
-            if (!lastLayer_ || *name != *lastLayer_) {
-                if (!db_->hasLayer(*name)) (void)db_->addLayer(*name, 7); // missing: not refused
-                lastLayer_ = *name;
+            const NameEntry& name = db_->nameEntry(layer ? decodeDxfText(layer->text) : Str(u"0"));
+            if (!lastLayer_ || *name.text != *lastLayer_) {
+                if (!db_->hasLayer(*name.text)) (void)db_->addLayer(*name.text, 7); // missing: not refused
+                lastLayer_ = *name.text;
             }
             lastLayerText_ = layer ? layer->text : std::string();
-            lastLayerName_ = layer ? name : nullptr;
-            e.layer_ = std::move(name);
+            lastLayerName_ = layer ? &name : nullptr;
+            e.layer_ = name;
         }
-        e.color_ = groupInt(r, 62, kColorByLayer);
-        if (const RawGroup* linetype = firstGroup(r, 6)) e.linetype_ = decodeDxfText(linetype->text);
+        e.color_ = static_cast<std::int16_t>(groupInt(r, 62, kColorByLayer));
+        if (const RawGroup* linetype = firstGroup(r, 6))
+            if (Str name = decodeDxfText(linetype->text); name != DbObject::Extra::ByLayer::value())
+                e.extra().linetype = std::move(name);
         applyXdata(e, r.xdata);
+        if (!e.extra_) return addMaterial(e, r);
         // The host's own records come back out of the extended data.
-        auto& xd = e.xdata_;
+        auto& xd = e.extra_->xdata;
         for (auto it = xd.begin(); it != xd.end();) {
             const auto end =
                 std::find_if(it + 1, xd.end(), [](const TypedValue& v) { return v.code == code::XAppName; });
@@ -841,6 +849,10 @@ private:
                 it = end;
             }
         }
+        addMaterial(e, r);
+    }
+
+    void addMaterial(Entity& e, const Record& r) {
         if (hasGroup(r, 347)) pendingMaterials_.push_back({&e, toHandle(groupText(r, 347))});
     }
 
@@ -988,7 +1000,7 @@ private:
             e->rotation = dxfRadians(groupNum(r, 50));
             e->widthFactor = groupNum(r, 41, 1);
             e->text = groupStr(r, 1);
-            e->style = db_->sharedName(groupStr(r, 7, Str(u"Standard")));
+            e->style = db_->nameEntry(groupStr(r, 7, Str(u"Standard")));
             e->horizontalMode = static_cast<TextHorzMode>(std::clamp(groupInt(r, 72), 0, 5));
             e->verticalMode = static_cast<TextVertMode>(std::clamp(groupInt(r, 73), 0, 3));
             if (!db_->hasTextStyle(e->style)) (void)db_->addTextStyle(e->style, Str(u"txt")); // missing: not refused
@@ -1137,9 +1149,10 @@ private:
             DbObject* obj = db_->peek(id);
             if (!obj) continue;
             for (std::uint64_t h : handles)
-                if (ObjectId r = mapped(h);
-                    r && std::find(obj->reactors_.begin(), obj->reactors_.end(), r) == obj->reactors_.end())
-                    obj->reactors_.push_back(r);
+                if (ObjectId r = mapped(h)) {
+                    DbObject::Reactors& reactors = obj->extra().reactors;
+                    if (std::find(reactors.begin(), reactors.end(), r) == reactors.end()) reactors.push_back(r);
+                }
         }
     }
 
@@ -1486,7 +1499,7 @@ private:
     Record entity_;                            // the entity being read, its storage used again for the next
     std::optional<Str> lastLayer_;             // the layer of the entity read last, which the drawing holds
     std::string lastLayerText_;                // its text as the file gave it
-    std::shared_ptr<const Str> lastLayerName_; // null when the file gave none
+    const NameEntry* lastLayerName_ = nullptr; // null when the file gave none
     std::map<std::string, ProxyClassInfo> classes_;
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;

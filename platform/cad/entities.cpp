@@ -6,6 +6,7 @@
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/mesh.h"
+#include "cad/object_extra.h"
 #include "cad/surface.h"
 
 namespace lv::cad {
@@ -42,14 +43,32 @@ const Str& Entity::LayerZero::value() {
     return zero;
 }
 
-const Str& Entity::ByLayer::value() {
+// A drawing holds millions of lines: one fits a 112-byte heap chunk.
+static_assert(sizeof(Line) <= 104);
+
+const Str& DbObject::Extra::ByLayer::value() {
     static const Str byLayer(u"ByLayer");
     return byLayer;
 }
 
-const Entity::MaterialUse& Entity::NoMaterial::value() {
+const DbObject::Extra::MaterialUse& DbObject::Extra::NoMaterial::value() {
     static const MaterialUse none;
     return none;
+}
+
+const Str& Entity::linetype() const {
+    const Extra* x = extraOrNull();
+    return x ? x->linetype.get() : Extra::ByLayer::value();
+}
+
+const Str& Entity::material() const {
+    const Extra* x = extraOrNull();
+    return (x ? x->material.get() : Extra::NoMaterial::value()).name;
+}
+
+const std::optional<MaterialMapper>& Entity::materialMapper() const {
+    const Extra* x = extraOrNull();
+    return (x ? x->material.get() : Extra::NoMaterial::value()).mapper;
 }
 
 const Str& Text::NoStyle::value() {
@@ -68,15 +87,11 @@ Status Entity::setLayer(const Str& name) {
     if (db) {
         const auto* table = db->peekAs<SymbolTable>(db->layerTableId());
         if (!table || table->getAt(name, record) != Status::Ok) return Status::InvalidLayer;
-        layer_ = db->sharedName(name);
-    } else {
-        layer_ = name;
     }
-    // An entity of a drawing keeps the record it is on now, as Database::layerOf
-    // would find it (the stamp read after the look-up); one still outside a
-    // drawing looks its layer up when it is appended.
-    layerRecord_ = record;
-    layerStamp_ = database() ? db->tableStamp() : 0;
+    // An entity still outside a drawing holds the name itself: the drawing
+    // it goes into shares its own when it is appended.
+    if (database()) layer_ = db->nameEntry(name);
+    else layer_ = name;
     layerChosen_ = true;
     return Status::Ok;
 }
@@ -84,7 +99,7 @@ Status Entity::setLayer(const Str& name) {
 Status Entity::setColorIndex(int aci) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (aci < 0 || aci > 256) return Status::InvalidInput;
-    color_ = aci;
+    color_ = static_cast<std::int16_t>(aci);
     return Status::Ok;
 }
 
@@ -108,21 +123,23 @@ Status Entity::setMaterialMapper(const MaterialMapper& mapper) {
 }
 
 void Entity::putMaterial(const Str& name) {
-    MaterialUse use = material_.get();
+    Extra& x = extra();
+    Extra::MaterialUse use = x.material.get();
     use.name = name;
-    material_ = std::move(use);
+    x.material = std::move(use);
 }
 
 void Entity::putMapper(const MaterialMapper& mapper) {
-    MaterialUse use = material_.get();
+    Extra& x = extra();
+    Extra::MaterialUse use = x.material.get();
     use.mapper = mapper;
-    material_ = std::move(use);
+    x.material = std::move(use);
 }
 
 Status Entity::setLinetype(const Str& name) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (name.isEmpty()) return Status::InvalidInput;
-    linetype_ = name;
+    if (extraOrNull() || name != Extra::ByLayer::value()) extra().linetype = name;
     return Status::Ok;
 }
 

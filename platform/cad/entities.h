@@ -34,7 +34,7 @@ public:
     Status setLayer(const Str& name);
     int colorIndex() const { return color_; }
     Status setColorIndex(int aci);
-    const Str& linetype() const { return linetype_.get(); }
+    const Str& linetype() const;
     Status setLinetype(const Str& name);
     // False until a layer was set: such an entity goes on the current layer (CLAYER) when appended.
     bool hasChosenLayer() const { return layerChosen_; }
@@ -44,9 +44,9 @@ public:
     // no name, KeyNotFound for a name the dictionary lacks; the old one stays.
     // Empty: the layer's material.
     Status setMaterial(const Str* name);
-    const Str& material() const { return material_.get().name; }
+    const Str& material() const;
     Status setMaterialMapper(const MaterialMapper& mapper);
-    const std::optional<MaterialMapper>& materialMapper() const { return material_.get().mapper; }
+    const std::optional<MaterialMapper>& materialMapper() const;
 
     // Moves the entity (needs it open for write). Lines, points, circles, arcs,
     // texts and lightweight polylines move; other kinds answer NotApplicable.
@@ -63,30 +63,13 @@ private:
     struct LayerZero {
         static const Str& value();
     };
-    struct ByLayer {
-        static const Str& value();
-    };
-    // Few entities have a material or a mapper: one pointer holds both.
-    struct MaterialUse {
-        Str name;
-        std::optional<MaterialMapper> mapper;
-        friend bool operator==(const MaterialUse&, const MaterialUse&) = default;
-    };
-    struct NoMaterial {
-        static const MaterialUse& value();
-    };
     void putMaterial(const Str& name);
     void putMapper(const MaterialMapper& mapper);
-    bool layerChosen_ = false;
-    bool highlighted_ = false;
-    int color_ = kColorByLayer;
+    // These follow the object's own marks in the same word.
+    bool layerChosen_ : 1 = false;
+    bool highlighted_ : 1 = false;
+    std::int16_t color_ = kColorByLayer;
     SharedName<LayerZero> layer_;
-    // The record layer_ named when the drawing's tables were at layerStamp_
-    // (Database::layerOf); stamp 0 for none.
-    mutable ObjectId layerRecord_;
-    mutable std::uint64_t layerStamp_ = 0;
-    Rare<Str, ByLayer> linetype_;
-    Rare<MaterialUse, NoMaterial> material_;
 };
 
 class Line : public Entity {

@@ -7,6 +7,7 @@
 #include "cad/errors.h"
 #include "cad/filer.h"
 #include "cad/kept.h"
+#include "cad/object_extra.h"
 
 namespace lv::cad {
 
@@ -23,7 +24,24 @@ bool sameName(const Str& a, const Str& b) {
 
 DbObject::~DbObject() = default;
 
-void DbObject::KeptDeleter::operator()(KeptGroups* kept) const { delete kept; }
+void DbObject::ExtraDeleter::operator()(Extra* extra) const { delete extra; }
+
+DbObject::Extra& DbObject::extra() {
+    if (!extra_) extra_.reset(new Extra);
+    return *extra_;
+}
+
+const ValueList& DbObject::allXData() const {
+    static const ValueList none;
+    return extra_ ? extra_->xdata : none;
+}
+
+const DbObject::Reactors& DbObject::persistentReactors() const {
+    static const Reactors none;
+    return extra_ ? extra_->reactors : none;
+}
+
+const KeptGroups* DbObject::keptGroups() const { return extra_ ? extra_->kept.get() : nullptr; }
 
 std::size_t NameHash::operator()(const Str& name) const noexcept {
     std::size_t h = 14695981039346656037ull;
@@ -93,13 +111,16 @@ Status DbObject::erase(bool erasing) {
 
 void DbObject::addPersistentReactor(ObjectId reactor) {
     assertWriteEnabled();
-    if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
-        reactors_.push_back(reactor);
+    if (!reactor) return;
+    Reactors& reactors = extra().reactors;
+    if (std::find(reactors.begin(), reactors.end(), reactor) == reactors.end()) reactors.push_back(reactor);
 }
 
 void DbObject::removePersistentReactor(ObjectId reactor) {
     assertWriteEnabled();
-    reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
+    if (!extra_) return;
+    Reactors& reactors = extra_->reactors;
+    reactors.erase(std::remove(reactors.begin(), reactors.end(), reactor), reactors.end());
 }
 
 namespace {
@@ -114,9 +135,10 @@ std::size_t appEnd(const ValueList& xdata, std::size_t at) {
 } // namespace
 
 ValueList DbObject::xData(const Str& appName) const {
-    for (std::size_t at = 0; at < xdata_.size(); at = appEnd(xdata_, at))
-        if (sameName(*xdata_[at].str(), appName))
-            return ValueList(xdata_.begin() + at, xdata_.begin() + appEnd(xdata_, at));
+    const ValueList& xdata = allXData();
+    for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at))
+        if (sameName(*xdata[at].str(), appName))
+            return ValueList(xdata.begin() + at, xdata.begin() + appEnd(xdata, at));
     return {};
 }
 
@@ -132,24 +154,26 @@ Status DbObject::setXData(ValueList list) {
     if (const Database* db = database(); db && std::holds_alternative<Str>(list.front().value))
         list.front().value = db->sharedName(*list.front().str());
     const Str& app = *list.front().str();
-    for (std::size_t at = 0; at < xdata_.size(); at = appEnd(xdata_, at)) {
-        if (!sameName(*xdata_[at].str(), app)) continue;
-        const auto from = xdata_.begin() + static_cast<std::ptrdiff_t>(at);
-        const auto to = xdata_.begin() + static_cast<std::ptrdiff_t>(appEnd(xdata_, at));
+    if (list.size() == 1 && !extra_) return Status::Ok;
+    ValueList& xdata = extra().xdata;
+    for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at)) {
+        if (!sameName(*xdata[at].str(), app)) continue;
+        const auto from = xdata.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto to = xdata.begin() + static_cast<std::ptrdiff_t>(appEnd(xdata, at));
         if (list.size() == 1) {
-            xdata_.erase(from, to);
+            xdata.erase(from, to);
         } else {
             // The new items in the old ones' place: the applications keep their order.
             const std::ptrdiff_t grow = static_cast<std::ptrdiff_t>(list.size()) - (to - from);
-            if (grow > 0) xdata_.insert(to, static_cast<std::size_t>(grow), TypedValue{});
-            else xdata_.erase(to + grow, to);
-            std::move(list.begin(), list.end(), xdata_.begin() + static_cast<std::ptrdiff_t>(at));
+            if (grow > 0) xdata.insert(to, static_cast<std::size_t>(grow), TypedValue{});
+            else xdata.erase(to + grow, to);
+            std::move(list.begin(), list.end(), xdata.begin() + static_cast<std::ptrdiff_t>(at));
         }
         return Status::Ok;
     }
     if (list.size() > 1) {
-        if (xdata_.empty()) xdata_ = std::move(list);
-        else xdata_.insert(xdata_.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+        if (xdata.empty()) xdata = std::move(list);
+        else xdata.insert(xdata.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
     }
     return Status::Ok;
 }

@@ -65,14 +65,14 @@ public:
     Status setXData(ValueList list);
     // Every application's data in the order they were first set, as a drawing
     // file holds it: each (1001 app) head followed by that application's items.
-    const ValueList& allXData() const { return xdata_; }
+    const ValueList& allXData() const;
 
     // Persistent reactors: the objects to be told when this one changes (an
     // associative hatch on its boundary objects). Kept in the drawing file.
     void addPersistentReactor(ObjectId reactor);
     void removePersistentReactor(ObjectId reactor);
     using Reactors = SmallVector<ObjectId, 1>;
-    const Reactors& persistentReactors() const { return reactors_; }
+    const Reactors& persistentReactors() const;
 
     // The object's own fields through a typed filer. The base writes and reads
     // nothing and answers the filer's status.
@@ -81,27 +81,33 @@ public:
 
     // The groups a file gave this object that the host does not use, kept to
     // be written back as read; null for an object the host made.
-    const KeptGroups* keptGroups() const { return kept_.get(); }
+    const KeptGroups* keptGroups() const;
 
 private:
     friend class Database;
     friend class Dictionary;
     friend class DxfReader;
     friend class Entity;
+    // What few objects have (extended data, reactors, groups kept as read, an
+    // entity's own line type and material), out of line: an object pays one
+    // pointer for all of it until it is given any (cad/object_extra.h).
+    struct Extra;
+    struct ExtraDeleter {
+        void operator()(Extra* extra) const;
+    };
+    Extra& extra();
+    const Extra* extraOrNull() const { return extra_.get(); }
+
     ObjectId id_;
     ObjectId owner_;
     Database* db_ = nullptr;
+    std::unique_ptr<Extra, ExtraDeleter> extra_;
     int readers_ = 0;
-    bool writer_ = false;
-    bool erased_ = false;
-    bool entity_ = false;
-    // One list for every application: an object pays one allocation for it.
-    ValueList xdata_;
-    Reactors reactors_;
-    struct KeptDeleter {
-        void operator()(KeptGroups* kept) const;
-    };
-    std::unique_ptr<KeptGroups, KeptDeleter> kept_;
+    // The marks end the object without padding after them: an entity's own
+    // marks and colour take the bytes that follow (a drawing holds millions).
+    bool writer_ : 1 = false;
+    bool erased_ : 1 = false;
+    bool entity_ : 1 = false;
 };
 
 // Case-insensitive comparison of names (layers, keys, commands): ASCII letters only.

@@ -1,0 +1,36 @@
+#pragma once
+// The parts of an object that few objects have, held behind one pointer of
+// the object's: most entities of a drawing have none of them.
+#include <memory>
+#include <optional>
+
+#include "cad/kept.h"
+#include "cad/material.h"
+#include "cad/object.h"
+#include "cad/rare.h"
+
+namespace lv::cad {
+
+struct DbObject::Extra {
+    // One list for every application.
+    ValueList xdata;
+    Reactors reactors;
+    std::unique_ptr<KeptGroups> kept;
+
+    // An entity's line type when not "ByLayer", and its material and mapper.
+    struct ByLayer {
+        static const Str& value();
+    };
+    struct MaterialUse {
+        Str name;
+        std::optional<MaterialMapper> mapper;
+        friend bool operator==(const MaterialUse&, const MaterialUse&) = default;
+    };
+    struct NoMaterial {
+        static const MaterialUse& value();
+    };
+    Rare<Str, ByLayer> linetype;
+    Rare<MaterialUse, NoMaterial> material;
+};
+
+} // namespace lv::cad
