@@ -155,6 +155,7 @@ std::uint64_t Database::unpark(std::uint64_t top) {
     // Handles rise with the order the objects were parked in, so their rank
     // is their new handle's distance from top: no map of moves is needed.
     std::vector<std::uint64_t> parked;
+    parked.reserve(objects_.size());
     objects_.forEach([&](std::uint64_t h, const DbObject*) {
         if (h >= kParked) parked.push_back(h);
     });
@@ -212,7 +213,7 @@ const NameEntry& Database::nameEntry(std::u16string_view name) const {
     auto it = sharedNames_.find(name);
     if (it == sharedNames_.end()) {
         Str text(name);
-        it = sharedNames_.emplace(text, NameEntry{std::make_shared<const Str>(text)}).first;
+        it = sharedNames_.emplace(text, NameEntry{std::make_shared<const Str>(text), {}, 0}).first;
     }
     lastShared_ = &it->second;
     return it->second;

@@ -23,12 +23,14 @@ public:
                 sorted_ = false;
                 sortedEnd_ = same_.size();
             }
+            if (same_.empty()) same_.reserve(expected_);
             same_.push_back(fileHandle);
         } else {
             others_[fileHandle] = id;
         }
     }
-    void reserve(std::size_t n) { same_.reserve(n); }
+    // Room for n handles, made when the first comes: a file without handles needs none.
+    void reserve(std::size_t n) { expected_ = n; }
     // The object a file handle became; null when none.
     ObjectId find(std::uint64_t fileHandle) const {
         if (auto it = others_.find(fileHandle); it != others_.end()) return it->second;
@@ -49,6 +51,7 @@ private:
     mutable std::vector<std::uint64_t> same_;
     mutable bool sorted_ = true;
     mutable std::size_t sortedEnd_ = 0; // with !sorted_: the length of the sorted start
+    std::size_t expected_ = 0;
     std::map<std::uint64_t, ObjectId> others_;
 };
 
