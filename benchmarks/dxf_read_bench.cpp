@@ -119,17 +119,21 @@ struct LineRecord {
 };
 
 // The reference: the file read whole, then every group taken with strtol and
-// strtod straight from the text, the LINEs kept as records.
+// strtod straight from the text, the LINEs kept as records. Its buffers are
+// made once: whether the heap the program left could hold them again, or the
+// system has to map new pages, is not what the reference times.
 void plainStrtodParse(benchmark::State& state, const LinesFile& f) {
     std::size_t count = 0;
+    std::string text(f.size(), '\0');
+    std::vector<LineRecord> records;
+    std::vector<std::string> layers;
     for (auto _ : state) {
-        std::string text(f.size(), '\0');
         {
             std::ifstream in(f.path(), std::ios::binary);
             in.read(text.data(), static_cast<std::streamsize>(text.size()));
         }
-        std::vector<LineRecord> records;
-        std::vector<std::string> layers;
+        records.clear();
+        layers.clear();
         const char* p = text.c_str();
         const char* end = p + text.size();
         LineRecord* current = nullptr;
