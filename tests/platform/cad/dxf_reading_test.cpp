@@ -251,8 +251,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
 
 // A drawing of a release before 2007 is saved in the code page it was read in,
 // $DWGCODEPAGE kept: what the page holds goes back as its bytes, the rest as
-// escapes. A file in ANSI_1252, the page of the host's own files, naming no
-// code page or one the host does not know is saved as before, all in ASCII.
+// escapes. A file read as ANSI_1252 (naming it, no code page or one the host
+// does not know) is saved so with its bytes as bytes; one that held only
+// escapes, as the host's own files do, is saved all in ASCII again.
 TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
     struct Case {
         const char* acadVer;
@@ -274,19 +275,20 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
         {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", "ANSI_932", "\x93\xB9\x98H\x95\x5C"},
         {"AC1018", "ANSI_932", "\\U+00A5", "ANSI_932", "\\U+00A5"}, // no byte reads back as a yen sign
         {"AC1018", "ANSI_1251", "\\U+005CU+0041", "ANSI_1251", "\\U+005CU+0041"},
-        // The host's own files name ANSI_1252 and hold escapes.
+        // Another program's ANSI_1252: its bytes stay bytes, an escape of a
+        // character the page holds becomes one, a free byte stays escaped.
         {"AC1018", "ANSI_1252",
          "Stra\xDF"
-         "e \x80",
-         "ANSI_1252", "Stra\\U+00DFe \\U+20AC"},
-        {"AC1018", "UNKNOWN",
+         "e \x80 \xA9 \xB0",
+         "ANSI_1252",
          "Stra\xDF"
-         "e",
-         "ANSI_1252", "Stra\\U+00DFe"},
-        {"AC1018", "",
-         "Stra\xDF"
-         "e",
-         "ANSI_1252", "Stra\\U+00DFe"},
+         "e \x80 \xA9 \xB0"},
+        {"AC1015", "ansi_1252", "Caf\xE9 \\U+00FC \\U+0110 \x81", "ANSI_1252", "Caf\xE9 \xFC \\U+0110 \\U+0081"},
+        {"AC1009", "UNKNOWN", "Se\xF1or", "ANSI_1252", "Se\xF1or"},
+        {"AC1018", "", "Se\xF1or", "ANSI_1252", "Se\xF1or"},
+        // The host's own files name ANSI_1252 and hold escapes.
+        {"AC1018", "ANSI_1252", "Stra\\U+00DFe \\U+20AC", "ANSI_1252", "Stra\\U+00DFe \\U+20AC"},
+        {"AC1018", "UNKNOWN", "Stra\\u+00dfe", "ANSI_1252", "Stra\\U+00DFe"},
     };
     for (const Case& c : cases) {
         const std::string label = std::string(c.codePage) + " " + c.bytes;
@@ -296,6 +298,14 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
             << label;
         for (const char* code : {"  2\n", "  8\n", "  1\n"})
             EXPECT_NE(saved.find(code + c.saved + "\n"), std::string::npos) << label << ": " << code << "\n" << saved;
+    }
+    // Files without a code page, or without a header, as survey programs write them.
+    for (const std::string& head :
+         {std::string(), std::string("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  "
+                                     "9\n$INSBASE\n 10\n0.0\n 20\n0.0\n  0\nENDSEC\n")}) {
+        const std::string saved = savedAgainAlike(drawingNamed(head, "Se\xF1or \xB0"), head);
+        EXPECT_NE(saved.find("$DWGCODEPAGE\n  3\nANSI_1252\n"), std::string::npos) << head;
+        EXPECT_NE(saved.find("\n  1\nSe\xF1or \xB0\n"), std::string::npos) << head << "\n" << saved;
     }
     // A drawing the host made is saved in ASCII.
     Database made;
