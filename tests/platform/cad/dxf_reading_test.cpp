@@ -274,6 +274,11 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
         {"AC1018", "ANSI_1251", "\x98", "ANSI_1251", "\\U+0098"},
         {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", "ANSI_932", "\x93\xB9\x98H\x95\x5C"},
         {"AC1018", "ANSI_932", "\\U+00A5", "ANSI_932", "\\U+00A5"}, // no byte reads back as a yen sign
+        // Trail bytes that are a backslash or a caret, one before what would
+        // make an escape: neither is taken as one.
+        {"AC1018", "ANSI_932", "\x83\x5CU+0041\x83\x5E", "ANSI_932", "\x83\x5CU+0041\x83\x5E"},
+        {"AC1018", "ANSI_936", "\x81\x5C\x81\x5E", "ANSI_936", "\x81\x5C\x81\x5E"},
+        {"AC1018", "ANSI_950", "\xA2\x5C\xA2\x5E", "ANSI_950", "\xA2\x5C\xA2\x5E"},
         {"AC1018", "ANSI_1251", "\\U+005CU+0041", "ANSI_1251", "\\U+005CU+0041"},
         // Another program's ANSI_1252: its bytes stay bytes, an escape of a
         // character the page holds becomes one, a free byte stays escaped.
