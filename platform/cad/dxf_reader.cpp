@@ -177,6 +177,7 @@ public:
             throw BadFile("The drawing file ends at line " + std::to_string(tokens_.line()) +
                               " without its EOF: it is incomplete",
                           0);
+        keepCodePage();
         finishUnit();
         buildObjects();
         keepUnreached();
@@ -326,12 +327,7 @@ private:
             if (name == "ACADVER" || name == "DWGCODEPAGE") {
                 (name == "ACADVER" ? acadVer_ : codePage_) = v.value;
                 if (name == "ACADVER") kept_->acadVer = acadVer_;
-                const DxfCodePage page = DxfCodePage::of(acadVer_, codePage_);
-                tokens_.setCodePage(page);
-                // ANSI_1252 is what the host's own files name, holding all beyond
-                // ASCII as escapes: such a drawing is saved that way again.
-                const bool own = page.isUtf8() || page.number() == 1252 || !DxfCodePage::known(codePage_);
-                kept_->codePage = own ? std::string() : page.name();
+                tokens_.setCodePage(DxfCodePage::of(acadVer_, codePage_));
             } else if (name == "CLAYER" || name == "TEXTSTYLE") {
                 pendingVars_.emplace_back(Str(name), TypedValue(v.code, decodeDxfText(v.value)));
             } else if (name == "TEXTSIZE" || name == "PDSIZE" || name == "PDMODE" || name == "ORTHOMODE" ||
@@ -351,6 +347,16 @@ private:
             // Points and other values of the variable: skip to the next variable.
             while (!atZero() && peekGroup()->code != 9) next();
         }
+    }
+
+    // The code page a save writes the texts in: the file's, where the host
+    // knows it. ANSI_1252 is also what the host's own files name, holding all
+    // beyond ASCII as escapes; a file read as ANSI_1252 that held only those is
+    // saved so again, one that held bytes above ASCII (another program's) is
+    // saved with them as bytes.
+    void keepCodePage() {
+        const DxfCodePage page = DxfCodePage::of(acadVer_, codePage_);
+        if (!page.isUtf8() && (page.number() != 1252 || tokens_.heldBytesBeyondAscii())) kept_->codePage = page.name();
     }
 
     void classes() {

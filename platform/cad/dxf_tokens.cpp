@@ -148,6 +148,7 @@ bool DxfTokens::next(DxfGroup& g) {
         g.line = line_;
         ++given_;
         if (DxfCodePage::needsRewrite(v)) {
+            beyondAscii_ = beyondAscii_ || std::any_of(v.begin(), v.end(), [](char c) { return c & 0x80; });
             std::string& s = scratch_[turn_];
             turn_ ^= 1;
             s.clear();

@@ -45,6 +45,9 @@ public:
     void setCodePage(const DxfCodePage& page) { page_ = page; }
     // The line last read.
     int line() const { return line_; }
+    // True once a value read held a byte above ASCII: its texts were written
+    // as bytes of the file's encoding, not only as \U+XXXX escapes.
+    bool heldBytesBeyondAscii() const { return beyondAscii_; }
 
 private:
     // A piece of the file read into memory.
@@ -60,6 +63,7 @@ private:
     DxfCodePage page_;
     std::string scratch_[2]; // rewritten values, the last two groups'
     int turn_ = 0;
+    bool beyondAscii_ = false;
     int fd_ = -1;
     bool end_ = true; // nothing more to read from fd_
     long long given_ = 0;

@@ -70,7 +70,9 @@ struct KeptDrawing {
     // texts are UTF-8, and a save keeps both so that no name is escaped.
     std::string acadVer;
     // The code page an earlier release's file names, when the host knows it
-    // ("ANSI_1251"): a save writes the texts in it, empty for any other file.
+    // ("ANSI_1251"): a save writes the texts in it. ANSI_1252, the host's own,
+    // only for a file that held its texts as bytes, not escapes alone; empty
+    // for any other file.
     std::string codePage;
     // Header variables the host does not know: the name and its groups.
     std::vector<std::pair<std::string, std::vector<RawGroup>>> variables;

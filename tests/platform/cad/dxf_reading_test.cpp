@@ -251,8 +251,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
 
 // A drawing of a release before 2007 is saved in the code page it was read in,
 // $DWGCODEPAGE kept: what the page holds goes back as its bytes, the rest as
-// escapes. A file in ANSI_1252, the page of the host's own files, naming no
-// code page or one the host does not know is saved as before, all in ASCII.
+// escapes. A file read as ANSI_1252 (naming it, no code page or one the host
+// does not know) is saved so with its bytes as bytes; one that held only
+// escapes, as the host's own files do, is saved all in ASCII again.
 TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
     struct Case {
         const char* acadVer;
@@ -273,20 +274,26 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
         {"AC1018", "ANSI_1251", "\x98", "ANSI_1251", "\\U+0098"},
         {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", "ANSI_932", "\x93\xB9\x98H\x95\x5C"},
         {"AC1018", "ANSI_932", "\\U+00A5", "ANSI_932", "\\U+00A5"}, // no byte reads back as a yen sign
+        // Trail bytes that are a backslash or a caret, one before what would
+        // make an escape: neither is taken as one.
+        {"AC1018", "ANSI_932", "\x83\x5CU+0041\x83\x5E", "ANSI_932", "\x83\x5CU+0041\x83\x5E"},
+        {"AC1018", "ANSI_936", "\x81\x5C\x81\x5E", "ANSI_936", "\x81\x5C\x81\x5E"},
+        {"AC1018", "ANSI_950", "\xA2\x5C\xA2\x5E", "ANSI_950", "\xA2\x5C\xA2\x5E"},
         {"AC1018", "ANSI_1251", "\\U+005CU+0041", "ANSI_1251", "\\U+005CU+0041"},
-        // The host's own files name ANSI_1252 and hold escapes.
+        // Another program's ANSI_1252: its bytes stay bytes, an escape of a
+        // character the page holds becomes one, a free byte stays escaped.
         {"AC1018", "ANSI_1252",
          "Stra\xDF"
-         "e \x80",
-         "ANSI_1252", "Stra\\U+00DFe \\U+20AC"},
-        {"AC1018", "UNKNOWN",
+         "e \x80 \xA9 \xB0",
+         "ANSI_1252",
          "Stra\xDF"
-         "e",
-         "ANSI_1252", "Stra\\U+00DFe"},
-        {"AC1018", "",
-         "Stra\xDF"
-         "e",
-         "ANSI_1252", "Stra\\U+00DFe"},
+         "e \x80 \xA9 \xB0"},
+        {"AC1015", "ansi_1252", "Caf\xE9 \\U+00FC \\U+0110 \x81", "ANSI_1252", "Caf\xE9 \xFC \\U+0110 \\U+0081"},
+        {"AC1009", "UNKNOWN", "Se\xF1or", "ANSI_1252", "Se\xF1or"},
+        {"AC1018", "", "Se\xF1or", "ANSI_1252", "Se\xF1or"},
+        // The host's own files name ANSI_1252 and hold escapes.
+        {"AC1018", "ANSI_1252", "Stra\\U+00DFe \\U+20AC", "ANSI_1252", "Stra\\U+00DFe \\U+20AC"},
+        {"AC1018", "UNKNOWN", "Stra\\u+00dfe", "ANSI_1252", "Stra\\U+00DFe"},
     };
     for (const Case& c : cases) {
         const std::string label = std::string(c.codePage) + " " + c.bytes;
@@ -296,6 +303,14 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
             << label;
         for (const char* code : {"  2\n", "  8\n", "  1\n"})
             EXPECT_NE(saved.find(code + c.saved + "\n"), std::string::npos) << label << ": " << code << "\n" << saved;
+    }
+    // Files without a code page, or without a header, as survey programs write them.
+    for (const std::string& head :
+         {std::string(), std::string("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  "
+                                     "9\n$INSBASE\n 10\n0.0\n 20\n0.0\n  0\nENDSEC\n")}) {
+        const std::string saved = savedAgainAlike(drawingNamed(head, "Se\xF1or \xB0"), head);
+        EXPECT_NE(saved.find("$DWGCODEPAGE\n  3\nANSI_1252\n"), std::string::npos) << head;
+        EXPECT_NE(saved.find("\n  1\nSe\xF1or \xB0\n"), std::string::npos) << head << "\n" << saved;
     }
     // A drawing the host made is saved in ASCII.
     Database made;
@@ -1166,27 +1181,38 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
 namespace {
 
 // Writes drawings with ezdxf, each "path|release|encoding" of a list joined by
-// ';': layers, text styles, blocks and texts named in the letters of the code
-// page (Vietnamese as its drawings spell it, the tone marks combining), and a
-// name outside it.
+// ';': layers, text styles, blocks with an attribute and texts named in the
+// letters of the code page (Vietnamese as its drawings spell it, the tone marks
+// combining; Japanese with trail bytes that are a backslash and a caret), the
+// same in an MTEXT, an attribute, extended data and a header variable the host
+// does not model, and a name outside the page.
 const char* const kMakeCodePageDrawings = R"(import sys, ezdxf
 NAMES = {
     'cp1251': ['\u0420\u0435\u043b\u044c\u0435\u0444', '\u0414\u043e\u0440\u043e\u0433\u0430 \u2116 1'],
     'cp1258': ['\u0110\u01b0\u01a1\u0300ng \u0111o\u0309', 'M\u0103\u0323t c\u0103\u0301t', 'Cao \u0111\u00f4\u0323'],
     'cp1250': ['\u0141\u00f3d\u017a', 'P\u0159\u00ed\u010dn\u00fd \u0159ez'],
+    'cp1252': ['Caf\u00e9 M\u00fcller', 'Se\u00f1or \u00a9 25\u00b0'],
+    'cp932': ['\u30bd\u30bf\u8868', '\u9053\u8def \u80fd'],
 }
 for job in sys.argv[1].split(';'):
     path, version, encoding = job.split('|')
     d = ezdxf.new(version)
     d.encoding = encoding
+    d.appids.new('LVTEST')
+    d.header['$MENU'] = NAMES[encoding][0]
     msp = d.modelspace()
     for i, name in enumerate(NAMES[encoding] + ['Plain']):
         d.layers.add(name)
         d.styles.add(name + ' st', font='arial.ttf')
-        d.blocks.new(name + ' B').add_line((0, 0), (1, 1))
-        msp.add_text(name, dxfattribs={'layer': name, 'style': name + ' st'})
-        msp.add_blockref(name + ' B', (i, 0), dxfattribs={'layer': name})
-    outside = '\u9053\u8def'
+        block = d.blocks.new(name + ' B')
+        block.add_line((0, 0), (1, 1))
+        block.add_attdef('T', (0, 0))
+        text = msp.add_text(name, dxfattribs={'layer': name, 'style': name + ' st'})
+        text.set_xdata('LVTEST', [(1000, name)])
+        if version != 'R12':
+            msp.add_mtext(name + '\\P' + name, dxfattribs={'layer': name})
+        msp.add_blockref(name + ' B', (i, 0), dxfattribs={'layer': name}).add_attrib('T', name + ' a', (i, 0))
+    outside = '\u0e16\u0e19\u0e19'
     d.layers.add(outside)
     msp.add_text(outside, dxfattribs={'layer': outside})
     d.saveas(path)
@@ -1194,37 +1220,43 @@ print('OK')
 )";
 
 // For each drawing of a list joined by ';', as ezdxf's strict loader reads it:
-// "FILE" and its path, the code page, the names of layers, styles and blocks
-// and the texts and block references with their layers, sorted, then the
-// issues of its audit. Escapes are shown with upper-case digits, as the host
-// writes them.
+// "FILE" and its path, the code page and $MENU, the names of layers, styles
+// and blocks, the texts, MTEXTs and block references with their layers, the
+// attributes and extended data, sorted, then the issues of its audit. Escapes
+// are shown with upper-case digits, as the host writes them.
 const char* const kReadStrictly = R"(import re, sys, ezdxf
 out = []
 for path in sys.argv[1].split(';'):
     d = ezdxf.readfile(path)
+    msp = d.modelspace()
     names = ['LAYER ' + l.dxf.name for l in d.layers]
     names += ['STYLE ' + s.dxf.name for s in d.styles]
     names += ['BLOCK ' + b.name for b in d.blocks if not b.name.startswith('*')]
-    names += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in d.modelspace().query('TEXT')]
-    names += ['INSERT ' + t.dxf.name + ' @' + t.dxf.layer for t in d.modelspace().query('INSERT')]
+    names += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in msp.query('TEXT')]
+    names += ['MTEXT ' + t.text + ' @' + t.dxf.layer for t in msp.query('MTEXT')]
+    names += ['INSERT ' + t.dxf.name + ' @' + t.dxf.layer for t in msp.query('INSERT')]
+    names += ['ATTRIB ' + a.dxf.text for t in msp.query('INSERT') for a in t.attribs]
+    names += ['XDATA ' + str(v) for t in msp.query('TEXT') if t.has_xdata('LVTEST') for c, v in t.get_xdata('LVTEST')]
     a = d.audit()
-    out += ['FILE ' + path, 'CODEPAGE ' + d.header.get('$DWGCODEPAGE', '')] + sorted(names)
-    out += ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
+    out += ['FILE ' + path, 'CODEPAGE ' + d.header.get('$DWGCODEPAGE', ''), 'MENU ' + d.header.get('$MENU', '')]
+    out += sorted(names) + ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
 text = re.sub(r'\\U\+([0-9a-fA-F]{4})', lambda m: '\\U+' + m.group(1).upper(), '\n'.join(out))
 sys.stdout.buffer.write((text + '\nFILE\n').encode('utf-8'))
 )";
 
 } // namespace
 
-// ezdxf drawings of releases before 2007 in a code page: saved by the host, a
-// strict reader reads every name back as it reads the original's, the code
-// page kept, and the saved copy saves again alike.
+// ezdxf drawings of releases before 2007 in a code page (ANSI_1252 with its
+// letters as bytes too): saved by the host, a strict reader reads every name
+// and text back as it reads the original's, the code page kept, and the saved
+// copy saves again alike.
 TEST(CadDxfReading, EzdxfDrawingsInACodePageAreSavedInIt) {
     struct Case {
         const char* version;
         const char* encoding;
     };
-    const Case cases[] = {{"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R12", "cp1258"}, {"R2000", "cp1250"}};
+    const Case cases[] = {{"R2000", "cp1251"}, {"R2004", "cp1258"}, {"R12", "cp1258"}, {"R2000", "cp1250"},
+                          {"R2000", "cp1252"}, {"R12", "cp1252"},   {"R2004", "cp932"}};
     auto tagOf = [](const Case& c) { return std::string(c.version) + "-" + c.encoding; };
     std::string jobs, both;
     for (const Case& c : cases) {
@@ -1261,10 +1293,10 @@ TEST(CadDxfReading, EzdxfDrawingsInACodePageAreSavedInIt) {
         EXPECT_NE(names.find("CODEPAGE ANSI_"), std::string::npos) << tag << "\n" << names;
         // Only the name outside the code page is escaped, and the strict audit
         // flags that one alone, as in the original.
-        EXPECT_EQ(names.find("\\U+"), names.find("\\U+9053\\U+8DEF")) << tag << "\n" << names;
+        EXPECT_EQ(names.find("\\U+"), names.find("\\U+0E16\\U+0E19\\U+0E19")) << tag << "\n" << names;
         const std::string issues = copy.substr(names.size());
         for (std::size_t at = issues.find("ISSUE "); at != std::string::npos; at = issues.find("ISSUE ", at + 1))
-            EXPECT_NE(issues.substr(at, issues.find('\n', at) - at).find("\\U+9053"), std::string::npos)
+            EXPECT_NE(issues.substr(at, issues.find('\n', at) - at).find("\\U+0E16"), std::string::npos)
                 << tag << ": " << issues;
         auto again = readDxf(Str(saved));
         ASSERT_TRUE(again) << tag;
