@@ -803,7 +803,8 @@ private:
         if (kept.parts.empty() && kept.replaced.empty() && kept.vertices.empty()) return;
         KeptGroups& into = keptOf(e);
         into.parts = std::move(kept.parts);
-        into.replaced = std::move(kept.replaced);
+        // After the angles' degrees kept as the entity was made.
+        into.replaced.insert(into.replaced.end(), kept.replaced.begin(), kept.replaced.end());
         into.vertices = std::move(kept.vertices);
     }
 
