@@ -17,7 +17,7 @@ std::unique_ptr<lv::cad::Text> htbinhdothongso::taoText(const lv::cad::Point3d& 
     t->alignmentPoint = p;
     t->text = text;
     t->height = h;
-    t->rotation = goc;
+    t->setRotation(goc);
     t->horizontalMode = ngang;
     t->verticalMode = doc;
     return t;

@@ -639,6 +639,14 @@ private:
         kept.replaced.push_back({code, formatDxfDouble(degrees)});
     }
 
+    // The radians of an angle read in degrees, which the object remembers by
+    // their step from the radians, or else keeps as read.
+    static double readAngle(DbObject& o, FileDegrees& read, int code, double degrees) {
+        const double radians = dxfRadians(degrees);
+        if (!read.remember(degrees, radians) && dxfKeepsDegrees(degrees)) keepDegrees(keptOf(o), code, degrees);
+        return radians;
+    }
+
     static KeptGroups& keptOf(DbObject& o) {
         std::unique_ptr<KeptGroups>& kept = o.extra().kept;
         if (!kept) kept = std::make_unique<KeptGroups>();
@@ -760,10 +768,6 @@ private:
                 if (!vertex && ((g.code == 6 && sameName(decodeDxfText(g.text), Str(u"ByLayer"))) ||
                                 (g.code == 62 && toInteger(g.text) == kColorByLayer)))
                     kept.replaced.push_back(g);
-                // An angle whose degrees would not be written back as read.
-                if ((g.code == 50 || g.code == 51) && !vertex && (cast<Arc>(&e) || (g.code == 50 && cast<Text>(&e))))
-                    if (const double degrees = toNumber(g.text); dxfKeepsDegrees(degrees))
-                        keepDegrees(kept, g.code, degrees);
                 // Flags keep the bits the host does not model.
                 if (g.code == 70 && !vertex) {
                     const long long bits = toInteger(g.text);
@@ -810,7 +814,8 @@ private:
         if (kept.parts.empty() && kept.replaced.empty() && kept.vertices.empty()) return;
         KeptGroups& into = keptOf(e);
         into.parts = std::move(kept.parts);
-        into.replaced = std::move(kept.replaced);
+        // After the angles' degrees kept as the entity was made.
+        into.replaced.insert(into.replaced.end(), kept.replaced.begin(), kept.replaced.end());
         into.vertices = std::move(kept.vertices);
     }
 
@@ -989,8 +994,8 @@ private:
             e->center = groupPoint(r, 10);
             e->radius = groupNum(r, 40);
             e->normal = normal;
-            e->startAngle = dxfRadians(groupNum(r, 50));
-            e->endAngle = dxfRadians(groupNum(r, 51));
+            e->startAngle_ = readAngle(*e, e->startRead_, 50, groupNum(r, 50));
+            e->endAngle_ = readAngle(*e, e->endRead_, 51, groupNum(r, 51));
             return e;
         }
         if (t == "POINT") {
@@ -1003,7 +1008,7 @@ private:
             e->position = groupPoint(r, 10);
             e->alignmentPoint = hasGroup(r, 11) ? groupPoint(r, 11) : e->position;
             e->height = groupNum(r, 40);
-            e->rotation = dxfRadians(groupNum(r, 50));
+            e->rotation_ = readAngle(*e, e->rotationRead_, 50, groupNum(r, 50));
             e->widthFactor = groupNum(r, 41, 1);
             e->text = groupStr(r, 1);
             e->style = db_->nameEntry(groupStr(r, 7, Str(u"Standard")));
@@ -1072,9 +1077,8 @@ private:
         e->elevation = groupNum(r, 30);
         e->normal = {groupNum(r, 210), groupNum(r, 220), groupNum(r, 230, 1)};
         e->patternType = static_cast<HatchPatternType>(std::clamp(groupInt(r, 76, 1), 0, 2));
-        const double patternAngle = groupNum(r, 52);
-        e->patternAngle = dxfRadians(patternAngle);
-        if (dxfKeepsDegrees(patternAngle)) keepDegrees(keptOf(*e), 52, patternAngle);
+        const double degrees = groupNum(r, 52);
+        e->patternAngle_ = readAngle(*e, e->patternRead_, 52, degrees);
         e->patternScale = groupNum(r, 41, 1);
         const auto& b = r.body;
         std::size_t i = 0;
@@ -1117,8 +1121,26 @@ private:
             sources.push_back(std::move(src));
         }
         pendingHatches_.push_back({e.get(), std::move(sources)});
-        if (!e->isSolid() && !findHatchPattern(e->patternName)) e->patternLines = patternLinesOf(r, i);
+        if (e->isSolid()) return e;
+        if (const HatchPatternDef* def = findHatchPattern(e->patternName))
+            keepLineDegrees(*e, *def, patternLinesOf(r, i), degrees);
+        else e->patternLines = patternLinesOf(r, i);
         return e;
+    }
+
+    // The degrees a file gave a standard pattern's lines where a save would
+    // write others for the same lines (a writer rounding them, say).
+    static void keepLineDegrees(Hatch& h, const HatchPatternDef& def, const std::vector<HatchPatternLine>& read,
+                                double degrees) {
+        if (!h.patternRead_.isRead() || read.size() != def.lines.size()) return;
+        bool differ = false;
+        for (std::size_t k = 0; k < read.size(); ++k) {
+            const double placed = placedLineAngle(def.lines[k].angle, degrees);
+            if (!sameLineAngle(read[k].angle, placed)) return;
+            differ = differ || read[k].angle != placed;
+        }
+        if (differ)
+            for (const HatchPatternLine& l : read) keptOf(h).replaced.push_back({53, formatDxfDouble(l.angle)});
     }
 
     // The pattern lines after the loops (group 78 and its families), for a

@@ -912,14 +912,21 @@ private:
     }
 
     // An angle in degrees, as the file gave them while it is the angle read.
-    void angle(const DbObject* obj, int code, double radians) {
+    void angle(const DbObject* obj, int code, double radians, const FileDegrees& read = {}) {
+        out_.num(code, degreesOf(obj, code, radians, read));
+    }
+
+    // The degrees written for an angle: those the object remembers or keeps
+    // as read while they give its radians, else the shortest that give them.
+    static double degreesOf(const DbObject* obj, int code, double radians, const FileDegrees& read) {
+        if (read.isRead()) return read.degrees(radians);
         const KeptGroups* k = obj ? obj->keptGroups() : nullptr;
         if (const RawGroup* g = k ? k->replacedGroup(code) : nullptr) {
             double degrees = 0;
             const auto [end, ec] = std::from_chars(g->text.data(), g->text.data() + g->text.size(), degrees);
-            if (ec == std::errc() && dxfRadians(degrees) == radians) return out_.raw(code, g->text);
+            if (ec == std::errc() && dxfRadians(degrees) == radians) return degrees;
         }
-        out_.num(code, dxfDegrees(radians));
+        return dxfDegrees(radians);
     }
 
     // Flags as the host models them, with the other bits the file gave them.
@@ -1141,8 +1148,8 @@ private:
             o.point(210, a->normal);
             kept(e, "AcDbCircle");
             o.str(100, "AcDbArc");
-            angle(&e, 50, a->startAngle);
-            angle(&e, 51, a->endAngle);
+            angle(&e, 50, a->startAngle(), a->startDegreesRead());
+            angle(&e, 51, a->endAngle(), a->endDegreesRead());
             kept(e, "AcDbArc");
             xdata(e);
         } else if (auto* p = cast<PointEntity>(&e)) {
@@ -1157,7 +1164,7 @@ private:
             o.point(10, t->position);
             o.num(40, t->height);
             o.str(1, t->text);
-            angle(&e, 50, t->rotation);
+            angle(&e, 50, t->rotation(), t->rotationDegreesRead());
             o.num(41, t->widthFactor);
             o.str(7, styleOf(*t));
             o.integer(72, static_cast<int>(t->horizontalMode));
@@ -1295,13 +1302,16 @@ private:
         o.integer(75, 0);
         o.integer(76, static_cast<int>(ht.patternType));
         if (!ht.isSolid()) {
-            angle(&ht, 52, ht.patternAngle);
+            const double degrees = degreesOf(&ht, 52, ht.patternAngle(), ht.patternDegreesRead());
+            o.num(52, degrees);
             o.num(41, ht.patternScale);
             o.integer(77, 0);
-            const std::vector<HatchPatternLine>& lines = patternLines(ht);
+            const std::vector<HatchPatternLine>& lines = patternLines(ht, degrees);
             o.integer(78, static_cast<int>(lines.size()));
-            for (const HatchPatternLine& l : lines) {
-                o.num(53, l.angle);
+            const std::vector<double> lineDegrees = keptLineDegrees(ht, lines);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const HatchPatternLine& l = lines[i];
+                o.num(53, lineDegrees.empty() ? l.angle : lineDegrees[i]);
                 o.num(43, l.base.x);
                 o.num(44, l.base.y);
                 o.num(45, l.offset.x);
@@ -1314,20 +1324,39 @@ private:
         xdata(ht);
     }
 
-    // The lines a hatch's pattern is written with. Hatches mostly share a
-    // pattern, scale and angle: each placing is made once per file.
-    const std::vector<HatchPatternLine>& patternLines(const Hatch& ht) {
+    // The degrees a file gave the lines of a standard pattern, while the
+    // hatch's angle is the one read and they are the lines' own; else none.
+    static std::vector<double> keptLineDegrees(const Hatch& ht, const std::vector<HatchPatternLine>& lines) {
+        std::vector<double> degrees;
+        const KeptGroups* k = ht.keptGroups();
+        if (!k || !ht.patternDegreesRead().isRead()) return degrees;
+        for (const RawGroup& g : k->replaced) {
+            if (g.code != 53) continue;
+            double d = 0;
+            std::from_chars(g.text.data(), g.text.data() + g.text.size(), d);
+            if (degrees.size() == lines.size() || !sameLineAngle(d, lines[degrees.size()].angle)) return {};
+            degrees.push_back(d);
+        }
+        if (degrees.size() != lines.size()) degrees.clear();
+        return degrees;
+    }
+
+    // The lines a hatch's pattern is written with, turned by the degrees its
+    // angle is written in. Hatches mostly share a pattern, scale and angle:
+    // each placing is made once per file.
+    const std::vector<HatchPatternLine>& patternLines(const Hatch& ht, double degrees) {
         auto known = patternNames_.find(ht.patternName);
         if (known == patternNames_.end())
             known = patternNames_.emplace(ht.patternName, findHatchPattern(ht.patternName)).first;
         const HatchPatternDef* def = known->second;
         if (!def) return ht.patternLines;
         // Keyed by the values' bits: only the very same values share a placing.
-        const auto key = std::tuple(def, std::bit_cast<std::uint64_t>(ht.patternScale),
-                                    std::bit_cast<std::uint64_t>(ht.patternAngle));
+        const auto key =
+            std::tuple(def, std::bit_cast<std::uint64_t>(ht.patternScale),
+                       std::bit_cast<std::uint64_t>(ht.patternAngle()), std::bit_cast<std::uint64_t>(degrees));
         auto placed = placed_.find(key);
         if (placed == placed_.end())
-            placed = placed_.emplace(key, placedPatternLines(*def, ht.patternScale, ht.patternAngle)).first;
+            placed = placed_.emplace(key, placedPatternLines(*def, ht.patternScale, ht.patternAngle(), degrees)).first;
         return placed->second;
     }
 
@@ -1446,7 +1475,9 @@ private:
     std::vector<ProxyClassInfo> classes_;
     std::size_t seedAt_ = 0, seedLength_ = 0;
     std::map<Str, const HatchPatternDef*> patternNames_;
-    std::map<std::tuple<const HatchPatternDef*, std::uint64_t, std::uint64_t>, std::vector<HatchPatternLine>> placed_;
+    std::map<std::tuple<const HatchPatternDef*, std::uint64_t, std::uint64_t, std::uint64_t>,
+             std::vector<HatchPatternLine>>
+        placed_;
 };
 
 } // namespace

@@ -161,6 +161,11 @@ Status Polyline::getBulgeAt(int index, double& bulge) const {
     return Status::Ok;
 }
 
+void Arc::setStartAngle(double radians) { setAngle(startAngle_, startRead_, radians); }
+void Arc::setEndAngle(double radians) { setAngle(endAngle_, endRead_, radians); }
+void Text::setRotation(double radians) { setAngle(rotation_, rotationRead_, radians); }
+void Hatch::setPatternAngle(double radians) { setAngle(patternAngle_, patternRead_, radians); }
+
 void Hatch::setPattern(HatchPatternType type, const Str& name) {
     patternType = type;
     patternName = name;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "cad/file_degrees.h"
 #include "cad/geometry.h"
 #include "cad/hatch_patterns.h"
 #include "cad/material.h"
@@ -101,10 +102,21 @@ public:
     static const ClassDesc* desc();
     Str dxfName() const override { return Str(u"ARC"); }
     Status transformBy(const Matrix3d& m) override;
+    double startAngle() const { return startAngle_; }
+    double endAngle() const { return endAngle_; }
+    // An angle set to another value forgets the degrees a file gave it.
+    void setStartAngle(double radians);
+    void setEndAngle(double radians);
+    const FileDegrees& startDegreesRead() const { return startRead_; }
+    const FileDegrees& endDegreesRead() const { return endRead_; }
     Point3d center;
     double radius = 0;
-    double startAngle = 0, endAngle = 0;
     Point3d normal{0, 0, 1};
+
+private:
+    friend class DxfReader;
+    double startAngle_ = 0, endAngle_ = 0;
+    FileDegrees startRead_, endRead_;
 };
 
 class PointEntity : public Entity {
@@ -116,8 +128,10 @@ public:
     Point3d position;
 };
 
-enum class TextHorzMode { Left = 0, Center = 1, Right = 2, Aligned = 3, Mid = 4, Fit = 5 };
-enum class TextVertMode { Base = 0, Bottom = 1, Middle = 2, Top = 3 };
+// One byte each: a text has room for them and its rotation's file degrees
+// without a larger allocation.
+enum class TextHorzMode : std::uint8_t { Left = 0, Center = 1, Right = 2, Aligned = 3, Mid = 4, Fit = 5 };
+enum class TextVertMode : std::uint8_t { Base = 0, Bottom = 1, Middle = 2, Top = 3 };
 
 class Text : public Entity {
     struct NoStyle {
@@ -132,7 +146,10 @@ public:
     Point3d position;
     Point3d alignmentPoint;
     double height = 0;
-    double rotation = 0; // radians
+    double rotation() const { return rotation_; } // radians
+    // A rotation set to another value forgets the degrees a file gave it.
+    void setRotation(double radians);
+    const FileDegrees& rotationDegreesRead() const { return rotationRead_; }
     double widthFactor = 1;
     Str text;
     // Empty: the drawing's current TEXTSTYLE when appended. A text in a
@@ -140,6 +157,11 @@ public:
     SharedName<NoStyle> style;
     TextHorzMode horizontalMode = TextHorzMode::Left;
     TextVertMode verticalMode = TextVertMode::Base;
+
+private:
+    friend class DxfReader;
+    FileDegrees rotationRead_;
+    double rotation_ = 0;
 };
 
 // Lightweight polyline: 2D vertices with bulges (tan of a quarter of the arc
@@ -234,6 +256,11 @@ public:
 enum class HatchPatternType { UserDefined = 0, Predefined = 1, Custom = 2 };
 
 class Hatch : public Entity {
+    // First, so that the degrees read share their word with the pattern type.
+    friend class DxfReader;
+    double patternAngle_ = 0;
+    FileDegrees patternRead_;
+
 public:
     // One boundary loop as a polyline path; sources are the boundary objects of
     // an associative hatch.
@@ -250,10 +277,15 @@ public:
     void setPattern(HatchPatternType type, const Str& name);
     bool isSolid() const;
 
-    Str patternName = Str(u"SOLID");
+    double patternAngle() const { return patternAngle_; } // radians
+    // An angle set to another value forgets the degrees a file gave it, and
+    // the degrees of the pattern's lines.
+    void setPatternAngle(double radians);
+    const FileDegrees& patternDegreesRead() const { return patternRead_; }
+
     HatchPatternType patternType = HatchPatternType::Predefined;
+    Str patternName = Str(u"SOLID");
     double patternScale = 1;
-    double patternAngle = 0; // radians
     // Lines of a pattern the host has no definition of, as read from a file
     // (already scaled and turned); a standard pattern's lines come from its
     // definition with the scale and angle above.

@@ -78,8 +78,8 @@ Status Arc::transformBy(const Matrix3d& m) {
     center = m.apply(center);
     // Angles run about the normal: seen from below a turn runs the other way.
     const double turn = normal.z < 0 ? -m.rotation() : m.rotation();
-    startAngle += turn;
-    endAngle += turn;
+    setStartAngle(startAngle() + turn);
+    setEndAngle(endAngle() + turn);
     return Status::Ok;
 }
 
@@ -87,7 +87,7 @@ Status Text::transformBy(const Matrix3d& m) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     position = m.apply(position);
     alignmentPoint = m.apply(alignmentPoint);
-    rotation += m.rotation();
+    setRotation(rotation() + m.rotation());
     return Status::Ok;
 }
 

@@ -1,7 +1,6 @@
 #include "cad/hatch_patterns.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace lv::cad {
 
@@ -25,15 +24,15 @@ const HatchPatternDef* findHatchPattern(const Str& name) {
     return nullptr;
 }
 
-std::vector<HatchPatternLine> placedPatternLines(const HatchPatternDef& def, double scale, double angle) {
+std::vector<HatchPatternLine> placedPatternLines(const HatchPatternDef& def, double scale, double angle,
+                                                 double degrees) {
     const double c = std::cos(angle), s = std::sin(angle);
     auto place = [&](Point2d p) { return Point2d{scale * (c * p.x - s * p.y), scale * (s * p.x + c * p.y)}; };
     std::vector<HatchPatternLine> out;
     out.reserve(def.lines.size());
     for (const HatchPatternLine& l : def.lines) {
         HatchPatternLine p;
-        p.angle = std::fmod(l.angle + angle * 180.0 / std::numbers::pi, 360.0);
-        if (p.angle < 0) p.angle += 360.0;
+        p.angle = placedLineAngle(l.angle, degrees);
         p.base = place(l.base);
         p.offset = place(l.offset);
         p.dashes.reserve(l.dashes.size());
@@ -42,5 +41,12 @@ std::vector<HatchPatternLine> placedPatternLines(const HatchPatternDef& def, dou
     }
     return out;
 }
+
+double placedLineAngle(double lineDegrees, double degrees) {
+    const double a = std::fmod(lineDegrees + degrees, 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
+
+bool sameLineAngle(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 1e-6; }
 
 } // namespace lv::cad

@@ -28,7 +28,16 @@ const std::vector<HatchPatternDef>& standardHatchPatterns();
 // The standard pattern of that name (letters in any case), or nullptr.
 const HatchPatternDef* findHatchPattern(const Str& name);
 
-// The pattern's lines as a hatch with that scale and rotation (radians) lays them.
-std::vector<HatchPatternLine> placedPatternLines(const HatchPatternDef& def, double scale, double angle);
+// The pattern's lines as a hatch with that scale and rotation lays them: the
+// rotation in radians, and in the degrees a file gives it, which turn the lines' angles.
+std::vector<HatchPatternLine> placedPatternLines(const HatchPatternDef& def, double scale, double angle,
+                                                 double degrees);
+
+// The angle of a pattern's line (degrees) in a hatch turned by degrees.
+double placedLineAngle(double lineDegrees, double degrees);
+
+// True for two degrees of one line's angle that differ only in how many
+// digits a writer gave them.
+bool sameLineAngle(double a, double b);
 
 } // namespace lv::cad

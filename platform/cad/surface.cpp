@@ -129,9 +129,9 @@ std::vector<Point3d> curvePoints(const Entity& e) {
         if (c->radius > 0) pts = arcPoints(c->center, c->radius, c->normal, 0, 2 * std::numbers::pi, kCircleChords);
         if (!pts.empty()) pts.back() = pts.front();
     } else if (auto* a = cast<Arc>(&e)) {
-        double end = a->endAngle;
-        while (end <= a->startAngle) end += 2 * std::numbers::pi;
-        if (a->radius > 0) pts = arcPoints(a->center, a->radius, a->normal, a->startAngle, end, kCircleChords);
+        double end = a->endAngle();
+        while (end <= a->startAngle()) end += 2 * std::numbers::pi;
+        if (a->radius > 0) pts = arcPoints(a->center, a->radius, a->normal, a->startAngle(), end, kCircleChords);
     } else if (auto* s = cast<Spline>(&e)) {
         pts = s->fitPoints.empty() ? s->controlPoints : s->fitPoints;
     }

@@ -107,8 +107,8 @@ TEST_F(TinhNang, ProfilePrimitivesJustifyAtTheirPoint) {
     const auto chu = cac<Text>("LVRDHCDCAOTRINH1");
     ASSERT_EQ(chu.size(), 2u);
     EXPECT_EQ(chu[0]->alignmentPoint, (Point3d{10, 20, 0}));
-    EXPECT_EQ(chu[0]->rotation, 0.0);
-    EXPECT_EQ(chu[1]->rotation, 1.570796326795);
+    EXPECT_EQ(chu[0]->rotation(), 0.0);
+    EXPECT_EQ(chu[1]->rotation(), 1.570796326795);
     EXPECT_EQ(chu[1]->verticalMode, TextVertMode::Top);
     const auto duong = cac<Line>("LVRDHCDCAOTRINH1");
     ASSERT_EQ(duong.size(), 2u);

@@ -375,7 +375,7 @@ TEST(CadDxfReading, AnglesAreWrittenBackAsRead) {
     ASSERT_TRUE(back);
     const auto* t = back->peekAs<Text>(back->modelSpace()[1]);
     ASSERT_TRUE(t);
-    EXPECT_NEAR(t->rotation, dxfRadians(12.51) + turn, 1e-15);
+    EXPECT_NEAR(t->rotation(), dxfRadians(12.51) + turn, 1e-15);
 }
 
 // What the host keeps as read carries no escape of another writer's form into

@@ -77,7 +77,7 @@ std::unique_ptr<Database> everyKind() {
     text->position = {1, 2, 0};
     text->alignmentPoint = {1, 2, 0};
     text->height = 2.5;
-    text->rotation = 1.570796326795;
+    text->setRotation(1.570796326795);
     text->text = Str("Tuyeán ñöôøng ^1 \\U+ x, Đã đọc");
     text->style = Str("VemoRika");
     text->horizontalMode = TextHorzMode::Center;
@@ -111,8 +111,8 @@ std::unique_ptr<Database> everyKind() {
     auto a = std::make_unique<Arc>();
     a->center = {0, 0, 0};
     a->radius = 2;
-    a->startAngle = 0;
-    a->endAngle = std::numbers::pi / 2;
+    a->setStartAngle(0);
+    a->setEndAngle(std::numbers::pi / 2);
     add(*db, std::move(a));
 
     auto pt = std::make_unique<PointEntity>();
@@ -147,7 +147,7 @@ std::unique_ptr<Database> everyKind() {
     auto pattern = std::make_unique<Hatch>();
     pattern->setPattern(HatchPatternType::Predefined, Str("AR-SAND"));
     pattern->patternScale = 0.05;
-    pattern->patternAngle = std::numbers::pi / 4;
+    pattern->setPatternAngle(std::numbers::pi / 4);
     pattern->loops.push_back({1, {{0, 20}, {5, 20}, {5, 25}}, {0, 0.4, 0}, {}});
     add(*db, std::move(pattern));
 
@@ -198,7 +198,7 @@ TEST(CadDxf, EveryKindSurvivesSaveAndReopen) {
     EXPECT_EQ(text->style, Str("VemoRika"));
     EXPECT_EQ(text->horizontalMode, TextHorzMode::Center);
     EXPECT_EQ(text->verticalMode, TextVertMode::Middle);
-    EXPECT_DOUBLE_EQ(text->rotation, 1.570796326795);
+    EXPECT_DOUBLE_EQ(text->rotation(), 1.570796326795);
 
     auto* pl = cast<Polyline>(at(2));
     ASSERT_TRUE(pl);

@@ -274,19 +274,19 @@ TEST(Transform, RotationAboutZMovesEachKind) {
     Text t;
     t.position = {1, 1, 0};
     t.alignmentPoint = {1, 1, 0};
-    t.rotation = 0.25;
+    t.setRotation(0.25);
     ASSERT_EQ(t.transformBy(Matrix3d::translation(1, 2) * quarter), Status::Ok);
     EXPECT_NEAR(t.position.x, 0, 1e-12);
     EXPECT_NEAR(t.position.y, 3, 1e-12);
-    EXPECT_NEAR(t.rotation, 0.25 + kPi / 2, 1e-12);
+    EXPECT_NEAR(t.rotation(), 0.25 + kPi / 2, 1e-12);
 
     Arc a;
     a.center = {1, 0, 0};
-    a.startAngle = 0;
-    a.endAngle = 1;
+    a.setStartAngle(0);
+    a.setEndAngle(1);
     ASSERT_EQ(a.transformBy(quarter), Status::Ok);
     EXPECT_NEAR(a.center.y, 1, 1e-12);
-    EXPECT_NEAR(a.startAngle, kPi / 2, 1e-12);
+    EXPECT_NEAR(a.startAngle(), kPi / 2, 1e-12);
 
     Spline sp;
     EXPECT_EQ(sp.transformBy(quarter), Status::NotApplicable);

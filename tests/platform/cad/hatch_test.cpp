@@ -33,7 +33,7 @@ Hatch* squareHatch(Database& db, const char* pattern, double scale, double angle
     auto h = std::make_unique<Hatch>();
     h->setPattern(HatchPatternType::Predefined, Str(pattern));
     h->patternScale = scale;
-    h->patternAngle = angle;
+    h->setPatternAngle(angle);
     Hatch::Loop loop;
     loop.points = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     h->loops.push_back(loop);
@@ -119,13 +119,13 @@ TEST(CadHatch, ShapesAgreeWithTheIndependentReadersDefinitions) {
 TEST(CadHatch, PatternLinesAreScaledAndTurnedAsTheHatchIsSet) {
     const HatchPatternDef* ansi31 = findHatchPattern(Str("ANSI31"));
     ASSERT_NE(ansi31, nullptr);
-    const auto placed = placedPatternLines(*ansi31, 2.0, std::numbers::pi / 2);
+    const auto placed = placedPatternLines(*ansi31, 2.0, std::numbers::pi / 2, 90.0);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_NEAR(placed[0].angle, 135.0, 1e-12);
     // The offset (-2.245, 2.245) turned a quarter and doubled.
     EXPECT_NEAR(placed[0].offset.x, -2 * 2.2450640303, 1e-9);
     EXPECT_NEAR(placed[0].offset.y, -2 * 2.2450640303, 1e-9);
-    const auto dashed = placedPatternLines(*findHatchPattern(Str("DASH")), 0.5, 0);
+    const auto dashed = placedPatternLines(*findHatchPattern(Str("DASH")), 0.5, 0, 0);
     for (std::size_t k = 0; k < dashed[0].dashes.size(); ++k)
         EXPECT_DOUBLE_EQ(dashed[0].dashes[k], 0.5 * findHatchPattern(Str("DASH"))->lines[0].dashes[k]);
 }
@@ -158,7 +158,7 @@ TEST(CadHatch, AnUnknownPatternKeepsTheLinesItWasReadWith) {
     Database db;
     Hatch* h = squareHatch(db, "ANSI37", 3, 0.7);
     h->patternName = Str("MYOWN");
-    h->patternLines = placedPatternLines(*findHatchPattern(Str("ANSI37")), 3, 0.7);
+    h->patternLines = placedPatternLines(*findHatchPattern(Str("ANSI37")), 3, 0.7, dxfDegrees(0.7));
     Status s;
     Str msg;
     auto back = parseDxf(dxfText(db), &s, &msg);

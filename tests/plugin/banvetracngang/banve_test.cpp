@@ -245,7 +245,7 @@ TEST_F(BanVe, NaturalGroundIsClippedToTheCellEdges) {
     std::vector<Str> caoDo, khoang;
     for (const Text* t : cac<Text>(lop(kLopTextThietKeTn))) {
         // Upright texts inside the band table are the natural elevations.
-        if (t->rotation != 0 && t->alignmentPoint.y < y + 28) caoDo.push_back(t->text);
+        if (t->rotation() != 0 && t->alignmentPoint.y < y + 28) caoDo.push_back(t->text);
         else if (std::abs(t->alignmentPoint.y - (y + 2.5)) < 1e-9 && t->alignmentPoint.x != x - 187)
             khoang.push_back(t->text);
     }
@@ -336,11 +336,11 @@ TEST_F(BanVe, TextsAreJustifiedAtTheirPointAndTagged) {
     EXPECT_EQ(t[0]->horizontalMode, TextHorzMode::Right);
     EXPECT_EQ(t[0]->verticalMode, TextVertMode::Bottom);
     EXPECT_EQ(t[0]->alignmentPoint, (Point3d{10, 20, 0}));
-    EXPECT_EQ(t[1]->rotation, 1.570796326795);
+    EXPECT_EQ(t[1]->rotation(), 1.570796326795);
     EXPECT_EQ(t[1]->horizontalMode, TextHorzMode::Center);
     EXPECT_EQ(t[1]->verticalMode, TextVertMode::Middle);
     EXPECT_EQ(t[2]->height, 1.75);
-    EXPECT_EQ(t[2]->rotation, 0.5);
+    EXPECT_EQ(t[2]->rotation(), 0.5);
     const auto line = cac<Line>(l);
     ASSERT_EQ(line.size(), 1u);
     const ValueList tag = line[0]->xData(Str("LYTRINHTN"));

@@ -71,7 +71,7 @@ protected:
         for (const Hatch* h : cac<Hatch>(lop(slot))) {
             EXPECT_EQ(h->patternName, Str(mau)) << slot;
             EXPECT_EQ(h->patternScale, tyle) << slot;
-            EXPECT_EQ(h->patternAngle, 0.0) << slot;
+            EXPECT_EQ(h->patternAngle(), 0.0) << slot;
             ASSERT_EQ(h->loops.size(), 1u);
             EXPECT_EQ(h->loops[0].points.size(), 4u);
             EXPECT_EQ(h->loops[0].sources.size(), 4u);
@@ -297,7 +297,7 @@ TEST_F(NhomO, ElevationDifferenceStandsAboveTheHigherOfTheTwoLevels) {
         EXPECT_EQ(c[0]->text, Str(t.chu));
         EXPECT_NEAR(c[0]->alignmentPoint.x, 1.75, 1e-12);
         EXPECT_NEAR(c[0]->alignmentPoint.y, t.y, 1e-9);
-        EXPECT_NEAR(c[0]->rotation, std::numbers::pi / 2, 1e-9);
+        EXPECT_NEAR(c[0]->rotation(), std::numbers::pi / 2, 1e-9);
     }
 }
 
@@ -362,11 +362,11 @@ TEST_F(NhomO, CrossfallsInPercentWithArrowsAndSideSlopesAsRatios) {
     EXPECT_EQ(chu, (std::vector<Str>{Str("1:5"), Str("20%"), Str("0.00%"), Str("2%"), Str("2.5%"), Str("0.5%")}));
     const auto t = cac<Text>(lop(kLopTextThietKeTn));
     // The ratio lies along the true slope, 2 above the segment's middle.
-    EXPECT_NEAR(t[0]->rotation, 2 * std::numbers::pi + std::atan2(-0.5, 2.5), 1e-12);
+    EXPECT_NEAR(t[0]->rotation(), 2 * std::numbers::pi + std::atan2(-0.5, 2.5), 1e-12);
     EXPECT_NEAR(t[0]->alignmentPoint.x, -87.5, 1e-9);
     EXPECT_NEAR(t[0]->alignmentPoint.y, 28 + 17.5 + 2, 1e-9);
     EXPECT_NEAR(t[1]->alignmentPoint.y, 28 + 10 * (11.2505 - 10) + 3.5, 1e-9);
-    EXPECT_EQ(t[1]->rotation, 0.0);
+    EXPECT_EQ(t[1]->rotation(), 0.0);
     // Five arrows, pointing downhill: right for a fall, left for a rise.
     const auto pl = cac<Polyline>(lop(kLopKichThuocTn));
     ASSERT_EQ(pl.size(), 5u);

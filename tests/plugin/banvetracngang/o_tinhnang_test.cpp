@@ -128,7 +128,7 @@ TEST_F(TinhNangO, FeaturedCellsHatchEachKindOnItsLayerInsideTheCell) {
             for (const Hatch* h : cac<Hatch>(lop(m.slot))) {
                 EXPECT_EQ(h->patternName, Str(m.ten)) << t.matcat << " slot " << m.slot;
                 EXPECT_EQ(h->patternScale, m.tyle) << t.matcat << " slot " << m.slot;
-                EXPECT_EQ(h->patternAngle, 0.0);
+                EXPECT_EQ(h->patternAngle(), 0.0);
                 EXPECT_TRUE(h->associative);
                 ASSERT_EQ(h->loops.size(), 1u);
                 ASSERT_EQ(h->loops[0].points.size(), 4u);

@@ -73,7 +73,7 @@ TEST_F(Ghi, DesignPointsGetLeadersTicksElevationsAndDistances) {
     for (std::size_t j = 0; j < 6; ++j) {
         EXPECT_EQ(t[1 + j]->text, Str(cao[j]));
         EXPECT_NEAR(t[1 + j]->alignmentPoint.x, X(xs[j]) + dich[j], 1e-9) << j;
-        EXPECT_NEAR(t[1 + j]->rotation, 1.570796326795, 1e-12);
+        EXPECT_NEAR(t[1 + j]->rotation(), 1.570796326795, 1e-12);
     }
     // Distances below 0.299 go half a row above the table; 0.299 itself and
     // 1.5 are written in the row.

@@ -64,7 +64,7 @@ TEST_F(KetCau, LayersUnderTheExistingPavementFollowTheDesignLineLoweredInsideThe
         for (const auto* ht : h28) {
             EXPECT_EQ(ht->patternName, Str("ANSI38"));
             EXPECT_DOUBLE_EQ(ht->patternScale, 3.0);
-            EXPECT_DOUBLE_EQ(ht->patternAngle, 0.0);
+            EXPECT_DOUBLE_EQ(ht->patternAngle(), 0.0);
         }
         for (const auto* ht : h29) {
             EXPECT_EQ(ht->patternName, Str("ANSI37"));

@@ -168,7 +168,7 @@ TEST_F(MoHinh3D, StationLabelsBySideRuleAtTheDesignElevation) {
             EXPECT_LT(khoangCach(noi[k]->vertices[1], {x[k], c.ngoai[k], z[k]}), 1e-9) << k;
             EXPECT_LT(khoangCach(ten[k]->position, {x[k], c.ten[k], z[k]}), 1e-9) << k;
             EXPECT_EQ(ten[k]->alignmentPoint, ten[k]->position);
-            EXPECT_NEAR(ten[k]->rotation, std::numbers::pi / 2 - 1.570796326795, 1e-12);
+            EXPECT_NEAR(ten[k]->rotation(), std::numbers::pi / 2 - 1.570796326795, 1e-12);
             EXPECT_LT(khoangCach(lt[k]->position, {x[k], (c.trong[k] + c.ngoai[k]) / 2, z[k]}), 1e-9) << k;
             EXPECT_EQ(lt[k]->horizontalMode, TextHorzMode::Center);
             EXPECT_EQ(lt[k]->verticalMode, TextVertMode::Bottom);

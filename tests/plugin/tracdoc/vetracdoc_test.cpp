@@ -61,7 +61,7 @@ TEST_F(VeTracDoc, LinesPassThroughTheLevelsTheirLabelsState) {
     auto kiemTra = [&](int row, const char* lopDuong) {
         int soNhan = 0;
         for (const Text* t : cac<Text>(d.tenlayer[kLopTextThietKeTd])) {
-            if (t->rotation == 0 || std::fabs(t->alignmentPoint.y - hang(row)) > 1e-6) continue;
+            if (t->rotation() == 0 || std::fabs(t->alignmentPoint.y - hang(row)) > 1e-6) continue;
             ++soNhan;
             const double X = t->alignmentPoint.x;
             const double Y = y0 + (t->text.toDouble() - d.gocytd) * tyleY;

@@ -68,7 +68,7 @@ std::vector<std::string> banVeThanhChu(lv::cad::Database& db) {
         std::string d = e->dxfName().toUtf8() + " " + e->layer().toUtf8();
         if (const auto* t = db.peekAs<Text>(id))
             d += " " + t->text.toUtf8() + diem(t->alignmentPoint) +
-                 lv::format(" %.6f %.6f", t->height, t->rotation).toUtf8();
+                 lv::format(" %.6f %.6f", t->height, t->rotation()).toUtf8();
         else if (const auto* pl = db.peekAs<Polyline>(id))
             for (int i = 0; i < pl->numVerts(); ++i) {
                 Point3d p;

@@ -36,7 +36,7 @@ protected:
         for (const lv::cad::ObjectId& id : db_->modelSpace()) {
             lv::cad::Text* t = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
-            if (t->layer() == Str(lop)) ra.push_back({t->text, t->alignmentPoint, t->height, t->rotation});
+            if (t->layer() == Str(lop)) ra.push_back({t->text, t->alignmentPoint, t->height, t->rotation()});
             EXPECT_EQ(t->close(), lv::cad::Status::Ok);
         }
         return ra;
