@@ -1,12 +1,15 @@
 // The NovaTDN exchange: the rows the writer puts out, the reader's options,
 // curves and kilometre texts, and what a refused or cancelled import leaves.
+#include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "f3f4dlg.h"
 #include "lumviradoc_fixture.h"
 #include "str_print.h"
 #include "text/textfile.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/dongduongcong.h"
 
 using lv::Str;
 using namespace lvtest;
@@ -290,6 +293,45 @@ TEST_F(Nova, SectionWithMoreGroundPointsThanItHoldsRefusesTheFileDroppingNone) {
     ASSERT_EQ(d->sotracngang, 3);
     EXPECT_EQ(u8(d->tunhien[2]).substr(u8(d->tunhien[2]).rfind("\r\n", u8(d->tunhien[2]).size() - 3) + 2),
               "97.000 \t5.000\r\n");
+}
+
+// An import replaces the project: a project of six curves, every field of each
+// set, replaced by a file of two curves used to keep curves 3 to 6 and, in the
+// two it read, the twenty fields the file does not give (names, widening,
+// superelevation, pavement rows, turn sides), which the profile then applied to
+// the imported sections. What the import holds is what a new project reading
+// the file holds, curve table and sections alike.
+TEST_F(Nova, ImportHoldsWhatANewProjectReadingTheFileHolds) {
+    vietTep("hai.ntd", crlf({"POLE\tTD1\t100.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "TARGETL\t-4.00000\t4.80000\tNOBLOCK*0*\t0",
+                             "POLE\tP1\t150.00000 \t5.20000 \t9000000.00000\t0.00000\t3.3415927410",
+                             "POLE\tP2\t300.00000 \t5.40000 \t9000000.00000\t0.00000\t2.9415927410",
+                             "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t1"}));
+    doc("hai.ntd");
+    ASSERT_EQ(d->soduongcongnam, 2);
+    const auto moi = std::move(d);
+
+    d = taoDoc();
+    dienDayDu(*d, 6);
+    lv::tracdoc::moiMangDuongCong(
+        [](auto& m) {
+            using V = typename std::remove_reference_t<decltype(m)>::value_type;
+            for (size_t k = 1; k <= 6; ++k) {
+                if constexpr (std::is_same_v<V, Str>) m[k] = Str("cu");
+                else m[k] = static_cast<V>(3 + k);
+            }
+        },
+        *d);
+    doc("hai.ntd");
+    EXPECT_EQ(luu(*d), luu(*moi));
+    int khac = 0;
+    lv::tracdoc::moiMangDuongCong(
+        [&khac](const auto& m, const auto& m0) { khac += !std::equal(m.begin() + 1, m.end(), m0.begin() + 1); }, *d,
+        *moi);
+    EXPECT_EQ(khac, 0) << "curve fields that keep the replaced project's values";
+    EXPECT_EQ(u8(d->dc_ten[1]), "");
+    EXPECT_EQ(u8(d->dc_morong[2]), "");
+    EXPECT_EQ(d->dc_lytrinhphangiac[3], 0.0f);
 }
 
 TEST_F(Nova, RememberedPathsOfTheTwoCommandsAreSeparate) {
