@@ -1,15 +1,13 @@
 // The NovaTDN exchange: the rows the writer puts out, the reader's options,
 // curves and kilometre texts, and what a refused or cancelled import leaves.
-#include <algorithm>
 #include <string>
-#include <type_traits>
 
+#include "duongcong_cu.h"
 #include "f3f4dlg.h"
 #include "lumviradoc_fixture.h"
 #include "str_print.h"
 #include "text/textfile.h"
 #include "thamsochuongtrinh_binhdo.h"
-#include "tracdoc/dongduongcong.h"
 
 using lv::Str;
 using namespace lvtest;
@@ -313,22 +311,10 @@ TEST_F(Nova, ImportHoldsWhatANewProjectReadingTheFileHolds) {
 
     d = taoDoc();
     dienDayDu(*d, 6);
-    lv::tracdoc::moiMangDuongCong(
-        [](auto& m) {
-            using V = typename std::remove_reference_t<decltype(m)>::value_type;
-            for (size_t k = 1; k <= 6; ++k) {
-                if constexpr (std::is_same_v<V, Str>) m[k] = Str("cu");
-                else m[k] = static_cast<V>(3 + k);
-            }
-        },
-        *d);
+    datDuongCongCu(*d, 6);
     doc("hai.ntd");
     EXPECT_EQ(luu(*d), luu(*moi));
-    int khac = 0;
-    lv::tracdoc::moiMangDuongCong(
-        [&khac](const auto& m, const auto& m0) { khac += !std::equal(m.begin() + 1, m.end(), m0.begin() + 1); }, *d,
-        *moi);
-    EXPECT_EQ(khac, 0) << "curve fields that keep the replaced project's values";
+    EXPECT_EQ(soTruongDuongCongKhac(*d, *moi), 0) << "curve fields that keep the replaced project's values";
     EXPECT_EQ(u8(d->dc_ten[1]), "");
     EXPECT_EQ(u8(d->dc_morong[2]), "");
     EXPECT_EQ(d->dc_lytrinhphangiac[3], 0.0f);

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "banghi.h"
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duongcong_cu.h"
 #include "f3f4dlg.h"
 #include "file_size_limit.h"
 #include "htbinhdothongso.h"
@@ -24,7 +24,6 @@
 #include "khelop.h"
 #include "plugin_tuyen1.h"
 #include "text/format.h"
-#include "tracdoc/dongduongcong.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -353,15 +352,7 @@ TEST_F(TinhNang, NovaImportKeepsNothingOfTheRoutesEarlierStationsAndCurves) {
         doc.vlmorong[i] = Str("0.1\r\n");
     }
     doc.sotracngang = 0;
-    lv::tracdoc::moiMangDuongCong(
-        [](auto& m) {
-            using V = typename std::remove_reference_t<decltype(m)>::value_type;
-            for (size_t k = 1; k <= 6; ++k) {
-                if constexpr (std::is_same_v<V, Str>) m[k] = Str("cu");
-                else m[k] = static_cast<V>(3 + k);
-            }
-        },
-        data);
+    lvtest::datDuongCongCu(data, 6);
     data.soduongcongnam = 0;
     ui_.answerFile(Str(tep("hai.ntd", "POLE\tTD1\t100.00000 \t12.0\t9\t0\t3.141592653590\r\n"
                                       "TARGETL\t-2.00000\t11.50000\tNOBLOCK*0*\t0\r\n"
@@ -389,11 +380,7 @@ TEST_F(TinhNang, NovaImportKeepsNothingOfTheRoutesEarlierStationsAndCurves) {
     }
     EXPECT_EQ(data.dc_lytrinhphangiac[1], 150.0f);
     EXPECT_NEAR(data.dc_bankinh[1], 200.0, 0.01);
-    int khac = 0;
-    lv::tracdoc::moiMangDuongCong(
-        [&khac](const auto& m, const auto& m0) { khac += !std::equal(m.begin() + 1, m.end(), m0.begin() + 1); }, data,
-        *moi);
-    EXPECT_EQ(khac, 0) << "curve fields that keep the route's earlier values";
+    EXPECT_EQ(lvtest::soTruongDuongCongKhac(data, *moi), 0) << "curve fields that keep the route's earlier values";
 }
 
 TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile) {
