@@ -230,7 +230,7 @@ void moDuAn(const DongLenh& d) {
     const bool daVeTracNgang = db && db->handseed() != truocTracNgang;
     const BanSaoTram truocTracDoc(layCDocData());
     chayTinhNang({d.ten, d.mau, "httracdocthongso", "vetracdoc_td", 1, 1});
-    if (daVeTracNgang && !(BanSaoTram(layCDocData()) == truocTracDoc))
+    if (daVeTracNgang && BanSaoTram(layCDocData()) != truocTracDoc)
         chayTinhNang({d.ten, d.mau, "httracngangthongso", "vetracngang_tn", 0, 0});
     chayTinhNang({d.ten, d.mau, "htbinhdothongso", "vebinhdotutntd", 1, 1});
     ghiLai(quanLy, tuyenTruoc);

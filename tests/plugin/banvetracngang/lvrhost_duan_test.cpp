@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +131,25 @@ TEST(DuAnLvrhost, SheetsDrawnByOpzqShowTheStationsTheProfileLeaves) {
     for (const auto& [k, n] : veA) khac += std::abs(n - (veB.count(k) ? veB.at(k) : 0));
     for (const auto& [k, n] : veB) khac += veA.count(k) ? 0 : n;
     EXPECT_EQ(khac, 0);
+
+    // A project the profile leaves as it is (the first save of the sample)
+    // has its sheets drawn once, before the profile, as before.
+    const fs::path luu = dir / "luu.lvr", c = dir / "c.dxf";
+    lvtest::chayLvrhost(mo + "szq\n@file " + luu.string() + "\n");
+    const std::string raC =
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nopzq\n@file " + luu.string() +
+                            "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\nSAVEAS " + c.string() + "\n");
+    const auto db = lv::cad::readDxf(lv::Str(c.string()));
+    ASSERT_TRUE(db) << raC;
+    std::uint64_t tracNgangCuoi = 0, tracDocDau = UINT64_MAX;
+    for (const lv::cad::ObjectId id : db->modelSpace()) {
+        const auto* e = db->peekAs<lv::cad::Entity>(id);
+        const std::string lop = e ? e->layer().toUtf8() : std::string();
+        if (lop.ends_with("NTKT1")) tracNgangCuoi = std::max(tracNgangCuoi, id.handle);
+        if (lop.ends_with("TDT1")) tracDocDau = std::min(tracDocDau, id.handle);
+    }
+    EXPECT_GT(tracNgangCuoi, 0u) << raC;
+    EXPECT_LT(tracNgangCuoi, tracDocDau);
     fs::remove_all(dir);
 }
 
