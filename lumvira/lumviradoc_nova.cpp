@@ -19,6 +19,7 @@
 #include "text/number.h"
 #include "text/textfile.h"
 #include "thamsochuongtrinh_binhdo.h"
+#include "tracdoc/dongduongcong.h"
 #include "ui/prompt.h"
 
 using lumvira::ClumviraRecord;
@@ -266,12 +267,14 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
     buocluutam = buocTruoc;
     sotracngang = 0;
     soduongcongnam = 0;
-    // New leaves the sections' entries as the last project had them; the
-    // file's sections must not take that project's design with them.
+    // New leaves the sections' and the curves' entries as the last project
+    // had them; the file's sections and curves must not take that project's
+    // design with them.
     lv::duan::moiTruongMatCat([this](auto t) {
         auto& mang = lv::duan::mangCua<decltype(t)>(static_cast<ClumviraRecord&>(*this));
         std::fill(mang.begin() + 1, mang.end(), typename std::remove_reference_t<decltype(mang)>::value_type{});
     });
+    lv::tracdoc::datLaiDuongCong(static_cast<ClumviraRecord&>(*this), *std::make_unique<const ClumviraRecord>());
 
     kertavo::docfiledulieunova tuychon;
     Str duongdan;

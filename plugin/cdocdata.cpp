@@ -1,8 +1,22 @@
 #include "cdocdata.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "duan/truongmatcat.h"
 
 namespace {
+
+// The station entries from tu on hold a new station's values.
+void datTramMoi(CDocData& d, std::size_t tu) {
+    lv::duan::moiTruongMatCat([&d, tu](auto t) {
+        using T = decltype(t);
+        if constexpr (T::nhom != lv::duan::NhomTruong::ChoTrong) {
+            auto& mang = lv::duan::mangCua<T>(d);
+            std::fill(mang.begin() + static_cast<std::ptrdiff_t>(tu), mang.end(), T::macDinh());
+        }
+    });
+}
 
 // Every field of the record but the two that differ between the constructors.
 void datMacDinh(CDocData& d) {
@@ -59,10 +73,7 @@ void datMacDinh(CDocData& d) {
     }
     d.sotracngang = 0;
 
-    lv::duan::moiTruongMatCat([&d](auto t) {
-        using T = decltype(t);
-        if constexpr (T::nhom != lv::duan::NhomTruong::ChoTrong) lv::duan::mangCua<T>(d).fill(T::macDinh());
-    });
+    datTramMoi(d, 0);
 
     d.hatchdaodapmathh = lv::Str("AR-HBONE");
     d.tylehatchdaodapmathh = 0.3;
@@ -85,6 +96,8 @@ CDocData::CDocData() {
     tuyenhientai = 0;
     tdaokhuon = lv::Str();
 }
+
+void CDocData::datLaiCacTram() { datTramMoi(*this, 1); }
 
 CDocData::CDocData(const CDocData&) {
     datMacDinh(*this);

@@ -65,6 +65,8 @@ public:
     lv::Str tachlytrinhkmvam(lv::Str lytrinh, int n, lv::Str& km) const;
     int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
     void sapxeptracngang();
+    // Every station entry from 1 takes what a new record holds there.
+    void datLaiCacTram();
     int phantichchuoilytrinh(lv::Str hang, double& lytrinh, double& giatri, lv::Str& conlai) const;
 
     // --- extended-data marks (cdocdata_xdata.cpp, needs the drawing host) ---

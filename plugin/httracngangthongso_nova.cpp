@@ -3,6 +3,7 @@
 // the TARGET lines of its natural ground.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "lenh.h"
 #include "text/format.h"
 #include "text/textfile.h"
+#include "tracdoc/dongduongcong.h"
 #include "ui/document.h"
 #include "ui/prompt.h"
 
@@ -208,9 +210,13 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
     }
     if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
 
-    // Read whole: only now the route takes the stations and curves.
+    // Read whole: only now the route takes the stations and curves. Entries
+    // the route held before (stations and curves deleted since) leave nothing
+    // in them: a new route's values, then what the file gives.
     CDocData& ghiDoc = layCDocData();
     CData& ghiData = layCData();
+    ghiDoc.datLaiCacTram();
+    lv::tracdoc::datLaiDuongCong(ghiData, *std::make_unique<const CData>());
     ghiDoc.sotracngang = static_cast<int>(coc.size()) - 1;
     for (std::size_t i = 1; i < coc.size(); ++i) {
         ghiDoc.tenmatcat[i] = coc[i].ten;

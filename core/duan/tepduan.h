@@ -11,6 +11,7 @@
 
 #include "archive/archive.h"
 #include "duan/truongmatcat.h"
+#include "tracdoc/dongduongcong.h"
 
 namespace lv::duan {
 
@@ -63,11 +64,7 @@ void matCat(Ar& ar, R& r, int i) {
 // The 25 items of horizontal curve i.
 template <class Ar, class R>
 void duongCongNam(Ar& ar, R& r, int i) {
-    moi(ar, r.dc_lytrinhphangiac[i], r.dc_bankinh[i], r.dc_lchuyentiep[i], r.dc_goc[i], r.dc_ten[i], r.dc_thutu[i],
-        r.dc_lnoisieucao[i], r.dc_morong[i], r.dc_sieucao[i], r.dc_matduong[i], r.dc_rephai[i], r.dc_retrai[i],
-        r.dc_cuontron[i], r.dc_cochuyentiep[i], r.dc_lytrinhnoidau[i], r.dc_lytrinhtiepdau[i], r.dc_lytrinhnoicuoi[i],
-        r.dc_lytrinhtiepcuoi[i], r.dc_t[i], r.dc_p[i], r.dc_kt2[i], r.dc_apvaotracngang[i], r.dc_morongcahaiben[i],
-        r.dc_morongbung[i], r.dc_moronglung[i]);
+    lv::tracdoc::moiMangDuongCong([&ar, i](auto& m) { ar.exchange(m[static_cast<std::size_t>(i)]); }, r);
 }
 
 // Sections 1..n. A section's items lie in some ninety lists apart, more

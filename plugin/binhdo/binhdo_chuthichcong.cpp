@@ -8,7 +8,6 @@
 #include "banghi.h"
 #include "binhdo/binhdo_chung.h"
 #include "cad/document.h"
-#include "cad/geometry.h"
 #include "cad/host.h"
 #include "cad/opened.h"
 #include "cdata.h"
@@ -17,6 +16,7 @@
 #include "khelop.h"
 #include "text/format.h"
 #include "text/number.h"
+#include "tuyen/vachtracngang.h"
 
 using lv::Str;
 using lv::cad::Opened;
@@ -142,22 +142,13 @@ bool htbinhdothongso::ghichuduongcongbinhdo(const Str& lopTim, const std::functi
         binhdo::veLine(q, s, lopChu);
         binhdo::veLine(r, s, lopChu);
 
-        auto tia = binhdo::duongGap({{tam.x, tam.y}, {dinh.x, dinh.y}});
-        std::vector<Point3d> giao;
-        if (lv::cad::intersectWith(*tia, *pl, lv::cad::Intersect::OnBothOperands, giao) != lv::cad::Status::Ok ||
-            giao.empty()) {
-            lv::cad::commandLine().print(Str("\nKhong co giao diem."));
-            return false;
-        }
-        const Point2d M{giao[0].x, giao[0].y};
+        Point3d giua;
+        if (!diemgiuaduongcong(*pl, tam, dinh, giua)) return false;
+        const Point2d M{giua.x, giua.y};
         const double E = d.goc.find(u'-') < 0 ? binhdo::goc({tam.x, tam.y}, {dinh.x, dinh.y})
                                               : binhdo::goc({dinh.x, dinh.y}, {tam.x, tam.y});
-        double dM = 0;
-        // The crossing lies on the piece.
-        (void)pl->getDistAtPoint(giao[0], dM);
-        int km = 0;
-        const double m = doc.doilytrinhrakm(doc.laylytrinhtuchuoi(dau) + dM * data.tylebinhdo / 1000.0, km);
-        const Str lytrinh = lv::format(u"%d+%.2f", km, m);
+        const Str lytrinh = chuoilytrinhgiuaduongcong(
+            lytrinhtaidiem(*pl, doc.laylytrinhtuchuoi(dau), giua, static_cast<double>(data.tylebinhdo)));
         // Lifted blocks stand at the elevation the caller gives for the piece's start.
         double cao = 0;
         if (caoDoNhan) cao = caoDoNhan(doc.laylytrinhtuchuoi(dau));

@@ -17,6 +17,7 @@
 #include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "text/format.h"
+#include "tuyen/vachtracngang.h"
 
 using binhdo::ba;
 using binhdo::dinh;
@@ -107,9 +108,15 @@ void htbinhdothongso::dungduongcongtrongbinhdo(lv::cad::ObjectId idA, lv::cad::O
     std::unique_ptr<Polyline> cong = std::move(c.duong);
     const double P = c.P, T = c.T, K2 = c.K2;
     const Point2d TD = c.TD, TC = c.TC, ND = c.ND, NC = c.NC, C = c.O;
+    // The curve's middle chainage, as psc writes it on the centre line's curves.
+    Point3d giua;
+    const Str lytrinhGiua = diemgiuaduongcong(*cong, ba(C), ba(IP), giua)
+                                ? chuoilytrinhgiuaduongcong(lytrinhtaidiem(*cong, doc.laylytrinhtuchuoi(lytrinhdau),
+                                                                           giua, static_cast<double>(data.tylebinhdo)))
+                                : Str("0+000");
     doc.ghixdatalytrinh(cong.get(), lytrinhdau, lytrinhcuoi);
     doc.ghixdatatsduongcong(cong.get(), ba(TD), ba(TC), ba(ND), ba(NC), ba(IP), ba(C), ten, gocText, R, Lct, Lsc,
-                            morong, sieucao, P, T, K2, Str("0+000"), data.solebd);
+                            morong, sieucao, P, T, K2, lytrinhGiua, data.solebd);
     // The plug-in makes its layers first; a missing one leaves the current layer.
     (void)cong->setLayer(lopTim);
     veraEntity(std::move(cong));

@@ -69,7 +69,8 @@ bool docDuongCong(Polyline& thanh, DuongCong& dc) {
 Str lytrinhTai(const Polyline& thanh, const DuongCong& dc, const Point3d& p) {
     CDocData& doc = layCDocData();
     int km = 0;
-    const double m = doc.doilytrinhrakm(lytrinhtaidiem(thanh, doc.laylytrinhtuchuoi(dc.s0), p), km);
+    const double m = doc.doilytrinhrakm(
+        lytrinhtaidiem(thanh, doc.laylytrinhtuchuoi(dc.s0), p, static_cast<double>(layCData().tylebandodiahinh)), km);
     return lv::format("%d+%.6f", km, m);
 }
 

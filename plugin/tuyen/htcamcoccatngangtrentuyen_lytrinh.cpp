@@ -47,7 +47,7 @@ Str lytrinhgiuacong(Polyline& thanh, double dau) {
                                             p, t, k2, giua);
     Point3d g;
     if (!diemgiuaduongcong(thanh, tam, dinh, g)) return Str();
-    return chuoilytrinhgiuaduongcong(lytrinhtaidiem(thanh, dau, g));
+    return chuoilytrinhgiuaduongcong(lytrinhtaidiem(thanh, dau, g, static_cast<double>(layCData().tylebandodiahinh)));
 }
 
 } // namespace

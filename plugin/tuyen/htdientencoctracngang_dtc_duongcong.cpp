@@ -157,7 +157,8 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
         Point3d B;
         if (!diemgiuaduongcong(*pl, d.tam, d.dinh, B)) return;
         const double theta = d.goc.find(u'-') < 0 ? gochuong(d.tam, d.dinh) : gochuong(d.dinh, d.tam);
-        const Str lytrinh = chuoilytrinhgiuaduongcong(lytrinhtaidiem(*pl, doc.laylytrinhtuchuoi(dau), B));
+        const Str lytrinh = chuoilytrinhgiuaduongcong(
+            lytrinhtaidiem(*pl, doc.laylytrinhtuchuoi(dau), B, static_cast<double>(data.tylebandodiahinh)));
         if (coTrai) veKhoiCong(k, p2(B), 1, theta, lytrinh, d, chuyenTiep);
         if (coPhai) veKhoiCong(k, p2(B), -1, theta, lytrinh, d, chuyenTiep);
         // Written once after both blocks; the writer closes the piece.

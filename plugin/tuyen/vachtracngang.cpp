@@ -49,11 +49,11 @@ bool diemgiuaduongcong(const Polyline& thanh, const Point3d& tam, const Point3d&
     return true;
 }
 
-double lytrinhtaidiem(const Polyline& thanh, double dau, const Point3d& p) {
+double lytrinhtaidiem(const Polyline& thanh, double dau, const Point3d& p, double tyle) {
     double d = 0;
     // The point lies on the piece.
     (void)thanh.getDistAtPoint(p, d);
-    return dau + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
+    return dau + d * tyle / 1000.0;
 }
 
 Str chuoilytrinhgiuaduongcong(double met) {

@@ -22,8 +22,9 @@ void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytri
 // two do not meet.
 bool diemgiuaduongcong(const lv::cad::Polyline& thanh, const lv::cad::Point3d& tam, const lv::cad::Point3d& dinh,
                        lv::cad::Point3d& giua);
-// The chainage in metres of a point on the piece, its start at dau metres.
-double lytrinhtaidiem(const lv::cad::Polyline& thanh, double dau, const lv::cad::Point3d& p);
+// The chainage in metres of a point on the piece, its start at dau metres,
+// the piece drawn at 1:tyle.
+double lytrinhtaidiem(const lv::cad::Polyline& thanh, double dau, const lv::cad::Point3d& p, double tyle);
 // The chainage text "km+m" of the curve middle a curve's mark keeps.
 lv::Str chuoilytrinhgiuaduongcong(double met);
 

@@ -2,6 +2,7 @@
 // curves and kilometre texts, and what a refused or cancelled import leaves.
 #include <string>
 
+#include "duongcong_cu.h"
 #include "f3f4dlg.h"
 #include "lumviradoc_fixture.h"
 #include "str_print.h"
@@ -290,6 +291,33 @@ TEST_F(Nova, SectionWithMoreGroundPointsThanItHoldsRefusesTheFileDroppingNone) {
     ASSERT_EQ(d->sotracngang, 3);
     EXPECT_EQ(u8(d->tunhien[2]).substr(u8(d->tunhien[2]).rfind("\r\n", u8(d->tunhien[2]).size() - 3) + 2),
               "97.000 \t5.000\r\n");
+}
+
+// An import replaces the project: a project of six curves, every field of each
+// set, replaced by a file of two curves used to keep curves 3 to 6 and, in the
+// two it read, the twenty fields the file does not give (names, widening,
+// superelevation, pavement rows, turn sides), which the profile then applied to
+// the imported sections. What the import holds is what a new project reading
+// the file holds, curve table and sections alike.
+TEST_F(Nova, ImportHoldsWhatANewProjectReadingTheFileHolds) {
+    vietTep("hai.ntd", crlf({"POLE\tTD1\t100.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "TARGETL\t-4.00000\t4.80000\tNOBLOCK*0*\t0",
+                             "POLE\tP1\t150.00000 \t5.20000 \t9000000.00000\t0.00000\t3.3415927410",
+                             "POLE\tP2\t300.00000 \t5.40000 \t9000000.00000\t0.00000\t2.9415927410",
+                             "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t1"}));
+    doc("hai.ntd");
+    ASSERT_EQ(d->soduongcongnam, 2);
+    const auto moi = std::move(d);
+
+    d = taoDoc();
+    dienDayDu(*d, 6);
+    datDuongCongCu(*d, 6);
+    doc("hai.ntd");
+    EXPECT_EQ(luu(*d), luu(*moi));
+    EXPECT_EQ(soTruongDuongCongKhac(*d, *moi), 0) << "curve fields that keep the replaced project's values";
+    EXPECT_EQ(u8(d->dc_ten[1]), "");
+    EXPECT_EQ(u8(d->dc_morong[2]), "");
+    EXPECT_EQ(d->dc_lytrinhphangiac[3], 0.0f);
 }
 
 TEST_F(Nova, RememberedPathsOfTheTwoCommandsAreSeparate) {

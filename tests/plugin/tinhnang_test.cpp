@@ -2,9 +2,11 @@
 // the host, with the route chosen first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duongcong_cu.h"
 #include "f3f4dlg.h"
 #include "file_size_limit.h"
 #include "htbinhdothongso.h"
@@ -332,6 +335,52 @@ TEST_F(TinhNang, NovaStationWithMoreGroundRowsThanASectionHoldsRefusesTheFile) {
     ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
     ASSERT_EQ(layCDocData().sotracngang, 3);
     EXPECT_NE(layCDocData().tunhien[2].find(Str("97.000 \t5.000\r\n")), -1);
+}
+
+// onova fills an empty route; its entries may still hold stations and curves
+// deleted since. Those used to stay in what the file did not give: the design
+// level, pavement and ditches of a deleted station on an imported one, the
+// transition, widening and superelevation of a deleted curve on an imported
+// curve. The route now holds what a new route reading the file holds.
+TEST_F(TinhNang, NovaImportKeepsNothingOfTheRoutesEarlierStationsAndCurves) {
+    CDocData& doc = layCDocData();
+    CData& data = layCData();
+    for (size_t i = 1; i <= 3; ++i) {
+        doc.caodothietke[i] = Str("13.500");
+        doc.matduong[i] = Str("-3.5 \t2*\r\n3.5 \t2*\r\n");
+        doc.ranhtrai[i] = 1;
+        doc.vlmorong[i] = Str("0.1\r\n");
+    }
+    doc.sotracngang = 0;
+    lvtest::datDuongCongCu(data, 6);
+    data.soduongcongnam = 0;
+    ui_.answerFile(Str(tep("hai.ntd", "POLE\tTD1\t100.00000 \t12.0\t9\t0\t3.141592653590\r\n"
+                                      "TARGETL\t-2.00000\t11.50000\tNOBLOCK*0*\t0\r\n"
+                                      "POLE\tP1\t150.00000 \t12.0\t9\t0\t3.6415926536\r\n"
+                                      "TARGETR\t2.00000\t11.50000\tNOBLOCK*0*\t0\r\n"
+                                      "POLE\tP2\t300.00000 \t12.0\t9\t0\t3.0415926536\r\n")));
+    ASSERT_EQ(host().commands().run(Str("onova")), Status::Ok);
+    ASSERT_EQ(doc.sotracngang, 3);
+    ASSERT_EQ(data.soduongcongnam, 2);
+
+    const CDocData moiDoc;
+    for (size_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(doc.caodothietke[i].toUtf8(), moiDoc.caodothietke[i].toUtf8()) << i;
+        EXPECT_EQ(doc.matduong[i].toUtf8(), moiDoc.matduong[i].toUtf8()) << i;
+        EXPECT_EQ(doc.ranhtrai[i], moiDoc.ranhtrai[i]) << i;
+        EXPECT_EQ(doc.vlmorong[i].toUtf8(), moiDoc.vlmorong[i].toUtf8()) << i;
+    }
+    // Curves 1 and 2 take the chainage, angle and radius from the file; every
+    // other field, and every row after them, is a new route's.
+    const auto moi = std::make_unique<CData>();
+    for (size_t k = 1; k <= 2; ++k) {
+        moi->dc_lytrinhphangiac[k] = data.dc_lytrinhphangiac[k];
+        moi->dc_goc[k] = data.dc_goc[k];
+        moi->dc_bankinh[k] = data.dc_bankinh[k];
+    }
+    EXPECT_EQ(data.dc_lytrinhphangiac[1], 150.0f);
+    EXPECT_NEAR(data.dc_bankinh[1], 200.0, 0.01);
+    EXPECT_EQ(lvtest::soTruongDuongCongKhac(data, *moi), 0) << "curve fields that keep the route's earlier values";
 }
 
 TEST_F(TinhNang, NovaImportRefusesARouteWithStationsAndAnOversizedFile) {

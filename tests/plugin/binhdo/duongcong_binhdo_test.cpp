@@ -173,7 +173,8 @@ TEST_F(CongBinhDo, CircularCurveOfRadius100Over30Degrees) {
     EXPECT_EQ(ts[19], Str("3.53"));
     EXPECT_EQ(ts[20], Str("26.79"));
     EXPECT_EQ(ts[21], Str("26.18"));
-    EXPECT_EQ(ts[22], Str("0+000"));
+    // The middle chainage: the curve starts at 0+73.2 and its middle lies K/2 = 26.18 on.
+    EXPECT_EQ(ts[22], Str("0+99.38"));
     EXPECT_EQ(xdata(c, "LYTRINH"), (std::vector<Str>{Str("0+73.2"), Str("0+125.6")}));
 }
 

@@ -19,6 +19,7 @@
 #include "banvetuyen.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
+#include "text/format.h"
 #include "tuyen_khaosat.h"
 
 using lv::Str;
@@ -100,7 +101,8 @@ void kiemDanhSach(const fs::path& tep, const std::string& lan) {
 }
 
 // The plan drawn from the curve list at (2000, 0): both curves, each at its
-// vertex, its centre on its own side and its pieces' chainages around it.
+// vertex, its centre on its own side, its pieces' chainages around it and its
+// middle chainage in its curve data.
 void kiemBinhDo(lv::cad::Database& db, const std::string& lan) {
     std::vector<lv::cad::ValueList> cong;
     std::vector<std::pair<double, double>> lytrinh;
@@ -127,6 +129,9 @@ void kiemBinhDo(lv::cad::Database& db, const std::string& lan) {
         EXPECT_EQ(cong[i][14].str()->toUtf8()[0] == '-', kCong[i].trai) << lan;
         EXPECT_NEAR(lytrinh[i].first, kCong[i].giua - kK2, 0.02) << lan;
         EXPECT_NEAR(lytrinh[i].second, kCong[i].giua + kK2, 0.02) << lan;
+        // Value 23, the curve's middle chainage, as psc writes it on the centre line.
+        ASSERT_GE(cong[i].size(), 24u);
+        EXPECT_EQ(cong[i][23].str()->toUtf8(), lv::format("0+%.2f", kCong[i].giua).toUtf8()) << lan;
     }
 }
 
