@@ -21,6 +21,7 @@
 #include "cad/dxf_handles.h"
 #include "cad/dxf_tokens.h"
 #include "cad/filer.h"
+#include "cad/hatch_line_groups.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
 #include "cad/object_extra.h"
@@ -1122,39 +1123,47 @@ private:
         }
         pendingHatches_.push_back({e.get(), std::move(sources)});
         if (e->isSolid()) return e;
-        if (const HatchPatternDef* def = findHatchPattern(e->patternName))
-            keepLineDegrees(*e, *def, patternLinesOf(r, i), degrees);
-        else e->patternLines = patternLinesOf(r, i);
+        if (const HatchPatternDef* def = findHatchPattern(e->patternName)) {
+            std::vector<RawGroup> groups;
+            patternLinesOf(r, i, &groups);
+            keepLineGroups(*e, *def, std::move(groups), degrees);
+        } else {
+            e->patternLines = patternLinesOf(r, i);
+        }
         return e;
     }
 
-    // The degrees a file gave a standard pattern's lines where a save would
-    // write others for the same lines (a writer rounding them, say).
-    static void keepLineDegrees(Hatch& h, const HatchPatternDef& def, const std::vector<HatchPatternLine>& read,
-                                double degrees) {
-        if (!h.patternRead_.isRead() || read.size() != def.lines.size()) return;
-        bool differ = false;
-        for (std::size_t k = 0; k < read.size(); ++k) {
-            const double placed = placedLineAngle(def.lines[k].angle, degrees);
-            if (!sameLineAngle(read[k].angle, placed)) return;
-            differ = differ || read[k].angle != placed;
-        }
-        if (differ)
-            for (const HatchPatternLine& l : read) keptOf(h).replaced.push_back({53, formatDxfDouble(l.angle)});
+    // The groups a file gave a standard pattern's lines where a save would
+    // write others for the same lines (a writer rounding them, say), with the
+    // scale they were read at.
+    static void keepLineGroups(Hatch& h, const HatchPatternDef& def, std::vector<RawGroup> groups, double degrees) {
+        if (!h.patternRead_.isRead()) return;
+        const auto lines = placedPatternLines(def, h.patternScale, h.patternAngle_, degrees);
+        if (!roundedPatternLines(groups, lines, true) || !writtenOtherwise(groups, lines)) return;
+        std::vector<RawGroup>& kept = keptOf(h).replaced;
+        kept.reserve(kept.size() + 1 + groups.size());
+        kept.push_back({41, formatDxfDouble(h.patternScale)});
+        kept.insert(kept.end(), std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
     }
 
-    // The pattern lines after the loops (group 78 and its families), for a
-    // pattern the host has no definition of.
-    static std::vector<HatchPatternLine> patternLinesOf(const Record& r, std::size_t i) {
+    // The pattern lines after the loops (group 78 and its families), and
+    // their groups as read but the dash counts.
+    static std::vector<HatchPatternLine> patternLinesOf(const Record& r, std::size_t i,
+                                                        std::vector<RawGroup>* groups = nullptr) {
         const auto& b = r.body;
         std::vector<HatchPatternLine> lines;
         while (i < b.size() && b[i].code != 78) ++i;
         if (i == b.size()) return lines;
         const long long count = r.integer(i++);
+        auto real = [&](double& v) {
+            v = r.real(i);
+            if (groups) groups->push_back(b[i]);
+            ++i;
+        };
         for (long long n = 0; n < count && i < b.size() && b[i].code == 53; ++n) {
             HatchPatternLine l;
             auto take = [&](int code, double& v) {
-                if (i < b.size() && b[i].code == code) v = r.real(i++);
+                if (i < b.size() && b[i].code == code) real(v);
             };
             take(53, l.angle);
             take(43, l.base.x);
@@ -1163,8 +1172,7 @@ private:
             take(46, l.offset.y);
             if (i < b.size() && b[i].code == 79) {
                 const long long dashes = r.integer(i++);
-                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k)
-                    l.dashes.push_back(r.real(i++));
+                for (long long k = 0; k < dashes && i < b.size() && b[i].code == 49; ++k) real(l.dashes.emplace_back());
             }
             lines.push_back(std::move(l));
         }

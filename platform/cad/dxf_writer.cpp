@@ -16,12 +16,14 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sys/mman.h>
 #include <tuple>
 
 #include "cad/dxf.h"
 #include "cad/dxf_codepage.h"
 #include "cad/filer.h"
+#include "cad/hatch_line_groups.h"
 #include "cad/material.h"
 #include "cad/mesh.h"
 #include "cad/surface.h"
@@ -1308,37 +1310,47 @@ private:
             o.integer(77, 0);
             const std::vector<HatchPatternLine>& lines = patternLines(ht, degrees);
             o.integer(78, static_cast<int>(lines.size()));
-            const std::vector<double> lineDegrees = keptLineDegrees(ht, lines);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const HatchPatternLine& l = lines[i];
-                o.num(53, lineDegrees.empty() ? l.angle : lineDegrees[i]);
-                o.num(43, l.base.x);
-                o.num(44, l.base.y);
-                o.num(45, l.offset.x);
-                o.num(46, l.offset.y);
+            bool lengths = false;
+            const std::span<const RawGroup> read = keptLineGroups(ht, lines, lengths);
+            std::size_t k = 0;
+            // Each value as the file gave it while kept, else as computed.
+            auto value = [&](int code, double v) {
+                const RawGroup* g = k < read.size() ? &read[k++] : nullptr;
+                if (g && (code == 53 || lengths)) o.raw(code, g->text);
+                else o.num(code, v);
+            };
+            for (const HatchPatternLine& l : lines) {
+                value(53, l.angle);
+                value(43, l.base.x);
+                value(44, l.base.y);
+                value(45, l.offset.x);
+                value(46, l.offset.y);
                 o.integer(79, static_cast<int>(l.dashes.size()));
-                for (double d : l.dashes) o.num(49, d);
+                for (double d : l.dashes) value(49, d);
             }
         }
         o.integer(98, 0);
         xdata(ht);
     }
 
-    // The degrees a file gave the lines of a standard pattern, while the
-    // hatch's angle is the one read and they are the lines' own; else none.
-    static std::vector<double> keptLineDegrees(const Hatch& ht, const std::vector<HatchPatternLine>& lines) {
-        std::vector<double> degrees;
+    // The groups a file gave the lines of a standard pattern while they are
+    // still its lines but for rounding: the hatch's angle is the one read and
+    // so, for its lines' lengths, is its scale (lengths tells). Else none.
+    static std::span<const RawGroup> keptLineGroups(const Hatch& ht, const std::vector<HatchPatternLine>& lines,
+                                                    bool& lengths) {
         const KeptGroups* k = ht.keptGroups();
-        if (!k || !ht.patternDegreesRead().isRead()) return degrees;
-        for (const RawGroup& g : k->replaced) {
-            if (g.code != 53) continue;
-            double d = 0;
-            std::from_chars(g.text.data(), g.text.data() + g.text.size(), d);
-            if (degrees.size() == lines.size() || !sameLineAngle(d, lines[degrees.size()].angle)) return {};
-            degrees.push_back(d);
-        }
-        if (degrees.size() != lines.size()) degrees.clear();
-        return degrees;
+        if (!k || !ht.patternDegreesRead().isRead()) return {};
+        const std::vector<RawGroup>& kept = k->replaced;
+        const auto scale = std::find_if(kept.begin(), kept.end(), [](const RawGroup& g) { return g.code == 41; });
+        if (scale == kept.end()) return {};
+        const auto first = scale + 1;
+        const std::span<const RawGroup> groups(
+            first, std::find_if(first, kept.end(), [](const RawGroup& g) { return !isPatternLineGroup(g.code); }));
+        double read = 0;
+        const auto [end, ec] = std::from_chars(scale->text.data(), scale->text.data() + scale->text.size(), read);
+        lengths = ec == std::errc() && read == ht.patternScale;
+        if (!roundedPatternLines(groups, lines, lengths)) return {};
+        return groups;
     }
 
     // The lines a hatch's pattern is written with, turned by the degrees its

@@ -1,5 +1,6 @@
 #include "cad/hatch_patterns.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lv::cad {
@@ -48,5 +49,19 @@ double placedLineAngle(double lineDegrees, double degrees) {
 }
 
 bool sameLineAngle(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 1e-6; }
+
+// A writer moves a value by at most half a unit of its last digit: by 5e-11
+// at ezdxf's ten decimals, by 5e-7 at printf's six, by 6e-8 of the value in
+// single precision. A millionth of the line's largest length takes them all
+// for lines from 5e-5 units (ten decimals) or half a unit (six) up; values
+// further apart are another line's.
+bool sameLineLength(double a, double b, double size) { return std::fabs(a - b) <= 1e-6 * size; }
+
+double lineSize(const HatchPatternLine& line) {
+    double size =
+        std::max({std::fabs(line.base.x), std::fabs(line.base.y), std::fabs(line.offset.x), std::fabs(line.offset.y)});
+    for (double d : line.dashes) size = std::max(size, std::fabs(d));
+    return size;
+}
 
 } // namespace lv::cad

@@ -40,4 +40,11 @@ double placedLineAngle(double lineDegrees, double degrees);
 // digits a writer gave them.
 bool sameLineAngle(double a, double b);
 
+// True for two lengths of a placed line (a base, offset or dash) that differ
+// only in how many digits a writer gave them; size: the line's largest length.
+bool sameLineLength(double a, double b, double size);
+
+// The largest length of a line, which a writer's rounding is measured against.
+double lineSize(const HatchPatternLine& line);
+
 } // namespace lv::cad

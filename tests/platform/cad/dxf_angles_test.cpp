@@ -43,24 +43,13 @@ std::unique_ptr<Database> parsed(const std::string& text) {
     return db;
 }
 
-// The angle groups of each record with a handle, by type and handle: every
-// group that holds an angle in the records that have them.
-using AngleGroups = std::map<std::pair<std::string, std::string>, std::vector<std::pair<int, std::string>>>;
+// The groups of each record with a handle, by type and handle: those of the
+// codes given for its type.
+using RecordGroups = std::map<std::pair<std::string, std::string>, std::vector<std::pair<int, std::string>>>;
+using CodesByType = std::map<std::string, std::vector<int>>;
 
-AngleGroups angleGroups(const std::string& text) {
-    static const std::map<std::string, std::vector<int>> kCodes = {{"ARC", {50, 51}},
-                                                                   {"TEXT", {50, 51}},
-                                                                   {"ATTRIB", {50, 51}},
-                                                                   {"ATTDEF", {50, 51}},
-                                                                   {"INSERT", {50}},
-                                                                   {"MTEXT", {50}},
-                                                                   {"POINT", {50}},
-                                                                   {"STYLE", {50}},
-                                                                   {"HATCH", {52, 53}},
-                                                                   {"VIEWPORT", {51}},
-                                                                   {"DIMENSION", {50, 51, 52, 53}},
-                                                                   {"ELLIPSE", {41, 42}}};
-    AngleGroups groups;
+RecordGroups recordGroups(const std::string& text, const CodesByType& codesByType) {
+    RecordGroups groups;
     std::istringstream in(text);
     std::string code, value, type, handle;
     const std::vector<int>* codes = nullptr;
@@ -69,8 +58,8 @@ AngleGroups angleGroups(const std::string& text) {
         if (c == 0) {
             type = value;
             handle.clear();
-            const auto found = kCodes.find(type);
-            codes = found == kCodes.end() ? nullptr : &found->second;
+            const auto found = codesByType.find(type);
+            codes = found == codesByType.end() ? nullptr : &found->second;
         } else if (c == 5 && handle.empty()) {
             handle = value;
         } else if (codes && std::find(codes->begin(), codes->end(), c) != codes->end()) {
@@ -78,6 +67,52 @@ AngleGroups angleGroups(const std::string& text) {
         }
     }
     return groups;
+}
+
+// Every group that holds an angle in the records that have them.
+const CodesByType kAngleCodes = {{"ARC", {50, 51}},
+                                 {"TEXT", {50, 51}},
+                                 {"ATTRIB", {50, 51}},
+                                 {"ATTDEF", {50, 51}},
+                                 {"INSERT", {50}},
+                                 {"MTEXT", {50}},
+                                 {"POINT", {50}},
+                                 {"STYLE", {50}},
+                                 {"HATCH", {52, 53}},
+                                 {"VIEWPORT", {51}},
+                                 {"DIMENSION", {50, 51, 52, 53}},
+                                 {"ELLIPSE", {41, 42}}};
+
+// A drawing ezdxf makes of that release with a script (given "path|release"),
+// read by the host and saved as a copy.
+struct EzdxfCopy {
+    std::unique_ptr<Database> db;
+    std::string original, copy;
+};
+
+EzdxfCopy ezdxfCopy(const char* script, const std::string& name, const std::string& version) {
+    EzdxfCopy c{nullptr, tempPath(name + "-" + version + ".dxf"), tempPath(name + "-" + version + "-copy.dxf")};
+    const std::string file = tempPath("make-" + name + ".py");
+    std::ofstream(file) << script;
+    lvtest::runPythonFile(file, {c.original + "|" + version});
+    Status s = Status::Ok;
+    Str why;
+    c.db = readDxf(Str(c.original), &s, &why);
+    if (!c.db) ADD_FAILURE() << version << ": " << why.toUtf8();
+    else EXPECT_EQ(writeDxf(*c.db, Str(c.copy)), Status::Ok) << version;
+    return c;
+}
+
+// Each record's groups in the original are the copy's, as text.
+void expectGroupsAsRead(const EzdxfCopy& c, const CodesByType& codes, const std::string& version, std::size_t records) {
+    const RecordGroups read = recordGroups(fileText(c.original), codes);
+    const RecordGroups saved = recordGroups(fileText(c.copy), codes);
+    EXPECT_GE(read.size(), records) << version;
+    for (const auto& [record, groups] : read) {
+        const auto found = saved.find(record);
+        if (found == saved.end()) ADD_FAILURE() << version << " " << record.first << " " << record.second;
+        else EXPECT_EQ(found->second, groups) << version << " " << record.first << " " << record.second;
+    }
 }
 
 // Degrees as ezdxf writes them (Python's repr), of which a and c are not the
@@ -172,32 +207,16 @@ struct HatchBefore : Entity {
 // is the original's text.
 TEST(CadDxfAngles, EzdxfDrawingsAreSavedWithEveryAngleAsRead) {
     for (const std::string version : {"R12", "R2000"}) {
-        const std::string original = tempPath("angles-" + version + ".dxf");
-        const std::string copy = tempPath("angles-" + version + "-copy.dxf");
-        const std::string script = tempPath("make-angles.py");
-        std::ofstream(script) << kMakeDrawing;
-        lvtest::runPythonFile(script, {original + "|" + version});
-        Status s = Status::Ok;
-        Str why;
-        auto db = readDxf(Str(original), &s, &why);
-        ASSERT_TRUE(db) << version << ": " << why.toUtf8();
+        const EzdxfCopy c = ezdxfCopy(kMakeDrawing, "angles", version);
+        ASSERT_TRUE(c.db);
         // The host models the arcs, texts and hatches itself.
         int modelled = 0;
-        for (ObjectId id : db->modelSpace()) {
-            const auto* e = db->peekAs<Entity>(id);
+        for (ObjectId id : c.db->modelSpace()) {
+            const auto* e = c.db->peekAs<Entity>(id);
             modelled += cast<Arc>(e) || cast<Text>(e) || cast<Hatch>(e);
         }
         EXPECT_EQ(modelled, version == "R12" ? 2 : 5) << version;
-        ASSERT_EQ(writeDxf(*db, Str(copy)), Status::Ok);
-
-        const AngleGroups read = angleGroups(fileText(original));
-        const AngleGroups saved = angleGroups(fileText(copy));
-        EXPECT_GE(read.size(), version == "R12" ? 15u : 22u) << version;
-        for (const auto& [record, groups] : read) {
-            const auto found = saved.find(record);
-            ASSERT_NE(found, saved.end()) << version << " " << record.first << " " << record.second;
-            EXPECT_EQ(found->second, groups) << version << " " << record.first << " " << record.second;
-        }
+        expectGroupsAsRead(c, kAngleCodes, version, version == "R12" ? 15u : 22u);
     }
 }
 
@@ -273,4 +292,139 @@ TEST(CadDxfAngles, AChangedAngleIsWrittenFromItsNewValue) {
     other->peekAs<Hatch>(other->modelSpace().at(1))->setPattern(HatchPatternType::Predefined, Str("LINE"));
     saved = dxfText(*other);
     EXPECT_EQ(count(saved, "\n 53\n33.690067525979764\n"), 1u) << saved;
+}
+
+namespace {
+
+// A hatch's pattern: its name, angle, scale and every group of its lines.
+const CodesByType kPatternCodes = {{"HATCH", {2, 52, 41, 78, 53, 43, 44, 45, 46, 79, 49}}};
+
+std::vector<std::pair<int, std::string>> patternGroups(const std::string& text) {
+    return recordGroups(text, kPatternCodes).at({"HATCH", "A1"});
+}
+
+// Standard patterns at scales and angles whose lines ezdxf rounds to ten
+// digits (a tenth of a millimetre's pattern at 0.001 among them, and "-0.0"
+// where a line turned a quarter leaves a length of nothing), and a pattern of
+// the file's own.
+const char* const kMakeHatches = R"(import sys, ezdxf
+path, version = sys.argv[1].split('|')
+d = ezdxf.new(version)
+msp = d.modelspace()
+mine = [[12.51, (0, 0), (0.3, 1.7), [1.2, -0.4]], [33.690067525979764, (0.5, 0), (-1.1, 0.9), []]]
+for name, scale, angle, lines in (('ANSI31', 2.5, 33.690067525979764, None), ('BRICK', 1, 12.51, None),
+        ('BRICK', 2, 90, None), ('ANSI33', 0.37, 21.3, None), ('DASH', 1 / 3, 7, None),
+        ('ANSI37', 0.001, 195.92252110654266, None), ('MINE', 1.7, 21.3, mine)):
+    h = msp.add_hatch()
+    h.set_pattern_fill(name, scale=scale, angle=angle, definition=lines, style=0)
+    h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10)], is_closed=True)
+d.saveas(path)
+)";
+
+// One hatch of a standard pattern, its lines as the file gives them.
+std::string hatchRecord(const std::string& pattern, const std::string& degrees, const std::string& scale,
+                        const std::string& lines) {
+    return "  0\nSECTION\n  2\nENTITIES\n  0\nHATCH\n  5\nA1\n  8\n0\n  2\n" + pattern +
+           "\n 70\n0\n 71\n0\n 91\n0\n 75\n0\n 76\n1\n 52\n" + degrees + "\n 41\n" + scale + "\n 77\n0\n" + lines +
+           " 98\n0\n  0\nENDSEC\n  0\nEOF\n";
+}
+
+// ANSI31 at 2.5 and 33.690067525979764 degrees as ezdxf writes it.
+const std::string kAnsi31Lines =
+    " 78\n1\n 53\n78.690067526\n 43\n0.0\n 44\n0.0\n 45\n-7.7833591134\n 46\n1.5566718227\n"
+    " 79\n0\n";
+
+// The groups a save computes for a hatch's lines.
+std::vector<std::pair<int, std::string>> computedGroups(const Hatch& h, double degrees) {
+    std::vector<std::pair<int, std::string>> groups = {
+        {2, h.patternName.toUtf8()}, {52, formatDxfDouble(degrees)}, {41, formatDxfDouble(h.patternScale)}};
+    const auto lines = placedPatternLines(*findHatchPattern(h.patternName), h.patternScale, h.patternAngle(), degrees);
+    groups.emplace_back(78, std::to_string(lines.size()));
+    for (const HatchPatternLine& l : lines) {
+        for (const auto& [code, v] : std::initializer_list<std::pair<int, double>>{
+                 {53, l.angle}, {43, l.base.x}, {44, l.base.y}, {45, l.offset.x}, {46, l.offset.y}})
+            groups.emplace_back(code, formatDxfDouble(v));
+        groups.emplace_back(79, std::to_string(l.dashes.size()));
+        for (double d : l.dashes) groups.emplace_back(49, formatDxfDouble(d));
+    }
+    return groups;
+}
+
+} // namespace
+
+// ezdxf's hatches of standard patterns at odd scales and angles, and of a
+// pattern of their own, are saved with every group of their lines as read;
+// the copy passes the strict audit.
+TEST(CadDxfPatternLines, EzdxfHatchesAreSavedWithTheirLinesAsRead) {
+    for (const std::string version : {"R2000", "R2018"}) {
+        const EzdxfCopy c = ezdxfCopy(kMakeHatches, "hatches", version);
+        ASSERT_TRUE(c.db);
+        int hatches = 0;
+        for (ObjectId id : c.db->modelSpace()) hatches += c.db->peekAs<Hatch>(id) != nullptr;
+        EXPECT_EQ(hatches, 7) << version;
+        expectGroupsAsRead(c, kPatternCodes, version, 7);
+        const lvtest::AuditResult audit = lvtest::auditDxf(c.copy);
+        EXPECT_TRUE(audit.clean) << audit.output;
+    }
+}
+
+// A hatch given another scale, angle or pattern, or read with lines that are
+// not its pattern's, is saved with the lines a save computes; a changed scale
+// leaves the lines' angles as read. Lines the file gives as a save writes
+// them are not kept.
+TEST(CadDxfPatternLines, OtherLinesThanReadAreWrittenAsComputed) {
+    const double degrees = 33.690067525979764;
+    const auto asRead = patternGroups(hatchRecord("ANSI31", "33.690067525979764", "2.5", kAnsi31Lines));
+    struct Case {
+        const char* what;
+        std::string lines;
+        void (*change)(Hatch&);
+        bool anglesAsRead;
+    };
+    const Case cases[] = {
+        {"scale", kAnsi31Lines, [](Hatch& h) { h.patternScale = 3; }, true},
+        {"angle", kAnsi31Lines, [](Hatch& h) { h.setPatternAngle(dxfRadians(40)); }, false},
+        // As many lines at the same angle, 3 times as far apart.
+        {"pattern", kAnsi31Lines, [](Hatch& h) { h.setPattern(HatchPatternType::Predefined, Str("ANSI32")); }, false},
+        // Four decimals: 4e-5 off, more than a writer's rounding of a line of 7.9.
+        {"far off", " 78\n1\n 53\n78.690067526\n 43\n0.0\n 44\n0.0\n 45\n-7.7834\n 46\n1.5567\n 79\n0\n", [](Hatch&) {},
+         false},
+        {"a line short", " 78\n1\n 53\n78.690067526\n 43\n0.0\n 44\n0.0\n 45\n-7.7833591134\n 79\n0\n", [](Hatch&) {},
+         false},
+        {"a dash more",
+         " 78\n1\n 53\n78.690067526\n 43\n0.0\n 44\n0.0\n 45\n-7.7833591134\n 46\n1.5566718227\n"
+         " 79\n1\n 49\n1.0\n",
+         [](Hatch&) {}, false},
+    };
+    for (const Case& c : cases) {
+        auto db = parsed(hatchRecord("ANSI31", "33.690067525979764", "2.5", c.lines));
+        ASSERT_TRUE(db) << c.what;
+        auto* h = db->peekAs<Hatch>(db->modelSpace().at(0));
+        ASSERT_TRUE(h) << c.what;
+        c.change(*h);
+        const auto saved = patternGroups(dxfText(*db));
+        auto want = computedGroups(*h, h->patternDegreesRead().isRead() ? degrees : dxfDegrees(h->patternAngle()));
+        if (c.anglesAsRead)
+            for (std::size_t i = 0; i < want.size(); ++i)
+                if (want[i].first == 53) want[i].second = asRead[i].second;
+        EXPECT_EQ(saved, want) << c.what;
+    }
+
+    // Six decimals, as printf writes them, are a writer's rounding.
+    const std::string sixDecimals =
+        hatchRecord("ANSI31", "33.690067525979764", "2.5",
+                    " 78\n1\n 53\n78.690068\n 43\n0.0\n 44\n0.0\n 45\n-7.783359\n 46\n1.556672\n 79\n0\n");
+    auto rounded = parsed(sixDecimals);
+    ASSERT_TRUE(rounded);
+    EXPECT_EQ(patternGroups(dxfText(*rounded)), patternGroups(sixDecimals));
+
+    // Lines given as a save writes them: the hatch keeps nothing for them.
+    auto db = parsed(hatchRecord("ANSI31", "33.690067525979764", "2.5", kAnsi31Lines));
+    ASSERT_TRUE(db);
+    db->peekAs<Hatch>(db->modelSpace().at(0))->setPatternAngle(dxfRadians(40));
+    const std::string saved = dxfText(*db);
+    auto again = parsed(saved);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->peekAs<Entity>(again->modelSpace().at(0))->keptGroups(), nullptr);
+    EXPECT_EQ(dxfText(*again), saved);
 }
