@@ -34,4 +34,7 @@ inline const std::filesystem::path& processTempDir() {
     return dir.path();
 }
 
+// A file of the test's own in that folder.
+inline std::string tempPath(const std::string& name) { return (processTempDir() / name).string(); }
+
 } // namespace lvtest

@@ -17,6 +17,7 @@
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "dxf_audit.h"
+#include "file_text.h"
 #include "temp_dir.h"
 
 using namespace lv;
@@ -24,16 +25,8 @@ using namespace lv::cad;
 
 namespace {
 
-std::string tempPath(const std::string& name) {
-    auto dir = lvtest::processTempDir() / "lv_cad_dxf_angles_test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using lvtest::fileText;
+using lvtest::tempPath;
 
 std::unique_ptr<Database> parsed(const std::string& text) {
     Status s = Status::Ok;

@@ -13,6 +13,7 @@
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "dxf_audit.h"
+#include "file_text.h"
 #include "temp_dir.h"
 
 using namespace lv;
@@ -20,16 +21,8 @@ using namespace lv::cad;
 
 namespace {
 
-std::string tempPath(const std::string& name) {
-    auto dir = lvtest::processTempDir() / "lv_cad_dxf_keeping_test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using lvtest::fileText;
+using lvtest::tempPath;
 
 std::string script(const std::string& name) {
     return (std::filesystem::path(LV_SOURCE_DIR) / "tests" / "platform" / "cad" / "scripts" / name).string();

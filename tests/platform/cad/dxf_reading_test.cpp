@@ -20,6 +20,7 @@
 #include "cad/entities.h"
 #include "cad/material.h"
 #include "dxf_audit.h"
+#include "file_text.h"
 #include "temp_dir.h"
 
 using namespace lv;
@@ -27,16 +28,8 @@ using namespace lv::cad;
 
 namespace {
 
-std::string tempPath(const std::string& name) {
-    auto dir = lvtest::processTempDir() / "lv_cad_dxf_reading_test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using lvtest::fileText;
+using lvtest::tempPath;
 
 std::string header(const std::string& acadVer, const std::string& codePage) {
     return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\n" + acadVer + "\n  9\n$DWGCODEPAGE\n  3\n" + codePage +

@@ -27,11 +27,7 @@ using namespace lv::cad;
 
 namespace {
 
-std::string tempPath(const std::string& name) {
-    auto dir = lvtest::processTempDir() / "lv_cad_dxf_test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using lvtest::tempPath;
 
 // Saves, runs the strict audit and compares the model-space count.
 void expectAccepted(const Database& db, const std::string& name) {

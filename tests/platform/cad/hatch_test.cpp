@@ -14,17 +14,14 @@
 #include "cad/entities.h"
 #include "cad/hatch_patterns.h"
 #include "dxf_audit.h"
+#include "temp_dir.h"
 
 using namespace lv;
 using namespace lv::cad;
 
 namespace {
 
-std::string tempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lv_cad_hatch_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
+using lvtest::tempPath;
 
 // Runs a script of the independent reader on a file and returns what it printed.
 std::string python(const std::string& script, const std::string& path) { return lvtest::runPython(script, path); }

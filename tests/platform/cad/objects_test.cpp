@@ -18,6 +18,8 @@ using namespace lv::cad;
 
 namespace {
 
+using lvtest::tempPath;
+
 // A record with one field of every filer type, versioned like the plug-in's.
 class Sample : public DbObject {
 public:
@@ -93,12 +95,6 @@ void registerSample() {
 void unregisterSample() {
     if (Sample::gpDesc) EXPECT_EQ(classRegistry().remove(Sample::gpDesc), lv::cad::Status::Ok);
     Sample::gpDesc = nullptr;
-}
-
-std::string tempPath(const std::string& name) {
-    auto dir = lvtest::processTempDir() / "lv_cad_objects_test";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
 }
 
 void expectAccepted(const Database& db, const std::string& name) {
