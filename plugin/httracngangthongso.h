@@ -12,6 +12,7 @@
 
 #include "cad/entities.h"
 #include "cad/types.h"
+#include "chung/thongbao.h"
 #include "duan/ghichutracngang.h"
 #include "duan/tomautracngang.h"
 #include "text/str.h"
@@ -139,6 +140,8 @@ public:
     int tongcaokhung = 0;
     bool hienthongso = true;
     bool chondiembatdau = true;
+    // Where the computation's notices go while a station is drawn; boxes when unset.
+    lv::ThongBao thongBaoMatCat;
     int chantaluytraigannhat = 0;
     int chantaluyphaigannhat = 0;
     // The stored annotation rows are the base lv::duan::GhiChuTracNgang.

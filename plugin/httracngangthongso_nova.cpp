@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "banghi.h"
+#include "banvetracngang/vetruoctracdoc.h"
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
@@ -278,9 +279,6 @@ void httracngangthongso::OnDocdulieuhaihoa() {
 
     // The sheets, the profile and the plan drawn anew, each with its dialog
     // and start point.
-    hienthongso = true;
-    chondiembatdau = true;
-    vetracngang_tn();
-    (void)goiTinhNang({"onova", MauLenh::A, "httracdocthongso", "vetracdoc_td", 1, 1});
+    veTracNgangRoiTracDoc({"onova", MauLenh::A, "httracngangthongso", "OnDocdulieuhaihoa", -1, -1});
     (void)goiTinhNang({"onova", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});
 }

@@ -1,14 +1,11 @@
 #include "lenh.h"
 
-#include <cstdint>
 #include <map>
 #include <string>
 
 #include "banghi.h"
-#include "cad/database.h"
-#include "cad/document.h"
+#include "banvetracngang/vetruoctracdoc.h"
 #include "cad/host.h"
-#include "cdocdata_mang.h"
 #include "htthaydoituyenthietke.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -216,22 +213,12 @@ void chonTuyen() {
 // opzq: open a project file into the records, then draw the sections, the
 // profile and the plan, all with their dialogs and start points; then write
 // back. A project that could not be read ends the command at its opening.
-// The profile's computation carries the curves' widening and the grade line
-// into the stations: sheets drawn before it that it changed are drawn again,
-// where they were and with the settings they were drawn with.
 void moDuAn(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
     if (!kiemTraTuyen(quanLy, d)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     chayTinhNang({d.ten, d.mau, "httracngangthongso", "Openfilevemorika2014", -1, -1});
-    const lv::cad::Database* db = lv::cad::workingDatabase();
-    const std::uint64_t truocTracNgang = db ? db->handseed() : 0;
-    chayTinhNang({d.ten, d.mau, "httracngangthongso", "vetracngang_tn", 1, 1});
-    const bool daVeTracNgang = db && db->handseed() != truocTracNgang;
-    const BanSaoTram truocTracDoc(layCDocData());
-    chayTinhNang({d.ten, d.mau, "httracdocthongso", "vetracdoc_td", 1, 1});
-    if (daVeTracNgang && BanSaoTram(layCDocData()) != truocTracDoc)
-        chayTinhNang({d.ten, d.mau, "httracngangthongso", "vetracngang_tn", 0, 0});
+    veTracNgangRoiTracDoc(d);
     chayTinhNang({d.ten, d.mau, "htbinhdothongso", "vebinhdotutntd", 1, 1});
     ghiLai(quanLy, tuyenTruoc);
 }

@@ -22,7 +22,8 @@ using banvetracngang::AnhXa;
 void httracngangthongso::vequa_acad(double x, double y, int i) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
-    doc.tinhtoantracngang(i);
+    if (thongBaoMatCat) doc.tinhtoantracngang(i, thongBaoMatCat);
+    else doc.tinhtoantracngang(i);
     auto& kq = doc.ketquatracngang;
     const std::size_t si = static_cast<std::size_t>(i);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "banghi.h"
+#include "banvetracngang/vetruoctracdoc.h"
 #include "cad/document.h"
 #include "cad/entities.h"
 #include "cad/host.h"
@@ -301,8 +302,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
     cho.destroyWindow();
 
-    (void)goiTinhNang({"bdtntd", MauLenh::A, "httracngangthongso", "vetracngang_tn", 1, 1});
-    (void)goiTinhNang({"bdtntd", MauLenh::A, "httracdocthongso", "vetracdoc_td", 1, 1});
+    veTracNgangRoiTracDoc({"bdtntd", MauLenh::A, "htdhlaytracngangtubinhdo", "tinhTNtuBDdovaobonho", -1, -1});
     (void)goiTinhNang({"bdtntd", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});
 }
 
