@@ -1,7 +1,7 @@
 // The sample project opened with opzq and saved with szq from host scripts:
 // the first save is the one every later open and save gives again, an open
-// that reads no file leaves the project as it was, and the sheets opzq draws
-// are those of the stations it leaves.
+// that reads no file leaves the project as it was, and the sheets opzq (and
+// onova and bdtntd) draw are those of the stations they leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
+#include "tuyen_khaosat.h"
 
 namespace {
 
@@ -110,6 +111,14 @@ std::map<std::string, int> hinhVe(const fs::path& dxf) {
     return ra;
 }
 
+// The entities one drawing has and the other has not, counted.
+int khacNhau(const std::map<std::string, int>& a, const std::map<std::string, int>& b) {
+    int khac = 0;
+    for (const auto& [k, n] : a) khac += std::abs(n - (b.count(k) ? b.at(k) : 0));
+    for (const auto& [k, n] : b) khac += a.count(k) ? 0 : n;
+    return khac;
+}
+
 // The profile's computation carries the curves' widening into the sample's 22
 // stations on curves; opzq draws the sheets before it, so they used to show
 // those sections unwidened until a later tn. The sheets opzq leaves are now
@@ -125,12 +134,9 @@ TEST(DuAnLvrhost, SheetsDrawnByOpzqShowTheStationsTheProfileLeaves) {
     const std::string raB = lvtest::chayLvrhost(mo + "atn\nSAVEAS " + b.string() + "\n");
     // opzq asks what it asked before: the redraw shows nothing and asks nothing.
     EXPECT_EQ(raB.substr(0, raB.find("Command: atn")), raA.substr(0, raA.find("Command: SAVEAS")));
-    const auto veA = hinhVe(a), veB = hinhVe(b);
+    const auto veA = hinhVe(a);
     ASSERT_GT(veA.size(), 1000u) << raA;
-    int khac = 0;
-    for (const auto& [k, n] : veA) khac += std::abs(n - (veB.count(k) ? veB.at(k) : 0));
-    for (const auto& [k, n] : veB) khac += veA.count(k) ? 0 : n;
-    EXPECT_EQ(khac, 0);
+    EXPECT_EQ(khacNhau(veA, hinhVe(b)), 0);
 
     // A project the profile leaves as it is (the first save of the sample)
     // has its sheets drawn once, before the profile, as before.
@@ -150,6 +156,61 @@ TEST(DuAnLvrhost, SheetsDrawnByOpzqShowTheStationsTheProfileLeaves) {
     }
     EXPECT_GT(tracNgangCuoi, 0u) << raC;
     EXPECT_LT(tracNgangCuoi, tracDocDau);
+    fs::remove_all(dir);
+}
+
+std::string coc(const char* ten, const char* lytrinh, const char* goc) {
+    return "POLE\t" + std::string(ten) + "\t" + lytrinh + "\t12.0\t9\t0\t" + goc +
+           "\r\nTARGETL\t-20.0\t11.0\tNOBLOCK*0*\t0\r\nTARGETR\t20.0\t11.5\tNOBLOCK*0*\t0\r\n";
+}
+
+// onova and bdtntd draw the sheets before the profile too, on routes with a
+// curve whose stations the profile's computation changes: the sheets they
+// leave are the ones a redraw of the sheets (atn) gives.
+TEST(DuAnLvrhost, SheetsDrawnByOnovaAndBdtntdShowTheStationsTheProfileLeaves) {
+    const fs::path dir = lvtest::processTempDir() / "duan-lvrhost-nova-bdtntd";
+    fs::create_directories(dir);
+    // A straight pole has the angle pi; the curve's middle at 100 turned by 1 rad: radius 100.
+    const char* const thang = "3.1415927";
+    const fs::path ntd = dir / "tuyen.ntd";
+    std::ofstream(ntd, std::ios::binary) << "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n" +
+                                                coc("C1", "0", thang) + coc("TD1", "50", thang) +
+                                                coc("P1", "100", "4.1415927") + coc("C2", "150", thang) +
+                                                coc("C3", "300", thang);
+    const fs::path khaoSat = dir / "khaosat.dxf";
+    const std::string ghi = lvtest::ghiBanVeKhaoSat(khaoSat);
+    if (ghi.find("No module named") != std::string::npos) GTEST_SKIP() << ghi;
+    ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
+    // The survey's route with curves of radius 100, each picked at its middle.
+    std::string tuyenR100 = lvtest::kDungTuyenKhaoSat;
+    for (const auto& [cu, moi] : {std::pair<std::string, std::string>{"1024 200", "1024 100"},
+                                  {"1024 200", "1024 100"},
+                                  {"247.99,7.257", "248.995,3.6285"},
+                                  {"452.01,112.743", "451.005,116.3715"}})
+        tuyenR100.replace(tuyenR100.find(cu), cu.size(), moi);
+    struct Truong {
+        const char* ten;
+        std::string kichBan;
+        fs::path banVe;
+    };
+    const Truong bang[] = {
+        {"onova",
+         "cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
+             "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\n",
+         {}},
+        {"bdtntd", tuyenR100 + lvtest::bdtntdKhaoSat(20), khaoSat},
+    };
+    const fs::path a = dir / "a.dxf", b = dir / "b.dxf";
+    for (const Truong& t : bang) {
+        SCOPED_TRACE(t.ten);
+        const std::string banVe = t.banVe.empty() ? std::string() : t.banVe.string();
+        const std::string raA = lvtest::chayLvrhost(t.kichBan + "SAVEAS " + a.string() + "\n", banVe);
+        const std::string raB = lvtest::chayLvrhost(t.kichBan + "atn\nSAVEAS " + b.string() + "\n", banVe);
+        EXPECT_EQ(raB.substr(0, raB.find("Command: atn")), raA.substr(0, raA.find("Command: SAVEAS")));
+        const auto veA = hinhVe(a);
+        ASSERT_GT(veA.size(), 100u) << raA;
+        EXPECT_EQ(khacNhau(veA, hinhVe(b)), 0);
+    }
     fs::remove_all(dir);
 }
 

@@ -281,6 +281,41 @@ TEST(TracNgangTuMoHinhLvrhost, RowsOfEndsCentreAndIntervals) {
     std::filesystem::remove_all(dir);
 }
 
+// bdtntd draws the sheets before the profile, whose computation changes
+// stations of this route with curves, so it draws them again. A boundary that leaves the
+// route's first 90 m out of the model leaves those stations without ground:
+// each such section has no centre, which the first drawing says, once a
+// station, and the redraw does not say again.
+TEST(TracNgangTuMoHinhLvrhost, SheetsDrawnAgainAfterTheProfileTellASectionsFaultOnce) {
+    const auto dir = lvtest::processTempDir() / "lv_bdtntd_velai";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf";
+    const std::string ghi = lvtest::ghiBanVeKhaoSat(vao);
+    if (ghi.find("No module named") != std::string::npos) GTEST_SKIP() << ghi;
+    ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
+    {
+        const auto db = lv::cad::readDxf(Str(vao.string()));
+        ASSERT_TRUE(db);
+        auto bao = std::make_unique<Polyline>();
+        const Point2d goc[] = {{90, -45}, {705, -45}, {705, 165}, {90, 165}};
+        for (int k = 0; k < 4; ++k) bao->addVertexAt(k, goc[k]);
+        bao->closed = true;
+        ASSERT_EQ(db->appendEntity(std::move(bao)), Status::Ok);
+        ASSERT_EQ(writeDxf(*db, Str(vao.string().c_str())), Status::Ok);
+    }
+    const std::string chay = lvtest::chayLvrhost(
+        lvtest::kDungTuyenKhaoSat + "bdtntd\n@dialog 108 type 1071 10 type 1072 10 check 119 0 check 118 0 ok\n"
+                                    "300,-45\n@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n*cancel*\n",
+        vao.string());
+    const std::string hop = "[Message] MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG";
+    int lan = 0;
+    for (auto k = chay.find(hop); k != std::string::npos; k = chay.find(hop, k + 1)) ++lan;
+    // Stations 0, 20, 40, 60 and 80.
+    EXPECT_EQ(lan, 5) << chay;
+    EXPECT_NE(chay.find("Chọn điểm bắt đầu vẽ trắc dọc : 0,-3000"), std::string::npos) << chay;
+    std::filesystem::remove_all(dir);
+}
+
 // cdtn: the point typed over the picked one is the one looked up; a point
 // outside the model is reported.
 TEST(TracNgangTuMoHinhLvrhost, ElevationLookUpAtATypedPoint) {
