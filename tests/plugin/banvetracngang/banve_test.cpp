@@ -11,6 +11,7 @@
 
 #include "banghi.h"
 #include "banve_fixture.h"
+#include "banvetracngang/vetruoctracdoc.h"
 #include "cad/hatch_patterns.h"
 #include "cad/host.h"
 #include "cdata.h"
@@ -350,3 +351,30 @@ TEST_F(BanVe, TextsAreJustifiedAtTheirPointAndTagged) {
 }
 
 } // namespace
+
+// --- the sheets drawn again after the profile --------------------------------
+
+// The redraw tells only what the first drawing did not: station 3's missing
+// centre, said by the first drawing, is not said again; the centre offset the
+// profile gave station 1 is said once, by the redraw.
+TEST_F(BanVe, SheetsDrawnAgainAfterTheProfileTellOnlyWhatIsNew) {
+    datCoc(3);
+    CDocData& doc = layCDocData();
+    doc.tunhien[2] = doc.tunhien[3] = Str("-30 12\r\n30 12\r\n");
+    datTinhNang("httracdocthongso", "vetracdoc_td", [](const DongLenh&) {
+        CDocData& d = layCDocData();
+        d.tunhien[2] = Str("-30 12\r\n0 13\r\n30 12\r\n");
+        d.lechtam[1] = Str("50");
+    });
+    ui_.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); }, httracngangthongso::IDD);
+    tra_.add(Str("0,0"));
+    veTracNgangRoiTracDoc({"bdtntd", MauLenh::A, "htdhlaytracngangtubinhdo", "tinhTNtuBDdovaobonho", -1, -1});
+    const Str khongTim("MẶT CẮT NÀY CHƯA CÓ TIM ĐƯỜNG\nXIN SỬA LẠI");
+    const std::vector<Str> mong = {
+        khongTim, khongTim,
+        Str("THÔNG BÁO\nTọa độ x cần tính nằm ngoài phạm vi đường thiên nhiên?\nXem dữ liệu \nCó thể kiểm tra và "
+            "phục hồi dữ liệu cũ !"),
+        Str("Trắc ngang tại Km0+10  không thể tính được cao độ tự nhiên tại tim đường. Cần xem lại")};
+    EXPECT_EQ(ui_.messages(), mong);
+    EXPECT_EQ(tieuDe().size(), 3u);
+}
