@@ -20,6 +20,7 @@
 #include "htthaydoituyenthietke.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
+#include "str_print.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 
