@@ -200,8 +200,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
         {"AC1018", "ANSI_1256", "\xC7\xE1\xD8\xD1\xED\xDE", Str("الطريق")},
         {"AC1018", "ANSI_1257", "R\xEEga \xD0iauliai", Str("Rīga Šiauliai")},
         {"AC1018", "ANSI_874", "\xB6\xB9\xB9", Str("ถนน")},
-        // Vietnamese in its code page: the tone marks are combining characters.
-        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD", Str(u"C\u00E2\u0300u \u0110\u01B0")},
+        // Vietnamese in its code page, the tone marks combining: a letter the
+        // page lacks reads as that letter, one it holds ("a" and a grave) as written.
+        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD a\xCC", Str(u"C\u1EA7u \u0110\u01B0 a\u0300")},
         {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", Str("道路表")}, // a trail byte that is a backslash
         {"AC1018", "ANSI_936", "\xB5\xC0\xC2\xB7", Str("道路")},
         {"AC1018", "ANSI_949", "\xB5\xB5\xB7\xCE", Str("도로")},
@@ -259,9 +260,11 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
         {"AC1018", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4"},
         {"AC1015", "ansi_1251", "\xD0\xE5\xEB\xFC\xE5\xF4 \\U+0110", "ANSI_1251", "\xD0\xE5\xEB\xFC\xE5\xF4 \\U+0110"},
         // Vietnamese as its code page has it, the tone marks combining; a
-        // precomposed letter the page lacks stays an escape.
-        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\u+1edd", "ANSI_1258",
-         "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\U+1EDD"},
+        // precomposed letter the page lacks is written so too, as Windows
+        // programs write it; a letter no base and mark of the page give stays
+        // an escape.
+        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\u+1edd a\xCC \\U+01B5", "ANSI_1258",
+         "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \xF5\xCC a\xCC \\U+01B5"},
         {"AC1009", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A"},
         // A C1 control, a byte the page leaves free, stays an escape.
         {"AC1018", "ANSI_1251", "\x98", "ANSI_1251", "\\U+0098"},
@@ -1084,7 +1087,7 @@ print('OK')
 // names and texts as ezdxf's recovering loader reads them (it decodes
 // \U+XXXX, which its strict loader leaves as written), one a line, then the
 // issues of the strict loader's audit.
-const char* const kReadNames = R"(import sys, ezdxf
+const char* const kReadNames = R"(import sys, ezdxf, unicodedata
 from ezdxf import recover
 out = []
 for path in sys.argv[1].split(';'):
@@ -1092,6 +1095,7 @@ for path in sys.argv[1].split(';'):
     names = ['LAYER ' + l.dxf.name for l in d.layers]
     names += ['STYLE ' + s.dxf.name for s in d.styles]
     names += ['TEXT ' + t.dxf.text + ' @' + t.dxf.layer for t in d.modelspace()]
+    names = [unicodedata.normalize('NFC', n) for n in names]
     a = ezdxf.readfile(path).audit()
     out += ['FILE ' + path] + sorted(names) + ['ISSUE ' + e.message for e in list(a.errors) + list(a.fixes)]
 sys.stdout.buffer.write(('\n'.join(out) + '\nFILE\n').encode('utf-8'))
@@ -1154,10 +1158,14 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         ASSERT_NE(from, std::string::npos) << tag << ": " << read;
         const std::string after = read.substr(from, read.find("\nFILE", from + 1) + 1 - from);
         // The strict audit flags names that hold an escape, as it flags those of
-        // ezdxf's own files of this release; nothing else.
+        // ezdxf's own files of this release; nothing else. A Vietnamese letter
+        // ANSI_1258 lacks is written as its base and tone mark, as Windows
+        // programs write it: no name of that copy holds an escape.
         for (std::size_t at = after.find("\nISSUE "); at != std::string::npos; at = after.find("\nISSUE ", at + 1)) {
             const std::string issue = after.substr(at + 1, after.find('\n', at + 1) - at - 1);
             EXPECT_NE(issue.find("\\U+"), std::string::npos) << tag << ": " << issue;
+            if (std::string(c.encoding) == "cp1258")
+                EXPECT_NE(issue.find("\\U+04"), std::string::npos) << tag << ": " << issue;
         }
         for (const auto& n : names) {
             EXPECT_NE(after.find("\nLAYER " + n + "\n"), std::string::npos) << tag << ": " << n << "\n" << after;
@@ -1168,6 +1176,10 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         auto again = readDxf(Str(saved));
         ASSERT_TRUE(again) << tag;
         EXPECT_EQ(dxfText(*again), fileText(saved)) << tag;
+        // ... whose names read back as the letters saved.
+        for (std::size_t i = 0; i < names.size() && i < again->modelSpace().size(); ++i)
+            if (const auto* t = again->peekAs<Text>(again->modelSpace()[i]))
+                EXPECT_EQ(t->layer(), Str(names[i])) << tag << ": " << t->layer().toUtf8();
     }
 }
 
