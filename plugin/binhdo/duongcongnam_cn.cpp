@@ -150,7 +150,11 @@ void tdhtsuaduongcongnam::duongcongnamsieucaomorong_cn() {
     gocduongcong = doc.doiradiansangdophutgiay(delta);
     gocchuyenhuong = delta;
     khoalytrinhphangiac = 1;
-    if (DoModal() != lv::ui::IdOk || !(bankinh > 0.9f)) return;
+    if (DoModal() != lv::ui::IdOk) return;
+    if (!(bankinh > 0.9f)) {
+        thongBao("Bán kính đường cong phải lớn hơn 0.9 m. Không vẽ đường cong.");
+        return;
+    }
 
     const CData& data = layCData();
     v.R = bankinh;
