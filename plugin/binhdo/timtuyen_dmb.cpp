@@ -16,6 +16,7 @@
 #include "tdhtsuaduongcongnam.h"
 #include "text/format.h"
 #include "tracdoc/hthotroluachon1o.h"
+#include "tuyen/gocchuyenhuong.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -69,12 +70,15 @@ void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
     vethututimduong(next);
     lv::cad::Database* db = lv::cad::workingDatabase();
     CDocData& doc = layCDocData();
+    bool daDanhSo = false;
     for (;;) {
         ObjectId id;
         lv::cad::Point3d chon;
-        if (lv::cad::input().entSel(Str("\nChọn tim đường là các LWPOLYLINE bạn đã thiết kế"), id, chon) !=
-            lv::cad::InputStatus::Normal)
-            break;
+        const lv::cad::InputStatus st =
+            lv::cad::input().entSel(Str("\nChọn tim đường là các LWPOLYLINE bạn đã thiết kế"), id, chon);
+        if (st == lv::cad::InputStatus::Error)
+            lv::cad::commandLine().print(Str("\nĐiểm chọn không trúng đối tượng nào, lệnh dmb kết thúc."));
+        if (st != lv::cad::InputStatus::Normal) break;
         Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, lv::cad::OpenMode::Write) : Opened<Polyline>();
         if (!thanh) {
             lv::ui::messageBox(Str("Bạn chọn không phải là LWPOLYLINE"), lv::ui::Buttons::OkCancel);
@@ -92,7 +96,11 @@ void tdhtsuaduongcongnam::dinhnghiatimtuyenthietke_dmb() {
             doc.ghixdatathututhanh(p, so);
             veNhan(*p, so);
             next = so + 1;
+            daDanhSo = true;
         }
     }
     doc.xoadoituongtheolayer(Str("TEXT"), binhdo::lop(kSlotNhan));
+    // A route numbered whole takes its chainages and curve table at once; one
+    // still being numbered waits (psc names what is missing).
+    if (daDanhSo) (void)capnhattimtuyen(false);
 }

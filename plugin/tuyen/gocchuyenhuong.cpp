@@ -143,3 +143,10 @@ void laygocchuyenhuongduavaobonho() {
         if (const Opened<Polyline> q(*db, ids[static_cast<size_t>(w + 1)], OpenMode::Write); q) themMoi(*p, *q);
     }
 }
+
+bool capnhattimtuyen(bool baoLoi) {
+    if (!kiemtratimtuyenlien(baoLoi)) return false;
+    htcamcoccatngangtrentuyen().taovatinhlytrinhtoantuyen();
+    laygocchuyenhuongduavaobonho();
+    return true;
+}

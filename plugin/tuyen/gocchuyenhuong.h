@@ -4,3 +4,9 @@
 // vertex where two straight pieces meet, with radius 0 and the deflection
 // angle there. The table's earlier entries are replaced.
 void laygocchuyenhuongduavaobonho();
+// After the centre line's curves, numbers or start changed: when its pieces
+// make one route (kiemtratimtuyenlien, the box with baoLoi), every piece's
+// chainage is worked out again and the curve table rebuilt from them, so the
+// table, the profile and the plan read the curves as drawn; false, with
+// nothing changed, when they do not.
+bool capnhattimtuyen(bool baoLoi);

@@ -13,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "formwindow.h"
+#include "gocchuyenhuong.h"
 #include "mohopthoai.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -97,6 +98,18 @@ bool camCocChinh(Polyline& thanh, const DuongCong& dc) {
 
 } // namespace
 
+void htcamcoccatngangtrentuyen::baokhongcamduoccoc(const Str& dauTuyen, const Str& cuoiTuyen) const {
+    const CDocData& doc = layCDocData();
+    Str thongbao = lv::format(u"Không cắm được cọc nào theo khoảng cách cọc: tuyến từ %s đến %s, đoạn cắm cọc từ %s "
+                              u"đến %s, cọc kế tiếp %s.",
+                              dauTuyen, cuoiTuyen, tulytrinh, denlytrinh, cocketiep);
+    if (std::fabs(doc.laylytrinhtuchuoi(tulytrinh) - doc.laylytrinhtuchuoi(dauTuyen)) > 0.01)
+        thongbao += lv::format(u"\nLý trình các thanh tim tuyến lần này tính từ đầu tuyến %s. Lý trình đầu tuyến đặt "
+                               u"bằng lệnh tsdh; ô \"Từ\" của psc chỉ chọn đoạn cắm cọc.",
+                               dauTuyen);
+    lv::ui::messageBox(thongbao);
+}
+
 htcamcoccatngangtrentuyen::htcamcoccatngangtrentuyen()
     : lv::ui::Dialog(mauHopThoai()), tulytrinh("0+000"), cocketiep("0+20"), denlytrinh("0+000") {
     on(IDC_TULYTRINH, lv::ui::Notify::Change, [this] { OnChangeTulytrinh(); });
@@ -139,8 +152,12 @@ void htcamcoccatngangtrentuyen::OnChangeTulytrinh() {
 void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
-    taovatinhlytrinhtoantuyen();
+    // Chainages over a gap or an unnumbered piece would shorten the route:
+    // nothing is staked until the pieces make one route.
+    if (!capnhattimtuyen(true)) return;
     xoacacvitritracngangtrung();
+    // The pieces' chainages of this run run from the start stored before the dialog.
+    const Str dauTuyen = doc.lytrinhdautuyen, cuoiTuyen = doc.lytrinhcuoituyen;
     const bool ok = kertavo::moVoiBanGhi(*this, [&](auto&& ghep) {
         ghep(khoangcachcoc, data.khoangcachcoc);
         ghep(tulytrinh, doc.lytrinhdautuyen);
@@ -148,6 +165,7 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
         ghep(camcocduongcong, data.camcocduongcong);
     });
     if (!ok) return;
+    xoavachcamcoctruoc(dauTuyen, cuoiTuyen);
     Str chay = cocketiep;
 
     std::array<ObjectId, kSoThanhToiDa + 1> ids{};
@@ -168,6 +186,8 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
                 break;
         }
     }
+
+    if (chay == cocketiep) baokhongcamduoccoc(dauTuyen, cuoiTuyen);
 
     // The curves' main points, unless the designer unticked them.
     if (camcocduongcong != 0) {

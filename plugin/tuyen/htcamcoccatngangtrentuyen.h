@@ -45,6 +45,14 @@ public:
     // Erases station lines that lie on the same recorded point; a main-point
     // or named station line wins over an ordinary one.
     void xoacacvitritracngangtrung();
+    // Erases the station lines an earlier staking drew where this one stakes:
+    // the ordinary lines of the range (all beyond an end of the range that is
+    // the route's end, [dauTuyen, cuoiTuyen]) and, with the main points
+    // ticked, every main-point line. A named station and a line without a
+    // station mark stay. The count erased.
+    int xoavachcamcoctruoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen);
+    // The box saying why no station of the spacing was staked.
+    void baokhongcamduoccoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen) const;
 
     double khoangcachcoc = 20.0;
     lv::Str tulytrinh;
@@ -65,3 +73,11 @@ private:
 // numbers (stable for equal numbers): ids[1..n], n returned. The box
 // "Trên bản vẽ chưa có tim đường" when the drawing has none.
 int laythanhtimtuyen(std::array<lv::cad::ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids);
+// The same with each piece's number in thutu[1..n] (0: not numbered).
+int laythanhtimtuyen(std::array<lv::cad::ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids,
+                     std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& thutu);
+// The pieces of laythanhtimtuyen make one route: there is one at least, every
+// piece is numbered and each begins where the one before it ends. Otherwise
+// false, and with baoLoi a box names the pieces that are not numbered or do
+// not join.
+bool kiemtratimtuyenlien(bool baoLoi);

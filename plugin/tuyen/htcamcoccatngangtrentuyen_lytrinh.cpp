@@ -1,5 +1,6 @@
 // Chainage along the centre line: every piece's start and end chainage from
 // the route start and the pieces' lengths, and the next station's chainage.
+#include <cmath>
 #include <utility>
 
 #include "banghi.h"
@@ -53,6 +54,13 @@ Str lytrinhgiuacong(Polyline& thanh, double dau) {
 } // namespace
 
 int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids) {
+    std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> thutu{};
+    return laythanhtimtuyen(ids, thutu);
+}
+
+int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids,
+                     std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& thutu) {
+    thutu.fill(0);
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
     lv::cad::SelectionFilter loc;
@@ -62,7 +70,6 @@ int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToi
         lv::ui::messageBox(Str(u"Trên bản vẽ chưa có tim đường"), lv::ui::Buttons::OkCancel);
         return 0;
     }
-    std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> thutu{};
     int n = 0;
     for (const ObjectId& id : chon) {
         lv::cad::DbObject* mo = nullptr;
@@ -87,6 +94,46 @@ int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToi
                 std::swap(ids[static_cast<size_t>(k)], ids[static_cast<size_t>(k + 1)]);
             }
     return n;
+}
+
+bool kiemtratimtuyenlien(bool baoLoi) {
+    std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
+    std::array<int, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> thutu{};
+    const int n = laythanhtimtuyen(ids, thutu);
+    if (n == 0) return false;
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    const double motMet = 1000.0 / static_cast<double>(layCData().tylebandodiahinh);
+    // Ends closer than a centimetre meet: the chainage is not changed by more.
+    const double saiSo = 0.01 * motMet;
+    Str loi;
+    bool coTruoc = false;
+    lv::cad::Point2d cuoiTruoc;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<size_t>(i);
+        const Opened<Polyline> thanh(*db, ids[k], OpenMode::Read);
+        if (!thanh || thanh->numVerts() < 1) {
+            coTruoc = false;
+            continue;
+        }
+        lv::cad::Point2d dau, cuoi;
+        (void)thanh->getPointAt(0, dau);
+        (void)thanh->getPointAt(thanh->numVerts() - 1, cuoi);
+        if (thutu[k] <= 0) loi += lv::format(u"\n- thanh chưa đánh số, bắt đầu tại %.3f, %.3f", dau.x, dau.y);
+        else if (coTruoc && thutu[k - 1] > 0) {
+            const double ho = std::hypot(dau.x - cuoiTruoc.x, dau.y - cuoiTruoc.y);
+            if (ho > saiSo)
+                loi += lv::format(u"\n- thanh số %d và thanh số %d không nối nhau (cách nhau %.2f m)", thutu[k - 1],
+                                  thutu[k], ho / motMet);
+        }
+        cuoiTruoc = cuoi;
+        coTruoc = true;
+    }
+    if (loi.isEmpty()) return true;
+    if (baoLoi)
+        lv::ui::messageBox(Str(u"Tim tuyến chưa liền, chưa tính lý trình và cắm cọc:") + loi +
+                           Str(u"\nĐánh số các thanh từ đầu tới cuối tuyến bằng lệnh dmb (kể cả đường cong mới vẽ bằng "
+                               u"lệnh cn) rồi chạy lại lệnh."));
+    return false;
 }
 
 void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {

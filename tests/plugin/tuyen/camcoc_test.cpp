@@ -157,8 +157,10 @@ TEST_F(CamCoc, PiecesAreChainedByOrderNumberNotByDrawingOrder) {
     ASSERT_NE(tai(ds, 430.5, 0), nullptr);
     EXPECT_EQ(tai(ds, 430.5, 0)->lytrinh, Str("0+430.500000"));
 
-    // Two pieces of one number keep the order in which they were drawn.
-    chay({thang(100, 0, 200, 0, 1), thang(0, 0, 100, 0, 1)}, kPsc);
+    // Two pieces of one number keep the order in which they were drawn (drawn
+    // the other way round, the first would end away from the second's start,
+    // which psc refuses).
+    chay({thang(0, 0, 100, 0, 1), thang(100, 0, 200, 0, 1)}, kPsc);
     const auto hai = lvtest::docLyTrinhThanh(*db_);
     ASSERT_EQ(hai.size(), 2u);
     EXPECT_EQ(hai[0], std::make_pair(Str("0+0.000000"), Str("0+100.000000")));

@@ -1,0 +1,291 @@
+// A staked road at national-grid coordinates changed afterwards: a curve made
+// again with another radius, curves put in after a first staking, staking
+// again at another spacing. The curve table, the saved project's curve list,
+// the profile's curve band and the plan follow the centre line as it is, and
+// the station lines are those a first staking of that centre line draws.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "banvetracngang/tepduan.h"
+#include "banvetuyen.h"
+#include "lvrhost_chay.h"
+#include "temp_dir.h"
+#include "text/format.h"
+#include "tuyen_luoiquocgia.h"
+
+using lv::Str;
+using lvtest::DiemLuoi;
+using lvtest::kGocLuoiQuocGia;
+using lvtest::VachDoc;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string diem(DiemLuoi d) {
+    return lv::format("%.4f,%.4f\n", kGocLuoiQuocGia.x + d.x, kGocLuoiQuocGia.y + d.y).toUtf8();
+}
+
+// D3 turns by I = atan(90/200) = 24.227745 degrees between two straights and
+// has no transitions. By hand, T = R tan(I/2), P = R / cos(I/2) - R, K/2 = R I / 2:
+//   R 90: T 19.3171, P 2.0497, K/2 19.0284
+//   R 80: T 17.1708, P 1.8220, K/2 16.9142
+// Made again with R 80, each tangent reaches 2.1463 further, the curve is
+// 4.2285 shorter, so its middle lies 2.1463 - 2.1142 = 0.0321 further on and
+// every later chainage 2 x 2.1463 - 4.2285 = 0.0642 further on.
+constexpr double kT80 = 17.1708, kP80 = 1.8220, kK2_80 = 16.9142;
+constexpr double kDoiGiuaD3 = 0.0321, kDoiSauD3 = 0.0642;
+
+// cn again on D3's tangents with R 80, dmb on the new curve (number 6, the
+// number of the curve it replaces), then psc with the settings kept.
+std::string lamLaiD3() {
+    return "cn\n" + diem(lvtest::giuaThangLuoi(3)) + diem(lvtest::giuaThangLuoi(4)) +
+           "@dialog 179 type 1061 D3 type 1024 80 type 1026 0 ok\n"
+           "dmb\n" +
+           diem(lvtest::hinhCongLuoi(3).giua) + "@dialog 133 type 1023 6 ok\n\npsc\n@dialog 103 ok\n";
+}
+
+// The whole route built with D3 at R 80 from the start.
+std::string tuyenD3R80() {
+    std::string s = lvtest::dungTuyenLuoiQuocGia();
+    const std::string cu = "type 1061 D3 type 1024 90 ", moi = "type 1061 D3 type 1024 80 ";
+    const auto i = s.find(cu);
+    EXPECT_NE(i, std::string::npos);
+    if (i != std::string::npos) s.replace(i, cu.size(), moi);
+    return s;
+}
+
+// The curves only after a first staking: the straights numbered and staked,
+// then the four curves, all nine pieces numbered again, staked again.
+std::string congSauCamCoc() {
+    // Each straight picked where the route's script picks it, away from the spot heights.
+    std::string s = "cs\n@dialog 102 select 100 0 ok\ndmb\n";
+    for (int k = 1; k <= 5; ++k) s += diem(lvtest::giuaThangLuoi(k)) + "@dialog 133 ok\n";
+    return s + "\npsc\n@dialog 103 type 105 20 ok\n" + lvtest::dungTuyenLuoiQuocGia();
+}
+
+// bdtntd 20 m each side, the boundary picked on its south edge between two
+// spot heights; the sheets, the profile and the plan drawn away from the survey.
+std::string bdtntd() {
+    return "bdtntd\n@dialog 108 type 1071 20 type 1072 20 ok\n" + diem({605, -60}) +
+           "@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n2000,0\n@dialog 19005 ok\n";
+}
+
+std::vector<std::uint8_t> docByte(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class CamCocLai : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = lvtest::processTempDir() / (std::string("lv_camcoclai_") + t->name());
+        fs::create_directories(dir_);
+        const std::string made = lvtest::ghiBanVeLuoiQuocGia(dir_ / "survey.dxf");
+        if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+        ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path tep(const char* ten) const { return dir_ / ten; }
+
+    // Runs the script on the survey and reads the saved drawing back.
+    std::unique_ptr<lv::cad::Database> chay(const std::string& kichBan, const char* ra = "ra.dxf") {
+        out_ = lvtest::chayLvrhost(kichBan + "SAVEAS " + tep(ra).string() + "\n", tep("survey.dxf").string());
+        return lvtest::docBanVe(tep(ra).string());
+    }
+
+    fs::path dir_;
+    std::string out_;
+};
+
+// Metres of a station's chainage text "km+m".
+double met(const VachDoc& v) {
+    const Str& s = v.lytrinh;
+    const int cong = s.find(u'+');
+    return (cong < 0 ? 0 : 1000 * s.left(cong).toDouble()) + s.mid(cong + 1).toDouble();
+}
+
+// The station lines ordered by chainage, then by position.
+std::vector<VachDoc> vachTheoLyTrinh(lv::cad::Database& db) {
+    std::vector<VachDoc> ds = lvtest::docVachTracNgang(db);
+    std::stable_sort(ds.begin(), ds.end(), [&](const VachDoc& a, const VachDoc& b) {
+        return std::make_pair(met(a), std::make_pair(a.x, a.y)) < std::make_pair(met(b), std::make_pair(b.x, b.y));
+    });
+    return ds;
+}
+
+// Every line of `co` is the line of `mau` at its place: one line a chainage,
+// each square to and centred on the centre line as a first staking draws it.
+void kiemVachNhuMau(lv::cad::Database& co, lv::cad::Database& mau, const std::string& lan) {
+    const auto a = vachTheoLyTrinh(co), b = vachTheoLyTrinh(mau);
+    ASSERT_FALSE(b.empty()) << lan;
+    EXPECT_EQ(a.size(), b.size()) << lan;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        EXPECT_NEAR(met(a[i]), met(b[i]), 1e-5) << lan << " " << a[i].lytrinh.toUtf8();
+        EXPECT_EQ(a[i].loaicoc, b[i].loaicoc) << lan << " " << a[i].lytrinh.toUtf8();
+        EXPECT_NEAR(a[i].x, b[i].x, 1e-4) << lan << " " << a[i].lytrinh.toUtf8();
+        EXPECT_NEAR(a[i].y, b[i].y, 1e-4) << lan << " " << a[i].lytrinh.toUtf8();
+        EXPECT_NEAR(a[i].e1.x, b[i].e1.x, 1e-4) << lan << " " << a[i].lytrinh.toUtf8();
+        EXPECT_NEAR(a[i].e1.y, b[i].e1.y, 1e-4) << lan << " " << a[i].lytrinh.toUtf8();
+    }
+}
+
+// The rows of the curve table drawn at (0, y0), texts left to right (L = 1.25).
+std::vector<std::vector<std::string>> bangCong(lv::cad::Database& db, double y0) {
+    const double L = 1.25;
+    std::vector<std::vector<std::string>> ra;
+    for (int k = 1;; ++k) {
+        const double y = y0 - 2 * L - 1.5 * L * (k - 1) - L;
+        std::vector<std::pair<double, std::string>> o;
+        for (const lv::cad::ObjectId& id : db.modelSpace()) {
+            lv::cad::Text* t = nullptr;
+            if (db.openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
+            if (t->layer() == Str("0") && std::fabs(t->alignmentPoint.y - y) < 1e-6 && t->alignmentPoint.x < 200)
+                o.emplace_back(t->alignmentPoint.x, t->text.toUtf8());
+            EXPECT_EQ(t->close(), lv::cad::Status::Ok);
+        }
+        if (o.empty()) return ra;
+        std::sort(o.begin(), o.end());
+        std::vector<std::string> hang;
+        for (const auto& [x, s] : o) hang.push_back(s);
+        ra.push_back(hang);
+    }
+}
+
+double metTuKm(const std::string& s) {
+    // "Km2+123.45"
+    const auto cong = s.find('+');
+    return 1000 * std::stod(s.substr(2, cong - 2)) + std::stod(s.substr(cong + 1));
+}
+
+bool coChu(lv::cad::Database& db, const std::string& chu) {
+    bool co = false;
+    for (const lv::cad::ObjectId& id : db.modelSpace()) {
+        lv::cad::Text* t = nullptr;
+        if (db.openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
+        co = co || t->text.toUtf8() == chu;
+        EXPECT_EQ(t->close(), lv::cad::Status::Ok);
+    }
+    return co;
+}
+
+// The radius of each curve the plan drew, by the curve's name.
+std::vector<std::pair<std::string, double>> banKinhBinhDo(lv::cad::Database& db) {
+    std::vector<std::pair<std::string, double>> ra;
+    for (const lv::cad::ObjectId& id : db.modelSpace()) {
+        lv::cad::Polyline* pl = nullptr;
+        if (db.openAs(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
+        const lv::cad::ValueList ds = pl->xData(Str("TSDUONGCONG"));
+        if (pl->layer() == Str("LVRBDTIMTUYENTKT1") && ds.size() >= 16) {
+            // A circular curve as drawn: its centre to its start (values 1 to
+            // 12: TD, TC, ND, NC, vertex, centre; 15 the radius, 16 the transition).
+            if (ds[16].str()->toDouble() == 0) {
+                const double r = std::hypot(ds[1].str()->toDouble() - ds[11].str()->toDouble(),
+                                            ds[2].str()->toDouble() - ds[12].str()->toDouble());
+                EXPECT_NEAR(r, ds[15].str()->toDouble(), 0.01) << ds[13].str()->toUtf8();
+            }
+            ra.emplace_back(ds[13].str()->toUtf8(), ds[15].str()->toDouble());
+        }
+        EXPECT_EQ(pl->close(), lv::cad::Status::Ok);
+    }
+    std::sort(ra.begin(), ra.end());
+    return ra;
+}
+
+TEST_F(CamCocLai, ACurveMadeAgainReachesTheTableTheProjectTheProfileAndThePlan) {
+    // Staked with the start at Km2+350, sections cut, the table drawn; then D3
+    // made again with R 80 (cn, dmb, psc), the table, project, profile and plan again.
+    const std::string kichBan = "cs\n@dialog 102 select 100 0 ok\ntsdh\n@dialog 109 type 103 2+350 ok\n" +
+                                lvtest::dungTuyenLuoiQuocGia() + "bytc\n0,-200\nszq\n@file " +
+                                tep("truoc.lvr").string() + "\n" + bdtntd() + lamLaiD3() + "bytc\n0,-400\nszq\n@file " +
+                                tep("sau.lvr").string() +
+                                "\ntd\n@dialog 131 ok\n0,-5000\nbd\n4000,0\n@dialog 19005 ok\n";
+    auto db = chay(kichBan);
+    ASSERT_TRUE(db) << out_;
+
+    const auto truoc = bangCong(*db, -200), sau = bangCong(*db, -400);
+    ASSERT_EQ(truoc.size(), 4u) << out_;
+    ASSERT_EQ(sau.size(), 4u) << out_;
+    for (const auto& h : sau) ASSERT_GE(h.size(), 7u);
+    const std::vector<std::string> d3R90{"90.00", "2.05", "19.32", "19.03"}, d3R80{"80.00", "1.82", "17.17", "16.91"};
+    EXPECT_EQ(std::vector<std::string>(truoc[2].begin() + 3, truoc[2].begin() + 7), d3R90);
+    EXPECT_EQ(std::vector<std::string>(sau[2].begin() + 3, sau[2].begin() + 7), d3R80);
+    // D1, D2 and D4 keep their elements; D1 and D2 their chainage, D3 and D4 move on.
+    const double doi[] = {0, 0, kDoiGiuaD3, kDoiSauD3};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (k != 2) {
+            EXPECT_EQ(std::vector<std::string>(sau[k].begin() + 2, sau[k].end()),
+                      std::vector<std::string>(truoc[k].begin() + 2, truoc[k].end()))
+                << k;
+        }
+        EXPECT_NEAR(metTuKm(sau[k][1]) - metTuKm(truoc[k][1]), doi[k], 0.0101) << sau[k][1] << " " << truoc[k][1];
+    }
+    EXPECT_GT(metTuKm(truoc[0][1]), 2350) << truoc[0][1];
+
+    // The saved project's curve list: what the profile draws.
+    auto a = std::make_unique<banvetracngang::TepDuAn>(), b = std::make_unique<banvetracngang::TepDuAn>();
+    ASSERT_EQ(banvetracngang::docTep(docByte(tep("truoc.lvr")), *a), httracngangthongso::KetQuaDocDuAn::Xong);
+    ASSERT_EQ(banvetracngang::docTep(docByte(tep("sau.lvr")), *b), httracngangthongso::KetQuaDocDuAn::Xong);
+    ASSERT_EQ(a->soduongcongnam, 4);
+    ASSERT_EQ(b->soduongcongnam, 4);
+    EXPECT_NEAR(a->dc_bankinh[3], 90, 1e-6);
+    EXPECT_NEAR(b->dc_bankinh[3], 80, 1e-6);
+    EXPECT_NEAR(b->dc_t[3], kT80, 0.001);
+    EXPECT_NEAR(b->dc_p[3], kP80, 0.001);
+    EXPECT_NEAR(b->dc_kt2[3], kK2_80, 0.001);
+    // The file keeps chainages to the centimetre.
+    for (std::size_t k = 1; k <= 4; ++k)
+        EXPECT_NEAR(b->dc_lytrinhphangiac[k] - a->dc_lytrinhphangiac[k], doi[k - 1], 0.0101) << k;
+
+    // The profile's curve band and the plan drawn after the change.
+    EXPECT_TRUE(coChu(*db, "P=1.82 T=17.17")) << out_;
+    EXPECT_FALSE(coChu(*db, "P=2.05 T=19.32"));
+    const auto bk = banKinhBinhDo(*db);
+    const std::vector<std::pair<std::string, double>> mong{{"D1", 150}, {"D2", 320}, {"D3", 80}, {"D4", 600}};
+    EXPECT_EQ(bk, mong);
+}
+
+TEST_F(CamCocLai, StakingAgainLeavesTheLinesOfAFirstStakingOfTheCentreLineAsItIs) {
+    struct ThuTu {
+        const char* ten;
+        std::string kichBan, mau;
+    };
+    const ThuTu thuTu[] = {
+        {"curves made after a first psc", congSauCamCoc(), lvtest::dungTuyenLuoiQuocGia()},
+        {"psc at 25 m after psc at 20 m", lvtest::dungTuyenLuoiQuocGia() + "psc\n@dialog 103 type 105 25 ok\n",
+         lvtest::dungTuyenLuoiQuocGia(kGocLuoiQuocGia, 25)},
+        {"a curve made again", lvtest::dungTuyenLuoiQuocGia() + lamLaiD3(), tuyenD3R80()},
+    };
+    for (const ThuTu& t : thuTu) {
+        auto db = chay(t.kichBan);
+        ASSERT_TRUE(db) << out_;
+        const std::string daChay = out_;
+        auto mau = chay(t.mau, "mau.dxf");
+        ASSERT_TRUE(mau) << out_;
+        kiemVachNhuMau(*db, *mau, t.ten);
+        EXPECT_NE(daChay.find("vạch trắc ngang của lần cắm cọc trước"), std::string::npos) << t.ten;
+    }
+}
+
+// A station put in by hand with a name stays when the route is staked again.
+TEST_F(CamCocLai, ANamedStationStaysWhenStakedAgain) {
+    auto db = chay(lvtest::dungTuyenLuoiQuocGia() + "cc\n@dialog 112 type 123 0+115 type 125 CT1 ok\n" +
+                   "psc\n@dialog 103 ok\n");
+    ASSERT_TRUE(db) << out_;
+    const auto ds = lvtest::docVachTracNgang(*db);
+    const auto ten = std::count_if(ds.begin(), ds.end(), [](const VachDoc& v) { return v.loaicoc == 6; });
+    EXPECT_EQ(ten, 1) << out_;
+}
+
+} // namespace
