@@ -149,6 +149,7 @@ TEST_F(CongNamCn, PickOrderAndTurnDecideTheRoles) {
     }
 }
 
+// A radius of 0.9 m or less is refused with a box; Cancel says nothing.
 TEST_F(CongNamCn, RadiusAtMost0Point9OrCancelDrawsNothing) {
     struct Case {
         const char* R;
@@ -166,7 +167,7 @@ TEST_F(CongNamCn, RadiusAtMost0Point9OrCancelDrawsNothing) {
             EXPECT_EQ(pl(b)->vertices[0].point, (Point2d{100, 0}));
         }
     }
-    EXPECT_TRUE(ui_.messages().empty());
+    EXPECT_EQ(ui_.messages(), std::vector<Str>{Str("Bán kính đường cong phải lớn hơn 0.9 m. Không vẽ đường cong.")});
 }
 
 TEST_F(CongNamCn, RunningAgainReplacesTheCurveAndACrossingCentreLinePiece) {
