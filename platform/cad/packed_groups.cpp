@@ -30,7 +30,9 @@ std::uint64_t zigzag(int code) {
     return (static_cast<std::uint64_t>(c) << 1) ^ static_cast<std::uint64_t>(c >> 63);
 }
 
-int unzigzag(std::uint64_t v) { return static_cast<int>(static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1)); }
+int unzigzag(std::uint64_t v) {
+    return static_cast<int>(static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1));
+}
 
 } // namespace
 
