@@ -75,13 +75,13 @@ struct LenhCheDo {
     const char* menu;    // menu text, key after a tab
     const char* nhacnho; // prompt of text 1009; nullptr keeps the prompt
     std::array<CoCheDo, 7> co;
-    const char* phim = nullptr;         // the key that sends the id, nullptr for none
-    int hinh = 0;                       // image beside the menu item, 0 for none
-    DanhDau danhdau = DanhDau::Khong;   // what the sheet marks while the mode is on
-    CoCheDo chon = nullptr;             // the pick flag its press sets
-    CoCheDo chiso = nullptr;            // the picked item, where the drag-all mode keeps one a kind
-    ThaoTac<suachuot::ChuotTracDoc> td; // profile modes
-    ThaoTac<suachuot::ChuotBinhDo> bd;  // plan modes
+    const char* phim = nullptr;              // the key that sends the id, nullptr for none
+    int hinh = 0;                            // image beside the menu item, 0 for none
+    DanhDau danhdau = DanhDau::Khong;        // what the sheet marks while the mode is on
+    CoCheDo chon = nullptr;                  // the pick flag its press sets
+    CoCheDo chiso = nullptr;                 // the picked item, where the drag-all mode keeps one a kind
+    ThaoTac<suachuot::ChuotTracDoc> td = {}; // profile modes
+    ThaoTac<suachuot::ChuotBinhDo> bd = {};  // plan modes
 };
 
 // The 59 mode commands, profile first, each sheet's modes in the order a

@@ -52,8 +52,7 @@ ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std:
     if (handle == 0 || objects_.contains(handle) || dropped_.contains(handle)) handle = seed_;
     if (handle >= seed_) seed_ = handle + 1;
     obj->id_ = ObjectId{handle};
-    obj->owner_ = owner;
-    obj->db_ = this;
+    obj->settle(this, owner);
     obj->readers_ = 0;
     obj->writer_ = false;
     objects_.put(handle, std::move(obj));
@@ -125,9 +124,10 @@ void Database::retarget(F moved) {
     for (ObjectId* own : {&nod_, &layers_, &styles_, &apps_}) moved(*own);
     for (ObjectId& id : modelSpace_) moved(id);
     objects_.forEach([&](std::uint64_t, DbObject* o) {
-        moved(o->owner_);
-        if (o->extra_)
-            for (ObjectId& r : o->extra_->reactors) moved(r);
+        if (DbObject::Extra* x = o->extraOrNull()) {
+            moved(x->owner);
+            for (ObjectId& r : x->reactors) moved(r);
+        }
         if (auto* t = cast<SymbolTable>(o))
             for (ObjectId& r : t->records_) moved(r);
         if (auto* d = cast<Dictionary>(o))
@@ -152,34 +152,45 @@ void Database::rehandle(const std::map<std::uint64_t, std::uint64_t>& moves) {
 }
 
 std::uint64_t Database::unpark(std::uint64_t top) {
-    // Handles rise with the order the objects were parked in, so their rank
-    // is their new handle's distance from top: no map of moves is needed.
-    std::vector<std::uint64_t> parked;
-    parked.reserve(objects_.size());
+    // Handles rise with the order the objects were parked in, so an object's
+    // rank is its new handle's distance from top: no map of moves is needed.
+    // The parked handles run on with few gaps (where the drawing's own records
+    // took a file's handles), so they are kept as stretches, not one by one.
+    struct Stretch {
+        std::uint64_t first, rank, count;
+    };
+    std::vector<Stretch> stretches;
+    std::uint64_t parked = 0;
     objects_.forEach([&](std::uint64_t h, const DbObject*) {
-        if (h >= kParked) parked.push_back(h);
+        if (h < kParked) return;
+        if (stretches.empty() || h - stretches.back().first != stretches.back().count)
+            stretches.push_back({h, parked, 0});
+        ++stretches.back().count;
+        ++parked;
     });
-    if (parked.empty()) return top;
-    for (std::size_t i = 0; i < parked.size(); ++i) {
-        std::unique_ptr<DbObject> obj = objects_.take(parked[i]);
-        obj->id_ = ObjectId{top + i};
-        objects_.put(top + i, std::move(obj));
-    }
+    for (const Stretch& s : stretches)
+        for (std::uint64_t i = 0; i < s.count; ++i) {
+            std::unique_ptr<DbObject> obj = objects_.take(s.first + i);
+            obj->id_ = ObjectId{top + s.rank + i};
+            objects_.put(top + s.rank + i, std::move(obj));
+        }
+    if (parked == 0) return top;
     retarget([&](ObjectId& id) {
         if (id.handle < kParked) return;
-        auto it = std::lower_bound(parked.begin(), parked.end(), id.handle);
-        if (it != parked.end() && *it == id.handle)
-            id = ObjectId{top + static_cast<std::uint64_t>(it - parked.begin())};
+        auto it = std::upper_bound(stretches.begin(), stretches.end(), id.handle,
+                                   [](std::uint64_t h, const Stretch& s) { return h < s.first; });
+        if (it == stretches.begin()) return;
+        --it;
+        if (id.handle - it->first < it->count) id = ObjectId{top + it->rank + (id.handle - it->first)};
     });
-    return top + parked.size();
+    return top + parked;
 }
 
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {
     DbObject* old = objects_.find(id.handle);
     if (!old || !replacement) return;
     replacement->id_ = id;
-    replacement->owner_ = old->owner_;
-    replacement->db_ = this;
+    replacement->settle(this, old->ownerId());
     replacement->erased_ = old->erased_;
     if (!old->allXData().empty()) replacement->extra().xdata = old->allXData();
     objects_.put(id.handle, std::move(replacement));

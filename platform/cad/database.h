@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -105,6 +106,10 @@ public:
     SharedText sharedName(std::u16string_view name) const;
     // The drawing's entry of that name: it lives as long as the drawing.
     const NameEntry& nameEntry(std::u16string_view name) const;
+    // Holds the description of a kind of entity the drawing keeps as read
+    // (ProxyEntity), which every entity of that kind points at; it lives as
+    // long as the drawing.
+    const ProxyClassInfo& keepProxyClass(ProxyClassInfo info) { return proxyClasses_.emplace_back(std::move(info)); }
     // The layer record an entity of this drawing is on, null when its layer is
     // missing; kept with the layer's name until a table of the drawing changes.
     ObjectId layerOf(const Entity& e) const;
@@ -242,6 +247,7 @@ private:
     };
     mutable std::unordered_map<Str, NameEntry, NameHash, NameEqual> sharedNames_;
     mutable const NameEntry* lastShared_ = nullptr;
+    std::deque<ProxyClassInfo> proxyClasses_;
     ObjectId nod_, layers_, styles_, apps_;
     std::unique_ptr<KeptDrawing> kept_;
     // Gives an object of the drawing another handle (the reader only, while

@@ -23,7 +23,8 @@ public:
                 sorted_ = false;
                 sortedEnd_ = same_.size();
             }
-            if (same_.empty()) same_.reserve(expected_);
+            // The reader's own null handle comes first: it asks for no room.
+            if (fileHandle != 0 && same_.capacity() < expected_) same_.reserve(expected_);
             same_.push_back(fileHandle);
         } else {
             others_[fileHandle] = id;

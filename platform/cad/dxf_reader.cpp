@@ -377,6 +377,7 @@ private:
                     else if (c.code == 281) info.isEntity = integerValue(c.value, c.code, c.line) != 0;
                 }
                 classes_[info.dxfName.toUtf8()] = info;
+                proxyKinds_.clear(); // a kind read from here on takes its class
                 kept_->classes.push_back(std::move(kept));
             }
         }
@@ -845,9 +846,9 @@ private:
             if (Str name = decodeDxfText(linetype->text); name != DbObject::Extra::ByLayer::value())
                 e.extra().linetype = std::move(name);
         applyXdata(e, r.xdata);
-        if (!e.extra_) return addMaterial(e, r);
+        if (!e.extraOrNull()) return addMaterial(e, r);
         // The host's own records come back out of the extended data.
-        auto& xd = e.extra_->xdata;
+        auto& xd = e.extraOrNull()->xdata;
         for (auto it = xd.begin(); it != xd.end();) {
             const auto end =
                 std::find_if(it + 1, xd.end(), [](const TypedValue& v) { return v.code == code::XAppName; });
@@ -930,13 +931,15 @@ private:
     }
 
     std::unique_ptr<Entity> proxyEntity(const Record& r) {
-        auto p = std::make_unique<ProxyEntity>();
-        auto it = classes_.find(r.type);
-        if (it != classes_.end()) p->info = it->second;
-        p->info.dxfName = decodeDxfText(r.type);
-        p->info.isEntity = true;
-        p->data = r.body;
-        return p;
+        auto [it, fresh] = proxyKinds_.try_emplace(r.type, nullptr);
+        if (fresh) {
+            ProxyClassInfo info;
+            if (auto c = classes_.find(r.type); c != classes_.end()) info = c->second;
+            info.dxfName = decodeDxfText(r.type);
+            info.isEntity = true;
+            it->second = &db_->keepProxyClass(std::move(info));
+        }
+        return std::make_unique<ProxyEntity>(*it->second, r.body);
     }
 
     // True when every group of the record is one the host writes back, with
@@ -1537,6 +1540,7 @@ private:
     std::string lastLayerText_;                // its text as the file gave it
     const NameEntry* lastLayerName_ = nullptr; // null when the file gave none
     std::map<std::string, ProxyClassInfo> classes_;
+    std::map<std::string, const ProxyClassInfo*> proxyKinds_; // by the type line, as the drawing holds them
     std::map<std::uint64_t, Record> objects_;
     std::uint64_t root_ = 0;
     std::vector<std::pair<std::uint64_t, KeptRecord>> objectOrder_;

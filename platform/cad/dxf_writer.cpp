@@ -387,8 +387,8 @@ private:
         if (auto* p = cast<ProxyObject>(obj)) {
             info = p->info;
         } else if (auto* pe = cast<ProxyEntity>(obj)) {
-            if (pe->info.className.isEmpty()) return;
-            info = pe->info;
+            if (pe->info().className.isEmpty()) return;
+            info = pe->info();
         } else {
             const ClassDesc* c = obj->isA();
             if (!c || c->builtIn) return;
@@ -1263,12 +1263,12 @@ private:
             kept(e, "AcDbFace");
             xdata(e);
         } else if (auto* px = cast<ProxyEntity>(&e)) {
-            out_.str(0, px->info.dxfName);
+            out_.str(0, px->info().dxfName);
             out_.handle(5, h);
             reactors(e);
             keptHead(e);
             out_.handle(330, ms);
-            for (const RawGroup& g : px->data) out_.raw(g.code, g.text);
+            for (const PackedGroups::Group g : px->data()) out_.raw(g.code, g.text);
             xdata(e);
             if (const KeptGroups* k = e.keptGroups())
                 for (const KeptRecord& r : k->followers) keptRecord(r);

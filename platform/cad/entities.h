@@ -11,6 +11,7 @@
 #include "cad/hatch_patterns.h"
 #include "cad/material.h"
 #include "cad/object.h"
+#include "cad/packed_groups.h"
 #include "cad/proxy.h"
 #include "cad/rare.h"
 #include "cad/shared_name.h"
@@ -319,11 +320,19 @@ public:
 // An entity of a kind this host does not model, kept as read from a file.
 class ProxyEntity : public Entity {
 public:
+    // info describes its kind; the drawing it goes into holds it
+    // (Database::proxyClass), as every entity of that kind shares it.
+    ProxyEntity(const ProxyClassInfo& info, const std::vector<RawGroup>& data) : info_(&info), data_(data) {}
     const ClassDesc* isA() const override;
     static const ClassDesc* desc();
-    Str dxfName() const override { return info.dxfName; }
-    ProxyClassInfo info;
-    std::vector<RawGroup> data; // the groups after the layer, as read
+    Str dxfName() const override { return info_->dxfName; }
+    const ProxyClassInfo& info() const { return *info_; }
+    // The groups after the owner, as read.
+    const PackedGroups& data() const { return data_; }
+
+private:
+    const ProxyClassInfo* info_;
+    PackedGroups data_;
 };
 
 } // namespace lv::cad

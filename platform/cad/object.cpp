@@ -22,26 +22,58 @@ bool sameName(const Str& a, const Str& b) {
     return true;
 }
 
-DbObject::~DbObject() = default;
+DbObject::~DbObject() {
+    static_assert(alignof(Database) > kExtra && alignof(Extra) > kExtra);
+    delete extraOrNull();
+}
 
-void DbObject::ExtraDeleter::operator()(Extra* extra) const { delete extra; }
+DbObject::Extra* DbObject::extraOrNull() {
+    return (home_ & kExtra) ? static_cast<Extra*>(reinterpret_cast<Place*>(home_ & ~kExtra)) : nullptr;
+}
+
+const DbObject::Extra* DbObject::extraOrNull() const { return const_cast<DbObject*>(this)->extraOrNull(); }
 
 DbObject::Extra& DbObject::extra() {
-    if (!extra_) extra_.reset(new Extra);
-    return *extra_;
+    if (Extra* x = extraOrNull()) return *x;
+    auto x = std::make_unique<Extra>();
+    x->db = database();
+    home_ = reinterpret_cast<std::uintptr_t>(static_cast<Place*>(x.release())) | kExtra;
+    return *extraOrNull();
+}
+
+void DbObject::settle(Database* db, ObjectId owner) {
+    if (Extra* x = extraOrNull()) {
+        x->db = db;
+        x->owner = owner;
+    } else if (owner) {
+        extra().owner = owner;
+        extraOrNull()->db = db;
+    } else {
+        home_ = reinterpret_cast<std::uintptr_t>(db);
+    }
+}
+
+void DbObject::setOwnerId(ObjectId owner) {
+    if (Extra* x = extraOrNull()) x->owner = owner;
+    else if (owner) extra().owner = owner;
 }
 
 const ValueList& DbObject::allXData() const {
     static const ValueList none;
-    return extra_ ? extra_->xdata : none;
+    const Extra* x = extraOrNull();
+    return x ? x->xdata : none;
 }
 
 const DbObject::Reactors& DbObject::persistentReactors() const {
     static const Reactors none;
-    return extra_ ? extra_->reactors : none;
+    const Extra* x = extraOrNull();
+    return x ? x->reactors : none;
 }
 
-const KeptGroups* DbObject::keptGroups() const { return extra_ ? extra_->kept.get() : nullptr; }
+const KeptGroups* DbObject::keptGroups() const {
+    const Extra* x = extraOrNull();
+    return x ? x->kept.get() : nullptr;
+}
 
 std::size_t NameHash::operator()(const Str& name) const noexcept {
     std::size_t h = 14695981039346656037ull;
@@ -70,22 +102,24 @@ void DbObject::assertWriteEnabled() const {
 }
 
 Status DbObject::close() {
-    if (!db_) return Status::Ok;
+    Database* db = database();
+    if (!db) return Status::Ok;
     if (writer_) writer_ = false;
     else if (readers_ > 0) --readers_;
     else return Status::NotApplicable;
     // The last open of an erased entity ends: it leaves the drawing, and this object with it.
-    if (erased_ && readers_ == 0) db_->dropErased(*this);
+    if (erased_ && readers_ == 0) db->dropErased(*this);
     return Status::Ok;
 }
 
 Status DbObject::upgradeOpen() {
-    if (!db_) return Status::Ok;
+    const Database* db = database();
+    if (!db) return Status::Ok;
     if (writer_) return Status::Ok;
     if (readers_ == 0) return Status::NotOpenForRead;
     if (readers_ > 1) return Status::WasOpenForRead;
     if (isEntity())
-        if (auto* rec = db_->peekAs<LayerRecord>(db_->layerOf(static_cast<const Entity&>(*this))); rec && rec->isLocked)
+        if (auto* rec = db->peekAs<LayerRecord>(db->layerOf(static_cast<const Entity&>(*this))); rec && rec->isLocked)
             return Status::OnLockedLayer;
     readers_ = 0;
     writer_ = true;
@@ -93,7 +127,7 @@ Status DbObject::upgradeOpen() {
 }
 
 Status DbObject::downgradeOpen() {
-    if (!db_) return Status::Ok;
+    if (isNewObject()) return Status::Ok;
     if (!writer_) return Status::NotOpenForWrite;
     writer_ = false;
     readers_ = 1;
@@ -103,8 +137,9 @@ Status DbObject::downgradeOpen() {
 Status DbObject::erase(bool erasing) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     // A table record that comes or goes changes what its name finds.
-    if (db_ && erased_ != erasing && !owner_.isNull() && dynamic_cast<const SymbolTableRecord*>(this))
-        db_->tablesChanged();
+    if (const Database* db = database();
+        db && erased_ != erasing && !ownerId().isNull() && dynamic_cast<const SymbolTableRecord*>(this))
+        db->tablesChanged();
     erased_ = erasing;
     return Status::Ok;
 }
@@ -118,8 +153,9 @@ void DbObject::addPersistentReactor(ObjectId reactor) {
 
 void DbObject::removePersistentReactor(ObjectId reactor) {
     assertWriteEnabled();
-    if (!extra_) return;
-    Reactors& reactors = extra_->reactors;
+    Extra* x = extraOrNull();
+    if (!x) return;
+    Reactors& reactors = x->reactors;
     reactors.erase(std::remove(reactors.begin(), reactors.end(), reactor), reactors.end());
 }
 
@@ -154,7 +190,7 @@ Status DbObject::setXData(ValueList list) {
     if (const Database* db = database(); db && std::holds_alternative<Str>(list.front().value))
         list.front().value = db->sharedName(*list.front().str());
     const Str& app = *list.front().str();
-    if (list.size() == 1 && !extra_) return Status::Ok;
+    if (list.size() == 1 && !extraOrNull()) return Status::Ok;
     ValueList& xdata = extra().xdata;
     for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at)) {
         if (!sameName(*xdata[at].str(), app)) continue;

@@ -2,6 +2,7 @@
 // Every object a drawing holds: its handle, owner, open state, erase mark,
 // extended data per registered application, and the typed filing of its fields.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,18 +33,18 @@ public:
     Str className() const;
 
     ObjectId objectId() const { return id_; }
-    ObjectId ownerId() const { return owner_; }
-    void setOwnerId(ObjectId owner) { owner_ = owner; }
-    Database* database() const { return db_; }
+    ObjectId ownerId() const { return (home_ & kExtra) ? place()->owner : ObjectId{}; }
+    void setOwnerId(ObjectId owner);
+    Database* database() const { return (home_ & kExtra) ? place()->db : reinterpret_cast<Database*>(home_); }
     // True while the object is not (yet) part of a drawing.
-    bool isNewObject() const { return db_ == nullptr; }
+    bool isNewObject() const { return database() == nullptr; }
     // True for an Entity of any kind: the passes over model space ask this of
     // every object, without a cast.
     bool isEntity() const { return entity_; }
 
     // Open state. Objects that are not in a drawing are always enabled.
-    bool isReadEnabled() const { return db_ == nullptr || readers_ > 0 || writer_; }
-    bool isWriteEnabled() const { return db_ == nullptr || writer_; }
+    bool isReadEnabled() const { return isNewObject() || readers_ > 0 || writer_; }
+    bool isWriteEnabled() const { return isNewObject() || writer_; }
     // Raise HostAbort when the object is not open as needed: a caller fault.
     void assertReadEnabled() const;
     void assertWriteEnabled() const;
@@ -88,20 +89,29 @@ private:
     friend class Dictionary;
     friend class DxfReader;
     friend class Entity;
-    // What few objects have (extended data, reactors, groups kept as read, an
-    // entity's own line type and material), out of line: an object pays one
-    // pointer for all of it until it is given any (cad/object_extra.h).
-    struct Extra;
-    struct ExtraDeleter {
-        void operator()(Extra* extra) const;
+    // The drawing an object is in and its owner: entities have none, so an
+    // object without Extra keeps only the drawing.
+    struct Place {
+        Database* db = nullptr;
+        ObjectId owner;
     };
+    // What few objects have (an owner, extended data, reactors, groups kept as
+    // read, an entity's own line type and material), out of line: an object
+    // pays one word for it and its drawing until it is given any
+    // (cad/object_extra.h).
+    struct Extra;
     Extra& extra();
-    const Extra* extraOrNull() const { return extra_.get(); }
+    Extra* extraOrNull();
+    const Extra* extraOrNull() const;
+    const Place* place() const { return reinterpret_cast<const Place*>(home_ & ~kExtra); }
+    // Puts the object into a drawing under an owner.
+    void settle(Database* db, ObjectId owner);
 
+    // The drawing (a Database*), or with kExtra set the object's own Extra,
+    // whose Place names the drawing: one word for both.
+    static constexpr std::uintptr_t kExtra = 1;
+    std::uintptr_t home_ = 0;
     ObjectId id_;
-    ObjectId owner_;
-    Database* db_ = nullptr;
-    std::unique_ptr<Extra, ExtraDeleter> extra_;
     int readers_ = 0;
     // The marks end the object without padding after them: an entity's own
     // marks and colour take the bytes that follow (a drawing holds millions).

@@ -11,7 +11,8 @@
 
 namespace lv::cad {
 
-struct DbObject::Extra {
+// Its Place comes first: the object reads its drawing and owner through it.
+struct DbObject::Extra : DbObject::Place {
     // One list for every application.
     ValueList xdata;
     Reactors reactors;

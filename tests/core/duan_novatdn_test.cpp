@@ -89,7 +89,9 @@ TEST(NovaTdn, StationGroundBeyondASectionIsRefusedWithItsRealNumberOfRows) {
         if (*ca.tuChoi == 0) {
             const std::string tn = coc.tunhien().toUtf8();
             EXPECT_EQ(tn.rfind("0.000 \t5.000\r\n", 0), 0u) << tn;
-            if (ca.soTarget > 0) EXPECT_EQ(tn.substr(tn.rfind("\r\n", tn.size() - 3) + 2), "97.000 \t5.000\r\n");
+            if (ca.soTarget > 0) {
+                EXPECT_EQ(tn.substr(tn.rfind("\r\n", tn.size() - 3) + 2), "97.000 \t5.000\r\n");
+            }
         }
     }
 }

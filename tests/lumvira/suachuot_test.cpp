@@ -403,7 +403,9 @@ TEST_F(SuaChuot, CommandPromptsGoToTheMessagePane) {
     // No toolbar button is left without a tooltip.
     for (const ToolBar& t : app->mainFrame().toolBars())
         for (int id : t.buttons)
-            if (id != 0) EXPECT_FALSE(app->mainFrame().commandTip(id).isEmpty()) << id;
+            if (id != 0) {
+                EXPECT_FALSE(app->mainFrame().commandTip(id).isEmpty()) << id;
+            }
     // Popups of the profile get their bitmaps by position.
     const Menu* tracdoc = app->mainFrame().menu().subMenu(4);
     ASSERT_NE(tracdoc, nullptr);

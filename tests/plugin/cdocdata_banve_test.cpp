@@ -45,7 +45,9 @@ protected:
 
     template <class T>
     ObjectId them(std::unique_ptr<T> e, const char* lop = "0") {
-        if (!db().hasLayer(Str(lop))) EXPECT_EQ(db().addLayer(Str(lop)), lv::cad::Status::Ok);
+        if (!db().hasLayer(Str(lop))) {
+            EXPECT_EQ(db().addLayer(Str(lop)), lv::cad::Status::Ok);
+        }
         EXPECT_EQ(e->setLayer(Str(lop)), Status::Ok);
         ObjectId id;
         EXPECT_EQ(db().appendEntity(std::move(e), &id), Status::Ok);

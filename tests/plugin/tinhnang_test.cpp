@@ -226,7 +226,9 @@ TEST_F(TinhNang, NovaExportOnAFullDiskKeepsTheOldFile) {
         std::vector<std::string> ten;
         for (const auto& e : std::filesystem::directory_iterator(thuMuc())) ten.push_back(e.path().filename().string());
         EXPECT_EQ(ten, coTepCu ? std::vector<std::string>{"tuyen.ntd"} : std::vector<std::string>{});
-        if (coTepCu) EXPECT_EQ(docTep(p), cu);
+        if (coTepCu) {
+            EXPECT_EQ(docTep(p), cu);
+        }
         ASSERT_FALSE(ui_.messages().empty());
         EXPECT_EQ(ui_.messages().back().toUtf8(),
                   "Không ghi được tệp " + p.string() + (coTepCu ? ". Tệp cũ trên đĩa vẫn giữ nguyên." : "."));
@@ -439,7 +441,9 @@ TEST_F(TinhNang, NovaExportReadsBackToTheSameStations) {
 
 TEST_F(TinhNang, ProfileAndPlanErasersTakeOnlyTheirKindsOnTheRouteLayers) {
     const CData& data = layCData();
-    if (!db().hasLayer(Str("LVRDEXOA"))) EXPECT_EQ(db().addLayer(Str("LVRDEXOA")), lv::cad::Status::Ok);
+    if (!db().hasLayer(Str("LVRDEXOA"))) {
+        EXPECT_EQ(db().addLayer(Str("LVRDEXOA")), lv::cad::Status::Ok);
+    }
     (void)db().addLayer(Str("LVRDUONGKHUNGTDT2")); // may be there from the plug-in already
     httracdocthongso::veraLineEntity(0, 0, 1, 1, data.tenlayer[kLopDuongKhungTd]);
     httracdocthongso::TextTN0MidLeft(0, 0, 1, Str("giu"), data.tenlayer[kLopDuongKhungTd]);

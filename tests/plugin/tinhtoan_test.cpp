@@ -228,7 +228,7 @@ TEST_F(TinhToanTram, GiongHetMayTinhBanDoi) {
         EXPECT_EQ(kq.vitrilechtam, ref.kq.vitrilechtam);
         EXPECT_EQ(kq.vitrikc, ref.kq.vitrikc);
         if (m.congngang) {
-            for (int i = 0; i <= lv::tracngang::cong::kDinhKhayPhai; ++i)
+            for (std::size_t i = 0; i <= lv::tracngang::cong::kDinhKhayPhai; ++i)
                 EXPECT_EQ(kq.vitrighichu[i], ref.kq.vitrighichu[i]) << i;
         }
         const auto k = static_cast<size_t>(tram);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <ostream>
 #include <string>
 
 #include "cad/database.h"
@@ -98,5 +99,66 @@ TEST(CadDxfMemory, AFileOfLinesWithoutHandlesIsHeldInLittleMoreThanTwiceItsSize)
     EXPECT_LE(held.after, 2.0 * fileBytes) << held.after / kLines << " bytes a line";
     EXPECT_LE(held.peak, 2.4 * fileBytes) << held.peak / kLines << " bytes a line at most while reading";
 }
+
+// Files of a million records of one kind, as survey programs and ezdxf's
+// release-12 writer give them (no header, no handles, short coordinates),
+// open in lvrhost within three times their size, the program's own 17 MiB
+// included. A record costs the same whatever the count: the test reads 260000
+// records and 60000, and counts for a million what a record costs beyond what
+// any file of some megabytes does (the reader's buffers).
+struct CompactKind {
+    const char* kind;
+    // The record, given coordinates in [0, 1000).
+    const char* format;
+};
+
+void PrintTo(const CompactKind& k, std::ostream* os) { *os << k.kind; }
+
+class CadDxfMemoryOfCompactFiles : public ::testing::TestWithParam<CompactKind> {};
+
+std::filesystem::path compactFile(const CompactKind& k, int count) {
+    const auto path =
+        lvtest::processTempDir() / (std::string("memory_compact_") + k.kind + std::to_string(count) + ".dxf");
+    std::ofstream out(path, std::ios::binary);
+    out << "0\nSECTION\n2\nENTITIES\n";
+    char buf[256];
+    for (int i = 0; i < count; ++i) {
+        const double x = (i * 7919LL % 100000) / 100.0, y = (i * 104729LL % 100000) / 100.0;
+        std::snprintf(buf, sizeof buf, k.format, x, y, x + 1.25, y + 3.5, x + 2.5, y, x + 2.5, y);
+        out << buf;
+    }
+    out << "0\nENDSEC\n0\nEOF\n";
+    return path;
+}
+
+TEST_P(CadDxfMemoryOfCompactFiles, AMillionRecordsOpenWithinThreeTimesTheirFile) {
+    constexpr int kFew = 60000, kMany = 260000;
+    constexpr double kMillion = 1e6, kProgramBytes = 17.0 * 1024 * 1024;
+    const auto few = compactFile(GetParam(), kFew), many = compactFile(GetParam(), kMany);
+    const Held a = open(few), b = open(many);
+    const double perRecord = static_cast<double>(b.peak - a.peak) / (kMany - kFew);
+    const double filePerRecord =
+        static_cast<double>(std::filesystem::file_size(many) - std::filesystem::file_size(few)) / (kMany - kFew);
+    const double anyFile = static_cast<double>(a.peak) - kFew * perRecord;
+    EXPECT_LE(kMillion * perRecord + anyFile + kProgramBytes, 3.0 * kMillion * filePerRecord)
+        << perRecord << " bytes a record at most while reading, " << filePerRecord << " in the file";
+}
+
+// The bytes a record in the file: LINE 11 + 4 groups of 3 + 7 ("123.45\n")
+// = 51; POINT 12 + 2 groups of 3 + 8 + 7 = 41; SOLID as ezdxf's release-12
+// writer gives it, 12 + 8 groups of 10 = 92; a kind no program here models,
+// holding a point on a layer, 17 + 2 groups of 3 + 9 = 41 (SOLID and this one
+// kept as read). A POINT costs its entity (64 bytes, an 80-byte heap chunk),
+// its slot in the table of handles (8) and its place in model space (8, room
+// for 1.28 records a record read): 98 bytes; a million take 98 MB, with the
+// reader's buffers (2 MB) and the program (17.8 MB) 118 MB, within 3 x 41 MB.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CadDxfMemoryOfCompactFiles,
+    ::testing::Values(CompactKind{"LINE", "0\nLINE\n8\n0\n10\n%.2f\n20\n%.2f\n11\n%.2f\n21\n%.2f\n"},
+                      CompactKind{"POINT", "0\nPOINT\n8\n0\n10\n%.3f\n20\n%.3f\n30\n0.0\n"},
+                      CompactKind{"SOLID", "0\nSOLID\n8\n0\n10\n%.2f\n20\n%.2f\n11\n%.2f\n21\n%.2f\n"
+                                           "12\n%.2f\n22\n%.2f\n13\n%.2f\n23\n%.2f\n"},
+                      CompactKind{"SURVEYMARK", "0\nSURVEYMARK\n8\n0\n10\n%.4f\n20\n%.4f\n"}),
+    [](const ::testing::TestParamInfo<CompactKind>& info) { return std::string(info.param.kind); });
 
 } // namespace

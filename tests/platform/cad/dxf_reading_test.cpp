@@ -98,7 +98,9 @@ std::string savedAgainAlike(const std::string& text, const std::string& label) {
     const std::string once = dxfText(*db);
     auto back = parsed(once);
     EXPECT_TRUE(back) << label;
-    if (back) EXPECT_EQ(dxfText(*back), once) << label;
+    if (back) {
+        EXPECT_EQ(dxfText(*back), once) << label;
+    }
     return once;
 }
 
@@ -361,7 +363,9 @@ TEST(CadDxfReading, AnglesAreWrittenBackAsRead) {
     for (ObjectId id : db->modelSpace()) {
         Entity* e = nullptr;
         ASSERT_EQ(db->openAs(id, OpenMode::Write, e), Status::Ok);
-        if (!cast<Hatch>(e)) EXPECT_EQ(e->transformBy(Matrix3d::rotationZ(turn)), Status::Ok);
+        if (!cast<Hatch>(e)) {
+            EXPECT_EQ(e->transformBy(Matrix3d::rotationZ(turn)), Status::Ok);
+        }
         (void)e->close();
     }
     const std::string saved = dxfText(*db);
@@ -448,7 +452,7 @@ TEST(CadDxfReading, LiteralBackslashBeforeUPlusStaysLiteralInUtf8Releases) {
 // Another: a release name beyond ASCII, read as ANSI_1252 and written back in
 // UTF-8, grew at every save.
 TEST(CadDxfReading, TextsOfAFileWithAStrangeReleaseNameReadBackAsWritten) {
-    for (const std::string release :
+    for (const std::string& release :
          {std::string("QC1018"), std::string("AC10_8"), std::string("AC1021"), std::string("AC1015"),
           std::string("AC10\xC5"
                       "6"),
@@ -525,7 +529,7 @@ TEST(CadDxfReading, HeaderVariablesAfterTheHeadersEndAreTheHeaders) {
 // back raw, so a control character written as "^@" came back as a caret and
 // gained a blank at every save, with one more CLASS record for it.
 TEST(CadDxfReading, KindNamesOfUnknownObjectsRoundTripExactly) {
-    for (const std::string kind : {std::string("\0Y", 2), std::string("FOO^BAR"), std::string("FOO^ BAR")}) {
+    for (const std::string& kind : {std::string("\0Y", 2), std::string("FOO^BAR"), std::string("FOO^ BAR")}) {
         savedAgainAlike("  0\nSECTION\n  2\nOBJECTS\n  0\nDICTIONARY\n  3\nA\n350\n1B\n  0\n" + kind +
                             "\n  5\n1B\n  0\nENDSEC\n  0\nEOF\n",
                         kind);
@@ -1164,8 +1168,9 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         for (std::size_t at = after.find("\nISSUE "); at != std::string::npos; at = after.find("\nISSUE ", at + 1)) {
             const std::string issue = after.substr(at + 1, after.find('\n', at + 1) - at - 1);
             EXPECT_NE(issue.find("\\U+"), std::string::npos) << tag << ": " << issue;
-            if (std::string(c.encoding) == "cp1258")
+            if (std::string(c.encoding) == "cp1258") {
                 EXPECT_NE(issue.find("\\U+04"), std::string::npos) << tag << ": " << issue;
+            }
         }
         for (const auto& n : names) {
             EXPECT_NE(after.find("\nLAYER " + n + "\n"), std::string::npos) << tag << ": " << n << "\n" << after;
@@ -1178,8 +1183,9 @@ TEST(CadDxfReading, EzdxfDrawingsInEveryReleaseKeepTheirNames) {
         EXPECT_EQ(dxfText(*again), fileText(saved)) << tag;
         // ... whose names read back as the letters saved.
         for (std::size_t i = 0; i < names.size() && i < again->modelSpace().size(); ++i)
-            if (const auto* t = again->peekAs<Text>(again->modelSpace()[i]))
+            if (const auto* t = again->peekAs<Text>(again->modelSpace()[i])) {
                 EXPECT_EQ(t->layer(), Str(names[i])) << tag << ": " << t->layer().toUtf8();
+            }
     }
 }
 

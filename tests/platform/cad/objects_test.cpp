@@ -93,7 +93,9 @@ void registerSample() {
 }
 
 void unregisterSample() {
-    if (Sample::gpDesc) EXPECT_EQ(classRegistry().remove(Sample::gpDesc), lv::cad::Status::Ok);
+    if (Sample::gpDesc) {
+        EXPECT_EQ(classRegistry().remove(Sample::gpDesc), lv::cad::Status::Ok);
+    }
     Sample::gpDesc = nullptr;
 }
 

@@ -85,7 +85,9 @@ TEST(CadMesh, FaceListsAreCheckedAgainstTheVertices) {
     for (const Case& c : cases) {
         SubDMesh m;
         EXPECT_EQ(m.setSubDMesh(v, c.faces, c.level), c.want) << c.faces.size();
-        if (c.want != Status::Ok) EXPECT_TRUE(m.vertices().empty());
+        if (c.want != Status::Ok) {
+            EXPECT_TRUE(m.vertices().empty());
+        }
     }
 }
 

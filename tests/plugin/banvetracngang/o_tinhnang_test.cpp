@@ -181,8 +181,9 @@ TEST_F(TinhNangO, FeaturedProjectIsDrawnWithTnInTheHostAndRendered) {
     const std::string ve = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -o " + pdf.string() + " " +
                            dxf.string() + " > /dev/null 2>&1 && pdftoppm -png -r 30 -f 1 -l 1 " + pdf.string() + " " +
                            (dir / "trang").string() + " > /dev/null 2>&1";
-    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(dir / "trang-1.png"))
+    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(dir / "trang-1.png")) {
         EXPECT_GT(std::filesystem::file_size(dir / "trang-1.png"), 2000u);
+    }
 }
 
 } // namespace

@@ -99,7 +99,9 @@ TEST_F(GhiChu, LayerRowsListTheLayerAreasWithOneSwatchPerLayer) {
         banvetracngang::veGhiChu(o());
         const auto t = chu(kLopTextGhiChuTn);
         ASSERT_EQ(t.size(), 2u);
-        if (c.giatri) EXPECT_EQ(t[1]->text, Str(c.giatri));
+        if (c.giatri) {
+            EXPECT_EQ(t[1]->text, Str(c.giatri));
+        }
         std::size_t so = 0;
         for (int j = 1; j <= 8; ++j) {
             const auto hs = hatch(c.slot0 + j);

@@ -80,7 +80,9 @@ TEST_F(DuongCongTracDoc, AddedChainageTextsZeroAnglesAndCancel) {
         hopThoai("100.000", k.go, k.dongY);
         ASSERT_EQ(lenh("tcn", {"110,0"}), Status::Ok);
         ASSERT_EQ(d().soduongcongnam, k.soCong);
-        if (k.soCong) EXPECT_FLOAT_EQ(d().dc_lytrinhphangiac[1], k.lytrinh);
+        if (k.soCong) {
+            EXPECT_FLOAT_EQ(d().dc_lytrinhphangiac[1], k.lytrinh);
+        }
     }
 }
 

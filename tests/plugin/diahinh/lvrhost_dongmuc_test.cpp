@@ -60,7 +60,7 @@ std::vector<DongMuc> docDongMuc(const Database& db) {
             d.z = l->elevation;
             for (int i = 0; i < l->numVerts(); ++i) {
                 Point3d q;
-                l->getPointAt(i, q);
+                EXPECT_EQ(l->getPointAt(i, q), lv::cad::Status::Ok);
                 d.pts.push_back(q);
             }
         } else if (const auto* s = db.peekAs<Spline>(id)) {

@@ -271,7 +271,9 @@ TEST(TracNgangTuMoHinhLvrhost, RowsOfEndsCentreAndIntervals) {
         EXPECT_EQ(cat->tenmatcat[3], Str("C2000")) << k;
         EXPECT_EQ(cat->tunhien[1].toUtf8(), std::string(lan[k].tn20)) << k;
         // The datum 3 m below the centre (a one-row ground line has no centre level to take).
-        if (k + 1 < std::size(lan)) EXPECT_EQ(cat->mucsosanh[1], Str("207.200")) << k;
+        if (k + 1 < std::size(lan)) {
+            EXPECT_EQ(cat->mucsosanh[1], Str("207.200")) << k;
+        }
         // The station far from the model has no ground point; it is named.
         EXPECT_TRUE(cat->tunhien[3].isEmpty()) << k << cat->tunhien[3].toUtf8();
     }

@@ -150,9 +150,10 @@ TEST_F(BangHaiChuongTrinh, ThePlugInsTablesDifferFromTheDesktopsOnlyInTheirCompu
                 // in the detailed table; its totals of cut and fill stay close.
                 const bool phan =
                     b.loai == lv::khoiluong::Bang::ChiTietDaoDap && c != 19 && c != 20 && c != 37 && c != 38;
-                if (!phan)
+                if (!phan) {
                     EXPECT_LE(std::abs(vP - vD), 0.01 + 0.01 * std::abs(vD))
                         << b.lenh << " line " << k + 1 << " cell " << c + 1 << ": " << oP[c] << " / " << oD[c];
+                }
                 ++khac;
             }
         }

@@ -65,7 +65,9 @@ TEST(SoNhapPlugIn, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
         EXPECT_NE(ra.find(std::string("[Message] ") + c.thongBao), std::string::npos) << ra;
         // The first station was taken; the refused form ends cancelled.
         EXPECT_EQ(dongHopThoai(ra, "[Dialog 130]", "-> OK"), 1) << ra;
-        if (std::string(c.hopThoai) != "[Dialog 130]") EXPECT_EQ(dongHopThoai(ra, c.hopThoai, "-> OK"), 0) << ra;
+        if (std::string(c.hopThoai) != "[Dialog 130]") {
+            EXPECT_EQ(dongHopThoai(ra, c.hopThoai, "-> OK"), 0) << ra;
+        }
         EXPECT_GE(dongHopThoai(ra, c.hopThoai, "-> Cancel"), 1) << ra;
     }
 }

@@ -145,8 +145,9 @@ TEST_F(TracDocLvrhost, ManholesSpanGradeDitchAndRangeRaiseOnTheSample) {
     const std::string ve = "QT_QPA_PLATFORM=offscreen timeout 60 librecad dxf2pdf -a -o " + pdf.string() + " " +
                            dxf.string() + " > /dev/null 2>&1 && pdftoppm -png -r 50 " + pdf.string() + " " +
                            (thuMuc() / "trang").string() + " > /dev/null 2>&1";
-    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(thuMuc() / "trang-1.png"))
+    if (std::system(ve.c_str()) == 0 && std::filesystem::exists(thuMuc() / "trang-1.png")) {
         EXPECT_GT(docTep(thuMuc() / "trang-1.png").size(), 2000u);
+    }
 }
 
 } // namespace

@@ -34,7 +34,9 @@ protected:
                 EXPECT_EQ(d.text(1101).toUtf8(), "+0");
                 EXPECT_EQ(d.text(1022).toUtf8(), "Töø Lyù Trình      Ñeán Lyù Trình");
                 EXPECT_EQ(d.text(1025).toUtf8(), "Leân +/xuoáng -");
-                if (tieuDe) EXPECT_EQ(d.text(1021).toUtf8(), tieuDe);
+                if (tieuDe) {
+                    EXPECT_EQ(d.text(1021).toUtf8(), tieuDe);
+                }
                 d.type(1023, Str(dong.c_str()));
                 d.type(1101, Str(nang));
                 d.ok();

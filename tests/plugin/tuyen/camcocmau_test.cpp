@@ -72,7 +72,9 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
         double cuoi, dai, ve;
     };
     std::vector<ChuyenTiep> chuyenTiep;
-    if (!db->hasLayer(Str("LVRTIMTUYENTKT1"))) EXPECT_EQ(db->addLayer(Str("LVRTIMTUYENTKT1"), 1), lv::cad::Status::Ok);
+    if (!db->hasLayer(Str("LVRTIMTUYENTKT1"))) {
+        EXPECT_EQ(db->addLayer(Str("LVRTIMTUYENTKT1"), 1), lv::cad::Status::Ok);
+    }
     EXPECT_EQ(db->regApp(Str("THUTUTHANH")), lv::cad::Status::Ok);
     for (const lv::cad::ObjectId& id : db->modelSpace()) {
         lv::cad::Polyline* pl = nullptr;
