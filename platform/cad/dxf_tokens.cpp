@@ -136,6 +136,36 @@ bool DxfTokens::plainCode(long long& code) {
     return true;
 }
 
+void DxfTokens::setCodePage(const DxfCodePage& page) {
+    if (guessing_ && beyondAscii_) throw DxfReadAgain{true, {}};
+    guessing_ = false;
+    page_ = page;
+}
+
+void DxfTokens::guessUtf8() {
+    guessing_ = true;
+    page_ = DxfCodePage::utf8();
+}
+
+const std::string* DxfTokens::unjoinedAt(int line) const {
+    const auto it = unjoined_.find(line);
+    return it == unjoined_.end() ? nullptr : &it->second;
+}
+
+void DxfTokens::rewrite(std::string_view v, std::string& s) {
+    if (guessing_ && !DxfCodePage::isUtf8Text(v)) throw DxfReadAgain{true, {}};
+    if (!page_.composes()) {
+        page_.rewrite(v, s);
+        return;
+    }
+    std::string apart;
+    page_.rewrite(v, apart, false);
+    page_.rewrite(v, s);
+    if (s == apart) return;
+    if (keptApart_ && keptApart_->count(dxfFoldedName(s))) s = std::move(apart);
+    else unjoined_[line_] = std::move(apart);
+}
+
 bool DxfTokens::next(DxfGroup& g) {
     while (true) {
         long long code = 0;
@@ -152,7 +182,7 @@ bool DxfTokens::next(DxfGroup& g) {
             std::string& s = scratch_[turn_];
             turn_ ^= 1;
             s.clear();
-            page_.rewrite(v, s);
+            rewrite(v, s);
             g.value = s;
         } else {
             g.value = v;
