@@ -382,7 +382,12 @@ private:
     // saved so again, one that held bytes above ASCII (another program's) is
     // saved with them as bytes.
     void keepCodePage() {
-        if (tokens_.guessingUtf8()) return; // read as UTF-8: saved as the host's own files
+        // A file read as UTF-8 by its bytes alone is saved in the first release
+        // whose texts are UTF-8, so that every reader reads its letters as written.
+        if (tokens_.guessingUtf8()) {
+            if (tokens_.heldBytesBeyondAscii()) kept_->acadVer = "AC1021";
+            return;
+        }
         const DxfCodePage page = DxfCodePage::of(acadVer_, codePage_);
         if (!page.isUtf8() && (page.number() != 1252 || tokens_.heldBytesBeyondAscii())) kept_->codePage = page.name();
     }
