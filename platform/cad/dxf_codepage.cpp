@@ -772,7 +772,8 @@ void DxfCodePage::encode(std::string_view text, std::string& out) const {
         if (unit < 0) {
             // ANSI_1258 holds "ư" and its like, not the combining horn,
             // breve and circumflex a letter written fully apart has.
-            const char32_t joined = composes() ? markedLetter(static_cast<unsigned char>(text[i]), escapeAt(text, i + 1)) : 0;
+            const char32_t joined =
+                composes() ? markedLetter(static_cast<unsigned char>(text[i]), escapeAt(text, i + 1)) : 0;
             if (joined && put(joined)) {
                 i += 8;
                 continue;

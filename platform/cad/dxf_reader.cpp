@@ -208,10 +208,8 @@ private:
             if (r.body[i].code != 2) continue;
             const std::string* unjoined = tokens_.unjoinedAt(r.lineOf(i));
             std::string asRead = dxfFoldedName(unjoined ? *unjoined : r.body[i].text);
-            std::string name = dxfFoldedName(r.body[i].text);
-            const auto [it, fresh] = names_[table].try_emplace(std::move(name), std::move(asRead));
-            if (!fresh && it->second != dxfFoldedName(unjoined ? *unjoined : r.body[i].text))
-                keepApart_.insert(it->first);
+            const auto [it, fresh] = names_[table].try_emplace(dxfFoldedName(r.body[i].text), asRead);
+            if (!fresh && it->second != asRead) keepApart_.insert(it->first);
             return;
         }
     }
@@ -1646,8 +1644,8 @@ namespace {
 template <class Make>
 std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
     try {
-        // A guess proved wrong reads the file again without it; each time
-        // reads in a way the last did not, so a few times are the most.
+        // A guess proved wrong reads the file again without it. Each time
+        // reads it otherwise than the last, so a few times are the most.
         DxfReading how;
         for (int time = 0;; ++time) {
             try {
@@ -1658,7 +1656,7 @@ std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
                 const std::size_t apart = how.keptApart.size();
                 how.keptApart.merge(again.keepApart);
                 if (time == 4 || (!again.notUtf8 && how.keptApart.size() == apart))
-                    throw BadFile("its names cannot be told apart", 0);
+                    throw BadFile("The drawing file holds names that cannot be told apart", 0);
                 if (again.notUtf8) how.guessUtf8 = false;
             }
         }

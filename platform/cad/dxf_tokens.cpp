@@ -152,7 +152,7 @@ const std::string* DxfTokens::unjoinedAt(int line) const {
     return it == unjoined_.end() ? nullptr : &it->second;
 }
 
-void DxfTokens::rewrite(std::string_view v, std::string& s) {
+void DxfTokens::rewrite(int code, std::string_view v, std::string& s) {
     if (guessing_ && !DxfCodePage::isUtf8Text(v)) throw DxfReadAgain{true, {}};
     if (!page_.composes()) {
         page_.rewrite(v, s);
@@ -163,7 +163,7 @@ void DxfTokens::rewrite(std::string_view v, std::string& s) {
     page_.rewrite(v, s);
     if (s == apart) return;
     if (keptApart_ && keptApart_->count(dxfFoldedName(s))) s = std::move(apart);
-    else unjoined_[line_] = std::move(apart);
+    else if (code == 2) unjoined_[line_] = std::move(apart);
 }
 
 bool DxfTokens::next(DxfGroup& g) {
@@ -177,12 +177,16 @@ bool DxfTokens::next(DxfGroup& g) {
         g.code = static_cast<int>(code);
         g.line = line_;
         ++given_;
+        if (code == 0) {
+            if (!unjoined_.empty()) std::erase_if(unjoined_, [this](const auto& u) { return u.first < recordLine_; });
+            recordLine_ = line_;
+        }
         if (DxfCodePage::needsRewrite(v)) {
             beyondAscii_ = beyondAscii_ || std::any_of(v.begin(), v.end(), [](char c) { return c & 0x80; });
             std::string& s = scratch_[turn_];
             turn_ ^= 1;
             s.clear();
-            rewrite(v, s);
+            rewrite(g.code, v, s);
             g.value = s;
         } else {
             g.value = v;

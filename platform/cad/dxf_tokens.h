@@ -40,8 +40,6 @@ struct DxfReadAgain {
     std::unordered_set<std::string> keepApart;
 };
 
-
-
 struct DxfGroup {
     int code = 0;
     // The value line without its line end. Valid until the second next() after
@@ -74,8 +72,9 @@ public:
     void keepApart(const std::unordered_set<std::string>* texts) { keptApart_ = texts; }
     // True when texts are read in ANSI_1258, whose letters and tone marks join.
     bool joinsLetters() const { return page_.composes(); }
-    // The text of the value at line as read, when joining letters and tone
-    // marks made it another; null for any other line.
+    // The name (group 2) of the value at line as read, when joining letters
+    // and tone marks made it another; null for any other line. Kept for the
+    // record being read and the one before it.
     const std::string* unjoinedAt(int line) const;
     // The line last read.
     int line() const { return line_; }
@@ -100,9 +99,8 @@ private:
     bool beyondAscii_ = false;
     bool guessing_ = false;
     const std::unordered_set<std::string>* keptApart_ = nullptr;
-    std::unordered_map<int, std::string> unjoined_;
-
-    void rewrite(std::string_view v, std::string& s);
+    std::unordered_map<int, std::string> unjoined_; // by the value's line
+    int recordLine_ = 0;                            // of the group 0 the last record began with
     int fd_ = -1;
     bool end_ = true; // nothing more to read from fd_
     long long given_ = 0;
@@ -116,6 +114,7 @@ private:
     bool plainCode(long long& code);
     bool generalCode(long long& code);
     bool refill();
+    void rewrite(int code, std::string_view v, std::string& s);
 };
 
 } // namespace lv::cad

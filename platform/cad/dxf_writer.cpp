@@ -302,7 +302,8 @@ private:
             auto& names = tables.emplace_back();
             if (auto* t = get<SymbolTable>(table))
                 for (ObjectId id : t->recordIds())
-                    if (auto* r = get<SymbolTableRecord>(id); r && !r->isErased()) names.push_back(encodeDxfText(r->name()));
+                    if (auto* r = get<SymbolTableRecord>(id); r && !r->isErased())
+                        names.push_back(encodeDxfText(r->name()));
             for (const Str& n : extra) names.push_back(encodeDxfText(n));
         };
         ownTable(db_.layerTableId(), extraLayers_);

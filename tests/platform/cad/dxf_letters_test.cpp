@@ -25,9 +25,7 @@ namespace {
 using lvtest::fileText;
 using lvtest::tempPath;
 
-std::string header(const std::string& variables) {
-    return "  0\nSECTION\n  2\nHEADER\n" + variables + "  0\nENDSEC\n";
-}
+std::string header(const std::string& variables) { return "  0\nSECTION\n  2\nHEADER\n" + variables + "  0\nENDSEC\n"; }
 
 std::string releaseAndPage(const std::string& acadVer, const std::string& codePage) {
     return header("  9\n$ACADVER\n  1\n" + acadVer + "\n  9\n$DWGCODEPAGE\n  3\n" + codePage + "\n");
@@ -146,7 +144,8 @@ const std::string kMark = "M\xE1\xBB\x91"
 // no release but holds bytes that are no UTF-8 reads as ANSI_1252, as before.
 TEST(CadDxfLetters, DrawingsOfOtherWritersKeepTheirLetters) {
     const std::string tables = layerTable({{kRoad, 1}});
-    const std::string gnuplotHeader = header("  9\n$EXTMIN\n 10\n0.0\n 20\n0.0\n  9\n$EXTMAX\n 10\n100.0\n 20\n100.0\n");
+    const std::string gnuplotHeader =
+        header("  9\n$EXTMIN\n 10\n0.0\n 20\n0.0\n  9\n$EXTMAX\n 10\n100.0\n 20\n100.0\n");
     struct Case {
         const char* writer;
         std::string drawing;
@@ -156,8 +155,8 @@ TEST(CadDxfLetters, DrawingsOfOtherWritersKeepTheirLetters) {
         {"gdal", releaseAndPage("AC1015", "ANSI_1252") + tables + entities(line(kRoad) + text(kRoad, kMark)), false},
         {"inkscape-r14", releaseAndPage("AC1014", "ANSI_1252") + tables + entities(line(kRoad) + text(kRoad, kMark)),
          false},
-        {"inkscape-r12", releaseAndPage("AC1009", "ANSI_1252") + tables + entities(polyline(kRoad) + text(kRoad, kMark)),
-         false},
+        {"inkscape-r12",
+         releaseAndPage("AC1009", "ANSI_1252") + tables + entities(polyline(kRoad) + text(kRoad, kMark)), false},
         {"gnuplot", gnuplotHeader + tables + entities(line(kRoad) + text(kRoad, kMark)), true},
         {"no-header", entities(line(kRoad) + polyline(kRoad) + text(kRoad, kMark)), true},
         // A file that names its release only keeps today's reading.
@@ -218,8 +217,8 @@ TEST(CadDxfLetters, TheGuessOfUtf8HoldsForTheWholeFile) {
     EXPECT_EQ(mixed->peekAs<Text>(mixed->modelSpace()[0])->layer(), Str("Ä\u0090Æ°á»\u009Dng"));
     EXPECT_EQ(mixed->peekAs<Text>(mixed->modelSpace()[1])->text, Str("Café"));
     // A release named after a text beyond ASCII: that text reads in the page too.
-    auto late = parseDxf(header("  9\n$MENU\n  1\n" + kRoad + "\n  9\n$ACADVER\n  1\nAC1015\n") +
-                         entities(text(kRoad, "a")));
+    auto late =
+        parseDxf(header("  9\n$MENU\n  1\n" + kRoad + "\n  9\n$ACADVER\n  1\nAC1015\n") + entities(text(kRoad, "a")));
     ASSERT_TRUE(late);
     EXPECT_EQ(late->peekAs<Text>(late->modelSpace()[0])->layer(), Str("Ä\u0090Æ°á»\u009Dng"));
     const std::string saved = dxfText(*late);
@@ -289,8 +288,8 @@ TEST(CadDxfLetters, NamesAlikeOnlyOnceTheirToneMarksJoinStayApart) {
 // alike once joined stay two.
 TEST(CadDxfLetters, LettersWrittenApartAreSavedInThePagesOwnForm) {
     const std::string apart = "\\U+0110u\\U+031Bo\\U+031B\\U+0300ng"; // Đ u ̛ o ̛ ̀ ng
-    const std::string together = "\\U+0110\\U+01B0\\U+1EDDng";       // Đườ... as one letter each
-    const std::string circumflex = "Cao \\U+0111o\\U+0302\\U+0323"; // Cao đ o ̂ ̣
+    const std::string together = "\\U+0110\\U+01B0\\U+1EDDng";        // Đườ... as one letter each
+    const std::string circumflex = "Cao \\U+0111o\\U+0302\\U+0323";   // Cao đ o ̂ ̣
     const std::string original = tempPath("apart-letters.dxf"), copy = tempPath("apart-letters-saved.dxf");
     write(original, releaseAndPage("AC1009", "ANSI_1258") + layerTable({{apart, 1}, {circumflex, 2}}) +
                         entities(polyline(apart) + polyline(circumflex) + text("0", "u\\U+031B")));
@@ -327,8 +326,10 @@ TEST(CadDxfLetters, LettersWrittenApartAreSavedInThePagesOwnForm) {
 // escape; in an ANSI_1252 drawing with its letters as bytes, as in one of the
 // host's own, the copy saves again alike and reads back as written.
 TEST(CadDxfLetters, ShortEscapesStayAsWrittenOverSaves) {
-    const std::string values[] = {"\\U+", "\\U+1", "\\U+12", "\\U+123", "\\U+12G4", "a\\U+", "\\U+\\U+00E9",
-                                  "\\U+00\\U+0041", "\\U+4E\\U+0032\\U+0033", "\\U+1^J", "\\U+12 \xE9"};
+    const std::string values[] = {"\\U+",         "\\U+1",          "\\U+12",
+                                  "\\U+123",      "\\U+12G4",       "a\\U+",
+                                  "\\U+\\U+00E9", "\\U+00\\U+0041", "\\U+4E\\U+0032\\U+0033",
+                                  "\\U+1^J",      "\\U+12 \xE9"};
     for (const std::string& v : values) {
         for (const bool bytes : {false, true}) {
             const std::string value = bytes ? v + " \xE9" : v;
