@@ -415,6 +415,23 @@ char32_t tonedLetter(char32_t base, char32_t mark) {
     return 0;
 }
 
+// The letter of ANSI_1258 that a Latin letter and a combining circumflex,
+// breve or horn stand for, 0 when none.
+char32_t markedLetter(char32_t base, long mark) {
+    struct Marked {
+        char base;
+        char16_t mark, letter;
+    };
+    static constexpr Marked kMarked[] = {
+        {'A', 0x0302, 0x00C2}, {'a', 0x0302, 0x00E2}, {'E', 0x0302, 0x00CA}, {'e', 0x0302, 0x00EA},
+        {'O', 0x0302, 0x00D4}, {'o', 0x0302, 0x00F4}, {'A', 0x0306, 0x0102}, {'a', 0x0306, 0x0103},
+        {'O', 0x031B, 0x01A0}, {'o', 0x031B, 0x01A1}, {'U', 0x031B, 0x01AF}, {'u', 0x031B, 0x01B0},
+    };
+    for (const Marked& m : kMarked)
+        if (static_cast<char32_t>(m.base) == base && m.mark == mark) return m.letter;
+    return 0;
+}
+
 const char16_t* tableOf(int number) {
     for (const auto& p : kPages)
         if (p.number == number) return p.upper.data();
@@ -514,30 +531,41 @@ bool startsEscape(std::string_view text) {
 
 const char16_t* const kFallback = tableOf(1252);
 
+// The length of the UTF-8 sequence at s[i] (a byte above ASCII) and its code
+// point; 0 when the bytes there are no UTF-8.
+std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t& c) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int extra = b >= 0xF5 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
+    if (extra == 0 || i + static_cast<std::size_t>(extra) >= s.size()) return 0;
+    c = b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto t = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+        if ((t & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (t & 0x3F);
+    }
+    const bool shortest = extra == 1 || (extra == 2 && c >= 0x800) || (extra == 3 && c >= 0x10000);
+    if (!shortest || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return 0;
+    return static_cast<std::size_t>(extra) + 1;
+}
+
 // One UTF-8 sequence from s[i]; a byte that starts none reads as ANSI_1252.
 char32_t utf8At(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    int extra = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
-    if (b >= 0xF5) extra = 0;
-    if (extra > 0 && i + static_cast<std::size_t>(extra) < s.size()) {
-        char32_t c = b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((t & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        const bool shortest = extra == 1 || (extra == 2 && c >= 0x800) || (extra == 3 && c >= 0x10000);
-        if (ok && shortest && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000)) {
-            i += static_cast<std::size_t>(extra) + 1;
-            return c;
-        }
+    char32_t c = 0;
+    if (const std::size_t length = utf8Sequence(s, i, c)) {
+        i += length;
+        return c;
     }
-    ++i;
-    return kFallback[b - 0x80];
+    return kFallback[static_cast<unsigned char>(s[i++]) - 0x80];
 }
 
 } // namespace
+
+std::string dxfFoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return folded;
+}
 
 DxfCodePage::DxfCodePage() : table_(kFallback) {}
 
@@ -598,6 +626,16 @@ bool DxfCodePage::needsRewrite(std::string_view text) {
     return false;
 }
 
+bool DxfCodePage::isUtf8Text(std::string_view text) {
+    char32_t c = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) ++i;
+        else if (const std::size_t length = utf8Sequence(text, i, c)) i += length;
+        else return false;
+    }
+    return true;
+}
+
 void DxfCodePage::decode(std::string_view text, std::u32string& out) const {
     out.clear();
     switch (kind_) {
@@ -654,15 +692,15 @@ void DxfCodePage::decode(std::string_view text, std::u32string& out) const {
     }
 }
 
-void DxfCodePage::rewrite(std::string_view text, std::string& out) const {
+void DxfCodePage::rewrite(std::string_view text, std::string& out, bool compose) const {
     std::u32string points;
     decode(text, points);
     out.reserve(out.size() + text.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const char32_t c = points[i];
-        // An escape of another writer, in either case, in the host's form.
-        if (c == '\\' && i + 6 < points.size() && (points[i + 1] == 'U' || points[i + 1] == 'u') &&
-            points[i + 2] == '+') {
+        // An escape of another writer, its digits in either case, in the host's
+        // form. "\\u+" is no escape: no writer makes one, and readers show it as written.
+        if (c == '\\' && i + 6 < points.size() && points[i + 1] == 'U' && points[i + 2] == '+') {
             unsigned v = 0;
             bool ok = true;
             for (std::size_t k = i + 3; k < i + 7; ++k) {
@@ -677,7 +715,7 @@ void DxfCodePage::rewrite(std::string_view text, std::string& out) const {
             }
         }
         // A Vietnamese letter written as its base and tone mark reads as the letter.
-        if (number_ == 1258 && i + 1 < points.size())
+        if (compose && composes() && i + 1 < points.size())
             if (const char32_t letter = tonedLetter(c, points[i + 1])) {
                 putCodePoint(out, letter);
                 ++i;
@@ -696,8 +734,6 @@ void DxfCodePage::encode(std::string_view text, std::string& out) const {
             return true;
         }
         if (kind_ == Kind::SingleByte) {
-            // The C1 controls stand for bytes most pages leave free.
-            if (c < 0xA0) return false;
             const auto byteOf = [&](char32_t k) {
                 const char16_t* hit = std::find(table_, table_ + 128, k);
                 return hit == table_ + 128 ? -1 : static_cast<int>(0x80 + (hit - table_));
@@ -734,6 +770,14 @@ void DxfCodePage::encode(std::string_view text, std::string& out) const {
     for (std::size_t i = 0; i < text.size();) {
         const long unit = escapeAt(text, i);
         if (unit < 0) {
+            // ANSI_1258 holds "ư" and its like, not the combining horn,
+            // breve and circumflex a letter written fully apart has.
+            const char32_t joined =
+                composes() ? markedLetter(static_cast<unsigned char>(text[i]), escapeAt(text, i + 1)) : 0;
+            if (joined && put(joined)) {
+                i += 8;
+                continue;
+            }
             out += text[i++];
             continue;
         }

@@ -11,6 +11,9 @@
 
 namespace lv::cad {
 
+// A name in the host's form as names compare: ASCII letters in upper case.
+std::string dxfFoldedName(std::string_view name);
+
 class DxfCodePage {
 public:
     // ANSI_1252, the code page of a file that names none.
@@ -28,11 +31,19 @@ public:
     // True when text needs rewriting to be in the host's form: it holds a
     // byte above ASCII or a backslash.
     static bool needsRewrite(std::string_view text);
-    // text in the host's form, appended to out.
-    void rewrite(std::string_view text, std::string& out) const;
+    // True when every byte of text above ASCII belongs to a UTF-8 sequence.
+    static bool isUtf8Text(std::string_view text);
+    // text in the host's form, appended to out. In ANSI_1258 a letter the page
+    // lacks, written as a letter of the page and a tone mark, reads as that
+    // letter; compose false keeps the two as read.
+    void rewrite(std::string_view text, std::string& out, bool compose = true) const;
+    // True when rewrite joins letters and tone marks (ANSI_1258).
+    bool composes() const { return kind_ == Kind::SingleByte && number_ == 1258; }
     // text in the host's form as this encoding's bytes, appended to out: an
     // escape for a character the encoding holds becomes that character; the
-    // rest stays escaped, as do control characters, C1 ones included.
+    // rest stays escaped, as do control characters. A byte a single-byte page
+    // leaves free reads as the C1 control of its value and is written back as
+    // that byte.
     void encode(std::string_view text, std::string& out) const;
 
     bool isUtf8() const { return kind_ == Kind::Utf8; }

@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "cad/dxf.h"
 #include "cad/dxf_handles.h"
@@ -139,10 +140,11 @@ struct Record {
 
 class DxfReader {
 public:
-    explicit DxfReader(std::string_view text) : tokens_(text) { haveAhead_ = tokens_.next(ahead_); }
+    DxfReader(std::string_view text, const DxfReading& how) : tokens_(text) { start(how); }
     // fileSize sizes the lists that grow with the records read.
-    DxfReader(int fd, std::size_t fileSize) : tokens_(fd), expectedRecords_(fileSize / kLeastRecordBytes) {
-        haveAhead_ = tokens_.next(ahead_);
+    DxfReader(int fd, std::size_t fileSize, const DxfReading& how)
+        : tokens_(fd), expectedRecords_(fileSize / kLeastRecordBytes) {
+        start(how);
     }
 
     std::unique_ptr<Database> run() {
@@ -178,6 +180,7 @@ public:
             throw BadFile("The drawing file ends at line " + std::to_string(tokens_.line()) +
                               " without its EOF: it is incomplete",
                           0);
+        if (!keepApart_.empty()) throw DxfReadAgain{false, std::move(keepApart_)};
         keepCodePage();
         finishUnit();
         buildObjects();
@@ -190,6 +193,27 @@ public:
     }
 
 private:
+    void start(const DxfReading& how) {
+        if (how.guessUtf8) tokens_.guessUtf8();
+        tokens_.keepApart(&how.keptApart);
+        haveAhead_ = tokens_.next(ahead_);
+    }
+
+    // The name (group 2) of a record of a table. Two records whose names are
+    // alike only once letters and tone marks are joined must stay two: the
+    // file is read again with those names kept as read.
+    void noteName(const std::string& table, const Record& r) {
+        if (!tokens_.joinsLetters()) return;
+        for (std::size_t i = 0; i < r.body.size(); ++i) {
+            if (r.body[i].code != 2) continue;
+            const std::string* unjoined = tokens_.unjoinedAt(r.lineOf(i));
+            std::string asRead = dxfFoldedName(unjoined ? *unjoined : r.body[i].text);
+            const auto [it, fresh] = names_[table].try_emplace(dxfFoldedName(r.body[i].text), asRead);
+            if (!fresh && it->second != asRead) keepApart_.insert(it->first);
+            return;
+        }
+    }
+
     // The next group; its value stays valid through one more next().
     Group next() {
         if (!haveAhead_) throw BadFile("unexpected end of file", tokens_.line());
@@ -356,6 +380,12 @@ private:
     // saved so again, one that held bytes above ASCII (another program's) is
     // saved with them as bytes.
     void keepCodePage() {
+        // A file read as UTF-8 by its bytes alone is saved in the first release
+        // whose texts are UTF-8, so that every reader reads its letters as written.
+        if (tokens_.guessingUtf8()) {
+            if (tokens_.heldBytesBeyondAscii()) kept_->acadVer = "AC1021";
+            return;
+        }
         const DxfCodePage page = DxfCodePage::of(acadVer_, codePage_);
         if (!page.isUtf8() && (page.number() != 1252 || tokens_.heldBytesBeyondAscii())) kept_->codePage = page.name();
     }
@@ -471,6 +501,7 @@ private:
                 continue;
             }
             Record r = record(g);
+            noteName(r.type, r);
             if (own || !table) {
                 if (r.type == "LAYER") layer(r);
                 else if (r.type == "STYLE") style(r);
@@ -493,7 +524,10 @@ private:
         while (true) {
             const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") return;
-            if (g.code == 0) kept_->blocks.push_back(raw(record(g)));
+            if (g.code != 0) continue;
+            Record r = record(g);
+            if (r.type == "BLOCK") noteName(r.type, r);
+            kept_->blocks.push_back(raw(r));
         }
     }
 
@@ -1549,6 +1583,9 @@ private:
     std::vector<const Entity*> withFollowers_;
     std::set<std::uint64_t> writersOwn_;
     std::set<std::uint64_t> taken_;
+    // The names of each table read, as names compare, and how they were read.
+    std::map<std::string, std::map<std::string, std::string>> names_;
+    std::unordered_set<std::string> keepApart_;
     std::vector<std::pair<Str, TypedValue>> pendingVars_;
     Unit unit_ = Unit::None;
     Entity* unitOwner_ = nullptr;
@@ -1611,9 +1648,22 @@ namespace {
 template <class Make>
 std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
     try {
-        auto db = make()->run();
-        if (status) *status = Status::Ok;
-        return db;
+        // A guess proved wrong reads the file again without it. Each time
+        // reads it otherwise than the last, so a few times are the most.
+        DxfReading how;
+        for (int time = 0;; ++time) {
+            try {
+                auto db = make(how)->run();
+                if (status) *status = Status::Ok;
+                return db;
+            } catch (DxfReadAgain& again) {
+                const std::size_t apart = how.keptApart.size();
+                how.keptApart.merge(again.keepApart);
+                if (time == 4 || (!again.notUtf8 && how.keptApart.size() == apart))
+                    throw BadFile("The drawing file holds names that cannot be told apart", 0);
+                if (again.notUtf8) how.guessUtf8 = false;
+            }
+        }
     } catch (const BadFile& e) {
         if (status) *status = Status::BadDxfFile;
         // A fault of the whole file is said as it is; damage is said with its line.
@@ -1628,7 +1678,7 @@ std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
 } // namespace
 
 std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* message) {
-    return readWith([&] { return std::make_unique<DxfReader>(text); }, status, message);
+    return readWith([&](const DxfReading& how) { return std::make_unique<DxfReader>(text, how); }, status, message);
 }
 
 std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message) {
@@ -1645,8 +1695,12 @@ std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message)
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    return readWith([&] { return std::make_unique<DxfReader>(fd, static_cast<std::size_t>(st.st_size)); }, status,
-                    message);
+    return readWith(
+        [&](const DxfReading& how) {
+            if (::lseek(fd, 0, SEEK_SET) != 0) throw BadFile("The drawing file cannot be read again", 0);
+            return std::make_unique<DxfReader>(fd, static_cast<std::size_t>(st.st_size), how);
+        },
+        status, message);
 }
 
 } // namespace lv::cad

@@ -136,6 +136,36 @@ bool DxfTokens::plainCode(long long& code) {
     return true;
 }
 
+void DxfTokens::setCodePage(const DxfCodePage& page) {
+    if (guessing_ && beyondAscii_) throw DxfReadAgain{true, {}};
+    guessing_ = false;
+    page_ = page;
+}
+
+void DxfTokens::guessUtf8() {
+    guessing_ = true;
+    page_ = DxfCodePage::utf8();
+}
+
+const std::string* DxfTokens::unjoinedAt(int line) const {
+    const auto it = unjoined_.find(line);
+    return it == unjoined_.end() ? nullptr : &it->second;
+}
+
+void DxfTokens::rewrite(int code, std::string_view v, std::string& s) {
+    if (guessing_ && !DxfCodePage::isUtf8Text(v)) throw DxfReadAgain{true, {}};
+    if (!page_.composes()) {
+        page_.rewrite(v, s);
+        return;
+    }
+    std::string apart;
+    page_.rewrite(v, apart, false);
+    page_.rewrite(v, s);
+    if (s == apart) return;
+    if (keptApart_ && keptApart_->count(dxfFoldedName(s))) s = std::move(apart);
+    else if (code == 2) unjoined_[line_] = std::move(apart);
+}
+
 bool DxfTokens::next(DxfGroup& g) {
     while (true) {
         long long code = 0;
@@ -147,12 +177,16 @@ bool DxfTokens::next(DxfGroup& g) {
         g.code = static_cast<int>(code);
         g.line = line_;
         ++given_;
+        if (code == 0) {
+            if (!unjoined_.empty()) std::erase_if(unjoined_, [this](const auto& u) { return u.first < recordLine_; });
+            recordLine_ = line_;
+        }
         if (DxfCodePage::needsRewrite(v)) {
             beyondAscii_ = beyondAscii_ || std::any_of(v.begin(), v.end(), [](char c) { return c & 0x80; });
             std::string& s = scratch_[turn_];
             turn_ ^= 1;
             s.clear();
-            page_.rewrite(v, s);
+            rewrite(g.code, v, s);
             g.value = s;
         } else {
             g.value = v;

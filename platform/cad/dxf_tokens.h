@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cad/dxf_codepage.h"
@@ -20,6 +22,22 @@ class DxfError : public std::runtime_error {
 public:
     DxfError(const std::string& what, int line) : std::runtime_error(what), line(line) {}
     int line;
+};
+
+// How a file is read. A file that names no release and no code page is read
+// as UTF-8 while its texts are UTF-8; names of a table that joining letters
+// and tone marks would make alike are kept as read.
+struct DxfReading {
+    bool guessUtf8 = true;
+    // Texts in the host's form that are kept as read rather than joined.
+    std::unordered_set<std::string> keptApart;
+};
+
+// Thrown when a file must be read again: its texts are no UTF-8 after all, or
+// the names to keep apart.
+struct DxfReadAgain {
+    bool notUtf8 = false;
+    std::unordered_set<std::string> keepApart;
 };
 
 struct DxfGroup {
@@ -41,8 +59,23 @@ public:
     // code line is no number or a value line is missing.
     bool next(DxfGroup& g);
 
-    // Texts read from now on are in this encoding.
-    void setCodePage(const DxfCodePage& page) { page_ = page; }
+    // Texts read from now on are in this encoding. Once a text was read as
+    // UTF-8 by a guess (see guessUtf8) naming a page ends the guess, and the
+    // file is read again when that text held a byte beyond ASCII.
+    void setCodePage(const DxfCodePage& page);
+    // Texts are read as UTF-8 until one is no UTF-8 (DxfReadAgain) or a page
+    // is named.
+    void guessUtf8();
+    // True while the file is read as UTF-8 by that guess.
+    bool guessingUtf8() const { return guessing_; }
+    // Texts whose letters and tone marks are kept as read (DxfReading).
+    void keepApart(const std::unordered_set<std::string>* texts) { keptApart_ = texts; }
+    // True when texts are read in ANSI_1258, whose letters and tone marks join.
+    bool joinsLetters() const { return page_.composes(); }
+    // The name (group 2) of the value at line as read, when joining letters
+    // and tone marks made it another; null for any other line. Kept for the
+    // record being read and the one before it.
+    const std::string* unjoinedAt(int line) const;
     // The line last read.
     int line() const { return line_; }
     // True once a value read held a byte above ASCII: its texts were written
@@ -64,6 +97,10 @@ private:
     std::string scratch_[2]; // rewritten values, the last two groups'
     int turn_ = 0;
     bool beyondAscii_ = false;
+    bool guessing_ = false;
+    const std::unordered_set<std::string>* keptApart_ = nullptr;
+    std::unordered_map<int, std::string> unjoined_; // by the value's line
+    int recordLine_ = 0;                            // of the group 0 the last record began with
     int fd_ = -1;
     bool end_ = true; // nothing more to read from fd_
     long long given_ = 0;
@@ -77,6 +114,7 @@ private:
     bool plainCode(long long& code);
     bool generalCode(long long& code);
     bool refill();
+    void rewrite(int code, std::string_view v, std::string& s);
 };
 
 } // namespace lv::cad

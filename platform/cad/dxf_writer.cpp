@@ -19,6 +19,7 @@
 #include <span>
 #include <sys/mman.h>
 #include <tuple>
+#include <unordered_set>
 
 #include "cad/dxf.h"
 #include "cad/dxf_codepage.h"
@@ -46,7 +47,8 @@ class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}
     void raw(int code, std::string_view value) {
-        if (page_ && value.find('\\') != std::string_view::npos) {
+        if (page_ && value.find('\\') != std::string_view::npos &&
+            (verbatim_.empty() || !verbatim_.count(std::string(value)))) {
             encoded_.clear();
             page_->encode(value, encoded_);
             value = encoded_;
@@ -105,6 +107,9 @@ public:
     // AC1021 on, else its code page): the escapes the host keeps its texts in
     // are written as the characters they stand for, where the encoding holds them.
     void writeIn(const DxfCodePage& page) { page_ = page; }
+    const std::optional<DxfCodePage>& page() const { return page_; }
+    // Texts written as they are, their escapes kept.
+    void keepEscaped(std::unordered_set<std::string> texts) { verbatim_ = std::move(texts); }
     // The group code right-aligned in three places, as "%3d" would write it,
     // and its line end; answers the length written (at most 13).
     static std::size_t putCode(char* buf, int code) {
@@ -187,6 +192,7 @@ private:
     std::string scratch_;
     std::string encoded_;
     std::optional<DxfCodePage> page_;
+    std::unordered_set<std::string> verbatim_;
     std::uint64_t next_;
 };
 
@@ -236,6 +242,7 @@ public:
         }
         ms_ = kept_ && kept_->modelSpace ? kept_->modelSpace : fx(fixed::ModelSpace);
         collectNames();
+        keepNamesApart();
     }
 
     std::string run() {
@@ -281,6 +288,65 @@ private:
     static const Str& styleOf(const Text& t) {
         static const Str standard(u"Standard");
         return t.style.isEmpty() ? standard : t.style;
+    }
+
+    // ANSI_1258 writes "ộ" and "ô" with a combining dot below alike. Of the
+    // names of a table written alike, the one those bytes read back as keeps
+    // its escapes, one other is written in the page and the rest keep their
+    // escapes too: the file names as many records as the drawing holds.
+    void keepNamesApart() {
+        const std::optional<DxfCodePage>& page = out_.page();
+        if (!page || !page->composes()) return;
+        std::vector<std::vector<std::string>> tables;
+        auto ownTable = [&](ObjectId table, const std::vector<Str>& extra) {
+            auto& names = tables.emplace_back();
+            if (auto* t = get<SymbolTable>(table))
+                for (ObjectId id : t->recordIds())
+                    if (auto* r = get<SymbolTableRecord>(id); r && !r->isErased())
+                        names.push_back(encodeDxfText(r->name()));
+            for (const Str& n : extra) names.push_back(encodeDxfText(n));
+        };
+        ownTable(db_.layerTableId(), extraLayers_);
+        ownTable(db_.textStyleTableId(), extraStyles_);
+        ownTable(db_.regAppTableId(), extraApps_);
+        auto keptNames = [&](const std::vector<KeptRecord>& records, const char* type) {
+            auto& names = tables.emplace_back();
+            for (const KeptRecord& r : records)
+                if (!type || r.type == type)
+                    for (const RawGroup& g : r.groups)
+                        if (g.code == 2) {
+                            names.push_back(g.text);
+                            break;
+                        }
+        };
+        if (kept_) {
+            for (const auto& t : kept_->tables) keptNames(t.records, nullptr);
+            keptNames(kept_->blocks, "BLOCK");
+        }
+        std::unordered_set<std::string> escaped;
+        for (const auto& names : tables) {
+            std::map<std::string, std::vector<std::string>> alike; // by the bytes written, as names compare
+            for (const std::string& n : names) {
+                if (n.find('\\') == std::string::npos) continue;
+                std::string bytes;
+                page->encode(n, bytes);
+                auto& same = alike[dxfFoldedName(bytes)];
+                if (std::none_of(same.begin(), same.end(),
+                                 [&](const std::string& o) { return dxfFoldedName(o) == dxfFoldedName(n); }))
+                    same.push_back(n);
+            }
+            for (const auto& [bytes, same] : alike) {
+                if (same.size() < 2) continue;
+                std::string back;
+                page->rewrite(bytes, back);
+                bool inPage = false;
+                for (const std::string& n : same) {
+                    if (dxfFoldedName(n) != dxfFoldedName(back) && !inPage) inPage = true;
+                    else escaped.insert(n);
+                }
+            }
+        }
+        out_.keepEscaped(std::move(escaped));
     }
 
     void collectNames() {

@@ -68,6 +68,7 @@ struct KeptGroups {
 struct KeptDrawing {
     // The release the file was written in ("AC1024"); from AC1021 on its
     // texts are UTF-8, and a save keeps both so that no name is escaped.
+    // AC1021 for a file that named no release and was read as UTF-8.
     std::string acadVer;
     // The code page an earlier release's file names, when the host knows it
     // ("ANSI_1251"): a save writes the texts in it. ANSI_1252, the host's own,

@@ -216,7 +216,9 @@ TEST(CadDxfReading, TextsAreDecodedByTheFilesRelease) {
         {"AC1032", "ANSI_1252", "Cao độ 道", Str("Cao độ 道")},
         {"AC1021", "ANSI_1252", "\xE9t\xE9", Str("été")}, // bytes that are no UTF-8 read as ANSI_1252
         {"AC1018", "ANSI_1252", "\\U+0420\\U+0435", Str("Ре")},
-        {"AC1018", "ANSI_1252", "\\u+0420\\U+1ed9", Str("Рộ")},
+        {"AC1018", "ANSI_1252", "\\U+0420\\U+1ed9", Str("Рộ")}, // digits in either case, as ezdxf writes them
+        // "\\u+" is no escape: readers show it as written.
+        {"AC1018", "ANSI_1252", "\\u+30c6", Str("\\u+30c6")},
         {"AC1021", "ANSI_1252", "\\U+0110\xE1\xBB\x99", Str("Độ")},
         {"AC1009", "ANSI_1252", "\\U+005CU+0041 ^ a", Str("\\U+0041 ^a")},
         {"AC1018", "UNKNOWN",
@@ -265,11 +267,13 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
         // precomposed letter the page lacks is written so too, as Windows
         // programs write it; a letter no base and mark of the page give stays
         // an escape.
-        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\u+1edd a\xCC \\U+01B5", "ANSI_1258",
+        {"AC1015", "ANSI_1258", "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \\U+1edd a\xCC \\U+01B5", "ANSI_1258",
          "C\xE2\xCCu \xD0\xFD\xF5\xD2ng \xF5\xCC a\xCC \\U+01B5"},
         {"AC1009", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A", "ANSI_1250", "\xA3\xF3\x64\x9F \x8A"},
-        // A C1 control, a byte the page leaves free, stays an escape.
-        {"AC1018", "ANSI_1251", "\x98", "ANSI_1251", "\\U+0098"},
+        // A byte the page leaves free reads as the C1 control of its value and
+        // is written back as that byte, as Windows maps it; an escape of a C1
+        // control no byte gives stays an escape.
+        {"AC1018", "ANSI_1251", "\x98 \\U+0080", "ANSI_1251", "\x98 \\U+0080"},
         {"AC1018", "ANSI_932", "\x93\xB9\x98H\x95\x5C", "ANSI_932", "\x93\xB9\x98H\x95\x5C"},
         {"AC1018", "ANSI_932", "\\U+00A5", "ANSI_932", "\\U+00A5"}, // no byte reads back as a yen sign
         // Trail bytes that are a backslash or a caret, one before what would
@@ -279,19 +283,23 @@ TEST(CadDxfReading, TextsAreSavedInTheCodePageTheyWereReadIn) {
         {"AC1018", "ANSI_950", "\xA2\x5C\xA2\x5E", "ANSI_950", "\xA2\x5C\xA2\x5E"},
         {"AC1018", "ANSI_1251", "\\U+005CU+0041", "ANSI_1251", "\\U+005CU+0041"},
         // Another program's ANSI_1252: its bytes stay bytes, an escape of a
-        // character the page holds becomes one, a free byte stays escaped.
+        // character the page holds becomes one, a byte the page leaves free
+        // stays that byte.
         {"AC1018", "ANSI_1252",
          "Stra\xDF"
          "e \x80 \xA9 \xB0",
          "ANSI_1252",
          "Stra\xDF"
          "e \x80 \xA9 \xB0"},
-        {"AC1015", "ansi_1252", "Caf\xE9 \\U+00FC \\U+0110 \x81", "ANSI_1252", "Caf\xE9 \xFC \\U+0110 \\U+0081"},
+        {"AC1015", "ansi_1252", "Caf\xE9 \\U+00FC \\U+0110 \x81", "ANSI_1252", "Caf\xE9 \xFC \\U+0110 \x81"},
         {"AC1009", "UNKNOWN", "Se\xF1or", "ANSI_1252", "Se\xF1or"},
         {"AC1018", "", "Se\xF1or", "ANSI_1252", "Se\xF1or"},
         // The host's own files name ANSI_1252 and hold escapes.
         {"AC1018", "ANSI_1252", "Stra\\U+00DFe \\U+20AC", "ANSI_1252", "Stra\\U+00DFe \\U+20AC"},
-        {"AC1018", "UNKNOWN", "Stra\\u+00dfe", "ANSI_1252", "Stra\\U+00DFe"},
+        {"AC1018", "UNKNOWN", "Stra\\U+00dfe", "ANSI_1252", "Stra\\U+00DFe"},
+        // "\\u+" is no escape, and goes back as written.
+        {"AC1018", "ANSI_1252", "\\u+30c6", "ANSI_1252", "\\u+30c6"},
+        {"AC1018", "ANSI_1252", "\\u+30c6 \xE9", "ANSI_1252", "\\u+30c6 \xE9"},
     };
     for (const Case& c : cases) {
         const std::string label = std::string(c.codePage) + " " + c.bytes;
@@ -397,7 +405,7 @@ TEST(CadDxfReading, TextsKeptAsReadAreWrittenInTheFormOfTheirRelease) {
         const std::string source = c.ascii ? "\\U+0110\\U+01B0\\U+1EDDng" : "Đường";
         const std::string text = header(c.release, "ANSI_1252") +
                                  "  0\nSECTION\n  2\nENTITIES\n  0\nWIPEOUT\n  5\nF0\n  8\n0\n  1\n" + source +
-                                 " \\u+0444\\U+1ed9 \\x\n  0\nENDSEC\n  0\nEOF\n";
+                                 " \\U+0444\\U+1ed9 \\x\n  0\nENDSEC\n  0\nEOF\n";
         auto db = parsed(text);
         ASSERT_TRUE(db) << c.release;
         const std::string saved = dxfText(*db);
