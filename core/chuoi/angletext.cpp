@@ -4,12 +4,14 @@
 
 namespace lv::angletext {
 
-float toRadians(const lv::Str& text, double pi) {
+float toRadians(const lv::Str& text, double pi) { return static_cast<float>(toRadiansDouble(text, pi)); }
+
+double toRadiansDouble(const lv::Str& text, double pi) {
     lv::Str t = text;
     t.makeLowerAscii();
     const int d = t.find(u'd');
-    if (d <= 0) return static_cast<float>(lv::toDouble(text) * pi / 180.0);
-    if (t.length() <= 2) return 0.0f;
+    if (d <= 0) return lv::toDouble(text) * pi / 180.0;
+    if (t.length() <= 2) return 0.0;
 
     const lv::Str degrees = t.left(d);
     const lv::Str rest = t.mid(d + 1);
@@ -21,7 +23,7 @@ float toRadians(const lv::Str& text, double pi) {
     const double M = lv::toDouble(minutes);
     const double S = lv::toDouble(seconds);
     const double deg = degrees.find(u'-') >= 0 ? D - M / 60.0 - S / 3600.0 : D + M / 60.0 + S / 3600.0;
-    return static_cast<float>(deg * pi / 180.0);
+    return deg * pi / 180.0;
 }
 
 } // namespace lv::angletext

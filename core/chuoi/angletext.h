@@ -9,5 +9,7 @@ namespace lv::angletext {
 // makes the whole angle negative, also for minus zero degrees. Unreadable
 // parts read 0; a text of two units or fewer that holds "d" gives 0.
 float toRadians(const lv::Str& text, double pi);
+// The same angle in double precision, for geometry that must not lose it.
+double toRadiansDouble(const lv::Str& text, double pi);
 
 } // namespace lv::angletext

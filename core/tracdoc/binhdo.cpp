@@ -98,6 +98,15 @@ int tinhtoadodinhketiep(float x1, float y1, float x2, float y2, float goc, float
     return 1;
 }
 
+int tinhtoadodinhketiep(double x1, double y1, double x2, double y2, double goc, double l, double& dx, double& dy) {
+    if (x1 == x2 && y1 == y2) return 0;
+    // Clockwise from +Y, of the line from point 1 to point 2.
+    const double a = std::atan2(x2 - x1, y2 - y1) + goc;
+    dx = l * std::sin(a);
+    dy = l * std::cos(a);
+    return 1;
+}
+
 int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k) {
     if (x1 == x2 && y1 == y2) {
         k = 100000000.0f;

@@ -36,6 +36,9 @@ int tinhtoado(float x1, float y1, float x2, float y2, const lv::Str& goc, float 
 // 0, increments untouched, for equal points).
 int tinhgocphuongvi(float x1, float y1, float x2, float y2, float& a);
 int tinhtoadodinhketiep(float x1, float y1, float x2, float y2, float goc, float l, float& dx, float& dy);
+// The second in double precision, as the plan lays its route out: at the
+// coordinates of a survey a float holds a point only to some centimetres.
+int tinhtoadodinhketiep(double x1, double y1, double x2, double y2, double goc, double l, double& dx, double& dy);
 // Change of x per unit of y along the perpendicular to the line through the
 // two points: -1 for equal points, 1 for a vertical line, else 0.
 int hesogoccua_dt_vgoc(float x1, float y1, float x2, float y2, float& k);

@@ -30,6 +30,19 @@ std::vector<double> buocHaiMet(double xe, int n) {
     return s;
 }
 
+double daiChuyenTiepHaiMet(double R, double L) {
+    double x = 0, y = 0, dai = 0;
+    auto toi = [&](double x1, double y1) {
+        dai += std::hypot(x1 - x, y1 - y);
+        x = x1;
+        y = y1;
+    };
+    const double xe = xChuyenTiep(L, R);
+    for (const double l : buocHaiMet(xe, kSoDiemHaiMet)) toi(xChuyenTiep(l, R), yChuyenTiep(l, R));
+    toi(xe, yChuyenTiep(L, R));
+    return dai;
+}
+
 float TuyenChuongTrinh::docGoc(const lv::Str& goc) { return do_radian_binhdo(goc); }
 
 void TuyenChuongTrinh::yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
@@ -52,26 +65,44 @@ DiemTuyen<float> TuyenChuongTrinh::cuoiKhongCong(DiemTuyen<float> dau, const lv:
     return {lytrinhCuoi - lytrinhDau, dau.y};
 }
 
-float TuyenPlugIn::docGoc(const lv::Str& goc) { return lv::angletext::toRadians(goc, kPiTracDoc); }
+double TuyenPlugIn::docGoc(const lv::Str& goc) { return lv::angletext::toRadiansDouble(goc, kPiTracDoc); }
 
-void TuyenPlugIn::yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
-    tinhyeutoduongcong(R, docGoc(goc), L, P, T, K2);
+void TuyenPlugIn::yeuTo(float R, const lv::Str& goc, float L, double& P, double& T, double& K2) {
+    const double a = docGoc(goc);
+    if (!(R > 0)) {
+        float p = 0, t = 0, k = 0;
+        tinhyeutoduongcong(R, static_cast<float>(a), L, p, t, k);
+        P = p;
+        T = t;
+        K2 = k;
+        return;
+    }
+    if (a == 0 || !(L > 0)) {
+        tinhthongsodcnam(static_cast<double>(R), a, P, T, K2);
+        return;
+    }
+    // Between its transitions the drawn arc has the radius rho and turns
+    // through the deflection less 2 beta.
+    const double r = R, l = L;
+    tinhthongsodcnam(r, a, l, P, T, K2);
+    const double beta = l / (2 * r);
+    const double rho = (r - l * l / (6 * r)) / std::cos(beta);
+    K2 = daiChuyenTiepHaiMet(r, l) + rho * (std::fabs(a) - 2 * beta) / 2;
 }
 
-DiemTuyen<double> TuyenPlugIn::chanDau(DiemTuyen<double> dau, const lv::Str& huong, float d) {
-    const float h = docGoc(huong);
-    return {dau.x + static_cast<double>(d * std::cos(h)), dau.y + static_cast<double>(d * std::sin(h))};
+DiemTuyen<double> TuyenPlugIn::chanDau(DiemTuyen<double> dau, const lv::Str& huong, double d) {
+    const double h = docGoc(huong);
+    return {dau.x + d * std::cos(h), dau.y + d * std::sin(h)};
 }
 
-DiemTuyen<double> TuyenPlugIn::chanTiep(DiemTuyen<double> a, DiemTuyen<double> b, const lv::Str& goc, float d) {
-    float dx = 0, dy = 0;
-    tinhtoadodinhketiep(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
-                        static_cast<float>(b.y), docGoc(goc), d, dx, dy);
+DiemTuyen<double> TuyenPlugIn::chanTiep(DiemTuyen<double> a, DiemTuyen<double> b, const lv::Str& goc, double d) {
+    double dx = 0, dy = 0;
+    tinhtoadodinhketiep(a.x, a.y, b.x, b.y, docGoc(goc), d, dx, dy);
     return {b.x + dx, b.y + dy};
 }
 
-DiemTuyen<double> TuyenPlugIn::cuoiKhongCong(DiemTuyen<double> dau, const lv::Str& huong, float lytrinhDau,
-                                             float lytrinhCuoi, float tyLe) {
+DiemTuyen<double> TuyenPlugIn::cuoiKhongCong(DiemTuyen<double> dau, const lv::Str& huong, double lytrinhDau,
+                                             double lytrinhCuoi, double tyLe) {
     return chanDau(dau, huong, (lytrinhCuoi - lytrinhDau) * tyLe);
 }
 

@@ -8,25 +8,26 @@
 // by the deflection of the curve between them.
 //
 // The desktop program and the plug-in run these same steps; where their
-// results differ the policy type P passed to `datDinhTuyen` decides. A policy
-// type provides:
+// results differ the policy type P passed to `datDinhTuyen` decides. Lengths,
+// angles and points are carried in the policy's real. A policy type provides:
 //   using So = float or double
-//       The real of the plan coordinates.
+//       The real of the plan coordinates and of every step that places them.
 //   static constexpr bool boGocKhong
 //       A curve whose angle text reads as zero is reported and left out (true)
 //       or kept as a vertex like any other curve (false).
-//   static float docGoc(const lv::Str& goc)
+//   static So docGoc(const lv::Str& goc)
 //       Radians of an angle text (each program reads them with its own pi).
-//   static void yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2)
-//       External distance, tangent length and half length of a curve.
-//   static DiemTuyen<So> chanDau(DiemTuyen<So> dau, const lv::Str& huong, float d)
+//   static void yeuTo(float R, const lv::Str& goc, float L, So& P, So& T, So& K2)
+//       External distance, tangent length and half length of a curve: the
+//       half length the route takes along the curve as the program draws it.
+//   static DiemTuyen<So> chanDau(DiemTuyen<So> dau, const lv::Str& huong, So d)
 //       The end of the first leg, d plan units long, from the start point in
 //       the start direction text.
-//   static DiemTuyen<So> chanTiep(DiemTuyen<So> a, DiemTuyen<So> b, const lv::Str& goc, float d)
+//   static DiemTuyen<So> chanTiep(DiemTuyen<So> a, DiemTuyen<So> b, const lv::Str& goc, So d)
 //       The end of a later leg, d plan units long from b, in the direction of
 //       the leg a -> b turned clockwise by the angle text.
-//   static DiemTuyen<So> cuoiKhongCong(DiemTuyen<So> dau, const lv::Str& huong, float lytrinhDau,
-//                                      float lytrinhCuoi, float tyLe)
+//   static DiemTuyen<So> cuoiKhongCong(DiemTuyen<So> dau, const lv::Str& huong, So lytrinhDau,
+//                                      So lytrinhCuoi, So tyLe)
 //       The end point of a route without a curve.
 #include <array>
 #include <string>
@@ -51,12 +52,12 @@ struct CongTuyen {
 
 template <class So>
 struct DauVaoTuyen {
-    DiemTuyen<So> dau;     // the start point
-    lv::Str huong;         // the direction of the first leg, an angle text
-    float lytrinhDau = 0;  // chainage of the route start
-    float lytrinhCuoi = 0; // chainage of the route end
-    float tyLe = 1;        // plan units per metre
-    int soDinhToiDa = 0;   // intersection points the caller's table holds
+    DiemTuyen<So> dau;   // the start point
+    lv::Str huong;       // the direction of the first leg, an angle text
+    So lytrinhDau = 0;   // chainage of the route start
+    So lytrinhCuoi = 0;  // chainage of the route end
+    So tyLe = 1;         // plan units per metre
+    int soDinhToiDa = 0; // intersection points the caller's table holds
     std::vector<CongTuyen> cong;
 };
 
@@ -64,9 +65,9 @@ struct DauVaoTuyen {
 template <class So>
 struct DinhTuyen {
     DiemTuyen<So> diem;
-    int cong = 0;      // 1-based index of its curve in the input; 0 at the start and the end
-    float lytrinh = 0; // chainage of the curve middle; of the route start or end there
-    float P = 0, T = 0, K2 = 0;
+    int cong = 0;   // 1-based index of its curve in the input; 0 at the start and the end
+    So lytrinh = 0; // chainage of the curve middle; of the route start or end there
+    So P = 0, T = 0, K2 = 0;
 };
 
 // "Có một đường cong nằm có góc = 00d00'00 ...": a curve left out.
@@ -85,7 +86,7 @@ std::vector<DinhTuyen<typename P::So>> datDinhTuyen(const DauVaoTuyen<typename P
     bool daBaoDay = false;
     for (std::size_t h = 0; h < v.cong.size(); ++h) {
         const CongTuyen& c = v.cong[h];
-        if (P::boGocKhong && P::docGoc(c.goc) == 0.0f) {
+        if (P::boGocKhong && P::docGoc(c.goc) == 0) {
             if (thongbao) thongbao(thongBaoCongGocKhong());
             continue;
         }
@@ -100,10 +101,10 @@ std::vector<DinhTuyen<typename P::So>> datDinhTuyen(const DauVaoTuyen<typename P
         P::yeuTo(c.R, c.goc, c.L, d.P, d.T, d.K2);
         const DinhTuyen<So>& truoc = ra.back();
         if (ra.size() == 1) {
-            const float dai = d.lytrinh - truoc.lytrinh - d.K2 + d.T;
+            const So dai = d.lytrinh - truoc.lytrinh - d.K2 + d.T;
             d.diem = P::chanDau(truoc.diem, v.huong, dai * v.tyLe);
         } else {
-            const float dai = d.lytrinh - truoc.lytrinh - truoc.K2 + truoc.T - d.K2 + d.T;
+            const So dai = d.lytrinh - truoc.lytrinh - truoc.K2 + truoc.T - d.K2 + d.T;
             d.diem = P::chanTiep(ra[ra.size() - 2].diem, truoc.diem,
                                  v.cong[static_cast<std::size_t>(truoc.cong - 1)].goc, dai * v.tyLe);
         }
@@ -113,7 +114,7 @@ std::vector<DinhTuyen<typename P::So>> datDinhTuyen(const DauVaoTuyen<typename P
     cuoi.lytrinh = v.lytrinhCuoi;
     if (ra.size() > 1) {
         const DinhTuyen<So>& n = ra.back();
-        const float dai = v.lytrinhCuoi - n.lytrinh - n.K2 + n.T;
+        const So dai = v.lytrinhCuoi - n.lytrinh - n.K2 + n.T;
         cuoi.diem =
             P::chanTiep(ra[ra.size() - 2].diem, n.diem, v.cong[static_cast<std::size_t>(n.cong - 1)].goc, dai * v.tyLe);
     } else {
@@ -141,6 +142,13 @@ T yChuyenTiep(T s, T R) {
 // 2 m while below xe (the transition's end along its tangent), at most n.
 std::array<float, 5> buocSauDoan(float L);
 std::vector<double> buocHaiMet(double xe, int n);
+// The places the plug-in's 2 m steps have on each side of a curve.
+inline constexpr int kSoDiemHaiMet = 2000;
+
+// The length of a transition of radius R and length L as the plug-in draws
+// it: chords from its start through its points every 2 m to its end
+// (x and y of L). Shorter than L by about L^3 / (154 R^2).
+double daiChuyenTiepHaiMet(double R, double L);
 
 // The desktop program: plan metres in single precision; the first leg at a
 // bearing clockwise from +Y; the plan's pi (3.1415927) in its angle texts; a
@@ -157,21 +165,23 @@ struct TuyenChuongTrinh {
                                           float lytrinhCuoi, float tyLe);
 };
 
-// The plug-in: drawing units in double precision, each leg formed in single
-// precision; the first leg at an angle counter-clockwise from +X; the
-// profile's pi in its angle texts; a leg turns through `tinhtoadodinhketiep`;
-// every curve is a vertex, also without a deflection (its transition then
-// counts for nothing); a route without a curve is one leg in the start
-// direction.
+// The plug-in: drawing units, lengths and angles in double precision; the
+// first leg at an angle counter-clockwise from +X; the profile's pi in its
+// angle texts; a leg turns through `tinhtoadodinhketiep`; every curve is a
+// vertex, also without a deflection (its transition then counts for nothing);
+// a curve with transitions takes as half length half of what its drawing
+// measures (`daiChuyenTiepHaiMet`), so that the route's chainages are those
+// staked along the drawn centre line; a route without a curve is one leg in
+// the start direction.
 struct TuyenPlugIn {
     using So = double;
     static constexpr bool boGocKhong = false;
-    static float docGoc(const lv::Str& goc);
-    static void yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2);
-    static DiemTuyen<double> chanDau(DiemTuyen<double> dau, const lv::Str& huong, float d);
-    static DiemTuyen<double> chanTiep(DiemTuyen<double> a, DiemTuyen<double> b, const lv::Str& goc, float d);
-    static DiemTuyen<double> cuoiKhongCong(DiemTuyen<double> dau, const lv::Str& huong, float lytrinhDau,
-                                           float lytrinhCuoi, float tyLe);
+    static double docGoc(const lv::Str& goc);
+    static void yeuTo(float R, const lv::Str& goc, float L, double& P, double& T, double& K2);
+    static DiemTuyen<double> chanDau(DiemTuyen<double> dau, const lv::Str& huong, double d);
+    static DiemTuyen<double> chanTiep(DiemTuyen<double> a, DiemTuyen<double> b, const lv::Str& goc, double d);
+    static DiemTuyen<double> cuoiKhongCong(DiemTuyen<double> dau, const lv::Str& huong, double lytrinhDau,
+                                           double lytrinhCuoi, double tyLe);
 };
 
 } // namespace lv::tracdoc

@@ -55,7 +55,7 @@ void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0) {
     v.huong = data.gocdinhhuong;
     v.lytrinhDau = data.lytrinhbatdau;
     v.lytrinhCuoi = data.lytrinhketthuc;
-    v.tyLe = 1000.0f / data.tylebinhdo;
+    v.tyLe = 1000.0 / data.tylebinhdo;
     v.soDinhToiDa = n;
     for (int j = 1; j <= n; ++j)
         v.cong.push_back(
@@ -67,13 +67,14 @@ void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0) {
         data.toadodinh_y[i] = p.diem.y;
         if (p.cong == 0) {
             // The route's start and end rows.
-            data.dc_lytrinhnoicuoi[i] = data.dc_lytrinhnoidau[i] = data.dc_lytrinhphangiac[i] = p.lytrinh;
+            data.dc_lytrinhnoicuoi[i] = data.dc_lytrinhnoidau[i] = data.dc_lytrinhphangiac[i] =
+                static_cast<float>(p.lytrinh);
             data.dc_bankinh[i] = 0;
             data.dc_lchuyentiep[i] = 0;
             data.dc_goc[i] = kGocKhong;
         } else {
-            data.dc_lytrinhnoidau[i] = p.lytrinh - p.K2;
-            data.dc_lytrinhnoicuoi[i] = p.lytrinh + p.K2;
+            data.dc_lytrinhnoidau[i] = static_cast<float>(p.lytrinh - p.K2);
+            data.dc_lytrinhnoicuoi[i] = static_cast<float>(p.lytrinh + p.K2);
         }
     }
 }

@@ -15,8 +15,6 @@ using lv::cad::Point2d;
 using lv::cad::Polyline;
 
 constexpr double kPi = 3.14159265359;
-// The transition point lists' places on each side.
-constexpr int kSoDiemChuyenTiep = 2000;
 
 double chuanHoa(double g) {
     if (g < -kPi) g += 2 * kPi;
@@ -122,7 +120,7 @@ CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc) {
     const double Xe = don(L - don(L * L * L / (40 * R * R), v.donChinhXac), v.donChinhXac);
     const double dau = v.goc < 0 ? 1 : -1;
     std::vector<Point2d> vao, ra;
-    for (const double l : lv::tracdoc::buocHaiMet(Xe, kSoDiemChuyenTiep)) {
+    for (const double l : lv::tracdoc::buocHaiMet(Xe, lv::tracdoc::kSoDiemHaiMet)) {
         const double x = lv::tracdoc::xChuyenTiep(l, R), y = lv::tracdoc::yChuyenTiep(l, R);
         vao.push_back({x * s, dau * y * s});
         ra.push_back({-x * s, dau * y * s});

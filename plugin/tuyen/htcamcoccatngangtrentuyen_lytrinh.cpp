@@ -36,7 +36,9 @@ Str chuoilytrinh(double metres) {
 }
 
 // The chainage text of a curve piece's middle, the piece starting at dau
-// metres; empty for a straight, a piece without curve data or a middle not found.
+// metres; empty for a straight, a piece without curve data or a middle not
+// found. Six decimals: the curve list takes the curve's place from it, and
+// the plan lays the route out from there.
 Str lytrinhgiuacong(Polyline& thanh, double dau) {
     if (ThanhTimTuyen::dangCua(thanh) == ThanhTimTuyen::Dang::Thang || thanh.xData(Str("TSDUONGCONG")).empty())
         return Str();
@@ -48,7 +50,7 @@ Str lytrinhgiuacong(Polyline& thanh, double dau) {
                                             p, t, k2, giua);
     Point3d g;
     if (!diemgiuaduongcong(thanh, tam, dinh, g)) return Str();
-    return chuoilytrinhgiuaduongcong(lytrinhtaidiem(thanh, dau, g, static_cast<double>(layCData().tylebandodiahinh)));
+    return chuoilytrinh(lytrinhtaidiem(thanh, dau, g, static_cast<double>(layCData().tylebandodiahinh)));
 }
 
 } // namespace

@@ -124,7 +124,8 @@ TEST(RouteLayout, WhereTheProgramsDiffer) {
 
 // The sample project's two curves (R 400 right at 380 m; R 300 with 50 m
 // transitions left at 860 m; route 0 to 1200.01 m): each program's start and
-// direction as it lays the sample out, and its points exactly as before.
+// direction as it lays the sample out. The desktop's points exactly as
+// before; the plug-in's in double precision as worked by hand.
 TEST(RouteLayout, SampleProjectBitForBit) {
     const std::vector<td::CongTuyen> cong{{380, 400, 0, Str("25d30'00\"")}, {860, 300, 50, Str("-32d15'00\"")}};
     const float cuoi = 1200.01f;
@@ -141,18 +142,101 @@ TEST(RouteLayout, SampleProjectBitForBit) {
 
     const auto b =
         td::datDinhTuyen<td::TuyenPlugIn>(tuyen<td::TuyenPlugIn>("-45d0'0.00\"", 0, cuoi, cong), lv::ThongBao());
-    const double xb[] = {0, 269.76052856445312, 431.28724670410156, 700.18324279785156};
-    const double yb[] = {0, -269.76052856445312, -725.898681640625, -937.8792724609375};
+    // By hand: curve 1, I1 = 25.5 degrees, T1 = 400 tan(I1 / 2) = 90.5098,
+    // K1 = 400 I1 / 2 = 89.0118. Curve 2, I2 = 32.25 degrees, beta = 50 / 600,
+    // rho = (300 - 2500 / 1800) / cos beta, T2 by the transition's formula and
+    // its half length as drawn: the 2 m chords of its transition, 49.9910,
+    // and rho (I2 - 2 beta) / 2. Legs at -45, -70.5 and -38.25 degrees.
+    const double pi = 3.14159265358979, I1 = 25.5 * pi / 180, I2 = 32.25 * pi / 180, beta = 50.0 / 600;
+    const double T1 = 400 * std::tan(I1 / 2), K1 = 400 * I1 / 2;
+    const double h = 300 - 2500.0 / 1800, rho = h / std::cos(beta);
+    const double T2 = 50 - 125000.0 / 40 / 90000 - h * std::tan(beta) + 300 * std::tan(I2 / 2);
+    const double K2 = td::daiChuyenTiepHaiMet(300, 50) + rho * (I2 - 2 * beta) / 2;
+    EXPECT_NEAR(td::daiChuyenTiepHaiMet(300, 50), 49.9910, 1e-4);
+    const double dai[] = {380 - K1 + T1, 860 - 380 - K1 + T1 - K2 + T2, 1200.01f - 860 - K2 + T2};
+    const double huong[] = {-45 * pi / 180, -45 * pi / 180 - I1, -45 * pi / 180 - I1 + I2};
     ASSERT_EQ(b.size(), 4u);
-    for (std::size_t j = 0; j < 4; ++j) {
-        EXPECT_EQ(b[j].diem.x, xb[j]) << j;
-        EXPECT_EQ(b[j].diem.y, yb[j]) << j;
+    double x = 0, y = 0;
+    for (std::size_t j = 1; j < 4; ++j) {
+        x += dai[j - 1] * std::cos(huong[j - 1]);
+        y += dai[j - 1] * std::sin(huong[j - 1]);
+        EXPECT_NEAR(b[j].diem.x, x, 1e-6) << j;
+        EXPECT_NEAR(b[j].diem.y, y, 1e-6) << j;
     }
     // The curves' start and end chainages the plug-in keeps in its table.
-    EXPECT_EQ(b[1].lytrinh - b[1].K2, 290.98822f);
-    EXPECT_EQ(b[1].lytrinh + b[1].K2, 469.01178f);
-    EXPECT_EQ(b[2].lytrinh - b[2].K2, 750.638855f);
-    EXPECT_EQ(b[2].lytrinh + b[2].K2, 969.361145f);
+    EXPECT_NEAR(b[1].lytrinh - b[1].K2, 380 - K1, 1e-9);
+    EXPECT_NEAR(b[1].lytrinh + b[1].K2, 380 + K1, 1e-9);
+    EXPECT_NEAR(b[2].lytrinh - b[2].K2, 860 - K2, 1e-9);
+    EXPECT_NEAR(b[2].lytrinh + b[2].K2, 860 + K2, 1e-9);
+}
+
+// The fixture road of four bends (D1 R 150 with 40 m transitions, D2 R 320
+// with 55 m, D3 R 90, D4 R 600) laid out from a start at national-grid
+// coordinates and from one near the origin: the same route, shifted. A float
+// holds 604321.5 only to 6 cm and 1245678.25 to 12 cm, so every leg formed
+// in single precision turns by up to tens of seconds.
+TEST(RouteLayout, NationalGridCoordinatesGiveTheRouteNearTheOriginShifted) {
+    const std::vector<td::CongTuyen> cong{{270.53f, 150, 40, Str("-36d52'11.63\"")},
+                                          {498.07f, 320, 55, Str("36d52'11.63\"")},
+                                          {760.91f, 90, 0, Str("24d13'40.10\"")},
+                                          {963.12f, 600, 0, Str("-20d16'06.41\"")}};
+    auto v = tuyen<td::TuyenPlugIn>("00d00'00.00\"", 0, 1249.99f, cong);
+    const td::DiemTuyen<double> goc[] = {{604321.5, 1245678.25}, {5000, 5000}};
+    std::vector<td::DinhTuyen<double>> r[2];
+    for (int k = 0; k < 2; ++k) {
+        v.dau = goc[k];
+        r[k] = td::datDinhTuyen<td::TuyenPlugIn>(v, lv::ThongBao());
+    }
+    ASSERT_EQ(r[0].size(), 6u);
+    ASSERT_EQ(r[1].size(), 6u);
+    for (std::size_t j = 0; j < 6; ++j) {
+        EXPECT_NEAR(r[0][j].diem.x - goc[0].x, r[1][j].diem.x - goc[1].x, 1e-6) << j;
+        EXPECT_NEAR(r[0][j].diem.y - goc[0].y, r[1][j].diem.y - goc[1].y, 1e-6) << j;
+    }
+    // Each leg turns from the one before by the curve's deflection: D2 by
+    // 36d52'11.63" = 0.64344... rad to the right.
+    auto huong = [](const td::DiemTuyen<double>& a, const td::DiemTuyen<double>& b) {
+        return std::atan2(b.y - a.y, b.x - a.x);
+    };
+    const double I2 = (36 + 52 / 60.0 + 11.63 / 3600) * 3.14159265358979 / 180;
+    EXPECT_NEAR(huong(r[0][1].diem, r[0][2].diem) - huong(r[0][2].diem, r[0][3].diem), I2, 1e-9);
+}
+
+// A curve with transitions as the plug-in draws it: each transition as chords
+// through its points every 2 m, shorter than its length L, and the arc of
+// radius rho = (R - L^2 / 6R) / cos beta over the deflection less 2 beta,
+// beta = L / 2R. The route's chainages are staked along that drawing, so its
+// half length is what the layout takes. The transition's length is worked
+// here by Simpson's rule along x = s - s^3 / 40R^2, y = s^2 / 6R (the chords
+// cut it by less than 0.1 mm): R 150, L 40 gives 39.9816, 18.4 mm short.
+TEST(RouteLayout, PlugInTakesTheHalfLengthOfTheCurveAsDrawn) {
+    auto simpson = [](double R, double L) {
+        auto f = [&](double s) { return std::hypot(1 - 3 * s * s / (40 * R * R), s / (3 * R)); };
+        const int n = 1000;
+        const double h = L / n;
+        double t = f(0) + f(L);
+        for (int i = 1; i < n; ++i) t += (i % 2 ? 4 : 2) * f(i * h);
+        return t * h / 3;
+    };
+    struct Case {
+        float R, L;
+        const char* goc;
+    } cases[] = {{150, 40, "-36d52'11.63\""}, {320, 55, "36d52'11.63\""}, {200, 50, "30d00'00\""}};
+    for (const Case& c : cases) {
+        const double a = td::TuyenPlugIn::docGoc(Str(c.goc));
+        const double beta = c.L / (2.0 * c.R), rho = (c.R - c.L * c.L / (6.0 * c.R)) / std::cos(beta);
+        const double chuyenTiep = simpson(c.R, c.L);
+        EXPECT_NEAR(td::daiChuyenTiepHaiMet(c.R, c.L), chuyenTiep, 1e-4) << c.R;
+        double P = 0, T = 0, K2 = 0;
+        td::TuyenPlugIn::yeuTo(c.R, Str(c.goc), c.L, P, T, K2);
+        EXPECT_NEAR(K2, chuyenTiep + rho * (std::fabs(a) - 2 * beta) / 2, 1e-4) << c.R;
+        // The elements' own half length, by formula, is longer by the transition's shortfall.
+        float Pf = 0, Tf = 0, K2f = 0;
+        td::TuyenChuongTrinh::yeuTo(c.R, Str(c.goc), c.L, Pf, Tf, K2f);
+        EXPECT_NEAR(K2f - K2, c.L - chuyenTiep, 1e-3) << c.R;
+        EXPECT_NEAR(T, Tf, 1e-3) << c.R;
+    }
+    EXPECT_NEAR(simpson(150, 40), 39.9816, 1e-4);
 }
 
 // The points of a transition, R 200 and L 50: its end lies at Xe = 49.921875

@@ -70,16 +70,17 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
     // On the straight legs the two agree to the millimetre. Inside the curves
     // each program builds the curve by its own rules, and the stations there
     // are held to the difference those rules make (measured on this sample):
-    // - the circular curve (R 400, 0+300 .. 0+460): the desktop rewrites the
-    //   curve's angle from its laid-out legs as a text in whole seconds
-    //   (25d29'59" for 25d30'00"), takes T from it and draws the stations R
-    //   from the centre found at those tangent points: 4.4 to 4.8 mm;
-    // - the transitions of the second curve (0+760 .. 0+800, 0+920 .. 0+960):
-    //   the desktop follows six chords through the points at L/6 steps, the
-    //   plug-in 2 m steps: 3.9 to 17.9 mm;
-    // - its arc (0+820 .. 0+900): the plug-in measures a station's chainage
-    //   along the drawn line, whose transition is 49.991 m long for L = 50 m,
-    //   so its arc stations lie 8.3 mm further on.
+    // - the circular curve (R 400, 0+300 .. 0+460): within 5 mm;
+    // - the second curve's transitions (0+760 .. 0+800, 0+920 .. 0+960): the
+    //   desktop follows six chords through the points at L/6 steps, the
+    //   plug-in 2 m steps, and the plug-in's chainages run along its drawn
+    //   line, whose transition is 49.991 m long for L = 50 m (so that they
+    //   are the chainages psc stakes on it), the desktop's along the formula's
+    //   50 m: 3.8 to 19.7 mm;
+    // - its arc (0+820 .. 0+900): 8.5 mm, the one transition's shortfall;
+    // - the straight after it: the curve as drawn is 18 mm shorter than the
+    //   formula's 2 K/2, so its intersection point and the stations beyond lie
+    //   17.3 mm from the desktop's.
     enum Vung { Thang, CongTron, ChuyenTiep, CungChuyenTiep };
     auto vung = [&](double c) {
         for (int j = 1; j <= data.soduongcongnam; ++j) {
@@ -92,6 +93,10 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         return Thang;
     };
     const double gioiHan[] = {0.001, 0.005, 0.02, 0.01};
+    double sauChuyenTiep = 1e9;
+    for (int j = data.soduongcongnam; j >= 1; --j)
+        if (data.dc_lchuyentiep[static_cast<std::size_t>(j)] > 0)
+            sauChuyenTiep = data.dc_lytrinhnoicuoi[static_cast<std::size_t>(j)];
     int dem[4] = {};
     for (int i = 1; i <= doc.sotracngang; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -101,7 +106,8 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         const double lech = std::hypot(phut[lt].x - P1.x - (Q.x - Q1.x), phut[lt].y - P1.y - (Q.y - Q1.y));
         const double c = doc.tinhlytrinhkm(doc.lytrinhkm[k].toInt()) + doc.lytrinhm[k].toDouble();
         const Vung v = vung(c);
-        EXPECT_LT(lech, gioiHan[v]) << "station " << i << " at " << lt;
+        const double gioi = v == Thang && c > sauChuyenTiep ? 0.018 : gioiHan[v];
+        EXPECT_LT(lech, gioi) << "station " << i << " at " << lt;
         ++dem[v];
     }
     EXPECT_EQ(dem[CongTron], 9);

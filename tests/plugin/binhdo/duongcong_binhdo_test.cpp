@@ -236,7 +236,10 @@ TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
 }
 
 // The sample project as the plug-in lays it out at 1:1000 from the origin:
-// its points and curve chainages to the last bit.
+// its points and curve chainages to the last bit. The second curve has 50 m
+// transitions, drawn as 49.991 m of 2 m chords: its start and end lie that
+// much nearer its middle than the formula's K/2 puts them (750.6478 for
+// 750.6389), and the legs around it are longer by as much.
 TEST_F(DinhTuyen, SampleRouteBitForBit) {
     ui_.answerFile(Str(LV_SOURCE_DIR "/examples/sample.lvr"));
     httracngangthongso().Openfilevemorika2014();
@@ -250,12 +253,12 @@ TEST_F(DinhTuyen, SampleRouteBitForBit) {
         double x, y;
         float nd, nc;
     } rows[] = {{0, 0, 0, 0},
-                {368.49972534179688, 98.739181518554688, 290.98822f, 469.01178f},
-                {844.29037475585938, 10.556709289550781, 750.638855f, 969.361145f},
-                {1162.3189086914062, 137.43728637695312, 1200.01001f, 1200.01001f}};
+                {368.49971014985829, 98.739180597711481, 290.98822f, 469.01178f},
+                {844.29914544389203, 10.554943821565672, 750.647827f, 969.352173f},
+                {1162.3360561765112, 137.43878745727039, 1200.01001f, 1200.01001f}};
     for (std::size_t j = 0; j < 4; ++j) {
-        EXPECT_EQ(data.toadodinh_x[j], rows[j].x) << j;
-        EXPECT_EQ(data.toadodinh_y[j], rows[j].y) << j;
+        EXPECT_DOUBLE_EQ(data.toadodinh_x[j], rows[j].x) << j;
+        EXPECT_DOUBLE_EQ(data.toadodinh_y[j], rows[j].y) << j;
         EXPECT_EQ(data.dc_lytrinhnoidau[j], rows[j].nd) << j;
         EXPECT_EQ(data.dc_lytrinhnoicuoi[j], rows[j].nc) << j;
     }

@@ -1,13 +1,10 @@
 // psc on the sample project's centre line: the plan drawn by opzq, its pieces
 // taken as the design centre line and numbered along the route, staked every
 // 20 m. Where the plan marks a recorded station, psc's station of the same
-// chainage sits on the same point up to the first curve with transitions.
-// The plan draws a transition as 2 m chords along x = l - l^3/(40R^2),
-// y = l^2/(6R), which is shorter than the transition, while the curve's
-// chainages count its full length; psc measures along what is drawn. The
-// sample's curve P2 (R 300 m, transitions of 50 m) is drawn 2 x 8.99 mm
-// short, so past it psc's stations sit that much further along the route
-// than the plan's of the same chainage.
+// chainage sits on the same point, also past a curve with transitions. The
+// plan draws a transition as 2 m chords along x = l - l^3/(40R^2),
+// y = l^2/(6R), 8.99 mm shorter than the sample's 50 m, and its curve's
+// chainages count what is drawn, as psc measures them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,11 +116,11 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
     const auto binhDo = tramTheoLyTrinh(*kq, "LVRBDVITRICATNGANGTKT1");
     const auto camCoc = tramTheoLyTrinh(*kq, "LVRVITRICATNGANGTKT1");
     ASSERT_GT(camCoc.size(), 50u) << out;
-    // What the drawing of each curve with transitions falls short of its length, in metres.
+    // What the drawing of each curve with transitions falls short of its chainages, in metres.
     std::vector<std::pair<double, double>> thieuSau;
     for (const ChuyenTiep& c : chuyenTiep) thieuSau.emplace_back(c.cuoi, c.dai - c.ve * tyle / 1000);
     ASSERT_EQ(thieuSau.size(), 1u);
-    EXPECT_NEAR(thieuSau[0].second, 0.0180, 0.0005);
+    EXPECT_NEAR(thieuSau[0].second, 0, 0.0001);
     // psc's route end: stations past it go at the end of the drawing.
     double cuoi = 0;
     for (const auto& lt : lvtest::docLyTrinhThanh(*kq)) cuoi = std::max(cuoi, met(lt.second));
