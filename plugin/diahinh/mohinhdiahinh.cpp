@@ -42,11 +42,6 @@ bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& 
 
 } // namespace
 
-double dungSaiBienBanVe() {
-    const int tyle = layCData().tylebandodiahinh;
-    return tyle > 0 ? kDungSaiBien * 1000.0 / tyle : kDungSaiBien;
-}
-
 bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z) {
     z = 0;
     const auto& tris = model.triangles.items;
@@ -118,7 +113,8 @@ std::vector<Point2d> taodagiacchon(const Polyline& boundary) {
 BienMoHinh bienMoHinh(const std::vector<Point2d>& daGiac) {
     BienMoHinh bien;
     for (const Point2d& p : daGiac) bien.diem.push_back({p.x, p.y});
-    bien.dungSai = dungSaiBienBanVe();
+    const int tyle = layCData().tylebandodiahinh;
+    bien.dungSai = tyle > 0 ? kDungSaiBien * 1000.0 / tyle : kDungSaiBien;
     return bien;
 }
 

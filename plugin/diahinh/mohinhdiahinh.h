@@ -14,9 +14,6 @@
 // boundary drawn through the outer spot heights passes them within rounding.
 inline constexpr double kDungSaiBien = 0.001;
 
-// That tolerance in drawing units at the terrain scale.
-double dungSaiBienBanVe();
-
 // The ground elevation of the model at the drawing point (x, y): the plane of
 // the first ground triangle in list order under the point, within a probe from
 // -10000 to 10000. Prints the point found on the command line. false with z = 0
@@ -36,7 +33,8 @@ void drawFaces(const lv::diahinh::CDelaunay& model);
 // repeated at the end unless the last lies within 0.001 of it.
 std::vector<lv::cad::Point2d> taodagiacchon(const lv::cad::Polyline& boundary);
 
-// The boundary a user picked, as the model reads it.
+// The boundary a user picked, as the model reads it: its vertices and
+// kDungSaiBien in drawing units at the terrain scale.
 struct BienMoHinh {
     std::vector<lv::diahinh::DiemBinhDo> diem;
     double dungSai = 0;

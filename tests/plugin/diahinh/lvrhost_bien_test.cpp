@@ -236,4 +236,36 @@ TEST(BienKhaoSatLvrhost, NoElevationNorContourInTheNotch) {
     std::filesystem::remove_all(dir);
 }
 
+// vltg gathers the survey's spot heights into the model (dialog 113, the
+// POINTs of layer CAODO) and draws the model inside the boundary: no face
+// spans the notch.
+TEST(BienKhaoSatLvrhost, NoFaceInTheNotch) {
+    const auto dir = lvtest::processTempDir() / "lv_bien_lomo_mat";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf", ra = dir / "ra.dxf";
+    const std::string ghi =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_grid_survey.py",
+                              {vao.string(), "--notch", "--layer", "CAODO"});
+    if (ghi.find("No module named") != std::string::npos) GTEST_SKIP() << ghi;
+    ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
+    const std::string chay = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n"
+                                                 "@dialog 113 check 125 0 check 127 1 select 130 2 ok\n" +
+                                                     chonBien() + "SAVEAS " + ra.string() + "\n",
+                                                 vao.string());
+    const auto db = readDxf(Str(ra.string()));
+    ASSERT_TRUE(db) << chay;
+    int mat = 0, trongLoMo = 0;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* f = db->peekAs<Face3d>(id);
+        if (f == nullptr || f->layer() != Str("LVRLUOITAMGIAC")) continue;
+        ++mat;
+        const double x = (f->corners[0].x + f->corners[1].x + f->corners[2].x) / 3 - kGoc.x;
+        const double y = (f->corners[0].y + f->corners[1].y + f->corners[2].y) / 3 - kGoc.y;
+        if (x > 100 && x < 160 && y > 10 && y < 30) ++trongLoMo;
+    }
+    EXPECT_GT(mat, 1000) << chay;
+    EXPECT_EQ(trongLoMo, 0);
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
