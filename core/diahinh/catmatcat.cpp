@@ -34,15 +34,14 @@ bool meetsSide(const PT3D& a, const PT3D& b, const PT3D& f, const PT3D& s, doubl
     return true;
 }
 
-unsigned char cut(const CTriangles& triangles, DiemBinhDo end, DiemBinhDo centre, int tyle, const char* format,
-                  Str& out) {
+unsigned char cut(const CDelaunay& model, DiemBinhDo end, DiemBinhDo centre, int tyle, const char* format, Str& out) {
     out = Str();
     unsigned char found = 0;
     const PT3D a = modelPoint(end);
     const PT3D b = modelPoint(centre);
     static constexpr int sides[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    for (const CTriangle& tri : triangles.items) {
-        if (!tri.isModelTriangle()) continue;
+    for (const CTriangle& tri : model.triangles.items) {
+        if (!model.laMatDat(tri)) continue;
         for (const auto& side : sides) {
             const PT3D& f = *tri.vertex[side[0]];
             const PT3D& s = *tri.vertex[side[1]];
@@ -63,11 +62,11 @@ unsigned char cut(const CTriangles& triangles, DiemBinhDo end, DiemBinhDo centre
 } // namespace
 
 unsigned char CDelaunay::cutSectionRight(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const {
-    return cut(triangles, end, centre, tyle, "%.3f \t%.3f\r\n", out);
+    return cut(*this, end, centre, tyle, "%.3f \t%.3f\r\n", out);
 }
 
 unsigned char CDelaunay::cutSectionLeft(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const {
-    return cut(triangles, end, centre, tyle, "-%.3f \t%.3f\r\n", out);
+    return cut(*this, end, centre, tyle, "-%.3f \t%.3f\r\n", out);
 }
 
 } // namespace lv::diahinh

@@ -5,9 +5,12 @@
 // split and edges around it are flipped until all are locally Delaunay.
 //
 // Use: prepare(n); points.AddPoint(...) at most n times; createSuperTriangle()
-// and, when it returned 0, triangulate(); then read the model triangles
-// (CTriangle::isModelTriangle) and destroy the object. One model at a time.
+// and, when it returned 0, triangulate(), and boNgoaiBien() for a model made
+// inside a boundary; then read the ground triangles (laMatDat) and destroy
+// the object. One model at a time.
 #pragma once
+
+#include <vector>
 
 #include "diahinh/tamgiac.h"
 #include "text/str.h"
@@ -18,6 +21,12 @@ namespace lv::diahinh {
 struct DiemBinhDo {
     double x = 0, y = 0;
 };
+
+// The survey's boundary, a closed polygon of drawing points (the first not
+// repeated at the end). A point within dungSai of a side is inside, whichever
+// way the boundary runs: a boundary drawn through the outer spot heights takes
+// them all.
+bool trongBien(DiemBinhDo p, const std::vector<DiemBinhDo>& bien, double dungSai);
 
 enum LocateResult : int { inTriangle = 0, onEdge = 1, outside = 5, onVertex = 9 };
 
@@ -38,7 +47,7 @@ public:
     static void sortPoints(PT3D* first, unsigned count);
 
     // The crossings of one half of a station's section line, from its end
-    // point to the centre point, with the sides of the model triangles, as
+    // point to the centre point, with the sides of the ground triangles, as
     // natural-ground rows "offset \televation\r\n" in triangle-list order;
     // the left half writes its offsets with a minus. Offsets are plan
     // distances from the centre in metres at the terrain scale 1:tyle. Rows are
@@ -47,8 +56,21 @@ public:
     unsigned char cutSectionRight(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const;
     unsigned char cutSectionLeft(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const;
 
+    // Leaves out of the ground every model triangle whose centroid lies
+    // outside the boundary (beyond dungSai): where a boundary turns inward
+    // over unsurveyed land, the triangulation spans the notch between the
+    // points on either side. Call once, after triangulate().
+    void boNgoaiBien(const std::vector<DiemBinhDo>& bien, double dungSai);
+    // A model triangle that makes ground: not left out by boNgoaiBien.
+    bool laMatDat(const CTriangle& t) const;
+    // The segment a-b lies on the ground all along, each of its points
+    // within dungSai of a ground triangle.
+    bool phuKin(DiemBinhDo a, DiemBinhDo b, double dungSai) const;
+
 private:
     CTriangle* appendTriangle();
+    // Indexed as triangles.items; empty when no boundary left any out.
+    std::vector<bool> ngoaiBien_;
 };
 
 } // namespace lv::diahinh

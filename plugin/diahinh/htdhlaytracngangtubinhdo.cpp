@@ -55,11 +55,6 @@ lv::ui::DialogTemplate mauHopThoai() {
         });
 }
 
-// A point this far off the model's edge, in metres, is on it: station lines
-// are not quite square to the route, so their ends at the survey's edge fall
-// a fraction of a millimetre outside.
-constexpr double kDungSaiBien = 0.001;
-
 // Rows a natural-ground text holds.
 constexpr int kSoHangToiDa = 98;
 
@@ -121,10 +116,10 @@ Str motHangMoiViTri(const Str& chuoi) {
     return ra;
 }
 
-// Picks the boundary and selects the model's spot heights inside it.
+// Picks the boundary and selects the model's spot heights inside it or on it.
 enum class KetQuaBien { CoDiem, KhongPhaiLW, KhongCoDiem };
 
-KetQuaBien chonDiemTrongBien(const Str& nhac, std::vector<ObjectId>& ids) {
+KetQuaBien chonBienVaDiem(const Str& nhac, BienMoHinh& bien, std::vector<ObjectId>& ids) {
     ids.clear();
     Database* db = workingDatabase();
     if (db == nullptr) return KetQuaBien::KhongPhaiLW;
@@ -132,24 +127,24 @@ KetQuaBien chonDiemTrongBien(const Str& nhac, std::vector<ObjectId>& ids) {
     Point3d diemChon;
     const InputStatus st = input().entSel(nhac, chon, diemChon);
     if (st != InputStatus::Normal) return KetQuaBien::KhongPhaiLW;
-    std::vector<Point2d> daGiac;
     {
         const Opened<Polyline> bao(*db, chon, OpenMode::Read);
         if (!bao) return KetQuaBien::KhongPhaiLW;
-        daGiac = taodagiacchon(*bao);
+        bien = bienMoHinh(taodagiacchon(*bao));
     }
-    SelectionFilter loc;
-    loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[kLopDhCdLuoiTamGiac]);
-    if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, ids) != InputStatus::Normal || ids.empty())
+    if (chonDiemTrongBien(*db, bien, layCData().tenlayer[kLopDhCdLuoiTamGiac], ids) != InputStatus::Normal)
         return KetQuaBien::KhongCoDiem;
     return KetQuaBien::CoDiem;
 }
 
-void dungMoHinh(const std::vector<ObjectId>& ids, lv::diahinh::CDelaunay& moHinh) {
+// The model of the spot heights, its triangles outside the boundary making no ground.
+void dungMoHinh(const std::vector<ObjectId>& ids, const BienMoHinh& bien, lv::diahinh::CDelaunay& moHinh) {
     napDiemMoHinh(ids, moHinh);
     commandLine().print(Str("\nDa chuyen giao cac diem vao bo nho."));
-    if (moHinh.createSuperTriangle() == 0) moHinh.triangulate();
+    if (moHinh.createSuperTriangle() == 0) {
+        moHinh.triangulate();
+        moHinh.boNgoaiBien(bien.diem, bien.dungSai);
+    }
     commandLine().print(Str("\nDa tao cac tam giac."));
 }
 
@@ -186,9 +181,10 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     if (!ok) return;
 
     std::vector<ObjectId> diem;
+    BienMoHinh bien;
     for (int lan = 1;; ++lan) {
-        const KetQuaBien kq = chonDiemTrongBien(
-            Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để tính toán trong phạm vi đường bao này :"), diem);
+        const KetQuaBien kq = chonBienVaDiem(
+            Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để tính toán trong phạm vi đường bao này :"), bien, diem);
         if (kq == KetQuaBien::CoDiem) break;
         if (kq == KetQuaBien::KhongPhaiLW) {
             const Str thongBao(u"Bạn chọn không phải là LWpolyline (LWpolyline) ");
@@ -209,7 +205,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     moHinh.prepare(static_cast<unsigned>(diem.size()));
     kertavo::dlgvuilongdoi cho;
     cho.create();
-    dungMoHinh(diem, moHinh);
+    dungMoHinh(diem, bien, moHinh);
 
     Database* db = workingDatabase();
     SelectionFilter loc;
@@ -261,7 +257,8 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         const lv::diahinh::DiemBinhDo trai{cx + layquatrai * motMet * ca, cy + layquatrai * motMet * sa};
         const lv::diahinh::DiemBinhDo phai{cx - layquaphai * motMet * ca, cy - layquaphai * motMet * sa};
 
-        HangMoHinh tren(moHinh, kDungSaiBien * motMet);
+        const double dungSai = kDungSaiBien * motMet;
+        HangMoHinh tren(moHinh, dungSai);
         Str tn;
         tren.them(tn, kHangTrai, layquatrai, trai.x, trai.y);
         tren.them(tn, kHangTrai, 0.0, cx, cy);
@@ -279,7 +276,9 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
             for (double d = 0; d < layquaphai; d += khoangcachchen)
                 tren.them(tn, kHangPhai, d, cx - d * motMet * ca, cy - d * motMet * sa);
         }
-        if (tren.coDiemNgoai()) {
+        // A station crossing land outside the boundary keeps its ends on the
+        // ground but not what lies between: it is cut short all the same.
+        if (tren.coDiemNgoai() || !moHinh.phuKin(trai, tam, dungSai) || !moHinh.phuKin(tam, phai, dungSai)) {
             if (!catNgan.isEmpty()) catNgan += Str(", ");
             // Stations staked by psc are all "khongten": the chainage tells them apart.
             Str thuong = ten;
@@ -318,9 +317,10 @@ void htdhlaytracngangtubinhdo::tracuucaodotunhien() {
     (void)layCDocData().phantichchuoilytrinh(hoi.giatri, x, y, conlai);
 
     std::vector<ObjectId> diem;
-    switch (chonDiemTrongBien(Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để chương trình tạo mô hình lưới tam "
-                                  u"giác trong phạm vi đường bao này :"),
-                              diem)) {
+    BienMoHinh bien;
+    switch (chonBienVaDiem(Str(u"\nChọn đường (LWpolyline) bao quanh tuyến để chương trình tạo mô hình lưới tam "
+                               u"giác trong phạm vi đường bao này :"),
+                           bien, diem)) {
         case KetQuaBien::CoDiem: break;
         case KetQuaBien::KhongPhaiLW:
             commandLine().print(Str(u"\nBạn chọn không phải là polyline (LWpolyline) "));
@@ -337,7 +337,7 @@ void htdhlaytracngangtubinhdo::tracuucaodotunhien() {
     }
     lv::diahinh::CDelaunay moHinh;
     moHinh.prepare(static_cast<unsigned>(diem.size()));
-    dungMoHinh(diem, moHinh);
+    dungMoHinh(diem, bien, moHinh);
     double z = 0;
     if (elevationAt(moHinh, x, y, z)) {
         hthotroluachon1o ketQua;

@@ -204,14 +204,11 @@ void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg() {
         commandLine().print(Str(u"\nBạn chọn không phải là polyline (LWpolyline) "));
         return;
     }
-    const std::vector<Point2d> daGiac = taodagiacchon(*bao);
+    const BienMoHinh bien = bienMoHinh(taodagiacchon(*bao));
     bao.close();
 
-    SelectionFilter loc;
-    loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[kLopDhCdLuoiTamGiac]);
     std::vector<ObjectId> ids;
-    if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, ids) != InputStatus::Normal) return;
+    if (chonDiemTrongBien(*db, bien, layCData().tenlayer[kLopDhCdLuoiTamGiac], ids) != InputStatus::Normal) return;
 
     lv::diahinh::CDelaunay moHinh;
     moHinh.prepare(static_cast<unsigned>(ids.size()));
@@ -220,7 +217,10 @@ void htdhtaoluoitamgiac::veluoitamgiactuduongdongmuc_ltg() {
     napDiemMoHinh(ids, moHinh);
     commandLine().printf("\n%.2f seconds spent gather points.", buoc.elapsedSeconds());
     buoc.restart();
-    if (moHinh.createSuperTriangle() == 0) moHinh.triangulate();
+    if (moHinh.createSuperTriangle() == 0) {
+        moHinh.triangulate();
+        moHinh.boNgoaiBien(bien.diem, bien.dungSai);
+    }
     commandLine().printf("\n%.2f seconds doing triangulation.", buoc.elapsedSeconds());
     buoc.restart();
     drawFaces(moHinh);

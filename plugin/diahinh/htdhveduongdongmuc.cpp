@@ -144,7 +144,10 @@ void htdhveduongdongmuc::veduongdongmuc(const std::vector<ObjectId>& diem, const
         if (z < thapnhat) thapnhat = z;
     }
     commandLine().print(Str("\nDa chuyen giao cac diem vao bo nho."));
-    if (moHinh.createSuperTriangle() == 0) moHinh.triangulate();
+    if (moHinh.createSuperTriangle() == 0) {
+        moHinh.triangulate();
+        if (ts.bien) moHinh.boNgoaiBien(ts.bien->diem, ts.bien->dungSai);
+    }
     commandLine().print(Str("\nDa tao cac tam giac."));
 
     // The interval is kept in the record in centimetres; anything but the six
@@ -177,7 +180,7 @@ void htdhveduongdongmuc::veduongdongmuc(const std::vector<ObjectId>& diem, const
     for (;;) {
         doan.clear();
         for (const lv::diahinh::CTriangle& t : moHinh.triangles.items) {
-            if (!t.isModelTriangle()) continue;
+            if (!moHinh.laMatDat(t)) continue;
             float x[3], y[3], z[3];
             for (int k = 0; k < 3; ++k) {
                 x[k] = static_cast<float>(t.vertex[k]->y);
@@ -233,19 +236,16 @@ void htdhveduongdongmuc::veduongdongmucduatrencaododiahinh() {
         commandLine().print(Str(u"\nBạn chọn không phải là polyline (LWpolyline) "));
         return;
     }
-    const std::vector<Point2d> daGiac = taodagiacchon(*bao);
+    const BienMoHinh bien = bienMoHinh(taodagiacchon(*bao));
     bao.close();
     moCho();
-    SelectionFilter loc;
-    loc.kinds.push_back(Str("POINT"));
-    loc.layers.push_back(layCData().tenlayer[kLopDhCdLuoiTamGiac]);
     std::vector<ObjectId> diem;
-    if (selectWindowPolygon(*db, daGiac, WindowMode::Inside, loc, diem) != InputStatus::Normal || diem.empty()) {
+    if (chonDiemTrongBien(*db, bien, layCData().tenlayer[kLopDhCdLuoiTamGiac], diem) != InputStatus::Normal) {
         commandLine().print(Str(u"\nKhông nhận được điểm cao độ. Có thể bạn chưa tạo mô hình lưới tam giác."));
         dongCho();
         return;
     }
-    veduongdongmuc(diem, {kLopDongMucChinhBdDh, kLopDongMucPhuBdDh, kTranDoan5000, false});
+    veduongdongmuc(diem, {kLopDongMucChinhBdDh, kLopDongMucPhuBdDh, kTranDoan5000, false, &bien});
 }
 
 void htdhveduongdongmuc::veduongdongmuctucaodotracngang() {

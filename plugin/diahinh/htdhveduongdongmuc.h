@@ -14,6 +14,7 @@
 namespace kertavo {
 class dlgvuilongdoi;
 }
+struct BienMoHinh;
 
 class htdhveduongdongmuc : public kertavo::dlgveduongdongmuc {
 public:
@@ -48,6 +49,8 @@ private:
         int lopPhu;               // and of the minor ones
         const char16_t* tranDoan; // the piece-limit box
         bool choSauOK;            // the wait box comes up only after the dialog's OK
+        // The boundary the points were selected in: no contour outside it.
+        const BienMoHinh* bien = nullptr;
     };
     void veduongdongmuc(const std::vector<lv::cad::ObjectId>& diem, const ThamSoVe& ts);
 

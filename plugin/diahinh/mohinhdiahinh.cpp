@@ -4,9 +4,12 @@
 #include <cmath>
 #include <memory>
 
+#include "banghi.h"
 #include "cad/document.h"
 #include "cad/host.h"
+#include "cad/selection.h"
 #include "cad/transaction.h"
+#include "cdata.h"
 #include "diahinh/vitu.h"
 #include "htbinhdothongso.h"
 
@@ -43,7 +46,7 @@ bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double
     z = 0;
     const auto& tris = model.triangles.items;
     for (std::size_t i = 1; i < tris.size(); ++i)
-        if (tris[i].isModelTriangle() && faceHitByLine(tris[i], x, y, z)) return true;
+        if (model.laMatDat(tris[i]) && faceHitByLine(tris[i], x, y, z)) return true;
     return false;
 }
 
@@ -54,7 +57,7 @@ bool elevationNear(const lv::diahinh::CDelaunay& model, double x, double y, doub
     double best = tolerance;
     const auto& tris = model.triangles.items;
     for (std::size_t i = 1; i < tris.size(); ++i) {
-        if (!tris[i].isModelTriangle()) continue;
+        if (!model.laMatDat(tris[i])) continue;
         for (int k = 0; k < 3; ++k) {
             const lv::diahinh::PT3D& f = *tris[i].vertex[k];
             const lv::diahinh::PT3D& s = *tris[i].vertex[(k + 1) % 3];
@@ -76,7 +79,7 @@ void drawFaces(const lv::diahinh::CDelaunay& model) {
     const auto& tris = model.triangles.items;
     for (std::size_t i = 1; i < tris.size(); ++i) {
         const lv::diahinh::CTriangle& t = tris[i];
-        if (!t.isModelTriangle()) continue;
+        if (!model.laMatDat(t)) continue;
         auto face = std::make_unique<Face3d>();
         for (int k = 0; k < 3; ++k) {
             const lv::diahinh::PT3D& v = *t.vertex[k];
@@ -105,6 +108,30 @@ std::vector<Point2d> taodagiacchon(const Polyline& boundary) {
             out.push_back(Point2d{a.x, a.y});
     }
     return out;
+}
+
+BienMoHinh bienMoHinh(const std::vector<Point2d>& daGiac) {
+    BienMoHinh bien;
+    for (const Point2d& p : daGiac) bien.diem.push_back({p.x, p.y});
+    const int tyle = layCData().tylebandodiahinh;
+    bien.dungSai = tyle > 0 ? kDungSaiBien * 1000.0 / tyle : kDungSaiBien;
+    return bien;
+}
+
+InputStatus chonDiemTrongBien(const Database& db, const BienMoHinh& bien, const lv::Str& layer,
+                              std::vector<ObjectId>& ids) {
+    SelectionFilter loc;
+    loc.kinds.push_back(lv::Str("POINT"));
+    loc.layers.push_back(layer);
+    std::vector<ObjectId> tatCa;
+    ids.clear();
+    if (bien.diem.size() < 3 || selectAll(db, loc, tatCa) != InputStatus::Normal) return InputStatus::Error;
+    for (const ObjectId id : tatCa) {
+        const auto* diem = db.peekAs<PointEntity>(id);
+        if (diem && lv::diahinh::trongBien({diem->position.x, diem->position.y}, bien.diem, bien.dungSai))
+            ids.push_back(id);
+    }
+    return ids.empty() ? InputStatus::Error : InputStatus::Normal;
 }
 
 void napDiemMoHinh(const std::vector<ObjectId>& ids, lv::diahinh::CDelaunay& model) {

@@ -3,8 +3,9 @@
 // national-grid coordinates: five straights through (0,0), (300,0),
 // (500,150), (760,150), (960,60) and (1250,40) from the drawing's origin
 // (584000, 1246000 unless told), with spot heights every 10 m on the plane
-// z = 50 + 0.003 x + 0.0025 y, and the boundary through the outer ones (turning
-// inward over offsets 10 to 30 left of chainages 100 to 160 with --notch).
+// z = 50 + 0.003 x + 0.0025 y (rolling with --relief), and the boundary through
+// the outer ones (turning inward over offsets 10 to 30 left of chainages 100 to
+// 160 with --notch).
 // Bends: D1 R 150 with 40 m transitions (left), D2 R 320 with 55 m (right),
 // D3 R 90 (right), D4 R 600 (left), as cn makes them.
 #include <array>
@@ -32,13 +33,18 @@ inline constexpr std::array<CongLuoi, 4> kCongLuoiQuocGia{
     {{"D1", 150, 40}, {"D2", 320, 55}, {"D3", 90, 0}, {"D4", 600, 0}}};
 
 inline double caoDoLuoiQuocGia(double x, double y) { return 50 + 0.003 * x + 0.0025 * y; }
+// The rolling ground of --relief.
+inline double caoDoLuoiQuocGiaGoGhe(double x, double y) {
+    return caoDoLuoiQuocGia(x, y) + 0.5 * std::sin(x / 15) * std::cos(y / 12);
+}
 
 // Writes the drawing with ezdxf at the origin (x0, y0); the python output ("OK n").
 inline std::string ghiBanVeLuoiQuocGia(const std::filesystem::path& tep, DiemLuoi goc = kGocLuoiQuocGia,
-                                       bool loMo = false) {
+                                       bool loMo = false, bool goGhe = false) {
     std::vector<std::string> thamSo{tep.string(), "--origin", lv::format("%.3f", goc.x).toUtf8(),
                                     lv::format("%.3f", goc.y).toUtf8()};
     if (loMo) thamSo.push_back("--notch");
+    if (goGhe) thamSo.push_back("--relief");
     return lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_grid_survey.py", thamSo);
 }
 

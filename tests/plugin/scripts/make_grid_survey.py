@@ -6,9 +6,11 @@
 # point of the survey's edge lies on it. With --notch the boundary turns
 # inward over unsurveyed land left of the first straight (offsets 10 to 30,
 # chainages 100 to 160 from the route's start): the grid points inside it are
-# not surveyed.
-# usage: make_grid_survey.py PATH [--origin X Y] [--notch] [--layer LAYER]
+# not surveyed. With --relief the ground rolls: 0.5 sin(x / 15) cos(y / 12) is
+# added to the plane, so a model that lacks a spot height is seen to be wrong.
+# usage: make_grid_survey.py PATH [--origin X Y] [--notch] [--relief] [--layer LAYER]
 import argparse
+import math
 
 import ezdxf
 
@@ -46,6 +48,7 @@ def main():
     ap.add_argument("path")
     ap.add_argument("--origin", nargs=2, type=float, default=(584000.0, 1246000.0))
     ap.add_argument("--notch", action="store_true")
+    ap.add_argument("--relief", action="store_true")
     ap.add_argument("--layer", default="LVRDHCDLUOITAMGIAC1")
     a = ap.parse_args()
     ox, oy = a.origin
@@ -61,7 +64,10 @@ def main():
         for y in range(Y_RANGE[0], Y_RANGE[1] + 1, SPACING):
             if not inside_or_on((x, y), poly):
                 continue
-            msp.add_point((ox + x, oy + y, 50 + 0.003 * x + 0.0025 * y), dxfattribs={"layer": a.layer})
+            z = 50 + 0.003 * x + 0.0025 * y
+            if a.relief:
+                z += 0.5 * math.sin(x / 15) * math.cos(y / 12)
+            msp.add_point((ox + x, oy + y, z), dxfattribs={"layer": a.layer})
             count += 1
     msp.add_lwpolyline([(ox + x, oy + y) for x, y in poly], close=True, dxfattribs={"layer": "BIEN"})
     doc.saveas(a.path)

@@ -1,0 +1,271 @@
+// The survey's boundary in the terrain commands, on a road surveyed at
+// national-grid coordinates (tests/plugin/scripts/make_grid_survey.py): the
+// boundary runs through the outer spot heights, and with the notch it turns
+// inward over unsurveyed land left of the first straight (offsets 10 to 30,
+// chainages 100 to 160). Every spot height on the boundary is part of the
+// model, whichever way the boundary runs; no ground is made across the notch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "banvetracngang/tepduan.h"
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+#include "lvrhost_chay.h"
+#include "temp_dir.h"
+#include "text/format.h"
+#include "tuyen_luoiquocgia.h"
+
+using namespace lv::cad;
+using lv::Str;
+
+namespace {
+
+struct Hang {
+    double offset, z;
+};
+
+std::vector<Hang> docHang(const Str& tn) {
+    std::vector<Hang> ra;
+    const std::string s = tn.toUtf8();
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = s.find('\n', i);
+        if (j == std::string::npos) j = s.size();
+        const std::string dong = s.substr(i, j - i);
+        i = j + 1;
+        const std::size_t trang = dong.find(' ');
+        if (trang == std::string::npos) continue;
+        ra.push_back({std::stod(dong.substr(0, trang)), std::stod(dong.substr(trang + 1))});
+    }
+    return ra;
+}
+
+std::unique_ptr<banvetracngang::TepDuAn> docDuAn(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto da = std::make_unique<banvetracngang::TepDuAn>();
+    if (banvetracngang::docTep(b, *da) != httracngangthongso::KetQuaDocDuAn::Xong) return nullptr;
+    return da;
+}
+
+const lvtest::DiemLuoi kGoc = lvtest::kGocLuoiQuocGia;
+
+// A pick on the boundary's south side, away from every spot height.
+std::string chonBien() { return lv::format("%.3f,%.3f\n", kGoc.x + 505, kGoc.y - 60).toUtf8(); }
+
+// The drawing made with ezdxf, its boundary drawn the other way round when asked.
+void ghiKhaoSat(const std::filesystem::path& tep, bool loMo, bool nguoc, bool goGhe = false) {
+    const std::string ghi = lvtest::ghiBanVeLuoiQuocGia(tep, kGoc, loMo, goGhe);
+    if (ghi.find("No module named") != std::string::npos) GTEST_SKIP() << ghi;
+    ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
+    if (!nguoc) return;
+    const auto db = readDxf(Str(tep.string()));
+    ASSERT_TRUE(db);
+    int daDao = 0;
+    for (const ObjectId id : db->modelSpace()) {
+        auto* bien = db->peekAs<Polyline>(id);
+        if (bien == nullptr || bien->layer() != Str("BIEN")) continue;
+        std::reverse(bien->vertices.begin(), bien->vertices.end());
+        ++daDao;
+    }
+    ASSERT_EQ(daDao, 1);
+    ASSERT_EQ(writeDxf(*db, Str(tep.string().c_str())), Status::Ok);
+}
+
+// Route 1 staked every 20 m, its sections cut 'trai' m to the left and 20 m
+// to the right with a row every 5 m and at every triangle side; the sheets,
+// profile and plan not drawn. The project is saved to 'tep'.
+std::string catTracNgang(const std::filesystem::path& banVe, int trai, const std::filesystem::path& tep) {
+    return lvtest::chayLvrhost(lvtest::dungTuyenLuoiQuocGia(kGoc) + "bdtntd\n@dialog 108 type 1071 " +
+                                   std::to_string(trai) + " type 1072 20 check 119 1 type 1073 5 check 118 1 ok\n" +
+                                   chonBien() +
+                                   "@dialog 142 cancel\n*cancel*\n@dialog 131 cancel\n*cancel*\n*cancel*\n"
+                                   "szq\n@file " +
+                                   tep.string() + "\n",
+                               banVe.string());
+}
+
+// The stations named as cut short ("" when none is).
+std::string catNgan(const std::string& chay) {
+    const std::string dau = "Các trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ";
+    const std::size_t k = chay.find(dau);
+    if (k == std::string::npos) return std::string();
+    return chay.substr(k + dau.size(), chay.find('\n', k) - k - dau.size());
+}
+
+// Whether the list "Km0+120, Km0+140." names the station at the chainage.
+bool duocNeu(const std::string& ds, double lyTrinh) {
+    for (std::size_t k = ds.find("Km0+"); k != std::string::npos; k = ds.find("Km0+", k + 1))
+        if (std::fabs(std::stod(ds.substr(k + 4)) - lyTrinh) < 0.005) return true;
+    return false;
+}
+
+// The section of the station at a chainage of the first straight (x = chainage, y = 0).
+const Str* tuNhienTai(const banvetracngang::TepDuAn& da, double lyTrinh) {
+    for (int i = 1; i <= da.sotracngang; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (std::fabs(da.lytrinhkm[k].toDouble() * 1000 + da.lytrinhm[k].toDouble() - lyTrinh) < 0.005)
+            return &da.tunhien[k];
+    }
+    return nullptr;
+}
+
+// The spot heights along the boundary lie on it: those of the survey's north
+// edge left of the first straight (offset 30), of the notch's floor (offset
+// 10, chainages 100 to 160) and of its sides (chainages 100 and 160). All are
+// taken, whichever way the boundary runs. On rolling ground a section meets
+// the true ground at every spot height it passes (every 10 m), and reaches
+// its width (30 m) but across the notch, where it stops at the floor;
+// without the boundary's spot heights the model reaches them only by
+// triangles to farther points of the survey.
+TEST(BienKhaoSatLvrhost, SpotHeightsOnTheBoundaryAreInTheModelWhicheverWayItRuns) {
+    for (const bool nguoc : {false, true}) {
+        const auto dir = lvtest::processTempDir() / (nguoc ? "lv_bien_nguoc" : "lv_bien_xuoi");
+        std::filesystem::create_directories(dir);
+        const auto vao = dir / "khaosat.dxf", tep = dir / "cat.lvr";
+        ghiKhaoSat(vao, true, nguoc, true);
+        if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+        const std::string chay = catTracNgang(vao, 30, tep);
+        const auto da = docDuAn(tep);
+        ASSERT_TRUE(da) << chay;
+        for (int c = 0; c <= 200; c += 20) {
+            const Str* tn = tuNhienTai(*da, c);
+            ASSERT_TRUE(tn) << c << "\n" << chay;
+            const std::vector<Hang> h = docHang(*tn);
+            ASSERT_FALSE(h.empty()) << c;
+            // Left is +y: the far end at (c, 30), or (c, 10) on the notch's floor.
+            const double xaNhat = c > 100 && c < 160 ? -10 : -30;
+            EXPECT_NEAR(h.front().offset, xaNhat, 1e-9) << nguoc << " station " << c << "\n" << tn->toUtf8();
+            EXPECT_NEAR(h.back().offset, 20, 1e-9) << nguoc << " station " << c;
+            int diem = 0;
+            for (const Hang& r : h) {
+                if (std::fabs(r.offset / 10 - std::round(r.offset / 10)) > 1e-6) continue;
+                ++diem;
+                EXPECT_NEAR(r.z, lvtest::caoDoLuoiQuocGiaGoGhe(c, -r.offset), 0.002)
+                    << nguoc << " station " << c << " offset " << r.offset;
+            }
+            EXPECT_EQ(diem, 3 - static_cast<int>(xaNhat) / 10) << nguoc << " station " << c;
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// Across the notch the sections stop at its edge (offset 10) and are named;
+// beside it (chainages 80 and 180) and along its sides (100 and 160, on the
+// boundary) they reach their width.
+TEST(BienKhaoSatLvrhost, NoGroundAcrossLandOutsideTheBoundary) {
+    const auto dir = lvtest::processTempDir() / "lv_bien_lomo";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf", tep = dir / "cat.lvr";
+    ghiKhaoSat(vao, true, false);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+    const std::string chay = catTracNgang(vao, 20, tep);
+    const auto da = docDuAn(tep);
+    ASSERT_TRUE(da) << chay;
+    const std::string ds = catNgan(chay);
+    struct Coc {
+        double lyTrinh, traiXaNhat;
+        bool catNgan;
+    };
+    const Coc coc[] = {{80, -20, false}, {100, -20, false}, {120, -10, true},
+                       {140, -10, true}, {160, -20, false}, {180, -20, false}};
+    for (const Coc& c : coc) {
+        const Str* tn = tuNhienTai(*da, c.lyTrinh);
+        ASSERT_TRUE(tn) << c.lyTrinh << "\n" << chay;
+        const std::vector<Hang> h = docHang(*tn);
+        ASSERT_FALSE(h.empty()) << c.lyTrinh;
+        EXPECT_NEAR(h.front().offset, c.traiXaNhat, 0.001) << c.lyTrinh << "\n" << tn->toUtf8();
+        for (const Hang& r : h)
+            EXPECT_NEAR(r.z, lvtest::caoDoLuoiQuocGia(c.lyTrinh, -r.offset), 0.002) << c.lyTrinh << " " << r.offset;
+        EXPECT_EQ(duocNeu(ds, c.lyTrinh), c.catNgan) << c.lyTrinh << ": " << ds;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The other readers of the model built inside the boundary: cdtn finds no
+// elevation in the notch, and vdmdh draws no contour across it.
+TEST(BienKhaoSatLvrhost, NoElevationNorContourInTheNotch) {
+    const auto dir = lvtest::processTempDir() / "lv_bien_lomo_dm";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf", ra = dir / "ra.dxf";
+    ghiKhaoSat(vao, true, false);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+    // The answer's box and the message are left to take their first button.
+    auto traCuu = [&](double x, double y) {
+        return lv::format("cdtn\n0,0\n@dialog 133 type 1023 \"%.3f %.3f\" ok\n", kGoc.x + x, kGoc.y + y).toUtf8() +
+               chonBien();
+    };
+    // Contours every 0.1 m: on the plane, levels 50.4 and 50.5 cross the notch.
+    const std::string chay =
+        lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + traCuu(130, 20) + traCuu(130, 5) + "vdmdh\n" +
+                                chonBien() + "@dialog 175 click 19018 ok\nSAVEAS " + ra.string() + "\n",
+                            vao.string());
+    // Inside the notch nothing; beside it, on the survey, the plane:
+    // 50 + 0.003 * 130 + 0.0025 * 5 = 50.4025.
+    EXPECT_NE(chay.find("[Message] Không tra cứu được cao độ"), std::string::npos) << chay;
+    EXPECT_NE(chay.find(lv::format("Intersection point: [%f, %f, 50.402500]", kGoc.x + 130, kGoc.y + 5).toUtf8()),
+              std::string::npos)
+        << chay;
+    EXPECT_EQ(chay.find(lv::format("Intersection point: [%f, %f,", kGoc.x + 130, kGoc.y + 20).toUtf8()),
+              std::string::npos)
+        << chay;
+    const auto db = readDxf(Str(ra.string()));
+    ASSERT_TRUE(db) << chay;
+    // The contours' vertices, in single precision at these coordinates: a
+    // margin of half a metre inside the notch's sides.
+    int dinh = 0, trongLoMo = 0;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* p = db->peekAs<Polyline2d>(id);
+        if (p == nullptr) continue;
+        for (const auto& v : p->vertices) {
+            ++dinh;
+            const double x = v.point.x - kGoc.x, y = v.point.y - kGoc.y;
+            if (x > 100.5 && x < 159.5 && y > 10.5 && y < 29.5) ++trongLoMo;
+        }
+    }
+    EXPECT_GT(dinh, 100) << chay;
+    EXPECT_EQ(trongLoMo, 0);
+    std::filesystem::remove_all(dir);
+}
+
+// vltg gathers the survey's spot heights into the model (dialog 113, the
+// POINTs of layer CAODO) and draws the model inside the boundary: no face
+// spans the notch.
+TEST(BienKhaoSatLvrhost, NoFaceInTheNotch) {
+    const auto dir = lvtest::processTempDir() / "lv_bien_lomo_mat";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf", ra = dir / "ra.dxf";
+    const std::string ghi =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_grid_survey.py",
+                              {vao.string(), "--notch", "--layer", "CAODO"});
+    if (ghi.find("No module named") != std::string::npos) GTEST_SKIP() << ghi;
+    ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
+    const std::string chay = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n"
+                                                 "@dialog 113 check 125 0 check 127 1 select 130 2 ok\n" +
+                                                     chonBien() + "SAVEAS " + ra.string() + "\n",
+                                                 vao.string());
+    const auto db = readDxf(Str(ra.string()));
+    ASSERT_TRUE(db) << chay;
+    int mat = 0, trongLoMo = 0;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* f = db->peekAs<Face3d>(id);
+        if (f == nullptr || f->layer() != Str("LVRLUOITAMGIAC")) continue;
+        ++mat;
+        const double x = (f->corners[0].x + f->corners[1].x + f->corners[2].x) / 3 - kGoc.x;
+        const double y = (f->corners[0].y + f->corners[1].y + f->corners[2].y) / 3 - kGoc.y;
+        if (x > 100 && x < 160 && y > 10 && y < 30) ++trongLoMo;
+    }
+    EXPECT_GT(mat, 1000) << chay;
+    EXPECT_EQ(trongLoMo, 0);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
