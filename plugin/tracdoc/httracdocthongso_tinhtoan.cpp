@@ -56,10 +56,6 @@ void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam) {
     }
 }
 
-double lytrinhCoc(const CDocData& doc, int j) {
-    return doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(j)].toDouble())) + doc.lytrinhm[z(j)].toDouble();
-}
-
 } // namespace
 
 void DanhSachTracDoc::xoaHet() {
@@ -263,7 +259,7 @@ void httracdocthongso::bangCoc(CData& d, CDocData& doc) {
                                Str("  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
         }
         if (j > cho) continue;
-        d.lytrinhcoctd[z(j)] = static_cast<float>(lytrinhCoc(doc, j));
+        d.lytrinhcoctd[z(j)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
         d.caodotntaicoc[z(j)] = caodo;
         d.tencoctd[z(j)] = doc.tenmatcat[z(j)];
         d.sococtd = j;
@@ -344,7 +340,7 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
     dsthietke.sapXep();
 
     for (int j = 1; j <= doc.sotracngang; ++j) {
-        const float c = static_cast<float>(lytrinhCoc(doc, j));
+        const float c = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
         moiDoan(doc, dsthietke, c, [&](int, float y) { doc.caodothietke[z(j)] = lv::format("%.3f", y); });
     }
 
@@ -411,7 +407,7 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
                                  d.dc_lytrinhnoidau[c], d.dc_lytrinhtiepdau[c], d.dc_lytrinhtiepcuoi[c],
                                  d.dc_lytrinhnoicuoi[c]);
         lv::tracdoc::apDuongCongVaoCoc(
-            doc, doc.sotracngang, d, c, [&doc](int j) { return lytrinhCoc(doc, j); },
+            doc, doc.sotracngang, d, c, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
             [&](double x, size_t s) {
                 return doc.apsieucaomorongtaicoc(static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c],
                                                  d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c], d.dc_lnoisieucao[c],
@@ -460,7 +456,7 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
 
     const lv::tracngang::MatDuongCaoDo mat;
     for (int j = 1; j <= doc.sotracngang; ++j) {
-        const double c = lytrinhCoc(doc, j);
+        const double c = httracdocthongso::lytrinhCoc(doc, j);
         for (int e = 1; e <= taitn.so; ++e) {
             const float xe = taitn.x[z(e)], ye = taitn.y[z(e)];
             if (!(xe - 0.05 < c && c < xe + 0.05)) continue;
@@ -524,4 +520,8 @@ void httracdocthongso::tinhtoantd() {
     // are told where the section is drawn or edited, not at every profile edit.
     for (int j = 1; j <= doc.sotracngang && z(j) <= truoc.size(); ++j)
         if (dauVaoDoi(doc, j) != truoc[z(j - 1)]) doc.tinhtoantracngang(j, [](const Str&) {});
+}
+
+double httracdocthongso::lytrinhCoc(const CDocData& doc, int j) {
+    return doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(j)].toDouble())) + doc.lytrinhm[z(j)].toDouble();
 }

@@ -161,9 +161,17 @@ TEST_F(BinhDo, CancelledPromptOrDialogDrawsNothing) {
     data.toadoxgoc = 7;
     ASSERT_EQ(lenh("bd", {"*cancel*"}), Status::Ok);
     EXPECT_EQ(data.toadoxgoc, 7);
+    // Cancel in the dialog changes nothing: the start point and the chainage
+    // range stay as they were, as does the first curve row's chainage.
+    data.lytrinhbatdau = 1.5f;
+    data.lytrinhketthuc = 2.5f;
+    const float dinhDau = data.dc_lytrinhphangiac[0];
     ui_.answerDialog([](lv::ui::DialogDriver& d) { d.cancel(); }, htbinhdothongso::IDD);
     ASSERT_EQ(lenh("bd", {"3,4"}), Status::Ok);
-    EXPECT_EQ(data.toadoxgoc, 3); // the picked point is kept
+    EXPECT_EQ(data.toadoxgoc, 7);
+    EXPECT_EQ(data.lytrinhbatdau, 1.5f);
+    EXPECT_EQ(data.lytrinhketthuc, 2.5f);
+    EXPECT_EQ(data.dc_lytrinhphangiac[0], dinhDau);
     EXPECT_TRUE(tim().empty());
 }
 

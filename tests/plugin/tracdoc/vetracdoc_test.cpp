@@ -132,7 +132,7 @@ TEST_F(VeTracDoc, RedrawReplacesTheSheetAndCancelKeepsIt) {
     EXPECT_EQ(layCData().caodongbang[14], 0);
     EXPECT_FLOAT_EQ(layCData().diembatdauvetd_x, 0);
 
-    // Cancel leaves the record as it was and draws with the stored values.
+    // Cancel leaves the record as it was and ends the command.
     ui_.answerDialog(
         [](lv::ui::DialogDriver& dr) {
             dr.type(1003, Str("2000"));
