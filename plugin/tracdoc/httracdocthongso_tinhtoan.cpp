@@ -16,6 +16,7 @@
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
 #include "tracdoc/duongcongcoc.h"
+#include "tracngang/docchuoi.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
@@ -217,17 +218,13 @@ namespace {
 
 // Natural level at the surveyed centre: the last row of the ground text whose
 // offset reads exactly 0; false when there is none.
-bool caoDoTaiTim(Str t, float& caodo) {
+bool caoDoTaiTim(const Str& t, float& caodo) {
     bool co = false;
-    for (int n = 0; n < 98; ++n) {
-        if (t.length() < 3) break;
-        const int cr = t.find(u'\r');
-        if (cr < 3) break;
-        const Str hang = t.left(cr);
-        t = t.mid(cr + 1);
-        const int trang = hang.find(u' ');
-        if (trang > 0 && hang.length() > 2 && hang.left(trang).toDouble() == 0.0) {
-            caodo = so(hang.mid(trang + 1));
+    auto doc = lv::tracngang::DocDong::luoiTuNhien(t.units(), 3, 3);
+    lv::tracngang::View hang, so1, so2;
+    while (doc.tiep(hang)) {
+        if (lv::tracngang::tachDong(hang, so1, so2) && lv::toDouble(so1) == 0.0) {
+            caodo = static_cast<float>(lv::toDouble(so2));
             co = true;
         }
     }

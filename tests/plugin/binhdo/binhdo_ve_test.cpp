@@ -109,13 +109,16 @@ TEST_F(BinhDo, StationNamesLabelsAndElevations) {
     const auto nhan = sua<Text>(lop(kLopBdGhiChuLyTrinh));
     ASSERT_EQ(nhan.size(), 11u);
     EXPECT_EQ(nhan[2]->text, Str("+40.000000")); // no kilometre by default
-    // Two full rows: a short row and a last row without a line end draw nothing.
+    // A short row draws nothing; the last row, without a line end, is a row
+    // as the sections read it.
     const auto caodo = sua<Text>(lop(kLopBdTextCCaoDo));
-    ASSERT_EQ(caodo.size(), 2u);
+    ASSERT_EQ(caodo.size(), 3u);
     EXPECT_EQ(caodo[0]->text, Str("11.50"));
     EXPECT_EQ(caodo[0]->alignmentPoint.z, 11.5);
     EXPECT_NEAR(caodo[0]->alignmentPoint.y, 10, 1e-6); // offset -10: 10 m left of the line at 1:1000
-    EXPECT_EQ(sua<PointEntity>(lop(kLopBdCdPhanBinhDo)).size(), 2u);
+    EXPECT_EQ(caodo[2]->text, Str("12.50"));
+    EXPECT_NEAR(caodo[2]->alignmentPoint.y, -10, 1e-6);
+    EXPECT_EQ(sua<PointEntity>(lop(kLopBdCdPhanBinhDo)).size(), 3u);
 }
 
 TEST_F(BinhDo, CurveAnnotationAndItsSides) {
