@@ -163,3 +163,20 @@ TEST_F(VeTracDoc, HiddenRowsLeaveNoGap) {
 }
 
 } // namespace
+
+namespace {
+
+// A ground text whose last row, the centre, has no line end (another program
+// wrote it): the profile takes the centre's level from that row, as the
+// section does, instead of missing it.
+TEST_F(VeTracDoc, CentreInALastRowWithoutALineEndIsTheNaturalLevel) {
+    layCDocData().tunhien[3] = Str("-5 \t101.000\r\n5 \t103.000\r\n0 \t102.500");
+    httracdocthongso td;
+    td.tinhtoantd();
+    const CData& d = layCData();
+    ASSERT_GE(d.sococtd, 3);
+    EXPECT_FLOAT_EQ(d.lytrinhcoctd[3], 100);
+    EXPECT_FLOAT_EQ(d.caodotntaicoc[3], 102.5f);
+}
+
+} // namespace
