@@ -14,6 +14,7 @@
 #include "text/format.h"
 #include "text/number.h"
 #include "text/textfile.h"
+#include "tracngang/gridtext.h"
 #include "vebinhdo.h"
 #include "vetracdoc.h"
 
@@ -282,31 +283,21 @@ void VeBinhDo::vecaodotunhien() {
         f.lfHeight = d_.caochubd;
         f.lfEscapement = static_cast<int>(1800 - g * 1800 / 3.1415);
         const lv::LogFont truoc = dc_.selectFont(f);
-        const std::u16string& tn = d_.tunhien[z(i)].units();
-        size_t dau = 0;
-        for (int dong = 0; dong < 98 && tn.size() - dau >= 3; ++dong) {
-            const size_t cr = tn.find(u'\r', dau);
-            if (cr == std::u16string::npos) {
-                ++dau;
-                continue;
-            }
-            const std::u16string_view line(tn.data() + dau, cr - dau + 1);
-            if (line.size() >= 4) {
-                // Offset, a blank, the elevation; a line without a blank is an
-                // elevation at the station.
-                const size_t trong = line.find(u' ');
-                const bool coTrong = trong != std::u16string_view::npos;
-                const double lech = coTrong ? lv::toDouble(line) : 0.0;
-                const double cao = lv::toDouble(coTrong ? line.substr(trong + 1) : line);
-                const float v = lech > 0 ? g + 1.57f : g - 1.57f;
-                const double a = std::abs(lech);
-                const Point p = P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v));
-                if (!dc_.leavesOutText(p, dodaiso(cao)))
-                    dc_.textOut(p, dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
-            }
-            dau = cr + 2;
-            if (dau > tn.size()) dau = tn.size();
-        }
+        lv::tracngang::gridtext::forEachRow(d_.tunhien[z(i)], 98, 0, 0, [&](const Str& dong) {
+            if (dong.length() < 3) return;
+            // Offset, a blank, the elevation; a line without a blank is an
+            // elevation at the station.
+            const std::u16string_view line = dong.units();
+            const size_t trong = line.find(u' ');
+            const bool coTrong = trong != std::u16string_view::npos;
+            const double lech = coTrong ? lv::toDouble(line) : 0.0;
+            const double cao = lv::toDouble(coTrong ? line.substr(trong + 1) : line);
+            const float v = lech > 0 ? g + 1.57f : g - 1.57f;
+            const double a = std::abs(lech);
+            const Point p = P(d_.tuyen_x[z(i)] + a * std::cos(v), d_.tuyen_y[z(i)] + a * std::sin(v));
+            if (!dc_.leavesOutText(p, dodaiso(cao)))
+                dc_.textOut(p, dinhdang().doichuoi(d_.solebd, static_cast<float>(cao)));
+        });
         dc_.selectFont(truoc);
     }
 }

@@ -39,6 +39,9 @@ public:
     void vebinhdotutntd();
     // The chainage range proposed for the plan, from the stations.
     void timlytrinhbatdauvaketthuc();
+    // The range proposed, then dialog 19005 when hienthongso is set: false
+    // when it is cancelled, with the range put back as it was.
+    bool deNghiPhamViVaHoi();
     // The route's intersection points from the start point (drawing units).
     void tinhtoadocacdinhbd(double x0, double y0);
     // The centre line on a layer from the intersection points: the straight

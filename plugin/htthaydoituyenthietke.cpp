@@ -112,6 +112,31 @@ Str loiKhongDoc(htthaydoituyenthietke::KetQuaDoc kq, const char* tenLop, int tuy
                     "để không xuất ra hay ghi đè số liệu rỗng.");
 }
 
+// The plan's chainage range is no field of the stored route record: it rides
+// on that record as extended data, so a drawing saved and opened again holds
+// the range its last plan was drawn over. A route that never had a plan
+// carries none.
+const char16_t* const kPhamViBinhDo = u"PHAMVIBINHDO";
+
+void ghiPhamViBinhDo(luudulieuquacad2& o, const CData& data) {
+    const Str ungDung(kPhamViBinhDo);
+    if (data.lytrinhbatdau == 0 && data.lytrinhketthuc == 0 && o.xData(ungDung).empty()) return;
+    if (Database* db = o.database()) (void)db->regApp(ungDung); // refused only for an empty name
+    lv::cad::ValueList ds;
+    ds.emplace_back(lv::cad::code::XAppName, ungDung);
+    ds.emplace_back(lv::cad::code::XReal, static_cast<double>(data.lytrinhbatdau));
+    ds.emplace_back(lv::cad::code::XReal, static_cast<double>(data.lytrinhketthuc));
+    // The record is open for write: the write-back cannot be refused here.
+    (void)o.setXData(std::move(ds));
+}
+
+void docPhamViBinhDo(const luudulieuquacad2& o, CData& data) {
+    const lv::cad::ValueList ds = o.xData(Str(kPhamViBinhDo));
+    if (ds.size() < 3) return;
+    data.lytrinhbatdau = static_cast<float>(ds[1].number());
+    data.lytrinhketthuc = static_cast<float>(ds[2].number());
+}
+
 template <class O, class Chep>
 bool ghiBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
     const Opened<Dictionary> tuDien = moTuDienTuyen(khoa, OpenMode::Write);
@@ -270,8 +295,10 @@ htthaydoituyenthietke::KetQuaDoc htthaydoituyenthietke::docMyObjects2() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     const int tuyen = doc.tuyenhientai;
-    return docBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen,
-                                       [&](const luudulieuquacad2& o) { o.chepVaoBanGhi(doc, data); });
+    return docBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen, [&](const luudulieuquacad2& o) {
+        o.chepVaoBanGhi(doc, data);
+        docPhamViBinhDo(o, data);
+    });
 }
 
 void htthaydoituyenthietke::taomoiMyObjects() {
@@ -309,5 +336,6 @@ bool htthaydoituyenthietke::ghiMyObjects2() {
         // A 16-bit field cannot hold a longer line.
         if (data.maxghichu > kMaxGhiChuToiDa) data.maxghichu = kMaxGhiChuToiDa;
         o.chepTuBanGhi(doc, data);
+        ghiPhamViBinhDo(o, data);
     });
 }

@@ -56,6 +56,8 @@ public:
     double caochutracdoc = 1.75;
     // Depth below the start point of each band row's bottom edge.
     std::array<float, kSoDong> daydongbang{};
+    // A new route's sheet origin, in metres of chainage.
+    static constexpr double kGocLyTrinhMoi = -10.0;
 
     // Work lists of the computation, read by the drawing.
     DanhSachTracDoc dsthietkemss, dsthietketaitn, dsdinhtiepdau, dstunhienmss, dstunhien, dsthietke, dsduongcongnam,
@@ -66,11 +68,17 @@ public:
     void ghivaocdata(CData& d) const;
     // Dialog 131 on the members: IdOk or IdCancel.
     int DoModal();
+    // The origin dialog 131 offers when the route's is still a new route's.
+    void deNghiGocLyTrinh(const CDocData& doc);
 
     // The profile computation of the current drawing's records.
     void tinhtoantd();
-    // Computes, erases and draws the current route's profile sheet.
+    // Computes, erases and draws the current route's profile sheet. Cancel in
+    // dialog 131 or Esc at the start point ends the command (DungLenh) with
+    // nothing changed.
     void vetracdoc_td();
+    // The chainage of station j of the station record.
+    static double lytrinhCoc(const CDocData& doc, int j);
 
     static void TextTN0BottomRight(double x, double y, double h, const lv::Str& text, const lv::Str& layer);
     static void TextTN0CenterMid(double x, double y, double h, const lv::Str& text, const lv::Str& layer);

@@ -181,7 +181,9 @@ void mauA(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
     if (!kiemTraTuyen(quanLy, d)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
-    chayTinhNang(d);
+    try {
+        chayTinhNang(d);
+    } catch (const DungLenh&) {}
     ghiLai(quanLy, tuyenTruoc);
 }
 
@@ -218,8 +220,10 @@ void moDuAn(const DongLenh& d) {
     if (!kiemTraTuyen(quanLy, d)) return;
     const int tuyenTruoc = layCDocData().tuyenhientai;
     chayTinhNang({d.ten, d.mau, "httracngangthongso", "Openfilevemorika2014", -1, -1});
-    veTracNgangRoiTracDoc(d);
-    chayTinhNang({d.ten, d.mau, "htbinhdothongso", "vebinhdotutntd", 1, 1});
+    try {
+        veTracNgangRoiTracDoc(d);
+        chayTinhNang({d.ten, d.mau, "htbinhdothongso", "vebinhdotutntd", 1, 1});
+    } catch (const DungLenh&) {}
     ghiLai(quanLy, tuyenTruoc);
 }
 
@@ -268,6 +272,8 @@ void chayLenh(const DongLenh& d) {
         }
     } catch (const KetThucLenh&) {
         // The feature has said why; its command ends here.
+    } catch (const DungLenh&) {
+        // The user ended it; patterns A and opzq have written back what was done.
     }
 }
 

@@ -51,6 +51,10 @@ bool goiTinhNang(const DongLenh& d);
 // later step run and nothing written back.
 struct KetThucLenh {};
 
+// Thrown when the user ends a command with Esc or Cancel partway: no later
+// step runs, and what the steps before it made is written back as at a normal end.
+struct DungLenh {};
+
 // The handler of a row.
 void chayLenh(const DongLenh& d);
 // Adds every row to the host's command stack, in order; and takes them away.

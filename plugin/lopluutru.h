@@ -62,7 +62,9 @@ lv::cad::Status ghiTruong(const O& obj, lv::cad::Filer& f) {
 }
 
 // The same order back. A newer version than this build knows is left unread
-// and kept by the host as a proxy.
+// and kept by the host as a proxy. So is a record whose counts do not fit what
+// it holds (a count beyond its lists, or one that counts empty entries): read,
+// it would send every reader of the lists past their ends.
 template <class O>
 lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     obj.assertWriteEnabled();
@@ -74,7 +76,9 @@ lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     if (phienBan > O::kCurrentVersionNumber) return lv::cad::Status::MakeMeProxy;
     DocFiler<O> v{f, obj};
     O::fields(v);
-    return f.filerStatus();
+    s = f.filerStatus();
+    if (s == lv::cad::Status::Ok && !obj.demHopLe()) return lv::cad::Status::InvalidInput;
+    return s;
 }
 
 // Why a record of class O is kept by the host as a proxy: its version word is

@@ -35,6 +35,10 @@ public:
 
     void chepTuBanGhi(const CDocData& doc);
     void chepVaoBanGhi(CDocData& doc) const;
+    // The station count lies in 0..749 and every station it counts holds
+    // something: a station whose every field is a new station's value was
+    // never entered, so the count is wrong.
+    bool demHopLe() const;
 
     // The stored fields, in filing order.
     template <class V>

@@ -30,3 +30,11 @@ void luudulieuquacad2::chepVaoBanGhi(CDocData& doc, CData& data) const {
     luutru::ChepVaoBanGhi<luudulieuquacad2> v{{&doc, &data}, *this};
     fields(v);
 }
+
+bool luudulieuquacad2::demHopLe() const {
+    const auto trongKhoang = [](int so, int toiDa) { return 0 <= so && so <= toiDa; };
+    return trongKhoang(sodiemtntd, CData::kSoDiemTnTd - 1) && trongKhoang(sodinhtk, CData::kSoDinhTk - 1) &&
+           trongKhoang(somucsosanh, CData::kSoMucSoSanh - 1) && trongKhoang(soduongcongnam, CData::kSoDuongCong - 1) &&
+           trongKhoang(soranhtraitd, CData::kSoDiemRanh - 1) && trongKhoang(soranhphaitd, CData::kSoDiemRanh - 1) &&
+           trongKhoang(sohoga, CData::kSoHoGa - 1);
+}

@@ -29,6 +29,8 @@ public:
 
     void chepTuBanGhi(const CDocData& doc, const CData& data);
     void chepVaoBanGhi(CDocData& doc, CData& data) const;
+    // Every count of a list lies between 0 and the entries the list holds.
+    bool demHopLe() const;
 
     // The stored fields, in filing order.
     template <class V>

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "tracngang/gridtext.h"
+
 namespace lv::diahinh {
 
 namespace {
@@ -775,14 +777,8 @@ LuoiTamGiac bolotamgiac(std::span<const DiemDiaHinh> diem, std::span<const DiemT
 
 void diemtunhienmatcat(const Str& tunhien, float tx, float ty, float goc,
                        const std::function<void(float x, float y, float z)>& them) {
-    Str con = tunhien;
-    for (int hang = 0; hang < 98; ++hang) {
-        if (con.length() < 3) break;
-        const int cr = con.find(u'\r');
-        if (cr < 0) break;
-        const Str dong = con.left(cr + 1);
-        con = con.mid(cr + 2);
-        if (dong.length() <= 3) continue;
+    tracngang::gridtext::forEachRow(tunhien, 98, 0, 0, [&](const Str& dong) {
+        if (dong.length() < 3) return;
         const int trang = dong.find(u' ');
         const float o = trang < 0 ? 0.0f : static_cast<float>(dong.left(trang).toDouble());
         const float z = static_cast<float>(dong.mid(trang + 1).toDouble());
@@ -790,7 +786,7 @@ void diemtunhienmatcat(const Str& tunhien, float tx, float ty, float goc,
         const float x = std::cos(a) * std::fabs(o) + tx;
         const float y = std::sin(a) * std::fabs(o) + ty;
         them(x, y, z);
-    }
+    });
 }
 
 } // namespace lv::diahinh

@@ -55,10 +55,10 @@ LuoiTamGiac bolotamgiacvetcan(std::span<const DiemDiaHinh> diem, std::span<const
                               int succhua = kToiDaTamGiac);
 
 // The points of one section's natural-ground rows, placed across the route at
-// the station (tx, ty) whose route direction is goc. At most 98 rows; a row is
-// the text up to its CR and is used when longer than 3 characters with the CR;
-// a last row without CR is not used. The offset is the number before the first
-// blank, the elevation the number after it.
+// the station (tx, ty) whose route direction is goc. At most 98 rows, walked as
+// every reader of the ground walks them (gridtext::forEachRow: a last row
+// without CR is a row); a row of 3 characters or more is used. The offset is
+// the number before the first blank, the elevation the number after it.
 void diemtunhienmatcat(const Str& tunhien, float tx, float ty, float goc,
                        const std::function<void(float x, float y, float z)>& them);
 

@@ -22,17 +22,30 @@ R docSo(View s) {
 
 // The row reader of the section lists: at most 98 rows; it stops when the
 // remaining text is shorter than minCon or its first CR stands before
-// minDong, so a last row without CR is never read. The next row begins with
-// the LF, which the number reading skips.
+// minDong. The next row begins with the LF, which the number reading skips.
+// A last row without CR is read only by the reader of a natural-ground grid
+// (luoiTuNhien), where it is a row like the others, as in a typed grid
+// (gridtext::forEachRow): every reader of the ground takes the same rows.
 class DocDong {
 public:
     DocDong(View text, int minCon, int minDong, bool kemCR = false)
         : con_(text), minCon_(minCon), minDong_(minDong), kemCR_(kemCR) {}
 
+    static DocDong luoiTuNhien(View text, int minCon, int minDong) {
+        DocDong d(text, minCon, minDong);
+        d.dongCuoi_ = true;
+        return d;
+    }
+
     bool tiep(View& dong) {
         if (++dem_ >= 100) return false;
         if (static_cast<int>(con_.size()) < minCon_) return false;
         const int p = viTri(con_, u'\r');
+        if (p < 0 && dongCuoi_ && static_cast<int>(con_.size()) >= minDong_) {
+            dong = con_;
+            con_ = View();
+            return true;
+        }
         if (p < minDong_) return false;
         dong = con_.substr(0, static_cast<size_t>(kemCR_ ? p + 1 : p));
         con_ = con_.substr(static_cast<size_t>(p) + 1);
@@ -45,6 +58,7 @@ private:
     View con_;
     int minCon_, minDong_;
     bool kemCR_;
+    bool dongCuoi_ = false;
     int dem_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the rows of the cross-section text grids: rows end with
-// CR LF (the last one typed may have none), values are separated by blanks.
+// CR LF (the last one, typed or written by another program, may have none),
+// values are separated by blanks.
 #include <cfloat>
 #include <string_view>
 
@@ -69,8 +70,10 @@ inline Str afterFirstBlank(const Str& row) {
 // the row, its CR and the unit after it are then removed. The walk ends when at
 // most two units are left or after `limit` rows. Before a row is taken up to
 // maxBlanks leading blanks and then up to maxTabs leading tabs are dropped.
-// Every row taken counts toward the limit, used or not. A last line typed
-// without a line end is a row like the others when anything is left of it.
+// Every row taken counts toward the limit, used or not. A last line without a
+// line end is a row like the others when anything is left of it, in a grid
+// typed or stored alike: every reader of a section's ground walks its rows
+// here or with DocDong::luoiTuNhien (docchuoi.h), which reads them the same way.
 template <class Fn>
 void forEachRow(const Str& grid, int limit, int maxBlanks, int maxTabs, Fn&& fn) {
     const std::u16string& u = grid.units();

@@ -55,7 +55,7 @@ void docTuNhien(NguCanh<R, P, K>& c) {
     const R lech = c.ts().lechtamtk;
     kq.sodiemtn = 0;
     bool coTim = false;
-    DocDong doc(c.in.tunhien, 3, 3);
+    auto doc = DocDong::luoiTuNhien(c.in.tunhien, 3, 3);
     View dong, so1, so2;
     while (doc.tiep(dong)) {
         if (!tachDong(dong, so1, so2)) continue;
@@ -162,7 +162,7 @@ void docDanhDau(NguCanh<R, P, K>& c) {
         kq.vitrilechtam[0] = kq.danhdaumd_x[1];
         kq.vitrilechtam[2] = kq.danhdaumd_x[static_cast<size_t>(kq.sodanhdaumd)];
     }
-    DocDong tn(c.in.tunhien, 3, 4);
+    auto tn = DocDong::luoiTuNhien(c.in.tunhien, 3, 4);
     int dem = 0;
     while (tn.tiep(dong)) {
         if (!tachDong(dong, so1, so2) || !coMa(dong, u'*')) continue;

@@ -15,6 +15,7 @@
 #include "tracdoc/duongcongcoc.h"
 #include "tracdoc/hinhhoc.h"
 #include "tracdoc/vantay.h"
+#include "tracngang/docchuoi.h"
 #include "tracngang/luoimatcat.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
@@ -308,16 +309,12 @@ float TracDoc::caoDoTuNhienTaiTim(int s) {
     } else {
         bool co = false;
         float zt = 1000.0f;
-        Str con = d.tunhien[z(s)];
-        for (int n = 0; n < 98; ++n) {
-            const int cr = con.find(u'\r');
-            if (cr < 0) break;
-            const Str dong = con.left(cr);
-            con = con.mid(cr + 1);
-            const int blank = dong.find(u' ');
-            if (blank <= 0 || dong.length() <= 2) continue;
-            if (so(dong.left(blank)) == 0.0f) {
-                zt = so(dong.mid(blank + 1));
+        auto doc = lv::tracngang::DocDong::luoiTuNhien(d.tunhien[z(s)].units(), 1, 0);
+        lv::tracngang::View dong, so1, so2;
+        while (doc.tiep(dong)) {
+            if (!lv::tracngang::tachDong(dong, so1, so2)) continue;
+            if (lv::tracngang::docSo<float>(so1) == 0.0f) {
+                zt = lv::tracngang::docSo<float>(so2);
                 co = true;
             }
         }

@@ -9,6 +9,7 @@
 #include "cdocdata.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
+#include "lenh.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -95,7 +96,7 @@ void httracngangthongso::vetracngang_tn() {
     if (chondiembatdau) {
         lv::cad::Point3d p;
         if (lv::cad::input().getPoint(Str("\nChọn điển bắt đầu vẽ trắc ngang : "), p) != lv::cad::InputStatus::Normal)
-            return;
+            throw DungLenh{};
         doc.diembatdauve_x = p.x;
         doc.diembatdauve_y = p.y;
     }

@@ -46,6 +46,17 @@ void htbinhdothongso::timlytrinhbatdauvaketthuc() {
         data.lytrinhbatdau = data.dc_lytrinhnoidau[1] - 0.2f;
 }
 
+bool htbinhdothongso::deNghiPhamViVaHoi() {
+    CData& data = layCData();
+    const float dau = data.lytrinhbatdau, cuoi = data.lytrinhketthuc, dinhDau = data.dc_lytrinhphangiac[0];
+    timlytrinhbatdauvaketthuc();
+    if (!hienthongso || nhapsolieuchokertavo() != 0) return true;
+    data.lytrinhbatdau = dau;
+    data.lytrinhketthuc = cuoi;
+    data.dc_lytrinhphangiac[0] = dinhDau;
+    return false;
+}
+
 void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0) {
     CData& data = layCData();
     // Rows 0 and n + 1 hold the route's start and end: n may not pass the table.

@@ -8,6 +8,7 @@
 #include "cad/opened.h"
 #include "cdocdata.h"
 #include "text/number.h"
+#include "tracngang/gridtext.h"
 #include "ui/prompt.h"
 
 namespace binhdo {
@@ -48,20 +49,13 @@ std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
 
 std::vector<Point2d> diemTuNhien(const Str& tunhien) {
     std::vector<Point2d> out;
-    Str w = tunhien;
-    for (int lan = 0; lan < 98 && w.length() >= 3; ++lan) {
-        const int cr = w.find(u'\r');
-        // Without a carriage return the row is empty and one character goes.
-        const Str hang = w.left(cr + 1);
-        if (hang.length() > 3) {
-            const int trang = hang.find(u' ');
-            const double offset = lv::toDouble(trang >= 0 ? hang.left(trang + 1) : hang);
-            const double caodo = trang >= 0 ? lv::toDouble(hang.mid(trang + 1)) : offset;
-            out.push_back({trang >= 0 ? offset : 0, caodo});
-        }
-        // Up to and including the character after the first carriage return.
-        w = cr >= 0 ? w.mid(cr + 2) : w.mid(1);
-    }
+    lv::tracngang::gridtext::forEachRow(tunhien, 98, 0, 0, [&out](const Str& hang) {
+        if (hang.length() < 3) return;
+        const int trang = hang.find(u' ');
+        const double offset = lv::toDouble(trang >= 0 ? hang.left(trang + 1) : hang);
+        const double caodo = trang >= 0 ? lv::toDouble(hang.mid(trang + 1)) : offset;
+        out.push_back({trang >= 0 ? offset : 0, caodo});
+    });
     return out;
 }
 

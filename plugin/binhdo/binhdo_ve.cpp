@@ -28,6 +28,7 @@ constexpr int kLopTim = kLopBdTimTuyen;
 
 void htbinhdothongso::vebinhdotutntd() {
     CData& data = layCData();
+    const double xCu = data.toadoxgoc, yCu = data.toadoygoc;
     if (chondiembatdau) {
         lv::cad::Point3d p;
         if (lv::cad::input().getPoint(Str("\nChọn điểm bắt đầu vẽ bình đồ : "), p) != lv::cad::InputStatus::Normal)
@@ -38,8 +39,12 @@ void htbinhdothongso::vebinhdotutntd() {
         toadoxgoc = data.toadoxgoc;
         toadoygoc = data.toadoygoc;
     }
-    timlytrinhbatdauvaketthuc();
-    if (hienthongso && nhapsolieuchokertavo() == 0) return;
+    // Cancel leaves the route's start point and range as they were.
+    if (!deNghiPhamViVaHoi()) {
+        data.toadoxgoc = xCu;
+        data.toadoygoc = yCu;
+        return;
+    }
     xoabinhdo();
     tinhtoadocacdinhbd(toadoxgoc, toadoygoc);
 

@@ -143,7 +143,6 @@ bool htdhtaoluoitamgiac::onInitDialog() {
         combolayerdm->addString(layer->name());
         combolayerpoint->addString(layer->name());
         combolayertext->addString(layer->name());
-        commandLine().printf("\nLayer name: %s", layer->name());
     }
     return true;
 }

@@ -35,7 +35,6 @@ bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& 
     if (area <= 0 || wa < 0 || wb < 0 || wc < 0) return false;
     const double h = (wa * a.z + wb * b.z + wc * c.z) / area;
     if (h < -kProbe || h > kProbe) return false;
-    commandLine().printf("\nIntersection point: [%f, %f, %f]", x, y, h);
     z = h;
     return true;
 }

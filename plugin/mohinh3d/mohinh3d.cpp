@@ -51,8 +51,7 @@ void htbinhdothongso::xemhientrangmatbang3d() {
         td.tnvetaitim = data.tnvetaitim;
         td.tinhtoantd();
     }
-    timlytrinhbatdauvaketthuc();
-    if (hienthongso && nhapsolieuchokertavo() == 0) return;
+    if (!deNghiPhamViVaHoi()) return;
     xoabinhdo();
     xoaMoHinhCu();
     lv::cad::Host& h = lv::cad::host();

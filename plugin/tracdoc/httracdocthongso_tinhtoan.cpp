@@ -16,6 +16,7 @@
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
 #include "tracdoc/duongcongcoc.h"
+#include "tracngang/docchuoi.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
@@ -54,10 +55,6 @@ void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam) {
         float y = 0;
         if (doc.noisuycaodo(x, ds.x[z(k)], ds.y[z(k)], ds.x[z(k + 1)], ds.y[z(k + 1)], y) == 1) lam(k, y);
     }
-}
-
-double lytrinhCoc(const CDocData& doc, int j) {
-    return doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(j)].toDouble())) + doc.lytrinhm[z(j)].toDouble();
 }
 
 } // namespace
@@ -221,17 +218,13 @@ namespace {
 
 // Natural level at the surveyed centre: the last row of the ground text whose
 // offset reads exactly 0; false when there is none.
-bool caoDoTaiTim(Str t, float& caodo) {
+bool caoDoTaiTim(const Str& t, float& caodo) {
     bool co = false;
-    for (int n = 0; n < 98; ++n) {
-        if (t.length() < 3) break;
-        const int cr = t.find(u'\r');
-        if (cr < 3) break;
-        const Str hang = t.left(cr);
-        t = t.mid(cr + 1);
-        const int trang = hang.find(u' ');
-        if (trang > 0 && hang.length() > 2 && hang.left(trang).toDouble() == 0.0) {
-            caodo = so(hang.mid(trang + 1));
+    auto doc = lv::tracngang::DocDong::luoiTuNhien(t.units(), 3, 3);
+    lv::tracngang::View hang, so1, so2;
+    while (doc.tiep(hang)) {
+        if (lv::tracngang::tachDong(hang, so1, so2) && lv::toDouble(so1) == 0.0) {
+            caodo = static_cast<float>(lv::toDouble(so2));
             co = true;
         }
     }
@@ -263,7 +256,7 @@ void httracdocthongso::bangCoc(CData& d, CDocData& doc) {
                                Str("  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
         }
         if (j > cho) continue;
-        d.lytrinhcoctd[z(j)] = static_cast<float>(lytrinhCoc(doc, j));
+        d.lytrinhcoctd[z(j)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
         d.caodotntaicoc[z(j)] = caodo;
         d.tencoctd[z(j)] = doc.tenmatcat[z(j)];
         d.sococtd = j;
@@ -344,7 +337,7 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
     dsthietke.sapXep();
 
     for (int j = 1; j <= doc.sotracngang; ++j) {
-        const float c = static_cast<float>(lytrinhCoc(doc, j));
+        const float c = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
         moiDoan(doc, dsthietke, c, [&](int, float y) { doc.caodothietke[z(j)] = lv::format("%.3f", y); });
     }
 
@@ -411,7 +404,7 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
                                  d.dc_lytrinhnoidau[c], d.dc_lytrinhtiepdau[c], d.dc_lytrinhtiepcuoi[c],
                                  d.dc_lytrinhnoicuoi[c]);
         lv::tracdoc::apDuongCongVaoCoc(
-            doc, doc.sotracngang, d, c, [&doc](int j) { return lytrinhCoc(doc, j); },
+            doc, doc.sotracngang, d, c, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
             [&](double x, size_t s) {
                 return doc.apsieucaomorongtaicoc(static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c],
                                                  d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c], d.dc_lnoisieucao[c],
@@ -460,7 +453,7 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
 
     const lv::tracngang::MatDuongCaoDo mat;
     for (int j = 1; j <= doc.sotracngang; ++j) {
-        const double c = lytrinhCoc(doc, j);
+        const double c = httracdocthongso::lytrinhCoc(doc, j);
         for (int e = 1; e <= taitn.so; ++e) {
             const float xe = taitn.x[z(e)], ye = taitn.y[z(e)];
             if (!(xe - 0.05 < c && c < xe + 0.05)) continue;
@@ -524,4 +517,8 @@ void httracdocthongso::tinhtoantd() {
     // are told where the section is drawn or edited, not at every profile edit.
     for (int j = 1; j <= doc.sotracngang && z(j) <= truoc.size(); ++j)
         if (dauVaoDoi(doc, j) != truoc[z(j - 1)]) doc.tinhtoantracngang(j, [](const Str&) {});
+}
+
+double httracdocthongso::lytrinhCoc(const CDocData& doc, int j) {
+    return doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[z(j)].toDouble())) + doc.lytrinhm[z(j)].toDouble();
 }

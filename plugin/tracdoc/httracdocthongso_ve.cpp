@@ -10,6 +10,7 @@
 #include "cad/host.h"
 #include "httracdocthongso.h"
 #include "khelop.h"
+#include "lenh.h"
 #include "mohopthoai.h"
 #include "text/format.h"
 #include "tracdoc/nhanduongcong.h"
@@ -122,15 +123,26 @@ int httracdocthongso::DoModal() {
     return ok ? lv::ui::IdOk : lv::ui::IdCancel;
 }
 
+// A new route's sheet begins 10 m before chainage 0. A route whose first
+// station lies elsewhere (a start chainage of Km2+350, say) is offered a sheet
+// that begins 10 m before that station instead of a band empty up to it.
+void httracdocthongso::deNghiGocLyTrinh(const CDocData& doc) {
+    if (gocxtd == kGocLyTrinhMoi && doc.sotracngang >= 1) gocxtd = lytrinhCoc(doc, 1) + kGocLyTrinhMoi;
+}
+
 void httracdocthongso::vetracdoc_td() {
     CData& d = layCData();
     const CDocData& doc = layCDocData();
     laytucdata(d);
-    if (hienthongso && DoModal() == lv::ui::IdOk) ghivaocdata(d);
+    if (hienthongso) {
+        deNghiGocLyTrinh(doc);
+        if (DoModal() != lv::ui::IdOk) throw DungLenh{};
+        ghivaocdata(d);
+    }
     if (chondiembatdau) {
         lv::cad::Point3d p;
         if (lv::cad::input().getPoint(Str("\nChọn điểm bắt đầu vẽ trắc dọc : "), p) != lv::cad::InputStatus::Normal)
-            return;
+            throw DungLenh{};
         d.diembatdauvetd_x = static_cast<float>(p.x);
         d.diembatdauvetd_y = static_cast<float>(p.y);
     }

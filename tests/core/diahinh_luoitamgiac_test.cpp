@@ -312,7 +312,10 @@ TEST(TerrainMesh, NaturalGroundRowsBecomePointsAcrossTheRoute) {
     // Station (100, 200) with the route direction 0: a negative offset turns
     // by -1.57, a positive one by +1.57.
     diemtunhienmatcat("-5.000 12.500*\r\n0 12.000\r\n3 11.0\r\n\r\n7\t13\r\n9 14", 100.0f, 200.0f, 0.0f, them);
-    ASSERT_EQ(got.size(), 4u);
+    // The last row, without a line end, is a row as the sections read it.
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_NEAR(got[4].y, 209.0f, 0.01f);
+    EXPECT_FLOAT_EQ(got[4].z, 14.0f);
     EXPECT_NEAR(got[0].x, 100.0f, 0.01f);
     EXPECT_NEAR(got[0].y, 195.0f, 0.01f);
     EXPECT_FLOAT_EQ(got[0].z, 12.5f);

@@ -23,13 +23,24 @@ TEST(DocTuNhien, BaDiemCoTim) {
     EXPECT_TRUE(r.thongbao.empty());
 }
 
-TEST(DocTuNhien, DongCuoiKhongCoCRBiBo) {
+// A stored ground whose last row has no line end (another program's writer, a
+// hand edit) holds that row: the section takes it, as the NovaTDN export, the
+// pole row and every other reader of the ground do.
+TEST(DocTuNhien, DongCuoiKhongCoCRLaMotDong) {
     MatCat m = lvtest::mau::nenDapDoiXung();
     m.tunhien = lv::Str("-5.000 10.000\r\n0.000 11.000\r\n5.000 12.000");
     KetQua<float> r;
     r.tinh(m);
-    EXPECT_EQ(r.kq.sodiemtn, 2);
+    EXPECT_EQ(r.kq.sodiemtn, 3);
+    EXPECT_FLOAT_EQ(r.kq.tn_x[3], 5);
+    EXPECT_FLOAT_EQ(r.kq.tn_y[3], 12);
     EXPECT_FLOAT_EQ(r.kq.caodotunhientim, 11);
+    // The centre in that last row.
+    m.tunhien = lv::Str("-5.000 10.000\r\n5.000 12.000\r\n0.000 \t11.500");
+    KetQua<float> t;
+    t.tinh(m);
+    EXPECT_EQ(t.kq.sodiemtn, 3);
+    EXPECT_FLOAT_EQ(t.kq.caodotunhientim, 11.5f);
 }
 
 TEST(DocTuNhien, TimKhongCoCaoDoLayDiemTruoc) {

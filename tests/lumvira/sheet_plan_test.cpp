@@ -232,7 +232,7 @@ TEST(SheetPlan, GroundElevationsOfTheSections) {
     EXPECT_EQ(demChu(ops, Str("197.00")), 1);
     EXPECT_EQ(demChu(ops, Str("198.00")), 0);
     // Offsets -3 and 3 go 3 m to either side; offset 0 at the station; a
-    // last line without its line end is left out.
+    // last line without its line end is a row, as the sections read it.
     d->tunhien[1] = Str("-3 \t10.5\r\n0 \t11\r\n3 \t12\r\n5 \t13");
     ops = ve(*d);
     const auto at = [&](const char* t) {
@@ -246,7 +246,9 @@ TEST(SheetPlan, GroundElevationsOfTheSections) {
     EXPECT_EQ(at("10.50").y, -408);
     EXPECT_EQ(at("12.00").y, -391);
     EXPECT_EQ(at("11.00"), (Point{400, -400}));
-    EXPECT_EQ(demChu(ops, Str("13.00")), 0);
+    EXPECT_EQ(demChu(ops, Str("13.00")), 1);
+    // 5 m at 3 units a metre, on the side of offset 3.
+    EXPECT_EQ(at("13.00").y, -385);
 }
 
 TEST(SheetPlan, EdgeLinesNeedTheFlagOnBothSections) {

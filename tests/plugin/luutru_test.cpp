@@ -171,6 +171,14 @@ TEST(StoredRecords, SettingsRecordComesBackWholeThroughTheFiler) {
     auto data = banGhiMoi<CData>();
     DienGiaTri dien{*doc, *data};
     luudulieuquacad2::fields(dien);
+    // Each list's count within its places: a count beyond them is damage.
+    data->sodiemtntd = 249;
+    data->sodinhtk = 750;
+    data->somucsosanh = 29;
+    data->soduongcongnam = 209;
+    data->soranhtraitd = 149;
+    data->soranhphaitd = 148;
+    data->sohoga = 99;
 
     luudulieuquacad2 ra;
     ra.chepTuBanGhi(*doc, *data);
@@ -427,4 +435,52 @@ TEST(StoredRecords, NewObjectsStartAsTheirConstructorsSay) {
     luudulieuquacad2 o2;
     EXPECT_TRUE(o2.tendongbang[1].isEmpty());
     EXPECT_EQ(o2.maxghichu, 0);
+}
+
+namespace {
+
+// What reading back gives for a station record with three entered stations
+// and a route record with four curves, their counts set as given.
+Status docLaiVoiSo(int soTram, int soCong) {
+    auto doc = banGhiMoi<CDocData>();
+    auto data = banGhiMoi<CData>();
+    for (int i = 1; i <= 3; ++i)
+        doc->tenmatcat[static_cast<std::size_t>(i)] = Str("C") + Str(std::to_string(i).c_str());
+    doc->sotracngang = soTram;
+    data->soduongcongnam = soCong;
+    luudulieuquacad ra;
+    ra.chepTuBanGhi(*doc);
+    luudulieuquacad2 ra2;
+    ra2.chepTuBanGhi(*doc, *data);
+    Filer f, f2;
+    EXPECT_EQ(ra.writeFields(f), Status::Ok);
+    EXPECT_EQ(ra2.writeFields(f2), Status::Ok);
+    Filer vao(f.values()), vao2(f2.values());
+    luudulieuquacad o;
+    luudulieuquacad2 o2;
+    const Status s = o.readFields(vao);
+    return s != Status::Ok ? s : o2.readFields(vao2);
+}
+
+} // namespace
+
+// A count that runs past its list, below zero, or over a station never entered
+// (every field a new station's value) does not match what the record holds:
+// the record is not read, and the host keeps it as it stands.
+TEST(StoredRecords, CountsThatDoNotFitTheirListsLeaveTheRecordUnread) {
+    const struct {
+        const char* ten;
+        int soTram, soCong;
+        bool doc;
+    } bang[] = {
+        {"as entered", 3, 4, true},
+        {"none", 0, 0, true},
+        {"209 curves, the list's places", 3, 209, true},
+        {"900 stations of 749 places", 900, 4, false},
+        {"-5 stations", -5, 4, false},
+        {"a fourth station never entered", 4, 4, false},
+        {"300 curves of 209 places", 3, 300, false},
+        {"-1 curves", 3, -1, false},
+    };
+    for (const auto& c : bang) EXPECT_EQ(docLaiVoiSo(c.soTram, c.soCong) == Status::Ok, c.doc) << c.ten;
 }

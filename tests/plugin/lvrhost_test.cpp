@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
 #include "dxf_audit.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
+#include "tuyen_matcat_luoiquocgia.h"
 
 namespace {
 
@@ -160,5 +166,201 @@ TEST(PlugInHostProgram, UnreadableStoredRecordIsKeptAndTheRoutesCommandsRefuse) 
         ASSERT_FALSE(daLuu.empty()) << b.ten << "\n" << ra;
         EXPECT_EQ(banGhiTram(daLuu), banGhiTram(b.banVe)) << b.ten;
     }
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// The road at national-grid coordinates staked, its sections cut from the
+// survey and the drawing saved: made once for the tests of this program.
+const std::filesystem::path& banVeMatCatLuoi() {
+    static const std::filesystem::path tep = [] {
+        const auto dir = lvtest::processTempDir() / "luoi-quoc-gia";
+        std::filesystem::create_directories(dir);
+        (void)lvtest::ghiBanVeLuoiQuocGia(dir / "khaosat.dxf");
+        (void)lvtest::chayLvrhost(lvtest::dungTuyenLuoiQuocGia() + lvtest::bdtntdLuoiQuocGia() + "SAVEAS " +
+                                      (dir / "duong.dxf").string() + "\n",
+                                  (dir / "khaosat.dxf").string());
+        return dir / "duong.dxf";
+    }();
+    return tep;
+}
+
+std::string catTrang(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(" \r") + 1);
+    return s;
+}
+
+// Group n (0 the first) after a stored record's version word: where its value
+// line starts, its code and its value.
+struct NhomLuu {
+    std::size_t viTri = std::string::npos;
+    std::string ma, giaTri;
+};
+NhomLuu nhomSauPhienBan(const std::string& dxf, const std::string& lop, int n) {
+    const std::string dau = "\n" + lop + "\n 91\n2014\n";
+    std::size_t p = dxf.find(dau);
+    if (p == std::string::npos) return {};
+    p += dau.size();
+    for (int k = 0; k < 2 * n; ++k) p = dxf.find('\n', p) + 1;
+    const std::size_t cuoiMa = dxf.find('\n', p);
+    const std::size_t cuoiGiaTri = dxf.find('\n', cuoiMa + 1);
+    return {cuoiMa + 1, catTrang(dxf.substr(p, cuoiMa - p)), catTrang(dxf.substr(cuoiMa + 1, cuoiGiaTri - cuoiMa - 1))};
+}
+
+// The values filed before each count: the station record's 85 fields before
+// its station count hold 5 + 15 + 15 + 78 values; the route record's 37 fields
+// before its curve count hold 3 + 2 * 18 + 21 + 3 * 249 + 1 + 4 * 750 + 1 + 2 * 29.
+constexpr int kNhomSoTram = 113;
+constexpr int kNhomSoCong = 3867;
+
+} // namespace
+
+// A count in the stored records that lists past their ends (900 stations of
+// 749 places, 300 curves of 209), below zero, or one more station than the
+// record holds: the record is damaged, the route is refused as for any other
+// damage, and nothing reads past a list or saves an empty project.
+TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
+    const std::string goc = docHet(banVeMatCatLuoi());
+    const NhomLuu soTram = nhomSauPhienBan(goc, "luudulieuquacad", kNhomSoTram);
+    const NhomLuu soCong = nhomSauPhienBan(goc, "luudulieuquacad2", kNhomSoCong);
+    ASSERT_EQ(soTram.ma, "70") << goc.substr(0, 2000);
+    ASSERT_EQ(soCong.ma, "70");
+    ASSERT_EQ(soCong.giaTri, "4");
+    const int n = std::stoi(soTram.giaTri);
+    ASSERT_GT(n, 60);
+
+    struct Hong {
+        const char* ten;
+        const char* lop;
+        NhomLuu nhom;
+        std::string giaTri;
+    };
+    const Hong bang[] = {
+        {"900 stations", "luudulieuquacad", soTram, "900"},
+        {"one station more than stored", "luudulieuquacad", soTram, std::to_string(n + 1)},
+        {"-5 stations", "luudulieuquacad", soTram, "-5"},
+        {"300 curves", "luudulieuquacad2", soCong, "300"},
+    };
+    const auto dir = banVeMatCatLuoi().parent_path();
+    for (const Hong& h : bang) {
+        std::string banVe = goc;
+        banVe.replace(h.nhom.viTri, banVe.find('\n', h.nhom.viTri) - h.nhom.viTri, h.giaTri);
+        const auto hong = dir / "hong.dxf";
+        const auto luu = dir / "luu.dxf";
+        std::filesystem::remove(luu);
+        std::ofstream(hong, std::ios::binary) << banVe;
+        std::string kichBan;
+        for (const char* lenh : {"bkl", "szq", "bytc", "td"})
+            kichBan += std::string(lenh) + "\n@dialog 102 select 100 0 ok\n@ok\n";
+        const std::string ra = lvtest::chayLvrhost(kichBan + "SAVEAS " + luu.string() + "\n", hong.string());
+        for (const char* lenh : {"bkl", "szq", "bytc", "td"})
+            EXPECT_NE(ra.find(std::string("[Message] Lệnh ") + lenh + " không thực hiện.\nDữ liệu (" + h.lop +
+                              ") của tuyến đường 1 lưu trong bản vẽ bị hỏng, không đọc được."),
+                      std::string::npos)
+                << h.ten << " " << lenh << "\n"
+                << ra;
+        EXPECT_EQ(ra.find("[File dialog]"), std::string::npos) << h.ten << "\n" << ra;
+        const std::string daLuu = docHet(luu);
+        ASSERT_FALSE(daLuu.empty()) << h.ten << "\n" << ra;
+        EXPECT_EQ(
+            nhomSauPhienBan(daLuu, h.lop, h.lop == std::string("luudulieuquacad") ? kNhomSoTram : kNhomSoCong).giaTri,
+            h.giaTri)
+            << h.ten;
+    }
+}
+
+namespace {
+
+std::string chonTuyen1() { return "cs\n@dialog 102 select 100 0 ok\n"; }
+
+// Where each of bdtntd's later steps asks for its point.
+constexpr const char* kHoiTracDoc = "Chọn điểm bắt đầu vẽ trắc dọc";
+constexpr const char* kHoiBinhDo = "Chọn điểm bắt đầu vẽ bình đồ";
+
+} // namespace
+
+// Esc at a point and Cancel in a dialog end the command there: no later step
+// of bdtntd or td asks anything.
+TEST(PlugInHostProgram, EscAndCancelEndTheCommand) {
+    const std::string banVe = banVeMatCatLuoi().string();
+    struct Buoc {
+        const char* ten;
+        std::string kichBan;
+        std::vector<const char*> khongHoi; // what must not be asked after it
+    };
+    lvtest::BuocBdtntd escTracNgang;
+    escTracNgang.tracNgang = "@dialog 142 ok\n*cancel*\n";
+    escTracNgang.tracDoc = escTracNgang.binhDo = "";
+    lvtest::BuocBdtntd huyTracDoc;
+    huyTracDoc.tracDoc = "@dialog 131 cancel\n";
+    huyTracDoc.binhDo = "";
+    const Buoc bang[] = {
+        {"Esc at bdtntd's sheets point", lvtest::bdtntdLuoiQuocGia(escTracNgang, true), {"[Dialog 131]", kHoiBinhDo}},
+        {"Cancel in bdtntd's dialog 131", lvtest::bdtntdLuoiQuocGia(huyTracDoc, true), {kHoiTracDoc, kHoiBinhDo}},
+        {"Cancel in td's dialog 131", "td\n@dialog 131 cancel\n", {kHoiTracDoc}},
+    };
+    for (const Buoc& b : bang) {
+        const std::string ra = lvtest::chayLvrhost(chonTuyen1() + b.kichBan + "bkl\n@file " +
+                                                       (banVeMatCatLuoi().parent_path() / "kl.txt").string() + "\n",
+                                                   banVe);
+        for (const char* hoi : b.khongHoi)
+            EXPECT_EQ(ra.find(hoi), std::string::npos) << b.ten << ": " << hoi << "\n" << ra;
+        // The command after it runs as typed.
+        EXPECT_NE(ra.find("[File dialog]"), std::string::npos) << b.ten << "\n" << ra;
+    }
+}
+
+// A cancelled plan dialog (bd, 3dht, bdtntd) changes nothing of the project,
+// and the project saved from the drawing opened again is the same file. (The
+// profile's station count that the file holds is the last profile
+// computation's: atd computes it before each save.)
+TEST(PlugInHostProgram, CancelledPlanAndReopenedDrawingKeepTheProject) {
+    const auto dir = banVeMatCatLuoi().parent_path();
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    lvtest::BuocBdtntd huyBinhDo;
+    huyBinhDo.binhDo = lvtest::diemLuoi(5000, 5000) + "@dialog 19005 cancel\n";
+    const std::string ra = lvtest::chayLvrhost(
+        chonTuyen1() + "atd\nszq\n@file " + tep("truoc.lvr") + "\nbd\n" + lvtest::diemLuoi(5000, 5000) +
+            "@dialog 19005 cancel\n3dht\n@dialog 19005 cancel\n" + lvtest::bdtntdLuoiQuocGia(huyBinhDo, true) +
+            "szq\n@file " + tep("sau.lvr") + "\nSAVEAS " + tep("molai.dxf") + "\n",
+        banVeMatCatLuoi().string());
+    const std::string truoc = docHet(tep("truoc.lvr"));
+    ASSERT_FALSE(truoc.empty()) << ra;
+    EXPECT_TRUE(docHet(tep("sau.lvr")) == truoc) << ra;
+
+    const std::string lai =
+        lvtest::chayLvrhost(chonTuyen1() + "atd\nszq\n@file " + tep("molai.lvr") + "\n", tep("molai.dxf"));
+    EXPECT_TRUE(docHet(tep("molai.lvr")) == truoc) << lai;
+}
+
+// The profile of a route that starts at Km2+350 is offered an origin 10 m
+// before its first station, as a route from Km0+000 is offered -10: the band
+// does not run 2.36 km empty before the route.
+TEST(PlugInHostProgram, ProfileOriginFollowsTheRoutesFirstStation) {
+    const auto dir = lvtest::processTempDir() / "goc-tracdoc";
+    std::filesystem::create_directories(dir);
+    (void)lvtest::ghiBanVeLuoiQuocGia(dir / "khaosat.dxf");
+    std::string tuyen = lvtest::dungTuyenLuoiQuocGia();
+    tuyen.insert(tuyen.find("\npsc\n") + 1, "tsdh\n@dialog 109 type 103 2350 ok\n");
+    lvtest::BuocBdtntd buoc;
+    buoc.tracDoc = "@dialog 131 ok\n" + lvtest::diemLuoi(-50000, -50000);
+    const std::string ra =
+        lvtest::chayLvrhost(tuyen + lvtest::bdtntdLuoiQuocGia(buoc) + "SAVEAS " + (dir / "duong.dxf").string() + "\n",
+                            (dir / "khaosat.dxf").string());
+    auto db = lv::cad::readDxf(lv::Str((dir / "duong.dxf").string().c_str()));
+    ASSERT_TRUE(db) << ra;
+    // The sheet's start point x0: at 1:1000 a chainage c stands at x0 + c - origin.
+    const double x0 = lvtest::kGocLuoiQuocGia.x - 50000, y0 = lvtest::kGocLuoiQuocGia.y - 50000;
+    int gan = 0, xa = 0;
+    for (const lv::cad::ObjectId id : db->modelSpace()) {
+        const auto* t = db->peekAs<lv::cad::Text>(id);
+        if (t == nullptr || std::abs(t->position.y - y0) > 1000) continue;
+        if (t->position.x > x0 + 2000) ++xa;
+        else if (t->position.x > x0) ++gan;
+    }
+    EXPECT_EQ(xa, 0) << ra;
+    EXPECT_GT(gan, 100);
     std::filesystem::remove_all(dir);
 }

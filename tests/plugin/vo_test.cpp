@@ -272,6 +272,7 @@ TEST_F(PlugIn, CancelledFirstDialogNeverOverwritesTheStoredDesign) {
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     layCDocData().sotracngang = 2;
     layCDocData().tenmatcat[1] = Str("C1");
+    layCDocData().tenmatcat[2] = Str("C2"); // a station with nothing entered would be no station
     layCData().maxghichu = 4000;
     ASSERT_EQ(host().commands().run(Str("msstn")), Status::Ok);
     ASSERT_EQ(banGhiDau<luudulieuquacad>("TUYEN11")->sotracngang, 2);
@@ -317,6 +318,8 @@ TEST_F(PlugIn, ReopenedDrawingIsNotReportedOrSavedFromEmptyRecords) {
     chonTuyen(1);
     ASSERT_EQ(host().commands().run(Str("cs")), Status::Ok);
     layCDocData().sotracngang = 2;
+    layCDocData().tenmatcat[1] = Str("C1");
+    layCDocData().tenmatcat[2] = Str("C2");
     ASSERT_EQ(host().commands().run(Str("msstn")), Status::Ok);
     const std::string tep = thuMucTam() + "/molai.dxf";
     ASSERT_EQ(writeDxf(*workingDatabase(), Str(tep)), Status::Ok);

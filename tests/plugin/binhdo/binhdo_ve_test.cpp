@@ -109,13 +109,16 @@ TEST_F(BinhDo, StationNamesLabelsAndElevations) {
     const auto nhan = sua<Text>(lop(kLopBdGhiChuLyTrinh));
     ASSERT_EQ(nhan.size(), 11u);
     EXPECT_EQ(nhan[2]->text, Str("+40.000000")); // no kilometre by default
-    // Two full rows: a short row and a last row without a line end draw nothing.
+    // A short row draws nothing; the last row, without a line end, is a row
+    // as the sections read it.
     const auto caodo = sua<Text>(lop(kLopBdTextCCaoDo));
-    ASSERT_EQ(caodo.size(), 2u);
+    ASSERT_EQ(caodo.size(), 3u);
     EXPECT_EQ(caodo[0]->text, Str("11.50"));
     EXPECT_EQ(caodo[0]->alignmentPoint.z, 11.5);
     EXPECT_NEAR(caodo[0]->alignmentPoint.y, 10, 1e-6); // offset -10: 10 m left of the line at 1:1000
-    EXPECT_EQ(sua<PointEntity>(lop(kLopBdCdPhanBinhDo)).size(), 2u);
+    EXPECT_EQ(caodo[2]->text, Str("12.50"));
+    EXPECT_NEAR(caodo[2]->alignmentPoint.y, -10, 1e-6);
+    EXPECT_EQ(sua<PointEntity>(lop(kLopBdCdPhanBinhDo)).size(), 3u);
 }
 
 TEST_F(BinhDo, CurveAnnotationAndItsSides) {
@@ -161,9 +164,17 @@ TEST_F(BinhDo, CancelledPromptOrDialogDrawsNothing) {
     data.toadoxgoc = 7;
     ASSERT_EQ(lenh("bd", {"*cancel*"}), Status::Ok);
     EXPECT_EQ(data.toadoxgoc, 7);
+    // Cancel in the dialog changes nothing: the start point and the chainage
+    // range stay as they were, as does the first curve row's chainage.
+    data.lytrinhbatdau = 1.5f;
+    data.lytrinhketthuc = 2.5f;
+    const float dinhDau = data.dc_lytrinhphangiac[0];
     ui_.answerDialog([](lv::ui::DialogDriver& d) { d.cancel(); }, htbinhdothongso::IDD);
     ASSERT_EQ(lenh("bd", {"3,4"}), Status::Ok);
-    EXPECT_EQ(data.toadoxgoc, 3); // the picked point is kept
+    EXPECT_EQ(data.toadoxgoc, 7);
+    EXPECT_EQ(data.lytrinhbatdau, 1.5f);
+    EXPECT_EQ(data.lytrinhketthuc, 2.5f);
+    EXPECT_EQ(data.dc_lytrinhphangiac[0], dinhDau);
     EXPECT_TRUE(tim().empty());
 }
 

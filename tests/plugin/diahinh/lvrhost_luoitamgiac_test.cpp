@@ -66,8 +66,10 @@ TEST(LuoiTamGiacLvrhost, SpotHeightsAreTriangulatedInsideTheBoundaryAndErased) {
                                 "\nxltg\nxltg\nSAVEAS " + xoa.string() + "\n",
                             vao.string());
     for (const char* dong : {"seconds spent gather points.", "seconds doing triangulation.",
-                             "seconds drawing triangles.", "seconds running routine.", "Layer name: LVRDHCDCAOTRINH1"})
+                             "seconds drawing triangles.", "seconds running routine."})
         EXPECT_NE(ra.find(dong), std::string::npos) << dong << "\n" << ra;
+    // Dialog 113 lists the layers without printing each one.
+    EXPECT_EQ(ra.find("Layer name:"), std::string::npos) << ra;
     EXPECT_NE(ra.find("\nTren ban ve cua ban KHONG CO LUOI TAM GIAC"), std::string::npos) << ra;
 
     auto db = readDxf(lv::Str(ve.string().c_str()));

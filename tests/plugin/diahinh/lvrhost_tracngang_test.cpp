@@ -330,8 +330,8 @@ TEST(TracNgangTuMoHinhLvrhost, ElevationLookUpAtATypedPoint) {
                             "cdtn\n0,0\n@dialog 133 type 1023 \"1025.5 5012.25\" ok\n990,5000\n@dialog 133 ok\n"
                             "cdtn\n1500,5000\n@dialog 133 ok\n990,5000\n@ok\n",
                             vao.string());
-    // 100 + 10.255 + 100.245
-    EXPECT_NE(chay.find("Intersection point: [1025.500000, 5012.250000, 210.500000]"), std::string::npos) << chay;
+    // The elevation shows in dialog 133 alone: the look-up prints nothing of its own.
+    EXPECT_EQ(chay.find("Intersection point"), std::string::npos) << chay;
     EXPECT_NE(chay.find("[Dialog 133]"), std::string::npos) << chay;
     EXPECT_NE(chay.find("[Message] Không tra cứu được cao độ"), std::string::npos) << chay;
     std::filesystem::remove_all(dir);

@@ -34,8 +34,8 @@ TEST(ElevationAt, PlaneOfTheTriangleUnderThePointOrNothing) {
         std::string printed;
     };
     const Case cases[] = {
-        {"centroid", 10, 10, true, 20, "\nIntersection point: [10.000000, 10.000000, 20.000000]"},
-        {"on a side", 15, 0, true, 15, "\nIntersection point: [15.000000, 0.000000, 15.000000]"},
+        {"centroid", 10, 10, true, 20, ""},
+        {"on a side", 15, 0, true, 15, ""},
         {"outside the hull, inside the enclosing triangle", 20, 20, false, 0, ""},
         {"far outside", 5000, -300, false, 0, ""},
     };

@@ -115,8 +115,8 @@ TEST_F(TinhToanTd, GradePointListsAreCleanedBeforeUse) {
 TEST_F(TinhToanTd, StationTableTakesNaturalLevelsAndProfilePoints) {
     CDocData& doc = layCDocData();
     CData& d = layCData();
-    // No row at offset 0: level 1000 and the message; the last row only with its CR.
-    doc.tunhien[2] = Str("-5 \t1\r\n5 \t2\r\n0 \t3");
+    // No row at offset 0: level 1000 and the message.
+    doc.tunhien[2] = Str("-5 \t1\r\n5 \t2\r\n7 \t3");
     // A design offset of 2.5 takes the level there; with the switch, the centre.
     doc.lechtam[4] = Str("2.5");
     // A profile natural point on station 5's chainage replaces it; one 0.04 m

@@ -132,7 +132,7 @@ TEST_F(VeTracDoc, RedrawReplacesTheSheetAndCancelKeepsIt) {
     EXPECT_EQ(layCData().caodongbang[14], 0);
     EXPECT_FLOAT_EQ(layCData().diembatdauvetd_x, 0);
 
-    // Cancel leaves the record as it was and draws with the stored values.
+    // Cancel leaves the record as it was and ends the command.
     ui_.answerDialog(
         [](lv::ui::DialogDriver& dr) {
             dr.type(1003, Str("2000"));
@@ -160,6 +160,23 @@ TEST_F(VeTracDoc, HiddenRowsLeaveNoGap) {
     for (const Text* t : cac<Text>(d.tenlayer[kLopTextGhiChuTd]))
         so += t->text == Str("2") || t->text == Str("3") ? 100 : 0;
     EXPECT_EQ(so, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A ground text whose last row, the centre, has no line end (another program
+// wrote it): the profile takes the centre's level from that row, as the
+// section does, instead of missing it.
+TEST_F(VeTracDoc, CentreInALastRowWithoutALineEndIsTheNaturalLevel) {
+    layCDocData().tunhien[3] = Str("-5 \t101.000\r\n5 \t103.000\r\n0 \t102.500");
+    httracdocthongso td;
+    td.tinhtoantd();
+    const CData& d = layCData();
+    ASSERT_GE(d.sococtd, 3);
+    EXPECT_FLOAT_EQ(d.lytrinhcoctd[3], 100);
+    EXPECT_FLOAT_EQ(d.caodotntaicoc[3], 102.5f);
 }
 
 } // namespace
