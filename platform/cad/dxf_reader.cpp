@@ -849,6 +849,9 @@ private:
             else if (!any) kept.vertices.clear();
         }
         if (kept.parts.empty() && kept.replaced.empty() && kept.vertices.empty()) return;
+        if (std::any_of(kept.vertices.begin(), kept.vertices.end(),
+                        [](const std::vector<RawGroup>& v) { return !v.empty() && v.front().code == 5; }))
+            vertexOwners_.push_back(&e);
         KeptGroups& into = keptOf(e);
         into.parts = std::move(kept.parts);
         // After the angles' degrees kept as the entity was made.
@@ -1597,11 +1600,36 @@ private:
         }
         for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
+        dropTakenVertexHandles();
         std::uint64_t top = std::max<std::uint64_t>({keptTop, followersTop_, 0x20});
         db_->forEachObject([&](std::uint64_t h, const DbObject*) {
             if (h < Database::kParked) top = std::max(top, h + 1);
         });
         db_->seed_ = db_->unpark(top);
+    }
+
+    // A vertex keeps its handle only while no other record has it (a file may
+    // give a handle twice, and an object read later may have it): else a save
+    // gives it a fresh one, which the next save keeps.
+    void dropTakenVertexHandles() {
+        if (vertexOwners_.empty()) return;
+        std::set<std::uint64_t> taken;
+        auto add = [&](const std::vector<KeptRecord>& list) {
+            for (const KeptRecord& r : list) taken.insert(r.handle());
+        };
+        for (const auto& t : kept_->tables) {
+            add({t.head});
+            add(t.records);
+        }
+        for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) add(*list);
+        for (const Entity* e : withFollowers_) add(e->keptGroups()->followers);
+        for (Entity* e : vertexOwners_)
+            for (std::vector<RawGroup>& v : keptOf(*e).vertices) {
+                if (v.empty() || v.front().code != 5) continue;
+                std::uint64_t h = 0;
+                std::from_chars(v.front().text.data(), v.front().text.data() + v.front().text.size(), h, 16);
+                if (mapped(h) || !taken.insert(h).second) v.erase(v.begin());
+            }
     }
 
     // Few records take fewer bytes than this (a LINE of the host's takes twice as many).
@@ -1633,7 +1661,8 @@ private:
     Record polylineHead_;
     std::vector<Record> vertices_;
     std::optional<Record> seqEnd_;
-    std::uint64_t followersTop_ = 0; // past the handles the vertices of modelled polylines keep
+    std::vector<Entity*> vertexOwners_; // modelled polylines whose vertices keep handles
+    std::uint64_t followersTop_ = 0;    // past the handles the vertices of modelled polylines keep
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> pendingReactors_;
     std::vector<std::pair<Entity*, std::uint64_t>> pendingMaterials_;

@@ -149,6 +149,13 @@ TEST(CadDxfValues, TextWithoutAlignmentPointIsSavedWithoutOne) {
     const std::string given = entities(
         "  0\nTEXT\n  8\n0\n 10\n3.0\n 20\n4.0\n 30\n0.0\n 40\n1.0\n  1\nDia\n 72\n1\n 11\n3.0\n 21\n4.0\n 31\n0.0\n");
     EXPECT_TRUE(find(recordOf(copyChecked("text_11", given), "TEXT"), 11));
+
+    // A left, baseline text's alignment point means nothing: it is written as
+    // the host writes it, as the copies of such texts always were.
+    const std::string left = entities("  0\nTEXT\n  8\n0\n 10\n3.0\n 20\n4.0\n 30\n0.0\n 40\n1.0\n  1\nLeft\n");
+    const auto plain = recordOf(copyChecked("text_left", left), "TEXT");
+    ASSERT_TRUE(find(plain, 11));
+    EXPECT_EQ(find(plain, 11)->value, "3.0");
 }
 
 // A POLYLINE's VERTEXs and SEQEND keep their handles, their own layer and the
@@ -191,6 +198,26 @@ TEST(CadDxfValues, PolylineVerticesKeepTheirHandlesLayersAndFlags) {
             EXPECT_TRUE(handles.insert(g.value).second) << "handle " << g.value << " given twice";
         }
     }
+}
+
+// A vertex handle another record holds too (given twice by the file, or held
+// by a record read later) is not kept: the copy gives the vertex a fresh
+// handle, which the next save keeps.
+TEST(CadDxfValues, VertexHandlesHeldElsewhereAreGivenAfresh) {
+    const std::string body = "  0\nPOLYLINE\n  5\n20\n  8\nA\n 66\n1\n 70\n0\n"
+                             "  0\nVERTEX\n  5\n30\n  8\nB\n 10\n1\n 20\n2\n 70\n32\n"
+                             "  0\nVERTEX\n  5\n30\n  8\nB\n 10\n3\n 20\n4\n 70\n32\n"
+                             "  0\nSEQEND\n  5\n31\n  8\nB\n"
+                             "  0\nLINE\n  5\n31\n  8\nA\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n";
+    const std::string copy = copyChecked("vertex_handles_twice", drawing2000(body));
+    std::set<std::string> handles;
+    for (const Group& g : groupsOf(copy)) {
+        if (g.code == 5) {
+            EXPECT_TRUE(handles.insert(g.value).second) << "handle " << g.value << " given twice";
+        }
+    }
+    EXPECT_EQ(find(recordOf(copy, "VERTEX", 0), 5)->value, "30");
+    EXPECT_EQ(find(recordOf(copy, "LINE"), 5)->value, "31");
 }
 
 // A solid fill keeps the pattern angle (52) a file gave it.
