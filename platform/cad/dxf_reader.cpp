@@ -1609,8 +1609,9 @@ private:
     }
 
     // A vertex keeps its handle only while no other record has it (a file may
-    // give a handle twice, and an object read later may have it): else a save
-    // gives it a fresh one, which the next save keeps.
+    // give a handle twice, and an object read later may have it) and it lies
+    // above those of the records a save adds where the file lacks them (below
+    // 0x20): else a save gives it a fresh one, which the next save keeps.
     void dropTakenVertexHandles() {
         if (vertexOwners_.empty()) return;
         std::set<std::uint64_t> taken;
@@ -1628,10 +1629,11 @@ private:
                 if (v.empty() || v.front().code != 5) continue;
                 std::uint64_t h = 0;
                 std::from_chars(v.front().text.data(), v.front().text.data() + v.front().text.size(), h, 16);
-                if (mapped(h) || !taken.insert(h).second) v.erase(v.begin());
+                if (h < kFixedRecords || mapped(h) || !taken.insert(h).second) v.erase(v.begin());
             }
     }
 
+    static constexpr std::uint64_t kFixedRecords = 0x20;
     // Few records take fewer bytes than this (a LINE of the host's takes twice as many).
     static constexpr std::size_t kLeastRecordBytes = 64;
     DxfTokens tokens_;
