@@ -200,15 +200,18 @@ TEST(CadDxfValues, PolylineVerticesKeepTheirHandlesLayersAndFlags) {
     }
 }
 
-// A vertex handle another record holds too (given twice by the file, or held
-// by a record read later) is not kept: the copy gives the vertex a fresh
-// handle, which the next save keeps.
+// A vertex handle another record holds too (given twice by the file, held by
+// a record read later, or by one the save adds) is not kept: the copy gives
+// the vertex a fresh handle, which the next save keeps.
 TEST(CadDxfValues, VertexHandlesHeldElsewhereAreGivenAfresh) {
     const std::string body = "  0\nPOLYLINE\n  5\n20\n  8\nA\n 66\n1\n 70\n0\n"
                              "  0\nVERTEX\n  5\n30\n  8\nB\n 10\n1\n 20\n2\n 70\n32\n"
                              "  0\nVERTEX\n  5\n30\n  8\nB\n 10\n3\n 20\n4\n 70\n32\n"
                              "  0\nSEQEND\n  5\n31\n  8\nB\n"
-                             "  0\nLINE\n  5\n31\n  8\nA\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n";
+                             "  0\nLINE\n  5\n31\n  8\nA\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                             // 12 is the handle of the model space's BLOCK the copy adds.
+                             "  0\nPOLYLINE\n  5\n40\n  8\nA\n 66\n1\n 70\n0\n"
+                             "  0\nVERTEX\n  5\n41\n  8\nB\n 10\n1\n 20\n2\n  0\nSEQEND\n  5\n12\n  8\nB\n";
     const std::string copy = copyChecked("vertex_handles_twice", drawing2000(body));
     std::set<std::string> handles;
     for (const Group& g : groupsOf(copy)) {
