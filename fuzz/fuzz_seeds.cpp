@@ -169,5 +169,26 @@ int main(int argc, char** argv) {
         f << text;
         if (!f) failed = true;
     }
+    // Values that once hung or corrupted a drawing: handles at the top of the
+    // range, an arc of 1e15 degrees, vertices with heads of their own, an
+    // ELLIPSE without its 21, a text without alignment point, a solid fill's
+    // angle, a number that is no finite number, and a ^Z after the EOF.
+    const std::pair<const char*, std::string> hostile[] = {
+        {"values.dxf",
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\nFFFFFFFFFFFFFFFE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+         "  0\nARC\n  5\nFFFFFFFFFFFFFFFF\n 10\n0\n 20\n0\n 40\n1\n 50\n1e15\n 51\n-1e308\n"
+         "  0\nPOLYLINE\n  5\n20\n  8\nA\n 66\n1\n 70\n0\n  0\nVERTEX\n  5\n21\n  8\nB\n 10\n1\n 20\n2\n 70\n32\n"
+         "  0\nSEQEND\n  5\n22\n  8\nB\n  0\nELLIPSE\n 10\n1\n 20\n2\n 11\n5\n 31\n0\n 40\n0.5\n"
+         "  0\nTEXT\n 10\n3\n 20\n4\n 40\n1\n  1\nDia\n 72\n1\n  0\nHATCH\n  2\nSOLID\n 70\n1\n 91\n1\n"
+         " 92\n2\n 72\n0\n 73\n1\n 93\n3\n 10\n0\n 20\n0\n 10\n4\n 20\n0\n 10\n4\n 20\n3\n 97\n0\n 75\n0\n"
+         " 76\n1\n 52\n30\n 98\n0\n  0\nENDSEC\n  0\nEOF\n\x1A"},
+        {"nonfinite.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nCIRCLE\n 10\n0\n 20\n-Infinity\n 40\nnan\n"
+                          "  0\nENDSEC\n  0\nEOF\n\n\n"},
+    };
+    for (const auto& [name, text] : hostile) {
+        std::ofstream f(folder(out, "fuzz_dxf") / name, std::ios::binary);
+        f << text;
+        if (!f) failed = true;
+    }
     return failed ? 1 : 0;
 }

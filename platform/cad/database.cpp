@@ -49,7 +49,9 @@ Database::Database() {
 Database::~Database() = default;
 
 ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std::uint64_t handle) {
-    if (handle == 0 || objects_.contains(handle) || dropped_.contains(handle)) handle = seed_;
+    // A handle of the parked run or above (a file's FFFFFFFFFFFFFFFF) leaves no
+    // room for the handles after it: such an object takes the next one instead.
+    if (handle == 0 || handle >= kParked || objects_.contains(handle) || dropped_.contains(handle)) handle = seed_;
     if (handle >= seed_) seed_ = handle + 1;
     obj->id_ = ObjectId{handle};
     obj->settle(this, owner);
@@ -113,7 +115,7 @@ std::unique_ptr<DbObject> Database::ObjectTable::take(std::uint64_t h) {
 
 bool Database::rehandle(ObjectId from, std::uint64_t to) {
     if (from.handle == to) return true;
-    if (!objects_.contains(from.handle) || to == 0 || objects_.contains(to)) return false;
+    if (!objects_.contains(from.handle) || to == 0 || to >= kParked || objects_.contains(to)) return false;
     rehandle(std::map<std::uint64_t, std::uint64_t>{{from.handle, to}});
     return true;
 }

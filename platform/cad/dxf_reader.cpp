@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -101,8 +102,32 @@ int integerValue(std::string_view text, int code, int line) {
     return ok ? static_cast<int>(static_cast<std::int64_t>(v) & 0xFFFFFFFF) : 0;
 }
 
+// True for nan, inf and infinity in any case and with a sign: texts that read
+// as numbers but are none a drawing can hold.
+bool nonFinite(std::string_view text) {
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return false;
+    if (text[b] == '+' || text[b] == '-') ++b;
+    if (b == text.size() || ((text[b] | 0x20) != 'n' && (text[b] | 0x20) != 'i')) return false;
+    bool ok = false;
+    const double v = toNumber(text.substr(b), &ok);
+    return ok && !std::isfinite(v);
+}
+
+// Codes of real values, coordinates included (the extended data's too).
+bool realCode(int code) {
+    const ValueKind k = kindOfCode(code);
+    return k == ValueKind::Double || k == ValueKind::Point || (code >= 1020 && code <= 1033);
+}
+
+[[noreturn]] void refuseNonFinite(std::string_view text, int code, int line) {
+    throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
+                      ", which is no finite number",
+                  line);
+}
+
 // A real group's value; a number too large for a double, or a text that is no
-// number, makes the file damaged.
+// (finite) number, makes the file damaged.
 double realValue(std::string_view text, int code, int line) {
     bool ok = false;
     bool tooLarge = false;
@@ -114,6 +139,7 @@ double realValue(std::string_view text, int code, int line) {
         throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
                           ", which is no number",
                       line);
+    if (!std::isfinite(v)) refuseNonFinite(text, code, line);
     return v;
 }
 
@@ -158,7 +184,7 @@ public:
         bool sections = false;
         bool end = false;
         while (haveAhead_) {
-            const Group g = next();
+            const Group g = next(true);
             if (g.code == 0 && g.value == "EOF") {
                 end = true;
                 break;
@@ -214,11 +240,14 @@ private:
         }
     }
 
-    // The next group; its value stays valid through one more next().
-    Group next() {
+    // The next group; its value stays valid through one more next(). Between
+    // sections the file ends at its EOF: what follows (a DOS end-of-file
+    // character, blank lines) is not read.
+    Group next(bool betweenSections = false) {
         if (!haveAhead_) throw BadFile("unexpected end of file", tokens_.line());
         const Group g = ahead_;
-        haveAhead_ = tokens_.next(ahead_);
+        if (betweenSections && g.code == 0 && g.value == "EOF") haveAhead_ = false;
+        else haveAhead_ = tokens_.next(ahead_);
         return g;
     }
     const Group* peekGroup() const { return haveAhead_ ? &ahead_ : nullptr; }
@@ -288,6 +317,7 @@ private:
         bool inXdata = false;
         while (!atZero()) {
             const Group g = next();
+            if (nonFinite(g.value) && realCode(g.code)) refuseNonFinite(g.value, g.code, g.line);
             if (g.code >= 1000 || inXdata) {
                 inXdata = true;
                 r.xdata.push_back({g.code, std::string(g.value)});
@@ -639,6 +669,7 @@ private:
                 } else {
                     polylineRaw_.push_back(raw(r));
                     if (r.type == "VERTEX") vertices_.push_back(r);
+                    else if (end) seqEnd_ = r;
                 }
                 if (end) finishUnit();
                 continue;
@@ -842,17 +873,49 @@ private:
             bool any = false;
             for (const Record& v : vertices_) {
                 kept.vertices.emplace_back();
+                followerHead(e, r, v, kept.vertices.back());
                 keepGroups(e, v.body, true, kept, &kept.vertices.back());
                 any = any || !kept.vertices.back().empty();
             }
-            if (!any) kept.vertices.clear();
+            // The SEQEND's head, when it has one to keep, follows the vertices'.
+            std::vector<RawGroup> end;
+            if (seqEnd_) followerHead(e, r, *seqEnd_, end);
+            if (!end.empty()) kept.vertices.push_back(std::move(end));
+            else if (!any) kept.vertices.clear();
         }
         if (kept.parts.empty() && kept.replaced.empty() && kept.vertices.empty()) return;
+        if (std::any_of(kept.vertices.begin(), kept.vertices.end(),
+                        [](const std::vector<RawGroup>& v) { return !v.empty() && v.front().code == 5; }))
+            vertexOwners_.push_back(&e);
         KeptGroups& into = keptOf(e);
         into.parts = std::move(kept.parts);
         // After the angles' degrees kept as the entity was made.
         into.replaced.insert(into.replaced.end(), kept.replaced.begin(), kept.replaced.end());
         into.vertices = std::move(kept.vertices);
+    }
+
+    // What a VERTEX or SEQEND of a modelled polyline keeps of its head where a
+    // save would write another: its handle, its layer where it is not the
+    // polyline's, and a vertex's flags where they are not those the host
+    // writes. Its handle is then taken, as an object's would be.
+    void followerHead(const Entity& e, const Record& polyline, const Record& f, std::vector<RawGroup>& into) {
+        if (f.handle != 0 && f.handle < Database::kParked && !mapped(f.handle)) {
+            char hex[16];
+            const auto end = std::to_chars(hex, hex + sizeof hex, f.handle, 16).ptr;
+            into.push_back({5, std::string(hex, end)});
+            followersTop_ = std::max(followersTop_, f.handle + 1);
+        }
+        const RawGroup* layer = firstGroup(f, 8);
+        const RawGroup* own = firstGroup(polyline, 8);
+        if (layer && !layer->text.empty() && (!own || layer->text != own->text)) {
+            into.push_back({8, layer->text});
+            if (const Str name = decodeDxfText(layer->text); !db_->hasLayer(name))
+                (void)db_->addLayer(name, 7); // missing: not refused, as for an entity
+        }
+        if (f.type != "VERTEX" || !hasGroup(f, 70)) return;
+        const int flags = groupInt(f, 70);
+        const int written = cast<Polyline3d>(&e) ? 32 : cast<PolyfaceMesh>(&e) ? (flags & 64 ? 192 : 128) : 0;
+        if (flags != written) into.push_back({70, std::to_string(flags)});
     }
 
     void common(Entity& e, const Record& r) {
@@ -973,7 +1036,29 @@ private:
             info.isEntity = true;
             it->second = &db_->keepProxyClass(std::move(info));
         }
-        return std::make_unique<ProxyEntity>(*it->second, r.body);
+        if (!lacksCoordinate(r.body)) return std::make_unique<ProxyEntity>(*it->second, r.body);
+        std::vector<RawGroup> whole = r.body;
+        wholePoints(whole);
+        return std::make_unique<ProxyEntity>(*it->second, whole);
+    }
+
+    // A point whose y the file left out (an ELLIPSE of Dia's lacks its 21) is
+    // taken with y 0, as lenient readers take it, and written whole: strict
+    // readers refuse it as read.
+    static bool lacksCoordinate(const std::vector<RawGroup>& data) {
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            const int c = data[i].code;
+            if (c >= 10 && c <= 18 && (i + 1 == data.size() || data[i + 1].code != c + 10)) return true;
+        }
+        return false;
+    }
+
+    static void wholePoints(std::vector<RawGroup>& data) {
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            const int c = data[i].code;
+            if (c >= 10 && c <= 18 && (i + 1 == data.size() || data[i + 1].code != c + 10))
+                data.insert(data.begin() + static_cast<std::ptrdiff_t>(i + 1), RawGroup{c + 10, "0.0"});
+        }
     }
 
     // True when every group of the record is one the host writes back, with
@@ -1052,6 +1137,11 @@ private:
             e->style = db_->nameEntry(groupStr(r, 7, Str(u"Standard")));
             e->horizontalMode = static_cast<TextHorzMode>(std::clamp(groupInt(r, 72), 0, 5));
             e->verticalMode = static_cast<TextVertMode>(std::clamp(groupInt(r, 73), 0, 3));
+            // Readers place an aligned text by its alignment point: one the file
+            // left out stays out. A left, baseline text's means nothing, and is
+            // written as the host writes it.
+            e->alignmentGiven_ =
+                hasGroup(r, 11) || (e->horizontalMode == TextHorzMode::Left && e->verticalMode == TextVertMode::Base);
             if (!db_->hasTextStyle(e->style)) (void)db_->addTextStyle(e->style, Str(u"txt")); // missing: not refused
             return e;
         }
@@ -1248,6 +1338,7 @@ private:
             withFollowers_.push_back(e);
             polylineRaw_.clear();
             vertices_.clear();
+            seqEnd_.reset();
             return;
         }
         polylineRaw_.clear();
@@ -1288,6 +1379,7 @@ private:
         }
         add(std::move(e), r);
         vertices_.clear();
+        seqEnd_.reset();
     }
 
     void objects() {
@@ -1537,15 +1629,17 @@ private:
         (void)db_->setVar(Str(u"INSUNITS"), TypedValue(70, std::int16_t{0}));
         // A variable the drawing refuses (a current layer the file lacks) keeps its default.
         for (auto& [name, value] : pendingVars_) (void)db_->setVar(name, value);
-        // New handles continue after the objects kept. Handles the file gave to
-        // records not kept (vertices, layouts) may be given out again: nothing
-        // refers to them any more, and saving the same drawing twice gives the
-        // same file. New handles come after every record kept as read; the
-        // last handle there is has no next one and does not move the seed.
+        // New handles continue after the objects kept and the vertices of
+        // polylines, which keep theirs. Handles the file gave to records not
+        // kept (layouts) may be given out again: nothing refers to them any
+        // more, and saving the same drawing twice gives the same file. New handles come after every record kept as read; a
+        // handle at the top of the range (FFFFFFFFFFFFFFFF and those just
+        // below, where the drawing parks its records) has no room after it and
+        // does not move the seed, so no handle after it ever wraps to 0.
         std::uint64_t keptTop = 0;
         auto take = [&](const std::vector<KeptRecord>& list) {
             for (const KeptRecord& r : list)
-                if (const std::uint64_t h = r.handle(); h != UINT64_MAX) keptTop = std::max(keptTop, h + 1);
+                if (const std::uint64_t h = r.handle(); h < Database::kParked) keptTop = std::max(keptTop, h + 1);
         };
         for (const auto& t : kept_->tables) {
             take({t.head});
@@ -1553,13 +1647,40 @@ private:
         }
         for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) take(*list);
         for (const Entity* e : withFollowers_) take(e->keptGroups()->followers);
-        std::uint64_t top = std::max<std::uint64_t>(keptTop, 0x20);
+        dropTakenVertexHandles();
+        std::uint64_t top = std::max<std::uint64_t>({keptTop, followersTop_, 0x20});
         db_->forEachObject([&](std::uint64_t h, const DbObject*) {
             if (h < Database::kParked) top = std::max(top, h + 1);
         });
         db_->seed_ = db_->unpark(top);
     }
 
+    // A vertex keeps its handle only while no other record has it (a file may
+    // give a handle twice, and an object read later may have it) and it lies
+    // above those of the records a save adds where the file lacks them (below
+    // 0x20): else a save gives it a fresh one, which the next save keeps.
+    void dropTakenVertexHandles() {
+        if (vertexOwners_.empty()) return;
+        std::set<std::uint64_t> taken;
+        auto add = [&](const std::vector<KeptRecord>& list) {
+            for (const KeptRecord& r : list) taken.insert(r.handle());
+        };
+        for (const auto& t : kept_->tables) {
+            add({t.head});
+            add(t.records);
+        }
+        for (const auto* list : {&kept_->blocks, &kept_->paperEntities, &kept_->objects}) add(*list);
+        for (const Entity* e : withFollowers_) add(e->keptGroups()->followers);
+        for (Entity* e : vertexOwners_)
+            for (std::vector<RawGroup>& v : keptOf(*e).vertices) {
+                if (v.empty() || v.front().code != 5) continue;
+                std::uint64_t h = 0;
+                std::from_chars(v.front().text.data(), v.front().text.data() + v.front().text.size(), h, 16);
+                if (h < kFixedRecords || mapped(h) || !taken.insert(h).second) v.erase(v.begin());
+            }
+    }
+
+    static constexpr std::uint64_t kFixedRecords = 0x20;
     // Few records take fewer bytes than this (a LINE of the host's takes twice as many).
     static constexpr std::size_t kLeastRecordBytes = 64;
     DxfTokens tokens_;
@@ -1592,6 +1713,9 @@ private:
     std::vector<KeptRecord> polylineRaw_;
     Record polylineHead_;
     std::vector<Record> vertices_;
+    std::optional<Record> seqEnd_;
+    std::vector<Entity*> vertexOwners_; // modelled polylines whose vertices keep handles
+    std::uint64_t followersTop_ = 0;    // past the handles the vertices of modelled polylines keep
     std::vector<std::pair<Hatch*, std::vector<std::vector<std::uint64_t>>>> pendingHatches_;
     std::vector<std::pair<ObjectId, std::vector<std::uint64_t>>> pendingReactors_;
     std::vector<std::pair<Entity*, std::uint64_t>> pendingMaterials_;

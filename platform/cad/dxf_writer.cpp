@@ -1007,9 +1007,44 @@ private:
 
     // The unused groups of vertex i of a polyline, when the vertices are still those read.
     void keptVertex(const DbObject& obj, std::size_t i, std::size_t count) {
-        if (const KeptGroups* k = obj.keptGroups())
-            if (k->vertices.size() == count && i < count)
-                for (const RawGroup& g : k->vertices[i]) out_.raw(g.code, g.text);
+        if (const std::vector<RawGroup>* groups = follower(obj, i, count); groups && i < count)
+            for (const RawGroup& g : *groups)
+                if (g.code != 5 && g.code != 8 && g.code != 70) out_.raw(g.code, g.text);
+    }
+
+    // What a file gave follower i of a polyline of count vertices (a VERTEX,
+    // or at count its SEQEND): the groups the host does not write, and the
+    // head (handle 5, layer 8, flags 70) where it writes another. Null when
+    // nothing is kept or the vertices are no longer those read.
+    static const std::vector<RawGroup>* follower(const DbObject& obj, std::size_t i, std::size_t count) {
+        const KeptGroups* k = obj.keptGroups();
+        if (!k || (k->vertices.size() != count && k->vertices.size() != count + 1) || i >= k->vertices.size())
+            return nullptr;
+        return &k->vertices[i];
+    }
+    static const RawGroup* headGroup(const std::vector<RawGroup>* groups, int code) {
+        if (groups)
+            for (const RawGroup& g : *groups)
+                if (g.code == code) return &g;
+        return nullptr;
+    }
+    // A follower's handle, layer and, for a vertex, flags: as read, else the host's.
+    void followerHandleAndLayer(const Entity& owner, std::uint64_t ownerHandle, const std::vector<RawGroup>* read) {
+        if (const RawGroup* h = headGroup(read, 5)) {
+            std::uint64_t v = 0;
+            std::from_chars(h->text.data(), h->text.data() + h->text.size(), v, 16);
+            out_.handle(5, v);
+        } else {
+            out_.handle(5, out_.fresh());
+        }
+        out_.handle(330, ownerHandle);
+        out_.str(100, "AcDbEntity");
+        if (const RawGroup* l = headGroup(read, 8)) out_.raw(8, l->text);
+        else out_.str(8, owner.layer());
+    }
+    void vertexFlags(const std::vector<RawGroup>* read, int flags) {
+        if (const RawGroup* f = headGroup(read, 70)) out_.raw(70, f->text);
+        else out_.integer(70, flags);
     }
 
     // Reactors that are still in the drawing; an erased one is not written.
@@ -1053,26 +1088,25 @@ private:
         const std::size_t records = vertices.size() + faces.size();
         std::size_t at = 0;
         for (const auto& v : vertices) {
-            vertexHead(e, h);
+            const std::vector<RawGroup>* read = follower(e, at, records);
+            vertexHead(e, h, read);
             o.str(100, "AcDbPolyFaceMeshVertex");
             o.point(10, v);
-            o.integer(70, 192);
+            vertexFlags(read, 192);
             keptVertex(e, at++, records);
         }
         for (const auto& f : faces) {
+            const std::vector<RawGroup>* read = follower(e, at, records);
             out_.str(0, "VERTEX");
-            out_.handle(5, out_.fresh());
-            out_.handle(330, h);
-            out_.str(100, "AcDbEntity");
-            out_.str(8, e.layer());
+            followerHandleAndLayer(e, h, read);
             out_.str(100, "AcDbFaceRecord");
             o.point(10, {});
-            o.integer(70, 128);
+            vertexFlags(read, 128);
             for (int k = 0; k < 4; ++k)
                 if (f[static_cast<std::size_t>(k)] != 0 || k < 3) o.integer(71 + k, f[static_cast<std::size_t>(k)]);
             keptVertex(e, at++, records);
         }
-        seqEnd(e, h);
+        seqEnd(e, h, records);
     }
 
     void surface(const Surface& sf) {
@@ -1163,21 +1197,15 @@ private:
         xdata(m);
     }
 
-    void vertexHead(const Entity& owner, std::uint64_t ownerHandle) {
+    void vertexHead(const Entity& owner, std::uint64_t ownerHandle, const std::vector<RawGroup>* read) {
         out_.str(0, "VERTEX");
-        out_.handle(5, out_.fresh());
-        out_.handle(330, ownerHandle);
-        out_.str(100, "AcDbEntity");
-        out_.str(8, owner.layer());
+        followerHandleAndLayer(owner, ownerHandle, read);
         out_.str(100, "AcDbVertex");
     }
 
-    void seqEnd(const Entity& owner, std::uint64_t ownerHandle) {
+    void seqEnd(const Entity& owner, std::uint64_t ownerHandle, std::size_t count) {
         out_.str(0, "SEQEND");
-        out_.handle(5, out_.fresh());
-        out_.handle(330, ownerHandle);
-        out_.str(100, "AcDbEntity");
-        out_.str(8, owner.layer());
+        followerHandleAndLayer(owner, ownerHandle, follower(owner, count, count));
     }
 
     static int curveFlag(PolylineCurve c) {
@@ -1236,7 +1264,7 @@ private:
             o.num(41, t->widthFactor);
             o.str(7, styleOf(*t));
             o.integer(72, static_cast<int>(t->horizontalMode));
-            o.point(11, t->alignmentPoint);
+            if (t->alignmentPointGiven() || t->alignmentPoint != t->position) o.point(11, t->alignmentPoint);
             kept(e, "AcDbText");
             o.str(100, "AcDbText");
             o.integer(73, static_cast<int>(t->verticalMode));
@@ -1269,14 +1297,15 @@ private:
             xdata(e);
             for (std::size_t i = 0; i < p2->vertices.size(); ++i) {
                 const auto& v = p2->vertices[i];
-                vertexHead(e, h);
+                const std::vector<RawGroup>* read = follower(e, i, p2->vertices.size());
+                vertexHead(e, h, read);
                 o.str(100, "AcDb2dVertex");
                 o.point(10, v.point);
                 o.num(42, v.bulge);
-                o.integer(70, 0);
+                vertexFlags(read, 0);
                 keptVertex(e, i, p2->vertices.size());
             }
-            seqEnd(e, h);
+            seqEnd(e, h, p2->vertices.size());
         } else if (auto* p3 = cast<Polyline3d>(&e)) {
             entityHead(e, "POLYLINE", h, ms);
             o.str(100, "AcDb3dPolyline");
@@ -1288,13 +1317,14 @@ private:
             kept(e, "AcDb3dPolyline");
             xdata(e);
             for (std::size_t i = 0; i < p3->vertices.size(); ++i) {
-                vertexHead(e, h);
+                const std::vector<RawGroup>* read = follower(e, i, p3->vertices.size());
+                vertexHead(e, h, read);
                 o.str(100, "AcDb3dPolylineVertex");
                 o.point(10, p3->vertices[i]);
-                o.integer(70, 32);
+                vertexFlags(read, 32);
                 keptVertex(e, i, p3->vertices.size());
             }
-            seqEnd(e, h);
+            seqEnd(e, h, p3->vertices.size());
         } else if (auto* pf = cast<PolyfaceMesh>(&e)) {
             polyface(e, pf->vertices, pf->faces);
         } else if (auto* sf = cast<Surface>(&e)) {
@@ -1369,6 +1399,9 @@ private:
         }
         o.integer(75, 0);
         o.integer(76, static_cast<int>(ht.patternType));
+        // A solid fill has no lines to turn, but keeps the angle a file gave it.
+        if (ht.isSolid() && ht.patternAngle() != 0)
+            o.num(52, degreesOf(&ht, 52, ht.patternAngle(), ht.patternDegreesRead()));
         if (!ht.isSolid()) {
             const double degrees = degreesOf(&ht, 52, ht.patternAngle(), ht.patternDegreesRead());
             o.num(52, degrees);

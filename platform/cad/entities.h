@@ -158,10 +158,14 @@ public:
     SharedName<NoStyle> style;
     TextHorzMode horizontalMode = TextHorzMode::Left;
     TextVertMode verticalMode = TextVertMode::Base;
+    // False for an aligned text read from a file that gave it no alignment
+    // point (group 11): it is saved without one while the point is its position.
+    bool alignmentPointGiven() const { return alignmentGiven_; }
 
 private:
     friend class DxfReader;
     FileDegrees rotationRead_;
+    bool alignmentGiven_ = true;
     double rotation_ = 0;
 };
 

@@ -52,6 +52,21 @@ struct Segment {
     }
 };
 
+// An arc's end angle moved on by whole turns until it lies at or after its start
+// (after it, with afterStart, so that an arc of no sweep runs a whole turn).
+// Angles many turns apart take one step rather than a turn at a time, and an
+// angle too large for a turn to move it (or not finite) is left where it is.
+inline double arcEndAfter(double start, double end, bool afterStart = false) {
+    const double turn = 2 * std::numbers::pi;
+    if (start - end > 4 * turn) end = start - std::fmod(start - end, turn);
+    while (end < start || (afterStart && end == start)) {
+        const double next = end + turn;
+        if (!(next > end)) break;
+        end = next;
+    }
+    return end;
+}
+
 // The segments of a polyline in order; a closed one ends with its closing segment.
 std::vector<Segment> segmentsOf(const Polyline& pl);
 

@@ -232,9 +232,7 @@ std::vector<Point3d> entityPoints(const Entity& e) {
     if (auto* t = cast<Text>(&e)) return {t->position};
     if (auto* c = cast<Circle>(&e)) return circlePoints(c->center, c->radius, 0, 2 * std::numbers::pi);
     if (auto* a = cast<Arc>(&e)) {
-        double end = a->endAngle();
-        while (end < a->startAngle()) end += 2 * std::numbers::pi;
-        return circlePoints(a->center, a->radius, a->startAngle(), end);
+        return circlePoints(a->center, a->radius, a->startAngle(), arcEndAfter(a->startAngle(), a->endAngle()));
     }
     std::vector<Point3d> pts;
     if (auto* pl = cast<Polyline>(&e)) {

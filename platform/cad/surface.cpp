@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "cad/database.h"
+#include "cad/segment.h"
 
 namespace lv::cad {
 
@@ -129,8 +130,7 @@ std::vector<Point3d> curvePoints(const Entity& e) {
         if (c->radius > 0) pts = arcPoints(c->center, c->radius, c->normal, 0, 2 * std::numbers::pi, kCircleChords);
         if (!pts.empty()) pts.back() = pts.front();
     } else if (auto* a = cast<Arc>(&e)) {
-        double end = a->endAngle();
-        while (end <= a->startAngle()) end += 2 * std::numbers::pi;
+        const double end = arcEndAfter(a->startAngle(), a->endAngle(), true);
         if (a->radius > 0) pts = arcPoints(a->center, a->radius, a->normal, a->startAngle(), end, kCircleChords);
     } else if (auto* s = cast<Spline>(&e)) {
         pts = s->fitPoints.empty() ? s->controlPoints : s->fitPoints;

@@ -8,6 +8,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
+#include "text/format.h"
 #include "vachtracngang.h"
 
 using lv::Str;
@@ -42,6 +43,16 @@ Str datCacCoc(htcamcoccatngangtrentuyen& lop, const ThanhTimTuyen& thanh, const 
     const CDocData& doc = layCDocData();
     const double tyle = static_cast<double>(layCData().tylebandodiahinh);
     double g = doc.laylytrinhtuchuoi(chay);
+    // More lines than the station commands' lists hold (a piece of a 1e308
+    // coordinate) would be drawn for ever: none are, and the user is told.
+    const double khoang = static_cast<double>(layCData().khoangcachcoc);
+    const double soCoc = (std::min(pv.s1, pv.b) - g) / khoang;
+    if (pv.chua(g) && !(soCoc <= htcamcoccatngangtrentuyen::kSoVachToiDa)) {
+        lv::cad::commandLine().print(lv::format(u"\nThanh tim đường cần hơn %d cọc trong phạm vi cắm, quá số trắc "
+                                                u"ngang chương trình quản lý: kiểm tra tọa độ tim đường",
+                                                htcamcoccatngangtrentuyen::kSoVachToiDa));
+        return chay;
+    }
     while (pv.chua(g)) {
         Point3d p;
         double goc = 0;
