@@ -32,7 +32,7 @@ TEST_F(ThamSoBanDau, OkStoresEveryFieldAsTyped) {
           {K::Type, H::IDC_CAOCHUGHICHU, Str("1.5"), 0},
           {K::Type, H::IDC_CAOCHUTENCOC, Str("2.5"), 0},
           {K::Type, H::IDC_CAOCHUCAODO, Str("0.75"), 0},
-          {K::Ok}});
+          {K::Ok, 0, Str(), 0}});
     EXPECT_EQ(layCDocData().dcnam_macdinh1, 100);
     EXPECT_EQ(layCDocData().lytrinhdautuyen, Str("2345"));
     EXPECT_EQ(layCData().tylebandodiahinh, 500);
@@ -58,7 +58,7 @@ TEST_F(ThamSoBanDau, SpeedOutsideTheListIsKeptAndCancelChangesNothing) {
     chay({{K::Select, H::IDC_VANTOC, {}, 0},
           {K::Type, H::IDC_LYTRINHDAUTUYEN, Str("9+000"), 0},
           {K::Type, H::IDC_TYLE, Str("200"), 0},
-          {K::Cancel}});
+          {K::Cancel, 0, Str(), 0}});
     EXPECT_EQ(layCDocData().dcnam_macdinh1, 50);
     EXPECT_EQ(layCDocData().lytrinhdautuyen, truoc);
     EXPECT_EQ(layCData().tylebandodiahinh, 1000);
