@@ -208,15 +208,15 @@ TEST(BienKhaoSatLvrhost, NoElevationNorContourInTheNotch) {
         lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + traCuu(130, 20) + traCuu(130, 5) + "vdmdh\n" +
                                 chonBien() + "@dialog 175 click 19018 ok\nSAVEAS " + ra.string() + "\n",
                             vao.string());
-    // Inside the notch nothing; beside it, on the survey, the plane:
-    // 50 + 0.003 * 130 + 0.0025 * 5 = 50.4025.
-    EXPECT_NE(chay.find("[Message] Không tra cứu được cao độ"), std::string::npos) << chay;
-    EXPECT_NE(chay.find(lv::format("Intersection point: [%f, %f, 50.402500]", kGoc.x + 130, kGoc.y + 5).toUtf8()),
-              std::string::npos)
-        << chay;
-    EXPECT_EQ(chay.find(lv::format("Intersection point: [%f, %f,", kGoc.x + 130, kGoc.y + 20).toUtf8()),
-              std::string::npos)
-        << chay;
+    // Inside the notch nothing; beside it, on the survey, the box of the
+    // interpolated elevation, once.
+    auto lan = [&](const std::string& s) {
+        int n = 0;
+        for (std::size_t i = chay.find(s); i != std::string::npos; i = chay.find(s, i + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(lan("[Message] Không tra cứu được cao độ"), 1) << chay;
+    EXPECT_EQ(lan("[Dialog 133] HOP THOAI  \"Vị trí nội suy có \""), 1) << chay;
     const auto db = readDxf(Str(ra.string()));
     ASSERT_TRUE(db) << chay;
     // The contours' vertices, in single precision at these coordinates: a

@@ -82,7 +82,7 @@ TEST(CaoDoHang, RowsOfTheNaturalGroundText) {
         {"a marker after the elevation", u"3.5 101.2 *\r\n-2 100\r\n", {{3.5, 101.2}, {-2, 100}}},
         {"a row of three characters or less", u"12\r\n-2 100\r\n", {{-2, 100}}},
         {"a row without a blank", u"102.5\r\n", {{0, 102.5}}},
-        {"the last row without its line end", u"-2 100\r\n4 99", {{-2, 100}}},
+        {"the last row without its line end", u"-2 100\r\n4 99", {{-2, 100}, {4, 99}}},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
