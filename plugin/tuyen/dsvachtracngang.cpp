@@ -27,15 +27,21 @@ bool trung(const VachTN& a, const VachTN& b) {
 
 } // namespace
 
+bool chonvachtracngang(std::vector<ObjectId>& chon) {
+    chon.clear();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    lv::cad::SelectionFilter loc;
+    loc.kinds = {Str("LWPOLYLINE")};
+    loc.layers = {layCData().tenlayer[kLopViTriCatNgang]};
+    return db && lv::cad::selectAll(*db, loc, chon) == lv::cad::InputStatus::Normal;
+}
+
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
     ds.clear();
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
-    lv::cad::SelectionFilter loc;
-    loc.kinds = {Str("LWPOLYLINE")};
-    loc.layers = {layCData().tenlayer[kLopViTriCatNgang]};
-    if (!db || lv::cad::selectAll(*db, loc, chon) != lv::cad::InputStatus::Normal) {
+    if (!chonvachtracngang(chon)) {
         lv::cad::commandLine().print(
             Str("\nBan chua cam coc, ban nhan PSC nhan OK de dinh vi coc truoc khi dien ten coc"));
         chon.clear();

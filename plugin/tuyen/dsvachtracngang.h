@@ -16,6 +16,9 @@ struct VachTN {
     double khoa = 0; // metres of the chainage text
 };
 
+// The position lines on the route's station-line layer; false when the drawing has none.
+bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
+
 // Every station line of the current route (the notice "Ban chua cam coc..."
 // when there is none), in chainage order, equal chainages in drawing order;
 // of two lines on one point (within 0.001) a main-point or named line stays,

@@ -29,10 +29,7 @@ int htcamcoccatngangtrentuyen::xoavachcamcoctruoc(const Str& dauTuyen, const Str
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
-    lv::cad::SelectionFilter loc;
-    loc.kinds = {Str("LWPOLYLINE")};
-    loc.layers = {layCData().tenlayer[kLopViTriCatNgang]};
-    if (!db || lv::cad::selectAll(*db, loc, chon) != lv::cad::InputStatus::Normal) return 0;
+    if (!chonvachtracngang(chon)) return 0;
     // A range that reaches an end of the route takes the lines beyond it too:
     // the old route may have been longer.
     constexpr double kVoCung = std::numeric_limits<double>::infinity();

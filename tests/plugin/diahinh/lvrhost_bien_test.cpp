@@ -19,6 +19,7 @@
 #include "cad/database.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
+#include "hang_tunhien.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
@@ -26,27 +27,10 @@
 
 using namespace lv::cad;
 using lv::Str;
+using lvtest::docHang;
+using lvtest::Hang;
 
 namespace {
-
-struct Hang {
-    double offset, z;
-};
-
-std::vector<Hang> docHang(const Str& tn) {
-    std::vector<Hang> ra;
-    const std::string s = tn.toUtf8();
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t j = s.find('\n', i);
-        if (j == std::string::npos) j = s.size();
-        const std::string dong = s.substr(i, j - i);
-        i = j + 1;
-        const std::size_t trang = dong.find(' ');
-        if (trang == std::string::npos) continue;
-        ra.push_back({std::stod(dong.substr(0, trang)), std::stod(dong.substr(trang + 1))});
-    }
-    return ra;
-}
 
 std::unique_ptr<banvetracngang::TepDuAn> docDuAn(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -4,10 +4,12 @@
 // program opens; and the station lines read back from a saved file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/dxf.h"
@@ -196,6 +198,28 @@ inline std::vector<std::pair<Str, Str>> docLyTrinhThanh(lv::cad::Database& db) {
         EXPECT_EQ(pl->close(), lv::cad::Status::Ok);
     }
     return ra;
+}
+
+// The rows of the curve table drawn at (0, y0), texts left to right (L = 1.25).
+inline std::vector<std::vector<std::string>> bangCong(lv::cad::Database& db, double y0) {
+    const double L = 1.25;
+    std::vector<std::vector<std::string>> ra;
+    for (int k = 1;; ++k) {
+        const double y = y0 - 2 * L - 1.5 * L * (k - 1) - L;
+        std::vector<std::pair<double, std::string>> o;
+        for (const lv::cad::ObjectId& id : db.modelSpace()) {
+            lv::cad::Text* t = nullptr;
+            if (db.openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
+            if (t->layer() == Str("0") && std::fabs(t->alignmentPoint.y - y) < 1e-6 && t->alignmentPoint.x < 200)
+                o.emplace_back(t->alignmentPoint.x, t->text.toUtf8());
+            EXPECT_EQ(t->close(), lv::cad::Status::Ok);
+        }
+        if (o.empty()) return ra;
+        std::sort(o.begin(), o.end());
+        std::vector<std::string> hang;
+        for (const auto& [x, s] : o) hang.push_back(s);
+        ra.push_back(hang);
+    }
 }
 
 } // namespace lvtest

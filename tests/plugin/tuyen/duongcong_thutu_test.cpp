@@ -23,6 +23,7 @@
 #include "tuyen_khaosat.h"
 
 using lv::Str;
+using lvtest::bangCong;
 
 namespace {
 
@@ -47,28 +48,6 @@ constexpr double kTam[2][2] = {{194.6032, 200}, {505.3968, -80}};
 std::vector<std::uint8_t> docByte(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The rows of the curve table drawn at (0, y0), texts left to right (L = 1.25).
-std::vector<std::vector<std::string>> bangCong(lv::cad::Database& db, double y0) {
-    const double L = 1.25;
-    std::vector<std::vector<std::string>> ra;
-    for (int k = 1;; ++k) {
-        const double y = y0 - 2 * L - 1.5 * L * (k - 1) - L;
-        std::vector<std::pair<double, std::string>> o;
-        for (const lv::cad::ObjectId& id : db.modelSpace()) {
-            lv::cad::Text* t = nullptr;
-            if (db.openAs(id, lv::cad::OpenMode::Read, t) != lv::cad::Status::Ok) continue;
-            if (t->layer() == Str("0") && std::fabs(t->alignmentPoint.y - y) < 1e-6 && t->alignmentPoint.x < 200)
-                o.emplace_back(t->alignmentPoint.x, t->text.toUtf8());
-            EXPECT_EQ(t->close(), lv::cad::Status::Ok);
-        }
-        if (o.empty()) return ra;
-        std::sort(o.begin(), o.end());
-        std::vector<std::string> hang;
-        for (const auto& [x, s] : o) hang.push_back(s);
-        ra.push_back(hang);
-    }
 }
 
 void kiemBang(lv::cad::Database& db, double y0, const std::string& lan) {
