@@ -85,7 +85,7 @@ inline std::string dungTuyenLuoiQuocGia(DiemLuoi goc = kGocLuoiQuocGia, int khoa
     for (int k = 1; k <= 4; ++k) {
         const CongLuoi& c = kCongLuoiQuocGia[k - 1];
         s += "cn\n" + diem(giuaThangLuoi(k)) + diem(giuaThangLuoi(k + 1)) +
-             lv::format("@dialog 179 type 1061 %s type 1024 %g type 1026 %g ok\n", c.ten, c.R, c.Ls).toUtf8();
+             lv::format("@dialog 179 type 1061 %s type 1024 %g type 1026 %g ok\n", lv::Str(c.ten), c.R, c.Ls).toUtf8();
     }
     s += "dmb\n";
     for (int k = 1; k <= 5; ++k) {
