@@ -19,6 +19,7 @@
 #include "cad/database.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
+#include "file_text.h"
 #include "hang_tunhien.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
@@ -33,8 +34,7 @@ using lvtest::Hang;
 namespace {
 
 std::unique_ptr<banvetracngang::TepDuAn> docDuAn(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> b = lvtest::fileBytes(p);
     auto da = std::make_unique<banvetracngang::TepDuAn>();
     if (banvetracngang::docTep(b, *da) != httracngangthongso::KetQuaDocDuAn::Xong) return nullptr;
     return da;

@@ -17,6 +17,7 @@
 
 #include "banvetracngang/tepduan.h"
 #include "banvetuyen.h"
+#include "file_text.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
@@ -79,11 +80,6 @@ std::string congSauCamCoc() {
 std::string bdtntd() {
     return "bdtntd\n@dialog 108 type 1071 20 type 1072 20 ok\n" + diem({605, -60}) +
            "@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n2000,0\n@dialog 19005 ok\n";
-}
-
-std::vector<std::uint8_t> docByte(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 class CamCocLai : public ::testing::Test {
@@ -214,8 +210,8 @@ TEST_F(CamCocLai, ACurveMadeAgainReachesTheTableTheProjectTheProfileAndThePlan) 
 
     // The saved project's curve list: what the profile draws.
     auto a = std::make_unique<banvetracngang::TepDuAn>(), b = std::make_unique<banvetracngang::TepDuAn>();
-    ASSERT_EQ(banvetracngang::docTep(docByte(tep("truoc.lvr")), *a), httracngangthongso::KetQuaDocDuAn::Xong);
-    ASSERT_EQ(banvetracngang::docTep(docByte(tep("sau.lvr")), *b), httracngangthongso::KetQuaDocDuAn::Xong);
+    ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(tep("truoc.lvr")), *a), httracngangthongso::KetQuaDocDuAn::Xong);
+    ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(tep("sau.lvr")), *b), httracngangthongso::KetQuaDocDuAn::Xong);
     ASSERT_EQ(a->soduongcongnam, 4);
     ASSERT_EQ(b->soduongcongnam, 4);
     EXPECT_NEAR(a->dc_bankinh[3], 90, 1e-6);
