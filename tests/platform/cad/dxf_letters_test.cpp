@@ -14,6 +14,7 @@
 
 #include "cad/database.h"
 #include "cad/dxf.h"
+#include "cad/dxf_codepage.h"
 #include "cad/entities.h"
 #include "cad/tables.h"
 #include "dxf_audit.h"
@@ -521,5 +522,67 @@ TEST(CadDxfLetters, EveryVowelIsSavedInThePagesOwnFormWhateverTheOrderOfItsMarks
             EXPECT_NE(read.find("LAYER " + name + "\n"), std::string::npos) << copy << "\n" << read;
             EXPECT_NE(read.find("TEXT " + name + " ON " + name + "\n"), std::string::npos) << copy << "\n" << read;
         }
+    }
+}
+
+// A letter whose marks come partly in the letter itself and partly apart, in
+// any order, is written as ANSI_1258 holds it (what earlier builds saved of
+// "ộ", ọ and an escaped circumflex, included); marks that make no letter of
+// the page, and other pages, are written as before.
+TEST(CadDxfLetters, LettersPartlyJoinedAreWrittenAsThePageHoldsThem) {
+    struct Case {
+        const char* text; // in the host's form
+        const char* ansi1258;
+    };
+    const Case cases[] = {
+        {"\\U+1ECD\\U+0302", "\xF4\xF2"},                   // ọ, circumflex: ô, dot below
+        {"\\U+00F3\\U+0302", "\xF4\xEC"},                   // ó (a byte of the page), circumflex: ô, acute
+        {"\\U+00E0\\U+0306", "\xE3\xCC"},                   // à, breve: ă, grave
+        {"\\U+1EE5\\U+031B", "\xFD\xF2"},                   // ụ, horn: ư, dot below
+        {"U\\U+0309\\U+031B", "\xDD\xD2"},                  // U, hook, horn: Ư, hook
+        {"\\U+00C2\\U+0323", "\xC2\xF2"},                   // Â, dot below, as before
+        {"a\\U+0301", "a\xEC"},                             // á apart stays apart
+        {"\\U+00E1", "\xE1"},                               // á the page holds
+        {"a\\U+031B\\U+0323", "a\\U+031B\xF2"},             // no a with a horn
+        {"x\\U+0323\\U+0302", "x\xF2\\U+0302"},             // nor an x with a circumflex
+        {"o\\U+0301\\U+0323\\U+0302", "o\xEC\xF2\\U+0302"}, // two tone marks
+        {"\\U+1ED9\\U+0302", "\xF4\xF2\\U+0302"},           // two circumflexes
+        {"o\\U+0302\\U+0302", "\xF4\\U+0302"},
+    };
+    const DxfCodePage page = *DxfCodePage::known("ANSI_1258");
+    for (const Case& c : cases) {
+        std::string bytes;
+        page.encode(c.text, bytes);
+        EXPECT_EQ(bytes, c.ansi1258) << c.text;
+    }
+    std::string latin;
+    DxfCodePage::known("ANSI_1252")->encode("o\\U+0323\\U+0302 \\U+1ECD\\U+0302", latin);
+    EXPECT_EQ(latin, "o\\U+0323\\U+0302 \\U+1ECD\\U+0302");
+}
+
+// Layers whose names become the same bytes only once their marks are put in
+// the page's order stay apart, each with its colour: the first written in
+// the page, the others with their escapes, as with letters joined.
+TEST(CadDxfLetters, NamesAlikeOnlyOnceTheirMarksAreOrderedStayApart) {
+    // ọ and an escaped circumflex, as earlier builds saved "ộ"; o and the two
+    // marks in escapes; ộ in one escape.
+    const std::string names[] = {"Cao o\xF2\\U+0302", "Cao o\\U+0302\\U+0323", "Cao \\U+1ED9"};
+    const std::string original = tempPath("ordered-names.dxf"), copy = tempPath("ordered-names-saved.dxf");
+    write(original, releaseAndPage("AC1015", "ANSI_1258") + layerTable({{names[0], 1}, {names[1], 2}, {names[2], 3}}) +
+                        entities(line(names[0]) + line(names[1]) + line(names[2])));
+    ASSERT_TRUE(savedTwice(original, copy, "ordered"));
+    const std::string saved = fileText(copy);
+    EXPECT_NE(saved.find("\n  2\nCao \xF4\xF2\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\n  2\nCao o\\U+0302\\U+0323\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\n  2\nCao \\U+1ED9\n"), std::string::npos) << saved;
+    auto back = readDxf(Str(copy));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->peekAs<SymbolTable>(back->layerTableId())->recordIds().size(), 4u); // with "0"
+    const Str read[] = {Str(u"Cao \u00F4\u0323"), Str(u"Cao o\u0302\u0323"), Str(u"Cao \u1ED9")};
+    for (int k = 0; k < 3; ++k) {
+        const LayerRecord* layer = layerNamed(*back, read[k]);
+        ASSERT_TRUE(layer) << k;
+        EXPECT_EQ(layer->colorIndex, k + 1);
+        EXPECT_EQ(back->peekAs<Entity>(back->modelSpace()[static_cast<std::size_t>(k)])->layer(), read[k]) << k;
     }
 }
