@@ -574,10 +574,11 @@ struct PageLetter {
 std::optional<PageLetter> lettersMarksApart(std::string_view text, std::size_t at) {
     const long unit = escapeAt(text, at);
     std::size_t length = unit < 0 ? 1 : 7;
+    const long next = escapeAt(text, at + length);
+    if (!isToneMark(next) && !isShapeMark(next)) return std::nullopt;
     LetterParts parts = partsOf(unit < 0 ? static_cast<unsigned char>(text[at]) : static_cast<char32_t>(unit));
     bool shapeApart = false;
-    for (long mark = escapeAt(text, at + length); isToneMark(mark) || isShapeMark(mark);
-         mark = escapeAt(text, at + length)) {
+    for (long mark = next; isToneMark(mark) || isShapeMark(mark); mark = escapeAt(text, at + length)) {
         char32_t& slot = isToneMark(mark) ? parts.tone : parts.shape;
         if (slot) return std::nullopt;
         slot = static_cast<char32_t>(mark);
