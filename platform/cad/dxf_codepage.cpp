@@ -415,20 +415,23 @@ char32_t tonedLetter(char32_t base, char32_t mark) {
     return 0;
 }
 
+// The letters of ANSI_1258 a Latin letter and a combining circumflex, breve
+// or horn stand for.
+struct MarkedLetter {
+    char latin;
+    char16_t mark, letter;
+};
+constexpr MarkedLetter kMarked[] = {
+    {'A', 0x0302, 0x00C2}, {'a', 0x0302, 0x00E2}, {'E', 0x0302, 0x00CA}, {'e', 0x0302, 0x00EA},
+    {'O', 0x0302, 0x00D4}, {'o', 0x0302, 0x00F4}, {'A', 0x0306, 0x0102}, {'a', 0x0306, 0x0103},
+    {'O', 0x031B, 0x01A0}, {'o', 0x031B, 0x01A1}, {'U', 0x031B, 0x01AF}, {'u', 0x031B, 0x01B0},
+};
+
 // The letter of ANSI_1258 that a Latin letter and a combining circumflex,
 // breve or horn stand for, 0 when none.
 char32_t markedLetter(char32_t base, long mark) {
-    struct Marked {
-        char base;
-        char16_t mark, letter;
-    };
-    static constexpr Marked kMarked[] = {
-        {'A', 0x0302, 0x00C2}, {'a', 0x0302, 0x00E2}, {'E', 0x0302, 0x00CA}, {'e', 0x0302, 0x00EA},
-        {'O', 0x0302, 0x00D4}, {'o', 0x0302, 0x00F4}, {'A', 0x0306, 0x0102}, {'a', 0x0306, 0x0103},
-        {'O', 0x031B, 0x01A0}, {'o', 0x031B, 0x01A1}, {'U', 0x031B, 0x01AF}, {'u', 0x031B, 0x01B0},
-    };
-    for (const Marked& m : kMarked)
-        if (static_cast<char32_t>(m.base) == base && m.mark == mark) return m.letter;
+    for (const MarkedLetter& m : kMarked)
+        if (static_cast<char32_t>(m.latin) == base && m.mark == mark) return m.letter;
     return 0;
 }
 
@@ -527,6 +530,64 @@ bool startsEscape(std::string_view text) {
     for (std::size_t k = 2; k < 6; ++k)
         if (hexValue(static_cast<unsigned char>(text[k])) < 0) return false;
     return true;
+}
+
+bool isToneMark(long mark) {
+    return mark == 0x0300 || mark == 0x0301 || mark == 0x0303 || mark == 0x0309 || mark == 0x0323;
+}
+bool isShapeMark(long mark) { return mark == 0x0302 || mark == 0x0306 || mark == 0x031B; }
+
+// A letter taken apart: its Latin letter (the letter itself when it has no
+// mark), its circumflex, breve or horn and its tone mark (0 when none).
+struct LetterParts {
+    char32_t latin, shape, tone;
+};
+LetterParts partsOf(char32_t letter) {
+    // Toned letters the page holds as one byte.
+    static constexpr char16_t kHeld[][3] = {
+        {0x00C0, 'A', 0x0300}, {0x00C1, 'A', 0x0301}, {0x00C8, 'E', 0x0300}, {0x00C9, 'E', 0x0301},
+        {0x00CD, 'I', 0x0301}, {0x00D3, 'O', 0x0301}, {0x00D9, 'U', 0x0300}, {0x00DA, 'U', 0x0301},
+        {0x00E0, 'a', 0x0300}, {0x00E1, 'a', 0x0301}, {0x00E8, 'e', 0x0300}, {0x00E9, 'e', 0x0301},
+        {0x00ED, 'i', 0x0301}, {0x00F3, 'o', 0x0301}, {0x00F9, 'u', 0x0300}, {0x00FA, 'u', 0x0301},
+    };
+    LetterParts parts{letter, 0, 0};
+    if (const TonedLetter* t = tonedLetter(letter)) parts = {t->base, 0, t->mark};
+    for (const auto& h : kHeld)
+        if (h[0] == letter) parts = {h[1], 0, h[2]};
+    for (const MarkedLetter& m : kMarked)
+        if (m.letter == parts.latin) {
+            parts.latin = static_cast<char32_t>(m.latin);
+            parts.shape = m.mark;
+        }
+    return parts;
+}
+
+// A Vietnamese letter at text[at] (in the host's form) followed by combining
+// marks in escapes, a circumflex, breve or horn among them, in whatever order
+// and whatever marks the letter holds itself: the letter of ANSI_1258 it is
+// with its tone mark (0 when none), and the length of text it spans. Nothing
+// when the marks give no such letter (two tone marks, a horn on an "a").
+struct PageLetter {
+    char32_t letter, tone;
+    std::size_t length;
+};
+std::optional<PageLetter> lettersMarksApart(std::string_view text, std::size_t at) {
+    const long unit = escapeAt(text, at);
+    std::size_t length = unit < 0 ? 1 : 7;
+    const long next = escapeAt(text, at + length);
+    if (!isToneMark(next) && !isShapeMark(next)) return std::nullopt;
+    LetterParts parts = partsOf(unit < 0 ? static_cast<unsigned char>(text[at]) : static_cast<char32_t>(unit));
+    bool shapeApart = false;
+    for (long mark = next; isToneMark(mark) || isShapeMark(mark); mark = escapeAt(text, at + length)) {
+        char32_t& slot = isToneMark(mark) ? parts.tone : parts.shape;
+        if (slot) return std::nullopt;
+        slot = static_cast<char32_t>(mark);
+        shapeApart = shapeApart || isShapeMark(mark);
+        length += 7;
+    }
+    const char32_t letter = shapeApart ? markedLetter(parts.latin, parts.shape) : 0;
+    if (!letter) return std::nullopt;
+    return PageLetter{letter, parts.tone, length};
 }
 
 const char16_t* const kFallback = tableOf(1252);
@@ -768,6 +829,12 @@ void DxfCodePage::encode(std::string_view text, std::string& out) const {
         return true;
     };
     for (std::size_t i = 0; i < text.size();) {
+        // ANSI_1258 holds "ộ" only as ô and the dot below, in that order.
+        if (const auto joined = composes() ? lettersMarksApart(text, i) : std::nullopt;
+            joined && put(joined->letter) && (!joined->tone || put(joined->tone))) {
+            i += joined->length;
+            continue;
+        }
         const long unit = escapeAt(text, i);
         if (unit < 0) {
             // ANSI_1258 holds "ư" and its like, not the combining horn,

@@ -4,13 +4,17 @@
 // never makes two names one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cad/database.h"
 #include "cad/dxf.h"
+#include "cad/dxf_codepage.h"
 #include "cad/entities.h"
 #include "cad/tables.h"
 #include "dxf_audit.h"
@@ -350,5 +354,235 @@ TEST(CadDxfLetters, ShortEscapesStayAsWrittenOverSaves) {
         ASSERT_TRUE(db);
         EXPECT_EQ(db->peekAs<Text>(db->modelSpace()[0])->text.left(7), Str("\\u+30c6"));
         EXPECT_NE(dxfText(*db).find("\n  1\n" + value + "\n"), std::string::npos) << value;
+    }
+}
+
+namespace {
+
+// A Vietnamese vowel with no tone mark, then with the grave, acute, tilde,
+// hook and dot below, each one letter; its Latin letter and its circumflex,
+// breve or horn (0 when none).
+struct Vowel {
+    char16_t latin, shape;
+    std::u16string_view toned;
+};
+constexpr Vowel kVowels[] = {
+    {u'a', 0, u"aàáãảạ"},      {u'a', 0x0306, u"ăằắẵẳặ"}, {u'a', 0x0302, u"âầấẫẩậ"}, {u'e', 0, u"eèéẽẻẹ"},
+    {u'e', 0x0302, u"êềếễểệ"}, {u'i', 0, u"iìíĩỉị"},      {u'o', 0, u"oòóõỏọ"},      {u'o', 0x0302, u"ôồốỗổộ"},
+    {u'o', 0x031B, u"ơờớỡởợ"}, {u'u', 0, u"uùúũủụ"},      {u'u', 0x031B, u"ưừứữửự"}, {u'y', 0, u"yỳýỹỷỵ"},
+    {u'A', 0, u"AÀÁÃẢẠ"},      {u'A', 0x0306, u"ĂẰẮẴẲẶ"}, {u'A', 0x0302, u"ÂẦẤẪẨẬ"}, {u'E', 0, u"EÈÉẼẺẸ"},
+    {u'E', 0x0302, u"ÊỀẾỄỂỆ"}, {u'I', 0, u"IÌÍĨỈỊ"},      {u'O', 0, u"OÒÓÕỎỌ"},      {u'O', 0x0302, u"ÔỒỐỖỔỘ"},
+    {u'O', 0x031B, u"ƠỜỚỠỞỢ"}, {u'U', 0, u"UÙÚŨỦỤ"},      {u'U', 0x031B, u"ƯỪỨỮỬỰ"}, {u'Y', 0, u"YỲÝỸỶỴ"},
+};
+constexpr char16_t kTones[] = {0, 0x0300, 0x0301, 0x0303, 0x0309, 0x0323};
+
+// How a drawing gives its letters: one code point each; Latin letter and
+// marks in Unicode's canonical order (a horn before the dot below, the dot
+// below before a circumflex or breve, these before another tone mark); the
+// marks the other way round; as ANSI_1258 holds them: a letter of the page and
+// one tone mark; and the same with the toned letters the page holds as one.
+enum class Form { Composed, Decomposed, Reordered, PageApart, PageHeld };
+
+// text as an ANSI_1258 file holds it, as ezdxf writes it: the page's bytes for
+// what the page holds, an escape for the rest.
+std::string inAnsi1258(std::u16string_view text) {
+    static constexpr char16_t kMoved[][2] = {
+        {0x0102, 0xC3}, {0x0300, 0xCC}, {0x0110, 0xD0}, {0x0309, 0xD2}, {0x01A0, 0xD5}, {0x01AF, 0xDD}, {0x0303, 0xDE},
+        {0x0103, 0xE3}, {0x0301, 0xEC}, {0x0111, 0xF0}, {0x0323, 0xF2}, {0x01A1, 0xF5}, {0x01B0, 0xFD}, {0x20AB, 0xFE},
+    };
+    std::string out;
+    for (const char16_t c : text) {
+        int byte = c < 0x80 ? c : -1;
+        for (const auto& m : kMoved) {
+            if (m[0] == c) byte = m[1];
+            if (m[1] == c) byte = -2; // its byte holds another character
+        }
+        if (byte == -1 && c >= 0xC0 && c < 0x100) byte = c;
+        if (byte >= 0) {
+            out += static_cast<char>(byte);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(c));
+            out += escape;
+        }
+    }
+    return out;
+}
+
+std::u16string letterIn(Form form, const Vowel& v, std::size_t tone) {
+    const char16_t mark = kTones[tone];
+    const std::u16string one(1, v.toned[tone]);
+    switch (form) {
+        case Form::Composed: return one;
+        case Form::PageHeld:
+            if (inAnsi1258(one).find('\\') == std::string::npos) return one;
+            [[fallthrough]];
+        case Form::PageApart: return mark ? std::u16string{v.toned[0], mark} : std::u16string(1, v.toned[0]);
+        case Form::Decomposed:
+        case Form::Reordered: break;
+    }
+    std::u16string marks;
+    if (v.shape) marks += v.shape;
+    if (mark) marks.insert(mark == 0x0323 && v.shape != 0x031B ? 0 : marks.size(), 1, mark);
+    if (form == Form::Reordered) std::reverse(marks.begin(), marks.end());
+    return v.latin + marks;
+}
+
+// The name of a vowel's layer and its text: the vowel with each tone mark,
+// small and capital (ezdxf tells layers apart regardless of case).
+std::u16string vowelName(Form form, std::size_t small) {
+    std::u16string name;
+    for (const std::size_t v : {small, small + std::size(kVowels) / 2}) {
+        if (!name.empty()) name += u' ';
+        for (std::size_t tone = 0; tone < std::size(kTones); ++tone) name += letterIn(form, kVowels[v], tone);
+    }
+    return name;
+}
+
+// For each file of a list joined by ';', as ezdxf's strict loader reads it,
+// every text in NFC: its layer names, then its entities' kinds, texts and
+// layers ("REFUSED" and why when it cannot load it).
+const char* const kReadLetters = R"(import sys, unicodedata, ezdxf
+nfc = lambda s: unicodedata.normalize('NFC', s)
+out = []
+for path in sys.argv[1].split(';'):
+    out.append('FILE ' + path)
+    try:
+        d = ezdxf.readfile(path)
+    except Exception as e:
+        out.append('REFUSED ' + str(e))
+        continue
+    out += sorted('LAYER ' + nfc(l.dxf.name) for l in d.layers)
+    out += ['%s %s ON %s' % (e.dxftype(), nfc(e.dxf.text) if e.dxftype() == 'TEXT' else '', nfc(e.dxf.layer))
+            for e in d.modelspace()]
+sys.stdout.buffer.write(('\n'.join(out) + '\nFILE\n').encode('utf-8', 'surrogateescape'))
+)";
+
+} // namespace
+
+// ANSI_1258 drawings of both releases whose layer names and texts hold every
+// Vietnamese vowel with each tone mark, in one code point, decomposed, with
+// the marks the other way round, and already as the page holds them: each
+// copy is in the page's own form, a letter of the page and at most one tone
+// mark, with no escape left, so that ezdxf's strict loader reads it with the
+// same letters; a drawing already in that form keeps its bytes.
+TEST(CadDxfLetters, EveryVowelIsSavedInThePagesOwnFormWhateverTheOrderOfItsMarks) {
+    struct Drawing {
+        Form form;
+        const char* label;
+    };
+    const Drawing forms[] = {{Form::Composed, "composed"},
+                             {Form::Decomposed, "decomposed"},
+                             {Form::Reordered, "reordered"},
+                             {Form::PageApart, "page-apart"},
+                             {Form::PageHeld, "page-held"}};
+    std::string list;
+    std::vector<std::string> copies;
+    for (const char* release : {"AC1015", "AC1018"}) {
+        for (const Drawing& f : forms) {
+            const std::string label = std::string(release) + "-" + f.label;
+            std::vector<std::pair<std::string, int>> layers;
+            std::string records;
+            for (std::size_t v = 0; v < std::size(kVowels) / 2; ++v) {
+                const std::string name = inAnsi1258(vowelName(f.form, v));
+                layers.emplace_back(name, static_cast<int>(v + 1));
+                records += line(name) + polyline(name) + text(name, name);
+            }
+            const std::string original = tempPath("vowels-" + label + ".dxf");
+            const std::string copy = tempPath("vowels-" + label + "-saved.dxf");
+            write(original, releaseAndPage(release, "ANSI_1258") + layerTable(layers) + entities(records));
+            ASSERT_TRUE(savedTwice(original, copy, label)) << label;
+            const std::string saved = fileText(copy);
+            EXPECT_EQ(saved.find("\\U+"), std::string::npos) << label << "\n" << saved;
+            for (std::size_t v = 0; v < std::size(kVowels) / 2; ++v) {
+                const std::string pageForm = inAnsi1258(vowelName(Form::PageApart, v));
+                if (f.form == Form::PageHeld) {
+                    EXPECT_NE(saved.find("\n  2\n" + layers[v].first + "\n"), std::string::npos) << label << " " << v;
+                    EXPECT_NE(saved.find("\n  1\n" + layers[v].first + "\n"), std::string::npos) << label << " " << v;
+                } else {
+                    // Held toned letters given apart ("a" and a grave) stay apart.
+                    const bool apart = f.form != Form::Composed;
+                    const std::string written = apart ? pageForm : inAnsi1258(vowelName(Form::PageHeld, v));
+                    EXPECT_NE(saved.find("\n  2\n" + written + "\n"), std::string::npos) << label << " " << v;
+                    EXPECT_NE(saved.find("\n  8\n" + written + "\n"), std::string::npos) << label << " " << v;
+                    EXPECT_NE(saved.find("\n  1\n" + written + "\n"), std::string::npos) << label << " " << v;
+                }
+            }
+            list += (list.empty() ? "" : ";") + copy;
+            copies.push_back(copy);
+        }
+    }
+    const std::string report = lvtest::runPython(kReadLetters, list);
+    if (report.find("No module named") != std::string::npos) GTEST_SKIP() << report;
+    for (const std::string& copy : copies) {
+        const std::string read = strictly(report, copy);
+        EXPECT_EQ(read.find("REFUSED"), std::string::npos) << copy << "\n" << read;
+        for (std::size_t v = 0; v < std::size(kVowels) / 2; ++v) {
+            const std::string name = Str(vowelName(Form::Composed, v)).toUtf8();
+            EXPECT_NE(read.find("LAYER " + name + "\n"), std::string::npos) << copy << "\n" << read;
+            EXPECT_NE(read.find("TEXT " + name + " ON " + name + "\n"), std::string::npos) << copy << "\n" << read;
+        }
+    }
+}
+
+// A letter whose marks come partly in the letter itself and partly apart, in
+// any order, is written as ANSI_1258 holds it (what earlier builds saved of
+// "ộ", ọ and an escaped circumflex, included); marks that make no letter of
+// the page, and other pages, are written as before.
+TEST(CadDxfLetters, LettersPartlyJoinedAreWrittenAsThePageHoldsThem) {
+    struct Case {
+        const char* text; // in the host's form
+        const char* ansi1258;
+    };
+    const Case cases[] = {
+        {"\\U+1ECD\\U+0302", "\xF4\xF2"},                   // ọ, circumflex: ô, dot below
+        {"\\U+00F3\\U+0302", "\xF4\xEC"},                   // ó (a byte of the page), circumflex: ô, acute
+        {"\\U+00E0\\U+0306", "\xE3\xCC"},                   // à, breve: ă, grave
+        {"\\U+1EE5\\U+031B", "\xFD\xF2"},                   // ụ, horn: ư, dot below
+        {"U\\U+0309\\U+031B", "\xDD\xD2"},                  // U, hook, horn: Ư, hook
+        {"\\U+00C2\\U+0323", "\xC2\xF2"},                   // Â, dot below, as before
+        {"a\\U+0301", "a\xEC"},                             // á apart stays apart
+        {"\\U+00E1", "\xE1"},                               // á the page holds
+        {"a\\U+031B\\U+0323", "a\\U+031B\xF2"},             // no a with a horn
+        {"x\\U+0323\\U+0302", "x\xF2\\U+0302"},             // nor an x with a circumflex
+        {"o\\U+0301\\U+0323\\U+0302", "o\xEC\xF2\\U+0302"}, // two tone marks
+        {"\\U+1ED9\\U+0302", "\xF4\xF2\\U+0302"},           // two circumflexes
+        {"o\\U+0302\\U+0302", "\xF4\\U+0302"},
+    };
+    const DxfCodePage page = *DxfCodePage::known("ANSI_1258");
+    for (const Case& c : cases) {
+        std::string bytes;
+        page.encode(c.text, bytes);
+        EXPECT_EQ(bytes, c.ansi1258) << c.text;
+    }
+    std::string latin;
+    DxfCodePage::known("ANSI_1252")->encode("o\\U+0323\\U+0302 \\U+1ECD\\U+0302", latin);
+    EXPECT_EQ(latin, "o\\U+0323\\U+0302 \\U+1ECD\\U+0302");
+}
+
+// Layers whose names become the same bytes only once their marks are put in
+// the page's order stay apart, each with its colour: the first written in
+// the page, the others with their escapes, as with letters joined.
+TEST(CadDxfLetters, NamesAlikeOnlyOnceTheirMarksAreOrderedStayApart) {
+    // ọ and an escaped circumflex, as earlier builds saved "ộ"; o and the two
+    // marks in escapes; ộ in one escape.
+    const std::string names[] = {"Cao o\xF2\\U+0302", "Cao o\\U+0302\\U+0323", "Cao \\U+1ED9"};
+    const std::string original = tempPath("ordered-names.dxf"), copy = tempPath("ordered-names-saved.dxf");
+    write(original, releaseAndPage("AC1015", "ANSI_1258") + layerTable({{names[0], 1}, {names[1], 2}, {names[2], 3}}) +
+                        entities(line(names[0]) + line(names[1]) + line(names[2])));
+    ASSERT_TRUE(savedTwice(original, copy, "ordered"));
+    const std::string saved = fileText(copy);
+    EXPECT_NE(saved.find("\n  2\nCao \xF4\xF2\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\n  2\nCao o\\U+0302\\U+0323\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\n  2\nCao \\U+1ED9\n"), std::string::npos) << saved;
+    auto back = readDxf(Str(copy));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->peekAs<SymbolTable>(back->layerTableId())->recordIds().size(), 4u); // with "0"
+    const Str read[] = {Str(u"Cao \u00F4\u0323"), Str(u"Cao o\u0302\u0323"), Str(u"Cao \u1ED9")};
+    for (int k = 0; k < 3; ++k) {
+        const LayerRecord* layer = layerNamed(*back, read[k]);
+        ASSERT_TRUE(layer) << k;
+        EXPECT_EQ(layer->colorIndex, k + 1);
+        EXPECT_EQ(back->peekAs<Entity>(back->modelSpace()[static_cast<std::size_t>(k)])->layer(), read[k]) << k;
     }
 }
