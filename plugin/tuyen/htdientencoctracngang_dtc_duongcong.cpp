@@ -157,14 +157,18 @@ void htdientencoctracngang_dtc::vethongsoduongcongkhicolytrinhcactim() {
         Point3d B;
         if (!diemgiuaduongcong(*pl, d.tam, d.dinh, B)) return;
         const double theta = d.goc.find(u'-') < 0 ? gochuong(d.tam, d.dinh) : gochuong(d.dinh, d.tam);
-        const Str lytrinh = chuoilytrinhgiuaduongcong(
-            lytrinhtaidiem(*pl, doc.laylytrinhtuchuoi(dau), B, static_cast<double>(data.tylebandodiahinh)));
+        const double giua =
+            lytrinhtaidiem(*pl, doc.laylytrinhtuchuoi(dau), B, static_cast<double>(data.tylebandodiahinh));
+        const Str lytrinh = chuoilytrinhgiuaduongcong(giua);
         if (coTrai) veKhoiCong(k, p2(B), 1, theta, lytrinh, d, chuyenTiep);
         if (coPhai) veKhoiCong(k, p2(B), -1, theta, lytrinh, d, chuyenTiep);
-        // Written once after both blocks; the writer closes the piece.
+        // Written once after both blocks; the writer closes the piece. The data
+        // keeps the six decimals psc wrote: the curve list and the plan are laid
+        // out from it, and centimetres would bend the plan off the stations.
         if (coTrai || coPhai)
             doc.ghixdatatsduongcong(pl.release(), d.td, d.tc, d.nd, d.nc, d.dinh, d.tam, d.ten, d.goc, d.R, d.Lct,
-                                    d.Lsc, d.morong, d.sieucao, d.P, d.T, d.K2, lytrinh, data.solebd);
+                                    d.Lsc, d.morong, d.sieucao, d.P, d.T, d.K2, binhdo::lyTrinhSauSo(giua),
+                                    data.solebd);
     }
 
     // The bends between two straights.

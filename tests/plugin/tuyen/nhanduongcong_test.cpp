@@ -79,14 +79,15 @@ TEST_F(NhanDuongCong, CurveBlockBesideTheMiddleOfTheCurve) {
         // Two tangents and the three sides of the vertex mark; the leader and its box.
         EXPECT_EQ(dem("LINE", "LVRTIMSUONTUYENTKT1"), 5);
         EXPECT_EQ(dem("LWPOLYLINE", "LVRDUONGGHICHUTKT1"), 5);
-        // The curve middle's chainage written back into the curve data.
+        // The curve middle's chainage written back into the curve data, to the
+        // six decimals psc writes (the label shows two).
         for (const lv::cad::ObjectId& id : db_->modelSpace()) {
             lv::cad::Polyline* pl = nullptr;
             if (db_->openAs(id, lv::cad::OpenMode::Read, pl) != lv::cad::Status::Ok) continue;
             if (pl->layer() == Str("LVRTIMTUYENTKT1")) {
                 const auto ds = pl->xData(Str("TSDUONGCONG"));
                 ASSERT_EQ(ds.size(), 24u);
-                EXPECT_EQ(*ds[23].str(), Str("0+78.54"));
+                EXPECT_EQ(*ds[23].str(), Str("0+78.539816"));
                 EXPECT_EQ(*ds[13].str(), Str("D1"));
             }
             EXPECT_EQ(pl->close(), lv::cad::Status::Ok);
@@ -101,9 +102,10 @@ TEST_F(NhanDuongCong, CurveMiddleChainageFromThePieceStartAtThePlanScale) {
         const char* dau;
         std::string truoc;
         const char* giua;
+        const char* duLieu; // in the curve data
     } ca[] = {
-        {"kilometre 2, two decimals", "2+267.138", "", "2+345.68"},
-        {"scale 1:500", "0+000", "tsdh\n@dialog 109 type 104 500 ok\n", "0+39.27"},
+        {"kilometre 2, two decimals", "2+267.138", "", "2+345.68", "2+345.677816"},
+        {"scale 1:500", "0+000", "tsdh\n@dialog 109 type 104 500 ok\n", "0+39.27", "0+39.269908"},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
@@ -116,7 +118,7 @@ TEST_F(NhanDuongCong, CurveMiddleChainageFromThePieceStartAtThePlanScale) {
             if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
             const auto ds = pl->xData(Str("TSDUONGCONG"));
             ASSERT_EQ(ds.size(), 24u);
-            EXPECT_EQ(ds[23].str()->toUtf8(), c.giua);
+            EXPECT_EQ(ds[23].str()->toUtf8(), c.duLieu);
         }
     }
 }
@@ -239,7 +241,7 @@ TEST_F(NhanDuongCong, NeitherOrBothSidesFromTheStoredRecord) {
         const char* giua;
     } ca[] = {
         {"neither side", 1, 0, 0, 0, "0+0"},
-        {"both sides", 0, 2 * 8 + 2 * 2, 2, 2 * 5 + 2 * 5, "0+278.54"},
+        {"both sides", 0, 2 * 8 + 2 * 2, 2, 2 * 5 + 2 * 5, "0+278.539816"},
     };
     for (const Ca& ca1 : ca) {
         SCOPED_TRACE(ca1.ten);

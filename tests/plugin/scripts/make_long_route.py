@@ -1,0 +1,120 @@
+# Writes with ezdxf a long road surveyed at national-grid coordinates and the
+# host commands that stake it. The route: 25 straights (one LWPOLYLINE each)
+# with 24 bends of R 90 to R 2,500, 14 of them with transitions of 30 to 80 m,
+# about 9.7 km from its start at Km12+480; 3D POINTs of spot heights every
+# 100 m on the plane z = 50 + 0.003 x + 0.0025 y (x, y from the origin) over
+# the route's extent, and on layer "BIEN" a boundary polyline through the
+# outer ones.
+# The script (SCRIPT) chooses route 1, sets its start chainage, fits each bend
+# with cn, numbers the 49 pieces with dmb and stakes every 20 m with psc.
+# Prints "OK", the number of spot heights, the route's length and a point on
+# the boundary's edge, away from the spot heights, to pick it by.
+# usage: make_long_route.py PATH SCRIPT [--origin X Y]
+import argparse
+import math
+
+import ezdxf
+
+# R, transition length, deflection in degrees (+ left, - right).
+BENDS = [
+    (250, 60, 31.6124), (1500, 0, -11.3549), (90, 40, 53.6403), (600, 80, -23.2740),
+    (2500, 0, 7.6328), (400, 70, -27.8807), (150, 50, 38.4999), (1000, 80, -14.6106),
+    (320, 55, 25.7106), (2500, 0, -8.0978), (120, 30, -43.5638), (800, 0, 18.3538),
+    (250, 60, -33.7905), (1800, 0, 9.9648), (180, 45, 35.5313), (700, 75, -21.5593),
+    (90, 0, -50.3372), (1200, 0, 13.5819), (450, 65, 24.5716), (2000, 0, -9.1166),
+    (300, 0, -29.4624), (160, 40, 40.4101), (1000, 0, -12.4229), (500, 60, 19.7968),
+]
+START = "12+480"
+SPACING = 100
+MARGIN = 80
+
+
+def tangent(R, L, deg):
+    p = L * L / (24 * R) - L**4 / (2688 * R**3)
+    t = L / 2 - L**3 / (240 * R * R)
+    half = math.radians(abs(deg)) / 2
+    return (R + p) * math.tan(half) + t, (R + p) / math.cos(half) - R
+
+
+def route():
+    """The vertices (start, one per bend, end) and each bend's T and E."""
+    te = [tangent(*b) for b in BENDS]
+    pts = [(0.0, 0.0)]
+    heading = math.radians(8.0)
+    for k in range(len(BENDS) + 1):
+        before = te[k - 1][0] if k > 0 else 0
+        after = te[k][0] if k < len(BENDS) else 0
+        leg = before + after + 60 + (k * 53) % 160
+        x, y = pts[-1]
+        pts.append((x + leg * math.cos(heading), y + leg * math.sin(heading)))
+        if k < len(BENDS):
+            heading += math.radians(BENDS[k][2])
+    return pts, te
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("path")
+    ap.add_argument("script")
+    ap.add_argument("--origin", nargs=2, type=float, default=(436000.0, 2357000.0))
+    a = ap.parse_args()
+    ox, oy = a.origin
+    pts, te = route()
+
+    def at(p):
+        return "%.4f,%.4f\n" % (ox + p[0], oy + p[1])
+
+    def along(p, q, s):
+        d = math.hypot(q[0] - p[0], q[1] - p[1])
+        return (p[0] + (q[0] - p[0]) * s / d, p[1] + (q[1] - p[1]) * s / d)
+
+    def straight_middle(k):
+        p, q = pts[k], pts[k + 1]
+        t0 = te[k - 1][0] if k > 0 else 0
+        t1 = te[k][0] if k < len(BENDS) else 0
+        return along(p, q, (t0 + math.hypot(q[0] - p[0], q[1] - p[1]) - t1) / 2)
+
+    def curve_middle(k):
+        a_, v, b = pts[k], pts[k + 1], pts[k + 2]
+        ua = along(v, a_, 1)
+        ub = along(v, b, 1)
+        u = (ua[0] + ub[0] - 2 * v[0], ua[1] + ub[1] - 2 * v[1])
+        return along(v, (v[0] + u[0], v[1] + u[1]), te[k][1])
+
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    layer = "LVRDHCDLUOITAMGIAC1"
+    doc.layers.add(layer)
+    doc.layers.add("BIEN")
+    for p, q in zip(pts, pts[1:]):
+        msp.add_lwpolyline([(ox + p[0], oy + p[1]), (ox + q[0], oy + q[1])])
+    x0 = SPACING * math.floor((min(p[0] for p in pts) - MARGIN) / SPACING)
+    x1 = SPACING * math.ceil((max(p[0] for p in pts) + MARGIN) / SPACING)
+    y0 = SPACING * math.floor((min(p[1] for p in pts) - MARGIN) / SPACING)
+    y1 = SPACING * math.ceil((max(p[1] for p in pts) + MARGIN) / SPACING)
+    count = 0
+    for x in range(x0, x1 + 1, SPACING):
+        for y in range(y0, y1 + 1, SPACING):
+            msp.add_point((ox + x, oy + y, 50 + 0.003 * x + 0.0025 * y), dxfattribs={"layer": layer})
+            count += 1
+    msp.add_lwpolyline([(ox + x0, oy + y0), (ox + x1, oy + y0), (ox + x1, oy + y1), (ox + x0, oy + y1)], close=True,
+                       dxfattribs={"layer": "BIEN"})
+    doc.saveas(a.path)
+
+    s = "cs\n@dialog 102 select 100 0 ok\ntsdh\n@dialog 109 type 103 %s ok\n" % START
+    for k, (R, L, _) in enumerate(BENDS):
+        s += "cn\n" + at(straight_middle(k)) + at(straight_middle(k + 1))
+        s += "@dialog 179 type 1061 D%d type 1024 %g type 1026 %g ok\n" % (k + 1, R, L)
+    s += "dmb\n"
+    for k in range(len(BENDS) + 1):
+        s += at(straight_middle(k)) + "@dialog 133 ok\n"
+        if k < len(BENDS):
+            s += at(curve_middle(k)) + "@dialog 133 ok\n"
+    s += "\npsc\n@dialog 103 type 105 20 ok\n"
+    with open(a.script, "w") as f:
+        f.write(s)
+    length = sum(math.hypot(q[0] - p[0], q[1] - p[1]) for p, q in zip(pts, pts[1:]))
+    print("OK", count, "%.0f" % length, "%.4f,%.4f" % (ox + x0, oy + y0 + SPACING / 2))
+
+
+main()
