@@ -257,6 +257,12 @@ TEST_F(CongBinhDo, TransitionsFollowTheClothoidAndMeetTheArcAlmostSmoothly) {
             const double goc = std::fabs(std::remainder(tiep - std::atan2(td.y - truoc.y, td.x - truoc.x), 2 * kPi));
             EXPECT_LT(goc, 2 / k.R);
             EXPECT_NEAR(goc * 180 / kPi, k.gocTD, 0.005);
+            // At TC the same, the arc's tangent turned the other way from its chord.
+            const Point2d sau = c.vertices[static_cast<std::size_t>(n + 3)].point;
+            const double tiepTC =
+                std::atan2(tc.y - td.y, tc.x - td.x) + 2 * std::atan(c.vertices[static_cast<std::size_t>(n + 1)].bulge);
+            const double gocTC = std::fabs(std::remainder(std::atan2(sau.y - tc.y, sau.x - tc.x) - tiepTC, 2 * kPi));
+            EXPECT_NEAR(gocTC * 180 / kPi, k.gocTD, 0.005);
 
             double cuoi = 0, ve = 0;
             ASSERT_EQ(c.getEndParam(cuoi), Status::Ok);
