@@ -30,19 +30,6 @@ std::vector<double> buocHaiMet(double xe, int n) {
     return s;
 }
 
-double daiChuyenTiepHaiMet(double R, double L) {
-    double x = 0, y = 0, dai = 0;
-    auto toi = [&](double x1, double y1) {
-        dai += std::hypot(x1 - x, y1 - y);
-        x = x1;
-        y = y1;
-    };
-    const double xe = xChuyenTiep(L, R);
-    for (const double l : buocHaiMet(xe, kSoDiemHaiMet)) toi(xChuyenTiep(l, R), yChuyenTiep(l, R));
-    toi(xe, yChuyenTiep(L, R));
-    return dai;
-}
-
 float TuyenChuongTrinh::docGoc(const lv::Str& goc) { return do_radian_binhdo(goc); }
 
 void TuyenChuongTrinh::yeuTo(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
@@ -81,13 +68,7 @@ void TuyenPlugIn::yeuTo(float R, const lv::Str& goc, float L, double& P, double&
         tinhthongsodcnam(static_cast<double>(R), a, P, T, K2);
         return;
     }
-    // Between its transitions the drawn arc has the radius rho and turns
-    // through the deflection less 2 beta.
-    const double r = R, l = L;
-    tinhthongsodcnam(r, a, l, P, T, K2);
-    const double beta = l / (2 * r);
-    const double rho = (r - l * l / (6 * r)) / std::cos(beta);
-    K2 = daiChuyenTiepHaiMet(r, l) + rho * (std::fabs(a) - 2 * beta) / 2;
+    tinhthongsodcnam(static_cast<double>(R), a, static_cast<double>(L), P, T, K2);
 }
 
 DiemTuyen<double> TuyenPlugIn::chanDau(DiemTuyen<double> dau, const lv::Str& huong, double d) {

@@ -124,17 +124,19 @@ std::vector<DinhTuyen<typename P::So>> datDinhTuyen(const DauVaoTuyen<typename P
     return ra;
 }
 
-// A point of a transition curve of radius R in its own frame, at length s
-// from its start: x along the tangent, y across it towards the turn. Both
-// programs use the end-point formulas of a transition of length s all along
-// it: x = s - s^3 / (40 R^2), y = s^2 / (6 R).
+// A point of a transition curve of radius R and length L in its own frame,
+// at length s from its start: x along the tangent, y across it towards the
+// turn. The curvature grows with s from 0 to 1/R (a clothoid), in the series
+// both programs use for its end point: x = s - s^5 / (40 R^2 L^2),
+// y = s^3 / (6 R L); at s = L these are that end point.
 template <class T>
-T xChuyenTiep(T s, T R) {
-    return s - s * s * s / (40 * R * R);
+T xChuyenTiep(T s, T R, T L) {
+    const T s2 = s * s;
+    return s - s2 * s2 * s / (40 * R * R * L * L);
 }
 template <class T>
-T yChuyenTiep(T s, T R) {
-    return s * s / (6 * R);
+T yChuyenTiep(T s, T R, T L) {
+    return s * s * s / (6 * R * L);
 }
 
 // Where the transition's points stand. The desktop's route table: k L / 6 for
@@ -144,11 +146,6 @@ std::array<float, 5> buocSauDoan(float L);
 std::vector<double> buocHaiMet(double xe, int n);
 // The places the plug-in's 2 m steps have on each side of a curve.
 inline constexpr int kSoDiemHaiMet = 2000;
-
-// The length of a transition of radius R and length L as the plug-in draws
-// it: chords from its start through its points every 2 m to its end
-// (x and y of L). Shorter than L by about L^3 / (154 R^2).
-double daiChuyenTiepHaiMet(double R, double L);
 
 // The desktop program: plan metres in single precision; the first leg at a
 // bearing clockwise from +Y; the plan's pi (3.1415927) in its angle texts; a
@@ -169,10 +166,10 @@ struct TuyenChuongTrinh {
 // first leg at an angle counter-clockwise from +X; the profile's pi in its
 // angle texts; a leg turns through `tinhtoadodinhketiep`; every curve is a
 // vertex, also without a deflection (its transition then counts for nothing);
-// a curve with transitions takes as half length half of what its drawing
-// measures (`daiChuyenTiepHaiMet`), so that the route's chainages are those
-// staked along the drawn centre line; a route without a curve is one leg in
-// the start direction.
+// the elements of a curve by the same formulas as the desktop, in double
+// precision (the drawn centre line, 2 m chords along the clothoids, is as
+// long as the formula's to about a millimetre); a route without a curve is
+// one leg in the start direction.
 struct TuyenPlugIn {
     using So = double;
     static constexpr bool boGocKhong = false;

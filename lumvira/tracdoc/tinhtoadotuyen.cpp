@@ -167,13 +167,13 @@ void Tuyen::hinhHocCong(int j) {
             const auto buoc = lv::tracdoc::buocSauDoan(L);
             for (int k = 1; k <= 5; ++k) {
                 const float s = buoc[z(k - 1)];
-                const float lx = lv::tracdoc::xChuyenTiep(s, R), ly = sigma * lv::tracdoc::yChuyenTiep(s, R);
+                const float lx = lv::tracdoc::xChuyenTiep(s, R, L), ly = sigma * lv::tracdoc::yChuyenTiep(s, R, L);
                 datDiemCong(j, k, lnd + s, ndx + (lx * std::cos(tin) - ly * std::sin(tin)),
                             ndy + (lx * std::sin(tin) + ly * std::cos(tin)));
             }
             for (int m = 1; m <= 5; ++m) {
                 const float s = buoc[z(m - 1)];
-                const float lx = -lv::tracdoc::xChuyenTiep(s, R), ly = sigma * lv::tracdoc::yChuyenTiep(s, R);
+                const float lx = -lv::tracdoc::xChuyenTiep(s, R, L), ly = sigma * lv::tracdoc::yChuyenTiep(s, R, L);
                 datDiemCong(j, 13 - m, lnc - s, ncx + (lx * std::cos(tout) - ly * std::sin(tout)),
                             ncy + (lx * std::sin(tout) + ly * std::cos(tout)));
             }

@@ -121,7 +121,7 @@ CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc) {
     const double dau = v.goc < 0 ? 1 : -1;
     std::vector<Point2d> vao, ra;
     for (const double l : lv::tracdoc::buocHaiMet(Xe, lv::tracdoc::kSoDiemHaiMet)) {
-        const double x = lv::tracdoc::xChuyenTiep(l, R), y = lv::tracdoc::yChuyenTiep(l, R);
+        const double x = lv::tracdoc::xChuyenTiep(l, R, L), y = lv::tracdoc::yChuyenTiep(l, R, L);
         vao.push_back({x * s, dau * y * s});
         ra.push_back({-x * s, dau * y * s});
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "clothoid.h"
 #include "tracdoc/tuyen.h"
 
 namespace td = lv::tracdoc;
@@ -144,15 +145,13 @@ TEST(RouteLayout, SampleProjectBitForBit) {
         td::datDinhTuyen<td::TuyenPlugIn>(tuyen<td::TuyenPlugIn>("-45d0'0.00\"", 0, cuoi, cong), lv::ThongBao());
     // By hand: curve 1, I1 = 25.5 degrees, T1 = 400 tan(I1 / 2) = 90.5098,
     // K1 = 400 I1 / 2 = 89.0118. Curve 2, I2 = 32.25 degrees, beta = 50 / 600,
-    // rho = (300 - 2500 / 1800) / cos beta, T2 by the transition's formula and
-    // its half length as drawn: the 2 m chords of its transition, 49.9910,
-    // and rho (I2 - 2 beta) / 2. Legs at -45, -70.5 and -38.25 degrees.
+    // rho = (300 - 2500 / 1800) / cos beta, T2 and K2 by the transition's
+    // formulas. Legs at -45, -70.5 and -38.25 degrees.
     const double pi = 3.14159265358979, I1 = 25.5 * pi / 180, I2 = 32.25 * pi / 180, beta = 50.0 / 600;
     const double T1 = 400 * std::tan(I1 / 2), K1 = 400 * I1 / 2;
     const double h = 300 - 2500.0 / 1800, rho = h / std::cos(beta);
     const double T2 = 50 - 125000.0 / 40 / 90000 - h * std::tan(beta) + 300 * std::tan(I2 / 2);
-    const double K2 = td::daiChuyenTiepHaiMet(300, 50) + rho * (I2 - 2 * beta) / 2;
-    EXPECT_NEAR(td::daiChuyenTiepHaiMet(300, 50), 49.9910, 1e-4);
+    const double K2 = 50 + rho * (I2 - 2 * beta) / 2;
     const double dai[] = {380 - K1 + T1, 860 - 380 - K1 + T1 - K2 + T2, 1200.01f - 860 - K2 + T2};
     const double huong[] = {-45 * pi / 180, -45 * pi / 180 - I1, -45 * pi / 180 - I1 + I2};
     ASSERT_EQ(b.size(), 4u);
@@ -202,50 +201,77 @@ TEST(RouteLayout, NationalGridCoordinatesGiveTheRouteNearTheOriginShifted) {
     EXPECT_NEAR(huong(r[0][1].diem, r[0][2].diem) - huong(r[0][2].diem, r[0][3].diem), I2, 1e-9);
 }
 
-// A curve with transitions as the plug-in draws it: each transition as chords
-// through its points every 2 m, shorter than its length L, and the arc of
-// radius rho = (R - L^2 / 6R) / cos beta over the deflection less 2 beta,
-// beta = L / 2R. The route's chainages are staked along that drawing, so its
-// half length is what the layout takes. The transition's length is worked
-// here by Simpson's rule along x = s - s^3 / 40R^2, y = s^2 / 6R (the chords
-// cut it by less than 0.1 mm): R 150, L 40 gives 39.9816, 18.4 mm short.
-TEST(RouteLayout, PlugInTakesTheHalfLengthOfTheCurveAsDrawn) {
-    auto simpson = [](double R, double L) {
-        auto f = [&](double s) { return std::hypot(1 - 3 * s * s / (40 * R * R), s / (3 * R)); };
-        const int n = 1000;
-        const double h = L / n;
-        double t = f(0) + f(L);
-        for (int i = 1; i < n; ++i) t += (i % 2 ? 4 : 2) * f(i * h);
-        return t * h / 3;
-    };
-    struct Case {
-        float R, L;
-        const char* goc;
-    } cases[] = {{150, 40, "-36d52'11.63\""}, {320, 55, "36d52'11.63\""}, {200, 50, "30d00'00\""}};
-    for (const Case& c : cases) {
-        const double a = td::TuyenPlugIn::docGoc(Str(c.goc));
-        const double beta = c.L / (2.0 * c.R), rho = (c.R - c.L * c.L / (6.0 * c.R)) / std::cos(beta);
-        const double chuyenTiep = simpson(c.R, c.L);
-        EXPECT_NEAR(td::daiChuyenTiepHaiMet(c.R, c.L), chuyenTiep, 1e-4) << c.R;
+// The two programs' transition points at their steps lie on the clothoid
+// to a centimetre; the end point, which the elements T, P and K/2 take, is
+// the series' own.
+struct CongChuyenTiep {
+    float R, L;
+    const char* goc;
+};
+const CongChuyenTiep kCongDai[] = {{90, 40, "-45d00'00\""}, {250, 60, "30d00'00\""}, {150, 40, "-36d52'11.63\""}};
+
+TEST(RouteLayout, TransitionPointsLieOnTheClothoid) {
+    for (const CongChuyenTiep& c : kCongDai) {
+        SCOPED_TRACE(c.R);
+        const double R = c.R, L = c.L;
+        std::vector<double> buoc = td::buocHaiMet(td::xChuyenTiep(L, R, L), td::kSoDiemHaiMet);
+        for (const float s : td::buocSauDoan(c.L)) buoc.push_back(s);
+        for (const double s : buoc) {
+            const lvtest::DiemClothoid k = lvtest::diemClothoid(R, L, s);
+            EXPECT_NEAR(td::xChuyenTiep(s, R, L), k.x, 0.02) << s;
+            EXPECT_NEAR(td::yChuyenTiep(s, R, L), k.y, 0.02) << s;
+            // The desktop's single precision.
+            EXPECT_NEAR(td::xChuyenTiep<float>(static_cast<float>(s), c.R, c.L), k.x, 0.02) << s;
+            EXPECT_NEAR(td::yChuyenTiep<float>(static_cast<float>(s), c.R, c.L), k.y, 0.02) << s;
+        }
+        // At s = L the end point of the elements.
+        EXPECT_DOUBLE_EQ(td::xChuyenTiep(L, R, L), L - L * L * L / (40 * R * R));
+        EXPECT_DOUBLE_EQ(td::yChuyenTiep(L, R, L), L * L / (6 * R));
+    }
+}
+
+// Both programs take a curve's half length from the elements' formula,
+// K/2 = L + rho (I - 2 beta) / 2, so a curve's start and end chainages are
+// the same in either. The plug-in draws the transitions as 2 m chords through
+// their points: as long as L to about a millimetre, so the centre line psc
+// stakes on is as long as the route the plan lays out from the chainages.
+TEST(RouteLayout, BothProgramsTakeTheElementsHalfLength) {
+    for (const CongChuyenTiep& c : kCongDai) {
+        SCOPED_TRACE(c.R);
         double P = 0, T = 0, K2 = 0;
         td::TuyenPlugIn::yeuTo(c.R, Str(c.goc), c.L, P, T, K2);
-        EXPECT_NEAR(K2, chuyenTiep + rho * (std::fabs(a) - 2 * beta) / 2, 1e-4) << c.R;
-        // The elements' own half length, by formula, is longer by the transition's shortfall.
         float Pf = 0, Tf = 0, K2f = 0;
         td::TuyenChuongTrinh::yeuTo(c.R, Str(c.goc), c.L, Pf, Tf, K2f);
-        EXPECT_NEAR(K2f - K2, c.L - chuyenTiep, 1e-3) << c.R;
-        EXPECT_NEAR(T, Tf, 1e-3) << c.R;
+        EXPECT_NEAR(K2, K2f, 1e-4);
+        EXPECT_NEAR(T, Tf, 1e-4);
+        EXPECT_NEAR(P, Pf, 1e-4);
+        const double R = c.R, L = c.L, a = std::fabs(td::TuyenPlugIn::docGoc(Str(c.goc)));
+        const double beta = L / (2 * R), rho = (R - L * L / (6 * R)) / std::cos(beta);
+        EXPECT_NEAR(K2, L + rho * (a - 2 * beta) / 2, 1e-9);
+
+        double x = 0, y = 0, ve = 0;
+        auto toi = [&](double x1, double y1) {
+            ve += std::hypot(x1 - x, y1 - y);
+            x = x1;
+            y = y1;
+        };
+        for (const double s : td::buocHaiMet(td::xChuyenTiep(L, R, L), td::kSoDiemHaiMet))
+            toi(td::xChuyenTiep(s, R, L), td::yChuyenTiep(s, R, L));
+        toi(td::xChuyenTiep(L, R, L), td::yChuyenTiep(L, R, L));
+        EXPECT_NEAR(ve, L, 0.0011);
     }
-    EXPECT_NEAR(simpson(150, 40), 39.9816, 1e-4);
 }
 
 // The points of a transition, R 200 and L 50: its end lies at Xe = 49.921875
-// along the tangent and L^2 / 6R across; the plug-in's 2 m steps give 24
-// points below Xe, the desktop's five points divide L in six.
+// along the tangent and L^2 / 6R across, its middle at 25 - 25^5 / 40R^2L^2
+// and 25^3 / 6RL; the plug-in's 2 m steps give 24 points below Xe, the
+// desktop's five points divide L in six.
 TEST(RouteLayout, TransitionPointsAndTheirSteps) {
-    EXPECT_DOUBLE_EQ(td::xChuyenTiep(50.0, 200.0), 49.921875);
-    EXPECT_DOUBLE_EQ(td::yChuyenTiep(50.0, 200.0), 2500.0 / 1200.0);
-    EXPECT_FLOAT_EQ(td::xChuyenTiep(50.0f, 200.0f), 49.921875f);
+    EXPECT_DOUBLE_EQ(td::xChuyenTiep(50.0, 200.0, 50.0), 49.921875);
+    EXPECT_DOUBLE_EQ(td::yChuyenTiep(50.0, 200.0, 50.0), 2500.0 / 1200.0);
+    EXPECT_FLOAT_EQ(td::xChuyenTiep(50.0f, 200.0f, 50.0f), 49.921875f);
+    EXPECT_DOUBLE_EQ(td::xChuyenTiep(25.0, 200.0, 50.0), 24.99755859375);
+    EXPECT_DOUBLE_EQ(td::yChuyenTiep(25.0, 200.0, 50.0), 15625.0 / 60000.0);
 
     const auto hai = td::buocHaiMet(49.921875, 2000);
     ASSERT_EQ(hai.size(), 24u);

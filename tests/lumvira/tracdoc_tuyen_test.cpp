@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "clothoid.h"
 #include "tracdoc/hinhhoc.h"
 #include "tracdoc_mau.h"
 
@@ -140,6 +141,66 @@ TEST_F(Route, PointOnACircularLeftTurn) {
     EXPECT_EQ(x, 0.0f);
     EXPECT_EQ(y, 0.0f);
     EXPECT_EQ(h, 42.0f);
+}
+
+// Two curves with transitions long against their radius, R 90 with 40 m to
+// the right and R 250 with 60 m to the left. The route table's points at L/6
+// steps of each transition lie on the clothoid from NĐ (and back from NC) to
+// 2 cm, and a station on a transition on the chord between two of them: off
+// the clothoid by no more than the chord's rise, (L/6)^2 / 8R.
+TEST_F(Route, TransitionPointsAndStationsFollowTheClothoid) {
+    struct Cong {
+        float giua, R, L;
+        const char* goc;
+    } cong[] = {{200, 90, 40, "45d00'00\""}, {500, 250, 60, "-30d00'00\""}};
+    for (const Cong& c : cong) themDuongCong(*d, c.giua, c.R, c.L, c.goc);
+    matCatHaiDau(0, 800);
+    d->tinhtoadotuyen();
+    ASSERT_EQ(d->sodiemtuyen, 4);
+    struct V {
+        double x, y;
+    };
+    auto huong = [&](int a, int b) {
+        const double dx = d->tuyen_toadox[b] - d->tuyen_toadox[a], dy = d->tuyen_toadoy[b] - d->tuyen_toadoy[a];
+        const double l = std::hypot(dx, dy);
+        return V{dx / l, dy / l};
+    };
+    for (int j = 2; j <= 3; ++j) {
+        const Cong& c = cong[j - 2];
+        SCOPED_TRACE(c.R);
+        const double R = c.R, L = c.L;
+        const V vao = huong(j - 1, j), ra = huong(j, j + 1);
+        const double trai = vao.x * ra.y - vao.y * ra.x > 0 ? 1 : -1;
+        // Towards the turn from each tangent.
+        const V nVao{-trai * vao.y, trai * vao.x}, nRa{-trai * ra.y, trai * ra.x};
+        const V nd{d->diemcong_x[0][j], d->diemcong_y[0][j]}, nc{d->diemcong_x[13][j], d->diemcong_y[13][j]};
+        auto tuND = [&](double s) {
+            const auto k = lvtest::diemClothoid(R, L, s);
+            return V{nd.x + k.x * vao.x + k.y * nVao.x, nd.y + k.x * vao.y + k.y * nVao.y};
+        };
+        auto tuNC = [&](double s) {
+            const auto k = lvtest::diemClothoid(R, L, s);
+            return V{nc.x - k.x * ra.x + k.y * nRa.x, nc.y - k.x * ra.y + k.y * nRa.y};
+        };
+        for (int k = 1; k <= 6; ++k) {
+            const V p = tuND(k * L / 6), q = tuNC(k * L / 6);
+            EXPECT_NEAR(d->diemcong_x[k][j], p.x, 0.02) << k;
+            EXPECT_NEAR(d->diemcong_y[k][j], p.y, 0.02) << k;
+            EXPECT_NEAR(d->diemcong_x[13 - k][j], q.x, 0.02) << k;
+            EXPECT_NEAR(d->diemcong_y[13 - k][j], q.y, 0.02) << k;
+        }
+        const double lnd = d->diemcong_lytrinh[0][j], lnc = d->diemcong_lytrinh[13][j];
+        const double vong = (L / 6) * (L / 6) / (8 * R) + 0.005;
+        for (double s = 0.5; s < L; s += 1) {
+            float x = 0, y = 0, h = 0;
+            ASSERT_TRUE(diem(lnd + s, x, y, h)) << s;
+            const V p = tuND(s);
+            EXPECT_LT(std::hypot(x - p.x, y - p.y), vong) << "entry at " << s;
+            ASSERT_TRUE(diem(lnc - s, x, y, h)) << s;
+            const V q = tuNC(s);
+            EXPECT_LT(std::hypot(x - q.x, y - q.y), vong) << "exit at " << s;
+        }
+    }
 }
 
 // The sample project: start (0, 0) at bearing 105 degrees, a right

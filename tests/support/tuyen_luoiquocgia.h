@@ -29,8 +29,8 @@ struct CongLuoi {
     const char* ten;
     double R, Ls;
 };
-inline constexpr std::array<CongLuoi, 4> kCongLuoiQuocGia{
-    {{"D1", 150, 40}, {"D2", 320, 55}, {"D3", 90, 0}, {"D4", 600, 0}}};
+using CacCongLuoi = std::array<CongLuoi, 4>;
+inline constexpr CacCongLuoi kCongLuoiQuocGia{{{"D1", 150, 40}, {"D2", 320, 55}, {"D3", 90, 0}, {"D4", 600, 0}}};
 
 inline double caoDoLuoiQuocGia(double x, double y) { return 50 + 0.003 * x + 0.0025 * y; }
 // The rolling ground of --relief.
@@ -54,12 +54,12 @@ struct HinhCong {
     double T;
     DiemLuoi giua;
 };
-inline HinhCong hinhCongLuoi(int k) {
+inline HinhCong hinhCongLuoi(int k, const CacCongLuoi& cacCong = kCongLuoiQuocGia) {
     const DiemLuoi a = kDinhLuoiQuocGia[k - 1], v = kDinhLuoiQuocGia[k], b = kDinhLuoiQuocGia[k + 1];
     const double ax = a.x - v.x, ay = a.y - v.y, bx = b.x - v.x, by = b.y - v.y;
     const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
     const double I = M_PI - std::acos((ax * bx + ay * by) / (la * lb));
-    const CongLuoi& c = kCongLuoiQuocGia[k - 1];
+    const CongLuoi& c = cacCong[static_cast<std::size_t>(k - 1)];
     const double p = c.Ls * c.Ls / (24 * c.R) - std::pow(c.Ls, 4) / (2688 * std::pow(c.R, 3));
     const double t = c.Ls / 2 - std::pow(c.Ls, 3) / (240 * c.R * c.R);
     const double T = (c.R + p) * std::tan(I / 2) + t;
@@ -69,28 +69,30 @@ inline HinhCong hinhCongLuoi(int k) {
 }
 
 // The middle of what is left of straight k (1..5) between its bends' tangent points.
-inline DiemLuoi giuaThangLuoi(int k) {
+inline DiemLuoi giuaThangLuoi(int k, const CacCongLuoi& cacCong = kCongLuoiQuocGia) {
     const DiemLuoi a = kDinhLuoiQuocGia[k - 1], b = kDinhLuoiQuocGia[k];
     const double l = std::hypot(b.x - a.x, b.y - a.y);
-    const double t0 = k > 1 ? hinhCongLuoi(k - 1).T : 0, t1 = k < 5 ? hinhCongLuoi(k).T : 0;
+    const double t0 = k > 1 ? hinhCongLuoi(k - 1, cacCong).T : 0, t1 = k < 5 ? hinhCongLuoi(k, cacCong).T : 0;
     const double s = (t0 + (l - t1)) / 2 / l;
     return {a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)};
 }
 
 // Route 1 on the drawing at origin goc: cn at the four bends, dmb on the nine
-// pieces (a curve picked at its middle), psc every `khoang` metres.
-inline std::string dungTuyenLuoiQuocGia(DiemLuoi goc = kGocLuoiQuocGia, int khoang = 20) {
+// pieces (a curve picked at its middle), psc every `khoang` metres; the
+// bends' radii and transitions those given.
+inline std::string dungTuyenLuoiQuocGia(DiemLuoi goc = kGocLuoiQuocGia, int khoang = 20,
+                                        const CacCongLuoi& cacCong = kCongLuoiQuocGia) {
     auto diem = [&](DiemLuoi d) { return lv::format("%.4f,%.4f\n", goc.x + d.x, goc.y + d.y).toUtf8(); };
     std::string s = "cs\n@dialog 102 select 100 0 ok\n";
     for (int k = 1; k <= 4; ++k) {
-        const CongLuoi& c = kCongLuoiQuocGia[k - 1];
-        s += "cn\n" + diem(giuaThangLuoi(k)) + diem(giuaThangLuoi(k + 1)) +
+        const CongLuoi& c = cacCong[static_cast<std::size_t>(k - 1)];
+        s += "cn\n" + diem(giuaThangLuoi(k, cacCong)) + diem(giuaThangLuoi(k + 1, cacCong)) +
              lv::format("@dialog 179 type 1061 %s type 1024 %g type 1026 %g ok\n", lv::Str(c.ten), c.R, c.Ls).toUtf8();
     }
     s += "dmb\n";
     for (int k = 1; k <= 5; ++k) {
-        s += diem(giuaThangLuoi(k)) + "@dialog 133 ok\n";
-        if (k < 5) s += diem(hinhCongLuoi(k).giua) + "@dialog 133 ok\n";
+        s += diem(giuaThangLuoi(k, cacCong)) + "@dialog 133 ok\n";
+        if (k < 5) s += diem(hinhCongLuoi(k, cacCong).giua) + "@dialog 133 ok\n";
     }
     s += "\npsc\n@dialog 103 type 105 " + std::to_string(khoang) + " ok\n";
     return s;

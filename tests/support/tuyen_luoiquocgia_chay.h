@@ -23,7 +23,7 @@ struct KetQuaLuoi {
     std::filesystem::path binhDo, moHinh3d; // saved after bdtntd, after 3dht
 };
 
-inline KetQuaLuoi chayLuoiQuocGia(DiemLuoi goc, const std::string& ten) {
+inline KetQuaLuoi chayLuoiQuocGia(DiemLuoi goc, const std::string& ten, const CacCongLuoi& cacCong = kCongLuoiQuocGia) {
     KetQuaLuoi k;
     const auto dir = processTempDir() / ("luoi_" + ten);
     std::filesystem::create_directories(dir);
@@ -32,7 +32,7 @@ inline KetQuaLuoi chayLuoiQuocGia(DiemLuoi goc, const std::string& ten) {
     k.binhDo = dir / "binhdo.dxf";
     k.moHinh3d = dir / "mohinh3d.dxf";
     auto diem = [&](double x, double y) { return lv::format("%.4f,%.4f\n", goc.x + x, goc.y + y).toUtf8(); };
-    const std::string kichBan = dungTuyenLuoiQuocGia(goc) +
+    const std::string kichBan = dungTuyenLuoiQuocGia(goc, 20, cacCong) +
                                 "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" +
                                 diem(605, -60) + "@dialog 142 ok\n" + diem(0, -3000) + "@dialog 131 ok\n" +
                                 diem(0, -6000) + diem(0, 0) + "@dialog 19005 ok\nSAVEAS " + k.binhDo.string() +

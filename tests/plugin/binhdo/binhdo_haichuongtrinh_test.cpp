@@ -2,7 +2,9 @@
 // desktop program's route table of the same file. The desktop lays the first
 // leg out as a bearing from +Y in metres, the plug-in as an angle from +X in
 // drawing units at the plan scale; after that rotation the two must agree.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -67,20 +69,17 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         return Point2d{x * std::cos(quay) - y * std::sin(quay), x * std::sin(quay) + y * std::cos(quay)};
     };
     const Point2d Q1 = xoay(desktop->tuyen_x[1], desktop->tuyen_y[1]);
-    // On the straight legs the two agree to the millimetre. Inside the curves
-    // each program builds the curve by its own rules, and the stations there
-    // are held to the difference those rules make (measured on this sample):
+    // On the straight legs the two agree to the millimetre, before and past
+    // the curves: both programs take a curve's half length from the same
+    // formula. Inside the curves each program builds the curve by its own
+    // rules, and the stations there are held to the difference those rules
+    // make (measured on this sample):
     // - the circular curve (R 400, 0+300 .. 0+460): within 5 mm;
-    // - the second curve's transitions (0+760 .. 0+800, 0+920 .. 0+960): the
-    //   desktop follows six chords through the points at L/6 steps, the
-    //   plug-in 2 m steps, and the plug-in's chainages run along its drawn
-    //   line, whose transition is 49.991 m long for L = 50 m (so that they
-    //   are the chainages psc stakes on it), the desktop's along the formula's
-    //   50 m: 3.8 to 19.7 mm;
-    // - its arc (0+820 .. 0+900): 8.5 mm, the one transition's shortfall;
-    // - the straight after it: the curve as drawn is 18 mm shorter than the
-    //   formula's 2 K/2, so its intersection point and the stations beyond lie
-    //   17.3 mm from the desktop's.
+    // - the second curve's transitions (0+760 .. 0+800, 0+920 .. 0+960): both
+    //   on the clothoid, the desktop's six chords through its points at L/6
+    //   steps, the plug-in's 2 m chords: 16 mm, under the rise of a chord of
+    //   a sixth of the transition, (L/6)^2 / 8R = 29 mm;
+    // - its arc (0+820 .. 0+900): within a millimetre.
     enum Vung { Thang, CongTron, ChuyenTiep, CungChuyenTiep };
     auto vung = [&](double c) {
         for (int j = 1; j <= data.soduongcongnam; ++j) {
@@ -92,11 +91,8 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         }
         return Thang;
     };
-    const double gioiHan[] = {0.001, 0.005, 0.02, 0.01};
-    double sauChuyenTiep = 1e9;
-    for (int j = data.soduongcongnam; j >= 1; --j)
-        if (data.dc_lchuyentiep[static_cast<std::size_t>(j)] > 0)
-            sauChuyenTiep = data.dc_lytrinhnoicuoi[static_cast<std::size_t>(j)];
+    const double gioiHan[] = {0.001, 0.005, 0.02, 0.001};
+    double lonNhat[4] = {};
     int dem[4] = {};
     for (int i = 1; i <= doc.sotracngang; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -106,10 +102,12 @@ TEST_F(BinhDoHaiChuongTrinh, StationsOfTheSampleStandWhereTheDesktopsRouteTableP
         const double lech = std::hypot(phut[lt].x - P1.x - (Q.x - Q1.x), phut[lt].y - P1.y - (Q.y - Q1.y));
         const double c = doc.tinhlytrinhkm(doc.lytrinhkm[k].toInt()) + doc.lytrinhm[k].toDouble();
         const Vung v = vung(c);
-        const double gioi = v == Thang && c > sauChuyenTiep ? 0.018 : gioiHan[v];
-        EXPECT_LT(lech, gioi) << "station " << i << " at " << lt;
+        EXPECT_LT(lech, gioiHan[v]) << "station " << i << " at " << lt;
+        lonNhat[v] = std::max(lonNhat[v], lech);
         ++dem[v];
     }
+    std::printf("largest differences: straights %.4f m, arc %.4f m, transitions %.4f m, arc between them %.4f m\n",
+                lonNhat[Thang], lonNhat[CongTron], lonNhat[ChuyenTiep], lonNhat[CungChuyenTiep]);
     EXPECT_EQ(dem[CongTron], 9);
     EXPECT_EQ(dem[ChuyenTiep], 6);
     EXPECT_EQ(dem[CungChuyenTiep], 5);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "clothoid.h"
 #include "htbinhdothongso.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
@@ -126,17 +127,17 @@ TEST_F(DinhTuyen, IntersectionPointsAlongTheLegs) {
 
 class CongBinhDo : public NenBinhDo {
 protected:
-    // Two pieces meeting at (100, 0): A from the origin along +X, B turning by
-    // the angle (positive: clockwise), 100 units long, both with chainages.
-    std::pair<ObjectId, ObjectId> haiThanh(double gocRe) {
+    // Two pieces meeting at (dai, 0): A from the origin along +X, B turning by
+    // the angle (positive: clockwise), dai units long, both with chainages.
+    std::pair<ObjectId, ObjectId> haiThanh(double gocRe, double dai = 100) {
         CDocData& doc = layCDocData();
         auto a = std::make_unique<Polyline>();
         a->addVertexAt(0, {0, 0});
-        a->addVertexAt(1, {100, 0});
+        a->addVertexAt(1, {dai, 0});
         doc.ghixdatalytrinh(a.get(), Str("0+0.000000"), Str("0+100.000000"));
         auto b = std::make_unique<Polyline>();
-        b->addVertexAt(0, {100, 0});
-        b->addVertexAt(1, {100 + 100 * std::cos(-gocRe), 100 * std::sin(-gocRe)});
+        b->addVertexAt(0, {dai, 0});
+        b->addVertexAt(1, {dai + dai * std::cos(-gocRe), dai * std::sin(-gocRe)});
         doc.ghixdatalytrinh(b.get(), Str("0+100.000000"), Str("0+200.000000"));
         ObjectId ia, ib;
         EXPECT_EQ(db().appendEntity(std::move(a), &ia), lv::cad::Status::Ok);
@@ -188,9 +189,10 @@ TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices) {
         const auto ds = sua<Polyline>(lop(kLopBdTimTuyen));
         const Polyline& c = *ds.back();
         ASSERT_EQ(c.numVerts(), 52);
-        // The entry spiral leaves the first tangent on the side of the turn.
+        // The entry spiral leaves the first tangent on the side of the turn,
+        // 2^3 / 6RL across it at 2 m.
         const double y1 = c.vertices[1].point.y - c.vertices[0].point.y;
-        EXPECT_NEAR(std::fabs(y1), 4.0 / 1200, 1e-6);
+        EXPECT_NEAR(std::fabs(y1), 8.0 / 60000, 1e-6);
         EXPECT_EQ(y1<0, huong> 0);
         // Only the arc is bulged, between the end of the entry spiral and the start of the exit.
         int cung = 0;
@@ -205,6 +207,69 @@ TEST_F(CongBinhDo, TransitionsOfRadius200And50GiveFiftyTwoVertices) {
                 EXPECT_EQ(o->erase(), lv::cad::Status::Ok);
                 EXPECT_EQ(o->close(), lv::cad::Status::Ok);
             }
+        }
+    }
+}
+
+// Transitions long against their radius, R 90 with 40 m and R 250 with 60 m,
+// both ways. Every spiral point drawn lies on the clothoid from NĐ (and back
+// from NC) to 2 cm, and TĐ is its end point. At TĐ and TC the last chord
+// meets the arc at about a quarter of one 2 m chord's turn 2/R (0.54 degrees
+// on R 90), and the drawn curve is as long as the elements' 2 K/2 to about
+// 2 mm, so the stations psc stakes on it stand where the plan puts them.
+TEST_F(CongBinhDo, TransitionsFollowTheClothoidAndMeetTheArcAlmostSmoothly) {
+    struct Case {
+        double R, L, goc, gocTD; // gocTD: the corner at TD in degrees
+    } cases[] = {{90, 40, 45, 0.537}, {250, 60, 30, 0.212}};
+    for (const Case& k : cases) {
+        for (const double huong : {1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "R " << k.R << (huong > 0 ? " right" : " left"));
+            layCData().tylebinhdo = 1000;
+            const double a = huong * k.goc * kPi / 180;
+            const auto [t1, t2] = haiThanh(a, 300);
+            htbinhdothongso().dungduongcongtrongbinhdo(t1, t2, Str("D1"), lv::format("%gd00'00\"", huong * k.goc), k.R,
+                                                       k.L, 0, Str(), Str(), Str("0+0"), Str("0+1"),
+                                                       lop(kLopBdTimTuyen));
+            const Polyline& c = *sua<Polyline>(lop(kLopBdTimTuyen)).back();
+            const int n = (c.numVerts() - 4) / 2; // points on each spiral
+            ASSERT_EQ(n, static_cast<int>(std::ceil((k.L - k.L * k.L * k.L / (40 * k.R * k.R)) / 2)) - 1);
+            const Point2d nd = c.vertices[0].point, nc = c.vertices.back().point;
+            const Point2d ra{std::cos(-a), std::sin(-a)};
+            // Towards the turn: -Y of a right turn from +X.
+            const Point2d nVao{0, -huong}, nRa{huong * ra.y, -huong * ra.x};
+            for (int i = 1; i <= n + 1; ++i) {
+                const double s = i <= n ? 2.0 * i : k.L;
+                const auto q = lvtest::diemClothoid(k.R, k.L, s);
+                const Point2d vao = c.vertices[static_cast<std::size_t>(i)].point;
+                EXPECT_NEAR(vao.x, nd.x + q.x + q.y * nVao.x, 0.02) << s;
+                EXPECT_NEAR(vao.y, nd.y + q.y * nVao.y, 0.02) << s;
+                const Point2d raP = c.vertices[static_cast<std::size_t>(c.numVerts() - 1 - i)].point;
+                EXPECT_NEAR(raP.x, nc.x - q.x * ra.x + q.y * nRa.x, 0.02) << s;
+                EXPECT_NEAR(raP.y, nc.y - q.x * ra.y + q.y * nRa.y, 0.02) << s;
+            }
+            // The arc's tangent at TD turns from its chord TD-TC by half its
+            // central angle 4 atan(bulge).
+            const Point2d td = c.vertices[static_cast<std::size_t>(n + 1)].point;
+            const Point2d tc = c.vertices[static_cast<std::size_t>(n + 2)].point;
+            const Point2d truoc = c.vertices[static_cast<std::size_t>(n)].point;
+            const double tiep =
+                std::atan2(tc.y - td.y, tc.x - td.x) - 2 * std::atan(c.vertices[static_cast<std::size_t>(n + 1)].bulge);
+            const double goc = std::fabs(std::remainder(tiep - std::atan2(td.y - truoc.y, td.x - truoc.x), 2 * kPi));
+            EXPECT_LT(goc, 2 / k.R);
+            EXPECT_NEAR(goc * 180 / kPi, k.gocTD, 0.005);
+            // At TC the same, the arc's tangent turned the other way from its chord.
+            const Point2d sau = c.vertices[static_cast<std::size_t>(n + 3)].point;
+            const double tiepTC =
+                std::atan2(tc.y - td.y, tc.x - td.x) + 2 * std::atan(c.vertices[static_cast<std::size_t>(n + 1)].bulge);
+            const double gocTC = std::fabs(std::remainder(std::atan2(sau.y - tc.y, sau.x - tc.x) - tiepTC, 2 * kPi));
+            EXPECT_NEAR(gocTC * 180 / kPi, k.gocTD, 0.005);
+
+            double cuoi = 0, ve = 0;
+            ASSERT_EQ(c.getEndParam(cuoi), Status::Ok);
+            ASSERT_EQ(c.getDistAtParam(cuoi, ve), Status::Ok);
+            double P = 0, T = 0, K2 = 0;
+            tdhtsuaduongcongnam().tinhthongsodcnam(k.R, a, k.L, P, T, K2);
+            EXPECT_NEAR(ve, 2 * K2, 0.0025);
         }
     }
 }
@@ -237,9 +302,8 @@ TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
 
 // The sample project as the plug-in lays it out at 1:1000 from the origin:
 // its points and curve chainages to the last bit. The second curve has 50 m
-// transitions, drawn as 49.991 m of 2 m chords: its start and end lie that
-// much nearer its middle than the formula's K/2 puts them (750.6478 for
-// 750.6389), and the legs around it are longer by as much.
+// transitions: its start and end lie the formula's K/2 = 109.3612 from its
+// middle, as the desktop program puts them.
 TEST_F(DinhTuyen, SampleRouteBitForBit) {
     ui_.answerFile(Str(LV_SOURCE_DIR "/examples/sample.lvr"));
     httracngangthongso().Openfilevemorika2014();
@@ -254,8 +318,8 @@ TEST_F(DinhTuyen, SampleRouteBitForBit) {
         float nd, nc;
     } rows[] = {{0, 0, 0, 0},
                 {368.49971014985829, 98.739180597711481, 290.98822f, 469.01178f},
-                {844.29914544389203, 10.554943821565672, 750.647827f, 969.352173f},
-                {1162.3360561765112, 137.43878745727039, 1200.01001f, 1200.01001f}};
+                {844.2903039027583, 10.556582504798513, 750.638855f, 969.361145f},
+                {1162.3188626728938, 137.4370940458121, 1200.01001f, 1200.01001f}};
     for (std::size_t j = 0; j < 4; ++j) {
         EXPECT_DOUBLE_EQ(data.toadodinh_x[j], rows[j].x) << j;
         EXPECT_DOUBLE_EQ(data.toadodinh_y[j], rows[j].y) << j;

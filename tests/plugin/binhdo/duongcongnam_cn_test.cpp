@@ -93,8 +93,9 @@ TEST_F(CongNamCn, TransitionsOfTheWorkedCurve) {
     EXPECT_NEAR(c.vertices[0].point.y, 0, 1e-9);
     EXPECT_EQ(pl(a)->vertices[1].point, c.vertices[0].point);
     EXPECT_EQ(pl(b)->vertices[0].point, c.vertices[static_cast<size_t>(c.numVerts() - 1)].point);
-    // A right turn: the entry spiral leaves the tangent to the right (below +X).
-    EXPECT_NEAR(c.vertices[1].point.y, -4.0 / 3000, 1e-6);
+    // A right turn: the entry spiral leaves the tangent to the right (below
+    // +X), 2^3 / 6RL at 2 m.
+    EXPECT_NEAR(c.vertices[1].point.y, -8.0 / 180000, 1e-7);
     // Only the circular part is bulged; TD lies R - p + p shifted from the centre.
     EXPECT_NE(c.vertices[30].bulge, 0);
     int cung = 0;

@@ -95,4 +95,28 @@ TEST_F(BinhDoLuoiQuocGia, PlanStationsStandWherePscStakedThem) {
     }
 }
 
+// Transitions long against their radii, R 90 with 40 m and R 250 with 60 m:
+// the plan lays the route out by the curves' formula K/2, psc stakes along
+// the drawn 2 m chords; the two lengths differ by about a millimetre a
+// transition, and every staked station still stands on the plan's line at
+// its chainage to 5 mm.
+TEST(BinhDoChuyenTiepDai, PlanStationsStandWherePscStakedThem) {
+    const lvtest::CacCongLuoi cong{{{"D1", 90, 40}, {"D2", 250, 60}, {"D3", 90, 0}, {"D4", 600, 0}}};
+    const auto k = lvtest::chayLuoiQuocGia(kLuoi, "chuyentiepdai", cong);
+    ASSERT_FALSE(k.binhDo.empty()) << "ezdxf";
+    ASSERT_TRUE(std::filesystem::exists(k.binhDo)) << k.ra;
+    const auto coc = lvtest::docVachLuoi(k.binhDo, "LVRVITRICATNGANGTKT1");
+    const auto bd = lvtest::docVachLuoi(k.binhDo, "LVRBDVITRICATNGANGTKT1");
+    ASSERT_GT(coc.size(), 80u);
+    int diemChinh = 0;
+    for (const auto& v : coc) {
+        lvtest::LechVach lech;
+        ASSERT_TRUE(lvtest::lechVach(v, bd, {0, 0}, lech)) << v.chu;
+        EXPECT_LT(std::fabs(lech.doc), 0.005) << v.chu << " kind " << v.loai;
+        EXPECT_LT(std::fabs(lech.ngang), 0.005) << v.chu << " kind " << v.loai;
+        diemChinh += v.loai > 0;
+    }
+    EXPECT_EQ(diemChinh, 16);
+}
+
 } // namespace

@@ -2,9 +2,9 @@
 // taken as the design centre line and numbered along the route, staked every
 // 20 m. Where the plan marks a recorded station, psc's station of the same
 // chainage sits on the same point, also past a curve with transitions. The
-// plan draws a transition as 2 m chords along x = l - l^3/(40R^2),
-// y = l^2/(6R), 8.99 mm shorter than the sample's 50 m, and its curve's
-// chainages count what is drawn, as psc measures them.
+// plan draws a transition as 2 m chords along the clothoid, as long as the
+// sample's 50 m to a hundredth of a millimetre, so the curve's chainages by
+// the formula are what psc measures along it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,9 +129,13 @@ TEST(CamCocMau, StationsOfTheSampleSitWhereThePlanPutsThem) {
         const auto it = camCoc.find(lt);
         if (it == camCoc.end() || lt > cuoi * 1000) continue;
         double thieu = 0;
+        bool quaCong = false;
         for (const auto& [den, t] : thieuSau)
-            if (lt >= std::lround(den * 1000)) thieu += t;
-        ++(thieu > 0 ? sau : truoc);
+            if (lt >= std::lround(den * 1000)) {
+                thieu += t;
+                quaCong = true;
+            }
+        ++(quaCong ? sau : truoc);
         // Within 1 mm on the ground of the plan's point moved on by the
         // shortfall of the curves drawn before it.
         EXPECT_NEAR(std::hypot(it->second.x - p.x, it->second.y - p.y) * tyle / 1000, thieu, 0.001) << lt;
