@@ -19,6 +19,7 @@
 #include "tepduan.h"
 #include "text/files.h"
 #include "text/format.h"
+#include "tuyen/dsvachtracngang.h"
 #include "ui/document.h"
 #include "ui/prompt.h"
 
@@ -525,6 +526,9 @@ void httracngangthongso::savequavemorika2014() {
     hoi.filter = Str("Files (*.lvr)|*.lvr||");
     hoi.title = Str("CHO ĐƯỜNG DẪN  VÀ TÊN FILE CẦN GHI");
     hoi.overwritePrompt = true;
+    // Sections left where a staking moved the stations are saved as they are,
+    // but not without saying so.
+    baomatcatngoaicoc();
     Str duongDan;
     if (!lv::ui::fileDialog(hoi, duongDan)) return;
     if (!lv::writeFileAtomically(duongDan.toUtf8(), taoTepDuAn()))

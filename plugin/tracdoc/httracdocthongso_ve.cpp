@@ -125,9 +125,14 @@ int httracdocthongso::DoModal() {
 
 // A new route's sheet begins 10 m before chainage 0. A route whose first
 // station lies elsewhere (a start chainage of Km2+350, say) is offered a sheet
-// that begins 10 m before that station instead of a band empty up to it.
+// that begins 10 m before that station instead of a band empty up to it; so
+// is one whose stored origin lies after its first station (the start moved
+// back after a first profile), which would draw the first stations left of
+// the sheet.
 void httracdocthongso::deNghiGocLyTrinh(const CDocData& doc) {
-    if (gocxtd == kGocLyTrinhMoi && doc.sotracngang >= 1) gocxtd = lytrinhCoc(doc, 1) + kGocLyTrinhMoi;
+    if (doc.sotracngang < 1) return;
+    const double dau = lytrinhCoc(doc, 1);
+    if (gocxtd == kGocLyTrinhMoi || gocxtd > dau) gocxtd = dau + kGocLyTrinhMoi;
 }
 
 void httracdocthongso::vetracdoc_td() {

@@ -1,5 +1,7 @@
 #include "dsvachtracngang.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "banghi.h"
@@ -13,6 +15,7 @@
 #include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
+#include "vachtracngang.h"
 
 using lv::Str;
 using lv::cad::ObjectId;
@@ -88,10 +91,11 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
             ++pos;
             continue;
         }
-        // A main-point or named station line stays; of two ordinary lines
-        // the first in chainage order goes.
+        // A main-point or named station line stays, an unnamed one put in
+        // with cc over an ordinary one; of two ordinary lines the first in
+        // chainage order goes.
         ObjectId xoa = a.id;
-        if (a.loaicoc > 0) {
+        if (a.loaicoc > 0 && !(a.loaicoc == kCocChenKhongTen && b.loaicoc > 0)) {
             xoa = b.id;
             b = a;
         }
@@ -100,4 +104,42 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
         if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, xoa, OpenMode::Write); dt) (void)dt->erase();
     }
     return true;
+}
+
+int demmatcatngoaicoc() {
+    const CDocData& doc = layCDocData();
+    if (doc.sotracngang < 1) return 0;
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<ObjectId> chon;
+    if (!chonvachtracngang(chon)) return 0;
+    std::vector<double> coc;
+    for (const ObjectId& id : chon) {
+        lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Read);
+        // A line without a station mark is no station.
+        if (!dt || dt->xData(Str("TRACNGANG")).empty()) continue;
+        double x = 0, y = 0;
+        Str lytrinh, ten;
+        int loai = -1;
+        layCDocData().docxdatatracngang(dt.get(), x, y, lytrinh, loai, ten);
+        coc.push_back(doc.laylytrinhtuchuoi(lytrinh));
+    }
+    if (coc.empty()) return 0;
+    std::sort(coc.begin(), coc.end());
+    // A section keeps its chainage to the plan's decimals.
+    const double saiSo = 0.5 * std::pow(10.0, -std::clamp(layCData().solebandodiahinh, 0, 6)) + 0.001;
+    int dem = 0;
+    for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
+        const auto k = static_cast<size_t>(i);
+        const double c = doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[k].toDouble())) + doc.lytrinhm[k].toDouble();
+        const auto sau = std::lower_bound(coc.begin(), coc.end(), c - saiSo);
+        if (sau == coc.end() || *sau > c + saiSo) ++dem;
+    }
+    return dem;
+}
+
+void baomatcatngoaicoc() {
+    if (const int n = demmatcatngoaicoc(); n > 0)
+        lv::cad::commandLine().printf(u"\nCó %d trắc ngang không còn nằm tại cọc nào (cọc đã cắm lại); lệnh bdtntd "
+                                      u"cắt lại trắc ngang tại các cọc mới.",
+                                      n);
 }

@@ -25,3 +25,10 @@ bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 // else the later one, and the other is erased from the drawing. More than
 // gioihan lines: the box of the limit, nothing erased, false.
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds);
+
+// How many of the route's sections (the stations of CDocData) stand at no
+// station line's chainage, as after a staking that moved the stations; 0 when
+// the drawing has no station line. Reads the drawing only.
+int demmatcatngoaicoc();
+// The command-line line saying so, with the count, when there is one.
+void baomatcatngoaicoc();

@@ -1,5 +1,6 @@
 #include "gocchuyenhuong.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
+#include "text/format.h"
 #include "vachtracngang.h"
 
 using lv::Str;
@@ -121,6 +123,56 @@ void themMoi(Polyline& p, Polyline& q) {
     data.dc_goc[static_cast<size_t>(i)] = goc;
 }
 
+// What a row of the curve list holds besides its chainage: what the rebuild
+// takes from the centre line and what the designer sets on the row.
+struct DongCong {
+    float lytrinh, bankinh, lchuyentiep, lnoisieucao;
+    Str goc, ten, morong, sieucao, matduong;
+    int rephai, retrai, apvaotracngang, morongcahaiben, morongbung, moronglung;
+
+    // The chainage is left out: a start chainage changed with tsdh moves
+    // every row without any being the designer's.
+    bool giongNhu(const DongCong& o) const {
+        return bankinh == o.bankinh && lchuyentiep == o.lchuyentiep && lnoisieucao == o.lnoisieucao && goc == o.goc &&
+               ten == o.ten && morong == o.morong && sieucao == o.sieucao && matduong == o.matduong &&
+               rephai == o.rephai && retrai == o.retrai && apvaotracngang == o.apvaotracngang &&
+               morongcahaiben == o.morongcahaiben && morongbung == o.morongbung && moronglung == o.moronglung;
+    }
+};
+
+std::vector<DongCong> danhSachCong(const CData& d) {
+    std::vector<DongCong> ds;
+    for (int i = 1; i <= std::min(d.soduongcongnam, CData::kSoDuongCong - 1); ++i) {
+        const auto k = static_cast<size_t>(i);
+        ds.push_back({d.dc_lytrinhphangiac[k], d.dc_bankinh[k], d.dc_lchuyentiep[k], d.dc_lnoisieucao[k], d.dc_goc[k],
+                      d.dc_ten[k], d.dc_morong[k], d.dc_sieucao[k], d.dc_matduong[k], d.dc_rephai[k], d.dc_retrai[k],
+                      d.dc_apvaotracngang[k], d.dc_morongcahaiben[k], d.dc_morongbung[k], d.dc_moronglung[k]});
+    }
+    return ds;
+}
+
+// Names the rows of the list before the rebuild that the rebuilt list does
+// not hold: rows added with tcn or changed with scn, or those of a curve
+// drawn since.
+void baoDongBiThay(const std::vector<DongCong>& truoc, const std::vector<DongCong>& sau) {
+    std::vector<bool> daGhep(sau.size(), false);
+    Str ten;
+    for (const DongCong& d : truoc) {
+        std::size_t j = 0;
+        while (j < sau.size() && (daGhep[j] || !d.giongNhu(sau[j]))) ++j;
+        if (j < sau.size()) {
+            daGhep[j] = true;
+            continue;
+        }
+        if (!ten.isEmpty()) ten += Str("; ");
+        if (!d.ten.isEmpty()) ten += d.ten + Str(" ");
+        ten += lv::format("Km%s R=%g", layCDocData().doimetsanglytrinh(d.lytrinh, 2), static_cast<double>(d.bankinh));
+    }
+    if (!ten.isEmpty())
+        lv::cad::commandLine().print(
+            Str(u"\nDanh sách đường cong lập lại theo tim tuyến, thay các dòng khác tim tuyến: ") + ten);
+}
+
 } // namespace
 
 void laygocchuyenhuongduavaobonho() {
@@ -147,6 +199,8 @@ void laygocchuyenhuongduavaobonho() {
 bool capnhattimtuyen(bool baoLoi) {
     if (!kiemtratimtuyenlien(baoLoi)) return false;
     htcamcoccatngangtrentuyen().taovatinhlytrinhtoantuyen();
+    const std::vector<DongCong> truoc = danhSachCong(layCData());
     laygocchuyenhuongduavaobonho();
+    baoDongBiThay(truoc, danhSachCong(layCData()));
     return true;
 }

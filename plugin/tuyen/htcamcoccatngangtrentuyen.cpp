@@ -12,9 +12,9 @@
 #include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "dsvachtracngang.h"
 #include "formwindow.h"
 #include "gocchuyenhuong.h"
-#include "mohopthoai.h"
 #include "text/format.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
@@ -154,17 +154,22 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     CData& data = layCData();
     // Chainages over a gap or an unnumbered piece would shorten the route:
     // nothing is staked until the pieces make one route.
+    if (!kiemtratimtuyenlien(true)) return;
+    // The pieces' chainages of this run run from the start stored before the
+    // dialog. Nothing is written before OK: a cancelled run leaves the pieces,
+    // the curve list and the station lines as they were.
+    const Str dauTuyen = doc.lytrinhdautuyen, cuoiTuyen = lytrinhcuoituyentheothanh();
+    khoangcachcoc = static_cast<double>(data.khoangcachcoc);
+    tulytrinh = dauTuyen;
+    denlytrinh = cuoiTuyen;
+    camcocduongcong = data.camcocduongcong;
+    if (doModal() != lv::ui::IdOk) return;
     if (!capnhattimtuyen(true)) return;
     xoacacvitritracngangtrung();
-    // The pieces' chainages of this run run from the start stored before the dialog.
-    const Str dauTuyen = doc.lytrinhdautuyen, cuoiTuyen = doc.lytrinhcuoituyen;
-    const bool ok = kertavo::moVoiBanGhi(*this, [&](auto&& ghep) {
-        ghep(khoangcachcoc, data.khoangcachcoc);
-        ghep(tulytrinh, doc.lytrinhdautuyen);
-        ghep(denlytrinh, doc.lytrinhcuoituyen);
-        ghep(camcocduongcong, data.camcocduongcong);
-    });
-    if (!ok) return;
+    data.khoangcachcoc = static_cast<float>(khoangcachcoc);
+    doc.lytrinhdautuyen = tulytrinh;
+    doc.lytrinhcuoituyen = denlytrinh;
+    data.camcocduongcong = camcocduongcong;
     xoavachcamcoctruoc(dauTuyen, cuoiTuyen);
     Str chay = cocketiep;
 
@@ -206,4 +211,5 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
         }
     }
     xoacacvitritracngangtrung();
+    baomatcatngoaicoc();
 }

@@ -31,6 +31,9 @@ public:
     // Tags every centre-line piece with its start and end chainage ("LYTRINH")
     // from the route start on, and records the route end.
     void taovatinhlytrinhtoantuyen();
+    // The chainage of the route's end that taovatinhlytrinhtoantuyen would
+    // record, the drawing left as it is.
+    lv::Str lytrinhcuoituyentheothanh() const;
     // The chainage text one station spacing after t.
     lv::Str lytrinhcoctieptheo(lv::Str t);
     // The next-station box from the from box: the first whole 20 m after it.
@@ -48,8 +51,8 @@ public:
     // Erases the station lines an earlier staking drew where this one stakes:
     // the ordinary lines of the range (all beyond an end of the range that is
     // the route's end, [dauTuyen, cuoiTuyen]) and, with the main points
-    // ticked, every main-point line. A named station and a line without a
-    // station mark stay. The count erased.
+    // ticked, every main-point line. A station put in with cc, named or not,
+    // and a line without a station mark stay. The count erased.
     int xoavachcamcoctruoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen);
     // The box saying why no station of the spacing was staked.
     void baokhongcamduoccoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen) const;

@@ -53,6 +53,15 @@ Str lytrinhgiuacong(Polyline& thanh, double dau) {
     return chuoilytrinh(lytrinhtaidiem(thanh, dau, g, static_cast<double>(layCData().tylebandodiahinh)));
 }
 
+// The piece's length in metres, drawn at 1:tyle.
+double chieudaithanh(const Polyline& thanh, double tyle) {
+    double cuoiThamSo = 0, dai = 0;
+    // A piece with vertices has an end and a length.
+    (void)thanh.getEndParam(cuoiThamSo);
+    (void)thanh.getDistAtParam(cuoiThamSo, dai);
+    return dai * tyle / 1000.0;
+}
+
 } // namespace
 
 int laythanhtimtuyen(std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1>& ids) {
@@ -150,11 +159,7 @@ void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {
         if (!thanh) continue;
         const Str dau = chuoilytrinh(c);
         lv::cad::commandLine().printf("\nLy trinh dau %s", dau);
-        double cuoiThamSo = 0, dai = 0;
-        // A piece with vertices has an end and a length.
-        (void)thanh->getEndParam(cuoiThamSo);
-        (void)thanh->getDistAtParam(cuoiThamSo, dai);
-        const double chieudai = dai * tyle / 1000.0;
+        const double chieudai = chieudaithanh(*thanh, tyle);
         lv::cad::commandLine().printf("\nChieu dai cua thanh %g", chieudai);
         c += chieudai;
         const Str cuoi = chuoilytrinh(c);
@@ -167,6 +172,23 @@ void htcamcoccatngangtrentuyen::taovatinhlytrinhtoantuyen() {
         Opened<Polyline> cong(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
         if (cong) (void)doc.ghilytrinhgiuaduongcong(cong.release(), giua);
     }
+}
+
+Str htcamcoccatngangtrentuyen::lytrinhcuoituyentheothanh() const {
+    const CDocData& doc = layCDocData();
+    const double tyle = static_cast<double>(layCData().tylebandodiahinh);
+    std::array<ObjectId, kSoThanhToiDa + 1> ids{};
+    const int n = laythanhtimtuyen(ids);
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    double c = doc.laylytrinhtuchuoi(doc.lytrinhdautuyen);
+    Str cuoi = doc.lytrinhcuoituyen;
+    for (int i = 1; i <= n; ++i) {
+        const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        if (!thanh) continue;
+        c += chieudaithanh(*thanh, tyle);
+        cuoi = chuoilytrinh(c);
+    }
+    return cuoi;
 }
 
 Str htcamcoccatngangtrentuyen::lytrinhcoctieptheo(Str t) {

@@ -15,6 +15,7 @@
 #include "htcamcoccatngangtrentuyen.h"
 #include "khelop.h"
 #include "text/format.h"
+#include "vachtracngang.h"
 
 using lv::Str;
 using lv::cad::ObjectId;
@@ -46,7 +47,11 @@ int htcamcoccatngangtrentuyen::xoavachcamcoctruoc(const Str& dauTuyen, const Str
         int loai = -1;
         doc.docxdatatracngang(dt.get(), x, y, lytrinh, loai, ten);
         const bool cocChinh = loai >= 1 && loai <= 5;
+        // Stations put in with cc stay, named or not: staking never writes
+        // the name box's text, so an earlier build's unnamed one shows by it
+        // until dtc names it.
         if (loai != -1 && !cocChinh) continue;
+        if (loai == -1 && ten == Str(kTenCocChenCu)) continue;
         const double c = doc.laylytrinhtuchuoi(lytrinh);
         if ((cocChinh && camcocduongcong != 0) || (a <= c && c <= b)) {
             (void)dt->erase();
@@ -54,7 +59,8 @@ int htcamcoccatngangtrentuyen::xoavachcamcoctruoc(const Str& dauTuyen, const Str
         }
     }
     if (dem > 0)
-        lv::cad::commandLine().printf(u"\nĐã xóa %d vạch trắc ngang của lần cắm cọc trước (các cọc đặt tên được giữ).",
+        lv::cad::commandLine().printf(u"\nĐã xóa %d vạch trắc ngang của lần cắm cọc trước (các cọc chèn bằng lệnh cc "
+                                      u"được giữ; tên cọc do dtc đặt thì dtc ghi lại).",
                                       dem);
     return dem;
 }

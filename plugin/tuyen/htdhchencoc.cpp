@@ -54,7 +54,7 @@ void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int l
 
 } // namespace
 
-htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc("Khoâng teân") {
+htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc(kTenCocChenCu) {
     on(IDC_THEOLYTRINH, lv::ui::Notify::Clicked, [this] { doi([this] { chencoctimdiem = 0; }); });
     on(IDC_TIMDIEM, lv::ui::Notify::Clicked, [this] { doi([this] { chencoctheolytrinh = 0; }); });
     on(IDC_LYTRINH, lv::ui::Notify::Change, [this] {
@@ -107,7 +107,8 @@ void htdhchencoc::theoLyTrinh() {
         Str dau, cuoi;
         doc.docxdatalytrinh(thanh.get(), dau, cuoi);
         const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
-        if (s < c && c < e) veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? 6 : -1, tencoc);
+        if (s < c && c < e)
+            veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc);
     }
 }
 
@@ -136,7 +137,7 @@ void htdhchencoc::timDiem() {
     if (thanh->getDistAtPoint(chon, d) == Status::Ok) {
         const double c = s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
         if (s < c && c < e)
-            veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh), cotencoc != 0 ? 6 : -1,
-                         tencoc);
+            veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
+                         cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc);
     }
 }

@@ -6,6 +6,13 @@
 #include "cad/types.h"
 #include "text/str.h"
 
+// Station kinds of a line's "TRACNGANG" mark besides the main points 1 to 5
+// and the ordinary -1: a station put in with cc, named or not. An unnamed
+// one put in by an earlier build carries kind -1 and the name box's text.
+inline constexpr int kCocChenCoTen = 6;
+inline constexpr int kCocChenKhongTen = 7;
+inline constexpr char16_t kTenCocChenCu[] = u"Khoâng teân";
+
 // The station lines' direction is tilted by this, not by an exact quarter turn.
 inline constexpr double kGocVuongVach = 1.57079;
 

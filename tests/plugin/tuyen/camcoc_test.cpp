@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chaytuyen.h"
+#include "text/format.h"
 
 using lv::Str;
 using lvtest::ThanhTuyen;
@@ -299,6 +300,30 @@ TEST_F(CamCoc, CircularCurveGetsItsMainPointsOnTheRightOfTravel) {
     }
 }
 
+// Lines an earlier build drew, staked again: its unnamed station put in with
+// cc carries the name box's text, which staking never writes, and stays with
+// the named one; a line dtc named cannot be told from a staked one and goes
+// with the staked lines.
+TEST_F(CamCoc, AnEarlierBuildsUnnamedInsertedStationStaysWhenStakedAgain) {
+    auto vach = [](double x, const char* lytrinh, int loai, const char* ten) {
+        return lvtest::VachVe{{x, 0}, 0, Str(lytrinh), loai, Str(ten)};
+    };
+    lvtest::ghiBanVeVach(tep("vao.dxf"), {thang(0, 0, 200, 0, 1)},
+                         {vach(130, "0+130", -1, "Khoâng teân"), vach(70, "0+070", -1, "khongten"),
+                          vach(110, "0+110", -1, "C6"), vach(50, "0+050", 6, "CT1")});
+    chayVaDoc(kPsc);
+    ASSERT_TRUE(db_);
+    const auto ds = lvtest::docVachTracNgang(*db_);
+    EXPECT_EQ(ds.size(), 13u) << out_;
+    ASSERT_NE(tai(ds, 130, 0), nullptr) << out_;
+    EXPECT_EQ(tai(ds, 130, 0)->ten.toUtf8(), "Khoâng teân");
+    ASSERT_NE(tai(ds, 50, 0), nullptr);
+    EXPECT_EQ(tai(ds, 50, 0)->ten.toUtf8(), "CT1");
+    EXPECT_EQ(tai(ds, 70, 0), nullptr);
+    EXPECT_EQ(tai(ds, 110, 0), nullptr);
+    EXPECT_NE(out_.find("Đã xóa 2 vạch trắc ngang của lần cắm cọc trước"), std::string::npos) << out_;
+}
+
 TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing) {
     const auto khong = chay({}, kPsc);
     EXPECT_TRUE(khong.empty());
@@ -309,8 +334,10 @@ TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing) {
     EXPECT_NE(out_.find("Khoảng cách cọc phải lớn hơn 0"), std::string::npos) << out_;
 }
 
-// cc: the route is chained first by psc with its dialog cancelled.
-const std::string kChuanBi = "psc\n" + kChonTuyen + "@dialog 103 cancel\n";
+// cc: the route is chained first, by dmb numbering its one piece (picked at x, 0).
+std::string chuanBi(double x) {
+    return "cs\n" + kChonTuyen + lv::format("dmb\n%g,0\n@dialog 133 type 1023 1 ok\n\n", x).toUtf8();
+}
 
 TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
     struct Ca {
@@ -322,18 +349,18 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
         const char* tencoc;
     } ca[] = {
         {"typed chainage, named", "cc\n@dialog 112 type 123 0+50 check 124 1 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
-        {"typed chainage, unnamed", "cc\n@dialog 112 type 123 0+50 ok\n", 150, "0+50", -1, "Khoâng teân"},
-        {"picked point", "cc\n@dialog 112 check 122 1 ok\n145.678,0\n", 145.678, "0+45.68", -1, "Khoâng teân"},
+        {"typed chainage, unnamed", "cc\n@dialog 112 type 123 0+50 ok\n", 150, "0+50", 7, "Khoâng teân"},
+        {"picked point", "cc\n@dialog 112 check 122 1 ok\n145.678,0\n", 145.678, "0+45.68", 7, "Khoâng teân"},
         // Typing the name ticks the name box; ticking the pick box clears
         // the chainage box that typing ticked.
         {"name typed", "cc\n@dialog 112 type 123 0+50 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
         {"chainage typed, then pick ticked", "cc\n@dialog 112 type 123 0+50 check 122 1 ok\n145.678,0\n", 145.678,
-         "0+45.68", -1, "Khoâng teân"},
+         "0+45.68", 7, "Khoâng teân"},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
         // The piece is drawn from X = 100 and chained from 0+000.
-        const auto ds = chay({thang(100, 0, 200, 0, 1)}, kChuanBi + c.kichBan);
+        const auto ds = chay({thang(100, 0, 200, 0, 1)}, chuanBi(150) + c.kichBan);
         ASSERT_EQ(ds.size(), 1u) << out_;
         EXPECT_NEAR(ds[0].x, c.x, 1e-6);
         EXPECT_EQ(ds[0].lytrinh.toUtf8(), c.lytrinh);
@@ -360,7 +387,7 @@ TEST_F(CamCoc, InsertedStationsFarAlongTheRouteAndTwiceOnOnePoint) {
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
-        const auto ds = chay({thang(100, 0, 2600, 0, 1)}, kChuanBi + c.kichBan);
+        const auto ds = chay({thang(100, 0, 2600, 0, 1)}, chuanBi(1000) + c.kichBan);
         ASSERT_EQ(ds.size(), c.so) << out_;
         for (const VachDoc& v : ds) {
             EXPECT_NEAR(v.x, 2445.678, 1e-6);
@@ -391,7 +418,8 @@ TEST_F(CamCoc, KilometreLengthsMoveTheInsertedStation) {
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
         const auto ds = chay({thang(0, 0, 25000, 0, 1)}, "cs\n" + kChonTuyen + c.km +
-                                                             "psc\n@dialog 103 cancel\ncc\n@dialog 112 type 123 " +
+                                                             "dmb\n1000,0\n@dialog 133 type 1023 1 ok\n\ncc\n@dialog "
+                                                             "112 type 123 " +
                                                              c.lytrinh + " ok\n");
         ASSERT_EQ(ds.size(), 1u) << out_;
         EXPECT_NEAR(ds[0].x, c.x, 1e-6);
@@ -416,7 +444,7 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
     ThanhTuyen vuong{{{-50, -50}, {-10, -50}, {-10, -90}, {-50, -90}}, {}, 0, {}, true, "0", {}};
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
-        const auto ds = chay({thang(0, 0, 100, 0, 1), vuong}, kChuanBi + c.kichBan, {{300, 300}});
+        const auto ds = chay({thang(0, 0, 100, 0, 1), vuong}, chuanBi(50) + c.kichBan, {{300, 300}});
         EXPECT_TRUE(ds.empty()) << out_;
         EXPECT_NE(out_.find(c.thongBao), std::string::npos) << out_;
     }

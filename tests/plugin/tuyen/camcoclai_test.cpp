@@ -263,4 +263,141 @@ TEST_F(CamCocLai, ANamedStationStaysWhenStakedAgain) {
     EXPECT_EQ(ten, 1) << out_;
 }
 
+// Stations put in with cc without a name, on a straight (0+130) and inside
+// D1 (0+300), stay through staking again, before and after dtc names them,
+// as the named one does; the staked lines are those of a first staking.
+TEST_F(CamCocLai, EveryStationPutInWithCcStaysWhenStakedAgain) {
+    const std::string chen = "cc\n@dialog 112 type 123 0+130 ok\ncc\n@dialog 112 type 123 0+300 ok\n"
+                             "cc\n@dialog 112 type 123 0+115 type 125 CT1 ok\n";
+    const std::string dtc = "dtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n";
+    auto db = chay(lvtest::dungTuyenLuoiQuocGia() + chen + "psc\n@dialog 103 ok\n" + dtc + "psc\n@dialog 103 ok\n");
+    ASSERT_TRUE(db) << out_;
+    const std::string daChay = out_;
+    EXPECT_NE(daChay.find("(các cọc chèn bằng lệnh cc được giữ; tên cọc do dtc đặt thì dtc ghi lại)"),
+              std::string::npos)
+        << daChay;
+    const auto ds = vachTheoLyTrinh(*db);
+    // 0+300 is a station of the spacing too: the line put in by hand stays there.
+    const std::pair<double, int> bang[] = {{115.0, 6}, {130.0, 7}, {300.0, 7}};
+    for (const auto& [c, loai] : bang) {
+        const auto n =
+            std::count_if(ds.begin(), ds.end(), [&](const VachDoc& v) { return std::fabs(met(v) - c) < 1e-6; });
+        EXPECT_EQ(n, 1) << c << "\n" << daChay;
+        const auto v =
+            std::find_if(ds.begin(), ds.end(), [&](const VachDoc& v) { return std::fabs(met(v) - c) < 1e-6; });
+        if (v != ds.end()) {
+            EXPECT_EQ(v->loaicoc, loai) << c;
+        }
+    }
+    // The rest is the first staking's lines.
+    auto mau = chay(lvtest::dungTuyenLuoiQuocGia(), "mau.dxf");
+    ASSERT_TRUE(mau) << out_;
+    std::vector<double> mong{115, 130};
+    for (const VachDoc& v : vachTheoLyTrinh(*mau)) mong.push_back(met(v));
+    std::sort(mong.begin(), mong.end());
+    ASSERT_EQ(ds.size(), mong.size()) << daChay;
+    for (std::size_t i = 0; i < ds.size(); ++i) EXPECT_NEAR(met(ds[i]), mong[i], 1e-5) << i;
+}
+
+// Sections' chainages in metres, from a saved project (kilometres of 1000 m).
+std::vector<double> lytrinhMatCat(const banvetracngang::TepDuAn& t) {
+    std::vector<double> ra;
+    for (int i = 1; i <= t.sotracngang; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ra.push_back(1000 * t.lytrinhkm[k].toDouble() + t.lytrinhm[k].toDouble());
+    }
+    return ra;
+}
+
+std::size_t soLan(const std::string& s, const std::string& chu) {
+    std::size_t n = 0;
+    for (auto i = s.find(chu); i != std::string::npos; i = s.find(chu, i + 1)) ++n;
+    return n;
+}
+
+// The start moved from Km0+050 to Km0+033.70 after the sections were cut:
+// psc and szq say how many sections no longer stand at a station and that
+// bdtntd cuts them again (szq still saves them); after that bdtntd the
+// profile's origin follows the first station back, 10 m before it.
+TEST_F(CamCocLai, AStartMovedAfterTheSectionsIsSaidAndTheProfileOriginFollowsIt) {
+    std::string tuyen = lvtest::dungTuyenLuoiQuocGia();
+    tuyen.insert(tuyen.find("\npsc\n") + 1, "tsdh\n@dialog 109 type 103 0+050 ok\n");
+    auto db = chay(tuyen + bdtntd() + "tsdh\n@dialog 109 type 103 0+033.70 ok\npsc\n@dialog 103 ok\nSAVEAS " +
+                   tep("doi.dxf").string() + "\nszq\n@file " + tep("truoc.lvr").string() + "\n" + bdtntd() +
+                   "szq\n@file " + tep("sau.lvr").string() + "\n");
+    ASSERT_TRUE(db) << out_;
+    auto truoc = std::make_unique<banvetracngang::TepDuAn>(), sau = std::make_unique<banvetracngang::TepDuAn>();
+    ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(tep("truoc.lvr")), *truoc),
+              httracngangthongso::KetQuaDocDuAn::Xong)
+        << out_;
+    ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(tep("sau.lvr")), *sau), httracngangthongso::KetQuaDocDuAn::Xong);
+
+    // By the saved drawing: the old sections with no station line at their chainage.
+    auto doi = lvtest::docBanVe(tep("doi.dxf").string());
+    ASSERT_TRUE(doi);
+    const auto vach = vachTheoLyTrinh(*doi);
+    const auto cu = lytrinhMatCat(*truoc);
+    ASSERT_FALSE(cu.empty());
+    EXPECT_NEAR(cu.front(), 50, 1e-6);
+    const auto khongCoc = std::count_if(cu.begin(), cu.end(), [&](double c) {
+        return std::none_of(vach.begin(), vach.end(), [&](const VachDoc& v) { return std::fabs(met(v) - c) < 0.006; });
+    });
+    EXPECT_GE(khongCoc, 10);
+    const std::string bao = lv::format("\nCó %d trắc ngang không còn nằm tại cọc nào (cọc đã cắm lại); lệnh bdtntd cắt "
+                                       "lại trắc ngang tại các cọc mới.",
+                                       static_cast<int>(khongCoc))
+                                .toUtf8();
+    // Once from psc, once from the first szq; the sections cut again are at their stations.
+    EXPECT_EQ(soLan(out_, bao), 2u) << out_;
+    EXPECT_EQ(soLan(out_, "không còn nằm tại cọc nào"), 2u);
+
+    EXPECT_FLOAT_EQ(truoc->gocxtd, 40.0f);
+    const auto moi = lytrinhMatCat(*sau);
+    ASSERT_FALSE(moi.empty());
+    EXPECT_NEAR(moi.front(), 33.70, 1e-6);
+    EXPECT_FLOAT_EQ(sau->gocxtd, 23.70f);
+}
+
+// A curve added on the profile's band with tcn and changed with scn (R 450):
+// a cancelled psc leaves the curve list as it is; a psc or dmb that goes
+// ahead rebuilds it from the centre line and names the row it replaces.
+TEST_F(CamCocLai, ACancelledStakingKeepsTheCurveListAndOneThatGoesAheadNamesTheRowsItReplaces) {
+    struct Buoc {
+        const char* ten;
+        std::string kichBan;
+        int soCong;
+        bool thay;
+    };
+    const Buoc bang[] = {
+        {"psc cancelled", "psc\n@dialog 103 cancel\n", 5, false},
+        {"psc", "psc\n@dialog 103 ok\n", 4, true},
+        {"dmb on the first straight", "dmb\n" + diem(lvtest::giuaThangLuoi(1)) + "@dialog 133 type 1023 1 ok\n\n", 4,
+         true},
+    };
+    const std::string cong = "tcn\n160,-3000\n@dialog 179 type 1024 300 type 1025 20d type 1061 P1 ok\n"
+                             "scn\n160,-3000\n@dialog 179 type 1024 450 ok\n";
+    for (const Buoc& b : bang) {
+        auto db = chay(lvtest::dungTuyenLuoiQuocGia() + bdtntd() + cong + b.kichBan + "szq\n@file " +
+                       tep("duan.lvr").string() + "\n");
+        ASSERT_TRUE(db) << out_;
+        auto t = std::make_unique<banvetracngang::TepDuAn>();
+        ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(tep("duan.lvr")), *t),
+                  httracngangthongso::KetQuaDocDuAn::Xong)
+            << b.ten << "\n"
+            << out_;
+        EXPECT_EQ(t->soduongcongnam, b.soCong) << b.ten << "\n" << out_;
+        int r450 = 0;
+        for (int k = 1; k <= t->soduongcongnam; ++k) r450 += t->dc_bankinh[static_cast<std::size_t>(k)] == 450.0f;
+        EXPECT_EQ(r450, b.thay ? 0 : 1) << b.ten;
+        // Only the user's row is named, at the chainage tcn gave it.
+        const auto dong = out_.find("thay các dòng khác tim tuyến: ");
+        ASSERT_EQ(dong != std::string::npos, b.thay) << b.ten << "\n" << out_;
+        if (b.thay) {
+            EXPECT_EQ(out_.substr(dong, out_.find('\n', dong) - dong),
+                      "thay các dòng khác tim tuyến: P1 Km0+150.00 R=450")
+                << b.ten;
+        }
+    }
+}
+
 } // namespace

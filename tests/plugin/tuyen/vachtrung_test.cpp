@@ -1,5 +1,6 @@
-// Station lines lying on one another, merged by psc before its dialog opens
-// (here cancelled, so nothing else is drawn): which line of a pair stays.
+// Station lines lying on one another, merged by the commands that read them
+// (here tdc, its table's point not given, so nothing else is drawn; psc the
+// same way once its dialog is confirmed): which line of a pair stays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ protected:
 };
 
 const ThanhTuyen kTuyen{{{0, 0}, {200, 0}}, {}, 1, {}, false, "LVRTIMTUYENTKT1", {}};
-const std::string kHuyPsc = "psc\n@dialog 103 cancel\n";
+const std::string kGop = "tdc\n*cancel*\n";
 
 VachVe mot(double x, double y, const char* lytrinh, int loai, const char* ten) {
     return {{x, y}, 0, Str(lytrinh), loai, Str(ten)};
@@ -75,14 +76,20 @@ TEST_F(VachTrung, WhichLineOfAPairStays) {
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
-        chay({kTuyen}, c.vach, kHuyPsc);
+        chay({kTuyen}, c.vach, kGop);
         EXPECT_EQ(conLai(), c.conLai) << out_;
-        // Nothing was staked: the dialog was cancelled.
+    }
+
+    // A cancelled psc changes nothing, duplicates included.
+    {
+        SCOPED_TRACE("psc cancelled");
+        chay({kTuyen}, {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", -1, "B")}, "psc\n@dialog 103 cancel\n");
+        EXPECT_EQ(conLai(), (std::vector<std::string>{"A", "B"})) << out_;
         EXPECT_NE(out_.find("[Dialog 103] CAM COC TRAC NGANG TREN TUYEN -> Cancel"), std::string::npos) << out_;
     }
 
     SCOPED_TRACE("another route's lines");
-    chay({kTuyen}, {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", -1, "B"), tuyen2a, tuyen2b}, kHuyPsc);
+    chay({kTuyen}, {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", -1, "B"), tuyen2a, tuyen2b}, kGop);
     EXPECT_EQ(conLai(), std::vector<std::string>{"B"});
     EXPECT_EQ(conLai("LVRVITRICATNGANGTKT2"), (std::vector<std::string>{"A2", "B2"}));
 }
@@ -97,7 +104,7 @@ TEST_F(VachTrung, FiveThousandLinesAreMergedAndOneMoreIsRefusedWhole) {
         std::vector<VachVe> ds;
         for (int i = 0; i + 1 < n; ++i) ds.push_back(mot(i, 0, lv::format("0+%d", i).toUtf8().c_str(), -1, "A"));
         ds.push_back(mot(0, 0, "0+0", -1, "B"));
-        chay({kTuyen}, ds, kHuyPsc);
+        chay({kTuyen}, ds, kGop);
         const auto con = conLai();
         if (n == 5000) {
             EXPECT_EQ(con.size(), 4999u);
