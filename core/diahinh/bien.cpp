@@ -48,12 +48,29 @@ enum : unsigned char { kTrong = 0, kNgoai = 1, kCat = 2 };
 
 DiemBinhDo tru(DiemBinhDo a, DiemBinhDo o) { return {a.x - o.x, a.y - o.y}; }
 
-// Some side of the boundary comes within dungSai of the triangle's box.
+// The fraction along a-b where it meets the side c-d (both bounded, touching
+// ends counted, a crossing at a corner of c-d not lost to rounding); false
+// when they do not meet or run parallel.
+bool giaoDoan(DiemBinhDo a, DiemBinhDo b, DiemBinhDo c, DiemBinhDo d, double& u) {
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double mau = rx * sy - ry * sx;
+    if (mau == 0) return false;
+    const double qx = c.x - a.x, qy = c.y - a.y;
+    u = (qx * sy - qy * sx) / mau;
+    const double v = (qx * ry - qy * rx) / mau;
+    constexpr double kLe = 1e-9;
+    if (u < 0 || u > 1 || v < -kLe || v > 1 + kLe) return false;
+    return true;
+}
+
+// Some side of the boundary comes within dungSai of the triangle: crosses
+// it, ends in it or passes that close.
 bool bienGan(const DiemBinhDo (&p)[3], const std::vector<DiemBinhDo>& bien, double dungSai) {
     const double xMin = std::min({p[0].x, p[1].x, p[2].x}) - dungSai;
     const double xMax = std::max({p[0].x, p[1].x, p[2].x}) + dungSai;
     const double yMin = std::min({p[0].y, p[1].y, p[2].y}) - dungSai;
     const double yMax = std::max({p[0].y, p[1].y, p[2].y}) + dungSai;
+    const double huong = tichCheo(p[0], p[1], p[2]) > 0 ? 1.0 : -1.0;
     const std::size_t n = bien.size();
     for (std::size_t i = 0; i < n; ++i) {
         const DiemBinhDo& a = bien[i];
@@ -61,7 +78,18 @@ bool bienGan(const DiemBinhDo (&p)[3], const std::vector<DiemBinhDo>& bien, doub
         if (std::max(a.x, b.x) < xMin || std::min(a.x, b.x) > xMax || std::max(a.y, b.y) < yMin ||
             std::min(a.y, b.y) > yMax)
             continue;
-        return true;
+        bool trongA = true;
+        for (int k = 0; k < 3; ++k) {
+            const DiemBinhDo& f = p[k];
+            const DiemBinhDo& s = p[(k + 1) % 3];
+            double u = 0;
+            if (giaoDoan(a, b, f, s, u)) return true;
+            if (huong * tichCheo(f, s, a) < 0) trongA = false;
+            if (khoangCachDenDoan(a, f, s) <= dungSai || khoangCachDenDoan(b, f, s) <= dungSai ||
+                khoangCachDenDoan(f, a, b) <= dungSai)
+                return true;
+        }
+        if (trongA) return true;
     }
     return false;
 }
@@ -114,21 +142,6 @@ unsigned char phanCuaBien(const DiemBinhDo (&p)[3], const std::vector<DiemBinhDo
 
 void diemTamGiac(const CTriangle& t, DiemBinhDo (&p)[3]) {
     for (int k = 0; k < 3; ++k) p[k] = diemBanVe(*t.vertex[k]);
-}
-
-// The fraction along a-b where it meets the side c-d (both bounded, touching
-// ends counted, a crossing at a corner of c-d not lost to rounding); false
-// when they do not meet or run parallel.
-bool giaoDoan(DiemBinhDo a, DiemBinhDo b, DiemBinhDo c, DiemBinhDo d, double& u) {
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double mau = rx * sy - ry * sx;
-    if (mau == 0) return false;
-    const double qx = c.x - a.x, qy = c.y - a.y;
-    u = (qx * sy - qy * sx) / mau;
-    const double v = (qx * ry - qy * rx) / mau;
-    constexpr double kLe = 1e-9;
-    if (u < 0 || u > 1 || v < -kLe || v > 1 + kLe) return false;
-    return true;
 }
 
 } // namespace

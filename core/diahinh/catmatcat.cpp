@@ -1,4 +1,5 @@
 // Natural-ground rows of a station's section cut from the terrain model.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -57,8 +58,17 @@ unsigned char cut(const CDelaunay& model, DiemBinhDo end, DiemBinhDo centre, int
         out += lv::format(format, offset, z);
         found = 1;
     };
+    // A triangle whose box misses the section's has no side it crosses.
+    const double xMin = std::min(a.x, b.x), xMax = std::max(a.x, b.x);
+    const double yMin = std::min(a.y, b.y), yMax = std::max(a.y, b.y);
     for (const CTriangle& tri : model.triangles.items) {
         if (!model.laMatDat(tri)) continue;
+        const PT3D& p0 = *tri.vertex[0];
+        const PT3D& p1 = *tri.vertex[1];
+        const PT3D& p2 = *tri.vertex[2];
+        if (std::max({p0.x, p1.x, p2.x}) < xMin || std::min({p0.x, p1.x, p2.x}) > xMax ||
+            std::max({p0.y, p1.y, p2.y}) < yMin || std::min({p0.y, p1.y, p2.y}) > yMax)
+            continue;
         // Of a triangle the boundary cuts, the crossings inside it and where
         // the section meets the boundary line.
         const bool catBien = model.catBoiBien(tri);
