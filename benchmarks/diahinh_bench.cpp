@@ -153,6 +153,45 @@ void Contours(benchmark::State& state) {
 }
 BENCHMARK(Contours)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The survey field's model cut to a boundary 25 m each side of the route,
+// between the rows of points at 24 and 26 m, and every section cut from it
+// 30 m each side, as bdtntd does: the triangulation, the boundary and the cuts.
+void BoundaryAndSections(benchmark::State& state) {
+    const auto& pts = field(1, std::size_t(state.range(0)));
+    const int sections = int(pts.size() / 31);
+    auto centre = [](int s, double o) {
+        const double t = s * 20.0;
+        const double cx = 2300000.0 + t, cy = 500000.0 + 300.0 * std::sin(t / 2000.0);
+        const double dir = std::atan2(0.15 * std::cos(t / 2000.0), 1.0) + M_PI / 2;
+        // Drawing X is the model's y.
+        return lv::diahinh::DiemBinhDo{cy + o * std::sin(dir), cx + o * std::cos(dir)};
+    };
+    std::vector<lv::diahinh::DiemBinhDo> bien;
+    for (int s = 0; s < sections; s += 5) bien.push_back(centre(s, -25));
+    bien.push_back(centre(sections - 1, -25));
+    for (int s = sections - 1; s >= 0; s -= 5) bien.push_back(centre(s, 25));
+    if ((sections - 1) % 5 != 0) bien.push_back(centre(0, 25));
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        lv::diahinh::CDelaunay d;
+        d.prepare(unsigned(pts.size()));
+        for (const Pt& p : pts) d.points.AddPoint(lv::diahinh::PT3D(p.x, p.y, p.z));
+        d.createSuperTriangle();
+        d.triangulate();
+        d.boNgoaiBien(bien, 0.001);
+        rows = 0;
+        lv::Str out;
+        for (int s = 0; s < sections; ++s) {
+            d.cutSectionLeft(centre(s, 30), centre(s, 0), 1000, out);
+            rows += std::size_t(out.length());
+            d.cutSectionRight(centre(s, -30), centre(s, 0), 1000, out);
+            rows += std::size_t(out.length());
+        }
+    }
+    state.counters["text"] = double(rows);
+}
+BENCHMARK(BoundaryAndSections)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(Lumvira, random, 0)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Lumvira, survey, 1)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 // Natural-ground rows of a station's section cut from the terrain model.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "diahinh/delaunay.h"
 #include "diahinh/vitu.h"
@@ -34,14 +36,42 @@ bool meetsSide(const PT3D& a, const PT3D& b, const PT3D& f, const PT3D& s, doubl
     return true;
 }
 
+// Where the section crosses the boundary, as fractions from its end point.
+std::vector<double> quaBien(const CDelaunay& model, DiemBinhDo end, DiemBinhDo centre) {
+    std::vector<double> ra;
+    for (const auto& [tu, den] : model.doanTrongBien(end, centre))
+        for (const double u : {tu, den})
+            if (u > 0 && u < 1 && (ra.empty() || ra.back() != u)) ra.push_back(u);
+    return ra;
+}
+
 unsigned char cut(const CDelaunay& model, DiemBinhDo end, DiemBinhDo centre, int tyle, const char* format, Str& out) {
     out = Str();
     unsigned char found = 0;
     const PT3D a = modelPoint(end);
     const PT3D b = modelPoint(centre);
     static constexpr int sides[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    std::vector<double> bien;
+    bool daTimBien = false;
+    auto them = [&](double px, double py, double z) {
+        const double offset = std::hypot(px - centre.x, py - centre.y) * tyle / 1000.0;
+        out += lv::format(format, offset, z);
+        found = 1;
+    };
+    // A triangle whose box misses the section's has no side it crosses.
+    const double xMin = std::min(a.x, b.x), xMax = std::max(a.x, b.x);
+    const double yMin = std::min(a.y, b.y), yMax = std::max(a.y, b.y);
     for (const CTriangle& tri : model.triangles.items) {
         if (!model.laMatDat(tri)) continue;
+        const PT3D& p0 = *tri.vertex[0];
+        const PT3D& p1 = *tri.vertex[1];
+        const PT3D& p2 = *tri.vertex[2];
+        if (std::max({p0.x, p1.x, p2.x}) < xMin || std::min({p0.x, p1.x, p2.x}) > xMax ||
+            std::max({p0.y, p1.y, p2.y}) < yMin || std::min({p0.y, p1.y, p2.y}) > yMax)
+            continue;
+        // Of a triangle the boundary cuts, the crossings inside it and where
+        // the section meets the boundary line.
+        const bool catBien = model.catBoiBien(tri);
         for (const auto& side : sides) {
             const PT3D& f = *tri.vertex[side[0]];
             const PT3D& s = *tri.vertex[side[1]];
@@ -50,10 +80,18 @@ unsigned char cut(const CDelaunay& model, DiemBinhDo end, DiemBinhDo centre, int
             // Drawing X and Y of the crossing.
             const double px = f.y + t * (s.y - f.y);
             const double py = f.x + t * (s.x - f.x);
-            const double z = t * (s.z - f.z) + f.z;
-            const double offset = std::hypot(px - centre.x, py - centre.y) * tyle / 1000.0;
-            out += lv::format(format, offset, z);
-            found = 1;
+            if (catBien && !model.trongBienMoHinh({px, py})) continue;
+            them(px, py, t * (s.z - f.z) + f.z);
+        }
+        if (!catBien) continue;
+        if (!daTimBien) {
+            bien = quaBien(model, end, centre);
+            daTimBien = true;
+        }
+        for (const double u : bien) {
+            const DiemBinhDo p{end.x + u * (centre.x - end.x), end.y + u * (centre.y - end.y)};
+            double z = 0;
+            if (trongTamGiac(tri, p, z)) them(p.x, p.y, z);
         }
     }
     return found;

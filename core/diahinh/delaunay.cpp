@@ -34,7 +34,8 @@ void CDelaunay::prepare(unsigned n) {
     for (int i = 0; i < 4; ++i) points.AddPoint(PT3D());
     nullVertex = &points.items[0];
     triangles.items.clear();
-    ngoaiBien_.clear();
+    phanBien_.clear();
+    bien_.clear();
     triangles.items.reserve(2 * std::size_t(n) + 2);
     triangles.items.emplace_back();
     nullTriangle = &triangles.items[0];

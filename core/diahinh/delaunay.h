@@ -10,6 +10,8 @@
 // the object. One model at a time.
 #pragma once
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "diahinh/tamgiac.h"
@@ -27,6 +29,10 @@ struct DiemBinhDo {
 // way the boundary runs: a boundary drawn through the outer spot heights takes
 // them all.
 bool trongBien(DiemBinhDo p, const std::vector<DiemBinhDo>& bien, double dungSai);
+
+// The plan point lies in the triangle (on its sides too, within rounding):
+// the elevation of the triangle's plane there.
+bool trongTamGiac(const CTriangle& t, DiemBinhDo p, double& z);
 
 enum LocateResult : int { inTriangle = 0, onEdge = 1, outside = 5, onVertex = 9 };
 
@@ -56,21 +62,38 @@ public:
     unsigned char cutSectionRight(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const;
     unsigned char cutSectionLeft(DiemBinhDo end, DiemBinhDo centre, int tyle, Str& out) const;
 
-    // Leaves out of the ground every model triangle whose centroid lies
-    // outside the boundary (beyond dungSai): where a boundary turns inward
-    // over unsurveyed land, the triangulation spans the notch between the
-    // points on either side. Call once, after triangulate().
+    // Makes ground of the model only inside the boundary (within dungSai of
+    // it): where a boundary turns inward over unsurveyed land, the
+    // triangulation spans the notch between the points on either side. A
+    // triangle wholly outside makes none; one the boundary cuts makes ground
+    // up to the boundary line. Call once, after triangulate().
     void boNgoaiBien(const std::vector<DiemBinhDo>& bien, double dungSai);
-    // A model triangle that makes ground: not left out by boNgoaiBien.
+    // A model triangle that makes ground, all of it or the part the boundary
+    // leaves (catBoiBien).
     bool laMatDat(const CTriangle& t) const;
+    // A ground triangle the boundary cuts: only its part inside is ground.
+    bool catBoiBien(const CTriangle& t) const;
+    // The point lies inside the boundary or within dungSai of it; any point
+    // when the model has no boundary.
+    bool trongBienMoHinh(DiemBinhDo p) const;
+    // The stretches of the segment a-b inside the boundary (within dungSai),
+    // as fractions from a, in order; the whole segment without a boundary.
+    std::vector<std::pair<double, double>> doanTrongBien(DiemBinhDo a, DiemBinhDo b) const;
+    // The ground part of a triangle the boundary cuts, as triangles whose
+    // corners (in the model's frame) lie on its plane.
+    std::vector<std::array<PT3D, 3>> manhMatDat(const CTriangle& t) const;
     // The segment a-b lies on the ground all along, each of its points
     // within dungSai of a ground triangle.
     bool phuKin(DiemBinhDo a, DiemBinhDo b, double dungSai) const;
 
 private:
     CTriangle* appendTriangle();
-    // Indexed as triangles.items; empty when no boundary left any out.
-    std::vector<bool> ngoaiBien_;
+    std::size_t chiSo(const CTriangle& t) const;
+    // Indexed as triangles.items, what the boundary leaves of each triangle
+    // (kTrong, kNgoai, kCat in bien.cpp); empty without a boundary.
+    std::vector<unsigned char> phanBien_;
+    std::vector<DiemBinhDo> bien_;
+    double dungSaiBien_ = 0;
 };
 
 } // namespace lv::diahinh

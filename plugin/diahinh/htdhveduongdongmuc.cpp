@@ -87,6 +87,24 @@ float canhDat(float x1, float y1, float x2, float y2, float tyle) {
     return lv::diahinh::khoangcach2diem(x1, y1, x2, y2) / 1000.0f * tyle;
 }
 
+// Adds the contour piece of the triangle, of one the boundary cuts only what
+// lies inside; false, with nothing added, when the level holds the most pieces.
+bool themDoan(const lv::diahinh::CDelaunay& moHinh, const lv::diahinh::CTriangle& t, const lv::diahinh::DoanDongMuc& d,
+              std::vector<lv::diahinh::DoanDongMuc>& doan) {
+    if (!moHinh.catBoiBien(t)) {
+        if (static_cast<int>(doan.size()) >= kToiDaDoan) return false;
+        doan.push_back(d);
+        return true;
+    }
+    const double dx = d.x2 - d.x1, dy = d.y2 - d.y1;
+    for (const auto& [tu, den] : moHinh.doanTrongBien({d.x1, d.y1}, {d.x2, d.y2})) {
+        if (static_cast<int>(doan.size()) >= kToiDaDoan) return false;
+        doan.push_back({static_cast<float>(d.x1 + tu * dx), static_cast<float>(d.y1 + tu * dy),
+                        static_cast<float>(d.x1 + den * dx), static_cast<float>(d.y1 + den * dy)});
+    }
+    return true;
+}
+
 } // namespace
 
 htdhveduongdongmuc::htdhveduongdongmuc() : kertavo::dlgveduongdongmuc(kertavo::KieuHopDongMuc::TrinhCam) {}
@@ -195,11 +213,10 @@ void htdhveduongdongmuc::veduongdongmuc(const std::vector<ObjectId>& diem, const
             if (lv::diahinh::tinhduongdmtrongtamgiac(muc, x[0], y[0], z[0], x[1], y[1], z[1], x[2], y[2], z[2], d.x1,
                                                      d.y1, d.x2, d.y2) != 1)
                 continue;
-            if (static_cast<int>(doan.size()) >= kToiDaDoan) {
+            if (!themDoan(moHinh, t, d, doan)) {
                 lv::ui::messageBox(Str(ts.tranDoan), lv::ui::Buttons::Ok, lv::ui::Icon::Error);
                 break;
             }
-            doan.push_back(d);
         }
         const Str& layer = lv::diahinh::ladongmucchinh(muc, khoangdongmuccm) ? chinh : phu;
         for (const auto& c : lv::diahinh::noichuoidongmuc(doan))

@@ -39,13 +39,27 @@ bool faceHitByLine(const lv::diahinh::CTriangle& t, double x, double y, double& 
     return true;
 }
 
+void veMat(const lv::diahinh::PT3D& a, const lv::diahinh::PT3D& b, const lv::diahinh::PT3D& c) {
+    auto face = std::make_unique<Face3d>();
+    face->corners[0] = Point3d{a.y, a.x, a.z};
+    face->corners[1] = Point3d{b.y, b.x, b.z};
+    face->corners[2] = Point3d{c.y, c.x, c.z};
+    face->corners[3] = face->corners[2];
+    (void)face->setLayer(lv::Str("LVRLUOITAMGIAC"));
+    (void)htbinhdothongso::veraEntity(std::move(face));
+}
+
 } // namespace
 
 bool elevationAt(const lv::diahinh::CDelaunay& model, double x, double y, double& z) {
     z = 0;
     const auto& tris = model.triangles.items;
-    for (std::size_t i = 1; i < tris.size(); ++i)
-        if (model.laMatDat(tris[i]) && faceHitByLine(tris[i], x, y, z)) return true;
+    for (std::size_t i = 1; i < tris.size(); ++i) {
+        if (!model.laMatDat(tris[i]) || !faceHitByLine(tris[i], x, y, z)) continue;
+        // Of a triangle the boundary cuts, only the part inside is ground.
+        if (!model.catBoiBien(tris[i]) || model.trongBienMoHinh({x, y})) return true;
+    }
+    z = 0;
     return false;
 }
 
@@ -65,6 +79,7 @@ bool elevationNear(const lv::diahinh::CDelaunay& model, double x, double y, doub
             const double t = std::clamp(((px - f.x) * dx + (py - f.y) * dy) / dd, 0.0, 1.0);
             const double d = std::hypot(px - (f.x + t * dx), py - (f.y + t * dy));
             if (d > best) continue;
+            if (model.catBoiBien(tris[i]) && !model.trongBienMoHinh({f.y + t * (s.y - f.y), f.x + t * dx})) continue;
             best = d;
             z = f.z + t * (s.z - f.z);
             found = true;
@@ -79,14 +94,11 @@ void drawFaces(const lv::diahinh::CDelaunay& model) {
     for (std::size_t i = 1; i < tris.size(); ++i) {
         const lv::diahinh::CTriangle& t = tris[i];
         if (!model.laMatDat(t)) continue;
-        auto face = std::make_unique<Face3d>();
-        for (int k = 0; k < 3; ++k) {
-            const lv::diahinh::PT3D& v = *t.vertex[k];
-            face->corners[static_cast<std::size_t>(k)] = Point3d{v.y, v.x, v.z};
+        if (!model.catBoiBien(t)) {
+            veMat(*t.vertex[0], *t.vertex[1], *t.vertex[2]);
+            continue;
         }
-        face->corners[3] = face->corners[2];
-        (void)face->setLayer(lv::Str("LVRLUOITAMGIAC"));
-        (void)htbinhdothongso::veraEntity(std::move(face));
+        for (const auto& manh : model.manhMatDat(t)) veMat(manh[0], manh[1], manh[2]);
     }
 }
 

@@ -38,12 +38,17 @@ inline double caoDoLuoiQuocGiaGoGhe(double x, double y) {
     return caoDoLuoiQuocGia(x, y) + 0.5 * std::sin(x / 15) * std::cos(y / 12);
 }
 
-// Writes the drawing with ezdxf at the origin (x0, y0); the python output ("OK n").
+// Writes the drawing with ezdxf at the origin (x0, y0); the python output
+// ("OK n"). dayLoMo: the notch's floor, its offset.
 inline std::string ghiBanVeLuoiQuocGia(const std::filesystem::path& tep, DiemLuoi goc = kGocLuoiQuocGia,
-                                       bool loMo = false, bool goGhe = false) {
+                                       bool loMo = false, bool goGhe = false, int dayLoMo = 10) {
     std::vector<std::string> thamSo{tep.string(), "--origin", lv::format("%.3f", goc.x).toUtf8(),
                                     lv::format("%.3f", goc.y).toUtf8()};
     if (loMo) thamSo.push_back("--notch");
+    if (loMo && dayLoMo != 10) {
+        thamSo.push_back("--notch-floor");
+        thamSo.push_back(std::to_string(dayLoMo));
+    }
     if (goGhe) thamSo.push_back("--relief");
     return lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_grid_survey.py", thamSo);
 }

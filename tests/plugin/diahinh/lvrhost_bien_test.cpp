@@ -4,6 +4,8 @@
 // inward over unsurveyed land left of the first straight (offsets 10 to 30,
 // chainages 100 to 160). Every spot height on the boundary is part of the
 // model, whichever way the boundary runs; no ground is made across the notch.
+// With the notch's floor at offset 15, between the spot heights, the ground
+// reaches the floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,9 +47,10 @@ const lvtest::DiemLuoi kGoc = lvtest::kGocLuoiQuocGia;
 // A pick on the boundary's south side, away from every spot height.
 std::string chonBien() { return lv::format("%.3f,%.3f\n", kGoc.x + 505, kGoc.y - 60).toUtf8(); }
 
-// The drawing made with ezdxf, its boundary drawn the other way round when asked.
-void ghiKhaoSat(const std::filesystem::path& tep, bool loMo, bool nguoc, bool goGhe = false) {
-    const std::string ghi = lvtest::ghiBanVeLuoiQuocGia(tep, kGoc, loMo, goGhe);
+// The drawing made with ezdxf, its boundary drawn the other way round when
+// asked; dayLoMo the notch's floor (its offset).
+void ghiKhaoSat(const std::filesystem::path& tep, bool loMo, bool nguoc, bool goGhe = false, int dayLoMo = 10) {
+    const std::string ghi = lvtest::ghiBanVeLuoiQuocGia(tep, kGoc, loMo, goGhe, dayLoMo);
     if (ghi.find("No module named") != std::string::npos) GTEST_SKIP() << ghi;
     ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
     if (!nguoc) return;
@@ -249,6 +252,118 @@ TEST(BienKhaoSatLvrhost, NoFaceInTheNotch) {
     }
     EXPECT_GT(mat, 1000) << chay;
     EXPECT_EQ(trongLoMo, 0);
+    std::filesystem::remove_all(dir);
+}
+
+// The notch's floor at offset 15, between the rows of spot heights at 10 and
+// 20: the sections across the notch reach the floor (and are named, their
+// far ends lying beyond it), every row on the plane.
+TEST(BienKhaoSatLvrhost, SectionsReachABoundaryBetweenSpotHeights) {
+    const auto dir = lvtest::processTempDir() / "lv_bien_lomo15";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf", tep = dir / "cat.lvr";
+    ghiKhaoSat(vao, true, false, false, 15);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+    const std::string chay = catTracNgang(vao, 20, tep);
+    const auto da = docDuAn(tep);
+    ASSERT_TRUE(da) << chay;
+    const std::string ds = catNgan(chay);
+    struct Coc {
+        double lyTrinh, traiXaNhat;
+        bool catNgan;
+    };
+    const Coc coc[] = {{80, -20, false}, {100, -20, false}, {120, -15, true},
+                       {140, -15, true}, {160, -20, false}, {180, -20, false}};
+    for (const Coc& c : coc) {
+        const Str* tn = tuNhienTai(*da, c.lyTrinh);
+        ASSERT_TRUE(tn) << c.lyTrinh << "\n" << chay;
+        const std::vector<Hang> h = docHang(*tn);
+        ASSERT_FALSE(h.empty()) << c.lyTrinh;
+        EXPECT_NEAR(h.front().offset, c.traiXaNhat, 0.001) << c.lyTrinh << "\n" << tn->toUtf8();
+        for (const Hang& r : h)
+            EXPECT_NEAR(r.z, lvtest::caoDoLuoiQuocGia(c.lyTrinh, -r.offset), 0.002) << c.lyTrinh << " " << r.offset;
+        EXPECT_EQ(duocNeu(ds, c.lyTrinh), c.catNgan) << c.lyTrinh << ": " << ds;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// cdtn answers between the spot heights up to the floor, and refuses a point
+// 5 mm past it; vdmdh's contours run up to the
+// floor and not beyond; vltg's faces cover the ground up to it (60 by 5 m
+// inside the notch's sides) and nothing beyond.
+TEST(BienKhaoSatLvrhost, ElevationContoursAndFacesReachABoundaryBetweenSpotHeights) {
+    const auto dir = lvtest::processTempDir() / "lv_bien_lomo15_dm";
+    std::filesystem::create_directories(dir);
+    const auto vao = dir / "khaosat.dxf", ra = dir / "ra.dxf", mat = dir / "mat.dxf";
+    ghiKhaoSat(vao, true, false, false, 15);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+    // The answer's box and the message are left to take their first button.
+    auto traCuu = [&](double x, double y) {
+        return lv::format("cdtn\n0,0\n@dialog 133 type 1023 \"%.3f %.3f\" ok\n", kGoc.x + x, kGoc.y + y).toUtf8() +
+               chonBien();
+    };
+    for (const double y : {12.0, 14.0, 14.5, 15.005}) {
+        const std::string chay =
+            lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + traCuu(130, y), vao.string());
+        const bool duoc = y < 15;
+        EXPECT_EQ(chay.find("[Message] Không tra cứu được cao độ") == std::string::npos, duoc) << y << chay;
+        EXPECT_EQ(chay.find("[Dialog 133] HOP THOAI  \"Vị trí nội suy có \"") != std::string::npos, duoc) << y;
+    }
+
+    // Contours every 0.1 m; in single precision at these coordinates, a
+    // margin of half a metre.
+    const std::string chay = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvdmdh\n" + chonBien() +
+                                                     "@dialog 175 click 19018 ok\nSAVEAS " + ra.string() + "\n",
+                                                 vao.string());
+    const auto db = readDxf(Str(ra.string()));
+    ASSERT_TRUE(db) << chay;
+    int quaDay = 0, tamDay = 0;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* p = db->peekAs<Polyline2d>(id);
+        if (p == nullptr) continue;
+        for (const auto& v : p->vertices) {
+            const double x = v.point.x - kGoc.x, y = v.point.y - kGoc.y;
+            if (x < 100.5 || x > 159.5) continue;
+            if (y > 15.5 && y < 29.5) ++quaDay;
+            if (std::fabs(y - 15) < 0.2) ++tamDay;
+        }
+    }
+    EXPECT_EQ(quaDay, 0);
+    // Levels 50.4 and 50.5 cross the floor (50.34 to 50.52 on it).
+    EXPECT_EQ(tamDay, 2);
+
+    const std::string ghi =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_grid_survey.py",
+                              {vao.string(), "--notch", "--notch-floor", "15", "--layer", "CAODO"});
+    ASSERT_NE(ghi.find("OK"), std::string::npos) << ghi;
+    const std::string chayMat = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nvltg\n"
+                                                    "@dialog 113 check 125 0 check 127 1 select 130 2 ok\n" +
+                                                        chonBien() + "SAVEAS " + mat.string() + "\n",
+                                                    vao.string());
+    const auto dbMat = readDxf(Str(mat.string()));
+    ASSERT_TRUE(dbMat) << chayMat;
+    double dienTich = 0;
+    int goc = 0, gocQuaDay = 0;
+    for (const ObjectId id : dbMat->modelSpace()) {
+        const auto* f = dbMat->peekAs<Face3d>(id);
+        if (f == nullptr || f->layer() != Str("LVRLUOITAMGIAC")) continue;
+        double x[3], y[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            x[k] = f->corners[k].x - kGoc.x;
+            y[k] = f->corners[k].y - kGoc.y;
+            EXPECT_NEAR(f->corners[k].z, lvtest::caoDoLuoiQuocGia(x[k], y[k]), 1e-6);
+            if (x[k] > 100.001 && x[k] < 159.999) {
+                ++goc;
+                if (y[k] > 15.001) ++gocQuaDay;
+            }
+        }
+        const double tx = (x[0] + x[1] + x[2]) / 3, ty = (y[0] + y[1] + y[2]) / 3;
+        if (tx > 100 && tx < 160 && ty > 10 && ty < 30)
+            dienTich += std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0])) / 2;
+    }
+    EXPECT_GT(goc, 10) << chayMat;
+    EXPECT_EQ(gocQuaDay, 0);
+    EXPECT_NEAR(dienTich, 60 * 5, 1e-3);
     std::filesystem::remove_all(dir);
 }
 

@@ -55,4 +55,35 @@ TEST(ElevationAt, PlaneOfTheTriangleUnderThePointOrNothing) {
     lv::cad::commandLine().clear();
 }
 
+// A survey on z = 100 + 0.01 X + 0.02 Y every 10 m over 60 by 30, with a
+// notch between X = 20 and 40 down to Y = 15, between the rows of spot
+// heights at 10 and 20: the ground of the triangles the boundary cuts ends at
+// the notch's floor.
+TEST(ElevationAt, GroundOfATriangleTheBoundaryCutsEndsAtTheBoundary) {
+    const std::vector<lv::diahinh::DiemBinhDo> bien = {{0, 0},   {60, 0},  {60, 30}, {40, 30},
+                                                       {40, 15}, {20, 15}, {20, 30}, {0, 30}};
+    auto z = [](double X, double Y) { return 100 + 0.01 * X + 0.02 * Y; };
+    std::vector<Diem> diem;
+    for (int X = 0; X <= 60; X += 10)
+        for (int Y = 0; Y <= 30; Y += 10)
+            if (lv::diahinh::trongBien({double(X), double(Y)}, bien, 0.001))
+                diem.push_back({double(X), double(Y), z(X, Y)});
+    CDelaunay d;
+    dung(d, diem);
+    d.boNgoaiBien(bien, 0.001);
+    struct Case {
+        double X, Y;
+        bool found;
+    };
+    const Case cases[] = {{30, 12, true},      {30, 14, true},  {30, 14.5, true}, {21, 14.9, true}, {30, 15.0005, true},
+                          {30, 15.005, false}, {30, 18, false}, {25, 25, false},  {10, 25, true}};
+    for (const Case& c : cases) {
+        double h = -1;
+        EXPECT_EQ(elevationAt(d, c.X, c.Y, h), c.found) << c.X << " " << c.Y;
+        EXPECT_NEAR(h, c.found ? z(c.X, c.Y) : 0, 1e-9) << c.X << " " << c.Y;
+        EXPECT_EQ(elevationNear(d, c.X, c.Y, 0.001, h), c.found) << c.X << " " << c.Y;
+    }
+    lv::cad::commandLine().clear();
+}
+
 } // namespace

@@ -6,9 +6,11 @@
 # point of the survey's edge lies on it. With --notch the boundary turns
 # inward over unsurveyed land left of the first straight (offsets 10 to 30,
 # chainages 100 to 160 from the route's start): the grid points inside it are
-# not surveyed. With --relief the ground rolls: 0.5 sin(x / 15) cos(y / 12) is
-# added to the plane, so a model that lacks a spot height is seen to be wrong.
-# usage: make_grid_survey.py PATH [--origin X Y] [--notch] [--relief] [--layer LAYER]
+# not surveyed; --notch-floor Y puts the notch's floor at offset Y instead of
+# 10 (at 15 the boundary passes between the spot heights). With --relief the
+# ground rolls: 0.5 sin(x / 15) cos(y / 12) is added to the plane, so a model
+# that lacks a spot height is seen to be wrong.
+# usage: make_grid_survey.py PATH [--origin X Y] [--notch [--notch-floor Y]] [--relief] [--layer LAYER]
 import argparse
 import math
 
@@ -21,12 +23,13 @@ Y_RANGE = (-60, 210)
 NOTCH = (100, 160, 10, 30)  # x from, x to, y from, y to; 30 is the survey's edge there
 
 
-def outline(notch):
+def outline(notch, floor):
     x0, x1 = X_RANGE
     y0, y1 = Y_RANGE
     if not notch:
         return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
-    a, b, c, d = NOTCH
+    a, b, _, d = NOTCH
+    c = floor
     # Left of the first straight the survey reaches only offset 30, with the notch cut into it.
     return [(x0, y0), (x1, y0), (x1, y1), (300, y1), (300, d), (b, d), (b, c), (a, c), (a, d), (x0, d)]
 
@@ -48,6 +51,7 @@ def main():
     ap.add_argument("path")
     ap.add_argument("--origin", nargs=2, type=float, default=(584000.0, 1246000.0))
     ap.add_argument("--notch", action="store_true")
+    ap.add_argument("--notch-floor", type=float, default=NOTCH[2])
     ap.add_argument("--relief", action="store_true")
     ap.add_argument("--layer", default="LVRDHCDLUOITAMGIAC1")
     a = ap.parse_args()
@@ -58,7 +62,7 @@ def main():
     doc.layers.add("BIEN")
     for (px, py), (qx, qy) in zip(VERTICES, VERTICES[1:]):
         msp.add_lwpolyline([(ox + px, oy + py), (ox + qx, oy + qy)])
-    poly = outline(a.notch)
+    poly = outline(a.notch, a.notch_floor)
     count = 0
     for x in range(X_RANGE[0], X_RANGE[1] + 1, SPACING):
         for y in range(Y_RANGE[0], Y_RANGE[1] + 1, SPACING):
