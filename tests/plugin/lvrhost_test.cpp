@@ -218,9 +218,10 @@ constexpr int kNhomSoCong = 3867;
 } // namespace
 
 // A count in the stored records that lists past their ends (900 stations of
-// 749 places, 300 curves of 209), below zero, or one more station than the
-// record holds: the record is damaged, the route is refused as for any other
-// damage, and nothing reads past a list or saves an empty project.
+// 749 places, 300 curves of 209) or below zero: the record is damaged, the
+// route is refused as for any other damage, and nothing reads past a list or
+// saves an empty project. One station more than the record holds counts a
+// blank station, which is no damage: the route is read.
 TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
     const std::string goc = docHet(banVeMatCatLuoi());
     const NhomLuu soTram = nhomSauPhienBan(goc, "luudulieuquacad", kNhomSoTram);
@@ -239,7 +240,6 @@ TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
     };
     const Hong bang[] = {
         {"900 stations", "luudulieuquacad", soTram, "900"},
-        {"one station more than stored", "luudulieuquacad", soTram, std::to_string(n + 1)},
         {"-5 stations", "luudulieuquacad", soTram, "-5"},
         {"300 curves", "luudulieuquacad2", soCong, "300"},
     };
@@ -269,6 +269,14 @@ TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
             h.giaTri)
             << h.ten;
     }
+
+    std::string mot = goc;
+    mot.replace(soTram.viTri, mot.find('\n', soTram.viTri) - soTram.viTri, std::to_string(n + 1));
+    std::ofstream(dir / "mot.dxf", std::ios::binary) << mot;
+    const std::string ra = lvtest::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\nbkl\n@file " + (dir / "mot.txt").string() + "\n", (dir / "mot.dxf").string());
+    EXPECT_EQ(ra.find("không đọc được"), std::string::npos) << ra;
+    EXPECT_NE(ra.find("[File dialog]"), std::string::npos) << ra;
 }
 
 namespace {
