@@ -79,6 +79,9 @@ public:
     void vetracdoc_td();
     // The chainage of station j of the station record.
     static double lytrinhCoc(const CDocData& doc, int j);
+    // How many stations the profile's station table of these records holds,
+    // computed without changing them.
+    static int soCocTracDoc(const CData& d, const CDocData& doc);
 
     static void TextTN0BottomRight(double x, double y, double h, const lv::Str& text, const lv::Str& layer);
     static void TextTN0CenterMid(double x, double y, double h, const lv::Str& text, const lv::Str& layer);

@@ -62,9 +62,8 @@ lv::cad::Status ghiTruong(const O& obj, lv::cad::Filer& f) {
 }
 
 // The same order back. A newer version than this build knows is left unread
-// and kept by the host as a proxy. So is a record whose counts do not fit what
-// it holds (a count beyond its lists, or one that counts empty entries): read,
-// it would send every reader of the lists past their ends.
+// and kept by the host as a proxy. So is a record whose counts run beyond its
+// lists: read, it would send every reader of the lists past their ends.
 template <class O>
 lv::cad::Status docTruong(O& obj, lv::cad::Filer& f) {
     obj.assertWriteEnabled();

@@ -37,19 +37,4 @@ void luudulieuquacad::chepVaoBanGhi(CDocData& doc) const {
     fields(v);
 }
 
-bool luudulieuquacad::demHopLe() const {
-    if (sotracngang < 0 || sotracngang > CDocData::kSoTracNgangToiDa) return false;
-    for (int i = 1; i <= sotracngang; ++i) {
-        bool trong = true;
-        lv::duan::moiTruongMatCat([&](auto t) {
-            using T = decltype(t);
-            if constexpr (T::nhom != lv::duan::NhomTruong::ChoTrong) {
-                using GiaTri = luutru::GiaTriLuu<T::luu, typename T::Kieu>;
-                const auto& mang = this->*(T::template thanhVien<luudulieuquacad>);
-                if (mang[static_cast<std::size_t>(i)] != static_cast<GiaTri>(T::macDinh())) trong = false;
-            }
-        });
-        if (trong) return false;
-    }
-    return true;
-}
+bool luudulieuquacad::demHopLe() const { return 0 <= sotracngang && sotracngang <= CDocData::kSoTracNgangToiDa; }

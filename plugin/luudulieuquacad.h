@@ -35,9 +35,8 @@ public:
 
     void chepTuBanGhi(const CDocData& doc);
     void chepVaoBanGhi(CDocData& doc) const;
-    // The station count lies in 0..749 and every station it counts holds
-    // something: a station whose every field is a new station's value was
-    // never entered, so the count is wrong.
+    // The station count lies in 0..749. A counted station may hold only a new
+    // station's values: the desktop's F3 adds one so when nothing is typed.
     bool demHopLe() const;
 
     // The stored fields, in filing order.

@@ -15,10 +15,12 @@
 #include "cdocdata.h"
 #include "duan/tepduan.h"
 #include "duan/truongmatcat.h"
+#include "httracdocthongso.h"
 #include "httracngangthongso.h"
 #include "tepduan.h"
 #include "text/files.h"
 #include "text/format.h"
+#include "tracdoc/yeutocong.h"
 #include "tuyen/dsvachtracngang.h"
 #include "ui/document.h"
 #include "ui/prompt.h"
@@ -135,7 +137,9 @@ void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
     t.lytrinhtuongdoi = c.lytrinhtuongdoi;
     t.dichxtd = 300;
     t.phongtotd = 3.0f;
-    t.sococtd = c.sococtd;
+    // The profile's station table is computed, not stored: its count is
+    // that of the records as they stand, whichever command computed it last.
+    t.sococtd = httracdocthongso::soCocTracDoc(c, d);
     t.sodiemtntd = c.sodiemtntd;
     t.lytrinhtntd = c.lytrinhtntd;
     t.caodotntd = c.caodotntd;
@@ -173,6 +177,10 @@ void banvetracngang::banGhiVaoTep(const CDocData& d, const CData& c, TepDuAn& t)
     t.dc_morongcahaiben = c.dc_morongcahaiben;
     t.dc_morongbung = c.dc_morongbung;
     t.dc_moronglung = c.dc_moronglung;
+    // A curve's computed values are the profile's, from its main values: the
+    // plan's layout leaves its own in the list after the profile has run.
+    for (int k = 1; k <= t.soduongcongnam && k < CData::kSoDuongCong; ++k)
+        tracdoc::tinhCongTheoTracDoc(d, t, static_cast<std::size_t>(k));
     t.soranhtraitd = c.soranhtraitd;
     t.lytrinhranhtrai = c.lytrinhranhtrai;
     t.caodoranhtrai = c.caodoranhtrai;

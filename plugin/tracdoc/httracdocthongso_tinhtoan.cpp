@@ -16,6 +16,7 @@
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
 #include "tracdoc/duongcongcoc.h"
+#include "tracdoc/yeutocong.h"
 #include "tracngang/docchuoi.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
@@ -25,6 +26,10 @@ using lv::Str;
 namespace {
 
 constexpr size_t z(int i) { return static_cast<size_t>(i); }
+
+// An entry of a profile list that an edit deleted waits, at a chainage below
+// -200, for the next computation to take it out.
+bool daXoa(float lytrinh) { return lytrinh < -200; }
 
 float so(const Str& s) { return static_cast<float>(s.toDouble()); }
 
@@ -115,7 +120,7 @@ void httracdocthongso::lamSachDanhSach(CData& d) {
     };
     auto boXoa = [](int& dem, const auto& x, auto&& chep) {
         for (int i = 1; i <= dem;)
-            if (x[z(i)] < -200) xoaTai(dem, i, chep);
+            if (daXoa(x[z(i)])) xoaTai(dem, i, chep);
             else ++i;
     };
     boXoa(d.sodiemtntd, d.lytrinhtntd, chepTn);
@@ -233,10 +238,64 @@ bool caoDoTaiTim(const Str& t, float& caodo) {
 
 } // namespace
 
+namespace {
+
+// The profile's station table as it is built: entries 1..so of parallel
+// lists, entry 0 the exchange slot of its sort.
+template <class X, class Y, class Ten>
+struct BangCoc {
+    int& so;
+    X& x;
+    Y& y;
+    Ten& ten;
+
+    void chep(int a, int b) {
+        x[z(a)] = x[z(b)];
+        y[z(a)] = y[z(b)];
+        ten[z(a)] = ten[z(b)];
+    }
+};
+template <class X, class Y, class Ten>
+BangCoc(int&, X&, Y&, Ten&) -> BangCoc<X, Y, Ten>;
+
+// Steps 7 to 9 into any table: the stations up to its places, caoDo(j)
+// giving station j's natural level (asked of every station), then the
+// profile's own natural points that are not deleted, in chainage order, the
+// first of two within 5 cm dropped.
+template <class Bang, class CaoDo>
+void xepBangCoc(const CData& d, const CDocData& doc, Bang b, CaoDo&& caoDo) {
+    const int cho = CData::kSoCocTd - 1;
+    b.so = 0;
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        const float caodo = caoDo(j);
+        if (j > cho) continue;
+        b.x[z(j)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
+        b.y[z(j)] = caodo;
+        b.ten[z(j)] = doc.tenmatcat[z(j)];
+        b.so = j;
+    }
+    for (int k = 1; k <= d.sodiemtntd && b.so < cho; ++k) {
+        if (daXoa(d.lytrinhtntd[z(k)])) continue;
+        ++b.so;
+        b.x[z(b.so)] = d.lytrinhtntd[z(k)];
+        b.y[z(b.so)] = d.caodotntd[z(k)];
+        b.ten[z(b.so)] = d.tencoctntd[z(k)];
+    }
+    auto chep = [&b](int a, int c) { b.chep(a, c); };
+    sapXepBang(
+        b.so, [&b](int k) { return b.x[z(k)]; }, chep);
+    for (int k = 1; k < b.so;) {
+        const float a = b.x[z(k)], c = b.x[z(k + 1)];
+        if (c - 0.05f < a && a < c + 0.05f) xoaTai(b.so, k, chep);
+        else ++k;
+    }
+}
+
+} // namespace
+
 // Steps 7 to 9: the profile's station table.
 void httracdocthongso::bangCoc(CData& d, CDocData& doc) {
-    const int cho = CData::kSoCocTd - 1;
-    for (int j = 1; j <= doc.sotracngang; ++j) {
+    xepBangCoc(d, doc, BangCoc{d.sococtd, d.lytrinhcoctd, d.caodotntaicoc, d.tencoctd}, [&](int j) {
         doc.ketquatracngang.sodiemtn = 0;
         float caodo = 1000;
         bool co = false;
@@ -255,30 +314,16 @@ void httracdocthongso::bangCoc(CData& d, CDocData& doc) {
             lv::ui::messageBox(Str("Tại Km") + doc.lytrinhkm[z(j)] + Str("+") + doc.lytrinhm[z(j)] +
                                Str("  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
         }
-        if (j > cho) continue;
-        d.lytrinhcoctd[z(j)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
-        d.caodotntaicoc[z(j)] = caodo;
-        d.tencoctd[z(j)] = doc.tenmatcat[z(j)];
-        d.sococtd = j;
-    }
-    for (int k = 1; k <= d.sodiemtntd && d.sococtd < cho; ++k) {
-        ++d.sococtd;
-        d.lytrinhcoctd[z(d.sococtd)] = d.lytrinhtntd[z(k)];
-        d.caodotntaicoc[z(d.sococtd)] = d.caodotntd[z(k)];
-        d.tencoctd[z(d.sococtd)] = d.tencoctntd[z(k)];
-    }
-    auto chep = [&d](int a, int b) {
-        d.lytrinhcoctd[z(a)] = d.lytrinhcoctd[z(b)];
-        d.caodotntaicoc[z(a)] = d.caodotntaicoc[z(b)];
-        d.tencoctd[z(a)] = d.tencoctd[z(b)];
-    };
-    sapXepBang(
-        d.sococtd, [&d](int k) { return d.lytrinhcoctd[z(k)]; }, chep);
-    for (int k = 1; k < d.sococtd;) {
-        const float a = d.lytrinhcoctd[z(k)], b = d.lytrinhcoctd[z(k + 1)];
-        if (b - 0.05f < a && a < b + 0.05f) xoaTai(d.sococtd, k, chep);
-        else ++k;
-    }
+        return caodo;
+    });
+}
+
+int httracdocthongso::soCocTracDoc(const CData& d, const CDocData& doc) {
+    int so = 0;
+    std::vector<float> x(CData::kSoCocTd), y(CData::kSoCocTd);
+    std::vector<Str> ten(CData::kSoCocTd);
+    xepBangCoc(d, doc, BangCoc{so, x, y, ten}, [](int) { return 0.0f; });
+    return so;
 }
 
 // Step 10: the natural line, with the natural level under every tangent point
@@ -399,10 +444,7 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
     lv::tracdoc::boDuongCongKhoiCoc(doc, doc.sotracngang);
     for (int k = 1; k <= n; ++k) {
         const size_t c = z(k);
-        doc.tinhlytrinhduongcong(d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
-                                 d.dc_lnoisieucao[c], d.dc_morong[c], d.dc_p[c], d.dc_t[c], d.dc_kt2[c],
-                                 d.dc_lytrinhnoidau[c], d.dc_lytrinhtiepdau[c], d.dc_lytrinhtiepcuoi[c],
-                                 d.dc_lytrinhnoicuoi[c]);
+        tracdoc::tinhCongTheoTracDoc(doc, d, c);
         lv::tracdoc::apDuongCongVaoCoc(
             doc, doc.sotracngang, d, c, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
             [&](double x, size_t s) {

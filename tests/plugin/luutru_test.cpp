@@ -464,9 +464,10 @@ Status docLaiVoiSo(int soTram, int soCong) {
 
 } // namespace
 
-// A count that runs past its list, below zero, or over a station never entered
-// (every field a new station's value) does not match what the record holds:
-// the record is not read, and the host keeps it as it stands.
+// A count that runs past its list or below zero does not match what the record
+// holds: the record is not read, and the host keeps it as it stands. A counted
+// station that holds only a new station's values is a blank station (the
+// desktop's F3 with nothing typed adds one): the record is read.
 TEST(StoredRecords, CountsThatDoNotFitTheirListsLeaveTheRecordUnread) {
     const struct {
         const char* ten;
@@ -478,7 +479,7 @@ TEST(StoredRecords, CountsThatDoNotFitTheirListsLeaveTheRecordUnread) {
         {"209 curves, the list's places", 3, 209, true},
         {"900 stations of 749 places", 900, 4, false},
         {"-5 stations", -5, 4, false},
-        {"a fourth station never entered", 4, 4, false},
+        {"a fourth station left blank", 4, 4, true},
         {"300 curves of 209 places", 3, 300, false},
         {"-1 curves", 3, -1, false},
     };

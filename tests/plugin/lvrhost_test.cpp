@@ -218,9 +218,10 @@ constexpr int kNhomSoCong = 3867;
 } // namespace
 
 // A count in the stored records that lists past their ends (900 stations of
-// 749 places, 300 curves of 209), below zero, or one more station than the
-// record holds: the record is damaged, the route is refused as for any other
-// damage, and nothing reads past a list or saves an empty project.
+// 749 places, 300 curves of 209) or below zero: the record is damaged, the
+// route is refused as for any other damage, and nothing reads past a list or
+// saves an empty project. One station more than the record holds counts a
+// blank station, which is no damage: the route is read.
 TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
     const std::string goc = docHet(banVeMatCatLuoi());
     const NhomLuu soTram = nhomSauPhienBan(goc, "luudulieuquacad", kNhomSoTram);
@@ -239,7 +240,6 @@ TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
     };
     const Hong bang[] = {
         {"900 stations", "luudulieuquacad", soTram, "900"},
-        {"one station more than stored", "luudulieuquacad", soTram, std::to_string(n + 1)},
         {"-5 stations", "luudulieuquacad", soTram, "-5"},
         {"300 curves", "luudulieuquacad2", soCong, "300"},
     };
@@ -269,6 +269,14 @@ TEST(PlugInHostProgram, StoredRecordWithADamagedCountIsRefused) {
             h.giaTri)
             << h.ten;
     }
+
+    std::string mot = goc;
+    mot.replace(soTram.viTri, mot.find('\n', soTram.viTri) - soTram.viTri, std::to_string(n + 1));
+    std::ofstream(dir / "mot.dxf", std::ios::binary) << mot;
+    const std::string ra = lvtest::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\nbkl\n@file " + (dir / "mot.txt").string() + "\n", (dir / "mot.dxf").string());
+    EXPECT_EQ(ra.find("không đọc được"), std::string::npos) << ra;
+    EXPECT_NE(ra.find("[File dialog]"), std::string::npos) << ra;
 }
 
 namespace {
@@ -313,16 +321,14 @@ TEST(PlugInHostProgram, EscAndCancelEndTheCommand) {
 }
 
 // A cancelled plan dialog (bd, 3dht, bdtntd) changes nothing of the project,
-// and the project saved from the drawing opened again is the same file. (The
-// profile's station count that the file holds is the last profile
-// computation's: atd computes it before each save.)
+// and the project saved from the drawing opened again is the same file.
 TEST(PlugInHostProgram, CancelledPlanAndReopenedDrawingKeepTheProject) {
     const auto dir = banVeMatCatLuoi().parent_path();
     const auto tep = [&](const char* ten) { return (dir / ten).string(); };
     lvtest::BuocBdtntd huyBinhDo;
     huyBinhDo.binhDo = lvtest::diemLuoi(5000, 5000) + "@dialog 19005 cancel\n";
     const std::string ra = lvtest::chayLvrhost(
-        chonTuyen1() + "atd\nszq\n@file " + tep("truoc.lvr") + "\nbd\n" + lvtest::diemLuoi(5000, 5000) +
+        chonTuyen1() + "szq\n@file " + tep("truoc.lvr") + "\nbd\n" + lvtest::diemLuoi(5000, 5000) +
             "@dialog 19005 cancel\n3dht\n@dialog 19005 cancel\n" + lvtest::bdtntdLuoiQuocGia(huyBinhDo, true) +
             "szq\n@file " + tep("sau.lvr") + "\nSAVEAS " + tep("molai.dxf") + "\n",
         banVeMatCatLuoi().string());
@@ -331,8 +337,48 @@ TEST(PlugInHostProgram, CancelledPlanAndReopenedDrawingKeepTheProject) {
     EXPECT_TRUE(docHet(tep("sau.lvr")) == truoc) << ra;
 
     const std::string lai =
-        lvtest::chayLvrhost(chonTuyen1() + "atd\nszq\n@file " + tep("molai.lvr") + "\n", tep("molai.dxf"));
+        lvtest::chayLvrhost(chonTuyen1() + "szq\n@file " + tep("molai.lvr") + "\n", tep("molai.dxf"));
     EXPECT_TRUE(docHet(tep("molai.lvr")) == truoc) << lai;
+}
+
+// The project szq writes is that of what the drawing holds, whatever ran
+// before it: after the documented order (the plan drawn last), after the
+// drawing saved and opened again (no profile computed since), and after a 3dht
+// or a bdtntd whose plan dialog is cancelled (the profile computed last), in
+// the same session or the reopened drawing.
+TEST(PlugInHostProgram, SzqWritesOneProjectWhateverRanBeforeIt) {
+    const auto khaoSat = banVeMatCatLuoi().parent_path() / "khaosat.dxf";
+    const auto dir = banVeMatCatLuoi().parent_path() / "szq";
+    std::filesystem::create_directories(dir);
+    const auto tep = [&](const std::string& ten) { return (dir / ten).string(); };
+    const std::string ba = "3dht\n@dialog 19005 cancel\n";
+    lvtest::BuocBdtntd huyBinhDo;
+    huyBinhDo.binhDo = lvtest::diemLuoi(5000, 5000) + "@dialog 19005 cancel\n";
+    const std::string bdtntd = lvtest::bdtntdLuoiQuocGia(huyBinhDo, true);
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::dungTuyenLuoiQuocGia() + lvtest::bdtntdLuoiQuocGia() + "szq\n@file " +
+                                tep("thutu.lvr") + "\nSAVEAS " + tep("duong.dxf") + "\n" + ba + "szq\n@file " +
+                                tep("3dht.lvr") + "\n" + bdtntd + "szq\n@file " + tep("bdtntd.lvr") + "\n",
+                            khaoSat.string());
+    const std::string goc = docHet(tep("thutu.lvr"));
+    ASSERT_FALSE(goc.empty()) << ra;
+
+    const struct {
+        const char* ten;
+        std::string truoc; // what the reopened drawing runs first
+    } bang[] = {
+        {"reopened", ""},
+        {"reopened, 3dht with the plan cancelled", ba},
+        {"reopened, bdtntd with the plan cancelled", bdtntd},
+    };
+    for (const auto& b : bang) {
+        std::filesystem::remove(tep("lai.lvr"));
+        const std::string lai =
+            lvtest::chayLvrhost(chonTuyen1() + b.truoc + "szq\n@file " + tep("lai.lvr") + "\n", tep("duong.dxf"));
+        EXPECT_TRUE(docHet(tep("lai.lvr")) == goc) << b.ten << "\n" << lai;
+    }
+    EXPECT_TRUE(docHet(tep("3dht.lvr")) == goc) << "3dht with the plan cancelled";
+    EXPECT_TRUE(docHet(tep("bdtntd.lvr")) == goc) << "bdtntd with the plan cancelled";
 }
 
 // The profile of a route that starts at Km2+350 is offered an origin 10 m

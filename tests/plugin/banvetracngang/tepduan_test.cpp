@@ -17,6 +17,7 @@
 #include "cad/host.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "httracdocthongso.h"
 #include "httracngangthongso.h"
 #include "plugin_tuyen1.h"
 #include "text/files.h"
@@ -89,8 +90,9 @@ TEST_F(TepDuAn, DesktopSampleIsReadWithThePlugInsRules) {
 }
 
 // The plug-in's file equals the desktop's except in the items the plug-in does
-// not keep: the desktop's file with exactly these items replaced by what the
-// plug-in writes is the plug-in's file, byte for byte.
+// not keep and those its profile computes: the desktop's file with exactly
+// these items replaced by what the plug-in writes is the plug-in's file, byte
+// for byte.
 TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep) {
     layCData().lytrinhbatdau = 7.0f;
     layCData().lytrinhketthuc = 8.0f;
@@ -133,6 +135,27 @@ TEST_F(TepDuAn, SavedFileDiffersFromTheDesktopsOnlyInItemsThePlugInDoesNotKeep) 
         r.vaitrai[s] = d.vaitrai[s];
         r.covaiphai[s] = d.covaiphai[s];
         r.vaiphai[s] = d.vaiphai[s];
+    }
+    // The profile's station count and each curve's P, T, K/2 and run
+    // chainages are what the plug-in's profile computation makes of the
+    // records (the desktop saved the sample before building its profile).
+    httracdocthongso td;
+    td.laytucdata(layCData());
+    td.tinhtoantd();
+    const CData& c = layCData();
+    EXPECT_EQ(r.sococtd, 0);
+    EXPECT_EQ(c.sococtd, r.sotracngang);
+    r.sococtd = c.sococtd;
+    ASSERT_GT(r.soduongcongnam, 0);
+    for (int k = 1; k <= r.soduongcongnam; ++k) {
+        const auto s = static_cast<size_t>(k);
+        r.dc_p[s] = c.dc_p[s];
+        r.dc_t[s] = c.dc_t[s];
+        r.dc_kt2[s] = c.dc_kt2[s];
+        r.dc_lytrinhnoidau[s] = c.dc_lytrinhnoidau[s];
+        r.dc_lytrinhtiepdau[s] = c.dc_lytrinhtiepdau[s];
+        r.dc_lytrinhtiepcuoi[s] = c.dc_lytrinhtiepcuoi[s];
+        r.dc_lytrinhnoicuoi[s] = c.dc_lytrinhnoicuoi[s];
     }
     // Items 101-103, 110, 113, 115, 120-124, 126, 127.
     r.chuadungtd1 = r.chuadungtd2 = r.chuadungtd3 = r.chuadungtd4 = 1;

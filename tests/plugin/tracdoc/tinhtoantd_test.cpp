@@ -130,6 +130,13 @@ TEST_F(TinhToanTd, StationTableTakesNaturalLevelsAndProfilePoints) {
     d.tencoctntd[2] = Str("Q");
     d.lytrinhtntd[3] = -250;
 
+    // The count the project file takes is the table's, counted with nothing
+    // told or changed: the deleted point still waits in the list.
+    EXPECT_EQ(httracdocthongso::soCocTracDoc(d, doc), 5);
+    EXPECT_TRUE(ui_.messages().empty());
+    EXPECT_EQ(d.sodiemtntd, 3);
+    EXPECT_EQ(d.sococtd, 0);
+
     tinh();
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0], Str("Tại Km0+50  không thể tính được cao độ tự nhiên trên trắc dọc. Cần xem lại"));
