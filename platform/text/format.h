@@ -50,8 +50,8 @@ namespace detail {
 // A narrow text (UTF-8) becomes a Str owned by the caller's full expression,
 // so it outlives the view the argument list keeps; anything else passes as is.
 template <class T>
-constexpr bool isNarrowText = std::is_convertible_v<const T&, const char*> ||
-                              std::is_same_v<T, std::string_view> || std::is_same_v<T, std::string>;
+constexpr bool isNarrowText = std::is_convertible_v<const T&, const char*> || std::is_same_v<T, std::string_view> ||
+                              std::is_same_v<T, std::string>;
 
 template <class T>
 decltype(auto) giuChoLoiGoi(const T& a) {
