@@ -64,6 +64,9 @@ public:
     double laylytrinhtuchuoi(lv::Str lytrinh) const;
     lv::Str tachlytrinhkmvam(lv::Str lytrinh, int n, lv::Str& km) const;
     int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
+    // The station a drawn cell tagged with km and m belongs to: the nearest
+    // within 0.05 m; of two as near, the one whose texts are km and m.
+    int timtracngangcuao(const lv::Str& km, const lv::Str& m) const;
     void sapxeptracngang();
     // Every station entry from 1 takes what a new record holds there.
     void datLaiCacTram();

@@ -122,6 +122,25 @@ int CDocData::timtracngangtheolytrinh(lv::Str km, lv::Str m) const {
     return ketqua;
 }
 
+int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m) const {
+    const float dich = static_cast<float>(tinhlytrinhkm(songuyen(km)) + giatri(m));
+    int ketqua = 0;
+    float ganNhat = 0;
+    bool trungChu = false;
+    for (int i = 1; i <= sotram(*this); ++i) {
+        const float v = static_cast<float>(tinhlytrinhkm(songuyen(lytrinhkm[i])) + giatri(lytrinhm[i]));
+        if (!(v - 0.05f <= dich && dich <= v + 0.05f)) continue;
+        const float cach = std::abs(v - dich);
+        const bool chu = lytrinhkm[i] == km && lytrinhm[i] == m;
+        if (ketqua == 0 || cach < ganNhat || (cach == ganNhat && (chu || !trungChu))) {
+            ketqua = i;
+            ganNhat = cach;
+            trungChu = chu;
+        }
+    }
+    return ketqua;
+}
+
 void CDocData::sapxeptracngang() {
     const int n = sotram(*this);
     // Keys are computed once and travel with their stations.

@@ -103,7 +103,7 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
     const bool coxdata = doc(dt, lv::Str(kLytrinhTN), lv::Str("\nKhong co xdata mang ten LYTRINHTN"), muc);
     const lv::Str km = co(muc, 1) ? lay(muc, 1) : lv::Str();
     const lv::Str m = co(muc, 2) ? lay(muc, 2) : lv::Str();
-    i = timtracngangtheolytrinh(km, m);
+    i = timtracngangcuao(km, m);
     return coxdata;
 }
 

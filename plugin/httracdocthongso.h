@@ -74,8 +74,8 @@ public:
     // The profile computation of the current drawing's records.
     void tinhtoantd();
     // Computes, erases and draws the current route's profile sheet. Cancel in
-    // dialog 131 or Esc at the start point ends the command (DungLenh) with
-    // nothing changed.
+    // dialog 131 draws it with the stored settings; Esc at the start point
+    // ends the command (DungLenh) with nothing changed.
     void vetracdoc_td();
     // The chainage of station j of the station record.
     static double lytrinhCoc(const CDocData& doc, int j);

@@ -51,7 +51,7 @@ bool goiTinhNang(const DongLenh& d);
 // later step run and nothing written back.
 struct KetThucLenh {};
 
-// Thrown when the user ends a command with Esc or Cancel partway: no later
+// Thrown when the user ends a command with Esc at a prompt partway: no later
 // step runs, and what the steps before it made is written back as at a normal end.
 struct DungLenh {};
 

@@ -6,7 +6,9 @@
 // width and precision (also '*'), and length modifiers l ll h (ignored).
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "text/str.h"
@@ -26,6 +28,11 @@ public:
     FormatArg(std::u16string_view v) : v_(v) {}
     FormatArg(const char16_t* v) : v_(std::u16string_view(v ? v : u"")) {}
     FormatArg(char16_t c) : v_(static_cast<long long>(c)) {}
+    // Narrow text would reach the list only through a temporary Str, gone
+    // before the text is read: format() converts it first (see below).
+    FormatArg(const char*) = delete;
+    FormatArg(std::string_view) = delete;
+    FormatArg(const std::string&) = delete;
 
     using Value = std::variant<long long, double, std::u16string_view>;
     const Value& value() const { return v_; }
@@ -38,15 +45,36 @@ private:
 Str formatv(std::u16string_view fmt, std::span<const FormatArg> args);
 Str formatv(std::string_view asciiFmt, std::span<const FormatArg> args);
 
-template <class... A>
-Str format(std::u16string_view fmt, const A&... a) {
+namespace detail {
+
+// A narrow text (UTF-8) becomes a Str owned by the caller's full expression,
+// so it outlives the view the argument list keeps; anything else passes as is.
+template <class T>
+constexpr bool isNarrowText = std::is_convertible_v<const T&, const char*> || std::is_same_v<T, std::string_view> ||
+                              std::is_same_v<T, std::string>;
+
+template <class T>
+decltype(auto) giuChoLoiGoi(const T& a) {
+    if constexpr (std::is_same_v<T, std::string>) return Str(std::string_view(a));
+    else if constexpr (isNarrowText<T>) return Str(a);
+    else return (a);
+}
+
+template <class Fmt, class... A>
+Str formatHeld(Fmt fmt, const A&... a) {
     const FormatArg list[] = {FormatArg(a)..., FormatArg(0)};
     return formatv(fmt, std::span<const FormatArg>(list, sizeof...(A)));
 }
+
+} // namespace detail
+
+template <class... A>
+Str format(std::u16string_view fmt, const A&... a) {
+    return detail::formatHeld(fmt, detail::giuChoLoiGoi(a)...);
+}
 template <class... A>
 Str format(const char* asciiFmt, const A&... a) {
-    const FormatArg list[] = {FormatArg(a)..., FormatArg(0)};
-    return formatv(std::string_view(asciiFmt), std::span<const FormatArg>(list, sizeof...(A)));
+    return detail::formatHeld(std::string_view(asciiFmt), detail::giuChoLoiGoi(a)...);
 }
 
 // Fixed-point text of v with the given decimals, rounded half away from zero on

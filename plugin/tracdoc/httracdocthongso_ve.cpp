@@ -141,8 +141,9 @@ void httracdocthongso::vetracdoc_td() {
     laytucdata(d);
     if (hienthongso) {
         deNghiGocLyTrinh(doc);
-        if (DoModal() != lv::ui::IdOk) throw DungLenh{};
-        ghivaocdata(d);
+        // Cancel keeps the stored settings, and the sheet is drawn with them.
+        if (DoModal() == lv::ui::IdOk) ghivaocdata(d);
+        else laytucdata(d);
     }
     if (chondiembatdau) {
         lv::cad::Point3d p;

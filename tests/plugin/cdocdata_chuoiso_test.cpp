@@ -263,6 +263,31 @@ TEST(LyTrinh, SearchWithinFiveCentimetresLaterIndexWins) {
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("0"), Str("0")), 0);
 }
 
+// A drawn cell belongs to the station nearest its chainage: a curve's middle
+// 3.1 cm before the 20 m station keeps its own cell, and of two stations at
+// one chainage the one whose texts the cell carries.
+TEST(LyTrinh, CellBelongsToTheNearestStationAndOfTwoAsNearToItsOwn) {
+    const auto d = banGhi();
+    d->sotracngang = 5;
+    datTram(*d, 1, "14", "880");
+    datTram(*d, 2, "14", "899.969");
+    datTram(*d, 3, "14", "900");
+    datTram(*d, 4, "0", "200");
+    datTram(*d, 5, "0", "200.000");
+    struct Case {
+        const char *km, *m;
+        int tram;
+    };
+    const Case bang[] = {
+        {"14", "899.969", 2}, {"14", "900", 3},    {"14", "899.99", 3}, {"14", "899.98", 2},
+        {"14", "880.04", 1},  {"14", "880.06", 0}, {"0", "200", 4},     {"0", "200.000", 5},
+        {"0", "200.0", 5},    {"0", "200.049", 5}, {"", "", 0},
+    };
+    for (const Case& c : bang) EXPECT_EQ(d->timtracngangcuao(Str(c.km), Str(c.m)), c.tram) << c.km << "+" << c.m;
+    // The rule of the plan's station lines stays: the later of two within 5 cm.
+    EXPECT_EQ(d->timtracngangtheolytrinh(Str("14"), Str("899.969")), 3);
+}
+
 TEST(LyTrinh, SortIsStableAndMovesEveryStationArray) {
     const auto d = banGhi();
     d->sotracngang = 4;

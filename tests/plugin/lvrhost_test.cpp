@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -289,9 +290,9 @@ constexpr const char* kHoiBinhDo = "Chọn điểm bắt đầu vẽ bình đồ
 
 } // namespace
 
-// Esc at a point and Cancel in a dialog end the command there: no later step
-// of bdtntd or td asks anything.
-TEST(PlugInHostProgram, EscAndCancelEndTheCommand) {
+// Esc at a point ends the command there: no later step of bdtntd or td asks
+// anything.
+TEST(PlugInHostProgram, EscAtAPointEndsTheCommand) {
     const std::string banVe = banVeMatCatLuoi().string();
     struct Buoc {
         const char* ten;
@@ -301,13 +302,13 @@ TEST(PlugInHostProgram, EscAndCancelEndTheCommand) {
     lvtest::BuocBdtntd escTracNgang;
     escTracNgang.tracNgang = "@dialog 142 ok\n*cancel*\n";
     escTracNgang.tracDoc = escTracNgang.binhDo = "";
-    lvtest::BuocBdtntd huyTracDoc;
-    huyTracDoc.tracDoc = "@dialog 131 cancel\n";
-    huyTracDoc.binhDo = "";
+    lvtest::BuocBdtntd escTracDoc;
+    escTracDoc.tracDoc = "@dialog 131 ok\n*cancel*\n";
+    escTracDoc.binhDo = "";
     const Buoc bang[] = {
         {"Esc at bdtntd's sheets point", lvtest::bdtntdLuoiQuocGia(escTracNgang, true), {"[Dialog 131]", kHoiBinhDo}},
-        {"Cancel in bdtntd's dialog 131", lvtest::bdtntdLuoiQuocGia(huyTracDoc, true), {kHoiTracDoc, kHoiBinhDo}},
-        {"Cancel in td's dialog 131", "td\n@dialog 131 cancel\n", {kHoiTracDoc}},
+        {"Esc at bdtntd's profile point", lvtest::bdtntdLuoiQuocGia(escTracDoc, true), {kHoiBinhDo}},
+        {"Esc at td's point", "td\n@dialog 131 ok\n*cancel*\n", {}},
     };
     for (const Buoc& b : bang) {
         const std::string ra = lvtest::chayLvrhost(chonTuyen1() + b.kichBan + "bkl\n@file " +
@@ -317,6 +318,67 @@ TEST(PlugInHostProgram, EscAndCancelEndTheCommand) {
             EXPECT_EQ(ra.find(hoi), std::string::npos) << b.ten << ": " << hoi << "\n" << ra;
         // The command after it runs as typed.
         EXPECT_NE(ra.find("[File dialog]"), std::string::npos) << b.ten << "\n" << ra;
+    }
+}
+
+// Cancel in dialog 131 keeps the stored settings and draws the sheet with
+// them, the start point still asked: each command that shows the dialog
+// leaves the same drawing as when the dialog is accepted unchanged, though a
+// scale and an origin were typed before the Cancel.
+TEST(PlugInHostProgram, CancelInTheProfileDialogDrawsWithTheStoredSettings) {
+    const auto dir = banVeMatCatLuoi().parent_path() / "huy131";
+    std::filesystem::create_directories(dir);
+    const std::string duAn = (dir / "duan.lvr").string(), nova = (dir / "tuyen.ntd").string();
+    // The route's project and NovaTDN file, which opzq and onova read.
+    (void)lvtest::chayLvrhost(chonTuyen1() + "szq\n@file " + duAn + "\nsnova\n@ok\n@file " + nova + "\n",
+                              banVeMatCatLuoi().string());
+    const std::string diemTd = lvtest::diemLuoi(0, -3000);
+    struct Lenh {
+        const char* ten;
+        std::function<std::string(const std::string& hop131)> kichBan;
+        bool hoiDiem;          // the command asks the profile's start point
+        bool banVeMoi = false; // run on a new drawing (onova takes no route that has stations)
+    };
+    const Lenh bang[] = {
+        {"td", [&](const std::string& h) { return "td\n" + h + diemTd; }, true},
+        {"tstd", [&](const std::string& h) { return "tstd\n" + h; }, false},
+        {"bdtntd",
+         [&](const std::string& h) {
+             lvtest::BuocBdtntd b;
+             b.tracDoc = h + diemTd;
+             return lvtest::bdtntdLuoiQuocGia(b, true);
+         },
+         true},
+        {"opzq",
+         [&](const std::string& h) {
+             return "opzq\n@yes\n@file " + duAn + "\n@dialog 142 ok\n" + lvtest::diemLuoi(0, -1000) + h + diemTd +
+                    lvtest::diemLuoi(2000, 0) + "@dialog 19005 ok\n";
+         },
+         true},
+        {"onova",
+         [&](const std::string& h) {
+             return "onova\n@file " + nova + "\n@dialog 142 ok\n" + lvtest::diemLuoi(0, -1000) + h + diemTd +
+                    "*cancel*\n";
+         },
+         true, true},
+    };
+    for (const Lenh& l : bang) {
+        std::string banVe[2], ra[2];
+        const std::string hop[2] = {"@dialog 131 ok\n", "@dialog 131 type 1003 500 type 1006 300 cancel\n"};
+        for (int i = 0; i < 2; ++i) {
+            const std::string tep = (dir / (std::string(l.ten) + std::to_string(i) + ".dxf")).string();
+            ra[i] = lvtest::chayLvrhost(chonTuyen1() + l.kichBan(hop[i]) + "SAVEAS " + tep + "\n",
+                                        l.banVeMoi ? std::string() : banVeMatCatLuoi().string());
+            banVe[i] = docHet(tep);
+            ASSERT_FALSE(banVe[i].empty()) << l.ten << "\n" << ra[i];
+        }
+        const std::size_t huy = ra[1].find("[Dialog 131]");
+        ASSERT_NE(huy, std::string::npos) << l.ten << "\n" << ra[1];
+        EXPECT_NE(ra[1].find("-> Cancel", huy), std::string::npos) << l.ten << "\n" << ra[1];
+        if (l.hoiDiem) {
+            EXPECT_NE(ra[1].find(kHoiTracDoc, huy), std::string::npos) << l.ten << "\n" << ra[1];
+        }
+        EXPECT_TRUE(banVe[1] == banVe[0]) << l.ten << "\n" << ra[1];
     }
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "locale_param.h"
@@ -188,6 +190,25 @@ TEST_P(FormatTest, TextsAndCharacters) {
     });
     // A VNI caption in a format keeps its units.
     EXPECT_EQ(format("S veùt %d", 2).units(), Str("S veùt 2").units());
+}
+
+// A narrow (UTF-8) text is converted for the call and read while it lives.
+// The texts are longer than a short string holds, so a converted copy freed
+// before the read would leave its heap block to the result being written.
+TEST_P(FormatTest, NarrowTextArgumentsLiveThroughTheCall) {
+    static_assert(!std::is_constructible_v<lv::FormatArg, const char*>);
+    static_assert(!std::is_constructible_v<lv::FormatArg, std::string_view>);
+    static_assert(!std::is_constructible_v<lv::FormatArg, std::string>);
+    for (const bool trai : {true, false}) {
+        const char* ben = trai ? "trái (bên trái của tuyến đường)" : "phải (bên phải của tuyến đường)";
+        const std::string benChu(ben);
+        EXPECT_EQ(format("Rãnh %s đã đủ %d điểm: không thêm được điểm mới.", ben, 149).toUtf8(),
+                  "Rãnh " + benChu + " đã đủ 149 điểm: không thêm được điểm mới.");
+        EXPECT_EQ(format(u"%s|%s|%s|%s", ben, std::string_view(benChu), benChu, "một văn bản dài khác nữa").toUtf8(),
+                  benChu + "|" + benChu + "|" + benChu + "|một văn bản dài khác nữa");
+    }
+    const char* khong = nullptr;
+    EXPECT_EQ(format("[%s]", khong).toUtf8(), "[]");
 }
 
 TEST_P(FormatTest, MissingArgumentsWriteNothing) {

@@ -3,6 +3,7 @@
 // another and saves; the saved records are read back in the plug-in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include "banghi.h"
 #include "cad/dxf.h"
+#include "cad/entities.h"
 #include "cad/host.h"
 #include "cdocdata.h"
 #include "dxf_audit.h"
@@ -19,6 +21,7 @@
 #include "lvrhost_chay.h"
 #include "plugin_tuyen1.h"
 #include "str_print.h"
+#include "tuyen_khaosat.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -278,4 +281,73 @@ TEST(LenhNhapTracNgang, ABatchOverARangeAndItsStructureFileFromAScript) {
     banMay.OnClickedSaveKetcaumat();
     EXPECT_GT(noiDung(mat).size(), 116u);
     EXPECT_EQ(noiDung(mat), noiDung(matBanMay));
+}
+
+namespace {
+
+// The road of tuyen_khaosat.h with its second curve of R 82.43: the curve's
+// middle (PG) falls at 0+479.970, 3 cm before the 20 m station 0+480.
+const std::string kTuyenPgCanhCoc = "cs\n@dialog 102 select 100 0 ok\n"
+                                    "cn\n125,0\n350,60\n@dialog 179 type 1061 D1 type 1024 200 type 1026 0 ok\n"
+                                    "cn\n350,60\n600,120\n@dialog 179 type 1061 D2 type 1024 82.43 type 1026 0 ok\n"
+                                    "dmb\n100,0\n@dialog 133 ok\n247.99,7.257\n@dialog 133 ok\n350,60\n@dialog 133 ok\n"
+                                    "450.828,117.009\n@dialog 133 ok\n650,120\n@dialog 133 ok\n\n"
+                                    "psc\n@dialog 103 type 105 20 ok\n";
+
+double lytrinhCua(const Str& km, const Str& m) { return km.toDouble() * 1000 + m.toDouble(); }
+
+// The middle of a drawn line of the station at chainage c (within 5 mm).
+bool diemTrenO(const std::string& dxf, double c, Point3d& p) {
+    const auto db = readDxf(Str(dxf));
+    if (!db) return false;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* l = db->peekAs<Line>(id);
+        if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
+        const auto the = l->xData(Str("LYTRINHTN"));
+        std::vector<Str> chu;
+        for (const TypedValue& v : the)
+            if (v.code == code::XString && v.str()) chu.push_back(*v.str());
+        if (chu.size() < 2 || std::abs(lytrinhCua(chu[0], chu[1]) - c) > 0.005) continue;
+        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A design level typed with stn into the cell of a curve's middle 3.1 cm
+// before a spacing station goes to that station, not to its neighbour; and
+// a cell of the neighbour still edits the neighbour.
+TEST(LenhNhapTracNgang, StnEditsTheStationWhoseCellWasPickedBesideAnother) {
+    const auto dir = thuMuc();
+    const auto khaoSat = dir / "khaosat.dxf";
+    ASSERT_NE(lvtest::ghiBanVeKhaoSat(khaoSat).find("OK"), std::string::npos);
+    const std::string banVe = (dir / "tuyen.dxf").string();
+    const std::string dung =
+        chay(kTuyenPgCanhCoc + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + banVe + "\n", khaoSat.string());
+
+    // The design level of the station at chainage c, "?" when there is none.
+    auto caoDo = [](const std::string& dxf, double c) {
+        DocLai doc(dxf);
+        const CDocData& d = doc.d();
+        for (int j = 1; j <= d.sotracngang; ++j)
+            if (std::abs(lytrinhCua(d.lytrinhkm[j], d.lytrinhm[j]) - c) < 0.0015) return u8(d.caodothietke[j]);
+        return std::string("?");
+    };
+    ASSERT_NE(caoDo(banVe, 479.97), "?") << dung;
+    ASSERT_NE(caoDo(banVe, 480), "?") << dung;
+    Point3d oPg, oCoc;
+    ASSERT_TRUE(diemTrenO(banVe, 479.97, oPg)) << dung;
+    ASSERT_TRUE(diemTrenO(banVe, 480, oCoc)) << dung;
+
+    const std::string sua = (dir / "sua.dxf").string();
+    auto diem = [](const Point3d& p) { return lv::format("%.4f,%.4f\n", p.x, p.y).toUtf8(); };
+    const std::string ra =
+        chay("cs\n@dialog 102 select 100 0 ok\nstn\n" + diem(oPg) + "@dialog 130 type 1072 25.5 ok\nstn\n" +
+                 diem(oCoc) + "@dialog 130 type 1072 26.75 ok\nSAVEAS " + sua + "\n",
+             banVe);
+    EXPECT_EQ(ra.find("Khong thuoc cat ngang"), std::string::npos) << ra;
+    EXPECT_EQ(caoDo(sua, 479.97), "25.5") << ra;
+    EXPECT_EQ(caoDo(sua, 480), "26.75") << ra;
 }

@@ -126,6 +126,36 @@ TEST_F(Ranh, TwoPointsInTheWindowLowerIndexFirst) {
     EXPECT_EQ(danhDau(), 1u);
 }
 
+// A side that holds its 149 points refuses the 150th with a box naming the
+// side, and keeps its points; the other side still takes one.
+TEST_F(Ranh, FullSideRefusesAPointAndNamesTheSide) {
+    struct Ben {
+        const char* lenh;
+        int CData::*so;
+        const char* hop;
+    };
+    const Ben bang[] = {
+        {"rt", &CData::soranhtraitd, "Rãnh trái đã đủ 149 điểm: không thêm được điểm mới."},
+        {"rp", &CData::soranhphaitd, "Rãnh phải đã đủ 149 điểm: không thêm được điểm mới."},
+    };
+    for (const Ben& b : bang) {
+        d().soranhtraitd = d().soranhphaitd = 0;
+        d().*b.so = 149;
+        ui_.clear();
+        tra("50.000     98.000", nullptr);
+        ASSERT_EQ(lenh(b.lenh, {"60,80"}), Status::Ok) << b.lenh;
+        ASSERT_EQ(ui_.messages().size(), 1u) << b.lenh;
+        EXPECT_EQ(ui_.messages()[0].toUtf8(), b.hop);
+        EXPECT_EQ(d().*b.so, 149) << b.lenh;
+    }
+    // The right side full, the left one empty: rt adds its point.
+    ui_.clear();
+    tra("50.000     98.000", nullptr);
+    ASSERT_EQ(lenh("rt", {"60,80"}), Status::Ok);
+    EXPECT_TRUE(ui_.messages().empty());
+    EXPECT_EQ(d().soranhtraitd, 1);
+}
+
 // The continue box rewrites the form's texts in the plug-in's wording.
 TEST_F(Ranh, ContinueBoxTellsTheLastPointOfTheDitch) {
     Str dauTien, luuY, cot, sauLai;

@@ -131,16 +131,20 @@ TEST_F(VeTracDoc, RedrawReplacesTheSheetAndCancelKeepsIt) {
     EXPECT_FLOAT_EQ(layCData().tylextd, 500);
     EXPECT_EQ(layCData().caodongbang[14], 0);
     EXPECT_FLOAT_EQ(layCData().diembatdauvetd_x, 0);
+    const auto sau = demTheoLop();
 
-    // Cancel leaves the record as it was and ends the command.
+    // Cancel leaves the record as it was; the sheet is drawn again with it.
     ui_.answerDialog(
         [](lv::ui::DialogDriver& dr) {
             dr.type(1003, Str("2000"));
+            dr.type(kertavo::tshethongtd::heightIdPlugIn(14), Str("10"));
             dr.cancel();
         },
         131);
     ASSERT_EQ(lenh("tstd"), Status::Ok);
     EXPECT_FLOAT_EQ(layCData().tylextd, 500);
+    EXPECT_EQ(layCData().caodongbang[14], 0);
+    EXPECT_EQ(demTheoLop(), sau);
 }
 
 TEST_F(VeTracDoc, HiddenRowsLeaveNoGap) {
