@@ -14,6 +14,7 @@
 #include "cdocdata.h"
 #include "htcamcoccatngangtrentuyen.h"
 #include "text/format.h"
+#include "tracdoc/yeutocong.h"
 #include "vachtracngang.h"
 
 using lv::Str;
@@ -65,8 +66,9 @@ void themCong(Polyline& thanh) {
     data.dc_morong[k] = morong;
     data.dc_sieucao[k] = sieucao;
     // From the curve's own elements, as the profile works them out: the list
-    // agrees with the curve whatever ran before.
-    doc.tinhyeutoduongcong(data.dc_bankinh[k], goc, data.dc_lchuyentiep[k], data.dc_p[k], data.dc_t[k], data.dc_kt2[k]);
+    // agrees with the curve whatever ran before, its start and end chainages
+    // too, which the plan's chainage range reads before any profile has run.
+    tracdoc::tinhCongTheoTracDoc(doc, data, k);
 }
 
 // The piece as it takes part in a meeting: a bulged first segment as its

@@ -32,9 +32,11 @@ struct KetQua {
     std::filesystem::path binhDo, moHinh3d;
 };
 
-KetQua chay() {
+// dungTruoc: Esc at the sheets' start point ends bdtntd with the sections
+// cut, and bd then draws the plan on its own, before any profile has run.
+KetQua chay(bool dungTruoc = false) {
     KetQua k;
-    const auto dir = lvtest::processTempDir() / "tuyendai";
+    const auto dir = lvtest::processTempDir() / (dungTruoc ? "tuyendai_esc" : "tuyendai");
     std::filesystem::create_directories(dir);
     const auto banVe = dir / "khaosat.dxf", cam = dir / "cam.txt";
     const std::string py = lvtest::runPythonFile(
@@ -58,7 +60,11 @@ KetQua chay() {
                                 "\n@dialog 142 ok\n" + diem(0, -30000) + "@dialog 131 ok\n" + diem(0, -60000) +
                                 diem(0, 0) + "@dialog 19005 type 1007 8 ok\nSAVEAS " + k.binhDo.string() +
                                 "\n3dht\n@dialog 19005 ok\nSAVEAS " + k.moHinh3d.string() + "\n";
-    k.ra = lvtest::chayLvrhost(kichBan, banVe.string());
+    const std::string kichBanEsc = camCoc + "dtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n" +
+                                   "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" +
+                                   bien + "\n@dialog 142 ok\n*cancel*\nbd\n" + diem(0, 0) +
+                                   "@dialog 19005 type 1007 8 ok\nSAVEAS " + k.binhDo.string() + "\n";
+    k.ra = lvtest::chayLvrhost(dungTruoc ? kichBanEsc : kichBan, banVe.string());
     return k;
 }
 
@@ -101,6 +107,16 @@ protected:
 };
 
 TEST_F(TuyenDai, PlanStationsStandWherePscStakedThem) { soVoiCoc(k_->binhDo, "LVRBDVITRICATNGANGTKT1", {0, 0}); }
+
+// The plan's chainage range starts at the first curve's start when that lies
+// before the first station: a curve list rebuilt by psc holds that start,
+// not 0, so a plan drawn before any profile begins where the route does.
+TEST_F(TuyenDai, PlanDrawnBeforeAnyProfileStandsWherePscStakedThem) {
+    const KetQua k = chay(true);
+    ASSERT_FALSE(k.binhDo.empty()) << "ezdxf";
+    ASSERT_TRUE(std::filesystem::exists(k.binhDo)) << k.ra;
+    soVoiCoc(k.binhDo, "LVRBDVITRICATNGANGTKT1", {0, 0});
+}
 
 TEST_F(TuyenDai, ModelStationsStandWherePscStakedThem) {
     soVoiCoc(k_->moHinh3d, "LVRBDVITRICATNGANG3D1", {kGoc.x, kGoc.y});
