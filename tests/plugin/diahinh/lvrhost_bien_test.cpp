@@ -145,14 +145,15 @@ TEST(BienKhaoSatLvrhost, SpotHeightsOnTheBoundaryAreInTheModelWhicheverWayItRuns
     }
 }
 
-// Across the notch the sections stop at its edge (offset 10) and are named;
-// beside it (chainages 80 and 180) and along its sides (100 and 160, on the
-// boundary) they reach their width.
-TEST(BienKhaoSatLvrhost, NoGroundAcrossLandOutsideTheBoundary) {
-    const auto dir = lvtest::processTempDir() / "lv_bien_lomo";
+// The sections across a notch whose floor lies `day` metres from the centre
+// line stop at the floor and are named (their far ends lie beyond it); beside
+// the notch (chainages 80 and 180) and along its sides (100 and 160, on the
+// boundary) they reach their width; every row lies on the ground's plane.
+void catQuaLoMo(const char* ten, int day) {
+    const auto dir = lvtest::processTempDir() / ten;
     std::filesystem::create_directories(dir);
     const auto vao = dir / "khaosat.dxf", tep = dir / "cat.lvr";
-    ghiKhaoSat(vao, true, false);
+    ghiKhaoSat(vao, true, false, false, day);
     if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
     const std::string chay = catTracNgang(vao, 20, tep);
     const auto da = docDuAn(tep);
@@ -162,8 +163,9 @@ TEST(BienKhaoSatLvrhost, NoGroundAcrossLandOutsideTheBoundary) {
         double lyTrinh, traiXaNhat;
         bool catNgan;
     };
-    const Coc coc[] = {{80, -20, false}, {100, -20, false}, {120, -10, true},
-                       {140, -10, true}, {160, -20, false}, {180, -20, false}};
+    const double san = -day;
+    const Coc coc[] = {{80, -20, false}, {100, -20, false}, {120, san, true},
+                       {140, san, true}, {160, -20, false}, {180, -20, false}};
     for (const Coc& c : coc) {
         const Str* tn = tuNhienTai(*da, c.lyTrinh);
         ASSERT_TRUE(tn) << c.lyTrinh << "\n" << chay;
@@ -176,6 +178,9 @@ TEST(BienKhaoSatLvrhost, NoGroundAcrossLandOutsideTheBoundary) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// A notch whose floor is a row of spot heights (offset 10).
+TEST(BienKhaoSatLvrhost, NoGroundAcrossLandOutsideTheBoundary) { catQuaLoMo("lv_bien_lomo", 10); }
 
 // The other readers of the model built inside the boundary: cdtn finds no
 // elevation in the notch, and vdmdh draws no contour across it.
@@ -256,36 +261,8 @@ TEST(BienKhaoSatLvrhost, NoFaceInTheNotch) {
 }
 
 // The notch's floor at offset 15, between the rows of spot heights at 10 and
-// 20: the sections across the notch reach the floor (and are named, their
-// far ends lying beyond it), every row on the plane.
-TEST(BienKhaoSatLvrhost, SectionsReachABoundaryBetweenSpotHeights) {
-    const auto dir = lvtest::processTempDir() / "lv_bien_lomo15";
-    std::filesystem::create_directories(dir);
-    const auto vao = dir / "khaosat.dxf", tep = dir / "cat.lvr";
-    ghiKhaoSat(vao, true, false, false, 15);
-    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
-    const std::string chay = catTracNgang(vao, 20, tep);
-    const auto da = docDuAn(tep);
-    ASSERT_TRUE(da) << chay;
-    const std::string ds = catNgan(chay);
-    struct Coc {
-        double lyTrinh, traiXaNhat;
-        bool catNgan;
-    };
-    const Coc coc[] = {{80, -20, false}, {100, -20, false}, {120, -15, true},
-                       {140, -15, true}, {160, -20, false}, {180, -20, false}};
-    for (const Coc& c : coc) {
-        const Str* tn = tuNhienTai(*da, c.lyTrinh);
-        ASSERT_TRUE(tn) << c.lyTrinh << "\n" << chay;
-        const std::vector<Hang> h = docHang(*tn);
-        ASSERT_FALSE(h.empty()) << c.lyTrinh;
-        EXPECT_NEAR(h.front().offset, c.traiXaNhat, 0.001) << c.lyTrinh << "\n" << tn->toUtf8();
-        for (const Hang& r : h)
-            EXPECT_NEAR(r.z, lvtest::caoDoLuoiQuocGia(c.lyTrinh, -r.offset), 0.002) << c.lyTrinh << " " << r.offset;
-        EXPECT_EQ(duocNeu(ds, c.lyTrinh), c.catNgan) << c.lyTrinh << ": " << ds;
-    }
-    std::filesystem::remove_all(dir);
-}
+// 20: the ground reaches the floor inside the triangles it cuts.
+TEST(BienKhaoSatLvrhost, SectionsReachABoundaryBetweenSpotHeights) { catQuaLoMo("lv_bien_lomo15", 15); }
 
 // cdtn answers between the spot heights up to the floor, and refuses a point
 // 5 mm past it; vdmdh's contours run up to the
