@@ -67,6 +67,9 @@ public:
     // The station a drawn cell tagged with km and m belongs to: the nearest
     // within 0.05 m; of two as near, the one whose texts are km and m.
     int timtracngangcuao(const lv::Str& km, const lv::Str& m) const;
+    // The station a drawn station line at this chainage text stands for, by
+    // the same rule: a curve's middle beside a spacing station keeps its own.
+    int timtracngangcuavach(const lv::Str& lytrinh) const;
     void sapxeptracngang();
     // Every station entry from 1 takes what a new record holds there.
     void datLaiCacTram();

@@ -141,6 +141,12 @@ int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m) const {
     return ketqua;
 }
 
+int CDocData::timtracngangcuavach(const lv::Str& lytrinh) const {
+    lv::Str km;
+    const lv::Str m = tachlytrinhkmvam(lytrinh, 5, km);
+    return timtracngangcuao(km, m);
+}
+
 void CDocData::sapxeptracngang() {
     const int n = sotram(*this);
     // Keys are computed once and travel with their stations.

@@ -42,9 +42,7 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
         const binhdo::VachTracNgang& d = dong[static_cast<std::size_t>(j - 1)];
         double huong = 0;
         if (!binhdo::huongVach(d.id, huong)) continue;
-        Str km;
-        const Str m = doc.tachlytrinhkmvam(d.lytrinh, 5, km);
-        const int k = doc.timtracngangtheolytrinh(km, m);
+        const int k = doc.timtracngangcuavach(d.lytrinh);
         const auto kk = static_cast<std::size_t>(k);
 
         if (data.ghicaodotracngang != 0) {

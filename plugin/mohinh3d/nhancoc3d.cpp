@@ -16,12 +16,7 @@ using lv::cad::Point3d;
 
 namespace mohinh3d {
 
-int tramCuaVach(const binhdo::VachTracNgang& vach) {
-    const CDocData& doc = layCDocData();
-    Str km;
-    const Str m = doc.tachlytrinhkmvam(vach.lytrinh, 5, km);
-    return doc.timtracngangtheolytrinh(km, m);
-}
+int tramCuaVach(const binhdo::VachTracNgang& vach) { return layCDocData().timtracngangcuavach(vach.lytrinh); }
 
 void veNhanCoc3D(const std::vector<binhdo::VachTracNgang>& vach, const Str& lopDuong, const Str& lopTen,
                  const Str& lopLyTrinh) {

@@ -37,9 +37,7 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
             (void)pl->getPointAt(0, v0);
             (void)pl->getPointAt(1, v1);
         }
-        Str km;
-        const Str m = doc.tachlytrinhkmvam(v.lytrinh, 5, km);
-        const int k = doc.timtracngangtheolytrinh(km, m);
+        const int k = doc.timtracngangcuavach(v.lytrinh);
         if (k <= 0 || k > doc.sotracngang) continue;
         binhdo::veCaoDoTuNhien(doc.tunhien[static_cast<size_t>(k)], {v.x, v.y}, gochuong(v0, v1), data.tylebandodiahinh,
                                data.tenlayer[kLopTextCdPhanDiaHinh], data.tenlayer[kLopCdPhanDiaHinh]);

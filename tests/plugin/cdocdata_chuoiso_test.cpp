@@ -284,7 +284,11 @@ TEST(LyTrinh, CellBelongsToTheNearestStationAndOfTwoAsNearToItsOwn) {
         {"0", "200.0", 5},    {"0", "200.049", 5}, {"", "", 0},
     };
     for (const Case& c : bang) EXPECT_EQ(d->timtracngangcuao(Str(c.km), Str(c.m)), c.tram) << c.km << "+" << c.m;
-    // The rule of the plan's station lines stays: the later of two within 5 cm.
+    // A drawn station line (the plan's and the 3D model's labels, the corridor,
+    // acd's elevations) by its chainage text takes the same rule; the bare
+    // look-up by texts takes the later of two within 5 cm.
+    const Case vach[] = {{"", "14+899.969", 2}, {"", "14+900", 3}, {"", "14+899.96900", 2}, {"", "880", 0}};
+    for (const Case& c : vach) EXPECT_EQ(d->timtracngangcuavach(Str(c.m)), c.tram) << c.m;
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("14"), Str("899.969")), 3);
 }
 
