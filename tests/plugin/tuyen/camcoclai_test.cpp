@@ -280,11 +280,9 @@ TEST_F(CamCocLai, EveryStationPutInWithCcStaysWhenStakedAgain) {
     // 0+300 is a station of the spacing too: the line put in by hand stays there.
     const std::pair<double, int> bang[] = {{115.0, 6}, {130.0, 7}, {300.0, 7}};
     for (const auto& [c, loai] : bang) {
-        const auto n =
-            std::count_if(ds.begin(), ds.end(), [&](const VachDoc& v) { return std::fabs(met(v) - c) < 1e-6; });
-        EXPECT_EQ(n, 1) << c << "\n" << daChay;
-        const auto v =
-            std::find_if(ds.begin(), ds.end(), [&](const VachDoc& v) { return std::fabs(met(v) - c) < 1e-6; });
+        const auto tai = [c = c](const VachDoc& v) { return std::fabs(met(v) - c) < 1e-6; };
+        EXPECT_EQ(std::count_if(ds.begin(), ds.end(), tai), 1) << c << "\n" << daChay;
+        const auto v = std::find_if(ds.begin(), ds.end(), tai);
         if (v != ds.end()) {
             EXPECT_EQ(v->loaicoc, loai) << c;
         }
