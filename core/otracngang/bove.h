@@ -4,7 +4,9 @@
 // program's back end maps it into its sheet: the desktop's painter on screen
 // and paper, the desktop's DXF writer, the plug-in's drawing entities. The
 // programs' differences (precision, pens, layers, entity kinds) stay in the
-// back ends.
+// back ends. Where their drawings differ in more than these (the order of
+// entities and polyline paths, band-row rounding, the culvert) that part of the
+// cell stays with each program.
 #include <cstddef>
 #include <span>
 

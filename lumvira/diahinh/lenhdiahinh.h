@@ -1,6 +1,8 @@
 #pragma once
 // Menu items of the terrain commands of the project document: the triangle
-// mesh and the contours.
+// mesh and the contours. The contours go into the run's working folder, beside
+// the undo snapshots: the pieces the plan paints in dongmuc.txt, the
+// joined lines in vedongmuc.txt.
 #include <vector>
 
 #include "banglenh.h"

@@ -2,7 +2,7 @@
 // Quantities of the project by average end areas: the summary shown on F2,
 // the list of sections that deserve a second look, and the six tab-separated
 // tables for a spreadsheet. The tables and the summation are the core's
-// (khoiluong/khoiluong.h), shared with the plug-in; this binds them to the
+// (khoiluong/baocao.h), shared with the plug-in; this binds them to the
 // project document. Every section is computed afresh right before its areas
 // are read (the summary computes each section once, in order); nothing of the
 // project changes except the working record, which ends holding the last
