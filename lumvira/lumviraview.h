@@ -2,10 +2,8 @@
 // The view of the desktop program: shows one of the three sheets of the
 // project (cross-section, profile, plan), presents the control bars and menu
 // popups of the active sheet, switches sheets, keeps the page read-out and
-// prints.
-//
-// The sheets' own painting comes with their commands; for now the screen and
-// every printed page show the project's title and the active sheet.
+// prints. The profile and the plan paint through `VeTracDoc` and `VeBinhDo`,
+// the cross-section sheet through its cells (`vetracngang/`).
 #include <functional>
 
 #include "gdi/print.h"

@@ -5,7 +5,8 @@
 // One record per open drawing, holding the route CDocData::tuyenhientai names.
 //
 // Lists are parallel fixed arrays after their count; a list indexed from 1
-// leaves entry 0 without data. The curve table is indexed from 0.
+// leaves entry 0 without data. The curve table is indexed from 1 too; the plan
+// keeps the route's start chainage in entry 0 of its apex chainages.
 // The record is large: keep it on the heap, never on the stack.
 #include <array>
 
