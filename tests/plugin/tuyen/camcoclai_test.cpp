@@ -509,6 +509,8 @@ TEST_F(CamCocLai, ACancelledStakingKeepsTheCurveListAndOneThatGoesAheadNamesTheR
         int r450 = 0;
         for (int k = 1; k <= t->soduongcongnam; ++k) r450 += t->dc_bankinh[static_cast<std::size_t>(k)] == 450.0f;
         EXPECT_EQ(r450, b.thay ? 0 : 1) << b.ten;
+        // The centre line is as bdtntd cut it: the lines staked again stand where the sections were cut.
+        EXPECT_EQ(out_.find("không còn nằm tại cọc nào"), std::string::npos) << b.ten << "\n" << out_;
         // Only the user's row is named, at the chainage tcn gave it.
         const auto dong = out_.find("thay các dòng khác tim tuyến: ");
         ASSERT_EQ(dong != std::string::npos, b.thay) << b.ten << "\n" << out_;
