@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -476,6 +477,39 @@ TEST_F(CamCocLai, AStartMovedAfterTheSectionsIsSaidAndTheProfileOriginFollowsIt)
     ASSERT_FALSE(moi.empty());
     EXPECT_NEAR(moi.front(), 33.70, 1e-6);
     EXPECT_FLOAT_EQ(sau->gocxtd, 23.70f);
+}
+
+// The long route from Km12+480, staked and cut; the start then moved back to
+// Km12+463.70 with tsdh and staked again: every section holds the ground of
+// a place 16.30 m from its station's, and psc and szq count them all.
+TEST(CamCocLaiTuyenDai, AStartMovedAfterTheSectionsCountsEverySection) {
+    const auto dir = lvtest::processTempDir() / "lv_camcoclai_tuyendai";
+    fs::create_directories(dir);
+    const auto banVe = dir / "khaosat.dxf", cam = dir / "cam.txt", duAn = dir / "duan.lvr";
+    const std::string py =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_long_route.py",
+                              {banVe.string(), cam.string(), "--origin", "436000", "2357000"});
+    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
+    // "OK <spot heights> <length> <a point on the boundary>"
+    std::istringstream dong(py);
+    std::string ok, soDiem, dai, bien;
+    dong >> ok >> soDiem >> dai >> bien;
+    ASSERT_EQ(ok, "OK") << py;
+    std::ifstream f(cam);
+    const std::string camCoc{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    // Esc at the sheets' start point ends bdtntd with the sections cut.
+    const std::string ra = lvtest::chayLvrhost(
+        camCoc + "bdtntd\n@dialog 108 type 1071 20 type 1072 20 ok\n" + bien +
+            "\n@dialog 142 ok\n*cancel*\ntsdh\n@dialog 109 type 103 12+463.70 ok\npsc\n@dialog 103 ok\nszq\n@file " +
+            duAn.string() + "\n",
+        banVe.string());
+    auto t = std::make_unique<banvetracngang::TepDuAn>();
+    ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(duAn), *t), httracngangthongso::KetQuaDocDuAn::Xong) << ra;
+    EXPECT_GT(t->sotracngang, 400);
+    const std::string bao =
+        lv::format("\nCó %d trắc ngang không còn nằm tại cọc nào", static_cast<int>(t->sotracngang)).toUtf8();
+    EXPECT_EQ(soLan(ra, bao), 2u) << t->sotracngang << "\n" << ra.substr(ra.size() > 4000 ? ra.size() - 4000 : 0);
+    fs::remove_all(dir);
 }
 
 // A curve added on the profile's band with tcn and changed with scn (R 450):
