@@ -25,6 +25,7 @@
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
 #include "tracdoc/hthotroluachon1o.h"
+#include "tuyen/dauvachtracngang.h"
 #include "tuyen/gocchuyenhuong.h"
 #include "ui/prompt.h"
 
@@ -251,6 +252,8 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         cuoi = dau;
         (void)pl->getPointAt(1, cuoi);
         pl.close();
+        // The line keeps where its section was cut: a staking that moves it says so.
+        ghidiemcat(id, cx, cy);
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
         const double ca = std::cos(a), sa = std::sin(a);
         const lv::diahinh::DiemBinhDo tam{cx, cy};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/database.h"
@@ -12,6 +13,7 @@
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "dauvachtracngang.h"
 #include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -106,33 +108,111 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
     return true;
 }
 
-int demmatcatngoaicoc() {
+namespace {
+
+// A section keeps its chainage to the plan's decimals.
+double saiSoLyTrinh() { return 0.5 * std::pow(10.0, -std::clamp(layCData().solebandodiahinh, 0, 6)) + 0.001; }
+
+// The chainages of the route's sections, in order.
+std::vector<double> lytrinhMatCat() {
     const CDocData& doc = layCDocData();
-    if (doc.sotracngang < 1) return 0;
+    std::vector<double> ds;
+    for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
+        const auto k = static_cast<size_t>(i);
+        ds.push_back(doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[k].toDouble())) + doc.lytrinhm[k].toDouble());
+    }
+    std::sort(ds.begin(), ds.end());
+    return ds;
+}
+
+bool coMatCat(const std::vector<double>& matCat, double c) {
+    const auto i = std::lower_bound(matCat.begin(), matCat.end(), c - saiSoLyTrinh());
+    return i != matCat.end() && *i <= c + saiSoLyTrinh();
+}
+
+// One station line as these passes read it.
+struct Vach {
+    ObjectId id;
+    double lytrinh = 0, x = 0, y = 0;
+    bool coDiemCat = false;
+    double xCat = 0, yCat = 0;
+};
+
+std::vector<Vach> docVach() {
+    std::vector<Vach> ds;
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
-    if (!chonvachtracngang(chon)) return 0;
-    std::vector<double> coc;
+    if (!db || !chonvachtracngang(chon)) return ds;
     for (const ObjectId& id : chon) {
         lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Read);
         // A line without a station mark is no station.
         if (!dt || dt->xData(Str("TRACNGANG")).empty()) continue;
-        double x = 0, y = 0;
+        Vach v;
+        v.id = id;
         Str lytrinh, ten;
         int loai = -1;
-        layCDocData().docxdatatracngang(dt.get(), x, y, lytrinh, loai, ten);
-        coc.push_back(doc.laylytrinhtuchuoi(lytrinh));
+        layCDocData().docxdatatracngang(dt.get(), v.x, v.y, lytrinh, loai, ten);
+        v.lytrinh = layCDocData().laylytrinhtuchuoi(lytrinh);
+        v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
+        ds.push_back(std::move(v));
     }
-    if (coc.empty()) return 0;
-    std::sort(coc.begin(), coc.end());
-    // A section keeps its chainage to the plan's decimals.
-    const double saiSo = 0.5 * std::pow(10.0, -std::clamp(layCData().solebandodiahinh, 0, 6)) + 0.001;
+    std::sort(ds.begin(), ds.end(), [](const Vach& a, const Vach& b) { return a.lytrinh < b.lytrinh; });
+    return ds;
+}
+
+// 1 cm on the plan, in drawing units.
+double motCm() { return 0.01 * 1000.0 / static_cast<double>(layCData().tylebandodiahinh); }
+
+} // namespace
+
+std::vector<DiemCat> laydiemcat() {
+    std::vector<DiemCat> ds;
+    const std::vector<double> matCat = lytrinhMatCat();
+    if (matCat.empty()) return ds;
+    for (const Vach& v : docVach())
+        if (coMatCat(matCat, v.lytrinh))
+            ds.push_back({v.lytrinh, v.coDiemCat ? v.xCat : v.x, v.coDiemCat ? v.yCat : v.y});
+    return ds;
+}
+
+void chuyendiemcat(const std::vector<DiemCat>& truoc) {
+    if (truoc.empty()) return;
+    const std::vector<double> matCat = lytrinhMatCat();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (const Vach& v : docVach()) {
+        if (!coMatCat(matCat, v.lytrinh)) continue;
+        // Of the places where sections of this chainage were cut, the nearest.
+        const DiemCat* tot = nullptr;
+        for (const DiemCat& d : truoc)
+            if (std::fabs(d.lytrinh - v.lytrinh) <= saiSoLyTrinh() &&
+                (!tot || std::hypot(d.x - v.x, d.y - v.y) < std::hypot(tot->x - v.x, tot->y - v.y)))
+                tot = &d;
+        if (!tot || (v.coDiemCat && std::hypot(tot->x - v.xCat, tot->y - v.yCat) < 1e-6)) continue;
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt)
+            ghidiemcat(*dt, tot->x, tot->y);
+    }
+}
+
+int demmatcatngoaicoc() {
+    const std::vector<double> matCat = lytrinhMatCat();
+    if (matCat.empty()) return 0;
+    const std::vector<Vach> vach = docVach();
+    if (vach.empty()) return 0;
+    // A line stands where the section of its chainage was cut when it says
+    // so, or says nothing of it (a drawing of an earlier build); each such
+    // line answers for one section.
+    std::vector<bool> dung(vach.size());
+    for (std::size_t i = 0; i < vach.size(); ++i)
+        dung[i] = !vach[i].coDiemCat || std::hypot(vach[i].xCat - vach[i].x, vach[i].yCat - vach[i].y) <= motCm();
+    const double saiSo = saiSoLyTrinh();
     int dem = 0;
-    for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
-        const auto k = static_cast<size_t>(i);
-        const double c = doc.tinhlytrinhkm(static_cast<int>(doc.lytrinhkm[k].toDouble())) + doc.lytrinhm[k].toDouble();
-        const auto sau = std::lower_bound(coc.begin(), coc.end(), c - saiSo);
-        if (sau == coc.end() || *sau > c + saiSo) ++dem;
+    for (const double c : matCat) {
+        auto i = static_cast<std::size_t>(std::lower_bound(vach.begin(), vach.end(), c - saiSo,
+                                                           [](const Vach& v, double k) { return v.lytrinh < k; }) -
+                                          vach.begin());
+        while (i < vach.size() && vach[i].lytrinh <= c + saiSo && !dung[i]) ++i;
+        if (i < vach.size() && vach[i].lytrinh <= c + saiSo) dung[i] = false;
+        else ++dem;
     }
     return dem;
 }

@@ -26,9 +26,23 @@ bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 // gioihan lines: the box of the limit, nothing erased, false.
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds);
 
-// How many of the route's sections (the stations of CDocData) stand at no
-// station line's chainage, as after a staking that moved the stations; 0 when
-// the drawing has no station line. Reads the drawing only.
+// Where the route's sections were cut, as the station lines say before a
+// staking changes them: for each line whose chainage has a section, that
+// chainage and the place its mark says the section was cut, or the line's own
+// point when it has no mark. Empty when the route has no section.
+struct DiemCat {
+    double lytrinh, x, y;
+};
+std::vector<DiemCat> laydiemcat();
+// After the staking: every line whose chainage has a section and a place in
+// truoc is marked as standing for a section cut there (the nearest of them
+// when there are more), so that a line that moved says so.
+void chuyendiemcat(const std::vector<DiemCat>& truoc);
+
+// How many of the route's sections (the stations of CDocData) were cut where
+// no station line of their chainage stands now: no line of the chainage, or
+// one that moved more than 1 cm from the place of the cut; each line answers
+// for one section. 0 when the drawing has no station line. Reads the drawing only.
 int demmatcatngoaicoc();
 // The command-line line saying so, with the count, when there is one.
 void baomatcatngoaicoc();

@@ -3,6 +3,7 @@
 #include "htcamcoccatngangtrentuyen.h"
 
 #include <cmath>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/database.h"
@@ -12,6 +13,7 @@
 #include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "cocchen.h"
 #include "dsvachtracngang.h"
 #include "formwindow.h"
 #include "gocchuyenhuong.h"
@@ -166,11 +168,14 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     if (doModal() != lv::ui::IdOk) return;
     if (!capnhattimtuyen(true)) return;
     xoacacvitritracngangtrung();
+    // Read before any line moves: the new lines carry where the sections were cut.
+    const std::vector<DiemCat> daCat = laydiemcat();
     data.khoangcachcoc = static_cast<float>(khoangcachcoc);
     doc.lytrinhdautuyen = tulytrinh;
     doc.lytrinhcuoituyen = denlytrinh;
     data.camcocduongcong = camcocduongcong;
     xoavachcamcoctruoc(dauTuyen, cuoiTuyen);
+    capnhatcocchen();
     Str chay = cocketiep;
 
     std::array<ObjectId, kSoThanhToiDa + 1> ids{};
@@ -211,5 +216,6 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
         }
     }
     xoacacvitritracngangtrung();
+    chuyendiemcat(daCat);
     baomatcatngoaicoc();
 }

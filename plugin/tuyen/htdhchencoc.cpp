@@ -10,6 +10,7 @@
 #include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "dauvachtracngang.h"
 #include "formwindow.h"
 #include "htcamcoccatngangtrentuyen.h"
 #include "ui/prompt.h"
@@ -43,13 +44,18 @@ lv::ui::DialogTemplate mauHopThoai() {
         });
 }
 
-// The chainage's place on one piece (s < c < e): its station line there.
-void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int loaicoc, const Str& ten) {
+// The chainage's place on one piece (s < c < e): its station line there,
+// marked with how it was placed, so that a changed route moves it the way
+// the designer put it in.
+void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int loaicoc, const Str& ten,
+                  CachChenCoc cach) {
     const ThanhTimTuyen t(thanh);
     Point3d p;
     double goc = 0;
     t.diemVaHuong((c - s) * 1000.0 / static_cast<double>(layCData().tylebandodiahinh), p, goc);
-    vevachtracngang(p, goc, lytrinh, loaicoc, ten);
+    const ObjectId id = vevachtracngang(p, goc, lytrinh, loaicoc, ten);
+    if (lv::cad::Database* db = lv::cad::workingDatabase())
+        if (const Opened<lv::cad::DbObject> vach(*db, id, OpenMode::Write); vach) ghicachchencoc(*vach, cach);
 }
 
 } // namespace
@@ -108,7 +114,8 @@ void htdhchencoc::theoLyTrinh() {
         doc.docxdatalytrinh(thanh.get(), dau, cuoi);
         const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
         if (s < c && c < e)
-            veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc);
+            veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc,
+                         CachChenCoc::TheoLyTrinh);
     }
 }
 
@@ -138,6 +145,6 @@ void htdhchencoc::timDiem() {
         const double c = s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
         if (s < c && c < e)
             veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
-                         cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc);
+                         cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc, CachChenCoc::TaiDiem);
     }
 }

@@ -24,7 +24,7 @@ double gochuong(const Point3d& a, const Point3d& b) {
     return g;
 }
 
-void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaicoc, const Str& ten) {
+lv::cad::ObjectId vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaicoc, const Str& ten) {
     auto vach = std::make_unique<Polyline>();
     vach->addVertexAt(0, {p.x + std::cos(goc), p.y + std::sin(goc)});
     vach->addVertexAt(1, {p.x - std::cos(goc), p.y - std::sin(goc)});
@@ -32,7 +32,7 @@ void vevachtracngang(const Point3d& p, double goc, const Str& lytrinh, int loaic
     (void)vach->setLayer(layCData().tenlayer[kLopViTriCatNgang]);
     layCDocData().ghixdatatracngang(vach.get(), lv::format("%.6f", p.x), lv::format("%.6f", p.y), lytrinh, loaicoc,
                                     ten);
-    htbinhdothongso::veraEntity(std::move(vach));
+    return htbinhdothongso::veraEntity(std::move(vach));
 }
 
 bool diemgiuaduongcong(const Polyline& thanh, const Point3d& tam, const Point3d& dinh, Point3d& giua) {

@@ -21,8 +21,9 @@ double gochuong(const lv::cad::Point3d& a, const lv::cad::Point3d& b);
 
 // A station position line at p across direction goc: vertex 0 one drawing
 // unit along goc, vertex 1 one unit back, on the station-line layer, with its
-// "TRACNGANG" mark; appended to model space.
-void vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc, const lv::Str& ten);
+// "TRACNGANG" mark; appended to model space. Its id.
+lv::cad::ObjectId vevachtracngang(const lv::cad::Point3d& p, double goc, const lv::Str& lytrinh, int loaicoc,
+                                  const lv::Str& ten);
 
 // The middle of a curve piece: where the segment from its centre to the
 // tangents' intersection meets it. false, said on the command line, when the

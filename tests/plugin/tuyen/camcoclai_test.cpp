@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -297,6 +298,121 @@ TEST_F(CamCocLai, EveryStationPutInWithCcStaysWhenStakedAgain) {
     for (std::size_t i = 0; i < ds.size(); ++i) EXPECT_NEAR(met(ds[i]), mong[i], 1e-5) << i;
 }
 
+// D2 made again with R 250 and 40 m transitions instead of R 320 and 55 m.
+constexpr lvtest::CacCongLuoi kCongD2Moi{{{"D1", 150, 40}, {"D2", 250, 40}, {"D3", 90, 0}, {"D4", 600, 0}}};
+
+// cn again on D2's tangents, dmb on the new curve (piece 4), psc with the settings kept.
+std::string lamLaiD2() {
+    return "cn\n" + diem(lvtest::giuaThangLuoi(2)) + diem(lvtest::giuaThangLuoi(3)) +
+           "@dialog 179 type 1061 D2 type 1024 250 type 1026 40 ok\ndmb\n" +
+           diem(lvtest::hinhCongLuoi(2, kCongD2Moi).giua) + "@dialog 133 type 1023 4 ok\n\npsc\n@dialog 103 ok\n";
+}
+
+const VachDoc* vachGan(const std::vector<VachDoc>& ds, double x, double y, int loai) {
+    const VachDoc* tot = nullptr;
+    for (const VachDoc& v : ds)
+        if (v.loaicoc == loai && (!tot || std::hypot(v.x - x, v.y - y) < std::hypot(tot->x - x, tot->y - y))) tot = &v;
+    return tot;
+}
+
+// Stations put in with cc: typed CT1 0+115 on the first straight, 0+250 and
+// CT2 0+340 inside D1's transitions, one picked on the first straight and one
+// picked on the straight after D2, CC-D typed at 1+200. D2 is then made
+// again (cn, dmb, psc) and the stations named (dtc). Those before D2 stay as
+// they were; the picked one after it stays at its place with the chainage
+// it has there now; CC-D moves to where 1+200 now lies, where psc stakes its
+// own 1+200 too, and only CC-D's line stays there. psc names the two.
+TEST_F(CamCocLai, StationsPutInWithCcFollowACurveMadeAgainBeforeThem) {
+    const lvtest::DiemLuoi g = lvtest::giuaThangLuoi(3);
+    // Away from where cn picks the straight.
+    const double xChon = g.x + 8;
+    const std::string chen = "cc\n@dialog 112 type 123 0+115 type 125 CT1 ok\ncc\n@dialog 112 type 123 0+250 ok\n"
+                             "cc\n@dialog 112 type 123 0+340 type 125 CT2 ok\n"
+                             "cc\n@dialog 112 check 122 1 ok\n" +
+                             diem({100.5, 0}) + "cc\n@dialog 112 check 122 1 ok\n" + diem({xChon, 150}) +
+                             "cc\n@dialog 112 type 123 1+200 type 125 CC-D ok\n";
+    const std::string dtc = "dtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n";
+    auto db =
+        chay(lvtest::dungTuyenLuoiQuocGia() + chen + "SAVEAS " + tep("truoc.dxf").string() + "\n" + lamLaiD2() + dtc);
+    ASSERT_TRUE(db) << out_;
+    const std::string daChay = out_;
+    auto truocDb = lvtest::docBanVe(tep("truoc.dxf").string());
+    ASSERT_TRUE(truocDb);
+    const auto truoc = vachTheoLyTrinh(*truocDb), sau = vachTheoLyTrinh(*db);
+
+    // How far D3 and all after it moved along: its start's chainage then and now.
+    auto dauD3 = [](const std::vector<VachDoc>& ds) {
+        std::vector<double> td;
+        for (const VachDoc& v : ds)
+            if (v.loaicoc == 1) td.push_back(met(v));
+        return td.size() == 4 ? td[2] : NAN;
+    };
+    const double doi = dauD3(sau) - dauD3(truoc);
+    ASSERT_TRUE(std::isfinite(doi)) << daChay;
+    ASSERT_GT(std::fabs(doi), 0.5) << daChay;
+
+    struct Coc {
+        double x, y;
+        int loai;
+        double doiLyTrinh;
+    };
+    auto oTruoc = [&](const char* ten, int loai) -> const VachDoc* {
+        for (const VachDoc& v : truoc)
+            if (v.loaicoc == loai && v.ten.toUtf8() == ten) return &v;
+        return nullptr;
+    };
+    const VachDoc* ct1 = oTruoc("CT1", 6);
+    const VachDoc* ct2 = oTruoc("CT2", 6);
+    const VachDoc* chon1 = vachGan(truoc, kGocLuoiQuocGia.x + 100.5, kGocLuoiQuocGia.y, 7);
+    const auto go250 = std::find_if(truoc.begin(), truoc.end(), [](const VachDoc& v) { return met(v) == 250; });
+    ASSERT_NE(go250, truoc.end()) << daChay;
+    const VachDoc* trongD1 = &*go250;
+    const VachDoc* chon2 = vachGan(truoc, kGocLuoiQuocGia.x + xChon, kGocLuoiQuocGia.y + 150, 7);
+    ASSERT_TRUE(ct1 && ct2 && chon1 && chon2) << daChay;
+    ASSERT_LT(std::hypot(chon2->x - kGocLuoiQuocGia.x - xChon, chon2->y - kGocLuoiQuocGia.y - 150), 1e-3);
+    // Kept in place: the stations before D2, and the one picked after it with its chainage moved on.
+    const Coc giu[] = {{ct1->x, ct1->y, 6, 0},
+                       {ct2->x, ct2->y, 6, 0},
+                       {trongD1->x, trongD1->y, 7, 0},
+                       {chon1->x, chon1->y, 7, 0},
+                       {chon2->x, chon2->y, 7, doi}};
+    const VachDoc* truocCuaNo[] = {ct1, ct2, trongD1, chon1, chon2};
+    for (std::size_t k = 0; k < std::size(giu); ++k) {
+        const VachDoc* v = vachGan(sau, giu[k].x, giu[k].y, giu[k].loai);
+        ASSERT_TRUE(v) << k;
+        EXPECT_LT(std::hypot(v->x - giu[k].x, v->y - giu[k].y), 1e-4) << k;
+        EXPECT_NEAR(met(*v), met(*truocCuaNo[k]) + giu[k].doiLyTrinh, 0.006) << k << " " << v->lytrinh.toUtf8();
+    }
+    const VachDoc* chonSau = vachGan(sau, chon2->x, chon2->y, 7);
+    ASSERT_TRUE(chonSau);
+    EXPECT_NE(chonSau->lytrinh, chon2->lytrinh);
+
+    // CC-D is the only line at 1+200, where a first staking of the changed
+    // route puts that station.
+    auto mau = chay(lvtest::dungTuyenLuoiQuocGia(kGocLuoiQuocGia, 20, kCongD2Moi), "mau.dxf");
+    ASSERT_TRUE(mau) << out_;
+    const auto mauVach = vachTheoLyTrinh(*mau);
+    std::vector<const VachDoc*> tai, mauTai;
+    for (const VachDoc& v : sau)
+        if (std::fabs(met(v) - 1200) < 1e-6) tai.push_back(&v);
+    for (const VachDoc& v : mauVach)
+        if (std::fabs(met(v) - 1200) < 1e-6) mauTai.push_back(&v);
+    ASSERT_EQ(tai.size(), 1u) << daChay;
+    ASSERT_EQ(mauTai.size(), 1u);
+    EXPECT_EQ(tai[0]->loaicoc, 6);
+    EXPECT_EQ(tai[0]->ten.toUtf8(), "CC-D");
+    EXPECT_LT(std::hypot(tai[0]->x - mauTai[0]->x, tai[0]->y - mauTai[0]->y), 1e-3);
+
+    // psc names what it changed, and nothing else.
+    const auto dong = daChay.find("Cọc chèn bằng lệnh cc theo tim tuyến mới: ");
+    ASSERT_NE(dong, std::string::npos) << daChay;
+    const std::string bao = daChay.substr(dong, daChay.find('\n', dong) - dong);
+    EXPECT_NE(bao.find("CC-D Km1+200 (dời "), std::string::npos) << bao;
+    EXPECT_NE(bao.find("Km" + chon2->lytrinh.toUtf8() + " thành Km"), std::string::npos) << bao;
+    EXPECT_EQ(bao.find("CT1"), std::string::npos) << bao;
+    EXPECT_EQ(bao.find("CT2"), std::string::npos) << bao;
+}
+
 // Sections' chainages in metres, from a saved project (kilometres of 1000 m).
 std::vector<double> lytrinhMatCat(const banvetracngang::TepDuAn& t) {
     std::vector<double> ra;
@@ -330,7 +446,9 @@ TEST_F(CamCocLai, AStartMovedAfterTheSectionsIsSaidAndTheProfileOriginFollowsIt)
         << out_;
     ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(tep("sau.lvr")), *sau), httracngangthongso::KetQuaDocDuAn::Xong);
 
-    // By the saved drawing: the old sections with no station line at their chainage.
+    // Every station now stands 16.30 m further along than the station of the
+    // same chainage did, so every saved section holds the ground of another
+    // place, not only those whose chainage has no station any more.
     auto doi = lvtest::docBanVe(tep("doi.dxf").string());
     ASSERT_TRUE(doi);
     const auto vach = vachTheoLyTrinh(*doi);
@@ -341,19 +459,57 @@ TEST_F(CamCocLai, AStartMovedAfterTheSectionsIsSaidAndTheProfileOriginFollowsIt)
         return std::none_of(vach.begin(), vach.end(), [&](const VachDoc& v) { return std::fabs(met(v) - c) < 0.006; });
     });
     EXPECT_GE(khongCoc, 10);
+    EXPECT_LT(static_cast<std::size_t>(khongCoc), cu.size());
     const std::string bao = lv::format("\nCó %d trắc ngang không còn nằm tại cọc nào (cọc đã cắm lại); lệnh bdtntd cắt "
                                        "lại trắc ngang tại các cọc mới.",
-                                       static_cast<int>(khongCoc))
+                                       static_cast<int>(cu.size()))
                                 .toUtf8();
     // Once from psc, once from the first szq; the sections cut again are at their stations.
-    EXPECT_EQ(soLan(out_, bao), 2u) << out_;
+    EXPECT_EQ(soLan(out_, bao), 2u) << cu.size();
     EXPECT_EQ(soLan(out_, "không còn nằm tại cọc nào"), 2u);
+    // The drawing saved after psc and opened again says the same.
+    const std::string lai = lvtest::chayLvrhost(
+        "szq\n@dialog 102 select 100 0 ok\n@file " + tep("lai.lvr").string() + "\n", tep("doi.dxf").string());
+    EXPECT_EQ(soLan(lai, bao), 1u) << lai;
 
     EXPECT_FLOAT_EQ(truoc->gocxtd, 40.0f);
     const auto moi = lytrinhMatCat(*sau);
     ASSERT_FALSE(moi.empty());
     EXPECT_NEAR(moi.front(), 33.70, 1e-6);
     EXPECT_FLOAT_EQ(sau->gocxtd, 23.70f);
+}
+
+// The long route from Km12+480, staked and cut; the start then moved back to
+// Km12+463.70 with tsdh and staked again: every section holds the ground of
+// a place 16.30 m from its station's, and psc and szq count them all.
+TEST(CamCocLaiTuyenDai, AStartMovedAfterTheSectionsCountsEverySection) {
+    const auto dir = lvtest::processTempDir() / "lv_camcoclai_tuyendai";
+    fs::create_directories(dir);
+    const auto banVe = dir / "khaosat.dxf", cam = dir / "cam.txt", duAn = dir / "duan.lvr";
+    const std::string py =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/make_long_route.py",
+                              {banVe.string(), cam.string(), "--origin", "436000", "2357000"});
+    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
+    // "OK <spot heights> <length> <a point on the boundary>"
+    std::istringstream dong(py);
+    std::string ok, soDiem, dai, bien;
+    dong >> ok >> soDiem >> dai >> bien;
+    ASSERT_EQ(ok, "OK") << py;
+    std::ifstream f(cam);
+    const std::string camCoc{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    // Esc at the sheets' start point ends bdtntd with the sections cut.
+    const std::string ra = lvtest::chayLvrhost(
+        camCoc + "bdtntd\n@dialog 108 type 1071 20 type 1072 20 ok\n" + bien +
+            "\n@dialog 142 ok\n*cancel*\ntsdh\n@dialog 109 type 103 12+463.70 ok\npsc\n@dialog 103 ok\nszq\n@file " +
+            duAn.string() + "\n",
+        banVe.string());
+    auto t = std::make_unique<banvetracngang::TepDuAn>();
+    ASSERT_EQ(banvetracngang::docTep(lvtest::fileBytes(duAn), *t), httracngangthongso::KetQuaDocDuAn::Xong) << ra;
+    EXPECT_GT(t->sotracngang, 400);
+    const std::string bao =
+        lv::format("\nCó %d trắc ngang không còn nằm tại cọc nào", static_cast<int>(t->sotracngang)).toUtf8();
+    EXPECT_EQ(soLan(ra, bao), 2u) << t->sotracngang << "\n" << ra.substr(ra.size() > 4000 ? ra.size() - 4000 : 0);
+    fs::remove_all(dir);
 }
 
 // A curve added on the profile's band with tcn and changed with scn (R 450):
@@ -387,6 +543,8 @@ TEST_F(CamCocLai, ACancelledStakingKeepsTheCurveListAndOneThatGoesAheadNamesTheR
         int r450 = 0;
         for (int k = 1; k <= t->soduongcongnam; ++k) r450 += t->dc_bankinh[static_cast<std::size_t>(k)] == 450.0f;
         EXPECT_EQ(r450, b.thay ? 0 : 1) << b.ten;
+        // The centre line is as bdtntd cut it: the lines staked again stand where the sections were cut.
+        EXPECT_EQ(out_.find("không còn nằm tại cọc nào"), std::string::npos) << b.ten << "\n" << out_;
         // Only the user's row is named, at the chainage tcn gave it.
         const auto dong = out_.find("thay các dòng khác tim tuyến: ");
         ASSERT_EQ(dong != std::string::npos, b.thay) << b.ten << "\n" << out_;

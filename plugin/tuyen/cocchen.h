@@ -1,0 +1,12 @@
+#pragma once
+// The stations put in with cc after the centre line changed before them.
+
+// Every station line put in with cc (named, unnamed, or unnamed by an earlier
+// build) is made to say where it stands on the centre line as its pieces'
+// chainages now run: one put in at a typed chainage moves to that chainage,
+// one put in at a picked point (or by an earlier build, which kept no way to
+// tell) stays at its place, or at the nearest point of the centre line when
+// the line no longer passes there, and takes its chainage there. Name and
+// kind stay. Each line changed is named on the command line; a typed
+// chainage no piece holds any more leaves its line as it is, named too.
+void capnhatcocchen();

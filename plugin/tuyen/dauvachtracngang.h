@@ -1,0 +1,22 @@
+#pragma once
+// Marks a station line carries besides its "TRACNGANG" data, each under an
+// application of its own so that a rewrite of "TRACNGANG" (dtc names the
+// stations) keeps them and a reader that does not know them skips them.
+#include "cad/object.h"
+#include "cad/types.h"
+
+// How cc placed the station: at a typed chainage, or at a point picked on the
+// centre line. A station without the mark (put in by an earlier build) reads
+// as picked: it stays where it was drawn.
+enum class CachChenCoc { TaiDiem, TheoLyTrinh };
+void ghicachchencoc(lv::cad::DbObject& vach, CachChenCoc cach);
+CachChenCoc doccachchencoc(const lv::cad::DbObject& vach);
+
+// Where the section of the line's chainage was cut, written by the cutting
+// of the natural sections and carried by psc to the line that next stands
+// for that chainage; false when the line has no such mark.
+void ghidiemcat(lv::cad::DbObject& vach, double x, double y);
+void xoadiemcat(lv::cad::DbObject& vach);
+bool docdiemcat(const lv::cad::DbObject& vach, double& x, double& y);
+// Opens the line for write and marks it cut at (x, y); nothing when it cannot be opened.
+void ghidiemcat(lv::cad::ObjectId vach, double x, double y);
