@@ -864,6 +864,11 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n1e400\n  0\nENDSEC\n  0\nEOF\n",
          "The drawing file is damaged near line 8: group 10 holds 1e400, too large"},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n", "The drawing file is damaged near line 6: unexpected end of file"},
+        // A section that lost its ENDSEC would take the next section's records as its own.
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  0\nSECTION\n  2\nOBJECTS\n  0\nENDSEC\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: the section ENTITIES of line 2 has no ENDSEC before this SECTION"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: the section ENTITIES of line 2 has no ENDSEC before this EOF"},
     };
     for (const Case& c : cases) {
         Status s = Status::Ok;
@@ -879,6 +884,43 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     Str msg;
     EXPECT_FALSE(readDxf(Str(empty), &s, &msg));
     EXPECT_EQ(msg, Str("The drawing file is empty"));
+}
+
+// What sound files of other writers leave out, and a reader can do without,
+// still reads, and the copy saved holds it whole: a table that ends where the
+// next begins, a polyline whose vertices end at the next entity.
+TEST(CadDxfReading, StructureWritersLeaveOutStillReadsAndSavesSound) {
+    struct Case {
+        const char* label;
+        std::string tables;
+        std::string entities;
+        std::size_t entityCount;
+    };
+    const std::string layer = "  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nROAD\n 70\n0\n 62\n3\n  6\nContinuous\n";
+    const std::string style = "  0\nTABLE\n  2\nSTYLE\n  0\nSTYLE\n  2\nNOTE\n 70\n0\n 40\n0.0\n 41\n1.0\n"
+                              " 50\n0.0\n 71\n0\n 42\n2.5\n  3\ntxt\n  4\n\n  0\nENDTAB\n";
+    const std::string line = "  0\nLINE\n  8\nROAD\n 10\n0\n 20\n0\n 30\n0\n 11\n5\n 21\n5\n 31\n0\n";
+    const std::string vertex = "  0\nVERTEX\n  8\nROAD\n 10\n1\n 20\n2\n 30\n0\n";
+    const Case cases[] = {
+        {"a table without ENDTAB", layer + style, line, 1},
+        {"the last table without ENDTAB", style + layer, line, 1},
+        {"a polyline without SEQEND", layer + "  0\nENDTAB\n",
+         "  0\nPOLYLINE\n  8\nROAD\n 66\n1\n 10\n0\n 20\n0\n 30\n0\n 70\n0\n" + vertex + vertex + line, 2},
+    };
+    for (const Case& c : cases) {
+        Str why;
+        auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + c.tables + "  0\nENDSEC\n" + "  0\nSECTION\n  2\nENTITIES\n" +
+                             c.entities + "  0\nENDSEC\n  0\nEOF\n",
+                         &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        EXPECT_EQ(db->modelSpace().size(), c.entityCount) << c.label;
+        const std::string path = tempPath("structure.dxf");
+        ASSERT_EQ(writeDxf(*db, Str(path)), Status::Ok) << c.label;
+        const lvtest::AuditResult audit = lvtest::auditDxf(path);
+        ASSERT_TRUE(audit.ran) << audit.output;
+        EXPECT_TRUE(audit.clean) << c.label << ":\n" << audit.output;
+        EXPECT_EQ(audit.modelSpaceCount, static_cast<int>(c.entityCount)) << c.label;
+    }
 }
 
 // Code lines are read in every form writers give them: padded, with CR LF, with
