@@ -184,6 +184,7 @@ TEST(CadDxfDamaged, EachStructuralPairCutOrDoubledIsRefusedAtItsLineOrReadWhole)
         {"BLOCK twice", Edit::Twice, station, "the block of line # has no ENDBLK before this BLOCK", 2},
         {"ENDTAB twice", Edit::Twice, drawing.find("ENDTAB"), ""},
         {"SEQEND twice", Edit::Twice, drawing.after("SEQEND", "POLYLINE", entities), ""},
+        {"SEQEND of an attributed INSERT twice", Edit::Twice, drawing.after("SEQEND", "INSERT", entities), ""},
         {"EOF twice", Edit::Twice, drawing.find("EOF"), ""},
     };
     const fs::path dir = full.parent_path();
