@@ -773,11 +773,24 @@ private:
         if (asRead && unitFollowers_ > 0) noSeqEnd(unitType_, unitLine_, at, line);
     }
 
-    // A mesh, or a polyline whose fitted vertices the file holds, is kept as read.
+    // A mesh, or a polyline whose fitted vertices the file holds, is kept as
+    // read. So is a polyface mesh whose records are not its vertices and then
+    // its faces, the order the host writes them in: what each record keeps
+    // would go to another.
     bool polylineKeptAsRead() const {
         const int flags = groupInt(polylineHead_, 70);
         bool asRead = (flags & 16) != 0;
-        for (const Record& v : vertices_) asRead = asRead || (!(flags & 64) && (groupInt(v, 70) & (8 | 16)));
+        bool faceSeen = false;
+        for (const Record& v : vertices_) {
+            const int vf = groupInt(v, 70);
+            if (!(flags & 64)) {
+                asRead = asRead || (vf & (8 | 16));
+                continue;
+            }
+            const bool face = !(vf & 64);
+            asRead = asRead || (face && !(vf & 128)) || (!face && faceSeen);
+            faceSeen = faceSeen || face;
+        }
         return asRead;
     }
 

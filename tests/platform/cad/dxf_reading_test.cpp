@@ -820,6 +820,40 @@ TEST(CadDxfReading, ObjectsKeepTheLinksOfTheirPartsAndGetAnOwner) {
     EXPECT_NE(once.find("AcDbLinkedThing\n  1\nname\n330\n1F\n"), std::string::npos);
 }
 
+// A fuzz finding: a polyface mesh whose records are not its vertices and then
+// its faces (a face among the vertices, a record of neither kind) gave what
+// each record keeps to the record the host writes in its place, so a face's
+// flags went to a vertex and the copy read back another mesh. Such a mesh is
+// kept as read; one in the host's order is still modelled.
+TEST(CadDxfReading, PolyfaceMeshRecordsOutOfTheHostsOrderSaveAlike) {
+    const std::string vertex = "  0\nVERTEX\n  8\n0\n 10\n1\n 20\n2\n 30\n0\n 70\n192\n";
+    const std::string face = "  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 70\n146\n 71\n1\n 72\n2\n 73\n3\n";
+    const std::string neither = "  0\nVERTEX\n  8\n0\n 10\n5\n 20\n5\n 30\n0\n 70\n0\n";
+    const struct {
+        const char* label;
+        std::string records;
+        bool modelled;
+    } cases[] = {
+        {"vertices, then a face", vertex + vertex + vertex + face, true},
+        {"a face among the vertices", vertex + vertex + face + vertex, false},
+        {"a record of neither kind", vertex + neither + vertex + vertex + face, false},
+    };
+    for (const auto& c : cases) {
+        Str why;
+        auto db = parsed("  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n64\n 71\n3\n 72\n1\n" +
+                             c.records + "  0\nSEQEND\n  8\n0\n  0\nENDSEC\n  0\nEOF\n",
+                         &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        ASSERT_EQ(db->modelSpace().size(), 1u) << c.label;
+        EXPECT_EQ(cast<PolyfaceMesh>(db->peekAs<Entity>(db->modelSpace()[0])) != nullptr, c.modelled) << c.label;
+        const std::string once = dxfText(*db);
+        EXPECT_NE(once.find(" 70\n146\n"), std::string::npos) << c.label;
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(dxfText(*back), once) << c.label;
+    }
+}
+
 // A fuzz finding: a group dictionary whose entries have no key, or name no
 // object the file holds, was read as an empty dictionary of the drawing's and
 // saved under its handle; reopened, an empty group dictionary is the writer's
