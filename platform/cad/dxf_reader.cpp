@@ -887,7 +887,7 @@ private:
     };
     // Looked up once per record rather than per group.
     static const CodeSet& usedCodes(const Entity& e, bool vertex) {
-        static constexpr CodeSet kVertex{8, 10, 20, 30, 42, 70, 71, 72, 73, 74};
+        static constexpr CodeSet kVertex{5, 8, 10, 20, 30, 42, 70, 71, 72, 73, 74};
         static constexpr CodeSet kLine{8, 6, 62, 347, 10, 20, 30, 11, 21, 31};
         static constexpr CodeSet kCircle{8, 6, 62, 347, 10, 20, 30, 40, 210, 220, 230};
         static constexpr CodeSet kArc{8, 6, 62, 347, 10, 20, 30, 40, 210, 220, 230, 50, 51};
@@ -990,13 +990,17 @@ private:
     // What a VERTEX or SEQEND of a modelled polyline keeps of its head where a
     // save would write another: its handle, its layer where it is not the
     // polyline's, and a vertex's flags where they are not those the host
-    // writes. Its handle is then taken, as an object's would be.
+    // writes. Its handle is then taken, as an object's would be. A handle
+    // given after the owner is its handle all the same, and no other group 5
+    // is kept: a save writes one handle, the one kept first.
     void followerHead(const Entity& e, const Record& polyline, const Record& f, std::vector<RawGroup>& into) {
-        if (f.handle != 0 && f.handle < Database::kParked && !mapped(f.handle)) {
+        std::uint64_t handle = f.handle;
+        if (const RawGroup* later = firstGroup(f, 5); handle == 0 && later) handle = toHandle(later->text);
+        if (handle != 0 && handle < Database::kParked && !mapped(handle)) {
             char hex[16];
-            const auto end = std::to_chars(hex, hex + sizeof hex, f.handle, 16).ptr;
+            const auto end = std::to_chars(hex, hex + sizeof hex, handle, 16).ptr;
             into.push_back({5, std::string(hex, end)});
-            followersTop_ = std::max(followersTop_, f.handle + 1);
+            followersTop_ = std::max(followersTop_, handle + 1);
         }
         const RawGroup* layer = firstGroup(f, 8);
         const RawGroup* own = firstGroup(polyline, 8);

@@ -854,6 +854,40 @@ TEST(CadDxfReading, PolyfaceMeshRecordsOutOfTheHostsOrderSaveAlike) {
     }
 }
 
+// A fuzz finding: a vertex whose handle another record holds had a later group
+// 5 of it ("12.0") written as its handle, which the next save gave afresh, so
+// the copy saved otherwise. A vertex keeps one handle, the first it may keep,
+// also when a writer gives it after the owner.
+TEST(CadDxfReading, AVertexKeepsOneHandleAndSavesAlike) {
+    const struct {
+        const char* label;
+        std::string vertex;
+        const char* kept; // the handle the saved vertex keeps, or empty
+    } cases[] = {
+        {"a second handle after one a table holds", "  5\nFFD\n330\n70\n  5\n12.0\n", ""},
+        {"a second handle after its own", "  5\n7B\n330\n70\n  5\n7C\n", "7B"},
+        {"its handle after the owner", "330\n70\n  5\n7C\n", "7C"},
+    };
+    for (const auto& c : cases) {
+        Str why;
+        auto db = parsed("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  5\nFFD\n  2\nLTYPE\n  0\nENDTAB\n  0\nENDSEC\n"
+                         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\n7A\n 11\n1\n  0\nPOLYLINE\n  5\n70\n 66\n1\n"
+                         " 70\n8\n  0\nVERTEX\n" +
+                             c.vertex + " 10\n1\n 20\n2\n 70\n32\n  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n",
+                         &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        const std::string once = dxfText(*db);
+        const std::size_t vertex = once.find("VERTEX\n  5\n");
+        ASSERT_NE(vertex, std::string::npos) << c.label;
+        const std::string handle = once.substr(vertex + 11, once.find('\n', vertex + 11) - vertex - 11);
+        if (*c.kept) EXPECT_EQ(handle, c.kept) << c.label;
+        else EXPECT_TRUE(handle != "FFD" && handle != "12") << c.label << ": " << handle;
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(dxfText(*back), once) << c.label;
+    }
+}
+
 // A fuzz finding: a group dictionary whose entries have no key, or name no
 // object the file holds, was read as an empty dictionary of the drawing's and
 // saved under its handle; reopened, an empty group dictionary is the writer's
