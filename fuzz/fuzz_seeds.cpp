@@ -150,7 +150,9 @@ int main(int argc, char** argv) {
     if (lv::cad::writeDxf(db, Str::fromUtf8((folder(out, "fuzz_dxf") / "host.dxf").string())) != lv::cad::Status::Ok)
         failed = true;
     // Drawings of other writers, small: comments, a code page, UTF-8, signed
-    // 32-bit groups, escapes and a kind the host does not model.
+    // 32-bit groups, escapes, a kind the host does not model, and records that
+    // nest (a block holding a polyline, an attributed INSERT, a mesh, a table
+    // that ends where the next begins).
     const std::pair<const char*, std::string> foreign[] = {
         {"ansi1251.dxf", "999\ncomment\n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1018\n  9\n$DWGCODEPAGE\n"
                          "  3\nANSI_1251\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n\xD0\xE5\n"
@@ -163,6 +165,14 @@ int main(int argc, char** argv) {
                          "  1\nRed\n 90\n-1023410177\n 91\n3271557119\n  0\nENDSEC\n  0\nEOF\n"},
         {"shiftjis.dxf", "  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n  0\nENDSEC\n  0\nSECTION\n"
                          "  2\nENTITIES\n  0\nTEXT\n  1\n\x95\x5C\x93\xB9\n  0\nENDSEC\n  0\nEOF\n"},
+        {"nesting.dxf",
+         "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nA\n  0\nTABLE\n  2\nLTYPE\n"
+         "  0\nLTYPE\n  2\nDASH\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nP\n"
+         " 70\n2\n  0\nPOLYLINE\n 66\n1\n  0\nVERTEX\n 10\n0\n 20\n0\n  0\nVERTEX\n 10\n1\n 20\n1\n  0\nSEQEND\n"
+         "  0\nATTDEF\n  2\nN\n  0\nENDBLK\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nINSERT\n 66\n1\n"
+         "  2\nP\n  0\nATTRIB\n  2\nN\n  1\n7\n  0\nSEQEND\n  0\nPOLYLINE\n 66\n1\n 70\n16\n 71\n2\n 72\n1\n"
+         "  0\nVERTEX\n 10\n0\n 70\n64\n  0\nVERTEX\n 10\n1\n 70\n64\n  0\nSEQEND\n  0\nLINE\n 67\n1\n 11\n1\n"
+         "  0\nENDSEC\n  0\nEOF\n"},
     };
     for (const auto& [name, text] : foreign) {
         std::ofstream f(folder(out, "fuzz_dxf") / name, std::ios::binary);

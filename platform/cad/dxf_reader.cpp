@@ -191,8 +191,10 @@ public:
             }
             if (g.code != 0 || g.value != "SECTION") throw BadFile("SECTION expected", g.line);
             sections = true;
+            sectionLine_ = g.line;
             const Group name = next();
             if (name.code != 2) throw BadFile("section name expected", name.line);
+            section_ = name.value.substr(0, 40);
             if (name.value == "HEADER") header();
             else if (name.value == "CLASSES") classes();
             else if (name.value == "TABLES") tables();
@@ -200,6 +202,7 @@ public:
             else if (name.value == "ENTITIES") entities();
             else if (name.value == "OBJECTS") objects();
             else skipSection();
+            section_.clear();
         }
         if (!sections) throw BadFile("The drawing file holds no SECTION: it is no DXF drawing", 0);
         if (!end)
@@ -246,9 +249,29 @@ private:
     Group next(bool betweenSections = false) {
         if (!haveAhead_) throw BadFile("unexpected end of file", tokens_.line());
         const Group g = ahead_;
+        if (!betweenSections && g.code == 0 && (g.value == "SECTION" || g.value == "EOF")) unclosedSection(g);
         if (betweenSections && g.code == 0 && g.value == "EOF") haveAhead_ = false;
         else haveAhead_ = tokens_.next(ahead_);
         return g;
+    }
+
+    // A SECTION or EOF stands only between sections: met inside one, that
+    // section lost its ENDSEC, and what follows would be read as its records.
+    [[noreturn]] void unclosedSection(const Group& g) const {
+        if (section_.empty())
+            throw BadFile("the SECTION of line " + std::to_string(sectionLine_) + " names no section", g.line);
+        throw BadFile("the section " + section_ + " of line " + std::to_string(sectionLine_) +
+                          " has no ENDSEC before this " + std::string(g.value),
+                      g.line);
+    }
+
+    // A POLYLINE's vertices or an INSERT's attributes kept as read end with
+    // their SEQEND; one that another record or the end of its block or section
+    // cuts short would be saved without it.
+    [[noreturn]] static void noSeqEnd(const std::string& type, int opened, std::string_view at, int line) {
+        throw BadFile("the " + type + " of line " + std::to_string(opened) + " has no SEQEND before this " +
+                          std::string(at.substr(0, 40)),
+                      line);
     }
     const Group* peekGroup() const { return haveAhead_ ? &ahead_ : nullptr; }
     bool atZero() const { return !peekGroup() || peekGroup()->code == 0; }
@@ -549,13 +572,46 @@ private:
         }
     }
 
+    // The section is kept as read, so it is read only as far as its records
+    // nest soundly: each BLOCK closed by its ENDBLK, and the vertices or
+    // attributes in a block by their SEQEND.
     void blocks() {
         kept_->hasBlocks = true;
+        std::string block; // the open block's name
+        int blockLine = 0; // the line of its BLOCK, 0 when none is open
+        std::string unit;  // the POLYLINE or INSERT whose followers are read
+        int unitLine = 0;
+        int followers = 0;
         while (true) {
             const Group g = next();
-            if (g.code == 0 && g.value == "ENDSEC") return;
+            const bool end = g.code == 0 && g.value == "ENDSEC";
             if (g.code != 0) continue;
-            Record r = record(g);
+            Record r;
+            if (!end) record(g, r);
+            const std::string_view type = end ? g.value : std::string_view(r.type);
+            const bool follower = type == "VERTEX" || type == "ATTRIB";
+            if (type == "SEQEND" || (!follower && unitLine != 0)) {
+                if (type != "SEQEND" && followers > 0) noSeqEnd(unit, unitLine, type, g.line);
+                unitLine = 0;
+            } else if (follower && unitLine != 0) {
+                ++followers;
+            }
+            if (type == "BLOCK" || end) {
+                if (blockLine != 0)
+                    throw BadFile("the block " + block + (block.empty() ? "" : " ") + "of line " +
+                                      std::to_string(blockLine) + " has no ENDBLK before this " + std::string(type),
+                                  g.line);
+                if (end) return;
+                block = groupStr(r, 2).toUtf8().substr(0, 40);
+                blockLine = g.line;
+            } else if (type == "ENDBLK") {
+                if (blockLine == 0) throw BadFile("this ENDBLK ends no block", g.line);
+                blockLine = 0;
+            } else if (type == "POLYLINE" || (type == "INSERT" && groupInt(r, 66) != 0)) {
+                unit = r.type;
+                unitLine = g.line;
+                followers = 0;
+            }
             if (r.type == "BLOCK") noteName(r.type, r);
             kept_->blocks.push_back(raw(r));
         }
@@ -652,6 +708,7 @@ private:
         while (true) {
             const Group g = next();
             if (g.code == 0 && g.value == "ENDSEC") {
+                unitCutShort(g.value, g.line);
                 finishUnit();
                 return;
             }
@@ -661,6 +718,7 @@ private:
             const bool follower = r.type == "VERTEX" || r.type == "SEQEND" || r.type == "ATTRIB";
             if (follower && unit_ != Unit::None) {
                 const bool end = r.type == "SEQEND";
+                ++unitFollowers_;
                 if (unit_ == Unit::Paper) {
                     kept_->paperEntities.push_back(raw(r));
                 } else if (unit_ == Unit::Kept) {
@@ -674,9 +732,14 @@ private:
                 if (end) finishUnit();
                 continue;
             }
+            unitCutShort(r.type, r.line);
             finishUnit();
             if (follower) continue; // belongs to nothing
             const bool opensUnit = r.type == "POLYLINE" || (r.type == "INSERT" && groupInt(r, 66) != 0);
+            if (opensUnit) {
+                unitType_ = r.type;
+                unitLine_ = r.line;
+            }
             if ((paperSpace_ != 0 && r.owner == paperSpace_) || groupInt(r, 67) != 0) {
                 kept_->paperEntities.push_back(raw(r));
                 if (opensUnit) unit_ = Unit::Paper;
@@ -699,6 +762,36 @@ private:
         if (unit_ == Unit::Polyline) finishPolyline();
         unit_ = Unit::None;
         unitOwner_ = nullptr;
+        unitFollowers_ = 0;
+    }
+
+    // A unit the drawing keeps as read is saved with its followers as read, so
+    // it needs its SEQEND; a polyline the host models is saved with one of its own.
+    void unitCutShort(std::string_view at, int line) const {
+        const bool asRead =
+            unit_ == Unit::Kept || unit_ == Unit::Paper || (unit_ == Unit::Polyline && polylineKeptAsRead());
+        if (asRead && unitFollowers_ > 0) noSeqEnd(unitType_, unitLine_, at, line);
+    }
+
+    // A mesh, or a polyline whose fitted vertices the file holds, is kept as
+    // read. So is a polyface mesh whose records are not its vertices and then
+    // its faces, the order the host writes them in: what each record keeps
+    // would go to another.
+    bool polylineKeptAsRead() const {
+        const int flags = groupInt(polylineHead_, 70);
+        bool asRead = (flags & 16) != 0;
+        bool faceSeen = false;
+        for (const Record& v : vertices_) {
+            const int vf = groupInt(v, 70);
+            if (!(flags & 64)) {
+                asRead = asRead || (vf & (8 | 16));
+                continue;
+            }
+            const bool face = !(vf & 64);
+            asRead = asRead || (face && !(vf & 128)) || (!face && faceSeen);
+            faceSeen = faceSeen || face;
+        }
+        return asRead;
     }
 
     // The degrees of an angle as read, written back while the angle is unchanged.
@@ -794,7 +887,7 @@ private:
     };
     // Looked up once per record rather than per group.
     static const CodeSet& usedCodes(const Entity& e, bool vertex) {
-        static constexpr CodeSet kVertex{8, 10, 20, 30, 42, 70, 71, 72, 73, 74};
+        static constexpr CodeSet kVertex{5, 8, 10, 20, 30, 42, 70, 71, 72, 73, 74};
         static constexpr CodeSet kLine{8, 6, 62, 347, 10, 20, 30, 11, 21, 31};
         static constexpr CodeSet kCircle{8, 6, 62, 347, 10, 20, 30, 40, 210, 220, 230};
         static constexpr CodeSet kArc{8, 6, 62, 347, 10, 20, 30, 40, 210, 220, 230, 50, 51};
@@ -897,13 +990,17 @@ private:
     // What a VERTEX or SEQEND of a modelled polyline keeps of its head where a
     // save would write another: its handle, its layer where it is not the
     // polyline's, and a vertex's flags where they are not those the host
-    // writes. Its handle is then taken, as an object's would be.
+    // writes. Its handle is then taken, as an object's would be. A handle
+    // given after the owner is its handle all the same, and no other group 5
+    // is kept: a save writes one handle, the one kept first.
     void followerHead(const Entity& e, const Record& polyline, const Record& f, std::vector<RawGroup>& into) {
-        if (f.handle != 0 && f.handle < Database::kParked && !mapped(f.handle)) {
+        std::uint64_t handle = f.handle;
+        if (const RawGroup* later = firstGroup(f, 5); handle == 0 && later) handle = toHandle(later->text);
+        if (handle != 0 && handle < Database::kParked && !mapped(handle)) {
             char hex[16];
-            const auto end = std::to_chars(hex, hex + sizeof hex, f.handle, 16).ptr;
+            const auto end = std::to_chars(hex, hex + sizeof hex, handle, 16).ptr;
             into.push_back({5, std::string(hex, end)});
-            followersTop_ = std::max(followersTop_, f.handle + 1);
+            followersTop_ = std::max(followersTop_, handle + 1);
         }
         const RawGroup* layer = firstGroup(f, 8);
         const RawGroup* own = firstGroup(polyline, 8);
@@ -1329,10 +1426,7 @@ private:
     void finishPolyline() {
         const Record& r = polylineHead_;
         const int flags = groupInt(r, 70);
-        // A mesh, or a polyline whose fitted vertices the file holds, is kept as read.
-        bool asRead = (flags & 16) != 0;
-        for (const Record& v : vertices_) asRead = asRead || (!(flags & 64) && (groupInt(v, 70) & (8 | 16)));
-        if (asRead) {
+        if (polylineKeptAsRead()) {
             Entity* e = add(proxyEntity(r), r);
             keptOf(*e).followers = std::move(polylineRaw_);
             withFollowers_.push_back(e);
@@ -1710,6 +1804,11 @@ private:
     std::vector<std::pair<Str, TypedValue>> pendingVars_;
     Unit unit_ = Unit::None;
     Entity* unitOwner_ = nullptr;
+    std::string unitType_; // the record that opened the unit, and its line
+    int unitLine_ = 0;
+    int unitFollowers_ = 0;
+    std::string section_; // the section being read, and the line of its SECTION
+    int sectionLine_ = 0;
     std::vector<KeptRecord> polylineRaw_;
     Record polylineHead_;
     std::vector<Record> vertices_;

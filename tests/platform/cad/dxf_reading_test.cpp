@@ -820,6 +820,74 @@ TEST(CadDxfReading, ObjectsKeepTheLinksOfTheirPartsAndGetAnOwner) {
     EXPECT_NE(once.find("AcDbLinkedThing\n  1\nname\n330\n1F\n"), std::string::npos);
 }
 
+// A fuzz finding: a polyface mesh whose records are not its vertices and then
+// its faces (a face among the vertices, a record of neither kind) gave what
+// each record keeps to the record the host writes in its place, so a face's
+// flags went to a vertex and the copy read back another mesh. Such a mesh is
+// kept as read; one in the host's order is still modelled.
+TEST(CadDxfReading, PolyfaceMeshRecordsOutOfTheHostsOrderSaveAlike) {
+    const std::string vertex = "  0\nVERTEX\n  8\n0\n 10\n1\n 20\n2\n 30\n0\n 70\n192\n";
+    const std::string face = "  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n 30\n0\n 70\n146\n 71\n1\n 72\n2\n 73\n3\n";
+    const std::string neither = "  0\nVERTEX\n  8\n0\n 10\n5\n 20\n5\n 30\n0\n 70\n0\n";
+    const struct {
+        const char* label;
+        std::string records;
+        bool modelled;
+    } cases[] = {
+        {"vertices, then a face", vertex + vertex + vertex + face, true},
+        {"a face among the vertices", vertex + vertex + face + vertex, false},
+        {"a record of neither kind", vertex + neither + vertex + vertex + face, false},
+    };
+    for (const auto& c : cases) {
+        Str why;
+        auto db = parsed("  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n64\n 71\n3\n 72\n1\n" +
+                             c.records + "  0\nSEQEND\n  8\n0\n  0\nENDSEC\n  0\nEOF\n",
+                         &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        ASSERT_EQ(db->modelSpace().size(), 1u) << c.label;
+        EXPECT_EQ(cast<PolyfaceMesh>(db->peekAs<Entity>(db->modelSpace()[0])) != nullptr, c.modelled) << c.label;
+        const std::string once = dxfText(*db);
+        EXPECT_NE(once.find(" 70\n146\n"), std::string::npos) << c.label;
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(dxfText(*back), once) << c.label;
+    }
+}
+
+// A fuzz finding: a vertex whose handle another record holds had a later group
+// 5 of it ("12.0") written as its handle, which the next save gave afresh, so
+// the copy saved otherwise. A vertex keeps one handle, the first it may keep,
+// also when a writer gives it after the owner.
+TEST(CadDxfReading, AVertexKeepsOneHandleAndSavesAlike) {
+    const struct {
+        const char* label;
+        std::string vertex;
+        const char* kept; // the handle the saved vertex keeps, or empty
+    } cases[] = {
+        {"a second handle after one a table holds", "  5\nFFD\n330\n70\n  5\n12.0\n", ""},
+        {"a second handle after its own", "  5\n7B\n330\n70\n  5\n7C\n", "7B"},
+        {"its handle after the owner", "330\n70\n  5\n7C\n", "7C"},
+    };
+    for (const auto& c : cases) {
+        Str why;
+        auto db = parsed("  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  5\nFFD\n  2\nLTYPE\n  0\nENDTAB\n  0\nENDSEC\n"
+                         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\n7A\n 11\n1\n  0\nPOLYLINE\n  5\n70\n 66\n1\n"
+                         " 70\n8\n  0\nVERTEX\n" +
+                             c.vertex + " 10\n1\n 20\n2\n 70\n32\n  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n",
+                         &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        const std::string once = dxfText(*db);
+        const std::size_t vertex = once.find("VERTEX\n  5\n");
+        ASSERT_NE(vertex, std::string::npos) << c.label;
+        const std::string handle = once.substr(vertex + 11, once.find('\n', vertex + 11) - vertex - 11);
+        if (*c.kept) EXPECT_EQ(handle, c.kept) << c.label;
+        else EXPECT_TRUE(handle != "FFD" && handle != "12") << c.label << ": " << handle;
+        auto back = parsed(once);
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(dxfText(*back), once) << c.label;
+    }
+}
+
 // A fuzz finding: a group dictionary whose entries have no key, or name no
 // object the file holds, was read as an empty dictionary of the drawing's and
 // saved under its handle; reopened, an empty group dictionary is the writer's
@@ -864,6 +932,11 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n1e400\n  0\nENDSEC\n  0\nEOF\n",
          "The drawing file is damaged near line 8: group 10 holds 1e400, too large"},
         {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n", "The drawing file is damaged near line 6: unexpected end of file"},
+        // A section that lost its ENDSEC would take the next section's records as its own.
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  0\nSECTION\n  2\nOBJECTS\n  0\nENDSEC\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: the section ENTITIES of line 2 has no ENDSEC before this SECTION"},
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  0\nEOF\n",
+         "The drawing file is damaged near line 8: the section ENTITIES of line 2 has no ENDSEC before this EOF"},
     };
     for (const Case& c : cases) {
         Status s = Status::Ok;
@@ -879,6 +952,43 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     Str msg;
     EXPECT_FALSE(readDxf(Str(empty), &s, &msg));
     EXPECT_EQ(msg, Str("The drawing file is empty"));
+}
+
+// What sound files of other writers leave out, and a reader can do without,
+// still reads, and the copy saved holds it whole: a table that ends where the
+// next begins, a polyline whose vertices end at the next entity.
+TEST(CadDxfReading, StructureWritersLeaveOutStillReadsAndSavesSound) {
+    struct Case {
+        const char* label;
+        std::string tables;
+        std::string entities;
+        std::size_t entityCount;
+    };
+    const std::string layer = "  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\nROAD\n 70\n0\n 62\n3\n  6\nContinuous\n";
+    const std::string style = "  0\nTABLE\n  2\nSTYLE\n  0\nSTYLE\n  2\nNOTE\n 70\n0\n 40\n0.0\n 41\n1.0\n"
+                              " 50\n0.0\n 71\n0\n 42\n2.5\n  3\ntxt\n  4\n\n  0\nENDTAB\n";
+    const std::string line = "  0\nLINE\n  8\nROAD\n 10\n0\n 20\n0\n 30\n0\n 11\n5\n 21\n5\n 31\n0\n";
+    const std::string vertex = "  0\nVERTEX\n  8\nROAD\n 10\n1\n 20\n2\n 30\n0\n";
+    const Case cases[] = {
+        {"a table without ENDTAB", layer + style, line, 1},
+        {"the last table without ENDTAB", style + layer, line, 1},
+        {"a polyline without SEQEND", layer + "  0\nENDTAB\n",
+         "  0\nPOLYLINE\n  8\nROAD\n 66\n1\n 10\n0\n 20\n0\n 30\n0\n 70\n0\n" + vertex + vertex + line, 2},
+    };
+    for (const Case& c : cases) {
+        Str why;
+        auto db = parsed("  0\nSECTION\n  2\nTABLES\n" + c.tables + "  0\nENDSEC\n" + "  0\nSECTION\n  2\nENTITIES\n" +
+                             c.entities + "  0\nENDSEC\n  0\nEOF\n",
+                         &why);
+        ASSERT_TRUE(db) << c.label << ": " << why.toUtf8();
+        EXPECT_EQ(db->modelSpace().size(), c.entityCount) << c.label;
+        const std::string path = tempPath("structure.dxf");
+        ASSERT_EQ(writeDxf(*db, Str(path)), Status::Ok) << c.label;
+        const lvtest::AuditResult audit = lvtest::auditDxf(path);
+        ASSERT_TRUE(audit.ran) << audit.output;
+        EXPECT_TRUE(audit.clean) << c.label << ":\n" << audit.output;
+        EXPECT_EQ(audit.modelSpaceCount, static_cast<int>(c.entityCount)) << c.label;
+    }
 }
 
 // Code lines are read in every form writers give them: padded, with CR LF, with

@@ -4,17 +4,18 @@
 # layout, group and paper-space entity of the original, equal in every group
 # value the original gives (the host may add groups of its own).
 # usage: compare_saved.py ORIGINAL SAVED; prints one "DIFF ..." line per difference.
+# With more saved copies of the one original (compare_saved.py ORIGINAL SAVED...),
+# each copy's lines name it: "DIFF SAVED: ...", then "DONE SAVED ...". A copy that
+# does not load is one difference. Objects of each kind the original holds
+# (stored records of applications included) must be as many in the copy.
 import math
 import sys
 
 import ezdxf
 
 original = ezdxf.readfile(sys.argv[1])
-saved = ezdxf.readfile(sys.argv[2])
+saved = None
 diffs = []
-audit = saved.audit()
-for e in list(audit.errors) + list(audit.fixes):
-    diffs.append("audit %s %s" % (e.code, e.message))
 
 
 def same(a, b):
@@ -131,41 +132,70 @@ def compare_all(where, ours, theirs):
     return len(ours)
 
 
-count = 0
-for layout in original.layouts:
-    other = saved.layouts.get(layout.name) if layout.name in saved.layouts else None
-    if other is None:
-        diffs.append("layout %s: missing" % layout.name)
-        continue
-    if not made_up(layout.dxf_layout):
-        compare("layout %s" % layout.name, layout.dxf_layout, other.dxf_layout)
-    count += compare_all(layout.name, layout, other)
-for block in original.blocks:
-    if block.name not in saved.blocks:
-        diffs.append("block %s: missing" % block.name)
-        continue
-    if block.name.lower() in ("*model_space", "$model_space") or block.name.lower().startswith("*paper_space"):
-        continue
-    count += compare_all("block " + block.name, block, saved.blocks.get(block.name))
-for table in ("layers", "styles", "linetypes", "dimstyles", "appids"):
-    got = getattr(saved, table)
-    for entry in getattr(original, table):
-        name = entry.dxf.name
-        compare("%s %s" % (table, name), entry, got.get(name) if got.has_entry(name) else None, not made_up(entry))
-        if table == "linetypes" and got.has_entry(name):
-            pa = entry.pattern_tags.tags if entry.pattern_tags else None
-            pb = got.get(name).pattern_tags.tags if got.get(name).pattern_tags else None
-            if pa is not None and (pb is None or [tuple(t) for t in pa] != [tuple(t) for t in pb]):
-                diffs.append("linetype %s: pattern lost" % name)
-if original.dxfversion > "AC1009":
-    for name, group in original.groups:
-        if name not in saved.groups:
-            diffs.append("group %s: missing" % name)
+def object_kinds(doc):
+    kinds = {}
+    for o in doc.objects:
+        kinds[o.dxftype()] = kinds.get(o.dxftype(), 0) + 1
+    return kinds
+
+
+def check(path):
+    global saved, diffs
+    diffs = []
+    try:
+        saved = ezdxf.readfile(path)
+    except Exception as e:  # any failure to load is the finding
+        diffs.append("the copy does not load: %s: %s" % (type(e).__name__, e))
+        return 0
+    audit = saved.audit()
+    for e in list(audit.errors) + list(audit.fixes):
+        diffs.append("audit %s %s" % (e.code, e.message))
+    count = 0
+    for layout in original.layouts:
+        other = saved.layouts.get(layout.name) if layout.name in saved.layouts else None
+        if other is None:
+            diffs.append("layout %s: missing" % layout.name)
             continue
-        a = [e.dxf.handle for e in group]
-        b = [e.dxf.handle for e in saved.groups.get(name)]
-        if a != b:
-            diffs.append("group %s: %r became %r" % (name, a, b))
-for d in diffs:
-    print("DIFF " + d)
-print("DONE %d entities, %d differences" % (count, len(diffs)))
+        if not made_up(layout.dxf_layout):
+            compare("layout %s" % layout.name, layout.dxf_layout, other.dxf_layout)
+        count += compare_all(layout.name, layout, other)
+    for block in original.blocks:
+        if block.name not in saved.blocks:
+            diffs.append("block %s: missing" % block.name)
+            continue
+        if block.name.lower() in ("*model_space", "$model_space") or block.name.lower().startswith("*paper_space"):
+            continue
+        count += compare_all("block " + block.name, block, saved.blocks.get(block.name))
+    for table in ("layers", "styles", "linetypes", "dimstyles", "appids"):
+        got = getattr(saved, table)
+        for entry in getattr(original, table):
+            name = entry.dxf.name
+            compare("%s %s" % (table, name), entry, got.get(name) if got.has_entry(name) else None, not made_up(entry))
+            if table == "linetypes" and got.has_entry(name):
+                pa = entry.pattern_tags.tags if entry.pattern_tags else None
+                pb = got.get(name).pattern_tags.tags if got.get(name).pattern_tags else None
+                if pa is not None and (pb is None or [tuple(t) for t in pa] != [tuple(t) for t in pb]):
+                    diffs.append("linetype %s: pattern lost" % name)
+    if original.dxfversion > "AC1009":
+        for name, group in original.groups:
+            if name not in saved.groups:
+                diffs.append("group %s: missing" % name)
+                continue
+            a = [e.dxf.handle for e in group]
+            b = [e.dxf.handle for e in saved.groups.get(name)]
+            if a != b:
+                diffs.append("group %s: %r became %r" % (name, a, b))
+    kinds = object_kinds(saved)
+    for kind, n in object_kinds(original).items():
+        if kinds.get(kind, 0) < n:
+            diffs.append("objects %s: %d became %d" % (kind, n, kinds.get(kind, 0)))
+    return count
+
+
+copies = sys.argv[2:]
+for copy in copies:
+    count = check(copy)
+    where = "" if len(copies) == 1 else copy + ": "
+    for d in diffs:
+        print("DIFF " + where + d)
+    print("DONE %s%d entities, %d differences" % (copy + " " if len(copies) > 1 else "", count, len(diffs)))

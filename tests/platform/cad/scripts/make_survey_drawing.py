@@ -1,19 +1,27 @@
 # Writes a survey drawing with ezdxf in one release: attributed point blocks,
-# nested blocks, the common entity kinds, hatches, an image, two layouts with
+# nested blocks (one holding a polyline), the common entity kinds, hatches, an image, two layouts with
 # paper-space entities, other applications' extended data, groups, line types
 # with patterns, text styles with fonts and handles above 32 bits.
 # With "plane", points of a sloping terrain plane (z = 10.5 + 0.1 x on a 10 m
 # grid) on the plug-in's terrain layer as well.
-# usage: make_survey_drawing.py PATH RELEASE [crlf|lf] [plane]
+# With BASE, all this is added to that drawing (read in its own release, which
+# RELEASE then names) rather than to a new one.
+# usage: make_survey_drawing.py PATH RELEASE [crlf|lf] [plane|flat] [BASE]
 import sys
 
 import ezdxf
+from ezdxf.tools.standards import setup_drawing
 
 path, release = sys.argv[1], sys.argv[2]
 crlf = len(sys.argv) > 3 and sys.argv[3] == "crlf"
 plane = len(sys.argv) > 4 and sys.argv[4] == "plane"
+base = sys.argv[5] if len(sys.argv) > 5 else None
 r12 = release == "R12"
-doc = ezdxf.new(release, setup=True)
+if base:
+    doc = ezdxf.readfile(base)
+    setup_drawing(doc)
+else:
+    doc = ezdxf.new(release, setup=True)
 msp = doc.modelspace()
 doc.layers.add("SURVEY", color=3)
 doc.layers.add("CONTOUR", color=5, linetype="DASHED")
@@ -32,6 +40,7 @@ for i, (x, y, z) in enumerate(points):
 outer = doc.blocks.new("STATION")
 outer.add_blockref("SURVEY_POINT", (1, 1))
 outer.add_line((0, 0), (2, 2))
+outer.add_polyline2d([(0, 0), (2, 0), (2, 1)])
 msp.add_blockref("STATION", (50, 50))
 
 line = msp.add_line((0, 0), (10, 5), dxfattribs={"layer": "CONTOUR", "thickness": 2})
