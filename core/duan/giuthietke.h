@@ -53,7 +53,8 @@ void chuyenThietKe(R& moi, const R& cu, const std::vector<int>& nguon, Giu&& giu
 }
 
 // Whether station i of r holds a design in the fields giu keeps: an entered
-// value other than a new section's. Computed plan values are no design.
+// value other than a new section's and other than blank (a record's entries
+// before any section was made there). Computed plan values are no design.
 template <class R, class Giu>
 bool coThietKe(const R& r, int i, Giu&& giu) {
     bool co = false;
@@ -62,7 +63,8 @@ bool coThietKe(const R& r, int i, Giu&& giu) {
         if constexpr (T::template coTrong<R> && T::nhom == NhomTruong::Nhap) {
             if (co || !giu(t)) return;
             const auto& v = mangCua<T>(r)[static_cast<std::size_t>(i)];
-            co = static_cast<typename T::Kieu>(v) != T::macDinh();
+            const auto gt = static_cast<typename T::Kieu>(v);
+            co = gt != T::macDinh() && gt != typename T::Kieu{};
         }
     });
     return co;

@@ -16,7 +16,7 @@ struct BanGhi {
     template <class T>
     using Mang = std::array<T, 8>;
     int sotracngang = 0;
-    Mang<Str> tenmatcat{}, lytrinhkm{}, lytrinhm{}, tunhien{}, caodothietke{};
+    Mang<Str> tenmatcat{}, lytrinhkm{}, lytrinhm{}, tunhien{}, caodothietke{}, ranhtrai_docphai{};
     Mang<int> daucau{};
     Mang<float> cong_caotuongcanh{};
     Mang<float> hienhuutrai{}; // a computed value
@@ -43,6 +43,7 @@ void ghiLenh(BanGhi& r, int i, const char* ten, const char* km, const char* m) {
 void datTram(BanGhi& r, int i, const char* ten, const char* km, const char* m) {
     ghiLenh(r, i, ten, km, m);
     r.caodothietke[i] = Str();
+    r.ranhtrai_docphai[i] = duan::truong::ranhtrai_docphai::macDinh();
     r.daucau[i] = 0;
     r.cong_caotuongcanh[i] = duan::truong::cong_caotuongcanh::macDinh();
     r.hienhuutrai[i] = 0;
@@ -83,7 +84,8 @@ TEST(GiuThietKe, DesignsFollowTheirChainageAndDroppedOnesAreNamed) {
     r.caodothietke[3] = Str("104.50");
     r.daucau[3] = 1;
     r.caodothietke[4] = Str("107.00");
-    r.hienhuutrai[2] = 3.5f; // computed only: no design to name
+    r.hienhuutrai[2] = 3.5f;         // computed only
+    r.ranhtrai_docphai[2] = Str(); // blank: no design to name either
     const std::vector<double> cu{0, 148260, 148280, 150279.54, 153000};
 
     // The command has written the new list's names, chainages and ground.
@@ -103,6 +105,7 @@ TEST(GiuThietKe, DesignsFollowTheirChainageAndDroppedOnesAreNamed) {
     EXPECT_EQ(r.daucau[2], 0);
     EXPECT_FLOAT_EQ(r.cong_caotuongcanh[2], 0.3f);
     EXPECT_FLOAT_EQ(r.hienhuutrai[2], 0.0f);
+    EXPECT_EQ(r.ranhtrai_docphai[2], Str("1.50"));
     EXPECT_EQ(r.caodothietke[3], Str("101.25"));
     EXPECT_FLOAT_EQ(r.cong_caotuongcanh[3], 0.8f);
     // The command's own fields are left as it wrote them.
