@@ -294,7 +294,7 @@ struct LenhNhap {
     Str tieude;
     Str duoi; // default extension, without the point
     Str locfile;
-    Str& nho; // the file name this command remembers for the run
+    Str& nho;                                       // the file name this command remembers for the run
     std::optional<ClumviraDoc::FileCu> matCat = {}; // the kind, when the file holds sections
 };
 
@@ -302,7 +302,7 @@ struct LenhNhap {
 // of a section stays with the open project's section at the same chainage, and
 // the designs left without a section are named.
 void giuThietKe(ClumviraDoc& moi, const std::vector<double>& lyTrinhCu, const ClumviraRecord& cu,
-               ClumviraDoc::FileCu loai) {
+                ClumviraDoc::FileCu loai) {
     const std::vector<double> lyTrinhMoi = lyTrinhCacMatCat(moi);
     const std::vector<int> nguon = lv::duan::ghepTheoLyTrinh(lyTrinhCu, lyTrinhMoi);
     const auto giu = [loai](auto t) { return fileCuGiuTruong(loai, decltype(t)::ten, decltype(t)::nhom); };
@@ -395,11 +395,10 @@ void ClumviraDoc::docFileCu(Archive& ar, ClumviraRecord& r, FileCu loai) {
 void ClumviraDoc::OnFileOpenfilecu2012() {
     lv::ui::WaitCursor cho;
     lumvira::LuotSua sua(*this);
-    if (!chayLenhNhap(
-            *this,
-            {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2012(),
-             FileCu::Nam2012},
-            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); })) {
+    if (!chayLenhNhap(*this,
+                      {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
+                       nho2012(), FileCu::Nam2012},
+                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); })) {
         sua.khongDoi();
         return;
     }
@@ -409,11 +408,10 @@ void ClumviraDoc::OnFileOpenfilecu2012() {
 void ClumviraDoc::OnFileOpenfilecu2013() {
     lv::ui::WaitCursor cho;
     lumvira::LuotSua sua(*this);
-    if (!chayLenhNhap(
-            *this,
-            {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2013(),
-             FileCu::Nam2013},
-            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); })) {
+    if (!chayLenhNhap(*this,
+                      {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
+                       nho2013(), FileCu::Nam2013},
+                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); })) {
         sua.khongDoi();
         return;
     }
@@ -423,7 +421,8 @@ void ClumviraDoc::OnFileOpenfilecu2013() {
 void ClumviraDoc::OnFileDocfiletracngangcu() {
     lv::ui::WaitCursor cho;
     lumvira::LuotSua sua(*this);
-    if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgn"), Str("Files (*.vgn)|*.vgn||"), nhoVgn(), FileCu::TracNgang},
+    if (!chayLenhNhap(*this,
+                      {Str(kTieuDeSolBerin), Str("vgn"), Str("Files (*.vgn)|*.vgn||"), nhoVgn(), FileCu::TracNgang},
                       docTracNgangCu)) {
         sua.khongDoi();
         return;

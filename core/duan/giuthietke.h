@@ -10,6 +10,8 @@
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of
 // every list below is unused.
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,15 +54,26 @@ void chuyenThietKe(R& moi, const R& cu, const std::vector<int>& nguon, Giu&& giu
     });
 }
 
+// The fields the profile rebuild writes from the curve table into the
+// stations a curve covers, clearing them first on every station
+// (lv::tracdoc::boDuongCongKhoiCoc): they follow the curves, not a station.
+constexpr bool laTruongTuDuongCong(std::string_view ten) {
+    for (const std::string_view t : {"thuocdcnam", "dcrephai", "dcretrai", "bankinhr", "lnoisieucao", "lchuyentiep",
+                                     "idocphai", "idoctrai", "morongw", "gocchuyenhuong", "sieucao"})
+        if (t == ten) return true;
+    return false;
+}
+
 // Whether station i of r holds a design in the fields giu keeps: an entered
 // value other than a new section's and other than blank (a record's entries
-// before any section was made there). Computed plan values are no design.
+// before any section was made there). Computed plan values and what the
+// curves write are no design of the station's own.
 template <class R, class Giu>
 bool coThietKe(const R& r, int i, Giu&& giu) {
     bool co = false;
     moiTruongMatCat([&](auto t) {
         using T = decltype(t);
-        if constexpr (T::template coTrong<R> && T::nhom == NhomTruong::Nhap) {
+        if constexpr (T::template coTrong<R> && T::nhom == NhomTruong::Nhap && !laTruongTuDuongCong(T::ten)) {
             if (co || !giu(t)) return;
             const auto& v = mangCua<T>(r)[static_cast<std::size_t>(i)];
             const auto gt = static_cast<typename T::Kieu>(v);

@@ -20,6 +20,7 @@ struct BanGhi {
     Mang<int> daucau{};
     Mang<float> cong_caotuongcanh{};
     Mang<float> hienhuutrai{}; // a computed value
+    Mang<float> bankinhr{};    // written from the curve table
 };
 
 // What the command writes: name, chainage and ground.
@@ -84,8 +85,9 @@ TEST(GiuThietKe, DesignsFollowTheirChainageAndDroppedOnesAreNamed) {
     r.caodothietke[3] = Str("104.50");
     r.daucau[3] = 1;
     r.caodothietke[4] = Str("107.00");
-    r.hienhuutrai[2] = 3.5f;         // computed only
-    r.ranhtrai_docphai[2] = Str(); // blank: no design to name either
+    r.hienhuutrai[2] = 3.5f;       // computed only
+    r.ranhtrai_docphai[2] = Str(); // blank
+    r.bankinhr[2] = 90.0f;         // from the curve it lies on: no design to name either
     const std::vector<double> cu{0, 148260, 148280, 150279.54, 153000};
 
     // The command has written the new list's names, chainages and ground.
@@ -106,6 +108,7 @@ TEST(GiuThietKe, DesignsFollowTheirChainageAndDroppedOnesAreNamed) {
     EXPECT_FLOAT_EQ(r.cong_caotuongcanh[2], 0.3f);
     EXPECT_FLOAT_EQ(r.hienhuutrai[2], 0.0f);
     EXPECT_EQ(r.ranhtrai_docphai[2], Str("1.50"));
+    EXPECT_FLOAT_EQ(r.bankinhr[2], 0.0f);
     EXPECT_EQ(r.caodothietke[3], Str("101.25"));
     EXPECT_FLOAT_EQ(r.cong_caotuongcanh[3], 0.8f);
     // The command's own fields are left as it wrote them.
