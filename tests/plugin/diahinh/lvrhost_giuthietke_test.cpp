@@ -16,6 +16,7 @@
 #include "duan/truongmatcat.h"
 #include "lvrhost_chay.h"
 #include "o_tracngang.h"
+#include "str_print.h"
 #include "temp_dir.h"
 #include "text/format.h"
 #include "tuyen_luoiquocgia_chay.h"
@@ -57,10 +58,11 @@ constexpr bool cuaLenh() {
 void kiemCungThietKe(const TepDuAn& a, int i, const TepDuAn& b, int j, const std::string& lan) {
     lv::duan::moiTruongMatCat([&](auto t) {
         using T = decltype(t);
-        if constexpr (T::nhom == lv::duan::NhomTruong::Nhap && !cuaLenh<T>())
+        if constexpr (T::nhom == lv::duan::NhomTruong::Nhap && !cuaLenh<T>()) {
             EXPECT_EQ(lv::duan::mangCua<T>(a)[static_cast<std::size_t>(i)],
                       lv::duan::mangCua<T>(b)[static_cast<std::size_t>(j)])
                 << lan << ": " << T::ten << " at " << lyTrinh(a, i);
+        }
     });
 }
 
@@ -170,7 +172,9 @@ TEST_F(GiuThietKe, DesignsStayOnTheirChainagesWhenSectionsAreCutAgain) {
     }
     EXPECT_GT(soBo, 0) << psc;
     for (int j = 1; j <= d->sotracngang; ++j)
-        if (tramTai(*c, lyTrinh(*d, j)) == 0) EXPECT_EQ(d->caodothietke[static_cast<std::size_t>(j)], Str()) << j;
+        if (tramTai(*c, lyTrinh(*d, j)) == 0) {
+            EXPECT_EQ(d->caodothietke[static_cast<std::size_t>(j)], Str()) << j;
+        }
 }
 
 } // namespace
