@@ -3,14 +3,20 @@
 // own layout over a copy of the open project and takes the copy over only when
 // the whole file was read and every count fitted its list.
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "duan/giuthietke.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
 #include "malenh.h"
 #include "text/format.h"
+#include "text/number.h"
 #include "ui/prompt.h"
 
 using lumvira::ClumviraRecord;
@@ -248,12 +254,67 @@ void docTracDocCu(Archive& ar, ClumviraRecord& r) {
     docDuongThangTd(ar, r);
 }
 
+// Whether the open project keeps field ten of its sections through a file of
+// kind loai: the file does not hold it, nor does the reader set it.
+bool fileCuGiuTruong(ClumviraDoc::FileCu loai, std::string_view ten, lv::duan::NhomTruong nhom) {
+    using FileCu = ClumviraDoc::FileCu;
+    // Computed again after the import, and the spare slots: no file holds them.
+    if (nhom != lv::duan::NhomTruong::Nhap) return true;
+    const auto trong = [ten](std::initializer_list<std::string_view> cac) {
+        return std::find(cac.begin(), cac.end(), ten) != cac.end();
+    };
+    // The box excavation's slopes and widths came after every older layout.
+    if (trong({"daokhuon_hstrai", "daokhuon_hsphai", "daokhuon_rongtrai", "daokhuon_rongphai"})) return true;
+    const bool cong = ten == "congngang" || ten.starts_with("cong_");
+    switch (loai) {
+        case FileCu::Nam2012: return cong;
+        case FileCu::Nam2013: return false;
+        case FileCu::TracNgang:
+            return cong || trong({"daokhuon", "thuocdcnam", "dcrephai", "dcretrai", "bankinhr", "idocphai", "idoctrai",
+                                  "morongw", "gocchuyenhuong", "lnoisieucao", "lchuyentiep", "sieucao", "dayboviatrai",
+                                  "dayboviaphai"});
+        case FileCu::TracDoc: return true;
+    }
+    return true;
+}
+
+// The chainages of sections 1..sotracngang of d, by d's kilometre table, in
+// double precision; entry 0 unused.
+std::vector<double> lyTrinhCacMatCat(const ClumviraDoc& d) {
+    std::vector<double> c{0.0};
+    for (int i = 1; i <= d.sotracngang; ++i) {
+        const double km = lv::toDouble(d.lytrinhkm[i]);
+        const int k = km > -2147483648.0 && km < 2147483648.0 ? static_cast<int>(km) : 0;
+        c.push_back(lv::toDouble(d.lytrinhm[i]) + d.tinhlytrinhkm(k));
+    }
+    return c;
+}
+
 struct LenhNhap {
     Str tieude;
     Str duoi; // default extension, without the point
     Str locfile;
-    Str& nho; // the file name this command remembers for the run
+    Str& nho;                                       // the file name this command remembers for the run
+    std::optional<ClumviraDoc::FileCu> matCat = {}; // the kind, when the file holds sections
 };
+
+// The file's sections replace the open project's; what the file does not hold
+// of a section stays with the open project's section at the same chainage, and
+// the designs left without a section are named.
+void giuThietKe(ClumviraDoc& moi, const std::vector<double>& lyTrinhCu, const ClumviraRecord& cu,
+                ClumviraDoc::FileCu loai) {
+    const std::vector<double> lyTrinhMoi = lyTrinhCacMatCat(moi);
+    const std::vector<int> nguon = lv::duan::ghepTheoLyTrinh(lyTrinhCu, lyTrinhMoi);
+    const auto giu = [loai](auto t) { return fileCuGiuTruong(loai, decltype(t)::ten, decltype(t)::nhom); };
+    std::vector<Str> bo;
+    for (const int i : lv::duan::thietKeBiBo(cu, static_cast<int>(lyTrinhCu.size()) - 1, nguon, giu))
+        bo.push_back(lv::duan::tenTram(cu.tenmatcat[i], cu.lytrinhkm[i], cu.lytrinhm[i]));
+    lv::duan::chuyenThietKe(static_cast<ClumviraRecord&>(moi), cu, nguon, giu);
+    if (!bo.empty())
+        lv::ui::messageBox(Str(u"Các mặt cắt sau của dự án đang mở không có trong file, thiết kế của chúng không được "
+                               u"giữ lại:\n") +
+                           lv::duan::noiTenTram(bo));
+}
 
 // The file dialog and the reading of the chosen file, inside the command's
 // edit. False when the file could not be read whole: the reason has been shown
@@ -287,7 +348,10 @@ bool chayLenhNhap(ClumviraDoc& d, const LenhNhap& lenh, Doc&& docTep) {
         lv::ui::messageBox(text + Str("\nDự án đang mở vẫn giữ nguyên."));
         return false;
     }
-    static_cast<ClumviraRecord&>(d) = std::move(*ban);
+    // ban keeps the project as it was, for the designs the file does not hold.
+    const std::vector<double> lyTrinhCu = lyTrinhCacMatCat(d);
+    std::swap(static_cast<ClumviraRecord&>(d), *ban);
+    if (lenh.matCat) giuThietKe(d, lyTrinhCu, *ban, *lenh.matCat);
     return true;
 }
 
@@ -331,10 +395,10 @@ void ClumviraDoc::docFileCu(Archive& ar, ClumviraRecord& r, FileCu loai) {
 void ClumviraDoc::OnFileOpenfilecu2012() {
     lv::ui::WaitCursor cho;
     lumvira::LuotSua sua(*this);
-    if (!chayLenhNhap(
-            *this,
-            {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2012()},
-            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); })) {
+    if (!chayLenhNhap(*this,
+                      {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2012"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
+                       nho2012(), FileCu::Nam2012},
+                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2012); })) {
         sua.khongDoi();
         return;
     }
@@ -344,10 +408,10 @@ void ClumviraDoc::OnFileOpenfilecu2012() {
 void ClumviraDoc::OnFileOpenfilecu2013() {
     lv::ui::WaitCursor cho;
     lumvira::LuotSua sua(*this);
-    if (!chayLenhNhap(
-            *this,
-            {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"), nho2013()},
-            [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); })) {
+    if (!chayLenhNhap(*this,
+                      {Str("TÌM FILE CŨ CỦA PHẦN MỀM VEMO RIKA 2013"), Str("lvr"), Str("Files (*.lvr)|*.lvr||"),
+                       nho2013(), FileCu::Nam2013},
+                      [](Archive& ar, ClumviraRecord& r) { docFileCu(ar, r, FileCu::Nam2013); })) {
         sua.khongDoi();
         return;
     }
@@ -357,7 +421,8 @@ void ClumviraDoc::OnFileOpenfilecu2013() {
 void ClumviraDoc::OnFileDocfiletracngangcu() {
     lv::ui::WaitCursor cho;
     lumvira::LuotSua sua(*this);
-    if (!chayLenhNhap(*this, {Str(kTieuDeSolBerin), Str("vgn"), Str("Files (*.vgn)|*.vgn||"), nhoVgn()},
+    if (!chayLenhNhap(*this,
+                      {Str(kTieuDeSolBerin), Str("vgn"), Str("Files (*.vgn)|*.vgn||"), nhoVgn(), FileCu::TracNgang},
                       docTracNgangCu)) {
         sua.khongDoi();
         return;

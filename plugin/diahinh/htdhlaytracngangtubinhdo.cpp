@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "banghi.h"
@@ -17,6 +18,7 @@
 #include "diahinh/htdhtaoluoitamgiac.h"
 #include "diahinh/mohinhdiahinh.h"
 #include "dlgvuilongdoi.h"
+#include "duan/giuthietke.h"
 #include "formwindow.h"
 #include "hthotroluachotuden.h"
 #include "khelop.h"
@@ -149,6 +151,51 @@ void dungMoHinh(const std::vector<ObjectId>& ids, const BienMoHinh& bien, lv::di
     commandLine().print(Str("\nDa tao cac tam giac."));
 }
 
+// What the command writes of a station: the rest is its design.
+bool laThietKe(auto t) {
+    using T = decltype(t);
+    using namespace lv::duan::truong;
+    return !(std::is_same_v<T, tenmatcat> || std::is_same_v<T, lytrinhkm> || std::is_same_v<T, lytrinhm> ||
+             std::is_same_v<T, tunhien> || std::is_same_v<T, mucsosanh>);
+}
+
+double lyTrinhTram(const CDocData& doc, int i) {
+    return doc.laylytrinhtuchuoi(doc.lytrinhkm[i] + Str("+") + doc.lytrinhm[i]);
+}
+
+// The old station list, as far as the carrying of designs needs it once the
+// new stations have taken their names, chainages and ground.
+struct TramCu {
+    int so = 0;
+    std::vector<double> lyTrinh{0.0};
+    std::vector<Str> ten{Str()};
+};
+
+TramCu ghiTramCu(const CDocData& doc) {
+    TramCu cu;
+    cu.so = doc.sotracngang;
+    for (int i = 1; i <= cu.so; ++i) {
+        cu.lyTrinh.push_back(lyTrinhTram(doc, i));
+        cu.ten.push_back(lv::duan::tenTram(doc.tenmatcat[i], doc.lytrinhkm[i], doc.lytrinhm[i]));
+    }
+    return cu;
+}
+
+// Every new station takes the design of the old one on its chainage, or a new
+// station's values; the designs left without a station are named.
+void giuThietKe(CDocData& doc, const TramCu& cu) {
+    std::vector<double> moi{0.0};
+    for (int j = 1; j <= doc.sotracngang; ++j) moi.push_back(lyTrinhTram(doc, j));
+    const std::vector<int> nguon = lv::duan::ghepTheoLyTrinh(cu.lyTrinh, moi);
+    const auto giu = [](auto t) { return laThietKe(t); };
+    std::vector<Str> bo;
+    for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giu)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
+    lv::duan::chuyenThietKe(doc, doc, nguon, giu);
+    if (!bo.empty())
+        commandLine().print(Str(u"\nCác trắc ngang sau không còn trên tuyến, thiết kế của chúng không được giữ lại: ") +
+                            lv::duan::noiTenTram(bo) + Str("."));
+}
+
 } // namespace
 
 htdhlaytracngangtubinhdo::htdhlaytracngangtubinhdo() : lv::ui::Dialog(mauHopThoai()) {}
@@ -230,6 +277,8 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     }
     const lv::ui::WaitCursor dongHo;
     commandLine().print(Str(u"\nChương trình đang tính, vui lòng chờ trong chốc lát, cảm ơn !"));
+    // The designs stay with their chainages, whatever order the lines come in.
+    const TramCu cu = ghiTramCu(doc);
     doc.sotracngang = 0;
 
     const double tyle = data.tylebandodiahinh;
@@ -299,6 +348,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
+    giuThietKe(doc, cu);
     laygocchuyenhuongduavaobonho();
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);

@@ -43,7 +43,8 @@ void sectionStart(Archive& a, int i) {
 
 enum class Ed { Y2012, Y2013 };
 
-std::vector<uint8_t> oldEdition(Ed ed, int sections) {
+// Section k of the file is station k, or station sections + 1 - k when nguoc.
+std::vector<uint8_t> oldEdition(Ed ed, int sections, bool nguoc = false) {
     Archive a;
     ints(a, 0, 1);
     ints(a, 1, 1);
@@ -59,8 +60,8 @@ std::vector<uint8_t> oldEdition(Ed ed, int sections) {
     kmTable(a);
     a.writeInt32(2);
     a.writeInt32(sections);
-    for (int i = 1; i <= sections; ++i) {
-        sectionStart(a, i);
+    for (int k = 1; k <= sections; ++k) {
+        sectionStart(a, nguoc ? sections + 1 - k : k);
         a << Str("0.8") << Str("0.12");
         if (ed == Ed::Y2013) {
             a.writeInt32(1);
@@ -168,7 +169,7 @@ std::vector<uint8_t> oldEdition(Ed ed, int sections) {
     return a.takeBytes();
 }
 
-std::vector<uint8_t> vgn(int sections) {
+std::vector<uint8_t> vgn(int sections, bool nguoc = false) {
     Archive a;
     for (int k = 0; k < 29; ++k) a.writeByte(static_cast<uint8_t>(k));
     ints(a, 101, 13);
@@ -177,8 +178,8 @@ std::vector<uint8_t> vgn(int sections) {
     kmTable(a);
     ints(a, 301, 14);
     a.writeInt32(sections);
-    for (int i = 1; i <= sections; ++i) {
-        sectionStart(a, i);
+    for (int k = 1; k <= sections; ++k) {
+        sectionStart(a, nguoc ? sections + 1 - k : k);
         a << Str("0.8") << Str("0.12");
         a.writeFloat(9.0f);
         a.writeFloat(9.0f);
@@ -237,14 +238,15 @@ class Import : public CoHopThoai {
 protected:
     void SetUp() override {
         d = taoDoc();
-        // What the files do not hold must survive the import.
+        // What the files do not hold must survive the import, each section's
+        // on its own chainage: 0+40 first, then 0+20.
         d->sotracngang = 2;
         for (int i = 1; i <= 2; ++i) {
-            d->cong_duongkinh[i] = 1.5f;
-            d->daokhuon_hstrai[i] = Str("1:1");
+            d->cong_duongkinh[i] = 1.5f + static_cast<float>(i);
+            d->daokhuon_hstrai[i] = Str("1:" + std::to_string(i));
             d->tenmatcat[i] = Str("old");
             d->lytrinhkm[i] = Str("0");
-            d->lytrinhm[i] = Str("0");
+            d->lytrinhm[i] = Str(std::to_string(60 - 20 * i));
         }
         d->sotamgiac = 4;
         d->sodiemtamgiac = 5;
@@ -307,10 +309,14 @@ TEST_F(Import, Edition2012FillsTheRecordAndSetsItsDefaults) {
         EXPECT_EQ(u8(d->ranhphai_rongday[i]), "r7");
         EXPECT_EQ(u8(d->vlmatduonghh[i]), "v6");
     }
-    // Culverts and box-excavation sides of the open project stay, by index.
-    EXPECT_FLOAT_EQ(d->cong_duongkinh[2], 1.5f);
-    EXPECT_EQ(d->cong_duongkinh[3], 0.0f);
-    EXPECT_EQ(u8(d->daokhuon_hstrai[1]), "1:1");
+    // Culverts and box-excavation sides of the open project stay on their
+    // chainages; the section the project did not have takes a new section's.
+    EXPECT_FLOAT_EQ(d->cong_duongkinh[1], 3.5f);
+    EXPECT_FLOAT_EQ(d->cong_duongkinh[2], 2.5f);
+    EXPECT_FLOAT_EQ(d->cong_duongkinh[3], 1.0f);
+    EXPECT_EQ(u8(d->daokhuon_hstrai[1]), "1:2");
+    EXPECT_EQ(u8(d->daokhuon_hstrai[2]), "1:1");
+    EXPECT_EQ(u8(d->daokhuon_hstrai[3]), "");
     // Profile settings and defaults.
     EXPECT_EQ(d->veramayin, 7);
     EXPECT_EQ(d->dcnam_macdinh1, 60);
@@ -406,10 +412,11 @@ TEST_F(Import, CrossSectionFileOfTheOlderProgram) {
     EXPECT_EQ(u8(d->giacole_daytrai[3]), "0.12");
     EXPECT_EQ(u8(d->bthemtrai[1]), "");
     EXPECT_EQ(d->daokhuon_caododay[1], 0.0f);
-    // Kerbs, box excavation and culverts stay as they were.
+    // Kerbs, box excavation and culverts stay with their chainages.
     EXPECT_EQ(d->dayboviaphai[1], 0.0f);
-    EXPECT_FLOAT_EQ(d->cong_duongkinh[1], 1.5f);
+    EXPECT_FLOAT_EQ(d->cong_duongkinh[1], 3.5f);
     EXPECT_EQ(u8(d->daokhuon_hstrai[2]), "1:1");
+    EXPECT_EQ(u8(d->daokhuon_hstrai[3]), "");
     EXPECT_EQ(d->sodiemtntd, 1);
     // No curve: the route runs straight from its start to its end.
     EXPECT_EQ(d->sodiemtuyen, 2);
@@ -440,11 +447,69 @@ TEST_F(Import, ProfileFileOfTheOlderProgram) {
     // The natural line is the project's own; the stations come from the sections.
     EXPECT_EQ(d->sodiemtntd, 1);
     EXPECT_EQ(u8(d->tencoctntd[1]), "giữ");
-    EXPECT_EQ(d->sococtd, 2);
-    EXPECT_EQ(u8(d->tencoctd[1]), "old");
+    EXPECT_EQ(d->sococtd, 3);
+    EXPECT_EQ(u8(d->tencoctd[1]), "giữ");
+    EXPECT_EQ(u8(d->tencoctd[2]), "old");
     EXPECT_EQ(d->sodiemtuyen, 5);
     EXPECT_EQ(d->sotracngang, 2);
     EXPECT_TRUE(d->isModified());
+}
+
+// The open project has 44 sections at 0+20 ... 0+880, each with its own kerb,
+// culvert and box-excavation sides, and one more at 0+900 with a culvert; the
+// file brings the 44 in reverse order. What the file does not hold stays on
+// each section's chainage, what it holds comes from the file, and the section
+// at 0+900 is named; a section there with a new section's values only is not.
+TEST_F(Import, EverySectionKeepsOnItsChainageWhatTheFileDoesNotHold) {
+    struct Ca {
+        const char* ten;
+        void (ClumviraDoc::*lenh)();
+        std::vector<uint8_t> bytes;
+        bool giuCong, giuBoVia; // the file holds no culvert, no kerb
+    };
+    const Ca bang[] = {
+        {"b.vgn", &ClumviraDoc::OnFileDocfiletracngangcu, vgn(44, true), true, true},
+        {"b2012.lvr", &ClumviraDoc::OnFileOpenfilecu2012, oldEdition(Ed::Y2012, 44, true), true, false},
+        {"b2013.lvr", &ClumviraDoc::OnFileOpenfilecu2013, oldEdition(Ed::Y2013, 44, true), false, false},
+    };
+    for (const Ca& c : bang) {
+        SCOPED_TRACE(c.ten);
+        d = taoDoc();
+        d->sotracngang = 46;
+        for (int i = 1; i <= 46; ++i) {
+            const int tram = i <= 44 ? 45 - i : i; // stations 44..1, then 45 and 46 not in the file
+            d->tenmatcat[i] = Str("C" + std::to_string(tram));
+            d->lytrinhkm[i] = Str("0");
+            d->lytrinhm[i] = Str(std::to_string(tram * 20));
+            if (tram == 46) continue; // a section with a new section's values
+            d->congngang[i] = 1;
+            d->cong_duongkinh[i] = 0.5f + 0.01f * static_cast<float>(tram);
+            d->dayboviatrai[i] = 0.01f * static_cast<float>(tram);
+            d->daokhuon_hstrai[i] = Str("1:" + std::to_string(tram));
+        }
+        const std::size_t truoc = hop.events().size();
+        nhap(c.lenh, c.ten, c.bytes);
+        ASSERT_EQ(d->sotracngang, 44);
+        for (int i = 1; i <= 44; ++i) {
+            ASSERT_EQ(u8(d->tenmatcat[i]), "S" + std::to_string(i));
+            ASSERT_EQ(u8(d->lytrinhm[i]), std::to_string(20 * i));
+            EXPECT_EQ(d->daucau[i], i);
+            EXPECT_EQ(u8(d->ranhphai_rongday[i]), "r7");
+            EXPECT_EQ(u8(d->daokhuon_hstrai[i]), "1:" + std::to_string(i));
+            if (c.giuCong) {
+                EXPECT_EQ(d->congngang[i], 1) << i;
+                EXPECT_FLOAT_EQ(d->cong_duongkinh[i], 0.5f + 0.01f * static_cast<float>(i)) << i;
+            } else {
+                EXPECT_FLOAT_EQ(d->cong_duongkinh[i], 29.0f) << i;
+            }
+            EXPECT_FLOAT_EQ(d->dayboviatrai[i], c.giuBoVia ? 0.01f * static_cast<float>(i) : 0.15f) << i;
+        }
+        ASSERT_EQ(hop.events().size(), truoc + 2);
+        const auto& bao = hop.events().back();
+        ASSERT_EQ(bao.kind, lv::ui::HeadlessBackend::Event::Kind::Message);
+        EXPECT_EQ(u8(bao.message.text), "Các mặt cắt sau của dự án đang mở không có trong file, thiết kế của chúng "
+                                        "không được giữ lại:\nC45 Km0+900");
+    }
 }
 
 TEST_F(Import, CancelStillSortsAndRebuildsAndUndoReturns) {

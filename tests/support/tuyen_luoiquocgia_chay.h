@@ -23,6 +23,16 @@ struct KetQuaLuoi {
     std::filesystem::path binhDo, moHinh3d; // saved after bdtntd, after 3dht
 };
 
+// bdtntd over the survey of the drawing at origin goc: sections 20 m each side
+// with rows every 10 m, the sheets and the profile far off, the plan from the
+// route's start. With stations already there, its question is answered OK.
+inline std::string bdtntdLuoiQuocGia(DiemLuoi goc, bool coTram = false) {
+    auto diem = [&](double x, double y) { return lv::format("%.4f,%.4f\n", goc.x + x, goc.y + y).toUtf8(); };
+    return std::string("bdtntd\n") + (coTram ? "@ok\n" : "") +
+           "@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" + diem(605, -60) + "@dialog 142 ok\n" +
+           diem(0, -3000) + "@dialog 131 ok\n" + diem(0, -6000) + diem(0, 0) + "@dialog 19005 ok\n";
+}
+
 inline KetQuaLuoi chayLuoiQuocGia(DiemLuoi goc, const std::string& ten, const CacCongLuoi& cacCong = kCongLuoiQuocGia) {
     KetQuaLuoi k;
     const auto dir = processTempDir() / ("luoi_" + ten);
@@ -31,12 +41,8 @@ inline KetQuaLuoi chayLuoiQuocGia(DiemLuoi goc, const std::string& ten, const Ca
     if (ghiBanVeLuoiQuocGia(banVe, goc).find("OK") == std::string::npos) return k;
     k.binhDo = dir / "binhdo.dxf";
     k.moHinh3d = dir / "mohinh3d.dxf";
-    auto diem = [&](double x, double y) { return lv::format("%.4f,%.4f\n", goc.x + x, goc.y + y).toUtf8(); };
-    const std::string kichBan = dungTuyenLuoiQuocGia(goc, 20, cacCong) +
-                                "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" +
-                                diem(605, -60) + "@dialog 142 ok\n" + diem(0, -3000) + "@dialog 131 ok\n" +
-                                diem(0, -6000) + diem(0, 0) + "@dialog 19005 ok\nSAVEAS " + k.binhDo.string() +
-                                "\n3dht\n@dialog 19005 ok\nSAVEAS " + k.moHinh3d.string() + "\n";
+    const std::string kichBan = dungTuyenLuoiQuocGia(goc, 20, cacCong) + bdtntdLuoiQuocGia(goc) + "SAVEAS " +
+                                k.binhDo.string() + "\n3dht\n@dialog 19005 ok\nSAVEAS " + k.moHinh3d.string() + "\n";
     k.ra = chayLvrhost(kichBan, banVe.string());
     return k;
 }

@@ -19,6 +19,7 @@
 #include "f3f4dlg.h"
 #include "htthaydoituyenthietke.h"
 #include "lvrhost_chay.h"
+#include "o_tracngang.h"
 #include "plugin_tuyen1.h"
 #include "str_print.h"
 #include "tuyen_khaosat.h"
@@ -294,25 +295,8 @@ const std::string kTuyenPgCanhCoc = "cs\n@dialog 102 select 100 0 ok\n"
                                     "450.828,117.009\n@dialog 133 ok\n650,120\n@dialog 133 ok\n\n"
                                     "psc\n@dialog 103 type 105 20 ok\n";
 
-double lytrinhCua(const Str& km, const Str& m) { return km.toDouble() * 1000 + m.toDouble(); }
-
-// The middle of a drawn line of the station at chainage c (within 5 mm).
-bool diemTrenO(const std::string& dxf, double c, Point3d& p) {
-    const auto db = readDxf(Str(dxf));
-    if (!db) return false;
-    for (const ObjectId id : db->modelSpace()) {
-        const auto* l = db->peekAs<Line>(id);
-        if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
-        const auto the = l->xData(Str("LYTRINHTN"));
-        std::vector<Str> chu;
-        for (const TypedValue& v : the)
-            if (v.code == code::XString && v.str()) chu.push_back(*v.str());
-        if (chu.size() < 2 || std::abs(lytrinhCua(chu[0], chu[1]) - c) > 0.005) continue;
-        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
-        return true;
-    }
-    return false;
-}
+using lvtest::diemTrenO;
+using lvtest::lytrinhCua;
 
 } // namespace
 

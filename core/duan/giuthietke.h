@@ -1,0 +1,98 @@
+#pragma once
+// A section's design stays with its chainage when a command builds the
+// station list anew (sections cut again from the plan, a file read into the
+// open project). The command writes its own fields (name, chainage, ground,
+// what the file holds); every other field of a new station comes from the old
+// station at the same chainage, or is a new section's value when there was
+// none. The old designs left without a station are named, never moved onto
+// another station.
+//
+// Arrays are indexed from 1, as the records hold their stations: entry 0 of
+// every list below is unused.
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "duan/truongmatcat.h"
+#include "text/str.h"
+
+namespace lv::duan {
+
+// Two stations stand on one place when their chainages differ by 1 cm at most.
+inline constexpr double kCungLyTrinh = 0.01;
+
+// For every new station j (chainage moi[j]), the old station (chainage cu[i])
+// on its place, 0 when none. Each old station serves one new station at most,
+// the nearest; of two as near, the first.
+std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);
+
+// A station as the notices name it: "Km149+060", after its name when it has
+// one ("C12 Km149+060"); the staking's "khongten" is no name.
+Str tenTram(const Str& ten, const Str& km, const Str& m);
+
+// The stations named one after another, ", " between.
+Str noiTenTram(const std::vector<Str>& cac);
+
+// Every field of record R that giu(T{}) keeps takes, at new station j, the
+// value of old station nguon[j] in cu, or a new section's value when nguon[j]
+// is 0. cu may be moi itself: each array is read whole before it is written.
+template <class R, class Giu>
+void chuyenThietKe(R& moi, const R& cu, const std::vector<int>& nguon, Giu&& giu) {
+    moiTruongMatCat([&](auto t) {
+        using T = decltype(t);
+        if constexpr (T::template coTrong<R>) {
+            if (!giu(t)) return;
+            const auto truoc = mangCua<T>(cu);
+            auto& mang = mangCua<T>(moi);
+            for (std::size_t j = 1; j < nguon.size(); ++j) {
+                const auto i = static_cast<std::size_t>(nguon[j]);
+                mang[j] = i != 0 ? truoc[i] : T::macDinh();
+            }
+        }
+    });
+}
+
+// The fields the profile rebuild writes from the curve table into the
+// stations a curve covers, clearing them first on every station
+// (lv::tracdoc::boDuongCongKhoiCoc): they follow the curves, not a station.
+constexpr bool laTruongTuDuongCong(std::string_view ten) {
+    for (const std::string_view t : {"thuocdcnam", "dcrephai", "dcretrai", "bankinhr", "lnoisieucao", "lchuyentiep",
+                                     "idocphai", "idoctrai", "morongw", "gocchuyenhuong", "sieucao"})
+        if (t == ten) return true;
+    return false;
+}
+
+// Whether station i of r holds a design in the fields giu keeps: an entered
+// value other than a new section's and other than blank (a record's entries
+// before any section was made there). Computed plan values and what the
+// curves write are no design of the station's own.
+template <class R, class Giu>
+bool coThietKe(const R& r, int i, Giu&& giu) {
+    bool co = false;
+    moiTruongMatCat([&](auto t) {
+        using T = decltype(t);
+        if constexpr (T::template coTrong<R> && T::nhom == NhomTruong::Nhap && !laTruongTuDuongCong(T::ten)) {
+            if (co || !giu(t)) return;
+            const auto& v = mangCua<T>(r)[static_cast<std::size_t>(i)];
+            const auto gt = static_cast<typename T::Kieu>(v);
+            co = gt != T::macDinh() && gt != typename T::Kieu{};
+        }
+    });
+    return co;
+}
+
+// The old stations 1..soCu of cu that hold a design and serve no new station.
+template <class R, class Giu>
+std::vector<int> thietKeBiBo(const R& cu, int soCu, const std::vector<int>& nguon, Giu&& giu) {
+    std::vector<bool> dung(static_cast<std::size_t>(soCu > 0 ? soCu : 0) + 1, false);
+    for (std::size_t j = 1; j < nguon.size(); ++j)
+        if (nguon[j] > 0 && nguon[j] <= soCu) dung[static_cast<std::size_t>(nguon[j])] = true;
+    std::vector<int> bo;
+    for (int i = 1; i <= soCu; ++i)
+        if (!dung[static_cast<std::size_t>(i)] && coThietKe(cu, i, giu)) bo.push_back(i);
+    return bo;
+}
+
+} // namespace lv::duan

@@ -1,0 +1,149 @@
+// A section's design carried from the old station list to the new one by
+// chainage, over a small record that has a few of the section's fields.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <type_traits>
+
+#include "duan/giuthietke.h"
+
+using lv::Str;
+namespace duan = lv::duan;
+
+namespace {
+
+struct BanGhi {
+    template <class T>
+    using Mang = std::array<T, 8>;
+    int sotracngang = 0;
+    Mang<Str> tenmatcat{}, lytrinhkm{}, lytrinhm{}, tunhien{}, caodothietke{}, ranhtrai_docphai{};
+    Mang<int> daucau{};
+    Mang<float> cong_caotuongcanh{};
+    Mang<float> hienhuutrai{}; // a computed value
+    Mang<float> bankinhr{};    // written from the curve table
+};
+
+// What the command writes: name, chainage and ground.
+bool laThietKe(auto t) {
+    using T = decltype(t);
+    using namespace duan::truong;
+    return !(std::is_same_v<T, tenmatcat> || std::is_same_v<T, lytrinhkm> || std::is_same_v<T, lytrinhm> ||
+             std::is_same_v<T, tunhien>);
+}
+const auto giu = [](auto t) { return laThietKe(t); };
+
+// What the command writes of station i: name, chainage and ground.
+void ghiLenh(BanGhi& r, int i, const char* ten, const char* km, const char* m) {
+    r.tenmatcat[i] = Str(ten);
+    r.lytrinhkm[i] = Str(km);
+    r.lytrinhm[i] = Str(m);
+    r.tunhien[i] = Str("tn ") + Str(ten);
+}
+
+// A station as a new section: the command's fields and a new section's values.
+void datTram(BanGhi& r, int i, const char* ten, const char* km, const char* m) {
+    ghiLenh(r, i, ten, km, m);
+    r.caodothietke[i] = Str();
+    r.ranhtrai_docphai[i] = duan::truong::ranhtrai_docphai::macDinh();
+    r.daucau[i] = 0;
+    r.cong_caotuongcanh[i] = duan::truong::cong_caotuongcanh::macDinh();
+    r.hienhuutrai[i] = 0;
+}
+
+TEST(GiuThietKe, StationsMeetTheirOwnChainageWithinACentimetre) {
+    struct Ca {
+        const char* ten;
+        std::vector<double> cu, moi;
+        std::vector<int> nguon;
+    };
+    const Ca bang[] = {
+        {"reverse order", {0, 148260, 148280, 149060}, {0, 149060, 148280, 148260}, {0, 3, 2, 1}},
+        {"curve middle within 1 cm", {0, 150279.54}, {0, 150279.549}, {0, 1}},
+        {"2 cm away is another place", {0, 150279.54}, {0, 150279.56}, {0, 0}},
+        {"added station", {0, 100, 140}, {0, 100, 120, 140}, {0, 1, 0, 2}},
+        {"dropped station", {0, 100, 120, 140}, {0, 100, 140}, {0, 1, 3}},
+        {"two on one place each keep one", {0, 100, 100.004}, {0, 100.004, 100}, {0, 2, 1}},
+        {"one old serves one new", {0, 100}, {0, 100, 100}, {0, 1, 0}},
+        {"nothing before", {0}, {0, 100, 120}, {0, 0, 0}},
+    };
+    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTheoLyTrinh(c.cu, c.moi), c.nguon) << c.ten;
+}
+
+// Three stations, designs on the first and the last; the list cut again holds
+// them in reverse order, loses the middle one and gains one. Each design stays
+// on its chainage, the added station takes a new section's values, and only
+// the dropped station that held a design is named.
+TEST(GiuThietKe, DesignsFollowTheirChainageAndDroppedOnesAreNamed) {
+    BanGhi r;
+    r.sotracngang = 4;
+    datTram(r, 1, "C1", "148", "260");
+    datTram(r, 2, "Khongten", "148", "280");
+    datTram(r, 3, "P", "150", "279.54");
+    datTram(r, 4, "Khongten", "153", "000");
+    r.caodothietke[1] = Str("101.25");
+    r.cong_caotuongcanh[1] = 0.8f;
+    r.caodothietke[3] = Str("104.50");
+    r.daucau[3] = 1;
+    r.caodothietke[4] = Str("107.00");
+    r.hienhuutrai[2] = 3.5f;       // computed only
+    r.ranhtrai_docphai[2] = Str(); // blank
+    r.bankinhr[2] = 90.0f;         // from the curve it lies on: no design to name either
+    const std::vector<double> cu{0, 148260, 148280, 150279.54, 153000};
+
+    // The command has written the new list's names, chainages and ground.
+    ghiLenh(r, 1, "P", "150", "279.54");
+    ghiLenh(r, 2, "", "149", "060");
+    ghiLenh(r, 3, "C1", "148", "260");
+    r.sotracngang = 3;
+    const std::vector<double> moi{0, 150279.54, 149060, 148260};
+
+    const std::vector<int> nguon = duan::ghepTheoLyTrinh(cu, moi);
+    EXPECT_EQ(duan::thietKeBiBo(r, 4, nguon, giu), (std::vector<int>{4}));
+    duan::chuyenThietKe(r, r, nguon, giu);
+
+    EXPECT_EQ(r.caodothietke[1], Str("104.50"));
+    EXPECT_EQ(r.daucau[1], 1);
+    EXPECT_EQ(r.caodothietke[2], Str());
+    EXPECT_EQ(r.daucau[2], 0);
+    EXPECT_FLOAT_EQ(r.cong_caotuongcanh[2], 0.3f);
+    EXPECT_FLOAT_EQ(r.hienhuutrai[2], 0.0f);
+    EXPECT_EQ(r.ranhtrai_docphai[2], Str("1.50"));
+    EXPECT_FLOAT_EQ(r.bankinhr[2], 0.0f);
+    EXPECT_EQ(r.caodothietke[3], Str("101.25"));
+    EXPECT_FLOAT_EQ(r.cong_caotuongcanh[3], 0.8f);
+    // The command's own fields are left as it wrote them.
+    EXPECT_EQ(r.tenmatcat[1], Str("P"));
+    EXPECT_EQ(r.tunhien[3], Str("tn C1"));
+}
+
+TEST(GiuThietKe, ReadFromAnotherRecordLeavesItAsItWas) {
+    BanGhi cu, moi;
+    cu.sotracngang = 2;
+    datTram(cu, 1, "A", "0", "20");
+    datTram(cu, 2, "B", "0", "40");
+    cu.caodothietke[2] = Str("9.5");
+    datTram(moi, 1, "B", "0", "40");
+    datTram(moi, 2, "A", "0", "20");
+    moi.caodothietke[1] = Str("stale");
+    const std::vector<int> nguon = duan::ghepTheoLyTrinh({0, 20, 40}, {0, 40, 20});
+    duan::chuyenThietKe(moi, cu, nguon, giu);
+    EXPECT_EQ(moi.caodothietke[1], Str("9.5"));
+    EXPECT_EQ(moi.caodothietke[2], Str());
+    EXPECT_EQ(cu.caodothietke[2], Str("9.5"));
+}
+
+TEST(GiuThietKe, StationNames) {
+    struct Ca {
+        const char *ten, *km, *m, *ra;
+    };
+    const Ca bang[] = {
+        {"", "149", "060", "Km149+060"},
+        {"Khongten", "149", "060", "Km149+060"},
+        {"khongten", "150", "279.54", "Km150+279.54"},
+        {"P3", "150", "279.54", "P3 Km150+279.54"},
+    };
+    for (const Ca& c : bang) EXPECT_EQ(duan::tenTram(Str(c.ten), Str(c.km), Str(c.m)).toUtf8(), c.ra) << c.ten;
+    EXPECT_EQ(duan::noiTenTram({Str("Km1+0"), Str("C2 Km1+20")}).toUtf8(), "Km1+0, C2 Km1+20");
+}
+
+} // namespace

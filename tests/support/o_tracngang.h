@@ -1,0 +1,36 @@
+#pragma once
+// Where a user picks a station's cell on the cross-section sheets of a saved
+// drawing: the middle of a drawn line tagged with the station's chainage.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+
+namespace lvtest {
+
+// The chainage of a km and metre text pair, kilometres of 1000 m.
+inline double lytrinhCua(const lv::Str& km, const lv::Str& m) { return km.toDouble() * 1000 + m.toDouble(); }
+
+// The middle of a drawn line of the station at chainage c (within 5 mm).
+inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p) {
+    using namespace lv::cad;
+    const auto db = readDxf(lv::Str(dxf));
+    if (!db) return false;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* l = db->peekAs<Line>(id);
+        if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
+        const auto the = l->xData(lv::Str("LYTRINHTN"));
+        std::vector<lv::Str> chu;
+        for (const TypedValue& v : the)
+            if (v.code == code::XString && v.str()) chu.push_back(*v.str());
+        if (chu.size() < 2 || std::abs(lytrinhCua(chu[0], chu[1]) - c) > 0.005) continue;
+        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
+        return true;
+    }
+    return false;
+}
+
+} // namespace lvtest
