@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ struct ViDu {
     const char* ten;
     std::vector<Mong> mong;
 };
+
+// gtest names a failing case by its example.
+void PrintTo(const ViDu& v, std::ostream* os) { *os << v.ten; }
 
 const std::vector<ViDu>& cacViDu() {
     static const std::vector<ViDu> v = {
