@@ -19,6 +19,7 @@
 #include "banvetuyen.h"
 #include "dxf_audit.h"
 #include "temp_dir.h"
+#include "vidu_tailieu.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ TEST(ExampleHost, TheWorkedJobRunsAndGivesTheQuotedFigures) {
                              "/docs/examples/centreline.dxf 2>&1";
     const std::string ra = chay(lenh);
     EXPECT_EQ(ra.find("Error"), std::string::npos) << ra;
+    EXPECT_EQ(lvtest::dongTuChoi(ra), "") << ra;
     for (const char* mong : {"Ly trinh cuoi 0+209.167", "Ly trinh cuoi 0+385.568", "Ly trinh cuoi 0+655.290",
                              "Co 39 thanh TN", "[Dialog 130] THONG SO MAT CAT NGANG -> OK", "Saved "})
         EXPECT_NE(ra.find(mong), std::string::npos) << mong << "\n" << ra;
@@ -94,6 +96,7 @@ TEST(ExampleHost, TheTerrainJobRunsAndGivesTheQuotedFigures) {
                              " --script " LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt survey.dxf 2>&1";
     const std::string ra = chay(lenh);
     EXPECT_EQ(ra.find("Error"), std::string::npos) << ra;
+    EXPECT_EQ(lvtest::dongTuChoi(ra), "") << ra;
     for (const char* mong : {"[Dialog 113] TAO MO HINH LUOI TAM GIAC -> OK", "Co 44 thanh TN", "Saved "})
         EXPECT_NE(ra.find(mong), std::string::npos) << mong << "\n" << ra;
     EXPECT_EQ(ra.find("ra ngoài mô hình"), std::string::npos) << ra;
