@@ -126,6 +126,11 @@ public:
 protected:
     void doDataExchange(lv::ui::DataExchange& dx) override;
 
+    // Where each row's curve begins and ends along the route (rows 0 and
+    // n + 1 the route's start and end) as the last layout set them, in double:
+    // the table's single precision is too coarse for the pieces' chainages.
+    std::vector<double> noidau_, noicuoi_;
+
 private:
     void OnClickedRadioVetencocbentrai();
     void OnClickedRadioVetencocbenphai();

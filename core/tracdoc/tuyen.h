@@ -44,10 +44,14 @@ struct DiemTuyen {
 };
 
 // One horizontal curve as the layout reads it: the chainage of its middle, its
-// radius, transition length and deflection angle text.
+// radius, transition length and deflection angle text. nuaDai, when above 0,
+// is the half length the route takes along the curve as drawn, measured by
+// the caller, in place of the policy's.
 struct CongTuyen {
-    float giua = 0, R = 0, L = 0;
+    double giua = 0;
+    float R = 0, L = 0;
     lv::Str goc;
+    double nuaDai = 0;
 };
 
 template <class So>
@@ -97,8 +101,9 @@ std::vector<DinhTuyen<typename P::So>> datDinhTuyen(const DauVaoTuyen<typename P
         }
         DinhTuyen<So> d;
         d.cong = static_cast<int>(h) + 1;
-        d.lytrinh = c.giua;
+        d.lytrinh = static_cast<So>(c.giua);
         P::yeuTo(c.R, c.goc, c.L, d.P, d.T, d.K2);
+        if (c.nuaDai > 0) d.K2 = static_cast<So>(c.nuaDai);
         const DinhTuyen<So>& truoc = ra.back();
         if (ra.size() == 1) {
             const So dai = d.lytrinh - truoc.lytrinh - d.K2 + d.T;
@@ -167,9 +172,10 @@ struct TuyenChuongTrinh {
 // angle texts; a leg turns through `tinhtoadodinhketiep`; every curve is a
 // vertex, also without a deflection (its transition then counts for nothing);
 // the elements of a curve by the same formulas as the desktop, in double
-// precision (the drawn centre line, 2 m chords along the clothoids, is as
-// long as the formula's to about a millimetre); a route without a curve is
-// one leg in the start direction.
+// precision (the plan gives a curve with transitions the half length of its
+// drawn polyline, which the formula's falls short of by about L^5 / (1152 R^4)
+// on each transition); a route without a curve is one leg in the start
+// direction.
 struct TuyenPlugIn {
     using So = double;
     static constexpr bool boGocKhong = false;

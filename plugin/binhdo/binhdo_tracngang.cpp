@@ -22,6 +22,10 @@ using lv::cad::Polyline;
 namespace {
 
 constexpr double kNuaPi = 1.57079; // as the plan writes it
+// A station at the meeting of two pieces stands on both: their chainages
+// carry six decimals, and a curve's half length from its angle text can
+// stand a micrometre off the station staked there.
+constexpr double kSaiSoDau = 1e-5;
 
 struct TamCong {
     Point2d tam;
@@ -89,7 +93,7 @@ void htbinhdothongso::timtimduongroivethanhtracngang(float tyle, Str lopTim, Str
         for (int i = 1; i <= doc.sotracngang; ++i) {
             const auto k = static_cast<std::size_t>(i);
             const double C = doc.tinhlytrinhkm(lv::toInt(doc.lytrinhkm[k])) + lv::toDouble(doc.lytrinhm[k]);
-            if (!(S - 1e-7 < C && C < E + 1e-7)) continue;
+            if (!(S - kSaiSoDau < C && C < E + kSaiSoDau)) continue;
             // A station a hair outside the piece stands at its end.
             const double d = std::clamp((C - S) / tyle * 1000.0, 0.0, dai);
             double thamSo = 0;

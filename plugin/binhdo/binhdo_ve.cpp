@@ -63,9 +63,16 @@ void htbinhdothongso::vetimtuyen(const Str& lopTim) {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     const int n = std::min(data.soduongcongnam, CData::kSoDuongCong - 2);
+    // The layout's own chainages, the table's before any.
+    const auto noiDau = [&](int i) {
+        return z(i) < noidau_.size() ? noidau_[z(i)] : static_cast<double>(data.dc_lytrinhnoidau[z(i)]);
+    };
+    const auto noiCuoi = [&](int i) {
+        return z(i) < noicuoi_.size() ? noicuoi_[z(i)] : static_cast<double>(data.dc_lytrinhnoicuoi[z(i)]);
+    };
     for (int j = 0; j <= n; ++j) {
-        const Str dau = binhdo::lyTrinhSauSo(data.dc_lytrinhnoicuoi[z(j)]);
-        const Str cuoi = binhdo::lyTrinhSauSo(data.dc_lytrinhnoidau[z(j + 1)]);
+        const Str dau = binhdo::lyTrinhSauSo(noiCuoi(j));
+        const Str cuoi = binhdo::lyTrinhSauSo(noiDau(j + 1));
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
         auto chan = binhdo::duongGap({{data.toadodinh_x[z(j)], data.toadodinh_y[z(j)]},
                                       {data.toadodinh_x[z(j + 1)], data.toadodinh_y[z(j + 1)]}});
@@ -96,8 +103,8 @@ void htbinhdothongso::vetimtuyen(const Str& lopTim) {
     std::stable_sort(thanh.begin(), thanh.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
 
     for (int pos = 1; pos + 1 <= static_cast<int>(thanh.size()) && pos < CData::kSoDuongCong; ++pos) {
-        const Str dau = binhdo::lyTrinhSauSo(data.dc_lytrinhnoidau[z(pos)]);
-        const Str cuoi = binhdo::lyTrinhSauSo(data.dc_lytrinhnoicuoi[z(pos)]);
+        const Str dau = binhdo::lyTrinhSauSo(noiDau(pos));
+        const Str cuoi = binhdo::lyTrinhSauSo(noiCuoi(pos));
         lv::cad::commandLine().printf("\nLy trinh cuoi %s", cuoi);
         dungduongcongtrongbinhdo(thanh[z(pos - 1)].first, thanh[z(pos)].first, data.dc_ten[z(pos)], data.dc_goc[z(pos)],
                                  data.dc_bankinh[z(pos)], data.dc_lchuyentiep[z(pos)], data.dc_lnoisieucao[z(pos)],

@@ -136,4 +136,26 @@ CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc) {
     return c;
 }
 
+double nuaDaiCongVe(double R, double L, double goc, const tdhtsuaduongcongnam& dc) {
+    DauVaoCong v;
+    v.S = {0, 0};
+    v.goc = std::fabs(goc);
+    v.huong1 = 0;
+    v.huong2 = -v.goc;
+    v.R = R;
+    v.L = L;
+    // Tangents long enough for any curve that can be drawn.
+    double P = 0, T = 0, K2 = 0;
+    dc.tinhthongsodcnam(R, v.goc, L, P, T, K2);
+    const double canh = 2 * (std::fabs(T) + R + L) + 100;
+    v.F1 = {-canh, 0};
+    v.F2 = binhdo::cong(v.S, canh, v.huong2);
+    const CongNam c = dungCong(v, dc);
+    double cuoi = 0, dai = 0;
+    if (!c.coTam || c.duong->getEndParam(cuoi) != lv::cad::Status::Ok ||
+        c.duong->getDistAtParam(cuoi, dai) != lv::cad::Status::Ok || !std::isfinite(dai))
+        return 0;
+    return dai / 2;
+}
+
 } // namespace binhdo

@@ -49,6 +49,11 @@ DauVaoCong giuaHaiCanh(lv::cad::Point2d A0, lv::cad::Point2d A1, lv::cad::Point2
 
 CongNam dungCong(const DauVaoCong& v, const tdhtsuaduongcongnam& dc);
 
+// Half the length of the polyline dungCong draws for a curve of radius R,
+// transition length L and deflection goc (radians), in metres: what the
+// stations are chained along. 0 when no centre is found.
+double nuaDaiCongVe(double R, double L, double goc, const tdhtsuaduongcongnam& dc);
+
 // Vertex i of a polyline, and a plan point at elevation 0.
 lv::cad::Point2d dinh(const lv::cad::Polyline& pl, int i);
 inline lv::cad::Point3d ba(lv::cad::Point2d p) { return {p.x, p.y, 0}; }

@@ -49,7 +49,7 @@ TEST_F(BinhDo, LegsAndCurveOfTheRoute) {
     EXPECT_EQ(xdata(*ds[1], "THUTUTHANH"), std::vector<Str>{Str("2")});
     const double K = 100 * kPi / 12, T = 100 * std::tan(kPi / 12);
     EXPECT_EQ(xdata(*ds[0], "LYTRINH")[0], Str("0+0.000000"));
-    EXPECT_EQ(xdata(*ds[1], "LYTRINH")[1], Str("0+200.009995")); // the end as the record holds it
+    EXPECT_EQ(xdata(*ds[1], "LYTRINH")[1], Str("0+200.010000")); // the last station and 1 cm
     // The first leg ends where the curve starts, T before the intersection point.
     const double x1 = 100 - K + T;
     EXPECT_NEAR(ds[0]->vertices[1].point.x, x1 - T, 1e-3);

@@ -303,7 +303,8 @@ TEST_F(CongBinhDo, VertexWithoutRadiusIsLabelledOnTheChosenSides) {
 // The sample project as the plug-in lays it out at 1:1000 from the origin:
 // its points and curve chainages to the last bit. The second curve has 50 m
 // transitions: its start and end lie the formula's K/2 = 109.3612 from its
-// middle, as the desktop program puts them.
+// middle, as the desktop program puts them, while the legs take the length
+// of the curve as drawn, micrometres longer, so the points after it move.
 TEST_F(DinhTuyen, SampleRouteBitForBit) {
     ui_.answerFile(Str(LV_SOURCE_DIR "/examples/sample.lvr"));
     httracngangthongso().Openfilevemorika2014();
@@ -318,8 +319,8 @@ TEST_F(DinhTuyen, SampleRouteBitForBit) {
         float nd, nc;
     } rows[] = {{0, 0, 0, 0},
                 {368.49971014985829, 98.739180597711481, 290.98822f, 469.01178f},
-                {844.2903039027583, 10.556582504798513, 750.638855f, 969.361145f},
-                {1162.3188626728938, 137.4370940458121, 1200.01001f, 1200.01001f}};
+                {844.29030140158966, 10.556582968362832, 750.638855f, 969.361145f},
+                {1162.3188487386469, 137.43708994804132, 1200.01001f, 1200.01001f}};
     for (std::size_t j = 0; j < 4; ++j) {
         EXPECT_DOUBLE_EQ(data.toadodinh_x[j], rows[j].x) << j;
         EXPECT_DOUBLE_EQ(data.toadodinh_y[j], rows[j].y) << j;

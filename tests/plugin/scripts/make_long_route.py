@@ -1,15 +1,19 @@
 # Writes with ezdxf a long road surveyed at national-grid coordinates and the
-# host commands that stake it. The route: 25 straights (one LWPOLYLINE each)
-# with 24 bends of R 90 to R 2,500, 14 of them with transitions of 30 to 80 m,
-# about 9.7 km from its start at Km12+480; 3D POINTs of spot heights every
-# 100 m on the plane z = 50 + 0.003 x + 0.0025 y (x, y from the origin) over
-# the route's extent, and on layer "BIEN" a boundary polyline through the
-# outer ones.
+# host commands that stake it. The route (--route long, the default): 25
+# straights (one LWPOLYLINE each) with 24 bends of R 90 to R 2,500, 14 of them
+# with transitions of 30 to 80 m, about 9.7 km. --route mountain: 21 straights
+# with 20 bends of R 60 to R 250, all but one with transitions of 25 to 60 m,
+# a 158 degree hairpin R 60 + 40 among them and two reverse pairs 6 m and 10 m
+# apart, about 5.5 km. The start chainage is --start (Km12+480 by default).
+# 3D POINTs of spot heights every 100 m on the plane
+# z = 50 + 0.003 x + 0.0025 y (x, y from the origin) over the route's extent,
+# and on layer "BIEN" a boundary polyline through the outer ones.
 # The script (SCRIPT) chooses route 1, sets its start chainage, fits each bend
-# with cn, numbers the 49 pieces with dmb and stakes every 20 m with psc.
+# with cn, numbers the pieces with dmb and stakes every 20 m with psc.
 # Prints "OK", the number of spot heights, the route's length and a point on
 # the boundary's edge, away from the spot heights, to pick it by.
-# usage: make_long_route.py PATH SCRIPT [--origin X Y]
+# usage: make_long_route.py PATH SCRIPT [--origin X Y] [--start KM+M]
+#                           [--route long|mountain]
 import argparse
 import math
 
@@ -24,7 +28,20 @@ BENDS = [
     (90, 0, -50.3372), (1200, 0, 13.5819), (450, 65, 24.5716), (2000, 0, -9.1166),
     (300, 0, -29.4624), (160, 40, 40.4101), (1000, 0, -12.4229), (500, 60, 19.7968),
 ]
-START = "12+480"
+# The straight between bend k - 1 and bend k (the first and the last run
+# from the route's ends).
+LONG_STRAIGHTS = [60 + (k * 53) % 160 for k in range(len(BENDS) + 1)]
+
+MOUNTAIN = [
+    (150, 40, 34.2171), (90, 35, -48.5520), (250, 60, 21.8034), (60, 40, 158.0000), (120, 30, -52.3318),
+    (80, 35, 61.7402), (200, 50, -27.1456), (65, 50, -72.4807), (110, 40, 44.9263), (250, 0, -18.6630),
+    (95, 45, 57.1189), (140, 25, -38.0544), (180, 55, 29.5071), (75, 45, -66.2935), (230, 60, 24.8216),
+    (130, 40, -41.7702), (85, 30, 53.9017), (160, 50, -31.4468), (100, 35, 46.2309), (220, 45, -22.6081),
+]
+# The reverse pairs: 6 m between bends 7 and 8, 10 m between bends 14 and 15.
+MOUNTAIN_STRAIGHTS = [
+    165, 120, 145, 185, 235, 135, 115, 6, 155, 175, 125, 110, 150, 165, 10, 140, 130, 160, 115, 145, 185,
+]
 SPACING = 100
 MARGIN = 80
 
@@ -36,19 +53,19 @@ def tangent(R, L, deg):
     return (R + p) * math.tan(half) + t, (R + p) / math.cos(half) - R
 
 
-def route():
+def route(bends, straights):
     """The vertices (start, one per bend, end) and each bend's T and E."""
-    te = [tangent(*b) for b in BENDS]
+    te = [tangent(*b) for b in bends]
     pts = [(0.0, 0.0)]
     heading = math.radians(8.0)
-    for k in range(len(BENDS) + 1):
+    for k in range(len(bends) + 1):
         before = te[k - 1][0] if k > 0 else 0
-        after = te[k][0] if k < len(BENDS) else 0
-        leg = before + after + 60 + (k * 53) % 160
+        after = te[k][0] if k < len(bends) else 0
+        leg = before + after + straights[k]
         x, y = pts[-1]
         pts.append((x + leg * math.cos(heading), y + leg * math.sin(heading)))
-        if k < len(BENDS):
-            heading += math.radians(BENDS[k][2])
+        if k < len(bends):
+            heading += math.radians(bends[k][2])
     return pts, te
 
 
@@ -57,9 +74,12 @@ def main():
     ap.add_argument("path")
     ap.add_argument("script")
     ap.add_argument("--origin", nargs=2, type=float, default=(436000.0, 2357000.0))
+    ap.add_argument("--start", default="12+480")
+    ap.add_argument("--route", choices=("long", "mountain"), default="long")
     a = ap.parse_args()
     ox, oy = a.origin
-    pts, te = route()
+    bends, straights = (BENDS, LONG_STRAIGHTS) if a.route == "long" else (MOUNTAIN, MOUNTAIN_STRAIGHTS)
+    pts, te = route(bends, straights)
 
     def at(p):
         return "%.4f,%.4f\n" % (ox + p[0], oy + p[1])
@@ -71,15 +91,21 @@ def main():
     def straight_middle(k):
         p, q = pts[k], pts[k + 1]
         t0 = te[k - 1][0] if k > 0 else 0
-        t1 = te[k][0] if k < len(BENDS) else 0
+        t1 = te[k][0] if k < len(bends) else 0
         return along(p, q, (t0 + math.hypot(q[0] - p[0], q[1] - p[1]) - t1) / 2)
 
     def curve_middle(k):
+        # The drawn arc keeps the circle's centre, at R / cos(half) from the
+        # vertex, and has the radius (R - L^2 / (6 R)) / cos(L / (2 R)): on a
+        # hairpin its middle lies metres nearer the vertex than E.
+        R, L, deg = bends[k]
+        half = math.radians(abs(deg)) / 2
+        e = R / math.cos(half) - (R - L * L / (6 * R)) / math.cos(L / (2 * R))
         a_, v, b = pts[k], pts[k + 1], pts[k + 2]
         ua = along(v, a_, 1)
         ub = along(v, b, 1)
         u = (ua[0] + ub[0] - 2 * v[0], ua[1] + ub[1] - 2 * v[1])
-        return along(v, (v[0] + u[0], v[1] + u[1]), te[k][1])
+        return along(v, (v[0] + u[0], v[1] + u[1]), e)
 
     doc = ezdxf.new("R2010")
     msp = doc.modelspace()
@@ -101,14 +127,14 @@ def main():
                        dxfattribs={"layer": "BIEN"})
     doc.saveas(a.path)
 
-    s = "cs\n@dialog 102 select 100 0 ok\ntsdh\n@dialog 109 type 103 %s ok\n" % START
-    for k, (R, L, _) in enumerate(BENDS):
+    s = "cs\n@dialog 102 select 100 0 ok\ntsdh\n@dialog 109 type 103 %s ok\n" % a.start
+    for k, (R, L, _) in enumerate(bends):
         s += "cn\n" + at(straight_middle(k)) + at(straight_middle(k + 1))
         s += "@dialog 179 type 1061 D%d type 1024 %g type 1026 %g ok\n" % (k + 1, R, L)
     s += "dmb\n"
-    for k in range(len(BENDS) + 1):
+    for k in range(len(bends) + 1):
         s += at(straight_middle(k)) + "@dialog 133 ok\n"
-        if k < len(BENDS):
+        if k < len(bends):
             s += at(curve_middle(k)) + "@dialog 133 ok\n"
     s += "\npsc\n@dialog 103 type 105 20 ok\n"
     with open(a.script, "w") as f:
