@@ -483,8 +483,8 @@ TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
 
     struct Loi {
         const char* ten;
-        std::string dong;  // put after the route's lines
-        std::string noi;   // what stderr says of line N
+        std::string dong; // put after the route's lines
+        std::string noi;  // what stderr says of line N
     };
     const Loi bang[] = {
         {"unknown command", "psx\n", "line 16: unknown command \"psx\""},

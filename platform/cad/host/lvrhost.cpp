@@ -93,7 +93,8 @@ private:
             else cl.print(Str("\n") + path + Str(" loaded."));
         } else if (upper == Str("APPUNLOAD")) {
             const Str name = argument(t, word.length());
-            if (host().unloadApplication(name) != Status::Ok) refuse(Str("\nNo application ") + name + Str(" is loaded."));
+            if (host().unloadApplication(name) != Status::Ok)
+                refuse(Str("\nNo application ") + name + Str(" is loaded."));
             else cl.print(Str("\n") + name + Str(" unloaded."));
         } else if (t[0] == u'(' && t[t.length() - 1] == u')') {
             const Str name = argument(t.mid(1, t.length() - 2), 0);
@@ -164,8 +165,8 @@ int main(int argc, char** argv) {
     // A person typing at a terminal is told of a mistake and goes on; a script
     // or piped input is a batch job, which must not go on past one.
     const bool batch = !scriptPath.empty() || !isatty(STDIN_FILENO);
-    hostprog::Script script(scriptPath.empty() ? std::cin : file, Str(scriptPath.empty() ? std::string("stdin") : scriptPath),
-                            batch);
+    hostprog::Script script(scriptPath.empty() ? std::cin : file,
+                            Str(scriptPath.empty() ? std::string("stdin") : scriptPath), batch);
     hostprog::ScriptBackend backend(script);
     lv::ui::BackendScope scope(backend);
 

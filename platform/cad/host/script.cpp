@@ -24,13 +24,10 @@ bool beginsWithWord(const Str& line, const char* word) {
 int backingOut(lv::ui::Buttons buttons) {
     using lv::ui::Buttons;
     switch (buttons) {
-    case Buttons::OkCancel:
-    case Buttons::YesNoCancel:
-        return lv::ui::IdCancel;
-    case Buttons::YesNo:
-        return lv::ui::IdNo;
-    case Buttons::Ok:
-        break;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel: return lv::ui::IdCancel;
+        case Buttons::YesNo: return lv::ui::IdNo;
+        case Buttons::Ok: break;
     }
     return lv::ui::IdOk;
 }

@@ -210,7 +210,8 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
         ASSERT_NE(error, std::string::npos) << c.script << "\n" << output;
         EXPECT_NE(output.find(std::string(".txt: ") + c.said, error), std::string::npos) << c.script << "\n" << output;
         EXPECT_EQ(output.find("Hello from the sample plug-in"), output.rfind("Hello from the sample plug-in"))
-            << "a later line ran: " << c.script << "\n" << output;
+            << "a later line ran: " << c.script << "\n"
+            << output;
         EXPECT_FALSE(std::filesystem::exists(out)) << c.script << "\n" << output;
     }
 
