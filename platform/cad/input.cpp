@@ -83,9 +83,19 @@ bool Input::matchKeyword(const Str& answer, const Str& keywords, Str& keyword) c
 }
 
 void Input::refuse(const Str& expected, const Str& keywords) const {
-    Str msg = Str(u"\nThe answer is not ") + expected;
+    Str msg = Str(u"The answer is not ") + expected;
     if (!keywords.isEmpty()) msg += Str(u", nor one of: ") + keywords;
-    host().commandLine().print(msg + Str(u"."));
+    refuse(msg + Str(u"."));
+}
+
+void Input::refuse(const Str& message) const {
+    host().commandLine().print(Str(u"\n") + message);
+    if (onRefused_) onRefused_(message);
+}
+
+InputStatus Input::refusePick() const {
+    refuse(Str(u"The answer is not a pick (#handle, last or x,y)."));
+    return InputStatus::Error;
 }
 
 InputStatus Input::getPoint(const Str& prompt, Point3d& pt, const Point3d* base) {
@@ -180,7 +190,7 @@ InputStatus Input::getKeyword(const Str& prompt, const Str& keywords, Str& keywo
         if (!a) return InputStatus::Cancel;
         if (a->isEmpty()) return InputStatus::None;
         if (matchKeyword(*a, keywords, keyword)) return InputStatus::Normal;
-        host().commandLine().print(Str(u"\nThe answer is not one of: ") + keywords + Str(u"."));
+        refuse(Str(u"The answer is not one of: ") + keywords + Str(u"."));
     }
 }
 
@@ -205,7 +215,7 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
                     : (c >= u'A' && c <= u'F') ? c - u'A' + 10
                     : (c >= u'a' && c <= u'f') ? c - u'a' + 10
                                                : -1;
-            if (v < 0) return InputStatus::Error;
+            if (v < 0) return refusePick();
             h = h * 16 + static_cast<std::uint64_t>(v);
         }
         chosen = db->idFromHandle(h);
@@ -227,11 +237,11 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
         picked = pt;
         return InputStatus::Normal;
     } else {
-        return InputStatus::Error;
+        return refusePick();
     }
+    if (!rest.isEmpty() && !parsePoint(rest, pt)) return refusePick();
     const DbObject* o = db->peek(chosen);
     if (!o || o->isErased() || !cast<Entity>(o)) return InputStatus::Error;
-    if (!rest.isEmpty() && !parsePoint(rest, pt)) return InputStatus::Error;
     id = chosen;
     picked = pt;
     return InputStatus::Normal;
@@ -244,7 +254,8 @@ InputStatus Input::selectAtPick(const Str& prompt, std::vector<ObjectId>& ids) {
     if (a->isEmpty()) return InputStatus::None;
     Database* db = workingDatabase();
     Point3d pt;
-    if (!db || !parsePoint(*a, pt)) return InputStatus::Error;
+    if (!db) return InputStatus::Error;
+    if (!parsePoint(*a, pt)) return refusePick();
     const double r = pickDistance_;
     const std::vector<Point2d> box{
         {pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};

@@ -3,7 +3,8 @@
 // and entity picks. Every request prints its prompt and takes the next answer
 // from the input source (a script in headless runs); no answer left counts as
 // a cancel. A point, distance, number or keyword request refuses an answer of
-// another kind: it says so and asks again.
+// another kind: it says so and asks again. A pick refuses a text that names no
+// entity nor point.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -35,6 +36,9 @@ private:
 class Input {
 public:
     void setSource(InputSource source) { source_ = std::move(source); }
+    // Told of every refused answer, with the reason shown; a batch run stops
+    // its script there, and the request, asking again, finds no answer left.
+    void setOnRefused(std::function<void(const Str& reason)> onRefused) { onRefused_ = std::move(onRefused); }
 
     // "x,y" or "x,y,z"; "@dx,dy" is relative to the base point when one is given.
     InputStatus getPoint(const Str& prompt, Point3d& pt, const Point3d* base = nullptr);
@@ -68,7 +72,11 @@ private:
     bool matchKeyword(const Str& answer, const Str& keywords, Str& keyword) const;
     // Says that the answer was not what the prompt asks for (nor an allowed keyword).
     void refuse(const Str& expected, const Str& keywords) const;
+    void refuse(const Str& message) const;
+    // A pick answer that names no entity nor point: refused, answers Error.
+    InputStatus refusePick() const;
     InputSource source_;
+    std::function<void(const Str&)> onRefused_;
     Str keywords_;
     Str lastKeyword_;
     double pickDistance_ = 1.0;

@@ -24,20 +24,7 @@
 
 namespace {
 
-std::string chay(const std::string& kichBan) {
-    // One script file per test process: the tests of this file run side by side.
-    const auto dir = std::filesystem::temp_directory_path() / ("lv_plugin_host_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string tep = (dir / "script.txt").string();
-    std::ofstream(tep) << kichBan;
-    const std::string lenh = std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script " + tep + " 2>&1";
-    FILE* p = popen(lenh.c_str(), "r");
-    std::string ra;
-    std::array<char, 4096> buf;
-    while (p && std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
-    if (p) pclose(p);
-    return ra;
-}
+std::string chay(const std::string& kichBan) { return lvtest::chayLvrhost(kichBan); }
 
 } // namespace
 
@@ -470,5 +457,53 @@ TEST(PlugInHostProgram, ProfileOriginFollowsTheRoutesFirstStation) {
     }
     EXPECT_EQ(xa, 0) << ra;
     EXPECT_GT(gan, 100);
+    std::filesystem::remove_all(dir);
+}
+
+// A batch job must learn that its script went wrong: the run stops at the first
+// line it cannot do, says which line on stderr, ends with status 2, and no
+// later line runs (the closing SAVEAS writes nothing). The same job without the
+// mistake ends with 0 and saves its stations.
+TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
+    const auto dir = lvtest::processTempDir() / "script-mistakes";
+    std::filesystem::create_directories(dir);
+    const std::string banVe = LV_SOURCE_DIR "/docs/examples/centreline.dxf";
+    const std::string ra = (dir / "ra.dxf").string();
+    // Lines 1 to 12: the route, its curve and its numbered pieces.
+    const std::string dau = "; the route\ncs\n@dialog 102 select 100 0 ok\n"
+                            "cn\n1150,1000\n1450,900\n@dialog 179 type 1061 P1 type 1024 300 type 1026 0 ok\n"
+                            "dmb\n1100,1000\n@dialog 133 ok\n1209.2,1000\n@dialog 133 ok\n1500,866.67\n@dialog 133 ok\n"
+                            "\n";
+    const std::string cuoi = "psc\n@dialog 103 type 105 20 ok\nSAVEAS " + ra + "\n";
+
+    std::filesystem::remove(ra);
+    const std::string sach = lvtest::chayLvrhost(dau + cuoi, banVe);
+    EXPECT_EQ(sach.find("script error"), std::string::npos) << sach;
+    EXPECT_TRUE(std::filesystem::exists(ra)) << sach;
+
+    struct Loi {
+        const char* ten;
+        std::string dong; // put after the route's lines
+        std::string noi;  // what stderr says of line N
+    };
+    const Loi bang[] = {
+        {"unknown command", "psx\n", "line 16: unknown command \"psx\""},
+        {"mistyped dialog step", "psc\n@dialog 103 tpye 105 20 ok\n", "line 17: unknown dialog step tpye"},
+        {"answer for another dialog", "psc\n@dialog 102 select 100 0 ok\n",
+         "line 17: the script answers dialog 102, but dialog 103 is open"},
+        {"text where a point is asked", "cn\nP1\n", "line 17: \"P1\": The answer is not"},
+        {"box answer where no box shows", "psc\n@dialog 103 type 105 20 ok\n@ok\n",
+         "line 18: \"@ok\" answers a box or dialog, but none is showing"},
+        {"missing drawing opened", "OPEN " + (dir / "khong-co.dxf").string() + "\n", "line 16: "},
+    };
+    for (const Loi& l : bang) {
+        std::filesystem::remove(ra);
+        const std::string out = lvtest::chayLvrhost(dau + l.dong + cuoi, banVe, 2);
+        const auto baoLoi = out.find("lvrhost: script error: ");
+        ASSERT_NE(baoLoi, std::string::npos) << l.ten << "\n" << out;
+        EXPECT_NE(out.find(".txt: " + l.noi, baoLoi), std::string::npos) << l.ten << "\n" << out.substr(baoLoi);
+        EXPECT_FALSE(std::filesystem::exists(ra)) << l.ten;
+        EXPECT_EQ(out.find("Command: SAVEAS"), std::string::npos) << l.ten;
+    }
     std::filesystem::remove_all(dir);
 }

@@ -1,12 +1,15 @@
 // lvrhost: the drawing host program. Loads plug-ins, opens or makes a drawing,
 // runs the commands of a script (or typed at stdin), prints the command line
-// to stdout and saves drawings as DXF. Works without a display.
+// to stdout and saves drawings as DXF. Works without a display. A script (or
+// stdin that is no terminal) stops at its first error: the status is then 2.
 //
 //   lvrhost [--load PLUGIN.so]... [--script FILE] [DRAWING.dxf]
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "cad/dxf.h"
 #include "cad/host.h"
@@ -30,7 +33,8 @@ class Session {
 public:
     explicit Session(hostprog::Script& script) : script_(script) {}
 
-    // Runs the lines at the command prompt until the input ends or QUIT.
+    // Runs the lines at the command prompt until the input ends, QUIT, or the
+    // script stops at an error.
     void run() {
         CommandLine& cl = host().commandLine();
         while (true) {
@@ -40,13 +44,25 @@ public:
             cl.print(*line);
             Str t = *line;
             t.trim();
-            if (t.isEmpty()) continue;
-            if (!hostCommand(t)) break;
+            // Escape at the prompt has nothing to cancel.
+            if (t.isEmpty() || t == Str("*cancel*")) continue;
+            if (!hostCommand(t) || script_.stopped()) break;
         }
         cl.print(Str("\n"));
     }
 
 private:
+    // What the line at the prompt could not do: said on the command line, and
+    // an error of the script.
+    void refuse(const Str& message, const Str& why) {
+        host().commandLine().print(message);
+        script_.fail(script_.lineNumber(), why);
+    }
+    void refuse(Str message) {
+        Str why = message;
+        refuse(message, why.trim());
+    }
+
     // One command; false to end the session.
     bool hostCommand(const Str& t) {
         CommandLine& cl = host().commandLine();
@@ -55,11 +71,14 @@ private:
         Str upper = word;
         upper.makeUpperAscii();
         if (upper == Str("QUIT") || upper == Str("EXIT")) return false;
-        if (upper == Str("NEW")) {
+        if (hostprog::isBoxAnswer(t)) {
+            refuse(Str("\nNo box or dialog is showing."),
+                   Str("\"") + t + Str("\" answers a box or dialog, but none is showing"));
+        } else if (upper == Str("NEW")) {
             host().newDocument();
         } else if (upper == Str("OPEN")) {
             Str msg;
-            if (!host().openDocument(argument(t, 4), &msg)) cl.print(Str("\n") + msg);
+            if (!host().openDocument(argument(t, 4), &msg)) refuse(Str("\n") + msg);
         } else if (upper == Str("SAVEAS") || upper == Str("SAVE")) {
             save(upper == Str("SAVE") ? Str() : argument(t, word.length()));
         } else if (upper == Str("CLOSE")) {
@@ -67,20 +86,28 @@ private:
         } else if (upper == Str("APPLOAD")) {
             Str msg;
             const Str path = argument(t, word.length());
-            if (host().loadApplication(path, &msg) != Status::Ok) cl.print(msg);
+            const Status s = host().loadApplication(path, &msg);
+            // Loading what is loaded leaves the host as the script wants it.
+            if (s == Status::DuplicateKey) cl.print(msg);
+            else if (s != Status::Ok) refuse(msg);
             else cl.print(Str("\n") + path + Str(" loaded."));
         } else if (upper == Str("APPUNLOAD")) {
             const Str name = argument(t, word.length());
             if (host().unloadApplication(name) != Status::Ok)
-                cl.print(Str("\nNo application ") + name + Str(" is loaded."));
+                refuse(Str("\nNo application ") + name + Str(" is loaded."));
             else cl.print(Str("\n") + name + Str(" unloaded."));
         } else if (t[0] == u'(' && t[t.length() - 1] == u')') {
             const Str name = argument(t.mid(1, t.length() - 2), 0);
-            if (host().invokeFunction(name) != Status::Ok) cl.print(Str("\n; error: no function definition: ") + name);
+            if (host().invokeFunction(name) != Status::Ok)
+                refuse(Str("\n; error: no function definition: ") + name, Str("no function definition: ") + name);
         } else {
             if (!currentDocument()) host().newDocument();
             Status s = host().commands().run(word);
-            if (s == Status::UnknownCommand) cl.print(Str("\nUnknown command \"") + word + Str("\"."));
+            if (s == Status::UnknownCommand)
+                refuse(Str("\nUnknown command \"") + word + Str("\"."), Str("unknown command \"") + word + Str("\""));
+            else if (s == Status::InvalidInput)
+                // The command ended on an error it did not handle (said as *Error*).
+                script_.fail(script_.lineNumber(), Str("the command \"") + word + Str("\" failed"));
             else if (s == Status::CommandRefused)
                 cl.print(Str("\n") + word + Str(" cannot run inside another command."));
         }
@@ -91,17 +118,17 @@ private:
         CommandLine& cl = host().commandLine();
         Document* d = currentDocument();
         if (!d) {
-            cl.print(Str("\nNo drawing is open."));
+            refuse(Str("\nNo drawing is open."));
             return;
         }
         if (path.isEmpty()) path = d->path();
         if (path.isEmpty()) {
-            cl.print(Str("\nThe drawing has no file yet: use SAVEAS with a path."));
+            refuse(Str("\nThe drawing has no file yet: use SAVEAS with a path."));
             return;
         }
         Str msg;
         if (writeDxf(d->database(), path, &msg) != Status::Ok) {
-            cl.print(Str("\n") + msg);
+            refuse(Str("\n") + msg);
             return;
         }
         d->setPath(path);
@@ -138,13 +165,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    hostprog::Script script(scriptPath.empty() ? std::cin : file);
+    // A person typing at a terminal is told of a mistake and goes on; a script
+    // or piped input is a batch job, which must not go on past one.
+    const bool batch = !scriptPath.empty() || !isatty(STDIN_FILENO);
+    hostprog::Script script(scriptPath.empty() ? std::cin : file,
+                            Str(scriptPath.empty() ? std::string("stdin") : scriptPath), batch);
     hostprog::ScriptBackend backend(script);
     lv::ui::BackendScope scope(backend);
 
     CommandLine& cl = host().commandLine();
     cl.setEcho([](const Str& text) { std::cout << text.toUtf8() << std::flush; });
-    host().input().setSource([&script](const Str&) { return script.next(); });
+    host().input().setSource([&script](const Str&) { return script.nextAnswer(); });
+    host().input().setOnRefused([&script](const Str& reason) {
+        script.fail(script.lineNumber(), Str("\"") + script.lastLine() + Str("\": ") + reason);
+    });
 
     // The plug-ins load before the drawing is read, so that their objects in
     // it are read as their own classes, as OPEN reads them, not kept as proxies.
@@ -168,5 +202,9 @@ int main(int argc, char** argv) {
     Session(script).run();
     host().unloadAll();
     DocumentManager::instance().closeAll();
+    if (script.error()) {
+        std::cerr << "lvrhost: script error: " << script.error()->toUtf8() << "\n";
+        return 2;
+    }
     return 0;
 }

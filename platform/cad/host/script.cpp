@@ -9,42 +9,87 @@
 
 namespace lv::cad::hostprog {
 
-std::optional<Str> Script::read() {
+namespace {
+Str trimmed(Str s) { return s.trim(); }
+
+bool isGap(char16_t c) { return c == u' ' || c == u'\t'; }
+
+// Whether the line is the word followed by nothing or a blank.
+bool beginsWithWord(const Str& line, const char* word) {
+    const Str w(word);
+    return line.left(w.length()) == w && (line.length() == w.length() || isGap(line[w.length()]));
+}
+
+// The button a user backs out of a box with.
+int backingOut(lv::ui::Buttons buttons) {
+    using lv::ui::Buttons;
+    switch (buttons) {
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel: return lv::ui::IdCancel;
+        case Buttons::YesNo: return lv::ui::IdNo;
+        case Buttons::Ok: break;
+    }
+    return lv::ui::IdOk;
+}
+} // namespace
+
+bool isBoxAnswer(const Str& line) {
+    Str a = trimmed(line);
+    a.makeLowerAscii();
+    return a == Str("@ok") || a == Str("@cancel") || a == Str("@yes") || a == Str("@no") ||
+           beginsWithWord(a, "@file") || beginsWithWord(a, "@dialog");
+}
+
+std::optional<Script::Line> Script::read() {
     std::string line;
     while (std::getline(in_, line)) {
+        ++read_;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         Str s = Str::fromUtf8(line);
         Str t = s;
         t.trimLeft();
         if (t.length() > 0 && t[0] == u';') continue;
-        return s;
+        return Line{read_, s};
     }
     return std::nullopt;
 }
 
 std::optional<Str> Script::next() {
-    if (!ahead_.empty()) {
-        Str s = ahead_.front();
-        ahead_.pop_front();
-        return s;
+    if (stopped()) return std::nullopt;
+    if (ahead_.empty()) {
+        auto l = read();
+        if (!l) return std::nullopt;
+        ahead_.push_back(*l);
     }
-    return read();
+    Line l = ahead_.front();
+    ahead_.pop_front();
+    taken_ = l.number;
+    takenText_ = l.text;
+    return l.text;
 }
 
 std::optional<Str> Script::peek() {
+    if (stopped()) return std::nullopt;
     if (ahead_.empty()) {
-        auto s = read();
-        if (!s) return std::nullopt;
-        ahead_.push_back(*s);
+        auto l = read();
+        if (!l) return std::nullopt;
+        ahead_.push_back(*l);
     }
-    return ahead_.front();
+    return ahead_.front().text;
 }
 
-namespace {
-Str trimmed(Str s) { return s.trim(); }
+void Script::fail(int line, const Str& what) {
+    if (!stopAtError_ || stopped()) return;
+    error_ = name_ + lv::format(": line %d: ", line) + what;
+    ahead_.clear();
+}
 
-bool isGap(char16_t c) { return c == u' ' || c == u'\t'; }
-} // namespace
+std::optional<Str> Script::nextAnswer() {
+    auto line = peek();
+    if (line && isBoxAnswer(*line))
+        fail(peekedLineNumber(), Str("\"") + trimmed(*line) + Str("\" answers a box or dialog, but none is showing"));
+    return next();
+}
 
 std::vector<Str> dialogWords(const Str& line) {
     std::vector<Str> words;
@@ -78,7 +123,7 @@ std::vector<Str> dialogWords(const Str& line) {
 int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
     using lv::ui::Buttons;
     const bool yesNo = request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel;
-    int answer = yesNo ? lv::ui::IdYes : lv::ui::IdOk;
+    int answer = script_.stopped() ? backingOut(request.buttons) : yesNo ? lv::ui::IdYes : lv::ui::IdOk;
     auto line = script_.peek();
     if (line) {
         Str a = trimmed(*line);
@@ -122,10 +167,12 @@ bool ScriptBackend::fileDialog(const lv::ui::FileDialogRequest& request, Str& pa
 int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
     dialog.windowOpened(nullptr);
     Str answer;
+    int answerLine = 0;
     if (auto line = script_.peek()) {
         Str a = trimmed(*line);
         if (a.left(7) == Str("@dialog")) {
             script_.next();
+            answerLine = script_.lineNumber();
             answer = trimmed(a.mid(7));
         }
     }
@@ -135,7 +182,9 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
         std::size_t i = 0;
         auto number = [&](std::size_t k) { return k < words.size() ? words[k].toInt() : 0; };
         if (!words.empty() && words[0].toInt() != 0 && words[0].toInt() != dialog.templateId())
-            throw lv::ui::ScriptError("the script answers another dialog");
+            throw lv::ui::ScriptError(
+                lv::format("the script answers dialog %d, but dialog %d is open", words[0].toInt(), dialog.templateId())
+                    .toUtf8());
         if (!words.empty() && words[0].toInt() != 0) i = 1;
         while (i < words.size() && !dialog.isEnded()) {
             Str w = words[i];
@@ -162,6 +211,7 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
         }
     } catch (const lv::ui::ScriptError& e) {
         host().commandLine().print(Str("\n[Dialog] ") + Str(e.what()));
+        script_.fail(answerLine, Str(e.what()));
     }
     if (!dialog.isEnded()) dialog.endDialog(lv::ui::IdCancel);
     dialog.windowClosed();

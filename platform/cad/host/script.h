@@ -5,6 +5,7 @@
 #include <deque>
 #include <istream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "text/str.h"
@@ -20,25 +21,61 @@ namespace lv::cad::hostprog {
 // box (\r\n gives the same). An unclosed quote is a ScriptError.
 std::vector<Str> dialogWords(const Str& line);
 
+// A line that answers a message box, file dialog or dialog ("@ok", "@cancel",
+// "@yes", "@no", "@file ...", "@dialog ..."); a relative point "@5,0" is none.
+bool isBoxAnswer(const Str& line);
+
 class Script {
 public:
-    explicit Script(std::istream& in) : in_(in) {}
-    // The next line that is not a comment (";" first); nullopt at the end.
+    // name is how errors name the input ("run.txt", "stdin"). A batch run
+    // (stopAtError) ends at its first error; a person typing at a terminal is
+    // told and goes on.
+    Script(std::istream& in, Str name, bool stopAtError) : in_(in), name_(std::move(name)), stopAtError_(stopAtError) {}
+    // The next line that is not a comment (";" first); nullopt at the end and
+    // once the script has stopped.
     std::optional<Str> next();
     // The next line without taking it.
     std::optional<Str> peek();
+    // The number in the input of the line next() took last, and of the line
+    // peek() shows.
+    int lineNumber() const { return taken_; }
+    const Str& lastLine() const { return takenText_; }
+    int peekedLineNumber() const { return ahead_.empty() ? 0 : ahead_.front().number; }
+
+    // A line that cannot be done. In a batch run the script stops there: no
+    // further line is given, so every prompt, box and dialog still asking is
+    // cancelled, and stopped() is true. The first error is the one kept.
+    void fail(int line, const Str& what);
+    bool stopped() const { return error_.has_value(); }
+    // "NAME: line N: what" of the error that stopped the script.
+    const std::optional<Str>& error() const { return error_; }
+
+    // An answer to a prompt of a running command. A line that answers a box
+    // or dialog where none is showing is an error.
+    std::optional<Str> nextAnswer();
 
 private:
-    std::optional<Str> read();
+    struct Line {
+        int number;
+        Str text;
+    };
+    std::optional<Line> read();
     std::istream& in_;
-    std::deque<Str> ahead_;
+    Str name_;
+    bool stopAtError_;
+    std::deque<Line> ahead_;
+    int read_ = 0;
+    int taken_ = 0;
+    Str takenText_;
+    std::optional<Str> error_;
 };
 
 // Message boxes and file dialogs answered from the script: a box takes a line
 // "@ok", "@cancel", "@yes", "@no"; a file dialog "@file PATH" or "@file cancel".
 // When the next line is no such answer the box takes its first button and the
-// dialog is cancelled; the line stays for what comes next. Every box and dialog
-// is shown on the command line.
+// dialog is cancelled; the line stays for what comes next. Once the script has
+// stopped at an error, a box takes the button that backs out of it (Cancel,
+// else No). Every box and dialog is shown on the command line.
 class ScriptBackend : public lv::ui::Backend {
 public:
     explicit ScriptBackend(Script& script) : script_(script) {}
@@ -47,7 +84,9 @@ public:
     // A line "@dialog [ID] step... ok|cancel" answers the dialog that opens;
     // steps: "select CTRL POS", "check CTRL 0|1", "click CTRL", "type CTRL TEXT"
     // (a word, or a quoted text: see dialogWords). Without such a line the
-    // dialog is cancelled.
+    // dialog is cancelled. An answer the dialog cannot take (another dialog's
+    // id, an unknown step, a missing or disabled control, an unclosed quote)
+    // cancels it and is an error of the script.
     int runDialog(lv::ui::Dialog& dialog) override;
 
 private:

@@ -650,8 +650,9 @@ TEST(CadInput, AnswersGiveStatuses) {
 
 // Each point and value prompt: answers of another kind (a command name, a
 // command typed too early, a point where a number is asked, four coordinates,
-// a fraction for a whole number) are refused with a message and the prompt is
-// asked again, until an answer fits; answers running out end it as a cancel.
+// a fraction for a whole number) are refused with a message, of which the
+// input's owner is told, and the prompt is asked again, until an answer fits;
+// answers running out end it as a cancel.
 TEST(CadInput, AnswersOfAnotherKindAreRefusedAndAskedAgain) {
     struct Kind {
         const char* name;
@@ -683,8 +684,11 @@ TEST(CadInput, AnswersOfAnotherKindAreRefusedAndAskedAgain) {
         for (const char* a : {"td", "SAVEAS /tmp/x.dxf", kind.wrong, kind.right}) answers.add(Str(a));
         Input in;
         in.setSource(answers.source());
+        std::vector<Str> told;
+        in.setOnRefused([&told](const Str& reason) { told.push_back(reason); });
         EXPECT_EQ(kind.ask(in), InputStatus::Normal);
         EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(told, std::vector<Str>(3, Str(kind.message).mid(1)));
         const std::string text = host().commandLine().text().toUtf8();
         const std::string message = Str(kind.message).toUtf8();
         int refused = 0, asked = 0;
@@ -713,10 +717,13 @@ TEST(CadInput, EntityPicks) {
     ScriptedAnswers answers;
     char handle[32];
     std::snprintf(handle, sizeof handle, "#%llX 3,0", static_cast<unsigned long long>(first.handle));
-    for (const char* a : std::initializer_list<const char*>{handle, "last", "5,4.5", "50,50", "#FFFFF", ""})
+    for (const char* a : std::initializer_list<const char*>{handle, "last", "5,4.5", "50,50", "#FFFFF", "abc", ""})
         answers.add(Str(a));
     Input in;
     in.setSource(answers.source());
+    // A pick that finds nothing is a miss; a text that names no entity nor point is refused.
+    std::vector<Str> told;
+    in.setOnRefused([&told](const Str& reason) { told.push_back(reason); });
     ObjectId id;
     Point3d p;
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Normal);
@@ -728,6 +735,9 @@ TEST(CadInput, EntityPicks) {
     EXPECT_EQ(id, second) << "the segment passes within the pick distance";
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
+    EXPECT_EQ(told, std::vector<Str>{Str("The answer is not a pick (#handle, last or x,y).")});
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::None);
     dm.closeDocument(doc);
 }

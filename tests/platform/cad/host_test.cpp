@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
 
 #include "cad/dxf.h"
 #include "cad/host.h"
@@ -24,8 +25,9 @@ std::string tempDir() {
     return dir.string();
 }
 
-// Runs lvrhost on a script; answers its stdout.
-std::string runHost(const std::string& script, const std::string& args = "") {
+// Runs lvrhost on a script; answers its stdout and stderr. The program must end
+// with the status: 0 unless the test means the script to fail.
+std::string runHost(const std::string& script, const std::string& args = "", int status = 0) {
     // A file of its own per test: tests run in parallel.
     const std::string path = tempDir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                              std::to_string(std::hash<std::string>{}(script)) + ".txt";
@@ -36,7 +38,10 @@ std::string runHost(const std::string& script, const std::string& args = "") {
     std::string out;
     std::array<char, 4096> buf;
     while (p && std::fgets(buf.data(), static_cast<int>(buf.size()), p)) out += buf.data();
-    if (p) pclose(p);
+    const int ended = p ? pclose(p) : -1;
+    EXPECT_TRUE(ended != -1 && WIFEXITED(ended) && WEXITSTATUS(ended) == status)
+        << "lvrhost ended with " << ended << ", not " << status << ":\n"
+        << out;
     return out;
 }
 
@@ -121,7 +126,7 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
                                        "PICK\n"
                                        "last 2,0\n"
                                        "(sampleFn)\n"
-                                       "NOSUCH\n"
+                                       "*cancel*\n"
                                        "SAVEAS " +
                                        out1 +
                                        "\n"
@@ -132,7 +137,6 @@ TEST_F(CadHost, TheHostProgramRunsAScriptAndSavesADrawing) {
     EXPECT_NE(output.find("\nAnswer 2"), std::string::npos) << output;
     EXPECT_NE(output.find("\nPicked "), std::string::npos) << output;
     EXPECT_NE(output.find("\nsampleFn ran"), std::string::npos) << output;
-    EXPECT_NE(output.find("Unknown command \"NOSUCH\"."), std::string::npos) << output;
     ASSERT_TRUE(std::filesystem::exists(out1)) << output;
     lvtest::AuditResult a = lvtest::auditDxf(out1);
     ASSERT_TRUE(a.ran) << a.output;
@@ -172,12 +176,61 @@ TEST_F(CadHost, AScriptTypesWholeTextsIntoADialogBox) {
         const std::string output = runHost(std::string("MEMO\n@dialog ") + c.answer + "\nQUIT\n");
         EXPECT_NE(output.find(c.printed), std::string::npos) << c.answer << "\n" << output;
     }
-    const std::string open = runHost("MEMO\n@dialog type 10 \"no end ok\nQUIT\n");
-    EXPECT_NE(open.find("[Dialog] a quoted text has no closing quote"), std::string::npos) << open;
-    EXPECT_NE(open.find("[Dialog 900] Memo -> Cancel"), std::string::npos) << open;
+}
+
+// Each mistake stops the script at its line, which stderr names (comments and
+// blank lines counted), with status 2; nothing after it runs. The run's input
+// from a pipe stops the same way and is named stdin.
+TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
+    const std::string out = tempDir() + "/after-error.dxf";
+    const std::string after = "\nHELLO\nSAVEAS " + out + "\n";
+    struct Case {
+        const char* script;
+        const char* said; // after "FILE: " on stderr
+    };
+    const Case cases[] = {
+        {"; first\n\nHELLO\nNOSUCH", "line 4: unknown command \"NOSUCH\""},
+        {"HELLO\n@ok", "line 2: \"@ok\" answers a box or dialog, but none is showing"},
+        {"ASKBOX\n@ok\n@file /tmp/x.txt", "line 3: \"@file /tmp/x.txt\" answers a box or dialog"},
+        {"PICK\nabc", "line 2: \"abc\": The answer is not a pick (#handle, last or x,y)."},
+        {"PICK\n@cancel", "line 2: \"@cancel\" answers a box or dialog, but none is showing"},
+        {"MEMO\n@dialog 901 type 10 one ok", "line 2: the script answers dialog 901, but dialog 900 is open"},
+        {"MEMO\n@dialog 900 tpye 10 one ok", "line 2: unknown dialog step tpye"},
+        {"MEMO\n@dialog type 11 one ok", "line 2: dialog 900 has no control 11"},
+        {"MEMO\n@dialog type 10 \"no end ok", "line 2: a quoted text has no closing quote"},
+        {"(noSuchFn)", "line 1: no function definition: noSuchFn"},
+        {"APPUNLOAD nothing", "line 1: No application nothing is loaded."},
+        {"NEW\nOPEN /no-such-folder/drawing.dxf", "line 2: "},
+        {"SAVEAS /no-such-folder/drawing.dxf", "line 1: "},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(out);
+        const std::string output = runHost(c.script + after, "", 2);
+        const auto error = output.find("lvrhost: script error: ");
+        ASSERT_NE(error, std::string::npos) << c.script << "\n" << output;
+        EXPECT_NE(output.find(std::string(".txt: ") + c.said, error), std::string::npos) << c.script << "\n" << output;
+        EXPECT_EQ(output.find("Hello from the sample plug-in"), output.rfind("Hello from the sample plug-in"))
+            << "a later line ran: " << c.script << "\n"
+            << output;
+        EXPECT_FALSE(std::filesystem::exists(out)) << c.script << "\n" << output;
+    }
+
+    const std::string piped = tempDir() + "/piped.txt";
+    std::ofstream(piped) << "HELLO\nNOSUCH" + after;
+    const std::string cmd = std::string(LV_HOST_PROGRAM) + " --load " + LV_SAMPLE_PLUGIN + " < " + piped + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string output;
+    std::array<char, 4096> buf;
+    while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) output += buf.data();
+    const int ended = pclose(p);
+    EXPECT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 2) << ended;
+    EXPECT_NE(output.find("lvrhost: script error: stdin: line 2: unknown command \"NOSUCH\""), std::string::npos)
+        << output;
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST_F(CadHost, TheHostProgramRefusesAMissingDrawing) {
-    const std::string output = runHost("QUIT\n", tempDir() + "/no-such-drawing.dxf");
+    const std::string output = runHost("QUIT\n", tempDir() + "/no-such-drawing.dxf", 1);
     EXPECT_NE(output.find("Cannot open the drawing file"), std::string::npos) << output;
 }

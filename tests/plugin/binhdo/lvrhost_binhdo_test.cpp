@@ -39,7 +39,7 @@ TEST(BinhDoLvrhost, PlanAndCoordinateTableFromAScript) {
                                                 coc("P1", "100", "3.5415927") + coc("C2", "150", kThang) +
                                                 coc("C3", "300", kThang);
     const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\nonova\n@file " + ntd.string() +
-                                               "\n*cancel*\n1000,2000\n*cancel*\n"
+                                               "\n*cancel*\n"
                                                "bd\n1000,2000\n@dialog 19005 check 1000 1 ok\n"
                                                "tdcbd\n1000,1900\nSAVEAS " +
                                                dxf.string() + "\n");

@@ -74,7 +74,7 @@ std::string catTracNgang(const std::filesystem::path& banVe, int trai, const std
     return lvtest::chayLvrhost(lvtest::dungTuyenLuoiQuocGia(kGoc) + "bdtntd\n@dialog 108 type 1071 " +
                                    std::to_string(trai) + " type 1072 20 check 119 1 type 1073 5 check 118 1 ok\n" +
                                    chonBien() +
-                                   "@dialog 142 cancel\n*cancel*\n@dialog 131 cancel\n*cancel*\n*cancel*\n"
+                                   "@dialog 142 cancel\n*cancel*\n"
                                    "szq\n@file " +
                                    tep.string() + "\n",
                                banVe.string());

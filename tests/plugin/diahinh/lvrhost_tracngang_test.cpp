@@ -235,7 +235,7 @@ TEST(TracNgangTuMoHinhLvrhost, RowsOfEndsCentreAndIntervals) {
     std::string kichBan = "cs\n@dialog 102 select 100 0 ok\n";
     for (std::size_t k = 0; k < std::size(lan); ++k)
         kichBan += std::string("bdtntd\n") + (k > 0 ? "@ok\n" : "") + "@dialog 108 " + lan[k].hop +
-                   " ok\n990,5000\n@dialog 142 cancel\n*cancel*\n@dialog 131 cancel\n*cancel*\n*cancel*\nszq\n@file " +
+                   " ok\n990,5000\n@dialog 142 cancel\n*cancel*\nszq\n@file " +
                    (dir / (std::to_string(k) + ".lvr")).string() + "\n";
     const std::string chay = lvtest::chayLvrhost(kichBan, vao.string());
     EXPECT_NE(chay.find("[Message] Trong bộ nhớ đang có dữ liệu. Nếu bạn thực hiện việc này, chương trình sẽ xóa dữ "

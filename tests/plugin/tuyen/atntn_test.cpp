@@ -31,7 +31,7 @@ TEST_F(DuAnLenBinhDo, ThreeStationsOfTheFileAreStakedAndAnnotatedOnce) {
     const ThanhTuyen tim{{{0, 0}, {100, 0}}, {}, 1, {}, false, "LVRTIMTUYENTKT1", {}};
     // A station line drawn before is replaced; a second run leaves one set.
     const std::string lenh = "atntn\n@file " + tep + "\n@dialog 139 type 1019 2.5 ok\n";
-    chay({tim}, {{{30, 0}, 0, Str("0+030")}}, lenh + lenh + "@yes\n@file " + tep + "\n@dialog 139 type 1019 2.5 ok\n");
+    chay({tim}, {{{30, 0}, 0, Str("0+030")}}, lenh + lenh);
     const auto ds = vach();
     ASSERT_EQ(ds.size(), 3u) << out_;
     for (const double x : {10.0, 50.0, 90.0}) {

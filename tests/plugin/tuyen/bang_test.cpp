@@ -87,7 +87,8 @@ TEST_F(Bang, CoordinateTableOfFiveThousandStationsAndOneMoreRefused) {
         SCOPED_TRACE(n);
         std::vector<VachVe> v;
         for (int i = 0; i < n; ++i) v.push_back({{static_cast<double>(i), 0}, 0, lv::format("0+%d", i)});
-        chay({}, v, "tdc\n0,0\n");
+        // Refused, the table asks for no point.
+        chay({}, v, n > 5000 ? "tdc\n" : "tdc\n0,0\n");
         const bool hop =
             out_.find("[Message] So luong trac ngang quy dinh trong chuong trinh <5000") != std::string::npos;
         EXPECT_EQ(hop, n > 5000);

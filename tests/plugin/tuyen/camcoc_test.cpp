@@ -325,7 +325,8 @@ TEST_F(CamCoc, AnEarlierBuildsUnnamedInsertedStationStaysWhenStakedAgain) {
 }
 
 TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing) {
-    const auto khong = chay({}, kPsc);
+    // Without a centre line psc stops before its dialog.
+    const auto khong = chay({}, "psc\n" + kChonTuyen);
     EXPECT_TRUE(khong.empty());
     EXPECT_NE(out_.find("[Message] Trên bản vẽ chưa có tim đường"), std::string::npos) << out_;
 

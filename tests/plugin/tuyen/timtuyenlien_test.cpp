@@ -79,7 +79,8 @@ TEST_F(TimTuyenLien, PscNamesThePiecesThatAreNotNumberedOrDoNotJoinAndStakesNoth
          "thanh chưa đánh số, bắt đầu tại 584760.000, 1246150.000", 0},
     };
     for (const Ca& c : ca) {
-        auto db = chay(c.kichBan + "psc\n@dialog 103 ok\n");
+        // psc refuses before its dialog.
+        auto db = chay(c.kichBan + "psc\n");
         ASSERT_TRUE(db) << out_;
         EXPECT_NE(out_.find("[Message] Tim tuyến chưa liền, chưa tính lý trình và cắm cọc:"), std::string::npos)
             << c.ten << "\n"
