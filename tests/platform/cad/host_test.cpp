@@ -199,6 +199,7 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
         {"MEMO\n@dialog type 11 one ok", "line 2: dialog 900 has no control 11"},
         {"MEMO\n@dialog type 10 \"no end ok", "line 2: a quoted text has no closing quote"},
         {"(noSuchFn)", "line 1: no function definition: noSuchFn"},
+        {"; a command that throws\nFAIL", "line 2: the command \"FAIL\" failed"},
         {"APPUNLOAD nothing", "line 1: No application nothing is loaded."},
         {"NEW\nOPEN /no-such-folder/drawing.dxf", "line 2: "},
         {"SAVEAS /no-such-folder/drawing.dxf", "line 1: "},

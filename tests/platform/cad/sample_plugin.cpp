@@ -1,5 +1,7 @@
 // A tiny plug-in for the host's tests: registers a class and a few commands,
 // keeps a per-drawing counter and defines a function in every drawing.
+#include <stdexcept>
+
 #include "cad/filer.h"
 #include "cad/host.h"
 #include "text/format.h"
@@ -138,6 +140,9 @@ void memo() {
     commandLine().print(Str("\nMemo [") + shown + Str("]"));
 }
 
+// A command that ends on an error it does not handle.
+void fail() { throw std::runtime_error("the sample command failed"); }
+
 void registerNote() {
     if (Note::gpDesc) {
         const ClassDesc* held = classRegistry().find(Str("lvnote"));
@@ -170,6 +175,7 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
             (void)commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("FAIL"), Str("FAIL"), cmdflags::Modal, fail);
             break;
         // A fixed name, defined at load: neither is refused.
         case AppMessage::LoadDrawing: (void)host().defineFunction(Str("sampleFn"), 0); break;
