@@ -203,8 +203,10 @@ TEST(CadDxfDamaged, EachStructuralPairCutOrDoubledIsRefusedAtItsLineOrReadWhole)
         const std::string name = std::to_string(labels.size());
         const fs::path cut = dir / ("cut" + name + ".dxf"), copy = dir / ("copy" + name + ".dxf");
         std::ofstream(cut, std::ios::binary) << damaged.text();
+        // A refused drawing stops the script at its OPEN (status 2), so its SAVEAS never runs.
         const std::string said =
-            lvtest::chayLvrhost("CLOSE\nOPEN " + cut.string() + "\nSAVEAS " + copy.string() + "\nQUIT\n");
+            lvtest::chayLvrhost("CLOSE\nOPEN " + cut.string() + "\nSAVEAS " + copy.string() + "\nQUIT\n", std::string(),
+                                *c.message ? 2 : 0);
         if (*c.message) {
             // A record cut of its group 0 gives its groups to the record before:
             // the file breaks at the next record.
