@@ -474,11 +474,14 @@ TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
                             "cn\n1150,1000\n1450,900\n@dialog 179 type 1061 P1 type 1024 300 type 1026 0 ok\n"
                             "dmb\n1100,1000\n@dialog 133 ok\n1209.2,1000\n@dialog 133 ok\n1500,866.67\n@dialog 133 ok\n"
                             "\n";
-    const std::string cuoi = "psc\n@dialog 103 type 105 20 ok\nSAVEAS " + ra + "\n";
+    // The route dialog is answered a second time in case psc opens it: passed
+    // over at the prompt when it does not.
+    const std::string cuoi = "psc\n@dialog 103 type 105 20 ok\n@dialog 102 select 100 0 ok\nSAVEAS " + ra + "\n";
 
     std::filesystem::remove(ra);
     const std::string sach = lvtest::chayLvrhost(dau + cuoi, banVe);
     EXPECT_EQ(sach.find("script error"), std::string::npos) << sach;
+    EXPECT_NE(sach.find("the line is passed over"), std::string::npos) << sach;
     EXPECT_TRUE(std::filesystem::exists(ra)) << sach;
 
     struct Loi {
@@ -492,8 +495,6 @@ TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
         {"answer for another dialog", "psc\n@dialog 102 select 100 0 ok\n",
          "line 17: the script answers dialog 102, but dialog 103 is open"},
         {"text where a point is asked", "cn\nP1\n", "line 17: \"P1\": The answer is not"},
-        {"box answer where no box shows", "psc\n@dialog 103 type 105 20 ok\n@ok\n",
-         "line 18: \"@ok\" answers a box or dialog, but none is showing"},
         {"missing drawing opened", "OPEN " + (dir / "khong-co.dxf").string() + "\n", "line 16: "},
     };
     for (const Loi& l : bang) {

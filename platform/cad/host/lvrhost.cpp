@@ -72,8 +72,10 @@ private:
         upper.makeUpperAscii();
         if (upper == Str("QUIT") || upper == Str("EXIT")) return false;
         if (hostprog::isBoxAnswer(t)) {
-            refuse(Str("\nNo box or dialog is showing."),
-                   Str("\"") + t + Str("\" answers a box or dialog, but none is showing"));
+            // A box or dialog that opens only sometimes (the route dialog, a
+            // confirmation) may be answered in case it opens: at the prompt,
+            // with nothing asking, the answer is passed over.
+            cl.print(Str("\nNo box or dialog is showing: the line is passed over."));
         } else if (upper == Str("NEW")) {
             host().newDocument();
         } else if (upper == Str("OPEN")) {

@@ -84,8 +84,17 @@ void Script::fail(int line, const Str& what) {
     ahead_.clear();
 }
 
+bool isQuit(const Str& line) {
+    Str a = trimmed(line);
+    a.makeUpperAscii();
+    return a == Str("QUIT") || a == Str("EXIT");
+}
+
 std::optional<Str> Script::nextAnswer() {
     auto line = peek();
+    // QUIT while a command still asks ends the input there, as the end of the
+    // file does: the command ends as Escape ends it, then the session quits.
+    if (line && isQuit(*line)) return std::nullopt;
     if (line && isBoxAnswer(*line))
         fail(peekedLineNumber(), Str("\"") + trimmed(*line) + Str("\" answers a box or dialog, but none is showing"));
     return next();

@@ -25,6 +25,9 @@ std::vector<Str> dialogWords(const Str& line);
 // "@yes", "@no", "@file ...", "@dialog ..."); a relative point "@5,0" is none.
 bool isBoxAnswer(const Str& line);
 
+// "QUIT" or "EXIT", in any case.
+bool isQuit(const Str& line);
+
 class Script {
 public:
     // name is how errors name the input ("run.txt", "stdin"). A batch run
@@ -51,7 +54,7 @@ public:
     const std::optional<Str>& error() const { return error_; }
 
     // An answer to a prompt of a running command. A line that answers a box
-    // or dialog where none is showing is an error.
+    // or dialog where none is showing is an error; QUIT is the end of input.
     std::optional<Str> nextAnswer();
 
 private:

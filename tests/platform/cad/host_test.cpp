@@ -190,8 +190,6 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
     };
     const Case cases[] = {
         {"; first\n\nHELLO\nNOSUCH", "line 4: unknown command \"NOSUCH\""},
-        {"HELLO\n@ok", "line 2: \"@ok\" answers a box or dialog, but none is showing"},
-        {"ASKBOX\n@ok\n@file /tmp/x.txt", "line 3: \"@file /tmp/x.txt\" answers a box or dialog"},
         {"PICK\nabc", "line 2: \"abc\": The answer is not a pick (#handle, last or x,y)."},
         {"PICK\n@cancel", "line 2: \"@cancel\" answers a box or dialog, but none is showing"},
         {"MEMO\n@dialog 901 type 10 one ok", "line 2: the script answers dialog 901, but dialog 900 is open"},
@@ -229,6 +227,24 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
     EXPECT_NE(output.find("lvrhost: script error: stdin: line 2: unknown command \"NOSUCH\""), std::string::npos)
         << output;
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A box or dialog that opens only sometimes may be answered in case it opens:
+// with nothing asking, the answer at the prompt is passed over. QUIT while a
+// command still asks ends it as the end of the script does. Neither is an error.
+TEST_F(CadHost, AnswersForABoxThatDidNotOpenAndQuitInsideACommandAreNoErrors) {
+    const std::string out = tempDir() + "/passed-over.dxf";
+    const std::string output = runHost("HELLO\n@ok\n@dialog 102 select 100 0 ok\nASKBOX\n@ok\n@file /tmp/x.txt\nHELLO\n"
+                                       "SAVEAS " +
+                                       out + "\nPICK\nQUIT\n");
+    EXPECT_EQ(output.find("script error"), std::string::npos) << output;
+    std::size_t passed = 0;
+    for (auto at = output.find("the line is passed over"); at != std::string::npos;
+         at = output.find("the line is passed over", at + 1))
+        ++passed;
+    EXPECT_EQ(passed, 3u) << output;
+    EXPECT_NE(output.find("Hello from the sample plug-in (2)"), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::exists(out)) << output;
 }
 
 TEST_F(CadHost, TheHostProgramRefusesAMissingDrawing) {
