@@ -409,7 +409,8 @@ void f3f4dlg::DoDataExchange(DataExchange& dx) {
     dx.minMax(lnoisieucao, 0.0f, 10000.0f);
     dx.text(19053, lchuyentiep);
     dx.minMax(lchuyentiep, 0.0f, 10000.0f);
-    dx.number(19055, sieucao);
+    // The curve's superelevation as the designer notes it ("4%"): nothing computes with it.
+    dx.text(19055, sieucao);
     dx.maxChars(sieucao, 10);
     dx.text(1111, dayboviatrai);
     dx.text(1112, dayboviaphai);

@@ -304,16 +304,22 @@ struct LenhNhap {
 void giuThietKe(ClumviraDoc& moi, const std::vector<double>& lyTrinhCu, const ClumviraRecord& cu,
                 ClumviraDoc::FileCu loai) {
     const std::vector<double> lyTrinhMoi = lyTrinhCacMatCat(moi);
-    const std::vector<int> nguon = lv::duan::ghepTheoLyTrinh(lyTrinhCu, lyTrinhMoi);
+    const auto tram = [](const std::vector<double>& lyTrinh, const ClumviraRecord& r) {
+        std::vector<lv::duan::TramGhep> t{{}};
+        for (std::size_t i = 1; i < lyTrinh.size(); ++i) t.push_back({lyTrinh[i], r.tenmatcat[i], 0});
+        return t;
+    };
+    const std::vector<int> nguon = lv::duan::ghepTram(tram(lyTrinhCu, cu), tram(lyTrinhMoi, moi));
     const auto giu = [loai](auto t) { return fileCuGiuTruong(loai, decltype(t)::ten, decltype(t)::nhom); };
     std::vector<Str> bo;
     for (const int i : lv::duan::thietKeBiBo(cu, static_cast<int>(lyTrinhCu.size()) - 1, nguon, giu))
         bo.push_back(lv::duan::tenTram(cu.tenmatcat[i], cu.lytrinhkm[i], cu.lytrinhm[i]));
     lv::duan::chuyenThietKe(static_cast<ClumviraRecord&>(moi), cu, nguon, giu);
-    if (!bo.empty())
-        lv::ui::messageBox(Str(u"Các mặt cắt sau của dự án đang mở không có trong file, thiết kế của chúng không được "
-                               u"giữ lại:\n") +
-                           lv::duan::noiTenTram(bo));
+    if (bo.empty()) return;
+    // One name a line: a name stays with its chainage, and the box lists them.
+    Str text(u"Các mặt cắt sau của dự án đang mở không có trong file, thiết kế của chúng không được giữ lại:");
+    for (const Str& ten : bo) text += Str("\n") + ten;
+    lv::ui::messageBox(text);
 }
 
 // The file dialog and the reading of the chosen file, inside the command's

@@ -60,6 +60,9 @@ public:
     bool onKeyDown(const lv::ui::KeyChord& key) override;
     // "Section [ c/n ]" in the main menu.
     void OnSection();
+    // The page read-out and "Section [ c/n ]" follow the project at once,
+    // whichever sheet shows: another project opened, sections added or removed.
+    void onDocumentUpdate() override;
     // Layout and text-height commands.
     void ganlenhtrinhbaytracngang();
     void datcaochutracngang(int cao);

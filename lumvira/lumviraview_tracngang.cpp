@@ -173,6 +173,15 @@ void ClumviraView::OnSection() {
     f->drawMenuBar();
 }
 
+void ClumviraView::onDocumentUpdate() {
+    if (const ClumviraDoc* d = GetDocument()) {
+        sotrangtn = demsotrangtn();
+        trangtn = trangcuatracngang(d->tracnganghienhanh);
+        OnSection();
+    }
+    View::onDocumentUpdate();
+}
+
 bool ClumviraView::onKeyDown(const lv::ui::KeyChord& key) {
     ClumviraDoc* d = GetDocument();
     if (!d || key.modifiers != lv::ui::NoModifier) return false;

@@ -67,9 +67,27 @@ public:
     // The station a drawn cell tagged with km and m belongs to: the nearest
     // within 0.05 m; of two as near, the one whose texts are km and m.
     int timtracngangcuao(const lv::Str& km, const lv::Str& m) const;
+    // The station a cell marked with its station's texts, name and place
+    // among the stations of those texts and that name (thutu, from 1)
+    // belongs to; by the rule above when no station answers the mark.
+    int timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const;
+    // Where station i stands among the stations of its chainage texts and
+    // name, from 1; 0 for no station. The sort keeps it: stations of one
+    // chainage keep their order.
+    int thututramcungten(int i) const;
     // The station a drawn station line at this chainage text stands for, by
     // the same rule: a curve's middle beside a spacing station keeps its own.
     int timtracngangcuavach(const lv::Str& lytrinh) const;
+    // A station line as its "TRACNGANG" mark gives it.
+    struct VachTram {
+        lv::Str lytrinh;
+        lv::Str ten;
+    };
+    // The station each line stands for (0 for none). Each station serves one
+    // line: of the stations within 1 cm of a line, one of its name first,
+    // then the nearest, then the first, the lines taken in their order; a line
+    // left without one takes what timtracngangcuavach finds for it.
+    std::vector<int> timtracngangcuacacvach(const std::vector<VachTram>& vach) const;
     void sapxeptracngang();
     // Every station entry from 1 takes what a new record holds there.
     void datLaiCacTram();
@@ -90,6 +108,9 @@ public:
                              lv::cad::Point3d& p4, lv::cad::Point3d& p5, lv::cad::Point3d& p6, lv::Str& ten,
                              lv::Str& goc, double& r, double& lct, double& lsc, lv::Str& morong, lv::Str& sieucao,
                              double& p, double& t, double& k2, lv::Str& cuoi);
+    // Whether the entity carries a curve's mark: a look-up over pieces that
+    // may be straights, which says nothing when there is none.
+    bool coxdatatsduongcong(const lv::cad::DbObject* dt) const;
     // The curve middle's chainage (value 23) into a curve's mark, its other
     // values kept as they are; the open ends here. false when there is no mark.
     bool ghilytrinhgiuaduongcong(lv::cad::DbObject* dt, lv::Str giua);

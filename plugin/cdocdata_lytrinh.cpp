@@ -7,6 +7,7 @@
 
 #include "cdocdata.h"
 #include "cdocdata_mang.h"
+#include "duan/giuthietke.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -141,10 +142,38 @@ int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m) const {
     return ketqua;
 }
 
+int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const {
+    int con = thutu;
+    for (int i = 1; i <= sotram(*this) && con > 0; ++i)
+        if (lytrinhm[i] == m && lytrinhkm[i] == km && tenmatcat[i] == ten && --con == 0) return i;
+    return timtracngangcuao(km, m);
+}
+
+int CDocData::thututramcungten(int i) const {
+    if (i < 1 || i > sotram(*this)) return 0;
+    int thutu = 1;
+    for (int j = 1; j < i; ++j)
+        if (lytrinhm[j] == lytrinhm[i] && lytrinhkm[j] == lytrinhkm[i] && tenmatcat[j] == tenmatcat[i]) ++thutu;
+    return thutu;
+}
+
 int CDocData::timtracngangcuavach(const lv::Str& lytrinh) const {
     lv::Str km;
     const lv::Str m = tachlytrinhkmvam(lytrinh, 5, km);
     return timtracngangcuao(km, m);
+}
+
+std::vector<int> CDocData::timtracngangcuacacvach(const std::vector<VachTram>& vach) const {
+    std::vector<lv::duan::TramGhep> tram{{}}, dong{{}};
+    for (int i = 1; i <= sotram(*this); ++i)
+        tram.push_back({laylytrinhtuchuoi(lytrinhkm[i] + lv::Str("+") + lytrinhm[i]), tenmatcat[i], 0});
+    for (const VachTram& v : vach) dong.push_back({laylytrinhtuchuoi(v.lytrinh), v.ten, 0});
+    const std::vector<int> ghep = lv::duan::ghepTram(tram, dong);
+    std::vector<int> ketqua;
+    ketqua.reserve(vach.size());
+    for (std::size_t j = 1; j < dong.size(); ++j)
+        ketqua.push_back(ghep[j] != 0 ? ghep[j] : timtracngangcuavach(vach[j - 1].lytrinh));
+    return ketqua;
 }
 
 void CDocData::sapxeptracngang() {

@@ -91,11 +91,17 @@ bool CDocData::docxdatalytrinh(DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytri
     return true;
 }
 
+// A cell's mark: its station's km and metre texts, which earlier builds read
+// alone, then the station's name and its place among the stations of those
+// texts and that name, which tell apart two stations of one chainage.
 void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
     // The caller's open ends here even when there is no such section to mark.
     lv::cad::Opened<DbObject> mo(dt);
     if (i < 0 || i >= kSoPhanTu) return;
-    ghi(mo.release(), kLytrinhTN, lytrinhkm[static_cast<size_t>(i)], lytrinhm[static_cast<size_t>(i)]);
+    const auto k = static_cast<size_t>(i);
+    const int thutu = thututramcungten(i);
+    if (thutu == 0) ghi(mo.release(), kLytrinhTN, lytrinhkm[k], lytrinhm[k]);
+    else ghi(mo.release(), kLytrinhTN, lytrinhkm[k], lytrinhm[k], tenmatcat[k], lv::format("%d", thutu));
 }
 
 bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
@@ -103,7 +109,9 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
     const bool coxdata = doc(dt, lv::Str(kLytrinhTN), lv::Str("\nKhong co xdata mang ten LYTRINHTN"), muc);
     const lv::Str km = co(muc, 1) ? lay(muc, 1) : lv::Str();
     const lv::Str m = co(muc, 2) ? lay(muc, 2) : lv::Str();
-    i = timtracngangcuao(km, m);
+    // A mark of an earlier build holds the chainage alone.
+    if (co(muc, 4)) i = timtracngangcuao(km, m, lay(muc, 3), songuyen(lay(muc, 4)));
+    else i = timtracngangcuao(km, m);
     return coxdata;
 }
 
@@ -164,6 +172,10 @@ bool CDocData::ghilytrinhgiuaduongcong(DbObject* dt, lv::Str giua) {
     muc[22] = std::move(giua);
     ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
     return true;
+}
+
+bool CDocData::coxdatatsduongcong(const DbObject* dt) const {
+    return dt != nullptr && !dt->xData(lv::Str(kTsDuongCong)).empty();
 }
 
 bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::Point3d& p2, lv::cad::Point3d& p3,

@@ -8,25 +8,51 @@
 
 namespace lv::duan {
 
-std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi) {
+namespace {
+
+Str tenGhep(const Str& ten) {
+    Str t = ten;
+    t.trim();
+    Str thuong = t;
+    return thuong.makeLowerAscii() == Str("khongten") ? Str() : t;
+}
+
+} // namespace
+
+bool cungTenVaKieu(const TramGhep& a, const TramGhep& b) {
+    if (a.kieu != 0 && b.kieu != 0 && a.kieu != b.kieu) return false;
+    return tenGhep(a.ten) == tenGhep(b.ten);
+}
+
+std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi) {
     // A chainage typed to the centimetre must meet its own even after the
     // sum of km and metres has rounded.
     constexpr double kDungSai = kCungLyTrinh + 1e-6;
-    std::vector<std::tuple<double, std::size_t, std::size_t>> cap; // distance, new, old
+    std::vector<std::tuple<bool, double, std::size_t, std::size_t>> cap; // other name, distance, new, old
     for (std::size_t j = 1; j < moi.size(); ++j)
         for (std::size_t i = 1; i < cu.size(); ++i) {
-            const double cach = std::fabs(moi[j] - cu[i]);
-            if (cach <= kDungSai) cap.emplace_back(cach, j, i);
+            const double cach = std::fabs(moi[j].lyTrinh - cu[i].lyTrinh);
+            if (cach <= kDungSai) cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
         }
     std::sort(cap.begin(), cap.end());
     std::vector<int> nguon(std::max<std::size_t>(moi.size(), 1), 0);
     std::vector<bool> daDung(cu.size(), false);
-    for (const auto& [cach, j, i] : cap) {
+    for (const auto& [khac, cach, j, i] : cap) {
         if (nguon[j] != 0 || daDung[i]) continue;
         nguon[j] = static_cast<int>(i);
         daDung[i] = true;
     }
     return nguon;
+}
+
+std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi) {
+    const auto tram = [](const std::vector<double>& l) {
+        std::vector<TramGhep> t;
+        t.reserve(l.size());
+        for (const double x : l) t.push_back({x, Str(), 0});
+        return t;
+    };
+    return ghepTram(tram(cu), tram(moi));
 }
 
 Str tenTram(const Str& ten, const Str& km, const Str& m) {

@@ -23,9 +23,26 @@ namespace lv::duan {
 // Two stations stand on one place when their chainages differ by 1 cm at most.
 inline constexpr double kCungLyTrinh = 0.01;
 
-// For every new station j (chainage moi[j]), the old station (chainage cu[i])
-// on its place, 0 when none. Each old station serves one new station at most,
-// the nearest; of two as near, the first.
+// A station as the pairing sees it: its chainage, its name ("" and the
+// staking's "khongten" are no name) and its kind where the list knows it (0
+// where it does not).
+struct TramGhep {
+    double lyTrinh = 0;
+    Str ten;
+    int kieu = 0;
+};
+
+// Whether two stations carry one name and, where both kinds are known, one
+// kind; two unnamed stations count as one name.
+bool cungTenVaKieu(const TramGhep& a, const TramGhep& b);
+
+// For every new station j, the old station i on its place (chainages within
+// 1 cm), 0 when none. Each old station serves one new station at most: of the
+// old stations on a new one's place, one of the same name and kind first,
+// then the nearest, then the first.
+std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi);
+
+// The same over chainages alone.
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);
 
 // A station as the notices name it: "Km149+060", after its name when it has

@@ -45,17 +45,21 @@ void veChu(Point3d p, double cao, double xoay, const Str& noiDung, lv::cad::Text
 // huong (right of the route), at the plan scale tyle.
 void veCaoDoTuNhien(Str tunhien, Point2d p, double huong, double tyle, const Str& lopChu, const Str& lopDiem);
 
-// A section position line: its reference point on the centre line and its
-// chainage text, read from its TRACNGANG mark.
+// A section position line: its reference point on the centre line, its
+// chainage text and name, read from its TRACNGANG mark, and the station it
+// stands for (0 when none).
 struct VachTracNgang {
     lv::cad::ObjectId id;
     Point2d diem;
     Str lytrinh;
+    Str ten;
+    int tram = 0;
 };
 // The position lines on a layer in chainage order (equal chainages in the
 // order they were drawn), with the notices of the selection ("Chưa có cọc
 // trắc ngang", "Co %d thanh TN"); at most 2000, each line past the 2000th
-// taking the last place after a message box.
+// taking the last place after a message box. Their stations as
+// CDocData::timtracngangcuacacvach finds them.
 std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang);
 // The direction of a position line, from its first vertex to its second;
 // false when it does not open.

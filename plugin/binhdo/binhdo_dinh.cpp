@@ -55,7 +55,8 @@ std::vector<GiuaTimTuyen> giuaTrenTimTuyen(CDocData& doc) {
         lv::cad::Point3d p[6];
         Str ten, goc, morong, sieucao, giua, dau, cuoi;
         double r = 0, lct = 0, lsc = 0, P = 0, T = 0, K2 = 0;
-        if (doc.docxdatatsduongcong(pl.get(), p[0], p[1], p[2], p[3], p[4], p[5], ten, goc, r, lct, lsc, morong,
+        if (doc.coxdatatsduongcong(pl.get()) &&
+            doc.docxdatatsduongcong(pl.get(), p[0], p[1], p[2], p[3], p[4], p[5], ten, goc, r, lct, lsc, morong,
                                     sieucao, P, T, K2, giua))
             ra.push_back({doc.laylytrinhtuchuoi(giua), static_cast<float>(r), static_cast<float>(lct), goc});
         else if (doc.docxdatalytrinh(pl.get(), dau, cuoi)) ra.push_back({doc.laylytrinhtuchuoi(cuoi), 0, 0, Str()});

@@ -42,7 +42,7 @@ void htbinhdothongso::apCDTNghitencocghichuvacacduongnoi(float tyle, Str lopTrac
         const binhdo::VachTracNgang& d = dong[static_cast<std::size_t>(j - 1)];
         double huong = 0;
         if (!binhdo::huongVach(d.id, huong)) continue;
-        const int k = doc.timtracngangcuavach(d.lytrinh);
+        const int k = d.tram;
         const auto kk = static_cast<std::size_t>(k);
 
         if (data.ghicaodotracngang != 0) {

@@ -36,14 +36,18 @@ std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
         VachTracNgang d;
         d.id = id;
         int chiSo = 0;
-        Str ten;
-        doc.docxdatatracngang(dt.get(), d.diem.x, d.diem.y, d.lytrinh, chiSo, ten);
+        doc.docxdatatracngang(dt.get(), d.diem.x, d.diem.y, d.lytrinh, chiSo, d.ten);
         dt.close();
         dong.push_back(d);
     }
     std::stable_sort(dong.begin(), dong.end(), [&doc](const VachTracNgang& a, const VachTracNgang& b) {
         return doc.laylytrinhtuchuoi(a.lytrinh) < doc.laylytrinhtuchuoi(b.lytrinh);
     });
+    std::vector<CDocData::VachTram> tim;
+    tim.reserve(dong.size());
+    for (const VachTracNgang& d : dong) tim.push_back({d.lytrinh, d.ten});
+    const std::vector<int> tram = doc.timtracngangcuacacvach(tim);
+    for (std::size_t k = 0; k < dong.size(); ++k) dong[k].tram = tram[k];
     return dong;
 }
 

@@ -26,6 +26,7 @@
 #include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
+#include "tracdoc/duongcongtram.h"
 #include "tracdoc/hthotroluachon1o.h"
 #include "tuyen/dauvachtracngang.h"
 #include "tuyen/gocchuyenhuong.h"
@@ -167,7 +168,7 @@ double lyTrinhTram(const CDocData& doc, int i) {
 // new stations have taken their names, chainages and ground.
 struct TramCu {
     int so = 0;
-    std::vector<double> lyTrinh{0.0};
+    std::vector<lv::duan::TramGhep> tram{{}};
     std::vector<Str> ten{Str()};
 };
 
@@ -175,7 +176,7 @@ TramCu ghiTramCu(const CDocData& doc) {
     TramCu cu;
     cu.so = doc.sotracngang;
     for (int i = 1; i <= cu.so; ++i) {
-        cu.lyTrinh.push_back(lyTrinhTram(doc, i));
+        cu.tram.push_back({lyTrinhTram(doc, i), doc.tenmatcat[i], 0});
         cu.ten.push_back(lv::duan::tenTram(doc.tenmatcat[i], doc.lytrinhkm[i], doc.lytrinhm[i]));
     }
     return cu;
@@ -184,9 +185,9 @@ TramCu ghiTramCu(const CDocData& doc) {
 // Every new station takes the design of the old one on its chainage, or a new
 // station's values; the designs left without a station are named.
 void giuThietKe(CDocData& doc, const TramCu& cu) {
-    std::vector<double> moi{0.0};
-    for (int j = 1; j <= doc.sotracngang; ++j) moi.push_back(lyTrinhTram(doc, j));
-    const std::vector<int> nguon = lv::duan::ghepTheoLyTrinh(cu.lyTrinh, moi);
+    std::vector<lv::duan::TramGhep> moi{{}};
+    for (int j = 1; j <= doc.sotracngang; ++j) moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0});
+    const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi);
     const auto giu = [](auto t) { return laThietKe(t); };
     std::vector<Str> bo;
     for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giu)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
@@ -194,6 +195,20 @@ void giuThietKe(CDocData& doc, const TramCu& cu) {
     if (!bo.empty())
         commandLine().print(Str(u"\nCác trắc ngang sau không còn trên tuyến, thiết kế của chúng không được giữ lại: ") +
                             lv::duan::noiTenTram(bo) + Str("."));
+}
+
+// The sheets, then the profile, which writes the curves into the stations.
+// Whatever stops them first (Esc at a start point, an error), the stations
+// cut here are saved with the curves of the route now drawn, not those their
+// chainages had on the route before.
+void veLaiTracNgangTracDoc() {
+    try {
+        veTracNgangRoiTracDoc({"bdtntd", MauLenh::A, "htdhlaytracngangtubinhdo", "tinhTNtuBDdovaobonho", -1, -1});
+    } catch (...) {
+        tracdoc::ghiDuongCongVaoTram(layCData(), layCDocData());
+        throw;
+    }
+    tracdoc::ghiDuongCongVaoTram(layCData(), layCDocData());
 }
 
 } // namespace
@@ -354,7 +369,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
     cho.destroyWindow();
 
-    veTracNgangRoiTracDoc({"bdtntd", MauLenh::A, "htdhlaytracngangtubinhdo", "tinhTNtuBDdovaobonho", -1, -1});
+    veLaiTracNgangTracDoc();
     (void)goiTinhNang({"bdtntd", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});
 }
 

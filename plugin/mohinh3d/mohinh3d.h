@@ -12,7 +12,7 @@ void caodotunhientheolytrinh(const CData& data, double lytrinh, double& caodo);
 
 namespace mohinh3d {
 
-// The station of a position line, from its chainage text; 0 when none has it.
+// The station a position line stands for (vachTheoLyTrinh finds it); 0 when none.
 int tramCuaVach(const binhdo::VachTracNgang& vach);
 
 // At every position line, in table order: the joining line, the station's

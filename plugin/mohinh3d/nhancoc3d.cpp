@@ -16,7 +16,7 @@ using lv::cad::Point3d;
 
 namespace mohinh3d {
 
-int tramCuaVach(const binhdo::VachTracNgang& vach) { return layCDocData().timtracngangcuavach(vach.lytrinh); }
+int tramCuaVach(const binhdo::VachTracNgang& vach) { return vach.tram; }
 
 void veNhanCoc3D(const std::vector<binhdo::VachTracNgang>& vach, const Str& lopDuong, const Str& lopTen,
                  const Str& lopLyTrinh) {

@@ -16,6 +16,7 @@
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
 #include "tracdoc/duongcongcoc.h"
+#include "tracdoc/duongcongtram.h"
 #include "tracdoc/yeutocong.h"
 #include "tracngang/docchuoi.h"
 #include "tracngang/matduongcaodo.h"
@@ -405,9 +406,9 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
     dstunhienmss.sapXep();
 }
 
-// Steps 17 to 22: the curves tidied, the curve band, and each curve carried
-// into the stations that lie on it.
-void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
+// Steps 17 to 19: the curves in order, near duplicates and those without a
+// deflection taken out.
+void tracdoc::gonDuongCong(CData& d, const CDocData& doc) {
     auto chep = [&d](int den, int tu) { lv::tracdoc::chepDongDuongCong(d, z(den), z(tu)); };
     int& n = d.soduongcongnam;
     sapXepBang(
@@ -422,7 +423,36 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
         if (d.dc_lytrinhphangiac[z(k)] < -200 || (-0.000005f < goc && goc < 0.000005f)) xoaTai(n, k, chep);
         else ++k;
     }
+}
 
+// Steps 21 and 22: each curve carried into the stations that lie on it.
+void tracdoc::apDuongCongVaoTram(CData& d, CDocData& doc) {
+    lv::tracdoc::boDuongCongKhoiCoc(doc, doc.sotracngang);
+    for (int k = 1; k <= d.soduongcongnam; ++k) {
+        const size_t c = z(k);
+        tracdoc::tinhCongTheoTracDoc(doc, d, c);
+        lv::tracdoc::apDuongCongVaoCoc(
+            doc, doc.sotracngang, d, c, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
+            [&](double x, size_t s) {
+                return doc.apsieucaomorongtaicoc(static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c],
+                                                 d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c], d.dc_lnoisieucao[c],
+                                                 d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c],
+                                                 d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c],
+                                                 d.dc_moronglung[c], doc.idoctrai[s], doc.idocphai[s]);
+            });
+    }
+}
+
+void tracdoc::ghiDuongCongVaoTram(CData& d, CDocData& doc) {
+    gonDuongCong(d, doc);
+    apDuongCongVaoTram(d, doc);
+}
+
+// Steps 17 to 22: the curves tidied, the curve band, and each curve carried
+// into the stations that lie on it.
+void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
+    tracdoc::gonDuongCong(d, doc);
+    const int n = d.soduongcongnam;
     float dau = 0, cuoi = 0;
     for (int k = 1; k <= d.sococtd; ++k) {
         if (k == 1 || d.lytrinhcoctd[z(k)] < dau) dau = d.lytrinhcoctd[z(k)];
@@ -440,21 +470,7 @@ void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
                                d.dc_kt2[z(k)]);
     }
     if (d.sococtd > 1) dsduongcongnam.them(cuoi, 0, 0);
-
-    lv::tracdoc::boDuongCongKhoiCoc(doc, doc.sotracngang);
-    for (int k = 1; k <= n; ++k) {
-        const size_t c = z(k);
-        tracdoc::tinhCongTheoTracDoc(doc, d, c);
-        lv::tracdoc::apDuongCongVaoCoc(
-            doc, doc.sotracngang, d, c, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
-            [&](double x, size_t s) {
-                return doc.apsieucaomorongtaicoc(static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c],
-                                                 d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c], d.dc_lnoisieucao[c],
-                                                 d.dc_matduong[c], d.dc_morong[c], d.dc_sieucao[c], d.dc_rephai[c],
-                                                 d.dc_retrai[c], d.dc_morongcahaiben[c], d.dc_morongbung[c],
-                                                 d.dc_moronglung[c], doc.idoctrai[s], doc.idocphai[s]);
-            });
-    }
+    tracdoc::apDuongCongVaoTram(d, doc);
 }
 
 // Steps 23 and 24: one side's ditch line and its levels carried into the stations.

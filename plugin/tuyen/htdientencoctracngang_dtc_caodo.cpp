@@ -26,8 +26,13 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
     doc.xoadoituongtheolayer(Str("TEXT"), data.tenlayer[kLopTextCdPhanDiaHinh]);
     doc.xoadoituongtheolayer(Str("POINT"), data.tenlayer[kLopCdPhanDiaHinh]);
 
+    std::vector<CDocData::VachTram> tim;
+    tim.reserve(ds.size());
+    for (const VachTN& v : ds) tim.push_back({v.lytrinh, v.ten});
+    const std::vector<int> tram = doc.timtracngangcuacacvach(tim);
     lv::cad::Database* db = lv::cad::workingDatabase();
-    for (const VachTN& v : ds) {
+    for (std::size_t j = 0; j < ds.size(); ++j) {
+        const VachTN& v = ds[j];
         if (!db) continue;
         lv::cad::Point3d v0, v1;
         {
@@ -37,7 +42,7 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
             (void)pl->getPointAt(0, v0);
             (void)pl->getPointAt(1, v1);
         }
-        const int k = doc.timtracngangcuavach(v.lytrinh);
+        const int k = tram[j];
         if (k <= 0 || k > doc.sotracngang) continue;
         binhdo::veCaoDoTuNhien(doc.tunhien[static_cast<size_t>(k)], {v.x, v.y}, gochuong(v0, v1), data.tylebandodiahinh,
                                data.tenlayer[kLopTextCdPhanDiaHinh], data.tenlayer[kLopCdPhanDiaHinh]);

@@ -69,6 +69,40 @@ TEST(GiuThietKe, StationsMeetTheirOwnChainageWithinACentimetre) {
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTheoLyTrinh(c.cu, c.moi), c.nguon) << c.ten;
 }
 
+// Of the old stations on one place, a new station takes the one of its own
+// name and kind first, then the nearest: two stations at one chainage keep
+// each its own design whichever order the lists hold them in.
+TEST(GiuThietKe, OfTwoStationsOnOnePlaceEachTakesItsOwnByNameAndKind) {
+    using T = duan::TramGhep;
+    struct Ca {
+        const char* ten;
+        std::vector<T> cu, moi;
+        std::vector<int> nguon;
+    };
+    const Ca bang[] = {
+        {"named one first in the old list",
+         {{}, {1200, Str("CC-D"), 6}, {1200, Str(), -1}},
+         {{}, {1200, Str(), -1}, {1200, Str("CC-D"), 6}},
+         {0, 2, 1}},
+        {"merged onto the named line: the named design stays",
+         {{}, {1200, Str("khongten"), -1}, {1200, Str("CC-D"), 6}},
+         {{}, {1200, Str("CC-D"), 6}},
+         {0, 2}},
+        {"the same name before the nearer one",
+         {{}, {131.5, Str("A"), 0}, {131.505, Str("B"), 0}},
+         {{}, {131.5, Str("B"), 0}, {131.505, Str("A"), 0}},
+         {0, 2, 1}},
+        {"kind tells two unnamed stations apart",
+         {{}, {140, Str(), 7}, {140.005, Str(), -1}},
+         {{}, {140, Str("Khongten"), -1}, {140.005, Str(), 7}},
+         {0, 2, 1}},
+        {"a kind not known matches any", {{}, {50, Str("P1"), 0}}, {{}, {50.004, Str(" P1 "), 3}}, {0, 1}},
+        {"another name still takes a place left free", {{}, {80, Str("H1"), 0}}, {{}, {80, Str("C8"), 0}}, {0, 1}},
+        {"a name does not reach past a centimetre", {{}, {80, Str("H1"), 0}}, {{}, {80.02, Str("H1"), 0}}, {0, 0}},
+    };
+    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi), c.nguon) << c.ten;
+}
+
 // Three stations, designs on the first and the last; the list cut again holds
 // them in reverse order, loses the middle one and gains one. Each design stays
 // on its chainage, the added station takes a new section's values, and only

@@ -240,6 +240,20 @@ TEST_F(FormDialog, TheLimitsThemselvesPass) {
     EXPECT_DOUBLE_EQ(f.daokhuon_caododay, 12.345678901);
 }
 
+// The superelevation is a note that enters no computation: any text of ten
+// characters at most, kept as typed; "4%" used to be refused as no number.
+TEST_F(FormDialog, TheSuperelevationIsKeptAsTyped) {
+    for (const char* typed : {"4%", "i=4%", "4,5", "2 - 4 %", "", "1234567890"}) {
+        ui.clear();
+        f3f4dlg f;
+        f.sieucao = Str("6");
+        ui.answerDialog([&](DialogDriver& d) { d.type(19055, Str(typed)).ok(); });
+        EXPECT_EQ(f.DoModal(), IdOk) << typed;
+        EXPECT_EQ(f.sieucao, Str(typed));
+        EXPECT_TRUE(shown().empty()) << typed;
+    }
+}
+
 TEST_F(FormDialog, FieldBookButtonFillsTheNaturalGround) {
     f3f4dlg f;
     f.tenmatcat = Str("C7");

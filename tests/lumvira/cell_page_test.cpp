@@ -16,6 +16,7 @@
 #include "lumviraview.h"
 #include "mainfrm.h"
 #include "qt_app.h"
+#include "ui/commandids.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -295,4 +296,40 @@ TEST_F(Page, ArrowsAndKeypadReachThePanAndZoomCommands) {
         EXPECT_TRUE(app_->keyDown(*parseKeyChord(Str(key)))) << key;
     EXPECT_FALSE(app_->keyDown(*parseKeyChord(Str("Q"))));
     EXPECT_EQ(doc().tracnganghienhanh, 1);
+}
+
+// File > Open of a 3-section project saved on its profile or its plan, while a
+// 61-section project shows its cross-section sheet: the menu bar's "Section"
+// and the status bar's page tell the open project's at once; they used to
+// wait for its cross-section sheet to be shown.
+TEST_F(Page, AfterOpenTheReadOutsTellTheOpenProject) {
+    const struct {
+        const char* sheet;
+        int tracdoc, binhdo;
+    } cases[] = {{"profile", 1, 0}, {"plan", 0, 1}};
+    const auto readOuts = [&] {
+        app_->updateStatus();
+        return (app_->mainFrame().menu().at(14)->text + Str(" | ") + app_->mainFrame().paneText(32775)).toUtf8();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        sections(3, 1, 1, 2);
+        doc().chedotracngang = 0;
+        doc().chedotracdoc = c.tracdoc;
+        doc().chedobinhdo = c.binhdo;
+        const Str path = Str::fromUtf8((dir_ / "ba.lvr").string());
+        ASSERT_TRUE(doc().writeTo(path));
+        sections(61, 1, 1, 1);
+        doc().chedotracngang = 1;
+        doc().chedotracdoc = 0;
+        doc().chedobinhdo = 0;
+        doc().setModifiedFlag(false);
+        paint();
+        ASSERT_EQ(readOuts(), "Section [ 1/61 ] | Trang : 1/61");
+        backend_.answerFile(path);
+        ASSERT_TRUE(app_->dispatch(lv::ui::cmd::FileOpen));
+        ASSERT_EQ(doc().sotracngang, 3);
+        paint();
+        EXPECT_EQ(readOuts(), "Section [ 2/3 ] | Trang : 2/3");
+    }
 }

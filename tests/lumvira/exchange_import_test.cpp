@@ -1,7 +1,12 @@
 // Readers of the 2012 and 2013 project files and of the older program's
 // ".vgn" and ".vgd" files, from files written here after their layouts.
+#include <functional>
+#include <sstream>
+
+#include "lenhtracngang_fixture.h"
 #include "lumviradoc_fixture.h"
 #include "str_print.h"
+#include "ui/script.h"
 
 using lv::Archive;
 using lv::Str;
@@ -29,10 +34,26 @@ void kmTable(Archive& a) {
     }
 }
 
-// Values 1 to 34 of a section record of section i, chainage i * 20 m.
-void sectionStart(Archive& a, int i) {
-    a << Str("S" + std::to_string(i)) << Str("0") << Str(std::to_string(i * 20));
-    a.writeInt32(i);
+// A section of a file: its name, its chainage and its bridge-end mark.
+struct Tram {
+    std::string ten, km, m;
+    int daucau = 0;
+};
+
+// Sections S1..Sn at n * 20 m of km 0, in reverse order when nguoc.
+std::vector<Tram> tramDeu(int n, bool nguoc) {
+    std::vector<Tram> t;
+    for (int k = 1; k <= n; ++k) {
+        const int i = nguoc ? n + 1 - k : k;
+        t.push_back({"S" + std::to_string(i), "0", std::to_string(i * 20), i});
+    }
+    return t;
+}
+
+// Values 1 to 34 of the section record of t.
+void sectionStart(Archive& a, const Tram& t) {
+    a << Str::fromUtf8(t.ten) << Str::fromUtf8(t.km) << Str::fromUtf8(t.m);
+    a.writeInt32(t.daucau);
     a << Str("95") << Str("-5 \t9\r\n0 \t10\r\n5 \t9.5\r\n") << Str("10.5") << Str("0")
       << Str("-3.5 \t2\r\n3.5 \t2\r\n") << Str("1") << Str("6") << Str("1.5") << Str("4") << Str("1.5") << Str("1.75");
     a.writeInt32(1);
@@ -43,8 +64,8 @@ void sectionStart(Archive& a, int i) {
 
 enum class Ed { Y2012, Y2013 };
 
-// Section k of the file is station k, or station sections + 1 - k when nguoc.
-std::vector<uint8_t> oldEdition(Ed ed, int sections, bool nguoc = false) {
+std::vector<uint8_t> oldEdition(Ed ed, const std::vector<Tram>& tram) {
+    const int sections = static_cast<int>(tram.size());
     Archive a;
     ints(a, 0, 1);
     ints(a, 1, 1);
@@ -61,7 +82,7 @@ std::vector<uint8_t> oldEdition(Ed ed, int sections, bool nguoc = false) {
     a.writeInt32(2);
     a.writeInt32(sections);
     for (int k = 1; k <= sections; ++k) {
-        sectionStart(a, nguoc ? sections + 1 - k : k);
+        sectionStart(a, tram[static_cast<size_t>(k - 1)]);
         a << Str("0.8") << Str("0.12");
         if (ed == Ed::Y2013) {
             a.writeInt32(1);
@@ -169,7 +190,13 @@ std::vector<uint8_t> oldEdition(Ed ed, int sections, bool nguoc = false) {
     return a.takeBytes();
 }
 
-std::vector<uint8_t> vgn(int sections, bool nguoc = false) {
+// Section k of the file is station k, or station sections + 1 - k when nguoc.
+std::vector<uint8_t> oldEdition(Ed ed, int sections, bool nguoc = false) {
+    return oldEdition(ed, tramDeu(sections, nguoc));
+}
+
+std::vector<uint8_t> vgn(const std::vector<Tram>& tram) {
+    const int sections = static_cast<int>(tram.size());
     Archive a;
     for (int k = 0; k < 29; ++k) a.writeByte(static_cast<uint8_t>(k));
     ints(a, 101, 13);
@@ -179,13 +206,15 @@ std::vector<uint8_t> vgn(int sections, bool nguoc = false) {
     ints(a, 301, 14);
     a.writeInt32(sections);
     for (int k = 1; k <= sections; ++k) {
-        sectionStart(a, nguoc ? sections + 1 - k : k);
+        sectionStart(a, tram[static_cast<size_t>(k - 1)]);
         a << Str("0.8") << Str("0.12");
         a.writeFloat(9.0f);
         a.writeFloat(9.0f);
     }
     return a.takeBytes();
 }
+
+std::vector<uint8_t> vgn(int sections, bool nguoc = false) { return vgn(tramDeu(sections, nguoc)); }
 
 std::vector<uint8_t> vgd(int curves) {
     Archive a;
@@ -559,4 +588,94 @@ TEST_F(Import, TruncatedAndOversizedFilesAreRefused) {
     // Full lists are accepted.
     nhap(&ClumviraDoc::OnFileDocfiletracdoccu, "f.vgd", vgd(249));
     EXPECT_EQ(d->soduongcongnam, 249);
+}
+
+namespace {
+
+// The program started without a window; the imports run from a script, as
+// `lumvira --script` runs them.
+class NhapKichBan : public LenhTracNgang {
+protected:
+    int chay(const std::string& kichBan) {
+        out.str({});
+        err.str({});
+        lv::ui::ScriptRunner runner(*app, ui, out, err);
+        return runner.run(Str::fromUtf8(kichBan));
+    }
+    // The project's kilometre lengths as the files above hold them.
+    void bangKm() {
+        for (int k = 1; k <= 15; ++k) {
+            doc().kmchieudai[k] = k == 1 ? 2 : 100 + k;
+            doc().chieudaikm[k] = k == 1 ? 950.5f : 1000.0f;
+        }
+    }
+    int timTen(const char* ten) {
+        for (int i = 1; i <= doc().sotracngang; ++i)
+            if (u8(doc().tenmatcat[i]) == ten) return i;
+        return 0;
+    }
+    std::ostringstream out, err;
+};
+
+} // namespace
+
+// The interval stake C12 and the curve's TD1 stand both at Km149+060; the file
+// brings them in the other order than the open project, and lacks C14 and C15.
+// Each section keeps by its name what the file does not hold (the box
+// excavation's sides, and the culvert and the kerbs where the format has
+// none): they used to change places. The box names the two designs lost, one a
+// line, so a name stays with its chainage.
+TEST_F(NhapKichBan, TwoSectionsOnOneChainageKeepEachItsOwnByName) {
+    const std::vector<Tram> tep = {
+        {"C11", "149", "40", 0}, {"TD1", "149", "60", 0}, {"C12", "149", "60", 1}, {"C13", "149", "80", 0}};
+    const char* const duAn[] = {"C11", "C12", "TD1", "C13", "C14", "C15"};
+    const char* const lyTrinh[] = {"40", "60", "60", "80", "100", "120"};
+    const struct {
+        const char* tep;
+        int lenh;
+        std::function<std::vector<uint8_t>()> viet;
+        bool giuCong, giuBoVia; // the file holds no culvert, no kerb
+    } bang[] = {
+        {"a.vgn", 33265, [&] { return vgn(tep); }, true, true},
+        {"a2012.lvr", 33223, [&] { return oldEdition(Ed::Y2012, tep); }, true, false},
+        {"a2013.lvr", 33231, [&] { return oldEdition(Ed::Y2013, tep); }, false, false},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.tep);
+        doc().OnNewDocument();
+        doc().chedotracngang = 0;
+        doc().chedotracdoc = 1;
+        bangKm();
+        doc().sotracngang = 6;
+        for (int k = 1; k <= 6; ++k) {
+            doc().tenmatcat[k] = Str(duAn[k - 1]);
+            doc().lytrinhkm[k] = Str("149");
+            doc().lytrinhm[k] = Str(lyTrinh[k - 1]);
+            doc().congngang[k] = 1;
+            doc().cong_duongkinh[k] = 1.0f + 0.1f * static_cast<float>(k);
+            doc().dayboviatrai[k] = 0.1f + 0.01f * static_cast<float>(k);
+            doc().daokhuon_hstrai[k] = Str("1:" + std::to_string(k));
+        }
+        ui.clear();
+        const Str duongDan = dir.tep(c.tep);
+        ghiTep(duongDan, c.viet());
+        ASSERT_EQ(chay("file " + duongDan.toUtf8() + "\nmessage ok\ncommand " + std::to_string(c.lenh) + "\n"), 0)
+            << err.str();
+        ASSERT_EQ(doc().sotracngang, 4);
+        for (int k = 1; k <= 4; ++k) {
+            const char* ten = duAn[k - 1];
+            const int i = timTen(ten);
+            ASSERT_NE(i, 0) << ten;
+            EXPECT_EQ(u8(doc().lytrinhm[i]), lyTrinh[k - 1]) << ten;
+            EXPECT_EQ(u8(doc().daokhuon_hstrai[i]), "1:" + std::to_string(k)) << ten;
+            EXPECT_FLOAT_EQ(doc().cong_duongkinh[i], c.giuCong ? 1.0f + 0.1f * static_cast<float>(k) : 29.0f) << ten;
+            EXPECT_FLOAT_EQ(doc().dayboviatrai[i], c.giuBoVia ? 0.1f + 0.01f * static_cast<float>(k) : 0.15f) << ten;
+        }
+        // What the file holds comes from the file, each section its own.
+        EXPECT_EQ(doc().daucau[timTen("C12")], 1);
+        EXPECT_EQ(doc().daucau[timTen("TD1")], 0);
+        EXPECT_EQ(messages(), std::vector<std::string>{"Các mặt cắt sau của dự án đang mở không có trong file, thiết "
+                                                       "kế của chúng không được giữ lại:\nC14 Km149+100\nC15 "
+                                                       "Km149+120"});
+    }
 }

@@ -145,3 +145,30 @@ TEST_F(SoNhap, ALastGroundRowTypedWithoutALineEndIsKept) {
 }
 
 } // namespace
+
+// The superelevation box is a note of up to ten characters that nothing
+// computes with: "4%" used to be refused as no number, and the section could
+// not be entered.
+TEST_F(SoNhap, TheSuperelevationTakesATextAsTyped) {
+    const struct {
+        const char* ten;
+        std::string kichBan;
+        int matCat; // the section that takes it
+        const char* sieuCao;
+    } ca[] = {
+        {"F4", "dialog 130\n  type 19055 4%\n  ok\nkey F4\n", 1, "4%"},
+        {"F4, ten letters", "dialog 130\n  type 19055 siêu cao 6\n  ok\nkey F4\n", 1, "siêu cao 6"},
+        {"F3",
+         "dialog 130\n  type 1059 C35\n  type 1065 35\n  type 1070 -5 13\\n0 13.2\\n5 13.4\n"
+         "  type 19055 i = 2.5 %\n  ok\nkey F3\n",
+         4, "i = 2.5 %"},
+    };
+    for (const auto& c : ca) {
+        SCOPED_TRACE(c.ten);
+        ui.clear();
+        ASSERT_EQ(chay(c.kichBan), 0) << err.str();
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(u8(doc().sieucao[c.matCat]), c.sieuCao);
+    }
+    EXPECT_EQ(u8(doc().tenmatcat[4]), "C35");
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,79 @@ TEST_F(BanVe, MarksSurviveASavedAndReopenedDrawing) {
     EXPECT_TRUE(d_->docxdatalytrinhtn(o, i));
     EXPECT_EQ(o->close(), lv::cad::Status::Ok);
     EXPECT_EQ(i, 0);
+    EXPECT_EQ(commandLine().text(), Str());
+}
+
+// Cells of two stations of one chainage, as cc and psc leave them: a saved
+// and reopened drawing's cells each find their own station, also after a
+// station put in before them moved them one place on. A cell as an earlier
+// build marked it (the chainage alone) finds what it found then.
+TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
+    struct TramMau {
+        const char16_t *ten, *m;
+    };
+    // The last two as ttn leaves stations typed without a name.
+    const TramMau tram[] = {{u"khongten", u"120"}, {u"Khoâng teân", u"131.5"}, {u"Khoâng teân", u"131.5"},
+                            {u"khongten", u"140"}, {u"Khoâng teân", u"140"},   {u"", u"160"},
+                            {u"", u"160"}};
+    const int n = static_cast<int>(std::size(tram));
+    d_->sotracngang = 0;
+    for (const TramMau& t : tram) {
+        const auto i = static_cast<size_t>(++d_->sotracngang);
+        d_->tenmatcat[i] = Str(t.ten);
+        d_->lytrinhkm[i] = Str("0");
+        d_->lytrinhm[i] = Str(t.m);
+    }
+    std::vector<ObjectId> o;
+    for (int i = 1; i <= n; ++i) {
+        auto chu = std::make_unique<Text>();
+        chu->text = Str("KM0+") + d_->lytrinhm[static_cast<size_t>(i)];
+        d_->ghixdatalytrinhtn(chu.get(), i);
+        o.push_back(them(std::move(chu)));
+    }
+    // An earlier build's cell of the second station.
+    const ObjectId cu = themLine("0");
+    DbObject* w = nullptr;
+    ASSERT_EQ(db().open(cu, OpenMode::Write, w), Status::Ok);
+    ASSERT_EQ(
+        w->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("0")}, {code::XString, Str("131.5")}}),
+        Status::Ok);
+    EXPECT_EQ(w->close(), Status::Ok);
+
+    const std::string tep = tepTam("motlytrinh.dxf");
+    Str loi;
+    ASSERT_EQ(writeDxf(db(), Str(tep), &loi), Status::Ok) << loi.toUtf8();
+    DocumentManager::instance().closeAll();
+    ASSERT_TRUE(host().openDocument(Str(tep), &loi)) << loi.toUtf8();
+
+    // The km and metre texts come first, where an earlier build reads them.
+    const ValueList the = db().peek(o[2])->xData(Str("LYTRINHTN"));
+    ASSERT_GE(the.size(), 3u);
+    EXPECT_EQ(*the[1].str(), Str("0"));
+    EXPECT_EQ(*the[2].str(), Str("131.5"));
+    EXPECT_EQ(the.size(), 5u);
+    if (the.size() == 5) {
+        EXPECT_EQ(*the[3].str(), Str(u"Khoâng teân"));
+        EXPECT_EQ(*the[4].str(), Str("2"));
+    }
+
+    auto tramCua = [&](ObjectId id) {
+        int i = -1;
+        DbObject* p = moDoc(id);
+        EXPECT_TRUE(d_->docxdatalytrinhtn(p, i));
+        EXPECT_EQ(p->close(), Status::Ok);
+        return i;
+    };
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(tramCua(o[static_cast<size_t>(i - 1)]), i) << i;
+    EXPECT_EQ(tramCua(cu), 3);
+
+    const auto moi = static_cast<size_t>(++d_->sotracngang);
+    d_->tenmatcat[moi] = Str("C0");
+    d_->lytrinhkm[moi] = Str("0");
+    d_->lytrinhm[moi] = Str("50");
+    d_->sapxeptracngang();
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(tramCua(o[static_cast<size_t>(i - 1)]), i + 1) << i;
+    EXPECT_EQ(tramCua(cu), 4);
     EXPECT_EQ(commandLine().text(), Str());
 }
 

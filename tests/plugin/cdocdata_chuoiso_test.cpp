@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "cdocdata.h"
 
@@ -290,6 +292,108 @@ TEST(LyTrinh, CellBelongsToTheNearestStationAndOfTwoAsNearToItsOwn) {
     const Case vach[] = {{"", "14+899.969", 2}, {"", "14+900", 3}, {"", "14+899.96900", 2}, {"", "880", 0}};
     for (const Case& c : vach) EXPECT_EQ(d->timtracngangcuavach(Str(c.m)), c.tram) << c.m;
     EXPECT_EQ(d->timtracngangtheolytrinh(Str("14"), Str("899.969")), 3);
+}
+
+namespace {
+
+// Stations of one chainage as cc and psc leave them after bdtntd (two
+// decimals): two named cc stations at 0+131.50, two unnamed ones there and
+// 5 mm on, an unnamed cc station 5 mm past the spacing's 0+140.
+struct TramMau {
+    const char16_t *ten, *km, *m;
+};
+constexpr TramMau kTramMotLyTrinh[] = {
+    {u"khongten", u"0", u"120"},      {u"C1", u"0", u"131.5"},          {u"C2", u"0", u"131.5"},
+    {u"Khoâng teân", u"0", u"131.5"}, {u"Khoâng teân", u"0", u"131.5"}, {u"khongten", u"0", u"140"},
+    {u"Khoâng teân", u"0", u"140"},   {u"khongten", u"1", u"0"},
+};
+
+void datTramMotLyTrinh(CDocData& d) {
+    d.sotracngang = 0;
+    for (const TramMau& t : kTramMotLyTrinh) {
+        const auto i = static_cast<size_t>(++d.sotracngang);
+        d.tenmatcat[i] = Str(t.ten);
+        d.lytrinhkm[i] = Str(t.km);
+        d.lytrinhm[i] = Str(t.m);
+    }
+}
+
+} // namespace
+
+// A cell's mark names its station by texts, name and place among the
+// stations of those texts and that name; a mark no station answers (a
+// station renamed, a place past the last) is read by the chainage rule.
+TEST(LyTrinh, CellMarkFindsItsStationAmongThoseOfOneChainage) {
+    const auto d = banGhi();
+    datTramMotLyTrinh(*d);
+    const int thutu[] = {0, 1, 1, 1, 1, 2, 1, 1, 1, 0};
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(d->thututramcungten(i), thutu[i]) << i;
+    struct Ca {
+        const char16_t *km, *m, *ten;
+        int thutu, tram;
+    };
+    const Ca bang[] = {
+        {u"0", u"131.5", u"C1", 1, 2},
+        {u"0", u"131.5", u"C2", 1, 3},
+        {u"0", u"131.5", u"Khoâng teân", 1, 4},
+        {u"0", u"131.5", u"Khoâng teân", 2, 5},
+        {u"0", u"140", u"khongten", 1, 6},
+        {u"0", u"140", u"Khoâng teân", 1, 7},
+        {u"0", u"120", u"khongten", 1, 1},
+        {u"1", u"0", u"khongten", 1, 8},
+        // Read by the chainage rule: the later of the stations as near.
+        {u"0", u"131.5", u"Khoâng teân", 3, 5},
+        {u"0", u"131.5", u"C1", 0, 5},
+        {u"0", u"140", u"C9", 1, 7},
+        {u"0", u"131.50", u"C1", 1, 5},
+        {u"0", u"160", u"khongten", 1, 0},
+    };
+    for (const Ca& c : bang)
+        EXPECT_EQ(d->timtracngangcuao(Str(c.km), Str(c.m), Str(c.ten), c.thutu), c.tram)
+            << Str(c.km).toUtf8() << "+" << Str(c.m).toUtf8() << " " << Str(c.ten).toUtf8() << " " << c.thutu;
+
+    // A station put in before them and sorted into its place: each mark
+    // still finds its own, one place on.
+    datTram(*d, 9, "0", "50");
+    d->tenmatcat[9] = Str("C0");
+    d->sotracngang = 9;
+    d->sapxeptracngang();
+    ASSERT_EQ(d->tenmatcat[1], Str("C0"));
+    for (int i = 0; i < 4; ++i) {
+        const Ca& c = bang[i];
+        EXPECT_EQ(d->timtracngangcuao(Str(c.km), Str(c.m), Str(c.ten), c.thutu), c.tram + 1) << i;
+    }
+}
+
+// The stations of the plan's and the 3D model's station lines and of acd's:
+// each station serves one line, the line of its name first, then the
+// nearest; a line staked since the sections were cut takes what the
+// chainage rule finds, as before.
+TEST(LyTrinh, StationLinesOfOneChainageEachFindTheirOwnStation) {
+    const auto d = banGhi();
+    datTramMotLyTrinh(*d);
+    struct Ca {
+        const char16_t *lytrinh, *ten;
+        int tram;
+    };
+    const Ca vach[] = {
+        {u"0+120", u"khongten", 1},        {u"0+131.50", u"C2", 3},           {u"0+131.50", u"C1", 2},
+        {u"0+131.50", u"Khoâng teân", 4},  {u"0+131.505", u"Khoâng teân", 5}, {u"0+140", u"khongten", 6},
+        {u"0+140.005", u"Khoâng teân", 7}, {u"0+140.02", u"khongten", 7},     {u"0+160", u"khongten", 0},
+        {u"1+000", u"khongten", 8},
+    };
+    std::vector<CDocData::VachTram> ds;
+    for (const Ca& c : vach) ds.push_back({Str(c.lytrinh), Str(c.ten)});
+    const std::vector<int> tram = d->timtracngangcuacacvach(ds);
+    ASSERT_EQ(tram.size(), std::size(vach));
+    for (std::size_t k = 0; k < tram.size(); ++k)
+        EXPECT_EQ(tram[k], vach[k].tram) << Str(vach[k].lytrinh).toUtf8() << " " << Str(vach[k].ten).toUtf8();
+    // The two unnamed lines of 0+131.5 given the other way round: the nearer
+    // still takes the first station.
+    const std::vector<CDocData::VachTram> dao{{Str(u"0+131.505"), Str(u"Khoâng teân")},
+                                              {Str(u"0+131.50"), Str(u"Khoâng teân")}};
+    EXPECT_EQ(d->timtracngangcuacacvach(dao), (std::vector<int>{5, 4}));
+    EXPECT_TRUE(d->timtracngangcuacacvach({}).empty());
 }
 
 TEST(LyTrinh, SortIsStableAndMovesEveryStationArray) {

@@ -1,11 +1,21 @@
 #include "ui/qt/qtbackend.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <optional>
 
 #include "ui/dialog.h"
 
@@ -40,29 +50,117 @@ Str QtBackend::clipboardText() const { return fromQt(QGuiApplication::clipboard(
 
 void QtBackend::setClipboardText(const Str& text) { QGuiApplication::clipboard()->setText(toQt(text)); }
 
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon) {
+    switch (icon) {
+        case Icon::None: return QMessageBox::NoIcon;
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QStyle::StandardPixmap> iconPicture(Icon icon) {
+    switch (icon) {
+        case Icon::None: return std::nullopt;
+        case Icon::Information: return QStyle::SP_MessageBoxInformation;
+        case Icon::Warning: return QStyle::SP_MessageBoxWarning;
+        case Icon::Error: return QStyle::SP_MessageBoxCritical;
+        case Icon::Question: return QStyle::SP_MessageBoxQuestion;
+    }
+    return std::nullopt;
+}
+
+QMessageBox::StandardButtons qtButtons(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return QMessageBox::Ok;
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// Room kept for the window's title bar, which the box's own size leaves out.
+constexpr int kTitleBar = 40;
+
+QRect screenArea(QWidget* parent) {
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Whether Qt's own box fits the screen: it takes its size only as it shows.
+bool fitsScreen(const MessageRequest& request, const QString& caption, QWidget* parent, const QRect& area) {
+    QMessageBox probe(qtIcon(request.icon), caption, toQt(request.text), qtButtons(request.buttons), parent);
+    probe.setAttribute(Qt::WA_DontShowOnScreen);
+    probe.show();
+    const QSize size = probe.size();
+    probe.hide();
+    return size.height() + kTitleBar <= area.height() && size.width() <= area.width();
+}
+
+// A box whose text scrolls between the icon and the buttons, sized to the
+// screen; it ends with the QMessageBox::StandardButton clicked.
+std::unique_ptr<QDialog> scrollingBox(const MessageRequest& request, const QString& caption, QWidget* parent,
+                                      const QRect& area) {
+    auto box = std::make_unique<QDialog>(parent);
+    box->setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(box.get());
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row, 1);
+    if (const auto picture = iconPicture(request.icon)) {
+        QStyle* style = box->style();
+        const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+        auto* icon = new QLabel;
+        icon->setPixmap(style->standardIcon(*picture, nullptr, box.get()).pixmap(side, side));
+        row->addWidget(icon, 0, Qt::AlignTop);
+    }
+    auto* text = new QLabel(toQt(request.text));
+    text->setObjectName("messageText");
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->addWidget(scroll, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::StandardButtons(qtButtons(request.buttons).toInt()));
+    layout->addWidget(buttons);
+    QDialog* d = box.get();
+    QObject::connect(buttons, &QDialogButtonBox::clicked, d,
+                     [d, buttons](QAbstractButton* b) { d->done(buttons->standardButton(b)); });
+    const QSize size = box->sizeHint().expandedTo(QSize(area.width() / 3, area.height() / 2));
+    box->resize(size.boundedTo(QSize(area.width(), area.height() - kTitleBar)));
+    return box;
+}
+
+// Qt's own box, or the scrolling one when Qt's would not fit the screen; either
+// ends with the QMessageBox::StandardButton clicked.
+std::unique_ptr<QDialog> messageWindow(const MessageRequest& request, QWidget* parent) {
+    const QString caption = toQt(request.caption.isEmpty() ? applicationTitle() : request.caption);
+    const QRect area = screenArea(parent);
+    if (!fitsScreen(request, caption, parent, area)) return scrollingBox(request, caption, parent, area);
+    return std::make_unique<QMessageBox>(qtIcon(request.icon), caption, toQt(request.text), qtButtons(request.buttons),
+                                         parent);
+}
+
+} // namespace
+
 int QtBackend::messageBox(const MessageRequest& request) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (request.icon) {
-        case Icon::None: icon = QMessageBox::NoIcon; break;
-        case Icon::Information: icon = QMessageBox::Information; break;
-        case Icon::Warning: icon = QMessageBox::Warning; break;
-        case Icon::Error: icon = QMessageBox::Critical; break;
-        case Icon::Question: icon = QMessageBox::Question; break;
-    }
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    switch (request.buttons) {
-        case Buttons::Ok: buttons = QMessageBox::Ok; break;
-        case Buttons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    }
-    const Str caption = request.caption.isEmpty() ? applicationTitle() : request.caption;
-    QMessageBox box(icon, toQt(caption), toQt(request.text), buttons, parent_);
-    switch (box.exec()) {
+    const std::unique_ptr<QDialog> box = messageWindow(request, parent_);
+    switch (box->exec()) {
         case QMessageBox::Ok: return IdOk;
         case QMessageBox::Yes: return IdYes;
         case QMessageBox::No: return IdNo;
-        default: return request.buttons == Buttons::YesNo ? IdNo : IdCancel;
+        default:
+            // Closed without a button: a box that offers OK alone was read.
+            if (request.buttons == Buttons::Ok) return IdOk;
+            return request.buttons == Buttons::YesNo ? IdNo : IdCancel;
     }
 }
 

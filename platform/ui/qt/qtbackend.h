@@ -21,6 +21,8 @@ Str fromQt(const QString& s);
 // The Qt filter list of a "Desc (*.x)|*.x|...||" filter text.
 QStringList qtFilters(const Str& filter);
 
+// A message box whose text would make it taller or wider than the screen shows
+// the text in a pane that scrolls, above the same buttons.
 class QtBackend : public Backend {
 public:
     QtBackend();

@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include "qt_app.h"
 #include "temp_dir.h"
+#include "text/format.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/pictures.h"
@@ -334,5 +339,94 @@ TEST_F(QtBackendTest, EnterInAMultiLineEditPressesTheDefaultButtonUnlessItWantsR
             EXPECT_EQ(edit->toPlainText(), QString("V = 125.50 m3\n"));
         }
         window.reset();
+    }
+}
+
+namespace {
+
+// What a message box showed: its window, its text and where its button was.
+struct HopDaHien {
+    bool hien = false;
+    bool laHopCuaQt = false;
+    QRect khung, nut;
+    bool coChu = false;      // the whole text in one label
+    bool dongNguyen = false; // each line after the first as wide as the label at most
+};
+
+// Runs the box through the backend, answers it with the standard button nut
+// (or Escape when there is none) and tells what it showed.
+int chayHop(const MessageRequest& hoi, QDialogButtonBox::StandardButton nut, HopDaHien& thay) {
+    QTimer cho;
+    cho.setInterval(10);
+    QObject::connect(&cho, &QTimer::timeout, [&] {
+        QWidget* hop = QApplication::activeModalWidget();
+        if (!hop) return;
+        cho.stop();
+        thay.hien = true;
+        thay.laHopCuaQt = qobject_cast<QMessageBox*>(hop) != nullptr;
+        thay.khung = hop->frameGeometry();
+        for (QLabel* l : hop->findChildren<QLabel*>()) {
+            if (l->text() != qt::toQt(hoi.text)) continue;
+            thay.coChu = true;
+            thay.dongNguyen = true;
+            const QStringList dong = l->text().split(u'\n');
+            for (qsizetype i = 1; i < dong.size(); ++i)
+                thay.dongNguyen =
+                    thay.dongNguyen && l->fontMetrics().horizontalAdvance(dong[i]) <= l->contentsRect().width();
+        }
+        auto* cacNut = hop->findChild<QDialogButtonBox*>();
+        QAbstractButton* b = cacNut ? cacNut->button(nut) : nullptr;
+        if (b) {
+            thay.nut = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            b->click();
+        } else {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(hop, &esc);
+        }
+    });
+    cho.start();
+    qt::QtBackend backend;
+    return backend.messageBox(hoi);
+}
+
+} // namespace
+
+// The desktop names the designs an import could not keep, one section a line:
+// with 300 of them the box used to grow far past the screen, its buttons out
+// of reach. Every box fits the screen with its buttons; a long text scrolls,
+// each line whole; a short box is Qt's own as before.
+TEST_F(QtBackendTest, EveryMessageBoxFitsTheScreenWithItsButtons) {
+    Str danhSach("Các mặt cắt sau của dự án đang mở không có trong file, thiết kế của chúng không được giữ lại:");
+    for (int i = 1; i <= 300; ++i) danhSach += format("\nC%d Km%d+%03d", i, 149 + i / 50, (i % 50) * 20);
+    using B = QDialogButtonBox;
+    const struct {
+        const char* ten;
+        Str chu;
+        Buttons nut;
+        Icon hinh;
+        B::StandardButton bam; // NoButton: Escape
+        int traLoi;
+        bool hopCuaQt;
+    } cases[] = {
+        {"300 names, OK", danhSach, Buttons::Ok, Icon::None, B::Ok, IdOk, false},
+        {"300 names, OK, Escape", danhSach, Buttons::Ok, Icon::Warning, B::NoButton, IdOk, false},
+        {"300 names, Yes No", danhSach, Buttons::YesNo, Icon::Question, B::No, IdNo, false},
+        {"300 names, OK Cancel, Escape", danhSach, Buttons::OkCancel, Icon::Error, B::NoButton, IdCancel, false},
+        {"one line", Str("MAT CAT TAI  KM0+100 DA CO ROI"), Buttons::OkCancel, Icon::None, B::Ok, IdOk, true},
+    };
+    const QRect manHinh = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ten);
+        HopDaHien thay;
+        EXPECT_EQ(chayHop({c.chu, Str("lumvira"), c.nut, c.hinh}, c.bam, thay), c.traLoi);
+        ASSERT_TRUE(thay.hien);
+        EXPECT_EQ(thay.laHopCuaQt, c.hopCuaQt);
+        EXPECT_TRUE(manHinh.contains(thay.khung)) << thay.khung.height() << " px on " << manHinh.height();
+        if (c.bam != B::NoButton) {
+            EXPECT_TRUE(manHinh.contains(thay.nut));
+        }
+        // The whole text is there, and no name is broken from its chainage.
+        EXPECT_TRUE(thay.coChu);
+        EXPECT_TRUE(thay.dongNguyen);
     }
 }

@@ -3,6 +3,7 @@
 // dialog and the coordinate table.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "htbinhdothongso.h"
@@ -57,6 +58,30 @@ TEST_F(BinhDo, LegsAndCurveOfTheRoute) {
     EXPECT_EQ(ds[2]->vertices[1].point, ds[1]->vertices[0].point);
     EXPECT_NEAR(layCData().toadodinh_x[1], x1, 1e-3);
     EXPECT_EQ(commandLine().text().find(Str("Co 2 thanh tim tuyến")) >= 0, true);
+}
+
+// The plan takes the curves' middles from the staked centre line, whose
+// straights carry no curve data: their look-up tells the user nothing.
+TEST_F(BinhDo, StraightsOfTheStakedCentreLineAreLookedUpWithoutANotice) {
+    tuyenMotCong();
+    CDocData& doc = layCDocData();
+    const struct {
+        Point2d a, b;
+        const char *dau, *cuoi;
+    } thang[] = {{{0, 0}, {73.8, 0}, "0+0.000000", "0+73.800000"},
+                 {{100, 26}, {160, 60}, "0+126.200000", "0+200.010000"}};
+    for (const auto& t : thang) {
+        auto pl = std::make_unique<Polyline>();
+        pl->addVertexAt(0, t.a);
+        pl->addVertexAt(1, t.b);
+        ASSERT_EQ(pl->setLayer(lop(kLopTimTuyen)), Status::Ok);
+        doc.ghixdatalytrinh(pl.get(), Str(t.dau), Str(t.cuoi));
+        ObjectId id;
+        ASSERT_EQ(db().appendEntity(std::move(pl), &id), Status::Ok);
+    }
+    veBinhDo();
+    ASSERT_EQ(tim().size(), 3u);
+    EXPECT_LT(commandLine().text().find(Str("Khong co xdata")), 0) << commandLine().text().toUtf8();
 }
 
 TEST_F(BinhDo, PositionLinesStandAtTheStationsAcrossTheLine) {

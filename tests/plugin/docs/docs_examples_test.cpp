@@ -11,6 +11,9 @@
 // run must end with status 0, print no refusal of the host (an answer of the
 // wrong kind, a dialog line that does not fit, an unknown command, a command
 // that failed), and leave the figures below in its output or its files.
+//
+// The pages' tables stay tables to scan: a cell that needs more than a few
+// lines of text goes on in a paragraph under its table.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -101,6 +104,9 @@ const std::vector<ViDu>& cacViDu() {
           {"grade/duong.ntd", "POLE\tKM0\t0.00000 \t12.60000 \t9000000.00000\t0.00000\t3.141592653590\r\n"
                               "TARGETL\t-6.00000\t12.40000\tNOBLOCK*0*\t0\r\n"},
           {"grade/nova.lvr", ""}}},
+        {"desktop-older",
+         {{"", "không có trong file, thiết kế của chúng không được giữ lại:\\nD3 Km0+60\" [OK] -> OK"},
+          {"older/duong.lvr", ""}}},
         {"desktop-script",
          {{"", "dialog 133 \"HOP THOAI \" \"Tạo mức so sánh \" \"Tọa Độ X     MSS Y\""},
           {"", "file save \"\" \"Untitled.lvr\" -> \"road.lvr\""},
@@ -138,6 +144,33 @@ std::vector<lvtest::KhoiTaiLieu> tatCaKhoi() {
     return ra;
 }
 
+// Characters, not bytes: the pages hold Vietnamese.
+std::size_t soKyTu(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The cells of a table row "| a | b |", trimmed; a pipe escaped as \| stays in its cell.
+std::vector<std::string> oCuaHang(const std::string& hang) {
+    std::vector<std::string> ra;
+    std::string o;
+    for (std::size_t i = 1; i < hang.size(); ++i) {
+        if (hang[i] == '\\' && i + 1 < hang.size() && hang[i + 1] == '|') {
+            o += hang[++i];
+        } else if (hang[i] == '|') {
+            ra.push_back(o);
+            o.clear();
+        } else {
+            o += hang[i];
+        }
+    }
+    for (std::string& x : ra) {
+        x.erase(0, std::min(x.find_first_not_of(' '), x.size()));
+        x.erase(x.find_last_not_of(' ') + 1);
+    }
+    return ra;
+}
+
 std::string noi(const lvtest::KhoiTaiLieu& k) { return k.trang + ":" + std::to_string(k.dong); }
 
 } // namespace
@@ -170,6 +203,23 @@ TEST(DocsExamples, TheBuildPathsThePagesNameExist) {
         for (std::sregex_iterator it(s.begin(), s.end(), mau), het; it != het; ++it) {
             const fs::path p = fs::path(LV_BINARY_DIR) / (*it)[2].str();
             EXPECT_TRUE(fs::exists(p)) << trang << " names build/" << (*it)[2] << ", which the build tree lacks";
+        }
+    }
+}
+
+TEST(DocsTables, NoCellOfAPageTableIsLongerThan250Characters) {
+    constexpr std::size_t kDaiNhat = 250;
+    // The host's API table and script table are still to be given that shape.
+    const std::vector<std::string> chuaXong = {"docs/cad.md"};
+    for (const std::string& trang : cacTrang()) {
+        if (std::find(chuaXong.begin(), chuaXong.end(), trang) != chuaXong.end()) continue;
+        std::ifstream f(kGoc / trang, std::ios::binary);
+        int so = 0;
+        for (std::string dong; std::getline(f, dong);) {
+            ++so;
+            if (dong.empty() || dong[0] != '|') continue;
+            for (const std::string& o : oCuaHang(dong))
+                EXPECT_LE(soKyTu(o), kDaiNhat) << trang << ":" << so << ": " << o.substr(0, 80) << "...";
         }
     }
 }
