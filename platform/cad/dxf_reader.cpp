@@ -528,29 +528,29 @@ private:
         KeptDrawing::Table* table = nullptr;
         bool own = false;
         while (true) {
+            // Groups where only a TABLE may begin (after the section's name or an
+            // ENDTAB) that name a table are its head, the TABLE before them lost.
+            if (!atZero()) {
+                const Record head = record(Group{0, "TABLE", peekGroup()->line});
+                if (!groupStr(head, 2).isEmpty()) {
+                    dropEmptyUnnamed(table);
+                    table = openTable(head, own);
+                }
+                continue;
+            }
             const Group g = next();
-            if (g.code == 0 && g.value == "ENDSEC") return;
-            if (g.code != 0) continue;
+            if (g.code == 0 && g.value == "ENDSEC") {
+                dropEmptyUnnamed(table);
+                return;
+            }
             if (g.value == "ENDTAB") {
+                dropEmptyUnnamed(table);
                 table = nullptr;
                 continue;
             }
             if (g.value == "TABLE") {
-                Record head = record(g);
-                const std::string name = groupStr(head, 2).toUtf8();
-                own = name == "LAYER" || name == "STYLE" || name == "APPID";
-                // A table of the host's own given twice is read as one: the drawing
-                // holds one table of each, and is saved with one.
-                if (own && kept_->table(name)) continue;
-                kept_->tables.push_back({name, raw(head), {}});
-                table = &kept_->tables.back();
-                if (own) {
-                    table->head = {};
-                    takeHandle(name == "LAYER"   ? db_->layerTableId()
-                               : name == "STYLE" ? db_->textStyleTableId()
-                                                 : db_->regAppTableId(),
-                               head.handle);
-                }
+                dropEmptyUnnamed(table);
+                table = openTable(record(g), own);
                 continue;
             }
             Record r = record(g);
@@ -559,6 +559,8 @@ private:
                 if (r.type == "LAYER") layer(r);
                 else if (r.type == "STYLE") style(r);
                 else if (r.type == "APPID") appId(r);
+                // Kept nowhere, it would be lost from the copy saved.
+                else if (!table) throw BadFile("this " + r.type.substr(0, 40) + " stands in no table", g.line);
                 continue;
             }
             table->records.push_back(raw(r));
@@ -570,6 +572,36 @@ private:
                 if (sameName(name, Str(u"*Model_Space"))) kept_->modelSpace = r.handle;
             }
         }
+    }
+
+    // The table a TABLE record begins; own tells whether its records are read
+    // into the drawing's own table of their kind.
+    KeptDrawing::Table* openTable(const Record& head, bool& own) {
+        const std::string name = groupStr(head, 2).toUtf8();
+        own = name == "LAYER" || name == "STYLE" || name == "APPID";
+        // A table of the host's own given twice is read as one: the drawing
+        // holds one table of each, and is saved with one.
+        if (own)
+            for (KeptDrawing::Table& held : kept_->tables)
+                if (held.name == name) return &held;
+        kept_->tables.push_back({name, raw(head), {}});
+        KeptDrawing::Table* table = &kept_->tables.back();
+        if (own) {
+            table->head = {};
+            takeHandle(name == "LAYER"   ? db_->layerTableId()
+                       : name == "STYLE" ? db_->textStyleTableId()
+                                         : db_->regAppTableId(),
+                       head.handle);
+        }
+        return table;
+    }
+
+    // A table with neither name nor records (a TABLE given twice, or saved so
+    // by an earlier build) holds nothing, and a strict reader takes no table
+    // without a name: it is not kept.
+    void dropEmptyUnnamed(const KeptDrawing::Table* table) {
+        if (table && table == &kept_->tables.back() && table->name.empty() && table->records.empty())
+            kept_->tables.pop_back();
     }
 
     // The section is kept as read, so it is read only as far as its records
@@ -1867,9 +1899,10 @@ bool typedValuesOf(const std::vector<RawGroup>& groups, ValueList& values) {
 
 namespace {
 
-// Reads with the reader made by make; a broken file answers null with its reason.
+// Reads with the reader made by make; a broken file answers null with its
+// reason. path names the file in what is said, when there is one.
 template <class Make>
-std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
+std::unique_ptr<Database> readWith(Make make, const Str& path, Status* status, Str* message) {
     try {
         // A guess proved wrong reads the file again without it. Each time
         // reads it otherwise than the last, so a few times are the most.
@@ -1887,6 +1920,12 @@ std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
                 if (again.notUtf8) how.guessUtf8 = false;
             }
         }
+    } catch (const DxfOtherFormat& e) {
+        if (status) *status = Status::BadDxfFile;
+        if (message)
+            *message = (path.isEmpty() ? Str("The drawing file") : path) + Str(" is a ") + Str(e.format) +
+                       Str(" drawing, which this host does not read: save it as ASCII DXF and open that.");
+        return nullptr;
     } catch (const BadFile& e) {
         if (status) *status = Status::BadDxfFile;
         // A fault of the whole file is said as it is; damage is said with its line.
@@ -1901,7 +1940,8 @@ std::unique_ptr<Database> readWith(Make make, Status* status, Str* message) {
 } // namespace
 
 std::unique_ptr<Database> parseDxf(std::string_view text, Status* status, Str* message) {
-    return readWith([&](const DxfReading& how) { return std::make_unique<DxfReader>(text, how); }, status, message);
+    return readWith([&](const DxfReading& how) { return std::make_unique<DxfReader>(text, how); }, Str(), status,
+                    message);
 }
 
 std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message) {
@@ -1923,7 +1963,7 @@ std::unique_ptr<Database> readDxf(const Str& path, Status* status, Str* message)
             if (::lseek(fd, 0, SEEK_SET) != 0) throw BadFile("The drawing file cannot be read again", 0);
             return std::make_unique<DxfReader>(fd, static_cast<std::size_t>(st.st_size), how);
         },
-        status, message);
+        path, status, message);
 }
 
 } // namespace lv::cad

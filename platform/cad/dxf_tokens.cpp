@@ -38,6 +38,13 @@ bool codeOf(std::string_view line, long long& code) {
     return !digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size();
 }
 
+// A DWG file begins with its release ("AC1018", "AC1.50"), which no line of
+// a DXF file can begin with.
+bool dwgSignature(std::string_view s) {
+    return s.size() >= 6 && s.substr(0, 2) == "AC" &&
+           std::all_of(s.begin() + 2, s.begin() + 6, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
 } // namespace
 
 DxfTokens::DxfTokens(std::string_view text) : text_(text) { start(); }
@@ -48,8 +55,8 @@ DxfTokens::DxfTokens(int fd) : fd_(fd), end_(false) {
 }
 
 void DxfTokens::start() {
-    if (text_.substr(0, 18) == "AutoCAD Binary DXF")
-        throw DxfError("binary DXF is not supported; save it as ASCII DXF", 0);
+    if (text_.substr(0, 18) == "AutoCAD Binary DXF") throw DxfOtherFormat("binary DXF");
+    if (dwgSignature(text_)) throw DxfOtherFormat("DWG");
     // A UTF-8 byte-order mark is harmless.
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     while (blank(text_.substr(pos_)))

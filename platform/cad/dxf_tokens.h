@@ -24,6 +24,13 @@ public:
     int line;
 };
 
+// A drawing file in a format the host does not read ("DWG", "binary DXF").
+class DxfOtherFormat : public DxfError {
+public:
+    explicit DxfOtherFormat(const std::string& format) : DxfError(format + " drawing", 0), format(format) {}
+    std::string format;
+};
+
 // How a file is read. A file that names no release and no code page is read
 // as UTF-8 while its texts are UTF-8; names of a table that joining letters
 // and tone marks would make alike are kept as read.
@@ -50,7 +57,7 @@ struct DxfGroup {
 
 class DxfTokens {
 public:
-    // Refuses a text that is empty or binary DXF at once.
+    // Refuses a text that is empty, binary DXF or DWG at once.
     explicit DxfTokens(std::string_view text);
     // The same, read from an open file (not closed here) as it goes.
     explicit DxfTokens(int fd);

@@ -1,6 +1,6 @@
 // A drawing whose structure is damaged (a section, table, block or vertex
 // list that lost its closing pair, a SECTION or EOF amid a section, a closing
-// pair given twice) is either refused by lvrhost with the line where it breaks
+// pair given twice, a table that lost its TABLE or has it twice) is either refused by lvrhost with the line where it breaks
 // and nothing saved, or read whole and saved as a drawing a strict reader
 // takes with everything the undamaged drawing held.
 #include <gtest/gtest.h>
@@ -112,7 +112,17 @@ struct Lines {
     }
 };
 
-enum class Edit { Cut, Twice, InsertSection, InsertEof };
+enum class Edit {
+    Cut,
+    Twice,
+    InsertSection,
+    InsertEof,
+    CutRecord, // the pair with the groups that follow it up to the next group 0
+    CutCode,   // the pair's code line alone
+    CutValue,  // its value line alone
+    CodeTwice, // its code line given twice
+    ValueTwice // its value line given twice
+};
 
 // A message "the section ENTITIES of line # has no ..." matches the text with
 // digits for the star.
@@ -142,13 +152,14 @@ TEST(CadDxfDamaged, EachStructuralPairCutOrDoubledIsRefusedAtItsLineOrReadWhole)
     ASSERT_GE(station, 0);
 
     struct Case {
-        const char* label;
+        std::string label;
         Edit edit;
         int pair;            // the pair cut, doubled, or before which the insert goes
-        const char* message; // what follows "near line N: " when refused; empty when read whole
+        std::string message; // what follows "near line N: " when refused; empty when read whole
         int breaksAt = 1;    // the group 0 from the edit on (the first, or the second) the message names
+        int lineAfter = -1;  // else the line the message names, counted from the pair's code line
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"ENDSEC of HEADER", Edit::Cut, drawing.find("ENDSEC", 0, 1),
          "the section HEADER of line # has no ENDSEC before this SECTION"},
         {"ENDSEC of CLASSES", Edit::Cut, drawing.find("ENDSEC", 0, 2),
@@ -187,6 +198,28 @@ TEST(CadDxfDamaged, EachStructuralPairCutOrDoubledIsRefusedAtItsLineOrReadWhole)
         {"SEQEND of an attributed INSERT twice", Edit::Twice, drawing.after("SEQEND", "INSERT", entities), ""},
         {"EOF twice", Edit::Twice, drawing.find("EOF"), ""},
     };
+    // A table whose TABLE is cut or given twice reads whole: the groups of its
+    // head after an ENDTAB (or the section's name) name it. With its head cut
+    // too, the records of a table kept as read would stand in no table.
+    for (const char* name : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"}) {
+        const std::string table = std::string("TABLE of ") + name;
+        const int pair = drawing.named("TABLE", name);
+        cases.push_back({table + " cut", Edit::Cut, pair, ""});
+        cases.push_back({table + " twice", Edit::Twice, pair, ""});
+    }
+    for (const char* name : {"VPORT", "LTYPE", "DIMSTYLE", "BLOCK_RECORD"}) {
+        cases.push_back({std::string("TABLE of ") + name + " cut with its head", Edit::CutRecord,
+                         drawing.named("TABLE", name), std::string("this ") + name + " stands in no table"});
+    }
+    // A line of the pair cut or given twice leaves a code line that is no number.
+    for (const char* name : {"VPORT", "BLOCK_RECORD"}) {
+        const std::string table = std::string("TABLE of ") + name;
+        const int pair = drawing.named("TABLE", name);
+        cases.push_back({table + ": its 0 cut", Edit::CutCode, pair, "group code expected", 1, 0});
+        cases.push_back({table + ": its TABLE cut", Edit::CutValue, pair, "group code expected", 1, 2});
+        cases.push_back({table + ": its 0 twice", Edit::CodeTwice, pair, "group code expected", 1, 2});
+        cases.push_back({table + ": its TABLE twice", Edit::ValueTwice, pair, "group code expected", 1, 2});
+    }
     const fs::path dir = full.parent_path();
     std::vector<std::string> copies;
     std::vector<std::string> labels;
@@ -199,6 +232,11 @@ TEST(CadDxfDamaged, EachStructuralPairCutOrDoubledIsRefusedAtItsLineOrReadWhole)
             case Edit::Twice: damaged.all.insert(at, {drawing.all[2 * c.pair], drawing.all[2 * c.pair + 1]}); break;
             case Edit::InsertSection: damaged.all.insert(at, {"  0", "SECTION", "  2", "ENTITIES"}); break;
             case Edit::InsertEof: damaged.all.insert(at, {"  0", "EOF"}); break;
+            case Edit::CutRecord: damaged.all.erase(at, damaged.all.begin() + 2 * drawing.record(c.pair + 1, 1)); break;
+            case Edit::CutCode: damaged.all.erase(at); break;
+            case Edit::CutValue: damaged.all.erase(at + 1); break;
+            case Edit::CodeTwice: damaged.all.insert(at, std::string(*at)); break;
+            case Edit::ValueTwice: damaged.all.insert(at + 1, std::string(*(at + 1))); break;
         }
         const std::string name = std::to_string(labels.size());
         const fs::path cut = dir / ("cut" + name + ".dxf"), copy = dir / ("copy" + name + ".dxf");
@@ -206,12 +244,12 @@ TEST(CadDxfDamaged, EachStructuralPairCutOrDoubledIsRefusedAtItsLineOrReadWhole)
         // A refused drawing stops the script at its OPEN (status 2), so its SAVEAS never runs.
         const std::string said =
             lvtest::chayLvrhost("CLOSE\nOPEN " + cut.string() + "\nSAVEAS " + copy.string() + "\nQUIT\n", std::string(),
-                                *c.message ? 2 : 0);
-        if (*c.message) {
+                                c.message.empty() ? 0 : 2);
+        if (!c.message.empty()) {
             // A record cut of its group 0 gives its groups to the record before:
             // the file breaks at the next record.
             const int breaks = damaged.record(c.pair, c.breaksAt);
-            const std::string line = std::to_string(2 * breaks + 2);
+            const std::string line = std::to_string(c.lineAfter >= 0 ? 2 * c.pair + 1 + c.lineAfter : 2 * breaks + 2);
             EXPECT_TRUE(matches(said, "The drawing file is damaged near line " + line + ": " + c.message))
                 << c.label << " (line " << line << "):\n"
                 << said.substr(0, 2000);

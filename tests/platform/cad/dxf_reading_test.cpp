@@ -918,7 +918,10 @@ TEST(CadDxfReading, UnreadableFilesAreRefusedWithTheirReason) {
     };
     const std::string sections = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n";
     const Case cases[] = {
-        {std::string("AutoCAD Binary DXF\r\n\x1A\0\x00\x00", 24), "binary DXF is not supported; save it as ASCII DXF"},
+        {std::string("AutoCAD Binary DXF\r\n\x1A\0\x00\x00", 24),
+         "The drawing file is a binary DXF drawing, which this host does not read: save it as ASCII DXF and open that."},
+        {std::string("AC1018\0\0\0\0\0\x0F\x01", 13),
+         "The drawing file is a DWG drawing, which this host does not read: save it as ASCII DXF and open that."},
         {"", "The drawing file is empty"},
         {"\n\n  \r\n", "The drawing file is empty"},
         {"\xEF\xBB\xBF", "The drawing file is empty"},

@@ -251,3 +251,33 @@ TEST_F(CadHost, TheHostProgramRefusesAMissingDrawing) {
     const std::string output = runHost("QUIT\n", tempDir() + "/no-such-drawing.dxf", 1);
     EXPECT_NE(output.find("Cannot open the drawing file"), std::string::npos) << output;
 }
+
+// A DWG file (known by its first bytes, whatever its name) or a binary DXF is
+// told apart from a damaged drawing: the user is told to save it as ASCII DXF,
+// whether the program is given it or a script opens it.
+TEST_F(CadHost, ADwgOrBinaryDxfFileIsToldToBeSavedAsAsciiDxf) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* format;
+    };
+    const std::string dwgBody("\x00\x00\x00\x00\x00\x0F\x01\x00\x00\x00\x1F\x03\x00\x00\x1E\x00", 16);
+    const Case cases[] = {
+        {"road.dwg", "AC1018" + dwgBody, "DWG"},
+        {"road 2013.dwg", "AC1027" + dwgBody, "DWG"},
+        {"named as dxf.dxf", "AC1032" + dwgBody, "DWG"},
+        {"release 12.dwg", "AC1009" + dwgBody, "DWG"},
+        {"binary.dxf", std::string("AutoCAD Binary DXF\r\n\x1A\0\0\0\x53\x45", 26), "binary DXF"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = tempDir() + "/" + c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const std::string told =
+            path + " is a " + c.format + " drawing, which this host does not read: save it as ASCII DXF and open that.";
+        const std::string given = runHost("QUIT\n", "'" + path + "'", 1);
+        EXPECT_NE(given.find("lvrhost: " + told), std::string::npos) << c.name << "\n" << given;
+        const std::string opened = runHost("NEW\nOPEN " + path + "\n", "", 2);
+        EXPECT_NE(opened.find(".txt: line 2: " + told), std::string::npos) << c.name << "\n" << opened;
+        EXPECT_EQ(opened.find("damaged"), std::string::npos) << c.name << "\n" << opened;
+    }
+}

@@ -37,7 +37,7 @@ def attribs(e):
 
 # A release-12 file has no owners, materials, plot styles or layout objects:
 # ezdxf makes them up while it loads one, each time anew.
-MADE_UP = ("owner", "material_handle", "plotstyle_handle", "block_record_handle") if original.dxfversion <= "AC1009" else ()
+MADE_UP = ("owner", "material_handle", "plotstyle_handle", "block_record_handle", "layout") if original.dxfversion <= "AC1009" else ()
 
 
 def compare(where, a, b, keyed=True):
@@ -132,6 +132,23 @@ def compare_all(where, ours, theirs):
     return len(ours)
 
 
+def entry_in(ours, theirs, entry):
+    # The saved entry of a table's entry; the viewports of one name (a
+    # configuration) are matched by handle, else by their order.
+    name = entry.dxf.name
+    if not theirs.has_entry(name):
+        return None
+    found = theirs.get(name)
+    if not isinstance(found, list):
+        return found
+    for e in found:
+        if e.dxf.handle == entry.dxf.handle:
+            return e
+    mine = ours.get(name)
+    at = next(i for i, e in enumerate(mine) if e is entry)
+    return found[at] if at < len(found) else None
+
+
 def object_kinds(doc):
     kinds = {}
     for o in doc.objects:
@@ -166,11 +183,12 @@ def check(path):
         if block.name.lower() in ("*model_space", "$model_space") or block.name.lower().startswith("*paper_space"):
             continue
         count += compare_all("block " + block.name, block, saved.blocks.get(block.name))
-    for table in ("layers", "styles", "linetypes", "dimstyles", "appids"):
+    for table in ("layers", "styles", "linetypes", "dimstyles", "appids", "viewports", "views", "ucs", "block_records"):
         got = getattr(saved, table)
-        for entry in getattr(original, table):
+        ours = getattr(original, table)
+        for entry in ours:
             name = entry.dxf.name
-            compare("%s %s" % (table, name), entry, got.get(name) if got.has_entry(name) else None, not made_up(entry))
+            compare("%s %s" % (table, name), entry, entry_in(ours, got, entry), not made_up(entry))
             if table == "linetypes" and got.has_entry(name):
                 pa = entry.pattern_tags.tags if entry.pattern_tags else None
                 pb = got.get(name).pattern_tags.tags if got.get(name).pattern_tags else None
