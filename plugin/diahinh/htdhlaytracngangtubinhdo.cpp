@@ -212,8 +212,9 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
     const std::vector<Str> doi = thietKeDoi(doc, cu, nguon);
     lv::duan::chuyenThietKe(doc, doc, nguon, giu);
     if (!doi.empty())
-        commandLine().print(Str(u"\nCác trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ") +
-                            lv::duan::noiTenTram(doi) + Str("."));
+        commandLine().print(
+            Str(u"\nCác trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ") +
+            lv::duan::noiTenTram(doi) + Str("."));
     if (!bo.empty())
         commandLine().print(Str(u"\nCác trắc ngang sau không còn trên tuyến, thiết kế của chúng không được giữ lại: ") +
                             lv::duan::noiTenTram(bo) + Str("."));
@@ -342,8 +343,10 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         cuoi = dau;
         (void)pl->getPointAt(1, cuoi);
         pl.close();
-        // The line keeps where its section was cut: a staking that moves it says so.
+        // The line keeps where its section was cut: a staking that moves it
+        // says so. The sections know the station by its chainage from now on.
         ghidiemcat(id, cx, cy);
+        if (coLyTrinhCu) xoalytrinhcu(id);
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
         const double ca = std::cos(a), sa = std::sin(a);
         const lv::diahinh::DiemBinhDo tam{cx, cy};

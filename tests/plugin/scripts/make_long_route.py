@@ -152,22 +152,22 @@ def main():
     if a.points:
         with open(a.points, "w") as f:
             for k, p in enumerate(pts):
-                f.write("dinh %d %.4f %.4f\n" % (k, ox + p[0], oy + p[1]))
+                f.write("dinh %d %.9f %.9f\n" % (k, ox + p[0], oy + p[1]))
             for k in range(len(bends) + 1):
                 m = straight_middle(k)
-                f.write("thang %d %.4f %.4f\n" % (k, ox + m[0], oy + m[1]))
+                f.write("thang %d %.9f %.9f\n" % (k, ox + m[0], oy + m[1]))
             for k, (R, L, deg) in enumerate(bends):
                 m = curve_middle(k)
-                f.write("cong %d %.4f %.4f\n" % (k + 1, ox + m[0], oy + m[1]))
+                f.write("cong %d %.9f %.9f\n" % (k + 1, ox + m[0], oy + m[1]))
                 if L == 0:
                     # The middle turned about the centre by a quarter of the turn.
                     half = math.radians(abs(deg)) / 2
                     v = pts[k + 1]
                     c = along(v, m, R / math.cos(half))
-                    t = half / 2
+                    t = -half / 2
                     dx, dy = m[0] - c[0], m[1] - c[1]
                     q = (c[0] + dx * math.cos(t) - dy * math.sin(t), c[1] + dx * math.sin(t) + dy * math.cos(t))
-                    f.write("congphan %d %.4f %.4f\n" % (k + 1, ox + q[0], oy + q[1]))
+                    f.write("congphan %d %.9f %.9f\n" % (k + 1, ox + q[0], oy + q[1]))
     if a.remake:
         k, R, L = int(a.remake[0]) - 1, float(a.remake[1]), float(a.remake[2])
         r = "cn\n" + at(straight_middle(k)) + at(straight_middle(k + 1))
