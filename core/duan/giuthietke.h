@@ -3,8 +3,8 @@
 // station list anew (sections cut again from the plan, a file read into the
 // open project). The command writes its own fields (name, chainage, ground,
 // what the file holds); every other field of a new station comes from the old
-// station at the same chainage, or is a new section's value when there was
-// none. The old designs left without a station are named, never moved onto
+// station at the same chainage (or at the chainage a staking kept for a
+// station it re-chained), or is a new section's value when there was none. The old designs left without a station are named, never moved onto
 // another station.
 //
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of

@@ -1,7 +1,7 @@
 // The mountain road of make_long_route.py (bends of R 60 to 250 at national-
 // grid coordinates, from Km12+480), staked, cut, levels typed with stn on a
 // few stations. D10 (R 250, no transitions) is then fitted again with R 120,
-// so the route after it is 0.37 m shorter, and psc stakes it again: a
+// so the route after it is 0.37 m longer, and psc stakes it again: a
 // station picked on the straight after D10 keeps its place under a new
 // chainage, one picked on D10's arc moves onto the new arc, and D11's middle
 // stands where it stood, under a new chainage. bdtntd gives each its own
