@@ -17,6 +17,32 @@ Str tenGhep(const Str& ten) {
     return thuong.makeLowerAscii() == Str("khongten") ? Str() : t;
 }
 
+// Pairs each new station j still without an old one, at chainage noi(j) when
+// that has a value, with a free old station within 1 cm of it: one of the
+// same name and kind first, then the nearest, then the first.
+template <class Noi>
+void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, std::vector<int>& nguon,
+             std::vector<bool>& daDung) {
+    // A chainage typed to the centimetre must meet its own even after the
+    // sum of km and metres has rounded.
+    constexpr double kDungSai = kCungLyTrinh + 1e-6;
+    std::vector<std::tuple<bool, double, std::size_t, std::size_t>> cap; // other name, distance, new, old
+    for (std::size_t j = 1; j < moi.size(); ++j) {
+        const std::optional<double> c = noi(j);
+        if (nguon[j] != 0 || !c) continue;
+        for (std::size_t i = 1; i < cu.size(); ++i) {
+            const double cach = std::fabs(*c - cu[i].lyTrinh);
+            if (!daDung[i] && cach <= kDungSai) cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
+        }
+    }
+    std::sort(cap.begin(), cap.end());
+    for (const auto& [khac, cach, j, i] : cap) {
+        if (nguon[j] != 0 || daDung[i]) continue;
+        nguon[j] = static_cast<int>(i);
+        daDung[i] = true;
+    }
+}
+
 } // namespace
 
 bool cungTenVaKieu(const TramGhep& a, const TramGhep& b) {
@@ -25,23 +51,17 @@ bool cungTenVaKieu(const TramGhep& a, const TramGhep& b) {
 }
 
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi) {
-    // A chainage typed to the centimetre must meet its own even after the
-    // sum of km and metres has rounded.
-    constexpr double kDungSai = kCungLyTrinh + 1e-6;
-    std::vector<std::tuple<bool, double, std::size_t, std::size_t>> cap; // other name, distance, new, old
-    for (std::size_t j = 1; j < moi.size(); ++j)
-        for (std::size_t i = 1; i < cu.size(); ++i) {
-            const double cach = std::fabs(moi[j].lyTrinh - cu[i].lyTrinh);
-            if (cach <= kDungSai) cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
-        }
-    std::sort(cap.begin(), cap.end());
+    return ghepTram(cu, moi, {});
+}
+
+std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                          const std::vector<std::optional<double>>& truoc) {
     std::vector<int> nguon(std::max<std::size_t>(moi.size(), 1), 0);
     std::vector<bool> daDung(cu.size(), false);
-    for (const auto& [khac, cach, j, i] : cap) {
-        if (nguon[j] != 0 || daDung[i]) continue;
-        nguon[j] = static_cast<int>(i);
-        daDung[i] = true;
-    }
+    ghepTai(
+        cu, moi, [&](std::size_t j) { return j < truoc.size() ? truoc[j] : std::nullopt; }, nguon, daDung);
+    ghepTai(
+        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, nguon, daDung);
     return nguon;
 }
 

@@ -3,14 +3,15 @@
 // station list anew (sections cut again from the plan, a file read into the
 // open project). The command writes its own fields (name, chainage, ground,
 // what the file holds); every other field of a new station comes from the old
-// station at the same chainage, or is a new section's value when there was
-// none. The old designs left without a station are named, never moved onto
+// station at the same chainage (or at the chainage a staking kept for a
+// station it re-chained), or is a new section's value when there was none. The old designs left without a station are named, never moved onto
 // another station.
 //
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of
 // every list below is unused.
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -41,6 +42,13 @@ bool cungTenVaKieu(const TramGhep& a, const TramGhep& b);
 // old stations on a new one's place, one of the same name and kind first,
 // then the nearest, then the first.
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi);
+
+// The same, where a staking re-chained some of the new stations as the same
+// station: truoc[j], when it has a value, is the chainage the old list knew
+// station j by. Those stations take the old station on that chainage first;
+// the stations left then meet on their own chainages as above.
+std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                          const std::vector<std::optional<double>>& truoc);
 
 // The same over chainages alone.
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);

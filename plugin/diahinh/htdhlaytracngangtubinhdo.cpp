@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -182,16 +183,38 @@ TramCu ghiTramCu(const CDocData& doc) {
     return cu;
 }
 
-// Every new station takes the design of the old one on its chainage, or a new
-// station's values; the designs left without a station are named.
-void giuThietKe(CDocData& doc, const TramCu& cu) {
+// The old designs that went with their station to another chainage, as
+// "C12 Km149+060 thành Km149+057.35".
+std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::vector<int>& nguon) {
+    const auto giu = [](auto t) { return laThietKe(t); };
+    std::vector<Str> doi;
+    for (int j = 1; j < static_cast<int>(nguon.size()); ++j) {
+        const auto i = static_cast<size_t>(nguon[static_cast<size_t>(j)]);
+        if (i == 0 || std::fabs(cu.tram[i].lyTrinh - lyTrinhTram(doc, j)) <= lv::duan::kCungLyTrinh + 1e-6 ||
+            !lv::duan::coThietKe(doc, static_cast<int>(i), giu))
+            continue;
+        doi.push_back(cu.ten[i] + lv::format(u" thành Km%s+%s", doc.lytrinhkm[j], doc.lytrinhm[j]));
+    }
+    return doi;
+}
+
+// Every new station takes the design of the old one it is (the chainage the
+// staking kept on its line), else of the old one on its chainage, else a new
+// station's values; the designs that moved and those left without a station
+// are named.
+void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<double>>& truoc) {
     std::vector<lv::duan::TramGhep> moi{{}};
     for (int j = 1; j <= doc.sotracngang; ++j) moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0});
-    const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi);
+    const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi, truoc);
     const auto giu = [](auto t) { return laThietKe(t); };
     std::vector<Str> bo;
     for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giu)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
+    const std::vector<Str> doi = thietKeDoi(doc, cu, nguon);
     lv::duan::chuyenThietKe(doc, doc, nguon, giu);
+    if (!doi.empty())
+        commandLine().print(
+            Str(u"\nCác trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ") +
+            lv::duan::noiTenTram(doi) + Str("."));
     if (!bo.empty())
         commandLine().print(Str(u"\nCác trắc ngang sau không còn trên tuyến, thiết kế của chúng không được giữ lại: ") +
                             lv::duan::noiTenTram(bo) + Str("."));
@@ -295,6 +318,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     // The designs stay with their chainages, whatever order the lines come in.
     const TramCu cu = ghiTramCu(doc);
     doc.sotracngang = 0;
+    std::vector<std::optional<double>> truoc{std::nullopt}; // the chainage a staking kept on each line
 
     const double tyle = data.tylebandodiahinh;
     const double motMet = 1000.0 / tyle; // drawing units per metre
@@ -310,14 +334,19 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.docxdatatracngang(pl.get(), cx, cy, lytrinh, kieu, ten);
         doc.tenmatcat[n] = ten;
         doc.lytrinhm[n] = doc.tachlytrinhkmvam(lytrinh, data.solebandodiahinh, doc.lytrinhkm[n]);
+        Str lytrinhCu;
+        const bool coLyTrinhCu = doclytrinhcu(*pl, lytrinhCu);
+        truoc.push_back(coLyTrinhCu ? std::optional<double>(doc.laylytrinhtuchuoi(lytrinhCu)) : std::nullopt);
 
         Point3d dau, cuoi;
         (void)pl->getPointAt(0, dau);
         cuoi = dau;
         (void)pl->getPointAt(1, cuoi);
         pl.close();
-        // The line keeps where its section was cut: a staking that moves it says so.
+        // The line keeps where its section was cut: a staking that moves it
+        // says so. The sections know the station by its chainage from now on.
         ghidiemcat(id, cx, cy);
+        if (coLyTrinhCu) xoalytrinhcu(id);
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
         const double ca = std::cos(a), sa = std::sin(a);
         const lv::diahinh::DiemBinhDo tam{cx, cy};
@@ -363,7 +392,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
-    giuThietKe(doc, cu);
+    giuThietKe(doc, cu, truoc);
     laygocchuyenhuongduavaobonho();
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);

@@ -177,8 +177,12 @@ void capnhatcocchen() {
             (void)vach->setPointAt(0, {v.p.x + std::cos(v.goc), v.p.y + std::sin(v.goc)});
             (void)vach->setPointAt(1, {v.p.x - std::cos(v.goc), v.p.y - std::sin(v.goc)});
         }
-        // Where the section of the old chainage was cut says nothing of the new one.
-        if (moi != lytrinh) xoadiemcat(*vach);
+        // Where the section of the old chainage was cut says nothing of the
+        // new one; the old chainage is how the sections know the station.
+        if (moi != lytrinh) {
+            xoadiemcat(*vach);
+            if (comatcattai(c)) ghilytrinhcu(*vach, lytrinh);
+        }
         const Str sx = dichChuyen ? lv::format("%.6f", v.p.x) : lv::format("%.6f", x);
         const Str sy = dichChuyen ? lv::format("%.6f", v.p.y) : lv::format("%.6f", y);
         // The record writer closes the line.

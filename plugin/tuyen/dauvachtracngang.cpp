@@ -14,6 +14,7 @@ namespace {
 
 const char16_t* const kChenCoc = u"CHENCOC";
 const char16_t* const kDiemCat = u"DIEMCAT";
+const char16_t* const kLyTrinhCu = u"LYTRINHCU";
 
 // The texts of the application's mark on the line, replacing what it held; no
 // texts remove the mark. A line that cannot be written keeps its mark.
@@ -58,4 +59,27 @@ void ghidiemcat(lv::cad::ObjectId vach, double x, double y) {
     if (!db) return;
     const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
     if (dt) ghidiemcat(*dt, x, y);
+}
+
+void ghilytrinhcu(DbObject& vach, const Str& lytrinh) {
+    Str co;
+    if (!doclytrinhcu(vach, co)) ghi(vach, kLyTrinhCu, {lytrinh});
+}
+
+bool doclytrinhcu(const DbObject& vach, Str& lytrinh) {
+    const ValueList ds = vach.xData(Str(kLyTrinhCu));
+    if (ds.size() < 2) return false;
+    lytrinh = muc(ds, 1);
+    return true;
+}
+
+void xoalytrinhcu(DbObject& vach) {
+    if (!vach.xData(Str(kLyTrinhCu)).empty()) ghi(vach, kLyTrinhCu, {});
+}
+
+void xoalytrinhcu(lv::cad::ObjectId vach) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db) return;
+    const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
+    if (dt) xoalytrinhcu(*dt);
 }

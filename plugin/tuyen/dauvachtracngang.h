@@ -4,6 +4,7 @@
 // stations) keeps them and a reader that does not know them skips them.
 #include "cad/object.h"
 #include "cad/types.h"
+#include "text/str.h"
 
 // How cc placed the station: at a typed chainage, or at a point picked on the
 // centre line. A station without the mark (put in by an earlier build) reads
@@ -20,3 +21,14 @@ void xoadiemcat(lv::cad::DbObject& vach);
 bool docdiemcat(const lv::cad::DbObject& vach, double& x, double& y);
 // Opens the line for write and marks it cut at (x, y); nothing when it cannot be opened.
 void ghidiemcat(lv::cad::ObjectId vach, double x, double y);
+
+// The chainage the sections knew the station by, written by a staking that
+// keeps the station (same line, or a main point at the same place) but gives
+// it another chainage, so that the next cutting of the sections carries the
+// station's design to its new chainage. The first such chainage stays until
+// the sections are cut again, which removes it; false when the line has none.
+void ghilytrinhcu(lv::cad::DbObject& vach, const lv::Str& lytrinh);
+bool doclytrinhcu(const lv::cad::DbObject& vach, lv::Str& lytrinh);
+void xoalytrinhcu(lv::cad::DbObject& vach);
+// Opens the line for write and removes the chainage; nothing when it cannot be opened.
+void xoalytrinhcu(lv::cad::ObjectId vach);

@@ -136,6 +136,10 @@ struct Vach {
     double lytrinh = 0, x = 0, y = 0;
     bool coDiemCat = false;
     double xCat = 0, yCat = 0;
+    int loai = -1;
+    Str chuLyTrinh;
+    bool coLyTrinhCu = false;
+    Str lyTrinhCu;
 };
 
 std::vector<Vach> docVach() {
@@ -149,11 +153,11 @@ std::vector<Vach> docVach() {
         if (!dt || dt->xData(Str("TRACNGANG")).empty()) continue;
         Vach v;
         v.id = id;
-        Str lytrinh, ten;
-        int loai = -1;
-        layCDocData().docxdatatracngang(dt.get(), v.x, v.y, lytrinh, loai, ten);
-        v.lytrinh = layCDocData().laylytrinhtuchuoi(lytrinh);
+        Str ten;
+        layCDocData().docxdatatracngang(dt.get(), v.x, v.y, v.chuLyTrinh, v.loai, ten);
+        v.lytrinh = layCDocData().laylytrinhtuchuoi(v.chuLyTrinh);
         v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
+        v.coLyTrinhCu = doclytrinhcu(*dt, v.lyTrinhCu);
         ds.push_back(std::move(v));
     }
     std::sort(ds.begin(), ds.end(), [](const Vach& a, const Vach& b) { return a.lytrinh < b.lytrinh; });
@@ -222,4 +226,41 @@ void baomatcatngoaicoc() {
         lv::cad::commandLine().printf(u"\nCó %d trắc ngang không còn nằm tại cọc nào (cọc đã cắm lại); lệnh bdtntd "
                                       u"cắt lại trắc ngang tại các cọc mới.",
                                       n);
+}
+
+bool comatcattai(double c) { return coMatCat(lytrinhMatCat(), c); }
+
+namespace {
+
+bool laCocChinh(int loai) { return loai >= 1 && loai <= 5; }
+
+} // namespace
+
+std::vector<CocChinhCu> laycocchinh() {
+    std::vector<CocChinhCu> ds;
+    const std::vector<double> matCat = lytrinhMatCat();
+    for (const Vach& v : docVach()) {
+        if (!laCocChinh(v.loai)) continue;
+        if (v.coLyTrinhCu) ds.push_back({v.x, v.y, v.loai, v.lyTrinhCu});
+        else if (coMatCat(matCat, v.lytrinh)) ds.push_back({v.x, v.y, v.loai, v.chuLyTrinh});
+    }
+    return ds;
+}
+
+void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc) {
+    if (truoc.empty()) return;
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    const CDocData& doc = layCDocData();
+    for (const Vach& v : docVach()) {
+        if (!laCocChinh(v.loai) || v.coLyTrinhCu) continue;
+        const CocChinhCu* tot = nullptr;
+        for (const CocChinhCu& c : truoc)
+            if (c.loai == v.loai && std::hypot(c.x - v.x, c.y - v.y) <= motCm() &&
+                (!tot || std::hypot(c.x - v.x, c.y - v.y) < std::hypot(tot->x - v.x, tot->y - v.y)))
+                tot = &c;
+        // The same chainage needs no mark: the sections find the station by it.
+        if (!tot || std::fabs(doc.laylytrinhtuchuoi(tot->lytrinh) - v.lytrinh) <= saiSoLyTrinh()) continue;
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt)
+            ghilytrinhcu(*dt, tot->lytrinh);
+    }
 }

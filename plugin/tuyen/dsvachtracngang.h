@@ -46,3 +46,22 @@ void chuyendiemcat(const std::vector<DiemCat>& truoc);
 int demmatcatngoaicoc();
 // The command-line line saying so, with the count, when there is one.
 void baomatcatngoaicoc();
+
+// Whether one of the route's sections stands at chainage c (metres), to the
+// plan's decimals.
+bool comatcattai(double c);
+
+// The main points of the curves as their lines stand before a staking draws
+// them again: place, kind and the chainage the sections know the station by
+// (the line's own, or the one a staking before kept on it); only those whose
+// chainage has a section or whose line keeps an earlier one.
+struct CocChinhCu {
+    double x, y;
+    int loai;
+    lv::Str lytrinh;
+};
+std::vector<CocChinhCu> laycocchinh();
+// After the staking: a main point drawn again at the place of one of truoc
+// (within 1 cm, same kind) under another chainage keeps that one's chainage
+// as the one the sections know it by.
+void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc);

@@ -170,6 +170,7 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     xoacacvitritracngangtrung();
     // Read before any line moves: the new lines carry where the sections were cut.
     const std::vector<DiemCat> daCat = laydiemcat();
+    const std::vector<CocChinhCu> cocChinh = laycocchinh();
     data.khoangcachcoc = static_cast<float>(khoangcachcoc);
     doc.lytrinhdautuyen = tulytrinh;
     doc.lytrinhcuoituyen = denlytrinh;
@@ -217,5 +218,6 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     }
     xoacacvitritracngangtrung();
     chuyendiemcat(daCat);
+    giulytrinhcocchinh(cocChinh);
     baomatcatngoaicoc();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <type_traits>
 
 #include "duan/giuthietke.h"
@@ -101,6 +102,54 @@ TEST(GiuThietKe, OfTwoStationsOnOnePlaceEachTakesItsOwnByNameAndKind) {
         {"a name does not reach past a centimetre", {{}, {80, Str("H1"), 0}}, {{}, {80.02, Str("H1"), 0}}, {0, 0}},
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi), c.nguon) << c.ten;
+}
+
+// A staking that re-chained a station as the same station kept on its line
+// the chainage the old list knew it by: the station takes that one's design
+// first, the others meet on their own chainages, and a kept chainage that
+// finds no old station falls back to the station's own.
+TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
+    using T = duan::TramGhep;
+    using C = std::optional<double>;
+    struct Ca {
+        const char* ten;
+        std::vector<T> cu, moi;
+        std::vector<C> truoc;
+        std::vector<int> nguon;
+    };
+    const Ca bang[] = {
+        {"picked station 2.65 m back, its neighbours on their chainages",
+         {{}, {13120, Str(), 0}, {13131.5, Str("CC-A"), 0}, {13140, Str(), 0}},
+         {{}, {13120, Str(), 0}, {13128.85, Str("CC-A"), 0}, {13140, Str(), 0}},
+         {C{}, C{}, C{13131.5}, C{}},
+         {0, 1, 2, 3}},
+        {"curve middle now where an interval station was: each its own",
+         {{}, {13500, Str(), 0}, {13517.34, Str(), 0}},
+         {{}, {13500, Str(), 0}, {13514.68, Str(), 0}, {13517.34, Str(), 0}},
+         {C{}, C{}, C{13517.34}, C{}},
+         {0, 1, 2, 0}},
+        {"kept chainage within a centimetre",
+         {{}, {150279.54, Str(), 0}},
+         {{}, {150276.88, Str(), 0}},
+         {C{}, C{150279.546}},
+         {0, 1}},
+        {"kept chainage with no old station: its own chainage",
+         {{}, {13200, Str(), 0}},
+         {{}, {13200, Str(), 0}},
+         {C{}, C{13131.5}},
+         {0, 1}},
+        {"without kept chainages as before",
+         {{}, {100, Str(), 0}, {120, Str(), 0}},
+         {{}, {100, Str(), 0}, {120, Str(), 0}},
+         {},
+         {0, 1, 2}},
+        {"of two old stations on the kept chainage, the same name",
+         {{}, {1200, Str("khongten"), 0}, {1200, Str("CC-D"), 0}},
+         {{}, {1197.35, Str("CC-D"), 0}},
+         {C{}, C{1200}},
+         {0, 2}},
+    };
+    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
 }
 
 // Three stations, designs on the first and the last; the list cut again holds

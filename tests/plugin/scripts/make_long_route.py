@@ -12,8 +12,16 @@
 # with cn, numbers the pieces with dmb and stakes every 20 m with psc.
 # Prints "OK", the number of spot heights, the route's length and a point on
 # the boundary's edge, away from the spot heights, to pick it by.
+# --points FILE writes the route's places to pick: "dinh k x y" for each
+# vertex (start, bends, end), "thang k x y" for the middle of each straight,
+# "cong k x y" for the middle of each bend and, for a bend without
+# transitions, "congphan k x y" a point on its arc a quarter of its turn
+# from the middle. --remake K R L FILE writes the commands that fit bend K
+# (from 1) again with R and L: cn on its straights, dmb on the new curve,
+# psc with the settings kept.
 # usage: make_long_route.py PATH SCRIPT [--origin X Y] [--start KM+M]
-#                           [--route long|mountain]
+#                           [--route long|mountain] [--points FILE]
+#                           [--remake K R L FILE]
 import argparse
 import math
 
@@ -76,6 +84,8 @@ def main():
     ap.add_argument("--origin", nargs=2, type=float, default=(436000.0, 2357000.0))
     ap.add_argument("--start", default="12+480")
     ap.add_argument("--route", choices=("long", "mountain"), default="long")
+    ap.add_argument("--points")
+    ap.add_argument("--remake", nargs=4)
     a = ap.parse_args()
     ox, oy = a.origin
     bends, straights = (BENDS, LONG_STRAIGHTS) if a.route == "long" else (MOUNTAIN, MOUNTAIN_STRAIGHTS)
@@ -94,11 +104,11 @@ def main():
         t1 = te[k][0] if k < len(bends) else 0
         return along(p, q, (t0 + math.hypot(q[0] - p[0], q[1] - p[1]) - t1) / 2)
 
-    def curve_middle(k):
+    def curve_middle(k, bend=None):
         # The drawn arc keeps the circle's centre, at R / cos(half) from the
         # vertex, and has the radius (R - L^2 / (6 R)) / cos(L / (2 R)): on a
         # hairpin its middle lies metres nearer the vertex than E.
-        R, L, deg = bends[k]
+        R, L, deg = bend or bends[k]
         half = math.radians(abs(deg)) / 2
         e = R / math.cos(half) - (R - L * L / (6 * R)) / math.cos(L / (2 * R))
         a_, v, b = pts[k], pts[k + 1], pts[k + 2]
@@ -139,6 +149,33 @@ def main():
     s += "\npsc\n@dialog 103 type 105 20 ok\n"
     with open(a.script, "w") as f:
         f.write(s)
+    if a.points:
+        with open(a.points, "w") as f:
+            for k, p in enumerate(pts):
+                f.write("dinh %d %.9f %.9f\n" % (k, ox + p[0], oy + p[1]))
+            for k in range(len(bends) + 1):
+                m = straight_middle(k)
+                f.write("thang %d %.9f %.9f\n" % (k, ox + m[0], oy + m[1]))
+            for k, (R, L, deg) in enumerate(bends):
+                m = curve_middle(k)
+                f.write("cong %d %.9f %.9f\n" % (k + 1, ox + m[0], oy + m[1]))
+                if L == 0:
+                    # The middle turned about the centre by a quarter of the turn.
+                    half = math.radians(abs(deg)) / 2
+                    v = pts[k + 1]
+                    c = along(v, m, R / math.cos(half))
+                    t = -half / 2
+                    dx, dy = m[0] - c[0], m[1] - c[1]
+                    q = (c[0] + dx * math.cos(t) - dy * math.sin(t), c[1] + dx * math.sin(t) + dy * math.cos(t))
+                    f.write("congphan %d %.9f %.9f\n" % (k + 1, ox + q[0], oy + q[1]))
+    if a.remake:
+        k, R, L = int(a.remake[0]) - 1, float(a.remake[1]), float(a.remake[2])
+        r = "cn\n" + at(straight_middle(k)) + at(straight_middle(k + 1))
+        r += "@dialog 179 type 1061 D%d type 1024 %g type 1026 %g ok\n" % (k + 1, R, L)
+        r += "dmb\n" + at(curve_middle(k, (R, L, bends[k][2]))) + "@dialog 133 type 1023 %d ok\n\n" % (2 * k + 2)
+        r += "psc\n@dialog 103 ok\n"
+        with open(a.remake[3], "w") as f:
+            f.write(r)
     length = sum(math.hypot(q[0] - p[0], q[1] - p[1]) for p, q in zip(pts, pts[1:]))
     print("OK", count, "%.0f" % length, "%.4f,%.4f" % (ox + x0, oy + y0 + SPACING / 2))
 
