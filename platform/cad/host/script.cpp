@@ -21,6 +21,14 @@ bool beginsWithWord(const Str& line, const char* word) {
     return line.left(w.length()) == w && (line.length() == w.length() || isGap(line[w.length()]));
 }
 
+// A box's text on the one line of an error: its line breaks become blanks.
+Str oneLine(Str text) {
+    text.replace(Str("\r\n"), Str(" "));
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    return text;
+}
+
 // The button a user backs out of a box with.
 int backingOut(lv::ui::Buttons buttons) {
     using lv::ui::Buttons;
@@ -209,7 +217,7 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
             if (w == Str("ok")) {
                 shown_.clear();
                 d.ok();
-                if (!dialog.isEnded()) refusal = shown_.empty() ? Str() : shown_.front();
+                if (!dialog.isEnded()) refusal = shown_.empty() ? Str() : oneLine(shown_.front());
                 ++i;
             } else if (w == Str("cancel")) {
                 d.cancel();
