@@ -159,7 +159,7 @@ int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
             answer = given;
         }
     }
-    shown_.push_back(request.text);
+    if (okShown_ && okShown_->isEmpty()) *okShown_ = request.text;
     const char* name = answer == lv::ui::IdOk       ? "OK"
                        : answer == lv::ui::IdCancel ? "Cancel"
                        : answer == lv::ui::IdYes    ? "Yes"
@@ -184,6 +184,17 @@ bool ScriptBackend::fileDialog(const lv::ui::FileDialogRequest& request, Str& pa
     }
     host().commandLine().print(Str("\n[File dialog] ") + request.title + Str(" -> ") + (ok ? path : Str("Cancel")));
     return ok;
+}
+
+Str ScriptBackend::clickOk(lv::ui::DialogDriver& driver) {
+    Str said;
+    okShown_ = &said;
+    struct Reset {
+        Str*& shown;
+        ~Reset() { shown = nullptr; }
+    } reset{okShown_};
+    driver.ok();
+    return said;
 }
 
 int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
@@ -215,9 +226,7 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
             w.makeLowerAscii();
             closing = w == Str("ok") || w == Str("cancel");
             if (w == Str("ok")) {
-                shown_.clear();
-                d.ok();
-                if (!dialog.isEnded()) refusal = shown_.empty() ? Str() : oneLine(shown_.front());
+                refusal = oneLine(clickOk(d));
                 ++i;
             } else if (w == Str("cancel")) {
                 d.cancel();

@@ -97,8 +97,11 @@ public:
     int runDialog(lv::ui::Dialog& dialog) override;
 
 private:
+    // Clicks OK; answers what the first box it opened said, empty when none.
+    Str clickOk(lv::ui::DialogDriver& driver);
+
     Script& script_;
-    std::vector<Str> shown_; // the message boxes shown since an ok was clicked
+    Str* okShown_ = nullptr; // while ok is clicked: what the first box it opened said
 };
 
 } // namespace lv::cad::hostprog
