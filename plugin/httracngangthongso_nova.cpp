@@ -117,7 +117,7 @@ void httracngangthongso::OnGhiquahaihoa() {
 
     Str duongDan;
     if (!lv::ui::fileDialogFor(false, "ntd", Str(nova::kTieuDeGhi), tepGhiCuoi(), duongDan)) return;
-    if (!ghiTepNova(duongDan.toUtf8())) lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(duongDan));
+    if (!ghiTepNova(duongDan.toUtf8())) baoKhongGhiDuoc(duongDan);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "cad/host.h"
 #include "htthaydoituyenthietke.h"
 #include "text/format.h"
+#include "ui/document.h"
 #include "ui/prompt.h"
 
 namespace {
@@ -258,6 +259,12 @@ bool goiTinhNang(const DongLenh& d) {
     if (it == cacTinhNang().end() || !it->second) return false;
     it->second(d);
     return true;
+}
+
+void baoKhongGhiDuoc(const lv::Str& duongDan) {
+    const lv::Str loi = lv::ui::Document::cannotSaveMessage(duongDan);
+    lv::cad::commandStack().commandFailed(loi);
+    lv::ui::messageBox(loi);
 }
 
 void chayLenh(const DongLenh& d) {

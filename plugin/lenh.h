@@ -55,6 +55,10 @@ struct KetThucLenh {};
 // step runs, and what the steps before it made is written back as at a normal end.
 struct DungLenh {};
 
+// Tells the user that the file the command was to write could not be
+// written, and the host that the command did not do its work.
+void baoKhongGhiDuoc(const lv::Str& duongDan);
+
 // The handler of a row.
 void chayLenh(const DongLenh& d);
 // Adds every row to the host's command stack, in order; and takes them away.

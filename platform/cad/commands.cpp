@@ -98,4 +98,8 @@ Status CommandStack::run(const Str& name) {
     return result;
 }
 
+void CommandStack::commandFailed(const Str& why) {
+    if (!active_.empty() && onFailed_) onFailed_(active_.back().globalName, why);
+}
+
 } // namespace lv::cad

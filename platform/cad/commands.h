@@ -85,7 +85,18 @@ public:
     // The command now running, or null.
     const Command* active() const { return active_.empty() ? nullptr : &active_.back(); }
 
+    // Called by a running command that could not do what it was asked (a
+    // file it was to write, say), once it tells the user why: the host that
+    // runs a batch job stops there. Outside a command, or with no handler set,
+    // nothing happens.
+    void commandFailed(const Str& why);
+    // The host's handler of commandFailed: the running command's global name and why.
+    void setOnFailed(std::function<void(const Str& command, const Str& why)> handler) {
+        onFailed_ = std::move(handler);
+    }
+
 private:
+    std::function<void(const Str&, const Str&)> onFailed_;
     std::vector<Command> commands_;
     std::vector<Command> active_;
     const void* ownerTag_ = nullptr;

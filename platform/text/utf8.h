@@ -2,6 +2,7 @@
 // One code point appended as UTF-8: the strings' own conversion and the DXF
 // writer's share it.
 #include <string>
+#include <string_view>
 
 namespace lv {
 
@@ -21,6 +22,13 @@ inline void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+// The text without the UTF-8 byte-order mark that Windows editors put at the
+// start of a file.
+inline std::string_view withoutUtf8Bom(std::string_view text) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    return text.substr(0, bom.size()) == bom ? text.substr(bom.size()) : text;
 }
 
 } // namespace lv

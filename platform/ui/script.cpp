@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "text/format.h"
+#include "text/utf8.h"
 #include "ui/dialog.h"
 
 namespace lv::ui {
@@ -115,7 +116,7 @@ int ScriptRunner::runFile(const std::string& path) {
     }
     std::ostringstream all;
     all << in.rdbuf();
-    return run(Str::fromUtf8(all.str()));
+    return run(Str::fromUtf8(withoutUtf8Bom(all.str())));
 }
 
 void ScriptRunner::fail(int number, const Str& what) { throw ScriptFailure{format("line %d: ", number) + what}; }

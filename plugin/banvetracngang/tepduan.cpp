@@ -17,6 +17,7 @@
 #include "duan/truongmatcat.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
+#include "lenh.h"
 #include "tepduan.h"
 #include "text/files.h"
 #include "text/format.h"
@@ -539,6 +540,5 @@ void httracngangthongso::savequavemorika2014() {
     baomatcatngoaicoc();
     Str duongDan;
     if (!lv::ui::fileDialog(hoi, duongDan)) return;
-    if (!lv::writeFileAtomically(duongDan.toUtf8(), taoTepDuAn()))
-        lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(duongDan));
+    if (!lv::writeFileAtomically(duongDan.toUtf8(), taoTepDuAn())) baoKhongGhiDuoc(duongDan);
 }

@@ -10,8 +10,8 @@
 #include "cdocdata.h"
 #include "hthotroluachotuden.h"
 #include "khoiluong/baocao.h"
+#include "lenh.h"
 #include "nguonkhoiluong.h"
-#include "ui/document.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -63,7 +63,7 @@ void xuatBang(Bang b) {
         NguonCDocData nguon;
         ok = lv::khoiluong::ghibang(nguon, b, duongDan.toUtf8());
     }
-    if (!ok) lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(duongDan));
+    if (!ok) baoKhongGhiDuoc(duongDan);
 }
 
 } // namespace

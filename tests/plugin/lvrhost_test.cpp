@@ -474,14 +474,11 @@ TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
                             "cn\n1150,1000\n1450,900\n@dialog 179 type 1061 P1 type 1024 300 type 1026 0 ok\n"
                             "dmb\n1100,1000\n@dialog 133 ok\n1209.2,1000\n@dialog 133 ok\n1500,866.67\n@dialog 133 ok\n"
                             "\n";
-    // The route dialog is answered a second time in case psc opens it: passed
-    // over at the prompt when it does not.
-    const std::string cuoi = "psc\n@dialog 103 type 105 20 ok\n@dialog 102 select 100 0 ok\nSAVEAS " + ra + "\n";
+    const std::string cuoi = "psc\n@dialog 103 type 105 20 ok\nSAVEAS " + ra + "\n";
 
     std::filesystem::remove(ra);
     const std::string sach = lvtest::chayLvrhost(dau + cuoi, banVe);
     EXPECT_EQ(sach.find("script error"), std::string::npos) << sach;
-    EXPECT_NE(sach.find("the line is passed over"), std::string::npos) << sach;
     EXPECT_TRUE(std::filesystem::exists(ra)) << sach;
 
     struct Loi {
@@ -496,6 +493,11 @@ TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
          "line 17: the script answers dialog 102, but dialog 103 is open"},
         {"text where a point is asked", "cn\nP1\n", "line 17: \"P1\": The answer is not"},
         {"missing drawing opened", "OPEN " + (dir / "khong-co.dxf").string() + "\n", "line 16: "},
+        {"box answer at the prompt", "@ok\n", "line 16: \"@ok\" answers a box or dialog, but none is showing"},
+        {"stations answered without ok", "psc\n@dialog 103 type 105 20\n",
+         "line 17: the dialog answer has no closing ok or cancel"},
+        {"stations every 2O m", "psc\n@dialog 103 type 105 2O ok\n",
+         "line 17: dialog 103 refused ok: Please enter a number."},
     };
     for (const Loi& l : bang) {
         std::filesystem::remove(ra);
@@ -506,5 +508,72 @@ TEST(PlugInHostProgram, AScriptStopsAtItsFirstMistakeAndNamesTheLine) {
         EXPECT_FALSE(std::filesystem::exists(ra)) << l.ten;
         EXPECT_EQ(out.find("Command: SAVEAS"), std::string::npos) << l.ten;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// The jobs of a user who put an answer before the command that opens its box,
+// or whose command could not write the file named: each stopped the script
+// with status 2 and the line, where it once ended with 0 and did less than
+// its script said.
+TEST(PlugInHostProgram, AScriptThatSkippedAStepStopsWithStatus2) {
+    const auto dir = lvtest::processTempDir() / "script-skipped";
+    std::filesystem::create_directories(dir);
+    const std::string banVe = LV_SOURCE_DIR "/docs/examples/centreline.dxf";
+    const std::string ra = (dir / "ra.dxf").string();
+    const std::string tuyen = "cs\n@dialog 102 select 100 0 ok\n"
+                              "cn\n1150,1000\n1450,900\n@dialog 179 type 1061 P1 type 1024 300 type 1026 0 ok\n";
+    const std::string manh = "dmb\n1100,1000\n@dialog 133 ok\n1209.2,1000\n@dialog 133 ok\n1500,866.67\n"
+                             "@dialog 133 ok\n\n";
+    // Lines 1 to 16: the route, its numbered pieces and its stations.
+    const std::string dau = tuyen + manh + "psc\n@dialog 103 type 105 20 ok\n";
+    const std::string khongCo = "/khong-co-thu-muc/";
+    const std::string cuoi = "SAVEAS " + ra + "\n";
+
+    struct Loi {
+        const char* ten;
+        std::string kichBan;
+        std::string noi; // what stderr says of line N
+    };
+    const Loi bang[] = {
+        {"route answered before cs", "@dialog 102 select 100 0 ok\n" + dau,
+         "line 1: \"@dialog 102 select 100 0 ok\" answers a box or dialog, but none is showing"},
+        // The second pick misses the lines: dmb ends there, and the answer for
+        // the piece's number meets the prompt.
+        {"answer after a pick that ended dmb",
+         tuyen + "dmb\n1100,1000\n@dialog 133 ok\n1209.2,1300\n@dialog 133 ok\n1500,866.67\n\npsc\n"
+                 "@dialog 103 type 105 20 ok\n",
+         "line 11: \"@dialog 133 ok\" answers a box or dialog, but none is showing"},
+        {"file named before ddpn", dau + "@file " + (dir / "dp.txt").string() + "\nddpn\n",
+         "line 17: \"@file " + (dir / "dp.txt").string() + "\" answers a box or dialog, but none is showing"},
+        {"a level of 13.8O",
+         dau + "ttn\n@dialog 130 type 1059 C3 type 1065 60 type 1070 \"-15 14.10\\n0 14.50\\n15 15.00\\n\" "
+               "type 1072 13.8O ok\n",
+         "line 18: dialog 130 refused ok: Please enter a number."},
+        {"szq into a folder that does not exist", dau + "szq\n@file " + khongCo + "duan.lvr\n",
+         "line 18: the command \"szq\" failed: Không ghi được tệp " + khongCo + "duan.lvr."},
+        {"ddpn into a folder that does not exist", dau + "ddpn\n@file " + khongCo + "dp.txt\n",
+         "line 18: the command \"ddpn\" failed: Không ghi được tệp " + khongCo + "dp.txt."},
+        {"bkl into a folder that does not exist", dau + "bkl\n@file " + khongCo + "q.txt\n",
+         "line 18: the command \"bkl\" failed: Không ghi được tệp " + khongCo + "q.txt."},
+        {"snova into a folder that does not exist", dau + "snova\n@ok\n@file " + khongCo + "tuyen.ntd\n",
+         "line 19: the command \"snova\" failed: Không ghi được tệp " + khongCo + "tuyen.ntd."},
+    };
+    for (const Loi& l : bang) {
+        std::filesystem::remove(ra);
+        const std::string out = lvtest::chayLvrhost(l.kichBan + cuoi, banVe, 2);
+        const auto baoLoi = out.find("lvrhost: script error: ");
+        ASSERT_NE(baoLoi, std::string::npos) << l.ten << "\n" << out;
+        EXPECT_NE(out.find(".txt: " + l.noi, baoLoi), std::string::npos) << l.ten << "\n" << out.substr(baoLoi);
+        EXPECT_FALSE(std::filesystem::exists(ra)) << l.ten;
+    }
+
+    // The same job with each answer after its command, the files in a folder
+    // that is there, writes them all and ends with 0.
+    const std::string dung = dau + "ddpn\n@file " + (dir / "dp.txt").string() + "\nbkl\n@file " +
+                             (dir / "q.txt").string() + "\nszq\n@file " + (dir / "duan.lvr").string() + "\n" + cuoi;
+    const std::string sach = lvtest::chayLvrhost(dung, banVe);
+    EXPECT_EQ(sach.find("script error"), std::string::npos) << sach;
+    for (const char* tep : {"dp.txt", "q.txt", "duan.lvr", "ra.dxf"})
+        EXPECT_TRUE(std::filesystem::exists(dir / tep)) << tep << "\n" << sach;
     std::filesystem::remove_all(dir);
 }

@@ -72,10 +72,9 @@ private:
         upper.makeUpperAscii();
         if (upper == Str("QUIT") || upper == Str("EXIT")) return false;
         if (hostprog::isBoxAnswer(t)) {
-            // A box or dialog that opens only sometimes (the route dialog, a
-            // confirmation) may be answered in case it opens: at the prompt,
-            // with nothing asking, the answer is passed over.
-            cl.print(Str("\nNo box or dialog is showing: the line is passed over."));
+            // Each answer follows the command that opens its box: one met here
+            // was meant for a box that did not open, or opens later unanswered.
+            refuse(Str("\nNo box or dialog is showing."), hostprog::unaskedAnswer(t));
         } else if (upper == Str("NEW")) {
             host().newDocument();
         } else if (upper == Str("OPEN")) {
@@ -180,6 +179,11 @@ int main(int argc, char** argv) {
     host().input().setSource([&script](const Str&) { return script.nextAnswer(); });
     host().input().setOnRefused([&script](const Str& reason) {
         script.fail(script.lineNumber(), Str("\"") + script.lastLine() + Str("\": ") + reason);
+    });
+    // A command that could not do its work said why already; the line named is
+    // the one it took last (the file it could not write, say).
+    host().commands().setOnFailed([&script](const Str& command, const Str& why) {
+        script.fail(script.lineNumber(), Str("the command \"") + command + Str("\" failed: ") + why);
     });
 
     // The plug-ins load before the drawing is read, so that their objects in

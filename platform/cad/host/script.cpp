@@ -4,6 +4,7 @@
 
 #include "cad/host.h"
 #include "text/format.h"
+#include "text/utf8.h"
 #include "ui/dialog.h"
 #include "ui/script.h"
 
@@ -18,6 +19,14 @@ bool isGap(char16_t c) { return c == u' ' || c == u'\t'; }
 bool beginsWithWord(const Str& line, const char* word) {
     const Str w(word);
     return line.left(w.length()) == w && (line.length() == w.length() || isGap(line[w.length()]));
+}
+
+// A box's text on the one line of an error: its line breaks become blanks.
+Str oneLine(Str text) {
+    text.replace(Str("\r\n"), Str(" "));
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    return text;
 }
 
 // The button a user backs out of a box with.
@@ -45,7 +54,7 @@ std::optional<Script::Line> Script::read() {
     while (std::getline(in_, line)) {
         ++read_;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        Str s = Str::fromUtf8(line);
+        Str s = Str::fromUtf8(read_ == 1 ? withoutUtf8Bom(line) : std::string_view(line));
         Str t = s;
         t.trimLeft();
         if (t.length() > 0 && t[0] == u';') continue;
@@ -84,6 +93,10 @@ void Script::fail(int line, const Str& what) {
     ahead_.clear();
 }
 
+Str unaskedAnswer(const Str& line) {
+    return Str("\"") + trimmed(line) + Str("\" answers a box or dialog, but none is showing");
+}
+
 bool isQuit(const Str& line) {
     Str a = trimmed(line);
     a.makeUpperAscii();
@@ -95,8 +108,7 @@ std::optional<Str> Script::nextAnswer() {
     // QUIT while a command still asks ends the input there, as the end of the
     // file does: the command ends as Escape ends it, then the session quits.
     if (line && isQuit(*line)) return std::nullopt;
-    if (line && isBoxAnswer(*line))
-        fail(peekedLineNumber(), Str("\"") + trimmed(*line) + Str("\" answers a box or dialog, but none is showing"));
+    if (line && isBoxAnswer(*line)) fail(peekedLineNumber(), unaskedAnswer(*line));
     return next();
 }
 
@@ -147,6 +159,7 @@ int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
             answer = given;
         }
     }
+    if (okShown_ && okShown_->isEmpty()) *okShown_ = request.text;
     const char* name = answer == lv::ui::IdOk       ? "OK"
                        : answer == lv::ui::IdCancel ? "Cancel"
                        : answer == lv::ui::IdYes    ? "Yes"
@@ -173,6 +186,17 @@ bool ScriptBackend::fileDialog(const lv::ui::FileDialogRequest& request, Str& pa
     return ok;
 }
 
+Str ScriptBackend::clickOk(lv::ui::DialogDriver& driver) {
+    Str said;
+    okShown_ = &said;
+    struct Reset {
+        Str*& shown;
+        ~Reset() { shown = nullptr; }
+    } reset{okShown_};
+    driver.ok();
+    return said;
+}
+
 int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
     dialog.windowOpened(nullptr);
     Str answer;
@@ -189,6 +213,8 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
         const std::vector<Str> words = dialogWords(answer);
         lv::ui::DialogDriver d(dialog);
         std::size_t i = 0;
+        bool closing = false; // the step taken last was ok or cancel
+        Str refusal;          // what the box said when ok was refused last
         auto number = [&](std::size_t k) { return k < words.size() ? words[k].toInt() : 0; };
         if (!words.empty() && words[0].toInt() != 0 && words[0].toInt() != dialog.templateId())
             throw lv::ui::ScriptError(
@@ -198,8 +224,9 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
         while (i < words.size() && !dialog.isEnded()) {
             Str w = words[i];
             w.makeLowerAscii();
+            closing = w == Str("ok") || w == Str("cancel");
             if (w == Str("ok")) {
-                d.ok();
+                refusal = oneLine(clickOk(d));
                 ++i;
             } else if (w == Str("cancel")) {
                 d.cancel();
@@ -217,6 +244,14 @@ int ScriptBackend::runDialog(lv::ui::Dialog& dialog) {
                 d.type(number(i + 1), words[i + 2]);
                 i += 3;
             } else throw lv::ui::ScriptError("unknown dialog step " + w.toUtf8());
+        }
+        if (answerLine != 0 && !dialog.isEnded()) {
+            // The answer meant to close it: an ok the dialog refused, or none.
+            if (closing)
+                throw lv::ui::ScriptError((lv::format("dialog %d refused ok", dialog.templateId()) +
+                                           (refusal.isEmpty() ? Str() : ": " + refusal))
+                                              .toUtf8());
+            throw lv::ui::ScriptError("the dialog answer has no closing ok or cancel");
         }
     } catch (const lv::ui::ScriptError& e) {
         host().commandLine().print(Str("\n[Dialog] ") + Str(e.what()));

@@ -25,6 +25,9 @@ std::vector<Str> dialogWords(const Str& line);
 // "@yes", "@no", "@file ...", "@dialog ..."); a relative point "@5,0" is none.
 bool isBoxAnswer(const Str& line);
 
+// The error of such a line met where no box or dialog is showing.
+Str unaskedAnswer(const Str& line);
+
 // "QUIT" or "EXIT", in any case.
 bool isQuit(const Str& line);
 
@@ -88,12 +91,17 @@ public:
     // steps: "select CTRL POS", "check CTRL 0|1", "click CTRL", "type CTRL TEXT"
     // (a word, or a quoted text: see dialogWords). Without such a line the
     // dialog is cancelled. An answer the dialog cannot take (another dialog's
-    // id, an unknown step, a missing or disabled control, an unclosed quote)
-    // cancels it and is an error of the script.
+    // id, an unknown step, a missing or disabled control, an unclosed quote),
+    // one without its closing ok or cancel, and an ok the dialog refuses (the
+    // error names what its box said) cancel it and are errors of the script.
     int runDialog(lv::ui::Dialog& dialog) override;
 
 private:
+    // Clicks OK; answers what the first box it opened said, empty when none.
+    Str clickOk(lv::ui::DialogDriver& driver);
+
     Script& script_;
+    Str* okShown_ = nullptr; // while ok is clicked: what the first box it opened said
 };
 
 } // namespace lv::cad::hostprog

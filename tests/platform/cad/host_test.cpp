@@ -190,6 +190,17 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
     };
     const Case cases[] = {
         {"; first\n\nHELLO\nNOSUCH", "line 4: unknown command \"NOSUCH\""},
+        // An answer met at the prompt was meant for a box that did not open,
+        // or that opens later unanswered.
+        {"HELLO\n@ok", "line 2: \"@ok\" answers a box or dialog, but none is showing"},
+        {"ASKBOX\n@ok\n@file /tmp/x.txt", "line 3: \"@file /tmp/x.txt\" answers a box or dialog, but none is showing"},
+        {"@dialog 900 type 10 one ok\nMEMO", "line 1: \"@dialog 900 type 10 one ok\" answers a box or dialog"},
+        {"MEMO\n@dialog 900 type 10 one", "line 2: the dialog answer has no closing ok or cancel"},
+        {"MEMO\n@dialog 900", "line 2: the dialog answer has no closing ok or cancel"},
+        {"LEVEL\n@dialog 910 type 10 13.8O ok", "line 2: dialog 910 refused ok: Please enter a number."},
+        {"LEVEL\n@dialog type 10 x ok type 10 13.8O ok", "line 2: dialog 910 refused ok: Please enter a number."},
+        {"WRITE\n@file /no-such-folder/x.txt",
+         "line 2: the command \"WRITE\" failed: Cannot write /no-such-folder/x.txt."},
         {"PICK\nabc", "line 2: \"abc\": The answer is not a pick (#handle, last or x,y)."},
         {"PICK\n@cancel", "line 2: \"@cancel\" answers a box or dialog, but none is showing"},
         {"MEMO\n@dialog 901 type 10 one ok", "line 2: the script answers dialog 901, but dialog 900 is open"},
@@ -229,22 +240,29 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
-// A box or dialog that opens only sometimes may be answered in case it opens:
-// with nothing asking, the answer at the prompt is passed over. QUIT while a
-// command still asks ends it as the end of the script does. Neither is an error.
-TEST_F(CadHost, AnswersForABoxThatDidNotOpenAndQuitInsideACommandAreNoErrors) {
-    const std::string out = tempDir() + "/passed-over.dxf";
-    const std::string output = runHost("HELLO\n@ok\n@dialog 102 select 100 0 ok\nASKBOX\n@ok\n@file /tmp/x.txt\nHELLO\n"
-                                       "SAVEAS " +
-                                       out + "\nPICK\nQUIT\n");
+// QUIT while a command still asks ends it as the end of the script does; an
+// ok the dialog refused and then a corrected value in the same answer is what
+// a user does. Neither is an error.
+TEST_F(CadHost, QuitInsideACommandAndAValueCorrectedAfterARefusalAreNoErrors) {
+    const std::string out = tempDir() + "/quit-inside.dxf";
+    const std::string written = tempDir() + "/written.txt";
+    const std::string output = runHost("HELLO\nLEVEL\n@dialog 910 type 10 13.8O ok type 10 13.8 ok\nWRITE\n@file " +
+                                       written + "\nSAVEAS " + out + "\nPICK\nQUIT\n");
     EXPECT_EQ(output.find("script error"), std::string::npos) << output;
-    std::size_t passed = 0;
-    for (auto at = output.find("the line is passed over"); at != std::string::npos;
-         at = output.find("the line is passed over", at + 1))
-        ++passed;
-    EXPECT_EQ(passed, 3u) << output;
-    EXPECT_NE(output.find("Hello from the sample plug-in (2)"), std::string::npos) << output;
+    EXPECT_NE(output.find("[Message] Please enter a number. -> OK"), std::string::npos) << output;
+    EXPECT_NE(output.find("Level 13.80"), std::string::npos) << output;
+    EXPECT_NE(output.find("Wrote " + written), std::string::npos) << output;
+    EXPECT_NE(output.find("Nothing selected."), std::string::npos) << output;
     EXPECT_TRUE(std::filesystem::exists(out)) << output;
+}
+
+// Windows editors begin a file with a byte-order mark; the first line is read
+// without it, a command or a comment alike.
+TEST_F(CadHost, AScriptThatBeginsWithAByteOrderMarkRuns) {
+    for (const char* script : {"\xEF\xBB\xBFHELLO\n", "\xEF\xBB\xBF; a comment\nHELLO\n"}) {
+        const std::string output = runHost(script);
+        EXPECT_NE(output.find("Hello from the sample plug-in (1)"), std::string::npos) << output;
+    }
 }
 
 TEST_F(CadHost, TheHostProgramRefusesAMissingDrawing) {

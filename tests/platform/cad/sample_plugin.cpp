@@ -1,5 +1,6 @@
 // A tiny plug-in for the host's tests: registers a class and a few commands,
 // keeps a per-drawing counter and defines a function in every drawing.
+#include <fstream>
 #include <stdexcept>
 
 #include "cad/filer.h"
@@ -140,6 +141,52 @@ void memo() {
     commandLine().print(Str("\nMemo [") + shown + Str("]"));
 }
 
+// A dialog that takes a number: OK refuses any other text, as a user sees it.
+class LevelDialog : public ui::Dialog {
+public:
+    LevelDialog() : ui::Dialog(levelTemplate()) {}
+    double level = 0;
+
+private:
+    static ui::DialogTemplate levelTemplate() {
+        ui::DialogTemplate t;
+        t.id = 910;
+        t.caption = Str("Level");
+        t.cx = 120;
+        t.cy = 50;
+        t.controls.push_back({10, ui::ControlKind::Edit, Str(), 5, 5, 110, 14, 0});
+        t.controls.push_back({1, ui::ControlKind::Button, Str("OK"), 5, 30, 50, 14, ui::cs::DefaultButton});
+        t.controls.push_back({2, ui::ControlKind::Button, Str("Cancel"), 60, 30, 50, 14, 0});
+        return t;
+    }
+    void doDataExchange(ui::DataExchange& dx) override { dx.text(10, level); }
+};
+
+void level() {
+    LevelDialog d;
+    if (d.doModal() != ui::IdOk) return;
+    commandLine().printf("\nLevel %.2f", d.level);
+}
+
+// Writes a text into the file the user chooses; a file it cannot write is
+// told to the user and to the host.
+void writeFile() {
+    Str path;
+    ui::FileDialogRequest request;
+    request.open = false;
+    request.title = Str("Write to");
+    if (!ui::fileDialog(request, path)) return;
+    std::ofstream out(path.toUtf8());
+    out << "written by the sample plug-in\n";
+    if (!out.flush()) {
+        const Str why = Str("Cannot write ") + path + Str(".");
+        commandStack().commandFailed(why);
+        commandLine().print(Str("\n") + why);
+        return;
+    }
+    commandLine().print(Str("\nWrote ") + path);
+}
+
 // A command that ends on an error it does not handle.
 void fail() { throw std::runtime_error("the sample command failed"); }
 
@@ -176,6 +223,8 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
             (void)commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("FAIL"), Str("FAIL"), cmdflags::Modal, fail);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("LEVEL"), Str("LEVEL"), cmdflags::Modal, level);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("WRITE"), Str("WRITE"), cmdflags::Modal, writeFile);
             break;
         // A fixed name, defined at load: neither is refused.
         case AppMessage::LoadDrawing: (void)host().defineFunction(Str("sampleFn"), 0); break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -162,6 +163,23 @@ TEST_F(ScriptFixture, TypedLineBreaksAreCrLf) {
         << err.str();
     EXPECT_EQ(log, (std::vector<Str>{Str("-3 1\r\n0 2\r\n3 1\r\n")}));
     EXPECT_NE(out.str().find("clipboard \"a\\tb\\r\\n\""), std::string::npos) << out.str();
+}
+
+// Windows editors begin a file with a byte-order mark: the first line is read
+// without it, an answer or a comment alike.
+TEST_F(ScriptFixture, AScriptFileThatBeginsWithAByteOrderMarkRuns) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("lv_script_bom_" + std::to_string(::getpid()) + ".txt");
+    for (const char* script :
+         {"\xEF\xBB\xBFmessage ok\ncommand 700\n", "\xEF\xBB\xBF# ok\nmessage ok\ncommand 700\n"}) {
+        std::ofstream(file, std::ios::binary) << script;
+        log.clear();
+        err.str("");
+        ScriptRunner runner(app, backend, out, err);
+        EXPECT_EQ(runner.runFile(file.string()), 0) << err.str();
+        EXPECT_EQ(log, (std::vector<Str>{Str("ok")}));
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(ScriptText, Escapes) {

@@ -4,6 +4,7 @@
 // and no station is made of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -60,9 +61,16 @@ TEST(SoNhapPlugIn, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
-        const std::string ra = lvtest::chayLvrhost("cs\n@dialog 102 select 100 0 ok\n" + tramMoi("") + c.lenh +
-                                                   "ttn\n@dialog 130 cancel\nQUIT\n");
+        // A batch job whose value was refused did not do what it said: it
+        // stops there with status 2, naming the dialog and its refusal on one line.
+        const std::string ra = lvtest::chayLvrhost(
+            "cs\n@dialog 102 select 100 0 ok\n" + tramMoi("") + c.lenh + "ttn\n@dialog 130 cancel\nQUIT\n", "", 2);
         EXPECT_NE(ra.find(std::string("[Message] ") + c.thongBao), std::string::npos) << ra;
+        std::string loi =
+            std::string(": line 6: dialog ") + std::string(c.hopThoai).substr(8, 3) + " refused ok: " + c.thongBao;
+        std::replace(loi.begin(), loi.end(), '\n', ' ');
+        EXPECT_NE(ra.find("lvrhost: script error: "), std::string::npos) << ra;
+        EXPECT_NE(ra.find(loi), std::string::npos) << loi << ra;
         // The first station was taken; the refused form ends cancelled.
         EXPECT_EQ(dongHopThoai(ra, "[Dialog 130]", "-> OK"), 1) << ra;
         if (std::string(c.hopThoai) != "[Dialog 130]") {

@@ -330,9 +330,16 @@ TEST_F(CamCoc, NoCentreLineAndZeroSpacingDrawNothing) {
     EXPECT_TRUE(khong.empty());
     EXPECT_NE(out_.find("[Message] Trên bản vẽ chưa có tim đường"), std::string::npos) << out_;
 
-    const auto ds = chay({thang(0, 0, 100, 0, 1)}, "psc\n" + kChonTuyen + "@dialog 103 type 105 0 ok\n");
+    // The spacing refused, the user cancels: nothing is drawn.
+    const auto ds = chay({thang(0, 0, 100, 0, 1)}, "psc\n" + kChonTuyen + "@dialog 103 type 105 0 ok cancel\n");
     EXPECT_TRUE(ds.empty());
     EXPECT_NE(out_.find("Khoảng cách cọc phải lớn hơn 0"), std::string::npos) << out_;
+
+    // A script that meant the spacing to be taken stops there.
+    const std::string dung =
+        lvtest::chayLvrhost("psc\n" + kChonTuyen + "@dialog 103 type 105 0 ok\n", tep("vao.dxf"), 2);
+    EXPECT_NE(dung.find(".txt: line 3: dialog 103 refused ok: Khoảng cách cọc phải lớn hơn 0"), std::string::npos)
+        << dung;
 }
 
 // cc: the route is chained first, by dmb numbering its one piece (picked at x, 0).
