@@ -19,10 +19,11 @@ Str tenGhep(const Str& ten) {
 
 // Pairs each new station j still without an old one, at chainage noi(j) when
 // that has a value, with a free old station within 1 cm of it: one of the
-// same name and kind first, then the nearest, then the first.
+// same name and kind first (only such a one when chiCungTen), then the
+// nearest, then the first.
 template <class Noi>
-void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, std::vector<int>& nguon,
-             std::vector<bool>& daDung) {
+void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, bool chiCungTen,
+             std::vector<int>& nguon, std::vector<bool>& daDung) {
     // A chainage typed to the centimetre must meet its own even after the
     // sum of km and metres has rounded.
     constexpr double kDungSai = kCungLyTrinh + 1e-6;
@@ -32,7 +33,8 @@ void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, 
         if (nguon[j] != 0 || !c) continue;
         for (std::size_t i = 1; i < cu.size(); ++i) {
             const double cach = std::fabs(*c - cu[i].lyTrinh);
-            if (!daDung[i] && cach <= kDungSai) cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
+            const bool khac = !cungTenVaKieu(moi[j], cu[i]);
+            if (!daDung[i] && cach <= kDungSai && !(khac && chiCungTen)) cap.emplace_back(khac, cach, j, i);
         }
     }
     std::sort(cap.begin(), cap.end());
@@ -58,10 +60,12 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
                           const std::vector<std::optional<double>>& truoc) {
     std::vector<int> nguon(std::max<std::size_t>(moi.size(), 1), 0);
     std::vector<bool> daDung(cu.size(), false);
+    // A kept chainage names the station it was: one of another name there now
+    // is another station (the mark outlived a cutting of an earlier build).
     ghepTai(
-        cu, moi, [&](std::size_t j) { return j < truoc.size() ? truoc[j] : std::nullopt; }, nguon, daDung);
+        cu, moi, [&](std::size_t j) { return j < truoc.size() ? truoc[j] : std::nullopt; }, true, nguon, daDung);
     ghepTai(
-        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, nguon, daDung);
+        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, false, nguon, daDung);
     return nguon;
 }
 

@@ -4,8 +4,9 @@
 // open project). The command writes its own fields (name, chainage, ground,
 // what the file holds); every other field of a new station comes from the old
 // station at the same chainage (or at the chainage a staking kept for a
-// station it re-chained), or is a new section's value when there was none. The old designs left without a station are named, never moved onto
-// another station.
+// station it re-chained), or is a new section's value when there was none.
+// The old designs left without a station are named, never moved onto another
+// station.
 //
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of
 // every list below is unused.
@@ -45,8 +46,9 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 
 // The same, where a staking re-chained some of the new stations as the same
 // station: truoc[j], when it has a value, is the chainage the old list knew
-// station j by. Those stations take the old station on that chainage first;
-// the stations left then meet on their own chainages as above.
+// station j by. Those stations take the old station of their name and kind on
+// that chainage first; the stations left then meet on their own chainages as
+// above.
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
                           const std::vector<std::optional<double>>& truoc);
 

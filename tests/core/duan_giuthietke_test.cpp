@@ -148,6 +148,11 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
          {{}, {1197.35, Str("CC-D"), 0}},
          {C{}, C{1200}},
          {0, 2}},
+        {"kept chainage where a station of another name stands: not that one",
+         {{}, {1200, Str("CC-X"), 0}, {1197.35, Str(), 0}},
+         {{}, {1197.35, Str("CC-D"), 0}},
+         {C{}, C{1200}},
+         {0, 2}},
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
 }
