@@ -209,10 +209,7 @@ TEST(DocsExamples, TheBuildPathsThePagesNameExist) {
 
 TEST(DocsTables, NoCellOfAPageTableIsLongerThan250Characters) {
     constexpr std::size_t kDaiNhat = 250;
-    // The host's API table and script table are still to be given that shape.
-    const std::vector<std::string> chuaXong = {"docs/cad.md"};
     for (const std::string& trang : cacTrang()) {
-        if (std::find(chuaXong.begin(), chuaXong.end(), trang) != chuaXong.end()) continue;
         std::ifstream f(kGoc / trang, std::ios::binary);
         int so = 0;
         for (std::string dong; std::getline(f, dong);) {
