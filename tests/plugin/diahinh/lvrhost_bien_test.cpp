@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../tep_duan.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
 #include "cad/dxf.h"
@@ -33,14 +34,9 @@ using lv::Str;
 using lvtest::docHang;
 using lvtest::Hang;
 
-namespace {
+using lvtest::docDuAn;
 
-std::unique_ptr<banvetracngang::TepDuAn> docDuAn(const std::filesystem::path& p) {
-    const std::vector<std::uint8_t> b = lvtest::fileBytes(p);
-    auto da = std::make_unique<banvetracngang::TepDuAn>();
-    if (banvetracngang::docTep(b, *da) != httracngangthongso::KetQuaDocDuAn::Xong) return nullptr;
-    return da;
-}
+namespace {
 
 const lvtest::DiemLuoi kGoc = lvtest::kGocLuoiQuocGia;
 

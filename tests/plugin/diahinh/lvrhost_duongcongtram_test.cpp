@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../tep_duan.h"
 #include "banvetracngang/tepduan.h"
 #include "duan/giuthietke.h"
 #include "duan/truongmatcat.h"
@@ -27,17 +28,11 @@
 
 using TepDuAn = banvetracngang::TepDuAn;
 
+using lvtest::docDuAn;
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<TepDuAn> docDuAn(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    auto t = std::make_unique<TepDuAn>();
-    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (banvetracngang::docTep(b, *t) != httracngangthongso::KetQuaDocDuAn::Xong) t.reset();
-    return t;
-}
 
 std::string ten(const TepDuAn& t, int i) {
     const auto k = static_cast<std::size_t>(i);

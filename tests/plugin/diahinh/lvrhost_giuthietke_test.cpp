@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tep_duan.h"
 #include "banvetracngang/tepduan.h"
 #include "duan/truongmatcat.h"
 #include "lvrhost_chay.h"
@@ -24,15 +25,9 @@
 using lv::Str;
 using TepDuAn = banvetracngang::TepDuAn;
 
-namespace {
+using lvtest::docDuAn;
 
-std::unique_ptr<TepDuAn> docDuAn(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    auto t = std::make_unique<TepDuAn>();
-    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (banvetracngang::docTep(b, *t) != httracngangthongso::KetQuaDocDuAn::Xong) t.reset();
-    return t;
-}
+namespace {
 
 double lyTrinh(const TepDuAn& t, int i) {
     const auto k = static_cast<std::size_t>(i);

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "../tep_duan.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
 #include "cad/dxf.h"
@@ -39,17 +40,11 @@ using lv::Str;
 using TepDuAn = banvetracngang::TepDuAn;
 namespace fs = std::filesystem;
 
+using lvtest::docDuAn;
+
 namespace {
 
 constexpr const char* kLopVach = "LVRVITRICATNGANGTKT1";
-
-std::unique_ptr<TepDuAn> docDuAn(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    auto t = std::make_unique<TepDuAn>();
-    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (banvetracngang::docTep(b, *t) != httracngangthongso::KetQuaDocDuAn::Xong) t.reset();
-    return t;
-}
 
 double lyTrinh(const TepDuAn& t, int i) {
     const auto k = static_cast<std::size_t>(i);
