@@ -17,24 +17,23 @@ Str tenGhep(const Str& ten) {
     return thuong.makeLowerAscii() == Str("khongten") ? Str() : t;
 }
 
+// A chainage typed to the centimetre must meet its own even after the sum of
+// km and metres has rounded.
+constexpr double kDungSai = kCungLyTrinh + 1e-6;
+
 // Pairs each new station j still without an old one, at chainage noi(j) when
 // that has a value, with a free old station within 1 cm of it: one of the
-// same name and kind first (only such a one when chiCungTen), then the
-// nearest, then the first.
+// same name and kind first, then the nearest, then the first.
 template <class Noi>
-void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, bool chiCungTen,
-             std::vector<int>& nguon, std::vector<bool>& daDung) {
-    // A chainage typed to the centimetre must meet its own even after the
-    // sum of km and metres has rounded.
-    constexpr double kDungSai = kCungLyTrinh + 1e-6;
+void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, std::vector<int>& nguon,
+             std::vector<bool>& daDung) {
     std::vector<std::tuple<bool, double, std::size_t, std::size_t>> cap; // other name, distance, new, old
     for (std::size_t j = 1; j < moi.size(); ++j) {
         const std::optional<double> c = noi(j);
         if (nguon[j] != 0 || !c) continue;
         for (std::size_t i = 1; i < cu.size(); ++i) {
             const double cach = std::fabs(*c - cu[i].lyTrinh);
-            const bool khac = !cungTenVaKieu(moi[j], cu[i]);
-            if (!daDung[i] && cach <= kDungSai && !(khac && chiCungTen)) cap.emplace_back(khac, cach, j, i);
+            if (!daDung[i] && cach <= kDungSai) cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
         }
     }
     std::sort(cap.begin(), cap.end());
@@ -60,12 +59,20 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
                           const std::vector<std::optional<double>>& truoc) {
     std::vector<int> nguon(std::max<std::size_t>(moi.size(), 1), 0);
     std::vector<bool> daDung(cu.size(), false);
-    // A kept chainage names the station it was: one of another name there now
-    // is another station (the mark outlived a cutting of an earlier build).
+    // A station whose own old station of its name and kind stands on its new
+    // chainage already was cut there (by a build that leaves the kept chainage
+    // behind): the kept chainage is out of date. Names alone do not decide,
+    // since naming the stations again may have renumbered them.
+    const auto cuCuaNo = [&](std::size_t j) {
+        for (std::size_t i = 1; i < cu.size(); ++i)
+            if (std::fabs(moi[j].lyTrinh - cu[i].lyTrinh) <= kDungSai && cungTenVaKieu(moi[j], cu[i])) return true;
+        return false;
+    };
     ghepTai(
-        cu, moi, [&](std::size_t j) { return j < truoc.size() ? truoc[j] : std::nullopt; }, true, nguon, daDung);
+        cu, moi, [&](std::size_t j) { return j < truoc.size() && !cuCuaNo(j) ? truoc[j] : std::nullopt; }, nguon,
+        daDung);
     ghepTai(
-        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, false, nguon, daDung);
+        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, nguon, daDung);
     return nguon;
 }
 

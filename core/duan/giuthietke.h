@@ -46,9 +46,10 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 
 // The same, where a staking re-chained some of the new stations as the same
 // station: truoc[j], when it has a value, is the chainage the old list knew
-// station j by. Those stations take the old station of their name and kind on
-// that chainage first; the stations left then meet on their own chainages as
-// above.
+// station j by. Those stations take an old station on that chainage first
+// (of their name and kind before another), unless an old station of their
+// name and kind stands on their new chainage already; the stations left then
+// meet on their own chainages as above.
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
                           const std::vector<std::optional<double>>& truoc);
 

@@ -148,11 +148,16 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
          {{}, {1197.35, Str("CC-D"), 0}},
          {C{}, C{1200}},
          {0, 2}},
-        {"kept chainage where a station of another name stands: not that one",
-         {{}, {1200, Str("CC-X"), 0}, {1197.35, Str(), 0}},
+        {"station named again since (renumbered): the kept chainage still holds",
+         {{}, {1200, Str("C13"), 0}, {1197.35, Str(), 0}},
+         {{}, {1197.35, Str("C14"), 0}},
+         {C{}, C{1200}},
+         {0, 1}},
+        {"kept chainage out of date: the station was cut on its new one already",
+         {{}, {1197.35, Str("CC-D"), 0}, {1200, Str("CC-X"), 0}},
          {{}, {1197.35, Str("CC-D"), 0}},
          {C{}, C{1200}},
-         {0, 2}},
+         {0, 1}},
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
 }
