@@ -568,12 +568,13 @@ void BanVeTracNgangDxf::ghiDuongCong(bool rephai, float& y) {
     const float xt = mep + 0.75f * s * th;
     chu(xt, motdong ? y - 1.125f * th : y - 0.5f * th, dong1);
     y -= 1.5f * th;
+    // The superelevation is a text as typed: "4" and "4%" both read 4%.
+    Str sc = doc_.sieucao[i];
+    if (sc.at(sc.length() - 1) != u'%') sc += "%";
     if (lct > 5)
-        chu(xt, y - 0.3f * th,
-            c[2] + luoi_.doichuoibo0(sole, lct) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
+        chu(xt, y - 0.3f * th, c[2] + luoi_.doichuoibo0(sole, lct) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + sc);
     else if (lnsc > 1)
-        chu(xt, y - 0.3f * th,
-            c[3] + luoi_.doichuoibo0(sole, lnsc) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + doc_.sieucao[i] + "%");
+        chu(xt, y - 0.3f * th, c[3] + luoi_.doichuoibo0(sole, lnsc) + " " + c[4] + doc_.morongw[i] + "m " + c[5] + sc);
     else if (morong > motphanmuoi) chu(xt, y - 0.3f * th, c[4] + doc_.morongw[i] + "m");
 }
 

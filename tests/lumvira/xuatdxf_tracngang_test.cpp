@@ -380,3 +380,28 @@ TEST_F(CrossSectionDxfCommand, CancelInThePageDialogWritesNothing) {
     EXPECT_GT(app->view().dxf_trang.dxfrongo, 0);
     EXPECT_EQ(backend.pendingAnswers(), 0u);
 }
+
+// The superelevation is a text as typed ("4" or "4%"); the curve label on a
+// transition writes it with one percent sign either way, as the screen does.
+TEST(CrossSectionDxfCell, TheCurveLabelWritesTheSuperelevationWithOnePercentSign) {
+    lvtest::ThuMucTam dir;
+    const std::pair<const char*, const char*> bang[] = {{"4", "4%"}, {"4%", "4%"}, {"2.5 %", "2.5 %"}};
+    for (const auto& [go, mong] : bang) {
+        O o;
+        ClumviraDoc& d = *o.doc;
+        d.ghisieucao = 1;
+        d.thuocdcnam[1] = 1;
+        d.dcrephai[1] = 1;
+        d.lchuyentiep[1] = 30;
+        d.bankinhr[1] = 200;
+        d.morongw[1] = Str("0.50");
+        d.sieucao[1] = Str(go);
+        std::vector<std::string> nhan;
+        for (const auto& e : o.ghi(dir))
+            if (e.type == "TEXT" && e.get(1).find("0.50m ") != std::string::npos) nhan.push_back(e.get(1));
+        ASSERT_EQ(nhan.size(), 1u) << go;
+        const std::string& t = nhan[0];
+        EXPECT_EQ(t.substr(t.size() - std::string(mong).size()), mong) << go << ": " << t;
+        EXPECT_EQ(t.find("%%"), std::string::npos) << go << ": " << t;
+    }
+}
