@@ -12,7 +12,7 @@ bool writeKetcaumatFile(const Str& path, const KetCauMat& k) {
     KetCauMat copy = k;
     exchangeKetcaumat(ar, copy);
     if (!lv::writeFileAtomically(path.toUtf8(), ar.bytes())) {
-        lv::ui::messageBox(lv::ui::Document::cannotSaveMessage(path));
+        lv::ui::cannotWrite(lv::ui::Document::cannotSaveMessage(path));
         return false;
     }
     return true;

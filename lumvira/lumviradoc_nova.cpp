@@ -55,7 +55,7 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
 
     lv::TextFileWriter tep(duongdan.toUtf8());
     if (!tep.ok()) {
-        lv::ui::messageBox(cannotSaveMessage(duongdan));
+        lv::ui::cannotWrite(cannotSaveMessage(duongdan));
         return;
     }
     tep.write(nova::dau());
@@ -112,7 +112,7 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
                                     lv::format("%.5f", caodotntd[h]), Str(nova::kGocThang)));
         }
     }
-    if (!tep.close()) lv::ui::messageBox(cannotSaveMessage(duongdan));
+    if (!tep.close()) lv::ui::cannotWrite(cannotSaveMessage(duongdan));
 }
 
 namespace {

@@ -284,7 +284,7 @@ bool inrapdf(ClumviraView& v, bool coCuaSo) {
     const Str pdf = v.duongdanpdf();
     const lv::gdi::PrintResult r = lv::gdi::printToPdf(v, pdf.toUtf8(), trangin());
     if (!r.ok) {
-        if (!r.cancelled) messageBox(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
+        if (!r.cancelled) cannotWrite(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
         return false;
     }
     if (coCuaSo) {

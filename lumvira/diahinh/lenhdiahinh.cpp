@@ -161,7 +161,7 @@ bool ClumviraDoc::vedongmucvaofile(float thap, float cao, float buoc, int buoccm
     lv::TextFileWriter doan(tendoan.toUtf8());
     lv::TextFileWriter duong(tenduong.toUtf8());
     if (thumuc.isEmpty() || !doan.ok() || !duong.ok()) {
-        lv::ui::messageBox(cannotSaveMessage(doan.ok() ? tenduong : tendoan));
+        lv::ui::cannotWrite(cannotSaveMessage(doan.ok() ? tenduong : tendoan));
         return false;
     }
     std::vector<bd::tamgiac> tg;
@@ -177,7 +177,7 @@ bool ClumviraDoc::vedongmucvaofile(float thap, float cao, float buoc, int buoccm
     if (kq.hetmuc) baoDung(Str(kQuaLon) + Str("Số mức đường đồng mức vượt quá giới hạng.\nCảm ơn."));
     const bool ghidoan = doan.close();
     if (!duong.close() || !ghidoan) {
-        lv::ui::messageBox(cannotSaveMessage(ghidoan ? tenduong : tendoan));
+        lv::ui::cannotWrite(cannotSaveMessage(ghidoan ? tenduong : tendoan));
         return false;
     }
     return true;

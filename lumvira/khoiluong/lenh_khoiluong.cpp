@@ -101,7 +101,7 @@ void xuatBang(ClumviraView& v, Bang b, Str& tenDaChon) {
         WaitCursor cho;
         loi = ghibang(*d, b, duongdan.toUtf8());
     }
-    if (!loi.isEmpty()) messageBox(loi, Buttons::Ok, Icon::Error);
+    if (!loi.isEmpty()) cannotWrite(loi, Buttons::Ok, Icon::Error);
 }
 
 } // namespace

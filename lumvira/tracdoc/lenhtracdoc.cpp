@@ -187,7 +187,7 @@ void ClumviraDoc::OnTracdocGhifiletext() {
     tenfile = duongdan;
     lv::TextFileWriter f(duongdan.toUtf8());
     if (!f.ok()) {
-        lv::ui::messageBox(cannotSaveMessage(duongdan));
+        lv::ui::cannotWrite(cannotSaveMessage(duongdan));
         return;
     }
     for (int i = 1; i <= sococtd; ++i) {
@@ -200,7 +200,7 @@ void ClumviraDoc::OnTracdocGhifiletext() {
         f.write(namSo(lytrinhcoctd[z(i)]) + Str("\t ") + namSo(caodotntaicoc[z(i)]) + Str("\t ") + tencoctd[z(i)] +
                 Str("\t ") + namSo(tk) + Str("\t\n"));
     }
-    if (!f.close()) lv::ui::messageBox(cannotSaveMessage(duongdan));
+    if (!f.close()) lv::ui::cannotWrite(cannotSaveMessage(duongdan));
 }
 
 void ClumviraDoc::OnTracdocBangtunhien() {

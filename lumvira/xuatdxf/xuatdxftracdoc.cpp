@@ -665,7 +665,7 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
 
     const bool ok = lumvira::xuatdxf::ghifileantoan(
         duongdan, [&](lv::TextFileWriter& f) { lumvira::xuatdxf::BanVeTracDocDxf(*this, f, caochu).ghi(); });
-    if (!ok) ui::messageBox(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
+    if (!ok) ui::cannotWrite(cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }
 
 void ClumviraDoc::ganlenhxuatdxf() { lumvira::dangKyLenh(lumvira::xuatdxf::bangLenh(), *this); }

@@ -704,5 +704,5 @@ void ClumviraView::OnTracngangXuatfiledxf() {
     nho = duongdan;
     const bool ok = lumvira::xuatdxf::ghifileantoan(
         duongdan, [&](lv::TextFileWriter& f) { lumvira::xuatdxf::BanVeTracNgangDxf(*d, f, dxf_trang).ghi(); });
-    if (!ok) ui::messageBox(ui::Document::cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
+    if (!ok) ui::cannotWrite(ui::Document::cannotSaveMessage(duongdan), ui::Buttons::Ok, ui::Icon::Error);
 }

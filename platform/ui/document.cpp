@@ -44,7 +44,7 @@ bool Document::writeTo(const Str& path) {
 
 bool Document::onSaveDocument(const Str& path) {
     if (!writeTo(path)) {
-        messageBox(cannotSaveMessage(path));
+        cannotWrite(cannotSaveMessage(path));
         return false;
     }
     setModifiedFlag(false);

@@ -77,6 +77,12 @@ int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption) 
     return backend().messageBox(MessageRequest{text, caption, buttons, icon});
 }
 
+int cannotWrite(const Str& text, Buttons buttons, Icon icon) {
+    const int answer = messageBox(text, buttons, icon);
+    backend().writeFailed(text);
+    return answer;
+}
+
 bool fileDialog(const FileDialogRequest& request, Str& path) { return backend().fileDialog(request, path); }
 
 bool fileDialogFor(bool open, const char* ext, const Str& title, Str& remembered, Str& path) {
@@ -221,6 +227,10 @@ bool DialogDriver::ended() const { return dialog_.isEnded(); }
 
 void HeadlessBackend::unanswered(const Str& what) {
     throw ScriptError(("no answer in the script for " + what).toUtf8());
+}
+
+void HeadlessBackend::writeFailed(const Str& message) {
+    if (strict_) throw ScriptError(("a file was not written: " + echoText(message)).toUtf8());
 }
 
 int HeadlessBackend::messageBox(const MessageRequest& request) {

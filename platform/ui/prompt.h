@@ -66,6 +66,9 @@ public:
     // The clipboard's text; the base keeps it in the backend.
     virtual Str clipboardText() const { return clipboard_; }
     virtual void setClipboardText(const Str& text) { clipboard_ = text; }
+    // A file the user named could not be written, and a box has told why
+    // (message): a batch run stops there. On screen the user goes on.
+    virtual void writeFailed(const Str& message) { (void)message; }
 
 private:
     Str clipboard_;
@@ -87,6 +90,9 @@ private:
 
 int messageBox(const Str& text, Buttons buttons = Buttons::Ok, const Str& caption = {});
 int messageBox(const Str& text, Buttons buttons, Icon icon, const Str& caption = {});
+// The box that tells the user a file was not written (text), as messageBox
+// shows it; a batch run then stops with an error, whatever the box answered.
+int cannotWrite(const Str& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
 bool fileDialog(const FileDialogRequest& request, Str& path);
 // A file dialog for files of one extension ("ntd"): the filter
 // "Files (*.ntd)|*.ntd||" and `remembered` (the path chosen last, or a pattern
@@ -192,6 +198,8 @@ public:
     void closeModeless(Dialog& dialog) override;
     bool fontDialog(LogFont& font) override;
     void setWaitCursor(bool on) override { waitDepth_ += on ? 1 : -1; }
+    // In strict mode a ScriptError.
+    void writeFailed(const Str& message) override;
 
     void answerMessage(int answer) { messageAnswers_.push_back(answer); }
     void answerFile(const Str& path) { fileAnswers_.push_back(path); }

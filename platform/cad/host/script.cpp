@@ -141,6 +141,8 @@ std::vector<Str> dialogWords(const Str& line) {
     return words;
 }
 
+void ScriptBackend::writeFailed(const Str& message) { commandStack().commandFailed(message); }
+
 int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
     using lv::ui::Buttons;
     const bool yesNo = request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel;

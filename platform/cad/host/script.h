@@ -95,6 +95,8 @@ public:
     // one without its closing ok or cancel, and an ok the dialog refuses (the
     // error names what its box said) cancel it and are errors of the script.
     int runDialog(lv::ui::Dialog& dialog) override;
+    // A file the running command was to write was not: the command failed.
+    void writeFailed(const Str& message) override;
 
 private:
     // Clicks OK; answers what the first box it opened said, empty when none.

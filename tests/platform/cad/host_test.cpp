@@ -201,6 +201,11 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
         {"LEVEL\n@dialog type 10 x ok type 10 13.8O ok", "line 2: dialog 910 refused ok: Please enter a number."},
         {"WRITE\n@file /no-such-folder/x.txt",
          "line 2: the command \"WRITE\" failed: Cannot write /no-such-folder/x.txt."},
+        // Told in a box, as the dialog library tells it: answered or not.
+        {"WRITEBOX\n@file /no-such-folder/x.txt\n@ok",
+         "line 3: the command \"WRITEBOX\" failed: Cannot write /no-such-folder/x.txt."},
+        {"WRITEBOX\n@file /no-such-folder/x.txt",
+         "line 2: the command \"WRITEBOX\" failed: Cannot write /no-such-folder/x.txt."},
         {"PICK\nabc", "line 2: \"abc\": The answer is not a pick (#handle, last or x,y)."},
         {"PICK\n@cancel", "line 2: \"@cancel\" answers a box or dialog, but none is showing"},
         {"MEMO\n@dialog 901 type 10 one ok", "line 2: the script answers dialog 901, but dialog 900 is open"},

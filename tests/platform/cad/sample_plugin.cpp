@@ -169,8 +169,9 @@ void level() {
 }
 
 // Writes a text into the file the user chooses; a file it cannot write is
-// told to the user and to the host.
-void writeFile() {
+// told to the user and to the host: on the command line (WRITE), or in the
+// box of the dialog library's kind (WRITEBOX), which tells the host itself.
+void writeFileTelling(bool inABox) {
     Str path;
     ui::FileDialogRequest request;
     request.open = false;
@@ -180,12 +181,18 @@ void writeFile() {
     out << "written by the sample plug-in\n";
     if (!out.flush()) {
         const Str why = Str("Cannot write ") + path + Str(".");
+        if (inABox) {
+            ui::cannotWrite(why);
+            return;
+        }
         commandStack().commandFailed(why);
         commandLine().print(Str("\n") + why);
         return;
     }
     commandLine().print(Str("\nWrote ") + path);
 }
+void writeFile() { writeFileTelling(false); }
+void writeFileWithABox() { writeFileTelling(true); }
 
 // A command that ends on an error it does not handle.
 void fail() { throw std::runtime_error("the sample command failed"); }
@@ -225,6 +232,8 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
             (void)commandStack().addCommand(Str("SAMPLE"), Str("FAIL"), Str("FAIL"), cmdflags::Modal, fail);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("LEVEL"), Str("LEVEL"), cmdflags::Modal, level);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("WRITE"), Str("WRITE"), cmdflags::Modal, writeFile);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("WRITEBOX"), Str("WRITEBOX"), cmdflags::Modal,
+                                            writeFileWithABox);
             break;
         // A fixed name, defined at load: neither is refused.
         case AppMessage::LoadDrawing: (void)host().defineFunction(Str("sampleFn"), 0); break;
