@@ -304,7 +304,7 @@ void ClumviraView::OnFilePrintDirect() {
         return;
     }
     const lv::gdi::PrintResult r = lv::gdi::printToDefaultPrinter(*this, trangin(), duongdanpdf().toUtf8());
-    if (!r.ok && !r.cancelled) messageBox(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
+    if (!r.ok && !r.cancelled) cannotWrite(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
 }
 
 void ClumviraView::OnFilePrint() {
@@ -321,7 +321,7 @@ void ClumviraView::OnFilePrint() {
     QPrintDialog dialog(&printer);
     if (dialog.exec() != QDialog::Accepted) return;
     const lv::gdi::PrintResult r = lv::gdi::printToPrinter(*this, printer);
-    if (!r.ok && !r.cancelled) messageBox(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
+    if (!r.ok && !r.cancelled) cannotWrite(Str("Không in được: ") + r.error, Buttons::Ok, Icon::Error);
 }
 
 void ClumviraView::OnFilePrintPreview() {

@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
         app.ExitInstance();
         return rc;
     }
-    if (headless) return app.ExitInstance();
+    if (headless) {
+        // A print that wrote nothing is a failed job, told on stderr above.
+        const int rc = app.ExitInstance();
+        return headlessBackend.writeFailures() > 0 ? 1 : rc;
+    }
 
     const int rc = qapp.exec();
     app.ExitInstance();

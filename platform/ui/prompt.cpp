@@ -230,6 +230,7 @@ void HeadlessBackend::unanswered(const Str& what) {
 }
 
 void HeadlessBackend::writeFailed(const Str& message) {
+    ++writeFailures_;
     if (strict_) throw ScriptError(("a file was not written: " + echoText(message)).toUtf8());
 }
 
@@ -365,6 +366,7 @@ void HeadlessBackend::clear() {
     dialogAnswers_.clear();
     fontAnswers_.clear();
     events_.clear();
+    writeFailures_ = 0;
 }
 
 } // namespace lv::ui

@@ -198,8 +198,10 @@ public:
     void closeModeless(Dialog& dialog) override;
     bool fontDialog(LogFont& font) override;
     void setWaitCursor(bool on) override { waitDepth_ += on ? 1 : -1; }
-    // In strict mode a ScriptError.
+    // Counted; in strict mode a ScriptError.
     void writeFailed(const Str& message) override;
+    // Files not written so far (a print without a window that failed, say).
+    int writeFailures() const { return writeFailures_; }
 
     void answerMessage(int answer) { messageAnswers_.push_back(answer); }
     void answerFile(const Str& path) { fileAnswers_.push_back(path); }
@@ -246,6 +248,7 @@ private:
     std::function<void(const Str&)> echo_;
     bool strict_ = false;
     int waitDepth_ = 0;
+    int writeFailures_ = 0;
 };
 
 // One-line forms used in the echo and in error texts.

@@ -2,6 +2,7 @@
 // the help commands and the window.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -454,6 +455,31 @@ TEST_F(Shell, PrintingFromTheCommandLineWritesThePdfBesideTheProject) {
         EXPECT_GT(fs::file_size(dir_ / "road.pdf"), 500u);
     }
     EXPECT_FALSE(app_->mainFrame().isShown());
+}
+
+// lumvira /p is a batch job: a print that wrote nothing ends it with status 1
+// and says why on stderr; one that wrote the PDF, with 0.
+TEST_F(Shell, APrintFromTheCommandLineThatWroteNothingEndsWithStatus1) {
+    qtApp();
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up: prints go to it";
+    fs::copy_file(fs::path(LV_SOURCE_DIR) / "examples" / "sample.lvr", dir_ / "road.lvr");
+    const std::string chay = "QT_QPA_PLATFORM=offscreen " + std::string(LV_DESKTOP_PROGRAM) + " /p " +
+                             (dir_ / "road.lvr").string() + " > " + (dir_ / "out.txt").string() + " 2> " +
+                             (dir_ / "err.txt").string();
+    const auto doc = [&](const char* ten) {
+        std::ifstream in(dir_ / ten);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(std::system(chay.c_str()), 0) << doc("err.txt");
+    EXPECT_EQ(doc("out.txt"), (dir_ / "road.pdf").string() + "\n");
+    // Where the PDF would go stands a folder.
+    fs::remove(dir_ / "road.pdf");
+    fs::create_directory(dir_ / "road.pdf");
+    const int trangThai = std::system(chay.c_str());
+    ASSERT_TRUE(WIFEXITED(trangThai));
+    EXPECT_EQ(WEXITSTATUS(trangThai), 1);
+    EXPECT_NE(doc("err.txt").find("Không in được: "), std::string::npos) << doc("err.txt");
+    EXPECT_EQ(doc("out.txt"), "");
 }
 
 // With no printer the PDF's pages take the page each sheet is laid out for:
