@@ -88,7 +88,9 @@ std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vecto
 
 Str tenTram(const Str& ten, const Str& km, const Str& m) {
     Str thuong = ten;
-    const bool coTen = !ten.isEmpty() && thuong.makeLowerAscii() != Str("khongten");
+    // cc's name box offers "Không tên" in the VNI face: kept, it names no station.
+    const bool coTen =
+        !ten.isEmpty() && thuong.makeLowerAscii() != Str("khongten") && ten != Str(u"Kho\u00e2ng te\u00e2n");
     const Str lyTrinh = lv::format("Km%s+%s", km, m);
     return coTen ? ten + Str(" ") + lyTrinh : lyTrinh;
 }

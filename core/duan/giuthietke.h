@@ -57,7 +57,8 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);
 
 // A station as the notices name it: "Km149+060", after its name when it has
-// one ("C12 Km149+060"); the staking's "khongten" is no name.
+// one ("C12 Km149+060"); the staking's "khongten" and cc's name box default
+// ("Không tên" in the VNI face) are no name.
 Str tenTram(const Str& ten, const Str& km, const Str& m);
 
 // The stations named one after another, ", " between.

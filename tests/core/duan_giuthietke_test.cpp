@@ -234,6 +234,7 @@ TEST(GiuThietKe, StationNames) {
         {"Khongten", "149", "060", "Km149+060"},
         {"khongten", "150", "279.54", "Km150+279.54"},
         {"P3", "150", "279.54", "P3 Km150+279.54"},
+        {"Kho\u00e2ng te\u00e2n", "15", "341.76", "Km15+341.76"}, // cc's default, in the VNI face
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::tenTram(Str(c.ten), Str(c.km), Str(c.m)).toUtf8(), c.ra) << c.ten;
     EXPECT_EQ(duan::noiTenTram({Str("Km1+0"), Str("C2 Km1+20")}).toUtf8(), "Km1+0, C2 Km1+20");
