@@ -299,6 +299,34 @@ TEST_F(TramGiuThietKe, AStationPscKeepsKeepsItsDesignAtItsNewChainage) {
     EXPECT_EQ(dong(tsdh, kBo), "") << tsdh;
 }
 
+// The same change with dtc run after psc: the stations are named again (C1,
+// C2, ... along the route), so the names the sections knew them by are gone,
+// and each still takes its own design at its new chainage.
+TEST_F(TramGiuThietKe, AStationNamedAgainByDtcAfterPscKeepsItsDesign) {
+    std::vector<Theo> theo = cacTram();
+    std::string go;
+    ASSERT_NO_FATAL_FAILURE(datMuc(theo, go));
+    const std::string lai =
+        chay(kTuyen1 + go + szq("b0.lvr") + lamLaiD10 + "dtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n" +
+                 luu("p.dxf") + bdtntd(true, false) + szq("b1.lvr"),
+             "a.dxf");
+    const auto b0 = docDuAn(dir / "b0.lvr"), b1 = docDuAn(dir / "b1.lvr");
+    ASSERT_TRUE(b0 && b1) << lai;
+    const auto vachP = lvtest::docVachLuoi(dir / "p.dxf", kLopVach);
+    int doiTen = 0;
+    for (const Theo& t : theo) {
+        SCOPED_TRACE(t.ten);
+        const auto* v = vachGan(vachP, t.noi, t.loai);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(caoDoTai(*b1, v->lytrinh), t.caoDo) << lai;
+        const auto i = tramTai(*b0, t.truoc), j = tramTai(*b1, v->lytrinh);
+        ASSERT_TRUE(i.size() == 1 && j.size() == 1);
+        doiTen += b0->tenmatcat[static_cast<std::size_t>(i[0])] != b1->tenmatcat[static_cast<std::size_t>(j[0])];
+    }
+    EXPECT_GT(doiTen, 0) << "dtc named no station again";
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
+}
+
 // cc puts CC-D in at Km13+200, where psc staked a station too; a level is
 // typed on CC-D's sheet; psc again makes the two lines on one point the CC-D
 // line; bdtntd again: the level stays on CC-D, nothing is named as gone.
