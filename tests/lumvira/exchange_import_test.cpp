@@ -596,12 +596,6 @@ namespace {
 // `lumvira --script` runs them.
 class NhapKichBan : public LenhTracNgang {
 protected:
-    int chay(const std::string& kichBan) {
-        out.str({});
-        err.str({});
-        lv::ui::ScriptRunner runner(*app, ui, out, err);
-        return runner.run(Str::fromUtf8(kichBan));
-    }
     // The project's kilometre lengths as the files above hold them.
     void bangKm() {
         for (int k = 1; k <= 15; ++k) {
@@ -614,7 +608,6 @@ protected:
             if (u8(doc().tenmatcat[i]) == ten) return i;
         return 0;
     }
-    std::ostringstream out, err;
 };
 
 } // namespace

@@ -5,27 +5,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "lenhtracngang_fixture.h"
-#include "ui/script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using lv::Str;
 
-class KichBanGhiLoi : public lvtest::LenhTracNgang {
-protected:
-    int chay(const std::string& kichBan) {
-        out.str({});
-        err.str({});
-        lv::ui::ScriptRunner runner(*app, ui, out, err);
-        return runner.run(Str::fromUtf8(kichBan));
-    }
-    std::ostringstream out, err;
-};
+using KichBanGhiLoi = lvtest::LenhTracNgang;
 
 TEST_F(KichBanGhiLoi, AFileNotWrittenStopsTheRunThoughItsBoxWasAnswered) {
     matcatdeu(3);

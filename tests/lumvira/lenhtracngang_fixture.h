@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "text/format.h"
 #include "ui/keys.h"
 #include "ui/prompt.h"
+#include "ui/script.h"
 
 namespace lvtest {
 
@@ -68,6 +70,14 @@ protected:
         d.lechtam[i] = Str("0");
     }
     bool key(const char* name) { return app->keyDown(*lv::ui::parseKeyChord(Str(name))); }
+    // Runs a script as `lumvira --script` runs it: its status, what it wrote
+    // in out and its error in err.
+    int chay(const std::string& kichBan) {
+        out.str({});
+        err.str({});
+        lv::ui::ScriptRunner runner(*app, ui, out, err);
+        return runner.run(Str::fromUtf8(kichBan));
+    }
     std::vector<std::string> messages() const {
         std::vector<std::string> m;
         for (const Str& s : ui.messages()) m.push_back(s.toUtf8());
@@ -78,6 +88,7 @@ protected:
     lv::ui::BackendScope scope{ui};
     lvtest::ThuMucTam dir;
     std::unique_ptr<ClumviraApp> app;
+    std::ostringstream out, err;
 };
 
 } // namespace lvtest

@@ -20,13 +20,6 @@ protected:
         thietke(1);
         doc().tracnganghienhanh = 1;
     }
-    int chay(const std::string& script) {
-        out.str({});
-        err.str({});
-        lv::ui::ScriptRunner runner(*app, ui, out, err);
-        return runner.run(Str(script));
-    }
-    std::ostringstream out, err;
 };
 
 std::string nhieuDong(int n) {
