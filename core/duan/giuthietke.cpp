@@ -22,18 +22,19 @@ Str tenGhep(const Str& ten) {
 constexpr double kDungSai = kCungLyTrinh + 1e-6;
 
 // Pairs each new station j still without an old one, at chainage noi(j) when
-// that has a value, with a free old station within 1 cm of it: one of the
-// same name and kind first, then the nearest, then the first.
-template <class Noi>
-void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, std::vector<int>& nguon,
-             std::vector<bool>& daDung) {
+// that has a value, with a free old station i within 1 cm of it that hop(j, i)
+// allows: one of the same name and kind first, then the nearest, then the first.
+template <class Noi, class Hop>
+void ghepTai(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi, Noi&& noi, Hop&& hop,
+             std::vector<int>& nguon, std::vector<bool>& daDung) {
     std::vector<std::tuple<bool, double, std::size_t, std::size_t>> cap; // other name, distance, new, old
     for (std::size_t j = 1; j < moi.size(); ++j) {
         const std::optional<double> c = noi(j);
         if (nguon[j] != 0 || !c) continue;
         for (std::size_t i = 1; i < cu.size(); ++i) {
             const double cach = std::fabs(*c - cu[i].lyTrinh);
-            if (!daDung[i] && cach <= kDungSai) cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
+            if (!daDung[i] && cach <= kDungSai && hop(j, i))
+                cap.emplace_back(!cungTenVaKieu(moi[j], cu[i]), cach, j, i);
         }
     }
     std::sort(cap.begin(), cap.end());
@@ -56,24 +57,59 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 }
 
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
-                          const std::vector<std::optional<double>>& truoc) {
+                          const std::vector<std::optional<TramGiu>>& truoc) {
     std::vector<int> nguon(std::max<std::size_t>(moi.size(), 1), 0);
     std::vector<bool> daDung(cu.size(), false);
+    const auto giu = [&](std::size_t j) { return j < truoc.size() && truoc[j] ? &*truoc[j] : nullptr; };
+    const auto moiTram = [](std::size_t, std::size_t) { return true; };
+    // A kept station named by its ground is that old station and no other.
+    ghepTai(
+        cu, moi,
+        [&](std::size_t j) {
+            const TramGiu* g = giu(j);
+            return g && g->dauVet ? std::optional<double>(g->lyTrinh) : std::nullopt;
+        },
+        [&](std::size_t j, std::size_t i) { return cu[i].dauVet == *giu(j)->dauVet; }, nguon, daDung);
     // A station whose own old station of its name and kind stands on its new
     // chainage already was cut there (by a build that leaves the kept chainage
-    // behind): the kept chainage is out of date. Names alone do not decide,
-    // since naming the stations again may have renumbered them.
+    // behind): an earlier build's kept chainage is out of date. Names alone do
+    // not decide, since naming the stations again may have renumbered them.
     const auto cuCuaNo = [&](std::size_t j) {
         for (std::size_t i = 1; i < cu.size(); ++i)
             if (std::fabs(moi[j].lyTrinh - cu[i].lyTrinh) <= kDungSai && cungTenVaKieu(moi[j], cu[i])) return true;
         return false;
     };
     ghepTai(
-        cu, moi, [&](std::size_t j) { return j < truoc.size() && !cuCuaNo(j) ? truoc[j] : std::nullopt; }, nguon,
-        daDung);
+        cu, moi,
+        [&](std::size_t j) {
+            const TramGiu* g = giu(j);
+            return g && !g->dauVet && !cuCuaNo(j) ? std::optional<double>(g->lyTrinh) : std::nullopt;
+        },
+        moiTram, nguon, daDung);
     ghepTai(
-        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, nguon, daDung);
+        cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, moiTram, nguon, daDung);
     return nguon;
+}
+
+std::uint64_t dauVetTuNhien(const Str& tunhien) {
+    // FNV-1a over the UTF-16 units.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto them = [&h](char16_t c) {
+        h ^= static_cast<std::uint64_t>(c);
+        h *= 1099511628211ull;
+    };
+    const auto laTrang = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    bool trang = false, dau = true;
+    for (const char16_t c : tunhien.units()) {
+        if (laTrang(c)) {
+            trang = !dau;
+            continue;
+        }
+        if (trang) them(u' ');
+        them(c);
+        trang = dau = false;
+    }
+    return h;
 }
 
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi) {

@@ -3,7 +3,7 @@
 // station list anew (sections cut again from the plan, a file read into the
 // open project). The command writes its own fields (name, chainage, ground,
 // what the file holds); every other field of a new station comes from the old
-// station at the same chainage (or at the chainage a staking kept for a
+// station at the same chainage (or the old station a staking kept for a
 // station it re-chained), or is a new section's value when there was none.
 // The old designs left without a station are named, never moved onto another
 // station.
@@ -11,6 +11,7 @@
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of
 // every list below is unused.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -26,12 +27,28 @@ namespace lv::duan {
 inline constexpr double kCungLyTrinh = 0.01;
 
 // A station as the pairing sees it: its chainage, its name ("" and the
-// staking's "khongten" are no name) and its kind where the list knows it (0
-// where it does not).
+// staking's "khongten" are no name), its kind where the list knows it (0
+// where it does not) and, for an old station, the mark of its ground
+// (dauVetTuNhien), which a station a staking kept may name.
 struct TramGhep {
     double lyTrinh = 0;
     Str ten;
     int kieu = 0;
+    std::uint64_t dauVet = 0;
+};
+
+// The mark of a section's natural-ground text, the same wherever the text is
+// read again (a run of white space counts as one space, none at the ends):
+// ground cut at another place gives another mark. A station line keeps it for
+// the section it stood for, which it thus tells from the other sections of
+// its chainage whatever their names. Stored in drawings: never change it.
+std::uint64_t dauVetTuNhien(const Str& tunhien);
+
+// The old station a staking kept on a station it re-chained: the chainage the
+// old list knew it by and, where the staking could tell, its ground's mark.
+struct TramGiu {
+    double lyTrinh = 0;
+    std::optional<std::uint64_t> dauVet;
 };
 
 // Whether two stations carry one name and, where both kinds are known, one
@@ -45,13 +62,16 @@ bool cungTenVaKieu(const TramGhep& a, const TramGhep& b);
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi);
 
 // The same, where a staking re-chained some of the new stations as the same
-// station: truoc[j], when it has a value, is the chainage the old list knew
-// station j by. Those stations take an old station on that chainage first
-// (of their name and kind before another), unless an old station of their
-// name and kind stands on their new chainage already; the stations left then
-// meet on their own chainages as above.
+// station: truoc[j], when it has a value, is the old station j was. Where it
+// names the ground, station j takes the old station on that chainage with
+// that ground's mark, or none by it when no old station has it there (the
+// sections were cut again since, the mark is out of date). Where it holds the
+// chainage alone (an earlier build's mark), station j takes an old station on
+// that chainage (of its name and kind before another), unless an old station
+// of its name and kind stands on its new chainage already. The stations left
+// then meet on their own chainages as above.
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
-                          const std::vector<std::optional<double>>& truoc);
+                          const std::vector<std::optional<TramGiu>>& truoc);
 
 // The same over chainages alone.
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);

@@ -177,7 +177,7 @@ TramCu ghiTramCu(const CDocData& doc) {
     TramCu cu;
     cu.so = doc.sotracngang;
     for (int i = 1; i <= cu.so; ++i) {
-        cu.tram.push_back({lyTrinhTram(doc, i), doc.tenmatcat[i], 0});
+        cu.tram.push_back({lyTrinhTram(doc, i), doc.tenmatcat[i], 0, lv::duan::dauVetTuNhien(doc.tunhien[i])});
         cu.ten.push_back(lv::duan::tenTram(doc.tenmatcat[i], doc.lytrinhkm[i], doc.lytrinhm[i]));
     }
     return cu;
@@ -198,11 +198,11 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
     return doi;
 }
 
-// Every new station takes the design of the old one it is (the chainage the
+// Every new station takes the design of the old one it is (the one the
 // staking kept on its line), else of the old one on its chainage, else a new
 // station's values; the designs that moved and those left without a station
 // are named.
-void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<double>>& truoc) {
+void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc) {
     std::vector<lv::duan::TramGhep> moi{{}};
     for (int j = 1; j <= doc.sotracngang; ++j) moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0});
     const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi, truoc);
@@ -318,7 +318,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     // The designs stay with their chainages, whatever order the lines come in.
     const TramCu cu = ghiTramCu(doc);
     doc.sotracngang = 0;
-    std::vector<std::optional<double>> truoc{std::nullopt}; // the chainage a staking kept on each line
+    std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt}; // the station a staking kept on each line
 
     const double tyle = data.tylebandodiahinh;
     const double motMet = 1000.0 / tyle; // drawing units per metre
@@ -334,9 +334,10 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.docxdatatracngang(pl.get(), cx, cy, lytrinh, kieu, ten);
         doc.tenmatcat[n] = ten;
         doc.lytrinhm[n] = doc.tachlytrinhkmvam(lytrinh, data.solebandodiahinh, doc.lytrinhkm[n]);
-        Str lytrinhCu;
-        const bool coLyTrinhCu = doclytrinhcu(*pl, lytrinhCu);
-        truoc.push_back(coLyTrinhCu ? std::optional<double>(doc.laylytrinhtuchuoi(lytrinhCu)) : std::nullopt);
+        const std::optional<LyTrinhCu> giu = doclytrinhcu(*pl);
+        truoc.push_back(giu ? std::optional<lv::duan::TramGiu>({doc.laylytrinhtuchuoi(giu->lytrinh), giu->dauVet})
+                            : std::nullopt);
+        const bool coLyTrinhCu = !pl->xData(Str("LYTRINHCU")).empty();
 
         Point3d dau, cuoi;
         (void)pl->getPointAt(0, dau);
@@ -344,7 +345,8 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         (void)pl->getPointAt(1, cuoi);
         pl.close();
         // The line keeps where its section was cut: a staking that moves it
-        // says so. The sections know the station by its chainage from now on.
+        // says so. The sections know the station by its chainage from now on;
+        // a kept station's mark goes, read or not.
         ghidiemcat(id, cx, cy);
         if (coLyTrinhCu) xoalytrinhcu(id);
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);

@@ -134,13 +134,9 @@ bool ganNhat(const std::vector<Thanh>& ds, const Point3d& q, ViTri& v) {
     return totCach >= 0;
 }
 
-bool laCocChen(int loai, const Str& ten) {
-    return loai == kCocChenCoTen || loai == kCocChenKhongTen || (loai == -1 && ten == Str(kTenCocChenCu));
-}
-
 } // namespace
 
-void capnhatcocchen() {
+void capnhatcocchen(const std::map<ObjectId, LyTrinhCu>& tram) {
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
@@ -157,7 +153,7 @@ void capnhatcocchen() {
         Str lytrinh, ten;
         int loai = -1;
         doc.docxdatatracngang(vach.get(), x, y, lytrinh, loai, ten);
-        if (!laCocChen(loai, ten)) continue;
+        if (!lacocchen(loai, ten)) continue;
         const Point3d cu{x, y, 0};
         const bool theoLyTrinh = doccachchencoc(*vach) == CachChenCoc::TheoLyTrinh;
         const double c = doc.laylytrinhtuchuoi(lytrinh);
@@ -181,7 +177,7 @@ void capnhatcocchen() {
         // new one; the old chainage is how the sections know the station.
         if (moi != lytrinh) {
             xoadiemcat(*vach);
-            if (comatcattai(c)) ghilytrinhcu(*vach, lytrinh);
+            if (const auto t = tram.find(id); t != tram.end()) ghilytrinhcu(*vach, t->second);
         }
         const Str sx = dichChuyen ? lv::format("%.6f", v.p.x) : lv::format("%.6f", x);
         const Str sy = dichChuyen ? lv::format("%.6f", v.p.y) : lv::format("%.6f", y);

@@ -1,5 +1,8 @@
 #include "dauvachtracngang.h"
 
+#include <string>
+#include <string_view>
+
 #include "cad/database.h"
 #include "cad/host.h"
 #include "cad/opened.h"
@@ -61,16 +64,33 @@ void ghidiemcat(lv::cad::ObjectId vach, double x, double y) {
     if (dt) ghidiemcat(*dt, x, y);
 }
 
-void ghilytrinhcu(DbObject& vach, const Str& lytrinh) {
-    Str co;
-    if (!doclytrinhcu(vach, co)) ghi(vach, kLyTrinhCu, {lytrinh});
+void ghilytrinhcu(DbObject& vach, const LyTrinhCu& cu) {
+    if (!cu.dauVet) {
+        ghi(vach, kLyTrinhCu, {cu.lytrinh});
+        return;
+    }
+    std::string hex(16, '0');
+    for (int k = 15, v = 0; k >= 0; --k, ++v)
+        hex[static_cast<size_t>(k)] = "0123456789abcdef"[(*cu.dauVet >> (4 * v)) & 0xF];
+    ghi(vach, kLyTrinhCu, {cu.lytrinh, Str(hex)});
 }
 
-bool doclytrinhcu(const DbObject& vach, Str& lytrinh) {
+std::optional<LyTrinhCu> doclytrinhcu(const DbObject& vach) {
     const ValueList ds = vach.xData(Str(kLyTrinhCu));
-    if (ds.size() < 2) return false;
-    lytrinh = muc(ds, 1);
-    return true;
+    if (ds.size() < 2 || !ds[1].str() || !lalytrinh(*ds[1].str())) return std::nullopt;
+    LyTrinhCu cu{*ds[1].str(), std::nullopt};
+    if (ds.size() >= 3) {
+        const Str* hex = ds[2].str();
+        if (!hex || hex->length() != 16) return std::nullopt;
+        std::uint64_t v = 0;
+        for (const char16_t c : hex->units()) {
+            const int so = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+            if (so < 0) return std::nullopt;
+            v = (v << 4) | static_cast<std::uint64_t>(so);
+        }
+        cu.dauVet = v;
+    }
+    return cu;
 }
 
 void xoalytrinhcu(DbObject& vach) {
@@ -82,4 +102,28 @@ void xoalytrinhcu(lv::cad::ObjectId vach) {
     if (!db) return;
     const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
     if (dt) xoalytrinhcu(*dt);
+}
+
+namespace {
+
+// Optional sign, digits, optional point and digits, the whole text.
+bool laSo(std::u16string_view t, bool thapPhan) {
+    std::size_t k = 0;
+    if (k < t.size() && (t[k] == u'+' || t[k] == u'-')) ++k;
+    std::size_t so = 0;
+    for (; k < t.size() && t[k] >= u'0' && t[k] <= u'9'; ++k) ++so;
+    if (thapPhan && k < t.size() && t[k] == u'.')
+        for (++k; k < t.size() && t[k] >= u'0' && t[k] <= u'9'; ++k) ++so;
+    return so > 0 && k == t.size();
+}
+
+} // namespace
+
+bool lalytrinh(const Str& lytrinh) {
+    Str t = lytrinh;
+    t.trim();
+    const std::u16string_view v = t.units();
+    const std::size_t cong = v.find(u'+', v.empty() ? 0 : 1);
+    if (cong == std::u16string_view::npos) return laSo(v, true);
+    return laSo(v.substr(0, cong), false) && laSo(v.substr(cong + 1), true);
 }

@@ -2,6 +2,9 @@
 // Marks a station line carries besides its "TRACNGANG" data, each under an
 // application of its own so that a rewrite of "TRACNGANG" (dtc names the
 // stations) keeps them and a reader that does not know them skips them.
+#include <cstdint>
+#include <optional>
+
 #include "cad/object.h"
 #include "cad/types.h"
 #include "text/str.h"
@@ -22,13 +25,26 @@ bool docdiemcat(const lv::cad::DbObject& vach, double& x, double& y);
 // Opens the line for write and marks it cut at (x, y); nothing when it cannot be opened.
 void ghidiemcat(lv::cad::ObjectId vach, double x, double y);
 
-// The chainage the sections knew the station by, written by a staking that
-// keeps the station (same line, or a main point at the same place) but gives
-// it another chainage, so that the next cutting of the sections carries the
-// station's design to its new chainage. The first such chainage stays until
-// the sections are cut again, which removes it; false when the line has none.
-void ghilytrinhcu(lv::cad::DbObject& vach, const lv::Str& lytrinh);
-bool doclytrinhcu(const lv::cad::DbObject& vach, lv::Str& lytrinh);
+// The station the sections knew a line by, written by a staking that keeps
+// the station (same line, or a main point at the same place) but gives it
+// another chainage, so that the next cutting of the sections carries the
+// station's design to its new chainage: the chainage of its section and the
+// mark of that section's ground (lv::duan::dauVetTuNhien), which tells it
+// from other sections of that chainage. Earlier builds wrote the chainage
+// alone. The cutting of the sections removes it.
+struct LyTrinhCu {
+    lv::Str lytrinh;
+    std::optional<std::uint64_t> dauVet;
+};
+// Replaces the line's mark.
+void ghilytrinhcu(lv::cad::DbObject& vach, const LyTrinhCu& cu);
+// The line's mark. A mark whose chainage is no chainage text, or whose ground
+// mark is not one (a damaged drawing, or one another program wrote), is no mark.
+std::optional<LyTrinhCu> doclytrinhcu(const lv::cad::DbObject& vach);
 void xoalytrinhcu(lv::cad::DbObject& vach);
-// Opens the line for write and removes the chainage; nothing when it cannot be opened.
+// Opens the line for write and removes the mark; nothing when it cannot be opened.
 void xoalytrinhcu(lv::cad::ObjectId vach);
+
+// Whether the text is a chainage: "km+metres" or plain metres, digits with
+// an optional sign and decimals, white space around; no "nan" or "inf".
+bool lalytrinh(const lv::Str& lytrinh);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "dauvachtracngang.h"
+#include "duan/giuthietke.h"
 #include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -28,6 +33,29 @@ namespace {
 
 bool trung(const VachTN& a, const VachTN& b) {
     return b.x - 0.001 < a.x && a.x < b.x + 0.001 && b.y - 0.001 < a.y && a.y < b.y + 0.001;
+}
+
+// Of the staking's lines in chainage order, those on the point of their
+// neighbour go (into xoa): a main-point line stays, of two ordinary ones the
+// later. The survivor of a pair is compared with the next line too, so three
+// or more lines on one point leave one; it takes the later one's place.
+void bocacvachtrung(std::vector<VachTN>& ds, std::vector<ObjectId>& xoa) {
+    for (size_t pos = 0; pos + 1 < ds.size();) {
+        VachTN& a = ds[pos];
+        VachTN& b = ds[pos + 1];
+        if (!trung(a, b)) {
+            ++pos;
+            continue;
+        }
+        xoa.push_back(a.id);
+        if (a.loaicoc > 0) {
+            xoa.back() = b.id;
+            const int thutu = b.thutu;
+            b = a;
+            b.thutu = thutu;
+        }
+        ds.erase(ds.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
 }
 
 } // namespace
@@ -83,28 +111,29 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
                 doi = true;
             }
     }
+    for (size_t k = 0; k < n; ++k) ds[k].thutu = static_cast<int>(k);
 
-    // The survivor of a pair is compared with the next line too, so three or
-    // more lines on one point leave one.
-    for (size_t pos = 0; pos + 1 < ds.size();) {
-        VachTN& a = ds[pos];
-        VachTN& b = ds[pos + 1];
-        if (!trung(a, b)) {
-            ++pos;
-            continue;
-        }
-        // A main-point or named station line stays, an unnamed one put in
-        // with cc over an ordinary one; of two ordinary lines the first in
-        // chainage order goes.
-        ObjectId xoa = a.id;
-        if (a.loaicoc > 0 && !(a.loaicoc == kCocChenKhongTen && b.loaicoc > 0)) {
-            xoa = b.id;
-            b = a;
-        }
-        ds.erase(ds.begin() + static_cast<std::ptrdiff_t>(pos));
-        // Opened for write, so the erase is not refused.
-        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, xoa, OpenMode::Write); dt) (void)dt->erase();
-    }
+    // The lines put in with cc are the user's stations: none is erased, and
+    // two of them on one point are two stations. They stand aside while the
+    // staking's own lines are sorted out, then an ordinary line on the point
+    // of one of them goes: that station is the cc line.
+    std::vector<VachTN> cuaNguoiDung, cuaLenh;
+    for (VachTN& v : ds) (lacocchen(v.loaicoc, v.ten) ? cuaNguoiDung : cuaLenh).push_back(std::move(v));
+    std::vector<ObjectId> xoa;
+    bocacvachtrung(cuaLenh, xoa);
+    std::erase_if(cuaLenh, [&](const VachTN& v) {
+        const bool boDi = v.loaicoc <= 0 && std::any_of(cuaNguoiDung.begin(), cuaNguoiDung.end(),
+                                                        [&](const VachTN& u) { return trung(v, u); });
+        if (boDi) xoa.push_back(v.id);
+        return boDi;
+    });
+    ds.clear();
+    std::merge(std::make_move_iterator(cuaLenh.begin()), std::make_move_iterator(cuaLenh.end()),
+               std::make_move_iterator(cuaNguoiDung.begin()), std::make_move_iterator(cuaNguoiDung.end()),
+               std::back_inserter(ds), [](const VachTN& a, const VachTN& b) { return a.thutu < b.thutu; });
+    // Opened for write, so the erase is not refused.
+    for (const ObjectId& id : xoa)
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Write); dt) (void)dt->erase();
     return true;
 }
 
@@ -137,9 +166,8 @@ struct Vach {
     bool coDiemCat = false;
     double xCat = 0, yCat = 0;
     int loai = -1;
-    Str chuLyTrinh;
-    bool coLyTrinhCu = false;
-    Str lyTrinhCu;
+    Str chuLyTrinh, ten;
+    std::optional<LyTrinhCu> cu;
 };
 
 std::vector<Vach> docVach() {
@@ -153,11 +181,10 @@ std::vector<Vach> docVach() {
         if (!dt || dt->xData(Str("TRACNGANG")).empty()) continue;
         Vach v;
         v.id = id;
-        Str ten;
-        layCDocData().docxdatatracngang(dt.get(), v.x, v.y, v.chuLyTrinh, v.loai, ten);
+        layCDocData().docxdatatracngang(dt.get(), v.x, v.y, v.chuLyTrinh, v.loai, v.ten);
         v.lytrinh = layCDocData().laylytrinhtuchuoi(v.chuLyTrinh);
         v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
-        v.coLyTrinhCu = doclytrinhcu(*dt, v.lyTrinhCu);
+        v.cu = doclytrinhcu(*dt);
         ds.push_back(std::move(v));
     }
     std::sort(ds.begin(), ds.end(), [](const Vach& a, const Vach& b) { return a.lytrinh < b.lytrinh; });
@@ -228,21 +255,57 @@ void baomatcatngoaicoc() {
                                       n);
 }
 
-bool comatcattai(double c) { return coMatCat(lytrinhMatCat(), c); }
-
 namespace {
 
 bool laCocChinh(int loai) { return loai >= 1 && loai <= 5; }
 
 } // namespace
 
-std::vector<CocChinhCu> laycocchinh() {
+std::map<ObjectId, LyTrinhCu> laytramcuavach() {
+    std::map<ObjectId, LyTrinhCu> ra;
+    const CDocData& doc = layCDocData();
+    std::vector<lv::duan::TramGhep> tram{{}};
+    for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
+        const auto k = static_cast<size_t>(i);
+        tram.push_back({doc.laylytrinhtuchuoi(doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]), doc.tenmatcat[k], 0,
+                        lv::duan::dauVetTuNhien(doc.tunhien[k])});
+    }
+    const std::vector<Vach> vach = docVach();
+    std::vector<lv::duan::TramGhep> dong{{}};
+    std::vector<const Vach*> cuaDong{nullptr};
+    for (const Vach& v : vach) {
+        if (v.cu && v.cu->dauVet) {
+            const double c = doc.laylytrinhtuchuoi(v.cu->lytrinh);
+            const auto cua = std::find_if(tram.begin() + 1, tram.end(), [&](const lv::duan::TramGhep& t) {
+                return t.dauVet == *v.cu->dauVet && std::fabs(t.lyTrinh - c) <= lv::duan::kCungLyTrinh + 1e-6;
+            });
+            if (cua != tram.end()) {
+                ra[v.id] = *v.cu;
+                // That section is the line's: no other line stands for it.
+                cua->lyTrinh = std::numeric_limits<double>::infinity();
+                continue;
+            }
+            // The sections were cut again since the mark was written.
+            xoalytrinhcu(v.id);
+        } else if (v.cu) {
+            ra[v.id] = *v.cu;
+            continue;
+        }
+        dong.push_back({v.lytrinh, v.ten, 0});
+        cuaDong.push_back(&v);
+    }
+    const std::vector<int> nguon = lv::duan::ghepTram(tram, dong);
+    for (std::size_t j = 1; j < dong.size(); ++j)
+        if (const auto i = static_cast<size_t>(nguon[j]); i != 0)
+            ra[cuaDong[j]->id] = {cuaDong[j]->chuLyTrinh, tram[i].dauVet};
+    return ra;
+}
+
+std::vector<CocChinhCu> laycocchinh(const std::map<ObjectId, LyTrinhCu>& tram) {
     std::vector<CocChinhCu> ds;
-    const std::vector<double> matCat = lytrinhMatCat();
     for (const Vach& v : docVach()) {
         if (!laCocChinh(v.loai)) continue;
-        if (v.coLyTrinhCu) ds.push_back({v.x, v.y, v.loai, v.lyTrinhCu});
-        else if (coMatCat(matCat, v.lytrinh)) ds.push_back({v.x, v.y, v.loai, v.chuLyTrinh});
+        if (const auto t = tram.find(v.id); t != tram.end()) ds.push_back({v.x, v.y, v.loai, t->second});
     }
     return ds;
 }
@@ -252,15 +315,14 @@ void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     const CDocData& doc = layCDocData();
     for (const Vach& v : docVach()) {
-        if (!laCocChinh(v.loai) || v.coLyTrinhCu) continue;
+        if (!laCocChinh(v.loai) || v.cu) continue;
         const CocChinhCu* tot = nullptr;
         for (const CocChinhCu& c : truoc)
             if (c.loai == v.loai && std::hypot(c.x - v.x, c.y - v.y) <= motCm() &&
                 (!tot || std::hypot(c.x - v.x, c.y - v.y) < std::hypot(tot->x - v.x, tot->y - v.y)))
                 tot = &c;
         // The same chainage needs no mark: the sections find the station by it.
-        if (!tot || std::fabs(doc.laylytrinhtuchuoi(tot->lytrinh) - v.lytrinh) <= saiSoLyTrinh()) continue;
-        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt)
-            ghilytrinhcu(*dt, tot->lytrinh);
+        if (!tot || std::fabs(doc.laylytrinhtuchuoi(tot->cu.lytrinh) - v.lytrinh) <= saiSoLyTrinh()) continue;
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt) ghilytrinhcu(*dt, tot->cu);
     }
 }

@@ -2,9 +2,11 @@
 // The route's station position lines as the annotation commands read them:
 // gathered from the drawing, ordered by chainage, and those lying on the
 // point of their neighbour erased.
+#include <map>
 #include <vector>
 
 #include "cad/types.h"
+#include "dauvachtracngang.h"
 #include "text/str.h"
 
 struct VachTN {
@@ -14,16 +16,20 @@ struct VachTN {
     int loaicoc = -1;
     lv::Str ten;
     double khoa = 0; // metres of the chainage text
+    int thutu = 0;   // place in chainage order
 };
 
 // The position lines on the route's station-line layer; false when the drawing has none.
 bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 
 // Every station line of the current route (the notice "Ban chua cam coc..."
-// when there is none), in chainage order, equal chainages in drawing order;
-// of two lines on one point (within 0.001) a main-point or named line stays,
-// else the later one, and the other is erased from the drawing. More than
-// gioihan lines: the box of the limit, nothing erased, false.
+// when there is none), in chainage order, equal chainages in drawing order.
+// Lines on one point (within 0.001) are one station, and the others are
+// erased from the drawing, except the lines put in with cc: each is a station
+// of the user's, kept beside a main-point line or another cc line on its
+// point, and an ordinary line there goes. Of the other lines, a main-point
+// line stays, else the later one. More than gioihan lines: the box of the
+// limit, nothing erased, false.
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds);
 
 // Where the route's sections were cut, as the station lines say before a
@@ -47,21 +53,25 @@ int demmatcatngoaicoc();
 // The command-line line saying so, with the count, when there is one.
 void baomatcatngoaicoc();
 
-// Whether one of the route's sections stands at chainage c (metres), to the
-// plan's decimals.
-bool comatcattai(double c);
+// The old station each station line stands for, read before a staking changes
+// any line: the one its kept mark names where the line holds one that still
+// names an old section (or an earlier build's mark, which names the chainage
+// alone), else the section standing for the line on its own chainage, each
+// section for one line; lines without one are left out. A mark that names no
+// section any more (the sections were cut again by a build that leaves it
+// behind) is taken off its line.
+std::map<lv::cad::ObjectId, LyTrinhCu> laytramcuavach();
 
 // The main points of the curves as their lines stand before a staking draws
-// them again: place, kind and the chainage the sections know the station by
-// (the line's own, or the one a staking before kept on it); only those whose
-// chainage has a section or whose line keeps an earlier one.
+// them again: place, kind and the old station the line stands for (tram);
+// only those that stand for one.
 struct CocChinhCu {
     double x, y;
     int loai;
-    lv::Str lytrinh;
+    LyTrinhCu cu;
 };
-std::vector<CocChinhCu> laycocchinh();
+std::vector<CocChinhCu> laycocchinh(const std::map<lv::cad::ObjectId, LyTrinhCu>& tram);
 // After the staking: a main point drawn again at the place of one of truoc
-// (within 1 cm, same kind) under another chainage keeps that one's chainage
-// as the one the sections know it by.
+// (within 1 cm, same kind) under another chainage keeps that one's old
+// station as the one the sections know it by.
 void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc);

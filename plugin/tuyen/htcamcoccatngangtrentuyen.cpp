@@ -3,6 +3,7 @@
 #include "htcamcoccatngangtrentuyen.h"
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "banghi.h"
@@ -168,15 +169,17 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     if (doModal() != lv::ui::IdOk) return;
     if (!capnhattimtuyen(true)) return;
     xoacacvitritracngangtrung();
-    // Read before any line moves: the new lines carry where the sections were cut.
+    // Read before any line moves: the new lines carry where the sections were
+    // cut, and the lines kept the station they stand for.
     const std::vector<DiemCat> daCat = laydiemcat();
-    const std::vector<CocChinhCu> cocChinh = laycocchinh();
+    const std::map<ObjectId, LyTrinhCu> tram = laytramcuavach();
+    const std::vector<CocChinhCu> cocChinh = laycocchinh(tram);
     data.khoangcachcoc = static_cast<float>(khoangcachcoc);
     doc.lytrinhdautuyen = tulytrinh;
     doc.lytrinhcuoituyen = denlytrinh;
     data.camcocduongcong = camcocduongcong;
     xoavachcamcoctruoc(dauTuyen, cuoiTuyen);
-    capnhatcocchen();
+    capnhatcocchen(tram);
     Str chay = cocketiep;
 
     std::array<ObjectId, kSoThanhToiDa + 1> ids{};

@@ -18,6 +18,10 @@ using lv::Str;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
 
+bool lacocchen(int loaicoc, const Str& ten) {
+    return loaicoc == kCocChenCoTen || loaicoc == kCocChenKhongTen || (loaicoc == -1 && ten == Str(kTenCocChenCu));
+}
+
 double gochuong(const Point3d& a, const Point3d& b) {
     double g = std::atan2(b.y - a.y, b.x - a.x);
     if (g < 0) g += 2.0 * M_PI;

@@ -12,6 +12,9 @@
 inline constexpr int kCocChenCoTen = 6;
 inline constexpr int kCocChenKhongTen = 7;
 inline constexpr char16_t kTenCocChenCu[] = u"Khoâng teân";
+// Whether a line of this kind and name was put in with cc: the user's station,
+// which no staking erases or names.
+bool lacocchen(int loaicoc, const lv::Str& ten);
 
 // The station lines' direction is tilted by this, not by an exact quarter turn.
 inline constexpr double kGocVuongVach = 1.57079;

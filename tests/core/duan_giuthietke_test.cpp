@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -105,12 +106,13 @@ TEST(GiuThietKe, OfTwoStationsOnOnePlaceEachTakesItsOwnByNameAndKind) {
 }
 
 // A staking that re-chained a station as the same station kept on its line
-// the chainage the old list knew it by: the station takes that one's design
-// first, the others meet on their own chainages, and a kept chainage that
-// finds no old station falls back to the station's own.
+// the chainage the old list knew it by (an earlier build's mark, without the
+// ground): the station takes that one's design first, the others meet on
+// their own chainages, and a kept chainage that finds no old station falls
+// back to the station's own.
 TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
     using T = duan::TramGhep;
-    using C = std::optional<double>;
+    using C = std::optional<duan::TramGiu>;
     struct Ca {
         const char* ten;
         std::vector<T> cu, moi;
@@ -160,6 +162,77 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
          {0, 1}},
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+}
+
+// The mark a staking keeps names the old station's ground as well: names and
+// chainages may repeat (two stations left with the default name, 5 m apart,
+// both moved 5 m on), the station still takes its own; a mark whose ground no
+// old station on its chainage has any more (the sections were cut again
+// since, by a build that leaves the mark) is no mark, and the station meets
+// on its own chainage; of two old stations with that ground on the chainage,
+// the rule of names.
+TEST(GiuThietKe, AKeptStationNamedByItsGroundTakesThatStationAlone) {
+    using T = duan::TramGhep;
+    using C = std::optional<duan::TramGiu>;
+    const std::uint64_t a = duan::dauVetTuNhien(Str("-20.000 \t101.2\r\n0.000 \t101.5\r\n"));
+    const std::uint64_t b = duan::dauVetTuNhien(Str("-20.000 \t99.8\r\n0.000 \t100.1\r\n"));
+    struct Ca {
+        const char* ten;
+        std::vector<T> cu, moi;
+        std::vector<C> truoc;
+        std::vector<int> nguon;
+    };
+    const Ca bang[] = {
+        {"two unnamed stations 5 m apart, both 5 m on: each its own",
+         {{}, {610, Str(), 0, a}, {615, Str(), 0, b}},
+         {{}, {615, Str(), 0}, {620, Str(), 0}},
+         {C{}, C{{610, a}}, C{{615, b}}},
+         {0, 1, 2}},
+        {"an earlier build's marks in the same case lose the first",
+         {{}, {610, Str(), 0, a}, {615, Str(), 0, b}},
+         {{}, {615, Str(), 0}, {620, Str(), 0}},
+         {C{}, C{{610, {}}}, C{{615, {}}}},
+         {0, 0, 2}},
+        {"cut again since: another station's section on the kept chainage",
+         {{}, {610, Str(), 0, b}, {615, Str(), 0, a}},
+         {{}, {615, Str(), 0}},
+         {C{}, C{{610, a}}},
+         {0, 2}},
+        {"cut again since and nothing on its own chainage: no old station",
+         {{}, {610, Str(), 0, b}},
+         {{}, {615, Str(), 0}},
+         {C{}, C{{610, a}}},
+         {0, 0}},
+        {"two of that ground on the chainage: the same name",
+         {{}, {1200, Str("khongten"), 0, a}, {1200, Str("CC-D"), 0, a}},
+         {{}, {1197.35, Str("CC-D"), 0}},
+         {C{}, C{{1200, a}}},
+         {0, 2}},
+        {"renumbered by dtc since: the ground still holds",
+         {{}, {1200, Str("C13"), 0, a}, {1197.35, Str("C14"), 0, b}},
+         {{}, {1197.35, Str("C14"), 0}, {1200, Str("C15"), 0}},
+         {C{}, C{{1200, a}}, C{}},
+         {0, 1, 0}},
+    };
+    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+}
+
+// The ground's mark reads the text as the drawing and the project file give it
+// back: white space between values counts as one space, none at the ends; a
+// value changed, or one more row, is another mark.
+TEST(GiuThietKe, TheGroundsMarkIsTheSameForTheSameValuesOnly) {
+    const Str tn("-20.000 \t101.234\r\n0.000 \t101.500\r\n20.000 \t100.875\r\n");
+    const std::uint64_t m = duan::dauVetTuNhien(tn);
+    EXPECT_EQ(duan::dauVetTuNhien(Str("-20.000 101.234\n0.000 101.500\n20.000 100.875")), m);
+    EXPECT_EQ(duan::dauVetTuNhien(Str("  -20.000\t\t101.234\r\n0.000 \t101.500\r\n20.000 \t100.875\r\n\r\n")), m);
+    for (const char* khac :
+         {"-20.000 \t101.235\r\n0.000 \t101.500\r\n20.000 \t100.875\r\n", "-20.000 \t101.234\r\n0.000 \t101.500\r\n",
+          "-20.000 \t101.234\r\n0.000 \t101.500\r\n20.000 \t100.875\r\n25.000 \t100.1\r\n",
+          "-20.000101.234\r\n0.000 \t101.500\r\n20.000 \t100.875\r\n", ""})
+        EXPECT_NE(duan::dauVetTuNhien(Str(khac)), m) << khac;
+    // Stored in drawings: the value of a text never changes between builds.
+    EXPECT_EQ(duan::dauVetTuNhien(Str("")), 14695981039346656037ull);
+    EXPECT_EQ(duan::dauVetTuNhien(Str("a")), 0xaf63dc4c8601ec8cull);
 }
 
 // Three stations, designs on the first and the last; the list cut again holds

@@ -378,7 +378,7 @@ TEST_F(TramGiuThietKe, ADrawingWithoutTheKeptChainageKeepsEachDesignOnItsChainag
             const auto* pl = db->peekAs<lv::cad::Polyline>(id);
             if (!pl || pl->layer() != Str(kLopVach)) continue;
             const auto ds = pl->xData(Str("TRACNGANG"));
-            if (ds.size() == 6 && ds[3].str()->toUtf8() == v->chu && pl->xData(Str("LYTRINHCU")).size() == 2)
+            if (ds.size() == 6 && ds[3].str()->toUtf8() == v->chu && pl->xData(Str("LYTRINHCU")).size() >= 2)
                 giu = pl->xData(Str("LYTRINHCU"))[1].str()->toUtf8();
         }
         EXPECT_NEAR(lvtest::lytrinhCua(Str(giu.substr(0, giu.find('+'))), Str(giu.substr(giu.find('+') + 1))), t.truoc,

@@ -24,6 +24,10 @@ protected:
     }
 };
 
+// Kinds and the name box's default of a line put in with cc.
+constexpr int kCc = 6, kCcKhongTen = 7;
+constexpr const char* kMacDinh = "Kho\u00e2ng te\u00e2n";
+
 const ThanhTuyen kTuyen{{{0, 0}, {200, 0}}, {}, 1, {}, false, "LVRTIMTUYENTKT1", {}};
 const std::string kGop = "tdc\n*cancel*\n";
 
@@ -69,6 +73,30 @@ TEST_F(VachTrung, WhichLineOfAPairStays) {
         {"a line elsewhere between them in chainage order",
          {mot(10, 0, "0+010", -1, "A"), mot(50, 0, "0+011", -1, "M"), mot(10, 0, "0+012", -1, "B")},
          {"A", "M", "B"}},
+        // The lines put in with cc are the user's stations: an ordinary line
+        // on one goes, but nothing else on its point takes it away.
+        {"a cc line and an ordinary line: the ordinary one goes",
+         {mot(10, 0, "0+010", kCc, "CX"), mot(10, 0, "0+010", -1, "B")},
+         {"CX"}},
+        {"two cc lines on one point are two stations",
+         {mot(10, 0, "0+010", kCc, "CX"), mot(10, 0, "0+010", kCcKhongTen, kMacDinh)},
+         {"CX", kMacDinh}},
+        {"a cc line on a main point: both stay",
+         {mot(10, 0, "0+010", 5, "PG"), mot(10, 0, "0+010", kCc, "CX")},
+         {"PG", "CX"}},
+        {"an unnamed cc line on a main point: both stay",
+         {mot(10, 0, "0+010", kCcKhongTen, kMacDinh), mot(10, 0, "0+010.004", 5, "PG")},
+         {kMacDinh, "PG"}},
+        {"an earlier build's unnamed cc line before an ordinary line",
+         {mot(10, 0, "0+010", -1, kMacDinh), mot(10, 0, "0+010", -1, "B")},
+         {kMacDinh}},
+        {"two cc lines, a main point and an ordinary line on one point",
+         {mot(10, 0, "0+010", -1, "A"), mot(10, 0, "0+010", kCc, "CX"), mot(10, 0, "0+010", 5, "PG"),
+          mot(10, 0, "0+010", kCcKhongTen, kMacDinh)},
+         {"CX", "PG", kMacDinh}},
+        {"a cc line between two main points on one point: one main point stays",
+         {mot(10, 0, "0+010", 5, "PG"), mot(10, 0, "0+010", kCc, "CX"), mot(10, 0, "0+010", 5, "PG2")},
+         {"PG", "CX"}},
         // Judged by the recorded point, not by where the line is drawn.
         {"lines moved after staking",
          {mot(10, 0, "0+010", -1, "A"), doiCho, mot(30, 0, "0+030", -1, "C"), veTai30},

@@ -1,0 +1,376 @@
+// The stations a user puts in with cc on the national-grid route, followed
+// through psc and bdtntd as an engineer works: each keeps its line, its
+// section and its design whatever stands on its point (another cc station, a
+// curve's middle), whatever the stations are called (the name box's default
+// twice), when the mark psc keeps on its line was left behind by a build that
+// does not remove it, and when that mark is damaged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../tep_duan.h"
+#include "banvetracngang/tepduan.h"
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+#include "lvrhost_chay.h"
+#include "o_tracngang.h"
+#include "temp_dir.h"
+#include "text/format.h"
+#include "tuyen_luoiquocgia_chay.h"
+
+using lv::Str;
+using TepDuAn = banvetracngang::TepDuAn;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLopVach = "LVRVITRICATNGANGTKT1";
+constexpr const char* kMacDinh = "Kho\u00e2ng te\u00e2n"; // cc's name box default, VNI letters
+const std::string kTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
+const std::string kBo = "Các trắc ngang sau không còn trên tuyến";
+const std::string kDoi = "Các trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ";
+
+// The line of the command-line notice that starts with dau, "" when none.
+std::string dong(const std::string& ra, const std::string& dau) {
+    const std::size_t o = ra.find(dau);
+    return o == std::string::npos ? std::string() : ra.substr(o, ra.find('\n', o) - o);
+}
+
+// Name and design level of the stations of a project at chainage c (within
+// 6 mm: the project keeps two decimals), in station order.
+std::vector<std::pair<std::string, std::string>> tramTai(const TepDuAn& t, double c) {
+    std::vector<std::pair<std::string, std::string>> ra;
+    for (int i = 1; i <= t.sotracngang; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (std::abs(lvtest::lytrinhCua(t.lytrinhkm[k], t.lytrinhm[k]) - c) < 0.006)
+            ra.emplace_back(t.tenmatcat[k].toUtf8(), t.caodothietke[k].toUtf8());
+    }
+    return ra;
+}
+
+// The lines of a saved drawing within 1 mm of p.
+std::vector<lvtest::VachLuoi> vachTai(const fs::path& dxf, lv::cad::Point2d p) {
+    std::vector<lvtest::VachLuoi> ra;
+    for (const auto& v : lvtest::docVachLuoi(dxf, kLopVach))
+        if (std::hypot(v.diem.x - p.x, v.diem.y - p.y) < 0.001) ra.push_back(v);
+    return ra;
+}
+
+// The middle of a drawn cell line of the station at chainage c named ten
+// (a cell mark that names its station: two stations share c).
+bool oCuaTram(const fs::path& dxf, double c, const std::string& ten, lv::cad::Point3d& p) {
+    using namespace lv::cad;
+    const auto db = readDxf(Str(dxf.string()));
+    if (!db) return false;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* l = db->peekAs<Line>(id);
+        if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
+        std::vector<std::string> chu;
+        for (const TypedValue& v : l->xData(Str("LYTRINHTN")))
+            if (v.code == code::XString && v.str()) chu.push_back(v.str()->toUtf8());
+        if (chu.size() < 3 || chu[2] != ten || std::abs(lvtest::lytrinhCua(Str(chu[0]), Str(chu[1])) - c) > 0.005)
+            continue;
+        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
+        return true;
+    }
+    return false;
+}
+
+// "Km1+205.37", a chainage as the notices name it: two decimals, trailing
+// zeros dropped as the sections keep the metres.
+std::string km(double c) {
+    const int k = static_cast<int>(std::floor(c / 1000 + 1e-9));
+    std::string m = lv::format("%.2f", c - 1000.0 * k).toUtf8();
+    while (m.back() == '0') m.pop_back();
+    if (m.back() == '.') m.pop_back();
+    return "Km" + std::to_string(k) + "+" + m;
+}
+
+std::string stn(const lv::cad::Point3d& o, const std::string& caoDo) {
+    return lv::format("stn\n%.4f,%.4f\n@dialog 130 type 1072 ", o.x, o.y).toUtf8() + caoDo + " ok\n";
+}
+
+// A point picked on the centre line, to the tenth of a micrometre.
+std::string chon(lv::cad::Point2d p) { return lv::format("%.7f,%.7f\n", p.x, p.y).toUtf8(); }
+
+// The "LYTRINHCU" mark of the line of kind loai at p as saved: its values.
+lv::cad::ValueList lyTrinhCuTai(const fs::path& dxf, lv::cad::Point2d p, int loai) {
+    using namespace lv::cad;
+    const auto db = readDxf(Str(dxf.string()));
+    if (!db) return {};
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* pl = db->peekAs<Polyline>(id);
+        if (!pl || pl->layer() != Str(kLopVach)) continue;
+        const ValueList tn = pl->xData(Str("TRACNGANG"));
+        if (tn.size() == 6 && tn[4].str()->toInt() == loai &&
+            std::hypot(tn[1].str()->toDouble() - p.x, tn[2].str()->toDouble() - p.y) < 0.001)
+            return pl->xData(Str("LYTRINHCU"));
+    }
+    return {};
+}
+
+// The drawing with the line of kind loai at p given the mark dau (the
+// application's name first), as another build or program leaves it.
+bool datLyTrinhCu(const fs::path& tu, const fs::path& den, lv::cad::Point2d p, int loai, lv::cad::ValueList dau) {
+    using namespace lv::cad;
+    const auto db = readDxf(Str(tu.string()));
+    if (!db) return false;
+    (void)db->regApp(Str("LYTRINHCU"));
+    int dat = 0;
+    for (const ObjectId id : db->modelSpace()) {
+        Polyline* pl = nullptr;
+        if (db->openAs(id, OpenMode::Write, pl) != Status::Ok) continue;
+        const ValueList tn = pl->xData(Str("TRACNGANG"));
+        if (pl->layer() == Str(kLopVach) && tn.size() == 6 && tn[4].str()->toInt() == loai &&
+            std::hypot(tn[1].str()->toDouble() - p.x, tn[2].str()->toDouble() - p.y) < 0.001) {
+            EXPECT_EQ(pl->setXData(dau), Status::Ok);
+            ++dat;
+        }
+        EXPECT_EQ(pl->close(), Status::Ok);
+    }
+    return dat == 1 && writeDxf(*db, Str(den.string())) == Status::Ok;
+}
+
+class CocChenGiu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = lvtest::processTempDir() / (std::string("lv_cocchengiu_") + t->name());
+        fs::create_directories(dir);
+        const std::string made = lvtest::ghiBanVeLuoiQuocGia(dir / "khaosat.dxf", goc, false, true);
+        if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+        ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    lv::cad::Point2d luoi(lvtest::DiemLuoi d) const { return {goc.x + d.x, goc.y + d.y}; }
+    // The point of the last straight s metres on from its middle.
+    lv::cad::Point2d tren5(double s) const {
+        const lvtest::DiemLuoi a = lvtest::kDinhLuoiQuocGia[4], b = lvtest::kDinhLuoiQuocGia[5];
+        const double l = std::hypot(b.x - a.x, b.y - a.y);
+        const lvtest::DiemLuoi m = lvtest::giuaThangLuoi(5);
+        return luoi({m.x + s * (b.x - a.x) / l, m.y + s * (b.y - a.y) / l});
+    }
+    std::string chay(const std::string& kichBan, const char* banVe) {
+        return lvtest::chayLvrhost(kichBan, (dir / banVe).string());
+    }
+    std::string bdtntd(bool coTram) const { return lvtest::bdtntdLuoiQuocGia(goc, coTram); }
+    std::string luu(const char* ten) const { return "SAVEAS " + (dir / ten).string() + "\n"; }
+    std::string szq(const char* ten) const { return "szq\n@file " + (dir / ten).string() + "\n"; }
+
+    // The chainage of the line of kind loai at p in a saved drawing.
+    double lyTrinhVach(const char* banVe, lv::cad::Point2d p, int loai) const {
+        for (const auto& v : vachTai(dir / banVe, p))
+            if (v.loai == loai) return v.lytrinh;
+        ADD_FAILURE() << "no line of kind " << loai << " at " << p.x << "," << p.y << " in " << banVe;
+        return -1;
+    }
+
+    lvtest::DiemLuoi goc = lvtest::kGocLuoiQuocGia;
+    fs::path dir;
+};
+
+// cc CX and a second cc left with the name box's default, both at 0+131.50,
+// and cc CY typed at the chainage of the middle of D3, where psc drew its PG
+// line; a level on each of the three. psc stakes the route again: the four
+// lines stay, and bdtntd keeps each level on its own station, naming none as
+// gone.
+TEST_F(CocChenGiu, PscKeepsEveryStationPutInWithCcBesideTheOtherLineOnItsPoint) {
+    const lv::cad::Point2d pg = luoi(lvtest::hinhCongLuoi(3).giua);
+    const std::string cam = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + luu("r.dxf"), "khaosat.dxf");
+    std::string chuPg;
+    for (const auto& v : vachTai(dir / "r.dxf", pg))
+        if (v.loai == 5) chuPg = v.chu;
+    ASSERT_FALSE(chuPg.empty()) << cam;
+    const std::string dau = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+                                     "cc\n@dialog 112 type 123 0+131.50 ok\ncc\n@dialog 112 type 123 " + chuPg +
+                                     " type 125 CY ok\n" + bdtntd(false) + luu("a.dxf"),
+                                 "r.dxf");
+    ASSERT_EQ(vachTai(dir / "a.dxf", pg).size(), 2u) << dau;
+    const double cPg = lyTrinhVach("a.dxf", pg, 5);
+    struct Tram {
+        double c;
+        const char* ten;
+        const char* caoDo;
+    };
+    const Tram muc[] = {{131.5, "CX", "25.50"}, {131.5, kMacDinh, "26.75"}, {cPg, "CY", "27.25"}};
+    std::string go;
+    for (const Tram& t : muc) {
+        lv::cad::Point3d o;
+        ASSERT_TRUE(oCuaTram(dir / "a.dxf", t.c, t.ten, o)) << t.ten << "\n" << dau;
+        go += stn(o, t.caoDo);
+    }
+
+    const std::string lai = chay(
+        kTuyen1 + go + szq("a.lvr") + "psc\n@dialog 103 ok\n" + luu("p.dxf") + bdtntd(true) + szq("b.lvr"), "a.dxf");
+    const auto a = lvtest::docDuAn(dir / "a.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(a && b) << lai;
+    // The levels were typed where they belong.
+    for (const Tram& t : muc) {
+        const auto tr = tramTai(*a, t.c);
+        EXPECT_EQ(std::count(tr.begin(), tr.end(), std::pair<std::string, std::string>(t.ten, t.caoDo)), 1)
+            << t.ten << "\n"
+            << lai;
+    }
+    // psc left both cc lines at 0+131.50 and the cc line beside its PG line.
+    int cc131 = 0;
+    for (const auto& v : lvtest::docVachLuoi(dir / "p.dxf", kLopVach)) cc131 += std::abs(v.lytrinh - 131.5) < 1e-6;
+    EXPECT_EQ(cc131, 2) << lai;
+    std::vector<int> loaiPg;
+    for (const auto& v : vachTai(dir / "p.dxf", pg)) loaiPg.push_back(v.loai);
+    std::sort(loaiPg.begin(), loaiPg.end());
+    EXPECT_EQ(loaiPg, (std::vector<int>{5, 6})) << lai;
+
+    for (const Tram& t : muc) {
+        const auto tr = tramTai(*b, t.c);
+        EXPECT_EQ(tr.size(), 2u) << t.ten << "\n" << lai;
+        EXPECT_EQ(std::count(tr.begin(), tr.end(), std::pair<std::string, std::string>(t.ten, t.caoDo)), 1)
+            << t.ten << "\n"
+            << lai;
+    }
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
+}
+
+// Two stations picked with cc on the last straight 5 m apart, both left with
+// the name box's default, a level on each; tsdh moves the start 5 m on, so
+// the first one's new chainage is the second one's old one. psc and bdtntd:
+// each keeps its own level at its new chainage, and both are said to move.
+TEST_F(CocChenGiu, TwoStationsOfOneNameKeepTheirDesignsWhenOneTakesTheOthersChainage) {
+    const lv::cad::Point2d p1 = tren5(-2.5), p2 = tren5(2.5);
+    const std::string cc = "cc\n@dialog 112 check 122 1 ok\n";
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + cc + chon(p1) + cc + chon(p2) + bdtntd(false) + luu("a.dxf"),
+             "khaosat.dxf");
+    const double c1 = lyTrinhVach("a.dxf", p1, 7), c2 = lyTrinhVach("a.dxf", p2, 7);
+    ASSERT_NEAR(c2 - c1, 5.0, 0.006) << dau;
+    lv::cad::Point3d o1, o2;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c1, o1)) << dau;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c2, o2)) << dau;
+
+    const std::string lai =
+        chay(kTuyen1 + stn(o1, "31.25") + stn(o2, "32.50") + szq("a.lvr") +
+                 "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" + bdtntd(true) + szq("b.lvr"),
+             "a.dxf");
+    const auto a = lvtest::docDuAn(dir / "a.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(a && b) << lai;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    ASSERT_EQ(tramTai(*a, c1), (Tram{{kMacDinh, "31.25"}})) << lai;
+    ASSERT_EQ(tramTai(*a, c2), (Tram{{kMacDinh, "32.50"}})) << lai;
+    EXPECT_EQ(tramTai(*b, c1 + 5), (Tram{{kMacDinh, "31.25"}})) << lai;
+    EXPECT_EQ(tramTai(*b, c2 + 5), (Tram{{kMacDinh, "32.50"}})) << lai;
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    const std::string doi = dong(lai, kDoi);
+    for (const double c : {c1, c2}) {
+        const std::string mong = km(c) + " thành " + km(c + 5);
+        EXPECT_NE(doi.find(mong), std::string::npos) << mong << "\n" << doi;
+    }
+}
+
+// psc keeps on a station's line the station the sections knew it by; a
+// build whose bdtntd does not take that mark off leaves it behind after the
+// sections are cut again. Here: S picked on the last straight with a level,
+// tsdh 5 m on, psc, bdtntd; T put in at S's old chainage with a level of its
+// own; S's line then carries psc's mark again, as such a build leaves it.
+// tsdh 5 m further, psc, bdtntd: S keeps its level, T keeps its own.
+TEST_F(CocChenGiu, AMarkLeftBehindAfterTheSectionsWereCutAgainTakesNoOtherStationsDesign) {
+    const lv::cad::Point2d p = tren5(0);
+    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 check 122 1 ok\n" + chon(p) +
+                                     bdtntd(false) + luu("a.dxf"),
+                                 "khaosat.dxf");
+    const double c = lyTrinhVach("a.dxf", p, 7);
+    lv::cad::Point3d o;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c, o)) << dau;
+    const std::string t = lv::format("cc\n@dialog 112 type 123 %d+%.2f ok\n", static_cast<int>(c / 1000),
+                                     c - 1000 * static_cast<int>(c / 1000))
+                              .toUtf8();
+    const std::string lai =
+        chay(kTuyen1 + stn(o, "41.00") + "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" + luu("p.dxf") +
+                 bdtntd(true) + t + bdtntd(true) + luu("c.dxf"),
+             "a.dxf");
+    const lv::cad::ValueList dauPsc = lyTrinhCuTai(dir / "p.dxf", p, 7);
+    ASSERT_GE(dauPsc.size(), 2u) << "psc kept no station on the line\n" << lai;
+    ASSERT_TRUE(lyTrinhCuTai(dir / "c.dxf", p, 7).empty()) << lai;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "c.dxf").string(), c, o)) << lai;
+    const std::string muc = chay(kTuyen1 + stn(o, "42.00") + luu("d.dxf"), "c.dxf");
+    ASSERT_TRUE(datLyTrinhCu(dir / "d.dxf", dir / "e.dxf", p, 7, dauPsc));
+
+    const std::string sau = chay(kTuyen1 + szq("e.lvr") + "tsdh\n@dialog 109 type 103 0+010 ok\npsc\n@dialog 103 ok\n" +
+                                     bdtntd(true) + szq("f.lvr"),
+                                 "e.dxf");
+    const auto e = lvtest::docDuAn(dir / "e.lvr"), f = lvtest::docDuAn(dir / "f.lvr");
+    ASSERT_TRUE(e && f) << sau;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    ASSERT_EQ(tramTai(*e, c + 5), (Tram{{kMacDinh, "41.00"}})) << muc;
+    ASSERT_EQ(tramTai(*e, c), (Tram{{kMacDinh, "42.00"}})) << muc;
+    EXPECT_EQ(tramTai(*f, c + 10), (Tram{{kMacDinh, "41.00"}})) << sau;
+    EXPECT_EQ(tramTai(*f, c), (Tram{{kMacDinh, "42.00"}})) << sau;
+    EXPECT_EQ(dong(sau, kBo), "") << sau;
+}
+
+// A kept station's mark whose values are no chainage, or whose ground mark
+// is not one (a damaged drawing, or one another program wrote), is no mark:
+// bdtntd cuts the sections again and every design stays on its chainage, the
+// station at Km0+000 keeping its own; psc over such a mark writes its own.
+TEST_F(CocChenGiu, AMarkThatCannotBeReadIsNoMark) {
+    using lv::cad::TypedValue;
+    namespace code = lv::cad::code;
+    const lv::cad::Point2d p = tren5(0);
+    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 check 122 1 ok\n" + chon(p) +
+                                     bdtntd(false) + luu("a.dxf"),
+                                 "khaosat.dxf");
+    const double c = lyTrinhVach("a.dxf", p, 7);
+    lv::cad::Point3d o, o0;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c, o)) << dau;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 0, o0)) << dau;
+    const std::string muc = chay(kTuyen1 + stn(o, "43.00") + stn(o0, "44.00") + luu("b.dxf"), "a.dxf");
+
+    const auto chu = [](const char* s) { return TypedValue(code::XString, Str(s)); };
+    const TypedValue ten(code::XAppName, Str("LYTRINHCU"));
+    struct Ca {
+        const char* ten;
+        lv::cad::ValueList dau;
+        bool psc; // psc stakes the route 5 m on before bdtntd
+    };
+    const Ca bang[] = {
+        {"nan", {ten, chu("nan")}, false},
+        {"inf", {ten, chu("inf")}, false},
+        {"letters", {ten, chu("abc")}, false},
+        {"empty", {ten, chu("")}, false},
+        {"a real where the text belongs", {ten, TypedValue(code::XReal, 131.5)}, false},
+        {"an integer where the text belongs", {ten, TypedValue(code::XInt16, std::int16_t{0})}, false},
+        {"a ground mark that is none", {ten, chu("0+000"), chu("not-a-ground-mark")}, false},
+        {"nan, then psc 5 m on", {ten, chu("nan")}, true},
+    };
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    for (const Ca& k : bang) {
+        SCOPED_TRACE(k.ten);
+        ASSERT_TRUE(datLyTrinhCu(dir / "b.dxf", dir / "e.dxf", p, 7, k.dau));
+        const std::string sau =
+            chay(kTuyen1 + (k.psc ? "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" : "") + bdtntd(true) +
+                     szq("f.lvr"),
+                 "e.dxf");
+        const auto f = lvtest::docDuAn(dir / "f.lvr");
+        ASSERT_TRUE(f) << sau;
+        const double dich = k.psc ? 5 : 0;
+        EXPECT_EQ(tramTai(*f, c + dich), (Tram{{kMacDinh, "43.00"}})) << muc << sau;
+        EXPECT_EQ(dong(sau, kDoi).find("Km0+0"), std::string::npos) << sau;
+        if (k.psc) {
+            // The station at Km0+000 is off the route now that it starts at 0+005.
+            EXPECT_EQ(dong(sau, kBo).find(km(c)), std::string::npos) << sau;
+            EXPECT_NE(dong(sau, kDoi).find(km(c) + " thành " + km(c + 5)), std::string::npos) << sau;
+            continue;
+        }
+        const Tram dau0 = tramTai(*f, 0);
+        ASSERT_EQ(dau0.size(), 1u) << sau;
+        EXPECT_EQ(dau0[0].second, "44.00") << sau;
+        EXPECT_EQ(dong(sau, kBo), "") << sau;
+        EXPECT_EQ(dong(sau, kDoi), "") << sau;
+    }
+}
+
+} // namespace
