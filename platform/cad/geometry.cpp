@@ -1,4 +1,5 @@
-// Moves of entities and the meeting points of lines and lightweight polylines.
+// Moves of entities, the meeting points of lines and lightweight polylines,
+// and the point of an entity nearest to another point.
 #include "cad/geometry.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "cad/classes.h"
 #include "cad/entities.h"
 #include "cad/segment.h"
 
@@ -243,6 +245,163 @@ Status intersectWith(const Entity& first, const Entity& second, Intersect mode, 
                                       [&](const Point3d& q) { return std::hypot(q.x - f.p.x, q.y - f.p.y) < kSame; });
         if (!seen) points.push_back(f.p);
     }
+    return Status::Ok;
+}
+
+// ---- nearest points ---------------------------------------------------------
+
+namespace {
+
+// The point of a segment nearest to p, and its fraction t along the segment.
+// Worked out from the segment's start, so that the arc's centre keeps its
+// digits where coordinates are large (a national grid); an end is given as
+// the vertex itself.
+Point2d nearestOnSegment(const Segment& s, Point2d p, double& t) {
+    const Segment local{{0, 0}, {s.end.x - s.start.x, s.end.y - s.start.y}, s.bulge};
+    const Point2d q{p.x - s.start.x, p.y - s.start.y};
+    const Point2d e = local.end;
+    if (!local.isArc()) {
+        const double len2 = e.x * e.x + e.y * e.y;
+        t = len2 > 0 ? std::clamp((q.x * e.x + q.y * e.y) / len2, 0.0, 1.0) : 0.0;
+        if (t == 0) return s.start;
+        if (t == 1) return s.end;
+        return {s.start.x + t * e.x, s.start.y + t * e.y};
+    }
+    const Point2d c = local.center();
+    const double dx = q.x - c.x, dy = q.y - c.y, d = std::hypot(dx, dy);
+    if (d > 0) {
+        if (const double f = local.arcFraction(q); f <= 1) {
+            t = f;
+            const double k = local.radius() / d;
+            return {s.start.x + (c.x + dx * k), s.start.y + (c.y + dy * k)};
+        }
+    }
+    // Beyond the sweep, or at the centre: the nearer end, the start when both are.
+    t = std::hypot(q.x - e.x, q.y - e.y) < std::hypot(q.x, q.y) ? 1.0 : 0.0;
+    return t == 1 ? s.end : s.start;
+}
+
+// The nearest point of a run of segments (the first of places equally near):
+// its segment and fraction there.
+Point2d nearestOnSegments(const std::vector<Segment>& segs, Point2d p, std::size_t& index, double& t) {
+    Point2d best;
+    double bestDist = kInf;
+    for (std::size_t i = 0; i < segs.size(); ++i) {
+        double ti = 0;
+        const Point2d on = nearestOnSegment(segs[i], p, ti);
+        if (const double d = std::hypot(on.x - p.x, on.y - p.y); d < bestDist) {
+            bestDist = d;
+            best = on;
+            index = i;
+            t = ti;
+        }
+    }
+    return best;
+}
+
+Point3d nearestOnCircle(Point3d center, double radius, Point2d p) {
+    const double dx = p.x - center.x, dy = p.y - center.y, d = std::hypot(dx, dy);
+    if (d == 0) return {center.x + radius, center.y, center.z};
+    return {center.x + dx * (radius / d), center.y + dy * (radius / d), center.z};
+}
+
+Point3d nearestOnArc(const Arc& a, Point2d p) {
+    const double turn = 2 * std::numbers::pi;
+    const double start = a.startAngle(), sweep = arcEndAfter(start, a.endAngle()) - start;
+    const double dx = p.x - a.center.x, dy = p.y - a.center.y;
+    if (dx != 0 || dy != 0) {
+        double along = std::fmod(std::atan2(dy, dx) - start, turn);
+        if (along < 0) along += turn;
+        if (along <= sweep) return nearestOnCircle(a.center, a.radius, p);
+    }
+    auto at = [&](double angle) {
+        return Point3d{a.center.x + a.radius * std::cos(angle), a.center.y + a.radius * std::sin(angle), a.center.z};
+    };
+    const Point3d s = at(start), e = at(start + sweep);
+    return std::hypot(p.x - e.x, p.y - e.y) < std::hypot(p.x - s.x, p.y - s.y) ? e : s;
+}
+
+// The segments of a plain 2D polyline, its arcs as arcs.
+std::vector<Segment> segmentsOf2d(const Polyline2d& pl) {
+    std::vector<Segment> segs;
+    const std::size_t n = pl.vertices.size();
+    const std::size_t count = n < 2 ? 0 : pl.closed ? n : n - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& v = pl.vertices[i];
+        const auto& w = pl.vertices[(i + 1) % n];
+        segs.push_back({{v.point.x, v.point.y}, {w.point.x, w.point.y}, v.bulge});
+    }
+    return segs;
+}
+
+Status nearestOnPolyline3d(const Polyline3d& pl, Point2d p, Point3d& nearest) {
+    const std::size_t n = pl.vertices.size();
+    if (n == 0) return Status::InvalidInput;
+    if (n == 1) {
+        nearest = pl.vertices[0];
+        return Status::Ok;
+    }
+    std::vector<Segment> segs;
+    const std::size_t count = pl.closed ? n : n - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point3d& v = pl.vertices[i];
+        const Point3d& w = pl.vertices[(i + 1) % n];
+        segs.push_back({{v.x, v.y}, {w.x, w.y}, 0});
+    }
+    std::size_t i = 0;
+    double t = 0;
+    const Point2d q = nearestOnSegments(segs, p, i, t);
+    const double z0 = pl.vertices[i].z, z1 = pl.vertices[(i + 1) % n].z;
+    nearest = {q.x, q.y, t == 1 ? z1 : z0 + t * (z1 - z0)};
+    return Status::Ok;
+}
+
+} // namespace
+
+Status nearestPoint(const Entity& e, const Point3d& given, Point3d& nearest) {
+    const Point2d p{given.x, given.y};
+    if (const auto* point = cast<PointEntity>(&e)) {
+        nearest = point->position;
+        return Status::Ok;
+    }
+    if (const auto* line = cast<Line>(&e)) {
+        double t = 0;
+        const Point2d q = nearestOnSegment({{line->start.x, line->start.y}, {line->end.x, line->end.y}, 0}, p, t);
+        nearest = t == 0   ? line->start
+                  : t == 1 ? line->end
+                           : Point3d{q.x, q.y, line->start.z + t * (line->end.z - line->start.z)};
+        return Status::Ok;
+    }
+    if (const auto* circle = cast<Circle>(&e)) {
+        nearest = nearestOnCircle(circle->center, circle->radius, p);
+        return Status::Ok;
+    }
+    if (const auto* arc = cast<Arc>(&e)) {
+        nearest = nearestOnArc(*arc, p);
+        return Status::Ok;
+    }
+    std::vector<Segment> segs;
+    Point2d only;
+    double z = 0;
+    if (const auto* pl = cast<Polyline>(&e)) {
+        if (pl->vertices.empty()) return Status::InvalidInput;
+        segs = segmentsOf(*pl);
+        only = pl->vertices[0].point;
+        z = pl->elevation;
+    } else if (const auto* p2 = cast<Polyline2d>(&e); p2 && p2->curve == PolylineCurve::Simple) {
+        if (p2->vertices.empty()) return Status::InvalidInput;
+        segs = segmentsOf2d(*p2);
+        only = {p2->vertices[0].point.x, p2->vertices[0].point.y};
+        z = p2->elevation;
+    } else if (const auto* p3 = cast<Polyline3d>(&e); p3 && p3->curve == PolylineCurve::Simple) {
+        return nearestOnPolyline3d(*p3, p, nearest);
+    } else {
+        return Status::NotApplicable;
+    }
+    std::size_t i = 0;
+    double t = 0;
+    const Point2d q = segs.empty() ? only : nearestOnSegments(segs, p, i, t);
+    nearest = {q.x, q.y, z};
     return Status::Ok;
 }
 

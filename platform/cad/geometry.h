@@ -1,6 +1,7 @@
 #pragma once
 // Plane geometry of the host's curves: transforms of entities, the curve
-// queries of lightweight polylines and the meeting points of two curves.
+// queries of lightweight polylines, the meeting points of two curves and the
+// point of an entity nearest to another.
 #include <vector>
 
 #include "cad/types.h"
@@ -41,6 +42,14 @@ enum class Intersect { OnBothOperands, ExtendBoth };
 // InvalidInput when a curve has no segment (a polyline of fewer than two
 // vertices); NotApplicable when either entity is not a line or a polyline.
 Status intersectWith(const Entity& first, const Entity& second, Intersect mode, std::vector<Point3d>& points);
+
+// The point of an entity nearest to a given point, seen from above: distances
+// are measured in the XY plane, and the point lies on the entity at its own
+// level there. Lines, arcs, circles, points, lightweight polylines (their arcs
+// as arcs) and plain 2D and 3D polylines; of places equally near, the first
+// along the entity. NotApplicable for other kinds (texts, splines, hatches,
+// fitted polylines), InvalidInput for a polyline without vertices.
+Status nearestPoint(const Entity& e, const Point3d& given, Point3d& nearest);
 
 // How far a point may lie from a polyline and still be on it (drawing units).
 inline constexpr double kOnCurveTolerance = 1e-6;

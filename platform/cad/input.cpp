@@ -1,9 +1,11 @@
 #include "cad/input.h"
 
 #include <cmath>
+#include <limits>
 
 #include "cad/database.h"
 #include "cad/document.h"
+#include "cad/geometry.h"
 #include "cad/host.h"
 #include "cad/selection.h"
 #include "text/number.h"
@@ -22,6 +24,27 @@ bool wholeNumber(const Str& text, double& v) {
     v = lv::toDouble(t.units(), &used);
     return used == t.length();
 }
+
+// Whether the answer begins with the nearest-point snap word, followed by a
+// blank or nothing; rest is what follows, trimmed.
+bool snapWord(const Str& answer, Str& rest) {
+    Str t = answer;
+    t.trim();
+    const int sp = t.find(u' ');
+    Str word = sp < 0 ? t : t.left(sp);
+    if (word.length() > 0 && word[0] == u'_') word = word.mid(1);
+    const Str full(u"nearest");
+    if (word.length() < 3 || word.length() > full.length() || !sameName(full.left(word.length()), word)) return false;
+    rest = sp < 0 ? Str() : t.mid(sp + 1);
+    rest.trim();
+    return true;
+}
+
+std::vector<Point2d> pickBox(const Point3d& pt, double r) {
+    return {{pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};
+}
+
+const Str kSnapNeedsPoint(u"The snap needs a point after it: nea x,y.");
 } // namespace
 
 std::optional<Str> ScriptedAnswers::next() {
@@ -98,26 +121,72 @@ InputStatus Input::refusePick() const {
     return InputStatus::Error;
 }
 
+bool Input::snapNearest(const Point3d& pt, ObjectId& id, Point3d& nearest) const {
+    const Database* db = workingDatabase();
+    std::vector<ObjectId> hits;
+    if (!db ||
+        selectWindowPolygon(*db, pickBox(pt, pickDistance_), WindowMode::Crossing, {}, hits) != InputStatus::Normal)
+        return false;
+    // The nearest entity, not the newest as a plain pick takes: a short line
+    // across a curve (a station's mark) passes through the box wherever the
+    // curve is picked near it, and the snap is meant for the curve.
+    double best = std::numeric_limits<double>::infinity();
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        Point3d on;
+        const auto* e = db->peekAs<Entity>(*it);
+        if (!e || nearestPoint(*e, pt, on) != Status::Ok) continue;
+        if (const double d = std::hypot(on.x - pt.x, on.y - pt.y); d < best) {
+            best = d;
+            id = *it;
+            nearest = on;
+        }
+    }
+    return best < std::numeric_limits<double>::infinity();
+}
+
+InputStatus Input::pointOrSnap(const Str& answer, const Point3d* base, bool relative, const Str& expected,
+                               Point3d& pt) {
+    Str rest;
+    const bool snap = snapWord(answer, rest);
+    Str t = snap ? rest : answer;
+    t.trim();
+    const bool fromBase = relative && t.length() > 0 && t[0] == u'@';
+    Point3d p;
+    if (parsePoint(fromBase ? t.mid(1) : t, p)) {
+        if (fromBase) {
+            const Point3d b = base ? *base : Point3d{};
+            p = {b.x + p.x, b.y + p.y, b.z + p.z};
+        }
+        ObjectId id;
+        Point3d on = p;
+        if (snap && !snapNearest(p, id, on)) {
+            refuse(Str(u"Nothing to snap to passes through the pick box at ") + rest + Str(u"."));
+            return InputStatus::Error;
+        }
+        pt = on;
+        return InputStatus::Normal;
+    }
+    if (matchKeyword(answer, keywords_, lastKeyword_)) return InputStatus::Keyword;
+    if (snap) refuse(kSnapNeedsPoint);
+    else refuse(expected, keywords_);
+    return InputStatus::Error;
+}
+
+bool Input::refusedSnap(const Str& answer) const {
+    Str rest;
+    Point3d p;
+    if (!snapWord(answer, rest) || !parsePoint(rest.left(1) == Str(u"@") ? rest.mid(1) : rest, p)) return false;
+    refuse(Str(u"The snap gives a point, and this prompt asks for none."));
+    return true;
+}
+
 InputStatus Input::getPoint(const Str& prompt, Point3d& pt, const Point3d* base) {
     while (true) {
         auto a = ask(prompt);
         if (!a) return InputStatus::Cancel;
         if (a->isEmpty()) return InputStatus::None;
-        Str t = *a;
-        bool relative = t.length() > 0 && t[0] == u'@';
-        if (relative) t = t.mid(1);
-        Point3d p;
-        if (!parsePoint(t, p)) {
-            if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-            refuse(Str(u"a point (x,y or x,y,z)"), keywords_);
-            continue;
-        }
-        if (relative) {
-            Point3d b = base ? *base : Point3d{};
-            p = {b.x + p.x, b.y + p.y, b.z + p.z};
-        }
-        pt = p;
-        return InputStatus::Normal;
+        const InputStatus s = pointOrSnap(*a, base, true, Str(u"a point (x,y or x,y,z)"), pt);
+        if (s != InputStatus::Error) return s;
     }
 }
 
@@ -131,14 +200,18 @@ InputStatus Input::getDistance(const Str& prompt, double& d, const Point3d* base
             d = v;
             return InputStatus::Normal;
         }
+        if (!base) {
+            if (refusedSnap(*a)) continue;
+            if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
+            refuse(Str(u"a distance (a number)"), keywords_);
+            continue;
+        }
         Point3d p;
-        if (base && parsePoint(*a, p)) {
+        const InputStatus s = pointOrSnap(*a, base, false, Str(u"a distance (a number, or a point)"), p);
+        if (s == InputStatus::Normal)
             d = std::sqrt((p.x - base->x) * (p.x - base->x) + (p.y - base->y) * (p.y - base->y) +
                           (p.z - base->z) * (p.z - base->z));
-            return InputStatus::Normal;
-        }
-        if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-        refuse(base ? Str(u"a distance (a number, or a point)") : Str(u"a distance (a number)"), keywords_);
+        if (s != InputStatus::Error) return s;
     }
 }
 
@@ -152,6 +225,7 @@ InputStatus Input::getReal(const Str& prompt, double& v) {
             v = x;
             return InputStatus::Normal;
         }
+        if (refusedSnap(*a)) continue;
         if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
         refuse(Str(u"a number"), keywords_);
     }
@@ -167,21 +241,25 @@ InputStatus Input::getInt(const Str& prompt, int& v) {
             v = static_cast<int>(x);
             return InputStatus::Normal;
         }
+        if (refusedSnap(*a)) continue;
         if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
         refuse(Str(u"a whole number from -32767 to 32767"), keywords_);
     }
 }
 
 InputStatus Input::getString(const Str& prompt, Str& s, bool allowSpaces) {
-    auto a = ask(prompt);
-    if (!a) return InputStatus::Cancel;
-    Str t = *a;
-    if (!allowSpaces) {
-        int sp = t.find(u' ');
-        if (sp >= 0) t = t.left(sp);
+    while (true) {
+        auto a = ask(prompt);
+        if (!a) return InputStatus::Cancel;
+        if (refusedSnap(*a)) continue;
+        Str t = *a;
+        if (!allowSpaces) {
+            int sp = t.find(u' ');
+            if (sp >= 0) t = t.left(sp);
+        }
+        s = t;
+        return InputStatus::Normal;
     }
-    s = t;
-    return InputStatus::Normal;
 }
 
 InputStatus Input::getKeyword(const Str& prompt, const Str& keywords, Str& keyword) {
@@ -190,6 +268,7 @@ InputStatus Input::getKeyword(const Str& prompt, const Str& keywords, Str& keywo
         if (!a) return InputStatus::Cancel;
         if (a->isEmpty()) return InputStatus::None;
         if (matchKeyword(*a, keywords, keyword)) return InputStatus::Normal;
+        if (refusedSnap(*a)) continue;
         refuse(Str(u"The answer is not one of: ") + keywords + Str(u"."));
     }
 }
@@ -207,6 +286,14 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
     Str rest = sp < 0 ? Str() : t.mid(sp + 1);
     Point3d pt;
     ObjectId chosen;
+    if (Str after; snapWord(t, after)) {
+        if (!parsePoint(after, pt)) {
+            if (!after.isEmpty()) return refusePick();
+            refuse(kSnapNeedsPoint);
+            return InputStatus::Error;
+        }
+        return snapNearest(pt, id, picked) ? InputStatus::Normal : InputStatus::Error;
+    }
     if (first.length() > 1 && first[0] == u'#') {
         std::uint64_t h = 0;
         for (int i = 1; i < first.length(); ++i) {
@@ -227,11 +314,9 @@ InputStatus Input::entSel(const Str& prompt, ObjectId& id, Point3d& picked) {
             }
     } else if (parsePoint(t, pt)) {
         // The newest entity with a defining point or segment near the pick.
-        const double r = pickDistance_;
-        std::vector<Point2d> box{
-            {pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};
         std::vector<ObjectId> hits;
-        if (selectWindowPolygon(*db, box, WindowMode::Crossing, {}, hits) == InputStatus::Normal) chosen = hits.back();
+        if (selectWindowPolygon(*db, pickBox(pt, pickDistance_), WindowMode::Crossing, {}, hits) == InputStatus::Normal)
+            chosen = hits.back();
         if (!chosen) return InputStatus::Error;
         id = chosen;
         picked = pt;
@@ -255,11 +340,19 @@ InputStatus Input::selectAtPick(const Str& prompt, std::vector<ObjectId>& ids) {
     Database* db = workingDatabase();
     Point3d pt;
     if (!db) return InputStatus::Error;
-    if (!parsePoint(*a, pt)) return refusePick();
-    const double r = pickDistance_;
-    const std::vector<Point2d> box{
-        {pt.x - r, pt.y - r}, {pt.x + r, pt.y - r}, {pt.x + r, pt.y + r}, {pt.x - r, pt.y + r}};
-    return selectWindowPolygon(*db, box, WindowMode::Crossing, {}, ids);
+    if (Str after; snapWord(*a, after)) {
+        ObjectId id;
+        Point3d typed;
+        if (!parsePoint(after, typed)) {
+            if (!after.isEmpty()) return refusePick();
+            refuse(kSnapNeedsPoint);
+            return InputStatus::Error;
+        }
+        if (!snapNearest(typed, id, pt)) return InputStatus::Error;
+    } else if (!parsePoint(*a, pt)) {
+        return refusePick();
+    }
+    return selectWindowPolygon(*db, pickBox(pt, pickDistance_), WindowMode::Crossing, {}, ids);
 }
 
 } // namespace lv::cad

@@ -5,6 +5,14 @@
 // a cancel. A point, distance, number or keyword request refuses an answer of
 // another kind: it says so and asks again. A pick refuses a text that names no
 // entity nor point.
+//
+// Where a point is taken (a point, a distance from a base point, a pick), it
+// may follow the nearest-point snap: "nea x,y" (the word any start of
+// "nearest" of three letters or more, in any case, "_" before it allowed)
+// gives the nearest point to x,y of the entities passing through the pick box
+// around it that have one (nearestPoint in cad/geometry.h): the entity the
+// snap picks is the nearest of them, of two as near the newer. A request for
+// a number, a keyword or a text refuses a snap.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -53,11 +61,14 @@ public:
     InputStatus getKeyword(const Str& prompt, const Str& keywords, Str& keyword);
     // Picks an entity: "#<handle>" or "last", each optionally followed by the
     // picked point "x,y"; or a point alone, which picks the newest entity that
-    // passes within the pick distance of it.
+    // passes within the pick distance of it; or a snap "nea x,y": the entity
+    // the snap finds, and its point nearest to x,y. Error when the pick finds
+    // nothing.
     InputStatus entSel(const Str& prompt, ObjectId& id, Point3d& picked);
-    // The ":E" selection: one pick "x,y", and every entity that is not erased
-    // passing through the pick box around it, with no filter, in creation
-    // order. Error (no ids) when the box holds none or the answer is no point.
+    // The ":E" selection: one pick "x,y" (or a snap's point), and every entity
+    // that is not erased passing through the pick box around it, with no
+    // filter, in creation order. Error (no ids) when the box holds none or the
+    // answer is no point.
     InputStatus selectAtPick(const Str& prompt, std::vector<ObjectId>& ids);
 
     // Keywords allowed beside a point or a number: an answer that matches one
@@ -75,6 +86,17 @@ private:
     void refuse(const Str& message) const;
     // A pick answer that names no entity nor point: refused, answers Error.
     InputStatus refusePick() const;
+    // The snap at pt: of the entities passing through the pick box that have a
+    // nearest point, the nearest (of two as near, the newer), and that point.
+    // false when none does.
+    bool snapNearest(const Point3d& pt, ObjectId& id, Point3d& nearest) const;
+    // A point answer of a point or distance prompt, "x,y[,z]" (with relative,
+    // also "@dx,dy[,dz]" from the base point), or the same after the snap
+    // word: Normal with the point, Keyword, or Error once refused.
+    InputStatus pointOrSnap(const Str& answer, const Point3d* base, bool relative, const Str& expected, Point3d& pt);
+    // Where a number, a keyword or a text is asked: a snap with its point is
+    // refused (true) after saying so.
+    bool refusedSnap(const Str& answer) const;
     InputSource source_;
     std::function<void(const Str&)> onRefused_;
     Str keywords_;

@@ -58,6 +58,19 @@ void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int l
         if (const Opened<lv::cad::DbObject> vach(*db, id, OpenMode::Write); vach) ghicachchencoc(*vach, cach);
 }
 
+// A pick that puts in no station: said in the box, and told to the host as
+// a failure, so that a script whose pick missed the centre line stops there
+// instead of passing for one that put the station in.
+void baoChonKhongDuoc(const Str& thongBao) {
+    Str lyDo = thongBao;
+    lyDo.replace(Str("\n "), Str(" "));
+    lyDo.replace(u'\n', u' ');
+    lv::cad::commandStack().commandFailed(lyDo.trim());
+    lv::ui::messageBox(thongBao, lv::ui::Buttons::OkCancel);
+}
+
+const Str kKhongTrenTimTuyen(u"\nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác:");
+
 } // namespace
 
 htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc(kTenCocChenCu) {
@@ -123,28 +136,31 @@ void htdhchencoc::timDiem() {
     CDocData& doc = layCDocData();
     ObjectId id;
     Point3d chon;
-    if (lv::cad::input().entSel(
-            Str(u"\nChọn điểm trên tim tuyến để chèn cọc trắc ngang (Sử dụng Nearest để chọn cho chính xác :"), id,
-            chon) != lv::cad::InputStatus::Normal) {
-        lv::ui::messageBox(Str(u"\nBạn chọn điểm không hợp lý ?????"), lv::ui::Buttons::OkCancel);
+    const lv::cad::InputStatus chonDuoc = lv::cad::input().entSel(
+        Str(u"\nChọn điểm trên tim tuyến để chèn cọc trắc ngang (Sử dụng Nearest để chọn cho chính xác :"), id, chon);
+    if (chonDuoc != lv::cad::InputStatus::Normal) {
+        const Str thongBao(u"\nBạn chọn điểm không hợp lý ?????");
+        // Enter or Escape at the pick is the user backing out: no failure.
+        if (chonDuoc == lv::cad::InputStatus::Error) baoChonKhongDuoc(thongBao);
+        else lv::ui::messageBox(thongBao, lv::ui::Buttons::OkCancel);
         return;
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
     const Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, OpenMode::Read) : Opened<Polyline>();
     if (!thanh) {
-        lv::ui::messageBox(
-            Str(u"\nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác:"),
-            lv::ui::Buttons::OkCancel);
+        baoChonKhongDuoc(kKhongTrenTimTuyen);
         return;
     }
     Str dau, cuoi;
     doc.docxdatalytrinh(thanh.get(), dau, cuoi);
     const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
     double d = 0;
-    if (thanh->getDistAtPoint(chon, d) == Status::Ok) {
-        const double c = s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
-        if (s < c && c < e)
-            veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
-                         cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc, CachChenCoc::TaiDiem);
+    if (thanh->getDistAtPoint(chon, d) != Status::Ok) {
+        baoChonKhongDuoc(kKhongTrenTimTuyen);
+        return;
     }
+    const double c = s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
+    if (s < c && c < e)
+        veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
+                     cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc, CachChenCoc::TaiDiem);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -739,6 +740,117 @@ TEST(CadInput, EntityPicks) {
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::Error);
     EXPECT_EQ(told, std::vector<Str>{Str("The answer is not a pick (#handle, last or x,y).")});
     EXPECT_EQ(in.entSel(Str("\nPick: "), id, p), InputStatus::None);
+    dm.closeDocument(doc);
+}
+
+// The nearest-point snap, "nea x,y" and its other spellings: at a point, a
+// distance from a base point and a pick it gives the nearest point to x,y of
+// the entities in the pick box (the nearest entity, of two as near the newer,
+// passing over one it cannot snap to, a text);
+// where nothing lies in the pick box a point prompt refuses it and a pick
+// finds nothing; a prompt for a number, a keyword or a text refuses it.
+TEST(CadInput, TheNearestSnapTakesThePointOfThePickedEntity) {
+    auto& dm = DocumentManager::instance();
+    Document& doc = dm.newDocument();
+    Database& db = doc.database();
+    const ObjectId lineA = addLine(db, {0, 0, 0}, {10, 0, 0});
+    auto arc = std::make_unique<Polyline>();
+    arc->addVertexAt(0, {20, 0}, -1); // the upper half circle about (25, 0), radius 5
+    arc->addVertexAt(1, {30, 0});
+    ObjectId arcId;
+    ASSERT_EQ(db.appendEntity(std::move(arc), &arcId), Status::Ok);
+    auto text = std::make_unique<Text>();
+    text->position = {5, 0.2, 0};
+    ObjectId textId;
+    ASSERT_EQ(db.appendEntity(std::move(text), &textId), Status::Ok);
+    const ObjectId lineB = addLine(db, {0, 1.8, 0}, {4, 1.8, 0});
+
+    Point3d p;
+    ObjectId id;
+    std::vector<ObjectId> ids;
+    double d = 0;
+    int i = 0;
+    Str text2, k;
+    const Point3d base{2, -3, 0};
+    const Point3d origin{};
+    const double arcK = 5 / std::hypot(0.3, 5.2);
+    const char* notAPoint = "The answer is not a point (x,y or x,y,z).";
+    const char* noPointHere = "The snap gives a point, and this prompt asks for none.";
+    struct Row {
+        const char* answer;
+        std::function<InputStatus(Input&)> ask;
+        InputStatus status;
+        const char* told; // the refusal, empty when none
+        std::function<void()> check;
+    };
+    auto point = [&](Input& in) { return in.getPoint(Str("\nPoint: "), p, &base); };
+    auto pick = [&](Input& in) { return in.entSel(Str("\nPick: "), id, p); };
+    auto select = [&](Input& in) { return in.selectAtPick(Str("\nSelect: "), ids); };
+    auto at = [&](Point3d q) {
+        return [&, q] {
+            EXPECT_NEAR(p.x, q.x, 1e-12);
+            EXPECT_NEAR(p.y, q.y, 1e-12);
+            EXPECT_EQ(p.z, q.z);
+        };
+    };
+    auto none = [] {};
+    const Row rows[] = {
+        {"nea 3.004,0.3", point, InputStatus::Normal, "", at({3.004, 0, 0})},
+        {"_NEAREST 25.3,5.2", point, InputStatus::Normal, "",
+         [&] {
+             EXPECT_NEAR(p.x, 25 + 0.3 * arcK, 1e-12);
+             EXPECT_NEAR(p.y, 5.2 * arcK, 1e-12);
+         }},
+        {"near @1,3.5", point, InputStatus::Normal, "", at({3, 0, 0})},
+        {"nea 3,5", point, InputStatus::Cancel, "Nothing to snap to passes through the pick box at 3,5.", none},
+        {"nea", point, InputStatus::Cancel, "The snap needs a point after it: nea x,y.", none},
+        {"ne 3,0.3", point, InputStatus::Cancel, notAPoint, none},
+        {"5,0.3", pick, InputStatus::Normal, "", [&] { EXPECT_EQ(id, textId); }},
+        {"nea 5,0.3", pick, InputStatus::Normal, "",
+         [&] {
+             EXPECT_EQ(id, lineA);
+             EXPECT_NEAR(p.x, 5, 1e-12);
+             EXPECT_EQ(p.y, 0);
+         }},
+        {"Nea 24,4.7", pick, InputStatus::Normal, "", [&] { EXPECT_EQ(id, arcId); }},
+        {"nea 3,5", pick, InputStatus::Error, "", none},
+        {"nea #1A", pick, InputStatus::Error, "The answer is not a pick (#handle, last or x,y).", none},
+        {"3,0.9", select, InputStatus::Normal, "",
+         [&] {
+             EXPECT_EQ(ids, (std::vector<ObjectId>{lineA, lineB}));
+         }},
+        {"nea 3,1", select, InputStatus::Normal, "", [&] { EXPECT_EQ(ids, std::vector<ObjectId>{lineB}); }},
+        // A plain pick takes the newest entity through the box, the snap the nearest.
+        {"3,0.85", pick, InputStatus::Normal, "", [&] { EXPECT_EQ(id, lineB); }},
+        {"nea 3,0.85", pick, InputStatus::Normal, "", [&] { EXPECT_EQ(id, lineA); }},
+        {"nea 3,0.9", pick, InputStatus::Normal, "", [&] { EXPECT_EQ(id, lineB); }},
+        {"nea 3,0.3", [&](Input& in) { return in.getDistance(Str("\nDistance: "), d, &origin); }, InputStatus::Normal,
+         "", [&] { EXPECT_NEAR(d, 3, 1e-12); }},
+        {"nea 3,0.3", [&](Input& in) { return in.getDistance(Str("\nDistance: "), d); }, InputStatus::Cancel,
+         noPointHere, none},
+        {"nea 3,0.3", [&](Input& in) { return in.getReal(Str("\nReal: "), d); }, InputStatus::Cancel, noPointHere,
+         none},
+        {"nea 1,2", [&](Input& in) { return in.getInt(Str("\nInt: "), i); }, InputStatus::Cancel, noPointHere, none},
+        {"_nea 3,0.3", [&](Input& in) { return in.getKeyword(Str("\nKeyword: "), Str("Yes No"), k); },
+         InputStatus::Cancel, noPointHere, none},
+        {"nea 3,0.3", [&](Input& in) { return in.getString(Str("\nText: "), text2); }, InputStatus::Cancel, noPointHere,
+         none},
+        {"near the bridge", [&](Input& in) { return in.getString(Str("\nText: "), text2); }, InputStatus::Normal, "",
+         [&] { EXPECT_EQ(text2, Str("near the bridge")); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.answer);
+        ScriptedAnswers answers;
+        answers.add(Str(r.answer));
+        Input in;
+        in.setSource(answers.source());
+        std::vector<Str> told;
+        in.setOnRefused([&told](const Str& reason) { told.push_back(reason); });
+        ids.clear();
+        EXPECT_EQ(r.ask(in), r.status);
+        EXPECT_EQ(told, *r.told ? std::vector<Str>{Str(r.told)} : std::vector<Str>{});
+        r.check();
+    }
     dm.closeDocument(doc);
 }
 

@@ -1,10 +1,12 @@
 // Curve queries of lightweight polylines, meeting points of lines and polylines,
-// and moves of entities, against values worked out by hand.
+// nearest points and moves of entities, against values worked out by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "cad/entities.h"
 #include "cad/geometry.h"
@@ -252,6 +254,213 @@ TEST(Intersections, ErrorsApartFromNoPoint) {
     EXPECT_EQ(intersectWith(c, *two, Intersect::OnBothOperands, pts), Status::NotApplicable);
     EXPECT_EQ(intersectWith(*two, *two, Intersect::OnBothOperands, pts), Status::Ok);
     EXPECT_TRUE(pts.empty()); // overlapping straights count as not meeting
+}
+
+namespace {
+
+// An entity drawn with its points moved by (gx, gy).
+using Drawn = std::function<std::unique_ptr<Entity>(double gx, double gy)>;
+
+Drawn aLine(Point3d a, Point3d b) {
+    return [=](double gx, double gy) {
+        return std::make_unique<Line>(Point3d{a.x + gx, a.y + gy, a.z}, Point3d{b.x + gx, b.y + gy, b.z});
+    };
+}
+
+Drawn aPolyline(std::vector<Point2d> pts, std::vector<double> bulges = {}, bool closed = false) {
+    return [=](double gx, double gy) {
+        auto pl = std::make_unique<Polyline>();
+        for (std::size_t i = 0; i < pts.size(); ++i)
+            pl->addVertexAt(pl->numVerts(), {pts[i].x + gx, pts[i].y + gy}, i < bulges.size() ? bulges[i] : 0.0);
+        pl->closed = closed;
+        return std::unique_ptr<Entity>(std::move(pl));
+    };
+}
+
+} // namespace
+
+// The point of each kind of entity nearest to a given point, against points
+// worked out by hand: inside a segment, beyond its ends, on an arc from inside
+// and outside its circle, at a corner, between equally near places; and the
+// same drawn at national-grid coordinates (584000, 1246000).
+TEST(NearestPoint, OfEachKindAgainstPointsWorkedOutByHand) {
+    const double r45 = 10 * std::cos(kPi / 4), c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
+    const double c10 = std::cos(kPi / 18), s10 = std::sin(kPi / 18);
+    struct Case {
+        const char* name;
+        Drawn drawn;
+        Point3d given, nearest;
+    };
+    const Drawn quarter = aPolyline({{20, 0}, {10, 0}, {0, 10}, {0, 20}}, {0, std::tan(kPi / 8), 0});
+    const Drawn corner = aPolyline({{0, 0}, {10, 0}, {10, 10}});
+    const Drawn upperHalf = aPolyline({{0, 0}, {2, 0}}, {-1}); // clockwise, about (1, 0)
+    const Case cases[] = {
+        {"line, inside, its level there", aLine({0, 0, 0}, {10, 0, 4}), {3, 2, 9}, {3, 0, 1.2}},
+        {"line, before its start", aLine({0, 0, 0}, {10, 0, 4}), {-2, 1, 0}, {0, 0, 0}},
+        {"line, past its end", aLine({0, 0, 0}, {10, 0, 4}), {12, -1, 0}, {10, 0, 4}},
+        {"arc of a polyline, from inside its circle", quarter, {7, 7, 0}, {r45, r45, 0}},
+        {"1 cm inside the arc", quarter, {9.99 * c30, 9.99 * s30, 0}, {10 * c30, 10 * s30, 0}},
+        {"2 m outside the arc", quarter, {12 * c30, 12 * s30, 0}, {10 * c30, 10 * s30, 0}},
+        {"the straight after the arc", quarter, {0.5, 15, 0}, {0, 15, 0}},
+        {"outside a corner: the vertex", corner, {11, -1, 0}, {10, 0, 0}},
+        {"inside the corner, nearer the second straight", corner, {9, 5, 0}, {10, 5, 0}},
+        {"as near both straights: the first", corner, {9, 1, 0}, {9, 0, 0}},
+        {"clockwise arc, from above", upperHalf, {1, 3, 0}, {1, 1, 0}},
+        {"below a half circle's chord: its ends are as near, the start", upperHalf, {1, -0.5, 0}, {0, 0, 0}},
+        {"at the arc's centre: its start", upperHalf, {1, 0, 0}, {0, 0, 0}},
+        {"closed: the closing segment",
+         aPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}, true),
+         {-1, 5, 0},
+         {0, 5, 0}},
+        {"a polyline of one vertex", aPolyline({{3, 4}}), {0, 0, 0}, {3, 4, 0}},
+        {"arc across angle 0, inside its sweep",
+         [](double gx, double gy) {
+             auto a = std::make_unique<Arc>();
+             a->center = {gx, gy, 2};
+             a->radius = 5;
+             a->setStartAngle(kPi * 35 / 18);
+             a->setEndAngle(kPi / 18);
+             return std::unique_ptr<Entity>(std::move(a));
+         },
+         {10, 0, 0},
+         {5, 0, 2}},
+        {"arc across angle 0, beyond its sweep: the nearer end",
+         [](double gx, double gy) {
+             auto a = std::make_unique<Arc>();
+             a->center = {gx, gy, 2};
+             a->radius = 5;
+             a->setStartAngle(kPi * 35 / 18);
+             a->setEndAngle(kPi / 18);
+             return std::unique_ptr<Entity>(std::move(a));
+         },
+         {0, 10, 0},
+         {5 * c10, 5 * s10, 2}},
+        {"circle",
+         [](double gx, double gy) {
+             auto c = std::make_unique<Circle>();
+             c->center = {1 + gx, 1 + gy, 0};
+             c->radius = 2;
+             return std::unique_ptr<Entity>(std::move(c));
+         },
+         {4, 5, 0},
+         {2.2, 2.6, 0}},
+        {"point",
+         [](double gx, double gy) {
+             auto p = std::make_unique<PointEntity>();
+             p->position = {3 + gx, -2 + gy, 7};
+             return std::unique_ptr<Entity>(std::move(p));
+         },
+         {0, 0, 0},
+         {3, -2, 7}},
+        {"2D polyline's arc, at its elevation",
+         [](double gx, double gy) {
+             auto p = std::make_unique<Polyline2d>();
+             p->vertices = {{{gx, gy, 0}, 1}, {{2 + gx, gy, 0}, 0}}; // counter-clockwise, below the chord
+             p->elevation = 5;
+             return std::unique_ptr<Entity>(std::move(p));
+         },
+         {1, -3, 0},
+         {1, -1, 5}},
+        {"3D polyline, its level along the segment",
+         [](double gx, double gy) {
+             auto p = std::make_unique<Polyline3d>();
+             p->vertices = {{gx, gy, 0}, {10 + gx, gy, 10}, {10 + gx, 10 + gy, 10}};
+             return std::unique_ptr<Entity>(std::move(p));
+         },
+         {5, 1, 0},
+         {5, 0, 5}},
+    };
+    for (const Point2d g : {Point2d{0, 0}, Point2d{584000, 1246000}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (g.x != 0 ? ", national grid" : ""));
+            const auto e = c.drawn(g.x, g.y);
+            Point3d p{99, 99, 99};
+            ASSERT_EQ(nearestPoint(*e, {c.given.x + g.x, c.given.y + g.y, c.given.z}, p), Status::Ok);
+            EXPECT_NEAR(p.x - g.x, c.nearest.x, 1e-9);
+            EXPECT_NEAR(p.y - g.y, c.nearest.y, 1e-9);
+            EXPECT_NEAR(p.z, c.nearest.z, 1e-9);
+            if (const auto* pl = dynamic_cast<const Polyline*>(e.get())) {
+                double d = 0;
+                EXPECT_EQ(pl->getDistAtPoint(p, d), Status::Ok) << "the point lies on the polyline";
+            }
+        }
+    }
+
+    Text t;
+    Spline sp;
+    auto fitted = std::make_unique<Polyline2d>();
+    fitted->vertices = {{{0, 0, 0}, 0}, {{1, 1, 0}, 0}, {{2, 0, 0}, 0}};
+    fitted->curve = PolylineCurve::CubicSpline;
+    Point3d p{1, 2, 3};
+    EXPECT_EQ(nearestPoint(t, {0, 0, 0}, p), Status::NotApplicable);
+    EXPECT_EQ(nearestPoint(sp, {0, 0, 0}, p), Status::NotApplicable);
+    EXPECT_EQ(nearestPoint(*fitted, {0, 0, 0}, p), Status::NotApplicable);
+    EXPECT_EQ(nearestPoint(Polyline(), {0, 0, 0}, p), Status::InvalidInput);
+    EXPECT_EQ(p, (Point3d{1, 2, 3})) << "a failing query leaves its result alone";
+}
+
+// A centre line of many segments as a route's pieces have them: a straight,
+// a transition of forty short chords turning ever faster, an arc of radius
+// 150, a transition back and a straight. A point 4 mm to either side of any
+// place on it, at the origin or on a national grid, comes back to that
+// place, and the place's distance along the line is the one the line gives.
+TEST(NearestPoint, OnACentreLineOfManySegments) {
+    for (const Point2d g : {Point2d{0, 0}, Point2d{584000, 1246000}}) {
+        SCOPED_TRACE(g.x != 0 ? "national grid" : "origin");
+        auto pl = std::make_unique<Polyline>();
+        Point2d at = g;
+        double heading = 0;
+        auto add = [&](double bulge) { pl->addVertexAt(pl->numVerts(), at, bulge); };
+        auto go = [&](double length) { at = {at.x + length * std::cos(heading), at.y + length * std::sin(heading)}; };
+        add(0);
+        go(300);
+        for (int k = 1; k <= 40; ++k) {
+            add(0);
+            heading += k * 0.0002;
+            go(1);
+        }
+        const double sweep = 0.3, radius = 150;
+        add(std::tan(sweep / 4));
+        heading += sweep / 2;
+        go(2 * radius * std::sin(sweep / 2));
+        heading += sweep / 2;
+        for (int k = 40; k >= 1; --k) {
+            add(0);
+            heading += k * 0.0002;
+            go(1);
+        }
+        add(0);
+        go(200);
+        add(0);
+
+        double end = 0;
+        ASSERT_EQ(pl->getEndParam(end), Status::Ok);
+        ASSERT_EQ(end, 83);
+        int checked = 0;
+        for (int k = 0; 0.3 + 0.4 * k < end; ++k) {
+            const double param = 0.3 + 0.4 * k;
+            Point3d on, before, after;
+            ASSERT_EQ(pl->getPointAtParam(param, on), Status::Ok);
+            ASSERT_EQ(pl->getPointAtParam(param - 0.001, before), Status::Ok);
+            ASSERT_EQ(pl->getPointAtParam(param + 0.001, after), Status::Ok);
+            const double tx = after.x - before.x, ty = after.y - before.y, tl = std::hypot(tx, ty);
+            double dist = 0;
+            ASSERT_EQ(pl->getDistAtParam(param, dist), Status::Ok);
+            for (const double side : {0.004, -0.004}) {
+                SCOPED_TRACE(testing::Message() << "param " << param << ", side " << side);
+                const Point3d given{on.x - side * ty / tl, on.y + side * tx / tl, 0};
+                Point3d p;
+                ASSERT_EQ(nearestPoint(*pl, given, p), Status::Ok);
+                EXPECT_NEAR(p.x, on.x, 1e-8);
+                EXPECT_NEAR(p.y, on.y, 1e-8);
+                double d = -1;
+                ASSERT_EQ(pl->getDistAtPoint(p, d), Status::Ok);
+                EXPECT_NEAR(d, dist, 1e-8);
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 2 * 207);
+    }
 }
 
 TEST(Transform, RotationAboutZMovesEachKind) {

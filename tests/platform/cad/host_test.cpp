@@ -207,6 +207,9 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
         {"WRITEBOX\n@file /no-such-folder/x.txt",
          "line 2: the command \"WRITEBOX\" failed: Cannot write /no-such-folder/x.txt."},
         {"PICK\nabc", "line 2: \"abc\": The answer is not a pick (#handle, last or x,y)."},
+        // The nearest-point snap where no point is asked, and where it finds nothing.
+        {"NOTE\nnea 5,0.5", "line 2: \"nea 5,0.5\": The snap gives a point, and this prompt asks for none."},
+        {"NOTE\nx\nWHERE\n_nea 5,3", "line 4: \"_nea 5,3\": Nothing to snap to passes through the pick box at 5,3."},
         {"PICK\n@cancel", "line 2: \"@cancel\" answers a box or dialog, but none is showing"},
         {"MEMO\n@dialog 901 type 10 one ok", "line 2: the script answers dialog 901, but dialog 900 is open"},
         {"MEMO\n@dialog 900 tpye 10 one ok", "line 2: unknown dialog step tpye"},

@@ -117,6 +117,15 @@ void pick() {
     commandLine().printf("\nPicked %d at %.1f,%.1f", static_cast<int>(id.handle), pt.x, pt.y);
 }
 
+void where() {
+    Point3d pt;
+    if (input().getPoint(Str("\nPoint: "), pt) != InputStatus::Normal) {
+        commandLine().print(Str("\nNo point."));
+        return;
+    }
+    commandLine().printf("\nPoint %.6f,%.6f", pt.x, pt.y);
+}
+
 // A dialog with one multi-line box; its text is printed with its line breaks
 // and tabs made visible.
 void memo() {
@@ -228,6 +237,7 @@ extern "C" int acrxEntryPoint(int message, void* packet) {
             (void)commandStack().addCommand(Str("SAMPLE"), Str("NOTES"), Str("NOTES"), cmdflags::Modal, listNotes);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("ASKBOX"), Str("ASKBOX"), cmdflags::Modal, askBox);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("PICK"), Str("PICK"), cmdflags::Modal, pick);
+            (void)commandStack().addCommand(Str("SAMPLE"), Str("WHERE"), Str("WHERE"), cmdflags::Modal, where);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("MEMO"), Str("MEMO"), cmdflags::Modal, memo);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("FAIL"), Str("FAIL"), cmdflags::Modal, fail);
             (void)commandStack().addCommand(Str("SAMPLE"), Str("LEVEL"), Str("LEVEL"), cmdflags::Modal, level);

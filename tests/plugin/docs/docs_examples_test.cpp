@@ -94,6 +94,7 @@ const std::vector<ViDu>& cacViDu() {
           {"", "Answer 2"},
           {"", "Saved out.dxf"},
           {"job/out.dxf", "LVSAMPLE"}}},
+        {"sample-snap", {{"", "Point 4.250000,0.000000"}, {"", " at 10.0,0.0"}}},
         {"desktop-job",
          {{"job/khoiluong.txt", "TONG KHOI LUONG (M3)\t\t\t\t\t\t\t\t\t20.88\t56.41\t0.00"},
           {"job/tracdoc.dxf", "I=12d00'00\" R=200"},

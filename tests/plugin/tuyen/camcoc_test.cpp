@@ -3,6 +3,7 @@
 // merged, and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -442,9 +443,9 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
     } ca[] = {
         {"chainage past the route end", "cc\n@dialog 112 type 123 0+500 ok\n", ""},
         {"chainage at a piece end", "cc\n@dialog 112 type 123 0+100 ok\n", ""},
-        {"nothing picked", "cc\n@dialog 112 check 122 1 ok\n500,500\n", "[Message] \nBạn chọn điểm không hợp lý ?????"},
-        {"a text picked", "cc\n@dialog 112 check 122 1 ok\n300,300\n",
-         "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến"},
+        // Enter at the pick: the user backs out, told in the box as a miss is.
+        {"Enter at the pick", "cc\n@dialog 112 check 122 1 ok\n\n",
+         "[Message] \nBạn chọn điểm không hợp lý ????? -> OK"},
         {"a closed polyline picked", "cc\n@dialog 112 check 122 1 ok\n-50,-70\n", "Khong có xdata mang ten LYTRINH"},
         {"neither mode", "cc\n@dialog 112 ok\n", ""},
     };
@@ -455,6 +456,32 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         const auto ds = chay({thang(0, 0, 100, 0, 1), vuong}, chuanBi(50) + c.kichBan, {{300, 300}});
         EXPECT_TRUE(ds.empty()) << out_;
         EXPECT_NE(out_.find(c.thongBao), std::string::npos) << out_;
+    }
+
+    // A pick on nothing, or on an entity that is no polyline, is said in cc's
+    // box and stops a script there: it put no station in. Nothing is saved.
+    struct Dung {
+        const char* ten;
+        const char* chon;
+        const char* thongBao;
+        const char* loi;
+    } dung[] = {
+        {"nothing picked", "500,500", "[Message] \nBạn chọn điểm không hợp lý ????? -> Cancel",
+         "the command \"cc\" failed: Bạn chọn điểm không hợp lý ?????"},
+        {"a text picked", "300,300", "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến",
+         "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính "
+         "xác:"},
+    };
+    lvtest::ghiBanVeTuyen(tep("vao.dxf"), {thang(0, 0, 100, 0, 1), vuong}, {{300, 300}});
+    for (const Dung& d : dung) {
+        SCOPED_TRACE(d.ten);
+        const std::string truoc = chuanBi(50) + "cc\n@dialog 112 check 122 1 ok\n";
+        const std::string out =
+            lvtest::chayLvrhost(truoc + d.chon + "\nSAVEAS " + tep("dung.dxf") + "\n", tep("vao.dxf"), 2);
+        EXPECT_NE(out.find(d.thongBao), std::string::npos) << out;
+        const int dong = static_cast<int>(std::count(truoc.begin(), truoc.end(), '\n')) + 1;
+        EXPECT_NE(out.find(lv::format(".txt: line %d: ", dong).toUtf8() + d.loi), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::exists(tep("dung.dxf")));
     }
 }
 

@@ -316,8 +316,9 @@ const VachDoc* vachGan(const std::vector<VachDoc>& ds, double x, double y, int l
 }
 
 // Stations put in with cc: typed CT1 0+115 on the first straight, 0+250 and
-// CT2 0+340 inside D1's transitions, one picked on the first straight and one
-// picked on the straight after D2, CC-D typed at 1+200. D2 is then made
+// CT2 0+340 inside D1's transitions, one picked on the first straight (with
+// the snap: a plain pick there takes the 0+100 station line, 0.5 m off) and
+// one picked on the straight after D2, CC-D typed at 1+200. D2 is then made
 // again (cn, dmb, psc) and the stations named (dtc). Those before D2 stay as
 // they were; the picked one after it stays at its place with the chainage
 // it has there now; CC-D moves to where 1+200 now lies, where psc stakes its
@@ -328,7 +329,7 @@ TEST_F(CamCocLai, StationsPutInWithCcFollowACurveMadeAgainBeforeThem) {
     const double xChon = g.x + 8;
     const std::string chen = "cc\n@dialog 112 type 123 0+115 type 125 CT1 ok\ncc\n@dialog 112 type 123 0+250 ok\n"
                              "cc\n@dialog 112 type 123 0+340 type 125 CT2 ok\n"
-                             "cc\n@dialog 112 check 122 1 ok\n" +
+                             "cc\n@dialog 112 check 122 1 ok\nnea " +
                              diem({100.5, 0}) + "cc\n@dialog 112 check 122 1 ok\n" + diem({xChon, 150}) +
                              "cc\n@dialog 112 type 123 1+200 type 125 CC-D ok\n";
     const std::string dtc = "dtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n";
@@ -370,6 +371,7 @@ TEST_F(CamCocLai, StationsPutInWithCcFollowACurveMadeAgainBeforeThem) {
     const VachDoc* chon2 = vachGan(truoc, kGocLuoiQuocGia.x + xChon, kGocLuoiQuocGia.y + 150, 7);
     ASSERT_TRUE(ct1 && ct2 && chon1 && chon2) << daChay;
     ASSERT_LT(std::hypot(chon2->x - kGocLuoiQuocGia.x - xChon, chon2->y - kGocLuoiQuocGia.y - 150), 1e-3);
+    ASSERT_LT(std::hypot(chon1->x - kGocLuoiQuocGia.x - 100.5, chon1->y - kGocLuoiQuocGia.y), 1e-3);
     // Kept in place: the stations before D2, and the one picked after it with its chainage moved on.
     const Coc giu[] = {{ct1->x, ct1->y, 6, 0},
                        {ct2->x, ct2->y, 6, 0},

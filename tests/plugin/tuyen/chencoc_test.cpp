@@ -1,0 +1,240 @@
+// cc at a point picked on the centre line, as a script types it: after the
+// nearest-point snap, a point typed with two decimals or 1 cm inside an arc
+// puts the station in where the centre line passes nearest, at the chainage
+// worked out from the route's geometry by hand; without the snap such a
+// point is off the line, which cc says in its box, and the script stops
+// there instead of passing for one that put the station in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cad/dxf.h"
+#include "chaytuyen.h"
+#include "tuyen_khaosat.h"
+#include "tuyen_luoiquocgia.h"
+
+using lv::Str;
+using lv::cad::Point2d;
+using lvtest::VachDoc;
+
+namespace {
+
+const std::string kChenTaiDiem = "cc\n@dialog 112 check 122 1 ok\n";
+const std::string kHopKhongTren =
+    "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác: -> Cancel";
+const std::string kLoiKhongTren =
+    "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính xác:";
+const std::string kHopKhongHopLy = "[Message] \nBạn chọn điểm không hợp lý ????? -> Cancel";
+const std::string kLoiKhongHopLy = "the command \"cc\" failed: Bạn chọn điểm không hợp lý ?????";
+
+std::string diem(Point2d p, int soLe) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.*f,%.*f", soLe, p.x, soLe, p.y);
+    return buf;
+}
+
+// The point a script's text stands for.
+Point2d docDiem(const std::string& s) {
+    const auto phay = s.find(',');
+    return {std::stod(s.substr(0, phay)), std::stod(s.substr(phay + 1))};
+}
+
+double met(const Str& lytrinh) {
+    const int cong = lytrinh.find(u'+');
+    return lytrinh.left(cong).toDouble() * 1000 + lytrinh.mid(cong + 1).toDouble();
+}
+
+int soDong(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+// A circular curve of radius R at vertex v between straights from a and to
+// b: where it begins (TĐ), its centre, and along it, worked out by hand.
+struct CongTron {
+    double R = 0;
+    Point2d dau, tam;
+    bool trai = false;
+
+    CongTron(Point2d a, Point2d v, Point2d b, double r) : R(r) {
+        const double la = std::hypot(v.x - a.x, v.y - a.y), lb = std::hypot(b.x - v.x, b.y - v.y);
+        const Point2d u{(v.x - a.x) / la, (v.y - a.y) / la}, w{(b.x - v.x) / lb, (b.y - v.y) / lb};
+        const double I = std::acos(u.x * w.x + u.y * w.y);
+        const double T = R * std::tan(I / 2);
+        trai = u.x * w.y - u.y * w.x > 0;
+        dau = {v.x - T * u.x, v.y - T * u.y};
+        const Point2d n = trai ? Point2d{-u.y, u.x} : Point2d{u.y, -u.x};
+        tam = {dau.x + R * n.x, dau.y + R * n.y};
+    }
+    // The foot of p on the circle.
+    Point2d chan(Point2d p) const {
+        const double d = std::hypot(p.x - tam.x, p.y - tam.y);
+        return {tam.x + R * (p.x - tam.x) / d, tam.y + R * (p.y - tam.y) / d};
+    }
+    // The point s along the curve from its start, and the length from its start to a point on it.
+    Point2d tai(double s) const {
+        const double a = (trai ? 1 : -1) * s / R;
+        const double x = dau.x - tam.x, y = dau.y - tam.y;
+        return {tam.x + x * std::cos(a) - y * std::sin(a), tam.y + x * std::sin(a) + y * std::cos(a)};
+    }
+    double dai(Point2d f) const {
+        const double x0 = dau.x - tam.x, y0 = dau.y - tam.y, x1 = f.x - tam.x, y1 = f.y - tam.y;
+        return R * std::atan2(std::fabs(x0 * y1 - y0 * x1), x0 * x1 + y0 * y1);
+    }
+};
+
+// The one station cc put in (unnamed: kind 7).
+const VachDoc* cocChen(const std::vector<VachDoc>& ds) {
+    const VachDoc* ra = nullptr;
+    for (const VachDoc& v : ds)
+        if (v.loaicoc == 7) {
+            if (ra) return nullptr;
+            ra = &v;
+        }
+    return ra;
+}
+
+class ChenCocTaiDiem : public lvtest::ChayTuyen {
+protected:
+    // The script stops at the pick with status 2, cc's box said and nothing saved.
+    void dungTaiDiemChon(const std::string& truoc, const std::string& tra, const std::string& hop,
+                         const std::string& loi) {
+        const std::string ra = tep("dung.dxf");
+        const std::string out = lvtest::chayLvrhost(truoc + tra + "\nSAVEAS " + ra + "\n", tep("vao.dxf"), 2);
+        EXPECT_NE(out.find(hop), std::string::npos) << out;
+        EXPECT_NE(out.find(".txt: line " + std::to_string(soDong(truoc) + 1) + ": " + loi), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::exists(ra));
+    }
+};
+
+// The worked terrain job's route (docs/examples/host-terrain-job.txt): its
+// curve D1, radius 200 m, turns left at (250,0) towards (450,120); the
+// drawing is at 1:1000, a unit a metre, and the route starts at (0,0) at
+// Km0+000, so the station's chainage is TĐ's X and the arc from TĐ.
+TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
+    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const CongTron d1({0, 0}, {250, 0}, {450, 120}, 200);
+    const std::string truoc = lvtest::kDungTuyenKhaoSat + kChenTaiDiem;
+
+    // 1 cm inside the arc, 25 m along it; 0.5 m past where psc's 0+200
+    // station line crosses it (its 2 m mark passes through the pick box).
+    const Point2d trenCung = d1.tai(25);
+    const Point2d trong{d1.tam.x + (trenCung.x - d1.tam.x) * (d1.R - 0.01) / d1.R,
+                        d1.tam.y + (trenCung.y - d1.tam.y) * (d1.R - 0.01) / d1.R};
+    const std::string trong6 = diem(trong, 6);
+    const std::string canhCoc = diem(d1.tai(200 - d1.dau.x + 0.5), 2);
+    const std::string chan6 = diem(d1.chan({211.98, 0.76}), 6);
+    struct Ca {
+        const char* ten;
+        std::string tra;
+        std::string go; // the point typed
+    } ca[] = {
+        {"two decimals, snapped", "nea 211.98,0.76", "211.98,0.76"},
+        {"1 cm inside the arc, snapped", "_NEAREST " + trong6, trong6},
+        {"beside a station line, snapped", "_nea " + canhCoc, canhCoc},
+        {"the foot typed with six decimals", chan6, chan6},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chayVaDoc(truoc + c.tra + "\n");
+        ASSERT_TRUE(db_);
+        const auto ds = lvtest::docVachTracNgang(*db_);
+        const VachDoc* v = cocChen(ds);
+        ASSERT_NE(v, nullptr) << out_;
+        const Point2d f = d1.chan(docDiem(c.go));
+        EXPECT_NEAR(v->x, f.x, 2e-6);
+        EXPECT_NEAR(v->y, f.y, 2e-6);
+        EXPECT_NEAR(met(v->lytrinh), d1.dau.x + d1.dai(f), 0.005 + 1e-9) << v->lytrinh.toUtf8();
+        EXPECT_EQ(v->lytrinh.toUtf8().size() - v->lytrinh.toUtf8().find('.'), 3u) << "two decimals";
+    }
+
+    // Without the snap the typed points are off the arc; the pick finds
+    // nothing 5 m away from it, snapped or not.
+    dungTaiDiemChon(truoc, "211.98,0.76", kHopKhongTren, kLoiKhongTren);
+    dungTaiDiemChon(truoc, trong6, kHopKhongTren, kLoiKhongTren);
+    dungTaiDiemChon(truoc, "nea 211.98,5.76", kHopKhongHopLy, kLoiKhongHopLy);
+}
+
+// The route of tuyen_luoiquocgia.h at national-grid coordinates: D3, radius
+// 90 m, no transitions, turns right at (760,150); a point 4 mm outside its arc
+// typed with two decimals lands on it, at TĐ's chainage (psc's line of kind 1
+// there) and the arc from TĐ. On D1's entering transition, a piece of many
+// short chords, a point 3 cm off it lands on the piece where it passes nearest.
+TEST_F(ChenCocTaiDiem, AtNationalGridCoordinates) {
+    const std::string made = lvtest::ghiBanVeLuoiQuocGia(tep("vao.dxf"));
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto g = lvtest::kGocLuoiQuocGia;
+    const CongTron d3({g.x + 500, g.y + 150}, {g.x + 760, g.y + 150}, {g.x + 960, g.y + 60}, 90);
+    const Point2d p = d3.tai(20);
+    const std::string go = diem(
+        {d3.tam.x + (p.x - d3.tam.x) * (d3.R + 0.004) / d3.R, d3.tam.y + (p.y - d3.tam.y) * (d3.R + 0.004) / d3.R}, 2);
+    chayVaDoc(lvtest::dungTuyenLuoiQuocGia() + kChenTaiDiem + "nea " + go + "\n");
+    ASSERT_TRUE(db_);
+    auto ds = lvtest::docVachTracNgang(*db_);
+    const VachDoc* v = cocChen(ds);
+    ASSERT_NE(v, nullptr) << out_;
+    const VachDoc* td = nullptr;
+    for (const VachDoc& w : ds)
+        if (w.loaicoc == 1 && std::hypot(w.x - d3.dau.x, w.y - d3.dau.y) < 0.01) td = &w;
+    ASSERT_NE(td, nullptr) << out_;
+    const Point2d f = d3.chan(docDiem(go));
+    EXPECT_NEAR(v->x, f.x, 2e-6);
+    EXPECT_NEAR(v->y, f.y, 2e-6);
+    EXPECT_NEAR(met(v->lytrinh), met(td->lytrinh) + d3.dai(f), 0.005 + 1e-6) << v->lytrinh.toUtf8();
+
+    // D1 (R 150, 40 m transitions) turns left at (300,0): its start NĐ lies
+    // T before the vertex, and 20 m into the transition the clothoid is
+    // 0.22 m to the left of the straight.
+    const double T = lvtest::hinhCongLuoi(1).T;
+    const double l = 20, R = 150, Ls = 40;
+    const Point2d go1{g.x + 300 - T + l - std::pow(l, 5) / (40 * R * R * Ls * Ls),
+                      g.y + l * l * l / (6 * R * Ls) + 0.03};
+    const std::string go1Chu = diem(go1, 2);
+    chayVaDoc(lvtest::dungTuyenLuoiQuocGia() + kChenTaiDiem + "nea " + go1Chu + "\n");
+    ASSERT_TRUE(db_);
+    ds = lvtest::docVachTracNgang(*db_);
+    v = cocChen(ds);
+    ASSERT_NE(v, nullptr) << out_;
+    const VachDoc* nd = nullptr;
+    for (const VachDoc& w : ds)
+        if (w.loaicoc == 3 && (!nd || w.x < nd->x)) nd = &w;
+    ASSERT_NE(nd, nullptr) << out_;
+    // The piece of D1's entering transition: nearest to the point along it
+    // by dense samples, and the station on it there.
+    const lv::cad::Polyline* thanh = nullptr;
+    for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+        const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
+        if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
+        double d = 0;
+        if (pl->getDistAtPoint({nd->x, nd->y, 0}, d) == lv::cad::Status::Ok && d < 1e-3) thanh = pl;
+    }
+    ASSERT_NE(thanh, nullptr);
+    const Point2d q = docDiem(go1Chu);
+    double cuoi = 0, gan = 1e9, tGan = 0;
+    ASSERT_EQ(thanh->getEndParam(cuoi), lv::cad::Status::Ok);
+    auto lay = [&](double tu, double den, double buoc) {
+        for (double t = std::max(0.0, tu); t <= std::min(cuoi, den); t += buoc) {
+            lv::cad::Point3d o;
+            ASSERT_EQ(thanh->getPointAtParam(t, o), lv::cad::Status::Ok);
+            if (const double d = std::hypot(o.x - q.x, o.y - q.y); d < gan) {
+                gan = d;
+                tGan = t;
+            }
+        }
+    };
+    lay(0, cuoi, 1e-3);
+    lay(tGan - 2e-3, tGan + 2e-3, 1e-6);
+    double dGan = 0, dTram = 0;
+    ASSERT_EQ(thanh->getDistAtParam(tGan, dGan), lv::cad::Status::Ok);
+    ASSERT_EQ(thanh->getDistAtPoint({v->x, v->y, 0}, dTram), lv::cad::Status::Ok);
+    EXPECT_NEAR(std::hypot(v->x - q.x, v->y - q.y), gan, 1e-6);
+    EXPECT_NEAR(dTram, dGan, 1e-5);
+    EXPECT_NEAR(met(v->lytrinh), met(nd->lytrinh) + dGan, 0.005 + 1e-5) << v->lytrinh.toUtf8();
+}
+
+} // namespace
