@@ -1,5 +1,6 @@
 #include "htdhchencoc.h"
 
+#include <algorithm>
 #include <array>
 
 #include "banghi.h"
@@ -151,16 +152,22 @@ void htdhchencoc::timDiem() {
         baoChonKhongDuoc(kKhongTrenTimTuyen);
         return;
     }
+    // A polyline without its chainages is no piece of the centre line (a
+    // station line, say); a point off the piece is not on the line either.
     Str dau, cuoi;
-    doc.docxdatalytrinh(thanh.get(), dau, cuoi);
-    const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
     double d = 0;
-    if (thanh->getDistAtPoint(chon, d) != Status::Ok) {
+    if (!doc.docxdatalytrinh(thanh.get(), dau, cuoi) || thanh->getDistAtPoint(chon, d) != Status::Ok) {
         baoChonKhongDuoc(kKhongTrenTimTuyen);
         return;
     }
-    const double c = s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
-    if (s < c && c < e)
-        veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
-                     cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc, CachChenCoc::TaiDiem);
+    const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
+    if (!(s < e)) {
+        baoChonKhongDuoc(kKhongTrenTimTuyen);
+        return;
+    }
+    // A point on the piece lies between its chainages, its ends included:
+    // where two pieces meet (a curve's TĐ, say), the station goes there.
+    const double c = std::clamp(s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0, s, e);
+    veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
+                 cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc, CachChenCoc::TaiDiem);
 }

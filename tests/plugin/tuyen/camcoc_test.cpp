@@ -446,7 +446,6 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         // Enter at the pick: the user backs out, told in the box as a miss is.
         {"Enter at the pick", "cc\n@dialog 112 check 122 1 ok\n\n",
          "[Message] \nBạn chọn điểm không hợp lý ????? -> OK"},
-        {"a closed polyline picked", "cc\n@dialog 112 check 122 1 ok\n-50,-70\n", "Khong có xdata mang ten LYTRINH"},
         {"neither mode", "cc\n@dialog 112 ok\n", ""},
     };
     // A closed polyline off the centre-line layer, with no chainage marks.
@@ -458,8 +457,9 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         EXPECT_NE(out_.find(c.thongBao), std::string::npos) << out_;
     }
 
-    // A pick on nothing, or on an entity that is no polyline, is said in cc's
-    // box and stops a script there: it put no station in. Nothing is saved.
+    // A pick on nothing, on an entity that is no polyline or on a polyline
+    // that is no piece of the centre line, is said in cc's box and stops a
+    // script there: it put no station in. Nothing is saved.
     struct Dung {
         const char* ten;
         const char* chon;
@@ -469,6 +469,9 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         {"nothing picked", "500,500", "[Message] \nBạn chọn điểm không hợp lý ????? -> Cancel",
          "the command \"cc\" failed: Bạn chọn điểm không hợp lý ?????"},
         {"a text picked", "300,300", "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến",
+         "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính "
+         "xác:"},
+        {"a closed polyline picked", "-50,-70", "Khong có xdata mang ten LYTRINH\n[Message] \nĐiểm vừa chọn không nằm",
          "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính "
          "xác:"},
     };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -47,6 +48,12 @@ Point2d docDiem(const std::string& s) {
 double met(const Str& lytrinh) {
     const int cong = lytrinh.find(u'+');
     return lytrinh.left(cong).toDouble() * 1000 + lytrinh.mid(cong + 1).toDouble();
+}
+
+std::string hex(std::uint64_t h) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(h));
+    return buf;
 }
 
 int soDong(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
@@ -157,6 +164,44 @@ TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
     dungTaiDiemChon(truoc, "211.98,0.76", kHopKhongTren, kLoiKhongTren);
     dungTaiDiemChon(truoc, trong6, kHopKhongTren, kLoiKhongTren);
     dungTaiDiemChon(truoc, "nea 211.98,5.76", kHopKhongHopLy, kLoiKhongHopLy);
+    // Where psc's 0+100 line crosses the centre line the pick takes that line,
+    // the newer, which is no piece of the centre line.
+    dungTaiDiemChon(truoc, "100,0", kHopKhongTren, kLoiKhongTren);
+}
+
+// D1's arc picked (by its handle) at its first point, TĐ, where it meets the
+// straight before it: the piece's start is on the centre line, and the
+// station goes there, at TĐ's chainage.
+TEST_F(ChenCocTaiDiem, APickWhereTwoPiecesMeetPutsTheStationThere) {
+    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const CongTron d1({0, 0}, {250, 0}, {450, 120}, 200);
+    chayVaDoc(lvtest::kDungTuyenKhaoSat);
+    ASSERT_TRUE(db_);
+    std::string cung;
+    for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+        const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
+        double b = 0;
+        if (pl && pl->layer() == Str("LVRTIMTUYENTKT1") && pl->getBulgeAt(0, b) == lv::cad::Status::Ok && b != 0 &&
+            pl->numVerts() == 2) {
+            lv::cad::Point3d p0;
+            if (pl->getPointAt(0, p0) == lv::cad::Status::Ok && std::hypot(p0.x - d1.dau.x, p0.y - d1.dau.y) < 1e-6)
+                cung = "#" + hex(id.handle);
+        }
+    }
+    ASSERT_FALSE(cung.empty()) << out_;
+    const double tdX = d1.dau.x;
+    chayVaDoc(lvtest::kDungTuyenKhaoSat + kChenTaiDiem + cung + " " + diem(d1.dau, 9) + "\n");
+    ASSERT_TRUE(db_);
+    const auto ds = lvtest::docVachTracNgang(*db_);
+    const VachDoc* v = cocChen(ds);
+    ASSERT_NE(v, nullptr) << out_;
+    EXPECT_NEAR(v->x, d1.dau.x, 1e-6);
+    EXPECT_NEAR(v->y, d1.dau.y, 1e-6);
+    char td[32];
+    std::snprintf(td, sizeof td, "0+%.2f", tdX);
+    EXPECT_EQ(v->lytrinh.toUtf8(), td);
 }
 
 // The route of tuyen_luoiquocgia.h at national-grid coordinates: D3, radius
