@@ -138,6 +138,12 @@ int CDocData::timtracngangtheolytrinh(lv::Str km, lv::Str m) const {
 
 int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m) const {
     const float dich = static_cast<float>(tinhlytrinhkm(songuyen(km)) + giatri(m));
+    // A station of these very texts is at no distance, and of those as near
+    // the rule keeps the last of them: found without a chainage worked out
+    // for every station, as a mark of the chainage alone is read.
+    if (std::isfinite(dich))
+        for (int i = sotram(*this); i >= 1; --i)
+            if (lytrinhm[i] == m && lytrinhkm[i] == km) return i;
     int ketqua = 0;
     float ganNhat = 0;
     bool trungChu = false;
