@@ -6,11 +6,17 @@
 // drawing as DXF. A route holds at most 749 stations, so the 1250 cells are
 // the whole route and then its first 501 stations again, further down the
 // sheet. Then the sample project's sheets as `tn` draws them: the first time,
-// and again over the drawing already there.
+// and again over the drawing already there. Then what the cells' station
+// marks cost on a route whose every 25th station is a cc station beside
+// another on one chainage: `stn` on 716 sections beside the redraw alone, the
+// redraws of 150 to 716 stations that `tn` and bdtntd make, and the marks of
+// 716 cells written and read, beside the mark of the chainage alone as
+// earlier builds wrote and read it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,7 +52,9 @@ struct Host {
     lv::ui::BackendScope scope{ui};
     std::unique_ptr<httracngangthongso> bt;
 
-    Host() {
+    // soTram stations; with capTram every 25th is a cc station put in on the
+    // chainage of the station before it, as its neighbour's twin.
+    explicit Host(int soTram = CDocData::kSoTracNgangToiDa, bool capTram = false) {
         using namespace lv::cad;
         host().newDocument();
         lv::Str loi;
@@ -57,10 +65,11 @@ struct Host {
         });
         (void)host().commands().run(lv::Str("cs"));
         CDocData& d = layCDocData();
-        d.sotracngang = CDocData::kSoTracNgangToiDa;
+        d.sotracngang = soTram;
         for (int i = 1; i <= d.sotracngang; ++i) {
             const auto s = static_cast<std::size_t>(i);
-            const int met = 20 * i;
+            const bool cc = capTram && i % 25 == 0;
+            const int met = 20 * (cc ? i - 1 : i);
             lv::Str tn;
             const double nen = 8 + 2 * ((i % 7) - 3) * 0.25;
             for (int k = -10; k <= 10; ++k) {
@@ -68,7 +77,7 @@ struct Host {
                 if (i % 5 == 0 && (k == -1 || k == 1)) tn += "\t*";
                 tn += "\r\n";
             }
-            d.tenmatcat[s] = lv::format("C%d", i);
+            d.tenmatcat[s] = cc ? lv::Str("Khoâng teân") : lv::format("C%d", i);
             d.lytrinhkm[s] = lv::format("%d", met / 1000);
             d.lytrinhm[s] = lv::format("%d", met % 1000);
             d.mucsosanh[s] = lv::format("%0.3f", nen - 3);
@@ -225,5 +234,169 @@ void BM_TnMauVeLai(benchmark::State& state) {
     for (auto _ : state) h.bt->vetracngang_tn();
 }
 BENCHMARK(BM_TnMauVeLai)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The sheets of a route of stations, every 25th a cc station beside its
+// neighbour on one chainage, as `tn`, `stn` and bdtntd draw them: at the
+// record's start point with its sheet settings, over the sheets drawn before.
+void veBanVe(Host& h) {
+    h.bt->hienthongso = false;
+    h.bt->chondiembatdau = false;
+    h.bt->vetracngang_tn();
+}
+
+// The title text of station i's cell on the sheets drawn last: what a user picks.
+lv::cad::ObjectId tieuDe(int i) {
+    const CDocData& d = layCDocData();
+    const auto s = static_cast<std::size_t>(i);
+    const lv::Str ten = lv::Str("KM") + d.lytrinhkm[s] + lv::Str("+") + d.lytrinhm[s];
+    const lv::cad::Database* db = lv::cad::workingDatabase();
+    const std::vector<lv::cad::ObjectId>& ids = db->modelSpace();
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const auto* t = db->peekAs<lv::cad::Text>(*it);
+        if (t && !t->isErased() && t->text == ten) return *it;
+    }
+    return {};
+}
+
+// `stn` as a user runs it: a cell picked, the editor's OK, the stations
+// sorted and every sheet drawn again over the last ones. Beside the redraw
+// alone (BM_TnVeLai at the same count), which it should cost.
+void BM_Stn(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Host h(n, true);
+    veBanVe(h);
+    lv::cad::ScriptedAnswers tra;
+    lv::cad::input().setSource(tra.source());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const lv::cad::ObjectId o = tieuDe(n / 2);
+        char hand[24];
+        std::snprintf(hand, sizeof hand, "#%llX", static_cast<unsigned long long>(o.handle));
+        tra.add(lv::Str(hand));
+        h.ui.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); });
+        state.ResumeTiming();
+        (void)lv::cad::host().commands().run(lv::Str("stn"));
+    }
+    if (h.ui.pendingAnswers() != 0 || !tra.empty()) state.SkipWithError("stn did not reach its editor");
+    lv::cad::input().setSource({});
+}
+BENCHMARK(BM_Stn)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The sheets drawn again, as `tn` does and as bdtntd does after it has cut
+// the sections: 150 to 716 stations.
+void BM_TnVeLai(benchmark::State& state) {
+    Host h(static_cast<int>(state.range(0)), true);
+    veBanVe(h);
+    for (auto _ : state) veBanVe(h);
+}
+BENCHMARK(BM_TnVeLai)->Arg(150)->Arg(300)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// Each station's cell drawn on its own: the entities it appended that carry
+// a station mark.
+struct OCuaTram {
+    int tram;
+    std::vector<lv::cad::ObjectId> ids;
+};
+std::vector<OCuaTram> veTungO(Host& h) {
+    const lv::cad::Database* db = lv::cad::workingDatabase();
+    std::vector<OCuaTram> o;
+    for (int i = 1; i <= layCDocData().sotracngang; ++i) {
+        const std::size_t truoc = db->modelSpace().size();
+        h.bt->vequa_acad(400.0 * ((i - 1) % 10), -150.0 * ((i - 1) / 10), i);
+        OCuaTram c{i, {}};
+        const std::vector<lv::cad::ObjectId>& ids = db->modelSpace();
+        for (std::size_t k = truoc; k < ids.size(); ++k)
+            if (!db->peek(ids[k])->xData(lv::Str("LYTRINHTN")).empty()) c.ids.push_back(ids[k]);
+        o.push_back(std::move(c));
+    }
+    return o;
+}
+
+lv::cad::DbObject* moDoc(lv::cad::ObjectId id) {
+    lv::cad::DbObject* o = nullptr;
+    if (lv::cad::workingDatabase()->open(id, lv::cad::OpenMode::Read, o) != lv::cad::Status::Ok) std::abort();
+    return o;
+}
+
+void soDau(benchmark::State& state, const std::vector<OCuaTram>& o) {
+    std::size_t so = 0;
+    for (const OCuaTram& c : o) so += c.ids.size();
+    state.counters["marks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * so), benchmark::Counter::kIsRate);
+}
+
+// Every entity of 716 cells marked with its station as the cells' drawing
+// marks it, the mark worked out once a cell...
+void BM_GhiDauO(benchmark::State& state) {
+    Host h(716, true);
+    const std::vector<OCuaTram> o = veTungO(h);
+    CDocData& d = layCDocData();
+    for (auto _ : state)
+        for (const OCuaTram& c : o) {
+            const CDocData::DangVeO dangVe(d, c.tram);
+            for (const lv::cad::ObjectId id : c.ids) d.ghixdatalytrinhtn(moDoc(id), c.tram);
+        }
+    soDau(state, o);
+}
+BENCHMARK(BM_GhiDauO)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// ...and the reference: the mark of the chainage alone, as earlier builds
+// wrote it on every entity.
+void BM_GhiDauLyTrinh(benchmark::State& state) {
+    using namespace lv::cad;
+    Host h(716, true);
+    const std::vector<OCuaTram> o = veTungO(h);
+    const CDocData& d = layCDocData();
+    Database* db = workingDatabase();
+    for (auto _ : state)
+        for (const OCuaTram& c : o) {
+            const auto s = static_cast<std::size_t>(c.tram);
+            for (const ObjectId id : c.ids) {
+                DbObject* e = moDoc(id);
+                ValueList ds;
+                ds.reserve(3);
+                ds.emplace_back(code::XAppName, db->sharedName(u"LYTRINHTN"));
+                (void)db->regApp(*ds.front().str());
+                ds.emplace_back(code::XString, d.lytrinhkm[s]);
+                ds.emplace_back(code::XString, d.lytrinhm[s]);
+                if (e->upgradeOpen() != Status::Ok || e->setXData(std::move(ds)) != Status::Ok) std::abort();
+                (void)e->close();
+            }
+        }
+    soDau(state, o);
+}
+BENCHMARK(BM_GhiDauLyTrinh)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The station of each of 716 cells read from the mark of one of its
+// entities, as `stn` reads the entity picked...
+void BM_DocDauO(benchmark::State& state) {
+    Host h(716, true);
+    const std::vector<OCuaTram> o = veTungO(h);
+    CDocData& d = layCDocData();
+    for (auto _ : state)
+        for (const OCuaTram& c : o) {
+            int i = 0;
+            lv::cad::DbObject* e = moDoc(c.ids.back());
+            if (!d.docxdatalytrinhtn(e, i) || i != c.tram) state.SkipWithError("a cell found another station");
+            (void)e->close();
+        }
+}
+BENCHMARK(BM_DocDauO)->Unit(benchmark::kMillisecond);
+
+// ...and the reference: the chainage rule on the mark's two texts, as earlier
+// builds read it.
+void BM_DocDauLyTrinh(benchmark::State& state) {
+    Host h(716, true);
+    const std::vector<OCuaTram> o = veTungO(h);
+    const CDocData& d = layCDocData();
+    for (auto _ : state)
+        for (const OCuaTram& c : o) {
+            lv::cad::DbObject* e = moDoc(c.ids.back());
+            const lv::cad::ValueList ds = e->xData(lv::Str("LYTRINHTN"));
+            benchmark::DoNotOptimize(d.timtracngangcuao(*ds[1].str(), *ds[2].str()));
+            (void)e->close();
+        }
+}
+BENCHMARK(BM_DocDauLyTrinh)->Unit(benchmark::kMillisecond);
 
 } // namespace

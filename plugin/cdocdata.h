@@ -8,6 +8,7 @@
 // entry 0 is no station but the template of a new station and the exchange
 // slot of the station sort.
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "tracngang/ketquatracngang.h"
 
 namespace lv::cad {
+class Database;
 class DbObject;
 class Polyline;
 struct Point3d;
@@ -75,6 +77,11 @@ public:
     // name, from 1; 0 for no station. The sort keeps it: stations of one
     // chainage keep their order.
     int thututramcungten(int i) const;
+    // The items of the mark on station i's cells: its km and metre texts,
+    // which alone are the mark earlier builds wrote and read; then its name
+    // and thututramcungten, only where the texts alone would find another
+    // station (a later one of the same texts). Empty for no entry i.
+    std::vector<lv::Str> mucxdatalytrinhtn(int i) const;
     // The station a drawn station line at this chainage text stands for, by
     // the same rule: a curve's middle beside a spacing station keeps its own.
     int timtracngangcuavach(const lv::Str& lytrinh) const;
@@ -96,7 +103,39 @@ public:
     // --- extended-data marks (cdocdata_xdata.cpp, needs the drawing host) ---
     void ghixdatalytrinh(lv::cad::DbObject* dt, lv::Str lytrinhdau, lv::Str lytrinhcuoi);
     bool docxdatalytrinh(lv::cad::DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytrinhcuoi);
+    // Marks the entity as a cell of station i (mucxdatalytrinhtn) and ends
+    // the caller's open; an i that is no entry leaves it unmarked.
     void ghixdatalytrinhtn(lv::cad::DbObject* dt, int i);
+
+private:
+    // The mark of the station whose cell a DangVeO draws (tram -1 for none),
+    // with the drawing's shared name of the mark's application there.
+    struct DauDangVe {
+        int tram = -1;
+        std::vector<lv::Str> muc;
+        lv::cad::Database* db = nullptr;
+        std::shared_ptr<const lv::Str> ungdung;
+    };
+
+public:
+    // While one lives, ghixdatalytrinhtn marks station i's entities with the
+    // items worked out when it began: a cell is hundreds of entities, each
+    // with its station's mark, and a sheet holds up to 749 cells.
+    class DangVeO {
+    public:
+        DangVeO(CDocData& d, int i);
+        ~DangVeO();
+        DangVeO(const DangVeO&) = delete;
+        DangVeO& operator=(const DangVeO&) = delete;
+
+    private:
+        CDocData& d_;
+        DauDangVe truoc_;
+    };
+    // The station of a cell's mark; false, with i 0, when the mark names no
+    // chainage (items that are not texts, or texts that are no number and
+    // no station's), and false, with the chainage rule's station of two
+    // empty texts, when the entity has no mark.
     bool docxdatalytrinhtn(lv::cad::DbObject* dt, int& i);
     void ghixdatatracngang(lv::cad::DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten);
     void docxdatatracngang(lv::cad::DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten);
@@ -239,4 +278,7 @@ public:
     // --- working area -------------------------------------------------------
     // The cross-section computed last; valid only for that station, never stored.
     lv::tracngang::KetQuaTracNgang<double> ketquatracngang;
+
+private:
+    DauDangVe dauDangVe_;
 };

@@ -53,6 +53,19 @@ bool lametdon(const lv::Str& s) {
 
 int sotram(const CDocData& d) { return std::clamp(d.sotracngang, 0, CDocData::kSoTracNgangToiDa); }
 
+// Whether the chainage rule (timtracngangcuao) finds station i by its own
+// texts: of the stations as near as it, the rule keeps the last one of those
+// very texts, and one of other texts at the same chainage never takes its
+// place. A chainage beyond a float's range is left to the name.
+bool timduocbanglytrinh(const CDocData& d, int i) {
+    const auto k = static_cast<size_t>(i);
+    const float v = static_cast<float>(d.tinhlytrinhkm(songuyen(d.lytrinhkm[k])) + giatri(d.lytrinhm[k]));
+    if (!std::isfinite(v)) return false;
+    for (int j = i + 1; j <= sotram(d); ++j)
+        if (d.lytrinhm[j] == d.lytrinhm[k] && d.lytrinhkm[j] == d.lytrinhkm[k]) return false;
+    return true;
+}
+
 } // namespace
 
 double CDocData::tinhlytrinhkm(int k) const {
@@ -125,6 +138,12 @@ int CDocData::timtracngangtheolytrinh(lv::Str km, lv::Str m) const {
 
 int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m) const {
     const float dich = static_cast<float>(tinhlytrinhkm(songuyen(km)) + giatri(m));
+    // A station of these very texts is at no distance, and of those as near
+    // the rule keeps the last of them: found without a chainage worked out
+    // for every station, as a mark of the chainage alone is read.
+    if (std::isfinite(dich))
+        for (int i = sotram(*this); i >= 1; --i)
+            if (lytrinhm[i] == m && lytrinhkm[i] == km) return i;
     int ketqua = 0;
     float ganNhat = 0;
     bool trungChu = false;
@@ -155,6 +174,16 @@ int CDocData::thututramcungten(int i) const {
     for (int j = 1; j < i; ++j)
         if (lytrinhm[j] == lytrinhm[i] && lytrinhkm[j] == lytrinhkm[i] && tenmatcat[j] == tenmatcat[i]) ++thutu;
     return thutu;
+}
+
+std::vector<lv::Str> CDocData::mucxdatalytrinhtn(int i) const {
+    if (i < 0 || i >= kSoPhanTu) return {};
+    const auto k = static_cast<size_t>(i);
+    std::vector<lv::Str> muc{lytrinhkm[k], lytrinhm[k]};
+    if (i < 1 || i > sotram(*this) || timduocbanglytrinh(*this, i)) return muc;
+    muc.push_back(tenmatcat[k]);
+    muc.push_back(lv::format("%d", thututramcungten(i)));
+    return muc;
 }
 
 int CDocData::timtracngangcuavach(const lv::Str& lytrinh) const {

@@ -1,6 +1,8 @@
 // Extended-data marks that let a later command recognise the plug-in's drawn
 // entities: centre-line pieces, section items, station lines, curve polylines.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,21 +27,11 @@ const char16_t* const kTracNgang = u"TRACNGANG";
 const char16_t* const kTsDuongCong = u"TSDUONGCONG";
 const char16_t* const kThuTuThanh = u"THUTUTHANH";
 
-// The items are moved into the mark, the name is the drawing's one for all
-// marks of that application: a drawing writes one per entity it draws.
-void ghi(DbObject* dt, const char16_t* ungdung, std::span<lv::Str> muc) {
-    if (dt == nullptr) return;
-    ValueList ds;
-    ds.reserve(muc.size() + 1);
-    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
-    if (db) ds.emplace_back(lv::cad::code::XAppName, db->sharedName(ungdung));
-    else ds.emplace_back(lv::cad::code::XAppName, lv::Str(ungdung));
-    // Refused only for an empty name, which setXData refuses and reports below.
-    if (db) (void)db->regApp(*ds.front().str());
-    for (lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, std::move(m));
+// Sets the mark ds of the application ungdung, its name first, and ends the
+// caller's open, whatever became of the mark.
+void dat(DbObject* dt, const char16_t* ungdung, ValueList ds) {
     lv::cad::Status st = dt->upgradeOpen();
     if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(std::move(ds));
-    // The caller's open ends here, whatever became of the mark.
     (void)dt->close();
     // A mark that did not reach the entity is said so: the commands that read
     // it later would otherwise take the entity for an unmarked one silently.
@@ -48,10 +40,25 @@ void ghi(DbObject* dt, const char16_t* ungdung, std::span<lv::Str> muc) {
                                       lv::Str(std::string(lv::cad::statusText(st))));
 }
 
+// The name is the drawing's one for all marks of that application: a
+// drawing writes one per entity it draws.
+void ghi(DbObject* dt, const char16_t* ungdung, std::span<const lv::Str> muc) {
+    if (dt == nullptr) return;
+    ValueList ds;
+    ds.reserve(muc.size() + 1);
+    lv::cad::Database* db = dt->database() ? dt->database() : lv::cad::workingDatabase();
+    if (db) ds.emplace_back(lv::cad::code::XAppName, db->sharedName(ungdung));
+    else ds.emplace_back(lv::cad::code::XAppName, lv::Str(ungdung));
+    // Refused only for an empty name, which setXData refuses and reports below.
+    if (db) (void)db->regApp(*ds.front().str());
+    for (const lv::Str& m : muc) ds.emplace_back(lv::cad::code::XString, m);
+    dat(dt, ungdung, std::move(ds));
+}
+
 template <class... Muc>
 void ghi(DbObject* dt, const char16_t* ungdung, Muc&&... muc) {
-    std::array<lv::Str, sizeof...(Muc)> ds{lv::Str(std::forward<Muc>(muc))...};
-    ghi(dt, ungdung, std::span<lv::Str>(ds));
+    const std::array<lv::Str, sizeof...(Muc)> ds{lv::Str(std::forward<Muc>(muc))...};
+    ghi(dt, ungdung, std::span<const lv::Str>(ds));
 }
 
 // The texts of an application's mark, or false (with the notice) when there is none.
@@ -70,6 +77,34 @@ bool doc(DbObject* dt, const lv::Str& ungdung, const lv::Str& thongbao, std::vec
 
 double so(const lv::Str& s) { return lv::toDouble(s.units()); }
 int songuyen(const lv::Str& s) { return lv::toInt(s.units()); }
+
+// Item k (from 1) of a mark when it is a text.
+const lv::Str* chu(const ValueList& ds, size_t k) { return k < ds.size() ? ds[k].str() : nullptr; }
+
+// A text of one finite number, blanks around it allowed.
+bool laso(const lv::Str& s) {
+    int doc = 0;
+    const double v = lv::toDouble(s.units(), &doc);
+    if (doc == 0 || !std::isfinite(v)) return false;
+    lv::Str sau = s.mid(doc);
+    return sau.trim().isEmpty();
+}
+
+// Texts of a chainage: two numbers, or the texts of a station, which an
+// earlier build wrote as they were, whatever they hold.
+bool lalytrinh(const CDocData& d, const lv::Str& km, const lv::Str& m) {
+    if (laso(km) && laso(m)) return true;
+    for (int j = 1; j <= std::min(d.sotracngang, CDocData::kSoTracNgangToiDa); ++j)
+        if (d.lytrinhm[static_cast<size_t>(j)] == m && d.lytrinhkm[static_cast<size_t>(j)] == km) return true;
+    return false;
+}
+
+// A place among stations as the writer gives it: a whole number from 1.
+bool lathutu(const lv::Str& s, int& so) {
+    int doc = 0;
+    so = lv::toInt(s.units(), &doc);
+    return doc > 0 && doc == s.length() && so >= 1;
+}
 
 // Item k (from 1) when the mark holds it.
 bool co(const std::vector<lv::Str>& muc, size_t k) { return k >= 1 && k <= muc.size(); }
@@ -91,28 +126,65 @@ bool CDocData::docxdatalytrinh(DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytri
     return true;
 }
 
-// A cell's mark: its station's km and metre texts, which earlier builds read
-// alone, then the station's name and its place among the stations of those
-// texts and that name, which tell apart two stations of one chainage.
 void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
     // The caller's open ends here even when there is no such section to mark.
     lv::cad::Opened<DbObject> mo(dt);
     if (i < 0 || i >= kSoPhanTu) return;
-    const auto k = static_cast<size_t>(i);
-    const int thutu = thututramcungten(i);
-    if (thutu == 0) ghi(mo.release(), kLytrinhTN, lytrinhkm[k], lytrinhm[k]);
-    else ghi(mo.release(), kLytrinhTN, lytrinhkm[k], lytrinhm[k], tenmatcat[k], lv::format("%d", thutu));
+    const DauDangVe& dau = dauDangVe_;
+    if (i != dau.tram) {
+        const std::vector<lv::Str> muc = mucxdatalytrinhtn(i);
+        ghi(mo.release(), kLytrinhTN, std::span<const lv::Str>(muc));
+        return;
+    }
+    // The application registered and its name looked up once for the cell.
+    if (!mo || !dau.ungdung || (mo->database() ? mo->database() : lv::cad::workingDatabase()) != dau.db) {
+        ghi(mo.release(), kLytrinhTN, std::span<const lv::Str>(dau.muc));
+        return;
+    }
+    ValueList ds;
+    ds.reserve(dau.muc.size() + 1);
+    ds.emplace_back(lv::cad::code::XAppName, dau.ungdung);
+    for (const lv::Str& m : dau.muc) ds.emplace_back(lv::cad::code::XString, m);
+    dat(mo.release(), kLytrinhTN, std::move(ds));
 }
 
+CDocData::DangVeO::DangVeO(CDocData& d, int i) : d_(d), truoc_(std::move(d.dauDangVe_)) {
+    DauDangVe& dau = d_.dauDangVe_;
+    dau = DauDangVe{};
+    dau.muc = d_.mucxdatalytrinhtn(i);
+    if (dau.muc.empty()) return;
+    dau.tram = i;
+    dau.db = lv::cad::workingDatabase();
+    if (dau.db && dau.db->regApp(lv::Str(kLytrinhTN)) == lv::cad::Status::Ok)
+        dau.ungdung = dau.db->sharedName(kLytrinhTN);
+}
+
+CDocData::DangVeO::~DangVeO() { d_.dauDangVe_ = std::move(truoc_); }
+
 bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
-    std::vector<lv::Str> muc;
-    const bool coxdata = doc(dt, lv::Str(kLytrinhTN), lv::Str("\nKhong co xdata mang ten LYTRINHTN"), muc);
-    const lv::Str km = co(muc, 1) ? lay(muc, 1) : lv::Str();
-    const lv::Str m = co(muc, 2) ? lay(muc, 2) : lv::Str();
-    // A mark of an earlier build holds the chainage alone.
-    if (co(muc, 4)) i = timtracngangcuao(km, m, lay(muc, 3), songuyen(lay(muc, 4)));
-    else i = timtracngangcuao(km, m);
-    return coxdata;
+    ValueList ds;
+    if (dt) ds = dt->xData(lv::Str(kLytrinhTN));
+    if (ds.empty()) {
+        lv::cad::commandLine().print(lv::Str("\nKhong co xdata mang ten LYTRINHTN"));
+        i = timtracngangcuao(lv::Str(), lv::Str());
+        return false;
+    }
+    const lv::Str* km = chu(ds, 1);
+    const lv::Str* m = chu(ds, 2);
+    // Numbers where the texts belong, or texts that are no chainage ("nan",
+    // a word, nothing), would be read as Km0+000: such a mark names no station.
+    if (km == nullptr || m == nullptr || !lalytrinh(*this, *km, *m)) {
+        i = 0;
+        return false;
+    }
+    // A mark of an earlier build holds the chainage alone; a name or place
+    // that cannot be read leaves the chainage.
+    const lv::Str* ten = chu(ds, 3);
+    const lv::Str* thutu = chu(ds, 4);
+    int so = 0;
+    if (ten != nullptr && thutu != nullptr && lathutu(*thutu, so)) i = timtracngangcuao(*km, *m, *ten, so);
+    else i = timtracngangcuao(*km, *m);
+    return true;
 }
 
 void CDocData::ghixdatatracngang(DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten) {
@@ -155,7 +227,7 @@ void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, con
     muc.push_back(doichuoibo0(n, t));
     muc.push_back(doichuoibo0(n, k2));
     muc.push_back(cuoi);
-    ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
+    ghi(dt, kTsDuongCong, std::span<const lv::Str>(muc));
 }
 
 bool CDocData::ghilytrinhgiuaduongcong(DbObject* dt, lv::Str giua) {
@@ -170,7 +242,7 @@ bool CDocData::ghilytrinhgiuaduongcong(DbObject* dt, lv::Str giua) {
     }
     if (muc.size() < 23) muc.resize(23);
     muc[22] = std::move(giua);
-    ghi(dt, kTsDuongCong, std::span<lv::Str>(muc));
+    ghi(dt, kTsDuongCong, std::span<const lv::Str>(muc));
     return true;
 }
 

@@ -22,6 +22,7 @@ using banvetracngang::AnhXa;
 void httracngangthongso::vequa_acad(double x, double y, int i) {
     CDocData& doc = layCDocData();
     const CData& data = layCData();
+    const CDocData::DangVeO dangVe(doc, i);
     if (thongBaoMatCat) doc.tinhtoantracngang(i, thongBaoMatCat);
     else doc.tinhtoantracngang(i);
     auto& kq = doc.ketquatracngang;

@@ -2,6 +2,7 @@
 // saved file, erasing by kind and layer, the meeting point of two polylines.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -236,15 +237,21 @@ TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
     DocumentManager::instance().closeAll();
     ASSERT_TRUE(host().openDocument(Str(tep), &loi)) << loi.toUtf8();
 
-    // The km and metre texts come first, where an earlier build reads them.
-    const ValueList the = db().peek(o[2])->xData(Str("LYTRINHTN"));
-    ASSERT_GE(the.size(), 3u);
+    // The km and metre texts come first, where an earlier build reads them;
+    // the name and place follow only where the texts alone find a later
+    // station: the last of a chainage's stations is marked as earlier builds
+    // marked it.
+    const ValueList the = db().peek(o[1])->xData(Str("LYTRINHTN"));
+    ASSERT_EQ(the.size(), 5u);
     EXPECT_EQ(*the[1].str(), Str("0"));
     EXPECT_EQ(*the[2].str(), Str("131.5"));
-    EXPECT_EQ(the.size(), 5u);
-    if (the.size() == 5) {
-        EXPECT_EQ(*the[3].str(), Str(u"Khoâng teân"));
-        EXPECT_EQ(*the[4].str(), Str("2"));
+    EXPECT_EQ(*the[3].str(), Str(u"Khoâng teân"));
+    EXPECT_EQ(*the[4].str(), Str("1"));
+    for (const std::size_t k : {2u, 4u, 6u}) {
+        const ValueList cuoi = db().peek(o[k])->xData(Str("LYTRINHTN"));
+        ASSERT_EQ(cuoi.size(), 3u) << k;
+        EXPECT_EQ(*cuoi[1].str(), Str("0"));
+        EXPECT_EQ(*cuoi[2].str(), d_->lytrinhm[k + 1]);
     }
 
     auto tramCua = [&](ObjectId id) {
@@ -264,6 +271,151 @@ TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
     d_->sapxeptracngang();
     for (int i = 1; i <= n; ++i) EXPECT_EQ(tramCua(o[static_cast<size_t>(i - 1)]), i + 1) << i;
     EXPECT_EQ(tramCua(cu), 4);
+    EXPECT_EQ(commandLine().text(), Str());
+}
+
+// Every station's cells read back to it, drawn cell by cell as the sheets
+// draw them or entity by entity: the mark is the chainage alone, exactly as
+// earlier builds wrote it, wherever the chainage rule finds the station by
+// it, and carries the name and place only where it finds another. Stations
+// of one chainage as cc and psc leave them, texts of one chainage written
+// apart ("0+131.5" and "0+131.50"), a kilometre of 950 m and a station whose
+// kilometre text is empty.
+TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
+    struct TramMau {
+        const char16_t *ten, *km, *m;
+    };
+    const TramMau tram[] = {
+        {u"khongten", u"0", u"0"},
+        {u"C1", u"0", u"131.5"},
+        {u"C2", u"0", u"131.50"},
+        {u"Khoâng teân", u"0", u"131.5"},
+        {u"Khoâng teân", u"0", u"131.5"},
+        {u"khongten", u"0", u"140"},
+        {u"Khoâng teân", u"0", u"140.03"},
+        {u"", u"0", u"950"},
+        {u"", u"1", u"0"},
+        {u"", u"1", u"0"},
+        {u"C9", u"", u"1200"},
+        {u"C10", u"1", u"260"},
+    };
+    d_->kmchieudai[1] = 0;
+    d_->chieudaikm[1] = 950;
+    d_->sotracngang = 0;
+    for (const TramMau& t : tram) {
+        const auto i = static_cast<size_t>(++d_->sotracngang);
+        d_->tenmatcat[i] = Str(t.ten);
+        d_->lytrinhkm[i] = Str(t.km);
+        d_->lytrinhm[i] = Str(t.m);
+    }
+    const int n = d_->sotracngang;
+    std::vector<ObjectId> o, oCell;
+    for (int i = 1; i <= n; ++i) {
+        o.push_back(themLine("0"));
+        d_->ghixdatalytrinhtn(moDoc(o.back()), i);
+        const CDocData::DangVeO dangVe(*d_, i);
+        for (int k = 0; k < 2; ++k) {
+            oCell.push_back(themLine("0"));
+            d_->ghixdatalytrinhtn(moDoc(oCell.back()), i);
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        const auto k = static_cast<size_t>(i);
+        const bool chiLyTrinh = d_->timtracngangcuao(d_->lytrinhkm[k], d_->lytrinhm[k]) == i;
+        for (const ObjectId id : {o[k - 1], oCell[2 * k - 2], oCell[2 * k - 1]}) {
+            const ValueList the = db().peek(id)->xData(Str("LYTRINHTN"));
+            ASSERT_EQ(the.size(), chiLyTrinh ? 3u : 5u);
+            EXPECT_EQ(*the[1].str(), d_->lytrinhkm[k]);
+            EXPECT_EQ(*the[2].str(), d_->lytrinhm[k]);
+            if (!chiLyTrinh) {
+                EXPECT_EQ(*the[3].str(), d_->tenmatcat[k]);
+            }
+            int tim = -1;
+            DbObject* p = moDoc(id);
+            EXPECT_TRUE(d_->docxdatalytrinhtn(p, tim));
+            EXPECT_EQ(p->close(), Status::Ok);
+            EXPECT_EQ(tim, i);
+        }
+    }
+    // Only a station followed by one of the same texts (2, 4 and 9) needs
+    // its name: 0+950 and 1+0 are one chainage on the 950 m kilometre, and
+    // the last of its stations of each text is found by the text.
+    const int chiLyTrinh[] = {1, 3, 5, 6, 7, 8, 10, 11, 12};
+    for (const int i : chiLyTrinh)
+        EXPECT_EQ(db().peek(o[static_cast<size_t>(i - 1)])->xData(Str("LYTRINHTN")).size(), 3u) << i;
+    EXPECT_EQ(commandLine().text(), Str());
+}
+
+// Marks another program wrote: numbers where the texts belong, texts that
+// are no chainage, items missing, would all find the station at Km0+000;
+// they name no station. A name or place that cannot be read leaves the
+// chainage rule, not the name's first station. Marks of the chainage alone
+// as earlier builds wrote them keep their station, also one whose kilometre
+// text is empty or whose texts carry blanks.
+TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
+    struct TramMau {
+        const char16_t *ten, *km, *m;
+    };
+    const TramMau tram[] = {{u"khongten", u"0", u"0"}, {u"", u"0", u"131.5"}, {u"", u"0", u"131.5"},
+                            {u"", u"0", u"131.5"},     {u"C5", u"", u"200"},  {u"C6", u"0", u"250"}};
+    d_->sotracngang = 0;
+    for (const TramMau& t : tram) {
+        const auto i = static_cast<size_t>(++d_->sotracngang);
+        d_->tenmatcat[i] = Str(t.ten);
+        d_->lytrinhkm[i] = Str(t.km);
+        d_->lytrinhm[i] = Str(t.m);
+    }
+    const auto s = [](const char16_t* t) { return TypedValue(code::XString, Str(t)); };
+    const TypedValue thuc0(code::XReal, 0.0), thuc131(code::XReal, 131.5), nguyen0(code::XInt16, std::int16_t(0)),
+        nguyen250(code::XInt32, std::int32_t(250)), thuc1(code::XReal, 1.0);
+    struct Ca {
+        const char* ten;
+        std::vector<TypedValue> muc;
+        bool doc;
+        int tram;
+    };
+    const Ca bang[] = {
+        {"reals", {thuc0, thuc131}, false, 0},
+        {"integers", {nguyen0, nguyen250}, false, 0},
+        {"a real metre", {s(u"0"), thuc131}, false, 0},
+        {"nan", {s(u"0"), s(u"nan")}, false, 0},
+        {"inf", {s(u"0"), s(u"inf")}, false, 0},
+        {"too large", {s(u"0"), s(u"1e999")}, false, 0},
+        {"a word", {s(u"0"), s(u"abc")}, false, 0},
+        {"a number and a word", {s(u"0"), s(u"250abc")}, false, 0},
+        {"a word for the kilometre", {s(u"Km0"), s(u"250")}, false, 0},
+        {"empty", {s(u""), s(u"")}, false, 0},
+        {"no metre", {s(u"0")}, false, 0},
+        {"the name a real", {s(u"0"), s(u"131.5"), thuc1, s(u"1")}, true, 4},
+        {"the place a real", {s(u"0"), s(u"131.5"), s(u""), thuc1}, true, 4},
+        {"the place a word", {s(u"0"), s(u"131.5"), s(u""), s(u"1.0")}, true, 4},
+        {"the place with more", {s(u"0"), s(u"131.5"), s(u""), s(u"2abc")}, true, 4},
+        {"the place 0", {s(u"0"), s(u"131.5"), s(u""), s(u"0")}, true, 4},
+        {"no place", {s(u"0"), s(u"131.5"), s(u"")}, true, 4},
+        {"name and place", {s(u"0"), s(u"131.5"), s(u""), s(u"2")}, true, 3},
+        {"an earlier build's", {s(u"0"), s(u"250")}, true, 6},
+        {"another writer's blanks", {s(u" 0"), s(u"250 ")}, true, 6},
+        {"an empty kilometre text", {s(u""), s(u"200")}, true, 5},
+        {"an earlier build's at Km0+000", {s(u"0"), s(u"0")}, true, 1},
+    };
+    EXPECT_EQ(db().regApp(Str("LYTRINHTN")), Status::Ok);
+    for (const Ca& c : bang) {
+        SCOPED_TRACE(c.ten);
+        const ObjectId id = themLine("0");
+        DbObject* w = nullptr;
+        ASSERT_EQ(db().open(id, OpenMode::Write, w), Status::Ok);
+        ValueList ds{{code::XAppName, Str("LYTRINHTN")}};
+        ds.insert(ds.end(), c.muc.begin(), c.muc.end());
+        ASSERT_EQ(w->setXData(ds), Status::Ok);
+        EXPECT_EQ(w->close(), Status::Ok);
+        int i = -1;
+        DbObject* p = moDoc(id);
+        EXPECT_EQ(d_->docxdatalytrinhtn(p, i), c.doc);
+        EXPECT_EQ(p->close(), Status::Ok);
+        EXPECT_EQ(i, c.tram);
+    }
+    // The mark is there: nothing says it is not.
     EXPECT_EQ(commandLine().text(), Str());
 }
 

@@ -304,11 +304,10 @@ TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
     EXPECT_EQ(hatch.patternScale, 0.5);
     EXPECT_TRUE(hatch.associative);
     const ValueList tag = hatch.xData(Str("LYTRINHTN"));
-    ASSERT_EQ(tag.size(), 5u);
+    // A station alone on its chainage: its texts alone, as earlier builds wrote them.
+    ASSERT_EQ(tag.size(), 3u);
     EXPECT_EQ(*tag[1].str(), Str("0"));
     EXPECT_EQ(*tag[2].str(), Str("10"));
-    EXPECT_EQ(*tag[3].str(), Str("C1"));
-    EXPECT_EQ(*tag[4].str(), Str("1"));
     ASSERT_EQ(hatch.loops.size(), 1u);
     const auto& nguon = hatch.loops[0].sources;
     ASSERT_EQ(nguon.size(), 4u);
@@ -348,11 +347,9 @@ TEST_F(BanVe, TextsAreJustifiedAtTheirPointAndTagged) {
     const auto line = cac<Line>(l);
     ASSERT_EQ(line.size(), 1u);
     const ValueList tag = line[0]->xData(Str("LYTRINHTN"));
-    ASSERT_EQ(tag.size(), 5u);
+    ASSERT_EQ(tag.size(), 3u);
     EXPECT_EQ(*tag[1].str(), Str("0"));
     EXPECT_EQ(*tag[2].str(), Str("10"));
-    EXPECT_EQ(*tag[3].str(), Str("C1"));
-    EXPECT_EQ(*tag[4].str(), Str("1"));
 }
 
 } // namespace

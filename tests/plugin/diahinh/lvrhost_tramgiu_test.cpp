@@ -111,20 +111,21 @@ const lvtest::VachLuoi* vachGan(const std::vector<lvtest::VachLuoi>& ds, lv::cad
     return tot;
 }
 
-// The middle of a drawn cell line of the station at chainage c named ten.
+// Where the drawn cell of the station at chainage c named ten shows its
+// name: the pick that gives that cell, whatever its mark holds besides the
+// chainage (the name where another station shares it).
 bool oCuaTram(const fs::path& dxf, double c, const std::string& ten, lv::cad::Point3d& p) {
     using namespace lv::cad;
     const auto db = readDxf(Str(dxf.string()));
     if (!db) return false;
     for (const ObjectId id : db->modelSpace()) {
-        const auto* l = db->peekAs<Line>(id);
-        if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
+        const auto* t = db->peekAs<Text>(id);
+        if (!t || t->text.toUtf8() != ten) continue;
         std::vector<std::string> chu;
-        for (const TypedValue& v : l->xData(Str("LYTRINHTN")))
+        for (const TypedValue& v : t->xData(Str("LYTRINHTN")))
             if (v.code == code::XString && v.str()) chu.push_back(v.str()->toUtf8());
-        if (chu.size() < 3 || chu[2] != ten || std::abs(lvtest::lytrinhCua(Str(chu[0]), Str(chu[1])) - c) > 0.005)
-            continue;
-        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
+        if (chu.size() < 2 || std::abs(lvtest::lytrinhCua(Str(chu[0]), Str(chu[1])) - c) > 0.005) continue;
+        p = t->position;
         return true;
     }
     return false;
