@@ -33,4 +33,24 @@ inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p) {
     return false;
 }
 
+// Where the drawn cell of the station at chainage c (within 5 mm) named ten
+// shows its name: the pick that gives that cell, whatever its mark holds
+// besides the chainage (the name where another station shares it).
+inline bool oCoTen(const std::string& dxf, double c, const std::string& ten, lv::cad::Point3d& p) {
+    using namespace lv::cad;
+    const auto db = readDxf(lv::Str(dxf));
+    if (!db) return false;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* t = db->peekAs<Text>(id);
+        if (!t || t->text.toUtf8() != ten) continue;
+        std::vector<lv::Str> chu;
+        for (const TypedValue& v : t->xData(lv::Str("LYTRINHTN")))
+            if (v.code == code::XString && v.str()) chu.push_back(*v.str());
+        if (chu.size() < 2 || std::abs(lytrinhCua(chu[0], chu[1]) - c) > 0.005) continue;
+        p = t->position;
+        return true;
+    }
+    return false;
+}
+
 } // namespace lvtest

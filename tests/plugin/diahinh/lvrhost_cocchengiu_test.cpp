@@ -61,26 +61,6 @@ std::vector<lvtest::VachLuoi> vachTai(const fs::path& dxf, lv::cad::Point2d p) {
     return ra;
 }
 
-// The middle of a drawn cell line of the station at chainage c named ten
-// (a cell mark that names its station: two stations share c).
-bool oCuaTram(const fs::path& dxf, double c, const std::string& ten, lv::cad::Point3d& p) {
-    using namespace lv::cad;
-    const auto db = readDxf(Str(dxf.string()));
-    if (!db) return false;
-    for (const ObjectId id : db->modelSpace()) {
-        const auto* l = db->peekAs<Line>(id);
-        if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
-        std::vector<std::string> chu;
-        for (const TypedValue& v : l->xData(Str("LYTRINHTN")))
-            if (v.code == code::XString && v.str()) chu.push_back(v.str()->toUtf8());
-        if (chu.size() < 3 || chu[2] != ten || std::abs(lvtest::lytrinhCua(Str(chu[0]), Str(chu[1])) - c) > 0.005)
-            continue;
-        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
-        return true;
-    }
-    return false;
-}
-
 // "Km1+205.37", a chainage as the notices name it: two decimals, trailing
 // zeros dropped as the sections keep the metres.
 std::string km(double c) {
@@ -202,7 +182,7 @@ TEST_F(CocChenGiu, PscKeepsEveryStationPutInWithCcBesideTheOtherLineOnItsPoint) 
     std::string go;
     for (const Tram& t : muc) {
         lv::cad::Point3d o;
-        ASSERT_TRUE(oCuaTram(dir / "a.dxf", t.c, t.ten, o)) << t.ten << "\n" << dau;
+        ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), t.c, t.ten, o)) << t.ten << "\n" << dau;
         go += stn(o, t.caoDo);
     }
 

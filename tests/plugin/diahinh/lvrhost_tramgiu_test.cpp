@@ -111,26 +111,6 @@ const lvtest::VachLuoi* vachGan(const std::vector<lvtest::VachLuoi>& ds, lv::cad
     return tot;
 }
 
-// Where the drawn cell of the station at chainage c named ten shows its
-// name: the pick that gives that cell, whatever its mark holds besides the
-// chainage (the name where another station shares it).
-bool oCuaTram(const fs::path& dxf, double c, const std::string& ten, lv::cad::Point3d& p) {
-    using namespace lv::cad;
-    const auto db = readDxf(Str(dxf.string()));
-    if (!db) return false;
-    for (const ObjectId id : db->modelSpace()) {
-        const auto* t = db->peekAs<Text>(id);
-        if (!t || t->text.toUtf8() != ten) continue;
-        std::vector<std::string> chu;
-        for (const TypedValue& v : t->xData(Str("LYTRINHTN")))
-            if (v.code == code::XString && v.str()) chu.push_back(v.str()->toUtf8());
-        if (chu.size() < 2 || std::abs(lvtest::lytrinhCua(Str(chu[0]), Str(chu[1])) - c) > 0.005) continue;
-        p = t->position;
-        return true;
-    }
-    return false;
-}
-
 // To the tenth of a micrometre: a picked point must lie on the centre line.
 std::string diem(lv::cad::Point2d p) { return lv::format("%.7f,%.7f\n", p.x, p.y).toUtf8(); }
 
@@ -336,7 +316,7 @@ TEST_F(TramGiuThietKe, OfTwoStationsAtOneChainageEachKeepsItsOwnDesign) {
         chay(camCoc + "cc\n@dialog 112 type 123 13+200 type 125 CC-D ok\n" + bdtntd(false, true) + luu("e.dxf"),
              "khaosat.dxf");
     lv::cad::Point3d o;
-    ASSERT_TRUE(oCuaTram(dir / "e.dxf", 13200, "CC-D", o)) << dau;
+    ASSERT_TRUE(lvtest::oCoTen((dir / "e.dxf").string(), 13200, "CC-D", o)) << dau;
     const std::string lai =
         chay(kTuyen1 + stn(o, "104.25") + szq("e0.lvr") + "psc\n@dialog 103 ok\n" + bdtntd(true, false) + szq("e1.lvr"),
              "e.dxf");
