@@ -274,6 +274,21 @@ TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
     EXPECT_EQ(commandLine().text(), Str());
 }
 
+// The record's stations: name, km and metre texts, from station 1.
+struct TramMau {
+    const char16_t *ten, *km, *m;
+};
+template <std::size_t N>
+void datTram(CDocData& d, const TramMau (&tram)[N]) {
+    d.sotracngang = 0;
+    for (const TramMau& t : tram) {
+        const auto i = static_cast<size_t>(++d.sotracngang);
+        d.tenmatcat[i] = Str(t.ten);
+        d.lytrinhkm[i] = Str(t.km);
+        d.lytrinhm[i] = Str(t.m);
+    }
+}
+
 // Every station's cells read back to it, drawn cell by cell as the sheets
 // draw them or entity by entity: the mark is the chainage alone, exactly as
 // earlier builds wrote it, wherever the chainage rule finds the station by
@@ -282,9 +297,6 @@ TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
 // apart ("0+131.5" and "0+131.50"), a kilometre of 950 m and a station whose
 // kilometre text is empty.
 TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
-    struct TramMau {
-        const char16_t *ten, *km, *m;
-    };
     const TramMau tram[] = {
         {u"khongten", u"0", u"0"},
         {u"C1", u"0", u"131.5"},
@@ -301,13 +313,7 @@ TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
     };
     d_->kmchieudai[1] = 0;
     d_->chieudaikm[1] = 950;
-    d_->sotracngang = 0;
-    for (const TramMau& t : tram) {
-        const auto i = static_cast<size_t>(++d_->sotracngang);
-        d_->tenmatcat[i] = Str(t.ten);
-        d_->lytrinhkm[i] = Str(t.km);
-        d_->lytrinhm[i] = Str(t.m);
-    }
+    datTram(*d_, tram);
     const int n = d_->sotracngang;
     std::vector<ObjectId> o, oCell;
     for (int i = 1; i <= n; ++i) {
@@ -354,18 +360,9 @@ TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
 // as earlier builds wrote them keep their station, also one whose kilometre
 // text is empty or whose texts carry blanks.
 TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
-    struct TramMau {
-        const char16_t *ten, *km, *m;
-    };
     const TramMau tram[] = {{u"khongten", u"0", u"0"}, {u"", u"0", u"131.5"}, {u"", u"0", u"131.5"},
                             {u"", u"0", u"131.5"},     {u"C5", u"", u"200"},  {u"C6", u"0", u"250"}};
-    d_->sotracngang = 0;
-    for (const TramMau& t : tram) {
-        const auto i = static_cast<size_t>(++d_->sotracngang);
-        d_->tenmatcat[i] = Str(t.ten);
-        d_->lytrinhkm[i] = Str(t.km);
-        d_->lytrinhm[i] = Str(t.m);
-    }
+    datTram(*d_, tram);
     const auto s = [](const char16_t* t) { return TypedValue(code::XString, Str(t)); };
     const TypedValue thuc0(code::XReal, 0.0), thuc131(code::XReal, 131.5), nguyen0(code::XInt16, std::int16_t(0)),
         nguyen250(code::XInt32, std::int32_t(250)), thuc1(code::XReal, 1.0);
