@@ -112,7 +112,8 @@ TEST(GiuThietKe, OfTwoStationsOnOnePlaceEachTakesItsOwnByNameAndKind) {
 // back to the station's own.
 TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
     using T = duan::TramGhep;
-    using C = std::optional<duan::TramGiu>;
+    using G = duan::TramGiu;
+    using C = std::optional<G>;
     struct Ca {
         const char* ten;
         std::vector<T> cu, moi;
@@ -123,22 +124,22 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
         {"picked station 2.65 m back, its neighbours on their chainages",
          {{}, {13120, Str(), 0}, {13131.5, Str("CC-A"), 0}, {13140, Str(), 0}},
          {{}, {13120, Str(), 0}, {13128.85, Str("CC-A"), 0}, {13140, Str(), 0}},
-         {C{}, C{}, C{13131.5}, C{}},
+         {C{}, C{}, C{G{13131.5}}, C{}},
          {0, 1, 2, 3}},
         {"curve middle now where an interval station was: each its own",
          {{}, {13500, Str(), 0}, {13517.34, Str(), 0}},
          {{}, {13500, Str(), 0}, {13514.68, Str(), 0}, {13517.34, Str(), 0}},
-         {C{}, C{}, C{13517.34}, C{}},
+         {C{}, C{}, C{G{13517.34}}, C{}},
          {0, 1, 2, 0}},
         {"kept chainage within a centimetre",
          {{}, {150279.54, Str(), 0}},
          {{}, {150276.88, Str(), 0}},
-         {C{}, C{150279.546}},
+         {C{}, C{G{150279.546}}},
          {0, 1}},
         {"kept chainage with no old station: its own chainage",
          {{}, {13200, Str(), 0}},
          {{}, {13200, Str(), 0}},
-         {C{}, C{13131.5}},
+         {C{}, C{G{13131.5}}},
          {0, 1}},
         {"without kept chainages as before",
          {{}, {100, Str(), 0}, {120, Str(), 0}},
@@ -148,17 +149,17 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
         {"of two old stations on the kept chainage, the same name",
          {{}, {1200, Str("khongten"), 0}, {1200, Str("CC-D"), 0}},
          {{}, {1197.35, Str("CC-D"), 0}},
-         {C{}, C{1200}},
+         {C{}, C{G{1200}}},
          {0, 2}},
         {"station named again since (renumbered): the kept chainage still holds",
          {{}, {1200, Str("C13"), 0}, {1197.35, Str(), 0}},
          {{}, {1197.35, Str("C14"), 0}},
-         {C{}, C{1200}},
+         {C{}, C{G{1200}}},
          {0, 1}},
         {"kept chainage out of date: the station was cut on its new one already",
          {{}, {1197.35, Str("CC-D"), 0}, {1200, Str("CC-X"), 0}},
          {{}, {1197.35, Str("CC-D"), 0}},
-         {C{}, C{1200}},
+         {C{}, C{G{1200}}},
          {0, 1}},
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
