@@ -294,6 +294,15 @@ TEST(NearestPoint, OfEachKindAgainstPointsWorkedOutByHand) {
     const Drawn quarter = aPolyline({{20, 0}, {10, 0}, {0, 10}, {0, 20}}, {0, std::tan(kPi / 8), 0});
     const Drawn corner = aPolyline({{0, 0}, {10, 0}, {10, 10}});
     const Drawn upperHalf = aPolyline({{0, 0}, {2, 0}}, {-1}); // clockwise, about (1, 0)
+    // An arc of radius 5 from 350 to 10 degrees, at level 2.
+    const Drawn acrossZero = [](double gx, double gy) {
+        auto a = std::make_unique<Arc>();
+        a->center = {gx, gy, 2};
+        a->radius = 5;
+        a->setStartAngle(kPi * 35 / 18);
+        a->setEndAngle(kPi / 18);
+        return std::unique_ptr<Entity>(std::move(a));
+    };
     const Case cases[] = {
         {"line, inside, its level there", aLine({0, 0, 0}, {10, 0, 4}), {3, 2, 9}, {3, 0, 1.2}},
         {"line, before its start", aLine({0, 0, 0}, {10, 0, 4}), {-2, 1, 0}, {0, 0, 0}},
@@ -313,28 +322,8 @@ TEST(NearestPoint, OfEachKindAgainstPointsWorkedOutByHand) {
          {-1, 5, 0},
          {0, 5, 0}},
         {"a polyline of one vertex", aPolyline({{3, 4}}), {0, 0, 0}, {3, 4, 0}},
-        {"arc across angle 0, inside its sweep",
-         [](double gx, double gy) {
-             auto a = std::make_unique<Arc>();
-             a->center = {gx, gy, 2};
-             a->radius = 5;
-             a->setStartAngle(kPi * 35 / 18);
-             a->setEndAngle(kPi / 18);
-             return std::unique_ptr<Entity>(std::move(a));
-         },
-         {10, 0, 0},
-         {5, 0, 2}},
-        {"arc across angle 0, beyond its sweep: the nearer end",
-         [](double gx, double gy) {
-             auto a = std::make_unique<Arc>();
-             a->center = {gx, gy, 2};
-             a->radius = 5;
-             a->setStartAngle(kPi * 35 / 18);
-             a->setEndAngle(kPi / 18);
-             return std::unique_ptr<Entity>(std::move(a));
-         },
-         {0, 10, 0},
-         {5 * c10, 5 * s10, 2}},
+        {"arc across angle 0, inside its sweep", acrossZero, {10, 0, 0}, {5, 0, 2}},
+        {"arc across angle 0, beyond its sweep: the nearer end", acrossZero, {0, 10, 0}, {5 * c10, 5 * s10, 2}},
         {"circle",
          [](double gx, double gy) {
              auto c = std::make_unique<Circle>();
