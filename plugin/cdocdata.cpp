@@ -16,6 +16,7 @@ void datTramMoi(CDocData& d, std::size_t tu) {
             std::fill(mang.begin() + static_cast<std::ptrdiff_t>(tu), mang.end(), T::macDinh());
         }
     });
+    std::fill(d.matram.begin() + static_cast<std::ptrdiff_t>(tu), d.matram.end(), 0u);
 }
 
 // Every field of the record but the two that differ between the constructors.
@@ -72,6 +73,7 @@ void datMacDinh(CDocData& d) {
         d.chieudaikm[i] = 1000.0f;
     }
     d.sotracngang = 0;
+    d.matramtiep = 1;
 
     datTramMoi(d, 0);
 

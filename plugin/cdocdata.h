@@ -8,6 +8,7 @@
 // entry 0 is no station but the template of a new station and the exchange
 // slot of the station sort.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,6 +26,11 @@ class DbObject;
 class Polyline;
 struct Point3d;
 } // namespace lv::cad
+
+// A station's number (CDocData::matram) as the marks write it, and back:
+// decimal digits, 1 to 4294967295; anything else reads as 0.
+lv::Str chumatram(std::uint32_t ma);
+std::uint32_t somatram(const lv::Str& chu);
 
 class CDocData : public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
@@ -73,6 +79,8 @@ public:
     // among the stations of those texts and that name (thutu, from 1)
     // belongs to; by the rule above when no station answers the mark.
     int timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const;
+    // The station that mark names, 0 when none does.
+    int timtracngangcuaten(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const;
     // Where station i stands among the stations of its chainage texts and
     // name, from 1; 0 for no station. The sort keeps it: stations of one
     // chainage keep their order.
@@ -80,7 +88,8 @@ public:
     // The items of the mark on station i's cells: its km and metre texts,
     // which alone are the mark earlier builds wrote and read; then its name
     // and thututramcungten, only where the texts alone would find another
-    // station (a later one of the same texts). Empty for no entry i.
+    // station (a later one of the same texts); last its number (matram),
+    // which is what this build reads. Empty for no entry i.
     std::vector<lv::Str> mucxdatalytrinhtn(int i) const;
     // The station a drawn station line at this chainage text stands for, by
     // the same rule: a curve's middle beside a spacing station keeps its own.
@@ -89,9 +98,11 @@ public:
     struct VachTram {
         lv::Str lytrinh;
         lv::Str ten;
+        std::uint32_t so = 0; // the station number it carries, 0 for none
     };
     // The station each line stands for (0 for none). Each station serves one
-    // line: of the stations within 1 cm of a line, one of its name first,
+    // line: the station of the line's number first; then, of the stations
+    // within 1 cm of a line, one of its name first,
     // then the nearest, then the first, the lines taken in their order; a line
     // left without one takes what timtracngangcuavach finds for it.
     std::vector<int> timtracngangcuacacvach(const std::vector<VachTram>& vach) const;
@@ -132,10 +143,14 @@ public:
         CDocData& d_;
         DauDangVe truoc_;
     };
-    // The station of a cell's mark; false, with i 0, when the mark names no
-    // chainage (items that are not texts, or texts that are no number and
-    // no station's), and false, with the chainage rule's station of two
-    // empty texts, when the entity has no mark.
+    // The station of a cell's mark: the station of its number where it
+    // ends with one; an earlier build's mark by its name and place, else by
+    // its chainage where that finds one station. false, with i 0, when the
+    // mark names no station: its number is no station's (the station was
+    // deleted) or cannot be read, its chainage, name or place cannot be read,
+    // or more stations have its chainage texts (said on the command line).
+    // false, with the chainage rule's station of two empty texts, when the
+    // entity has no mark.
     bool docxdatalytrinhtn(lv::cad::DbObject* dt, int& i);
     void ghixdatatracngang(lv::cad::DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten);
     void docxdatatracngang(lv::cad::DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten);
@@ -260,6 +275,26 @@ public:
     LV_DUAN_TRUONG_MATCAT(CDOCDATA_MANG_TRAM, CDOCDATA_KHONG_GIU)
 #undef CDOCDATA_KHONG_GIU
 #undef CDOCDATA_MANG_TRAM
+
+    // --- station identities (cdocdata_matram.cpp) ----------------------------
+    // Every station has a number of its own from the moment it is made, which
+    // no edit of its chainage, name or ground changes: its station line and
+    // its cells carry it, and the commands that rebuild the list or edit a
+    // station from its sheet go by it. 0 is no number. They travel with their
+    // stations through the sort and the delete (moiMangTram); entry 0 keeps
+    // none of them for a new station.
+    Tram<std::uint32_t> matram{};
+    std::uint32_t matramtiep = 1; // the next number given
+    // A number no station of the route has had.
+    std::uint32_t capmatram();
+    // Stations 1..sotracngang without a number, or with one an earlier
+    // station holds, get a new one.
+    void capmatramconthieu();
+    // Every station 1..sotracngang gets a new number: stations read from a
+    // file are new stations of the route.
+    void capmatrammoi();
+    // The station of that number, 0 for none.
+    int timtracngangtheoma(std::uint32_t ma) const;
 
     // --- hatch table --------------------------------------------------------
     lv::Str hatchdaodapmathh;

@@ -161,11 +161,16 @@ int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m) const {
     return ketqua;
 }
 
-int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const {
+int CDocData::timtracngangcuaten(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const {
     int con = thutu;
     for (int i = 1; i <= sotram(*this) && con > 0; ++i)
         if (lytrinhm[i] == m && lytrinhkm[i] == km && tenmatcat[i] == ten && --con == 0) return i;
-    return timtracngangcuao(km, m);
+    return 0;
+}
+
+int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const {
+    const int i = timtracngangcuaten(km, m, ten, thutu);
+    return i != 0 ? i : timtracngangcuao(km, m);
 }
 
 int CDocData::thututramcungten(int i) const {
@@ -180,9 +185,12 @@ std::vector<lv::Str> CDocData::mucxdatalytrinhtn(int i) const {
     if (i < 0 || i >= kSoPhanTu) return {};
     const auto k = static_cast<size_t>(i);
     std::vector<lv::Str> muc{lytrinhkm[k], lytrinhm[k]};
-    if (i < 1 || i > sotram(*this) || timduocbanglytrinh(*this, i)) return muc;
-    muc.push_back(tenmatcat[k]);
-    muc.push_back(lv::format("%d", thututramcungten(i)));
+    if (i < 1 || i > sotram(*this)) return muc;
+    if (!timduocbanglytrinh(*this, i)) {
+        muc.push_back(tenmatcat[k]);
+        muc.push_back(lv::format("%d", thututramcungten(i)));
+    }
+    if (matram[k] != 0) muc.push_back(chumatram(matram[k]));
     return muc;
 }
 
@@ -195,8 +203,9 @@ int CDocData::timtracngangcuavach(const lv::Str& lytrinh) const {
 std::vector<int> CDocData::timtracngangcuacacvach(const std::vector<VachTram>& vach) const {
     std::vector<lv::duan::TramGhep> tram{{}}, dong{{}};
     for (int i = 1; i <= sotram(*this); ++i)
-        tram.push_back({laylytrinhtuchuoi(lytrinhkm[i] + lv::Str("+") + lytrinhm[i]), tenmatcat[i], 0});
-    for (const VachTram& v : vach) dong.push_back({laylytrinhtuchuoi(v.lytrinh), v.ten, 0});
+        tram.push_back({laylytrinhtuchuoi(lytrinhkm[i] + lv::Str("+") + lytrinhm[i]), tenmatcat[i], 0, 0,
+                        matram[static_cast<size_t>(i)]});
+    for (const VachTram& v : vach) dong.push_back({laylytrinhtuchuoi(v.lytrinh), v.ten, 0, 0, v.so});
     const std::vector<int> ghep = lv::duan::ghepTram(tram, dong);
     std::vector<int> ketqua;
     ketqua.reserve(vach.size());
@@ -236,6 +245,8 @@ void CDocData::sapxeptracngang() {
         // Entry 0 is the exchange slot: it keeps the last value moved through it.
         a[0] = a[static_cast<size_t>(cuoi)];
     });
+    // but never a station's number, which a new station would copy.
+    matram[0] = 0;
 }
 
 int CDocData::phantichchuoilytrinh(lv::Str hang, double& lytrinh, double& giatrira, lv::Str& conlai) const {

@@ -8,8 +8,8 @@
 #include "cdocdata.h"
 #include "duan/truongmatcat.h"
 
-// Calls f on every per-station array of the record, the computed edges
-// included: they travel with their stations, so the plan never draws one
+// Calls f on every per-station array of the record, the stations' numbers
+// and the computed edges included: they travel with their stations, so the plan never draws one
 // station's edges at another until the sections are computed again.
 template <class F>
 inline void moiMangTram(CDocData& d, F&& f) {
@@ -17,6 +17,7 @@ inline void moiMangTram(CDocData& d, F&& f) {
         using T = decltype(t);
         if constexpr (T::nhom != lv::duan::NhomTruong::ChoTrong) f(lv::duan::mangCua<T>(d));
     });
+    f(d.matram);
 }
 
 // What stations 1..sotracngang hold, every field: equal copies hold the same.

@@ -106,6 +106,13 @@ bool lathutu(const lv::Str& s, int& so) {
     return doc > 0 && doc == s.length() && so >= 1;
 }
 
+int soTramCungChu(const CDocData& d, const lv::Str& km, const lv::Str& m) {
+    int so = 0;
+    for (int j = 1; j <= std::min(d.sotracngang, CDocData::kSoTracNgangToiDa); ++j)
+        if (d.lytrinhm[static_cast<size_t>(j)] == m && d.lytrinhkm[static_cast<size_t>(j)] == km) ++so;
+    return so;
+}
+
 // Item k (from 1) when the mark holds it.
 bool co(const std::vector<lv::Str>& muc, size_t k) { return k >= 1 && k <= muc.size(); }
 const lv::Str& lay(const std::vector<lv::Str>& muc, size_t k) { return muc[k - 1]; }
@@ -177,13 +184,39 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
         i = 0;
         return false;
     }
-    // A mark of an earlier build holds the chainage alone; a name or place
-    // that cannot be read leaves the chainage.
-    const lv::Str* ten = chu(ds, 3);
-    const lv::Str* thutu = chu(ds, 4);
-    int so = 0;
-    if (ten != nullptr && thutu != nullptr && lathutu(*thutu, so)) i = timtracngangcuao(*km, *m, *ten, so);
-    else i = timtracngangcuao(*km, *m);
+    // The mark ends with the station's number: that station, and no other
+    // when it is gone. The texts before it are for earlier builds.
+    const size_t soMuc = ds.size() - 1;
+    if (soMuc == 3 || soMuc == 5) {
+        const lv::Str* ma = chu(ds, soMuc);
+        i = ma != nullptr ? timtracngangtheoma(somatram(*ma)) : 0;
+        return i != 0;
+    }
+    // An earlier build's mark: the name and place among the stations of those
+    // texts where the texts alone would have found another station. A name or
+    // place that cannot be read names no station.
+    if (soMuc >= 4) {
+        const lv::Str* ten = chu(ds, 3);
+        const lv::Str* thutu = chu(ds, 4);
+        int so = 0;
+        if (ten == nullptr || thutu == nullptr || !lathutu(*thutu, so)) {
+            i = 0;
+            return false;
+        }
+        i = timtracngangcuaten(*km, *m, *ten, so);
+        if (i != 0) return true;
+    }
+    // The chainage alone was the mark of a station that was then the last of
+    // its texts: with more stations of those texts now, the cell cannot tell
+    // which it was drawn for.
+    if (const int cung = soTramCungChu(*this, *km, *m); cung > 1) {
+        lv::cad::commandLine().printf(u"\nBản vẽ trắc ngang này vẽ trước khi có %d cọc cùng lý trình Km%s+%s, không "
+                                      u"biết là của cọc nào: bạn vẽ lại trắc ngang rồi chọn lại.",
+                                      cung, *km, *m);
+        i = 0;
+        return false;
+    }
+    i = timtracngangcuao(*km, *m);
     return true;
 }
 

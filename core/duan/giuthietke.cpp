@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 #include "text/format.h"
 
@@ -62,6 +63,16 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     std::vector<bool> daDung(cu.size(), false);
     const auto giu = [&](std::size_t j) { return j < truoc.size() && truoc[j] ? &*truoc[j] : nullptr; };
     const auto moiTram = [](std::size_t, std::size_t) { return true; };
+    // A station is the old station of its number, the first of that number.
+    std::unordered_map<std::uint32_t, std::size_t> cuTheoSo;
+    for (std::size_t i = 1; i < cu.size(); ++i)
+        if (cu[i].so != 0) cuTheoSo.emplace(cu[i].so, i);
+    for (std::size_t j = 1; j < moi.size(); ++j) {
+        const auto i = moi[j].so != 0 ? cuTheoSo.find(moi[j].so) : cuTheoSo.end();
+        if (i == cuTheoSo.end() || daDung[i->second]) continue;
+        nguon[j] = static_cast<int>(i->second);
+        daDung[i->second] = true;
+    }
     // A kept station named by its ground is that old station and no other.
     ghepTai(
         cu, moi,

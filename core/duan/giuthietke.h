@@ -28,13 +28,16 @@ inline constexpr double kCungLyTrinh = 0.01;
 
 // A station as the pairing sees it: its chainage, its name ("" and the
 // staking's "khongten" are no name), its kind where the list knows it (0
-// where it does not) and, for an old station, the mark of its ground
-// (dauVetTuNhien), which a station a staking kept may name.
+// where it does not), for an old station the mark of its ground
+// (dauVetTuNhien), which a station a staking kept may name, and its number
+// where it has one (0 where not): a number given when the station was made,
+// which no edit changes.
 struct TramGhep {
     double lyTrinh = 0;
     Str ten;
     int kieu = 0;
     std::uint64_t dauVet = 0;
+    std::uint32_t so = 0;
 };
 
 // The mark of a section's natural-ground text, the same wherever the text is
@@ -61,6 +64,9 @@ bool cungTenVaKieu(const TramGhep& a, const TramGhep& b);
 // then the nearest, then the first.
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi);
 
+// A new station with a number is the old station of that number first,
+// wherever either stands; only those the numbers leave meet as below.
+//
 // The same, where a staking re-chained some of the new stations as the same
 // station: truoc[j], when it has a value, is the old station j was. Where it
 // names the ground, station j takes the old station on that chainage with

@@ -279,6 +279,7 @@ void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c) {
                 lv::duan::mangCua<T>(d)[s] = lv::duan::mangCua<T>(t)[s];
         });
     }
+    d.capmatrammoi();
     d.dcnam_macdinh1 = t.dcnam_macdinh1;
     d.dcnam_macdinh2 = t.dcnam_macdinh2;
     d.dcnam_matduong = t.dcnam_matduong;

@@ -2,6 +2,7 @@
 // What the plan's drawing steps share: layer names by slot, the selection of
 // one kind on one layer, the host's angle, and new entities on a layer.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct VachTracNgang {
     Point2d diem;
     Str lytrinh;
     Str ten;
+    std::uint32_t so = 0; // the station number the line carries
     int tram = 0;
 };
 // The position lines on a layer in chainage order (equal chainages in the

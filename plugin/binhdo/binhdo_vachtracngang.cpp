@@ -9,6 +9,7 @@
 #include "cdocdata.h"
 #include "text/number.h"
 #include "tracngang/gridtext.h"
+#include "tuyen/dauvachtracngang.h"
 #include "ui/prompt.h"
 
 namespace binhdo {
@@ -37,6 +38,7 @@ std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
         d.id = id;
         int chiSo = 0;
         doc.docxdatatracngang(dt.get(), d.diem.x, d.diem.y, d.lytrinh, chiSo, d.ten);
+        d.so = docmatram(*dt);
         dt.close();
         dong.push_back(d);
     }
@@ -45,7 +47,7 @@ std::vector<VachTracNgang> vachTheoLyTrinh(const Str& lopTracNgang) {
     });
     std::vector<CDocData::VachTram> tim;
     tim.reserve(dong.size());
-    for (const VachTracNgang& d : dong) tim.push_back({d.lytrinh, d.ten});
+    for (const VachTracNgang& d : dong) tim.push_back({d.lytrinh, d.ten, d.so});
     const std::vector<int> tram = doc.timtracngangcuacacvach(tim);
     for (std::size_t k = 0; k < dong.size(); ++k) dong[k].tram = tram[k];
     return dong;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "banghi.h"
@@ -177,7 +179,8 @@ TramCu ghiTramCu(const CDocData& doc) {
     TramCu cu;
     cu.so = doc.sotracngang;
     for (int i = 1; i <= cu.so; ++i) {
-        cu.tram.push_back({lyTrinhTram(doc, i), doc.tenmatcat[i], 0, lv::duan::dauVetTuNhien(doc.tunhien[i])});
+        cu.tram.push_back(
+            {lyTrinhTram(doc, i), doc.tenmatcat[i], 0, lv::duan::dauVetTuNhien(doc.tunhien[i]), doc.matram[i]});
         cu.ten.push_back(lv::duan::tenTram(doc.tenmatcat[i], doc.lytrinhkm[i], doc.lytrinhm[i]));
     }
     return cu;
@@ -198,14 +201,23 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
     return doi;
 }
 
-// Every new station takes the design of the old one it is (the one the
-// staking kept on its line), else of the old one on its chainage, else a new
-// station's values; the designs that moved and those left without a station
-// are named.
-void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc) {
+// Every new station takes the design and the number of the old one it is
+// (the one of its line's number, else the one the staking kept on its line),
+// else of the old one on its chainage, else a new station's values and a new
+// number; the designs that moved and those left without a station are named.
+void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc,
+                const std::vector<std::uint32_t>& soCuaVach) {
     std::vector<lv::duan::TramGhep> moi{{}};
-    for (int j = 1; j <= doc.sotracngang; ++j) moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0});
+    for (int j = 1; j <= doc.sotracngang; ++j)
+        moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0, 0, soCuaVach[static_cast<size_t>(j)]});
     const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi, truoc);
+    std::unordered_set<std::uint32_t> daCo;
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        const auto i = static_cast<size_t>(nguon[static_cast<size_t>(j)]);
+        std::uint32_t so = i != 0 ? cu.tram[i].so : 0;
+        if (so == 0 || !daCo.insert(so).second) so = doc.capmatram();
+        doc.matram[static_cast<size_t>(j)] = so;
+    }
     const auto giu = [](auto t) { return laThietKe(t); };
     std::vector<Str> bo;
     for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giu)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
@@ -319,6 +331,8 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     const TramCu cu = ghiTramCu(doc);
     doc.sotracngang = 0;
     std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt}; // the station a staking kept on each line
+    std::vector<std::uint32_t> soCuaVach{0};                            // each line's station number
+    std::vector<ObjectId> vachCuaTram{ObjectId()};
 
     const double tyle = data.tylebandodiahinh;
     const double motMet = 1000.0 / tyle; // drawing units per metre
@@ -338,6 +352,10 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         truoc.push_back(giu ? std::optional<lv::duan::TramGiu>({doc.laylytrinhtuchuoi(giu->lytrinh), giu->dauVet})
                             : std::nullopt);
         const bool coLyTrinhCu = !pl->xData(Str("LYTRINHCU")).empty();
+        soCuaVach.push_back(docmatram(*pl));
+        vachCuaTram.push_back(id);
+        // A number a line carries is never given to another station.
+        if (soCuaVach.back() >= doc.matramtiep) doc.matramtiep = soCuaVach.back() + 1;
 
         Point3d dau, cuoi;
         (void)pl->getPointAt(0, dau);
@@ -394,7 +412,10 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
-    giuThietKe(doc, cu, truoc);
+    giuThietKe(doc, cu, truoc, soCuaVach);
+    // Each line carries its section's number from now on.
+    for (int j = 1; j <= doc.sotracngang; ++j)
+        ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);
     laygocchuyenhuongduavaobonho();
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);

@@ -45,6 +45,7 @@ bool coChoTramMoi(const CDocData& d) {
 }
 
 void ketThucTramMoi(CDocData& d, int i) {
+    d.matram[static_cast<size_t>(i)] = d.capmatram();
     d.chuadung27[i] = 0.0f;
     d.chuadung28[i] = 0.0f;
     d.chuadung29[i] = 0.0f;

@@ -6,6 +6,7 @@
 #include "cad/database.h"
 #include "cad/host.h"
 #include "cad/opened.h"
+#include "cdocdata.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -18,6 +19,7 @@ namespace {
 const char16_t* const kChenCoc = u"CHENCOC";
 const char16_t* const kDiemCat = u"DIEMCAT";
 const char16_t* const kLyTrinhCu = u"LYTRINHCU";
+const char16_t* const kMaTram = u"MATRAM";
 
 // The texts of the application's mark on the line, replacing what it held; no
 // texts remove the mark. A line that cannot be written keeps its mark.
@@ -102,6 +104,23 @@ void xoalytrinhcu(lv::cad::ObjectId vach) {
     if (!db) return;
     const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
     if (dt) xoalytrinhcu(*dt);
+}
+
+void ghimatram(DbObject& vach, std::uint32_t ma) {
+    if (ma == 0) {
+        if (!vach.xData(Str(kMaTram)).empty()) ghi(vach, kMaTram, {});
+        return;
+    }
+    ghi(vach, kMaTram, {chumatram(ma)});
+}
+
+std::uint32_t docmatram(const DbObject& vach) { return somatram(muc(vach.xData(Str(kMaTram)), 1)); }
+
+void ghimatram(lv::cad::ObjectId vach, std::uint32_t ma) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db) return;
+    const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
+    if (dt && docmatram(*dt) != ma) ghimatram(*dt, ma);
 }
 
 namespace {

@@ -45,6 +45,17 @@ void xoalytrinhcu(lv::cad::DbObject& vach);
 // Opens the line for write and removes the mark; nothing when it cannot be opened.
 void xoalytrinhcu(lv::cad::ObjectId vach);
 
+// The number of the station the line stands for (CDocData::matram), given
+// when the section of the line is first cut and carried by a staking to the
+// line that keeps the station: the sections know the line by it, whatever
+// chainage, name or ground the station has since. 0 when the line has none
+// (put in since the last cutting, or by an earlier build) or one that cannot
+// be read.
+void ghimatram(lv::cad::DbObject& vach, std::uint32_t ma);
+std::uint32_t docmatram(const lv::cad::DbObject& vach);
+// Opens the line for write and writes the number; nothing when it cannot be opened.
+void ghimatram(lv::cad::ObjectId vach, std::uint32_t ma);
+
 // Whether the text is a chainage: "km+metres" or plain metres, digits with
 // an optional sign and decimals, white space around; no "nan" or "inf".
 bool lalytrinh(const lv::Str& lytrinh);

@@ -69,7 +69,7 @@ bool chonvachtracngang(std::vector<ObjectId>& chon) {
     return db && lv::cad::selectAll(*db, loc, chon) == lv::cad::InputStatus::Normal;
 }
 
-bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
+bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
     ds.clear();
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
@@ -97,6 +97,7 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
         VachTN v;
         v.id = id;
         doc.docxdatatracngang(dt.get(), v.x, v.y, v.lytrinh, v.loaicoc, v.ten);
+        v.so = docmatram(*dt);
         dt.close();
         v.khoa = doc.laylytrinhtuchuoi(v.lytrinh);
         ds.push_back(std::move(v));
@@ -132,8 +133,11 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds) {
                std::make_move_iterator(cuaNguoiDung.begin()), std::make_move_iterator(cuaNguoiDung.end()),
                std::back_inserter(ds), [](const VachTN& a, const VachTN& b) { return a.thutu < b.thutu; });
     // Opened for write, so the erase is not refused.
+    int dem = 0;
     for (const ObjectId& id : xoa)
-        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Write); dt) (void)dt->erase();
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Write); dt && dt->erase() == Status::Ok)
+            ++dem;
+    if (daXoa) *daXoa = dem;
     return true;
 }
 
@@ -168,6 +172,7 @@ struct Vach {
     int loai = -1;
     Str chuLyTrinh, ten;
     std::optional<LyTrinhCu> cu;
+    std::uint32_t so = 0;
 };
 
 std::vector<Vach> docVach() {
@@ -185,6 +190,7 @@ std::vector<Vach> docVach() {
         v.lytrinh = layCDocData().laylytrinhtuchuoi(v.chuLyTrinh);
         v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
         v.cu = doclytrinhcu(*dt);
+        v.so = docmatram(*dt);
         ds.push_back(std::move(v));
     }
     std::sort(ds.begin(), ds.end(), [](const Vach& a, const Vach& b) { return a.lytrinh < b.lytrinh; });
@@ -268,12 +274,28 @@ std::map<ObjectId, LyTrinhCu> laytramcuavach() {
     for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
         const auto k = static_cast<size_t>(i);
         tram.push_back({doc.laylytrinhtuchuoi(doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]), doc.tenmatcat[k], 0,
-                        lv::duan::dauVetTuNhien(doc.tunhien[k])});
+                        lv::duan::dauVetTuNhien(doc.tunhien[k]), doc.matram[k]});
     }
     const std::vector<Vach> vach = docVach();
+    // A line that carries a section's number stands for that section, before
+    // any other line is matched.
+    std::vector<bool> theoSo(vach.size(), false);
+    for (std::size_t k = 0; k < vach.size(); ++k) {
+        const Vach& v = vach[k];
+        const auto cua = v.so == 0 ? tram.end() : std::find_if(tram.begin() + 1, tram.end(), [&](const auto& t) {
+            return t.so == v.so && t.lyTrinh != std::numeric_limits<double>::infinity();
+        });
+        if (cua == tram.end()) continue;
+        const auto i = static_cast<size_t>(cua - tram.begin());
+        ra[v.id] = {doc.lytrinhkm[i] + Str("+") + doc.lytrinhm[i], cua->dauVet};
+        cua->lyTrinh = std::numeric_limits<double>::infinity();
+        theoSo[k] = true;
+    }
     std::vector<lv::duan::TramGhep> dong{{}};
     std::vector<const Vach*> cuaDong{nullptr};
-    for (const Vach& v : vach) {
+    for (std::size_t k = 0; k < vach.size(); ++k) {
+        const Vach& v = vach[k];
+        if (theoSo[k]) continue;
         if (v.cu && v.cu->dauVet) {
             const double c = doc.laylytrinhtuchuoi(v.cu->lytrinh);
             const auto cua = std::find_if(tram.begin() + 1, tram.end(), [&](const lv::duan::TramGhep& t) {
@@ -305,7 +327,7 @@ std::vector<CocChinhCu> laycocchinh(const std::map<ObjectId, LyTrinhCu>& tram) {
     std::vector<CocChinhCu> ds;
     for (const Vach& v : docVach()) {
         if (!laCocChinh(v.loai)) continue;
-        if (const auto t = tram.find(v.id); t != tram.end()) ds.push_back({v.x, v.y, v.loai, t->second});
+        if (const auto t = tram.find(v.id); t != tram.end()) ds.push_back({v.x, v.y, v.loai, t->second, v.so});
     }
     return ds;
 }
@@ -315,14 +337,17 @@ void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     const CDocData& doc = layCDocData();
     for (const Vach& v : docVach()) {
-        if (!laCocChinh(v.loai) || v.cu) continue;
+        if (!laCocChinh(v.loai) || v.cu || v.so != 0) continue;
         const CocChinhCu* tot = nullptr;
         for (const CocChinhCu& c : truoc)
             if (c.loai == v.loai && std::hypot(c.x - v.x, c.y - v.y) <= motCm() &&
                 (!tot || std::hypot(c.x - v.x, c.y - v.y) < std::hypot(tot->x - v.x, tot->y - v.y)))
                 tot = &c;
+        if (!tot) continue;
+        const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write);
+        if (!dt) continue;
+        if (tot->so != 0) ghimatram(*dt, tot->so);
         // The same chainage needs no mark: the sections find the station by it.
-        if (!tot || std::fabs(doc.laylytrinhtuchuoi(tot->cu.lytrinh) - v.lytrinh) <= saiSoLyTrinh()) continue;
-        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt) ghilytrinhcu(*dt, tot->cu);
+        if (std::fabs(doc.laylytrinhtuchuoi(tot->cu.lytrinh) - v.lytrinh) > saiSoLyTrinh()) ghilytrinhcu(*dt, tot->cu);
     }
 }

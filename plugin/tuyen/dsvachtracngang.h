@@ -15,7 +15,8 @@ struct VachTN {
     lv::Str lytrinh;
     int loaicoc = -1;
     lv::Str ten;
-    double khoa = 0; // metres of the chainage text
+    std::uint32_t so = 0; // the station number the line carries (docmatram)
+    double khoa = 0;      // metres of the chainage text
     int thutu = 0;   // place in chainage order
 };
 
@@ -29,8 +30,8 @@ bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 // of the user's, kept beside a main-point line or another cc line on its
 // point, and an ordinary line there goes. Of the other lines, a main-point
 // line stays, else the later one. More than gioihan lines: the box of the
-// limit, nothing erased, false.
-bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds);
+// limit, nothing erased, false. daXoa, when given, receives the count erased.
+bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa = nullptr);
 
 // Where the route's sections were cut, as the station lines say before a
 // staking changes them: for each line whose chainage has a section, that
@@ -54,7 +55,7 @@ int demmatcatngoaicoc();
 void baomatcatngoaicoc();
 
 // The old station each station line stands for, read before a staking changes
-// any line: the one its kept mark names where the line holds one that still
+// any line: the section of the line's number where it carries one, else the one its kept mark names where the line holds one that still
 // names an old section (or an earlier build's mark, which names the chainage
 // alone), else the section standing for the line on its own chainage, each
 // section for one line; lines without one are left out. A mark that names no
@@ -69,9 +70,11 @@ struct CocChinhCu {
     double x, y;
     int loai;
     LyTrinhCu cu;
+    std::uint32_t so = 0; // the number the line carried
 };
 std::vector<CocChinhCu> laycocchinh(const std::map<lv::cad::ObjectId, LyTrinhCu>& tram);
 // After the staking: a main point drawn again at the place of one of truoc
-// (within 1 cm, same kind) under another chainage keeps that one's old
-// station as the one the sections know it by.
+// (within 1 cm, same kind) carries that one's station number, and under
+// another chainage keeps that one's old station as the one the sections of
+// earlier builds know it by.
 void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc);

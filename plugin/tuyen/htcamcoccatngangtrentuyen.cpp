@@ -168,7 +168,7 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     camcocduongcong = data.camcocduongcong;
     if (doModal() != lv::ui::IdOk) return;
     if (!capnhattimtuyen(true)) return;
-    xoacacvitritracngangtrung();
+    const int trung = xoacacvitritracngangtrung();
     // Read before any line moves: the new lines carry where the sections were
     // cut, and the lines kept the station they stand for.
     const std::vector<DiemCat> daCat = laydiemcat();
@@ -178,7 +178,7 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     doc.lytrinhdautuyen = tulytrinh;
     doc.lytrinhcuoituyen = denlytrinh;
     data.camcocduongcong = camcocduongcong;
-    xoavachcamcoctruoc(dauTuyen, cuoiTuyen);
+    xoavachcamcoctruoc(dauTuyen, cuoiTuyen, trung);
     capnhatcocchen(tram);
     Str chay = cocketiep;
 

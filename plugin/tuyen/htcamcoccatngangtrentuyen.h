@@ -46,14 +46,15 @@ public:
     lv::Str vevitricatngang_duongcongchuyentiep(lv::cad::Polyline& thanh, lv::Str tu, lv::Str den, lv::Str chay);
 
     // Erases station lines that lie on the same recorded point; a main-point
-    // or named station line wins over an ordinary one.
-    void xoacacvitritracngangtrung();
+    // or named station line wins over an ordinary one. The count erased.
+    int xoacacvitritracngangtrung();
     // Erases the station lines an earlier staking drew where this one stakes:
     // the ordinary lines of the range (all beyond an end of the range that is
     // the route's end, [dauTuyen, cuoiTuyen]) and, with the main points
     // ticked, every main-point line. A station put in with cc, named or not,
-    // and a line without a station mark stay. The count erased.
-    int xoavachcamcoctruoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen);
+    // and a line without a station mark stay. The count erased; the notice
+    // counts daXoa more, the lines of the last staking already erased.
+    int xoavachcamcoctruoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen, int daXoa = 0);
     // The box saying why no station of the spacing was staked.
     void baokhongcamduoccoc(const lv::Str& dauTuyen, const lv::Str& cuoiTuyen) const;
 

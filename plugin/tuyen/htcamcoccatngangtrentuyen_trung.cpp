@@ -21,12 +21,14 @@ using lv::Str;
 using lv::cad::ObjectId;
 using lv::cad::OpenMode;
 
-void htcamcoccatngangtrentuyen::xoacacvitritracngangtrung() {
+int htcamcoccatngangtrentuyen::xoacacvitritracngangtrung() {
     std::vector<VachTN> ds;
-    laycacvachtracngang(kSoVachToiDa, ds);
+    int xoa = 0;
+    laycacvachtracngang(kSoVachToiDa, ds, &xoa);
+    return xoa;
 }
 
-int htcamcoccatngangtrentuyen::xoavachcamcoctruoc(const Str& dauTuyen, const Str& cuoiTuyen) {
+int htcamcoccatngangtrentuyen::xoavachcamcoctruoc(const Str& dauTuyen, const Str& cuoiTuyen, int daXoa) {
     CDocData& doc = layCDocData();
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
@@ -58,9 +60,9 @@ int htcamcoccatngangtrentuyen::xoavachcamcoctruoc(const Str& dauTuyen, const Str
             ++dem;
         }
     }
-    if (dem > 0)
+    if (dem + daXoa > 0)
         lv::cad::commandLine().printf(u"\nĐã xóa %d vạch trắc ngang của lần cắm cọc trước (các cọc chèn bằng lệnh cc "
                                       u"được giữ; tên cọc do dtc đặt thì dtc ghi lại).",
-                                      dem);
+                                      dem + daXoa);
     return dem;
 }

@@ -28,7 +28,7 @@ void htdientencoctracngang_dtc::apcaaodotrenbandodiahinh() {
 
     std::vector<CDocData::VachTram> tim;
     tim.reserve(ds.size());
-    for (const VachTN& v : ds) tim.push_back({v.lytrinh, v.ten});
+    for (const VachTN& v : ds) tim.push_back({v.lytrinh, v.ten, v.so});
     const std::vector<int> tram = doc.timtracngangcuacacvach(tim);
     lv::cad::Database* db = lv::cad::workingDatabase();
     for (std::size_t j = 0; j < ds.size(); ++j) {
