@@ -49,4 +49,3 @@ std::uint32_t somatram(const lv::Str& chu) {
     }
     return v <= 0xFFFFFFFFull ? static_cast<std::uint32_t>(v) : 0;
 }
-

@@ -331,7 +331,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     const TramCu cu = ghiTramCu(doc);
     doc.sotracngang = 0;
     std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt}; // the station a staking kept on each line
-    std::vector<std::uint32_t> soCuaVach{0};                            // each line's station number
+    std::vector<std::uint32_t> soCuaVach{0};                           // each line's station number
     std::vector<ObjectId> vachCuaTram{ObjectId()};
 
     const double tyle = data.tylebandodiahinh;

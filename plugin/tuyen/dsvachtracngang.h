@@ -17,7 +17,7 @@ struct VachTN {
     lv::Str ten;
     std::uint32_t so = 0; // the station number the line carries (docmatram)
     double khoa = 0;      // metres of the chainage text
-    int thutu = 0;   // place in chainage order
+    int thutu = 0;        // place in chainage order
 };
 
 // The position lines on the route's station-line layer; false when the drawing has none.

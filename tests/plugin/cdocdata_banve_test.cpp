@@ -215,6 +215,7 @@ TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
         d_->lytrinhkm[i] = Str("0");
         d_->lytrinhm[i] = Str(t.m);
     }
+    d_->capmatramconthieu();
     std::vector<ObjectId> o;
     for (int i = 1; i <= n; ++i) {
         auto chu = std::make_unique<Text>();
@@ -239,38 +240,47 @@ TEST_F(BanVe, CellsOfStationsOfOneChainageFindTheirOwnThroughASavedDrawing) {
 
     // The km and metre texts come first, where an earlier build reads them;
     // the name and place follow only where the texts alone find a later
-    // station: the last of a chainage's stations is marked as earlier builds
-    // marked it.
+    // station; the station's number ends the mark.
     const ValueList the = db().peek(o[1])->xData(Str("LYTRINHTN"));
-    ASSERT_EQ(the.size(), 5u);
+    ASSERT_EQ(the.size(), 6u);
     EXPECT_EQ(*the[1].str(), Str("0"));
     EXPECT_EQ(*the[2].str(), Str("131.5"));
     EXPECT_EQ(*the[3].str(), Str(u"Khoâng teân"));
     EXPECT_EQ(*the[4].str(), Str("1"));
+    EXPECT_EQ(*the[5].str(), chumatram(d_->matram[2]));
     for (const std::size_t k : {2u, 4u, 6u}) {
         const ValueList cuoi = db().peek(o[k])->xData(Str("LYTRINHTN"));
-        ASSERT_EQ(cuoi.size(), 3u) << k;
+        ASSERT_EQ(cuoi.size(), 4u) << k;
         EXPECT_EQ(*cuoi[1].str(), Str("0"));
         EXPECT_EQ(*cuoi[2].str(), d_->lytrinhm[k + 1]);
+        EXPECT_EQ(*cuoi[3].str(), chumatram(d_->matram[k + 1]));
     }
 
-    auto tramCua = [&](ObjectId id) {
+    auto tramCua = [&](ObjectId id, bool co = true) {
         int i = -1;
         DbObject* p = moDoc(id);
-        EXPECT_TRUE(d_->docxdatalytrinhtn(p, i));
+        EXPECT_EQ(d_->docxdatalytrinhtn(p, i), co);
         EXPECT_EQ(p->close(), Status::Ok);
         return i;
     };
     for (int i = 1; i <= n; ++i) EXPECT_EQ(tramCua(o[static_cast<size_t>(i - 1)]), i) << i;
-    EXPECT_EQ(tramCua(cu), 3);
+    // The earlier build's cell was drawn for one of the two stations of its
+    // texts, while it was the last of them or alone: which, it cannot tell.
+    EXPECT_EQ(tramCua(cu, false), 0);
+    EXPECT_NE(commandLine().text().find(Str(u"không biết là của cọc nào")), -1);
+    commandLine().clear();
 
     const auto moi = static_cast<size_t>(++d_->sotracngang);
     d_->tenmatcat[moi] = Str("C0");
     d_->lytrinhkm[moi] = Str("0");
     d_->lytrinhm[moi] = Str("50");
+    d_->capmatramconthieu();
     d_->sapxeptracngang();
     for (int i = 1; i <= n; ++i) EXPECT_EQ(tramCua(o[static_cast<size_t>(i - 1)]), i + 1) << i;
-    EXPECT_EQ(tramCua(cu), 4);
+    // Renamed and moved, each station keeps its cells.
+    d_->tenmatcat[3] = Str("C7");
+    d_->lytrinhm[3] = Str("131.6");
+    EXPECT_EQ(tramCua(o[1]), 3);
     EXPECT_EQ(commandLine().text(), Str());
 }
 
@@ -314,6 +324,7 @@ TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
     d_->kmchieudai[1] = 0;
     d_->chieudaikm[1] = 950;
     datTram(*d_, tram);
+    d_->capmatramconthieu();
     const int n = d_->sotracngang;
     std::vector<ObjectId> o, oCell;
     for (int i = 1; i <= n; ++i) {
@@ -331,12 +342,13 @@ TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
         const bool chiLyTrinh = d_->timtracngangcuao(d_->lytrinhkm[k], d_->lytrinhm[k]) == i;
         for (const ObjectId id : {o[k - 1], oCell[2 * k - 2], oCell[2 * k - 1]}) {
             const ValueList the = db().peek(id)->xData(Str("LYTRINHTN"));
-            ASSERT_EQ(the.size(), chiLyTrinh ? 3u : 5u);
+            ASSERT_EQ(the.size(), chiLyTrinh ? 4u : 6u);
             EXPECT_EQ(*the[1].str(), d_->lytrinhkm[k]);
             EXPECT_EQ(*the[2].str(), d_->lytrinhm[k]);
             if (!chiLyTrinh) {
                 EXPECT_EQ(*the[3].str(), d_->tenmatcat[k]);
             }
+            EXPECT_EQ(*the[the.size() - 1].str(), chumatram(d_->matram[k]));
             int tim = -1;
             DbObject* p = moDoc(id);
             EXPECT_TRUE(d_->docxdatalytrinhtn(p, tim));
@@ -349,20 +361,22 @@ TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
     // the last of its stations of each text is found by the text.
     const int chiLyTrinh[] = {1, 3, 5, 6, 7, 8, 10, 11, 12};
     for (const int i : chiLyTrinh)
-        EXPECT_EQ(db().peek(o[static_cast<size_t>(i - 1)])->xData(Str("LYTRINHTN")).size(), 3u) << i;
+        EXPECT_EQ(db().peek(o[static_cast<size_t>(i - 1)])->xData(Str("LYTRINHTN")).size(), 4u) << i;
     EXPECT_EQ(commandLine().text(), Str());
 }
 
 // Marks another program wrote: numbers where the texts belong, texts that
 // are no chainage, items missing, would all find the station at Km0+000;
-// they name no station. A name or place that cannot be read leaves the
-// chainage rule, not the name's first station. Marks of the chainage alone
-// as earlier builds wrote them keep their station, also one whose kilometre
-// text is empty or whose texts carry blanks.
+// they name no station, and so does an earlier build's mark whose name or
+// place cannot be read, or a mark whose number cannot be read or is no
+// station's. Marks of the chainage alone as earlier builds wrote them keep
+// their station, also one whose kilometre text is empty or whose texts carry
+// blanks.
 TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
     const TramMau tram[] = {{u"khongten", u"0", u"0"}, {u"", u"0", u"131.5"}, {u"", u"0", u"131.5"},
                             {u"", u"0", u"131.5"},     {u"C5", u"", u"200"},  {u"C6", u"0", u"250"}};
     datTram(*d_, tram);
+    d_->capmatramconthieu();
     const auto s = [](const char16_t* t) { return TypedValue(code::XString, Str(t)); };
     const TypedValue thuc0(code::XReal, 0.0), thuc131(code::XReal, 131.5), nguyen0(code::XInt16, std::int16_t(0)),
         nguyen250(code::XInt32, std::int32_t(250)), thuc1(code::XReal, 1.0);
@@ -384,13 +398,22 @@ TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
         {"a word for the kilometre", {s(u"Km0"), s(u"250")}, false, 0},
         {"empty", {s(u""), s(u"")}, false, 0},
         {"no metre", {s(u"0")}, false, 0},
-        {"the name a real", {s(u"0"), s(u"131.5"), thuc1, s(u"1")}, true, 4},
-        {"the place a real", {s(u"0"), s(u"131.5"), s(u""), thuc1}, true, 4},
-        {"the place a word", {s(u"0"), s(u"131.5"), s(u""), s(u"1.0")}, true, 4},
-        {"the place with more", {s(u"0"), s(u"131.5"), s(u""), s(u"2abc")}, true, 4},
-        {"the place 0", {s(u"0"), s(u"131.5"), s(u""), s(u"0")}, true, 4},
-        {"no place", {s(u"0"), s(u"131.5"), s(u"")}, true, 4},
+        {"the name a real", {s(u"0"), s(u"131.5"), thuc1, s(u"1")}, false, 0},
+        {"the place a real", {s(u"0"), s(u"131.5"), s(u""), thuc1}, false, 0},
+        {"the place a word", {s(u"0"), s(u"131.5"), s(u""), s(u"1.0")}, false, 0},
+        {"the place with more", {s(u"0"), s(u"131.5"), s(u""), s(u"2abc")}, false, 0},
+        {"the place 0", {s(u"0"), s(u"131.5"), s(u""), s(u"0")}, false, 0},
+        {"an empty place", {s(u"0"), s(u"131.5"), s(u""), s(u"")}, false, 0},
         {"name and place", {s(u"0"), s(u"131.5"), s(u""), s(u"2")}, true, 3},
+        {"an empty number", {s(u"0"), s(u"131.5"), s(u"")}, false, 0},
+        {"a number that is a word", {s(u"0"), s(u"250"), s(u"abc")}, false, 0},
+        {"a number with a sign", {s(u"0"), s(u"250"), s(u"+6")}, false, 0},
+        {"a number too large", {s(u"0"), s(u"250"), s(u"4294967296")}, false, 0},
+        {"a number a real", {s(u"0"), s(u"250"), thuc1}, false, 0},
+        {"a number no station has", {s(u"0"), s(u"250"), s(u"99")}, false, 0},
+        {"a number after a damaged place", {s(u"0"), s(u"131.5"), s(u""), s(u"abc"), s(u"2")}, true, 2},
+        {"a number", {s(u"0"), s(u"250"), s(u"6")}, true, 6},
+        {"a number at another chainage", {s(u"0"), s(u"0"), s(u"3")}, true, 3},
         {"an earlier build's", {s(u"0"), s(u"250")}, true, 6},
         {"another writer's blanks", {s(u" 0"), s(u"250 ")}, true, 6},
         {"an empty kilometre text", {s(u""), s(u"200")}, true, 5},

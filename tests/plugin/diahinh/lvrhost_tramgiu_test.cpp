@@ -130,7 +130,7 @@ struct Theo {
 };
 
 // The drawing as an earlier build's psc leaves it: no line keeps the
-// chainage the sections knew its station by.
+// chainage the sections knew its station by, nor its section's number.
 bool boLyTrinhCu(const fs::path& tu, const fs::path& den) {
     using namespace lv::cad;
     const auto db = readDxf(Str(tu.string()));
@@ -138,9 +138,10 @@ bool boLyTrinhCu(const fs::path& tu, const fs::path& den) {
     for (const ObjectId id : db->modelSpace()) {
         DbObject* o = nullptr;
         if (db->open(id, OpenMode::Write, o) != Status::Ok) continue;
-        if (!o->xData(Str("LYTRINHCU")).empty()) {
-            EXPECT_EQ(o->setXData({{code::XAppName, Str("LYTRINHCU")}}), Status::Ok);
-        }
+        for (const char* ungDung : {"LYTRINHCU", "MATRAM"})
+            if (!o->xData(Str(ungDung)).empty()) {
+                EXPECT_EQ(o->setXData({{code::XAppName, Str(ungDung)}}), Status::Ok);
+            }
         EXPECT_EQ(o->close(), Status::Ok);
     }
     return writeDxf(*db, Str(den.string())) == Status::Ok;

@@ -3,9 +3,9 @@
 // a metre text "nan", "inf" or a word, empty texts, a km text that is a word,
 // a mark without its metre text. stn on such a cell opens no editor and says
 // the cell belongs to no section, where every earlier build opened the
-// station at Km0+000. A cell whose name or place cannot be read is found by
-// its chainage; a cell left as drawn, the chainage alone as earlier builds
-// marked it, keeps editing its own station.
+// station at Km0+000. A cell whose name or place cannot be read (an earlier
+// build's mark of four items) names no station either; a cell left as drawn
+// keeps editing its own station.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,8 +124,8 @@ protected:
 };
 
 // The editor opens for none of them (a script leaves it no answer); the cell
-// picked last, as drawn, is edited. Then, one session each (stn draws every
-// sheet again, with sound marks), a cell whose name or place cannot be read.
+// picked last, as drawn, is edited. Then, one session each, a cell whose name
+// or place cannot be read: no editor, nothing edited.
 TEST_F(DauHong, StnOnACellWhoseMarkIsNoChainageEditsNoStation) {
     const std::map<std::string, Point3d> o = tieuDe(hong);
     const std::map<std::string, std::string> truoc = caoDo(hong);
@@ -150,12 +150,12 @@ TEST_F(DauHong, StnOnACellWhoseMarkIsNoChainageEditsNoStation) {
         SCOPED_TRACE(h.kieu);
         const auto it = o.find(std::string("KM") + h.lyTrinh);
         ASSERT_NE(it, o.end()) << h.lyTrinh << "\n" << ra;
+        const auto mot1 = dir / "mot.dxf";
         const std::string mot =
-            lvtest::chayLvrhost(kTuyen1 + stn(it->second, "27.25") + "SAVEAS " + sua.string() + "\n", hong.string());
-        EXPECT_EQ(soLan(mot, "Khong thuoc cat ngang"), 0u) << mot;
-        mong = truoc;
-        mong[h.lyTrinh] = "27.25";
-        EXPECT_EQ(caoDo(sua), mong) << mot;
+            lvtest::chayLvrhost(kTuyen1 + "stn\n" + diem(it->second) + "SAVEAS " + mot1.string() + "\n", hong.string());
+        EXPECT_EQ(soLan(mot, "Khong thuoc cat ngang nao ca ????? "), 1u) << mot;
+        EXPECT_EQ(soLan(mot, "[Dialog 130]"), 0u) << mot;
+        EXPECT_EQ(caoDo(mot1), truoc) << mot;
     }
 }
 
