@@ -95,7 +95,8 @@ lv::cad::ValueList lyTrinhCuTai(const fs::path& dxf, lv::cad::Point2d p, int loa
 }
 
 // The drawing with the line of kind loai at p given the mark dau (the
-// application's name first), as another build or program leaves it.
+// application's name first), as another build or program leaves it: without
+// its section's number.
 bool datLyTrinhCu(const fs::path& tu, const fs::path& den, lv::cad::Point2d p, int loai, lv::cad::ValueList dau) {
     using namespace lv::cad;
     const auto db = readDxf(Str(tu.string()));
@@ -109,6 +110,7 @@ bool datLyTrinhCu(const fs::path& tu, const fs::path& den, lv::cad::Point2d p, i
         if (pl->layer() == Str(kLopVach) && tn.size() == 6 && tn[4].str()->toInt() == loai &&
             std::hypot(tn[1].str()->toDouble() - p.x, tn[2].str()->toDouble() - p.y) < 0.001) {
             EXPECT_EQ(pl->setXData(dau), Status::Ok);
+            EXPECT_EQ(pl->setXData({{code::XAppName, Str("MATRAM")}}), Status::Ok);
             ++dat;
         }
         EXPECT_EQ(pl->close(), Status::Ok);
@@ -140,6 +142,12 @@ protected:
         return lvtest::chayLvrhost(kichBan, (dir / banVe).string());
     }
     std::string bdtntd(bool coTram) const { return lvtest::bdtntdLuoiQuocGia(goc, coTram); }
+    // bdtntd ended with Esc at the sheets' start point: the sections are cut,
+    // the sheets not drawn again.
+    std::string bdtntdKhongVe() const {
+        const std::string s = bdtntd(true);
+        return s.substr(0, s.find("@dialog 142 ok\n")) + "@dialog 142 ok\n*cancel*\n";
+    }
     std::string luu(const char* ten) const { return "SAVEAS " + (dir / ten).string() + "\n"; }
     std::string szq(const char* ten) const { return "szq\n@file " + (dir / ten).string() + "\n"; }
 
@@ -351,6 +359,100 @@ TEST_F(CocChenGiu, AMarkThatCannotBeReadIsNoMark) {
         EXPECT_EQ(dong(sau, kBo), "") << sau;
         EXPECT_EQ(dong(sau, kDoi), "") << sau;
     }
+}
+
+// A station is known by its number, not by its ground: CX picked on the last
+// straight, a default-named cc on the straight before it and the PG of D3,
+// each with a level; tsdh moves the start 5 m on, psc stakes again, and ncdtn
+// raises every station's ground 0.10 m before bdtntd cuts the sections
+// again: each keeps its level at its new chainage, none is named as gone.
+TEST_F(CocChenGiu, AGroundEditBetweenPscAndBdtntdKeepsEveryKeptDesign) {
+    const lv::cad::Point2d p1 = tren5(0), p2 = tren5(-40), pg = luoi(lvtest::hinhCongLuoi(3).giua);
+    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 check 122 1 type 125 CX ok\n" +
+                                     chon(p1) + "cc\n@dialog 112 check 122 1 ok\n" + chon(p2) + bdtntd(false) +
+                                     luu("a.dxf"),
+                                 "khaosat.dxf");
+    const double c1 = lyTrinhVach("a.dxf", p1, 6), c2 = lyTrinhVach("a.dxf", p2, 7), c3 = lyTrinhVach("a.dxf", pg, 5);
+    lv::cad::Point3d o1, o2, o3;
+    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), c1, "CX", o1)) << dau;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c2, o2)) << dau;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c3, o3)) << dau;
+    const std::string lai = chay(kTuyen1 + stn(o1, "111.11") + stn(o2, "112.22") + stn(o3, "113.33") + szq("a.lvr") +
+                                     "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" +
+                                     "ncdtn\n@dialog 106 type 114 0.1 ok\n" + szq("n.lvr") + bdtntd(true) + szq("b.lvr"),
+                                 "a.dxf");
+    const auto a = lvtest::docDuAn(dir / "a.lvr"), n = lvtest::docDuAn(dir / "n.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(a && n && b) << lai;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    ASSERT_EQ(tramTai(*a, c1), (Tram{{"CX", "111.11"}})) << lai;
+    ASSERT_EQ(tramTai(*a, c2), (Tram{{kMacDinh, "112.22"}})) << lai;
+    ASSERT_EQ(tramTai(*a, c3).size(), 1u) << lai;
+    EXPECT_EQ(tramTai(*a, c3)[0].second, "113.33") << lai;
+    // ncdtn did raise the ground it was given.
+    for (int i = 1; i <= n->sotracngang; ++i)
+        EXPECT_NE(n->tunhien[static_cast<std::size_t>(i)], a->tunhien[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(tramTai(*b, c1 + 5), (Tram{{"CX", "111.11"}})) << lai;
+    EXPECT_EQ(tramTai(*b, c2 + 5), (Tram{{kMacDinh, "112.22"}})) << lai;
+    const Tram pg5 = tramTai(*b, c3 + 5);
+    ASSERT_EQ(pg5.size(), 1u) << lai;
+    EXPECT_EQ(pg5[0].second, "113.33") << lai;
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
+}
+
+// A sheet edits the station it was drawn for: psc's station at 0+100 with
+// its sheet drawn; cc CONG1 typed at 0+100, bdtntd ended with Esc at the
+// sheets' start point (the sections cut, the sheets not drawn again); stn on
+// the old 0+100 cell types its level into psc's station, not into CONG1.
+TEST_F(CocChenGiu, ASheetDrawnBeforeAStationOfItsChainageWasPutInEditsItsOwn) {
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + luu("a.dxf"), "khaosat.dxf");
+    lv::cad::Point3d o;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 100, o)) << dau;
+    const std::string lai = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
+                                     stn(o, "77.75") + szq("b.lvr"),
+                                 "a.dxf");
+    const auto b = lvtest::docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(b) << lai;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    Tram tai100 = tramTai(*b, 100);
+    std::sort(tai100.begin(), tai100.end());
+    EXPECT_EQ(tai100, (Tram{{"CONG1", ""}, {"khongten", "77.75"}})) << lai;
+}
+
+// A station renamed by dtc keeps its design when a newcomer takes its old
+// name: CX and a default-named cc at 0+131.50, a level on the default-named
+// one; dtc names it (its section keeps the default name until bdtntd cuts
+// the sections again); a third cc at 0+131.50 with the default name; bdtntd:
+// the level stays on the renamed station, the newcomer has none.
+TEST_F(CocChenGiu, ARenamedStationsDesignStaysWithItWhenANewcomerTakesItsOldName) {
+    const std::string cc = "cc\n@dialog 112 type 123 0+131.50 ok\n";
+    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) +
+                                     "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" + cc + bdtntd(false) +
+                                     luu("a.dxf"),
+                                 "khaosat.dxf");
+    lv::cad::Point3d o;
+    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, kMacDinh, o)) << dau;
+    const std::string lai =
+        chay(kTuyen1 + stn(o, "22.25") + "dtc\n@dialog 139 ok\n" + szq("d.lvr") + cc + bdtntd(true) + szq("b.lvr"),
+             "a.dxf");
+    const auto d = lvtest::docDuAn(dir / "d.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(d && b) << lai;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    Tram truoc = tramTai(*d, 131.5);
+    std::sort(truoc.begin(), truoc.end());
+    ASSERT_EQ(truoc, (Tram{{"CX", ""}, {kMacDinh, "22.25"}})) << lai;
+    Tram sau = tramTai(*b, 131.5);
+    ASSERT_EQ(sau.size(), 3u) << lai;
+    // The renamed station is the one dtc named: neither CX nor the default.
+    std::string moiTen;
+    for (const auto& [ten, caoDo] : sau)
+        if (ten != "CX" && ten != kMacDinh) moiTen = ten;
+    ASSERT_FALSE(moiTen.empty()) << lai;
+    std::sort(sau.begin(), sau.end());
+    Tram mong{{"CX", ""}, {kMacDinh, ""}, {moiTen, "22.25"}};
+    std::sort(mong.begin(), mong.end());
+    EXPECT_EQ(sau, mong) << lai;
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
 }
 
 } // namespace
