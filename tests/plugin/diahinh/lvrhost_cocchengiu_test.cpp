@@ -368,20 +368,22 @@ TEST_F(CocChenGiu, AMarkThatCannotBeReadIsNoMark) {
 // again: each keeps its level at its new chainage, none is named as gone.
 TEST_F(CocChenGiu, AGroundEditBetweenPscAndBdtntdKeepsEveryKeptDesign) {
     const lv::cad::Point2d p1 = tren5(0), p2 = tren5(-40), pg = luoi(lvtest::hinhCongLuoi(3).giua);
-    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 check 122 1 type 125 CX ok\n" +
-                                     chon(p1) + "cc\n@dialog 112 check 122 1 ok\n" + chon(p2) + bdtntd(false) +
-                                     luu("a.dxf"),
-                                 "khaosat.dxf");
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 check 122 1 type 125 CX ok\n" + chon(p1) +
+                 "cc\n@dialog 112 check 122 1 ok\n" + chon(p2) + bdtntd(false) + luu("a.dxf"),
+             "khaosat.dxf");
     const double c1 = lyTrinhVach("a.dxf", p1, 6), c2 = lyTrinhVach("a.dxf", p2, 7), c3 = lyTrinhVach("a.dxf", pg, 5);
     lv::cad::Point3d o1, o2, o3;
     ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), c1, "CX", o1)) << dau;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c2, o2)) << dau;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c3, o3)) << dau;
-    const std::string lai = chay(kTuyen1 + stn(o1, "111.11") + stn(o2, "112.22") + stn(o3, "113.33") + szq("a.lvr") +
-                                     "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" +
-                                     "ncdtn\n@dialog 106 type 114 0.1 ok\n" + szq("n.lvr") + bdtntd(true) + szq("b.lvr"),
-                                 "a.dxf");
-    const auto a = lvtest::docDuAn(dir / "a.lvr"), n = lvtest::docDuAn(dir / "n.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
+    const std::string lai =
+        chay(kTuyen1 + stn(o1, "111.11") + stn(o2, "112.22") + stn(o3, "113.33") + szq("a.lvr") +
+                 "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" + "ncdtn\n@dialog 106 type 114 0.1 ok\n" +
+                 szq("n.lvr") + bdtntd(true) + szq("b.lvr"),
+             "a.dxf");
+    const auto a = lvtest::docDuAn(dir / "a.lvr"), n = lvtest::docDuAn(dir / "n.lvr"),
+               b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(a && n && b) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
     ASSERT_EQ(tramTai(*a, c1), (Tram{{"CX", "111.11"}})) << lai;
@@ -404,8 +406,7 @@ TEST_F(CocChenGiu, AGroundEditBetweenPscAndBdtntdKeepsEveryKeptDesign) {
 // sheets' start point (the sections cut, the sheets not drawn again); stn on
 // the old 0+100 cell types its level into psc's station, not into CONG1.
 TEST_F(CocChenGiu, ASheetDrawnBeforeAStationOfItsChainageWasPutInEditsItsOwn) {
-    const std::string dau =
-        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + luu("a.dxf"), "khaosat.dxf");
+    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + luu("a.dxf"), "khaosat.dxf");
     lv::cad::Point3d o;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 100, o)) << dau;
     const std::string lai = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
@@ -426,15 +427,14 @@ TEST_F(CocChenGiu, ASheetDrawnBeforeAStationOfItsChainageWasPutInEditsItsOwn) {
 // the level stays on the renamed station, the newcomer has none.
 TEST_F(CocChenGiu, ARenamedStationsDesignStaysWithItWhenANewcomerTakesItsOldName) {
     const std::string cc = "cc\n@dialog 112 type 123 0+131.50 ok\n";
-    const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) +
-                                     "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" + cc + bdtntd(false) +
-                                     luu("a.dxf"),
-                                 "khaosat.dxf");
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" + cc +
+                 bdtntd(false) + luu("a.dxf"),
+             "khaosat.dxf");
     lv::cad::Point3d o;
     ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, kMacDinh, o)) << dau;
-    const std::string lai =
-        chay(kTuyen1 + stn(o, "22.25") + "dtc\n@dialog 139 ok\n" + szq("d.lvr") + cc + bdtntd(true) + szq("b.lvr"),
-             "a.dxf");
+    const std::string lai = chay(
+        kTuyen1 + stn(o, "22.25") + "dtc\n@dialog 139 ok\n" + szq("d.lvr") + cc + bdtntd(true) + szq("b.lvr"), "a.dxf");
     const auto d = lvtest::docDuAn(dir / "d.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(d && b) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
@@ -453,6 +453,25 @@ TEST_F(CocChenGiu, ARenamedStationsDesignStaysWithItWhenANewcomerTakesItsOldName
     std::sort(mong.begin(), mong.end());
     EXPECT_EQ(sau, mong) << lai;
     EXPECT_EQ(dong(lai, kBo), "") << lai;
+}
+
+// psc names every line of the last staking it erased: those in its range
+// and the ordinary line that a cc station typed on its point replaced.
+TEST_F(CocChenGiu, PscCountsEveryLineOfTheLastStakingItErased) {
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + "cc\n@dialog 112 type 123 0+140 type 125 K1 ok\n" + luu("a.dxf"),
+             "khaosat.dxf");
+    int cuaPsc = 0, tai140 = 0;
+    for (const auto& v : lvtest::docVachLuoi(dir / "a.dxf", kLopVach)) {
+        cuaPsc += v.loai != 6 && v.loai != 7;
+        tai140 += std::abs(v.lytrinh - 140) < 1e-6;
+    }
+    ASSERT_EQ(tai140, 2) << dau;
+    const std::string lai = chay(kTuyen1 + "psc\n@dialog 103 ok\n", "a.dxf");
+    EXPECT_NE(lai.find(lv::format(u"Đã xóa %d vạch trắc ngang của lần cắm cọc trước", cuaPsc).toUtf8()),
+              std::string::npos)
+        << cuaPsc << "\n"
+        << dong(lai, "Đã xóa");
 }
 
 } // namespace
