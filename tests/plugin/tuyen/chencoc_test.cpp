@@ -171,8 +171,10 @@ TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
     dungLai(truoc, trong6, kHopKhongTren, kLoiKhongTren);
     dungLai(truoc, "nea 211.98,5.76", kHopKhongHopLy, kLoiKhongHopLy);
     // Where psc's 0+100 line crosses the centre line the pick takes that line,
-    // the newer, which is no piece of the centre line.
+    // the newer, which is no piece of the centre line; so does the snap, the
+    // two as near.
     dungLai(truoc, "100,0", kHopKhongTren, kLoiKhongTren);
+    dungLai(truoc, "nea 100,0", kHopKhongTren, kLoiKhongTren);
 }
 
 // D1's arc picked (by its handle) at its first point, TĐ, where it meets the
