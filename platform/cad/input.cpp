@@ -68,7 +68,8 @@ bool parsePoint(const Str& text, Point3d& pt) {
         if (n == 3) return false;
         int comma = t.find(u',', start);
         Str part = comma < 0 ? t.mid(start) : t.mid(start, comma - start);
-        if (!wholeNumber(part, c[n])) return false;
+        // 1e400 reads as infinity, which is no coordinate.
+        if (!wholeNumber(part, c[n]) || !std::isfinite(c[n])) return false;
         ++n;
         if (comma < 0) break;
         start = comma + 1;
@@ -156,6 +157,10 @@ InputStatus Input::pointOrSnap(const Str& answer, const Point3d* base, bool rela
         if (fromBase) {
             const Point3d b = base ? *base : Point3d{};
             p = {b.x + p.x, b.y + p.y, b.z + p.z};
+        }
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            refuse(expected, keywords_);
+            return InputStatus::Error;
         }
         ObjectId id;
         Point3d on = p;

@@ -104,7 +104,8 @@ private:
     double pickDistance_ = 1.0;
 };
 
-// Reads "x,y[,z]"; false when the text is not a point.
+// Reads "x,y[,z]"; false when the text is not a point, or a coordinate is no
+// finite number.
 bool parsePoint(const Str& text, Point3d& pt);
 
 } // namespace lv::cad

@@ -59,10 +59,11 @@ void veTaiLyTrinh(Polyline& thanh, double s, double c, const Str& lytrinh, int l
         if (const Opened<lv::cad::DbObject> vach(*db, id, OpenMode::Write); vach) ghicachchencoc(*vach, cach);
 }
 
-// A pick that puts in no station: said in the box, and told to the host as
-// a failure, so that a script whose pick missed the centre line stops there
-// instead of passing for one that put the station in.
-void baoChonKhongDuoc(const Str& thongBao) {
+// A cc that puts in no station: said in the box, and told to the host as a
+// failure, so that a script whose pick missed the centre line, or whose
+// chainage lies on none of it, stops there instead of passing for one that
+// put the station in.
+void baoKhongChen(const Str& thongBao) {
     Str lyDo = thongBao;
     lyDo.replace(Str("\n "), Str(" "));
     lyDo.replace(u'\n', u' ');
@@ -70,7 +71,23 @@ void baoChonKhongDuoc(const Str& thongBao) {
     lv::ui::messageBox(thongBao, lv::ui::Buttons::OkCancel);
 }
 
+// The chainages in metres of a piece of the centre line, its start and end; false
+// for a polyline without them (no piece: a station line, say) or one whose end
+// does not lie past its start. A point of the piece lies between them, ends
+// included: where two pieces meet (a curve's TĐ, say) the station goes there.
+bool lyTrinhThanh(Polyline& thanh, double& s, double& e) {
+    CDocData& doc = layCDocData();
+    Str dau, cuoi;
+    if (!doc.docxdatalytrinh(&thanh, dau, cuoi)) return false;
+    s = doc.laylytrinhtuchuoi(dau);
+    e = doc.laylytrinhtuchuoi(cuoi);
+    return s < e;
+}
+
 const Str kKhongTrenTimTuyen(u"\nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác:");
+const Str kLyTrinhKhongHopLy(u"\nLý trình vừa nhập không hợp lý ?????");
+const Str kLyTrinhKhongTrenTimTuyen(u"\nLý trình vừa nhập không nằm trên tim tuyến");
+const Str kChuaCoTimDuong(u"Trên bản vẽ chưa có tim đường");
 
 } // namespace
 
@@ -115,26 +132,40 @@ void htdhchencoc::chencoc() {
     if (chencoctimdiem != 0) timDiem();
 }
 
+int htdhchencoc::loaiCoc() const { return cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen; }
+
 void htdhchencoc::theoLyTrinh() {
-    CDocData& doc = layCDocData();
+    // A decimal comma, as numbers are written in Vietnamese, is the decimal
+    // point; the line keeps the text with the point, the one later commands read.
+    Str chu = lytrinh;
+    chu.replace(u',', u'.');
+    if (!lalytrinh(chu)) {
+        baoKhongChen(kLyTrinhKhongHopLy);
+        return;
+    }
     std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
     const int n = laythanhtimtuyen(ids);
+    if (n == 0) {
+        // Its box is said already.
+        lv::cad::commandStack().commandFailed(kChuaCoTimDuong);
+        return;
+    }
     lv::cad::Database* db = lv::cad::workingDatabase();
-    const double c = doc.laylytrinhtuchuoi(lytrinh);
+    const double c = layCDocData().laylytrinhtuchuoi(chu);
     for (int i = 1; i <= n; ++i) {
         const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
         if (!thanh) return;
-        Str dau, cuoi;
-        doc.docxdatalytrinh(thanh.get(), dau, cuoi);
-        const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
-        if (s < c && c < e)
-            veTaiLyTrinh(*thanh, s, c, lytrinh, cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc,
-                         CachChenCoc::TheoLyTrinh);
+        double s = 0, e = 0;
+        // One station: where two pieces meet, on the first of them.
+        if (lyTrinhThanh(*thanh, s, e) && s <= c && c <= e) {
+            veTaiLyTrinh(*thanh, s, c, chu, loaiCoc(), tencoc, CachChenCoc::TheoLyTrinh);
+            return;
+        }
     }
+    baoKhongChen(kLyTrinhKhongTrenTimTuyen);
 }
 
 void htdhchencoc::timDiem() {
-    CDocData& doc = layCDocData();
     ObjectId id;
     Point3d chon;
     const lv::cad::InputStatus chonDuoc = lv::cad::input().entSel(
@@ -142,32 +173,18 @@ void htdhchencoc::timDiem() {
     if (chonDuoc != lv::cad::InputStatus::Normal) {
         const Str thongBao(u"\nBạn chọn điểm không hợp lý ?????");
         // Enter or Escape at the pick is the user backing out: no failure.
-        if (chonDuoc == lv::cad::InputStatus::Error) baoChonKhongDuoc(thongBao);
+        if (chonDuoc == lv::cad::InputStatus::Error) baoKhongChen(thongBao);
         else lv::ui::messageBox(thongBao, lv::ui::Buttons::OkCancel);
         return;
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
     const Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, OpenMode::Read) : Opened<Polyline>();
-    if (!thanh) {
-        baoChonKhongDuoc(kKhongTrenTimTuyen);
+    double s = 0, e = 0, d = 0;
+    if (!thanh || !lyTrinhThanh(*thanh, s, e) || thanh->getDistAtPoint(chon, d) != Status::Ok) {
+        baoKhongChen(kKhongTrenTimTuyen);
         return;
     }
-    // A polyline without its chainages is no piece of the centre line (a
-    // station line, say); a point off the piece is not on the line either.
-    Str dau, cuoi;
-    double d = 0;
-    if (!doc.docxdatalytrinh(thanh.get(), dau, cuoi) || thanh->getDistAtPoint(chon, d) != Status::Ok) {
-        baoChonKhongDuoc(kKhongTrenTimTuyen);
-        return;
-    }
-    const double s = doc.laylytrinhtuchuoi(dau), e = doc.laylytrinhtuchuoi(cuoi);
-    if (!(s < e)) {
-        baoChonKhongDuoc(kKhongTrenTimTuyen);
-        return;
-    }
-    // A point on the piece lies between its chainages, its ends included:
-    // where two pieces meet (a curve's TĐ, say), the station goes there.
     const double c = std::clamp(s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0, s, e);
-    veTaiLyTrinh(*thanh, s, c, doc.doimetsanglytrinh(c, layCData().solebandodiahinh),
-                 cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen, tencoc, CachChenCoc::TaiDiem);
+    veTaiLyTrinh(*thanh, s, c, layCDocData().doimetsanglytrinh(c, layCData().solebandodiahinh), loaiCoc(), tencoc,
+                 CachChenCoc::TaiDiem);
 }

@@ -34,4 +34,5 @@ private:
     void doi(F&& f);
     void theoLyTrinh();
     void timDiem();
+    int loaiCoc() const;
 };

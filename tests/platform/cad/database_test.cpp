@@ -748,7 +748,8 @@ TEST(CadInput, EntityPicks) {
 // the entities in the pick box (the nearest entity, of two as near the newer,
 // passing over one it cannot snap to, a text);
 // where nothing lies in the pick box a point prompt refuses it and a pick
-// finds nothing; a prompt for a number, a keyword or a text refuses it.
+// finds nothing; a prompt for a number, a keyword or a text refuses it. A
+// coordinate that is no finite number (1e400) makes no point, snapped or not.
 TEST(CadInput, TheNearestSnapTakesThePointOfThePickedEntity) {
     auto& dm = DocumentManager::instance();
     Document& doc = dm.newDocument();
@@ -776,6 +777,8 @@ TEST(CadInput, TheNearestSnapTakesThePointOfThePickedEntity) {
     const double arcK = 5 / std::hypot(0.3, 5.2);
     const char* notAPoint = "The answer is not a point (x,y or x,y,z).";
     const char* noPointHere = "The snap gives a point, and this prompt asks for none.";
+    const char* notAPick = "The answer is not a pick (#handle, last or x,y).";
+    const Point3d far{1.7e308, 0, 0};
     struct Row {
         const char* answer;
         std::function<InputStatus(Input&)> ask;
@@ -805,6 +808,17 @@ TEST(CadInput, TheNearestSnapTakesThePointOfThePickedEntity) {
         {"nea 3,5", point, InputStatus::Cancel, "Nothing to snap to passes through the pick box at 3,5.", none},
         {"nea", point, InputStatus::Cancel, "The snap needs a point after it: nea x,y.", none},
         {"ne 3,0.3", point, InputStatus::Cancel, notAPoint, none},
+        // A coordinate beyond a double reads as infinity, which is no coordinate.
+        {"1e400,0", point, InputStatus::Cancel, notAPoint, none},
+        {"3,-1e999,0", point, InputStatus::Cancel, notAPoint, none},
+        {"@1e308,0", [&](Input& in) { return in.getPoint(Str("\nPoint: "), p, &far); }, InputStatus::Cancel, notAPoint,
+         none},
+        {"nea 1e400,0.3", point, InputStatus::Cancel, "The snap needs a point after it: nea x,y.", none},
+        {"1e400,0", [&](Input& in) { return in.getDistance(Str("\nDistance: "), d, &origin); }, InputStatus::Cancel,
+         "The answer is not a distance (a number, or a point).", none},
+        {"1e400,0", pick, InputStatus::Error, notAPick, none},
+        {"nea 3,1e400", pick, InputStatus::Error, notAPick, none},
+        {"nea 1e400,0", select, InputStatus::Error, notAPick, none},
         {"5,0.3", pick, InputStatus::Normal, "", [&] { EXPECT_EQ(id, textId); }},
         {"nea 5,0.3", pick, InputStatus::Normal, "",
          [&] {

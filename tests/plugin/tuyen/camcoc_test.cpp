@@ -365,6 +365,9 @@ TEST_F(CamCoc, InsertedStationByChainageOrPickedPoint) {
         {"name typed", "cc\n@dialog 112 type 123 0+50 type 125 K12 ok\n", 150, "0+50", 6, "K12"},
         {"chainage typed, then pick ticked", "cc\n@dialog 112 type 123 0+50 check 122 1 ok\n145.678,0\n", 145.678,
          "0+45.68", 7, "Khoâng teân"},
+        // The piece's ends are on it.
+        {"typed chainage at the piece's start", "cc\n@dialog 112 type 123 0+000 ok\n", 100, "0+000", 7, "Khoâng teân"},
+        {"typed chainage at the piece's end", "cc\n@dialog 112 type 123 0+100 ok\n", 200, "0+100", 7, "Khoâng teân"},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
@@ -441,8 +444,6 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         std::string kichBan;
         const char* thongBao;
     } ca[] = {
-        {"chainage past the route end", "cc\n@dialog 112 type 123 0+500 ok\n", ""},
-        {"chainage at a piece end", "cc\n@dialog 112 type 123 0+100 ok\n", ""},
         // Enter at the pick: the user backs out, told in the box as a miss is.
         {"Enter at the pick", "cc\n@dialog 112 check 122 1 ok\n\n",
          "[Message] \nBạn chọn điểm không hợp lý ????? -> OK"},
@@ -458,29 +459,36 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
     }
 
     // A pick on nothing, on an entity that is no polyline or on a polyline
-    // that is no piece of the centre line, is said in cc's box and stops a
-    // script there: it put no station in. Nothing is saved.
+    // that is no piece of the centre line, or a typed chainage on no piece,
+    // is said in cc's box and stops a script there, on the pick or on cc's
+    // dialog: it put no station in. Nothing is saved.
+    const std::string chon = "cc\n@dialog 112 check 122 1 ok\n";
     struct Dung {
         const char* ten;
-        const char* chon;
+        std::string cc; // cc's lines before the one it stops on
+        const char* tra;
         const char* thongBao;
         const char* loi;
     } dung[] = {
-        {"nothing picked", "500,500", "[Message] \nBạn chọn điểm không hợp lý ????? -> Cancel",
+        {"nothing picked", chon, "500,500", "[Message] \nBạn chọn điểm không hợp lý ????? -> Cancel",
          "the command \"cc\" failed: Bạn chọn điểm không hợp lý ?????"},
-        {"a text picked", "300,300", "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến",
+        {"a text picked", chon, "300,300", "[Message] \nĐiểm vừa chọn không nằm trên tim tuyến",
          "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính "
          "xác:"},
-        {"a closed polyline picked", "-50,-70", "Khong có xdata mang ten LYTRINH\n[Message] \nĐiểm vừa chọn không nằm",
+        {"a closed polyline picked", chon, "-50,-70",
+         "Khong có xdata mang ten LYTRINH\n[Message] \nĐiểm vừa chọn không nằm",
          "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính "
          "xác:"},
+        {"chainage past the route end", "cc\n", "@dialog 112 type 123 0+500 ok",
+         "[Message] \nLý trình vừa nhập không nằm trên tim tuyến -> Cancel",
+         "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến"},
     };
     lvtest::ghiBanVeTuyen(tep("vao.dxf"), {thang(0, 0, 100, 0, 1), vuong}, {{300, 300}});
     for (const Dung& d : dung) {
         SCOPED_TRACE(d.ten);
-        const std::string truoc = chuanBi(50) + "cc\n@dialog 112 check 122 1 ok\n";
+        const std::string truoc = chuanBi(50) + d.cc;
         const std::string out =
-            lvtest::chayLvrhost(truoc + d.chon + "\nSAVEAS " + tep("dung.dxf") + "\n", tep("vao.dxf"), 2);
+            lvtest::chayLvrhost(truoc + d.tra + "\nSAVEAS " + tep("dung.dxf") + "\n", tep("vao.dxf"), 2);
         EXPECT_NE(out.find(d.thongBao), std::string::npos) << out;
         const int dong = static_cast<int>(std::count(truoc.begin(), truoc.end(), '\n')) + 1;
         EXPECT_NE(out.find(lv::format(".txt: line %d: ", dong).toUtf8() + d.loi), std::string::npos) << out;

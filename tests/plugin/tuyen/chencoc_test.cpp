@@ -3,7 +3,9 @@
 // puts the station in where the centre line passes nearest, at the chainage
 // worked out from the route's geometry by hand; without the snap such a
 // point is off the line, which cc says in its box, and the script stops
-// there instead of passing for one that put the station in.
+// there instead of passing for one that put the station in. At a typed
+// chainage the same: a piece's end is on the centre line, a chainage on none
+// of it or a text that is no chainage stops the script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 
 #include "cad/dxf.h"
 #include "chaytuyen.h"
+#include "file_text.h"
 #include "tuyen_khaosat.h"
 #include "tuyen_luoiquocgia.h"
 
@@ -103,11 +106,11 @@ const VachDoc* cocChen(const std::vector<VachDoc>& ds) {
     return ra;
 }
 
-class ChenCocTaiDiem : public lvtest::ChayTuyen {
+class ChenCoc : public lvtest::ChayTuyen {
 protected:
-    // The script stops at the pick with status 2, cc's box said and nothing saved.
-    void dungTaiDiemChon(const std::string& truoc, const std::string& tra, const std::string& hop,
-                         const std::string& loi) {
+    // The script stops at the line after truoc (the pick, or cc's dialog)
+    // with status 2, cc's box said and nothing saved.
+    void dungLai(const std::string& truoc, const std::string& tra, const std::string& hop, const std::string& loi) {
         const std::string ra = tep("dung.dxf");
         const std::string out = lvtest::chayLvrhost(truoc + tra + "\nSAVEAS " + ra + "\n", tep("vao.dxf"), 2);
         EXPECT_NE(out.find(hop), std::string::npos) << out;
@@ -115,6 +118,9 @@ protected:
         EXPECT_FALSE(std::filesystem::exists(ra));
     }
 };
+
+class ChenCocTaiDiem : public ChenCoc {};
+class ChenCocTheoLyTrinh : public ChenCoc {};
 
 // The worked terrain job's route (docs/examples/host-terrain-job.txt): its
 // curve D1, radius 200 m, turns left at (250,0) towards (450,120); the
@@ -161,12 +167,14 @@ TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
 
     // Without the snap the typed points are off the arc; the pick finds
     // nothing 5 m away from it, snapped or not.
-    dungTaiDiemChon(truoc, "211.98,0.76", kHopKhongTren, kLoiKhongTren);
-    dungTaiDiemChon(truoc, trong6, kHopKhongTren, kLoiKhongTren);
-    dungTaiDiemChon(truoc, "nea 211.98,5.76", kHopKhongHopLy, kLoiKhongHopLy);
+    dungLai(truoc, "211.98,0.76", kHopKhongTren, kLoiKhongTren);
+    dungLai(truoc, trong6, kHopKhongTren, kLoiKhongTren);
+    dungLai(truoc, "nea 211.98,5.76", kHopKhongHopLy, kLoiKhongHopLy);
     // Where psc's 0+100 line crosses the centre line the pick takes that line,
-    // the newer, which is no piece of the centre line.
-    dungTaiDiemChon(truoc, "100,0", kHopKhongTren, kLoiKhongTren);
+    // the newer, which is no piece of the centre line; so does the snap, the
+    // two as near.
+    dungLai(truoc, "100,0", kHopKhongTren, kLoiKhongTren);
+    dungLai(truoc, "nea 100,0", kHopKhongTren, kLoiKhongTren);
 }
 
 // D1's arc picked (by its handle) at its first point, TĐ, where it meets the
@@ -202,6 +210,124 @@ TEST_F(ChenCocTaiDiem, APickWhereTwoPiecesMeetPutsTheStationThere) {
     char td[32];
     std::snprintf(td, sizeof td, "0+%.2f", tdX);
     EXPECT_EQ(v->lytrinh.toUtf8(), td);
+}
+
+// cc at a typed chainage on the worked terrain job: where two pieces meet
+// (D1's TĐ, at the chainage psc wrote on both), at the route's start and at
+// its end the station goes there, one line, as a pick puts it, with the text
+// as typed; a decimal comma is the decimal point, and the line says the
+// chainage with the point.
+TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
+    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const CongTron d1({0, 0}, {250, 0}, {450, 120}, 200);
+    // The route's end as psc wrote it on the last piece.
+    chayVaDoc(lvtest::kDungTuyenKhaoSat);
+    ASSERT_TRUE(db_);
+    std::string cuoi;
+    Str td;
+    for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+        const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
+        if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
+        const lv::cad::ValueList lt = pl->xData(Str("LYTRINH"));
+        ASSERT_EQ(lt.size(), 3u);
+        if (cuoi.empty() || met(*lt[2].str()) > met(Str(cuoi))) cuoi = lt[2].str()->toUtf8();
+        lv::cad::Point3d p0;
+        if (pl->getPointAt(0, p0) == lv::cad::Status::Ok && std::hypot(p0.x - d1.dau.x, p0.y - d1.dau.y) < 1e-6)
+            td = *lt[1].str();
+    }
+    ASSERT_EQ(td.toUtf8(), "0+194.603207");
+    struct Ca {
+        const char* ten;
+        std::string go;
+        Point2d tai;
+        std::string lytrinh; // in its TRACNGANG
+    } ca[] = {
+        {"D1's TD, where two pieces meet", "0+194.603207", d1.dau, "0+194.603207"},
+        {"the route's start", "0+000", {0, 0}, "0+000"},
+        {"the route's end", cuoi, {700, 120}, cuoi},
+        {"a decimal comma", "0+115,5", {115.5, 0}, "0+115.5"},
+        {"metres alone, a decimal comma", "115,5", {115.5, 0}, "115.5"},
+        {"inside a piece", "0+115.5", {115.5, 0}, "0+115.5"},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chayVaDoc(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 " + c.go + " ok\n");
+        ASSERT_TRUE(db_);
+        const auto ds = lvtest::docVachTracNgang(*db_);
+        const VachDoc* v = cocChen(ds);
+        ASSERT_NE(v, nullptr) << out_;
+        EXPECT_NEAR(v->x, c.tai.x, 2e-6);
+        EXPECT_NEAR(v->y, c.tai.y, 2e-6);
+        EXPECT_EQ(v->lytrinh.toUtf8(), c.lytrinh);
+        // Each point lies where the route runs east: the line across it, vertex 0 on the right.
+        EXPECT_NEAR(v->e1.x, c.tai.x, 1e-5);
+        EXPECT_NEAR(v->e1.y, c.tai.y - 1, 1e-5);
+        EXPECT_NEAR(v->e2.x, c.tai.x, 1e-5);
+        EXPECT_NEAR(v->e2.y, c.tai.y + 1, 1e-5);
+    }
+}
+
+// A chainage on no piece of the route, before its start or past its end
+// (0+727.82), a text that is no chainage, or a drawing without a centre
+// line: cc says so in its box and a script stops there with status 2.
+TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
+    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const std::string ngoaiHop = "[Message] \nLý trình vừa nhập không nằm trên tim tuyến -> Cancel";
+    const std::string ngoaiLoi = "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến";
+    const std::string saiHop = "[Message] \nLý trình vừa nhập không hợp lý ????? -> Cancel";
+    const std::string saiLoi = "the command \"cc\" failed: Lý trình vừa nhập không hợp lý ?????";
+    struct Ca {
+        const char* go;
+        const std::string& hop;
+        const std::string& loi;
+    } ca[] = {
+        {"1+115", ngoaiHop, ngoaiLoi}, {"0+727.9", ngoaiHop, ngoaiLoi}, {"-0.5", ngoaiHop, ngoaiLoi},
+        {"abc", saiHop, saiLoi},       {"nea", saiHop, saiLoi},         {"\"\"", saiHop, saiLoi},
+        {"0+1,15,5", saiHop, saiLoi},  {"0+115.5,5", saiHop, saiLoi},   {"1,5+100", saiHop, saiLoi},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.go);
+        dungLai(lvtest::kDungTuyenKhaoSat + "cc\n", std::string("@dialog 112 check 121 1 type 123 ") + c.go + " ok",
+                c.hop, c.loi);
+    }
+    // The survey's straights before they are made the route: no centre line.
+    dungLai(lvtest::kChonTuyen1 + "cc\n", "@dialog 112 type 123 0+100 ok", "[Message] Trên bản vẽ chưa có tim đường",
+            "the command \"cc\" failed: Trên bản vẽ chưa có tim đường");
+}
+
+// A chainage typed with a decimal comma, read on by dtc's notes and by the
+// profile, plan and sheets bdtntd draws of the sections it cuts: the drawing
+// is the one the decimal point makes, the station at 0+115.5 throughout,
+// where the comma used to cut it to 0+115.
+TEST_F(ChenCocTheoLyTrinh, ADecimalCommaIsReadOnAsThePoint) {
+    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    // Every text of the saved drawing that names the station, and the drawing.
+    auto chay = [&](const std::string& go, std::vector<std::string>& chu) {
+        chayVaDoc(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 " + go + " ok\ndtc\n@dialog 139 ok\n" +
+                  lvtest::bdtntdKhaoSat(20));
+        if (!db_) return std::string();
+        for (const lv::cad::ObjectId& id : db_->modelSpace())
+            if (const auto* t = db_->peekAs<lv::cad::Text>(id); t && t->text.toUtf8().find("115") != std::string::npos)
+                chu.push_back(t->text.toUtf8());
+        std::sort(chu.begin(), chu.end());
+        return lvtest::fileText(tep("ra.dxf"));
+    };
+    std::vector<std::string> phay, cham;
+    const std::string banVePhay = chay("0+115,5", phay);
+    ASSERT_TRUE(db_);
+    const std::string banVeCham = chay("0+115.5", cham);
+    ASSERT_TRUE(db_);
+    // The chainage notes of dtc on the terrain plan and of the plan drawn,
+    // the profile's band, the section's title on its sheet.
+    EXPECT_EQ(phay, (std::vector<std::string>{"+115.5", "+115.5", "115.50", "KM0+115.5"}));
+    EXPECT_EQ(phay, cham);
+    EXPECT_TRUE(banVePhay == banVeCham) << "the drawings differ";
 }
 
 // The route of tuyen_luoiquocgia.h at national-grid coordinates: D3, radius
