@@ -6,9 +6,7 @@ namespace lv {
 
 TextFileWriter::TextFileWriter(const std::string& path) : path_(path), ok_(canWriteFile(path)) {}
 
-TextFileWriter::~TextFileWriter() {
-    if (!closed_) close();
-}
+TextFileWriter::~TextFileWriter() = default;
 
 bool TextFileWriter::write(const Str& text) {
     if (!ok_ || closed_) return false;

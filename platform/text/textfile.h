@@ -16,7 +16,8 @@ class TextFileWriter {
 public:
     // ok() tells whether a file can be written there at all.
     explicit TextFileWriter(const std::string& path);
-    // Writes what was collected when close() was not called.
+    // Only close() writes: a writer left without it (an exception, a stopped
+    // script, a box cancelled half-way) writes nothing, and the old file stays.
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;

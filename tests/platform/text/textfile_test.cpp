@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "temp_dir.h"
+#include "text/files.h"
 #include "text/textfile.h"
 
 using lv::Str;
@@ -25,6 +29,13 @@ public:
     }
     ~TempDir() { std::filesystem::remove_all(path_); }
     std::string file(const char* name) const { return (path_ / name).string(); }
+    // Everything in the folder, to see that no temporary file was left behind.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
 private:
     std::filesystem::path path_;
@@ -118,4 +129,74 @@ TEST(TextFile, AFullDiskFailsTheWrite) {
     w.writeLine(Str("x"));
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+}
+
+namespace {
+
+// How a write ends: its writer left without close or commit, an exception
+// between two pieces, or finished.
+enum class End { Left, Thrown, Finished };
+
+struct Stopped {};
+
+// Two rows through the writer named, ended as told.
+void writeTwoRows(bool text, const std::string& path, End end) {
+    const std::string rows[] = {"POLE\tKM0\r\n", "POLE\tC1\r\n"};
+    if (text) {
+        lv::TextFileWriter w(path);
+        ASSERT_TRUE(w.ok());
+        w.write(Str("POLE\tKM0\n"));
+        if (end == End::Thrown) throw Stopped{};
+        w.write(Str("POLE\tC1\n"));
+        if (end == End::Finished) {
+            EXPECT_TRUE(w.close());
+        }
+        return;
+    }
+    lv::AtomicFile f(path);
+    EXPECT_TRUE(f.write(std::span(reinterpret_cast<const uint8_t*>(rows[0].data()), rows[0].size())));
+    if (end == End::Thrown) throw Stopped{};
+    EXPECT_TRUE(f.write(std::span(reinterpret_cast<const uint8_t*>(rows[1].data()), rows[1].size())));
+    if (end == End::Finished) {
+        EXPECT_TRUE(f.commit());
+    }
+}
+
+} // namespace
+
+TEST(TextFile, OnlyAFinishedWriteReplacesTheFile) {
+    struct Case {
+        const char* name;
+        bool text; // TextFileWriter, else AtomicFile
+        End end;
+        bool old; // keep.ntd is there before
+    };
+    const Case cases[] = {
+        {"text, left unclosed", true, End::Left, true},
+        {"text, left unclosed, no file before", true, End::Left, false},
+        {"text, exception between rows", true, End::Thrown, true},
+        {"text, closed", true, End::Finished, true},
+        {"text, closed, no file before", true, End::Finished, false},
+        {"atomic, left uncommitted", false, End::Left, true},
+        {"atomic, left uncommitted, no file before", false, End::Left, false},
+        {"atomic, exception between rows", false, End::Thrown, true},
+        {"atomic, committed", false, End::Finished, true},
+    };
+    const std::string old = "POLE\tOLD\r\nTARGETL\t1\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("keep.ntd");
+        if (c.old) writeBytes(path, old);
+        try {
+            writeTwoRows(c.text, path, c.end);
+        } catch (const Stopped&) {}
+        if (c.end == End::Finished) {
+            EXPECT_EQ(bytesOf(path), "POLE\tKM0\r\nPOLE\tC1\r\n");
+        } else if (c.old) {
+            EXPECT_EQ(bytesOf(path), old);
+        }
+        const bool there = c.old || c.end == End::Finished;
+        EXPECT_EQ(dir.entries(), there ? std::vector<std::string>{"keep.ntd"} : std::vector<std::string>{});
+    }
 }
