@@ -63,15 +63,23 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     std::vector<bool> daDung(cu.size(), false);
     const auto giu = [&](std::size_t j) { return j < truoc.size() && truoc[j] ? &*truoc[j] : nullptr; };
     const auto moiTram = [](std::size_t, std::size_t) { return true; };
-    // A station is the old station of its number, the first of that number.
+    // A station is the old station of its number (the first of that
+    // number). Of new stations of one number (a line copied with its
+    // number), the nearest to the old station's chainage, then the first.
     std::unordered_map<std::uint32_t, std::size_t> cuTheoSo;
     for (std::size_t i = 1; i < cu.size(); ++i)
         if (cu[i].so != 0) cuTheoSo.emplace(cu[i].so, i);
+    std::unordered_map<std::size_t, std::size_t> moiCua; // old station -> its new one
     for (std::size_t j = 1; j < moi.size(); ++j) {
         const auto i = moi[j].so != 0 ? cuTheoSo.find(moi[j].so) : cuTheoSo.end();
-        if (i == cuTheoSo.end() || daDung[i->second]) continue;
-        nguon[j] = static_cast<int>(i->second);
-        daDung[i->second] = true;
+        if (i == cuTheoSo.end()) continue;
+        const auto [co, moiDau] = moiCua.emplace(i->second, j);
+        const double c = cu[i->second].lyTrinh;
+        if (!moiDau && std::fabs(moi[j].lyTrinh - c) < std::fabs(moi[co->second].lyTrinh - c)) co->second = j;
+    }
+    for (const auto& [i, j] : moiCua) {
+        nguon[j] = static_cast<int>(i);
+        daDung[i] = true;
     }
     // A kept station named by its ground is that old station and no other.
     ghepTai(

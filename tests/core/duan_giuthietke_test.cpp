@@ -218,6 +218,50 @@ TEST(GiuThietKe, AKeptStationNamedByItsGroundTakesThatStationAlone) {
     for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
 }
 
+// A station's number decides before anything else, wherever either station
+// stands and whatever its name or ground; a number no old station has, or a
+// station without one, meets by the rules of chainage and name; of two new
+// stations of one number (a line copied with its number), the nearer.
+TEST(GiuThietKe, AStationOfANumberIsTheOldStationOfThatNumber) {
+    using T = duan::TramGhep;
+    using C = std::optional<duan::TramGiu>;
+    const std::uint64_t a = duan::dauVetTuNhien(Str("-20.000 \t101.2\r\n0.000 \t101.5\r\n"));
+    struct Ca {
+        const char* ten;
+        std::vector<T> cu, moi;
+        std::vector<C> truoc;
+        std::vector<int> nguon;
+    };
+    const Ca bang[] = {
+        {"moved 5 m and its ground changed since its mark was kept",
+         {{}, {610, Str("CX"), 0, a, 7}},
+         {{}, {615, Str("CX"), 0, 0, 7}},
+         {C{}, C{{610, a + 1}}},
+         {0, 1}},
+        {"renamed, and a newcomer of its old name on its point",
+         {{}, {131.5, Str("CX"), 0, 0, 1}, {131.5, Str(), 0, 0, 2}},
+         {{}, {131.5, Str("CX"), 0, 0, 1}, {131.5, Str("C6"), 0, 0, 2}, {131.5, Str(), 0, 0, 0}},
+         {},
+         {0, 1, 2, 0}},
+        {"the number before the chainage: another's old chainage",
+         {{}, {610, Str(), 0, 0, 3}, {615, Str(), 0, 0, 4}},
+         {{}, {615, Str(), 0, 0, 3}, {620, Str(), 0, 0, 4}},
+         {},
+         {0, 1, 2}},
+        {"a number no old station has: by chainage",
+         {{}, {100, Str(), 0, 0, 5}},
+         {{}, {100, Str(), 0, 0, 9}},
+         {},
+         {0, 1}},
+        {"a line copied with its number: the nearer keeps it, the other by chainage",
+         {{}, {100, Str(), 0, 0, 5}, {300, Str(), 0, 0, 6}},
+         {{}, {300, Str(), 0, 0, 5}, {100.2, Str(), 0, 0, 5}},
+         {},
+         {0, 2, 1}},
+    };
+    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+}
+
 // The ground's mark reads the text as the drawing and the project file give it
 // back: white space between values counts as one space, none at the ends; a
 // value changed, or one more row, is another mark.

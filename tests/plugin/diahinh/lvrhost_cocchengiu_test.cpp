@@ -404,7 +404,8 @@ TEST_F(CocChenGiu, AGroundEditBetweenPscAndBdtntdKeepsEveryKeptDesign) {
 // A sheet edits the station it was drawn for: psc's station at 0+100 with
 // its sheet drawn; cc CONG1 typed at 0+100, bdtntd ended with Esc at the
 // sheets' start point (the sections cut, the sheets not drawn again); stn on
-// the old 0+100 cell types its level into psc's station, not into CONG1.
+// the old 0+100 cell types its level into psc's station, not into CONG1,
+// and xtn there deletes psc's station.
 TEST_F(CocChenGiu, ASheetDrawnBeforeAStationOfItsChainageWasPutInEditsItsOwn) {
     const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + luu("a.dxf"), "khaosat.dxf");
     lv::cad::Point3d o;
@@ -418,6 +419,14 @@ TEST_F(CocChenGiu, ASheetDrawnBeforeAStationOfItsChainageWasPutInEditsItsOwn) {
     Tram tai100 = tramTai(*b, 100);
     std::sort(tai100.begin(), tai100.end());
     EXPECT_EQ(tai100, (Tram{{"CONG1", ""}, {"khongten", "77.75"}})) << lai;
+
+    // xtn on that cell deletes psc's station, not CONG1.
+    const std::string xoa = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
+                                     "xtn\n" + lv::format("%.4f,%.4f\n", o.x, o.y).toUtf8() + "@ok\n" + szq("x.lvr"),
+                                 "a.dxf");
+    const auto x = lvtest::docDuAn(dir / "x.lvr");
+    ASSERT_TRUE(x) << xoa;
+    EXPECT_EQ(tramTai(*x, 100), (Tram{{"CONG1", ""}})) << xoa;
 }
 
 // A station renamed by dtc keeps its design when a newcomer takes its old
