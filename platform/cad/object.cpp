@@ -227,7 +227,7 @@ Status DbObject::setXData(ValueList list) {
 namespace {
 
 // Items that a file or a reader cannot tell apart: the same codes, kinds
-// and values, numbers to the bit.
+// and values, numbers to the bit, a shared text the same drawing's one.
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 bool heldAlike(const ValueList& a, const ValueList& b) {
@@ -240,8 +240,7 @@ bool heldAlike(const ValueList& a, const ValueList& b) {
             [&y](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 const T& w = std::get<T>(y.value);
-                if constexpr (std::is_same_v<T, SharedText>) return v == w || (v && w && *v == *w);
-                else if constexpr (std::is_same_v<T, double>) return sameBits(v, w);
+                if constexpr (std::is_same_v<T, double>) return sameBits(v, w);
                 else if constexpr (std::is_same_v<T, Point3d>)
                     return sameBits(v.x, w.x) && sameBits(v.y, w.y) && sameBits(v.z, w.z);
                 else return v == w;
