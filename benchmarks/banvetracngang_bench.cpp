@@ -123,6 +123,8 @@ struct Host {
                 d.cong_daylot[s] = 0.1f;
             }
         }
+        // Each station with its number, as the stations a route's commands make.
+        d.capmatramconthieu();
         bt = std::make_unique<httracngangthongso>();
         bt->layTuBanGhi();
         bt->rongomatcat = 380;

@@ -196,8 +196,15 @@ Status DbObject::setXData(ValueList list) {
     const Str& app = *list.front().str();
     if (list.size() == 1 && !extraOrNull()) return Status::Ok;
     Extra& x = extra();
+    // An object with no other application's data holds the list given: a
+    // cell's entities are marked one after another, with no copy made.
+    if (!x.xdata || (sameName(*x.xdata->front().str(), app) && appEnd(*x.xdata, 0) == x.xdata->size())) {
+        if (list.size() > 1) x.xdata = sharedXData(std::move(list));
+        else x.xdata = nullptr;
+        return Status::Ok;
+    }
     // The object's list is shared: the change is made on a copy of it.
-    ValueList xdata = x.xdata ? *x.xdata : ValueList{};
+    ValueList xdata = *x.xdata;
     bool found = false;
     for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at)) {
         if (!sameName(*xdata[at].str(), app)) continue;
