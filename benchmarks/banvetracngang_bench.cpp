@@ -11,21 +11,29 @@
 // another on one chainage: `stn` on 716 sections beside the redraw alone, the
 // redraws of 150 to 716 stations that `tn` and bdtntd make, and the marks of
 // 716 cells written and read, beside the mark of the chainage alone as
-// earlier builds wrote and read it.
+// earlier builds wrote and read it. Last the commands on a long surveyed
+// route the host program made: psc staking again 716 stations whose sections
+// were cut, beside its first staking of the route; and bdtntd cutting again
+// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "banghi.h"
 #include "cad/database.h"
+#include "cad/document.h"
 #include "cad/dxf.h"
 #include "cad/host.h"
 #include "cdocdata.h"
@@ -33,6 +41,7 @@
 #include "htthaydoituyenthietke.h"
 #include "httracngangthongso.h"
 #include "text/format.h"
+#include "tuyen/htcamcoccatngangtrentuyen.h"
 #include "ui/prompt.h"
 
 namespace {
@@ -114,6 +123,8 @@ struct Host {
                 d.cong_daylot[s] = 0.1f;
             }
         }
+        // Each station with its number, as the stations a route's commands make.
+        d.capmatramconthieu();
         bt = std::make_unique<httracngangthongso>();
         bt->layTuBanGhi();
         bt->rongomatcat = 380;
@@ -398,5 +409,196 @@ void BM_DocDauLyTrinh(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_DocDauLyTrinh)->Unit(benchmark::kMillisecond);
+
+// The long route of tests/plugin/scripts/make_long_route.py (24 bends, 9.7
+// km at national-grid coordinates among spot heights) as the host program
+// leaves it, made once a process for each spacing: `tuyen.dxf` with the
+// pieces fitted and numbered and no station yet, and `cat.dxf` staked every
+// `cach` metres with psc, named with dtc and cut with bdtntd.
+struct TuyenDai {
+    std::filesystem::path tuyen, cat;
+    lv::Str bien; // a point on the survey's boundary edge
+};
+
+constexpr double kGocX = 436000, kGocY = 2357000;
+
+lv::Str diemLuoi(double x, double y) { return lv::format("%.4f,%.4f", kGocX + x, kGocY + y); }
+
+std::string chayLenh(const std::string& lenh) {
+    std::string ra;
+    if (FILE* p = popen((lenh + " 2>&1").c_str(), "r")) {
+        std::array<char, 4096> buf;
+        while (std::fgets(buf.data(), static_cast<int>(buf.size()), p)) ra += buf.data();
+        if (pclose(p) != 0) ra += "\nexit status not 0";
+    }
+    return ra;
+}
+
+// The answers of bdtntd as a designer gives them: 20 m each side, rows every
+// 10 m with the triangle sides' crossings, the boundary picked on its edge,
+// the sheets, the profile and the plan far from the route. Its dialogs in
+// order are 108, 142, 131 and 19005.
+std::vector<lv::Str> diemBdtntd(const lv::Str& bien) {
+    return {bien, diemLuoi(0, -30000), diemLuoi(0, -60000), diemLuoi(0, 0)};
+}
+std::string kichBanBdtntd(const lv::Str& bien) {
+    const std::vector<lv::Str> d = diemBdtntd(bien);
+    return "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" + d[0].toUtf8() +
+           "\n@dialog 142 ok\n" + d[1].toUtf8() + "\n@dialog 131 ok\n" + d[2].toUtf8() + "\n" + d[3].toUtf8() +
+           "\n@dialog 19005 type 1007 8 ok\n";
+}
+void traLoiBdtntd(lv::ui::HeadlessBackend& ui, lv::cad::ScriptedAnswers& tra, const lv::Str& bien) {
+    ui.answerDialog([](lv::ui::DialogDriver& d) {
+        d.type(1071, lv::Str("20")).type(1072, lv::Str("20")).check(119, 1).type(1073, lv::Str("10")).ok();
+    });
+    ui.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); });
+    ui.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); });
+    ui.answerDialog([](lv::ui::DialogDriver& d) { d.type(1007, lv::Str("8")).ok(); });
+    for (const lv::Str& d : diemBdtntd(bien)) tra.add(d);
+}
+
+const TuyenDai& tuyenDai(double cach) {
+    static std::map<double, TuyenDai> daLam;
+    static const struct Don {
+        std::filesystem::path thuMuc =
+            std::filesystem::temp_directory_path() / ("lv_banvetracngang_bench_tuyen_" + std::to_string(::getpid()));
+        ~Don() { std::filesystem::remove_all(thuMuc); }
+    } don;
+    if (const auto i = daLam.find(cach); i != daLam.end()) return i->second;
+    const std::filesystem::path thuMuc = don.thuMuc / lv::format("%g", cach).toUtf8();
+    std::filesystem::create_directories(thuMuc);
+    TuyenDai t{thuMuc / "tuyen.dxf", thuMuc / "cat.dxf", {}};
+    const auto khaoSat = thuMuc / "khaosat.dxf", cam = thuMuc / "cam.txt", kichBan = thuMuc / "chay.txt";
+    const std::string py = chayLenh("/usr/bin/python3 " LV_SOURCE_DIR "/tests/plugin/scripts/make_long_route.py '" +
+                                    khaoSat.string() + "' '" + cam.string() + "'");
+    // "OK <spot heights> <length> <a point on the boundary>"
+    std::istringstream dong(py);
+    std::string ok, soDiem, dai, bien;
+    dong >> ok >> soDiem >> dai >> bien;
+    if (ok != "OK") {
+        std::fprintf(stderr, "make_long_route.py: %s\n", py.c_str());
+        std::abort();
+    }
+    t.bien = lv::Str(bien);
+    std::ifstream f(cam);
+    std::string camCoc{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    // The script ends with psc at 20 m: stopped before it, then psc at this spacing.
+    const std::size_t psc = camCoc.rfind("psc\n");
+    if (psc == std::string::npos) std::abort();
+    camCoc.resize(psc);
+    std::ofstream(kichBan) << camCoc << "SAVEAS " << t.tuyen.string() << "\npsc\n@dialog 103 type 105 "
+                           << lv::format("%g", cach).toUtf8()
+                           << " ok\ndtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n"
+                           << kichBanBdtntd(t.bien) << "SAVEAS " << t.cat.string() << "\n";
+    const std::string ra = chayLenh(std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script '" +
+                                    kichBan.string() + "' '" + khaoSat.string() + "'");
+    if (!std::filesystem::exists(t.cat)) {
+        std::fprintf(stderr, "the host program did not cut the route:\n%s\n", ra.c_str());
+        std::abort();
+    }
+    return daLam.emplace(cach, std::move(t)).first->second;
+}
+
+// The spacing at which psc stakes that many stations on the long route, its
+// curves' main points among them.
+double cachCho(int soTram) {
+    switch (soTram) {
+        case 150: return 202;
+        case 300: return 48.6;
+        default: return 15.65;
+    }
+}
+
+// The plug-in in the host with a drawing of the long route open, opened
+// afresh before each timed command.
+struct MoTuyen {
+    lv::ui::HeadlessBackend ui;
+    lv::ui::BackendScope scope{ui};
+    lv::cad::ScriptedAnswers tra;
+    std::filesystem::path tep;
+
+    explicit MoTuyen(std::filesystem::path t) : tep(std::move(t)) {
+        lv::Str loi;
+        if (lv::cad::host().loadApplication(lv::Str("lumviraarx"), &diemVao, &loi) != lv::cad::Status::Ok) std::abort();
+        lv::cad::input().setSource(tra.source());
+        moLai();
+    }
+    ~MoTuyen() {
+        lv::cad::input().setSource({});
+        lv::cad::host().unloadAll();
+        lv::cad::DocumentManager::instance().closeAll();
+    }
+    void moLai() {
+        lv::cad::DocumentManager::instance().closeAll();
+        ui.clear();
+        lv::cad::host().commandLine().clear();
+        if (!lv::cad::host().openDocument(lv::Str(tep.string()))) std::abort();
+        // Route 1 made current, as a designer's first command on the drawing asks.
+        ui.answerDialog([](lv::ui::DialogDriver& d) {
+            d.select(htthaydoituyenthietke::IDC_COMBO_TUYEN, 0);
+            d.ok();
+        });
+        chay("cs");
+    }
+    // Every answer taken: the command ran to its end as a designer runs it.
+    bool daTraLoiHet() const { return ui.pendingAnswers() == 0 && tra.empty(); }
+    void chay(const char* lenh) { (void)lv::cad::host().commands().run(lv::Str(lenh)); }
+};
+
+void demTram(benchmark::State& state) { state.counters["stations"] = layCDocData().sotracngang; }
+
+// psc with the settings kept, as after a bend is fitted again: the stations
+// staked again over the lines of the last staking, each section kept with
+// the line of its station...
+void BM_PscLai(benchmark::State& state) {
+    MoTuyen h(tuyenDai(cachCho(static_cast<int>(state.range(0)))).cat);
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.moLai();
+        h.ui.answerDialog([](lv::ui::DialogDriver& d) { d.ok(); });
+        state.ResumeTiming();
+        h.chay("psc");
+    }
+    if (!h.daTraLoiHet()) state.SkipWithError("psc did not run");
+    demTram(state);
+}
+BENCHMARK(BM_PscLai)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// ...and the reference: the route's first staking at that spacing, no line
+// and no section there before.
+void BM_PscLanDau(benchmark::State& state) {
+    const int soTram = static_cast<int>(state.range(0));
+    const TuyenDai& t = tuyenDai(cachCho(soTram));
+    MoTuyen h(t.tuyen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.moLai();
+        h.ui.answerDialog([&](lv::ui::DialogDriver& d) {
+            d.type(htcamcoccatngangtrentuyen::IDC_KHOANGCACHCOC, lv::format("%g", cachCho(soTram))).ok();
+        });
+        state.ResumeTiming();
+        h.chay("psc");
+    }
+    if (!h.daTraLoiHet()) state.SkipWithError("psc did not run");
+}
+BENCHMARK(BM_PscLanDau)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// bdtntd over a route whose sections were cut and named before: the terrain
+// triangulated, the sections cut again and paired with the old ones, the
+// sheets, the profile and the plan drawn. The sheets alone are BM_TnVeLai.
+void BM_Bdtntd(benchmark::State& state) {
+    const TuyenDai& t = tuyenDai(cachCho(static_cast<int>(state.range(0))));
+    MoTuyen h(t.cat);
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.moLai();
+        traLoiBdtntd(h.ui, h.tra, t.bien);
+        state.ResumeTiming();
+        h.chay("bdtntd");
+    }
+    if (!h.daTraLoiHet()) state.SkipWithError("bdtntd did not run to its end");
+    demTram(state);
+}
+BENCHMARK(BM_Bdtntd)->Arg(150)->Arg(300)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace

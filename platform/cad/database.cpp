@@ -194,7 +194,7 @@ void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement)
     replacement->id_ = id;
     replacement->settle(this, old->ownerId());
     replacement->erased_ = old->erased_;
-    if (!old->allXData().empty()) replacement->extra().xdata = old->allXData();
+    if (const DbObject::Extra* x = old->extraOrNull(); x && x->xdata) replacement->extra().xdata = x->xdata;
     objects_.put(id.handle, std::move(replacement));
 }
 

@@ -498,12 +498,9 @@ private:
     void applyXdata(DbObject& obj, const std::vector<RawGroup>& xd) {
         ValueList values;
         if (!typedValuesOf(xd, values)) return;
-        ValueList current;
+        ValueList current, all;
         auto flush = [&] {
-            if (current.size() > 1) {
-                ValueList& into = obj.extra().xdata;
-                into.insert(into.end(), current.begin(), current.end());
-            }
+            if (current.size() > 1) all.insert(all.end(), current.begin(), current.end());
             current.clear();
         };
         for (auto& v : values) {
@@ -517,6 +514,10 @@ private:
             }
         }
         flush();
+        if (all.empty()) return;
+        DbObject::Extra& x = obj.extra();
+        if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
+        x.xdata = sharedXData(std::move(all));
     }
 
     void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_.set(fileHandle, id); }
@@ -1074,7 +1075,14 @@ private:
         applyXdata(e, r.xdata);
         if (!e.extraOrNull()) return addMaterial(e, r);
         // The host's own records come back out of the extended data.
-        auto& xd = e.extraOrNull()->xdata;
+        const auto& held = e.extraOrNull()->xdata;
+        const bool kept = held && std::any_of(held->begin(), held->end(), [](const TypedValue& v) {
+                              return v.code == code::XAppName && (v.str()->units() == std::u16string_view(kMapperApp) ||
+                                                                  v.str()->units() == std::u16string_view(kSurfaceApp));
+                          });
+        if (!kept) return addMaterial(e, r);
+        ValueList xd = *held;
+        const std::size_t read = xd.size();
         for (auto it = xd.begin(); it != xd.end();) {
             const auto end =
                 std::find_if(it + 1, xd.end(), [](const TypedValue& v) { return v.code == code::XAppName; });
@@ -1088,6 +1096,7 @@ private:
                 it = end;
             }
         }
+        if (xd.size() != read) e.extraOrNull()->xdata = sharedXData(std::move(xd));
         addMaterial(e, r);
     }
 

@@ -1,6 +1,10 @@
 #include "cad/object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
 
 #include "cad/classes.h"
 #include "cad/database.h"
@@ -61,7 +65,7 @@ void DbObject::setOwnerId(ObjectId owner) {
 const ValueList& DbObject::allXData() const {
     static const ValueList none;
     const Extra* x = extraOrNull();
-    return x ? x->xdata : none;
+    return x && x->xdata ? *x->xdata : none;
 }
 
 const DbObject::Reactors& DbObject::persistentReactors() const {
@@ -191,7 +195,17 @@ Status DbObject::setXData(ValueList list) {
         list.front().value = db->sharedName(*list.front().str());
     const Str& app = *list.front().str();
     if (list.size() == 1 && !extraOrNull()) return Status::Ok;
-    ValueList& xdata = extra().xdata;
+    Extra& x = extra();
+    // An object with no other application's data holds the list given: a
+    // cell's entities are marked one after another, with no copy made.
+    if (!x.xdata || (sameName(*x.xdata->front().str(), app) && appEnd(*x.xdata, 0) == x.xdata->size())) {
+        if (list.size() > 1) x.xdata = sharedXData(std::move(list));
+        else x.xdata = nullptr;
+        return Status::Ok;
+    }
+    // The object's list is shared: the change is made on a copy of it.
+    ValueList xdata = *x.xdata;
+    bool found = false;
     for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at)) {
         if (!sameName(*xdata[at].str(), app)) continue;
         const auto from = xdata.begin() + static_cast<std::ptrdiff_t>(at);
@@ -205,13 +219,53 @@ Status DbObject::setXData(ValueList list) {
             else xdata.erase(to + grow, to);
             std::move(list.begin(), list.end(), xdata.begin() + static_cast<std::ptrdiff_t>(at));
         }
-        return Status::Ok;
+        found = true;
+        break;
     }
-    if (list.size() > 1) {
+    if (!found) {
+        if (list.size() == 1) return Status::Ok;
         if (xdata.empty()) xdata = std::move(list);
         else xdata.insert(xdata.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
     }
+    x.xdata = sharedXData(std::move(xdata));
     return Status::Ok;
+}
+
+namespace {
+
+// Items that a file or a reader cannot tell apart: the same codes, kinds
+// and values, numbers to the bit, a shared text the same drawing's one.
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool heldAlike(const ValueList& a, const ValueList& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const TypedValue& x = a[i];
+        const TypedValue& y = b[i];
+        if (x.code != y.code || x.value.index() != y.value.index()) return false;
+        const bool alike = std::visit(
+            [&y](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                const T& w = std::get<T>(y.value);
+                if constexpr (std::is_same_v<T, double>) return sameBits(v, w);
+                else if constexpr (std::is_same_v<T, Point3d>)
+                    return sameBits(v.x, w.x) && sameBits(v.y, w.y) && sameBits(v.z, w.z);
+                else return v == w;
+            },
+            x.value);
+        if (!alike) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<const ValueList> sharedXData(ValueList list) {
+    if (list.empty()) return nullptr;
+    thread_local std::shared_ptr<const ValueList> last;
+    if (last && heldAlike(*last, list)) return last;
+    last = std::make_shared<const ValueList>(std::move(list));
+    return last;
 }
 
 Status DbObject::writeFields(Filer& filer) const { return filer.filerStatus(); }

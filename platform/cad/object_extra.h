@@ -13,8 +13,10 @@ namespace lv::cad {
 
 // Its Place comes first: the object reads its drawing and owner through it.
 struct DbObject::Extra : DbObject::Place {
-    // One list for every application.
-    ValueList xdata;
+    // One list for every application, never empty; objects holding the same
+    // items share it (sharedXData), and a change gives the object a list of
+    // its own.
+    std::shared_ptr<const ValueList> xdata;
     Reactors reactors;
     std::unique_ptr<KeptGroups> kept;
 
@@ -33,5 +35,10 @@ struct DbObject::Extra : DbObject::Place {
     Rare<Str, ByLayer> linetype;
     Rare<MaterialUse, NoMaterial> material;
 };
+
+// The extended data of an object, shared with the object given the same
+// items, held alike, just before: the entities of one cross-section cell, some
+// hundreds, each carry their station's mark. Null for no items.
+std::shared_ptr<const ValueList> sharedXData(ValueList list);
 
 } // namespace lv::cad

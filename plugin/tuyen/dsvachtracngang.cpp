@@ -158,25 +158,15 @@ std::vector<double> lytrinhMatCat() {
     return ds;
 }
 
-bool coMatCat(const std::vector<double>& matCat, double c) {
-    const auto i = std::lower_bound(matCat.begin(), matCat.end(), c - saiSoLyTrinh());
-    return i != matCat.end() && *i <= c + saiSoLyTrinh();
+bool coMatCat(const std::vector<double>& matCat, double c, double saiSo) {
+    const auto i = std::lower_bound(matCat.begin(), matCat.end(), c - saiSo);
+    return i != matCat.end() && *i <= c + saiSo;
 }
 
-// One station line as these passes read it.
-struct Vach {
-    ObjectId id;
-    double lytrinh = 0, x = 0, y = 0;
-    bool coDiemCat = false;
-    double xCat = 0, yCat = 0;
-    int loai = -1;
-    Str chuLyTrinh, ten;
-    std::optional<LyTrinhCu> cu;
-    std::uint32_t so = 0;
-};
+} // namespace
 
-std::vector<Vach> docVach() {
-    std::vector<Vach> ds;
+std::vector<VachCamCoc> docvachcamcoc() {
+    std::vector<VachCamCoc> ds;
     lv::cad::Database* db = lv::cad::workingDatabase();
     std::vector<ObjectId> chon;
     if (!db || !chonvachtracngang(chon)) return ds;
@@ -184,7 +174,7 @@ std::vector<Vach> docVach() {
         lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Read);
         // A line without a station mark is no station.
         if (!dt || dt->xData(Str("TRACNGANG")).empty()) continue;
-        Vach v;
+        VachCamCoc v;
         v.id = id;
         layCDocData().docxdatatracngang(dt.get(), v.x, v.y, v.chuLyTrinh, v.loai, v.ten);
         v.lytrinh = layCDocData().laylytrinhtuchuoi(v.chuLyTrinh);
@@ -193,60 +183,70 @@ std::vector<Vach> docVach() {
         v.so = docmatram(*dt);
         ds.push_back(std::move(v));
     }
-    std::sort(ds.begin(), ds.end(), [](const Vach& a, const Vach& b) { return a.lytrinh < b.lytrinh; });
+    std::sort(ds.begin(), ds.end(), [](const VachCamCoc& a, const VachCamCoc& b) { return a.lytrinh < b.lytrinh; });
     return ds;
 }
+
+namespace {
 
 // 1 cm on the plan, in drawing units.
 double motCm() { return 0.01 * 1000.0 / static_cast<double>(layCData().tylebandodiahinh); }
 
 } // namespace
 
-std::vector<DiemCat> laydiemcat() {
+std::vector<DiemCat> laydiemcat(const std::vector<VachCamCoc>& vach) {
     std::vector<DiemCat> ds;
     const std::vector<double> matCat = lytrinhMatCat();
     if (matCat.empty()) return ds;
-    for (const Vach& v : docVach())
-        if (coMatCat(matCat, v.lytrinh))
+    const double saiSo = saiSoLyTrinh();
+    for (const VachCamCoc& v : vach)
+        if (coMatCat(matCat, v.lytrinh, saiSo))
             ds.push_back({v.lytrinh, v.coDiemCat ? v.xCat : v.x, v.coDiemCat ? v.yCat : v.y});
     return ds;
 }
 
-void chuyendiemcat(const std::vector<DiemCat>& truoc) {
+void chuyendiemcat(std::vector<VachCamCoc>& vach, const std::vector<DiemCat>& truoc) {
     if (truoc.empty()) return;
     const std::vector<double> matCat = lytrinhMatCat();
+    const double saiSo = saiSoLyTrinh();
     lv::cad::Database* db = lv::cad::workingDatabase();
-    for (const Vach& v : docVach()) {
-        if (!coMatCat(matCat, v.lytrinh)) continue;
+    for (VachCamCoc& v : vach) {
+        if (!coMatCat(matCat, v.lytrinh, saiSo)) continue;
         // Of the places where sections of this chainage were cut, the nearest.
         const DiemCat* tot = nullptr;
         for (const DiemCat& d : truoc)
-            if (std::fabs(d.lytrinh - v.lytrinh) <= saiSoLyTrinh() &&
+            if (std::fabs(d.lytrinh - v.lytrinh) <= saiSo &&
                 (!tot || std::hypot(d.x - v.x, d.y - v.y) < std::hypot(tot->x - v.x, tot->y - v.y)))
                 tot = &d;
         if (!tot || (v.coDiemCat && std::hypot(tot->x - v.xCat, tot->y - v.yCat) < 1e-6)) continue;
-        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt)
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write); dt) {
             ghidiemcat(*dt, tot->x, tot->y);
+            // The line as the drawing holds it now, to the mark's decimals.
+            v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
+        }
     }
 }
 
-int demmatcatngoaicoc() {
+int demmatcatngoaicoc() { return layCDocData().sotracngang < 1 ? 0 : demmatcatngoaicoc(docvachcamcoc()); }
+
+int demmatcatngoaicoc(const std::vector<VachCamCoc>& vach) {
     const std::vector<double> matCat = lytrinhMatCat();
     if (matCat.empty()) return 0;
-    const std::vector<Vach> vach = docVach();
     if (vach.empty()) return 0;
     // A line stands where the section of its chainage was cut when it says
     // so, or says nothing of it (a drawing of an earlier build); each such
     // line answers for one section.
     std::vector<bool> dung(vach.size());
+    const double cm = motCm();
     for (std::size_t i = 0; i < vach.size(); ++i)
-        dung[i] = !vach[i].coDiemCat || std::hypot(vach[i].xCat - vach[i].x, vach[i].yCat - vach[i].y) <= motCm();
+        dung[i] = !vach[i].coDiemCat || std::hypot(vach[i].xCat - vach[i].x, vach[i].yCat - vach[i].y) <= cm;
     const double saiSo = saiSoLyTrinh();
     int dem = 0;
     for (const double c : matCat) {
-        auto i = static_cast<std::size_t>(std::lower_bound(vach.begin(), vach.end(), c - saiSo,
-                                                           [](const Vach& v, double k) { return v.lytrinh < k; }) -
-                                          vach.begin());
+        auto i =
+            static_cast<std::size_t>(std::lower_bound(vach.begin(), vach.end(), c - saiSo,
+                                                      [](const VachCamCoc& v, double k) { return v.lytrinh < k; }) -
+                                     vach.begin());
         while (i < vach.size() && vach[i].lytrinh <= c + saiSo && !dung[i]) ++i;
         if (i < vach.size() && vach[i].lytrinh <= c + saiSo) dung[i] = false;
         else ++dem;
@@ -255,7 +255,11 @@ int demmatcatngoaicoc() {
 }
 
 void baomatcatngoaicoc() {
-    if (const int n = demmatcatngoaicoc(); n > 0)
+    if (layCDocData().sotracngang >= 1) baomatcatngoaicoc(docvachcamcoc());
+}
+
+void baomatcatngoaicoc(const std::vector<VachCamCoc>& vach) {
+    if (const int n = demmatcatngoaicoc(vach); n > 0)
         lv::cad::commandLine().printf(u"\nCó %d trắc ngang không còn nằm tại cọc nào (cọc đã cắm lại); lệnh bdtntd "
                                       u"cắt lại trắc ngang tại các cọc mới.",
                                       n);
@@ -267,7 +271,7 @@ bool laCocChinh(int loai) { return loai >= 1 && loai <= 5; }
 
 } // namespace
 
-std::map<ObjectId, LyTrinhCu> laytramcuavach() {
+std::map<ObjectId, LyTrinhCu> laytramcuavach(const std::vector<VachCamCoc>& vach) {
     std::map<ObjectId, LyTrinhCu> ra;
     const CDocData& doc = layCDocData();
     std::vector<lv::duan::TramGhep> tram{{}};
@@ -276,12 +280,11 @@ std::map<ObjectId, LyTrinhCu> laytramcuavach() {
         tram.push_back({doc.laylytrinhtuchuoi(doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]), doc.tenmatcat[k], 0,
                         lv::duan::dauVetTuNhien(doc.tunhien[k]), doc.matram[k]});
     }
-    const std::vector<Vach> vach = docVach();
     // A line that carries a section's number stands for that section, before
     // any other line is matched.
     std::vector<bool> theoSo(vach.size(), false);
     for (std::size_t k = 0; k < vach.size(); ++k) {
-        const Vach& v = vach[k];
+        const VachCamCoc& v = vach[k];
         const auto cua = v.so == 0 ? tram.end() : std::find_if(tram.begin() + 1, tram.end(), [&](const auto& t) {
             return t.so == v.so && t.lyTrinh != std::numeric_limits<double>::infinity();
         });
@@ -292,9 +295,9 @@ std::map<ObjectId, LyTrinhCu> laytramcuavach() {
         theoSo[k] = true;
     }
     std::vector<lv::duan::TramGhep> dong{{}};
-    std::vector<const Vach*> cuaDong{nullptr};
+    std::vector<const VachCamCoc*> cuaDong{nullptr};
     for (std::size_t k = 0; k < vach.size(); ++k) {
-        const Vach& v = vach[k];
+        const VachCamCoc& v = vach[k];
         if (theoSo[k]) continue;
         if (v.cu && v.cu->dauVet) {
             const double c = doc.laylytrinhtuchuoi(v.cu->lytrinh);
@@ -323,24 +326,25 @@ std::map<ObjectId, LyTrinhCu> laytramcuavach() {
     return ra;
 }
 
-std::vector<CocChinhCu> laycocchinh(const std::map<ObjectId, LyTrinhCu>& tram) {
+std::vector<CocChinhCu> laycocchinh(const std::vector<VachCamCoc>& vach, const std::map<ObjectId, LyTrinhCu>& tram) {
     std::vector<CocChinhCu> ds;
-    for (const Vach& v : docVach()) {
+    for (const VachCamCoc& v : vach) {
         if (!laCocChinh(v.loai)) continue;
         if (const auto t = tram.find(v.id); t != tram.end()) ds.push_back({v.x, v.y, v.loai, t->second, v.so});
     }
     return ds;
 }
 
-void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc) {
+void giulytrinhcocchinh(const std::vector<VachCamCoc>& vach, const std::vector<CocChinhCu>& truoc) {
     if (truoc.empty()) return;
     lv::cad::Database* db = lv::cad::workingDatabase();
     const CDocData& doc = layCDocData();
-    for (const Vach& v : docVach()) {
+    const double cm = motCm(), saiSo = saiSoLyTrinh();
+    for (const VachCamCoc& v : vach) {
         if (!laCocChinh(v.loai) || v.cu || v.so != 0) continue;
         const CocChinhCu* tot = nullptr;
         for (const CocChinhCu& c : truoc)
-            if (c.loai == v.loai && std::hypot(c.x - v.x, c.y - v.y) <= motCm() &&
+            if (c.loai == v.loai && std::hypot(c.x - v.x, c.y - v.y) <= cm &&
                 (!tot || std::hypot(c.x - v.x, c.y - v.y) < std::hypot(tot->x - v.x, tot->y - v.y)))
                 tot = &c;
         if (!tot) continue;
@@ -348,6 +352,6 @@ void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc) {
         if (!dt) continue;
         if (tot->so != 0) ghimatram(*dt, tot->so);
         // The same chainage needs no mark: the sections find the station by it.
-        if (std::fabs(doc.laylytrinhtuchuoi(tot->cu.lytrinh) - v.lytrinh) > saiSoLyTrinh()) ghilytrinhcu(*dt, tot->cu);
+        if (std::fabs(doc.laylytrinhtuchuoi(tot->cu.lytrinh) - v.lytrinh) > saiSo) ghilytrinhcu(*dt, tot->cu);
     }
 }

@@ -2,7 +2,9 @@
 // The route's station position lines as the annotation commands read them:
 // gathered from the drawing, ordered by chainage, and those lying on the
 // point of their neighbour erased.
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "cad/types.h"
@@ -33,6 +35,23 @@ bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 // limit, nothing erased, false. daXoa, when given, receives the count erased.
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa = nullptr);
 
+// A station line with its marks, as the passes of a staking below read it.
+// A staking reads the lines once before it changes any and once after, and
+// each pass takes those: the drawing holds some hundreds of lines.
+struct VachCamCoc {
+    lv::cad::ObjectId id;
+    double lytrinh = 0, x = 0, y = 0;
+    bool coDiemCat = false;
+    double xCat = 0, yCat = 0;
+    int loai = -1;
+    lv::Str chuLyTrinh, ten;
+    std::optional<LyTrinhCu> cu;
+    std::uint32_t so = 0;
+};
+// The lines on the route's station-line layer that carry a station mark, in
+// chainage order.
+std::vector<VachCamCoc> docvachcamcoc();
+
 // Where the route's sections were cut, as the station lines say before a
 // staking changes them: for each line whose chainage has a section, that
 // chainage and the place its mark says the section was cut, or the line's own
@@ -40,19 +59,23 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa = null
 struct DiemCat {
     double lytrinh, x, y;
 };
-std::vector<DiemCat> laydiemcat();
+std::vector<DiemCat> laydiemcat(const std::vector<VachCamCoc>& vach);
 // After the staking: every line whose chainage has a section and a place in
 // truoc is marked as standing for a section cut there (the nearest of them
-// when there are more), so that a line that moved says so.
-void chuyendiemcat(const std::vector<DiemCat>& truoc);
+// when there are more), so that a line that moved says so; vach are told of
+// the marks written.
+void chuyendiemcat(std::vector<VachCamCoc>& vach, const std::vector<DiemCat>& truoc);
 
 // How many of the route's sections (the stations of CDocData) were cut where
 // no station line of their chainage stands now: no line of the chainage, or
 // one that moved more than 1 cm from the place of the cut; each line answers
-// for one section. 0 when the drawing has no station line. Reads the drawing only.
+// for one section. 0 when the drawing has no station line. Reads the drawing
+// only; the second form counts on lines read already.
 int demmatcatngoaicoc();
+int demmatcatngoaicoc(const std::vector<VachCamCoc>& vach);
 // The command-line line saying so, with the count, when there is one.
 void baomatcatngoaicoc();
+void baomatcatngoaicoc(const std::vector<VachCamCoc>& vach);
 
 // The old station each station line stands for, read before a staking changes
 // any line: the section of the line's number where it carries one, else the one its kept mark names where the line holds one that still
@@ -61,7 +84,7 @@ void baomatcatngoaicoc();
 // section for one line; lines without one are left out. A mark that names no
 // section any more (the sections were cut again by a build that leaves it
 // behind) is taken off its line.
-std::map<lv::cad::ObjectId, LyTrinhCu> laytramcuavach();
+std::map<lv::cad::ObjectId, LyTrinhCu> laytramcuavach(const std::vector<VachCamCoc>& vach);
 
 // The main points of the curves as their lines stand before a staking draws
 // them again: place, kind and the old station the line stands for (tram);
@@ -72,9 +95,10 @@ struct CocChinhCu {
     LyTrinhCu cu;
     std::uint32_t so = 0; // the number the line carried
 };
-std::vector<CocChinhCu> laycocchinh(const std::map<lv::cad::ObjectId, LyTrinhCu>& tram);
+std::vector<CocChinhCu> laycocchinh(const std::vector<VachCamCoc>& vach,
+                                    const std::map<lv::cad::ObjectId, LyTrinhCu>& tram);
 // After the staking: a main point drawn again at the place of one of truoc
 // (within 1 cm, same kind) carries that one's station number, and under
 // another chainage keeps that one's old station as the one the sections of
 // earlier builds know it by.
-void giulytrinhcocchinh(const std::vector<CocChinhCu>& truoc);
+void giulytrinhcocchinh(const std::vector<VachCamCoc>& vach, const std::vector<CocChinhCu>& truoc);

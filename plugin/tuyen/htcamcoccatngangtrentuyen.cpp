@@ -169,11 +169,12 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     if (doModal() != lv::ui::IdOk) return;
     if (!capnhattimtuyen(true)) return;
     const int trung = xoacacvitritracngangtrung();
+    const std::vector<VachCamCoc> truoc = docvachcamcoc();
     // Read before any line moves: the new lines carry where the sections were
     // cut, and the lines kept the station they stand for.
-    const std::vector<DiemCat> daCat = laydiemcat();
-    const std::map<ObjectId, LyTrinhCu> tram = laytramcuavach();
-    const std::vector<CocChinhCu> cocChinh = laycocchinh(tram);
+    const std::vector<DiemCat> daCat = laydiemcat(truoc);
+    const std::map<ObjectId, LyTrinhCu> tram = laytramcuavach(truoc);
+    const std::vector<CocChinhCu> cocChinh = laycocchinh(truoc, tram);
     data.khoangcachcoc = static_cast<float>(khoangcachcoc);
     doc.lytrinhdautuyen = tulytrinh;
     doc.lytrinhcuoituyen = denlytrinh;
@@ -220,7 +221,11 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
         }
     }
     xoacacvitritracngangtrung();
-    chuyendiemcat(daCat);
-    giulytrinhcocchinh(cocChinh);
-    baomatcatngoaicoc();
+    // A route without sections and main points kept gives these nothing to do.
+    if (!daCat.empty() || !cocChinh.empty() || doc.sotracngang >= 1) {
+        std::vector<VachCamCoc> sau = docvachcamcoc();
+        chuyendiemcat(sau, daCat);
+        giulytrinhcocchinh(sau, cocChinh);
+        baomatcatngoaicoc(sau);
+    }
 }

@@ -322,6 +322,54 @@ TEST(CadDxf, ExtendedDataOfEveryTypeSurvives) {
     EXPECT_EQ(l->xData(Str("OTHER")).size(), 2u);
 }
 
+// The entities of a cross-section cell, some hundreds, each carry their
+// station's mark: those marked alike, as drawn or as read from a file, hold
+// one list between them, and a change of one entity's mark is its own. Values
+// equal as numbers but written otherwise (0 and -0) are not shared.
+TEST(CadDxf, EntitiesMarkedAlikeShareOneListAndChangeTheirOwn) {
+    const auto mark = [](const char* so) {
+        return ValueList{{code::XAppName, Str("LYTRINHTN")},
+                         {code::XString, Str("12")},
+                         {code::XString, Str("480")},
+                         {code::XString, Str(so)}};
+    };
+    Database db;
+    EXPECT_EQ(db.regApp(Str("LYTRINHTN")), Status::Ok);
+    const auto marked = [&db](const ValueList& list) {
+        auto l = std::make_unique<Line>();
+        EXPECT_EQ(l->setXData(list), Status::Ok);
+        return add(db, std::move(l));
+    };
+    const Line* a = marked(mark("7"));
+    const Line* b = marked(mark("7"));
+    EXPECT_EQ(&a->allXData(), &b->allXData());
+    const Line* zero = marked({{code::XAppName, Str("LYTRINHTN")}, {code::XReal, 0.0}});
+    const Line* minusZero = marked({{code::XAppName, Str("LYTRINHTN")}, {code::XReal, -0.0}});
+    EXPECT_NE(&zero->allXData(), &minusZero->allXData());
+    EXPECT_TRUE(std::signbit(std::get<double>(minusZero->allXData()[1].value)));
+
+    auto back = reopen(db);
+    const std::vector<ObjectId>& ids = back->modelSpace();
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(&back->peek(ids[0])->allXData(), &back->peek(ids[1])->allXData());
+    EXPECT_EQ(back->peek(ids[1])->xData(Str("LYTRINHTN")), mark("7"));
+    EXPECT_NE(&back->peek(ids[1])->allXData(), &back->peek(ids[2])->allXData());
+
+    Line c, d;
+    ASSERT_EQ(c.setXData(mark("7")), Status::Ok);
+    ASSERT_EQ(d.setXData(mark("7")), Status::Ok);
+    ASSERT_EQ(d.setXData(mark("8")), Status::Ok);
+    EXPECT_EQ(c.xData(Str("LYTRINHTN")), mark("7"));
+    EXPECT_EQ(d.xData(Str("LYTRINHTN")), mark("8"));
+    ASSERT_EQ(c.setXData({{code::XAppName, Str("OTHER")}, {code::XString, Str("x")}}), Status::Ok);
+    ASSERT_EQ(d.setXData(mark("7")), Status::Ok);
+    ASSERT_EQ(c.setXData({{code::XAppName, Str("LYTRINHTN")}}), Status::Ok);
+    EXPECT_TRUE(c.xData(Str("LYTRINHTN")).empty());
+    EXPECT_EQ(c.xData(Str("OTHER")).size(), 2u);
+    EXPECT_EQ(d.xData(Str("LYTRINHTN")), mark("7"));
+    EXPECT_TRUE(d.xData(Str("OTHER")).empty());
+}
+
 // The names heading extended data are held once per drawing: however long the
 // name, each entity's data reads back as given, is replaced and removed on its
 // own entity only, and survives a reopen.
