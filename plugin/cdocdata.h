@@ -21,6 +21,7 @@
 #include "tracngang/ketquatracngang.h"
 
 namespace lv::cad {
+struct TypedValue;
 class Database;
 class DbObject;
 class Polyline;
@@ -125,7 +126,9 @@ private:
         int tram = -1;
         std::vector<lv::Str> muc;
         lv::cad::Database* db = nullptr;
-        std::shared_ptr<const lv::Str> ungdung;
+        // The whole mark, the drawing's name of its application first, which
+        // the cell's entities hold between them.
+        std::shared_ptr<const std::vector<lv::cad::TypedValue>> ds;
     };
 
 public:

@@ -29,7 +29,8 @@ const char16_t* const kThuTuThanh = u"THUTUTHANH";
 
 // Sets the mark ds of the application ungdung, its name first, and ends the
 // caller's open, whatever became of the mark.
-void dat(DbObject* dt, const char16_t* ungdung, ValueList ds) {
+template <class DanhSach>
+void dat(DbObject* dt, const char16_t* ungdung, DanhSach ds) {
     lv::cad::Status st = dt->upgradeOpen();
     if (st == lv::cad::Status::Ok || dt->isWriteEnabled()) st = dt->setXData(std::move(ds));
     (void)dt->close();
@@ -143,16 +144,12 @@ void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
         ghi(mo.release(), kLytrinhTN, std::span<const lv::Str>(muc));
         return;
     }
-    // The application registered and its name looked up once for the cell.
-    if (!mo || !dau.ungdung || (mo->database() ? mo->database() : lv::cad::workingDatabase()) != dau.db) {
+    // The mark made once for the cell, its application registered once.
+    if (!mo || !dau.ds || (mo->database() ? mo->database() : lv::cad::workingDatabase()) != dau.db) {
         ghi(mo.release(), kLytrinhTN, std::span<const lv::Str>(dau.muc));
         return;
     }
-    ValueList ds;
-    ds.reserve(dau.muc.size() + 1);
-    ds.emplace_back(lv::cad::code::XAppName, dau.ungdung);
-    for (const lv::Str& m : dau.muc) ds.emplace_back(lv::cad::code::XString, m);
-    dat(mo.release(), kLytrinhTN, std::move(ds));
+    dat(mo.release(), kLytrinhTN, dau.ds);
 }
 
 CDocData::DangVeO::DangVeO(CDocData& d, int i) : d_(d), truoc_(std::move(d.dauDangVe_)) {
@@ -162,8 +159,12 @@ CDocData::DangVeO::DangVeO(CDocData& d, int i) : d_(d), truoc_(std::move(d.dauDa
     if (dau.muc.empty()) return;
     dau.tram = i;
     dau.db = lv::cad::workingDatabase();
-    if (dau.db && dau.db->regApp(lv::Str(kLytrinhTN)) == lv::cad::Status::Ok)
-        dau.ungdung = dau.db->sharedName(kLytrinhTN);
+    if (!dau.db || dau.db->regApp(lv::Str(kLytrinhTN)) != lv::cad::Status::Ok) return;
+    ValueList ds;
+    ds.reserve(dau.muc.size() + 1);
+    ds.emplace_back(lv::cad::code::XAppName, dau.db->sharedName(kLytrinhTN));
+    for (const lv::Str& m : dau.muc) ds.emplace_back(lv::cad::code::XString, m);
+    dau.ds = std::make_shared<const ValueList>(std::move(ds));
 }
 
 CDocData::DangVeO::~DangVeO() { d_.dauDangVe_ = std::move(truoc_); }

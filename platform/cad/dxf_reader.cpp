@@ -517,7 +517,7 @@ private:
         if (all.empty()) return;
         DbObject::Extra& x = obj.extra();
         if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
-        x.xdata = sharedXData(std::move(all));
+        x.xdata = sharedXData(std::move(all), lastXData_);
     }
 
     void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_.set(fileHandle, id); }
@@ -1096,7 +1096,7 @@ private:
                 it = end;
             }
         }
-        if (xd.size() != read) e.extraOrNull()->xdata = sharedXData(std::move(xd));
+        if (xd.size() != read) e.extraOrNull()->xdata = sharedXData(std::move(xd), lastXData_);
         addMaterial(e, r);
     }
 
@@ -1836,6 +1836,9 @@ private:
     std::vector<std::pair<std::uint64_t, KeptRecord>> objectOrder_;
     std::uint64_t paperSpace_ = 0;
     KeptDrawing* kept_ = nullptr;
+    // The extended data read last: the entities of a cross-section cell,
+    // marked alike one after another, share one list.
+    std::shared_ptr<const ValueList> lastXData_;
     std::vector<const Entity*> withFollowers_;
     std::set<std::uint64_t> writersOwn_;
     std::set<std::uint64_t> taken_;

@@ -182,24 +182,49 @@ ValueList DbObject::xData(const Str& appName) const {
     return {};
 }
 
-Status DbObject::setXData(ValueList list) {
-    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+namespace {
+
+// The application's name first, then items of extended-data codes only.
+bool validXData(const ValueList& list) {
     if (list.empty() || list.front().code != code::XAppName || !list.front().str() || list.front().str()->isEmpty())
-        return Status::InvalidInput;
+        return false;
     for (std::size_t i = 1; i < list.size(); ++i) {
         ValueKind k = kindOfCode(list[i].code);
-        if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return Status::InvalidInput;
+        if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return false;
     }
+    return true;
+}
+
+} // namespace
+
+Status DbObject::setXData(std::shared_ptr<const ValueList> list) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!list || !validXData(*list)) return Status::InvalidInput;
+    const Database* db = database();
+    const Extra* x = extraOrNull();
+    const Str& app = *list->front().str();
+    // Held as given only where nothing of it needs changing: items to hold,
+    // the drawing's own name, and no other application's data beside it.
+    const bool alone =
+        !x || !x->xdata || (sameName(*x->xdata->front().str(), app) && appEnd(*x->xdata, 0) == x->xdata->size());
+    const bool name = !db || !std::holds_alternative<Str>(list->front().value);
+    if (list->size() == 1 || !alone || !name) return setXData(ValueList(*list));
+    extra().xdata = std::move(list);
+    return Status::Ok;
+}
+
+Status DbObject::setXData(ValueList list) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!validXData(list)) return Status::InvalidInput;
     // Every mark of one application in a drawing holds the same name.
     if (const Database* db = database(); db && std::holds_alternative<Str>(list.front().value))
         list.front().value = db->sharedName(*list.front().str());
     const Str& app = *list.front().str();
     if (list.size() == 1 && !extraOrNull()) return Status::Ok;
     Extra& x = extra();
-    // An object with no other application's data holds the list given: a
-    // cell's entities are marked one after another, with no copy made.
+    // An object with no other application's data holds the list given.
     if (!x.xdata || (sameName(*x.xdata->front().str(), app) && appEnd(*x.xdata, 0) == x.xdata->size())) {
-        if (list.size() > 1) x.xdata = sharedXData(std::move(list));
+        if (list.size() > 1) x.xdata = std::make_shared<const ValueList>(std::move(list));
         else x.xdata = nullptr;
         return Status::Ok;
     }
@@ -227,7 +252,7 @@ Status DbObject::setXData(ValueList list) {
         if (xdata.empty()) xdata = std::move(list);
         else xdata.insert(xdata.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
     }
-    x.xdata = sharedXData(std::move(xdata));
+    x.xdata = xdata.empty() ? nullptr : std::make_shared<const ValueList>(std::move(xdata));
     return Status::Ok;
 }
 
@@ -260,9 +285,8 @@ bool heldAlike(const ValueList& a, const ValueList& b) {
 
 } // namespace
 
-std::shared_ptr<const ValueList> sharedXData(ValueList list) {
+std::shared_ptr<const ValueList> sharedXData(ValueList list, std::shared_ptr<const ValueList>& last) {
     if (list.empty()) return nullptr;
-    thread_local std::shared_ptr<const ValueList> last;
     if (last && heldAlike(*last, list)) return last;
     last = std::make_shared<const ValueList>(std::move(list));
     return last;

@@ -64,6 +64,11 @@ public:
     // Replaces the data of the application named by the list's 1001 head, keeping
     // every other application's data. A list with only the head removes it.
     Status setXData(ValueList list);
+    // The same with a list other objects may hold too (the entities of one
+    // cross-section cell, marked alike): an object with no other
+    // application's data holds that list itself, no copy made. The list is
+    // never changed through the object: a later change gives it its own.
+    Status setXData(std::shared_ptr<const ValueList> list);
     // Every application's data in the order they were first set, as a drawing
     // file holds it: each (1001 app) head followed by that application's items.
     const ValueList& allXData() const;

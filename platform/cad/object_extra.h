@@ -36,9 +36,10 @@ struct DbObject::Extra : DbObject::Place {
     Rare<MaterialUse, NoMaterial> material;
 };
 
-// The extended data of an object, shared with the object given the same
-// items, held alike, just before: the entities of one cross-section cell, some
-// hundreds, each carry their station's mark. Null for no items.
-std::shared_ptr<const ValueList> sharedXData(ValueList list);
+// The list of the items: last where it holds them alike (items a file or a
+// reader cannot tell apart), else a new list, which becomes last. A reader
+// keeps last, so that the entities of one cross-section cell, some hundreds
+// marked alike one after another, hold one list. Null for no items.
+std::shared_ptr<const ValueList> sharedXData(ValueList list, std::shared_ptr<const ValueList>& last);
 
 } // namespace lv::cad

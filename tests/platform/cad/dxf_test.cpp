@@ -323,9 +323,9 @@ TEST(CadDxf, ExtendedDataOfEveryTypeSurvives) {
 }
 
 // The entities of a cross-section cell, some hundreds, each carry their
-// station's mark: those marked alike, as drawn or as read from a file, hold
-// one list between them, and a change of one entity's mark is its own. Values
-// equal as numbers but written otherwise (0 and -0) are not shared.
+// station's mark: those given one list as drawn, and those marked alike one
+// after another as read from a file, hold one list between them, and a change
+// of one entity's mark is its own.
 TEST(CadDxf, EntitiesMarkedAlikeShareOneListAndChangeTheirOwn) {
     const auto mark = [](const char* so) {
         return ValueList{{code::XAppName, Str("LYTRINHTN")},
@@ -335,25 +335,44 @@ TEST(CadDxf, EntitiesMarkedAlikeShareOneListAndChangeTheirOwn) {
     };
     Database db;
     EXPECT_EQ(db.regApp(Str("LYTRINHTN")), Status::Ok);
-    const auto marked = [&db](const ValueList& list) {
+    const auto marked = [&db](const auto& list) {
         auto l = std::make_unique<Line>();
         EXPECT_EQ(l->setXData(list), Status::Ok);
         return add(db, std::move(l));
     };
-    const Line* a = marked(mark("7"));
-    const Line* b = marked(mark("7"));
+    // Given one list, two entities hold it; given equal lists, each its own.
+    const auto seven = std::make_shared<const ValueList>(mark("7"));
+    const Line* a = marked(seven);
+    const Line* b = marked(seven);
     EXPECT_EQ(&a->allXData(), &b->allXData());
-    const Line* zero = marked({{code::XAppName, Str("LYTRINHTN")}, {code::XReal, 0.0}});
-    const Line* minusZero = marked({{code::XAppName, Str("LYTRINHTN")}, {code::XReal, -0.0}});
-    EXPECT_NE(&zero->allXData(), &minusZero->allXData());
+    EXPECT_EQ(&a->allXData(), seven.get());
+    EXPECT_NE(&marked(mark("7"))->allXData(), &b->allXData());
+    const Line* zero = marked(ValueList{{code::XAppName, Str("LYTRINHTN")}, {code::XReal, 0.0}});
+    const Line* minusZero = marked(ValueList{{code::XAppName, Str("LYTRINHTN")}, {code::XReal, -0.0}});
     EXPECT_TRUE(std::signbit(std::get<double>(minusZero->allXData()[1].value)));
+    EXPECT_FALSE(std::signbit(std::get<double>(zero->allXData()[1].value)));
 
+    // Read from a file, the entities marked alike one after another hold one list.
     auto back = reopen(db);
     const std::vector<ObjectId>& ids = back->modelSpace();
-    ASSERT_EQ(ids.size(), 4u);
-    EXPECT_EQ(&back->peek(ids[0])->allXData(), &back->peek(ids[1])->allXData());
+    ASSERT_EQ(ids.size(), 5u);
+    const auto list = [&](std::size_t k) { return &back->peek(ids[k])->allXData(); };
+    EXPECT_EQ(list(0), list(1));
+    EXPECT_EQ(list(1), list(2));
     EXPECT_EQ(back->peek(ids[1])->xData(Str("LYTRINHTN")), mark("7"));
-    EXPECT_NE(&back->peek(ids[1])->allXData(), &back->peek(ids[2])->allXData());
+    EXPECT_NE(list(2), list(3));
+
+    // A change of one holder's mark is its own.
+    Line e, f;
+    ASSERT_EQ(e.setXData(seven), Status::Ok);
+    ASSERT_EQ(f.setXData(seven), Status::Ok);
+    ASSERT_EQ(f.setXData(mark("8")), Status::Ok);
+    EXPECT_EQ(e.xData(Str("LYTRINHTN")), mark("7"));
+    EXPECT_EQ(f.xData(Str("LYTRINHTN")), mark("8"));
+    EXPECT_EQ(*seven, mark("7"));
+    ASSERT_EQ(e.setXData(ValueList{{code::XAppName, Str("OTHER")}, {code::XString, Str("x")}}), Status::Ok);
+    EXPECT_EQ(e.xData(Str("OTHER")).size(), 2u);
+    EXPECT_EQ(*seven, mark("7"));
 
     Line c, d;
     ASSERT_EQ(c.setXData(mark("7")), Status::Ok);
