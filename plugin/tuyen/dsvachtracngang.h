@@ -78,12 +78,13 @@ void baomatcatngoaicoc();
 void baomatcatngoaicoc(const std::vector<VachCamCoc>& vach);
 
 // The old station each station line stands for, read before a staking changes
-// any line: the section of the line's number where it carries one, else the one its kept mark names where the line holds one that still
-// names an old section (or an earlier build's mark, which names the chainage
-// alone), else the section standing for the line on its own chainage, each
-// section for one line; lines without one are left out. A mark that names no
-// section any more (the sections were cut again by a build that leaves it
-// behind) is taken off its line.
+// any line: the section of the line's number where it carries one, else the
+// one its kept mark names where the line holds one that still names an old
+// section (or an earlier build's mark, which names the chainage alone), else
+// the section standing for the line on its own chainage, each section for one
+// line; lines without one are left out. A mark that names no section any more
+// (the sections were cut again by a build that leaves it behind) is taken off
+// its line.
 std::map<lv::cad::ObjectId, LyTrinhCu> laytramcuavach(const std::vector<VachCamCoc>& vach);
 
 // The main points of the curves as their lines stand before a staking draws
