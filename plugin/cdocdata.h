@@ -78,9 +78,7 @@ public:
     int timtracngangcuao(const lv::Str& km, const lv::Str& m) const;
     // The station a cell marked with its station's texts, name and place
     // among the stations of those texts and that name (thutu, from 1)
-    // belongs to; by the rule above when no station answers the mark.
-    int timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const;
-    // The station that mark names, 0 when none does.
+    // belongs to; 0 when none answers the mark.
     int timtracngangcuaten(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const;
     // Where station i stands among the stations of its chainage texts and
     // name, from 1; 0 for no station. The sort keeps it: stations of one

@@ -168,11 +168,6 @@ int CDocData::timtracngangcuaten(const lv::Str& km, const lv::Str& m, const lv::
     return 0;
 }
 
-int CDocData::timtracngangcuao(const lv::Str& km, const lv::Str& m, const lv::Str& ten, int thutu) const {
-    const int i = timtracngangcuaten(km, m, ten, thutu);
-    return i != 0 ? i : timtracngangcuao(km, m);
-}
-
 int CDocData::thututramcungten(int i) const {
     if (i < 1 || i > sotram(*this)) return 0;
     int thutu = 1;

@@ -341,15 +341,15 @@ TEST(LyTrinh, CellMarkFindsItsStationAmongThoseOfOneChainage) {
         {u"0", u"140", u"Khoâng teân", 1, 7},
         {u"0", u"120", u"khongten", 1, 1},
         {u"1", u"0", u"khongten", 1, 8},
-        // Read by the chainage rule: the later of the stations as near.
-        {u"0", u"131.5", u"Khoâng teân", 3, 5},
-        {u"0", u"131.5", u"C1", 0, 5},
-        {u"0", u"140", u"C9", 1, 7},
-        {u"0", u"131.50", u"C1", 1, 5},
+        // No station at that place among those of the texts and the name.
+        {u"0", u"131.5", u"Khoâng teân", 3, 0},
+        {u"0", u"131.5", u"C1", 0, 0},
+        {u"0", u"140", u"C9", 1, 0},
+        {u"0", u"131.50", u"C1", 1, 0},
         {u"0", u"160", u"khongten", 1, 0},
     };
     for (const Ca& c : bang)
-        EXPECT_EQ(d->timtracngangcuao(Str(c.km), Str(c.m), Str(c.ten), c.thutu), c.tram)
+        EXPECT_EQ(d->timtracngangcuaten(Str(c.km), Str(c.m), Str(c.ten), c.thutu), c.tram)
             << Str(c.km).toUtf8() << "+" << Str(c.m).toUtf8() << " " << Str(c.ten).toUtf8() << " " << c.thutu;
 
     // A station put in before them and sorted into its place: each mark
@@ -361,7 +361,7 @@ TEST(LyTrinh, CellMarkFindsItsStationAmongThoseOfOneChainage) {
     ASSERT_EQ(d->tenmatcat[1], Str("C0"));
     for (int i = 0; i < 4; ++i) {
         const Ca& c = bang[i];
-        EXPECT_EQ(d->timtracngangcuao(Str(c.km), Str(c.m), Str(c.ten), c.thutu), c.tram + 1) << i;
+        EXPECT_EQ(d->timtracngangcuaten(Str(c.km), Str(c.m), Str(c.ten), c.thutu), c.tram + 1) << i;
     }
 }
 
