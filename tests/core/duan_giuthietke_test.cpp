@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "duan/giuthietke.h"
 
@@ -13,6 +14,20 @@ using lv::Str;
 namespace duan = lv::duan;
 
 namespace {
+
+// A row of the pairing with kept stations: old and new lists, what the
+// staking kept on each new station, and the old station each new one takes.
+struct CaGiu {
+    const char* ten;
+    std::vector<duan::TramGhep> cu, moi;
+    std::vector<std::optional<duan::TramGiu>> truoc;
+    std::vector<int> nguon;
+};
+
+template <std::size_t N>
+void kiemGhep(const CaGiu (&bang)[N]) {
+    for (const CaGiu& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+}
 
 struct BanGhi {
     template <class T>
@@ -111,15 +126,9 @@ TEST(GiuThietKe, OfTwoStationsOnOnePlaceEachTakesItsOwnByNameAndKind) {
 // their own chainages, and a kept chainage that finds no old station falls
 // back to the station's own.
 TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
-    using T = duan::TramGhep;
     using G = duan::TramGiu;
     using C = std::optional<G>;
-    struct Ca {
-        const char* ten;
-        std::vector<T> cu, moi;
-        std::vector<C> truoc;
-        std::vector<int> nguon;
-    };
+    using Ca = CaGiu;
     const Ca bang[] = {
         {"picked station 2.65 m back, its neighbours on their chainages",
          {{}, {13120, Str(), 0}, {13131.5, Str("CC-A"), 0}, {13140, Str(), 0}},
@@ -162,7 +171,7 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
          {C{}, C{G{1200, {}}}},
          {0, 1}},
     };
-    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+    kiemGhep(bang);
 }
 
 // The mark a staking keeps names the old station's ground as well: names and
@@ -173,16 +182,10 @@ TEST(GiuThietKe, AStationReChainedByAStakingTakesTheDesignItHadBefore) {
 // on its own chainage; of two old stations with that ground on the chainage,
 // the rule of names.
 TEST(GiuThietKe, AKeptStationNamedByItsGroundTakesThatStationAlone) {
-    using T = duan::TramGhep;
     using C = std::optional<duan::TramGiu>;
     const std::uint64_t a = duan::dauVetTuNhien(Str("-20.000 \t101.2\r\n0.000 \t101.5\r\n"));
     const std::uint64_t b = duan::dauVetTuNhien(Str("-20.000 \t99.8\r\n0.000 \t100.1\r\n"));
-    struct Ca {
-        const char* ten;
-        std::vector<T> cu, moi;
-        std::vector<C> truoc;
-        std::vector<int> nguon;
-    };
+    using Ca = CaGiu;
     const Ca bang[] = {
         {"two unnamed stations 5 m apart, both 5 m on: each its own",
          {{}, {610, Str(), 0, a}, {615, Str(), 0, b}},
@@ -215,7 +218,7 @@ TEST(GiuThietKe, AKeptStationNamedByItsGroundTakesThatStationAlone) {
          {C{}, C{{1200, a}}, C{}},
          {0, 1, 0}},
     };
-    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+    kiemGhep(bang);
 }
 
 // A station's number decides before anything else, wherever either station
@@ -223,15 +226,9 @@ TEST(GiuThietKe, AKeptStationNamedByItsGroundTakesThatStationAlone) {
 // station without one, meets by the rules of chainage and name; of two new
 // stations of one number (a line copied with its number), the nearer.
 TEST(GiuThietKe, AStationOfANumberIsTheOldStationOfThatNumber) {
-    using T = duan::TramGhep;
     using C = std::optional<duan::TramGiu>;
     const std::uint64_t a = duan::dauVetTuNhien(Str("-20.000 \t101.2\r\n0.000 \t101.5\r\n"));
-    struct Ca {
-        const char* ten;
-        std::vector<T> cu, moi;
-        std::vector<C> truoc;
-        std::vector<int> nguon;
-    };
+    using Ca = CaGiu;
     const Ca bang[] = {
         {"moved 5 m and its ground changed since its mark was kept",
          {{}, {610, Str("CX"), 0, a, 7}},
@@ -259,7 +256,7 @@ TEST(GiuThietKe, AStationOfANumberIsTheOldStationOfThatNumber) {
          {},
          {0, 2, 1}},
     };
-    for (const Ca& c : bang) EXPECT_EQ(duan::ghepTram(c.cu, c.moi, c.truoc), c.nguon) << c.ten;
+    kiemGhep(bang);
 }
 
 // The ground's mark reads the text as the drawing and the project file give it

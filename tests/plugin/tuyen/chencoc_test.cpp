@@ -119,18 +119,27 @@ protected:
     }
 };
 
-class ChenCocTaiDiem : public ChenCoc {};
-class ChenCocTheoLyTrinh : public ChenCoc {};
+// The worked terrain job's survey drawing, made for each test; its curve D1.
+class ChenCocKhaoSat : public ChenCoc {
+protected:
+    void SetUp() override {
+        ChenCoc::SetUp();
+        const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
+        if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+        ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    }
+    const CongTron d1{{0, 0}, {250, 0}, {450, 120}, 200};
+};
+
+class ChenCocTaiDiem : public ChenCocKhaoSat {};
+class ChenCocTheoLyTrinh : public ChenCocKhaoSat {};
+class ChenCocLuoiQuocGia : public ChenCoc {};
 
 // The worked terrain job's route (docs/examples/host-terrain-job.txt): its
 // curve D1, radius 200 m, turns left at (250,0) towards (450,120); the
 // drawing is at 1:1000, a unit a metre, and the route starts at (0,0) at
 // Km0+000, so the station's chainage is TĐ's X and the arc from TĐ.
 TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
-    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
-    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
-    ASSERT_NE(made.find("OK"), std::string::npos) << made;
-    const CongTron d1({0, 0}, {250, 0}, {450, 120}, 200);
     const std::string truoc = lvtest::kDungTuyenKhaoSat + kChenTaiDiem;
 
     // 1 cm inside the arc, 25 m along it; 0.5 m past where psc's 0+200
@@ -181,10 +190,6 @@ TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
 // straight before it: the piece's start is on the centre line, and the
 // station goes there, at TĐ's chainage.
 TEST_F(ChenCocTaiDiem, APickWhereTwoPiecesMeetPutsTheStationThere) {
-    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
-    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
-    ASSERT_NE(made.find("OK"), std::string::npos) << made;
-    const CongTron d1({0, 0}, {250, 0}, {450, 120}, 200);
     chayVaDoc(lvtest::kDungTuyenKhaoSat);
     ASSERT_TRUE(db_);
     std::string cung;
@@ -218,10 +223,6 @@ TEST_F(ChenCocTaiDiem, APickWhereTwoPiecesMeetPutsTheStationThere) {
 // as typed; a decimal comma is the decimal point, and the line says the
 // chainage with the point.
 TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
-    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
-    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
-    ASSERT_NE(made.find("OK"), std::string::npos) << made;
-    const CongTron d1({0, 0}, {250, 0}, {450, 120}, 200);
     // The route's end as psc wrote it on the last piece.
     chayVaDoc(lvtest::kDungTuyenKhaoSat);
     ASSERT_TRUE(db_);
@@ -273,9 +274,6 @@ TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
 // (0+727.82), a text that is no chainage, or a drawing without a centre
 // line: cc says so in its box and a script stops there with status 2.
 TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
-    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
-    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
-    ASSERT_NE(made.find("OK"), std::string::npos) << made;
     const std::string ngoaiHop = "[Message] \nLý trình vừa nhập không nằm trên tim tuyến -> Cancel";
     const std::string ngoaiLoi = "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến";
     const std::string saiHop = "[Message] \nLý trình vừa nhập không hợp lý ????? -> Cancel";
@@ -304,9 +302,6 @@ TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
 // is the one the decimal point makes, the station at 0+115.5 throughout,
 // where the comma used to cut it to 0+115.
 TEST_F(ChenCocTheoLyTrinh, ADecimalCommaIsReadOnAsThePoint) {
-    const std::string made = lvtest::ghiBanVeKhaoSat(tep("vao.dxf"));
-    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
-    ASSERT_NE(made.find("OK"), std::string::npos) << made;
     // Every text of the saved drawing that names the station, and the drawing.
     auto chay = [&](const std::string& go, std::vector<std::string>& chu) {
         chayVaDoc(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 " + go + " ok\ndtc\n@dialog 139 ok\n" +
@@ -335,7 +330,7 @@ TEST_F(ChenCocTheoLyTrinh, ADecimalCommaIsReadOnAsThePoint) {
 // typed with two decimals lands on it, at TĐ's chainage (psc's line of kind 1
 // there) and the arc from TĐ. On D1's entering transition, a piece of many
 // short chords, a point 3 cm off it lands on the piece where it passes nearest.
-TEST_F(ChenCocTaiDiem, AtNationalGridCoordinates) {
+TEST_F(ChenCocLuoiQuocGia, APickAtNationalGridCoordinates) {
     const std::string made = lvtest::ghiBanVeLuoiQuocGia(tep("vao.dxf"));
     if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
     ASSERT_NE(made.find("OK"), std::string::npos) << made;
