@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "cad/database.h"
 #include "cad/document.h"
+#include "cad/entities.h"
 #include "cad/host.h"
 #include "cad/object.h"
 #include "cad/opened.h"
@@ -187,11 +189,27 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
     }
     // The mark ends with the station's number: that station, and no other
     // when it is gone. The texts before it are for earlier builds.
-    const size_t soMuc = ds.size() - 1;
+    size_t soMuc = ds.size() - 1;
     if (soMuc == 3 || soMuc == 5) {
         const lv::Str* ma = chu(ds, soMuc);
-        i = ma != nullptr ? timtracngangtheoma(somatram(*ma)) : 0;
-        return i != 0;
+        const std::uint32_t so = ma != nullptr ? somatram(*ma) : 0;
+        switch (loaimatram(so, i)) {
+            case LoaiMaTram::CuaTram: return true;
+            case LoaiMaTram::DocLai:
+                lv::cad::commandLine().print(
+                    lv::Str(u"\nBản vẽ trắc ngang này vẽ trước khi đọc dự án đang có trong bản "
+                            u"vẽ, cọc của nó không còn: bạn vẽ lại trắc ngang."));
+                i = 0;
+                return false;
+            case LoaiMaTram::DaXoa:
+                if (so != 0) lv::cad::commandLine().print(lv::Str(u"\nCọc của bản vẽ trắc ngang này đã bị xóa."));
+                i = 0;
+                return false;
+            // A number that may have gone to another station since (an
+            // earlier build rewrote the stations): the texts before it decide,
+            // as they did for the build that wrote them.
+            case LoaiMaTram::KhongTin: --soMuc; break;
+        }
     }
     // An earlier build's mark: the name and place among the stations of those
     // texts where the texts alone would have found another station. A name or
@@ -319,4 +337,43 @@ void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
     std::vector<lv::Str> muc;
     if (!doc(dt, lv::Str(kThuTuThanh), lv::Str("\nKhong co xdata mang ten THUTUTHANH"), muc)) return;
     if (co(muc, 1)) thutu = songuyen(lay(muc, 1));
+}
+
+namespace {
+
+bool cungTen(const lv::Str& a, const char* b) {
+    lv::Str t = a;
+    return t.makeUpperAscii() == lv::Str(b);
+}
+
+// The items of one application's data in a list of every application's.
+template <class F>
+void moiUngDung(const lv::cad::ValueList& ds, F&& f) {
+    for (std::size_t dau = 0; dau < ds.size();) {
+        std::size_t cuoi = dau + 1;
+        while (cuoi < ds.size() && ds[cuoi].code != lv::cad::code::XAppName) ++cuoi;
+        if (const lv::Str* ten = ds[dau].str()) f(*ten, dau, cuoi);
+        dau = cuoi;
+    }
+}
+
+} // namespace
+
+void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::set<lv::Str>& lop) {
+    const lv::cad::ValueList* truoc = nullptr; // the entities of one cell share their mark
+    for (const lv::cad::ObjectId id : db.modelSpace()) {
+        const lv::cad::DbObject* o = db.peek(id);
+        if (!o || o->isErased() || !o->isEntity()) continue;
+        const lv::cad::ValueList& ds = o->allXData();
+        if (ds.empty() || &ds == truoc) continue;
+        const auto* e = lv::cad::cast<const lv::cad::Entity>(o);
+        if (!e || lop.count(e->layer()) == 0) continue;
+        truoc = &ds;
+        moiUngDung(ds, [&](const lv::Str& ten, std::size_t dau, std::size_t cuoi) {
+            const std::size_t soMuc = cuoi - dau - 1;
+            const bool la =
+                (soMuc >= 1 && cungTen(ten, "MATRAM")) || ((soMuc == 3 || soMuc == 5) && cungTen(ten, "LYTRINHTN"));
+            if (const lv::Str* ma = la ? ds[cuoi - 1].str() : nullptr) ghinhanmatram(somatram(*ma));
+        });
+    }
 }
