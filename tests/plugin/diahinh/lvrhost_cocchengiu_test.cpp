@@ -531,9 +531,9 @@ std::size_t mucSoCua(const lv::cad::ValueList& ds, double m) {
 // route with a level on every station; the numbers the drawing holds then
 // damaged as another program leaves them (a line's number past any a route
 // gives, the record's next number so, the record's list taken off while the
-// lines keep theirs, 0+000's entry given 0+080's number). psc and bdtntd:
-// every station keeps its own level, no number is given twice, none is
-// named as gone.
+// lines keep theirs, 0+000's entry given 0+080's number). Two stations put
+// in with cc, then bdtntd: every station keeps its own level, no number is
+// given twice, none is named as gone.
 TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
     const std::string dau =
         chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + szq("a.lvr") + luu("a.dxf"), "khaosat.dxf");
@@ -565,27 +565,36 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
     const struct {
         const char* ten;
         Doi doi;
+        std::string truoc; // what runs before bdtntd
     } bang[] = {
-        {"a line's number past any a route gives", vachCuoi},
+        {"a line's number past any a route gives", vachCuoi, ""},
         {"the record's next number so",
          [](lv::cad::Database& db) {
-             return doiMucBanGhi(db, [](lv::cad::ValueList& ds) { ds[1] = {lv::cad::code::XString, Str("4294967295")}; });
-         }},
+             return doiMucBanGhi(db, [](lv::cad::ValueList& ds) {
+                 ds[1] = {lv::cad::code::XString, Str("4294967295")};
+             });
+         },
+         ""},
         {"the record's list taken off",
-         [](lv::cad::Database& db) { return doiMucBanGhi(db, [](lv::cad::ValueList& ds) { ds.resize(1); }); }},
+         [](lv::cad::Database& db) { return doiMucBanGhi(db, [](lv::cad::ValueList& ds) { ds.resize(1); }); },
+         "psc\n@dialog 103 ok\n"},
         {"0+000's entry given 0+080's number",
          [](lv::cad::Database& db) {
              return doiMucBanGhi(db, [](lv::cad::ValueList& ds) {
                  const std::size_t o0 = mucSoCua(ds, 0), o80 = mucSoCua(ds, 80);
                  if (o0 != 0 && o80 != 0) ds[o0] = ds[o80];
              });
-         }},
+         },
+         ""},
     };
     for (const auto& c : bang) {
         SCOPED_TRACE(c.ten);
         ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", c.doi));
+        // Two stations put in, which take new numbers.
         const std::string lai =
-            chay(kTuyen1 + "psc\n@dialog 103 ok\n" + bdtntd(true) + szq("b.lvr") + luu("b.dxf"), "d.dxf");
+            chay(kTuyen1 + c.truoc + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+                     "cc\n@dialog 112 type 123 0+151.50 type 125 CY ok\n" + bdtntd(true) + szq("b.lvr") + luu("b.dxf"),
+                 "d.dxf");
         const auto b = lvtest::docDuAn(dir / "b.lvr");
         ASSERT_TRUE(b) << muc << lai;
         for (const auto& [ch, cd] : caoDo) {
@@ -601,7 +610,10 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
         ASSERT_TRUE(o);
         const lv::cad::ValueList ds = o->xData(Str("MATRAM"));
         std::set<std::string> so;
-        for (int i = 1; i <= b->sotracngang; ++i) so.insert(ds.at(static_cast<std::size_t>(3 * i - 1)).str()->toUtf8());
+        const auto chu = [](const lv::cad::ValueList& l, std::size_t k) {
+            return k < l.size() && l[k].str() ? l[k].str()->toUtf8() : std::string();
+        };
+        for (int i = 1; i <= b->sotracngang; ++i) so.insert(chu(ds, static_cast<std::size_t>(3 * i - 1)));
         EXPECT_EQ(so.size(), static_cast<std::size_t>(b->sotracngang));
         EXPECT_EQ(so.count("0"), 0u);
         std::set<std::string> cuaVach;
@@ -610,7 +622,7 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
             if (const auto* pl = db->peekAs<lv::cad::Polyline>(id); pl && pl->layer() == Str(kLopVach)) {
                 ++soVach;
                 const lv::cad::ValueList m = pl->xData(Str("MATRAM"));
-                if (m.size() == 2) cuaVach.insert(m[1].str()->toUtf8());
+                cuaVach.insert(chu(m, 1));
             }
         EXPECT_EQ(cuaVach, so);
         EXPECT_EQ(soVach, b->sotracngang);
@@ -645,7 +657,8 @@ TEST_F(CocChenGiu, TheProjectReadBackKeepsEverySheetItsStation) {
     }
     // A project of other stations: the sheets of those it replaced name none, and say why.
     const std::string khac = chay(kTuyen1 + "opzq\n@file " + std::string(LV_SOURCE_DIR) +
-                                      "/examples/sample.lvr\n@dialog 142 ok\n*cancel*\n" + stn(o100, "31.25"),
+                                      "/examples/sample.lvr\n@dialog 142 ok\n*cancel*\nstn\n" +
+                                      lv::format("%.4f,%.4f\n", o100.x, o100.y).toUtf8(),
                                   "a.dxf");
     EXPECT_NE(khac.find("Khong thuoc cat ngang"), std::string::npos) << khac;
     EXPECT_NE(khac.find("vẽ trước khi đọc dự án đang có trong bản vẽ"), std::string::npos) << khac;
