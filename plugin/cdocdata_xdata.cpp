@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cad/database.h"
@@ -341,9 +342,15 @@ void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
 
 namespace {
 
-bool cungTen(const lv::Str& a, const char* b) {
-    lv::Str t = a;
-    return t.makeUpperAscii() == lv::Str(b);
+// An application's name, as CAD programs compare them: ASCII letters in either case.
+bool cungTen(const lv::Str& a, std::string_view b) {
+    const std::u16string_view t = a.units();
+    if (t.size() != b.size()) return false;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const char16_t c = t[k] >= u'a' && t[k] <= u'z' ? static_cast<char16_t>(t[k] - u'a' + u'A') : t[k];
+        if (c != static_cast<char16_t>(b[k])) return false;
+    }
+    return true;
 }
 
 // The items of one application's data in a list of every application's.
@@ -366,14 +373,16 @@ void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::se
         if (!o || o->isErased() || !o->isEntity()) continue;
         const lv::cad::ValueList& ds = o->allXData();
         if (ds.empty() || &ds == truoc) continue;
-        const auto* e = lv::cad::cast<const lv::cad::Entity>(o);
-        if (!e || lop.count(e->layer()) == 0) continue;
         truoc = &ds;
+        std::uint32_t ma = 0;
         moiUngDung(ds, [&](const lv::Str& ten, std::size_t dau, std::size_t cuoi) {
             const std::size_t soMuc = cuoi - dau - 1;
             const bool la =
                 (soMuc >= 1 && cungTen(ten, "MATRAM")) || ((soMuc == 3 || soMuc == 5) && cungTen(ten, "LYTRINHTN"));
-            if (const lv::Str* ma = la ? ds[cuoi - 1].str() : nullptr) ghinhanmatram(somatram(*ma));
+            if (const lv::Str* chu = la ? ds[cuoi - 1].str() : nullptr) ma = somatram(*chu);
         });
+        // Only the current route's lines and cells: another route's numbers are its own.
+        if (ma == 0) continue;
+        if (const auto* e = lv::cad::cast<const lv::cad::Entity>(o); e && lop.count(e->layer()) != 0) ghinhanmatram(ma);
     }
 }
