@@ -312,9 +312,10 @@ TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
 }
 
 // A chainage on no piece of the route, before its start or past its end
-// (0+727.9) with the route's ends said, a text that is no chainage (a sign
-// inside "km+m" read another chainage than typed) or a drawing without a
-// centre line: cc says so in its box and a script stops there with status 2.
+// (0+727.9, or 0+727.83 past the end shown, 0+727.82), with the route's ends
+// said; a text that is no chainage (a sign inside "km+m" would read another
+// chainage than typed); or a drawing without a centre line: cc says so in its
+// box and a script stops there with status 2.
 TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
     const std::string cuoi = hien(cuoiTuyen());
     ASSERT_EQ(cuoi.substr(0, 4), "0+72") << out_;
@@ -329,11 +330,11 @@ TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
         const std::string& hop;
         const std::string& loi;
     } ca[] = {
-        {"1+115", ngoaiHop, ngoaiLoi}, {"0+727.9", ngoaiHop, ngoaiLoi}, {"-0.5", ngoaiHop, ngoaiLoi},
-        {"abc", saiHop, saiLoi},       {"nea", saiHop, saiLoi},         {"\"\"", saiHop, saiLoi},
-        {"0+1,15,5", saiHop, saiLoi},  {"0+115.5,5", saiHop, saiLoi},   {"1,5+100", saiHop, saiLoi},
-        {"0++115", saiHop, saiLoi},    {"-0+100", saiHop, saiLoi},      {"1+-500", saiHop, saiLoi},
-        {"+0+100", saiHop, saiLoi},
+        {"1+115", ngoaiHop, ngoaiLoi},    {"0+727.9", ngoaiHop, ngoaiLoi}, {"-0.5", ngoaiHop, ngoaiLoi},
+        {"0+727.83", ngoaiHop, ngoaiLoi}, {"abc", saiHop, saiLoi},         {"nea", saiHop, saiLoi},
+        {"\"\"", saiHop, saiLoi},         {"0+1,15,5", saiHop, saiLoi},    {"0+115.5,5", saiHop, saiLoi},
+        {"1,5+100", saiHop, saiLoi},      {"0++115", saiHop, saiLoi},      {"-0+100", saiHop, saiLoi},
+        {"1+-500", saiHop, saiLoi},       {"+0+100", saiHop, saiLoi},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.go);
