@@ -116,11 +116,13 @@ bool VachDoiCho::cat(ObjectId id) {
 
 void VachDoiCho::bao() const {
     if (!daDoi_.isEmpty())
-        lv::cad::commandLine().print(Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng, "
-                                         u"trắc ngang được cắt tại vị trí mới: ") +
-                                     daDoi_ + Str("."));
+        lv::cad::commandLine().print(
+            Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng, "
+                u"trắc ngang được cắt tại vị trí mới: ") +
+            daDoi_ + Str("."));
     if (!boRa_.isEmpty())
-        lv::cad::commandLine().print(Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng và "
-                                         u"không cắt tim tuyến, không lấy trắc ngang: ") +
-                                     boRa_ + Str("."));
+        lv::cad::commandLine().print(
+            Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng và "
+                u"không cắt tim tuyến, không lấy trắc ngang: ") +
+            boRa_ + Str("."));
 }

@@ -46,11 +46,11 @@ std::vector<ChuDuong> cuaO(const fs::path& dxf, const char* km, const char* m) {
     return ra;
 }
 
-// Those of them at x beyond the given one, and their texts.
-std::vector<ChuDuong> sau(const std::vector<ChuDuong>& ds, double x) {
+// Those of them beyond x (the copy's side), or not, and their texts.
+std::vector<ChuDuong> phia(const std::vector<ChuDuong>& ds, double x, bool sau) {
     std::vector<ChuDuong> ra;
     for (const ChuDuong& c : ds)
-        if (c.x > x) ra.push_back(c);
+        if ((c.x > x) == sau) ra.push_back(c);
     return ra;
 }
 std::vector<std::string> chu(const std::vector<ChuDuong>& ds) {
@@ -71,21 +71,25 @@ TEST(SaoChepO, StnDrawsThePickedCellAgainWhereItStandsAndKeepsItsCopy) {
     if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
     ASSERT_NE(made.find("OK"), std::string::npos) << made;
     const fs::path a = dir / "a.dxf", b = dir / "b.dxf", c = dir / "c.dxf";
-    const std::string dau = lvtest::chayLvrhost(
-        lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + a.string() + "\n",
-        (dir / "khaosat.dxf").string());
+    const std::string dau =
+        lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + a.string() + "\n",
+                            (dir / "khaosat.dxf").string());
     const std::vector<ChuDuong> goc = cuaO(a, "0", "140");
     ASSERT_GT(goc.size(), 20u) << dau;
-    double xGoc = goc[0].x;
-    for (const ChuDuong& g : goc) xGoc = std::max(xGoc, g.x);
+    // Half way between the cell and its copy.
+    double xMin = goc[0].x, xMax = goc[0].x;
+    for (const ChuDuong& g : goc) {
+        xMin = std::min(xMin, g.x);
+        xMax = std::max(xMax, g.x);
+    }
+    const double xGiua = (xMin + xMax + 500) / 2;
     lv::cad::Point3d o;
     ASSERT_TRUE(lvtest::diemTrenO(a.string(), 140, o)) << dau;
 
-    const std::string chep = lvtest::runPythonFile(
-        std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py",
-        {a.string(), b.string(), "LYTRINHTN", "500", "0", "0", "140"});
+    const std::string chep = lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py",
+                                                   {a.string(), b.string(), "LYTRINHTN", "500", "0", "0", "140"});
     ASSERT_EQ(chep.substr(0, 3), "OK ") << chep;
-    const std::vector<ChuDuong> ban = sau(cuaO(b, "0", "140"), xGoc + 250);
+    const std::vector<ChuDuong> ban = phia(cuaO(b, "0", "140"), xGiua, true);
     ASSERT_EQ(ban.size(), goc.size()) << chep;
 
     const std::string ra =
@@ -94,17 +98,15 @@ TEST(SaoChepO, StnDrawsThePickedCellAgainWhereItStandsAndKeepsItsCopy) {
                             b.string());
     EXPECT_NE(ra.find("Co tim duoc cat ngang"), std::string::npos) << ra;
     const std::vector<ChuDuong> sauStn = cuaO(c, "0", "140");
-    const std::vector<ChuDuong> banSau = sau(sauStn, xGoc + 250);
+    const std::vector<ChuDuong> banSau = phia(sauStn, xGiua, true);
     // The copy, every line and text of it, as it was.
     ASSERT_EQ(banSau.size(), ban.size()) << ra;
     EXPECT_EQ(chu(banSau), chu(ban));
-    // The original drawn again once where it stood, the new level in its band.
-    std::vector<ChuDuong> gocSau;
-    for (const ChuDuong& g : sauStn)
-        if (g.x <= xGoc + 250) gocSau.push_back(g);
-    const std::vector<std::string> chuGoc = chu(gocSau), chuBan = chu(ban);
+    // The original drawn again once where it stood, its band showing the new
+    // level (5.08 above the ground at the centre).
+    const std::vector<std::string> chuGoc = chu(phia(sauStn, xGiua, false)), chuTruoc = chu(goc);
     EXPECT_EQ(std::count(chuGoc.begin(), chuGoc.end(), "KM0+140"), 1) << ra;
-    EXPECT_EQ(std::count(chuGoc.begin(), chuGoc.end(), "25.50"), 1) << ra;
-    EXPECT_EQ(std::count(chuBan.begin(), chuBan.end(), "25.50"), 0);
+    EXPECT_EQ(std::count(chuGoc.begin(), chuGoc.end(), "5.08"), 1) << ra;
+    EXPECT_EQ(std::count(chuTruoc.begin(), chuTruoc.end(), "5.08"), 0);
     fs::remove_all(dir);
 }
