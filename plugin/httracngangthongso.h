@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/entities.h"
@@ -36,9 +37,19 @@ public:
     // when hienthongso, asks for the start point when chondiembatdau, erases
     // the drawn sections and draws every station into its cell.
     void vetracngang_tn();
+    // stn's redraw of station i, whose cell was drawn with the mark dau
+    // (CDocData::mucxdatalytrinhtn before the edit): the entities of that mark
+    // in the cell of the station's place on the sheets, as vetracngang_tn lays
+    // them out with the stored settings, are erased and the cell drawn there
+    // again; a copy of the cell elsewhere stays. False, with nothing changed,
+    // when the cell holds no entity of the mark (the sheets were not drawn
+    // with the records as they are, or not at all).
+    bool vequalai(int i, const std::vector<lv::Str>& dau);
     // Erases the current route's drawn sections (84 kinds on their layers) and
     // every LINE of no length in the drawing.
     static void xoatracngang();
+    // The kinds and layers of those 84.
+    static std::vector<std::pair<lv::Str, lv::Str>> loptracngang();
     // One station into its cell: x the cell's centre line, y its bottom edge.
     void vequa_acad(double x, double y, int i);
 
@@ -198,4 +209,12 @@ protected:
 
 private:
     void chonMau(lv::ui::Control* cb, lv::Str& mau);
+    // The records' layout valid (counts and scales of at least 1, else false,
+    // said in a box when bao), the cell sizes worked out from it.
+    bool kichThuocO(bool bao);
+    // The sheets laid out from the start point: khung(x, y) for each sheet at
+    // its top-left corner, o(x, y, i) for each station i at its cell's centre
+    // line and bottom edge, in drawing order.
+    template <class Khung, class O>
+    void boCuc(Khung&& khung, O&& o) const;
 };

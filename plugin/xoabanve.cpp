@@ -26,8 +26,8 @@ struct CanXoa {
     int lop; // slot of CData::tenlayer, or -1 for the edit markers' layer
 };
 
-// All pairs of the table in one pass over the drawing.
-void xoaTheoBang(const CanXoa* bang, std::size_t so) {
+// The table's (kind, layer) pairs of the current route.
+std::vector<std::pair<Str, Str>> capTheoBang(const CanXoa* bang, std::size_t so) {
     const CData& data = layCData();
     std::vector<std::pair<Str, Str>> cap;
     cap.reserve(so);
@@ -35,8 +35,11 @@ void xoaTheoBang(const CanXoa* bang, std::size_t so) {
         const Str lop = bang[i].lop < 0 ? Str("LVRDEXOA") : data.tenlayer[static_cast<std::size_t>(bang[i].lop)];
         cap.emplace_back(Str(bang[i].loai), lop);
     }
-    layCDocData().xoadoituongtheocap(cap);
+    return cap;
 }
+
+// All pairs of the table in one pass over the drawing.
+void xoaTheoBang(const CanXoa* bang, std::size_t so) { layCDocData().xoadoituongtheocap(capTheoBang(bang, so)); }
 
 } // namespace
 
@@ -75,7 +78,7 @@ void htbinhdothongso::xoabinhdo() {
     xoaTheoBang(bang, std::size(bang));
 }
 
-void httracngangthongso::xoatracngang() {
+std::vector<std::pair<Str, Str>> httracngangthongso::loptracngang() {
     std::vector<CanXoa> bang;
     for (int lop : {kLopAnTn, kLopKhungNgoaiTn, kLopKhungTrongTn, kLopTimDuongTn, kLopDuongTuNhienTn})
         bang.push_back({"LINE", lop});
@@ -92,7 +95,11 @@ void httracngangthongso::xoatracngang() {
     for (int lop = kLopHatchKcLop1MatDuongTn; lop <= kLopHatchKcLop1GiaCoTn + 7; ++lop) bang.push_back({"HATCH", lop});
     for (int lop = kLopHatchKcLop1MatDuongTn; lop <= kLopHatchKcLop1GiaCoTn + 7; ++lop) bang.push_back({"LINE", lop});
     bang.push_back({"LINE", kLopDaoKhuonTn});
-    xoaTheoBang(bang.data(), bang.size());
+    return capTheoBang(bang.data(), bang.size());
+}
+
+void httracngangthongso::xoatracngang() {
+    layCDocData().xoadoituongtheocap(loptracngang());
 
     // Lines of no length, wherever they are: a section cell leaves them where
     // two of its points meet.

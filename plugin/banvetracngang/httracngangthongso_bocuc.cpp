@@ -2,9 +2,13 @@
 // the records and the sheet object, the start point, and the sheets laid out
 // in columns of sheets, each a grid of cells, one station per cell.
 #include <cstddef>
+#include <vector>
 
 #include "banghi.h"
+#include "cad/document.h"
 #include "cad/host.h"
+#include "cad/opened.h"
+#include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "httracngangthongso.h"
@@ -78,33 +82,22 @@ void httracngangthongso::layTuBanGhi() { moiTruong(*this, layCDocData(), layCDat
 
 void httracngangthongso::ghiVaoBanGhi() { moiTruong(*this, layCDocData(), layCData(), false); }
 
-void httracngangthongso::vetracngang_tn() {
-    CDocData& doc = layCDocData();
-    if (doc.sotracngang < 1) {
-        lv::ui::messageBox(Str("Chưa có số liệu trong bộ nhớ, bạn chưa lấy số liệu từ bình đồ, hoặc chưa mở file."),
-                           lv::ui::Buttons::OkCancel);
-        return;
-    }
-    layTuBanGhi();
-    if (hienthongso && doModal() == lv::ui::IdOk) ghiVaoBanGhi();
+bool httracngangthongso::kichThuocO(bool bao) {
     // Counts and scales of the records may come from a file: the layout
     // divides by them, so a value below 1 stops here with nothing erased.
     if (sohang < 1 || socot < 1 || sotrangcot < 1 || tylengang < 1 || tyledung < 1) {
-        lv::ui::messageBox(Str("Số hàng, số cột, số trang trên một cột và tỷ lệ của trắc ngang phải lớn hơn 0."));
-        return;
-    }
-    if (chondiembatdau) {
-        lv::cad::Point3d p;
-        if (lv::cad::input().getPoint(Str("\nChọn điển bắt đầu vẽ trắc ngang : "), p) != lv::cad::InputStatus::Normal)
-            throw DungLenh{};
-        doc.diembatdauve_x = p.x;
-        doc.diembatdauve_y = p.y;
+        if (bao)
+            lv::ui::messageBox(Str("Số hàng, số cột, số trang trên một cột và tỷ lệ của trắc ngang phải lớn hơn 0."));
+        return false;
     }
     caoomatcat = (caotranggiay - chuatren - chuaduoi) / sohang;
     rongomatcat = (rongtranggiay - chuatrai - chuaphai) / socot;
-    xoatracngang();
+    return true;
+}
 
-    const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
+template <class Khung, class O>
+void httracngangthongso::boCuc(Khung&& khung, O&& o) const {
+    const CDocData& doc = layCDocData();
     const double H = caotranggiay;
     const double W = rongtranggiay;
     const double G = khoangcachtrang;
@@ -115,16 +108,13 @@ void httracngangthongso::vetracngang_tn() {
     for (;;) {
         ++c;
         double xc = x0 + chuatrai + rongomatcat / 2;
-        veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
-        veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
-        veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
-        veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
+        khung(x0, yTren);
         do {
             double y = yTren - chuatren;
             do {
                 ++i;
                 y -= caoomatcat;
-                if (i <= doc.sotracngang) vequa_acad(xc, y, i);
+                if (i <= doc.sotracngang) o(xc, y, i);
             } while (i % sohang != 0);
             xc += rongomatcat;
         } while (i % (sohang * socot) != 0);
@@ -134,4 +124,78 @@ void httracngangthongso::vetracngang_tn() {
         yTren = doc.diembatdauve_y;
         if (i >= doc.sotracngang) break;
     }
+}
+
+void httracngangthongso::vetracngang_tn() {
+    CDocData& doc = layCDocData();
+    if (doc.sotracngang < 1) {
+        lv::ui::messageBox(Str("Chưa có số liệu trong bộ nhớ, bạn chưa lấy số liệu từ bình đồ, hoặc chưa mở file."),
+                           lv::ui::Buttons::OkCancel);
+        return;
+    }
+    layTuBanGhi();
+    if (hienthongso && doModal() == lv::ui::IdOk) ghiVaoBanGhi();
+    if (!kichThuocO(true)) return;
+    if (chondiembatdau) {
+        lv::cad::Point3d p;
+        if (lv::cad::input().getPoint(Str("\nChọn điển bắt đầu vẽ trắc ngang : "), p) != lv::cad::InputStatus::Normal)
+            throw DungLenh{};
+        doc.diembatdauve_x = p.x;
+        doc.diembatdauve_y = p.y;
+    }
+    xoatracngang();
+
+    const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
+    const double H = caotranggiay;
+    const double W = rongtranggiay;
+    boCuc(
+        [&](double x0, double yTren) {
+            veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
+            veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
+            veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
+            veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
+        },
+        [this](double x, double y, int i) { vequa_acad(x, y, i); });
+}
+
+bool httracngangthongso::vequalai(int i, const std::vector<Str>& dau) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db || dau.empty() || i < 1 || i > layCDocData().sotracngang) return false;
+    layTuBanGhi();
+    if (!kichThuocO(false)) return false;
+    double x = 0, y = 0;
+    boCuc([](double, double) {},
+          [&](double xc, double yc, int k) {
+              if (k != i) return;
+              x = xc;
+              y = yc;
+          });
+    // The cell's frame, a little wider so that its own sides are inside.
+    const double le = 1e-3 * (rongomatcat + caoomatcat);
+    const std::vector<lv::cad::Point2d> o{{x - rongomatcat / 2 - le, y - le},
+                                          {x + rongomatcat / 2 + le, y - le},
+                                          {x + rongomatcat / 2 + le, y + caoomatcat + le},
+                                          {x - rongomatcat / 2 - le, y + caoomatcat + le}};
+    lv::cad::SelectionFilter loc;
+    loc.kindsOnLayers = loptracngang();
+    std::vector<lv::cad::ObjectId> ids;
+    if (lv::cad::selectWindowPolygon(*db, o, lv::cad::WindowMode::Crossing, loc, ids) != lv::cad::InputStatus::Normal)
+        return false;
+    const auto cuaO = [&dau](const lv::cad::ValueList& ds) {
+        if (ds.size() != dau.size() + 1) return false;
+        for (std::size_t k = 0; k < dau.size(); ++k)
+            if (!ds[k + 1].str() || *ds[k + 1].str() != dau[k]) return false;
+        return true;
+    };
+    std::vector<lv::cad::ObjectId> xoa;
+    for (const lv::cad::ObjectId id : ids)
+        if (const lv::cad::DbObject* dt = db->peek(id); dt && cuaO(dt->xData(Str("LYTRINHTN")))) xoa.push_back(id);
+    if (xoa.empty()) return false;
+    for (const lv::cad::ObjectId id : xoa) {
+        const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Write);
+        // One that cannot be opened for write (a locked layer) stays, as the whole redraw leaves it.
+        if (dt) (void)dt->erase(true);
+    }
+    vequa_acad(x, y, i);
+    return true;
 }

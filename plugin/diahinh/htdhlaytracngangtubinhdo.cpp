@@ -33,6 +33,7 @@
 #include "tracdoc/hthotroluachon1o.h"
 #include "tuyen/dauvachtracngang.h"
 #include "tuyen/gocchuyenhuong.h"
+#include "tuyen/vachdoicho.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -338,7 +339,9 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     const double motMet = 1000.0 / tyle; // drawing units per metre
     htF3F4nhapsuatracngang sapXep;
     Str catNgan; // the stations that reach past the model
+    VachDoiCho doiCho;
     for (const ObjectId id : vach) {
+        if (!doiCho.cat(id)) continue;
         Opened<Polyline> pl(*db, id, OpenMode::Read);
         if (!pl) continue;
         const int n = ++doc.sotracngang;
@@ -396,10 +399,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         // ground but not what lies between: it is cut short all the same.
         if (tren.coDiemNgoai() || !moHinh.phuKin(trai, tam, dungSai) || !moHinh.phuKin(tam, phai, dungSai)) {
             if (!catNgan.isEmpty()) catNgan += Str(", ");
-            // Stations staked by psc are all "khongten": the chainage tells them apart.
-            Str thuong = ten;
-            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += ten + Str(" ");
-            catNgan += lv::format("Km%s+%s", doc.lytrinhkm[n], doc.lytrinhm[n]);
+            catNgan += tentramthongbao(ten, doc.lytrinhkm[n], doc.lytrinhm[n]);
         }
         tn = motHangMoiViTri(tn);
         if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)
@@ -409,6 +409,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }
 
+    doiCho.bao();
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));

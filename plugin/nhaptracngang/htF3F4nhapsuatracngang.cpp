@@ -2,7 +2,10 @@
 // delete commands.
 #include "htF3F4nhapsuatracngang.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/database.h"
@@ -168,9 +171,14 @@ void htF3F4nhapsuatracngang::suatracngang(int index) {
     layTuBanGhi(d, index);
     chepMauVaoSo0(d, index);
     if (DoModal() != lv::ui::IdOk) return;
+    const std::vector<Str> dau = d.mucxdatalytrinhtn(index);
+    const std::uint32_t so = d.matram[static_cast<std::size_t>(index)];
     ghiVaoBanGhi(d, index);
     d.sapxeptracngang();
-    vebanvetracngang();
+    // A station that keeps its place among the stations keeps its cell; one
+    // that moved past another moves the cells between.
+    if (so != 0 && d.timtracngangtheoma(so) == index) vebanvetracngang(index, dau);
+    else vebanvetracngang();
 }
 
 void htF3F4nhapsuatracngang::xoatracngang(int index) {

@@ -8,3 +8,8 @@ void vebanvetracngang() {
     ve.chondiembatdau = false;
     ve.vetracngang_tn();
 }
+
+void vebanvetracngang(int i, const std::vector<lv::Str>& dau) {
+    httracngangthongso ve;
+    if (!ve.vequalai(i, dau)) vebanvetracngang();
+}

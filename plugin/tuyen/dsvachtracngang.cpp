@@ -196,12 +196,7 @@ std::vector<VachCamCoc> docvachcamcoc() {
     return ds;
 }
 
-namespace {
-
-// 1 cm on the plan, in drawing units.
 double motCm() { return 0.01 * 1000.0 / static_cast<double>(layCData().tylebandodiahinh); }
-
-} // namespace
 
 std::vector<DiemCat> laydiemcat(const std::vector<VachCamCoc>& vach) {
     std::vector<DiemCat> ds;

@@ -22,6 +22,10 @@ struct VachTN {
     int thutu = 0;        // place in chainage order
 };
 
+// 1 cm on the terrain plan, in drawing units: how far a line may stand from
+// a place and still stand there.
+double motCm();
+
 // The position lines on the route's station-line layer; false when the drawing has none.
 bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 

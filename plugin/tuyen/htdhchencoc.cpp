@@ -25,7 +25,6 @@ using lv::cad::Opened;
 using lv::cad::OpenMode;
 using lv::cad::Point3d;
 using lv::cad::Polyline;
-using lv::cad::Status;
 
 namespace {
 
@@ -71,19 +70,6 @@ void baoKhongChen(const Str& thongBao) {
     lyDo.replace(u'\n', u' ');
     lv::cad::commandStack().commandFailed(lyDo.trim());
     lv::ui::messageBox(thongBao, lv::ui::Buttons::OkCancel);
-}
-
-// The chainages in metres of a piece of the centre line, its start and end; false
-// for a polyline without them (no piece: a station line, say) or one whose end
-// does not lie past its start. A point of the piece lies between them, ends
-// included: where two pieces meet (a curve's TĐ, say) the station goes there.
-bool lyTrinhThanh(Polyline& thanh, double& s, double& e) {
-    CDocData& doc = layCDocData();
-    Str dau, cuoi;
-    if (!doc.docxdatalytrinh(&thanh, dau, cuoi)) return false;
-    s = doc.laylytrinhtuchuoi(dau);
-    e = doc.laylytrinhtuchuoi(cuoi);
-    return s < e;
 }
 
 const Str kKhongTrenTimTuyen(u"\nĐiểm vừa chọn không nằm trên tim tuyến\n Bạn sử dụng Nearest để chọn cho chính xác:");
@@ -184,7 +170,7 @@ void htdhchencoc::theoLyTrinh() {
     for (int i = 1; i <= n; ++i) {
         const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
         if (!thanh) return;
-        if (double s = 0, e = 0; lyTrinhThanh(*thanh, s, e)) ds.push_back({ids[static_cast<size_t>(i)], s, e});
+        if (double s = 0, e = 0; lytrinhthanh(*thanh, s, e)) ds.push_back({ids[static_cast<size_t>(i)], s, e});
     }
     if (ds.empty()) {
         baoKhongChen(kLyTrinhKhongTrenTimTuyen);
@@ -226,16 +212,17 @@ void htdhchencoc::timDiem() {
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
     const Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, OpenMode::Read) : Opened<Polyline>();
-    double s = 0, e = 0, d = 0;
     if (thanh && !thanh->xData(Str("TRACNGANG")).empty()) {
         baoChonVach(*thanh);
         return;
     }
-    if (!thanh || !lyTrinhThanh(*thanh, s, e) || thanh->getDistAtPoint(chon, d) != Status::Ok) {
+    // A point of the piece lies between its chainages, ends included: where
+    // two pieces meet (a curve's TĐ, say) the station goes there.
+    double s = 0, e = 0, c = 0;
+    if (!thanh || !lytrinhthanh(*thanh, s, e) || !lytrinhdiemtrenthanh(*thanh, s, e, chon, c)) {
         baoKhongChen(kKhongTrenTimTuyen);
         return;
     }
-    const double c = std::clamp(s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0, s, e);
     veTaiLyTrinh(*thanh, s, c, layCDocData().doimetsanglytrinh(c, layCData().solebandodiahinh), loaiCoc(), tencoc,
                  CachChenCoc::TaiDiem);
 }

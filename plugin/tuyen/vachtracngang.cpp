@@ -62,6 +62,22 @@ double lytrinhtaidiem(const Polyline& thanh, double dau, const Point3d& p, doubl
     return dau + d * tyle / 1000.0;
 }
 
+bool lytrinhthanh(Polyline& thanh, double& s, double& e) {
+    CDocData& doc = layCDocData();
+    Str dau, cuoi;
+    if (!doc.docxdatalytrinh(&thanh, dau, cuoi)) return false;
+    s = doc.laylytrinhtuchuoi(dau);
+    e = doc.laylytrinhtuchuoi(cuoi);
+    return s < e;
+}
+
+bool lytrinhdiemtrenthanh(const Polyline& thanh, double s, double e, const Point3d& p, double& c) {
+    double d = 0;
+    if (thanh.getDistAtPoint(p, d) != lv::cad::Status::Ok) return false;
+    c = std::clamp(s + d * static_cast<double>(layCData().tylebandodiahinh) / 1000.0, s, e);
+    return true;
+}
+
 Str chuoilytrinhgiuaduongcong(double met) {
     int km = 0;
     const double m = layCDocData().doilytrinhrakm(met, km);

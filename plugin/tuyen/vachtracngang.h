@@ -36,6 +36,14 @@ bool diemgiuaduongcong(const lv::cad::Polyline& thanh, const lv::cad::Point3d& t
 // The chainage in metres of a point on the piece, its start at dau metres,
 // the piece drawn at 1:tyle.
 double lytrinhtaidiem(const lv::cad::Polyline& thanh, double dau, const lv::cad::Point3d& p, double tyle);
+// The chainages in metres of a centre-line piece's start and end (its
+// "LYTRINH" mark); false for a polyline without them (no piece: a station
+// line, say) or one whose end does not lie past its start.
+bool lytrinhthanh(lv::cad::Polyline& thanh, double& s, double& e);
+// The chainage in metres of a point on such a piece, as cc takes a picked
+// point: its length along the piece at the plan's scale, within the piece's
+// chainages s and e, ends included; false when the point is not on the piece.
+bool lytrinhdiemtrenthanh(const lv::cad::Polyline& thanh, double s, double e, const lv::cad::Point3d& p, double& c);
 // The chainage text "km+m" of the curve middle a curve's mark keeps.
 lv::Str chuoilytrinhgiuaduongcong(double met);
 // Half a unit of the last decimal the plan shows chainages with

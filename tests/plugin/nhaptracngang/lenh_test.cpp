@@ -323,7 +323,9 @@ TEST(LenhNhapTracNgang, StnEditsTheStationWhoseCellWasPickedBesideAnother) {
     ASSERT_NE(caoDo(banVe, 480), "?") << dung;
     Point3d oPg, oCoc;
     ASSERT_TRUE(diemTrenO(banVe, 479.97, oPg)) << dung;
-    ASSERT_TRUE(diemTrenO(banVe, 480, oCoc)) << dung;
+    // The station's name in its cell: its frame's top line is also the PG
+    // cell's bottom line, which stn draws again, the newer of the two.
+    ASSERT_TRUE(lvtest::oCoTen(banVe, 480, "khongten", oCoc)) << dung;
 
     const std::string sua = (dir / "sua.dxf").string();
     auto diem = [](const Point3d& p) { return lv::format("%.4f,%.4f\n", p.x, p.y).toUtf8(); };

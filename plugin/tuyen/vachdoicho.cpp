@@ -1,0 +1,128 @@
+#include "vachdoicho.h"
+
+#include <array>
+#include <cmath>
+
+#include "banghi.h"
+#include "cad/document.h"
+#include "cad/geometry.h"
+#include "cad/host.h"
+#include "cad/opened.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "dauvachtracngang.h"
+#include "dsvachtracngang.h"
+#include "htcamcoccatngangtrentuyen.h"
+#include "text/format.h"
+#include "vachtracngang.h"
+
+using lv::Str;
+using lv::cad::ObjectId;
+using lv::cad::Opened;
+using lv::cad::OpenMode;
+using lv::cad::Point3d;
+using lv::cad::Polyline;
+
+namespace {
+
+void them(Str& ds, const Str& muc) {
+    if (!ds.isEmpty()) ds += Str(", ");
+    ds += muc;
+}
+
+// The middle of a line, where it stands.
+Point3d giua(const Polyline& vach) {
+    double cuoi = 0;
+    Point3d p{0, 0, 0};
+    if (vach.getEndParam(cuoi) == lv::cad::Status::Ok) (void)vach.getPointAtParam(cuoi / 2, p);
+    return p;
+}
+
+} // namespace
+
+Str tentramthongbao(const Str& ten, const Str& km, const Str& m) {
+    Str thuong = ten;
+    const Str lytrinh = lv::format("Km%s+%s", km, m);
+    return thuong.makeLowerAscii() == Str("khongten") ? lytrinh : ten + Str(" ") + lytrinh;
+}
+
+const std::vector<VachDoiCho::Thanh>& VachDoiCho::cacThanh() {
+    if (daDocThanh_) return thanh_;
+    daDocThanh_ = true;
+    std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
+    const int n = laythanhtimtuyen(ids);
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (int i = 1; i <= n && db; ++i) {
+        Opened<Polyline> pl(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
+        Thanh t{ids[static_cast<size_t>(i)]};
+        if (pl && lytrinhthanh(*pl, t.s, t.e)) thanh_.push_back(t);
+    }
+    return thanh_;
+}
+
+bool VachDoiCho::cat(ObjectId id) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db) return true;
+    CDocData& doc = layCDocData();
+    double x = 0, y = 0;
+    Str lytrinh, ten;
+    int kieu = 0;
+    Point3d dung;
+    bool catTim = false;
+    {
+        Opened<Polyline> vach(*db, id, OpenMode::Read);
+        // A line without the data is the cutting's to tell.
+        if (!vach || vach->xData(Str("TRACNGANG")).empty()) return true;
+        doc.docxdatatracngang(vach.get(), x, y, lytrinh, kieu, ten);
+        Point3d gan;
+        if (lv::cad::nearestPoint(*vach, {x, y, 0}, gan) != lv::cad::Status::Ok ||
+            std::hypot(gan.x - x, gan.y - y) <= motCm())
+            return true;
+        dung = giua(*vach);
+        for (const Thanh& t : cacThanh()) {
+            const Opened<Polyline> thanh(*db, t.id, OpenMode::Read);
+            std::vector<Point3d> giao;
+            double c = 0;
+            if (!thanh ||
+                lv::cad::intersectWith(*vach, *thanh, lv::cad::Intersect::OnBothOperands, giao) !=
+                    lv::cad::Status::Ok ||
+                giao.empty() || !lytrinhdiemtrenthanh(*thanh, t.s, t.e, giao.front(), c))
+                continue;
+            x = giao.front().x;
+            y = giao.front().y;
+            lytrinh = doc.doimetsanglytrinh(c, layCData().solebandodiahinh);
+            catTim = true;
+            break;
+        }
+    }
+    Str km;
+    if (!catTim) {
+        const Str m = doc.tachlytrinhkmvam(lytrinh, layCData().solebandodiahinh, km);
+        them(boRa_, tentramthongbao(ten, km, m) + lv::format(u" tại X=%.2f Y=%.2f", dung.x, dung.y));
+        return false;
+    }
+    Opened<Polyline> vach(*db, id, OpenMode::Write);
+    if (!vach) return true;
+    ghimatram(*vach, 0);
+    xoalytrinhcu(*vach);
+    xoadiemcat(*vach);
+    if (lacocchen(kieu, ten)) ghicachchencoc(*vach, CachChenCoc::TaiDiem);
+    // The record writer closes the line.
+    doc.ghixdatatracngang(vach.release(), lv::format("%.6f", x), lv::format("%.6f", y), lytrinh, kieu, ten);
+    const Str m = doc.tachlytrinhkmvam(lytrinh, layCData().solebandodiahinh, km);
+    them(daDoi_, tentramthongbao(ten, km, m));
+    return true;
+}
+
+void VachDoiCho::bao() const {
+    if (!daDoi_.isEmpty())
+        lv::cad::commandLine().print(
+            Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng, "
+                u"trắc ngang được cắt tại vị trí mới: ") +
+            daDoi_ + Str("."));
+    if (!boRa_.isEmpty())
+        lv::cad::commandLine().print(
+            Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng và "
+                u"không cắt tim tuyến, không lấy trắc ngang: ") +
+            boRa_ + Str("."));
+}
