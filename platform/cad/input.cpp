@@ -25,6 +25,16 @@ bool wholeNumber(const Str& text, double& v) {
     return used == t.length();
 }
 
+// The root of the squares; where they overflow (points near the largest
+// double) or underflow, hypot, which scales them: only a distance beyond the
+// largest double is infinite.
+double distanceBetween(const Point3d& a, const Point3d& b) {
+    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    const double squares = dx * dx + dy * dy + dz * dz;
+    if (std::isfinite(squares) && squares >= std::numeric_limits<double>::min()) return std::sqrt(squares);
+    return std::hypot(dx, dy, dz);
+}
+
 // Whether the answer begins with the nearest-point snap word, followed by a
 // blank or nothing; rest is what follows, trimmed.
 bool snapWord(const Str& answer, Str& rest) {
@@ -200,23 +210,34 @@ InputStatus Input::getDistance(const Str& prompt, double& d, const Point3d* base
         auto a = ask(prompt);
         if (!a) return InputStatus::Cancel;
         if (a->isEmpty()) return InputStatus::None;
+        const Str expected = base ? Str(u"a distance (a number, or a point)") : Str(u"a distance (a number)");
         double v;
         if (wholeNumber(*a, v)) {
-            d = v;
-            return InputStatus::Normal;
+            if (std::isfinite(v)) {
+                d = v;
+                return InputStatus::Normal;
+            }
+            refuse(expected, keywords_);
+            continue;
         }
         if (!base) {
             if (refusedSnap(*a)) continue;
             if (matchKeyword(*a, keywords_, lastKeyword_)) return InputStatus::Keyword;
-            refuse(Str(u"a distance (a number)"), keywords_);
+            refuse(expected, keywords_);
             continue;
         }
         Point3d p;
-        const InputStatus s = pointOrSnap(*a, base, false, Str(u"a distance (a number, or a point)"), p);
-        if (s == InputStatus::Normal)
-            d = std::sqrt((p.x - base->x) * (p.x - base->x) + (p.y - base->y) * (p.y - base->y) +
-                          (p.z - base->z) * (p.z - base->z));
-        if (s != InputStatus::Error) return s;
+        const InputStatus s = pointOrSnap(*a, base, false, expected, p);
+        if (s != InputStatus::Normal) {
+            if (s != InputStatus::Error) return s;
+            continue;
+        }
+        const double between = distanceBetween(p, *base);
+        if (std::isfinite(between)) {
+            d = between;
+            return InputStatus::Normal;
+        }
+        refuse(expected, keywords_);
     }
 }
 

@@ -4,13 +4,68 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 namespace lv {
 
+namespace detail {
+
+// The temporaries being written now: what the clean-up of an ending signal
+// removes. lv_text is linked into several shared libraries of one process
+// (lv_cad, lv_ui, the plug-in); as an inline variable the list is one for all
+// of them, whichever copy's handler runs.
+inline std::array<std::atomic<const char*>, 64> liveTemporaries{};
+static_assert(std::atomic<const char*>::is_always_lock_free, "read by a signal handler");
+
+} // namespace detail
+
 namespace {
+
+// Ctrl+C, kill and a closed terminal: each ends the program by default.
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
+
+// Only async-signal-safe steps: the paths were prepared before. The handler
+// was reset to the default action as it started (SA_RESETHAND), so the signal,
+// raised again, ends the program as it would have.
+void removeTemporariesAndEnd(int sig) {
+    for (const auto& slot : detail::liveTemporaries)
+        if (const char* path = slot.load()) ::unlink(path);
+    ::raise(sig);
+}
+
+// A signal the program ignores or handles itself is left to it.
+void removeTemporariesOnEndingSignals() {
+    for (const int sig : kEndingSignals) {
+        struct sigaction now {};
+        if (::sigaction(sig, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler != SIG_DFL) continue;
+        struct sigaction clean {};
+        clean.sa_handler = removeTemporariesAndEnd;
+        sigemptyset(&clean.sa_mask);
+        for (const int other : kEndingSignals) sigaddset(&clean.sa_mask, other);
+        clean.sa_flags = SA_RESETHAND;
+        ::sigaction(sig, &clean, nullptr);
+    }
+}
+
+// A temporary without a slot (all taken) is still removed by its owner, only
+// not by the clean-up of a signal.
+void markTemporary(const char* path) {
+    for (auto& slot : detail::liveTemporaries) {
+        const char* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path)) return;
+    }
+}
+
+void unmarkTemporary(const char* path) {
+    for (auto& slot : detail::liveTemporaries) {
+        const char* mine = path;
+        if (slot.compare_exchange_strong(mine, nullptr)) return;
+    }
+}
 
 class Fd {
 public:
@@ -108,6 +163,7 @@ AtomicFile::AtomicFile(const std::string& path) {
     target_ = target.string();
     folder_ = folder.string();
 
+    removeTemporariesOnEndingSignals();
     // A fresh name beside the target, so the rename stays on one file system.
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -115,8 +171,13 @@ AtomicFile::AtomicFile(const std::string& path) {
         tmp_ = (folder / ("." + target.filename().string().substr(0, 100) + ".tmp" + std::to_string(::getpid()) + "_" +
                           std::to_string(counter++)))
                    .string();
+        // Marked before it exists, so that no moment of its life escapes the clean-up.
+        markTemporary(tmp_.c_str());
         fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) return;
+        if (fd_ >= 0) break;
+        const int why = errno;
+        unmarkTemporary(tmp_.c_str());
+        if (why != EEXIST) return;
     }
     if (fd_ < 0) return;
 
@@ -130,6 +191,7 @@ AtomicFile::~AtomicFile() {
     if (fd_ < 0) return;
     ::close(fd_);
     ::unlink(tmp_.c_str());
+    unmarkTemporary(tmp_.c_str());
 }
 
 bool AtomicFile::write(std::span<const uint8_t> bytes) {
@@ -144,8 +206,10 @@ bool AtomicFile::commit() {
     if (!(ok_ && ::fsync(fd.get()) == 0 && fd.close() && ::rename(tmp_.c_str(), target_.c_str()) == 0)) {
         ok_ = false;
         ::unlink(tmp_.c_str());
+        unmarkTemporary(tmp_.c_str());
         return false;
     }
+    unmarkTemporary(tmp_.c_str());
     ok_ = false;
     // Make the rename itself durable; a failure here no longer endangers the data.
     Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -30,7 +30,10 @@ bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& by
 // The same write in pieces, for data made while it is written: the pieces go
 // to the temporary file, and commit puts it in place only when every piece and
 // the flush succeeded. Without a successful commit the temporary is removed
-// and the target stays as it was.
+// and the target stays as it was. A program ended by Ctrl+C, kill or a closed
+// terminal (SIGINT, SIGTERM, SIGHUP) removes its temporaries too, and then
+// ends by that signal as it would have; making a temporary sets that up for
+// each of those signals that the program leaves at its default action.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& path);

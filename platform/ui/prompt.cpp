@@ -234,6 +234,16 @@ void HeadlessBackend::writeFailed(const Str& message) {
     if (strict_) throw ScriptError(("a file was not written: " + echoText(message)).toUtf8());
 }
 
+size_t HeadlessBackend::pendingAnswers(AnswerKind kind) const {
+    switch (kind) {
+        case AnswerKind::Message: return messageAnswers_.size();
+        case AnswerKind::File: return fileAnswers_.size();
+        case AnswerKind::Dialog: return dialogAnswers_.size();
+        case AnswerKind::Font: return fontAnswers_.size();
+    }
+    return 0;
+}
+
 int HeadlessBackend::messageBox(const MessageRequest& request) {
     Event e{Event::Kind::Message, request, {}, 0, {}, false, 0, {}, {}};
     if (!messageAnswers_.empty()) {

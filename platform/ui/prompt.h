@@ -213,7 +213,11 @@ public:
     void answerFont(const LogFont& font) { fontAnswers_.push_back({true, font}); }
     void cancelFont() { fontAnswers_.push_back({false, {}}); }
 
-    // Answers not used yet.
+    // The kinds of answer; each kind is used in the order it was queued.
+    enum class AnswerKind { Message, File, Dialog, Font };
+    static constexpr int answerKinds = 4;
+    // Answers not used yet, of one kind and of all.
+    size_t pendingAnswers(AnswerKind kind) const;
     size_t pendingAnswers() const {
         return messageAnswers_.size() + fileAnswers_.size() + dialogAnswers_.size() + fontAnswers_.size();
     }

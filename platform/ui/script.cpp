@@ -1,5 +1,7 @@
 #include "ui/script.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -122,6 +124,7 @@ int ScriptRunner::runFile(const std::string& path) {
 void ScriptRunner::fail(int number, const Str& what) { throw ScriptFailure{format("line %d: ", number) + what}; }
 
 int ScriptRunner::run(const Str& script) {
+    queued_.clear();
     backend_.setStrict(true);
     backend_.setEcho([this](const Str& line) { out_ << line.toUtf8() << "\n" << std::flush; });
     int number = 0;
@@ -154,7 +157,8 @@ int ScriptRunner::run(const Str& script) {
         if (open_) fail(openLine_, Str("the dialog answer has no closing ok or cancel"));
         if (backend_.pendingAnswers() != 0)
             throw ScriptFailure{
-                format("%d answer(s) were not used by any box or dialog", static_cast<int>(backend_.pendingAnswers()))};
+                format("%d answer(s) were not used by any box or dialog", static_cast<int>(backend_.pendingAnswers())) +
+                leftoverAnswers()};
     } catch (const ScriptFailure& f) {
         err_ << "lumvira: script error: " << f.what.toUtf8() << "\n";
         backend_.setEcho({});
@@ -202,6 +206,7 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         open_->steps.push_back(step);
         if (step.kind == DialogStep::Kind::Ok || step.kind == DialogStep::Kind::Cancel) {
             backend_.answerDialog(std::move(*open_));
+            queued(HeadlessBackend::AnswerKind::Dialog, openLine_, openText_);
             open_ = nullptr;
         }
         return;
@@ -212,14 +217,17 @@ void ScriptRunner::runLine(const Str& raw, int number) {
         if (!rest.isEmpty()) pending_.expectId = takeNumber(rest, "a dialog id");
         open_ = &pending_;
         openLine_ = number;
+        openText_ = raw;
     } else if (word == Str("message")) {
         backend_.answerMessage(answerCode(takeWord(rest)));
+        queued(HeadlessBackend::AnswerKind::Message, number, raw);
     } else if (word == Str("file")) {
         Str lower = rest;
         lower.makeLowerAscii();
         if (rest.isEmpty()) fail(number, Str("file needs a path or cancel"));
         if (lower == Str("cancel")) backend_.cancelFile();
         else backend_.answerFile(unescapeScriptText(rest));
+        queued(HeadlessBackend::AnswerKind::File, number, raw);
     } else if (word == Str("font")) {
         Str lower = rest;
         lower.makeLowerAscii();
@@ -234,6 +242,7 @@ void ScriptRunner::runLine(const Str& raw, int number) {
             for (int i = 0; i < face.length() && i < 31; ++i) f.lfFaceName[static_cast<size_t>(i)] = face.at(i);
             backend_.answerFont(f);
         }
+        queued(HeadlessBackend::AnswerKind::Font, number, raw);
     } else if (word == Str("command")) {
         if (rest.isEmpty()) fail(number, Str("command needs an id"));
         while (!rest.isEmpty()) {
@@ -264,6 +273,30 @@ void ScriptRunner::runLine(const Str& raw, int number) {
     } else {
         fail(number, "unknown line " + echoText(raw));
     }
+}
+
+void ScriptRunner::queued(HeadlessBackend::AnswerKind kind, int line, const Str& text) {
+    Str shown = text;
+    queued_.push_back({kind, line, shown.trim()});
+}
+
+Str ScriptRunner::leftoverAnswers() const {
+    // Each kind is used first in, first out: what is left of a kind is what it
+    // queued last. Answers the caller queued before the run have no line.
+    std::array<size_t, HeadlessBackend::answerKinds> used{};
+    for (const QueuedAnswer& a : queued_) ++used[static_cast<size_t>(a.kind)];
+    for (size_t k = 0; k < used.size(); ++k)
+        used[k] -= std::min(used[k], backend_.pendingAnswers(static_cast<HeadlessBackend::AnswerKind>(k)));
+    Str list;
+    for (const QueuedAnswer& a : queued_) {
+        size_t& skip = used[static_cast<size_t>(a.kind)];
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        list += Str(list.isEmpty() ? ": " : ", ") + format("line %d ", a.line) + echoText(a.text);
+    }
+    return list;
 }
 
 void ScriptRunner::runMouse(Str& rest) {

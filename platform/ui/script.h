@@ -5,9 +5,10 @@
 // commands, keys and opens at once. Every box and dialog that opens is written
 // to the output as it happens. A box or dialog with no answer, a command that
 // is disabled, an unknown line or an answer left over ends the run with an
-// error.
+// error; answers left over are named by their lines.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "text/str.h"
 #include "ui/application.h"
@@ -24,9 +25,18 @@ public:
     int runFile(const std::string& path);
 
 private:
+    // An answer line queued on the backend, kept to name the ones left over.
+    struct QueuedAnswer {
+        HeadlessBackend::AnswerKind kind;
+        int line;
+        Str text;
+    };
     void runLine(const Str& line, int number);
     void runMouse(Str& rest);
     void fail(int number, const Str& what);
+    void queued(HeadlessBackend::AnswerKind kind, int line, const Str& text);
+    // "line N "text"" of each answer no box or dialog used, in script order.
+    Str leftoverAnswers() const;
 
     Application& app_;
     HeadlessBackend& backend_;
@@ -35,6 +45,8 @@ private:
     DialogAnswer* open_ = nullptr; // the dialog block being read
     DialogAnswer pending_;
     int openLine_ = 0;
+    Str openText_;
+    std::vector<QueuedAnswer> queued_;
 };
 
 // Reads the escapes \n \r \t \\ of a script text.

@@ -649,6 +649,49 @@ TEST(CadInput, AnswersGiveStatuses) {
     EXPECT_EQ(in.getReal(Str("\nR: "), d), InputStatus::Cancel) << "no answer left is a cancel";
 }
 
+// A distance is taken whenever it is a double: two points near the largest
+// double (or very near each other) are measured without their squares
+// overflowing (or vanishing); a distance beyond the largest double is refused
+// as a non-number is, and the prompt asks again.
+TEST(CadInput, DistancesOfPointsFarOutAreMeasuredAndOnlyInfiniteOnesRefused) {
+    const Point3d origin{};
+    const Point3d farLeft{-1e308, 0, 0};
+    const char* notADistance = "The answer is not a distance (a number, or a point).";
+    struct Row {
+        const char* answer;
+        const Point3d* base;
+        double distance; // 0: refused
+        const char* told;
+    } rows[] = {
+        {"1e308,1e308", &origin, std::sqrt(2.0) * 1e308, ""},
+        {"-1e308,1e308,-1e308", &origin, std::sqrt(3.0) * 1e308, ""},
+        {"0,1e308", &farLeft, std::sqrt(2.0) * 1e308, ""},
+        {"3e-200,4e-200", &origin, 5e-200, ""},
+        {"1e308,0", &farLeft, 0, notADistance},
+        {"1e308,1e308,1e308", &farLeft, 0, notADistance},
+        {"1e400", &origin, 0, notADistance},
+        {"-1e400", nullptr, 0, "The answer is not a distance (a number)."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.answer);
+        ScriptedAnswers answers;
+        answers.add(Str(r.answer));
+        Input in;
+        in.setSource(answers.source());
+        std::vector<Str> told;
+        in.setOnRefused([&told](const Str& reason) { told.push_back(reason); });
+        double d = -1;
+        if (r.distance != 0) {
+            EXPECT_EQ(in.getDistance(Str("\nDistance: "), d, r.base), InputStatus::Normal);
+            EXPECT_DOUBLE_EQ(d, r.distance);
+        } else {
+            EXPECT_EQ(in.getDistance(Str("\nDistance: "), d, r.base), InputStatus::Cancel);
+            EXPECT_EQ(d, -1);
+        }
+        EXPECT_EQ(told, *r.told ? std::vector<Str>{Str(r.told)} : std::vector<Str>{});
+    }
+}
+
 // Each point and value prompt: answers of another kind (a command name, a
 // command typed too early, a point where a number is asked, four coordinates,
 // a fraction for a whole number) are refused with a message, of which the

@@ -146,6 +146,31 @@ TEST_F(ScriptFixture, ErrorsEndTheRunWithTheLine) {
     }
 }
 
+// An answer no box or dialog took names its line and text: a file answer put
+// before the wrong command is found where it was written. Each kind of answer
+// is taken in order, so the ones left are the last of their kind.
+TEST_F(ScriptFixture, AnswersLeftOverAreNamedByTheirLines) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"message ok\n", "1 answer(s) were not used by any box or dialog: line 1 \"message ok\""},
+        {"file /tmp/lv/quantities.xls\nmessage ok\ncommand 700\n  dialog 133\n  type 1023 5\n  ok\n",
+         "2 answer(s) were not used by any box or dialog: line 1 \"file /tmp/lv/quantities.xls\", line 4 \"dialog "
+         "133\""},
+        {"message ok\nmessage cancel\ncommand 700\nfont cancel\n",
+         "2 answer(s) were not used by any box or dialog: line 2 \"message cancel\", line 4 \"font cancel\""},
+        {"dialog\nok\ndialog 133\ncancel\ncommand 701\nfile cancel\n",
+         "2 answer(s) were not used by any box or dialog: line 3 \"dialog 133\", line 6 \"file cancel\""},
+    };
+    for (const auto& c : cases) {
+        backend.clear();
+        err.str("");
+        EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_EQ(err.str(), std::string("lumvira: script error: ") + c.error + "\n") << c.script;
+    }
+}
+
 // The echo of a value prompt says what it asks for: the labels its code wrote.
 TEST_F(ScriptFixture, ValuePromptEchoesItsLabels) {
     ASSERT_EQ(run("dialog 133\n  type 1023 250 2.5\n  ok\ncommand 702\n"), 0) << err.str();
