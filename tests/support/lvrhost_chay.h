@@ -16,8 +16,8 @@
 
 namespace lvtest {
 
-// The script's answer to the first command on a route's data in a drawing
-// just opened: route 1.
+// Route 1 chosen through `cs`, as the scripts of most tests begin: the first
+// command on a route's data in a drawing just opened asks for the route.
 inline const std::string kChonTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
 
 // The start of bdtntd's notice of the designs it could not keep.

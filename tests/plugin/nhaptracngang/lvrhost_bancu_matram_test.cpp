@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Tram = std::vector<std::pair<std::string, std::string>>; // name and level, sorted
+using Tram = std::vector<std::pair<std::string, std::string>>; // the name and level of each station
 
 struct TaiLyTrinh {
     double c;
@@ -47,7 +47,9 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     fs::path mo(const std::string& ten) const { return lvtest::moBanVeMau(ten, dir); }
-    std::string szq(const char* ten) const { return "szq\n@file " + (dir / ten).string() + "\n"; }
+    // A project file of its own for each run: a script stopped before szq
+    // leaves none to read.
+    std::string szq(const std::string& ten) const { return "szq\n@file " + (dir / ten).string() + "\n"; }
 
     fs::path dir;
 };
@@ -70,9 +72,9 @@ TEST_F(BanVeCuMaTram, BdtntdKeepsEachStationsLevelAfterAnEarlierBuildChangedTheL
         SCOPED_TRACE(k.tep);
         const fs::path banVe = mo(k.tep);
         ASSERT_FALSE(banVe.empty());
-        const std::string ra =
-            lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + szq("b.lvr"), banVe.string());
-        const auto b = lvtest::docDuAn(dir / "b.lvr");
+        const std::string ra = lvtest::chayLvrhost(
+            lvtest::kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + szq(std::string(k.tep) + ".lvr"), banVe.string());
+        const auto b = lvtest::docDuAn(dir / (std::string(k.tep) + ".lvr"));
         ASSERT_TRUE(b) << ra;
         for (const TaiLyTrinh& t : k.tram)
             EXPECT_EQ(sapXep(lvtest::tenVaCaoDoTai(*b, t.c)), sapXep(t.mong)) << "at " << t.c << "\n" << ra;
@@ -87,11 +89,12 @@ TEST_F(BanVeCuMaTram, AnOldSheetEditsItsOwnStationAfterAnEarlierBuildPutAStation
     using lvtest::kTenMacDinhCc;
     struct Ca {
         const char* ten;
+        const char* duAn;
         Tram mong;
     };
     const Ca bang[] = {
-        {kTenMacDinhCc, {{"CA", "21.110"}, {kTenMacDinhCc, "31.31"}}},
-        {"CA", {{"CA", "31.31"}, {kTenMacDinhCc, "21.220"}}},
+        {kTenMacDinhCc, "macdinh.lvr", {{"CA", "21.110"}, {kTenMacDinhCc, "31.31"}}},
+        {"CA", "ca.lvr", {{"CA", "31.31"}, {kTenMacDinhCc, "21.220"}}},
     };
     for (const Ca& k : bang) {
         SCOPED_TRACE(k.ten);
@@ -100,8 +103,8 @@ TEST_F(BanVeCuMaTram, AnOldSheetEditsItsOwnStationAfterAnEarlierBuildPutAStation
         lv::cad::Point3d o;
         ASSERT_TRUE(lvtest::oCoTen(banVe.string(), 131.5, k.ten, o));
         const std::string ra =
-            lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o, "31.31") + szq("s.lvr"), banVe.string());
-        const auto s = lvtest::docDuAn(dir / "s.lvr");
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o, "31.31") + szq(k.duAn), banVe.string());
+        const auto s = lvtest::docDuAn(dir / k.duAn);
         ASSERT_TRUE(s) << ra;
         EXPECT_EQ(sapXep(lvtest::tenVaCaoDoTai(*s, 131.5)), sapXep(k.mong)) << ra;
     }
