@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,9 @@ struct Point3d;
 } // namespace lv::cad
 
 // A station's number (CDocData::matram) as the marks write it, and back:
-// decimal digits, 1 to 4294967295; anything else reads as 0.
+// decimal digits, 1 to kMaTramToiDa; anything else (a number no record
+// gives, a damaged text) reads as 0.
+inline constexpr std::uint32_t kMaTramToiDa = 0x7FFFFFFFu;
 lv::Str chumatram(std::uint32_t ma);
 std::uint32_t somatram(const lv::Str& chu);
 
@@ -286,16 +289,47 @@ public:
     // none of them for a new station.
     Tram<std::uint32_t> matram{};
     std::uint32_t matramtiep = 1; // the next number given
+    // Numbers the drawing's lines and cells may carry that are believed of
+    // no station: a number is believed only where it surely is that
+    // station's. matramnghi: numbers an earlier build may have moved to
+    // another station (it rewrote the stored list, or two stations claimed
+    // one number), or that no record of the route gave (copied from another
+    // drawing): a line or cell of such a number goes by the rules of the
+    // marks without one. matramdoclai: numbers of stations a project read
+    // into the route replaced: their cells were drawn before that project.
+    // Neither is ever given again.
+    std::set<std::uint32_t> matramnghi, matramdoclai;
     // A number no station of the route has had.
     std::uint32_t capmatram();
     // Stations 1..sotracngang without a number, or with one an earlier
     // station holds, get a new one.
     void capmatramconthieu();
-    // Every station 1..sotracngang gets a new number: stations read from a
-    // file are new stations of the route.
-    void capmatrammoi();
+    // A number seen on the drawing (a line, a cell): one the route never
+    // gave is not believed, and never given.
+    void ghinhanmatram(std::uint32_t ma);
+    // Every number the current route's station lines and cells carry.
+    void ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::set<lv::Str>& lop);
     // The station of that number, 0 for none.
     int timtracngangtheoma(std::uint32_t ma) const;
+    // What a number a mark carries says.
+    enum class LoaiMaTram { CuaTram, KhongTin, DocLai, DaXoa };
+    LoaiMaTram loaimatram(std::uint32_t ma, int& i) const;
+    // A station as a project read gives it: its chainage texts, its name,
+    // and its number.
+    struct TramDoc {
+        lv::Str km, m, ten;
+        std::uint32_t ma = 0;
+    };
+    std::vector<TramDoc> cactramdoc() const;
+    // Stations 1..sotracngang just read from a project: those that are the
+    // stations truoc held (the same chainage, name and place among the
+    // stations of that chainage and name) keep their numbers, the others get
+    // new ones; the numbers of truoc's stations left over are those of
+    // stations the project replaced.
+    void capmatramdoclai(const std::vector<TramDoc>& truoc);
+    // The mark of station i's name and ground, by which the stored list
+    // tells whether the station at an entry is still the one it numbered.
+    std::uint64_t dinhdanhtram(int i) const;
 
     // --- hatch table --------------------------------------------------------
     lv::Str hatchdaodapmathh;

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cad/database.h"
 #include "cad/document.h"
+#include "cad/entities.h"
 #include "cad/host.h"
 #include "cad/object.h"
 #include "cad/opened.h"
@@ -187,11 +190,27 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
     }
     // The mark ends with the station's number: that station, and no other
     // when it is gone. The texts before it are for earlier builds.
-    const size_t soMuc = ds.size() - 1;
+    size_t soMuc = ds.size() - 1;
     if (soMuc == 3 || soMuc == 5) {
         const lv::Str* ma = chu(ds, soMuc);
-        i = ma != nullptr ? timtracngangtheoma(somatram(*ma)) : 0;
-        return i != 0;
+        const std::uint32_t so = ma != nullptr ? somatram(*ma) : 0;
+        switch (loaimatram(so, i)) {
+            case LoaiMaTram::CuaTram: return true;
+            case LoaiMaTram::DocLai:
+                lv::cad::commandLine().print(
+                    lv::Str(u"\nBản vẽ trắc ngang này vẽ trước khi đọc dự án đang có trong bản "
+                            u"vẽ, cọc của nó không còn: bạn vẽ lại trắc ngang."));
+                i = 0;
+                return false;
+            case LoaiMaTram::DaXoa:
+                if (so != 0) lv::cad::commandLine().print(lv::Str(u"\nCọc của bản vẽ trắc ngang này đã bị xóa."));
+                i = 0;
+                return false;
+            // A number that may have gone to another station since (an
+            // earlier build rewrote the stations): the texts before it decide,
+            // as they did for the build that wrote them.
+            case LoaiMaTram::KhongTin: --soMuc; break;
+        }
     }
     // An earlier build's mark: the name and place among the stations of those
     // texts where the texts alone would have found another station. A name or
@@ -319,4 +338,51 @@ void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
     std::vector<lv::Str> muc;
     if (!doc(dt, lv::Str(kThuTuThanh), lv::Str("\nKhong co xdata mang ten THUTUTHANH"), muc)) return;
     if (co(muc, 1)) thutu = songuyen(lay(muc, 1));
+}
+
+namespace {
+
+// An application's name, as CAD programs compare them: ASCII letters in either case.
+bool cungTen(const lv::Str& a, std::string_view b) {
+    const std::u16string_view t = a.units();
+    if (t.size() != b.size()) return false;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        const char16_t c = t[k] >= u'a' && t[k] <= u'z' ? static_cast<char16_t>(t[k] - u'a' + u'A') : t[k];
+        if (c != static_cast<char16_t>(b[k])) return false;
+    }
+    return true;
+}
+
+// The items of one application's data in a list of every application's.
+template <class F>
+void moiUngDung(const lv::cad::ValueList& ds, F&& f) {
+    for (std::size_t dau = 0; dau < ds.size();) {
+        std::size_t cuoi = dau + 1;
+        while (cuoi < ds.size() && ds[cuoi].code != lv::cad::code::XAppName) ++cuoi;
+        if (const lv::Str* ten = ds[dau].str()) f(*ten, dau, cuoi);
+        dau = cuoi;
+    }
+}
+
+} // namespace
+
+void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::set<lv::Str>& lop) {
+    const lv::cad::ValueList* truoc = nullptr; // the entities of one cell share their mark
+    for (const lv::cad::ObjectId id : db.modelSpace()) {
+        const lv::cad::DbObject* o = db.peek(id);
+        if (!o || o->isErased() || !o->isEntity()) continue;
+        const lv::cad::ValueList& ds = o->allXData();
+        if (ds.empty() || &ds == truoc) continue;
+        truoc = &ds;
+        std::uint32_t ma = 0;
+        moiUngDung(ds, [&](const lv::Str& ten, std::size_t dau, std::size_t cuoi) {
+            const std::size_t soMuc = cuoi - dau - 1;
+            const bool la =
+                (soMuc >= 1 && cungTen(ten, "MATRAM")) || ((soMuc == 3 || soMuc == 5) && cungTen(ten, "LYTRINHTN"));
+            if (const lv::Str* chu = la ? ds[cuoi - 1].str() : nullptr) ma = somatram(*chu);
+        });
+        // Only the current route's lines and cells: another route's numbers are its own.
+        if (ma == 0) continue;
+        if (const auto* e = lv::cad::cast<const lv::cad::Entity>(o); e && lop.count(e->layer()) != 0) ghinhanmatram(ma);
+    }
 }

@@ -273,7 +273,7 @@ void httracngangthongso::OnDocdulieuhaihoa() {
         doc.sotracngang = 0;
         layCData().soduongcongnam = 0;
     }
-    doc.capmatrammoi();
+    doc.capmatramdoclai({});
 
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);

@@ -1,25 +1,83 @@
 #include "luudulieuquacad.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "banghi.h"
 #include "cad/database.h"
 #include "cad/host.h"
+#include "cdata.h"
 #include "lopluutru.h"
+
+using lv::Str;
 
 namespace {
 
 // The stations' numbers ride beside the stored fields, as extended data the
 // record's readers of earlier builds pass over: the next number, then each
-// station's number with its chainage texts, so that a list an earlier build
-// has changed since (stations cut again, deleted, sorted) gives its numbers
-// only to the stations still standing where they were.
+// station's number with its chainage texts (all a build of the first numbers
+// wrote and reads), then after kPhan2 the mark of each station's name and
+// ground (CDocData::dinhdanhtram), and the numbers not believed and those a
+// project read replaced (CDocData::matramnghi, matramdoclai) as ranges. A
+// build that does not know the numbers rewrites the stations and keeps this
+// list as it was: a number then goes only to the station still holding its
+// entry's chainage, name and ground, that entry's alone; the others are not
+// believed, and the rules of the marks without numbers decide.
 const char* const kMaTram = "MATRAM";
+const char16_t* const kPhan2 = u"#2";
+const char16_t* const kPhanNghi = u"#NGHI";
+const char16_t* const kPhanDocLai = u"#DOCLAI";
+
+Str hex16(std::uint64_t v) {
+    std::string t(16, '0');
+    for (int k = 15; k >= 0; --k, v >>= 4) t[static_cast<size_t>(k)] = "0123456789abcdef"[v & 0xF];
+    return Str(t.c_str());
+}
+
+std::optional<std::uint64_t> dochex16(const Str& t) {
+    if (t.length() != 16) return std::nullopt;
+    std::uint64_t v = 0;
+    for (const char16_t c : t.units()) {
+        const int so = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+        if (so < 0) return std::nullopt;
+        v = (v << 4) | static_cast<std::uint64_t>(so);
+    }
+    return v;
+}
+
+void ghiKhoang(lv::cad::ValueList& ds, const std::set<std::uint32_t>& so) {
+    for (auto k = so.begin(); k != so.end();) {
+        const std::uint32_t dau = *k;
+        std::uint32_t cuoi = dau;
+        for (++k; k != so.end() && *k == cuoi + 1; ++k) ++cuoi;
+        ds.emplace_back(lv::cad::code::XString,
+                        dau == cuoi ? chumatram(dau) : chumatram(dau) + Str("-") + chumatram(cuoi));
+    }
+}
+
+// "a" or "a-b"; a range that cannot be read, or of more numbers than a
+// route has ever given, is left out.
+void docKhoang(const Str& t, std::set<std::uint32_t>& so) {
+    const int gach = t.find(u'-');
+    const std::uint32_t dau = somatram(gach < 0 ? t : t.left(gach));
+    const std::uint32_t cuoi = gach < 0 ? dau : somatram(t.mid(gach + 1));
+    if (dau == 0 || cuoi < dau || cuoi - dau > 1000000u) return;
+    for (std::uint32_t k = dau;; ++k) {
+        so.insert(k);
+        if (k == cuoi) break;
+    }
+}
 
 void ghiMaTram(lv::cad::DbObject& o, const CDocData& doc) {
     const int n = std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa);
     lv::cad::ValueList ds;
-    ds.reserve(static_cast<size_t>(3 * n + 2));
-    ds.emplace_back(lv::cad::code::XAppName, lv::Str(kMaTram));
+    ds.reserve(static_cast<size_t>(4 * n + 5));
+    ds.emplace_back(lv::cad::code::XAppName, Str(kMaTram));
     ds.emplace_back(lv::cad::code::XString, chumatram(doc.matramtiep));
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<size_t>(i);
@@ -27,23 +85,132 @@ void ghiMaTram(lv::cad::DbObject& o, const CDocData& doc) {
         ds.emplace_back(lv::cad::code::XString, doc.lytrinhkm[k]);
         ds.emplace_back(lv::cad::code::XString, doc.lytrinhm[k]);
     }
+    ds.emplace_back(lv::cad::code::XString, Str(kPhan2));
+    for (int i = 1; i <= n; ++i) ds.emplace_back(lv::cad::code::XString, hex16(doc.dinhdanhtram(i)));
+    ds.emplace_back(lv::cad::code::XString, Str(kPhanNghi));
+    ghiKhoang(ds, doc.matramnghi);
+    ds.emplace_back(lv::cad::code::XString, Str(kPhanDocLai));
+    ghiKhoang(ds, doc.matramdoclai);
     lv::cad::Database* db = o.database() ? o.database() : lv::cad::workingDatabase();
-    if (db) (void)db->regApp(lv::Str(kMaTram));
+    if (db) (void)db->regApp(Str(kMaTram));
     (void)o.setXData(std::move(ds));
 }
 
-void docMaTram(const lv::cad::DbObject& o, CDocData& doc) {
-    const lv::cad::ValueList ds = o.xData(lv::Str(kMaTram));
-    const auto chu = [&ds](size_t k) { return k < ds.size() && ds[k].str() ? *ds[k].str() : lv::Str(); };
-    doc.matramtiep = std::max<std::uint32_t>(somatram(chu(1)), 1);
-    const int n = std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa);
-    for (int i = 1; i <= n; ++i) {
-        const auto k = static_cast<size_t>(i);
-        const size_t o3 = 3 * k - 1;
-        const bool cho = chu(o3 + 1) == doc.lytrinhkm[k] && chu(o3 + 2) == doc.lytrinhm[k];
-        doc.matram[k] = cho ? somatram(chu(o3)) : 0;
+// An entry of the stored list.
+struct MucMaTram {
+    std::uint32_t so = 0;
+    Str km, m;
+    std::optional<std::uint64_t> dinhDanh;
+};
+
+struct DanhSachMaTram {
+    std::uint32_t tiep = 0;
+    std::vector<MucMaTram> muc;
+    bool coDinhDanh = false; // written by this build: each entry names its station's name and ground
+};
+
+DanhSachMaTram docDanhSach(const lv::cad::ValueList& ds, CDocData& doc) {
+    DanhSachMaTram d;
+    const auto chu = [&ds](size_t k) { return k < ds.size() && ds[k].str() ? *ds[k].str() : Str(); };
+    d.tiep = somatram(chu(1));
+    size_t k = 2;
+    for (; k + 2 < ds.size() && !chu(k).units().starts_with(u"#"); k += 3)
+        d.muc.push_back({somatram(chu(k)), chu(k + 1), chu(k + 2), std::nullopt});
+    if (chu(k) != Str(kPhan2)) return d;
+    ++k;
+    d.coDinhDanh = true;
+    for (MucMaTram& m : d.muc) {
+        m.dinhDanh = k < ds.size() ? dochex16(chu(k)) : std::nullopt;
+        if (!m.dinhDanh) d.coDinhDanh = false;
+        ++k;
     }
-    // An earlier build's record, or stations it added: each gets its number now.
+    std::set<std::uint32_t>* vao = nullptr;
+    for (; k < ds.size(); ++k) {
+        const Str t = chu(k);
+        if (t == Str(kPhanNghi)) vao = &doc.matramnghi;
+        else if (t == Str(kPhanDocLai)) vao = &doc.matramdoclai;
+        else if (vao) docKhoang(t, *vao);
+    }
+    return d;
+}
+
+// For each station, the entry that surely numbers it, -1 for none.
+std::vector<int> mucCuaTram(const DanhSachMaTram& d, const CDocData& doc, int n) {
+    std::vector<int> ra(static_cast<size_t>(n) + 1, -1);
+    const auto cho = [&](int i, const MucMaTram& m) {
+        const auto k = static_cast<size_t>(i);
+        return m.km == doc.lytrinhkm[k] && m.m == doc.lytrinhm[k] &&
+               (!d.coDinhDanh || *m.dinhDanh == doc.dinhdanhtram(i));
+    };
+    // The list as this build left it: every entry where it was.
+    bool nhuCu = static_cast<int>(d.muc.size()) == n;
+    for (int i = 1; nhuCu && i <= n; ++i) nhuCu = cho(i, d.muc[static_cast<size_t>(i - 1)]);
+    if (nhuCu) {
+        for (int i = 1; i <= n; ++i) ra[static_cast<size_t>(i)] = i - 1;
+        return ra;
+    }
+    // A list of a build that wrote no names or grounds cannot tell a
+    // station from another of its chainage: none is believed.
+    if (!d.coDinhDanh) return ra;
+    // Each entry to the one station of its chainage, name and ground, where
+    // no other station or entry shares them.
+    using Khoa = std::tuple<Str, Str, std::uint64_t>;
+    std::map<Khoa, std::pair<int, int>> tram, muc; // key -> (count, index)
+    for (int i = 1; i <= n; ++i) {
+        auto& t =
+            tram[{doc.lytrinhkm[static_cast<size_t>(i)], doc.lytrinhm[static_cast<size_t>(i)], doc.dinhdanhtram(i)}];
+        ++t.first;
+        t.second = i;
+    }
+    for (size_t e = 0; e < d.muc.size(); ++e) {
+        auto& t = muc[{d.muc[e].km, d.muc[e].m, *d.muc[e].dinhDanh}];
+        ++t.first;
+        t.second = static_cast<int>(e);
+    }
+    for (const auto& [khoa, t] : tram) {
+        const auto m = muc.find(khoa);
+        if (t.first == 1 && m != muc.end() && m->second.first == 1)
+            ra[static_cast<size_t>(t.second)] = m->second.second;
+    }
+    return ra;
+}
+
+void docMaTram(const lv::cad::DbObject& o, CDocData& doc) {
+    doc.matramnghi.clear();
+    doc.matramdoclai.clear();
+    const int n = std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa);
+    for (int i = 0; i < CDocData::kSoPhanTu; ++i) doc.matram[static_cast<size_t>(i)] = 0;
+    const DanhSachMaTram d = docDanhSach(o.xData(Str(kMaTram)), doc);
+    doc.matramtiep = std::max<std::uint32_t>(d.tiep, 1);
+    const std::vector<int> muc = mucCuaTram(d, doc, n);
+    std::map<std::uint32_t, int> dem; // stations claiming each number
+    for (int i = 1; i <= n; ++i)
+        if (const int e = muc[static_cast<size_t>(i)]; e >= 0) {
+            doc.matram[static_cast<size_t>(i)] = d.muc[static_cast<size_t>(e)].so;
+            ++dem[d.muc[static_cast<size_t>(e)].so];
+        }
+    // A number two stations claim is neither's.
+    for (int i = 1; i <= n; ++i)
+        if (std::uint32_t& ma = doc.matram[static_cast<size_t>(i)]; ma != 0 && dem[ma] > 1) ma = 0;
+    std::set<std::uint32_t> giu;
+    for (int i = 1; i <= n; ++i) giu.insert(doc.matram[static_cast<size_t>(i)]);
+    for (const MucMaTram& m : d.muc)
+        if (m.so != 0) {
+            if (giu.count(m.so) == 0) doc.matramnghi.insert(m.so);
+            if (m.so >= doc.matramtiep) doc.matramtiep = m.so + 1;
+        }
+    for (const std::uint32_t ma : giu) doc.matramnghi.erase(ma), doc.matramdoclai.erase(ma);
+    // The numbers the route's lines and cells carry: one the route never
+    // gave is not believed (the drawing's list was lost or damaged, or they
+    // were copied from another drawing), and none is given again.
+    if (const lv::cad::Database* db = o.database()) {
+        std::set<Str> lop;
+        for (const Str& t : layCData().tenlayer)
+            if (!t.isEmpty()) lop.insert(t);
+        doc.ghinhanmatramtrenbanve(*db, lop);
+    }
+    // An earlier build's record, stations it added, or whose numbers are not
+    // believed: each gets a number now.
     doc.capmatramconthieu();
 }
 

@@ -270,6 +270,7 @@ void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c) {
         d.kmchieudai[k] = t.kmchieudai[k];
         d.chieudaikm[k] = t.chieudaikm[k];
     }
+    const std::vector<CDocData::TramDoc> truoc = d.cactramdoc();
     d.sotracngang = t.sotracngang;
     for (int i = 1; i <= t.sotracngang; ++i) {
         const auto s = static_cast<std::size_t>(i);
@@ -279,7 +280,7 @@ void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c) {
                 lv::duan::mangCua<T>(d)[s] = lv::duan::mangCua<T>(t)[s];
         });
     }
-    d.capmatrammoi();
+    d.capmatramdoclai(truoc);
     d.dcnam_macdinh1 = t.dcnam_macdinh1;
     d.dcnam_macdinh2 = t.dcnam_macdinh2;
     d.dcnam_matduong = t.dcnam_matduong;

@@ -355,7 +355,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         soCuaVach.push_back(docmatram(*pl));
         vachCuaTram.push_back(id);
         // A number a line carries is never given to another station.
-        if (soCuaVach.back() >= doc.matramtiep) doc.matramtiep = soCuaVach.back() + 1;
+        doc.ghinhanmatram(soCuaVach.back());
 
         Point3d dau, cuoi;
         (void)pl->getPointAt(0, dau);

@@ -144,7 +144,7 @@ void capnhatcocchen(const std::map<ObjectId, LyTrinhCu>& tram) {
     const std::vector<Thanh> thanh = cacThanh();
     if (thanh.empty()) return;
     const int sole = layCData().solebandodiahinh;
-    const double nuaSoCuoi = 0.5 * std::pow(10.0, -std::clamp(sole, 0, 6));
+    const double nuaSoCuoi = nuasocuoilytrinh();
     Str doi, ngoai;
     for (const ObjectId& id : chon) {
         Opened<Polyline> vach(*db, id, OpenMode::Write);

@@ -126,9 +126,9 @@ void ghimatram(lv::cad::ObjectId vach, std::uint32_t ma) {
 namespace {
 
 // Optional sign, digits, optional point and digits, the whole text.
-bool laSo(std::u16string_view t, bool thapPhan) {
+bool laSo(std::u16string_view t, bool thapPhan, bool coDau) {
     std::size_t k = 0;
-    if (k < t.size() && (t[k] == u'+' || t[k] == u'-')) ++k;
+    if (coDau && k < t.size() && (t[k] == u'+' || t[k] == u'-')) ++k;
     std::size_t so = 0;
     for (; k < t.size() && t[k] >= u'0' && t[k] <= u'9'; ++k) ++so;
     if (thapPhan && k < t.size() && t[k] == u'.')
@@ -136,13 +136,17 @@ bool laSo(std::u16string_view t, bool thapPhan) {
     return so > 0 && k == t.size();
 }
 
-} // namespace
-
-bool lalytrinh(const Str& lytrinh) {
+bool laLyTrinh(const Str& lytrinh, bool dauKmVaMet) {
     Str t = lytrinh;
     t.trim();
     const std::u16string_view v = t.units();
     const std::size_t cong = v.find(u'+', v.empty() ? 0 : 1);
-    if (cong == std::u16string_view::npos) return laSo(v, true);
-    return laSo(v.substr(0, cong), false) && laSo(v.substr(cong + 1), true);
+    if (cong == std::u16string_view::npos) return laSo(v, true, true);
+    return laSo(v.substr(0, cong), false, dauKmVaMet) && laSo(v.substr(cong + 1), true, dauKmVaMet);
 }
+
+} // namespace
+
+bool lalytrinh(const Str& lytrinh) { return laLyTrinh(lytrinh, true); }
+
+bool lalytrinhgo(const Str& lytrinh) { return laLyTrinh(lytrinh, false); }

@@ -59,3 +59,6 @@ void ghimatram(lv::cad::ObjectId vach, std::uint32_t ma);
 // Whether the text is a chainage: "km+metres" or plain metres, digits with
 // an optional sign and decimals, white space around; no "nan" or "inf".
 bool lalytrinh(const lv::Str& lytrinh);
+// A chainage as the user types it: the same, but a sign only before plain
+// metres; "-0+100" or "1+-500" would read as another chainage than they say.
+bool lalytrinhgo(const lv::Str& lytrinh);

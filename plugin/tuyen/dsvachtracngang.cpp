@@ -35,6 +35,18 @@ bool trung(const VachTN& a, const VachTN& b) {
     return b.x - 0.001 < a.x && a.x < b.x + 0.001 && b.y - 0.001 < a.y && a.y < b.y + 0.001;
 }
 
+// A section keeps its chainage to the plan's decimals.
+double saiSoLyTrinh() { return nuasocuoilytrinh() + 0.001; }
+
+// A cc line stands for the staking's line on its point only where the two
+// say one chainage (to the plan's decimals, and the 0.001 of the point): a cc
+// line whose typed chainage the route no longer holds is kept where it was,
+// and the route's own station there stays beside it.
+bool thayVach(const VachTN& cuaLenh, const VachTN& cocChen) {
+    const double diem = 0.002 * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
+    return trung(cuaLenh, cocChen) && std::fabs(cuaLenh.khoa - cocChen.khoa) <= saiSoLyTrinh() + diem;
+}
+
 // Of the staking's lines in chainage order, those on the point of their
 // neighbour go (into xoa): a main-point line stays, of two ordinary ones the
 // later. The survivor of a pair is compared with the next line too, so three
@@ -124,7 +136,7 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
     bocacvachtrung(cuaLenh, xoa);
     std::erase_if(cuaLenh, [&](const VachTN& v) {
         const bool boDi = v.loaicoc <= 0 && std::any_of(cuaNguoiDung.begin(), cuaNguoiDung.end(),
-                                                        [&](const VachTN& u) { return trung(v, u); });
+                                                        [&](const VachTN& u) { return thayVach(v, u); });
         if (boDi) xoa.push_back(v.id);
         return boDi;
     });
@@ -142,9 +154,6 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
 }
 
 namespace {
-
-// A section keeps its chainage to the plan's decimals.
-double saiSoLyTrinh() { return 0.5 * std::pow(10.0, -std::clamp(layCData().solebandodiahinh, 0, 6)) + 0.001; }
 
 // The chainages of the route's sections, in order.
 std::vector<double> lytrinhMatCat() {

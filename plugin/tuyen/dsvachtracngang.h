@@ -30,8 +30,9 @@ bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 // Lines on one point (within 0.001) are one station, and the others are
 // erased from the drawing, except the lines put in with cc: each is a station
 // of the user's, kept beside a main-point line or another cc line on its
-// point, and an ordinary line there goes. Of the other lines, a main-point
-// line stays, else the later one. More than gioihan lines: the box of the
+// point, and an ordinary line there of its chainage goes (a cc line whose
+// chainage the route no longer holds keeps the route's line beside it). Of
+// the other lines, a main-point line stays, else the later one. More than gioihan lines: the box of the
 // limit, nothing erased, false. daXoa, when given, receives the count erased.
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "banghi.h"
 #include "cad/database.h"
@@ -14,6 +15,7 @@
 #include "dauvachtracngang.h"
 #include "formwindow.h"
 #include "htcamcoccatngangtrentuyen.h"
+#include "text/format.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
 
@@ -89,6 +91,23 @@ const Str kLyTrinhKhongHopLy(u"\nLý trình vừa nhập không hợp lý ?????"
 const Str kLyTrinhKhongTrenTimTuyen(u"\nLý trình vừa nhập không nằm trên tim tuyến");
 const Str kChuaCoTimDuong(u"Trên bản vẽ chưa có tim đường");
 
+Str lyTrinhHien(double c) { return layCDocData().doimetsanglytrinh(c, layCData().solebandodiahinh); }
+
+// The pick met a station line, not the centre line: where a station line
+// crosses the centre line (every station psc drew, every piece's end) the
+// pick takes the line, the newer entity.
+void baoChonVach(lv::cad::DbObject& vach) {
+    double x = 0, y = 0;
+    Str lytrinh, ten;
+    int loai = -1;
+    CDocData& doc = layCDocData();
+    doc.docxdatatracngang(&vach, x, y, lytrinh, loai, ten);
+    baoKhongChen(lv::format(u"\nĐiểm vừa chọn nằm trên vạch trắc ngang của cọc %s, không phải trên tim tuyến\n Bạn "
+                            u"chọn điểm trên tim tuyến cách xa vạch hơn ô chọn (hoặc dùng Nearest tại điểm gần tim "
+                            u"tuyến hơn gần vạch), hoặc chèn cọc theo lý trình:",
+                            lyTrinhHien(doc.laylytrinhtuchuoi(lytrinh))));
+}
+
 } // namespace
 
 htdhchencoc::htdhchencoc() : lv::ui::Dialog(mauHopThoai()), lytrinh("0+000.00"), tencoc(kTenCocChenCu) {
@@ -128,6 +147,11 @@ bool htdhchencoc::onInitDialog() {
 
 void htdhchencoc::chencoc() {
     if (doModal() != lv::ui::IdOk) return;
+    if (chencoctheolytrinh == 0 && chencoctimdiem == 0) {
+        baoKhongChen(Str(u"\nBạn chưa chọn cách chèn cọc\n Bạn đánh dấu chèn cọc theo lý trình hoặc chèn cọc bằng cách "
+                         u"lấy vị trí từ tim tuyến"));
+        return;
+    }
     if (chencoctheolytrinh != 0) theoLyTrinh();
     if (chencoctimdiem != 0) timDiem();
 }
@@ -139,7 +163,8 @@ void htdhchencoc::theoLyTrinh() {
     // point; the line keeps the text with the point, the one later commands read.
     Str chu = lytrinh;
     chu.replace(u',', u'.');
-    if (!lalytrinh(chu)) {
+    chu.trim();
+    if (!lalytrinhgo(chu)) {
         baoKhongChen(kLyTrinhKhongHopLy);
         return;
     }
@@ -151,18 +176,40 @@ void htdhchencoc::theoLyTrinh() {
         return;
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
-    const double c = layCDocData().laylytrinhtuchuoi(chu);
+    struct Thanh {
+        ObjectId id;
+        double s, e;
+    };
+    std::vector<Thanh> ds;
     for (int i = 1; i <= n; ++i) {
         const Opened<Polyline> thanh(*db, ids[static_cast<size_t>(i)], OpenMode::Read);
         if (!thanh) return;
-        double s = 0, e = 0;
+        if (double s = 0, e = 0; lyTrinhThanh(*thanh, s, e)) ds.push_back({ids[static_cast<size_t>(i)], s, e});
+    }
+    if (ds.empty()) {
+        baoKhongChen(kLyTrinhKhongTrenTimTuyen);
+        return;
+    }
+    double dau = ds.front().s, cuoi = ds.front().e;
+    for (const Thanh& t : ds) {
+        dau = std::min(dau, t.s);
+        cuoi = std::max(cuoi, t.e);
+    }
+    // The route's ends as the program shows them are its ends.
+    double c = layCDocData().laylytrinhtuchuoi(chu);
+    if (dau - nuasocuoilytrinh() <= c && c < dau) c = dau;
+    if (cuoi < c && c <= cuoi + nuasocuoilytrinh()) c = cuoi;
+    for (const Thanh& t : ds) {
         // One station: where two pieces meet, on the first of them.
-        if (lyTrinhThanh(*thanh, s, e) && s <= c && c <= e) {
-            veTaiLyTrinh(*thanh, s, c, chu, loaiCoc(), tencoc, CachChenCoc::TheoLyTrinh);
+        if (t.s <= c && c <= t.e) {
+            Opened<Polyline> thanh(*db, t.id, OpenMode::Read);
+            if (!thanh) return;
+            veTaiLyTrinh(*thanh, t.s, c, chu, loaiCoc(), tencoc, CachChenCoc::TheoLyTrinh);
             return;
         }
     }
-    baoKhongChen(kLyTrinhKhongTrenTimTuyen);
+    baoKhongChen(kLyTrinhKhongTrenTimTuyen +
+                 lv::format(u"\n Tim tuyến từ %s đến %s", lyTrinhHien(dau), lyTrinhHien(cuoi)));
 }
 
 void htdhchencoc::timDiem() {
@@ -180,6 +227,10 @@ void htdhchencoc::timDiem() {
     lv::cad::Database* db = lv::cad::workingDatabase();
     const Opened<Polyline> thanh = db ? Opened<Polyline>(*db, id, OpenMode::Read) : Opened<Polyline>();
     double s = 0, e = 0, d = 0;
+    if (thanh && !thanh->xData(Str("TRACNGANG")).empty()) {
+        baoChonVach(*thanh);
+        return;
+    }
     if (!thanh || !lyTrinhThanh(*thanh, s, e) || thanh->getDistAtPoint(chon, d) != Status::Ok) {
         baoKhongChen(kKhongTrenTimTuyen);
         return;

@@ -22,6 +22,8 @@ bool lacocchen(int loaicoc, const Str& ten) {
     return loaicoc == kCocChenCoTen || loaicoc == kCocChenKhongTen || (loaicoc == -1 && ten == Str(kTenCocChenCu));
 }
 
+double nuasocuoilytrinh() { return 0.5 * std::pow(10.0, -std::clamp(layCData().solebandodiahinh, 0, 6)); }
+
 double gochuong(const Point3d& a, const Point3d& b) {
     double g = std::atan2(b.y - a.y, b.x - a.x);
     if (g < 0) g += 2.0 * M_PI;

@@ -38,6 +38,10 @@ bool diemgiuaduongcong(const lv::cad::Polyline& thanh, const lv::cad::Point3d& t
 double lytrinhtaidiem(const lv::cad::Polyline& thanh, double dau, const lv::cad::Point3d& p, double tyle);
 // The chainage text "km+m" of the curve middle a curve's mark keeps.
 lv::Str chuoilytrinhgiuaduongcong(double met);
+// Half a unit of the last decimal the plan shows chainages with
+// (CData::solebandodiahinh): a chainage as the program shows it lies within
+// this of the true one.
+double nuasocuoilytrinh();
 
 // One centre-line piece: a straight (fewer than three vertices, no bulge at
 // vertex 0), a circular arc (fewer than three vertices, bulged) or a curve

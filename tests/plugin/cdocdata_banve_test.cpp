@@ -368,15 +368,21 @@ TEST_F(BanVe, CellMarksAreTheChainageAloneWhereItFindsTheirStation) {
 // Marks another program wrote: numbers where the texts belong, texts that
 // are no chainage, items missing, would all find the station at Km0+000;
 // they name no station, and so does an earlier build's mark whose name or
-// place cannot be read, or a mark whose number cannot be read or is no
-// station's. Marks of the chainage alone as earlier builds wrote them keep
-// their station, also one whose kilometre text is empty or whose texts carry
-// blanks.
+// place cannot be read, or a mark whose number cannot be read, is a deleted
+// station's or one a project read replaced (both said why). A number the
+// route never gave, or one that may have gone to another station since, is
+// no number: the texts before it decide. Marks of the chainage alone as
+// earlier builds wrote them keep their station, also one whose kilometre
+// text is empty or whose texts carry blanks.
 TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
     const TramMau tram[] = {{u"khongten", u"0", u"0"}, {u"", u"0", u"131.5"}, {u"", u"0", u"131.5"},
                             {u"", u"0", u"131.5"},     {u"C5", u"", u"200"},  {u"C6", u"0", u"250"}};
     datTram(*d_, tram);
     d_->capmatramconthieu();
+    EXPECT_EQ(d_->capmatram(), 7u); // given to a station since deleted
+    d_->matramtiep = 20;
+    d_->matramnghi = {8, 9};
+    d_->matramdoclai = {10};
     const auto s = [](const char16_t* t) { return TypedValue(code::XString, Str(t)); };
     const TypedValue thuc0(code::XReal, 0.0), thuc131(code::XReal, 131.5), nguyen0(code::XInt16, std::int16_t(0)),
         nguyen250(code::XInt32, std::int32_t(250)), thuc1(code::XReal, 1.0);
@@ -410,7 +416,11 @@ TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
         {"a number with a sign", {s(u"0"), s(u"250"), s(u"+6")}, false, 0},
         {"a number too large", {s(u"0"), s(u"250"), s(u"4294967296")}, false, 0},
         {"a number a real", {s(u"0"), s(u"250"), thuc1}, false, 0},
-        {"a number no station has", {s(u"0"), s(u"250"), s(u"99")}, false, 0},
+        {"a deleted station's number", {s(u"0"), s(u"250"), s(u"7")}, false, 0},
+        {"a number a project read replaced", {s(u"0"), s(u"250"), s(u"10")}, false, 0},
+        {"a number the route never gave", {s(u"0"), s(u"250"), s(u"99")}, true, 6},
+        {"a number not believed", {s(u"0"), s(u"250"), s(u"8")}, true, 6},
+        {"a number not believed, with name and place", {s(u"0"), s(u"131.5"), s(u""), s(u"2"), s(u"9")}, true, 3},
         {"a number after a damaged place", {s(u"0"), s(u"131.5"), s(u""), s(u"abc"), s(u"2")}, true, 2},
         {"a number", {s(u"0"), s(u"250"), s(u"6")}, true, 6},
         {"a number at another chainage", {s(u"0"), s(u"0"), s(u"3")}, true, 3},
@@ -435,8 +445,11 @@ TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
         EXPECT_EQ(p->close(), Status::Ok);
         EXPECT_EQ(i, c.tram);
     }
-    // The mark is there: nothing says it is not.
-    EXPECT_EQ(commandLine().text(), Str());
+    // The mark is there: nothing says it is not, but why the deleted and
+    // the replaced station's cells name none.
+    EXPECT_EQ(commandLine().text(),
+              Str(u"\nCọc của bản vẽ trắc ngang này đã bị xóa.\nBản vẽ trắc ngang này vẽ trước khi đọc dự án đang có "
+                  u"trong bản vẽ, cọc của nó không còn: bạn vẽ lại trắc ngang."));
 }
 
 TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {

@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -466,6 +470,183 @@ TEST_F(CocChenGiu, PscCountsEveryLineOfTheLastStakingItErased) {
               std::string::npos)
         << cuaPsc << "\n"
         << dongBao(lai, "Đã xóa");
+}
+
+// The drawing tu as another program leaves it after doi changed it.
+bool suaBanVe(const fs::path& tu, const fs::path& den, const std::function<bool(lv::cad::Database&)>& doi) {
+    const auto db = lv::cad::readDxf(Str(tu.string()));
+    return db && doi(*db) && lv::cad::writeDxf(*db, Str(den.string())) == lv::cad::Status::Ok;
+}
+
+// The object of route 1's stored station record that carries the numbers.
+lv::cad::DbObject* banGhiMaTram(lv::cad::Database& db) {
+    using namespace lv::cad;
+    const auto* nod = db.peekAs<Dictionary>(db.namedObjectsDictionaryId());
+    ObjectId tuyen;
+    if (!nod || nod->getAt(Str("TUYEN11"), tuyen) != Status::Ok) return nullptr;
+    const auto* tuDien = db.peekAs<Dictionary>(tuyen);
+    if (!tuDien) return nullptr;
+    for (DictionaryIterator it(*tuDien); !it.done(); it.next())
+        if (DbObject* o = db.peek(it.objectId()); o && !o->xData(Str("MATRAM")).empty()) return o;
+    return nullptr;
+}
+
+// The record's list of numbers as doi changes it.
+bool doiMucBanGhi(lv::cad::Database& db, const std::function<void(lv::cad::ValueList&)>& doi) {
+    using namespace lv::cad;
+    DbObject* o = banGhiMaTram(db);
+    if (!o) return false;
+    ValueList ds = o->xData(Str("MATRAM"));
+    doi(ds);
+    DbObject* w = nullptr;
+    if (db.open(o->objectId(), OpenMode::Write, w) != Status::Ok) return false;
+    const Status s = w->setXData(ds);
+    return w->close() == Status::Ok && s == Status::Ok;
+}
+
+// The number item of the record's entry at Km0+m.
+std::size_t mucSoCua(const lv::cad::ValueList& ds, double m) {
+    for (std::size_t k = 2; k + 2 < ds.size() && ds[k].str() && !ds[k].str()->units().starts_with(u"#"); k += 3)
+        if (ds[k + 1].str() && ds[k + 2].str() && ds[k + 1].str()->toInt() == 0 && ds[k + 2].str()->toDouble() == m)
+            return k;
+    return 0;
+}
+
+// A number is believed only where it surely is its station's: the worked
+// route with a level on every station; the numbers the drawing holds then
+// damaged as another program leaves them (a line's number past any a route
+// gives, the record's next number so, the record's list taken off while the
+// lines keep theirs, 0+000's entry given 0+080's number). Two stations put
+// in with cc, then bdtntd: every station keeps its own level, no number is
+// given twice, none is named as gone.
+TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + szq("a.lvr") + luu("a.dxf"), "khaosat.dxf");
+    const auto a = lvtest::docDuAn(dir / "a.lvr");
+    ASSERT_TRUE(a) << dau;
+    std::string go;
+    std::vector<std::pair<double, std::string>> caoDo;
+    for (int i = 1; i <= a->sotracngang; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double c = lvtest::lytrinhCua(a->lytrinhkm[k], a->lytrinhm[k]);
+        lv::cad::Point3d o;
+        ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c, o)) << c;
+        caoDo.emplace_back(c, lv::format("%d.25", 100 + i).toUtf8());
+        go += stn(o, caoDo.back().second);
+    }
+    const std::string muc = chay(kTuyen1 + go + luu("l.dxf"), "a.dxf");
+
+    using Doi = std::function<bool(lv::cad::Database&)>;
+    const auto vachCuoi = [](lv::cad::Database& db) {
+        using namespace lv::cad;
+        ObjectId cuoi;
+        for (const ObjectId id : db.modelSpace())
+            if (const auto* pl = db.peekAs<Polyline>(id); pl && pl->layer() == Str(kLopVach)) cuoi = id;
+        DbObject* w = nullptr;
+        if (db.open(cuoi, OpenMode::Write, w) != Status::Ok) return false;
+        const Status s = w->setXData({{code::XAppName, Str("MATRAM")}, {code::XString, Str("4294967295")}});
+        return w->close() == Status::Ok && s == Status::Ok;
+    };
+    const struct {
+        const char* ten;
+        Doi doi;
+        std::string truoc; // what runs before bdtntd
+    } bang[] = {
+        {"a line's number past any a route gives", vachCuoi, ""},
+        {"the record's next number so",
+         [](lv::cad::Database& db) {
+             return doiMucBanGhi(db, [](lv::cad::ValueList& ds) {
+                 ds[1] = {lv::cad::code::XString, Str("4294967295")};
+             });
+         },
+         ""},
+        {"the record's list taken off",
+         [](lv::cad::Database& db) { return doiMucBanGhi(db, [](lv::cad::ValueList& ds) { ds.resize(1); }); },
+         "psc\n@dialog 103 ok\n"},
+        {"0+000's entry given 0+080's number",
+         [](lv::cad::Database& db) {
+             return doiMucBanGhi(db, [](lv::cad::ValueList& ds) {
+                 const std::size_t o0 = mucSoCua(ds, 0), o80 = mucSoCua(ds, 80);
+                 if (o0 != 0 && o80 != 0) ds[o0] = ds[o80];
+             });
+         },
+         ""},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", c.doi));
+        // Two stations put in, which take new numbers.
+        const std::string lai =
+            chay(kTuyen1 + c.truoc + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+                     "cc\n@dialog 112 type 123 0+151.50 type 125 CY ok\n" + bdtntd(true) + szq("b.lvr") + luu("b.dxf"),
+                 "d.dxf");
+        const auto b = lvtest::docDuAn(dir / "b.lvr");
+        ASSERT_TRUE(b) << muc << lai;
+        for (const auto& [ch, cd] : caoDo) {
+            const auto tr = tramTai(*b, ch);
+            ASSERT_EQ(tr.size(), 1u) << ch << "\n" << lai;
+            EXPECT_EQ(tr[0].second, cd) << ch << "\n" << lai;
+        }
+        EXPECT_EQ(dong(lai, kBo), "") << lai;
+        // Every station of the saved record and every line a number of its own.
+        const auto db = lv::cad::readDxf(Str((dir / "b.dxf").string()));
+        ASSERT_TRUE(db);
+        const lv::cad::DbObject* o = banGhiMaTram(*db);
+        ASSERT_TRUE(o);
+        const lv::cad::ValueList ds = o->xData(Str("MATRAM"));
+        std::set<std::string> so;
+        const auto chu = [](const lv::cad::ValueList& l, std::size_t k) {
+            return k < l.size() && l[k].str() ? l[k].str()->toUtf8() : std::string();
+        };
+        for (int i = 1; i <= b->sotracngang; ++i) so.insert(chu(ds, static_cast<std::size_t>(3 * i - 1)));
+        EXPECT_EQ(so.size(), static_cast<std::size_t>(b->sotracngang));
+        EXPECT_EQ(so.count("0"), 0u);
+        std::set<std::string> cuaVach;
+        int soVach = 0;
+        for (const lv::cad::ObjectId id : db->modelSpace())
+            if (const auto* pl = db->peekAs<lv::cad::Polyline>(id); pl && pl->layer() == Str(kLopVach)) {
+                ++soVach;
+                const lv::cad::ValueList m = pl->xData(Str("MATRAM"));
+                cuaVach.insert(chu(m, 1));
+            }
+        EXPECT_EQ(cuaVach, so);
+        EXPECT_EQ(soVach, b->sotracngang);
+    }
+}
+
+// The project read back: szq, then opzq of the same file, or of the file the
+// desktop program saved from it, with the sheets not drawn again (Esc at
+// their start point): every sheet drawn before still edits its station.
+TEST_F(CocChenGiu, TheProjectReadBackKeepsEverySheetItsStation) {
+    const std::string dau =
+        chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + szq("a.lvr") + luu("a.dxf"), "khaosat.dxf");
+    lv::cad::Point3d o100, o200;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 100, o100)) << dau;
+    ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 200, o200)) << dau;
+    const fs::path kichBan = dir / "desktop.txt";
+    std::ofstream(kichBan) << "file " << (dir / "d.lvr").string() << "\ncommand 57604\n";
+    const std::string desktop = "QT_QPA_PLATFORM=offscreen " + std::string(LV_DESKTOP_PROGRAM) + " --script " +
+                                kichBan.string() + " " + (dir / "a.lvr").string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(desktop.c_str()), 0);
+    for (const char* duAn : {"a.lvr", "d.lvr"}) {
+        SCOPED_TRACE(duAn);
+        const std::string lai = chay(kTuyen1 + "opzq\n@file " + (dir / duAn).string() + "\n@dialog 142 ok\n*cancel*\n" +
+                                         stn(o100, "31.25") + stn(o200, "32.50") + szq("b.lvr"),
+                                     "a.dxf");
+        EXPECT_EQ(lai.find("Khong thuoc cat ngang"), std::string::npos) << lai;
+        const auto b = lvtest::docDuAn(dir / "b.lvr");
+        ASSERT_TRUE(b) << lai;
+        using Tram = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(tramTai(*b, 100), (Tram{{"khongten", "31.25"}})) << lai;
+        EXPECT_EQ(tramTai(*b, 200), (Tram{{"khongten", "32.50"}})) << lai;
+    }
+    // A project of other stations: the sheets of those it replaced name none, and say why.
+    const std::string khac = chay(kTuyen1 + "opzq\n@file " + std::string(LV_SOURCE_DIR) +
+                                      "/examples/sample.lvr\n@dialog 142 ok\n*cancel*\nstn\n" +
+                                      lv::format("%.4f,%.4f\n", o100.x, o100.y).toUtf8(),
+                                  "a.dxf");
+    EXPECT_NE(khac.find("Khong thuoc cat ngang"), std::string::npos) << khac;
+    EXPECT_NE(khac.find("vẽ trước khi đọc dự án đang có trong bản vẽ"), std::string::npos) << khac;
 }
 
 } // namespace

@@ -109,7 +109,11 @@ TEST(BanVeCu, AnEarlierBuildsCellEditsItsStationUntilAnotherTakesItsChainage) {
 
     // Every station of the saved record has a number of its own.
     const ValueList so = soCuaBanGhi(luu);
-    ASSERT_EQ(so.size(), 2u + 3u * static_cast<std::size_t>(a->sotracngang)) << ra;
+    const std::size_t n = static_cast<std::size_t>(a->sotracngang);
+    ASSERT_GE(so.size(), 2u + 4u * n + 3u) << ra;
+    // then the mark of each station's name and ground, by which the list
+    // tells whether another build has rewritten the stations since.
+    EXPECT_EQ(*so[2 + 3 * n].str(), Str("#2"));
     std::set<std::string> khac;
     for (int i = 1; i <= a->sotracngang; ++i) khac.insert(so[static_cast<std::size_t>(3 * i - 1)].str()->toUtf8());
     EXPECT_EQ(khac.size(), static_cast<std::size_t>(a->sotracngang));

@@ -447,7 +447,6 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
         // Enter at the pick: the user backs out, told in the box as a miss is.
         {"Enter at the pick", "cc\n@dialog 112 check 122 1 ok\n\n",
          "[Message] \nBạn chọn điểm không hợp lý ????? -> OK"},
-        {"neither mode", "cc\n@dialog 112 ok\n", ""},
     };
     // A closed polyline off the centre-line layer, with no chainage marks.
     ThanhTuyen vuong{{{-50, -50}, {-10, -50}, {-10, -90}, {-50, -90}}, {}, 0, {}, true, "0", {}};
@@ -459,9 +458,14 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
     }
 
     // A pick on nothing, on an entity that is no polyline or on a polyline
-    // that is no piece of the centre line, or a typed chainage on no piece,
-    // is said in cc's box and stops a script there, on the pick or on cc's
-    // dialog: it put no station in. Nothing is saved.
+    // that is no piece of the centre line, a typed chainage on no piece, or
+    // cc's dialog left with neither way ticked, is said in cc's box and stops
+    // a script there, on the pick or on cc's dialog: it put no station in.
+    // Nothing is saved.
+    const char* const kKhongCachHop = "[Message] \nBạn chưa chọn cách chèn cọc\n Bạn đánh dấu chèn cọc theo lý trình "
+                                      "hoặc chèn cọc bằng cách lấy vị trí từ tim tuyến -> Cancel";
+    const char* const kKhongCachLoi = "the command \"cc\" failed: Bạn chưa chọn cách chèn cọc Bạn đánh dấu chèn cọc "
+                                      "theo lý trình hoặc chèn cọc bằng cách lấy vị trí từ tim tuyến";
     const std::string chon = "cc\n@dialog 112 check 122 1 ok\n";
     struct Dung {
         const char* ten;
@@ -480,8 +484,12 @@ TEST_F(CamCoc, InsertionOffTheRouteDrawsNothing) {
          "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính "
          "xác:"},
         {"chainage past the route end", "cc\n", "@dialog 112 type 123 0+500 ok",
-         "[Message] \nLý trình vừa nhập không nằm trên tim tuyến -> Cancel",
-         "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến"},
+         "[Message] \nLý trình vừa nhập không nằm trên tim tuyến\n Tim tuyến từ 0+0.00 đến 0+100.00 -> Cancel",
+         "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến Tim tuyến từ 0+0.00 đến 0+100.00"},
+        // Neither way ticked: as the dialog opens, or the chainage typed and its box unticked.
+        {"neither way", "cc\n", "@dialog 112 ok", kKhongCachHop, kKhongCachLoi},
+        {"chainage typed, its box unticked", "cc\n", "@dialog 112 type 123 0+50 check 121 0 ok", kKhongCachHop,
+         kKhongCachLoi},
     };
     lvtest::ghiBanVeTuyen(tep("vao.dxf"), {thang(0, 0, 100, 0, 1), vuong}, {{300, 300}});
     for (const Dung& d : dung) {

@@ -35,6 +35,17 @@ const std::string kLoiKhongTren =
     "the command \"cc\" failed: Điểm vừa chọn không nằm trên tim tuyến Bạn sử dụng Nearest để chọn cho chính xác:";
 const std::string kHopKhongHopLy = "[Message] \nBạn chọn điểm không hợp lý ????? -> Cancel";
 const std::string kLoiKhongHopLy = "the command \"cc\" failed: Bạn chọn điểm không hợp lý ?????";
+// The pick took the station line of the chainage shown, not the centre line.
+std::string hopVach(const std::string& lytrinh) {
+    return "[Message] \nĐiểm vừa chọn nằm trên vạch trắc ngang của cọc " + lytrinh +
+           ", không phải trên tim tuyến\n Bạn chọn điểm trên tim tuyến cách xa vạch hơn ô chọn (hoặc dùng Nearest tại "
+           "điểm gần tim tuyến hơn gần vạch), hoặc chèn cọc theo lý trình: -> Cancel";
+}
+std::string loiVach(const std::string& lytrinh) {
+    return "the command \"cc\" failed: Điểm vừa chọn nằm trên vạch trắc ngang của cọc " + lytrinh +
+           ", không phải trên tim tuyến Bạn chọn điểm trên tim tuyến cách xa vạch hơn ô chọn (hoặc dùng Nearest tại "
+           "điểm gần tim tuyến hơn gần vạch), hoặc chèn cọc theo lý trình:";
+}
 
 std::string diem(Point2d p, int soLe) {
     char buf[96];
@@ -132,7 +143,31 @@ protected:
 };
 
 class ChenCocTaiDiem : public ChenCocKhaoSat {};
-class ChenCocTheoLyTrinh : public ChenCocKhaoSat {};
+class ChenCocTheoLyTrinh : public ChenCocKhaoSat {
+protected:
+    // The route's end as psc wrote it on the last piece.
+    std::string cuoiTuyen() {
+        chayVaDoc(lvtest::kDungTuyenKhaoSat);
+        std::string cuoi;
+        if (!db_) return cuoi;
+        for (const lv::cad::ObjectId& id : db_->modelSpace()) {
+            const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
+            if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
+            const lv::cad::ValueList lt = pl->xData(Str("LYTRINH"));
+            if (lt.size() == 3 && (cuoi.empty() || met(*lt[2].str()) > met(Str(cuoi)))) cuoi = lt[2].str()->toUtf8();
+        }
+        return cuoi;
+    }
+};
+
+// A chainage as the program shows it, to the plan's two decimals.
+std::string hien(const std::string& lytrinh) {
+    const double c = met(Str(lytrinh));
+    const int km = static_cast<int>(std::floor(c / 1000));
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%d+%.2f", km, c - 1000.0 * km);
+    return buf;
+}
 class ChenCocLuoiQuocGia : public ChenCoc {};
 
 // The worked terrain job's route (docs/examples/host-terrain-job.txt): its
@@ -174,16 +209,19 @@ TEST_F(ChenCocTaiDiem, OnTheTerrainJobsCurveD1) {
         EXPECT_EQ(v->lytrinh.toUtf8().size() - v->lytrinh.toUtf8().find('.'), 3u) << "two decimals";
     }
 
-    // Without the snap the typed points are off the arc; the pick finds
-    // nothing 5 m away from it, snapped or not.
+    // Without the snap the typed points are off the arc, and the one 1 cm
+    // inside it, 0.4 m from psc's 0+220 line, takes that line; the pick finds
+    // nothing 5 m away from the arc, snapped or not.
     dungLai(truoc, "211.98,0.76", kHopKhongTren, kLoiKhongTren);
-    dungLai(truoc, trong6, kHopKhongTren, kLoiKhongTren);
+    dungLai(truoc, trong6, hopVach("0+220.00"), loiVach("0+220.00"));
     dungLai(truoc, "nea 211.98,5.76", kHopKhongHopLy, kLoiKhongHopLy);
-    // Where psc's 0+100 line crosses the centre line the pick takes that line,
-    // the newer, which is no piece of the centre line; so does the snap, the
-    // two as near.
-    dungLai(truoc, "100,0", kHopKhongTren, kLoiKhongTren);
-    dungLai(truoc, "nea 100,0", kHopKhongTren, kLoiKhongTren);
+    // Where psc's 0+100 line crosses the centre line, and on the centre line
+    // within the pick box around that line, the pick takes the line, the
+    // newer, which is no piece of the centre line; so does the snap at the
+    // crossing, the two as near. cc says it took the station line.
+    dungLai(truoc, "100,0", hopVach("0+100.00"), loiVach("0+100.00"));
+    dungLai(truoc, "100.3,0", hopVach("0+100.00"), loiVach("0+100.00"));
+    dungLai(truoc, "nea 100,0", hopVach("0+100.00"), loiVach("0+100.00"));
 }
 
 // D1's arc picked (by its handle) at its first point, TĐ, where it meets the
@@ -223,22 +261,23 @@ TEST_F(ChenCocTaiDiem, APickWhereTwoPiecesMeetPutsTheStationThere) {
 // as typed; a decimal comma is the decimal point, and the line says the
 // chainage with the point.
 TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
-    // The route's end as psc wrote it on the last piece.
-    chayVaDoc(lvtest::kDungTuyenKhaoSat);
+    const std::string cuoi = cuoiTuyen();
     ASSERT_TRUE(db_);
-    std::string cuoi;
+    ASSERT_FALSE(cuoi.empty()) << out_;
+    // D1's TĐ, at the chainage psc wrote on the arc's start.
     Str td;
     for (const lv::cad::ObjectId& id : db_->modelSpace()) {
         const auto* pl = db_->peekAs<lv::cad::Polyline>(id);
         if (!pl || pl->layer() != Str("LVRTIMTUYENTKT1")) continue;
         const lv::cad::ValueList lt = pl->xData(Str("LYTRINH"));
         ASSERT_EQ(lt.size(), 3u);
-        if (cuoi.empty() || met(*lt[2].str()) > met(Str(cuoi))) cuoi = lt[2].str()->toUtf8();
         lv::cad::Point3d p0;
         if (pl->getPointAt(0, p0) == lv::cad::Status::Ok && std::hypot(p0.x - d1.dau.x, p0.y - d1.dau.y) < 1e-6)
             td = *lt[1].str();
     }
     ASSERT_EQ(td.toUtf8(), "0+194.603207");
+    // The end shown to two decimals lies past the true end: it is the end.
+    ASSERT_GT(met(Str(hien(cuoi))), met(Str(cuoi)));
     struct Ca {
         const char* ten;
         std::string go;
@@ -248,6 +287,8 @@ TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
         {"D1's TD, where two pieces meet", "0+194.603207", d1.dau, "0+194.603207"},
         {"the route's start", "0+000", {0, 0}, "0+000"},
         {"the route's end", cuoi, {700, 120}, cuoi},
+        {"the route's end as shown", hien(cuoi), {700, 120}, hien(cuoi)},
+        {"blanks around it", "\" 0+115.5 \"", {115.5, 0}, "0+115.5"},
         {"a decimal comma", "0+115,5", {115.5, 0}, "0+115.5"},
         {"metres alone, a decimal comma", "115,5", {115.5, 0}, "115.5"},
         {"inside a piece", "0+115.5", {115.5, 0}, "0+115.5"},
@@ -271,11 +312,17 @@ TEST_F(ChenCocTheoLyTrinh, AtAPiecesEndOrWithADecimalComma) {
 }
 
 // A chainage on no piece of the route, before its start or past its end
-// (0+727.82), a text that is no chainage, or a drawing without a centre
-// line: cc says so in its box and a script stops there with status 2.
+// (0+727.9, or 0+727.83 past the end shown, 0+727.82), with the route's ends
+// said; a text that is no chainage (a sign inside "km+m" would read another
+// chainage than typed); or a drawing without a centre line: cc says so in its
+// box and a script stops there with status 2.
 TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
-    const std::string ngoaiHop = "[Message] \nLý trình vừa nhập không nằm trên tim tuyến -> Cancel";
-    const std::string ngoaiLoi = "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến";
+    const std::string cuoi = hien(cuoiTuyen());
+    ASSERT_EQ(cuoi.substr(0, 4), "0+72") << out_;
+    const std::string ngoaiHop =
+        "[Message] \nLý trình vừa nhập không nằm trên tim tuyến\n Tim tuyến từ 0+0.00 đến " + cuoi + " -> Cancel";
+    const std::string ngoaiLoi =
+        "the command \"cc\" failed: Lý trình vừa nhập không nằm trên tim tuyến Tim tuyến từ 0+0.00 đến " + cuoi;
     const std::string saiHop = "[Message] \nLý trình vừa nhập không hợp lý ????? -> Cancel";
     const std::string saiLoi = "the command \"cc\" failed: Lý trình vừa nhập không hợp lý ?????";
     struct Ca {
@@ -283,9 +330,11 @@ TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
         const std::string& hop;
         const std::string& loi;
     } ca[] = {
-        {"1+115", ngoaiHop, ngoaiLoi}, {"0+727.9", ngoaiHop, ngoaiLoi}, {"-0.5", ngoaiHop, ngoaiLoi},
-        {"abc", saiHop, saiLoi},       {"nea", saiHop, saiLoi},         {"\"\"", saiHop, saiLoi},
-        {"0+1,15,5", saiHop, saiLoi},  {"0+115.5,5", saiHop, saiLoi},   {"1,5+100", saiHop, saiLoi},
+        {"1+115", ngoaiHop, ngoaiLoi},    {"0+727.9", ngoaiHop, ngoaiLoi}, {"-0.5", ngoaiHop, ngoaiLoi},
+        {"0+727.83", ngoaiHop, ngoaiLoi}, {"abc", saiHop, saiLoi},         {"nea", saiHop, saiLoi},
+        {"\"\"", saiHop, saiLoi},         {"0+1,15,5", saiHop, saiLoi},    {"0+115.5,5", saiHop, saiLoi},
+        {"1,5+100", saiHop, saiLoi},      {"0++115", saiHop, saiLoi},      {"-0+100", saiHop, saiLoi},
+        {"1+-500", saiHop, saiLoi},       {"+0+100", saiHop, saiLoi},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.go);
@@ -295,6 +344,44 @@ TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
     // The survey's straights before they are made the route: no centre line.
     dungLai(lvtest::kChonTuyen1 + "cc\n", "@dialog 112 type 123 0+100 ok", "[Message] Trên bản vẽ chưa có tim đường",
             "the command \"cc\" failed: Trên bản vẽ chưa có tim đường");
+}
+
+// A station typed at the route's start or end, then the start moved on with
+// tsdh and the route staked again: psc keeps the station, its chainage no
+// longer on the route, and the route's own line on its point stays beside
+// it, so the route keeps its station there. Typed at the end as the program
+// shows it, the station is the route's end: staked again, its line takes
+// the place of the route's.
+TEST_F(ChenCocTheoLyTrinh, AStationTheRouteNoLongerHoldsLeavesTheRoutesLineOnItsPoint) {
+    const std::string cuoi = cuoiTuyen();
+    ASSERT_FALSE(cuoi.empty()) << out_;
+    const std::string doiDau = "tsdh\n@dialog 109 type 103 2+350 ok\n";
+    struct Ca {
+        const char* ten;
+        std::string go, truocPsc;
+        Point2d tai;
+        std::vector<int> loai; // of the lines on its point
+        double lyTrinhTuyen;   // of the route's line there
+    } ca[] = {
+        {"at the start, the start moved", "0+000", doiDau, {0, 0}, {-1, 7}, 2350},
+        {"at the end, the start moved", cuoi, doiDau, {700, 120}, {-1, 7}, 2350 + met(Str(cuoi))},
+        {"at the end as shown, staked again", hien(cuoi), "", {700, 120}, {7}, 0},
+    };
+    for (const Ca& c : ca) {
+        SCOPED_TRACE(c.ten);
+        chayVaDoc(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 " + c.go + " ok\n" + c.truocPsc +
+                  "psc\n@dialog 103 ok\n");
+        ASSERT_TRUE(db_);
+        std::vector<int> loai;
+        for (const VachDoc& v : lvtest::docVachTracNgang(*db_)) {
+            if (std::hypot(v.x - c.tai.x, v.y - c.tai.y) > 1e-3) continue;
+            loai.push_back(v.loaicoc);
+            if (v.loaicoc == 7) EXPECT_EQ(v.lytrinh.toUtf8(), c.go);
+            else EXPECT_NEAR(met(v.lytrinh), c.lyTrinhTuyen, 1e-6) << v.lytrinh.toUtf8();
+        }
+        std::sort(loai.begin(), loai.end());
+        EXPECT_EQ(loai, c.loai) << out_;
+    }
 }
 
 // A chainage typed with a decimal comma, read on by dtc's notes and by the
