@@ -534,7 +534,7 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
         caoDo.emplace_back(c, lv::format("%d.25", 100 + i).toUtf8());
         go += stn(o, caoDo.back().second);
     }
-    const std::string muc = chay(kTuyen1 + go + luu("l.dxf"), "a.dxf");
+    const std::string muc = chay(kChonTuyen1 + go + luu("l.dxf"), "a.dxf");
 
     using Doi = std::function<bool(lv::cad::Database&)>;
     const auto vachCuoi = [](lv::cad::Database& db) {
@@ -577,17 +577,17 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
         ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", c.doi));
         // Two stations put in, which take new numbers.
         const std::string lai =
-            chay(kTuyen1 + c.truoc + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+            chay(kChonTuyen1 + c.truoc + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
                      "cc\n@dialog 112 type 123 0+151.50 type 125 CY ok\n" + bdtntd(true) + szq("b.lvr") + luu("b.dxf"),
                  "d.dxf");
         const auto b = lvtest::docDuAn(dir / "b.lvr");
         ASSERT_TRUE(b) << muc << lai;
         for (const auto& [ch, cd] : caoDo) {
-            const auto tr = tramTai(*b, ch);
+            const auto tr = tenVaCaoDoTai(*b, ch);
             ASSERT_EQ(tr.size(), 1u) << ch << "\n" << lai;
             EXPECT_EQ(tr[0].second, cd) << ch << "\n" << lai;
         }
-        EXPECT_EQ(dong(lai, kBo), "") << lai;
+        EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
         // Every station of the saved record and every line a number of its own.
         const auto db = lv::cad::readDxf(Str((dir / "b.dxf").string()));
         ASSERT_TRUE(db);
@@ -630,18 +630,19 @@ TEST_F(CocChenGiu, TheProjectReadBackKeepsEverySheetItsStation) {
     ASSERT_EQ(std::system(desktop.c_str()), 0);
     for (const char* duAn : {"a.lvr", "d.lvr"}) {
         SCOPED_TRACE(duAn);
-        const std::string lai = chay(kTuyen1 + "opzq\n@file " + (dir / duAn).string() + "\n@dialog 142 ok\n*cancel*\n" +
-                                         stn(o100, "31.25") + stn(o200, "32.50") + szq("b.lvr"),
-                                     "a.dxf");
+        const std::string lai =
+            chay(kChonTuyen1 + "opzq\n@file " + (dir / duAn).string() + "\n@dialog 142 ok\n*cancel*\n" +
+                     stn(o100, "31.25") + stn(o200, "32.50") + szq("b.lvr"),
+                 "a.dxf");
         EXPECT_EQ(lai.find("Khong thuoc cat ngang"), std::string::npos) << lai;
         const auto b = lvtest::docDuAn(dir / "b.lvr");
         ASSERT_TRUE(b) << lai;
         using Tram = std::vector<std::pair<std::string, std::string>>;
-        EXPECT_EQ(tramTai(*b, 100), (Tram{{"khongten", "31.25"}})) << lai;
-        EXPECT_EQ(tramTai(*b, 200), (Tram{{"khongten", "32.50"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 100), (Tram{{"khongten", "31.25"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 200), (Tram{{"khongten", "32.50"}})) << lai;
     }
     // A project of other stations: the sheets of those it replaced name none, and say why.
-    const std::string khac = chay(kTuyen1 + "opzq\n@file " + std::string(LV_SOURCE_DIR) +
+    const std::string khac = chay(kChonTuyen1 + "opzq\n@file " + std::string(LV_SOURCE_DIR) +
                                       "/examples/sample.lvr\n@dialog 142 ok\n*cancel*\nstn\n" +
                                       lv::format("%.4f,%.4f\n", o100.x, o100.y).toUtf8(),
                                   "a.dxf");
