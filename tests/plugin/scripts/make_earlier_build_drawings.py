@@ -5,7 +5,7 @@
 # numbers, edits the station list and keeps the numbers as it found them.
 # Each starts from the worked terrain job (docs/examples/host-terrain-job.txt
 # run by this build on the survey of make_route_survey.py, its spot heights on
-# layer CAODO); every later run opens the drawing the run before it saved and
+# layer CAODO); each later run opens a drawing a run before it saved and
 # chooses route 1 first.
 #
 #   this build: cc CA typed at Km0+131.50 and a second cc there with the name
