@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,19 @@
 #include "temp_dir.h"
 
 namespace lvtest {
+
+// Route 1 chosen through `cs`, as the scripts of most tests begin: the first
+// command on a route's data in a drawing just opened asks for the route.
+inline const std::string kChonTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
+
+// The start of bdtntd's notice of the designs it could not keep.
+inline const std::string kBoThietKe = "Các trắc ngang sau không còn trên tuyến";
+
+// The line of what the program printed that starts with dau, "" when none.
+inline std::string dongBao(const std::string& ra, const std::string& dau) {
+    const std::size_t o = ra.find(dau);
+    return o == std::string::npos ? std::string() : ra.substr(o, ra.find('\n', o) - o);
+}
 
 // Everything the program printed (command line, stderr). The program must end
 // with maThoat: 0, unless the test means the script to stop at an error (2).
@@ -38,6 +52,16 @@ inline std::string chayLvrhost(const std::string& kichBan, const std::string& ba
         << "lvrhost ended with " << trangThai << ", not " << maThoat << "; the end of what it printed:\n"
         << ra.substr(ra.size() > 4000 ? ra.size() - 4000 : 0);
     return ra;
+}
+
+// The drawing tests/plugin/data/<ten>.dxf.gz unpacked into the folder dir;
+// an empty path when it could not be.
+inline std::filesystem::path moBanVeMau(const std::string& ten, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path ra = dir / (ten + ".dxf");
+    const std::string lenh =
+        "gzip -dc '" + std::string(LV_SOURCE_DIR) + "/tests/plugin/data/" + ten + ".dxf.gz' > '" + ra.string() + "'";
+    return std::system(lenh.c_str()) == 0 ? ra : std::filesystem::path();
 }
 
 } // namespace lvtest

@@ -8,8 +8,12 @@
 #include "cad/database.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
+#include "text/format.h"
 
 namespace lvtest {
+
+// cc's name box default, in VNI letters as the cells show it.
+constexpr const char* kTenMacDinhCc = "Kho\u00e2ng te\u00e2n";
 
 // The chainage of a km and metre text pair, kilometres of 1000 m.
 inline double lytrinhCua(const lv::Str& km, const lv::Str& m) { return km.toDouble() * 1000 + m.toDouble(); }
@@ -51,6 +55,11 @@ inline bool oCoTen(const std::string& dxf, double c, const std::string& ten, lv:
         return true;
     }
     return false;
+}
+
+// stn on the cell picked at o, the design level typed.
+inline std::string stn(const lv::cad::Point3d& o, const std::string& caoDo) {
+    return lv::format("stn\n%.4f,%.4f\n@dialog 130 type 1072 ", o.x, o.y).toUtf8() + caoDo + " ok\n";
 }
 
 } // namespace lvtest

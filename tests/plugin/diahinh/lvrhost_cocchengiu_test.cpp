@@ -31,31 +31,17 @@ using lv::Str;
 using TepDuAn = banvetracngang::TepDuAn;
 namespace fs = std::filesystem;
 
+using lvtest::dongBao;
+using lvtest::kBoThietKe;
+using lvtest::kChonTuyen1;
+using lvtest::kTenMacDinhCc;
+using lvtest::stn;
+using lvtest::tenVaCaoDoTai;
+
 namespace {
 
 constexpr const char* kLopVach = "LVRVITRICATNGANGTKT1";
-constexpr const char* kMacDinh = "Kho\u00e2ng te\u00e2n"; // cc's name box default, VNI letters
-const std::string kTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
-const std::string kBo = "Các trắc ngang sau không còn trên tuyến";
 const std::string kDoi = "Các trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ";
-
-// The line of the command-line notice that starts with dau, "" when none.
-std::string dong(const std::string& ra, const std::string& dau) {
-    const std::size_t o = ra.find(dau);
-    return o == std::string::npos ? std::string() : ra.substr(o, ra.find('\n', o) - o);
-}
-
-// Name and design level of the stations of a project at chainage c (within
-// 6 mm: the project keeps two decimals), in station order.
-std::vector<std::pair<std::string, std::string>> tramTai(const TepDuAn& t, double c) {
-    std::vector<std::pair<std::string, std::string>> ra;
-    for (int i = 1; i <= t.sotracngang; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (std::abs(lvtest::lytrinhCua(t.lytrinhkm[k], t.lytrinhm[k]) - c) < 0.006)
-            ra.emplace_back(t.tenmatcat[k].toUtf8(), t.caodothietke[k].toUtf8());
-    }
-    return ra;
-}
 
 // The lines of a saved drawing within 1 mm of p.
 std::vector<lvtest::VachLuoi> vachTai(const fs::path& dxf, lv::cad::Point2d p) {
@@ -73,10 +59,6 @@ std::string km(double c) {
     while (m.back() == '0') m.pop_back();
     if (m.back() == '.') m.pop_back();
     return "Km" + std::to_string(k) + "+" + m;
-}
-
-std::string stn(const lv::cad::Point3d& o, const std::string& caoDo) {
-    return lv::format("stn\n%.4f,%.4f\n@dialog 130 type 1072 ", o.x, o.y).toUtf8() + caoDo + " ok\n";
 }
 
 // A point picked on the centre line, to the tenth of a micrometre.
@@ -179,7 +161,7 @@ TEST_F(CocChenGiu, PscKeepsEveryStationPutInWithCcBesideTheOtherLineOnItsPoint) 
     for (const auto& v : vachTai(dir / "r.dxf", pg))
         if (v.loai == 5) chuPg = v.chu;
     ASSERT_FALSE(chuPg.empty()) << cam;
-    const std::string dau = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+    const std::string dau = chay(kChonTuyen1 + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
                                      "cc\n@dialog 112 type 123 0+131.50 ok\ncc\n@dialog 112 type 123 " + chuPg +
                                      " type 125 CY ok\n" + bdtntd(false) + luu("a.dxf"),
                                  "r.dxf");
@@ -190,7 +172,7 @@ TEST_F(CocChenGiu, PscKeepsEveryStationPutInWithCcBesideTheOtherLineOnItsPoint) 
         const char* ten;
         const char* caoDo;
     };
-    const Tram muc[] = {{131.5, "CX", "25.50"}, {131.5, kMacDinh, "26.75"}, {cPg, "CY", "27.25"}};
+    const Tram muc[] = {{131.5, "CX", "25.50"}, {131.5, kTenMacDinhCc, "26.75"}, {cPg, "CY", "27.25"}};
     std::string go;
     for (const Tram& t : muc) {
         lv::cad::Point3d o;
@@ -198,13 +180,14 @@ TEST_F(CocChenGiu, PscKeepsEveryStationPutInWithCcBesideTheOtherLineOnItsPoint) 
         go += stn(o, t.caoDo);
     }
 
-    const std::string lai = chay(
-        kTuyen1 + go + szq("a.lvr") + "psc\n@dialog 103 ok\n" + luu("p.dxf") + bdtntd(true) + szq("b.lvr"), "a.dxf");
+    const std::string lai =
+        chay(kChonTuyen1 + go + szq("a.lvr") + "psc\n@dialog 103 ok\n" + luu("p.dxf") + bdtntd(true) + szq("b.lvr"),
+             "a.dxf");
     const auto a = lvtest::docDuAn(dir / "a.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(a && b) << lai;
     // The levels were typed where they belong.
     for (const Tram& t : muc) {
-        const auto tr = tramTai(*a, t.c);
+        const auto tr = tenVaCaoDoTai(*a, t.c);
         EXPECT_EQ(std::count(tr.begin(), tr.end(), std::pair<std::string, std::string>(t.ten, t.caoDo)), 1)
             << t.ten << "\n"
             << lai;
@@ -219,13 +202,13 @@ TEST_F(CocChenGiu, PscKeepsEveryStationPutInWithCcBesideTheOtherLineOnItsPoint) 
     EXPECT_EQ(loaiPg, (std::vector<int>{5, 6})) << lai;
 
     for (const Tram& t : muc) {
-        const auto tr = tramTai(*b, t.c);
+        const auto tr = tenVaCaoDoTai(*b, t.c);
         EXPECT_EQ(tr.size(), 2u) << t.ten << "\n" << lai;
         EXPECT_EQ(std::count(tr.begin(), tr.end(), std::pair<std::string, std::string>(t.ten, t.caoDo)), 1)
             << t.ten << "\n"
             << lai;
     }
-    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
 }
 
 // Two stations picked with cc on the last straight 5 m apart, both left with
@@ -245,18 +228,18 @@ TEST_F(CocChenGiu, TwoStationsOfOneNameKeepTheirDesignsWhenOneTakesTheOthersChai
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c2, o2)) << dau;
 
     const std::string lai =
-        chay(kTuyen1 + stn(o1, "31.25") + stn(o2, "32.50") + szq("a.lvr") +
+        chay(kChonTuyen1 + stn(o1, "31.25") + stn(o2, "32.50") + szq("a.lvr") +
                  "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" + bdtntd(true) + szq("b.lvr"),
              "a.dxf");
     const auto a = lvtest::docDuAn(dir / "a.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(a && b) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
-    ASSERT_EQ(tramTai(*a, c1), (Tram{{kMacDinh, "31.25"}})) << lai;
-    ASSERT_EQ(tramTai(*a, c2), (Tram{{kMacDinh, "32.50"}})) << lai;
-    EXPECT_EQ(tramTai(*b, c1 + 5), (Tram{{kMacDinh, "31.25"}})) << lai;
-    EXPECT_EQ(tramTai(*b, c2 + 5), (Tram{{kMacDinh, "32.50"}})) << lai;
-    EXPECT_EQ(dong(lai, kBo), "") << lai;
-    const std::string doi = dong(lai, kDoi);
+    ASSERT_EQ(tenVaCaoDoTai(*a, c1), (Tram{{kTenMacDinhCc, "31.25"}})) << lai;
+    ASSERT_EQ(tenVaCaoDoTai(*a, c2), (Tram{{kTenMacDinhCc, "32.50"}})) << lai;
+    EXPECT_EQ(tenVaCaoDoTai(*b, c1 + 5), (Tram{{kTenMacDinhCc, "31.25"}})) << lai;
+    EXPECT_EQ(tenVaCaoDoTai(*b, c2 + 5), (Tram{{kTenMacDinhCc, "32.50"}})) << lai;
+    EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
+    const std::string doi = dongBao(lai, kDoi);
     for (const double c : {c1, c2}) {
         const std::string mong = km(c) + " thành " + km(c + 5);
         EXPECT_NE(doi.find(mong), std::string::npos) << mong << "\n" << doi;
@@ -281,27 +264,28 @@ TEST_F(CocChenGiu, AMarkLeftBehindAfterTheSectionsWereCutAgainTakesNoOtherStatio
                                      c - 1000 * static_cast<int>(c / 1000))
                               .toUtf8();
     const std::string lai =
-        chay(kTuyen1 + stn(o, "41.00") + "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" + luu("p.dxf") +
-                 bdtntd(true) + t + bdtntd(true) + luu("c.dxf"),
+        chay(kChonTuyen1 + stn(o, "41.00") + "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" +
+                 luu("p.dxf") + bdtntd(true) + t + bdtntd(true) + luu("c.dxf"),
              "a.dxf");
     const lv::cad::ValueList dauPsc = lyTrinhCuTai(dir / "p.dxf", p, 7);
     ASSERT_GE(dauPsc.size(), 2u) << "psc kept no station on the line\n" << lai;
     ASSERT_TRUE(lyTrinhCuTai(dir / "c.dxf", p, 7).empty()) << lai;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "c.dxf").string(), c, o)) << lai;
-    const std::string muc = chay(kTuyen1 + stn(o, "42.00") + luu("d.dxf"), "c.dxf");
+    const std::string muc = chay(kChonTuyen1 + stn(o, "42.00") + luu("d.dxf"), "c.dxf");
     ASSERT_TRUE(datLyTrinhCu(dir / "d.dxf", dir / "e.dxf", p, 7, dauPsc));
 
-    const std::string sau = chay(kTuyen1 + szq("e.lvr") + "tsdh\n@dialog 109 type 103 0+010 ok\npsc\n@dialog 103 ok\n" +
-                                     bdtntd(true) + szq("f.lvr"),
-                                 "e.dxf");
+    const std::string sau =
+        chay(kChonTuyen1 + szq("e.lvr") + "tsdh\n@dialog 109 type 103 0+010 ok\npsc\n@dialog 103 ok\n" + bdtntd(true) +
+                 szq("f.lvr"),
+             "e.dxf");
     const auto e = lvtest::docDuAn(dir / "e.lvr"), f = lvtest::docDuAn(dir / "f.lvr");
     ASSERT_TRUE(e && f) << sau;
     using Tram = std::vector<std::pair<std::string, std::string>>;
-    ASSERT_EQ(tramTai(*e, c + 5), (Tram{{kMacDinh, "41.00"}})) << muc;
-    ASSERT_EQ(tramTai(*e, c), (Tram{{kMacDinh, "42.00"}})) << muc;
-    EXPECT_EQ(tramTai(*f, c + 10), (Tram{{kMacDinh, "41.00"}})) << sau;
-    EXPECT_EQ(tramTai(*f, c), (Tram{{kMacDinh, "42.00"}})) << sau;
-    EXPECT_EQ(dong(sau, kBo), "") << sau;
+    ASSERT_EQ(tenVaCaoDoTai(*e, c + 5), (Tram{{kTenMacDinhCc, "41.00"}})) << muc;
+    ASSERT_EQ(tenVaCaoDoTai(*e, c), (Tram{{kTenMacDinhCc, "42.00"}})) << muc;
+    EXPECT_EQ(tenVaCaoDoTai(*f, c + 10), (Tram{{kTenMacDinhCc, "41.00"}})) << sau;
+    EXPECT_EQ(tenVaCaoDoTai(*f, c), (Tram{{kTenMacDinhCc, "42.00"}})) << sau;
+    EXPECT_EQ(dongBao(sau, kBoThietKe), "") << sau;
 }
 
 // A kept station's mark whose values are no chainage, or whose ground mark
@@ -319,7 +303,7 @@ TEST_F(CocChenGiu, AMarkThatCannotBeReadIsNoMark) {
     lv::cad::Point3d o, o0;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c, o)) << dau;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 0, o0)) << dau;
-    const std::string muc = chay(kTuyen1 + stn(o, "43.00") + stn(o0, "44.00") + luu("b.dxf"), "a.dxf");
+    const std::string muc = chay(kChonTuyen1 + stn(o, "43.00") + stn(o0, "44.00") + luu("b.dxf"), "a.dxf");
 
     const auto chu = [](const char* s) { return TypedValue(code::XString, Str(s)); };
     const TypedValue ten(code::XAppName, Str("LYTRINHCU"));
@@ -343,25 +327,25 @@ TEST_F(CocChenGiu, AMarkThatCannotBeReadIsNoMark) {
         SCOPED_TRACE(k.ten);
         ASSERT_TRUE(datLyTrinhCu(dir / "b.dxf", dir / "e.dxf", p, 7, k.dau));
         const std::string sau =
-            chay(kTuyen1 + (k.psc ? "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" : "") + bdtntd(true) +
-                     szq("f.lvr"),
+            chay(kChonTuyen1 + (k.psc ? "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" : "") +
+                     bdtntd(true) + szq("f.lvr"),
                  "e.dxf");
         const auto f = lvtest::docDuAn(dir / "f.lvr");
         ASSERT_TRUE(f) << sau;
         const double dich = k.psc ? 5 : 0;
-        EXPECT_EQ(tramTai(*f, c + dich), (Tram{{kMacDinh, "43.00"}})) << muc << sau;
-        EXPECT_EQ(dong(sau, kDoi).find("Km0+0"), std::string::npos) << sau;
+        EXPECT_EQ(tenVaCaoDoTai(*f, c + dich), (Tram{{kTenMacDinhCc, "43.00"}})) << muc << sau;
+        EXPECT_EQ(dongBao(sau, kDoi).find("Km0+0"), std::string::npos) << sau;
         if (k.psc) {
             // The station at Km0+000 is off the route now that it starts at 0+005.
-            EXPECT_EQ(dong(sau, kBo).find(km(c)), std::string::npos) << sau;
-            EXPECT_NE(dong(sau, kDoi).find(km(c) + " thành " + km(c + 5)), std::string::npos) << sau;
+            EXPECT_EQ(dongBao(sau, kBoThietKe).find(km(c)), std::string::npos) << sau;
+            EXPECT_NE(dongBao(sau, kDoi).find(km(c) + " thành " + km(c + 5)), std::string::npos) << sau;
             continue;
         }
-        const Tram dau0 = tramTai(*f, 0);
+        const Tram dau0 = tenVaCaoDoTai(*f, 0);
         ASSERT_EQ(dau0.size(), 1u) << sau;
         EXPECT_EQ(dau0[0].second, "44.00") << sau;
-        EXPECT_EQ(dong(sau, kBo), "") << sau;
-        EXPECT_EQ(dong(sau, kDoi), "") << sau;
+        EXPECT_EQ(dongBao(sau, kBoThietKe), "") << sau;
+        EXPECT_EQ(dongBao(sau, kDoi), "") << sau;
     }
 }
 
@@ -382,7 +366,7 @@ TEST_F(CocChenGiu, AGroundEditBetweenPscAndBdtntdKeepsEveryKeptDesign) {
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c2, o2)) << dau;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), c3, o3)) << dau;
     const std::string lai =
-        chay(kTuyen1 + stn(o1, "111.11") + stn(o2, "112.22") + stn(o3, "113.33") + szq("a.lvr") +
+        chay(kChonTuyen1 + stn(o1, "111.11") + stn(o2, "112.22") + stn(o3, "113.33") + szq("a.lvr") +
                  "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n" + "ncdtn\n@dialog 106 type 114 0.1 ok\n" +
                  szq("n.lvr") + bdtntd(true) + szq("b.lvr"),
              "a.dxf");
@@ -390,19 +374,19 @@ TEST_F(CocChenGiu, AGroundEditBetweenPscAndBdtntdKeepsEveryKeptDesign) {
                b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(a && n && b) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
-    ASSERT_EQ(tramTai(*a, c1), (Tram{{"CX", "111.11"}})) << lai;
-    ASSERT_EQ(tramTai(*a, c2), (Tram{{kMacDinh, "112.22"}})) << lai;
-    ASSERT_EQ(tramTai(*a, c3).size(), 1u) << lai;
-    EXPECT_EQ(tramTai(*a, c3)[0].second, "113.33") << lai;
+    ASSERT_EQ(tenVaCaoDoTai(*a, c1), (Tram{{"CX", "111.11"}})) << lai;
+    ASSERT_EQ(tenVaCaoDoTai(*a, c2), (Tram{{kTenMacDinhCc, "112.22"}})) << lai;
+    ASSERT_EQ(tenVaCaoDoTai(*a, c3).size(), 1u) << lai;
+    EXPECT_EQ(tenVaCaoDoTai(*a, c3)[0].second, "113.33") << lai;
     // ncdtn did raise the ground it was given.
     for (int i = 1; i <= n->sotracngang; ++i)
         EXPECT_NE(n->tunhien[static_cast<std::size_t>(i)], a->tunhien[static_cast<std::size_t>(i)]) << i;
-    EXPECT_EQ(tramTai(*b, c1 + 5), (Tram{{"CX", "111.11"}})) << lai;
-    EXPECT_EQ(tramTai(*b, c2 + 5), (Tram{{kMacDinh, "112.22"}})) << lai;
-    const Tram pg5 = tramTai(*b, c3 + 5);
+    EXPECT_EQ(tenVaCaoDoTai(*b, c1 + 5), (Tram{{"CX", "111.11"}})) << lai;
+    EXPECT_EQ(tenVaCaoDoTai(*b, c2 + 5), (Tram{{kTenMacDinhCc, "112.22"}})) << lai;
+    const Tram pg5 = tenVaCaoDoTai(*b, c3 + 5);
     ASSERT_EQ(pg5.size(), 1u) << lai;
     EXPECT_EQ(pg5[0].second, "113.33") << lai;
-    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
 }
 
 // A sheet edits the station it was drawn for: psc's station at 0+100 with
@@ -414,23 +398,23 @@ TEST_F(CocChenGiu, ASheetDrawnBeforeAStationOfItsChainageWasPutInEditsItsOwn) {
     const std::string dau = chay(lvtest::dungTuyenLuoiQuocGia(goc, 20) + bdtntd(false) + luu("a.dxf"), "khaosat.dxf");
     lv::cad::Point3d o;
     ASSERT_TRUE(lvtest::diemTrenO((dir / "a.dxf").string(), 100, o)) << dau;
-    const std::string lai = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
+    const std::string lai = chay(kChonTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
                                      stn(o, "77.75") + szq("b.lvr"),
                                  "a.dxf");
     const auto b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(b) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
-    Tram tai100 = tramTai(*b, 100);
+    Tram tai100 = tenVaCaoDoTai(*b, 100);
     std::sort(tai100.begin(), tai100.end());
     EXPECT_EQ(tai100, (Tram{{"CONG1", ""}, {"khongten", "77.75"}})) << lai;
 
     // xtn on that cell deletes psc's station, not CONG1.
-    const std::string xoa = chay(kTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
+    const std::string xoa = chay(kChonTuyen1 + "cc\n@dialog 112 type 123 0+100 type 125 CONG1 ok\n" + bdtntdKhongVe() +
                                      "xtn\n" + lv::format("%.4f,%.4f\n", o.x, o.y).toUtf8() + "@ok\n" + szq("x.lvr"),
                                  "a.dxf");
     const auto x = lvtest::docDuAn(dir / "x.lvr");
     ASSERT_TRUE(x) << xoa;
-    EXPECT_EQ(tramTai(*x, 100), (Tram{{"CONG1", ""}})) << xoa;
+    EXPECT_EQ(tenVaCaoDoTai(*x, 100), (Tram{{"CONG1", ""}})) << xoa;
 }
 
 // A station renamed by dtc keeps its design when a newcomer takes its old
@@ -445,27 +429,28 @@ TEST_F(CocChenGiu, ARenamedStationsDesignStaysWithItWhenANewcomerTakesItsOldName
                  bdtntd(false) + luu("a.dxf"),
              "khaosat.dxf");
     lv::cad::Point3d o;
-    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, kMacDinh, o)) << dau;
-    const std::string lai = chay(
-        kTuyen1 + stn(o, "22.25") + "dtc\n@dialog 139 ok\n" + szq("d.lvr") + cc + bdtntd(true) + szq("b.lvr"), "a.dxf");
+    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, kTenMacDinhCc, o)) << dau;
+    const std::string lai =
+        chay(kChonTuyen1 + stn(o, "22.25") + "dtc\n@dialog 139 ok\n" + szq("d.lvr") + cc + bdtntd(true) + szq("b.lvr"),
+             "a.dxf");
     const auto d = lvtest::docDuAn(dir / "d.lvr"), b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(d && b) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
-    Tram truoc = tramTai(*d, 131.5);
+    Tram truoc = tenVaCaoDoTai(*d, 131.5);
     std::sort(truoc.begin(), truoc.end());
-    ASSERT_EQ(truoc, (Tram{{"CX", ""}, {kMacDinh, "22.25"}})) << lai;
-    Tram sau = tramTai(*b, 131.5);
+    ASSERT_EQ(truoc, (Tram{{"CX", ""}, {kTenMacDinhCc, "22.25"}})) << lai;
+    Tram sau = tenVaCaoDoTai(*b, 131.5);
     ASSERT_EQ(sau.size(), 3u) << lai;
     // The renamed station is the one dtc named: neither CX nor the default.
     std::string moiTen;
     for (const auto& [ten, caoDo] : sau)
-        if (ten != "CX" && ten != kMacDinh) moiTen = ten;
+        if (ten != "CX" && ten != kTenMacDinhCc) moiTen = ten;
     ASSERT_FALSE(moiTen.empty()) << lai;
     std::sort(sau.begin(), sau.end());
-    Tram mong{{"CX", ""}, {kMacDinh, ""}, {moiTen, "22.25"}};
+    Tram mong{{"CX", ""}, {kTenMacDinhCc, ""}, {moiTen, "22.25"}};
     std::sort(mong.begin(), mong.end());
     EXPECT_EQ(sau, mong) << lai;
-    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
 }
 
 // psc names every line of the last staking it erased: those in its range
@@ -480,11 +465,11 @@ TEST_F(CocChenGiu, PscCountsEveryLineOfTheLastStakingItErased) {
         tai140 += std::abs(v.lytrinh - 140) < 1e-6;
     }
     ASSERT_EQ(tai140, 2) << dau;
-    const std::string lai = chay(kTuyen1 + "psc\n@dialog 103 ok\n", "a.dxf");
+    const std::string lai = chay(kChonTuyen1 + "psc\n@dialog 103 ok\n", "a.dxf");
     EXPECT_NE(lai.find(lv::format(u"Đã xóa %d vạch trắc ngang của lần cắm cọc trước", cuaPsc).toUtf8()),
               std::string::npos)
         << cuaPsc << "\n"
-        << dong(lai, "Đã xóa");
+        << dongBao(lai, "Đã xóa");
 }
 
 // The drawing tu as another program leaves it after doi changed it.
@@ -549,7 +534,7 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
         caoDo.emplace_back(c, lv::format("%d.25", 100 + i).toUtf8());
         go += stn(o, caoDo.back().second);
     }
-    const std::string muc = chay(kTuyen1 + go + luu("l.dxf"), "a.dxf");
+    const std::string muc = chay(kChonTuyen1 + go + luu("l.dxf"), "a.dxf");
 
     using Doi = std::function<bool(lv::cad::Database&)>;
     const auto vachCuoi = [](lv::cad::Database& db) {
@@ -592,17 +577,17 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
         ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", c.doi));
         // Two stations put in, which take new numbers.
         const std::string lai =
-            chay(kTuyen1 + c.truoc + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+            chay(kChonTuyen1 + c.truoc + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
                      "cc\n@dialog 112 type 123 0+151.50 type 125 CY ok\n" + bdtntd(true) + szq("b.lvr") + luu("b.dxf"),
                  "d.dxf");
         const auto b = lvtest::docDuAn(dir / "b.lvr");
         ASSERT_TRUE(b) << muc << lai;
         for (const auto& [ch, cd] : caoDo) {
-            const auto tr = tramTai(*b, ch);
+            const auto tr = tenVaCaoDoTai(*b, ch);
             ASSERT_EQ(tr.size(), 1u) << ch << "\n" << lai;
             EXPECT_EQ(tr[0].second, cd) << ch << "\n" << lai;
         }
-        EXPECT_EQ(dong(lai, kBo), "") << lai;
+        EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
         // Every station of the saved record and every line a number of its own.
         const auto db = lv::cad::readDxf(Str((dir / "b.dxf").string()));
         ASSERT_TRUE(db);
@@ -645,18 +630,19 @@ TEST_F(CocChenGiu, TheProjectReadBackKeepsEverySheetItsStation) {
     ASSERT_EQ(std::system(desktop.c_str()), 0);
     for (const char* duAn : {"a.lvr", "d.lvr"}) {
         SCOPED_TRACE(duAn);
-        const std::string lai = chay(kTuyen1 + "opzq\n@file " + (dir / duAn).string() + "\n@dialog 142 ok\n*cancel*\n" +
-                                         stn(o100, "31.25") + stn(o200, "32.50") + szq("b.lvr"),
-                                     "a.dxf");
+        const std::string lai =
+            chay(kChonTuyen1 + "opzq\n@file " + (dir / duAn).string() + "\n@dialog 142 ok\n*cancel*\n" +
+                     stn(o100, "31.25") + stn(o200, "32.50") + szq("b.lvr"),
+                 "a.dxf");
         EXPECT_EQ(lai.find("Khong thuoc cat ngang"), std::string::npos) << lai;
         const auto b = lvtest::docDuAn(dir / "b.lvr");
         ASSERT_TRUE(b) << lai;
         using Tram = std::vector<std::pair<std::string, std::string>>;
-        EXPECT_EQ(tramTai(*b, 100), (Tram{{"khongten", "31.25"}})) << lai;
-        EXPECT_EQ(tramTai(*b, 200), (Tram{{"khongten", "32.50"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 100), (Tram{{"khongten", "31.25"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 200), (Tram{{"khongten", "32.50"}})) << lai;
     }
     // A project of other stations: the sheets of those it replaced name none, and say why.
-    const std::string khac = chay(kTuyen1 + "opzq\n@file " + std::string(LV_SOURCE_DIR) +
+    const std::string khac = chay(kChonTuyen1 + "opzq\n@file " + std::string(LV_SOURCE_DIR) +
                                       "/examples/sample.lvr\n@dialog 142 ok\n*cancel*\nstn\n" +
                                       lv::format("%.4f,%.4f\n", o100.x, o100.y).toUtf8(),
                                   "a.dxf");

@@ -9,20 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../tep_duan.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
 #include "cad/dictionary.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
-#include "file_text.h"
-#include "httracngangthongso.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
@@ -32,8 +29,6 @@ using namespace lv::cad;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
 
 std::size_t soLan(const std::string& ra, const std::string& chu) {
     std::size_t n = 0;
@@ -78,21 +73,12 @@ ValueList soCuaBanGhi(const fs::path& dxf) {
     return {};
 }
 
-std::unique_ptr<banvetracngang::TepDuAn> docDuAn(const fs::path& tep) {
-    auto t = std::make_unique<banvetracngang::TepDuAn>();
-    if (banvetracngang::docTep(lvtest::fileBytes(tep), *t) != httracngangthongso::KetQuaDocDuAn::Xong) return nullptr;
-    return t;
-}
-
 } // namespace
 
 TEST(BanVeCu, AnEarlierBuildsCellEditsItsStationUntilAnotherTakesItsChainage) {
     const fs::path dir = lvtest::processTempDir() / "ban-cu-o";
-    fs::create_directories(dir);
-    const fs::path cu = dir / "sample.dxf";
-    const std::string giaiNen =
-        "gzip -dc '" + std::string(LV_SOURCE_DIR) + "/tests/plugin/data/sample.dxf.gz' > '" + cu.string() + "'";
-    ASSERT_EQ(std::system(giaiNen.c_str()), 0);
+    const fs::path cu = lvtest::moBanVeMau("sample", dir);
+    ASSERT_FALSE(cu.empty());
     const std::vector<TieuDe> o = cacTieuDe(cu);
     ASSERT_GE(o.size(), 2u);
     for (const TieuDe& t : o) ASSERT_EQ(t.soMuc, 2u) << "an earlier build marks a cell with the chainage texts alone";
@@ -101,14 +87,15 @@ TEST(BanVeCu, AnEarlierBuildsCellEditsItsStationUntilAnotherTakesItsChainage) {
     const auto diem = [](const TieuDe& t) { return lv::format("%.4f,%.4f\n", t.noi.x, t.noi.y).toUtf8(); };
     const TieuDe& t1 = o[0];
     const fs::path luu = dir / "luu.dxf";
-    const std::string ra = lvtest::chayLvrhost(
-        kTuyen1 + "ttn\n@dialog 130 type 1059 MOI type 1062 " + t1.km.toUtf8() + " type 1065 " + t1.m.toUtf8() +
-            " type 1070 \"-3 1\\n0 1\\n3 1\\n\" ok\n" + "stn\n" + diem(t1) + "@dialog 130 type 1072 44.44 ok\n" +
-            "szq\n@file " + (dir / "a.lvr").string() + "\nSAVEAS " + luu.string() + "\n",
-        cu.string());
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + "ttn\n@dialog 130 type 1059 MOI type 1062 " + t1.km.toUtf8() +
+                                " type 1065 " + t1.m.toUtf8() + " type 1070 \"-3 1\\n0 1\\n3 1\\n\" ok\n" + "stn\n" +
+                                diem(t1) + "@dialog 130 type 1072 44.44 ok\n" + "szq\n@file " +
+                                (dir / "a.lvr").string() + "\nSAVEAS " + luu.string() + "\n",
+                            cu.string());
     EXPECT_EQ(soLan(ra, "[Dialog 130]"), 2u) << ra;
     EXPECT_EQ(soLan(ra, "Khong thuoc cat ngang"), 0u) << ra;
-    const auto a = docDuAn(dir / "a.lvr");
+    const auto a = lvtest::docDuAn(dir / "a.lvr");
     ASSERT_TRUE(a) << ra;
     std::set<std::string> tai;
     for (int i = 1; i <= a->sotracngang; ++i) {

@@ -15,9 +15,6 @@
 
 namespace lvtest {
 
-// Route 1 chosen through `cs`, as the scripts of most tests begin.
-inline const std::string kChonTuyen1 = "cs\n@dialog 102 select 100 0 ok\n";
-
 class ChayTuyen : public ::testing::Test {
 protected:
     void SetUp() override {
