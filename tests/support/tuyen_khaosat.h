@@ -31,10 +31,11 @@ inline const std::string kDungTuyenKhaoSat =
 
 // bdtntd with the widths, interval rows every 5 m and the crossings with the
 // triangle sides, the boundary picked on its edge; the sheets, profile and
-// plan drawn at (0,-1000), (0,-3000) and (2000,0).
-inline std::string bdtntdKhaoSat(int rong) {
+// plan drawn at (0,-1000), (0,-3000) and (2000,0); coTram: stations are in
+// memory, and the question whether to go on is answered OK.
+inline std::string bdtntdKhaoSat(int rong, bool coTram = false) {
     const std::string r = std::to_string(rong);
-    return "bdtntd\n@dialog 108 type 1071 " + r + " type 1072 " + r +
+    return std::string("bdtntd\n") + (coTram ? "@ok\n" : "") + "@dialog 108 type 1071 " + r + " type 1072 " + r +
            " check 119 1 type 1073 5 check 118 1 ok\n300,-50\n"
            "@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n2000,0\n@dialog 19005 ok\n";
 }
