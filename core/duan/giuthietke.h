@@ -6,7 +6,8 @@
 // station at the same chainage (or the old station a staking kept for a
 // station it re-chained), or is a new section's value when there was none.
 // The old designs left without a station are named, never moved onto another
-// station.
+// station but the one left on their station's point when the lines on that
+// point were merged.
 //
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of
 // every list below is unused.
