@@ -5,13 +5,16 @@
 // twice), when the mark psc keeps on its line was left behind by a build that
 // does not remove it, and when that mark is damaged. On the worked terrain
 // job, a cc station on psc's point takes the design of psc's station when
-// the merging of lines on one point erases psc's line.
+// the merging of lines on one point erases psc's line, and a curve's main
+// point psc draws again keeps the station merged into its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tep_duan.h"
@@ -545,6 +548,64 @@ TEST(CocChenGopKhaoSat, TheStationLeftOnAPointTakesTheDesignOfALineMergedIntoIt)
         EXPECT_FALSE(lyTrinhCuTai(dir / "g.dxf", p, 6, "MATRAMGOP").empty()) << lai;
         EXPECT_TRUE(lyTrinhCuTai(dir / "c.dxf", p, 6, "MATRAMGOP").empty()) << lai;
     }
+    fs::remove_all(dir);
+}
+
+// An ordinary line X1 on D1's middle beside psc's PG line, as a drawing may
+// hold it, both cut by bdtntd and a level typed on X1. psc merges the lines and draws the PG line again: it keeps the
+// number merged into it, and bdtntd gives the station at PG the level.
+TEST(CocChenGopKhaoSat, PscKeepsTheNumbersMergedIntoAMainPointItDrawsAgain) {
+    using namespace lv::cad;
+    const fs::path dir = lvtest::processTempDir() / "lv_cocchengop_pg";
+    fs::create_directories(dir);
+    const std::string made = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    const std::string dau =
+        lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + "SAVEAS " + tep("a.dxf") + "\n", tep("khaosat.dxf"));
+    const lvtest::VachLuoi* pg = nullptr;
+    const auto vach = lvtest::docVachLuoi(dir / "a.dxf", kLopVach);
+    for (const auto& v : vach)
+        if (v.loai == 5 && (!pg || v.lytrinh < pg->lytrinh)) pg = &v;
+    ASSERT_TRUE(pg) << dau;
+    {
+        const auto db = readDxf(Str(tep("a.dxf")));
+        ASSERT_TRUE(db);
+        auto pl = std::make_unique<Polyline>();
+        pl->addVertexAt(0, pg->dau);
+        pl->addVertexAt(1, pg->cuoi);
+        (void)pl->setLayer(Str(kLopVach));
+        const auto chu = [](const std::string& t) { return TypedValue(code::XString, Str(t.c_str())); };
+        ASSERT_EQ(pl->setXData({{code::XAppName, Str("TRACNGANG")},
+                                chu(lv::format("%.6f", pg->diem.x).toUtf8()),
+                                chu(lv::format("%.6f", pg->diem.y).toUtf8()),
+                                chu(pg->chu),
+                                chu("-1"),
+                                chu("X1")}),
+                  Status::Ok);
+        ASSERT_EQ(db->appendEntity(std::move(pl)), Status::Ok);
+        ASSERT_EQ(writeDxf(*db, Str(tep("b.dxf"))), Status::Ok);
+    }
+    const std::string cat =
+        lvtest::chayLvrhost(kTuyen1 + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("c.dxf") + "\n", tep("b.dxf"));
+    ASSERT_EQ(vachTai(dir / "c.dxf", pg->diem).size(), 2u) << cat;
+    Point3d o;
+    ASSERT_TRUE(lvtest::oCoTen(tep("c.dxf"), pg->lytrinh, "X1", o)) << cat;
+
+    const std::string lai =
+        lvtest::chayLvrhost(kTuyen1 + stn(o, "39.99") + "szq\n@file " + tep("c.lvr") + "\npsc\n@dialog 103 ok\n" +
+                                lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("d.lvr") + "\n",
+                            tep("c.dxf"));
+    const auto c = lvtest::docDuAn(dir / "c.lvr"), d = lvtest::docDuAn(dir / "d.lvr");
+    ASSERT_TRUE(c && d) << lai;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    const Tram truoc = tramTai(*c, pg->lytrinh), sau = tramTai(*d, pg->lytrinh);
+    ASSERT_EQ(std::count(truoc.begin(), truoc.end(), Tram::value_type("X1", "39.99")), 1) << lai;
+    ASSERT_EQ(truoc.size(), 2u) << lai;
+    ASSERT_EQ(sau.size(), 1u) << lai;
+    EXPECT_EQ(sau[0].second, "39.99") << lai;
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
     fs::remove_all(dir);
 }
 
