@@ -81,6 +81,25 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
         nguon[j] = static_cast<int>(i);
         daDung[i] = true;
     }
+    // A station without a design of its own takes the design of the first
+    // station merged into it that has one; its own old station stays spent,
+    // so that no other station takes its number.
+    std::vector<std::tuple<std::size_t, double, std::size_t, std::size_t>> gop; // place in list, distance, new, old
+    for (std::size_t j = 1; j < moi.size(); ++j) {
+        if (nguon[j] != 0 && cu[static_cast<std::size_t>(nguon[j])].coThietKe) continue;
+        for (std::size_t k = 0; k < moi[j].gop.size(); ++k) {
+            const auto i = cuTheoSo.find(moi[j].gop[k]);
+            if (i != cuTheoSo.end() && !daDung[i->second] && cu[i->second].coThietKe)
+                gop.emplace_back(k, std::fabs(moi[j].lyTrinh - cu[i->second].lyTrinh), j, i->second);
+        }
+    }
+    std::sort(gop.begin(), gop.end());
+    std::vector<bool> daGop(moi.size(), false);
+    for (const auto& [k, cach, j, i] : gop) {
+        if (daGop[j] || daDung[i]) continue;
+        nguon[j] = static_cast<int>(i);
+        daDung[i] = daGop[j] = true;
+    }
     // A kept station named by its ground is that old station and no other.
     ghepTai(
         cu, moi,
@@ -108,6 +127,11 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     ghepTai(
         cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, moiTram, nguon, daDung);
     return nguon;
+}
+
+std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu) {
+    const bool gop = moi.so != 0 && std::find(moi.gop.begin(), moi.gop.end(), cu.so) != moi.gop.end();
+    return gop ? moi.so : cu.so;
 }
 
 std::uint64_t dauVetTuNhien(const Str& tunhien) {

@@ -6,7 +6,8 @@
 // station at the same chainage (or the old station a staking kept for a
 // station it re-chained), or is a new section's value when there was none.
 // The old designs left without a station are named, never moved onto another
-// station.
+// station but the one left on their station's point when the lines on that
+// point were merged.
 //
 // Arrays are indexed from 1, as the records hold their stations: entry 0 of
 // every list below is unused.
@@ -31,13 +32,18 @@ inline constexpr double kCungLyTrinh = 0.01;
 // where it does not), for an old station the mark of its ground
 // (dauVetTuNhien), which a station a staking kept may name, and its number
 // where it has one (0 where not): a number given when the station was made,
-// which no edit changes.
+// which no edit changes. A new station also lists the numbers of the
+// stations whose lines went because its line stood on their point, in the
+// order they went; an old station says whether it holds a design (coThietKe,
+// below).
 struct TramGhep {
     double lyTrinh = 0;
     Str ten;
     int kieu = 0;
     std::uint64_t dauVet = 0;
     std::uint32_t so = 0;
+    std::vector<std::uint32_t> gop{};
+    bool coThietKe = false;
 };
 
 // The mark of a section's natural-ground text, the same wherever the text is
@@ -65,7 +71,10 @@ bool cungTenVaKieu(const TramGhep& a, const TramGhep& b);
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi);
 
 // A new station with a number is the old station of that number first,
-// wherever either stands; only those the numbers leave meet as below.
+// wherever either stands; only those the numbers leave meet as below. A new
+// station whose own old station holds no design, or that has none, takes the
+// first station merged into it whose old station holds one and serves no
+// new station of that number; its own old station stays its all the same.
 //
 // The same, where a staking re-chained some of the new stations as the same
 // station: truoc[j], when it has a value, is the old station j was. Where it
@@ -78,6 +87,10 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 // then meet on their own chainages as above.
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
                           const std::vector<std::optional<TramGiu>>& truoc);
+
+// The number new station moi keeps, paired with old station cu: its own
+// where it took cu as a station merged into it, else cu's.
+std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu);
 
 // The same over chainages alone.
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);

@@ -163,6 +163,7 @@ bool laThietKe(auto t) {
     return !(std::is_same_v<T, tenmatcat> || std::is_same_v<T, lytrinhkm> || std::is_same_v<T, lytrinhm> ||
              std::is_same_v<T, tunhien> || std::is_same_v<T, mucsosanh>);
 }
+constexpr auto giuLai = [](auto t) { return laThietKe(t); };
 
 double lyTrinhTram(const CDocData& doc, int i) {
     return doc.laylytrinhtuchuoi(doc.lytrinhkm[i] + Str("+") + doc.lytrinhm[i]);
@@ -182,6 +183,7 @@ TramCu ghiTramCu(const CDocData& doc) {
     for (int i = 1; i <= cu.so; ++i) {
         cu.tram.push_back(
             {lyTrinhTram(doc, i), doc.tenmatcat[i], 0, lv::duan::dauVetTuNhien(doc.tunhien[i]), doc.matram[i]});
+        cu.tram.back().coThietKe = lv::duan::coThietKe(doc, i, giuLai);
         cu.ten.push_back(lv::duan::tenTram(doc.tenmatcat[i], doc.lytrinhkm[i], doc.lytrinhm[i]));
     }
     return cu;
@@ -190,12 +192,11 @@ TramCu ghiTramCu(const CDocData& doc) {
 // The old designs that went with their station to another chainage, as
 // "C12 Km149+060 thành Km149+057.35".
 std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::vector<int>& nguon) {
-    const auto giu = [](auto t) { return laThietKe(t); };
     std::vector<Str> doi;
     for (int j = 1; j < static_cast<int>(nguon.size()); ++j) {
         const auto i = static_cast<size_t>(nguon[static_cast<size_t>(j)]);
         if (i == 0 || std::fabs(cu.tram[i].lyTrinh - lyTrinhTram(doc, j)) <= lv::duan::kCungLyTrinh + 1e-6 ||
-            !lv::duan::coThietKe(doc, static_cast<int>(i), giu))
+            !cu.tram[i].coThietKe)
             continue;
         doi.push_back(cu.ten[i] + lv::format(u" thành Km%s+%s", doc.lytrinhkm[j], doc.lytrinhm[j]));
     }
@@ -205,25 +206,31 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
 // Every new station takes the design and the number of the old one it is
 // (the one of its line's number, else the one the staking kept on its line),
 // else of the old one on its chainage, else a new station's values and a new
-// number; the designs that moved and those left without a station are named.
+// number; a station without a design of its own takes that of a station
+// merged into its line (gopCuaVach) and keeps its number; the designs that
+// moved and those left without a station are named.
 void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc,
-                const std::vector<std::uint32_t>& soCuaVach) {
+                const std::vector<std::uint32_t>& soCuaVach,
+                const std::vector<std::vector<std::uint32_t>>& gopCuaVach) {
     std::vector<lv::duan::TramGhep> moi{{}};
-    for (int j = 1; j <= doc.sotracngang; ++j)
-        moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0, 0, soCuaVach[static_cast<size_t>(j)]});
+    for (int j = 1; j <= doc.sotracngang; ++j) {
+        moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0, 0, soCuaVach[static_cast<size_t>(j)],
+                       gopCuaVach[static_cast<size_t>(j)]});
+        // A number a line carries is never given to another station.
+        for (const std::uint32_t g : moi.back().gop) doc.ghinhanmatram(g);
+    }
     const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi, truoc);
     std::unordered_set<std::uint32_t> daCo;
     for (int j = 1; j <= doc.sotracngang; ++j) {
         const auto i = static_cast<size_t>(nguon[static_cast<size_t>(j)]);
-        std::uint32_t so = i != 0 ? cu.tram[i].so : 0;
+        std::uint32_t so = i != 0 ? lv::duan::soGiuLai(moi[static_cast<size_t>(j)], cu.tram[i]) : 0;
         if (so == 0 || !daCo.insert(so).second) so = doc.capmatram();
         doc.matram[static_cast<size_t>(j)] = so;
     }
-    const auto giu = [](auto t) { return laThietKe(t); };
     std::vector<Str> bo;
-    for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giu)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
+    for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giuLai)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
     const std::vector<Str> doi = thietKeDoi(doc, cu, nguon);
-    lv::duan::chuyenThietKe(doc, doc, nguon, giu);
+    lv::duan::chuyenThietKe(doc, doc, nguon, giuLai);
     if (!doi.empty())
         commandLine().print(
             Str(u"\nCác trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ") +
@@ -333,6 +340,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     doc.sotracngang = 0;
     std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt}; // the station a staking kept on each line
     std::vector<std::uint32_t> soCuaVach{0};                           // each line's station number
+    std::vector<std::vector<std::uint32_t>> gopCuaVach{{}};            // the numbers merged into each line
     std::vector<ObjectId> vachCuaTram{ObjectId()};
 
     const double tyle = data.tylebandodiahinh;
@@ -356,6 +364,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
                             : std::nullopt);
         const bool coLyTrinhCu = !pl->xData(Str("LYTRINHCU")).empty();
         soCuaVach.push_back(docmatram(*pl));
+        gopCuaVach.push_back(docmatramgop(*pl));
         vachCuaTram.push_back(id);
         // A number a line carries is never given to another station.
         doc.ghinhanmatram(soCuaVach.back());
@@ -370,6 +379,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         // a kept station's mark goes, read or not.
         ghidiemcat(id, cx, cy);
         if (coLyTrinhCu) xoalytrinhcu(id);
+        if (!gopCuaVach.back().empty()) xoamatramgop(id);
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
         const double ca = std::cos(a), sa = std::sin(a);
         const lv::diahinh::DiemBinhDo tam{cx, cy};
@@ -413,7 +423,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
-    giuThietKe(doc, cu, truoc, soCuaVach);
+    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach);
     // Each line carries its section's number from now on.
     for (int j = 1; j <= doc.sotracngang; ++j)
         ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);

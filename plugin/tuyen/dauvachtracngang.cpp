@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cad/database.h"
 #include "cad/host.h"
@@ -20,13 +21,14 @@ const char16_t* const kChenCoc = u"CHENCOC";
 const char16_t* const kDiemCat = u"DIEMCAT";
 const char16_t* const kLyTrinhCu = u"LYTRINHCU";
 const char16_t* const kMaTram = u"MATRAM";
+const char16_t* const kMaTramGop = u"MATRAMGOP";
 
 // The texts of the application's mark on the line, replacing what it held; no
 // texts remove the mark. A line that cannot be written keeps its mark.
-void ghi(DbObject& vach, const char16_t* ungdung, std::initializer_list<Str> muc) {
+void ghi(DbObject& vach, const char16_t* ungdung, const std::vector<Str>& muc) {
     ValueList ds;
     ds.emplace_back(lv::cad::code::XAppName, Str(ungdung));
-    if (lv::cad::Database* db = vach.database(); db && muc.size() > 0) (void)db->regApp(Str(ungdung));
+    if (lv::cad::Database* db = vach.database(); db && !muc.empty()) (void)db->regApp(Str(ungdung));
     for (const Str& m : muc) ds.emplace_back(lv::cad::code::XString, m);
     (void)vach.setXData(std::move(ds));
 }
@@ -121,6 +123,27 @@ void ghimatram(lv::cad::ObjectId vach, std::uint32_t ma) {
     if (!db) return;
     const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
     if (dt && docmatram(*dt) != ma) ghimatram(*dt, ma);
+}
+
+void ghimatramgop(DbObject& vach, const std::vector<std::uint32_t>& gop) {
+    std::vector<Str> muc;
+    for (const std::uint32_t ma : gop) muc.push_back(chumatram(ma));
+    ghi(vach, kMaTramGop, muc);
+}
+
+std::vector<std::uint32_t> docmatramgop(const DbObject& vach) {
+    const ValueList ds = vach.xData(Str(kMaTramGop));
+    std::vector<std::uint32_t> gop;
+    for (std::size_t k = 1; k < ds.size(); ++k)
+        if (const std::uint32_t ma = somatram(muc(ds, k)); ma != 0) gop.push_back(ma);
+    return gop;
+}
+
+void xoamatramgop(lv::cad::ObjectId vach) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db) return;
+    const lv::cad::Opened<DbObject> dt(*db, vach, lv::cad::OpenMode::Write);
+    if (dt && !dt->xData(Str(kMaTramGop)).empty()) ghi(*dt, kMaTramGop, {});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // stations) keeps them and a reader that does not know them skips them.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "cad/object.h"
 #include "cad/types.h"
@@ -55,6 +56,17 @@ void ghimatram(lv::cad::DbObject& vach, std::uint32_t ma);
 std::uint32_t docmatram(const lv::cad::DbObject& vach);
 // Opens the line for write and writes the number; nothing when it cannot be opened.
 void ghimatram(lv::cad::ObjectId vach, std::uint32_t ma);
+
+// The numbers of the stations whose lines the merging of lines on one point
+// erased because this line stands there, in the order they went, each
+// followed by those merged into it before: the next cutting of the sections
+// gives the line's station the design of the first of them that holds one,
+// where the station holds none of its own. Numbers that cannot be read are
+// left out. The cutting of the sections removes the mark.
+void ghimatramgop(lv::cad::DbObject& vach, const std::vector<std::uint32_t>& gop);
+std::vector<std::uint32_t> docmatramgop(const lv::cad::DbObject& vach);
+// Opens the line for write and removes the mark; nothing when it cannot be opened.
+void xoamatramgop(lv::cad::ObjectId vach);
 
 // Whether the text is a chainage: "km+metres" or plain metres, digits with
 // an optional sign and decimals, white space around; no "nan" or "inf".

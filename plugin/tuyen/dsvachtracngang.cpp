@@ -70,6 +70,25 @@ void bocacvachtrung(std::vector<VachTN>& ds, std::vector<ObjectId>& xoa) {
     }
 }
 
+// The lines left on the point of each line erased take its number and those
+// merged into it, after those they hold, each number once.
+void gopvaovachconlai(const std::vector<VachTN>& di, std::vector<VachTN>& ds) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (VachTN& o : ds) {
+        const std::size_t truoc = o.gop.size();
+        for (const VachTN& d : di) {
+            if (!trung(d, o)) continue;
+            std::vector<std::uint32_t> them{d.so};
+            them.insert(them.end(), d.gop.begin(), d.gop.end());
+            for (const std::uint32_t ma : them)
+                if (ma != 0 && ma != o.so && std::find(o.gop.begin(), o.gop.end(), ma) == o.gop.end())
+                    o.gop.push_back(ma);
+        }
+        if (o.gop.size() == truoc) continue;
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, o.id, OpenMode::Write); dt) ghimatramgop(*dt, o.gop);
+    }
+}
+
 } // namespace
 
 bool chonvachtracngang(std::vector<ObjectId>& chon) {
@@ -110,6 +129,7 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
         v.id = id;
         doc.docxdatatracngang(dt.get(), v.x, v.y, v.lytrinh, v.loaicoc, v.ten);
         v.so = docmatram(*dt);
+        v.gop = docmatramgop(*dt);
         dt.close();
         v.khoa = doc.laylytrinhtuchuoi(v.lytrinh);
         ds.push_back(std::move(v));
@@ -125,6 +145,9 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
             }
     }
     for (size_t k = 0; k < n; ++k) ds[k].thutu = static_cast<int>(k);
+    std::map<ObjectId, VachTN> coSo; // the lines that carry a number, as read
+    for (const VachTN& v : ds)
+        if (v.so != 0 || !v.gop.empty()) coSo.emplace(v.id, v);
 
     // The lines put in with cc are the user's stations: none is erased, and
     // two of them on one point are two stations. They stand aside while the
@@ -146,9 +169,13 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
                std::back_inserter(ds), [](const VachTN& a, const VachTN& b) { return a.thutu < b.thutu; });
     // Opened for write, so the erase is not refused.
     int dem = 0;
+    std::vector<VachTN> di;
     for (const ObjectId& id : xoa)
-        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Write); dt && dt->erase() == Status::Ok)
+        if (const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, OpenMode::Write); dt && dt->erase() == Status::Ok) {
             ++dem;
+            if (const auto v = coSo.find(id); v != coSo.end()) di.push_back(v->second);
+        }
+    gopvaovachconlai(di, ds);
     if (daXoa) *daXoa = dem;
     return true;
 }
@@ -190,6 +217,7 @@ std::vector<VachCamCoc> docvachcamcoc() {
         v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
         v.cu = doclytrinhcu(*dt);
         v.so = docmatram(*dt);
+        v.gop = docmatramgop(*dt);
         ds.push_back(std::move(v));
     }
     std::sort(ds.begin(), ds.end(), [](const VachCamCoc& a, const VachCamCoc& b) { return a.lytrinh < b.lytrinh; });
@@ -334,7 +362,7 @@ std::vector<CocChinhCu> laycocchinh(const std::vector<VachCamCoc>& vach, const s
     std::vector<CocChinhCu> ds;
     for (const VachCamCoc& v : vach) {
         if (!laCocChinh(v.loai)) continue;
-        if (const auto t = tram.find(v.id); t != tram.end()) ds.push_back({v.x, v.y, v.loai, t->second, v.so});
+        if (const auto t = tram.find(v.id); t != tram.end()) ds.push_back({v.x, v.y, v.loai, t->second, v.so, v.gop});
     }
     return ds;
 }
@@ -355,6 +383,7 @@ void giulytrinhcocchinh(const std::vector<VachCamCoc>& vach, const std::vector<C
         const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write);
         if (!dt) continue;
         if (tot->so != 0) ghimatram(*dt, tot->so);
+        if (!tot->gop.empty()) ghimatramgop(*dt, tot->gop);
         // The same chainage needs no mark: the sections find the station by it.
         if (std::fabs(doc.laylytrinhtuchuoi(tot->cu.lytrinh) - v.lytrinh) > saiSo) ghilytrinhcu(*dt, tot->cu);
     }

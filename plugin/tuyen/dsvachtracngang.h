@@ -17,9 +17,10 @@ struct VachTN {
     lv::Str lytrinh;
     int loaicoc = -1;
     lv::Str ten;
-    std::uint32_t so = 0; // the station number the line carries (docmatram)
-    double khoa = 0;      // metres of the chainage text
-    int thutu = 0;        // place in chainage order
+    std::uint32_t so = 0;             // the station number the line carries (docmatram)
+    std::vector<std::uint32_t> gop{}; // the numbers merged into the line (docmatramgop)
+    double khoa = 0;                  // metres of the chainage text
+    int thutu = 0;                    // place in chainage order
 };
 
 // 1 cm on the terrain plan, in drawing units: how far a line may stand from
@@ -36,8 +37,11 @@ bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 // of the user's, kept beside a main-point line or another cc line on its
 // point, and an ordinary line there of its chainage goes (a cc line whose
 // chainage the route no longer holds keeps the route's line beside it). Of
-// the other lines, a main-point line stays, else the later one. More than gioihan lines: the box of the
-// limit, nothing erased, false. daXoa, when given, receives the count erased.
+// the other lines, a main-point line stays, else the later one. A line erased
+// that carried a station's number hands it, with those merged into it, to
+// every line left on its point (ghimatramgop). More than gioihan lines: the
+// box of the limit, nothing erased, false. daXoa, when given, receives the
+// count erased.
 bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa = nullptr);
 
 // A station line with its marks, as the passes of a staking below read it.
@@ -52,6 +56,7 @@ struct VachCamCoc {
     lv::Str chuLyTrinh, ten;
     std::optional<LyTrinhCu> cu;
     std::uint32_t so = 0;
+    std::vector<std::uint32_t> gop{};
 };
 // The lines on the route's station-line layer that carry a station mark, in
 // chainage order.
@@ -99,12 +104,14 @@ struct CocChinhCu {
     double x, y;
     int loai;
     LyTrinhCu cu;
-    std::uint32_t so = 0; // the number the line carried
+    std::uint32_t so = 0;             // the number the line carried
+    std::vector<std::uint32_t> gop{}; // and those merged into it
 };
 std::vector<CocChinhCu> laycocchinh(const std::vector<VachCamCoc>& vach,
                                     const std::map<lv::cad::ObjectId, LyTrinhCu>& tram);
 // After the staking: a main point drawn again at the place of one of truoc
-// (within 1 cm, same kind) carries that one's station number, and under
+// (within 1 cm, same kind) carries that one's station number and the
+// numbers merged into it, and under
 // another chainage keeps that one's old station as the one the sections of
 // earlier builds know it by.
 void giulytrinhcocchinh(const std::vector<VachCamCoc>& vach, const std::vector<CocChinhCu>& truoc);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "duan/giuthietke.h"
@@ -257,6 +258,73 @@ TEST(GiuThietKe, AStationOfANumberIsTheOldStationOfThatNumber) {
          {0, 2, 1}},
     };
     kiemGhep(bang);
+}
+
+// A station whose line stayed where lines on its point were merged (dtc, psc)
+// takes the design of the first of the merged stations whose old station
+// holds one, where its own holds none; its own old station serves it all the
+// same, so no newcomer takes that; a merged station whose line still stands
+// is that line's; it keeps its own number.
+TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
+    using T = duan::TramGhep;
+    const auto cu = [](double c, std::uint32_t so, bool thietKe) {
+        T t{c, Str(), 0, 0, so};
+        t.coThietKe = thietKe;
+        return t;
+    };
+    const auto moi = [](double c, std::uint32_t so, std::vector<std::uint32_t> gop) {
+        return T{c, Str(), 0, 0, so, std::move(gop)};
+    };
+    using Ca = CaGiu;
+    const Ca bang[] = {
+        {"its own holds none, the merged one does",
+         {{}, cu(100, 1, false), cu(100, 2, true)},
+         {{}, moi(100, 1, {2})},
+         {},
+         {0, 2}},
+        {"both hold one: its own", {{}, cu(100, 1, true), cu(100, 2, true)}, {{}, moi(100, 1, {2})}, {}, {0, 1}},
+        {"neither holds one: its own", {{}, cu(100, 1, false), cu(100, 2, false)}, {{}, moi(100, 1, {2})}, {}, {0, 1}},
+        {"the first merged that holds one",
+         {{}, cu(100, 1, false), cu(100, 2, false), cu(100, 3, true), cu(100, 4, true)},
+         {{}, moi(100, 1, {2, 4, 3})},
+         {},
+         {0, 4}},
+        {"a line without a number of its own, beside another old station",
+         {{}, cu(0, 6, false), cu(0, 5, true)},
+         {{}, moi(0, 0, {5})},
+         {},
+         {0, 2}},
+        {"a merged number no old station has", {{}, cu(100, 1, false)}, {{}, moi(100, 1, {9})}, {}, {0, 1}},
+        {"its own old station stays its: a newcomer on the point takes neither",
+         {{}, cu(100, 1, false), cu(100, 2, true)},
+         {{}, moi(100, 1, {2}), moi(100, 0, {})},
+         {},
+         {0, 2, 0}},
+        {"the merged station's line stands again: that line keeps it",
+         {{}, cu(100, 1, false), cu(100, 2, true)},
+         {{}, moi(100, 1, {2}), moi(100, 2, {})},
+         {},
+         {0, 1, 2}},
+        {"two lines left on the point: the one without a design takes it",
+         {{}, cu(100, 1, true), cu(100, 2, false), cu(100, 3, true)},
+         {{}, moi(100, 1, {3}), moi(100, 2, {3})},
+         {},
+         {0, 1, 3}},
+    };
+    kiemGhep(bang);
+
+    struct So {
+        const char* ten;
+        T moi, cu;
+        std::uint32_t so;
+    };
+    const So soBang[] = {
+        {"took a merged station: its own number", moi(100, 1, {2}), cu(100, 2, true), 1},
+        {"a line without a number takes the merged one's", moi(0, 0, {5}), cu(0, 5, true), 5},
+        {"its own station", moi(100, 1, {2}), cu(100, 1, false), 1},
+        {"met by chainage: the old station's", moi(100, 9, {}), cu(100, 3, false), 3},
+    };
+    for (const So& c : soBang) EXPECT_EQ(duan::soGiuLai(c.moi, c.cu), c.so) << c.ten;
 }
 
 // The ground's mark reads the text as the drawing and the project file give it

@@ -18,8 +18,10 @@ constexpr const char* kTenMacDinhCc = "Kho\u00e2ng te\u00e2n";
 // The chainage of a km and metre text pair, kilometres of 1000 m.
 inline double lytrinhCua(const lv::Str& km, const lv::Str& m) { return km.toDouble() * 1000 + m.toDouble(); }
 
-// The middle of a drawn line of the station at chainage c (within 5 mm).
-inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p) {
+// The middle of a drawn line of the station at chainage c (within 5 mm); of
+// the station named ten when given, as the mark names the stations that
+// share their chainage.
+inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p, const char* ten = nullptr) {
     using namespace lv::cad;
     const auto db = readDxf(lv::Str(dxf));
     if (!db) return false;
@@ -31,6 +33,7 @@ inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p) {
         for (const TypedValue& v : the)
             if (v.code == code::XString && v.str()) chu.push_back(*v.str());
         if (chu.size() < 2 || std::abs(lytrinhCua(chu[0], chu[1]) - c) > 0.005) continue;
+        if (ten && (chu.size() < 3 || chu[2].toUtf8() != ten)) continue;
         p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
         return true;
     }

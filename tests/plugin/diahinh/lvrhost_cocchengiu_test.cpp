@@ -3,7 +3,10 @@
 // section and its design whatever stands on its point (another cc station, a
 // curve's middle), whatever the stations are called (the name box's default
 // twice), when the mark psc keeps on its line was left behind by a build that
-// does not remove it, and when that mark is damaged.
+// does not remove it, and when that mark is damaged. On the worked terrain
+// job, a cc station on psc's point takes the design of psc's station when
+// the merging of lines on one point erases psc's line, and a curve's main
+// point psc draws again keeps the station merged into its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tep_duan.h"
@@ -25,6 +30,7 @@
 #include "o_tracngang.h"
 #include "temp_dir.h"
 #include "text/format.h"
+#include "tuyen_khaosat.h"
 #include "tuyen_luoiquocgia_chay.h"
 
 using lv::Str;
@@ -64,8 +70,9 @@ std::string km(double c) {
 // A point picked on the centre line, to the tenth of a micrometre.
 std::string chon(lv::cad::Point2d p) { return lv::format("%.7f,%.7f\n", p.x, p.y).toUtf8(); }
 
-// The "LYTRINHCU" mark of the line of kind loai at p as saved: its values.
-lv::cad::ValueList lyTrinhCuTai(const fs::path& dxf, lv::cad::Point2d p, int loai) {
+// The mark of application ungDung ("LYTRINHCU" unless given) of the line of
+// kind loai at p as saved: its values.
+lv::cad::ValueList lyTrinhCuTai(const fs::path& dxf, lv::cad::Point2d p, int loai, const char* ungDung = "LYTRINHCU") {
     using namespace lv::cad;
     const auto db = readDxf(Str(dxf.string()));
     if (!db) return {};
@@ -75,7 +82,7 @@ lv::cad::ValueList lyTrinhCuTai(const fs::path& dxf, lv::cad::Point2d p, int loa
         const ValueList tn = pl->xData(Str("TRACNGANG"));
         if (tn.size() == 6 && tn[4].str()->toInt() == loai &&
             std::hypot(tn[1].str()->toDouble() - p.x, tn[2].str()->toDouble() - p.y) < 0.001)
-            return pl->xData(Str("LYTRINHCU"));
+            return pl->xData(Str(ungDung));
     }
     return {};
 }
@@ -648,6 +655,125 @@ TEST_F(CocChenGiu, TheProjectReadBackKeepsEverySheetItsStation) {
                                   "a.dxf");
     EXPECT_NE(khac.find("Khong thuoc cat ngang"), std::string::npos) << khac;
     EXPECT_NE(khac.find("vẽ trước khi đọc dự án đang có trong bản vẽ"), std::string::npos) << khac;
+}
+
+// The worked terrain job with cc C1 typed where psc drew a station (Km0+100,
+// and the route's start), both cut by bdtntd, and a level typed on psc's
+// station's sheet. The merging of lines on one point (dtc, psc) erases psc's
+// line beside C1's: bdtntd gives C1 that level and names no design as gone.
+// Where C1 holds a level of its own, it keeps it and bdtntd names psc's.
+TEST(CocChenGopKhaoSat, TheStationLeftOnAPointTakesTheDesignOfALineMergedIntoIt) {
+    struct Ca {
+        const char* ten;
+        int c;
+        const char* lenh;    // the command that merges the lines
+        const char* caoDoCc; // a level typed on C1 too, or none
+    };
+    const Ca bang[] = {
+        {"dtc at Km0+100", 100, "dtc\n@dialog 139 ok\n", nullptr},
+        {"dtc at the route's start", 0, "dtc\n@dialog 139 ok\n", nullptr},
+        {"psc at Km0+100", 100, "psc\n@dialog 103 ok\n", nullptr},
+        {"both hold a level", 100, "dtc\n@dialog 139 ok\n", "41.11"},
+    };
+    const fs::path dir = lvtest::processTempDir() / "lv_cocchengop";
+    fs::create_directories(dir);
+    const std::string made = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    for (const Ca& k : bang) {
+        SCOPED_TRACE(k.ten);
+        const std::string dau = lvtest::chayLvrhost(
+            lvtest::kDungTuyenKhaoSat + lv::format("cc\n@dialog 112 type 123 0+%03d type 125 C1 ok\n", k.c).toUtf8() +
+                lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("a.dxf") + "\n",
+            tep("khaosat.dxf"));
+        lv::cad::Point3d oPsc, oCc;
+        ASSERT_TRUE(lvtest::diemTrenO(tep("a.dxf"), k.c, oPsc, "khongten")) << dau;
+        ASSERT_TRUE(lvtest::oCoTen(tep("a.dxf"), k.c, "C1", oCc)) << dau;
+        lv::cad::Point2d p;
+        for (const auto& v : lvtest::docVachLuoi(dir / "a.dxf", kLopVach))
+            if (v.loai == 6) p = v.diem;
+        ASSERT_EQ(vachTai(dir / "a.dxf", p).size(), 2u) << dau;
+
+        const std::string lai = lvtest::chayLvrhost(
+            kTuyen1 + stn(oPsc, "39.99") + (k.caoDoCc ? stn(oCc, k.caoDoCc) : "") + "szq\n@file " + tep("b.lvr") +
+                "\n" + k.lenh + "SAVEAS " + tep("g.dxf") + "\n" + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " +
+                tep("c.lvr") + "\nSAVEAS " + tep("c.dxf") + "\n",
+            tep("a.dxf"));
+        const auto b = lvtest::docDuAn(dir / "b.lvr"), c = lvtest::docDuAn(dir / "c.lvr");
+        ASSERT_TRUE(b && c) << lai;
+        Tram truoc = tramTai(*b, k.c);
+        std::sort(truoc.begin(), truoc.end());
+        ASSERT_EQ(truoc, (Tram{{"C1", k.caoDoCc ? k.caoDoCc : ""}, {"khongten", "39.99"}})) << lai;
+        ASSERT_EQ(vachTai(dir / "g.dxf", p).size(), 1u) << lai;
+        EXPECT_EQ(tramTai(*c, k.c), (Tram{{"C1", k.caoDoCc ? k.caoDoCc : "39.99"}})) << lai;
+        const std::string bo = dong(lai, kBo);
+        if (k.caoDoCc) EXPECT_NE(bo.find(": " + km(k.c) + "."), std::string::npos) << lai;
+        else EXPECT_EQ(bo, "") << lai;
+        // The merge left its mark on C1's line, and bdtntd spent it.
+        EXPECT_FALSE(lyTrinhCuTai(dir / "g.dxf", p, 6, "MATRAMGOP").empty()) << lai;
+        EXPECT_TRUE(lyTrinhCuTai(dir / "c.dxf", p, 6, "MATRAMGOP").empty()) << lai;
+    }
+    fs::remove_all(dir);
+}
+
+// An ordinary line X1 on D1's middle beside psc's PG line, as a drawing may
+// hold it, both cut by bdtntd and a level typed on X1. psc merges the lines and draws the PG line again: it keeps the
+// number merged into it, and bdtntd gives the station at PG the level.
+TEST(CocChenGopKhaoSat, PscKeepsTheNumbersMergedIntoAMainPointItDrawsAgain) {
+    using namespace lv::cad;
+    const fs::path dir = lvtest::processTempDir() / "lv_cocchengop_pg";
+    fs::create_directories(dir);
+    const std::string made = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    const std::string dau =
+        lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + "SAVEAS " + tep("a.dxf") + "\n", tep("khaosat.dxf"));
+    const lvtest::VachLuoi* pg = nullptr;
+    const auto vach = lvtest::docVachLuoi(dir / "a.dxf", kLopVach);
+    for (const auto& v : vach)
+        if (v.loai == 5 && (!pg || v.lytrinh < pg->lytrinh)) pg = &v;
+    ASSERT_TRUE(pg) << dau;
+    {
+        const auto db = readDxf(Str(tep("a.dxf")));
+        ASSERT_TRUE(db);
+        auto pl = std::make_unique<Polyline>();
+        pl->addVertexAt(0, pg->dau);
+        pl->addVertexAt(1, pg->cuoi);
+        (void)pl->setLayer(Str(kLopVach));
+        const auto chu = [](const std::string& t) { return TypedValue(code::XString, Str(t.c_str())); };
+        ASSERT_EQ(pl->setXData({{code::XAppName, Str("TRACNGANG")},
+                                chu(lv::format("%.6f", pg->diem.x).toUtf8()),
+                                chu(lv::format("%.6f", pg->diem.y).toUtf8()),
+                                chu(pg->chu),
+                                chu("-1"),
+                                chu("X1")}),
+                  Status::Ok);
+        ASSERT_EQ(db->appendEntity(std::move(pl)), Status::Ok);
+        ASSERT_EQ(writeDxf(*db, Str(tep("b.dxf"))), Status::Ok);
+    }
+    const std::string cat =
+        lvtest::chayLvrhost(kTuyen1 + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("c.dxf") + "\n", tep("b.dxf"));
+    ASSERT_EQ(vachTai(dir / "c.dxf", pg->diem).size(), 2u) << cat;
+    Point3d o;
+    ASSERT_TRUE(lvtest::oCoTen(tep("c.dxf"), pg->lytrinh, "X1", o)) << cat;
+
+    const std::string lai =
+        lvtest::chayLvrhost(kTuyen1 + stn(o, "39.99") + "szq\n@file " + tep("c.lvr") + "\npsc\n@dialog 103 ok\n" +
+                                lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("d.lvr") + "\n",
+                            tep("c.dxf"));
+    const auto c = lvtest::docDuAn(dir / "c.lvr"), d = lvtest::docDuAn(dir / "d.lvr");
+    ASSERT_TRUE(c && d) << lai;
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    const Tram truoc = tramTai(*c, pg->lytrinh), sau = tramTai(*d, pg->lytrinh);
+    ASSERT_EQ(std::count(truoc.begin(), truoc.end(), Tram::value_type("X1", "39.99")), 1) << lai;
+    ASSERT_EQ(truoc.size(), 2u) << lai;
+    ASSERT_EQ(sau.size(), 1u) << lai;
+    EXPECT_EQ(sau[0].second, "39.99") << lai;
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    fs::remove_all(dir);
 }
 
 } // namespace
