@@ -697,18 +697,18 @@ TEST(CocChenGopKhaoSat, TheStationLeftOnAPointTakesTheDesignOfALineMergedIntoIt)
         ASSERT_EQ(vachTai(dir / "a.dxf", p).size(), 2u) << dau;
 
         const std::string lai = lvtest::chayLvrhost(
-            kTuyen1 + stn(oPsc, "39.99") + (k.caoDoCc ? stn(oCc, k.caoDoCc) : "") + "szq\n@file " + tep("b.lvr") +
+            kChonTuyen1 + stn(oPsc, "39.99") + (k.caoDoCc ? stn(oCc, k.caoDoCc) : "") + "szq\n@file " + tep("b.lvr") +
                 "\n" + k.lenh + "SAVEAS " + tep("g.dxf") + "\n" + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " +
                 tep("c.lvr") + "\nSAVEAS " + tep("c.dxf") + "\n",
             tep("a.dxf"));
         const auto b = lvtest::docDuAn(dir / "b.lvr"), c = lvtest::docDuAn(dir / "c.lvr");
         ASSERT_TRUE(b && c) << lai;
-        Tram truoc = tramTai(*b, k.c);
+        Tram truoc = tenVaCaoDoTai(*b, k.c);
         std::sort(truoc.begin(), truoc.end());
         ASSERT_EQ(truoc, (Tram{{"C1", k.caoDoCc ? k.caoDoCc : ""}, {"khongten", "39.99"}})) << lai;
         ASSERT_EQ(vachTai(dir / "g.dxf", p).size(), 1u) << lai;
-        EXPECT_EQ(tramTai(*c, k.c), (Tram{{"C1", k.caoDoCc ? k.caoDoCc : "39.99"}})) << lai;
-        const std::string bo = dong(lai, kBo);
+        EXPECT_EQ(tenVaCaoDoTai(*c, k.c), (Tram{{"C1", k.caoDoCc ? k.caoDoCc : "39.99"}})) << lai;
+        const std::string bo = dongBao(lai, kBoThietKe);
         if (k.caoDoCc) EXPECT_NE(bo.find(": " + km(k.c) + "."), std::string::npos) << lai;
         else EXPECT_EQ(bo, "") << lai;
         // The merge left its mark on C1's line, and bdtntd spent it.
@@ -755,24 +755,24 @@ TEST(CocChenGopKhaoSat, PscKeepsTheNumbersMergedIntoAMainPointItDrawsAgain) {
         ASSERT_EQ(writeDxf(*db, Str(tep("b.dxf"))), Status::Ok);
     }
     const std::string cat =
-        lvtest::chayLvrhost(kTuyen1 + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("c.dxf") + "\n", tep("b.dxf"));
+        lvtest::chayLvrhost(kChonTuyen1 + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("c.dxf") + "\n", tep("b.dxf"));
     ASSERT_EQ(vachTai(dir / "c.dxf", pg->diem).size(), 2u) << cat;
     Point3d o;
     ASSERT_TRUE(lvtest::oCoTen(tep("c.dxf"), pg->lytrinh, "X1", o)) << cat;
 
     const std::string lai =
-        lvtest::chayLvrhost(kTuyen1 + stn(o, "39.99") + "szq\n@file " + tep("c.lvr") + "\npsc\n@dialog 103 ok\n" +
+        lvtest::chayLvrhost(kChonTuyen1 + stn(o, "39.99") + "szq\n@file " + tep("c.lvr") + "\npsc\n@dialog 103 ok\n" +
                                 lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("d.lvr") + "\n",
                             tep("c.dxf"));
     const auto c = lvtest::docDuAn(dir / "c.lvr"), d = lvtest::docDuAn(dir / "d.lvr");
     ASSERT_TRUE(c && d) << lai;
     using Tram = std::vector<std::pair<std::string, std::string>>;
-    const Tram truoc = tramTai(*c, pg->lytrinh), sau = tramTai(*d, pg->lytrinh);
+    const Tram truoc = tenVaCaoDoTai(*c, pg->lytrinh), sau = tenVaCaoDoTai(*d, pg->lytrinh);
     ASSERT_EQ(std::count(truoc.begin(), truoc.end(), Tram::value_type("X1", "39.99")), 1) << lai;
     ASSERT_EQ(truoc.size(), 2u) << lai;
     ASSERT_EQ(sau.size(), 1u) << lai;
     EXPECT_EQ(sau[0].second, "39.99") << lai;
-    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
     fs::remove_all(dir);
 }
 
