@@ -8,8 +8,8 @@
 // sheet. Then the sample project's sheets as `tn` draws them: the first time,
 // and again over the drawing already there. Then what the cells' station
 // marks cost on a route whose every 25th station is a cc station beside
-// another on one chainage: `stn` on 716 sections beside the redraw alone, the
-// redraws of 150 to 716 stations that `tn` and bdtntd make, and the marks of
+// another on one chainage: `stn` on 716 sections beside the redraw of every
+// sheet, the redraws of 150 to 716 stations that `tn` and bdtntd make, and the marks of
 // 716 cells written and read, beside the mark of the chainage alone as
 // earlier builds wrote and read it. Last the commands on a long surveyed
 // route the host program made: psc staking again 716 stations whose sections
@@ -270,8 +270,9 @@ lv::cad::ObjectId tieuDe(int i) {
 }
 
 // `stn` as a user runs it: a cell picked, the editor's OK, the stations
-// sorted and every sheet drawn again over the last ones. Beside the redraw
-// alone (BM_TnVeLai at the same count), which it should cost.
+// sorted and the edited cell drawn again at its place (every sheet again only
+// where the edit moved the station past another). Beside the redraw of every
+// sheet (BM_TnVeLai at the same count), which it used to cost.
 void BM_Stn(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Host h(n, true);

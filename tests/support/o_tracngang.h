@@ -25,16 +25,31 @@ inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p, con
     using namespace lv::cad;
     const auto db = readDxf(lv::Str(dxf));
     if (!db) return false;
+    struct Giua {
+        double x, y, c;
+        std::string ten;
+    };
+    std::vector<Giua> giua;
     for (const ObjectId id : db->modelSpace()) {
         const auto* l = db->peekAs<Line>(id);
         if (!l || (l->start.x == l->end.x && l->start.y == l->end.y)) continue;
-        const auto the = l->xData(lv::Str("LYTRINHTN"));
         std::vector<lv::Str> chu;
-        for (const TypedValue& v : the)
+        for (const TypedValue& v : l->xData(lv::Str("LYTRINHTN")))
             if (v.code == code::XString && v.str()) chu.push_back(*v.str());
-        if (chu.size() < 2 || std::abs(lytrinhCua(chu[0], chu[1]) - c) > 0.005) continue;
-        if (ten && (chu.size() < 3 || chu[2].toUtf8() != ten)) continue;
-        p = {(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, 0};
+        if (chu.size() < 2) continue;
+        giua.push_back({(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, lytrinhCua(chu[0], chu[1]),
+                        chu.size() >= 3 ? chu[2].toUtf8() : std::string()});
+    }
+    // A frame line two cells share is picked as the cell drawn last (after
+    // stn, the edited one): a line of this cell alone.
+    const auto chung = [&](const Giua& g) {
+        for (const Giua& k : giua)
+            if (std::abs(k.x - g.x) < 1e-6 && std::abs(k.y - g.y) < 1e-6 && (k.c != g.c || k.ten != g.ten)) return true;
+        return false;
+    };
+    for (const Giua& g : giua) {
+        if (std::abs(g.c - c) > 0.005 || (ten && g.ten != ten) || chung(g)) continue;
+        p = {g.x, g.y, 0};
         return true;
     }
     return false;
