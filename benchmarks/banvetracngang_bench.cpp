@@ -13,8 +13,9 @@
 // 716 cells written and read, beside the mark of the chainage alone as
 // earlier builds wrote and read it. Last the commands on a long surveyed
 // route the host program made: psc staking again 716 stations whose sections
-// were cut, beside its first staking of the route; and bdtntd cutting again
-// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's).
+// were cut, beside its first staking of the route; bdtntd cutting again
+// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); and the
+// cut drawing opened with its route chosen, beside the drawing read alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -601,5 +602,27 @@ void BM_Bdtntd(benchmark::State& state) {
     demTram(state);
 }
 BENCHMARK(BM_Bdtntd)->Arg(150)->Arg(300)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The cut route's drawing opened as a designer opens it: read, then route 1
+// chosen, which reads the stations' record, tells which stored numbers are
+// still their stations' and gathers the numbers the route's lines and cells
+// carry...
+void BM_MoTuyen(benchmark::State& state) {
+    MoTuyen h(tuyenDai(cachCho(static_cast<int>(state.range(0)))).cat);
+    for (auto _ : state) h.moLai();
+    if (!h.daTraLoiHet()) state.SkipWithError("cs did not run");
+    demTram(state);
+}
+BENCHMARK(BM_MoTuyen)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// ...and the reference: the drawing read alone.
+void BM_MoBanVe(benchmark::State& state) {
+    MoTuyen h(tuyenDai(cachCho(static_cast<int>(state.range(0)))).cat);
+    for (auto _ : state) {
+        lv::cad::DocumentManager::instance().closeAll();
+        if (!lv::cad::host().openDocument(lv::Str(h.tep.string()))) std::abort();
+    }
+}
+BENCHMARK(BM_MoBanVe)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
