@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../tep_duan.h"
+#include "banghi_matram.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
 #include "cad/dxf.h"
@@ -485,23 +486,10 @@ bool suaBanVe(const fs::path& tu, const fs::path& den, const std::function<bool(
     return db && doi(*db) && lv::cad::writeDxf(*db, Str(den.string())) == lv::cad::Status::Ok;
 }
 
-// The object of route 1's stored station record that carries the numbers.
-lv::cad::DbObject* banGhiMaTram(lv::cad::Database& db) {
-    using namespace lv::cad;
-    const auto* nod = db.peekAs<Dictionary>(db.namedObjectsDictionaryId());
-    ObjectId tuyen;
-    if (!nod || nod->getAt(Str("TUYEN11"), tuyen) != Status::Ok) return nullptr;
-    const auto* tuDien = db.peekAs<Dictionary>(tuyen);
-    if (!tuDien) return nullptr;
-    for (DictionaryIterator it(*tuDien); !it.done(); it.next())
-        if (DbObject* o = db.peek(it.objectId()); o && !o->xData(Str("MATRAM")).empty()) return o;
-    return nullptr;
-}
-
 // The record's list of numbers as doi changes it.
 bool doiMucBanGhi(lv::cad::Database& db, const std::function<void(lv::cad::ValueList&)>& doi) {
     using namespace lv::cad;
-    DbObject* o = banGhiMaTram(db);
+    DbObject* o = lvtest::banGhiMaTram(db);
     if (!o) return false;
     ValueList ds = o->xData(Str("MATRAM"));
     doi(ds);
@@ -598,7 +586,7 @@ TEST_F(CocChenGiu, ADamagedNumberGivesNoNumberTwiceAndMovesNoDesign) {
         // Every station of the saved record and every line a number of its own.
         const auto db = lv::cad::readDxf(Str((dir / "b.dxf").string()));
         ASSERT_TRUE(db);
-        const lv::cad::DbObject* o = banGhiMaTram(*db);
+        const lv::cad::DbObject* o = lvtest::banGhiMaTram(*db);
         ASSERT_TRUE(o);
         const lv::cad::ValueList ds = o->xData(Str("MATRAM"));
         std::set<std::string> so;

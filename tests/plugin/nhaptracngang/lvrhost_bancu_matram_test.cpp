@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../tep_duan.h"
+#include "banghi_matram.h"
 #include "cad/database.h"
 #include "lvrhost_chay.h"
 #include "o_tracngang.h"
@@ -107,6 +110,79 @@ TEST_F(BanVeCuMaTram, AnOldSheetEditsItsOwnStationAfterAnEarlierBuildPutAStation
         const auto s = lvtest::docDuAn(dir / k.duAn);
         ASSERT_TRUE(s) << ra;
         EXPECT_EQ(sapXep(lvtest::tenVaCaoDoTai(*s, 131.5)), sapXep(k.mong)) << ra;
+    }
+}
+
+// A stored list of numbers as this build writes it: the next number, each
+// station's number, and the numbers set aside as not believed.
+struct SoDaLuu {
+    std::string tiep;
+    std::multiset<std::string> tram;
+    std::set<std::string> nghi;
+};
+
+SoDaLuu docSo(const lv::cad::ValueList& ds) {
+    SoDaLuu s;
+    const auto chu = [&ds](std::size_t k) { return k < ds.size() && ds[k].str() ? ds[k].str()->toUtf8() : ""; };
+    s.tiep = chu(1);
+    std::size_t k = 2;
+    for (; k + 2 < ds.size() && chu(k).rfind('#', 0) != 0; k += 3) s.tram.insert(chu(k));
+    while (k < ds.size() && chu(k) != "#NGHI") ++k;
+    for (++k; k < ds.size() && chu(k) != "#DOCLAI"; ++k) {
+        const std::string t = chu(k);
+        const std::size_t gach = t.find('-');
+        const long dau = std::stol(t.substr(0, gach)),
+                   cuoi = gach == std::string::npos ? dau : std::stol(t.substr(gach + 1));
+        for (long v = dau; v <= cuoi; ++v) s.nghi.insert(std::to_string(v));
+    }
+    return s;
+}
+
+// What this build believes of the numbers an earlier build kept without
+// knowing them, seen in the list it writes back (a level typed on Km0+200's
+// sheet): a level typed there, the list as it was: every number stays; a
+// station put in: every other station keeps its number, the newcomer takes
+// the next; the stations re-chained and cut again: none is believed, each
+// old number is set aside and never given again.
+TEST_F(BanVeCuMaTram, ANumberAnEarlierBuildKeptIsBelievedOnlyWhereItSurelyIsItsStations) {
+    enum class Mong { DeuGiu, GiuVaMotMoi, KhongTin };
+    const struct {
+        const char* tep;
+        Mong mong;
+    } bang[] = {{"earlier_stn", Mong::DeuGiu}, {"earlier_ttn", Mong::GiuVaMotMoi}, {"earlier_tsdh", Mong::KhongTin}};
+    for (const auto& k : bang) {
+        SCOPED_TRACE(k.tep);
+        const fs::path banVe = mo(k.tep);
+        ASSERT_FALSE(banVe.empty());
+        const SoDaLuu truoc = docSo(lvtest::soCuaBanGhi(banVe));
+        ASSERT_FALSE(truoc.tram.empty());
+        lv::cad::Point3d o;
+        ASSERT_TRUE(lvtest::diemTrenO(banVe.string(), 200, o));
+        const fs::path luu = dir / (std::string(k.tep) + "_luu.dxf");
+        const std::string ra = lvtest::chayLvrhost(
+            lvtest::kChonTuyen1 + lvtest::stn(o, "21.500") + "SAVEAS " + luu.string() + "\n", banVe.string());
+        const SoDaLuu sau = docSo(lvtest::soCuaBanGhi(luu));
+        ASSERT_FALSE(sau.tram.empty()) << ra;
+        std::multiset<std::string> chung;
+        std::set_intersection(truoc.tram.begin(), truoc.tram.end(), sau.tram.begin(), sau.tram.end(),
+                              std::inserter(chung, chung.begin()));
+        switch (k.mong) {
+            case Mong::DeuGiu:
+                EXPECT_EQ(sau.tram, truoc.tram);
+                EXPECT_TRUE(sau.nghi.empty());
+                break;
+            case Mong::GiuVaMotMoi: {
+                EXPECT_EQ(chung, truoc.tram);
+                EXPECT_EQ(sau.tram.size(), truoc.tram.size() + 1);
+                EXPECT_EQ(sau.tram.count(truoc.tiep), 1u);
+                EXPECT_TRUE(sau.nghi.empty());
+                break;
+            }
+            case Mong::KhongTin:
+                EXPECT_TRUE(chung.empty());
+                for (const std::string& so : truoc.tram) EXPECT_EQ(sau.nghi.count(so), 1u) << so;
+                break;
+        }
     }
 }
 

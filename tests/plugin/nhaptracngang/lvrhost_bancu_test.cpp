@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../tep_duan.h"
+#include "banghi_matram.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
 #include "cad/dictionary.h"
@@ -58,21 +59,6 @@ std::vector<TieuDe> cacTieuDe(const fs::path& dxf) {
     return ra;
 }
 
-// The "MATRAM" data of the stored station record of route 1.
-ValueList soCuaBanGhi(const fs::path& dxf) {
-    const auto db = readDxf(Str(dxf.string()));
-    if (!db) return {};
-    const auto* nod = db->peekAs<Dictionary>(db->namedObjectsDictionaryId());
-    ObjectId tuyen;
-    if (!nod || nod->getAt(Str("TUYEN11"), tuyen) != Status::Ok) return {};
-    const auto* tuDien = db->peekAs<Dictionary>(tuyen);
-    if (!tuDien) return {};
-    for (DictionaryIterator it(*tuDien); !it.done(); it.next())
-        if (const DbObject* o = db->peek(it.objectId()); o && !o->xData(Str("MATRAM")).empty())
-            return o->xData(Str("MATRAM"));
-    return {};
-}
-
 } // namespace
 
 TEST(BanVeCu, AnEarlierBuildsCellEditsItsStationUntilAnotherTakesItsChainage) {
@@ -82,7 +68,7 @@ TEST(BanVeCu, AnEarlierBuildsCellEditsItsStationUntilAnotherTakesItsChainage) {
     const std::vector<TieuDe> o = cacTieuDe(cu);
     ASSERT_GE(o.size(), 2u);
     for (const TieuDe& t : o) ASSERT_EQ(t.soMuc, 2u) << "an earlier build marks a cell with the chainage texts alone";
-    ASSERT_TRUE(soCuaBanGhi(cu).empty());
+    ASSERT_TRUE(lvtest::soCuaBanGhi(cu).empty());
 
     const auto diem = [](const TieuDe& t) { return lv::format("%.4f,%.4f\n", t.noi.x, t.noi.y).toUtf8(); };
     const TieuDe& t1 = o[0];
@@ -108,7 +94,7 @@ TEST(BanVeCu, AnEarlierBuildsCellEditsItsStationUntilAnotherTakesItsChainage) {
     EXPECT_EQ(tai, mong) << ra;
 
     // Every station of the saved record has a number of its own.
-    const ValueList so = soCuaBanGhi(luu);
+    const ValueList so = lvtest::soCuaBanGhi(luu);
     const std::size_t n = static_cast<std::size_t>(a->sotracngang);
     ASSERT_GE(so.size(), 2u + 4u * n + 3u) << ra;
     // then the mark of each station's name and ground, by which the list

@@ -13,6 +13,7 @@
 #   21.300 on Km0+200's; saved. Then the earlier build:
 #     - ttn puts a station in at Km0+010 (ground only):  earlier_ttn.dxf.gz
 #     - xtn deletes the station of Km0+020 on its sheet: earlier_xtn.dxf.gz
+#     - stn types a level on Km0+100's sheet:             earlier_stn.dxf.gz
 #   this build: cc CX picked on the centre line at Km0+131.50, bdtntd; stn
 #   111.111 on CX's sheet; saved. The earlier build: tsdh moves the start
 #   5.00 m on, psc (CX now at Km0+136.50), cc CY typed at Km0+131.50, bdtntd:
@@ -176,6 +177,13 @@ def main():
             p("a.dxf"),
             "earlier_xtn",
         )
+        run(
+            earlier,
+            d,
+            ROUTE1 + stn(cell(p("a.dxf"), (0, 100)), "21.400") + save(d, "earlier_stn.dxf"),
+            p("a.dxf"),
+            "earlier_stn",
+        )
 
         # (b) A station picked on the centre line, which the earlier build's
         # staking moves on when the start moves.
@@ -205,7 +213,7 @@ def main():
             "earlier_tsdh",
         )
 
-        names = ["earlier_ttn.dxf", "earlier_xtn.dxf", "earlier_tsdh.dxf"]
+        names = ["earlier_ttn.dxf", "earlier_xtn.dxf", "earlier_stn.dxf", "earlier_tsdh.dxf"]
         for n in names:
             with open(p(n), "rb") as src, open(os.path.join(outdir, n + ".gz"), "wb") as raw:
                 with gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as z:
