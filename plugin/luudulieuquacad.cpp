@@ -4,7 +4,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <string>
 #include <tuple>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "cad/database.h"
 #include "cad/host.h"
 #include "cdata.h"
+#include "duan/giuthietke.h"
 #include "lopluutru.h"
 
 using lv::Str;
@@ -32,23 +32,6 @@ const char* const kMaTram = "MATRAM";
 const char16_t* const kPhan2 = u"#2";
 const char16_t* const kPhanNghi = u"#NGHI";
 const char16_t* const kPhanDocLai = u"#DOCLAI";
-
-Str hex16(std::uint64_t v) {
-    std::string t(16, '0');
-    for (int k = 15; k >= 0; --k, v >>= 4) t[static_cast<size_t>(k)] = "0123456789abcdef"[v & 0xF];
-    return Str(t.c_str());
-}
-
-std::optional<std::uint64_t> dochex16(const Str& t) {
-    if (t.length() != 16) return std::nullopt;
-    std::uint64_t v = 0;
-    for (const char16_t c : t.units()) {
-        const int so = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
-        if (so < 0) return std::nullopt;
-        v = (v << 4) | static_cast<std::uint64_t>(so);
-    }
-    return v;
-}
 
 void ghiKhoang(lv::cad::ValueList& ds, const std::set<std::uint32_t>& so) {
     for (auto k = so.begin(); k != so.end();) {
@@ -86,7 +69,7 @@ void ghiMaTram(lv::cad::DbObject& o, const CDocData& doc) {
         ds.emplace_back(lv::cad::code::XString, doc.lytrinhm[k]);
     }
     ds.emplace_back(lv::cad::code::XString, Str(kPhan2));
-    for (int i = 1; i <= n; ++i) ds.emplace_back(lv::cad::code::XString, hex16(doc.dinhdanhtram(i)));
+    for (int i = 1; i <= n; ++i) ds.emplace_back(lv::cad::code::XString, lv::duan::chuDauVet(doc.dinhdanhtram(i)));
     ds.emplace_back(lv::cad::code::XString, Str(kPhanNghi));
     ghiKhoang(ds, doc.matramnghi);
     ds.emplace_back(lv::cad::code::XString, Str(kPhanDocLai));
@@ -120,7 +103,7 @@ DanhSachMaTram docDanhSach(const lv::cad::ValueList& ds, CDocData& doc) {
     ++k;
     d.coDinhDanh = true;
     for (MucMaTram& m : d.muc) {
-        m.dinhDanh = k < ds.size() ? dochex16(chu(k)) : std::nullopt;
+        m.dinhDanh = k < ds.size() ? lv::duan::docChuDauVet(chu(k)) : std::nullopt;
         if (!m.dinhDanh) d.coDinhDanh = false;
         ++k;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -153,6 +154,23 @@ std::uint64_t dauVetTuNhien(const Str& tunhien) {
         trang = dau = false;
     }
     return h;
+}
+
+Str chuDauVet(std::uint64_t dauVet) {
+    std::string t(16, '0');
+    for (int k = 15; k >= 0; --k, dauVet >>= 4) t[static_cast<std::size_t>(k)] = "0123456789abcdef"[dauVet & 0xF];
+    return Str(t.c_str());
+}
+
+std::optional<std::uint64_t> docChuDauVet(const Str& chu) {
+    if (chu.length() != 16) return std::nullopt;
+    std::uint64_t v = 0;
+    for (const char16_t c : chu.units()) {
+        const int so = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
+        if (so < 0) return std::nullopt;
+        v = (v << 4) | static_cast<std::uint64_t>(so);
+    }
+    return v;
 }
 
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi) {

@@ -53,6 +53,11 @@ struct TramGhep {
 // its chainage whatever their names. Stored in drawings: never change it.
 std::uint64_t dauVetTuNhien(const Str& tunhien);
 
+// A mark as drawings store it: 16 lower-case hex digits; nothing for a text
+// that is not one.
+Str chuDauVet(std::uint64_t dauVet);
+std::optional<std::uint64_t> docChuDauVet(const Str& chu);
+
 // The old station a staking kept on a station it re-chained: the chainage the
 // old list knew it by and, where the staking could tell, its ground's mark.
 struct TramGiu {

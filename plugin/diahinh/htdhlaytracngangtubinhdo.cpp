@@ -409,7 +409,10 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         // ground but not what lies between: it is cut short all the same.
         if (tren.coDiemNgoai() || !moHinh.phuKin(trai, tam, dungSai) || !moHinh.phuKin(tam, phai, dungSai)) {
             if (!catNgan.isEmpty()) catNgan += Str(", ");
-            catNgan += tentramthongbao(ten, doc.lytrinhkm[n], doc.lytrinhm[n]);
+            // Stations staked by psc are all "khongten": the chainage tells them apart.
+            Str thuong = ten;
+            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += ten + Str(" ");
+            catNgan += lv::format("Km%s+%s", doc.lytrinhkm[n], doc.lytrinhm[n]);
         }
         tn = motHangMoiViTri(tn);
         if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)

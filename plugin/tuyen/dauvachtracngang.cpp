@@ -8,6 +8,7 @@
 #include "cad/host.h"
 #include "cad/opened.h"
 #include "cdocdata.h"
+#include "duan/giuthietke.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -73,10 +74,7 @@ void ghilytrinhcu(DbObject& vach, const LyTrinhCu& cu) {
         ghi(vach, kLyTrinhCu, {cu.lytrinh});
         return;
     }
-    std::string hex(16, '0');
-    for (int k = 15, v = 0; k >= 0; --k, ++v)
-        hex[static_cast<size_t>(k)] = "0123456789abcdef"[(*cu.dauVet >> (4 * v)) & 0xF];
-    ghi(vach, kLyTrinhCu, {cu.lytrinh, Str(hex)});
+    ghi(vach, kLyTrinhCu, {cu.lytrinh, lv::duan::chuDauVet(*cu.dauVet)});
 }
 
 std::optional<LyTrinhCu> doclytrinhcu(const DbObject& vach) {
@@ -84,15 +82,8 @@ std::optional<LyTrinhCu> doclytrinhcu(const DbObject& vach) {
     if (ds.size() < 2 || !ds[1].str() || !lalytrinh(*ds[1].str())) return std::nullopt;
     LyTrinhCu cu{*ds[1].str(), std::nullopt};
     if (ds.size() >= 3) {
-        const Str* hex = ds[2].str();
-        if (!hex || hex->length() != 16) return std::nullopt;
-        std::uint64_t v = 0;
-        for (const char16_t c : hex->units()) {
-            const int so = c >= u'0' && c <= u'9' ? c - u'0' : c >= u'a' && c <= u'f' ? c - u'a' + 10 : -1;
-            if (so < 0) return std::nullopt;
-            v = (v << 4) | static_cast<std::uint64_t>(so);
-        }
-        cu.dauVet = v;
+        cu.dauVet = ds[2].str() ? lv::duan::docChuDauVet(*ds[2].str()) : std::nullopt;
+        if (!cu.dauVet) return std::nullopt;
     }
     return cu;
 }

@@ -12,6 +12,7 @@
 #include "cdocdata.h"
 #include "dauvachtracngang.h"
 #include "dsvachtracngang.h"
+#include "duan/giuthietke.h"
 #include "htcamcoccatngangtrentuyen.h"
 #include "text/format.h"
 #include "vachtracngang.h"
@@ -25,11 +26,6 @@ using lv::cad::Polyline;
 
 namespace {
 
-void them(Str& ds, const Str& muc) {
-    if (!ds.isEmpty()) ds += Str(", ");
-    ds += muc;
-}
-
 // The middle of a line, where it stands.
 Point3d giua(const Polyline& vach) {
     double cuoi = 0;
@@ -39,12 +35,6 @@ Point3d giua(const Polyline& vach) {
 }
 
 } // namespace
-
-Str tentramthongbao(const Str& ten, const Str& km, const Str& m) {
-    Str thuong = ten;
-    const Str lytrinh = lv::format("Km%s+%s", km, m);
-    return thuong.makeLowerAscii() == Str("khongten") ? lytrinh : ten + Str(" ") + lytrinh;
-}
 
 const std::vector<VachDoiCho::Thanh>& VachDoiCho::cacThanh() {
     if (daDocThanh_) return thanh_;
@@ -98,7 +88,7 @@ bool VachDoiCho::cat(ObjectId id) {
     Str km;
     if (!catTim) {
         const Str m = doc.tachlytrinhkmvam(lytrinh, layCData().solebandodiahinh, km);
-        them(boRa_, tentramthongbao(ten, km, m) + lv::format(u" tại X=%.2f Y=%.2f", dung.x, dung.y));
+        boRa_.push_back(lv::duan::tenTram(ten, km, m) + lv::format(u" tại X=%.2f Y=%.2f", dung.x, dung.y));
         return false;
     }
     Opened<Polyline> vach(*db, id, OpenMode::Write);
@@ -110,19 +100,19 @@ bool VachDoiCho::cat(ObjectId id) {
     // The record writer closes the line.
     doc.ghixdatatracngang(vach.release(), lv::format("%.6f", x), lv::format("%.6f", y), lytrinh, kieu, ten);
     const Str m = doc.tachlytrinhkmvam(lytrinh, layCData().solebandodiahinh, km);
-    them(daDoi_, tentramthongbao(ten, km, m));
+    daDoi_.push_back(lv::duan::tenTram(ten, km, m));
     return true;
 }
 
 void VachDoiCho::bao() const {
-    if (!daDoi_.isEmpty())
+    if (!daDoi_.empty())
         lv::cad::commandLine().print(
             Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng, "
                 u"trắc ngang được cắt tại vị trí mới: ") +
-            daDoi_ + Str("."));
-    if (!boRa_.isEmpty())
+            lv::duan::noiTenTram(daDoi_) + Str("."));
+    if (!boRa_.empty())
         lv::cad::commandLine().print(
             Str(u"\nCác vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng và "
                 u"không cắt tim tuyến, không lấy trắc ngang: ") +
-            boRa_ + Str("."));
+            lv::duan::noiTenTram(boRa_) + Str("."));
 }

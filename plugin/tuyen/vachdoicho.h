@@ -7,10 +7,6 @@
 #include "cad/types.h"
 #include "text/str.h"
 
-// A station as the notices of the cutting of the sections name it: its name
-// and "Km" chainage, psc's stations (all "khongten") by the chainage alone.
-lv::Str tentramthongbao(const lv::Str& ten, const lv::Str& km, const lv::Str& m);
-
 // The lines of one cutting of the sections, taken one by one.
 class VachDoiCho {
 public:
@@ -35,6 +31,6 @@ private:
     const std::vector<Thanh>& cacThanh();
 
     bool daDocThanh_ = false;
-    std::vector<Thanh> thanh_; // the centre line's pieces, read at the first moved line
-    lv::Str daDoi_, boRa_;
+    std::vector<Thanh> thanh_;          // the centre line's pieces, read at the first moved line
+    std::vector<lv::Str> daDoi_, boRa_; // as the notices name them (lv::duan::tenTram)
 };
