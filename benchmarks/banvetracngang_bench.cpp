@@ -271,9 +271,8 @@ lv::cad::ObjectId tieuDe(int i) {
 }
 
 // `stn` as a user runs it: a cell picked, the editor's OK, the stations
-// sorted and the edited cell drawn again at its place (every sheet again only
-// where the edit moved the station past another). Beside the redraw of every
-// sheet (BM_TnVeLai at the same count), which it used to cost.
+// sorted and every sheet drawn again. Beside the redraw of every sheet
+// (BM_TnVeLai at the same count), which it should cost.
 void BM_Stn(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Host h(n, true);

@@ -9,7 +9,9 @@
 // keeps the route's start chainage in entry 0 of its apex chainages.
 // The record is large: keep it on the heap, never on the stack.
 #include <array>
+#include <optional>
 
+#include "banvetracngang/khungtracngang.h"
 #include "text/str.h"
 
 class CData {
@@ -201,4 +203,6 @@ public:
     std::array<double, kSoDuongCong> toadodinh_y;
     float lytrinhbatdau;
     float lytrinhketthuc;
+    // Where the route's cross-section sheets were drawn last.
+    std::optional<KhungTracNgang> khungtracngang;
 };

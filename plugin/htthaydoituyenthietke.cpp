@@ -12,6 +12,7 @@
 #include "cad/tables.h"
 #include "cad/types.h"
 #include "formwindow.h"
+#include "httracngangthongso.h"
 #include "lopluutru.h"
 #include "luudulieuquacad.h"
 #include "luudulieuquacad2.h"
@@ -295,9 +296,11 @@ htthaydoituyenthietke::KetQuaDoc htthaydoituyenthietke::docMyObjects2() {
     CDocData& doc = layCDocData();
     CData& data = layCData();
     const int tuyen = doc.tuyenhientai;
+    data.khungtracngang.reset();
     return docBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen, [&](const luudulieuquacad2& o) {
         o.chepVaoBanGhi(doc, data);
         docPhamViBinhDo(o, data);
+        docKhungTracNgang(o);
     });
 }
 
@@ -337,5 +340,6 @@ bool htthaydoituyenthietke::ghiMyObjects2() {
         if (data.maxghichu > kMaxGhiChuToiDa) data.maxghichu = kMaxGhiChuToiDa;
         o.chepTuBanGhi(doc, data);
         ghiPhamViBinhDo(o, data);
+        ghiKhungTracNgang(o);
     });
 }

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "banvetracngang/khungtracngang.h"
 #include "cad/entities.h"
 #include "cad/types.h"
 #include "chung/thongbao.h"
@@ -35,21 +37,28 @@ public:
     // --- sheets (layout and erasing) ---------------------------------------
     // tn, atn, tstn and every redraw: copies the records in, shows the dialog
     // when hienthongso, asks for the start point when chondiembatdau, erases
-    // the drawn sections and draws every station into its cell.
+    // what lies in the sheets where they were drawn last (xoatracngang) and
+    // draws every station into its cell; the sheets' place is then kept
+    // (CData::khungtracngang). Marked cells standing elsewhere stay as they
+    // are, their stations named once in a notice.
     void vetracngang_tn();
-    // stn's redraw of station i, whose cell was drawn with the mark dau
-    // (CDocData::mucxdatalytrinhtn before the edit): the entities of that mark
-    // in the cell of the station's place on the sheets, as vetracngang_tn lays
-    // them out with the stored settings, are erased and the cell drawn there
-    // again; a copy of the cell elsewhere stays. False, with nothing changed,
-    // when the cell holds no entity of the mark (the sheets were not drawn
-    // with the records as they are, or not at all).
-    bool vequalai(int i, const std::vector<lv::Str>& dau);
     // Erases the current route's drawn sections (84 kinds on their layers) and
     // every LINE of no length in the drawing.
     static void xoatracngang();
+    // The same of what lies in the sheets k (KhungTracNgang::coTrong); the
+    // names of the stations of marked cells of the route standing elsewhere
+    // are added to ngoai, each once.
+    static void xoatracngang(const KhungTracNgang& k, std::vector<lv::Str>& ngoai);
     // The kinds and layers of those 84.
     static std::vector<std::pair<lv::Str, lv::Str>> loptracngang();
+    // The route (1..8) whose sections' layers hold a layer of that name; 0 when none.
+    static int tuyenCuaLop(const lv::Str& lop);
+    // Where the records lay the sheets out now; none without a station or
+    // with settings the layout cannot use.
+    std::optional<KhungTracNgang> khungTheoBanGhi();
+    // The corners of station i's cell as the records lay it out; false when
+    // there is no such cell.
+    bool oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai);
     // One station into its cell: x the cell's centre line, y its bottom edge.
     void vequa_acad(double x, double y, int i);
 
@@ -153,6 +162,9 @@ public:
     bool chondiembatdau = true;
     // Where the computation's notices go while a station is drawn; boxes when unset.
     lv::ThongBao thongBaoMatCat;
+    // The stations a notice of this command named already as standing away
+    // from the sheets (a command that draws the sheets twice names them once).
+    std::vector<lv::Str>* daNeuNgoai = nullptr;
     int chantaluytraigannhat = 0;
     int chantaluyphaigannhat = 0;
     // The stored annotation rows are the base lv::duan::GhiChuTracNgang.
@@ -218,3 +230,17 @@ private:
     template <class Khung, class O>
     void boCuc(Khung&& khung, O&& o) const;
 };
+
+// The sheets' place (CData::khungtracngang) rides on the route's stored
+// settings record as extended data, so that a drawing saved and opened again
+// erases what the program drew where it drew it, whatever the settings say
+// since. A record without it (an earlier build's) gives the place the records
+// lay the sheets out at when read, where that build drew them.
+void docKhungTracNgang(const lv::cad::DbObject& banGhi);
+void ghiKhungTracNgang(lv::cad::DbObject& banGhi);
+
+// Whether an entity lies in the sheets k, by its defining points: one of them
+// inside a sheet, off its sides (a line of a high fill drawn on past its
+// sheet's frame belongs to it), or all on a sheet (its frame lines). A copy
+// of a sheet put beside the sheets, even touching them, does not.
+bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e);

@@ -1,5 +1,6 @@
 // Erasing the drawn profile and plan of the current route: each by entity
 // type and layer, nothing else on those layers.
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -12,10 +13,13 @@
 #include "banghi.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duan/giuthietke.h"
 #include "htbinhdothongso.h"
 #include "httracdocthongso.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
+#include "tdhtsuaduongcongnam.h"
+#include "text/format.h"
 
 using lv::Str;
 
@@ -78,7 +82,10 @@ void htbinhdothongso::xoabinhdo() {
     xoaTheoBang(bang, std::size(bang));
 }
 
-std::vector<std::pair<Str, Str>> httracngangthongso::loptracngang() {
+namespace {
+
+// The slots of the sections' kinds and layers.
+std::vector<CanXoa> bangTracNgang() {
     std::vector<CanXoa> bang;
     for (int lop : {kLopAnTn, kLopKhungNgoaiTn, kLopKhungTrongTn, kLopTimDuongTn, kLopDuongTuNhienTn})
         bang.push_back({"LINE", lop});
@@ -95,7 +102,44 @@ std::vector<std::pair<Str, Str>> httracngangthongso::loptracngang() {
     for (int lop = kLopHatchKcLop1MatDuongTn; lop <= kLopHatchKcLop1GiaCoTn + 7; ++lop) bang.push_back({"HATCH", lop});
     for (int lop = kLopHatchKcLop1MatDuongTn; lop <= kLopHatchKcLop1GiaCoTn + 7; ++lop) bang.push_back({"LINE", lop});
     bang.push_back({"LINE", kLopDaoKhuonTn});
+    return bang;
+}
+
+bool laDiem(const lv::cad::Line& l) {
+    constexpr double kGan = 1e-5;
+    return l.end.x > l.start.x - kGan && l.end.x < l.start.x + kGan && l.end.y > l.start.y - kGan &&
+           l.end.y < l.start.y + kGan;
+}
+
+// The station a cell's mark was drawn for, as the notices name it: the
+// chainage texts it holds, after the name it holds or, without one, the name
+// of the station of its number.
+Str tenTramCuaDau(const lv::cad::ValueList& ds) {
+    std::vector<Str> muc;
+    for (std::size_t k = 1; k < ds.size(); ++k) muc.push_back(ds[k].str() ? *ds[k].str() : Str());
+    if (muc.size() < 2) return {};
+    Str ten;
+    if (muc.size() >= 4) {
+        ten = muc[2];
+    } else if (muc.size() == 3) {
+        const CDocData& d = layCDocData();
+        if (const int i = d.timtracngangtheoma(somatram(muc[2])); i > 0) ten = d.tenmatcat[static_cast<std::size_t>(i)];
+    }
+    return lv::duan::tenTram(ten, muc[0], muc[1]);
+}
+
+} // namespace
+
+std::vector<std::pair<Str, Str>> httracngangthongso::loptracngang() {
+    const std::vector<CanXoa> bang = bangTracNgang();
     return capTheoBang(bang.data(), bang.size());
+}
+
+int httracngangthongso::tuyenCuaLop(const Str& lop) {
+    for (const CanXoa& c : bangTracNgang())
+        for (int tuyen = 1; tuyen <= 8; ++tuyen)
+            if (lv::cad::sameName(lv::format(tdhtsuaduongcongnam::kLopTuyen[c.lop].mauTen, tuyen), lop)) return tuyen;
+    return 0;
 }
 
 void httracngangthongso::xoatracngang() {
@@ -108,13 +152,40 @@ void httracngangthongso::xoatracngang() {
     std::vector<lv::cad::ObjectId> ids;
     const auto loc = lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}});
     if (lv::cad::selectAll(*db, loc, ids) != lv::cad::InputStatus::Normal) return;
-    constexpr double kGan = 1e-5;
     for (const lv::cad::ObjectId id : ids) {
         const lv::cad::Opened<lv::cad::Line> l(*db, id, lv::cad::OpenMode::Write);
-        if (!l) continue;
-        const bool diem = l->end.x > l->start.x - kGan && l->end.x < l->start.x + kGan &&
-                          l->end.y > l->start.y - kGan && l->end.y < l->start.y + kGan;
         // Opened for write, so the erase is not refused.
-        if (diem) (void)l->erase(true);
+        if (l && laDiem(*l)) (void)l->erase(true);
+    }
+}
+
+void httracngangthongso::xoatracngang(const KhungTracNgang& k, std::vector<Str>& ngoai) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db) return;
+    const Str dau("LYTRINHTN");
+    lv::cad::SelectionFilter loc;
+    loc.kindsOnLayers = loptracngang();
+    std::vector<lv::cad::ObjectId> ids;
+    // The lines of no length a cell leaves where two of its points meet, on any layer.
+    std::vector<lv::cad::ObjectId> diem;
+    (void)lv::cad::selectAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
+                             diem);
+    (void)lv::cad::selectAll(*db, loc, ids);
+    for (const lv::cad::ObjectId id : diem)
+        if (const auto* l = db->peekAs<lv::cad::Line>(id); l && laDiem(*l) && !loc.accepts(*l)) ids.push_back(id);
+    for (const lv::cad::ObjectId id : ids) {
+        const auto* e = db->peekAs<lv::cad::Entity>(id);
+        if (!e) continue;
+        if (!trongKhungTracNgang(k, *e)) {
+            const auto* l = lv::cad::cast<lv::cad::Line>(e);
+            if (l && laDiem(*l)) continue;
+            if (const Str ten = tenTramCuaDau(e->xData(dau));
+                !ten.isEmpty() && std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end())
+                ngoai.push_back(ten);
+            continue;
+        }
+        const lv::cad::Opened<lv::cad::Entity> mo(*db, id, lv::cad::OpenMode::Write);
+        // One that cannot be opened for write (a locked layer) stays, as erasing every sheet leaves it.
+        if (mo) (void)mo->erase(true);
     }
 }

@@ -1,7 +1,10 @@
 // The cross-section sheets of the current route: the settings copied between
 // the records and the sheet object, the start point, and the sheets laid out
 // in columns of sheets, each a grid of cells, one station per cell.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "banghi.h"
@@ -11,6 +14,7 @@
 #include "cad/selection.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "duan/giuthietke.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
 #include "lenh.h"
@@ -126,6 +130,30 @@ void httracngangthongso::boCuc(Khung&& khung, O&& o) const {
     }
 }
 
+std::optional<KhungTracNgang> httracngangthongso::khungTheoBanGhi() {
+    if (layCDocData().sotracngang < 1) return std::nullopt;
+    layTuBanGhi();
+    if (!kichThuocO(false)) return std::nullopt;
+    const CDocData& doc = layCDocData();
+    KhungTracNgang k{
+        doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0};
+    boCuc([&k](double, double) { ++k.sotrang; }, [](double, double, int) {});
+    return k;
+}
+
+bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai) {
+    if (i < 1 || i > layCDocData().sotracngang) return false;
+    layTuBanGhi();
+    if (!kichThuocO(false)) return false;
+    boCuc([](double, double) {},
+          [&](double x, double y, int k) {
+              if (k != i) return;
+              duoiTrai = {x - rongomatcat / 2, y};
+              trenPhai = {x + rongomatcat / 2, y + caoomatcat};
+          });
+    return true;
+}
+
 void httracngangthongso::vetracngang_tn() {
     CDocData& doc = layCDocData();
     if (doc.sotracngang < 1) {
@@ -143,59 +171,82 @@ void httracngangthongso::vetracngang_tn() {
         doc.diembatdauve_x = p.x;
         doc.diembatdauve_y = p.y;
     }
-    xoatracngang();
+    // Erased where the sheets were drawn last, drawn where the settings put them now.
+    std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+    std::vector<Str> ngoai;
+    if (khung) xoatracngang(*khung, ngoai);
 
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
     const double W = rongtranggiay;
+    KhungTracNgang moi{doc.diembatdauve_x, doc.diembatdauve_y, W, H, khoangcachtrang, sotrangcot, 0};
     boCuc(
         [&](double x0, double yTren) {
+            ++moi.sotrang;
             veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
             veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
             veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
             veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
         },
         [this](double x, double y, int i) { vequa_acad(x, y, i); });
+    khung = moi;
+
+    if (daNeuNgoai) {
+        std::erase_if(ngoai, [this](const Str& t) {
+            return std::find(daNeuNgoai->begin(), daNeuNgoai->end(), t) != daNeuNgoai->end();
+        });
+        daNeuNgoai->insert(daNeuNgoai->end(), ngoai.begin(), ngoai.end());
+    }
+    if (!ngoai.empty())
+        lv::cad::commandLine().print(Str(u"\nCác bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, "
+                                         u"được giữ nguyên với số liệu cũ: ") +
+                                     lv::duan::noiTenTram(ngoai) + Str("."));
 }
 
-bool httracngangthongso::vequalai(int i, const std::vector<Str>& dau) {
-    lv::cad::Database* db = lv::cad::workingDatabase();
-    if (!db || dau.empty() || i < 1 || i > layCDocData().sotracngang) return false;
-    layTuBanGhi();
-    if (!kichThuocO(false)) return false;
-    double x = 0, y = 0;
-    boCuc([](double, double) {},
-          [&](double xc, double yc, int k) {
-              if (k != i) return;
-              x = xc;
-              y = yc;
-          });
-    // The cell's frame, a little wider so that its own sides are inside.
-    const double le = 1e-3 * (rongomatcat + caoomatcat);
-    const std::vector<lv::cad::Point2d> o{{x - rongomatcat / 2 - le, y - le},
-                                          {x + rongomatcat / 2 + le, y - le},
-                                          {x + rongomatcat / 2 + le, y + caoomatcat + le},
-                                          {x - rongomatcat / 2 - le, y + caoomatcat + le}};
-    lv::cad::SelectionFilter loc;
-    loc.kindsOnLayers = loptracngang();
-    std::vector<lv::cad::ObjectId> ids;
-    if (lv::cad::selectWindowPolygon(*db, o, lv::cad::WindowMode::Crossing, loc, ids) != lv::cad::InputStatus::Normal)
-        return false;
-    const auto cuaO = [&dau](const lv::cad::ValueList& ds) {
-        if (ds.size() != dau.size() + 1) return false;
-        for (std::size_t k = 0; k < dau.size(); ++k)
-            if (!ds[k + 1].str() || *ds[k + 1].str() != dau[k]) return false;
-        return true;
+namespace {
+
+const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
+
+} // namespace
+
+void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
+    std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+    const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
+    const auto dem = [&ds](std::size_t k) {
+        const double v = ds[k].number();
+        return v >= 0 && v <= 1e6 ? static_cast<int>(v) : 0;
     };
-    std::vector<lv::cad::ObjectId> xoa;
-    for (const lv::cad::ObjectId id : ids)
-        if (const lv::cad::DbObject* dt = db->peek(id); dt && cuaO(dt->xData(Str("LYTRINHTN")))) xoa.push_back(id);
-    if (xoa.empty()) return false;
-    for (const lv::cad::ObjectId id : xoa) {
-        const lv::cad::Opened<lv::cad::DbObject> dt(*db, id, lv::cad::OpenMode::Write);
-        // One that cannot be opened for write (a locked layer) stays, as the whole redraw leaves it.
-        if (dt) (void)dt->erase(true);
+    if (ds.size() < 8 || dem(6) < 1) {
+        khung = httracngangthongso().khungTheoBanGhi();
+        return;
     }
-    vequa_acad(x, y, i);
-    return true;
+    khung =
+        KhungTracNgang{ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(), ds[5].number(), dem(6), dem(7)};
+}
+
+void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
+    const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+    if (!khung) return;
+    const Str ungDung(kKhungTracNgang);
+    if (lv::cad::Database* db = banGhi.database()) (void)db->regApp(ungDung); // refused only for an empty name
+    lv::cad::ValueList ds;
+    ds.emplace_back(lv::cad::code::XAppName, ungDung);
+    for (const double v : {khung->x, khung->y, khung->rong, khung->cao, khung->cach})
+        ds.emplace_back(lv::cad::code::XReal, v);
+    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(khung->sotrangcot));
+    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(khung->sotrang));
+    // The record is open for write: the write-back cannot be refused here.
+    (void)banGhi.setXData(std::move(ds));
+}
+
+bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
+    const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(e);
+    if (diem.empty()) return false;
+    const double le = 1e-6 * (k.rong + k.cao);
+    bool trenKhung = true;
+    for (const lv::cad::Point3d& p : diem) {
+        if (k.chua(p.x, p.y, -le)) return true;
+        trenKhung = trenKhung && k.chua(p.x, p.y, le);
+    }
+    return trenKhung;
 }

@@ -16,7 +16,9 @@ using lv::Str;
 void veTracNgangRoiTracDoc(const DongLenh& lenh) {
     const lv::ThongBao hop = kertavo::hopThongBao();
     std::vector<Str> daBao;
+    std::vector<Str> daNeuNgoai;
     httracngangthongso dau;
+    dau.daNeuNgoai = &daNeuNgoai;
     dau.hienthongso = true;
     dau.chondiembatdau = true;
     dau.thongBaoMatCat = [&](const Str& s) {
@@ -34,6 +36,7 @@ void veTracNgangRoiTracDoc(const DongLenh& lenh) {
 
     // Each notice the first drawing showed answers for one of the redraw's.
     httracngangthongso lai;
+    lai.daNeuNgoai = &daNeuNgoai;
     lai.hienthongso = false;
     lai.chondiembatdau = false;
     lai.thongBaoMatCat = [&](const Str& s) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -12,9 +13,12 @@
 #include "cad/entities.h"
 #include "cad/host.h"
 #include "cad/opened.h"
+#include "cdata.h"
 #include "cdocdata.h"
 #include "cdocdata_mang.h"
 #include "dlgnhaptheocdmia.h"
+#include "duan/giuthietke.h"
+#include "httracngangthongso.h"
 #include "text/format.h"
 #include "truongf3f4.h"
 #include "ui/prompt.h"
@@ -54,35 +58,60 @@ void ketThucTramMoi(CDocData& d, int i) {
     d.chuadung29[i] = 0.0f;
 }
 
-// The station of a drawn cross-section the user picks; 0 when none.
-int chonTramTrenBanVe(const char* loiNhac) {
+// A sheet of another route names a station of that route's records: nothing
+// of the current route's is edited, and a script stops there.
+void baoTuyenKhac(int tuyen, int hienHanh) {
+    const Str bao = lv::format(u"\nBản vẽ trắc ngang vừa chọn thuộc tuyến đường thứ %d, không phải tuyến đường hiện "
+                               u"hành (tuyến đường thứ %d): không sửa, không xóa gì.\n Bạn chọn tuyến đường thứ %d "
+                               u"bằng lệnh cs rồi chọn lại bản vẽ trắc ngang.",
+                               tuyen, hienHanh, tuyen);
+    Str lyDo = bao;
+    lyDo.replace(Str("\n "), Str(" "));
+    lyDo.replace(u'\n', u' ');
+    lv::cad::commandStack().commandFailed(lyDo.trim());
+    lv::ui::messageBox(bao, lv::ui::Buttons::Ok, lv::ui::Icon::Error);
+}
+
+// The station of a drawn cross-section the user picks (0 when none), and
+// whether the picked entity stands away from the sheets the program drew last.
+struct TramChon {
+    int i = 0;
+    bool ngoai = false;
+};
+TramChon chonTramTrenBanVe(const char* loiNhac) {
     CDocData& d = layCDocData();
     auto& dong = lv::cad::commandLine();
     if (d.sotracngang == 0) {
         dong.print(Str("\nKhong co mat cat nao trong bo nho"));
-        return 0;
+        return {};
     }
     lv::cad::ObjectId id;
     lv::cad::Point3d diem;
     if (lv::cad::host().input().entSel(Str(loiNhac), id, diem) != lv::cad::InputStatus::Normal) {
         dong.print(Str("\nKhong co su lua chon "));
-        return 0;
+        return {};
     }
     lv::cad::Database* db = lv::cad::workingDatabase();
-    if (!db) return 0;
-    int i = 0;
+    if (!db) return {};
+    TramChon chon;
     bool co = false;
     {
         const lv::cad::Opened<lv::cad::Entity> dt(*db, id, lv::cad::OpenMode::Read);
-        if (!dt) return 0;
-        co = d.docxdatalytrinhtn(dt.get(), i);
+        if (!dt) return {};
+        if (const int tuyen = httracngangthongso::tuyenCuaLop(dt->layer()); tuyen != 0 && tuyen != d.tuyenhientai) {
+            baoTuyenKhac(tuyen, d.tuyenhientai);
+            return {};
+        }
+        const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+        chon.ngoai = khung && !trongKhungTracNgang(*khung, *dt);
+        co = d.docxdatalytrinhtn(dt.get(), chon.i);
     }
     if (!co) {
         dong.print(Str("\nKhong thuoc cat ngang nao ca ????? "));
-        return 0;
+        return {};
     }
     dong.print(Str("\nCo tim duoc cat ngang"));
-    return i;
+    return chon;
 }
 
 } // namespace
@@ -156,29 +185,39 @@ void htF3F4nhapsuatracngang::taotracngangmoiF3() {
 }
 
 void htF3F4nhapsuatracngang::chonsuatracngangF4() {
-    const int i = chonTramTrenBanVe("\nChọn bản vẽ trắc ngang cần sửa : ");
-    if (i > 0) suatracngang(i);
+    const TramChon chon = chonTramTrenBanVe("\nChọn bản vẽ trắc ngang cần sửa : ");
+    if (chon.i <= 0) return;
+    const int i = suatracngang(chon.i);
+    if (i <= 0 || !chon.ngoai) return;
+    // The sheets were drawn again where the program draws them; the picked
+    // one, standing elsewhere, was left as the user put it.
+    CDocData& d = layCDocData();
+    const auto s = static_cast<std::size_t>(i);
+    const Str ten = lv::duan::tenTram(d.tenmatcat[s], d.lytrinhkm[s], d.lytrinhm[s]);
+    lv::cad::Point2d a, b;
+    if (httracngangthongso().oCuaTram(i, a, b))
+        lv::cad::commandLine().print(
+            lv::format(u"\nBản vẽ trắc ngang vừa chọn nằm ngoài các tờ trắc ngang chương trình vẽ, được giữ nguyên "
+                       u"với số liệu cũ; trắc ngang %s đã sửa được vẽ lại ở ô từ (%.3f, %.3f) đến (%.3f, %.3f).",
+                       ten, a.x, a.y, b.x, b.y));
 }
 
 void htF3F4nhapsuatracngang::chonxoatracngang() {
-    const int i = chonTramTrenBanVe("\nChon ban ve bat ky cua cat ngang ");
-    if (i > 0) xoatracngang(i);
+    const TramChon chon = chonTramTrenBanVe("\nChon ban ve bat ky cua cat ngang ");
+    if (chon.i > 0) xoatracngang(chon.i);
 }
 
-void htF3F4nhapsuatracngang::suatracngang(int index) {
+int htF3F4nhapsuatracngang::suatracngang(int index) {
     CDocData& d = layCDocData();
-    if (index <= 0 || index > d.sotracngang) return;
+    if (index <= 0 || index > d.sotracngang) return 0;
     layTuBanGhi(d, index);
     chepMauVaoSo0(d, index);
-    if (DoModal() != lv::ui::IdOk) return;
-    const std::vector<Str> dau = d.mucxdatalytrinhtn(index);
+    if (DoModal() != lv::ui::IdOk) return 0;
     const std::uint32_t so = d.matram[static_cast<std::size_t>(index)];
     ghiVaoBanGhi(d, index);
     d.sapxeptracngang();
-    // A station that keeps its place among the stations keeps its cell; one
-    // that moved past another moves the cells between.
-    if (so != 0 && d.timtracngangtheoma(so) == index) vebanvetracngang(index, dau);
-    else vebanvetracngang();
+    vebanvetracngang();
+    return so != 0 ? d.timtracngangtheoma(so) : 0;
 }
 
 void htF3F4nhapsuatracngang::xoatracngang(int index) {

@@ -61,8 +61,10 @@ public:
     void chonsuatracngangF4();
     // xtn: deletes the station of a drawn cross-section the user picks.
     void chonxoatracngang();
-    // Edits station index (1..sotracngang) in the form; on OK sorts and redraws.
-    void suatracngang(int index);
+    // Edits station index (1..sotracngang) in the form; on OK sorts and
+    // redraws, answering the station's place after the sort (0 when not edited
+    // or not found by its number).
+    int suatracngang(int index);
     // Deletes station index (1..sotracngang) after the user confirms; redraws.
     void xoatracngang(int index);
 

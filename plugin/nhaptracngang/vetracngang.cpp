@@ -8,8 +8,3 @@ void vebanvetracngang() {
     ve.chondiembatdau = false;
     ve.vetracngang_tn();
 }
-
-void vebanvetracngang(int i, const std::vector<lv::Str>& dau) {
-    httracngangthongso ve;
-    if (!ve.vequalai(i, dau)) vebanvetracngang();
-}

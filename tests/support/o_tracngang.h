@@ -40,8 +40,8 @@ inline bool diemTrenO(const std::string& dxf, double c, lv::cad::Point3d& p, con
         giua.push_back({(l->start.x + l->end.x) / 2, (l->start.y + l->end.y) / 2, lytrinhCua(chu[0], chu[1]),
                         chu.size() >= 3 ? chu[2].toUtf8() : std::string()});
     }
-    // A frame line two cells share is picked as the cell drawn last (after
-    // stn, the edited one): a line of this cell alone.
+    // A frame line two cells share is picked as the cell drawn last (the
+    // lower one of a column): a line of this cell alone.
     const auto chung = [&](const Giua& g) {
         for (const Giua& k : giua)
             if (std::abs(k.x - g.x) < 1e-6 && std::abs(k.y - g.y) < 1e-6 && (k.c != g.c || k.ten != g.ten)) return true;

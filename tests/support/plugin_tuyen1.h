@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "banghi.h"
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cdocdata.h"
@@ -43,6 +44,32 @@ inline lv::cad::Status chonTuyen1(lv::ui::HeadlessBackend& ui) {
     });
     return lv::cad::host().commands().run(lv::Str("cs"));
 }
+
+// A saved drawing opened in this process with the plug-in loaded first (its
+// objects are then read as its own, not as proxies), route 1 current.
+class DocLai {
+public:
+    explicit DocLai(const std::filesystem::path& dxf) {
+        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
+        lv::cad::host().newDocument();
+        EXPECT_TRUE(napPlugIn());
+        lv::Str loi;
+        EXPECT_TRUE(lv::cad::host().openDocument(lv::Str(dxf.string()), &loi)) << loi.toUtf8();
+        EXPECT_EQ(chonTuyen1(ui_), lv::cad::Status::Ok);
+    }
+    ~DocLai() {
+        lv::cad::host().unloadAll();
+        lv::cad::DocumentManager::instance().closeAll();
+        lv::cad::host().commandLine().clear();
+    }
+    DocLai(const DocLai&) = delete;
+    DocLai& operator=(const DocLai&) = delete;
+    CDocData& d() { return layCDocData(); }
+
+private:
+    lv::ui::HeadlessBackend ui_;
+    std::unique_ptr<lv::ui::BackendScope> scope_;
+};
 
 class PlugInTuyen1 : public ::testing::Test {
 protected:

@@ -68,28 +68,7 @@ std::string banVeCoMatCat(const std::vector<std::pair<const char*, const char*>>
 
 // Opens a saved drawing in this process with the plug-in loaded and reads
 // route 1's records.
-class DocLai {
-public:
-    explicit DocLai(const std::string& dxf) {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        // The plug-in is loaded first, so its objects are read as its own, not as proxies.
-        host().newDocument();
-        EXPECT_TRUE(lvtest::napPlugIn());
-        Str loi;
-        EXPECT_TRUE(host().openDocument(Str(dxf), &loi)) << loi.toUtf8();
-        EXPECT_EQ(lvtest::chonTuyen1(ui_), Status::Ok);
-    }
-    ~DocLai() {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-    }
-    CDocData& d() { return layCDocData(); }
-
-private:
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-};
+using lvtest::DocLai;
 
 using lvtest::u8;
 

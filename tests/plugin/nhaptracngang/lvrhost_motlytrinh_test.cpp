@@ -47,28 +47,7 @@ std::vector<Point3d> oCoTieuDe(const std::filesystem::path& dxf, const std::stri
     return ra;
 }
 
-// A saved drawing opened in this process with the plug-in, route 1 current.
-class DocLai {
-public:
-    explicit DocLai(const std::filesystem::path& dxf) {
-        scope_ = std::make_unique<lv::ui::BackendScope>(ui_);
-        host().newDocument();
-        EXPECT_TRUE(lvtest::napPlugIn());
-        Str loi;
-        EXPECT_TRUE(host().openDocument(Str(dxf.string()), &loi)) << loi.toUtf8();
-        EXPECT_EQ(lvtest::chonTuyen1(ui_), Status::Ok);
-    }
-    ~DocLai() {
-        host().unloadAll();
-        DocumentManager::instance().closeAll();
-        host().commandLine().clear();
-    }
-    const CDocData& d() const { return layCDocData(); }
-
-private:
-    lv::ui::HeadlessBackend ui_;
-    std::unique_ptr<lv::ui::BackendScope> scope_;
-};
+using lvtest::DocLai;
 
 // The design levels of the stations at chainage c (within 1 mm), in station
 // order, with their names.

@@ -1,6 +1,7 @@
 // A cell of the cross-section sheets copied beside itself in another CAD
 // program, to draw a variant: its entities carry the station's mark. stn on
-// the original draws the original again where it stands and leaves the copy.
+// the original draws the original again where it stands and leaves the copy,
+// which stands beside the sheets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,11 +47,11 @@ std::vector<ChuDuong> cuaO(const fs::path& dxf, const char* km, const char* m) {
     return ra;
 }
 
-// Those of them beyond x (the copy's side), or not, and their texts.
+// Those of them before x (the copy's side), or not, and their texts.
 std::vector<ChuDuong> phia(const std::vector<ChuDuong>& ds, double x, bool sau) {
     std::vector<ChuDuong> ra;
     for (const ChuDuong& c : ds)
-        if ((c.x > x) == sau) ra.push_back(c);
+        if ((c.x < x) == sau) ra.push_back(c);
     return ra;
 }
 std::vector<std::string> chu(const std::vector<ChuDuong>& ds) {
@@ -62,7 +63,8 @@ std::vector<std::string> chu(const std::vector<ChuDuong>& ds) {
 
 } // namespace
 
-// The worked terrain job's cell of Km0+140 copied 500 units to the right;
+// The worked terrain job's cell of Km0+140 copied 500 units to the left, off
+// the sheets (500 to the right lies on the second column of sheets);
 // stn on the original with a new design level.
 TEST(SaoChepO, StnDrawsThePickedCellAgainWhereItStandsAndKeepsItsCopy) {
     const auto dir = lvtest::processTempDir() / "lv_saochepo";
@@ -82,12 +84,12 @@ TEST(SaoChepO, StnDrawsThePickedCellAgainWhereItStandsAndKeepsItsCopy) {
         xMin = std::min(xMin, g.x);
         xMax = std::max(xMax, g.x);
     }
-    const double xGiua = (xMin + xMax + 500) / 2;
+    const double xGiua = (xMin + xMax - 500) / 2;
     lv::cad::Point3d o;
     ASSERT_TRUE(lvtest::diemTrenO(a.string(), 140, o)) << dau;
 
     const std::string chep = lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py",
-                                                   {a.string(), b.string(), "LYTRINHTN", "500", "0", "0", "140"});
+                                                   {a.string(), b.string(), "LYTRINHTN", "-500", "0", "0", "140"});
     ASSERT_EQ(chep.substr(0, 3), "OK ") << chep;
     const std::vector<ChuDuong> ban = phia(cuaO(b, "0", "140"), xGiua, true);
     ASSERT_EQ(ban.size(), goc.size()) << chep;

@@ -1,0 +1,32 @@
+#pragma once
+// Where the program drew a route's cross-section sheets: the first sheet's
+// top-left corner, a sheet's size, the gap between sheets, how many sheets a
+// column holds and how many were drawn; the columns go right, the sheets of a
+// column down. What lies there is the program's to draw again; what stands
+// elsewhere (a sheet the user copied or moved) is the user's.
+#include <cmath>
+
+struct KhungTracNgang {
+    double x = 0, y = 0;
+    double rong = 0, cao = 0, cach = 0;
+    int sotrangcot = 1;
+    int sotrang = 0;
+
+    friend bool operator==(const KhungTracNgang&, const KhungTracNgang&) = default;
+
+    // The point within a sheet, or on its sides, or at most le outside them
+    // (le < 0: at least -le inside).
+    bool chua(double px, double py, double le) const {
+        const double buocX = rong + cach, buocY = cao + cach;
+        if (sotrang < 1 || sotrangcot < 1 || !(buocX > 0) || !(buocY > 0)) return false;
+        const double d = std::abs(le);
+        // With no gap a point on a shared side is in the sheets of both sides.
+        for (double cot = std::floor((px - x - d) / buocX); cot <= std::floor((px - x + d) / buocX); ++cot)
+            for (double hang = std::floor((y - py - d) / buocY); hang <= std::floor((y - py + d) / buocY); ++hang) {
+                if (cot < 0 || hang < 0 || hang >= sotrangcot || cot * sotrangcot + hang >= sotrang) continue;
+                const double trai = x + cot * buocX, tren = y - hang * buocY;
+                if (px >= trai - le && px <= trai + rong + le && py <= tren + le && py >= tren - cao - le) return true;
+            }
+        return false;
+    }
+};

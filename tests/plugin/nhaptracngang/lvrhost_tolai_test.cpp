@@ -1,0 +1,340 @@
+// The cross-section sheets of the worked terrain job as every command that
+// draws them again leaves them: stn gives what drawing every sheet again
+// gives, a pick on a frame line two cells share takes the lower cell, a sheet
+// the user copied or moved in another CAD program stays where it stands and
+// is named, and a sheet of another route edits nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cad/database.h"
+#include "cad/dxf.h"
+#include "cad/entities.h"
+#include "cad/selection.h"
+#include "lvrhost_chay.h"
+#include "o_tracngang.h"
+#include "plugin_tuyen1.h"
+#include "temp_dir.h"
+#include "text/format.h"
+#include "tuyen_khaosat.h"
+
+using lv::Str;
+using namespace lv::cad;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kThongBaoNgoai =
+    "Các bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, được giữ nguyên với số liệu cũ: ";
+
+struct HinhChuNhat {
+    double x1, y1, x2, y2; // left, bottom, right, top
+    bool chua(const Point3d& p) const {
+        return p.x >= x1 - 1e-6 && p.x <= x2 + 1e-6 && p.y >= y1 - 1e-6 && p.y <= y2 + 1e-6;
+    }
+};
+
+// Each entity of a saved drawing as a text: kind, layer, defining points to
+// 1e-4, text, the cell's mark. Handles and order aside. With trong, only
+// those whose points all lie in one of its rectangles.
+std::multiset<std::string> doiTuong(const fs::path& dxf, const std::vector<HinhChuNhat>& trong = {}) {
+    std::multiset<std::string> ra;
+    const auto db = readDxf(Str(dxf.string()));
+    if (!db) return ra;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* e = db->peekAs<Entity>(id);
+        if (!e || e->isErased()) continue;
+        const std::vector<Point3d> diem = entityPoints(*e);
+        if (!trong.empty() && std::none_of(trong.begin(), trong.end(), [&](const HinhChuNhat& h) {
+                return !diem.empty() &&
+                       std::all_of(diem.begin(), diem.end(), [&](const Point3d& p) { return h.chua(p); });
+            }))
+            continue;
+        std::string s = e->dxfName().toUtf8() + "|" + e->layer().toUtf8() + "|";
+        for (const Point3d& p : diem) s += lv::format("%.4f,%.4f;", p.x, p.y).toUtf8();
+        if (const auto* t = cast<Text>(e)) s += "|" + t->text.toUtf8();
+        for (const TypedValue& v : e->xData(Str("LYTRINHTN")))
+            if (v.str()) s += "|" + v.str()->toUtf8();
+        ra.insert(s);
+    }
+    return ra;
+}
+
+// What one set holds that the other does not, for a failure's message.
+std::string khac(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
+    std::vector<std::string> chi;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(chi));
+    std::string s = std::to_string(chi.size()) + " only in the first:";
+    for (std::size_t k = 0; k < chi.size() && k < 8; ++k) s += "\n  " + chi[k];
+    return s;
+}
+
+// The sheets of a saved drawing from their outer frames (four lines a
+// sheet: top, bottom, left, right), in drawing order.
+std::vector<HinhChuNhat> cacTo(const fs::path& dxf) {
+    std::vector<HinhChuNhat> ra;
+    const auto db = readDxf(Str(dxf.string()));
+    if (!db) return ra;
+    std::vector<const Line*> khung;
+    for (const ObjectId id : db->modelSpace())
+        if (const auto* l = db->peekAs<Line>(id); l && l->layer() == Str("LVRKHUNGNGOAITNTKT1")) khung.push_back(l);
+    for (std::size_t k = 0; k + 3 < khung.size(); k += 4)
+        ra.push_back({khung[k]->start.x, khung[k + 1]->start.y, khung[k]->end.x, khung[k]->start.y});
+    return ra;
+}
+
+// A rectangle moved by (dx, dy).
+HinhChuNhat doi(const HinhChuNhat& h, double dx, double dy) { return {h.x1 + dx, h.y1 + dy, h.x2 + dx, h.y2 + dy}; }
+
+// The middle of the top frame line of each drawn cell, by its station's
+// chainage, in drawing order; within the rectangle when given.
+struct DinhO {
+    double c;
+    Point3d p;
+};
+std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong = nullptr) {
+    std::vector<DinhO> ra;
+    const auto db = readDxf(Str(dxf.string()));
+    if (!db) return ra;
+    for (const ObjectId id : db->modelSpace()) {
+        const auto* l = db->peekAs<Line>(id);
+        if (!l || l->layer() != Str("LVRKHUNGTRONGTNTKT1") || l->start.y != l->end.y) continue;
+        const ValueList dau = l->xData(Str("LYTRINHTN"));
+        if (dau.size() < 3 || !dau[1].str() || !dau[2].str()) continue;
+        const Point3d giua{(l->start.x + l->end.x) / 2, l->start.y, 0};
+        if (trong && !trong->chua(giua)) continue;
+        const double c = lvtest::lytrinhCua(*dau[1].str(), *dau[2].str());
+        const auto it = std::find_if(ra.begin(), ra.end(), [&](const DinhO& d) {
+            return std::abs(d.c - c) < 1e-6 && std::abs(d.p.x - giua.x) < 1;
+        });
+        if (it == ra.end()) ra.push_back({c, giua});
+        else if (giua.y > it->p.y) it->p = giua;
+    }
+    return ra;
+}
+
+std::string diem(const Point3d& p) { return lv::format("%.4f,%.4f\n", p.x, p.y).toUtf8(); }
+
+// tn as a user runs it on the stored settings and start point: every sheet again.
+const std::string kTn = "tn\n@dialog 142 ok\n0,-1000\n";
+
+// How many times s stands in ra.
+std::size_t soLan(const std::string& ra, const std::string& s) {
+    std::size_t n = 0;
+    for (std::size_t k = ra.find(s); k != std::string::npos; k = ra.find(s, k + 1)) ++n;
+    return n;
+}
+
+class ToLai : public ::testing::Test {
+protected:
+    // The worked terrain job, cut and its sheets drawn: made once.
+    static void SetUpTestSuite() {
+        dir_ = lvtest::processTempDir() / "lv_tolai";
+        fs::create_directories(dir_);
+        const std::string made = lvtest::ghiBanVeKhaoSat(dir_ / "khaosat.dxf");
+        if (made.find("OK") == std::string::npos) {
+            loi_ = made;
+            return;
+        }
+        ra_ = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " +
+                                      (dir_ / "goc.dxf").string() + "\n",
+                                  (dir_ / "khaosat.dxf").string());
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    void SetUp() override {
+        if (loi_.find("No module named") != std::string::npos) GTEST_SKIP() << loi_;
+        ASSERT_TRUE(loi_.empty()) << loi_;
+        ASSERT_TRUE(fs::exists(goc())) << ra_;
+    }
+    static fs::path goc() { return dir_ / "goc.dxf"; }
+    static fs::path tep(const std::string& ten) { return dir_ / ten; }
+    static std::string luu(const std::string& ten) { return "SAVEAS " + tep(ten).string() + "\n"; }
+    // A window copy (or move) of the drawing with ezdxf, as another CAD program makes it.
+    static void chep(const fs::path& vao, const fs::path& ra, const HinhChuNhat& h, double dx, double dy,
+                     const std::vector<std::string>& them = {}) {
+        std::vector<std::string> thamSo{vao.string(),
+                                        ra.string(),
+                                        lv::format("%.6f", h.x1 - 0.01).toUtf8(),
+                                        lv::format("%.6f", h.y1 - 0.01).toUtf8(),
+                                        lv::format("%.6f", h.x2 + 0.01).toUtf8(),
+                                        lv::format("%.6f", h.y2 + 0.01).toUtf8(),
+                                        lv::format("%.6f", dx).toUtf8(),
+                                        lv::format("%.6f", dy).toUtf8()};
+        thamSo.insert(thamSo.end(), them.begin(), them.end());
+        const std::string py =
+            lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_window.py", thamSo);
+        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    }
+    // The design level route 1's record gives each station, by chainage.
+    static std::map<double, std::string> caoDo(const fs::path& dxf) {
+        lvtest::DocLai doc(dxf);
+        std::map<double, std::string> ra;
+        const CDocData& d = doc.d();
+        for (int i = 1; i <= d.sotracngang; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            ra[lvtest::lytrinhCua(d.lytrinhkm[k], d.lytrinhm[k])] = d.caodothietke[k].toUtf8();
+        }
+        return ra;
+    }
+
+    static inline fs::path dir_;
+    static inline std::string loi_, ra_;
+};
+
+} // namespace
+
+// stn three times on Km0+140's cell: the drawing holds what drawing every
+// sheet again with tn gives, no more, no less (no note swatch twice, no text
+// of an earlier design left beside the cell).
+TEST_F(ToLai, StnLeavesWhatDrawingEverySheetAgainGives) {
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
+    ASSERT_NE(o, dinh.end());
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "71.111") + lvtest::stn(o->p, "90.000") +
+                                lvtest::stn(o->p, "21.000") + luu("stn.dxf"),
+                            goc().string());
+    ASSERT_EQ(caoDo(tep("stn.dxf"))[140], "21.000") << ra;
+    const std::string tn = lvtest::chayLvrhost(lvtest::kChonTuyen1 + kTn + luu("tn.dxf"), tep("stn.dxf").string());
+    const std::multiset<std::string> sauStn = doiTuong(tep("stn.dxf")), sauTn = doiTuong(tep("tn.dxf"));
+    EXPECT_GT(sauTn.size(), 1000u) << tn;
+    EXPECT_TRUE(sauStn == sauTn) << khac(sauStn, sauTn) << "\n" << khac(sauTn, sauStn);
+}
+
+// stn down every column of sheets, each cell picked on its top frame line
+// (the bottom frame line of the cell above) with a level of its own: each
+// level lands on the station of the cell picked.
+TEST_F(ToLai, StnDownTheColumnsPickedOnTopFrameLinesEditsEachCellsOwnStation) {
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    ASSERT_GT(dinh.size(), 30u);
+    std::string kichBan = lvtest::kChonTuyen1;
+    std::map<double, std::string> muon;
+    for (std::size_t k = 0; k < dinh.size(); ++k) {
+        const std::string muc = lv::format("%.3f", 30 + 0.111 * static_cast<double>(k + 1)).toUtf8();
+        muon[dinh[k].c] = muc;
+        kichBan += lvtest::stn(dinh[k].p, muc);
+    }
+    const std::string ra = lvtest::chayLvrhost(kichBan + luu("cot.dxf"), goc().string());
+    const std::map<double, std::string> co = caoDo(tep("cot.dxf"));
+    int sai = 0;
+    for (const auto& [c, muc] : muon) {
+        const auto it = co.find(c);
+        if (it == co.end() || it->second != muc) ++sai;
+        EXPECT_TRUE(it != co.end() && it->second == muc)
+            << "Km0+" << c << " holds " << (it == co.end() ? "nothing" : it->second) << ", not " << muc;
+    }
+    EXPECT_EQ(sai, 0) << ra.substr(0, 2000);
+}
+
+// The first sheet copied beside the sheets (a sheet's width and the gap to
+// the left of them), as a user copies one to draw a variant: every command
+// that draws the sheets again leaves each entity of the copy where it stands,
+// and names the copy's stations once, saying they show the values they had.
+TEST_F(ToLai, ASheetCopiedBesideTheSheetsStaysThroughEveryRedrawAndIsNamedOnce) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 6u);
+    const double dx = -(to[0].x2 - to[0].x1) - (to[0].y1 - to[1].y2);
+    ASSERT_GT(to[0].y1 - to[1].y2, 0.0) << "the sheets have no gap";
+    chep(goc(), tep("chep.dxf"), to[0], dx, 0);
+    const HinhChuNhat ban = doi(to[0], dx, 0);
+    const std::multiset<std::string> banSao = doiTuong(tep("chep.dxf"), {ban});
+    ASSERT_GT(banSao.size(), 100u);
+    // The copy's stations as the notice names them.
+    std::vector<std::string> ten;
+    for (const DinhO& d : dinhCacO(tep("chep.dxf"), &ban))
+        ten.push_back(
+            lv::format("Km%d+%s", static_cast<int>(d.c / 1000), lv::format("%.2f", std::fmod(d.c, 1000.0))).toUtf8());
+    ASSERT_EQ(ten.size(), 2u);
+    // A cell of the third sheet for xtn, another station's.
+    const HinhChuNhat to3 = to[2];
+    const std::vector<DinhO> o3 = dinhCacO(goc(), &to3);
+    ASSERT_FALSE(o3.empty());
+    const struct {
+        const char* ten;
+        std::string lenh;
+    } lenh[] = {
+        {"xtn", "xtn\n" + diem(o3[0].p) + "@ok\n"},
+        {"tn", kTn},
+        {"ttn", "ttn\n@dialog 130 type 1059 C3 type 1062 0 type 1065 333 type 1070 \"-15 14.10\\n0 14.50\\n15 "
+                "15.00\\n\" type 1072 13.8 ok\n"},
+        {"bdtntd", lvtest::bdtntdKhaoSat(20, true)},
+    };
+    for (const auto& l : lenh) {
+        SCOPED_TRACE(l.ten);
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + l.lenh + luu("sau.dxf"), tep("chep.dxf").string());
+        const std::multiset<std::string> sau = doiTuong(tep("sau.dxf"), {ban});
+        EXPECT_TRUE(sau == banSao) << khac(banSao, sau) << "\n" << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
+        EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
+        const std::string bao = lvtest::dongBao(ra, "\n" + kThongBaoNgoai);
+        for (const std::string& t : ten) EXPECT_EQ(soLan(bao, t), 1u) << t << " in " << bao;
+        // The sheets at their place are drawn again all the same.
+        EXPECT_EQ(cacTo(tep("sau.dxf")).size(), to.size() + 0) << ra.substr(0, 500);
+    }
+}
+
+// The second sheet moved beside the sheets, then stn on one of its cells: the
+// level lands on that cell's station; the moved sheet stays as it was, and
+// the sheets at their place are those stn gives where nothing was moved, the
+// edited station's cell among them, said with its place.
+TEST_F(ToLai, StnOnAMovedSheetEditsItsStationAndSaysWhereItsCellIsNowDrawn) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 6u);
+    const double dx = -2 * ((to[0].x2 - to[0].x1) + (to[0].y1 - to[1].y2));
+    chep(goc(), tep("doi.dxf"), to[1], dx, 0, {"--move"});
+    const HinhChuNhat ban = doi(to[1], dx, 0);
+    const std::multiset<std::string> daDoi = doiTuong(tep("doi.dxf"), {ban});
+    ASSERT_GT(daDoi.size(), 100u);
+    const std::vector<DinhO> o = dinhCacO(tep("doi.dxf"), &ban);
+    ASSERT_EQ(o.size(), 2u);
+    const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o[1].p, "44.444") + luu("doi_stn.dxf"),
+                                               tep("doi.dxf").string());
+    EXPECT_EQ(caoDo(tep("doi_stn.dxf"))[o[1].c], "44.444") << ra;
+    // The moved sheet as it was.
+    const std::multiset<std::string> doiSau = doiTuong(tep("doi_stn.dxf"), {ban});
+    EXPECT_TRUE(doiSau == daDoi) << khac(daDoi, doiSau);
+    // At the sheets' place: what stn gives on the drawing where nothing moved.
+    const std::vector<DinhO> tai = dinhCacO(goc(), &to[1]);
+    ASSERT_EQ(tai.size(), 2u);
+    const std::string mau =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(tai[1].p, "44.444") + luu("mau_stn.dxf"), goc().string());
+    const std::multiset<std::string> sau = doiTuong(tep("doi_stn.dxf"), to), muon = doiTuong(tep("mau_stn.dxf"), to);
+    EXPECT_TRUE(sau == muon) << khac(sau, muon) << "\n" << khac(muon, sau) << "\n" << mau.substr(0, 300);
+    // Said: the picked sheet keeps its values; the edited cell's place.
+    const std::string bao = lvtest::dongBao(ra, "\nBản vẽ trắc ngang vừa chọn nằm ngoài");
+    EXPECT_NE(bao.find("được giữ nguyên với số liệu cũ"), std::string::npos) << ra;
+    EXPECT_NE(bao.find(lv::format("(%.3f, ", to[1].x1 + 30).toUtf8()), std::string::npos) << bao;
+    EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << ra;
+}
+
+// A sheet of route 2 (route 1's first sheet copied beside the sheets onto
+// route 2's layers) picked with route 1 current: stn and xtn refuse it in a
+// box naming route 2, stop a script there, and edit nothing.
+TEST_F(ToLai, StnAndXtnOnASheetOfAnotherRouteRefuseNamingTheRoute) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 6u);
+    const double dx = -(to[0].x2 - to[0].x1) - (to[0].y1 - to[1].y2);
+    chep(goc(), tep("tuyen2.dxf"), to[0], dx, 0, {"--layers", "TKT1", "TKT2"});
+    const HinhChuNhat ban = doi(to[0], dx, 0);
+    const std::vector<DinhO> o = dinhCacO(tep("tuyen2.dxf"), &ban);
+    ASSERT_FALSE(o.empty());
+    for (const std::string& lenh : {lvtest::stn(o[0].p, "55.555"), "xtn\n" + diem(o[0].p) + "@ok\n"}) {
+        SCOPED_TRACE(lenh);
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh + luu("tuyen2_sau.dxf"), tep("tuyen2.dxf").string(), 2);
+        EXPECT_NE(ra.find("[Message] \nBản vẽ trắc ngang vừa chọn thuộc tuyến đường thứ 2, không phải tuyến đường "
+                          "hiện hành (tuyến đường thứ 1)"),
+                  std::string::npos)
+            << ra;
+        EXPECT_NE(ra.find("failed: Bản vẽ trắc ngang vừa chọn thuộc tuyến đường thứ 2"), std::string::npos) << ra;
+        EXPECT_EQ(ra.find("Co tim duoc cat ngang"), std::string::npos) << ra;
+        EXPECT_FALSE(fs::exists(tep("tuyen2_sau.dxf")));
+    }
+}
