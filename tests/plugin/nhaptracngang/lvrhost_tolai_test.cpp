@@ -98,6 +98,8 @@ HinhChuNhat doi(const HinhChuNhat& h, double dx, double dy) { return {h.x1 + dx,
 struct DinhO {
     double c;
     Point3d p;
+    std::string ten; // as the notices name the station: "Km0+20"
+    double nua;      // half the line's length
 };
 std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong = nullptr) {
     std::vector<DinhO> ra;
@@ -114,8 +116,13 @@ std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong = null
         const auto it = std::find_if(ra.begin(), ra.end(), [&](const DinhO& d) {
             return std::abs(d.c - c) < 1e-6 && std::abs(d.p.x - giua.x) < 1;
         });
-        if (it == ra.end()) ra.push_back({c, giua});
-        else if (giua.y > it->p.y) it->p = giua;
+        if (it == ra.end())
+            ra.push_back({c, giua, "Km" + dau[1].str()->toUtf8() + "+" + dau[2].str()->toUtf8(),
+                          std::abs(l->end.x - l->start.x) / 2});
+        else if (giua.y > it->p.y) {
+            it->p = giua;
+            it->nua = std::abs(l->end.x - l->start.x) / 2;
+        }
     }
     return ra;
 }
@@ -273,8 +280,11 @@ TEST_F(ToLai, ASheetCopiedBesideTheSheetsStaysThroughEveryRedrawAndIsNamedOnce) 
         const std::multiset<std::string> sau = doiTuong(tep("sau.dxf"), {ban});
         EXPECT_TRUE(sau == banSao) << khac(banSao, sau) << "\n" << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
         EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
-        const std::string bao = lvtest::dongBao(ra, "\n" + kThongBaoNgoai);
-        for (const std::string& t : ten) EXPECT_EQ(soLan(bao, t), 1u) << t << " in " << bao;
+        // Each once, the list ending in a full stop.
+        std::string bao = lvtest::dongBao(ra, kThongBaoNgoai);
+        ASSERT_FALSE(bao.empty());
+        bao.back() = ',';
+        for (const std::string& t : ten) EXPECT_EQ(soLan(bao, " " + t + ","), 1u) << t << " in " << bao;
         // The sheets at their place are drawn again all the same.
         EXPECT_EQ(cacTo(tep("sau.dxf")).size(), to.size() + 0) << ra.substr(0, 500);
     }
@@ -308,9 +318,15 @@ TEST_F(ToLai, StnOnAMovedSheetEditsItsStationAndSaysWhereItsCellIsNowDrawn) {
     const std::multiset<std::string> sau = doiTuong(tep("doi_stn.dxf"), to), muon = doiTuong(tep("mau_stn.dxf"), to);
     EXPECT_TRUE(sau == muon) << khac(sau, muon) << "\n" << khac(muon, sau) << "\n" << mau.substr(0, 300);
     // Said: the picked sheet keeps its values; the edited cell's place.
-    const std::string bao = lvtest::dongBao(ra, "\nBản vẽ trắc ngang vừa chọn nằm ngoài");
+    const std::string bao = lvtest::dongBao(ra, "Bản vẽ trắc ngang vừa chọn nằm ngoài");
     EXPECT_NE(bao.find("được giữ nguyên với số liệu cũ"), std::string::npos) << ra;
-    EXPECT_NE(bao.find(lv::format("(%.3f, ", to[1].x1 + 30).toUtf8()), std::string::npos) << bao;
+    const DinhO& o2 = tai[1];
+    const double caoO = tai[0].p.y - o2.p.y;
+    EXPECT_NE(bao.find(lv::format("trắc ngang %s đã sửa được vẽ lại ở ô từ (%.3f, %.3f) đến (%.3f, %.3f).", Str(o2.ten),
+                                  o2.p.x - o2.nua, o2.p.y - caoO, o2.p.x + o2.nua, o2.p.y)
+                           .toUtf8()),
+              std::string::npos)
+        << bao;
     EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << ra;
 }
 
@@ -337,4 +353,34 @@ TEST_F(ToLai, StnAndXtnOnASheetOfAnotherRouteRefuseNamingTheRoute) {
         EXPECT_EQ(ra.find("Co tim duoc cat ngang"), std::string::npos) << ra;
         EXPECT_FALSE(fs::exists(tep("tuyen2_sau.dxf")));
     }
+}
+
+// tn's dialog set to three cells a sheet, its start point cancelled (the
+// setting kept, nothing drawn), a sheet copied beside the sheets and the
+// drawing saved: stn on the sheets as drawn erases them where they were drawn,
+// by the place the saved drawing holds, not by where three cells a sheet would
+// lay them, and draws them anew; the copy stays.
+TEST_F(ToLai, TheSheetsAreErasedWhereTheyWereDrawnAfterTheSettingsChangedAndASave) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 6u);
+    const std::string dat = lvtest::chayLvrhost(
+        lvtest::kChonTuyen1 + "tn\n@dialog 142 type 1023 3 ok\n*cancel*\n" + luu("dat.dxf"), goc().string());
+    const double dx = -(to[0].x2 - to[0].x1) - (to[0].y1 - to[1].y2);
+    chep(tep("dat.dxf"), tep("dat_chep.dxf"), to[0], dx, 0);
+    const HinhChuNhat ban = doi(to[0], dx, 0);
+    const std::multiset<std::string> banSao = doiTuong(tep("dat_chep.dxf"), {ban});
+    ASSERT_GT(banSao.size(), 100u);
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
+    ASSERT_NE(o, dinh.end());
+    const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "33.333") + luu("dat_stn.dxf"),
+                                               tep("dat_chep.dxf").string());
+    EXPECT_EQ(caoDo(tep("dat_stn.dxf"))[140], "33.333") << ra;
+    const std::string tn =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + kTn + luu("dat_tn.dxf"), tep("dat_stn.dxf").string());
+    const std::multiset<std::string> sauStn = doiTuong(tep("dat_stn.dxf")), sauTn = doiTuong(tep("dat_tn.dxf"));
+    EXPECT_TRUE(sauStn == sauTn) << khac(sauStn, sauTn) << "\n" << khac(sauTn, sauStn) << "\n" << dat.substr(0, 300);
+    EXPECT_TRUE(doiTuong(tep("dat_stn.dxf"), {ban}) == banSao);
+    // Three cells a sheet: fewer sheets than before.
+    EXPECT_LT(cacTo(tep("dat_tn.dxf")).size(), to.size() + 1) << tn.substr(0, 300);
 }
