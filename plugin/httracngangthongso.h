@@ -229,6 +229,8 @@ private:
     // line and bottom edge, in drawing order.
     template <class Khung, class O>
     void boCuc(Khung&& khung, O&& o) const;
+    // The sheets from the stored start point with the members' settings, none counted yet.
+    KhungTracNgang khungTuDiemBatDau() const;
 };
 
 // The sheets' place (CData::khungtracngang) rides on the route's stored

@@ -134,11 +134,14 @@ std::optional<KhungTracNgang> httracngangthongso::khungTheoBanGhi() {
     if (layCDocData().sotracngang < 1) return std::nullopt;
     layTuBanGhi();
     if (!kichThuocO(false)) return std::nullopt;
-    const CDocData& doc = layCDocData();
-    KhungTracNgang k{
-        doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0};
+    KhungTracNgang k = khungTuDiemBatDau();
     boCuc([&k](double, double) { ++k.sotrang; }, [](double, double, int) {});
     return k;
+}
+
+KhungTracNgang httracngangthongso::khungTuDiemBatDau() const {
+    const CDocData& doc = layCDocData();
+    return {doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0};
 }
 
 bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai) {
@@ -179,7 +182,7 @@ void httracngangthongso::vetracngang_tn() {
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
     const double W = rongtranggiay;
-    KhungTracNgang moi{doc.diembatdauve_x, doc.diembatdauve_y, W, H, khoangcachtrang, sotrangcot, 0};
+    KhungTracNgang moi = khungTuDiemBatDau();
     boCuc(
         [&](double x0, double yTren) {
             ++moi.sotrang;

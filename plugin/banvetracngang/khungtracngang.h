@@ -20,9 +20,13 @@ struct KhungTracNgang {
         const double buocX = rong + cach, buocY = cao + cach;
         if (sotrang < 1 || sotrangcot < 1 || !(buocX > 0) || !(buocY > 0)) return false;
         const double d = std::abs(le);
-        // With no gap a point on a shared side is in the sheets of both sides.
-        for (double cot = std::floor((px - x - d) / buocX); cot <= std::floor((px - x + d) / buocX); ++cot)
-            for (double hang = std::floor((y - py - d) / buocY); hang <= std::floor((y - py + d) / buocY); ++hang) {
+        const double cot0 = std::floor((px - x - d) / buocX), hang0 = std::floor((y - py - d) / buocY);
+        const double cot1 = std::floor((px - x + d) / buocX), hang1 = std::floor((y - py + d) / buocY);
+        if (!std::isfinite(cot0) || !std::isfinite(hang0)) return false;
+        // With no gap a point on a shared side is in the sheets of both sides;
+        // a margin is far less than a sheet, so two columns and rows at most.
+        for (double cot = cot0; cot <= cot1 && cot <= cot0 + 1; ++cot)
+            for (double hang = hang0; hang <= hang1 && hang <= hang0 + 1; ++hang) {
                 if (cot < 0 || hang < 0 || hang >= sotrangcot || cot * sotrangcot + hang >= sotrang) continue;
                 const double trai = x + cot * buocX, tren = y - hang * buocY;
                 if (px >= trai - le && px <= trai + rong + le && py <= tren + le && py >= tren - cao - le) return true;

@@ -94,20 +94,22 @@ std::vector<HinhChuNhat> cacTo(const fs::path& dxf) {
 HinhChuNhat doi(const HinhChuNhat& h, double dx, double dy) { return {h.x1 + dx, h.y1 + dy, h.x2 + dx, h.y2 + dy}; }
 
 // The middle of the top frame line of each drawn cell, by its station's
-// chainage, in drawing order; within the rectangle when given.
+// chainage, in drawing order; within the rectangle when given; of route 1's
+// cells or of those of the route whose cells' frames are on lop.
 struct DinhO {
     double c;
     Point3d p;
     std::string ten; // as the notices name the station: "Km0+20"
     double nua;      // half the line's length
 };
-std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong = nullptr) {
+std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong = nullptr,
+                            const char* lop = "LVRKHUNGTRONGTNTKT1") {
     std::vector<DinhO> ra;
     const auto db = readDxf(Str(dxf.string()));
     if (!db) return ra;
     for (const ObjectId id : db->modelSpace()) {
         const auto* l = db->peekAs<Line>(id);
-        if (!l || l->layer() != Str("LVRKHUNGTRONGTNTKT1") || l->start.y != l->end.y) continue;
+        if (!l || l->layer() != Str(lop) || l->start.y != l->end.y) continue;
         const ValueList dau = l->xData(Str("LYTRINHTN"));
         if (dau.size() < 3 || !dau[1].str() || !dau[2].str()) continue;
         const Point3d giua{(l->start.x + l->end.x) / 2, l->start.y, 0};
@@ -243,7 +245,8 @@ TEST_F(ToLai, StnDownTheColumnsPickedOnTopFrameLinesEditsEachCellsOwnStation) {
 // The first sheet copied beside the sheets (a sheet's width and the gap to
 // the left of them), as a user copies one to draw a variant: every command
 // that draws the sheets again leaves each entity of the copy where it stands,
-// and names the copy's stations once, saying they show the values they had.
+// and names the copy's stations once, saying they show the values they had;
+// ttn, which draws nothing, leaves it too.
 TEST_F(ToLai, ASheetCopiedBesideTheSheetsStaysThroughEveryRedrawAndIsNamedOnce) {
     const std::vector<HinhChuNhat> to = cacTo(goc());
     ASSERT_GT(to.size(), 6u);
@@ -255,9 +258,7 @@ TEST_F(ToLai, ASheetCopiedBesideTheSheetsStaysThroughEveryRedrawAndIsNamedOnce) 
     ASSERT_GT(banSao.size(), 100u);
     // The copy's stations as the notice names them.
     std::vector<std::string> ten;
-    for (const DinhO& d : dinhCacO(tep("chep.dxf"), &ban))
-        ten.push_back(
-            lv::format("Km%d+%s", static_cast<int>(d.c / 1000), lv::format("%.2f", std::fmod(d.c, 1000.0))).toUtf8());
+    for (const DinhO& d : dinhCacO(tep("chep.dxf"), &ban)) ten.push_back(d.ten);
     ASSERT_EQ(ten.size(), 2u);
     // A cell of the third sheet for xtn, another station's.
     const HinhChuNhat to3 = to[2];
@@ -266,11 +267,15 @@ TEST_F(ToLai, ASheetCopiedBesideTheSheetsStaysThroughEveryRedrawAndIsNamedOnce) 
     const struct {
         const char* ten;
         std::string lenh;
+        bool ve = true;
     } lenh[] = {
         {"xtn", "xtn\n" + diem(o3[0].p) + "@ok\n"},
         {"tn", kTn},
-        {"ttn", "ttn\n@dialog 130 type 1059 C3 type 1062 0 type 1065 333 type 1070 \"-15 14.10\\n0 14.50\\n15 "
-                "15.00\\n\" type 1072 13.8 ok\n"},
+        {"atn", "atn\n"},
+        {"ttn",
+         "ttn\n@dialog 130 type 1059 C3 type 1062 0 type 1065 333 type 1070 \"-15 14.10\\n0 14.50\\n15 "
+         "15.00\\n\" type 1072 13.8 ok\n",
+         false},
         {"bdtntd", lvtest::bdtntdKhaoSat(20, true)},
     };
     for (const auto& l : lenh) {
@@ -279,14 +284,15 @@ TEST_F(ToLai, ASheetCopiedBesideTheSheetsStaysThroughEveryRedrawAndIsNamedOnce) 
             lvtest::chayLvrhost(lvtest::kChonTuyen1 + l.lenh + luu("sau.dxf"), tep("chep.dxf").string());
         const std::multiset<std::string> sau = doiTuong(tep("sau.dxf"), {ban});
         EXPECT_TRUE(sau == banSao) << khac(banSao, sau) << "\n" << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
+        if (!l.ve) continue;
         EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
         // Each once, the list ending in a full stop.
         std::string bao = lvtest::dongBao(ra, kThongBaoNgoai);
         ASSERT_FALSE(bao.empty());
         bao.back() = ',';
         for (const std::string& t : ten) EXPECT_EQ(soLan(bao, " " + t + ","), 1u) << t << " in " << bao;
-        // The sheets at their place are drawn again all the same.
-        EXPECT_EQ(cacTo(tep("sau.dxf")).size(), to.size() + 0) << ra.substr(0, 500);
+        // The sheets at their place drawn again all the same, and the copy.
+        EXPECT_EQ(cacTo(tep("sau.dxf")).size(), to.size() + 1) << ra.substr(0, 500);
     }
 }
 
@@ -339,7 +345,7 @@ TEST_F(ToLai, StnAndXtnOnASheetOfAnotherRouteRefuseNamingTheRoute) {
     const double dx = -(to[0].x2 - to[0].x1) - (to[0].y1 - to[1].y2);
     chep(goc(), tep("tuyen2.dxf"), to[0], dx, 0, {"--layers", "TKT1", "TKT2"});
     const HinhChuNhat ban = doi(to[0], dx, 0);
-    const std::vector<DinhO> o = dinhCacO(tep("tuyen2.dxf"), &ban);
+    const std::vector<DinhO> o = dinhCacO(tep("tuyen2.dxf"), &ban, "LVRKHUNGTRONGTNTKT2");
     ASSERT_FALSE(o.empty());
     for (const std::string& lenh : {lvtest::stn(o[0].p, "55.555"), "xtn\n" + diem(o[0].p) + "@ok\n"}) {
         SCOPED_TRACE(lenh);
