@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -484,4 +485,49 @@ TEST(StoredRecords, CountsThatDoNotFitTheirListsLeaveTheRecordUnread) {
         {"-1 curves", 3, -1, false},
     };
     for (const auto& c : bang) EXPECT_EQ(docLaiVoiSo(c.soTram, c.soCong) == Status::Ok, c.doc) << c.ten;
+}
+
+// The numbers set aside beside the station record come back as they went,
+// each range as one item whatever its span; and so do those of a record an
+// earlier build wrote, read as that build wrote them.
+TEST(StoredRecords, NumbersSetAsideComeBackAsTheirRangesOfAnySpan) {
+    namespace code = lv::cad::code;
+    auto doc = banGhiMoi<CDocData>();
+    doc->sotracngang = 0;
+    doc->matramtiep = 41000001;
+    doc->matramnghi = {3};
+    for (std::uint32_t k = 0; k < 40; ++k) doc->matramnghi.insert(1000000 * k + 10, 1000000 * k + 1000009);
+    doc->matramnghi.insert(2000000000, kMaTramToiDa);
+    doc->matramdoclai.insert(5, 6);
+    luudulieuquacad o;
+    o.chepTuBanGhi(*doc);
+    const lv::cad::ValueList ds = o.xData(Str("MATRAM"));
+    ASSERT_EQ(ds.size(), 1u + 1 + 1 + 1 + 42 + 1 + 1);
+    EXPECT_EQ(*ds[4].str(), Str("3"));
+    EXPECT_EQ(*ds[5].str(), Str("10-1000009"));
+    EXPECT_EQ(*ds[45].str(), Str("2000000000-2147483647"));
+    EXPECT_EQ(*ds[47].str(), Str("5-6"));
+    auto ve = banGhiMoi<CDocData>();
+    o.chepVaoBanGhi(*ve);
+    EXPECT_TRUE(ve->matramnghi == doc->matramnghi);
+    EXPECT_TRUE(ve->matramdoclai == doc->matramdoclai);
+    EXPECT_EQ(ve->matramtiep, 41000001u);
+
+    // The list as the earlier build writes it for a route of no stations.
+    luudulieuquacad cu;
+    ASSERT_EQ(cu.setXData({{code::XAppName, Str("MATRAM")},
+                           {code::XString, Str("9")},
+                           {code::XString, Str("#2")},
+                           {code::XString, Str("#NGHI")},
+                           {code::XString, Str("7")},
+                           {code::XString, Str("20-1500000")},
+                           {code::XString, Str("#DOCLAI")},
+                           {code::XString, Str("8")}}),
+              Status::Ok);
+    cu.chepVaoBanGhi(*ve);
+    TapMaTram nghi{7};
+    nghi.insert(20, 1500000);
+    EXPECT_TRUE(ve->matramnghi == nghi);
+    EXPECT_TRUE(ve->matramdoclai == TapMaTram{8});
+    EXPECT_EQ(ve->capmatram(), 9u);
 }
