@@ -153,11 +153,13 @@ std::vector<int> mucCuaTram(const DanhSachMaTram& d, const CDocData& doc, int n)
 }
 
 // The numbers the other routes' stored records give or set aside: none is
-// given to this route, whose numbers come above their stations'.
-void ghinhanmatramtuyenkhac(const lv::cad::Database& db, CDocData& doc) {
+// given to this route, whose numbers come above their stations'. Returns
+// their stations' numbers.
+TapMaTram ghinhanmatramtuyenkhac(const lv::cad::Database& db, CDocData& doc) {
     using namespace lv::cad;
+    TapMaTram cuaTram;
     const auto* nod = db.peekAs<Dictionary>(db.namedObjectsDictionaryId());
-    if (!nod) return;
+    if (!nod) return cuaTram;
     std::uint32_t lonNhat = 0;
     for (int tuyen = 1; tuyen <= 8; ++tuyen) {
         ObjectId id;
@@ -170,14 +172,16 @@ void ghinhanmatramtuyenkhac(const lv::cad::Database& db, CDocData& doc) {
             const DanhSachMaTram d = docDanhSach(o->xData(Str(kMaTram)));
             for (const MucMaTram& m : d.muc)
                 if (m.so != 0) {
-                    doc.matramdaco.insert(m.so);
+                    cuaTram.insert(m.so);
                     lonNhat = std::max(lonNhat, m.so);
                 }
             doc.matramdaco.insert(d.nghi);
             doc.matramdaco.insert(d.docLai);
         }
     }
+    doc.matramdaco.insert(cuaTram);
     if (lonNhat >= doc.matramtiep) doc.matramtiep = lonNhat + 1;
+    return cuaTram;
 }
 
 // Every number the drawing holds besides the route's record, in the one pass
@@ -188,11 +192,20 @@ void ghinhanmatramcuabanve(const lv::cad::Database& db, CDocData& doc) {
     for (const Str& t : layCData().tenlayer)
         if (!t.isEmpty()) lop.insert(t);
     doc.ghinhanmatramtrenbanve(db, lop);
-    ghinhanmatramtuyenkhac(db, doc);
-    // The stations' own: a command that rebuilds the list (bdtntd) gives
-    // new numbers before every old station has taken its own back.
-    for (int i = 1; i <= std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa); ++i)
-        if (const std::uint32_t ma = doc.matram[static_cast<size_t>(i)]; ma != 0) doc.matramdaco.insert(ma);
+    const TapMaTram tuyenKhac = ghinhanmatramtuyenkhac(db, doc);
+    for (int i = 1; i <= std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa); ++i) {
+        std::uint32_t& ma = doc.matram[static_cast<size_t>(i)];
+        // A number two routes' stations claim (an earlier build made this
+        // route's record from the other's) is not believed: the station
+        // takes a new one.
+        if (tuyenKhac.count(ma) != 0) {
+            doc.matramnghi.insert(ma);
+            ma = 0;
+        }
+        // The stations' own: a command that rebuilds the list (bdtntd) gives
+        // new numbers before every old station has taken its own back.
+        if (ma != 0) doc.matramdaco.insert(ma);
+    }
 }
 
 void docMaTram(const lv::cad::DbObject& o, CDocData& doc) {

@@ -496,7 +496,7 @@ TEST(StoredRecords, NumbersSetAsideComeBackAsTheirRangesOfAnySpan) {
     doc->sotracngang = 0;
     doc->matramtiep = 41000001;
     doc->matramnghi = {3};
-    for (std::uint32_t k = 0; k < 40; ++k) doc->matramnghi.insert(1000000 * k + 10, 1000000 * k + 1000009);
+    for (std::uint32_t k = 0; k < 40; ++k) doc->matramnghi.insert(2000000 * k + 10, 2000000 * k + 1000009);
     doc->matramnghi.insert(2000000000, kMaTramToiDa);
     doc->matramdoclai.insert(5, 6);
     luudulieuquacad o;

@@ -248,6 +248,52 @@ TEST_F(MaTramBanVe, EachRoutesStationsTakeNumbersOfTheirOwn) {
     ASSERT_EQ(moi.size(), 1u) << lai;
     EXPECT_EQ(chung(moi, r2), So()) << lai;
     EXPECT_EQ(chung(moi, t2.o), So()) << lai;
+
+    // The drawing as an earlier build left it: route 2's stations, lines and
+    // cells carry route 1's numbers where their chainage texts agree. Route 2
+    // chosen and a station typed into it: its stations take numbers of their own.
+    const lv::cad::ValueList m1 = lvtest::soCuaBanGhi(dir / "r.dxf", 1), m2 = lvtest::soCuaBanGhi(dir / "r.dxf", 2);
+    std::map<std::string, std::string> cuaTuyen1, doi;
+    const auto chu = [](const lv::cad::ValueList& ds, std::size_t k) { return ds[k].str()->toUtf8(); };
+    for (std::size_t k = 2; k < 2 + 3 * b1.size(); k += 3)
+        cuaTuyen1[chu(m1, k + 1) + "+" + chu(m1, k + 2)] = chu(m1, k);
+    for (std::size_t k = 2; k < 2 + 3 * b2.size(); k += 3)
+        if (const auto t = cuaTuyen1.find(chu(m2, k + 1) + "+" + chu(m2, k + 2)); t != cuaTuyen1.end())
+            doi[chu(m2, k)] = t->second;
+    ASSERT_GT(doi.size(), 5u) << lai;
+    ASSERT_TRUE(lvtest::suaBanVe(dir / "r.dxf", dir / "e.dxf", [&](lv::cad::Database& db) {
+        using namespace lv::cad;
+        const auto thay = [&](ValueList ds, std::size_t k) {
+            if (k < ds.size() && ds[k].str())
+                if (const auto t = doi.find(ds[k].str()->toUtf8()); t != doi.end())
+                    ds[k] = {code::XString, Str(t->second.c_str())};
+            return ds;
+        };
+        for (const ObjectId id : db.modelSpace()) {
+            DbObject* w = nullptr;
+            const auto* e = db.peekAs<Entity>(id);
+            if (!e || e->layer().units().empty() || e->layer().units().back() != u'2') continue;
+            const ValueList m = e->xData(Str("MATRAM")), t = e->xData(Str("LYTRINHTN"));
+            if ((m.size() < 2 && t.size() < 4) || db.open(id, OpenMode::Write, w) != Status::Ok) continue;
+            if (m.size() >= 2) (void)w->setXData(thay(m, 1));
+            if (t.size() >= 4) (void)w->setXData(thay(t, t.size() - 1));
+            (void)w->close();
+        }
+        return lvtest::doiMucBanGhi(
+            db,
+            [&](ValueList& ds) {
+                for (std::size_t k = 2; k < 2 + 3 * b2.size(); k += 3) ds = thay(ds, k);
+            },
+            2);
+    }));
+    const std::vector<std::string> e2 = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "e.dxf", 2));
+    ASSERT_FALSE(chung(So(e2.begin(), e2.end()), r1).empty());
+    const std::string cu =
+        chay("cs\n@dialog 102 select 100 1 ok\n" + ttn("NEWB", 30, "44.444") + luu("f.dxf"), "e.dxf");
+    const std::vector<std::string> f2 = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "f.dxf", 2));
+    ASSERT_EQ(f2.size(), b2.size() + 1) << cu;
+    EXPECT_EQ(chung(So(f2.begin(), f2.end()), r1), So()) << cu;
+    EXPECT_EQ(So(f2.begin(), f2.end()).size(), f2.size()) << cu;
 }
 
 } // namespace
