@@ -488,13 +488,11 @@ TEST(StoredRecords, CountsThatDoNotFitTheirListsLeaveTheRecordUnread) {
 }
 
 // The numbers set aside beside the station record come back as they went,
-// each range as one item whatever its span; and so do those of a record an
-// earlier build wrote, read as that build wrote them.
+// each range one item whatever its span.
 TEST(StoredRecords, NumbersSetAsideComeBackAsTheirRangesOfAnySpan) {
-    namespace code = lv::cad::code;
     auto doc = banGhiMoi<CDocData>();
     doc->sotracngang = 0;
-    doc->matramtiep = 41000001;
+    doc->matramtiep = 80000001;
     doc->matramnghi = {3};
     for (std::uint32_t k = 0; k < 40; ++k) doc->matramnghi.insert(2000000 * k + 10, 2000000 * k + 1000009);
     doc->matramnghi.insert(2000000000, kMaTramToiDa);
@@ -511,9 +509,14 @@ TEST(StoredRecords, NumbersSetAsideComeBackAsTheirRangesOfAnySpan) {
     o.chepVaoBanGhi(*ve);
     EXPECT_TRUE(ve->matramnghi == doc->matramnghi);
     EXPECT_TRUE(ve->matramdoclai == doc->matramdoclai);
-    EXPECT_EQ(ve->matramtiep, 41000001u);
+    EXPECT_EQ(ve->matramtiep, 80000001u);
+}
 
-    // The list as the earlier build writes it for a route of no stations.
+// The list as an earlier build writes it for a route of no stations, with
+// ranges wider than a million numbers: every number of each range is set
+// aside, none given.
+TEST(StoredRecords, AnEarlierBuildsRangesOfNumbersSetAsideAreReadWhole) {
+    namespace code = lv::cad::code;
     luudulieuquacad cu;
     ASSERT_EQ(cu.setXData({{code::XAppName, Str("MATRAM")},
                            {code::XString, Str("9")},
@@ -522,12 +525,15 @@ TEST(StoredRecords, NumbersSetAsideComeBackAsTheirRangesOfAnySpan) {
                            {code::XString, Str("7")},
                            {code::XString, Str("20-1500000")},
                            {code::XString, Str("#DOCLAI")},
-                           {code::XString, Str("8")}}),
+                           {code::XString, Str("8")},
+                           {code::XString, Str("1600000-2147483646")}}),
               Status::Ok);
+    auto ve = banGhiMoi<CDocData>();
     cu.chepVaoBanGhi(*ve);
-    TapMaTram nghi{7};
-    nghi.insert(20, 1500000);
-    EXPECT_TRUE(ve->matramnghi == nghi);
-    EXPECT_TRUE(ve->matramdoclai == TapMaTram{8});
+    for (const std::uint32_t ma : {7u, 20u, 1500000u}) EXPECT_EQ(ve->matramnghi.count(ma), 1u) << ma;
+    for (const std::uint32_t ma : {8u, 1600000u, 2147483646u}) EXPECT_EQ(ve->matramdoclai.count(ma), 1u) << ma;
+    for (const std::uint32_t ma : {9u, 19u, 1500001u, 1599999u})
+        EXPECT_EQ(ve->matramnghi.count(ma) + ve->matramdoclai.count(ma), 0u) << ma;
     EXPECT_EQ(ve->capmatram(), 9u);
+    EXPECT_EQ(ve->capmatram(), 10u);
 }

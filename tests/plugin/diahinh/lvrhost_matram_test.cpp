@@ -155,7 +155,9 @@ TEST_F(MaTramBanVe, ANewNumberIsAboveEveryNumberTheDrawingCarriesWithoutTheRoute
     for (const std::string& s : tatCa) lonNhat = std::max(lonNhat, std::stol(s));
     const std::vector<std::string> moi = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "c.dxf"));
     ASSERT_EQ(moi.size(), static_cast<std::size_t>(c->sotracngang)) << lai;
-    for (const std::string& s : moi) EXPECT_GT(std::stol(s), lonNhat) << lai;
+    long nhoNhat = -1;
+    for (const std::string& s : moi) nhoNhat = nhoNhat < 0 ? std::stol(s) : std::min(nhoNhat, std::stol(s));
+    EXPECT_GT(nhoNhat, lonNhat) << lai;
 }
 
 // The record's next number damaged to the last a mark can carry: 0+060
