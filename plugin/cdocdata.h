@@ -9,6 +9,8 @@
 // slot of the station sort.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -35,6 +37,31 @@ struct Point3d;
 inline constexpr std::uint32_t kMaTramToiDa = 0x7FFFFFFFu;
 lv::Str chumatram(std::uint32_t ma);
 std::uint32_t somatram(const lv::Str& chu);
+
+// A set of station numbers kept as ranges: a range of any span costs one
+// entry.
+class TapMaTram {
+public:
+    TapMaTram() = default;
+    TapMaTram(std::initializer_list<std::uint32_t> ds);
+    std::size_t count(std::uint32_t ma) const;
+    void insert(std::uint32_t ma) { insert(ma, ma); }
+    // dau..cuoi, both included; nothing when cuoi < dau.
+    void insert(std::uint32_t dau, std::uint32_t cuoi);
+    void insert(const TapMaTram& khac);
+    void erase(std::uint32_t ma);
+    void clear() { khoang_.clear(); }
+    bool empty() const { return khoang_.empty(); }
+    // The first number from ma on that the set does not hold (past the
+    // largest uint32 where it holds every one from ma).
+    std::uint64_t tiepNgoai(std::uint64_t ma) const;
+    // Its ranges, first -> last, apart and in order.
+    const std::map<std::uint32_t, std::uint32_t>& cacKhoang() const { return khoang_; }
+    bool operator==(const TapMaTram&) const = default;
+
+private:
+    std::map<std::uint32_t, std::uint32_t> khoang_;
+};
 
 class CDocData : public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
@@ -298,16 +325,25 @@ public:
     // marks without one. matramdoclai: numbers of stations a project read
     // into the route replaced: their cells were drawn before that project.
     // Neither is ever given again.
-    std::set<std::uint32_t> matramnghi, matramdoclai;
-    // A number no station of the route has had.
+    TapMaTram matramnghi, matramdoclai;
+    // Numbers held when the route was read: its stations', those the
+    // drawing's lines and cells carry (of any route: a number is one route's
+    // alone) and those the other routes' records give or set aside; and
+    // those seen since on the route's lines. None is given; not stored.
+    TapMaTram matramdaco;
+    // A number no station of the route has had, nor the drawing holds: the
+    // next one on, or past the last number a mark can carry (a damaged
+    // record) the first free one from 1; 0 when every number is taken.
     std::uint32_t capmatram();
     // Stations 1..sotracngang without a number, or with one an earlier
     // station holds, get a new one.
     void capmatramconthieu();
-    // A number seen on the drawing (a line, a cell): one the route never
-    // gave is not believed, and never given.
+    // A number seen on the route's lines or cells: one the route never gave
+    // is not believed, and neither is given again.
     void ghinhanmatram(std::uint32_t ma);
-    // Every number the current route's station lines and cells carry.
+    // Every number the drawing's station lines and cells carry, in one pass:
+    // those on the layers lop (the current route's) as ghinhanmatram takes
+    // them; all of them held (matramdaco), the next number above them.
     void ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::set<lv::Str>& lop);
     // The station of that number, 0 for none.
     int timtracngangtheoma(std::uint32_t ma) const;

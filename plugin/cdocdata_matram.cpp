@@ -1,31 +1,91 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <vector>
 
 #include "cdocdata.h"
 #include "duan/giuthietke.h"
 #include "text/format.h"
 
-namespace {
-
-bool daDung(const CDocData& d, std::uint32_t ma) {
-    return d.matramnghi.count(ma) != 0 || d.matramdoclai.count(ma) != 0;
+TapMaTram::TapMaTram(std::initializer_list<std::uint32_t> ds) {
+    for (const std::uint32_t ma : ds) insert(ma);
 }
 
-} // namespace
+std::size_t TapMaTram::count(std::uint32_t ma) const {
+    const auto k = khoang_.upper_bound(ma);
+    return k != khoang_.begin() && std::prev(k)->second >= ma ? 1 : 0;
+}
+
+void TapMaTram::insert(std::uint32_t dau, std::uint32_t cuoi) {
+    if (cuoi < dau) return;
+    // The ranges that meet or touch dau..cuoi join it.
+    auto k = khoang_.upper_bound(dau);
+    if (k != khoang_.begin() && std::uint64_t{std::prev(k)->second} + 1 >= dau) --k;
+    while (k != khoang_.end() && std::uint64_t{k->first} <= std::uint64_t{cuoi} + 1) {
+        dau = std::min(dau, k->first);
+        cuoi = std::max(cuoi, k->second);
+        k = khoang_.erase(k);
+    }
+    khoang_.emplace(dau, cuoi);
+}
+
+void TapMaTram::insert(const TapMaTram& khac) {
+    for (const auto& [dau, cuoi] : khac.khoang_) insert(dau, cuoi);
+}
+
+void TapMaTram::erase(std::uint32_t ma) {
+    auto k = khoang_.upper_bound(ma);
+    if (k == khoang_.begin() || std::prev(k)->second < ma) return;
+    --k;
+    const auto [dau, cuoi] = *k;
+    khoang_.erase(k);
+    if (dau < ma) khoang_.emplace(dau, ma - 1);
+    if (ma < cuoi) khoang_.emplace(ma + 1, cuoi);
+}
+
+std::uint64_t TapMaTram::tiepNgoai(std::uint64_t ma) const {
+    if (ma > UINT32_MAX) return ma;
+    const auto k = khoang_.upper_bound(static_cast<std::uint32_t>(ma));
+    if (k == khoang_.begin() || std::prev(k)->second < ma) return ma;
+    return std::uint64_t{std::prev(k)->second} + 1;
+}
 
 std::uint32_t CDocData::capmatram() {
-    for (;;) {
-        // Past the last number a mark can carry (a damaged record's next
-        // number), the free numbers from the first on.
-        if (matramtiep == 0 || matramtiep > kMaTramToiDa) matramtiep = 1;
-        const std::uint32_t ma = matramtiep++;
-        if (!daDung(*this, ma) && timtracngangtheoma(ma) == 0) return ma;
+    const int n = std::clamp(sotracngang, 0, kSoTracNgangToiDa);
+    std::uint32_t lonNhat = 0;
+    for (int i = 1; i <= n; ++i) lonNhat = std::max(lonNhat, matram[static_cast<size_t>(i)]);
+    std::vector<std::uint32_t> cuaTram; // the stations' numbers, sorted when first needed
+    // The first number from ma on that nothing holds: each step passes a
+    // range or a station's number, so the search ends.
+    const auto tuDo = [&](std::uint64_t ma) {
+        for (;;) {
+            std::uint64_t tiep = matramdaco.tiepNgoai(matramdoclai.tiepNgoai(matramnghi.tiepNgoai(ma)));
+            if (tiep <= lonNhat) {
+                if (cuaTram.empty()) {
+                    for (int i = 1; i <= n; ++i) cuaTram.push_back(matram[static_cast<size_t>(i)]);
+                    std::sort(cuaTram.begin(), cuaTram.end());
+                }
+                if (std::binary_search(cuaTram.begin(), cuaTram.end(), static_cast<std::uint32_t>(tiep))) ++tiep;
+            }
+            if (tiep == ma) return ma;
+            ma = tiep;
+        }
+    };
+    if (matramtiep == 0) matramtiep = 1;
+    std::uint64_t ma = tuDo(matramtiep);
+    // Past the last number a mark can carry (a damaged record's next
+    // number), the free numbers from the first on, once round.
+    if (ma > kMaTramToiDa) {
+        ma = tuDo(1);
+        if (ma > kMaTramToiDa || ma >= matramtiep) return 0;
     }
+    matramtiep = static_cast<std::uint32_t>(ma + 1);
+    return static_cast<std::uint32_t>(ma);
 }
 
 void CDocData::capmatramconthieu() {
@@ -42,7 +102,9 @@ void CDocData::capmatramconthieu() {
 }
 
 void CDocData::ghinhanmatram(std::uint32_t ma) {
-    if (ma != 0 && ma >= matramtiep && timtracngangtheoma(ma) == 0) matramnghi.insert(ma);
+    if (ma == 0) return;
+    matramdaco.insert(ma);
+    if (ma >= matramtiep && timtracngangtheoma(ma) == 0) matramnghi.insert(ma);
 }
 
 int CDocData::timtracngangtheoma(std::uint32_t ma) const {

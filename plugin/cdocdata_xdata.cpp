@@ -368,6 +368,8 @@ void moiUngDung(const lv::cad::ValueList& ds, F&& f) {
 
 void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::set<lv::Str>& lop) {
     const lv::cad::ValueList* truoc = nullptr; // the entities of one cell share their mark
+    std::uint32_t lonNhat = 0, maTruoc = 0;
+    bool cuaTuyenTruoc = false;
     for (const lv::cad::ObjectId id : db.modelSpace()) {
         const lv::cad::DbObject* o = db.peek(id);
         if (!o || o->isErased() || !o->isEntity()) continue;
@@ -381,8 +383,16 @@ void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::se
                 (soMuc >= 1 && cungTen(ten, "MATRAM")) || ((soMuc == 3 || soMuc == 5) && cungTen(ten, "LYTRINHTN"));
             if (const lv::Str* chu = la ? ds[cuoi - 1].str() : nullptr) ma = somatram(*chu);
         });
-        // Only the current route's lines and cells: another route's numbers are its own.
         if (ma == 0) continue;
-        if (const auto* e = lv::cad::cast<const lv::cad::Entity>(o); e && lop.count(e->layer()) != 0) ghinhanmatram(ma);
+        // Only the current route's own may be numbers it gave; another route's are held alike.
+        const auto* e = lv::cad::cast<const lv::cad::Entity>(o);
+        const bool cuaTuyen = e && lop.count(e->layer()) != 0;
+        if (ma == maTruoc && cuaTuyen == cuaTuyenTruoc) continue; // the next entity of the same cell
+        maTruoc = ma;
+        cuaTuyenTruoc = cuaTuyen;
+        lonNhat = std::max(lonNhat, ma);
+        if (cuaTuyen) ghinhanmatram(ma);
+        else matramdaco.insert(ma);
     }
+    if (lonNhat >= matramtiep) matramtiep = lonNhat + 1;
 }

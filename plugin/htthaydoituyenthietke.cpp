@@ -305,8 +305,9 @@ htthaydoituyenthietke::KetQuaDoc htthaydoituyenthietke::docMyObjects2() {
 }
 
 void htthaydoituyenthietke::taomoiMyObjects() {
-    const CDocData& doc = layCDocData();
+    CDocData& doc = layCDocData();
     const int tuyen = doc.tuyenhientai;
+    luudulieuquacad::capmatramtuyenmoi(doc);
     taoBanGhi<luudulieuquacad>(khoaTram(tuyen), "*M", "luudulieuquacad", tuyen,
                                [&](luudulieuquacad& o) { o.chepTuBanGhi(doc); });
 }

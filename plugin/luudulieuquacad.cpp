@@ -9,9 +9,11 @@
 
 #include "banghi.h"
 #include "cad/database.h"
+#include "cad/dictionary.h"
 #include "cad/host.h"
 #include "cdata.h"
 #include "duan/giuthietke.h"
+#include "htthaydoituyenthietke.h"
 #include "lopluutru.h"
 
 using lv::Str;
@@ -33,27 +35,18 @@ const char16_t* const kPhan2 = u"#2";
 const char16_t* const kPhanNghi = u"#NGHI";
 const char16_t* const kPhanDocLai = u"#DOCLAI";
 
-void ghiKhoang(lv::cad::ValueList& ds, const std::set<std::uint32_t>& so) {
-    for (auto k = so.begin(); k != so.end();) {
-        const std::uint32_t dau = *k;
-        std::uint32_t cuoi = dau;
-        for (++k; k != so.end() && *k == cuoi + 1; ++k) ++cuoi;
+void ghiKhoang(lv::cad::ValueList& ds, const TapMaTram& so) {
+    for (const auto& [dau, cuoi] : so.cacKhoang())
         ds.emplace_back(lv::cad::code::XString,
                         dau == cuoi ? chumatram(dau) : chumatram(dau) + Str("-") + chumatram(cuoi));
-    }
 }
 
-// "a" or "a-b"; a range that cannot be read, or of more numbers than a
-// route has ever given, is left out.
-void docKhoang(const Str& t, std::set<std::uint32_t>& so) {
+// "a" or "a-b", of any span; a text that is neither is left out.
+void docKhoang(const Str& t, TapMaTram& so) {
     const int gach = t.find(u'-');
     const std::uint32_t dau = somatram(gach < 0 ? t : t.left(gach));
     const std::uint32_t cuoi = gach < 0 ? dau : somatram(t.mid(gach + 1));
-    if (dau == 0 || cuoi < dau || cuoi - dau > 1000000u) return;
-    for (std::uint32_t k = dau;; ++k) {
-        so.insert(k);
-        if (k == cuoi) break;
-    }
+    if (dau != 0 && cuoi >= dau) so.insert(dau, cuoi);
 }
 
 void ghiMaTram(lv::cad::DbObject& o, const CDocData& doc) {
@@ -90,9 +83,10 @@ struct DanhSachMaTram {
     std::uint32_t tiep = 0;
     std::vector<MucMaTram> muc;
     bool coDinhDanh = false; // written by this build: each entry names its station's name and ground
+    TapMaTram nghi, docLai;
 };
 
-DanhSachMaTram docDanhSach(const lv::cad::ValueList& ds, CDocData& doc) {
+DanhSachMaTram docDanhSach(const lv::cad::ValueList& ds) {
     DanhSachMaTram d;
     const auto chu = [&ds](size_t k) { return k < ds.size() && ds[k].str() ? *ds[k].str() : Str(); };
     d.tiep = somatram(chu(1));
@@ -107,11 +101,11 @@ DanhSachMaTram docDanhSach(const lv::cad::ValueList& ds, CDocData& doc) {
         if (!m.dinhDanh) d.coDinhDanh = false;
         ++k;
     }
-    std::set<std::uint32_t>* vao = nullptr;
+    TapMaTram* vao = nullptr;
     for (; k < ds.size(); ++k) {
         const Str t = chu(k);
-        if (t == Str(kPhanNghi)) vao = &doc.matramnghi;
-        else if (t == Str(kPhanDocLai)) vao = &doc.matramdoclai;
+        if (t == Str(kPhanNghi)) vao = &d.nghi;
+        else if (t == Str(kPhanDocLai)) vao = &d.docLai;
         else if (vao) docKhoang(t, *vao);
     }
     return d;
@@ -158,12 +152,69 @@ std::vector<int> mucCuaTram(const DanhSachMaTram& d, const CDocData& doc, int n)
     return ra;
 }
 
+// The numbers the other routes' stored records give or set aside: none is
+// given to this route, whose numbers come above their stations'. Returns
+// their stations' numbers.
+TapMaTram ghinhanmatramtuyenkhac(const lv::cad::Database& db, CDocData& doc) {
+    using namespace lv::cad;
+    TapMaTram cuaTram;
+    const auto* nod = db.peekAs<Dictionary>(db.namedObjectsDictionaryId());
+    if (!nod) return cuaTram;
+    std::uint32_t lonNhat = 0;
+    for (int tuyen = 1; tuyen <= 8; ++tuyen) {
+        ObjectId id;
+        if (tuyen == doc.tuyenhientai || nod->getAt(htthaydoituyenthietke::khoaTram(tuyen), id) != Status::Ok) continue;
+        const auto* tuDien = db.peekAs<Dictionary>(id);
+        if (!tuDien) continue;
+        for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
+            const DbObject* o = db.peek(it.objectId());
+            if (!o || o->isErased() || !lv::cad::cast<const luudulieuquacad>(o)) continue;
+            const DanhSachMaTram d = docDanhSach(o->xData(Str(kMaTram)));
+            for (const MucMaTram& m : d.muc)
+                if (m.so != 0) {
+                    cuaTram.insert(m.so);
+                    lonNhat = std::max(lonNhat, m.so);
+                }
+            doc.matramdaco.insert(d.nghi);
+            doc.matramdaco.insert(d.docLai);
+        }
+    }
+    doc.matramdaco.insert(cuaTram);
+    if (lonNhat >= doc.matramtiep) doc.matramtiep = lonNhat + 1;
+    return cuaTram;
+}
+
+// Every number the drawing holds besides the route's record, in the one pass
+// over the drawing: those of the route's own lines and cells that it never
+// gave are not believed; none is given again.
+void ghinhanmatramcuabanve(const lv::cad::Database& db, CDocData& doc) {
+    std::set<Str> lop;
+    for (const Str& t : layCData().tenlayer)
+        if (!t.isEmpty()) lop.insert(t);
+    doc.ghinhanmatramtrenbanve(db, lop);
+    const TapMaTram tuyenKhac = ghinhanmatramtuyenkhac(db, doc);
+    for (int i = 1; i <= std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa); ++i) {
+        std::uint32_t& ma = doc.matram[static_cast<size_t>(i)];
+        // A number two routes' stations claim (an earlier build made this
+        // route's record from the other's) is not believed: the station
+        // takes a new one.
+        if (tuyenKhac.count(ma) != 0) {
+            doc.matramnghi.insert(ma);
+            ma = 0;
+        }
+        // The stations' own: a command that rebuilds the list (bdtntd) gives
+        // new numbers before every old station has taken its own back.
+        if (ma != 0) doc.matramdaco.insert(ma);
+    }
+}
+
 void docMaTram(const lv::cad::DbObject& o, CDocData& doc) {
-    doc.matramnghi.clear();
-    doc.matramdoclai.clear();
     const int n = std::clamp(doc.sotracngang, 0, CDocData::kSoTracNgangToiDa);
     for (int i = 0; i < CDocData::kSoPhanTu; ++i) doc.matram[static_cast<size_t>(i)] = 0;
-    const DanhSachMaTram d = docDanhSach(o.xData(Str(kMaTram)), doc);
+    DanhSachMaTram d = docDanhSach(o.xData(Str(kMaTram)));
+    doc.matramdaco.clear();
+    doc.matramnghi = std::move(d.nghi);
+    doc.matramdoclai = std::move(d.docLai);
     doc.matramtiep = std::max<std::uint32_t>(d.tiep, 1);
     const std::vector<int> muc = mucCuaTram(d, doc, n);
     std::map<std::uint32_t, int> dem; // stations claiming each number
@@ -183,15 +234,11 @@ void docMaTram(const lv::cad::DbObject& o, CDocData& doc) {
             if (m.so >= doc.matramtiep) doc.matramtiep = m.so + 1;
         }
     for (const std::uint32_t ma : giu) doc.matramnghi.erase(ma), doc.matramdoclai.erase(ma);
-    // The numbers the route's lines and cells carry: one the route never
-    // gave is not believed (the drawing's list was lost or damaged, or they
-    // were copied from another drawing), and none is given again.
-    if (const lv::cad::Database* db = o.database()) {
-        std::set<Str> lop;
-        for (const Str& t : layCData().tenlayer)
-            if (!t.isEmpty()) lop.insert(t);
-        doc.ghinhanmatramtrenbanve(*db, lop);
-    }
+    // The numbers the drawing carries: one on the route's lines and cells
+    // that it never gave is not believed (the drawing's list was lost or
+    // damaged, or they were copied from another drawing), and none is given
+    // again.
+    if (const lv::cad::Database* db = o.database()) ghinhanmatramcuabanve(*db, doc);
     // An earlier build's record, stations it added, or whose numbers are not
     // believed: each gets a number now.
     doc.capmatramconthieu();
@@ -234,6 +281,16 @@ void luudulieuquacad::chepVaoBanGhi(CDocData& doc) const {
     luutru::ChepVaoBanGhi<luudulieuquacad> v{{&doc, nullptr}, *this};
     fields(v);
     docMaTram(*this, doc);
+}
+
+void luudulieuquacad::capmatramtuyenmoi(CDocData& doc) {
+    doc.matram.fill(0);
+    doc.matramtiep = 1;
+    doc.matramnghi.clear();
+    doc.matramdoclai.clear();
+    doc.matramdaco.clear();
+    if (const lv::cad::Database* db = lv::cad::workingDatabase()) ghinhanmatramcuabanve(*db, doc);
+    doc.capmatramconthieu();
 }
 
 bool luudulieuquacad::demHopLe() const { return 0 <= sotracngang && sotracngang <= CDocData::kSoTracNgangToiDa; }

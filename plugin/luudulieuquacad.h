@@ -35,6 +35,10 @@ public:
 
     void chepTuBanGhi(const CDocData& doc);
     void chepVaoBanGhi(CDocData& doc) const;
+    // The stations of a new record of the current route, a copy of the
+    // records in memory (the route current before), each take a number of
+    // their own: none the drawing or another route holds.
+    static void capmatramtuyenmoi(CDocData& doc);
     // The station count lies in 0..749. A counted station may hold only a new
     // station's values: the desktop's F3 adds one so when nothing is typed.
     bool demHopLe() const;

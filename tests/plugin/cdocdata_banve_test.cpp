@@ -452,6 +452,44 @@ TEST_F(BanVe, MarksThatAreNoChainageNameNoStation) {
                   u"trong bản vẽ, cọc của nó không còn: bạn vẽ lại trắc ngang."));
 }
 
+// A new number is none that a station line or cell carries, whatever
+// route's; one on the route's own lines that it never gave is not believed.
+// Past the last number a mark can carry (a damaged record) the numbers go
+// on from 1, passing every number a station holds, the drawing carries or
+// the route set aside, a range of any span at one step; with every number
+// taken none is given.
+TEST_F(BanVe, ANewNumberIsNoneTheDrawingHoldsOrTheRouteSetAside) {
+    const TramMau tram[] = {{u"A", u"0", u"0"}, {u"B", u"0", u"20"}, {u"C", u"0", u"40"}};
+    datTram(*d_, tram);
+    d_->capmatramconthieu();
+    d_->matramtiep = 6; // 4 and 5 went to stations since deleted
+    EXPECT_EQ(db().regApp(Str("MATRAM")), Status::Ok);
+    const auto vach = [&](const char* lop, const char16_t* so) {
+        DbObject* w = nullptr;
+        ASSERT_EQ(db().open(themLine(lop), OpenMode::Write, w), Status::Ok);
+        EXPECT_EQ(w->setXData({{code::XAppName, Str("MATRAM")}, {code::XString, Str(so)}}), Status::Ok);
+        EXPECT_EQ(w->close(), Status::Ok);
+    };
+    vach("VACH1", u"4");  // a deleted station's line
+    vach("VACH1", u"7");  // a line copied from another drawing
+    vach("VACH2", u"12"); // another route's
+    d_->ghinhanmatramtrenbanve(db(), {Str("VACH1")});
+    EXPECT_EQ(d_->matramnghi, TapMaTram{7});
+    EXPECT_EQ(d_->capmatram(), 13u);
+
+    d_->sotracngang = 4;
+    d_->matram[4] = 13;
+    d_->matramtiep = kMaTramToiDa;
+    d_->matramnghi.insert(15, 2000000000);
+    d_->matramdoclai.insert(8, 11);
+    std::vector<std::uint32_t> so;
+    for (int k = 0; k < 5; ++k) so.push_back(d_->capmatram());
+    EXPECT_EQ(so, (std::vector<std::uint32_t>{kMaTramToiDa, 5, 6, 14, 2000000001}));
+    d_->matramnghi.insert(1, kMaTramToiDa);
+    EXPECT_EQ(d_->capmatram(), 0u);
+    EXPECT_EQ(d_->capmatram(), 0u);
+}
+
 TEST_F(BanVe, UnmarkedEntitiesGiveTheDefaultsAndOneNoticeEach) {
     const ObjectId id = themLine("0");
     DbObject* o = moDoc(id);

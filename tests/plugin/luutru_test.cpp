@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -484,4 +485,55 @@ TEST(StoredRecords, CountsThatDoNotFitTheirListsLeaveTheRecordUnread) {
         {"-1 curves", 3, -1, false},
     };
     for (const auto& c : bang) EXPECT_EQ(docLaiVoiSo(c.soTram, c.soCong) == Status::Ok, c.doc) << c.ten;
+}
+
+// The numbers set aside beside the station record come back as they went,
+// each range one item whatever its span.
+TEST(StoredRecords, NumbersSetAsideComeBackAsTheirRangesOfAnySpan) {
+    auto doc = banGhiMoi<CDocData>();
+    doc->sotracngang = 0;
+    doc->matramtiep = 80000001;
+    doc->matramnghi = {3};
+    for (std::uint32_t k = 0; k < 40; ++k) doc->matramnghi.insert(2000000 * k + 10, 2000000 * k + 1000009);
+    doc->matramnghi.insert(2000000000, kMaTramToiDa);
+    doc->matramdoclai.insert(5, 6);
+    luudulieuquacad o;
+    o.chepTuBanGhi(*doc);
+    const lv::cad::ValueList ds = o.xData(Str("MATRAM"));
+    ASSERT_EQ(ds.size(), 1u + 1 + 1 + 1 + 42 + 1 + 1);
+    EXPECT_EQ(*ds[4].str(), Str("3"));
+    EXPECT_EQ(*ds[5].str(), Str("10-1000009"));
+    EXPECT_EQ(*ds[45].str(), Str("2000000000-2147483647"));
+    EXPECT_EQ(*ds[47].str(), Str("5-6"));
+    auto ve = banGhiMoi<CDocData>();
+    o.chepVaoBanGhi(*ve);
+    EXPECT_TRUE(ve->matramnghi == doc->matramnghi);
+    EXPECT_TRUE(ve->matramdoclai == doc->matramdoclai);
+    EXPECT_EQ(ve->matramtiep, 80000001u);
+}
+
+// The list as an earlier build writes it for a route of no stations, with
+// ranges wider than a million numbers: every number of each range is set
+// aside, none given.
+TEST(StoredRecords, AnEarlierBuildsRangesOfNumbersSetAsideAreReadWhole) {
+    namespace code = lv::cad::code;
+    luudulieuquacad cu;
+    ASSERT_EQ(cu.setXData({{code::XAppName, Str("MATRAM")},
+                           {code::XString, Str("9")},
+                           {code::XString, Str("#2")},
+                           {code::XString, Str("#NGHI")},
+                           {code::XString, Str("7")},
+                           {code::XString, Str("20-1500000")},
+                           {code::XString, Str("#DOCLAI")},
+                           {code::XString, Str("8")},
+                           {code::XString, Str("1600000-2147483646")}}),
+              Status::Ok);
+    auto ve = banGhiMoi<CDocData>();
+    cu.chepVaoBanGhi(*ve);
+    for (const std::uint32_t ma : {7u, 20u, 1500000u}) EXPECT_EQ(ve->matramnghi.count(ma), 1u) << ma;
+    for (const std::uint32_t ma : {8u, 1600000u, 2147483646u}) EXPECT_EQ(ve->matramdoclai.count(ma), 1u) << ma;
+    for (const std::uint32_t ma : {9u, 19u, 1500001u, 1599999u})
+        EXPECT_EQ(ve->matramnghi.count(ma) + ve->matramdoclai.count(ma), 0u) << ma;
+    EXPECT_EQ(ve->capmatram(), 9u);
+    EXPECT_EQ(ve->capmatram(), 10u);
 }

@@ -38,11 +38,13 @@ using lv::Str;
 using TepDuAn = banvetracngang::TepDuAn;
 namespace fs = std::filesystem;
 
+using lvtest::doiMucBanGhi;
 using lvtest::dongBao;
 using lvtest::kBoThietKe;
 using lvtest::kChonTuyen1;
 using lvtest::kTenMacDinhCc;
 using lvtest::stn;
+using lvtest::suaBanVe;
 using lvtest::tenVaCaoDoTai;
 
 namespace {
@@ -478,25 +480,6 @@ TEST_F(CocChenGiu, PscCountsEveryLineOfTheLastStakingItErased) {
               std::string::npos)
         << cuaPsc << "\n"
         << dongBao(lai, "Đã xóa");
-}
-
-// The drawing tu as another program leaves it after doi changed it.
-bool suaBanVe(const fs::path& tu, const fs::path& den, const std::function<bool(lv::cad::Database&)>& doi) {
-    const auto db = lv::cad::readDxf(Str(tu.string()));
-    return db && doi(*db) && lv::cad::writeDxf(*db, Str(den.string())) == lv::cad::Status::Ok;
-}
-
-// The record's list of numbers as doi changes it.
-bool doiMucBanGhi(lv::cad::Database& db, const std::function<void(lv::cad::ValueList&)>& doi) {
-    using namespace lv::cad;
-    DbObject* o = lvtest::banGhiMaTram(db);
-    if (!o) return false;
-    ValueList ds = o->xData(Str("MATRAM"));
-    doi(ds);
-    DbObject* w = nullptr;
-    if (db.open(o->objectId(), OpenMode::Write, w) != Status::Ok) return false;
-    const Status s = w->setXData(ds);
-    return w->close() == Status::Ok && s == Status::Ok;
 }
 
 // The number item of the record's entry at Km0+m.
