@@ -78,8 +78,11 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 // A new station with a number is the old station of that number first,
 // wherever either stands; only those the numbers leave meet as below. A new
 // station whose own old station holds no design, or that has none, takes the
-// first station merged into it whose old station holds one and serves no
-// new station of that number; its own old station stays its all the same.
+// first station merged into it whose old station holds one and still has no
+// line of its own: none of that number, none a staking kept by its ground
+// (below), and none of its name and kind on its chainage that nothing else
+// names (a line whose number cannot be read). Its own old station stays its
+// all the same.
 //
 // The same, where a staking re-chained some of the new stations as the same
 // station: truoc[j], when it has a value, is the old station j was. Where it
@@ -96,6 +99,10 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 // The number new station moi keeps, paired with old station cu: its own
 // where it took cu as a station merged into it, else cu's.
 std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu);
+
+// The new station whose line the line of old station cu was merged into (cu's
+// number among those merged into it), 0 when none.
+int tramGopVao(const std::vector<TramGhep>& moi, const TramGhep& cu);
 
 // The same over chainages alone.
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);
