@@ -94,12 +94,13 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     // station merged into it that has one; its own old station stays spent,
     // so that no other station takes its number. A station whose line still
     // stands was merged into none: the one of its number or kept ground, or
-    // where its line's number cannot be read, a station of its name and kind
-    // on its chainage that nothing else names.
+    // where its line's number cannot be read or names no old station, a
+    // station of its name and kind on its chainage that nothing else names
+    // (a line without a number was put in since).
     const auto dungTai = [&](std::size_t i, std::size_t j) {
         for (std::size_t k = 1; k < moi.size(); ++k)
-            if (k != j && nguon[k] == 0 && std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) <= kDungSai &&
-                cungTenVaKieu(moi[k], cu[i]))
+            if (k != j && nguon[k] == 0 && (moi[k].so != 0 || moi[k].soHong) &&
+                std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) <= kDungSai && cungTenVaKieu(moi[k], cu[i]))
                 return true;
         return false;
     };

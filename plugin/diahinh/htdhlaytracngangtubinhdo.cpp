@@ -211,12 +211,13 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
 // moved, those merged into a station that kept its own and those left
 // without a station are named.
 void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc,
-                const std::vector<std::uint32_t>& soCuaVach,
-                const std::vector<std::vector<std::uint32_t>>& gopCuaVach) {
+                const std::vector<std::uint32_t>& soCuaVach, const std::vector<std::vector<std::uint32_t>>& gopCuaVach,
+                const std::vector<bool>& soHong) {
     std::vector<lv::duan::TramGhep> moi{{}};
     for (int j = 1; j <= doc.sotracngang; ++j) {
         moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0, 0, soCuaVach[static_cast<size_t>(j)],
                        gopCuaVach[static_cast<size_t>(j)]});
+        moi.back().soHong = soHong[static_cast<size_t>(j)];
         // A number a line carries is never given to another station.
         for (const std::uint32_t g : moi.back().gop) doc.ghinhanmatram(g);
     }
@@ -352,6 +353,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt}; // the station a staking kept on each line
     std::vector<std::uint32_t> soCuaVach{0};                           // each line's station number
     std::vector<std::vector<std::uint32_t>> gopCuaVach{{}};            // the numbers merged into each line
+    std::vector<bool> soHong{false};                                   // each line's number cannot be read
     std::vector<ObjectId> vachCuaTram{ObjectId()};
 
     const double tyle = data.tylebandodiahinh;
@@ -376,6 +378,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         const bool coLyTrinhCu = !pl->xData(Str("LYTRINHCU")).empty();
         const bool coGop = !pl->xData(Str("MATRAMGOP")).empty();
         soCuaVach.push_back(docmatram(*pl));
+        soHong.push_back(soCuaVach.back() == 0 && !pl->xData(Str("MATRAM")).empty());
         gopCuaVach.push_back(docmatramgop(*pl));
         vachCuaTram.push_back(id);
         // A number a line carries is never given to another station.
@@ -439,7 +442,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
-    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach);
+    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach, soHong);
     // Each line carries its section's number from now on.
     for (int j = 1; j <= doc.sotracngang; ++j)
         ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);

@@ -813,8 +813,8 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
         lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("a.dxf") + "\n", tep("khaosat.dxf"));
     Point3d o;
     ASSERT_TRUE(lvtest::diemTrenO(tep("a.dxf"), 100, o)) << dau;
-    const std::string muc = lvtest::chayLvrhost(kChonTuyen1 + stn(o, "39.99") + "SAVEAS " + tep("l.dxf") + "\n",
-                                                tep("a.dxf"));
+    const std::string muc =
+        lvtest::chayLvrhost(kChonTuyen1 + stn(o, "39.99") + "SAVEAS " + tep("l.dxf") + "\n", tep("a.dxf"));
     const Point2d p100{100, 0}, p120{120, 0};
     const auto chu = [](const char* t) { return TypedValue(code::XString, Str(t)); };
     const struct {
@@ -837,10 +837,10 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
             const ValueList hong{{code::XAppName, Str("MATRAM")}, chu("zz")};
             return c.soDoc || dauVach(db, p100, "MATRAM", &hong).size() == 2;
         }));
-        const std::string lai = lvtest::chayLvrhost(kChonTuyen1 + c.truoc + lvtest::bdtntdKhaoSat(20, true) +
-                                                        "szq\n@file " + tep("c.lvr") + "\nSAVEAS " + tep("c.dxf") +
-                                                        "\n",
-                                                    tep("d.dxf"));
+        const std::string lai =
+            lvtest::chayLvrhost(kChonTuyen1 + c.truoc + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") +
+                                    "\nSAVEAS " + tep("c.dxf") + "\n",
+                                tep("d.dxf"));
         const auto b = lvtest::docDuAn(dir / "c.lvr");
         ASSERT_TRUE(b) << muc << lai;
         using Tram = std::vector<std::pair<std::string, std::string>>;

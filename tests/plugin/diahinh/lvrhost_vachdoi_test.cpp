@@ -114,8 +114,9 @@ protected:
     std::string szq(const char* ten) const { return "szq\n@file " + (dir / ten).string() + "\n"; }
     // The drawing den: tu with CX's line copied (or moved) by (dx, dy), as a CAD program copies it.
     std::string chepVach(const char* tu, const char* den, double dx, double dy, bool doi = false) const {
-        std::vector<std::string> thamSo{(dir / tu).string(), (dir / den).string(), "TRACNGANG", std::to_string(dx),
-                                        std::to_string(dy), "CX", "0+131.50"};
+        std::vector<std::string> thamSo{(dir / tu).string(), (dir / den).string(), "TRACNGANG",
+                                        std::to_string(dx),  std::to_string(dy),   "CX",
+                                        "0+131.50"};
         if (doi) thamSo.insert(thamSo.begin(), "--move");
         return lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py", thamSo);
     }
