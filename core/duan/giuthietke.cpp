@@ -82,15 +82,34 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
         nguon[j] = static_cast<int>(i);
         daDung[i] = true;
     }
+    // A kept station named by its ground is that old station and no other.
+    ghepTai(
+        cu, moi,
+        [&](std::size_t j) {
+            const TramGiu* g = giu(j);
+            return g && g->dauVet ? std::optional<double>(g->lyTrinh) : std::nullopt;
+        },
+        [&](std::size_t j, std::size_t i) { return cu[i].dauVet == *giu(j)->dauVet; }, nguon, daDung);
     // A station without a design of its own takes the design of the first
     // station merged into it that has one; its own old station stays spent,
-    // so that no other station takes its number.
+    // so that no other station takes its number. A station whose line still
+    // stands was merged into none: the one of its number or kept ground, or
+    // where its line's number cannot be read or names no old station, a
+    // station of its name and kind on its chainage that nothing else names
+    // (a line without a number was put in since).
+    const auto dungTai = [&](std::size_t i, std::size_t j) {
+        for (std::size_t k = 1; k < moi.size(); ++k)
+            if (k != j && nguon[k] == 0 && (moi[k].so != 0 || moi[k].soHong) &&
+                std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) <= kDungSai && cungTenVaKieu(moi[k], cu[i]))
+                return true;
+        return false;
+    };
     std::vector<std::tuple<std::size_t, double, std::size_t, std::size_t>> gop; // place in list, distance, new, old
     for (std::size_t j = 1; j < moi.size(); ++j) {
         if (nguon[j] != 0 && cu[static_cast<std::size_t>(nguon[j])].coThietKe) continue;
         for (std::size_t k = 0; k < moi[j].gop.size(); ++k) {
             const auto i = cuTheoSo.find(moi[j].gop[k]);
-            if (i != cuTheoSo.end() && !daDung[i->second] && cu[i->second].coThietKe)
+            if (i != cuTheoSo.end() && !daDung[i->second] && cu[i->second].coThietKe && !dungTai(i->second, j))
                 gop.emplace_back(k, std::fabs(moi[j].lyTrinh - cu[i->second].lyTrinh), j, i->second);
         }
     }
@@ -101,14 +120,6 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
         nguon[j] = static_cast<int>(i);
         daDung[i] = daGop[j] = true;
     }
-    // A kept station named by its ground is that old station and no other.
-    ghepTai(
-        cu, moi,
-        [&](std::size_t j) {
-            const TramGiu* g = giu(j);
-            return g && g->dauVet ? std::optional<double>(g->lyTrinh) : std::nullopt;
-        },
-        [&](std::size_t j, std::size_t i) { return cu[i].dauVet == *giu(j)->dauVet; }, nguon, daDung);
     // A station whose own old station of its name and kind stands on its new
     // chainage already was cut there (by a build that leaves the kept chainage
     // behind): an earlier build's kept chainage is out of date. Names alone do
@@ -133,6 +144,13 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu) {
     const bool gop = moi.so != 0 && std::find(moi.gop.begin(), moi.gop.end(), cu.so) != moi.gop.end();
     return gop ? moi.so : cu.so;
+}
+
+int tramGopVao(const std::vector<TramGhep>& moi, const TramGhep& cu) {
+    if (cu.so == 0) return 0;
+    for (std::size_t j = 1; j < moi.size(); ++j)
+        if (std::find(moi[j].gop.begin(), moi[j].gop.end(), cu.so) != moi[j].gop.end()) return static_cast<int>(j);
+    return 0;
 }
 
 std::uint64_t dauVetTuNhien(const Str& tunhien) {

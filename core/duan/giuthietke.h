@@ -34,8 +34,9 @@ inline constexpr double kCungLyTrinh = 0.01;
 // where it has one (0 where not): a number given when the station was made,
 // which no edit changes. A new station also lists the numbers of the
 // stations whose lines went because its line stood on their point, in the
-// order they went; an old station says whether it holds a design (coThietKe,
-// below).
+// order they went, and whether its line carries a number that cannot be
+// read (soHong, so 0); an old station says whether it holds a design
+// (coThietKe, below).
 struct TramGhep {
     double lyTrinh = 0;
     Str ten;
@@ -44,6 +45,7 @@ struct TramGhep {
     std::uint32_t so = 0;
     std::vector<std::uint32_t> gop{};
     bool coThietKe = false;
+    bool soHong = false;
 };
 
 // The mark of a section's natural-ground text, the same wherever the text is
@@ -78,8 +80,11 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 // A new station with a number is the old station of that number first,
 // wherever either stands; only those the numbers leave meet as below. A new
 // station whose own old station holds no design, or that has none, takes the
-// first station merged into it whose old station holds one and serves no
-// new station of that number; its own old station stays its all the same.
+// first station merged into it whose old station holds one and still has no
+// line of its own: none of that number, none a staking kept by its ground
+// (below), and none of its name and kind on its chainage that nothing else
+// names and whose number cannot be read or names no old station. Its own old
+// station stays its all the same.
 //
 // The same, where a staking re-chained some of the new stations as the same
 // station: truoc[j], when it has a value, is the old station j was. Where it
@@ -96,6 +101,10 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 // The number new station moi keeps, paired with old station cu: its own
 // where it took cu as a station merged into it, else cu's.
 std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu);
+
+// The new station whose line the line of old station cu was merged into (cu's
+// number among those merged into it), 0 when none.
+int tramGopVao(const std::vector<TramGhep>& moi, const TramGhep& cu);
 
 // The same over chainages alone.
 std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vector<double>& moi);

@@ -208,14 +208,16 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
 // else of the old one on its chainage, else a new station's values and a new
 // number; a station without a design of its own takes that of a station
 // merged into its line (gopCuaVach) and keeps its number; the designs that
-// moved and those left without a station are named.
+// moved, those merged into a station that kept its own and those left
+// without a station are named.
 void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc,
-                const std::vector<std::uint32_t>& soCuaVach,
-                const std::vector<std::vector<std::uint32_t>>& gopCuaVach) {
+                const std::vector<std::uint32_t>& soCuaVach, const std::vector<std::vector<std::uint32_t>>& gopCuaVach,
+                const std::vector<bool>& soHong) {
     std::vector<lv::duan::TramGhep> moi{{}};
     for (int j = 1; j <= doc.sotracngang; ++j) {
         moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0, 0, soCuaVach[static_cast<size_t>(j)],
                        gopCuaVach[static_cast<size_t>(j)]});
+        moi.back().soHong = soHong[static_cast<size_t>(j)];
         // A number a line carries is never given to another station.
         for (const std::uint32_t g : moi.back().gop) doc.ghinhanmatram(g);
     }
@@ -227,8 +229,14 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
         if (so == 0 || !daCo.insert(so).second) so = doc.capmatram();
         doc.matram[static_cast<size_t>(j)] = so;
     }
-    std::vector<Str> bo;
-    for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giuLai)) bo.push_back(cu.ten[static_cast<size_t>(i)]);
+    std::vector<Str> bo, gop;
+    for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giuLai)) {
+        const auto vao = static_cast<size_t>(lv::duan::tramGopVao(moi, cu.tram[static_cast<size_t>(i)]));
+        if (vao == 0) bo.push_back(cu.ten[static_cast<size_t>(i)]);
+        else
+            gop.push_back(cu.ten[static_cast<size_t>(i)] + Str(u" (vào ") +
+                          lv::duan::tenTram(doc.tenmatcat[vao], doc.lytrinhkm[vao], doc.lytrinhm[vao]) + Str(")"));
+    }
     const std::vector<Str> doi = thietKeDoi(doc, cu, nguon);
     lv::duan::chuyenThietKe(doc, doc, nguon, giuLai);
     if (!doi.empty())
@@ -238,6 +246,10 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
     if (!bo.empty())
         commandLine().print(Str(u"\nCác trắc ngang sau không còn trên tuyến, thiết kế của chúng không được giữ lại: ") +
                             lv::duan::noiTenTram(bo) + Str("."));
+    if (!gop.empty())
+        commandLine().print(Str(u"\nCác trắc ngang sau đã nhập vào cọc đứng tại vị trí của chúng, thiết kế của chúng "
+                                u"không được giữ lại: ") +
+                            lv::duan::noiTenTram(gop) + Str("."));
 }
 
 // The sheets, then the profile, which writes the curves into the stations.
@@ -341,6 +353,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt}; // the station a staking kept on each line
     std::vector<std::uint32_t> soCuaVach{0};                           // each line's station number
     std::vector<std::vector<std::uint32_t>> gopCuaVach{{}};            // the numbers merged into each line
+    std::vector<bool> soHong{false};                                   // each line's number cannot be read
     std::vector<ObjectId> vachCuaTram{ObjectId()};
 
     const double tyle = data.tylebandodiahinh;
@@ -363,7 +376,9 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         truoc.push_back(giu ? std::optional<lv::duan::TramGiu>({doc.laylytrinhtuchuoi(giu->lytrinh), giu->dauVet})
                             : std::nullopt);
         const bool coLyTrinhCu = !pl->xData(Str("LYTRINHCU")).empty();
+        const bool coGop = !pl->xData(Str("MATRAMGOP")).empty();
         soCuaVach.push_back(docmatram(*pl));
+        soHong.push_back(soCuaVach.back() == 0 && !pl->xData(Str("MATRAM")).empty());
         gopCuaVach.push_back(docmatramgop(*pl));
         vachCuaTram.push_back(id);
         // A number a line carries is never given to another station.
@@ -379,7 +394,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         // a kept station's mark goes, read or not.
         ghidiemcat(id, cx, cy);
         if (coLyTrinhCu) xoalytrinhcu(id);
-        if (!gopCuaVach.back().empty()) xoamatramgop(id);
+        if (coGop) xoamatramgop(id);
         const double a = std::atan2(cuoi.y - dau.y, cuoi.x - dau.x);
         const double ca = std::cos(a), sa = std::sin(a);
         const lv::diahinh::DiemBinhDo tam{cx, cy};
@@ -422,11 +437,12 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }
 
+    doiCho.tachBanSao(vachCuaTram, soCuaVach, truoc);
     doiCho.bao();
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
-    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach);
+    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach, soHong);
     // Each line carries its section's number from now on.
     for (int j = 1; j <= doc.sotracngang; ++j)
         ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);

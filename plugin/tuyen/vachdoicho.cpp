@@ -1,5 +1,6 @@
 #include "vachdoicho.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -93,15 +94,24 @@ bool VachDoiCho::cat(ObjectId id) {
     }
     Opened<Polyline> vach(*db, id, OpenMode::Write);
     if (!vach) return true;
-    ghimatram(*vach, 0);
-    xoalytrinhcu(*vach);
     xoadiemcat(*vach);
     if (lacocchen(kieu, ten)) ghicachchencoc(*vach, CachChenCoc::TaiDiem);
     // The record writer closes the line.
     doc.ghixdatatracngang(vach.release(), lv::format("%.6f", x), lv::format("%.6f", y), lytrinh, kieu, ten);
     const Str m = doc.tachlytrinhkmvam(lytrinh, layCData().solebandodiahinh, km);
-    daDoi_.push_back(lv::duan::tenTram(ten, km, m));
+    doi_.push_back({id, lv::duan::tenTram(ten, km, m)});
     return true;
+}
+
+void VachDoiCho::tachBanSao(const std::vector<ObjectId>& vach, std::vector<std::uint32_t>& so,
+                            std::vector<std::optional<lv::duan::TramGiu>>& truoc) {
+    for (const Doi& d : doi_) {
+        const auto j = static_cast<std::size_t>(std::find(vach.begin(), vach.end(), d.id) - vach.begin());
+        if (j >= vach.size() || (so[j] != 0 && std::count(so.begin() + 1, so.end(), so[j]) == 1)) continue;
+        so[j] = 0;
+        truoc[j].reset();
+        daDoi_.push_back(d.ten);
+    }
 }
 
 void VachDoiCho::bao() const {

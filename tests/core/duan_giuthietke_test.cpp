@@ -264,7 +264,9 @@ TEST(GiuThietKe, AStationOfANumberIsTheOldStationOfThatNumber) {
 // takes the design of the first of the merged stations whose old station
 // holds one, where its own holds none; its own old station serves it all the
 // same, so no newcomer takes that; a merged station whose line still stands
-// is that line's; it keeps its own number.
+// (by its number, its kept ground, or on its chainage where the line's number
+// cannot be read or names no old station) is that line's; it keeps its own
+// number.
 TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
     using T = duan::TramGhep;
     const auto cu = [](double c, std::uint32_t so, bool thietKe) {
@@ -274,6 +276,14 @@ TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
     };
     const auto moi = [](double c, std::uint32_t so, std::vector<std::uint32_t> gop) {
         return T{c, Str(), 0, 0, so, std::move(gop)};
+    };
+    const auto hong = [](T t) {
+        t.soHong = true;
+        return t;
+    };
+    const auto dau = [](T t, std::uint64_t d) {
+        t.dauVet = d;
+        return t;
     };
     using Ca = CaGiu;
     const Ca bang[] = {
@@ -310,6 +320,21 @@ TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
          {{}, moi(100, 1, {3}), moi(100, 2, {3})},
          {},
          {0, 1, 3}},
+        {"the merged station's line stands, its number unreadable: that line keeps it",
+         {{}, cu(120, 1, false), cu(100, 2, true)},
+         {{}, moi(120, 1, {2}), hong(moi(100, 0, {}))},
+         {},
+         {0, 1, 2}},
+        {"the merged station's line stands, its number no old station's: that line keeps it",
+         {{}, cu(120, 1, false), cu(100, 2, true)},
+         {{}, moi(120, 1, {2}), moi(100, 9, {})},
+         {},
+         {0, 1, 2}},
+        {"a staking kept the merged station by its ground: that line keeps it",
+         {{}, cu(120, 1, false), dau(cu(100, 2, true), 77)},
+         {{}, moi(140, 1, {2}), moi(120, 0, {})},
+         {{}, std::nullopt, duan::TramGiu{100, 77}},
+         {0, 1, 2}},
     };
     kiemGhep(bang);
 
@@ -325,6 +350,12 @@ TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
         {"met by chainage: the old station's", moi(100, 9, {}), cu(100, 3, false), 3},
     };
     for (const So& c : soBang) EXPECT_EQ(duan::soGiuLai(c.moi, c.cu), c.so) << c.ten;
+
+    // The station a line of an old station was merged into.
+    const std::vector<T> moiDs{{}, moi(100, 1, {}), moi(120, 3, {7, 2})};
+    EXPECT_EQ(duan::tramGopVao(moiDs, cu(120, 2, true)), 2);
+    EXPECT_EQ(duan::tramGopVao(moiDs, cu(100, 1, true)), 0);
+    EXPECT_EQ(duan::tramGopVao(moiDs, cu(100, 0, true)), 0);
 }
 
 // The ground's mark reads the text as the drawing and the project file give it

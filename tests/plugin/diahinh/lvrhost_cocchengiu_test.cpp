@@ -51,6 +51,8 @@ namespace {
 
 constexpr const char* kLopVach = "LVRVITRICATNGANGTKT1";
 const std::string kDoi = "Các trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ";
+const std::string kGop =
+    "Các trắc ngang sau đã nhập vào cọc đứng tại vị trí của chúng, thiết kế của chúng không được giữ lại: ";
 
 // The lines of a saved drawing within 1 mm of p.
 std::vector<lvtest::VachLuoi> vachTai(const fs::path& dxf, lv::cad::Point2d p) {
@@ -632,7 +634,8 @@ TEST_F(CocChenGiu, TheProjectReadBackKeepsEverySheetItsStation) {
 // and the route's start), both cut by bdtntd, and a level typed on psc's
 // station's sheet. The merging of lines on one point (dtc, psc) erases psc's
 // line beside C1's: bdtntd gives C1 that level and names no design as gone.
-// Where C1 holds a level of its own, it keeps it and bdtntd names psc's.
+// Where C1 holds a level of its own, it keeps it and bdtntd names psc's as
+// merged into C1.
 TEST(CocChenGopKhaoSat, TheStationLeftOnAPointTakesTheDesignOfALineMergedIntoIt) {
     struct Ca {
         const char* ten;
@@ -645,6 +648,7 @@ TEST(CocChenGopKhaoSat, TheStationLeftOnAPointTakesTheDesignOfALineMergedIntoIt)
         {"dtc at the route's start", 0, "dtc\n@dialog 139 ok\n", nullptr},
         {"psc at Km0+100", 100, "psc\n@dialog 103 ok\n", nullptr},
         {"both hold a level", 100, "dtc\n@dialog 139 ok\n", "41.11"},
+        {"both hold a level, psc", 100, "psc\n@dialog 103 ok\n", "41.11"},
     };
     const fs::path dir = lvtest::processTempDir() / "lv_cocchengop";
     fs::create_directories(dir);
@@ -679,9 +683,10 @@ TEST(CocChenGopKhaoSat, TheStationLeftOnAPointTakesTheDesignOfALineMergedIntoIt)
         ASSERT_EQ(truoc, (Tram{{"C1", k.caoDoCc ? k.caoDoCc : ""}, {"khongten", "39.99"}})) << lai;
         ASSERT_EQ(vachTai(dir / "g.dxf", p).size(), 1u) << lai;
         EXPECT_EQ(tenVaCaoDoTai(*c, k.c), (Tram{{"C1", k.caoDoCc ? k.caoDoCc : "39.99"}})) << lai;
-        const std::string bo = dongBao(lai, kBoThietKe);
-        if (k.caoDoCc) EXPECT_NE(bo.find(": " + km(k.c) + "."), std::string::npos) << lai;
-        else EXPECT_EQ(bo, "") << lai;
+        EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
+        const std::string gop = dongBao(lai, kGop);
+        if (k.caoDoCc) EXPECT_EQ(gop, kGop + km(k.c) + " (vào C1 " + km(k.c) + ").") << lai;
+        else EXPECT_EQ(gop, "") << lai;
         // The merge left its mark on C1's line, and bdtntd spent it.
         EXPECT_FALSE(lyTrinhCuTai(dir / "g.dxf", p, 6, "MATRAMGOP").empty()) << lai;
         EXPECT_TRUE(lyTrinhCuTai(dir / "c.dxf", p, 6, "MATRAMGOP").empty()) << lai;
@@ -744,6 +749,103 @@ TEST(CocChenGopKhaoSat, PscKeepsTheNumbersMergedIntoAMainPointItDrawsAgain) {
     ASSERT_EQ(sau.size(), 1u) << lai;
     EXPECT_EQ(sau[0].second, "39.99") << lai;
     EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
+    fs::remove_all(dir);
+}
+
+// The line whose data names the point p: the values of its mark of
+// application ungDung, and the mark replaced by ds (its name first) where ds
+// is given.
+lv::cad::ValueList dauVach(lv::cad::Database& db, lv::cad::Point2d p, const char* ungDung,
+                           const lv::cad::ValueList* ds = nullptr) {
+    using namespace lv::cad;
+    for (const ObjectId id : db.modelSpace()) {
+        const auto* pl = db.peekAs<Polyline>(id);
+        if (!pl || pl->layer() != Str(kLopVach)) continue;
+        const ValueList tn = pl->xData(Str("TRACNGANG"));
+        if (tn.size() != 6 || std::hypot(tn[1].str()->toDouble() - p.x, tn[2].str()->toDouble() - p.y) > 0.001)
+            continue;
+        const ValueList cu = pl->xData(Str(ungDung));
+        if (ds) {
+            (void)db.regApp(Str(ungDung));
+            DbObject* w = nullptr;
+            if (db.open(id, OpenMode::Write, w) != Status::Ok) return {};
+            const Status st = w->setXData(*ds);
+            if (w->close() != Status::Ok || st != Status::Ok) return {};
+        }
+        return cu;
+    }
+    return {};
+}
+
+// The worked terrain job cut, a level on the station at Km0+100. The line of
+// Km0+120 then says the station of Km0+100 was merged into it, as a mark left
+// behind or forged says it, while the line of Km0+100 stands: with its number
+// unreadable, bdtntd; with its number, tsdh and psc first. The station of
+// Km0+100 keeps its level, that of Km0+120 takes none, no design is named as
+// dropped or merged, and bdtntd removes the mark, as it removes one whose
+// number cannot be read.
+TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
+    using namespace lv::cad;
+    const fs::path dir = lvtest::processTempDir() / "lv_cocchengop_dung";
+    fs::create_directories(dir);
+    const std::string made = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    const std::string dau = lvtest::chayLvrhost(
+        lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("a.dxf") + "\n", tep("khaosat.dxf"));
+    Point3d o;
+    ASSERT_TRUE(lvtest::diemTrenO(tep("a.dxf"), 100, o)) << dau;
+    const std::string muc =
+        lvtest::chayLvrhost(kChonTuyen1 + stn(o, "39.99") + "SAVEAS " + tep("l.dxf") + "\n", tep("a.dxf"));
+    const Point2d p100{100, 0}, p120{120, 0};
+    const auto chu = [](const char* t) { return TypedValue(code::XString, Str(t)); };
+    const struct {
+        const char* ten;
+        bool soDoc;        // the number of Km0+100's line left readable
+        const char* truoc; // what runs before bdtntd
+        double c100, c120; // the chainages of the two stations after
+    } bang[] = {
+        {"its number unreadable, bdtntd", false, "", 100, 120},
+        {"its number read, tsdh and psc", true, "tsdh\n@dialog 109 type 103 2+350 ok\npsc\n@dialog 103 ok\n", 2450,
+         2470},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", [&](Database& db) {
+            const ValueList so = dauVach(db, p100, "MATRAM");
+            if (so.size() != 2 || !so[1].str()) return false;
+            const ValueList gop{{code::XAppName, Str("MATRAMGOP")}, so[1]};
+            if (dauVach(db, p120, "MATRAMGOP", &gop).size() != 0) return false;
+            const ValueList hong{{code::XAppName, Str("MATRAM")}, chu("zz")};
+            return c.soDoc || dauVach(db, p100, "MATRAM", &hong).size() == 2;
+        }));
+        const std::string lai =
+            lvtest::chayLvrhost(kChonTuyen1 + c.truoc + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") +
+                                    "\nSAVEAS " + tep("c.dxf") + "\n",
+                                tep("d.dxf"));
+        const auto b = lvtest::docDuAn(dir / "c.lvr");
+        ASSERT_TRUE(b) << muc << lai;
+        using Tram = std::vector<std::pair<std::string, std::string>>;
+        EXPECT_EQ(tenVaCaoDoTai(*b, c.c100), (Tram{{"khongten", "39.99"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, c.c120), (Tram{{"khongten", ""}})) << lai;
+        EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
+        EXPECT_EQ(dongBao(lai, kGop), "") << lai;
+        const auto db = readDxf(Str(tep("c.dxf")));
+        ASSERT_TRUE(db);
+        EXPECT_TRUE(dauVach(*db, p120, "MATRAMGOP").empty());
+    }
+
+    // A mark whose number cannot be read is no mark: bdtntd removes it.
+    ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", [&](Database& db) {
+        const ValueList gop{{code::XAppName, Str("MATRAMGOP")}, chu("zz")};
+        return dauVach(db, p120, "MATRAMGOP", &gop).empty();
+    }));
+    const std::string lai = lvtest::chayLvrhost(
+        kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + "SAVEAS " + tep("c.dxf") + "\n", tep("d.dxf"));
+    const auto db = readDxf(Str(tep("c.dxf")));
+    ASSERT_TRUE(db);
+    EXPECT_TRUE(dauVach(*db, p120, "MATRAMGOP").empty()) << lai;
     fs::remove_all(dir);
 }
 

@@ -1,8 +1,9 @@
-// A station line copied in another CAD program carries the data of the line
-// it was copied from. On the worked terrain job, CX put in with cc at
-// Km0+131.50 and given a level with stn; its line copied elsewhere; bdtntd
+// A station line copied or moved in another CAD program carries the data of
+// the line it was copied from. On the worked terrain job, CX put in with cc
+// at Km0+131.50 and given a level with stn; its line copied elsewhere: bdtntd
 // cuts the copy where it stands, at that place's chainage, as a station of
-// its own, and CX keeps its section and level.
+// its own, and CX keeps its section and level. Its line moved instead: CX
+// is cut where its line now stands, with its level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +31,7 @@ namespace {
 
 const std::string kDoi = "Các vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng, trắc ngang "
                          "được cắt tại vị trí mới: ";
+const std::string kDoiThietKe = "Các trắc ngang sau dời theo cọc của chúng, thiết kế được giữ lại ở lý trình mới: ";
 const std::string kBoRa = "Các vạch trắc ngang sau đã bị dời khỏi vị trí ghi trong dữ liệu của chúng và không cắt "
                           "tim tuyến, không lấy trắc ngang: ";
 
@@ -110,11 +112,13 @@ protected:
     }
     std::string luu(const char* ten) const { return "SAVEAS " + (dir / ten).string() + "\n"; }
     std::string szq(const char* ten) const { return "szq\n@file " + (dir / ten).string() + "\n"; }
-    // The drawing den: tu with CX's line copied by (dx, dy), as a CAD program copies it.
-    std::string chepVach(const char* tu, const char* den, double dx, double dy) const {
-        return lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py",
-                                     {(dir / tu).string(), (dir / den).string(), "TRACNGANG", std::to_string(dx),
-                                      std::to_string(dy), "CX", "0+131.50"});
+    // The drawing den: tu with CX's line copied (or moved) by (dx, dy), as a CAD program copies it.
+    std::string chepVach(const char* tu, const char* den, double dx, double dy, bool doi = false) const {
+        std::vector<std::string> thamSo{(dir / tu).string(), (dir / den).string(), "TRACNGANG",
+                                        std::to_string(dx),  std::to_string(dy),   "CX",
+                                        "0+131.50"};
+        if (doi) thamSo.insert(thamSo.begin(), "--move");
+        return lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py", thamSo);
     }
 
     fs::path dir;
@@ -193,6 +197,51 @@ TEST_F(VachDoi, BdtntdCutsACopiedLineWhereItStandsOrLeavesItOutOffTheRoute) {
             EXPECT_EQ(ban.lytrinh, "0+131.50");
         }
     }
+}
+
+// CX's line moved 20 m on along the first straight, to where the culvert
+// is: the line is CX moved. bdtntd cuts CX where the line stands, with its
+// number, its name and its level, cut on the ground there, and names it as
+// a station a staking re-chains. No section is left at Km0+131.50.
+TEST_F(VachDoi, BdtntdCutsAMovedLineAsItsStationMovedWithItsDesign) {
+    const std::string dau = chay(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+                                     lvtest::bdtntdKhaoSat(20) + luu("a.dxf"),
+                                 "khaosat.dxf");
+    lv::cad::Point3d o;
+    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, "CX", o)) << dau;
+    const std::vector<VachCX> goc = vachCX(dir / "a.dxf");
+    ASSERT_EQ(goc.size(), 1u) << dau;
+    ASSERT_FALSE(goc[0].so.empty()) << dau;
+    const std::string doi = chepVach("a.dxf", "doi.dxf", 20, 0, true);
+    ASSERT_EQ(doi.substr(0, 4), "OK 1") << doi;
+
+    const std::string ra =
+        chay("cs\n@dialog 102 select 100 0 ok\n" +
+                 lv::format("stn\n%.4f,%.4f\n@dialog 130 type 1072 111.111 ok\n", o.x, o.y).toUtf8() +
+                 lvtest::bdtntdKhaoSat(20, true) + szq("b.lvr") + luu("c.dxf"),
+             "doi.dxf");
+    const auto b = lvtest::docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(b) << ra;
+    EXPECT_EQ(dong(ra, kDoiThietKe), kDoiThietKe + "CX Km0+131.5 thành Km0+151.5.") << ra;
+    EXPECT_EQ(dong(ra, kDoi), "") << ra;
+    EXPECT_EQ(dong(ra, lvtest::kBoThietKe), "") << ra;
+    EXPECT_TRUE(tramTai(*b, 131.5).empty()) << ra;
+    const std::vector<int> cx = tramTai(*b, 151.5);
+    ASSERT_EQ(cx.size(), 1u) << ra;
+    const auto k = static_cast<std::size_t>(cx[0]);
+    EXPECT_EQ(b->tenmatcat[k].toUtf8(), "CX");
+    EXPECT_EQ(b->caodothietke[k].toUtf8(), "111.111");
+    EXPECT_NEAR(caoDoTim(*b, cx[0]), lvtest::caoDoKhaoSat(151.5, 0), 0.0006);
+    EXPECT_EQ(soChu(dir / "c.dxf", "KM0+151.5"), 1) << ra;
+    EXPECT_EQ(soChu(dir / "c.dxf", "KM0+131.5"), 0) << ra;
+
+    // The line's data says where it stands; its number is CX's.
+    const std::vector<VachCX> vach = vachCX(dir / "c.dxf");
+    ASSERT_EQ(vach.size(), 1u) << ra;
+    EXPECT_NEAR(vach[0].diem.x, 151.5, 1e-6);
+    EXPECT_NEAR(vach[0].diem.y, 0, 1e-6);
+    EXPECT_EQ(vach[0].lytrinh, "0+151.50");
+    EXPECT_EQ(vach[0].so, goc[0].so);
 }
 
 } // namespace
