@@ -210,7 +210,8 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
             std::vector<const Vach*> tai;
             for (const Vach& v : vach)
                 if (std::hypot(v.diem.x - c.x, v.diem.y - c.y) < 1e-3) tai.push_back(&v);
-            ASSERT_EQ(tai.size(), 1u) << c.ten << ra;
+            EXPECT_EQ(tai.size(), 1u) << c.ten;
+            if (tai.empty()) continue;
             EXPECT_EQ(tai[0]->ten, c.ten);
             EXPECT_EQ(tai[0]->loai, 6) << c.ten;
             EXPECT_NEAR(met(Str(tai[0]->lytrinh)), c.lyTrinhMoi, 1e-6) << c.ten << " " << tai[0]->lytrinh;
