@@ -3,7 +3,8 @@
 // bdtntd and given a level each; tsdh then moves the start to Km2+350 and psc
 // stakes the route again. Each takes the chainage where its line stands, with
 // its name, kind and level, and psc names them; the sections, the quantity
-// tables and the project run over the route's 727.82 m alone. A drawing an
+// tables, the project and the NovaTDN file run over the route's 727.82 m
+// alone. A drawing an
 // earlier build left, with the lines still at their old chainages and the
 // sections cut under them, is mended by the next psc the same way.
 #include <gtest/gtest.h>
@@ -55,7 +56,9 @@ std::vector<Vach> docVach(const fs::path& dxf) {
         if (!pl || pl->layer() != Str(kLopVach)) continue;
         const lv::cad::ValueList tn = pl->xData(Str("TRACNGANG"));
         if (tn.size() != 6) continue;
-        ra.push_back({tn[3].str()->toUtf8(), tn[5].str()->toUtf8(), tn[4].str()->toInt(),
+        ra.push_back({tn[3].str()->toUtf8(),
+                      tn[5].str()->toUtf8(),
+                      tn[4].str()->toInt(),
                       {tn[1].str()->toDouble(), tn[2].str()->toDouble()}});
     }
     return ra;
@@ -85,8 +88,7 @@ std::vector<double> doanCuaBang(const fs::path& txt) {
     for (std::string dong; std::getline(f, dong);) {
         if (dong.rfind("\t\t", 0) != 0) continue;
         const std::string o = dong.substr(2, dong.find('\t', 2) - 2);
-        if (!o.empty() && (std::isdigit(static_cast<unsigned char>(o[0])) != 0))
-            ra.push_back(std::stod(o));
+        if (!o.empty() && (std::isdigit(static_cast<unsigned char>(o[0])) != 0)) ra.push_back(std::stod(o));
     }
     return ra;
 }
@@ -134,10 +136,10 @@ protected:
 
 struct Coc {
     const char* ten;
-    const char* go;     // typed in cc
-    double x, y;        // where its line stands
-    const char* caoDo;  // the level typed on its sheet
-    double lyTrinhMoi;  // after the start moved to Km2+350
+    const char* go;    // typed in cc
+    double x, y;       // where its line stands
+    const char* caoDo; // the level typed on its sheet
+    double lyTrinhMoi; // after the start moved to Km2+350
 };
 const Coc kCoc[] = {
     {"CS", "0+000", 0, 0, "30.05", 2350},
@@ -159,7 +161,8 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
     }
     const std::string doiDau = "tsdh\n@dialog 109 type 103 2+350 ok\npsc\n@dialog 103 ok\n";
     const std::string ketQua = lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") + "\nklmd\n@file " +
-                               tep("klmd.txt") + "\nSAVEAS " + tep("c.dxf") + "\n";
+                               tep("klmd.txt") + "\nsnova\n@ok\n@file " + tep("tuyen.ntd") + "\n@ok\nSAVEAS " +
+                               tep("c.dxf") + "\n";
 
     struct Ca {
         const char* ten;
@@ -169,21 +172,22 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
         SCOPED_TRACE(k.ten);
         fs::remove(tep("c.lvr"));
         fs::remove(tep("klmd.txt"));
+        fs::remove(tep("tuyen.ntd"));
         std::string ra;
         if (!k.banVeCu) {
             ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + stn + doiDau + ketQua, tep("a.dxf"));
         } else {
             // The earlier build kept the lines at their typed chainages and
             // bdtntd cut the sections under them.
-            const std::string doi = lvtest::chayLvrhost(
-                lvtest::kChonTuyen1 + stn + doiDau + "SAVEAS " + tep("b.dxf") + "\n", tep("a.dxf"));
+            const std::string doi =
+                lvtest::chayLvrhost(lvtest::kChonTuyen1 + stn + doiDau + "SAVEAS " + tep("b.dxf") + "\n", tep("a.dxf"));
             std::map<std::string, std::string> go;
             for (const Coc& c : kCoc) go[c.ten] = c.go;
             ASSERT_TRUE(veLyTrinhGo(tep("b.dxf"), tep("cu.dxf"), go)) << doi;
-            const std::string cu = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) +
-                                                           "szq\n@file " + tep("cu.lvr") + "\nSAVEAS " +
-                                                           tep("cu.dxf") + "\n",
-                                                       tep("cu.dxf"));
+            const std::string cu =
+                lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " +
+                                        tep("cu.lvr") + "\nSAVEAS " + tep("cu.dxf") + "\n",
+                                    tep("cu.dxf"));
             const auto duAnCu = lvtest::docDuAn(tep("cu.lvr"));
             ASSERT_TRUE(duAnCu) << cu;
             for (const Coc& c : kCoc)
@@ -233,6 +237,25 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
         for (const Coc& c : kCoc)
             EXPECT_EQ(lvtest::tenVaCaoDoTai(*duAn, c.lyTrinhMoi),
                       (std::vector<std::pair<std::string, std::string>>{{c.ten, c.caoDo}}))
+                << c.ten;
+
+        // The NovaTDN file's stations too.
+        std::vector<std::pair<std::string, double>> coc;
+        {
+            std::ifstream f(tep("tuyen.ntd"));
+            for (std::string dong; std::getline(f, dong);) {
+                if (dong.rfind("POLE\t", 0) != 0) continue;
+                const std::size_t a = dong.find('\t', 5);
+                coc.emplace_back(dong.substr(5, a - 5), std::stod(dong.substr(a + 1)));
+            }
+        }
+        ASSERT_FALSE(coc.empty()) << ra;
+        for (const auto& [ten, c] : coc) {
+            EXPECT_GE(c, dauTuyen - 0.006) << ten;
+            EXPECT_LE(c, cuoiTuyen + 0.006) << ten;
+        }
+        for (const Coc& c : kCoc)
+            EXPECT_EQ(std::count(coc.begin(), coc.end(), std::pair<std::string, double>(c.ten, c.lyTrinhMoi)), 1)
                 << c.ten;
 
         // klmd's intervals make the route's length, none longer than the spacing.
