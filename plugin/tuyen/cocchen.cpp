@@ -145,7 +145,7 @@ void capnhatcocchen(const std::map<ObjectId, LyTrinhCu>& tram) {
     if (thanh.empty()) return;
     const int sole = layCData().solebandodiahinh;
     const double nuaSoCuoi = nuasocuoilytrinh();
-    Str doi, ngoai;
+    Str doi;
     for (const ObjectId& id : chon) {
         Opened<Polyline> vach(*db, id, OpenMode::Write);
         if (!vach || vach->xData(Str("TRACNGANG")).empty()) continue;
@@ -159,13 +159,13 @@ void capnhatcocchen(const std::map<ObjectId, LyTrinhCu>& tram) {
         const double c = doc.laylytrinhtuchuoi(lytrinh);
         const Str nhan = (loai == kCocChenCoTen ? ten + Str(" ") : Str()) + Str("Km") + lytrinh;
         ViTri v;
-        if (theoLyTrinh ? !taiLyTrinh(thanh, c, v) : !ganNhat(thanh, cu, v)) {
-            if (!ngoai.isEmpty()) ngoai += Str("; ");
-            ngoai += nhan;
-            continue;
-        }
+        // A typed chainage the route no longer holds would give the sections
+        // a stretch of road that is not there: the station stays where its
+        // line stands and takes the chainage there, as a picked one does.
+        const bool taiCho = !theoLyTrinh || !taiLyTrinh(thanh, c, v);
+        if (taiCho && !ganNhat(thanh, cu, v)) continue;
         const Str moi =
-            !theoLyTrinh && std::fabs(v.lytrinh - c) > nuaSoCuoi ? doc.doimetsanglytrinh(v.lytrinh, sole) : lytrinh;
+            taiCho && std::fabs(v.lytrinh - c) > nuaSoCuoi ? doc.doimetsanglytrinh(v.lytrinh, sole) : lytrinh;
         const double dich = std::hypot(v.p.x - x, v.p.y - y);
         const bool dichChuyen = dich > 0.0005;
         if (moi == lytrinh && !dichChuyen) continue;
@@ -190,7 +190,4 @@ void capnhatcocchen(const std::map<ObjectId, LyTrinhCu>& tram) {
     }
     if (!doi.isEmpty())
         lv::cad::commandLine().print(Str(u"\nCọc chèn bằng lệnh cc theo tim tuyến mới: ") + doi + Str("."));
-    if (!ngoai.isEmpty())
-        lv::cad::commandLine().print(Str(u"\nCọc chèn theo lý trình không còn nằm trên tim tuyến, giữ nguyên: ") +
-                                     ngoai + Str("."));
 }

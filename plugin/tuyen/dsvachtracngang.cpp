@@ -40,8 +40,9 @@ double saiSoLyTrinh() { return nuasocuoilytrinh() + 0.001; }
 
 // A cc line stands for the staking's line on its point only where the two
 // say one chainage (to the plan's decimals, and the 0.001 of the point): a cc
-// line whose typed chainage the route no longer holds is kept where it was,
-// and the route's own station there stays beside it.
+// line whose typed chainage the route no longer holds (until psc gives it the
+// chainage where it stands) is kept, and the route's own station there stays
+// beside it.
 bool thayVach(const VachTN& cuaLenh, const VachTN& cocChen) {
     const double diem = 0.002 * static_cast<double>(layCData().tylebandodiahinh) / 1000.0;
     return trung(cuaLenh, cocChen) && std::fabs(cuaLenh.khoa - cocChen.khoa) <= saiSoLyTrinh() + diem;

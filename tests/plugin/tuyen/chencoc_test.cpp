@@ -347,12 +347,12 @@ TEST_F(ChenCocTheoLyTrinh, AChainageOnNoPieceOrNoChainageStopsTheScript) {
 }
 
 // A station typed at the route's start or end, then the start moved on with
-// tsdh and the route staked again: psc keeps the station, its chainage no
-// longer on the route, and the route's own line on its point stays beside
-// it, so the route keeps its station there. Typed at the end as the program
-// shows it, the station is the route's end: staked again, its line takes
-// the place of the route's.
-TEST_F(ChenCocTheoLyTrinh, AStationTheRouteNoLongerHoldsLeavesTheRoutesLineOnItsPoint) {
+// tsdh and the route staked again: its chainage no longer on the route, psc
+// gives it the chainage where it stands, the route's own there, so its line
+// takes the place of the route's and is the route's station on its point.
+// Typed at the end as the program shows it, the station is the route's end:
+// staked again, its line takes the place of the route's and keeps its text.
+TEST_F(ChenCocTheoLyTrinh, AStationTheRouteNoLongerHoldsTakesThePlaceOfTheRoutesLineOnItsPoint) {
     const std::string cuoi = cuoiTuyen();
     ASSERT_FALSE(cuoi.empty()) << out_;
     const std::string doiDau = "tsdh\n@dialog 109 type 103 2+350 ok\n";
@@ -360,12 +360,11 @@ TEST_F(ChenCocTheoLyTrinh, AStationTheRouteNoLongerHoldsLeavesTheRoutesLineOnIts
         const char* ten;
         std::string go, truocPsc;
         Point2d tai;
-        std::vector<int> loai; // of the lines on its point
-        double lyTrinhTuyen;   // of the route's line there
+        double lyTrinh; // of the one line on its point
     } ca[] = {
-        {"at the start, the start moved", "0+000", doiDau, {0, 0}, {-1, 7}, 2350},
-        {"at the end, the start moved", cuoi, doiDau, {700, 120}, {-1, 7}, 2350 + met(Str(cuoi))},
-        {"at the end as shown, staked again", hien(cuoi), "", {700, 120}, {7}, 0},
+        {"at the start, the start moved", "0+000", doiDau, {0, 0}, 2350},
+        {"at the end, the start moved", cuoi, doiDau, {700, 120}, 2350 + met(Str(cuoi))},
+        {"at the end as shown, staked again", hien(cuoi), "", {700, 120}, met(Str(hien(cuoi)))},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);
@@ -376,11 +375,10 @@ TEST_F(ChenCocTheoLyTrinh, AStationTheRouteNoLongerHoldsLeavesTheRoutesLineOnIts
         for (const VachDoc& v : lvtest::docVachTracNgang(*db_)) {
             if (std::hypot(v.x - c.tai.x, v.y - c.tai.y) > 1e-3) continue;
             loai.push_back(v.loaicoc);
-            if (v.loaicoc == 7) EXPECT_EQ(v.lytrinh.toUtf8(), c.go);
-            else EXPECT_NEAR(met(v.lytrinh), c.lyTrinhTuyen, 1e-6) << v.lytrinh.toUtf8();
+            // To the plan's two decimals, as a picked station's chainage.
+            EXPECT_NEAR(met(v.lytrinh), c.lyTrinh, 0.005 + 1e-6) << v.lytrinh.toUtf8();
         }
-        std::sort(loai.begin(), loai.end());
-        EXPECT_EQ(loai, c.loai) << out_;
+        EXPECT_EQ(loai, std::vector<int>{7}) << out_;
     }
 }
 
