@@ -14,8 +14,14 @@
 // earlier builds wrote and read it. Last the commands on a long surveyed
 // route the host program made: psc staking again 716 stations whose sections
 // were cut, beside its first staking of the route; bdtntd cutting again
-// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); and the
-// cut drawing opened with its route chosen, beside the drawing read alone.
+// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); psc,
+// dtc and bdtntd making the 716 stations in one go; and the cut drawing
+// opened with its route chosen, beside the drawing read alone. Last, whole
+// host runs of those commands, each a process of its own, with the process's
+// peak memory, beside an earlier build's runs where LV_REFERENCE_HOST and
+// LV_REFERENCE_PLUGIN name its lvrhost and lumviraarx.so; run pinned with
+// --benchmark_filter=BM_Host --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true so the two builds alternate.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
