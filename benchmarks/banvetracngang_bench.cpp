@@ -14,9 +14,19 @@
 // earlier builds wrote and read it. Last the commands on a long surveyed
 // route the host program made: psc staking again 716 stations whose sections
 // were cut, beside its first staking of the route; bdtntd cutting again
-// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); and the
-// cut drawing opened with its route chosen, beside the drawing read alone.
+// 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); psc,
+// dtc and bdtntd making the 716 stations in one go; and the cut drawing
+// opened with its route chosen, beside the drawing read alone. Last, whole
+// host runs of those commands, each a process of its own, with the process's
+// peak memory, beside an earlier build's runs where LV_REFERENCE_HOST and
+// LV_REFERENCE_PLUGIN name its lvrhost and lumviraarx.so; run pinned with
+// --benchmark_filter=BM_Host --benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true so the two builds alternate.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -28,6 +38,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -411,11 +422,31 @@ void BM_DocDauLyTrinh(benchmark::State& state) {
 }
 BENCHMARK(BM_DocDauLyTrinh)->Unit(benchmark::kMillisecond);
 
+// A build's host program and plug-in: this build's, or an earlier build's
+// named by LV_REFERENCE_HOST and LV_REFERENCE_PLUGIN, whose whole runs are
+// then timed beside this build's in the same run (BM_Host*).
+struct Ban {
+    std::string host, plugin;
+};
+const Ban& banNay() {
+    static const Ban b{LV_HOST_PROGRAM, LV_PLUGIN};
+    return b;
+}
+const Ban* banThamChieu() {
+    static const std::optional<Ban> b = []() -> std::optional<Ban> {
+        const char* h = std::getenv("LV_REFERENCE_HOST");
+        const char* p = std::getenv("LV_REFERENCE_PLUGIN");
+        if (!h || !p || !*h || !*p) return std::nullopt;
+        return Ban{h, p};
+    }();
+    return b ? &*b : nullptr;
+}
+
 // The long route of tests/plugin/scripts/make_long_route.py (24 bends, 9.7
 // km at national-grid coordinates among spot heights) as the host program
-// leaves it, made once a process for each spacing: `tuyen.dxf` with the
-// pieces fitted and numbered and no station yet, and `cat.dxf` staked every
-// `cach` metres with psc, named with dtc and cut with bdtntd.
+// leaves it, made once a process for each spacing and build: `tuyen.dxf`
+// with the pieces fitted and numbered and no station yet, and `cat.dxf`
+// staked every `cach` metres with psc, named with dtc and cut with bdtntd.
 struct TuyenDai {
     std::filesystem::path tuyen, cat;
     lv::Str bien; // a point on the survey's boundary edge
@@ -458,15 +489,26 @@ void traLoiBdtntd(lv::ui::HeadlessBackend& ui, lv::cad::ScriptedAnswers& tra, co
     for (const lv::Str& d : diemBdtntd(bien)) tra.add(d);
 }
 
-const TuyenDai& tuyenDai(double cach) {
-    static std::map<double, TuyenDai> daLam;
+// The route staked at that spacing, named and cut, as the host's script says it.
+std::string kichBanCamCatTuyen(double cach, const lv::Str& bien) {
+    return "psc\n@dialog 103 type 105 " + lv::format("%g", cach).toUtf8() +
+           " ok\ndtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n" + kichBanBdtntd(bien);
+}
+
+const std::filesystem::path& thuMucTam() {
     static const struct Don {
         std::filesystem::path thuMuc =
             std::filesystem::temp_directory_path() / ("lv_banvetracngang_bench_tuyen_" + std::to_string(::getpid()));
         ~Don() { std::filesystem::remove_all(thuMuc); }
     } don;
-    if (const auto i = daLam.find(cach); i != daLam.end()) return i->second;
-    const std::filesystem::path thuMuc = don.thuMuc / lv::format("%g", cach).toUtf8();
+    return don.thuMuc;
+}
+
+const TuyenDai& tuyenDai(double cach, const Ban& ban = banNay()) {
+    static std::map<std::pair<double, std::string>, TuyenDai> daLam;
+    if (const auto i = daLam.find({cach, ban.plugin}); i != daLam.end()) return i->second;
+    const std::filesystem::path thuMuc =
+        thuMucTam() / (lv::format("%g_", cach).toUtf8() + std::to_string(daLam.size()));
     std::filesystem::create_directories(thuMuc);
     TuyenDai t{thuMuc / "tuyen.dxf", thuMuc / "cat.dxf", {}};
     const auto khaoSat = thuMuc / "khaosat.dxf", cam = thuMuc / "cam.txt", kichBan = thuMuc / "chay.txt";
@@ -487,17 +529,15 @@ const TuyenDai& tuyenDai(double cach) {
     const std::size_t psc = camCoc.rfind("psc\n");
     if (psc == std::string::npos) std::abort();
     camCoc.resize(psc);
-    std::ofstream(kichBan) << camCoc << "SAVEAS " << t.tuyen.string() << "\npsc\n@dialog 103 type 105 "
-                           << lv::format("%g", cach).toUtf8()
-                           << " ok\ndtc\n@dialog 139 click 1010 type 1020 C type 1021 1 ok\n"
-                           << kichBanBdtntd(t.bien) << "SAVEAS " << t.cat.string() << "\n";
-    const std::string ra = chayLenh(std::string(LV_HOST_PROGRAM) + " --load " + LV_PLUGIN + " --script '" +
-                                    kichBan.string() + "' '" + khaoSat.string() + "'");
+    std::ofstream(kichBan) << camCoc << "SAVEAS " << t.tuyen.string() << "\n"
+                           << kichBanCamCatTuyen(cach, t.bien) << "SAVEAS " << t.cat.string() << "\n";
+    const std::string ra = chayLenh(ban.host + " --load " + ban.plugin + " --script '" + kichBan.string() + "' '" +
+                                    khaoSat.string() + "'");
     if (!std::filesystem::exists(t.cat)) {
         std::fprintf(stderr, "the host program did not cut the route:\n%s\n", ra.c_str());
         std::abort();
     }
-    return daLam.emplace(cach, std::move(t)).first->second;
+    return daLam.emplace(std::make_pair(cach, ban.plugin), std::move(t)).first->second;
 }
 
 // The spacing at which psc stakes that many stations on the long route, its
@@ -602,6 +642,32 @@ void BM_Bdtntd(benchmark::State& state) {
 }
 BENCHMARK(BM_Bdtntd)->Arg(150)->Arg(300)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
 
+// The long route's stations made from its pieces in one go: psc at the
+// spacing, dtc naming them, bdtntd cutting them (the sum of BM_PscLanDau,
+// dtc and a first BM_Bdtntd).
+void BM_PscDtcBdtntd(benchmark::State& state) {
+    const int soTram = static_cast<int>(state.range(0));
+    const TuyenDai& t = tuyenDai(cachCho(soTram));
+    MoTuyen h(t.tuyen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.moLai();
+        h.ui.answerDialog([&](lv::ui::DialogDriver& d) {
+            d.type(htcamcoccatngangtrentuyen::IDC_KHOANGCACHCOC, lv::format("%g", cachCho(soTram))).ok();
+        });
+        h.ui.answerDialog(
+            [](lv::ui::DialogDriver& d) { d.click(1010).type(1020, lv::Str("C")).type(1021, lv::Str("1")).ok(); });
+        traLoiBdtntd(h.ui, h.tra, t.bien);
+        state.ResumeTiming();
+        h.chay("psc");
+        h.chay("dtc");
+        h.chay("bdtntd");
+    }
+    if (!h.daTraLoiHet()) state.SkipWithError("psc, dtc or bdtntd did not run to its end");
+    demTram(state);
+}
+BENCHMARK(BM_PscDtcBdtntd)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
 // The cut route's drawing opened as a designer opens it: read, then route 1
 // chosen, which reads the stations' record, tells which stored numbers are
 // still their stations' and gathers the numbers the route's lines and cells
@@ -623,5 +689,93 @@ void BM_MoBanVe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoBanVe)->Arg(716)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// Whole runs of the host program on the long route, each in a process of its
+// own: the time is the process's processor time (user and system), and
+// peak_MiB its largest resident size, the memory a designer's machine needs
+// for a drawing of that many sections. Run pinned (taskset) for steady
+// figures. With LV_REFERENCE_HOST and LV_REFERENCE_PLUGIN set to an earlier
+// build's lvrhost and lumviraarx.so, each is run with that build too
+// ("/ref"), on drawings that build made, alternately with this build's.
+struct ChayHost {
+    double cpu = 0, peakMiB = 0;
+    bool ok = false;
+};
+
+ChayHost chayHost(const Ban& ban, const std::filesystem::path& kichBan, const std::filesystem::path& banVe) {
+    std::vector<std::string> thamSo{ban.host, "--load", ban.plugin, "--script", kichBan.string(), banVe.string()};
+    std::vector<char*> argv;
+    for (std::string& t : thamSo) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t ra;
+    posix_spawn_file_actions_init(&ra);
+    posix_spawn_file_actions_addopen(&ra, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&ra, 1, 2);
+    pid_t pid = 0;
+    const int loi = posix_spawn(&pid, argv[0], &ra, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&ra);
+    ChayHost c;
+    if (loi != 0) return c;
+    int st = 0;
+    rusage ru{};
+    if (wait4(pid, &st, 0, &ru) != pid) return c;
+    const auto giay = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    c.cpu = giay(ru.ru_utime) + giay(ru.ru_stime);
+    c.peakMiB = static_cast<double>(ru.ru_maxrss) / 1024.0; // kilobytes on Linux
+    c.ok = WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    return c;
+}
+
+// What each whole run does after the drawing is opened and route 1 chosen.
+enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd };
+
+void BM_Host(benchmark::State& state, Viec viec, const Ban* ban) {
+    const int soTram = static_cast<int>(state.range(0));
+    const double cach = cachCho(soTram);
+    const TuyenDai& t = tuyenDai(cach, *ban);
+    const std::filesystem::path kichBan =
+        thuMucTam() /
+        lv::format("host_%d_%d_%d.txt", static_cast<int>(viec), soTram, ban == banThamChieu() ? 1 : 0).toUtf8();
+    std::string lenh = "cs\n@dialog 102 select 100 0 ok\n";
+    switch (viec) {
+        case Viec::Mo: break;
+        case Viec::Bdtntd: lenh += kichBanBdtntd(t.bien); break;
+        case Viec::PscLai: lenh += "psc\n@dialog 103 ok\n"; break;
+        case Viec::PscDtcBdtntd: lenh += kichBanCamCatTuyen(cach, t.bien); break;
+    }
+    std::ofstream(kichBan) << lenh;
+    const std::filesystem::path& banVe = viec == Viec::PscDtcBdtntd ? t.tuyen : t.cat;
+    double peak = 0;
+    for (auto _ : state) {
+        const ChayHost c = chayHost(*ban, kichBan, banVe);
+        if (!c.ok) {
+            state.SkipWithError("the host program did not run the script to its end");
+            break;
+        }
+        state.SetIterationTime(c.cpu);
+        peak = std::max(peak, c.peakMiB);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+
+// Registered before main: this build's runs, each beside the reference
+// build's where one is named.
+const bool daDangKy = [] {
+    const std::pair<const char*, Viec> viec[] = {{"BM_HostMo", Viec::Mo},
+                                                 {"BM_HostBdtntd", Viec::Bdtntd},
+                                                 {"BM_HostPscLai", Viec::PscLai},
+                                                 {"BM_HostPscDtcBdtntd", Viec::PscDtcBdtntd}};
+    for (const auto& [ten, v] : viec)
+        for (const Ban* ban : {&banNay(), banThamChieu()}) {
+            if (!ban) continue;
+            auto* b = benchmark::RegisterBenchmark((std::string(ten) + (ban == &banNay() ? "" : "_ref")).c_str(),
+                                                   [v = v, ban](benchmark::State& s) { BM_Host(s, v, ban); });
+            if (v == Viec::Bdtntd) b->Arg(150);
+            b->Arg(716)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
+    return true;
+}();
 
 } // namespace

@@ -67,12 +67,14 @@ void ghi(DbObject* dt, const char16_t* ungdung, Muc&&... muc) {
 
 // The texts of an application's mark, or false (with the notice) when there is none.
 // Items that are not texts read as empty texts; a short mark gives fewer items.
-bool doc(DbObject* dt, const lv::Str& ungdung, const lv::Str& thongbao, std::vector<lv::Str>& muc) {
+// The notice is made only when it is said: a mark is read for every line and
+// cell of a route.
+bool doc(DbObject* dt, const lv::Str& ungdung, const char* thongbao, std::vector<lv::Str>& muc) {
     muc.clear();
     ValueList ds;
     if (dt) ds = dt->xData(ungdung);
     if (ds.empty()) {
-        lv::cad::commandLine().print(thongbao);
+        lv::cad::commandLine().print(lv::Str(thongbao));
         return false;
     }
     for (size_t k = 1; k < ds.size(); ++k) muc.push_back(ds[k].str() ? *ds[k].str() : lv::Str());
@@ -128,10 +130,10 @@ void CDocData::ghixdatalytrinh(DbObject* dt, lv::Str lytrinhdau, lv::Str lytrinh
 }
 
 bool CDocData::docxdatalytrinh(DbObject* dt, lv::Str& lytrinhdau, lv::Str& lytrinhcuoi) {
-    lytrinhdau = lv::Str("0+0.0");
-    lytrinhcuoi = lv::Str("0+0.0");
+    lytrinhdau = lv::Str(u"0+0.0");
+    lytrinhcuoi = lv::Str(u"0+0.0");
     std::vector<lv::Str> muc;
-    if (!doc(dt, lv::Str(kLytrinh), lv::Str("\nKhong có xdata mang ten LYTRINH"), muc)) return false;
+    if (!doc(dt, lv::Str(kLytrinh), "\nKhong có xdata mang ten LYTRINH", muc)) return false;
     if (co(muc, 1)) lytrinhdau = lay(muc, 1);
     if (co(muc, 2)) lytrinhcuoi = lay(muc, 2);
     return true;
@@ -245,18 +247,14 @@ void CDocData::ghixdatatracngang(DbObject* dt, lv::Str x, lv::Str y, lv::Str lyt
 }
 
 void CDocData::docxdatatracngang(DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten) {
-    x = so(lv::Str("0"));
-    y = so(lv::Str("0"));
-    lytrinh = lv::Str("0+0.0");
-    kieu = -1;
-    ten = lv::Str("Khongten");
     std::vector<lv::Str> muc;
-    if (!doc(dt, lv::Str(kTracNgang), lv::Str("\nKhong co xdata mang ten TRACNGANG"), muc)) return;
-    if (co(muc, 1)) x = so(lay(muc, 1));
-    if (co(muc, 2)) y = so(lay(muc, 2));
-    if (co(muc, 3)) lytrinh = lay(muc, 3);
-    if (co(muc, 4)) kieu = songuyen(lay(muc, 4));
-    if (co(muc, 5)) ten = lay(muc, 5);
+    (void)doc(dt, lv::Str(kTracNgang), "\nKhong co xdata mang ten TRACNGANG", muc);
+    // What the mark does not hold reads as these.
+    x = co(muc, 1) ? so(lay(muc, 1)) : 0.0;
+    y = co(muc, 2) ? so(lay(muc, 2)) : 0.0;
+    lytrinh = co(muc, 3) ? lay(muc, 3) : lv::Str(u"0+0.0");
+    kieu = co(muc, 4) ? songuyen(lay(muc, 4)) : -1;
+    ten = co(muc, 5) ? lay(muc, 5) : lv::Str(u"Khongten");
 }
 
 void CDocData::ghixdatatsduongcong(DbObject* dt, const lv::cad::Point3d& p1, const lv::cad::Point3d& p2,
@@ -310,7 +308,7 @@ bool CDocData::docxdatatsduongcong(DbObject* dt, lv::cad::Point3d& p1, lv::cad::
     r = lct = lsc = p = t = k2 = 0;
     goc.clear();
     std::vector<lv::Str> muc;
-    if (!doc(dt, lv::Str(kTsDuongCong), lv::Str("\nKhong co xdata mang ten TSDUONGCONG"), muc)) return false;
+    if (!doc(dt, lv::Str(kTsDuongCong), "\nKhong co xdata mang ten TSDUONGCONG", muc)) return false;
     lv::cad::Point3d* diem[] = {&p1, &p2, &p3, &p4, &p5, &p6};
     for (size_t k = 0; k < 6; ++k) {
         diem[k]->z = 0;
@@ -336,7 +334,7 @@ void CDocData::ghixdatathututhanh(DbObject* dt, int thutu) { ghi(dt, kThuTuThanh
 void CDocData::docxdatathututhanh(DbObject* dt, int& thutu) {
     thutu = 0;
     std::vector<lv::Str> muc;
-    if (!doc(dt, lv::Str(kThuTuThanh), lv::Str("\nKhong co xdata mang ten THUTUTHANH"), muc)) return;
+    if (!doc(dt, lv::Str(kThuTuThanh), "\nKhong co xdata mang ten THUTUTHANH", muc)) return;
     if (co(muc, 1)) thutu = songuyen(lay(muc, 1));
 }
 
