@@ -779,11 +779,11 @@ lv::cad::ValueList dauVach(lv::cad::Database& db, lv::cad::Point2d p, const char
 
 // The worked terrain job cut, a level on the station at Km0+100. The line of
 // Km0+120 then says the station of Km0+100 was merged into it, as a mark left
-// behind or forged says it, while the line of Km0+100 stands: with its number
-// unreadable, bdtntd; with its number, tsdh and psc first. The station of
+// behind or forged says it, while the line of Km0+100 stands with a number
+// that cannot be read, or one the route never gave. bdtntd: the station of
 // Km0+100 keeps its level, that of Km0+120 takes none, no design is named as
-// dropped or merged, and bdtntd removes the mark, as it removes one whose
-// number cannot be read.
+// dropped or merged, and the mark goes, as one whose number cannot be read
+// does.
 TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
     using namespace lv::cad;
     const fs::path dir = lvtest::processTempDir() / "lv_cocchengop_dung";
@@ -802,14 +802,8 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
     const auto chu = [](const char* t) { return TypedValue(code::XString, Str(t)); };
     const struct {
         const char* ten;
-        bool soDoc;        // the number of Km0+100's line left readable
-        const char* truoc; // what runs before bdtntd
-        double c100, c120; // the chainages of the two stations after
-    } bang[] = {
-        {"its number unreadable, bdtntd", false, "", 100, 120},
-        {"its number read, tsdh and psc", true, "tsdh\n@dialog 109 type 103 2+350 ok\npsc\n@dialog 103 ok\n", 2450,
-         2470},
-    };
+        const char* so; // what the line of Km0+100 holds for its number
+    } bang[] = {{"a number that cannot be read", "zz"}, {"a number the route never gave", "99999"}};
     for (const auto& c : bang) {
         SCOPED_TRACE(c.ten);
         ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", [&](Database& db) {
@@ -817,18 +811,17 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
             if (so.size() != 2 || !so[1].str()) return false;
             const ValueList gop{{code::XAppName, Str("MATRAMGOP")}, so[1]};
             if (dauVach(db, p120, "MATRAMGOP", &gop).size() != 0) return false;
-            const ValueList hong{{code::XAppName, Str("MATRAM")}, chu("zz")};
-            return c.soDoc || dauVach(db, p100, "MATRAM", &hong).size() == 2;
+            const ValueList hong{{code::XAppName, Str("MATRAM")}, chu(c.so)};
+            return dauVach(db, p100, "MATRAM", &hong).size() == 2;
         }));
-        const std::string lai =
-            lvtest::chayLvrhost(kChonTuyen1 + c.truoc + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") +
-                                    "\nSAVEAS " + tep("c.dxf") + "\n",
-                                tep("d.dxf"));
+        const std::string lai = lvtest::chayLvrhost(kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " +
+                                                        tep("c.lvr") + "\nSAVEAS " + tep("c.dxf") + "\n",
+                                                    tep("d.dxf"));
         const auto b = lvtest::docDuAn(dir / "c.lvr");
         ASSERT_TRUE(b) << muc << lai;
         using Tram = std::vector<std::pair<std::string, std::string>>;
-        EXPECT_EQ(tenVaCaoDoTai(*b, c.c100), (Tram{{"khongten", "39.99"}})) << lai;
-        EXPECT_EQ(tenVaCaoDoTai(*b, c.c120), (Tram{{"khongten", ""}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 100), (Tram{{"khongten", "39.99"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 120), (Tram{{"khongten", ""}})) << lai;
         EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
         EXPECT_EQ(dongBao(lai, kGop), "") << lai;
         const auto db = readDxf(Str(tep("c.dxf")));
