@@ -3,10 +3,10 @@
 // bdtntd and given a level each; tsdh then moves the start to Km2+350 and psc
 // stakes the route again. Each takes the chainage where its line stands, with
 // its name, kind and level, and psc names them; the sections, the quantity
-// tables, the project and the NovaTDN file run over the route's 727.82 m
-// alone. A drawing an
-// earlier build left, with the lines still at their old chainages and the
-// sections cut under them, is mended by the next psc the same way.
+// tables, the project, the profile and the NovaTDN file run over the
+// route's 727.82 m alone. A drawing an earlier build left, with the lines
+// still at their old chainages and the sections cut under them, is mended by
+// the next psc the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +78,18 @@ std::pair<double, double> tuyen(const fs::path& dxf) {
         cuoi = std::max(cuoi, met(*lt[2].str()));
     }
     return {dau, cuoi};
+}
+
+// The x of the profile's ordinates, one at each station, from the first.
+std::vector<double> tungDoTracDoc(const fs::path& dxf) {
+    std::vector<double> ra;
+    const auto db = lv::cad::readDxf(Str(dxf.string()));
+    if (!db) return ra;
+    for (const lv::cad::ObjectId id : db->modelSpace())
+        if (const auto* l = db->peekAs<lv::cad::Line>(id); l && l->layer() == Str("LVRDONGTUNHIENTDT1"))
+            ra.push_back(l->start.x);
+    std::sort(ra.begin(), ra.end());
+    return ra;
 }
 
 // The lengths of the intervals of a quantity table: the rows that begin with
@@ -239,7 +251,10 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
                       (std::vector<std::pair<std::string, std::string>>{{c.ten, c.caoDo}}))
                 << c.ten;
 
-        // The NovaTDN file's stations too.
+        // The profile's stations, and the NovaTDN file's.
+        const std::vector<double> tung = tungDoTracDoc(tep("c.dxf"));
+        ASSERT_EQ(static_cast<int>(tung.size()), duAn->sotracngang) << ra;
+        EXPECT_NEAR(tung.back() - tung.front(), cuoiTuyen - dauTuyen, 0.006);
         std::vector<std::pair<std::string, double>> coc;
         {
             std::ifstream f(tep("tuyen.ntd"));
