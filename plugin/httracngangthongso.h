@@ -4,6 +4,7 @@
 // primitives every drawn entity goes through, project and exchange files of
 // the current route, and spot heights from a coordinate file.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "banvetracngang/khungtracngang.h"
+#include "cad/database.h"
 #include "cad/entities.h"
 #include "cad/types.h"
 #include "chung/thongbao.h"
@@ -231,6 +233,9 @@ private:
     void boCuc(Khung&& khung, O&& o) const;
     // The sheets from the stored start point with the members' settings, none counted yet.
     KhungTracNgang khungTuDiemBatDau() const;
+    // The boxes of the entities from the model space's entry tu on that lie
+    // outside the sheets k, added to k's.
+    static void ghiNgoai(const lv::cad::Database& db, std::size_t tu, KhungTracNgang& k);
 };
 
 // The sheets' place (CData::khungtracngang) rides on the route's stored

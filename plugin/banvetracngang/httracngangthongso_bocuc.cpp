@@ -141,7 +141,7 @@ std::optional<KhungTracNgang> httracngangthongso::khungTheoBanGhi() {
 
 KhungTracNgang httracngangthongso::khungTuDiemBatDau() const {
     const CDocData& doc = layCDocData();
-    return {doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0};
+    return {doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0, {}};
 }
 
 bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai) {
@@ -183,6 +183,8 @@ void httracngangthongso::vetracngang_tn() {
     const double H = caotranggiay;
     const double W = rongtranggiay;
     KhungTracNgang moi = khungTuDiemBatDau();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    const std::size_t truoc = db ? db->modelSpace().size() : 0;
     boCuc(
         [&](double x0, double yTren) {
             ++moi.sotrang;
@@ -192,6 +194,7 @@ void httracngangthongso::vetracngang_tn() {
             veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
         },
         [this](double x, double y, int i) { vequa_acad(x, y, i); });
+    if (db) ghiNgoai(*db, truoc, moi);
     khung = moi;
 
     if (daNeuNgoai) {
@@ -212,6 +215,20 @@ const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
 
 } // namespace
 
+void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::size_t tu, KhungTracNgang& k) {
+    const std::vector<lv::cad::ObjectId>& ids = db.modelSpace();
+    for (std::size_t n = tu; n < ids.size(); ++n) {
+        const auto* e = db.peekAs<lv::cad::Entity>(ids[n]);
+        if (!e || e->isErased() || trongKhungTracNgang(k, *e)) continue;
+        const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(*e);
+        if (diem.empty()) continue;
+        std::array<double, 4> h{diem[0].x, diem[0].y, diem[0].x, diem[0].y};
+        for (const lv::cad::Point3d& p : diem)
+            h = {std::min(h[0], p.x), std::min(h[1], p.y), std::max(h[2], p.x), std::max(h[3], p.y)};
+        k.ngoai.push_back(h);
+    }
+}
+
 void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
     std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
     const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
@@ -223,8 +240,10 @@ void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
         khung = httracngangthongso().khungTheoBanGhi();
         return;
     }
-    khung =
-        KhungTracNgang{ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(), ds[5].number(), dem(6), dem(7)};
+    khung = KhungTracNgang{ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(),
+                           ds[5].number(), dem(6),         dem(7),         {}};
+    for (std::size_t k = 8; k + 3 < ds.size(); k += 4)
+        khung->ngoai.push_back({ds[k].number(), ds[k + 1].number(), ds[k + 2].number(), ds[k + 3].number()});
 }
 
 void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
@@ -238,6 +257,8 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
         ds.emplace_back(lv::cad::code::XReal, v);
     ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(khung->sotrangcot));
     ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(khung->sotrang));
+    for (const auto& h : khung->ngoai)
+        for (const double v : h) ds.emplace_back(lv::cad::code::XReal, v);
     // The record is open for write: the write-back cannot be refused here.
     (void)banGhi.setXData(std::move(ds));
 }
@@ -245,6 +266,7 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
     const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(e);
     if (diem.empty()) return false;
+    if (k.trongNgoai(diem)) return true;
     const double le = 1e-6 * (k.rong + k.cao);
     bool trenKhung = true;
     for (const lv::cad::Point3d& p : diem) {

@@ -4,13 +4,18 @@
 // column holds and how many were drawn; the columns go right, the sheets of a
 // column down. What lies there is the program's to draw again; what stands
 // elsewhere (a sheet the user copied or moved) is the user's.
+#include <array>
 #include <cmath>
+#include <vector>
 
 struct KhungTracNgang {
     double x = 0, y = 0;
     double rong = 0, cao = 0, cach = 0;
     int sotrangcot = 1;
     int sotrang = 0;
+    // Boxes (left, bottom, right, top) of what the program drew wholly outside
+    // the sheets (a label of a section far above its datum): its own too.
+    std::vector<std::array<double, 4>> ngoai;
 
     friend bool operator==(const KhungTracNgang&, const KhungTracNgang&) = default;
 
@@ -31,6 +36,18 @@ struct KhungTracNgang {
                 const double trai = x + cot * buocX, tren = y - hang * buocY;
                 if (px >= trai - le && px <= trai + rong + le && py <= tren + le && py >= tren - cao - le) return true;
             }
+        return false;
+    }
+    // The points all in one of the boxes drawn outside the sheets.
+    template <class Diem>
+    bool trongNgoai(const std::vector<Diem>& diem) const {
+        for (const auto& h : ngoai) {
+            const double le = 1e-6 * (std::abs(h[2] - h[0]) + std::abs(h[3] - h[1]) + 1);
+            bool het = !diem.empty();
+            for (const Diem& p : diem)
+                het = het && p.x >= h[0] - le && p.x <= h[2] + le && p.y >= h[1] - le && p.y <= h[3] + le;
+            if (het) return true;
+        }
         return false;
     }
 };
