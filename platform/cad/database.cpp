@@ -89,7 +89,7 @@ void Database::ObjectTable::put(std::uint64_t h, std::unique_ptr<DbObject> obj) 
     }
     std::unique_ptr<Block>& block = run.blocks[static_cast<std::size_t>(k / kBlock)];
     if (!block) block = std::make_unique<Block>();
-    std::unique_ptr<DbObject>& slot = block->slots[k % kBlock];
+    std::unique_ptr<DbObject>& slot = block->entries[k % kBlock];
     if (!slot) {
         ++count_;
         ++block->live;
@@ -103,7 +103,7 @@ std::unique_ptr<DbObject> Database::ObjectTable::take(std::uint64_t h) {
     if (const std::uint64_t k = h - run.base; k < run.size()) {
         std::unique_ptr<Block>& block = run.blocks[static_cast<std::size_t>(k / kBlock)];
         if (!block) return out;
-        out = std::move(block->slots[k % kBlock]);
+        out = std::move(block->entries[k % kBlock]);
         if (out && --block->live == 0) block.reset();
     } else if (auto it = above_.find(h); it != above_.end()) {
         out = std::move(it->second);

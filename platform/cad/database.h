@@ -181,7 +181,7 @@ private:
             const Run& run = runOf(h);
             if (const std::uint64_t k = h - run.base; k < run.size()) {
                 const Block* b = run.blocks[static_cast<std::size_t>(k / kBlock)].get();
-                return b ? b->slots[k % kBlock].get() : nullptr;
+                return b ? b->entries[k % kBlock].get() : nullptr;
             }
             auto it = above_.find(h);
             return it == above_.end() ? nullptr : it->second.get();
@@ -203,7 +203,8 @@ private:
     private:
         static constexpr std::size_t kBlock = 1024;
         struct Block {
-            std::array<std::unique_ptr<DbObject>, kBlock> slots;
+            // Not "slots": Qt defines that word as a macro in files that include both.
+            std::array<std::unique_ptr<DbObject>, kBlock> entries;
             std::size_t live = 0;
         };
         struct Run {
@@ -218,7 +219,7 @@ private:
             for (std::size_t b = 0; b < run.blocks.size(); ++b) {
                 if (!run.blocks[b]) continue;
                 for (std::size_t k = 0; k < kBlock; ++k)
-                    if (const auto& obj = run.blocks[b]->slots[k])
+                    if (const auto& obj = run.blocks[b]->entries[k])
                         visit(run.base + static_cast<std::uint64_t>(b * kBlock + k), obj.get());
             }
         }
