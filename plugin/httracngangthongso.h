@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "banvetracngang/khungtracngang.h"
-#include "cad/database.h"
 #include "cad/entities.h"
 #include "cad/types.h"
 #include "chung/thongbao.h"
@@ -22,6 +21,10 @@
 #include "duan/tomautracngang.h"
 #include "text/str.h"
 #include "ui/dialog.h"
+
+namespace lv::cad {
+class Database;
+}
 
 class httracngangthongso : public lv::ui::Dialog, public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:

@@ -165,27 +165,21 @@ void httracngangthongso::xoatracngang(const KhungTracNgang& k, std::vector<Str>&
     const Str dau("LYTRINHTN");
     lv::cad::SelectionFilter loc;
     loc.kindsOnLayers = loptracngang();
-    std::vector<lv::cad::ObjectId> ids;
+    // One pass each, as erasing every sheet makes them: an entity that cannot
+    // be opened for write (a locked layer) stays, as it did there.
+    (void)lv::cad::eraseAll(*db, loc, [&](const lv::cad::Entity& e) {
+        if (trongKhungTracNgang(k, e)) return true;
+        const auto* l = lv::cad::cast<lv::cad::Line>(&e);
+        if (l && laDiem(*l)) return false;
+        if (const Str ten = tenTramCuaDau(e.xData(dau));
+            !ten.isEmpty() && std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end())
+            ngoai.push_back(ten);
+        return false;
+    });
     // The lines of no length a cell leaves where two of its points meet, on any layer.
-    std::vector<lv::cad::ObjectId> diem;
-    (void)lv::cad::selectAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
-                             diem);
-    (void)lv::cad::selectAll(*db, loc, ids);
-    for (const lv::cad::ObjectId id : diem)
-        if (const auto* l = db->peekAs<lv::cad::Line>(id); l && laDiem(*l) && !loc.accepts(*l)) ids.push_back(id);
-    for (const lv::cad::ObjectId id : ids) {
-        const auto* e = db->peekAs<lv::cad::Entity>(id);
-        if (!e) continue;
-        if (!trongKhungTracNgang(k, *e)) {
-            const auto* l = lv::cad::cast<lv::cad::Line>(e);
-            if (l && laDiem(*l)) continue;
-            if (const Str ten = tenTramCuaDau(e->xData(dau));
-                !ten.isEmpty() && std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end())
-                ngoai.push_back(ten);
-            continue;
-        }
-        const lv::cad::Opened<lv::cad::Entity> mo(*db, id, lv::cad::OpenMode::Write);
-        // One that cannot be opened for write (a locked layer) stays, as erasing every sheet leaves it.
-        if (mo) (void)mo->erase(true);
-    }
+    (void)lv::cad::eraseAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
+                            [&k](const lv::cad::Entity& e) {
+                                const auto* l = lv::cad::cast<lv::cad::Line>(&e);
+                                return l && laDiem(*l) && trongKhungTracNgang(k, e);
+                            });
 }

@@ -134,7 +134,7 @@ InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::ve
     return ids.empty() ? InputStatus::Error : InputStatus::Normal;
 }
 
-int eraseAll(Database& db, const SelectionFilter& filter) {
+int eraseAll(Database& db, const SelectionFilter& filter, const std::function<bool(const Entity&)>& also) {
     const std::vector<ObjectId>& all = db.modelSpace();
     const Matcher matcher(filter, &db);
     int erased = 0;
@@ -146,6 +146,7 @@ int eraseAll(Database& db, const SelectionFilter& filter) {
         if (k + Database::kPrefetchAhead < all.size()) db.prefetch(all[k + Database::kPrefetchAhead]);
         const DbObject* o = db.peek(all[k]);
         if (!o || !o->isEntity() || o->isErased() || !matcher.accepts(static_cast<const Entity&>(*o))) continue;
+        if (also && !also(static_cast<const Entity&>(*o))) continue;
         DbObject* open = nullptr;
         if (db.open(all[k], OpenMode::Write, open) != Status::Ok) continue;
         // Open for write here, so neither the erase nor the close is refused.

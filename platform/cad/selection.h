@@ -1,6 +1,7 @@
 #pragma once
 // Selection sets: every entity of the drawing or those in a window polygon,
 // filtered by kind and layer, always in creation order.
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,9 @@ InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::ve
 // Erases what selectAll would find, each entity as opening it for write,
 // erasing and closing it would: one that cannot be opened for write (open
 // elsewhere, on a locked layer) stays. Answers how many were erased.
-int eraseAll(Database& db, const SelectionFilter& filter);
+// With also, only those it takes too, each seen once as the pass reaches it.
+int eraseAll(Database& db, const SelectionFilter& filter,
+             const std::function<bool(const Entity&)>& also = std::function<bool(const Entity&)>());
 // Entities inside (or, crossing, at least partly inside) the polygon, closed
 // implicitly. An entity is judged by its defining points (vertices, ends,
 // insertion point, centre and the points of its circle) and the pieces

@@ -2,12 +2,15 @@
 // the records and the sheet object, the start point, and the sheets laid out
 // in columns of sheets, each a grid of cells, one station per cell.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "banghi.h"
+#include "cad/database.h"
 #include "cad/document.h"
 #include "cad/host.h"
 #include "cad/opened.h"
@@ -263,10 +266,12 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     (void)banGhi.setXData(std::move(ds));
 }
 
-bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
-    const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(e);
-    if (diem.empty()) return false;
-    if (k.trongNgoai(diem)) return true;
+namespace {
+
+template <class Diem>
+bool trongKhung(const KhungTracNgang& k, const Diem& diem) {
+    if (std::empty(diem)) return false;
+    if (!k.ngoai.empty() && k.trongNgoai(std::vector<lv::cad::Point3d>(std::begin(diem), std::end(diem)))) return true;
     const double le = 1e-6 * (k.rong + k.cao);
     bool trenKhung = true;
     for (const lv::cad::Point3d& p : diem) {
@@ -274,4 +279,13 @@ bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
         trenKhung = trenKhung && k.chua(p.x, p.y, le);
     }
     return trenKhung;
+}
+
+} // namespace
+
+bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
+    // Lines and texts, nearly all a sheet holds, without a list of their points.
+    if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) return trongKhung(k, std::array{l->start, l->end});
+    if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) return trongKhung(k, std::array{t->position});
+    return trongKhung(k, lv::cad::entityPoints(e));
 }
