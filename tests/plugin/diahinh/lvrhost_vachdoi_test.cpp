@@ -121,20 +121,27 @@ protected:
         return lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py", thamSo);
     }
 
+    // The terrain job with CX typed at Km0+131.50 and cut by bdtntd, saved as
+    // a.dxf: a point on CX's cell, and CX's one line, which carries a number.
+    void catCX(lv::cad::Point3d& o, std::vector<VachCX>& goc) const {
+        const std::string dau = chay(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
+                                         lvtest::bdtntdKhaoSat(20) + luu("a.dxf"),
+                                     "khaosat.dxf");
+        ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, "CX", o)) << dau;
+        goc = vachCX(dir / "a.dxf");
+        ASSERT_EQ(goc.size(), 1u) << dau;
+        ASSERT_FALSE(goc[0].so.empty()) << dau;
+    }
+
     fs::path dir;
 };
 
 // CX's line copied 30 m on along the first straight, to Km0+161.50, and 30 m
 // aside of the route, where it crosses no piece of the centre line.
 TEST_F(VachDoi, BdtntdCutsACopiedLineWhereItStandsOrLeavesItOutOffTheRoute) {
-    const std::string dau = chay(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
-                                     lvtest::bdtntdKhaoSat(20) + luu("a.dxf"),
-                                 "khaosat.dxf");
     lv::cad::Point3d o;
-    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, "CX", o)) << dau;
-    const std::vector<VachCX> goc = vachCX(dir / "a.dxf");
-    ASSERT_EQ(goc.size(), 1u) << dau;
-    ASSERT_FALSE(goc[0].so.empty()) << dau;
+    std::vector<VachCX> goc;
+    ASSERT_NO_FATAL_FAILURE(catCX(o, goc));
 
     std::string bdtntd = lvtest::bdtntdKhaoSat(20);
     bdtntd.insert(std::string("bdtntd\n").size(), "@ok\n");
@@ -204,14 +211,9 @@ TEST_F(VachDoi, BdtntdCutsACopiedLineWhereItStandsOrLeavesItOutOffTheRoute) {
 // number, its name and its level, cut on the ground there, and names it as
 // a station a staking re-chains. No section is left at Km0+131.50.
 TEST_F(VachDoi, BdtntdCutsAMovedLineAsItsStationMovedWithItsDesign) {
-    const std::string dau = chay(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 0+131.50 type 125 CX ok\n" +
-                                     lvtest::bdtntdKhaoSat(20) + luu("a.dxf"),
-                                 "khaosat.dxf");
     lv::cad::Point3d o;
-    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), 131.5, "CX", o)) << dau;
-    const std::vector<VachCX> goc = vachCX(dir / "a.dxf");
-    ASSERT_EQ(goc.size(), 1u) << dau;
-    ASSERT_FALSE(goc[0].so.empty()) << dau;
+    std::vector<VachCX> goc;
+    ASSERT_NO_FATAL_FAILURE(catCX(o, goc));
     const std::string doi = chepVach("a.dxf", "doi.dxf", 20, 0, true);
     ASSERT_EQ(doi.substr(0, 4), "OK 1") << doi;
 
