@@ -38,16 +38,9 @@ struct KhungTracNgang {
             }
         return false;
     }
-    // The points all in one of the boxes drawn outside the sheets.
-    template <class Diem>
-    bool trongNgoai(const std::vector<Diem>& diem) const {
-        for (const auto& h : ngoai) {
-            const double le = 1e-6 * (std::abs(h[2] - h[0]) + std::abs(h[3] - h[1]) + 1);
-            bool het = !diem.empty();
-            for (const Diem& p : diem)
-                het = het && p.x >= h[0] - le && p.x <= h[2] + le && p.y >= h[1] - le && p.y <= h[3] + le;
-            if (het) return true;
-        }
-        return false;
+    // The point in the box drawn outside the sheets, or within a millionth of its size of it.
+    static bool trongHop(const std::array<double, 4>& h, double px, double py) {
+        const double le = 1e-6 * (std::abs(h[2] - h[0]) + std::abs(h[3] - h[1]) + 1);
+        return px >= h[0] - le && px <= h[2] + le && py >= h[1] - le && py <= h[3] + le;
     }
 };
