@@ -301,9 +301,9 @@ bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
     bool co = false, trong = false, trenKhung = true;
     moiDiem(e, [&](double x, double y) {
         co = true;
-        trong = k.chua(x, y, -le);
+        if ((trong = k.chua(x, y, -le))) return false;
         trenKhung = trenKhung && k.chua(x, y, le);
-        return !trong;
+        return true;
     });
     if (!co) return false;
     if (trong || trenKhung) return true;

@@ -25,6 +25,13 @@ struct KhungTracNgang {
         const double buocX = rong + cach, buocY = cao + cach;
         if (sotrang < 1 || sotrangcot < 1 || !(buocX > 0) || !(buocY > 0)) return false;
         const double d = std::abs(le);
+        // Nearly every point lies well inside the sheet of its step: the
+        // sheet the search below would also try, with a narrower margin.
+        if (const double cot = std::floor((px - x) / buocX), hang = std::floor((y - py) / buocY);
+            cot >= 0 && hang >= 0 && hang < sotrangcot && cot * sotrangcot + hang < sotrang) {
+            const double trai = x + cot * buocX, tren = y - hang * buocY;
+            if (px >= trai + d && px <= trai + rong - d && py <= tren - d && py >= tren - cao + d) return true;
+        }
         const double cot0 = std::floor((px - x - d) / buocX), hang0 = std::floor((y - py - d) / buocY);
         const double cot1 = std::floor((px - x + d) / buocX), hang1 = std::floor((y - py + d) / buocY);
         if (!std::isfinite(cot0) || !std::isfinite(hang0)) return false;
