@@ -22,10 +22,6 @@
 #include "text/str.h"
 #include "ui/dialog.h"
 
-namespace lv::cad {
-class Database;
-}
-
 class httracngangthongso : public lv::ui::Dialog, public lv::duan::GhiChuTracNgang, public lv::duan::ToMauTracNgang {
 public:
     static constexpr int IDD = 142;
@@ -236,9 +232,8 @@ private:
     void boCuc(Khung&& khung, O&& o) const;
     // The sheets from the stored start point with the members' settings, none counted yet.
     KhungTracNgang khungTuDiemBatDau() const;
-    // The boxes of the entities from the model space's entry tu on that lie
-    // outside the sheets k, added to k's.
-    static void ghiNgoai(const lv::cad::Database& db, std::size_t tu, KhungTracNgang& k);
+    // The box of an entity just drawn that lies outside the sheets k, added to k's.
+    static void ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k);
 };
 
 // The sheets' place (CData::khungtracngang) rides on the route's stored

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "cdata.h"
 #include "cdocdata.h"
 #include "duan/giuthietke.h"
+#include "htbinhdothongso.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
 #include "lenh.h"
@@ -160,6 +161,39 @@ bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Po
     return true;
 }
 
+namespace {
+
+const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
+
+// While alive, every entity the plug-in appends is shown to the function.
+class ThemVao {
+public:
+    explicit ThemVao(const std::function<void(const lv::cad::Entity&)>& f) { htbinhdothongso::daThem = &f; }
+    ~ThemVao() { htbinhdothongso::daThem = nullptr; }
+    ThemVao(const ThemVao&) = delete;
+    ThemVao& operator=(const ThemVao&) = delete;
+};
+
+// f(x, y) on the entity's points as entityPoints gives them, until f answers
+// false: lines, texts and hatches, nearly all a sheet holds, without a copy.
+template <class F>
+void moiDiem(const lv::cad::Entity& e, F&& f) {
+    if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) {
+        if (f(l->start.x, l->start.y)) (void)f(l->end.x, l->end.y);
+    } else if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) {
+        (void)f(t->position.x, t->position.y);
+    } else if (const auto* h = lv::cad::cast<lv::cad::Hatch>(&e)) {
+        for (const auto& vong : h->loops)
+            for (const auto& p : vong.points)
+                if (!f(p.x, p.y)) return;
+    } else {
+        for (const lv::cad::Point3d& p : lv::cad::entityPoints(e))
+            if (!f(p.x, p.y)) return;
+    }
+}
+
+} // namespace
+
 void httracngangthongso::vetracngang_tn() {
     CDocData& doc = layCDocData();
     if (doc.sotracngang < 1) {
@@ -185,19 +219,22 @@ void httracngangthongso::vetracngang_tn() {
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
     const double W = rongtranggiay;
+    // The sheets counted first, so that what is drawn is judged against all
+    // of them as it is appended.
     KhungTracNgang moi = khungTuDiemBatDau();
-    lv::cad::Database* db = lv::cad::workingDatabase();
-    const std::size_t truoc = db ? db->modelSpace().size() : 0;
-    boCuc(
-        [&](double x0, double yTren) {
-            ++moi.sotrang;
-            veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
-            veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
-            veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
-            veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
-        },
-        [this](double x, double y, int i) { vequa_acad(x, y, i); });
-    if (db) ghiNgoai(*db, truoc, moi);
+    boCuc([&moi](double, double) { ++moi.sotrang; }, [](double, double, int) {});
+    {
+        const std::function<void(const lv::cad::Entity&)> ghi = [&moi](const lv::cad::Entity& e) { ghiNgoai(e, moi); };
+        const ThemVao theoDoi(ghi);
+        boCuc(
+            [&](double x0, double yTren) {
+                veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
+                veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
+                veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
+                veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
+            },
+            [this](double x, double y, int i) { vequa_acad(x, y, i); });
+    }
     khung = moi;
 
     if (daNeuNgoai) {
@@ -212,24 +249,17 @@ void httracngangthongso::vetracngang_tn() {
                                      lv::duan::noiTenTram(ngoai) + Str("."));
 }
 
-namespace {
-
-const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
-
-} // namespace
-
-void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::size_t tu, KhungTracNgang& k) {
-    const std::vector<lv::cad::ObjectId>& ids = db.modelSpace();
-    for (std::size_t n = tu; n < ids.size(); ++n) {
-        const auto* e = db.peekAs<lv::cad::Entity>(ids[n]);
-        if (!e || e->isErased() || trongKhungTracNgang(k, *e)) continue;
-        const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(*e);
-        if (diem.empty()) continue;
-        std::array<double, 4> h{diem[0].x, diem[0].y, diem[0].x, diem[0].y};
-        for (const lv::cad::Point3d& p : diem)
-            h = {std::min(h[0], p.x), std::min(h[1], p.y), std::max(h[2], p.x), std::max(h[3], p.y)};
-        k.ngoai.push_back(h);
-    }
+void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
+    if (trongKhungTracNgang(k, e)) return;
+    bool co = false;
+    std::array<double, 4> h{};
+    moiDiem(e, [&](double x, double y) {
+        h = co ? std::array{std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)}
+               : std::array{x, y, x, y};
+        co = true;
+        return true;
+    });
+    if (co) k.ngoai.push_back(h);
 }
 
 void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
@@ -266,26 +296,21 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     (void)banGhi.setXData(std::move(ds));
 }
 
-namespace {
-
-template <class Diem>
-bool trongKhung(const KhungTracNgang& k, const Diem& diem) {
-    if (std::empty(diem)) return false;
-    if (!k.ngoai.empty() && k.trongNgoai(std::vector<lv::cad::Point3d>(std::begin(diem), std::end(diem)))) return true;
-    const double le = 1e-6 * (k.rong + k.cao);
-    bool trenKhung = true;
-    for (const lv::cad::Point3d& p : diem) {
-        if (k.chua(p.x, p.y, -le)) return true;
-        trenKhung = trenKhung && k.chua(p.x, p.y, le);
-    }
-    return trenKhung;
-}
-
-} // namespace
-
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
-    // Lines and texts, nearly all a sheet holds, without a list of their points.
-    if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) return trongKhung(k, std::array{l->start, l->end});
-    if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) return trongKhung(k, std::array{t->position});
-    return trongKhung(k, lv::cad::entityPoints(e));
+    const double le = 1e-6 * (k.rong + k.cao);
+    bool co = false, trong = false, trenKhung = true;
+    moiDiem(e, [&](double x, double y) {
+        co = true;
+        if ((trong = k.chua(x, y, -le))) return false;
+        trenKhung = trenKhung && k.chua(x, y, le);
+        return true;
+    });
+    if (!co) return false;
+    if (trong || trenKhung) return true;
+    for (const auto& h : k.ngoai) {
+        bool het = true;
+        moiDiem(e, [&](double x, double y) { return het = KhungTracNgang::trongHop(h, x, y); });
+        if (het) return true;
+    }
+    return false;
 }

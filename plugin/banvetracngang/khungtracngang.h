@@ -25,6 +25,13 @@ struct KhungTracNgang {
         const double buocX = rong + cach, buocY = cao + cach;
         if (sotrang < 1 || sotrangcot < 1 || !(buocX > 0) || !(buocY > 0)) return false;
         const double d = std::abs(le);
+        // Nearly every point lies well inside the sheet of its step: the
+        // sheet the search below would also try, with a narrower margin.
+        if (const double cot = std::floor((px - x) / buocX), hang = std::floor((y - py) / buocY);
+            cot >= 0 && hang >= 0 && hang < sotrangcot && cot * sotrangcot + hang < sotrang) {
+            const double trai = x + cot * buocX, tren = y - hang * buocY;
+            if (px >= trai + d && px <= trai + rong - d && py <= tren - d && py >= tren - cao + d) return true;
+        }
         const double cot0 = std::floor((px - x - d) / buocX), hang0 = std::floor((y - py - d) / buocY);
         const double cot1 = std::floor((px - x + d) / buocX), hang1 = std::floor((y - py + d) / buocY);
         if (!std::isfinite(cot0) || !std::isfinite(hang0)) return false;
@@ -38,16 +45,9 @@ struct KhungTracNgang {
             }
         return false;
     }
-    // The points all in one of the boxes drawn outside the sheets.
-    template <class Diem>
-    bool trongNgoai(const std::vector<Diem>& diem) const {
-        for (const auto& h : ngoai) {
-            const double le = 1e-6 * (std::abs(h[2] - h[0]) + std::abs(h[3] - h[1]) + 1);
-            bool het = !diem.empty();
-            for (const Diem& p : diem)
-                het = het && p.x >= h[0] - le && p.x <= h[2] + le && p.y >= h[1] - le && p.y <= h[3] + le;
-            if (het) return true;
-        }
-        return false;
+    // The point in the box drawn outside the sheets, or within a millionth of its size of it.
+    static bool trongHop(const std::array<double, 4>& h, double px, double py) {
+        const double le = 1e-6 * (std::abs(h[2] - h[0]) + std::abs(h[3] - h[1]) + 1);
+        return px >= h[0] - le && px <= h[2] + le && py >= h[1] - le && py <= h[3] + le;
     }
 };
