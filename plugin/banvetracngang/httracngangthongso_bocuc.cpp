@@ -145,7 +145,8 @@ std::optional<KhungTracNgang> httracngangthongso::khungTheoBanGhi() {
 
 KhungTracNgang httracngangthongso::khungTuDiemBatDau() const {
     const CDocData& doc = layCDocData();
-    return {doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0, {}};
+    return {
+        doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0, {}, {}};
 }
 
 bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai) {
@@ -164,6 +165,9 @@ bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Po
 namespace {
 
 const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
+// The layout the records gave when this program last wrote them, kept beside
+// the sheets' place: records another build changed since give another.
+const char16_t* const kBoCucTracNgang = u"BOCUCTRACNGANG";
 
 // While alive, every entity the plug-in appends is shown to the function.
 class ThemVao {
@@ -262,38 +266,75 @@ void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
     if (co) k.ngoai.push_back(h);
 }
 
-void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
-    std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-    const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
+namespace {
+
+// The layout part of a sheets' place: all but the boxes drawn outside.
+bool cungBoCuc(const KhungTracNgang& a, const KhungTracNgang& b) {
+    const double le = 1e-9 * (std::abs(a.x) + std::abs(a.y) + a.rong + a.cao + 1);
+    return std::abs(a.x - b.x) <= le && std::abs(a.y - b.y) <= le && std::abs(a.rong - b.rong) <= le &&
+           std::abs(a.cao - b.cao) <= le && std::abs(a.cach - b.cach) <= le && a.sotrangcot == b.sotrangcot &&
+           a.sotrang == b.sotrang;
+}
+
+std::optional<KhungTracNgang> docBoCuc(const lv::cad::ValueList& ds) {
+    if (ds.size() < 8) return std::nullopt;
     const auto dem = [&ds](std::size_t k) {
         const double v = ds[k].number();
         return v >= 0 && v <= 1e6 ? static_cast<int>(v) : 0;
     };
-    if (ds.size() < 8 || dem(6) < 1) {
-        khung = httracngangthongso().khungTheoBanGhi();
+    return KhungTracNgang{
+        ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(), ds[5].number(), dem(6), dem(7), {}, {}};
+}
+
+void themBoCuc(lv::cad::ValueList& ds, const KhungTracNgang& k) {
+    for (const double v : {k.x, k.y, k.rong, k.cao, k.cach}) ds.emplace_back(lv::cad::code::XReal, v);
+    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(k.sotrangcot));
+    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(k.sotrang));
+}
+
+} // namespace
+
+void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
+    std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+    const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
+    const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
+    std::optional<KhungTracNgang> daGhi = docBoCuc(ds);
+    if (!daGhi || daGhi->sotrangcot < 1) {
+        khung = theoBanGhi;
         return;
     }
-    khung = KhungTracNgang{ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(),
-                           ds[5].number(), dem(6),         dem(7),         {}};
+    khung = std::move(daGhi);
     for (std::size_t k = 8; k + 3 < ds.size(); k += 4)
         khung->ngoai.push_back({ds[k].number(), ds[k + 1].number(), ds[k + 2].number(), ds[k + 3].number()});
+    // Records changed by a build that does not keep the sheets' place: its
+    // redraws drew them where the records lay them out.
+    const std::optional<KhungTracNgang> boCuc = docBoCuc(banGhi.xData(Str(kBoCucTracNgang)));
+    if (theoBanGhi && !(boCuc && cungBoCuc(*boCuc, *theoBanGhi)) && !cungBoCuc(*khung, *theoBanGhi))
+        khung->khac.push_back(*theoBanGhi);
 }
 
 void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
     if (!khung) return;
-    const Str ungDung(kKhungTracNgang);
-    if (lv::cad::Database* db = banGhi.database()) (void)db->regApp(ungDung); // refused only for an empty name
+    lv::cad::Database* db = banGhi.database();
+    const Str ungDung(kKhungTracNgang), boCuc(kBoCucTracNgang);
+    if (db) (void)db->regApp(ungDung); // refused only for an empty name
     lv::cad::ValueList ds;
     ds.emplace_back(lv::cad::code::XAppName, ungDung);
-    for (const double v : {khung->x, khung->y, khung->rong, khung->cao, khung->cach})
-        ds.emplace_back(lv::cad::code::XReal, v);
-    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(khung->sotrangcot));
-    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(khung->sotrang));
+    themBoCuc(ds, *khung);
     for (const auto& h : khung->ngoai)
         for (const double v : h) ds.emplace_back(lv::cad::code::XReal, v);
-    // The record is open for write: the write-back cannot be refused here.
+    // The record is open for write: the write-backs cannot be refused here.
     (void)banGhi.setXData(std::move(ds));
+    // Until the sheets are drawn again, another build's place stays in doubt.
+    lv::cad::ValueList dau;
+    dau.emplace_back(lv::cad::code::XAppName, boCuc);
+    if (const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
+        theoBanGhi && khung->khac.empty()) {
+        if (db) (void)db->regApp(boCuc);
+        themBoCuc(dau, *theoBanGhi);
+    }
+    (void)banGhi.setXData(std::move(dau));
 }
 
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
@@ -312,5 +353,6 @@ bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
         moiDiem(e, [&](double x, double y) { return het = KhungTracNgang::trongHop(h, x, y); });
         if (het) return true;
     }
-    return false;
+    return std::any_of(k.khac.begin(), k.khac.end(),
+                       [&e](const KhungTracNgang& khac) { return trongKhungTracNgang(khac, e); });
 }

@@ -16,6 +16,10 @@ struct KhungTracNgang {
     // Boxes (left, bottom, right, top) of what the program drew wholly outside
     // the sheets (a label of a section far above its datum): its own too.
     std::vector<std::array<double, 4>> ngoai;
+    // Where the records lay the sheets out, when a build that keeps no place
+    // of its own has changed the records since the sheets were drawn here: its
+    // redraw put them there, so what lies there is the program's too.
+    std::vector<KhungTracNgang> khac;
 
     friend bool operator==(const KhungTracNgang&, const KhungTracNgang&) = default;
 

@@ -390,3 +390,32 @@ TEST_F(ToLai, TheSheetsAreErasedWhereTheyWereDrawnAfterTheSettingsChangedAndASav
     // Three cells a sheet: fewer sheets than before.
     EXPECT_LT(cacTo(tep("dat_tn.dxf")).size(), to.size() + 1) << tn.substr(0, 300);
 }
+
+// An earlier build, which keeps no place of the sheets, drew them again with
+// three cells a sheet from another start point (tests/plugin/data/README.md):
+// back here, the next redraw erases its sheets as the program's own, names
+// none as the user's, and leaves what erasing every sheet of the route and
+// drawing them again leaves; stn on one of its cells edits that cell's
+// station the same way.
+TEST_F(ToLai, SheetsAnEarlierBuildDrewWhereItsSettingsPutThemAreTakenAsTheProgramsOwn) {
+    const fs::path cu = lvtest::moBanVeMau("earlier_tn", tep("cu"));
+    ASSERT_FALSE(cu.empty());
+    const std::vector<DinhO> dinh = dinhCacO(cu);
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
+    ASSERT_NE(o, dinh.end());
+    const std::string xoaHet = "xoa\n@dialog 19006 check 134 1 ok\natn\n";
+    const struct {
+        const char* ten;
+        std::string lenh;
+    } bang[] = {{"atn", "atn\n"}, {"stn", lvtest::stn(o->p, "66.666")}};
+    for (const auto& l : bang) {
+        SCOPED_TRACE(l.ten);
+        const std::string sau = std::string("cu_") + l.ten + ".dxf", lai = std::string("cu_") + l.ten + "_lai.dxf";
+        const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + l.lenh + luu(sau), cu.string());
+        EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
+        (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + xoaHet + luu(lai), tep(sau).string());
+        const std::multiset<std::string> a = doiTuong(tep(sau)), b = doiTuong(tep(lai));
+        EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+    }
+    EXPECT_EQ(caoDo(tep("cu_stn.dxf"))[140], "66.666");
+}

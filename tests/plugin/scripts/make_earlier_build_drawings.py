@@ -18,6 +18,8 @@
 #   111.111 on CX's sheet; saved. The earlier build: tsdh moves the start
 #   5.00 m on, psc (CX now at Km0+136.50), cc CY typed at Km0+131.50, bdtntd:
 #                                                      earlier_tsdh.dxf.gz
+#   the earlier build, on the job's drawing as this build left it: tn with
+#   three cells a sheet from the start point 0,-1500:  earlier_tn.dxf.gz
 #
 # The drawings are written gzip-compressed without a name or time, so that
 # the same two builds make the same bytes. Prints "OK" and the files made.
@@ -213,7 +215,16 @@ def main():
             "earlier_tsdh",
         )
 
-        names = ["earlier_ttn.dxf", "earlier_xtn.dxf", "earlier_stn.dxf", "earlier_tsdh.dxf"]
+        # (c) The sheets drawn again by a build that keeps no place of them.
+        run(
+            earlier,
+            d,
+            ROUTE1 + "tn\n@dialog 142 type 1023 3 ok\n0,-1500\n" + save(d, "earlier_tn.dxf"),
+            p("duong.dxf"),
+            "earlier_tn",
+        )
+
+        names = ["earlier_ttn.dxf", "earlier_xtn.dxf", "earlier_stn.dxf", "earlier_tsdh.dxf", "earlier_tn.dxf"]
         for n in names:
             with open(p(n), "rb") as src, open(os.path.join(outdir, n + ".gz"), "wb") as raw:
                 with gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as z:
