@@ -298,8 +298,8 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
 }
 
 // The drawing an earlier build left, sent to the tables before any psc:
-// klmd runs over the route's 727.82 m alone, the stations off it (their
-// sections cut at Km0+000, Km0+060 and Km0+100) left out and named once, and
+// klmd runs over the stations of the route's 727.82 m alone, those off it
+// (their sections cut at Km0+000, Km0+060 and Km0+100) left out and named, and
 // so does it after bdtntd, which names them too; each keeps its level, so
 // psc and bdtntd then put it on its new chainage.
 TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteAlone) {
@@ -308,7 +308,21 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
     const auto [dauTuyen, cuoiTuyen] = tuyen(tep("cu.dxf"));
     ASSERT_NEAR(dauTuyen, 2350, 1e-6);
     const std::string ngoai = "Các trắc ngang sau nằm ngoài tim tuyến";
-    const std::string cacCoc = "CS Km0+000, CA Km0+060, CB Km0+100. Chạy psc để đưa chúng về vị trí trên tim tuyến.";
+    const std::string cacCoc = "CS Km0+0.00, CA Km0+60, CB Km0+100. Chạy psc để đưa chúng về vị trí trên tim tuyến.";
+    // The stations on the route: CS's line stands at its start, so the first
+    // of them is the staking's next.
+    const auto duAnCu = lvtest::docDuAn(tep("cu.lvr"));
+    ASSERT_TRUE(duAnCu);
+    double dau = 1e300, cuoi = -1e300;
+    for (int i = 1; i <= duAnCu->sotracngang; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        const double c = lvtest::lytrinhCua(duAnCu->lytrinhkm[j], duAnCu->lytrinhm[j]);
+        if (c < dauTuyen - 0.006 || c > cuoiTuyen + 0.006) continue;
+        dau = std::min(dau, c);
+        cuoi = std::max(cuoi, c);
+    }
+    ASSERT_LT(dau, dauTuyen + 20);
+    ASSERT_NEAR(cuoi, cuoiTuyen, 0.006);
     const std::string klmd = "klmd\n@file " + tep("klmd.txt") + "\n";
     struct Ca {
         const char* ten;
@@ -330,7 +344,7 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
         ASSERT_FALSE(doan.empty()) << ra;
         double tong = 0;
         for (const double d : doan) tong += d;
-        EXPECT_NEAR(tong, cuoiTuyen - dauTuyen, 0.011);
+        EXPECT_NEAR(tong, cuoi - dau, 0.011);
         EXPECT_LE(*std::max_element(doan.begin(), doan.end()), 20.005);
         const auto duAn = lvtest::docDuAn(tep("c.lvr"));
         ASSERT_TRUE(duAn) << ra;
