@@ -298,10 +298,10 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
 }
 
 // The drawing an earlier build left, sent to the tables before any psc:
-// klmd runs over the stations of the route's 727.82 m alone, those off it
-// (their sections cut at Km0+000, Km0+060 and Km0+100) left out and named, and
-// so does it after bdtntd, which names them too; each keeps its level, so
-// psc and bdtntd then put it on its new chainage.
+// klmd and the NovaTDN file run over the stations of the route's 727.82 m
+// alone, those off it (their sections cut at Km0+000, Km0+060 and Km0+100)
+// left out and named; so do they after bdtntd, which names them too. Each
+// keeps its level, so psc and bdtntd then put it on its new chainage.
 TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteAlone) {
     ASSERT_NO_FATAL_FAILURE(datCoc());
     ASSERT_NO_FATAL_FAILURE(veBanVeCu());
@@ -323,7 +323,7 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
     }
     ASSERT_LT(dau, dauTuyen + 20);
     ASSERT_NEAR(cuoi, cuoiTuyen, 0.006);
-    const std::string klmd = "klmd\n@file " + tep("klmd.txt") + "\n";
+    const std::string klmd = "klmd\n@file " + tep("klmd.txt") + "\nsnova\n@ok\n@file " + tep("tuyen.ntd") + "\n@ok\n";
     struct Ca {
         const char* ten;
         std::string truoc;  // run before klmd
@@ -333,6 +333,7 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
          {Ca{"klmd", "", ""}, Ca{"bdtntd then klmd", lvtest::bdtntdKhaoSat(20, true), ngoai + ": " + cacCoc}}) {
         SCOPED_TRACE(k.ten);
         fs::remove(tep("klmd.txt"));
+        fs::remove(tep("tuyen.ntd"));
         fs::remove(tep("c.lvr"));
         const std::string ra =
             lvtest::chayLvrhost(lvtest::kChonTuyen1 + k.truoc + klmd + "psc\n@dialog 103 ok\n" +
@@ -346,6 +347,16 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
         for (const double d : doan) tong += d;
         EXPECT_NEAR(tong, cuoi - dau, 0.011);
         EXPECT_LE(*std::max_element(doan.begin(), doan.end()), 20.005);
+        // The NovaTDN file's stations from the first on the route to the last.
+        std::vector<double> coc;
+        {
+            std::ifstream f(tep("tuyen.ntd"));
+            for (std::string dong; std::getline(f, dong);)
+                if (dong.rfind("POLE\t", 0) == 0) coc.push_back(std::stod(dong.substr(dong.find('\t', 5) + 1)));
+        }
+        ASSERT_FALSE(coc.empty()) << ra;
+        EXPECT_NEAR(*std::min_element(coc.begin(), coc.end()), dau, 0.006);
+        EXPECT_NEAR(*std::max_element(coc.begin(), coc.end()), cuoi, 0.006);
         const auto duAn = lvtest::docDuAn(tep("c.lvr"));
         ASSERT_TRUE(duAn) << ra;
         for (const Coc& c : kCoc)
