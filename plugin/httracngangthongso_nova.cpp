@@ -77,7 +77,7 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     // A station off the route (an earlier build's, before psc) is left out, as the tables leave it.
     const TramTrenTuyen tren = tramTrenTuyen(doc);
     baoTramNgoaiTuyen(tren.ngoai, true);
-    std::vector<bool> ngoai(static_cast<size_t>(soCoc) + 1, !tren.tram.empty());
+    std::vector<bool> ngoai(static_cast<size_t>(soCoc) + 1, !tren.tatCa());
     for (const int i : tren.tram) ngoai[static_cast<size_t>(i)] = false;
     const int soCong = std::clamp(data.soduongcongnam, 0, CData::kSoDuongCong - 1);
     const int soDiem = std::clamp(data.sodiemtntd, 0, CData::kSoDiemTnTd - 1);

@@ -26,7 +26,7 @@ NguonCDocData::NguonCDocData() : doc_(layCDocData()) {
 }
 
 int NguonCDocData::soMatCat() const {
-    return tram_.empty() ? std::min(doc_.sotracngang, CDocData::kSoPhanTu - 1) : static_cast<int>(tram_.size());
+    return ngoai_.empty() ? std::min(doc_.sotracngang, CDocData::kSoPhanTu - 1) : static_cast<int>(tram_.size());
 }
 Str NguonCDocData::tenmatcat(int i) const { return doc_.tenmatcat[k(i)]; }
 Str NguonCDocData::lytrinhkm(int i) const { return doc_.lytrinhkm[k(i)]; }

@@ -29,10 +29,10 @@ public:
 private:
     // Station i of the reports in the record.
     std::size_t k(int i) const {
-        return static_cast<std::size_t>(tram_.empty() ? i : tram_[static_cast<std::size_t>(i) - 1]);
+        return static_cast<std::size_t>(ngoai_.empty() ? i : tram_[static_cast<std::size_t>(i) - 1]);
     }
     CDocData& doc_;
-    std::vector<int> tram_;      // empty: every station
+    std::vector<int> tram_;      // with ngoai_ empty: every station
     std::vector<lv::Str> ngoai_; // as the notices name them
 };
 

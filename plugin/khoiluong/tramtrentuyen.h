@@ -11,11 +11,13 @@
 class CDocData;
 
 struct TramTrenTuyen {
-    // The stations on the route (1..sotracngang), in order; empty when every
-    // station is on it or the drawing has no centre line to judge by.
+    // The stations on the route (1..sotracngang), in order, when some are
+    // not (tatCa() false); empty when every station is on it or the drawing
+    // has no centre line to judge by.
     std::vector<int> tram;
     // The stations left out, as the notices name them.
     std::vector<lv::Str> ngoai;
+    bool tatCa() const { return ngoai.empty(); }
 };
 
 TramTrenTuyen tramTrenTuyen(const CDocData& doc);
