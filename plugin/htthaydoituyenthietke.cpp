@@ -344,3 +344,11 @@ bool htthaydoituyenthietke::ghiMyObjects2() {
         ghiKhungTracNgang(o);
     });
 }
+
+bool htthaydoituyenthietke::ghiKhungTracNgangVaoBanGhi() {
+    const CDocData& doc = layCDocData();
+    if (doc.canchontuyen != 0) return false;
+    const int tuyen = doc.tuyenhientai;
+    return ghiBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen,
+                                       [](luudulieuquacad2& o) { ghiKhungTracNgang(o); });
+}

@@ -42,6 +42,10 @@ public:
     // when the drawing has no route dictionary for them.
     bool ghiMyObjects();
     bool ghiMyObjects2();
+    // Writes where the sheets were drawn last (CData::khungtracngang) alone
+    // into the route's stored settings record, for a command that writes no
+    // other record back; false as ghiMyObjects2.
+    bool ghiKhungTracNgangVaoBanGhi();
 
     // Route keys of the named-objects dictionary; empty outside 1..8.
     static lv::Str khoaTram(int tuyen);

@@ -16,6 +16,7 @@
 #include "hopthongbao.h"
 #include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
+#include "khoiluong/tramtrentuyen.h"
 #include "lenh.h"
 #include "text/format.h"
 #include "text/textfile.h"
@@ -44,9 +45,11 @@ Str gocCong(const CDocData& doc, const Str& dcGoc) {
 
 // Station, curve and profile-point chainages in ascending order, each once: an
 // entry within half a millimetre of the one before it is dropped.
-std::vector<float> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc) {
+std::vector<float> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc,
+                                    const std::vector<bool>& ngoai) {
     std::vector<float> ds;
-    for (int i = 1; i <= doc.sotracngang; ++i) ds.push_back(static_cast<float>(lytrinhCoc[static_cast<size_t>(i)]));
+    for (int i = 1; i <= doc.sotracngang; ++i)
+        if (!ngoai[static_cast<size_t>(i)]) ds.push_back(static_cast<float>(lytrinhCoc[static_cast<size_t>(i)]));
     for (int k = 1; k <= data.soduongcongnam; ++k) ds.push_back(data.dc_lytrinhphangiac[static_cast<size_t>(k)]);
     for (int h = 1; h <= data.sodiemtntd; ++h) ds.push_back(data.lytrinhtntd[static_cast<size_t>(h)]);
     ds.resize(std::min<size_t>(ds.size(), 1500));
@@ -71,17 +74,22 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     for (int i = 1; i <= soCoc; ++i)
         lytrinhCoc[static_cast<size_t>(i)] = doc.tinhlytrinhkm(doc.lytrinhkm[static_cast<size_t>(i)].toInt()) +
                                              doc.lytrinhm[static_cast<size_t>(i)].toDouble();
+    // A station off the route (an earlier build's, before psc) is left out, as the tables leave it.
+    const TramTrenTuyen tren = tramTrenTuyen(doc);
+    baoTramNgoaiTuyen(tren.ngoai, true);
+    std::vector<bool> ngoai(static_cast<size_t>(soCoc) + 1, !tren.tatCa());
+    for (const int i : tren.tram) ngoai[static_cast<size_t>(i)] = false;
     const int soCong = std::clamp(data.soduongcongnam, 0, CData::kSoDuongCong - 1);
     const int soDiem = std::clamp(data.sodiemtntd, 0, CData::kSoDiemTnTd - 1);
 
     const auto luoi = kertavo::luoiMatCat();
     // A station without a centre row keeps the level of the last one that had it.
     float caodoTim = 0;
-    for (const float c : lytrinhTronChung(doc, data, lytrinhCoc)) {
+    for (const float c : lytrinhTronChung(doc, data, lytrinhCoc, ngoai)) {
         bool coMatCat = false;
         for (int i = 1; i <= soCoc; ++i) {
             const double s = lytrinhCoc[static_cast<size_t>(i)];
-            if (!ganBang(s, c)) continue;
+            if (ngoai[static_cast<size_t>(i)] || !ganBang(s, c)) continue;
             coMatCat = true;
             int dinh = 0;
             for (int k = 1; k <= soCong; ++k)

@@ -1,11 +1,13 @@
 #include "lenh.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "banghi.h"
 #include "banvetracngang/vetruoctracdoc.h"
 #include "cad/host.h"
+#include "cdata.h"
 #include "htthaydoituyenthietke.h"
 #include "text/format.h"
 #include "ui/document.h"
@@ -188,10 +190,25 @@ void mauA(const DongLenh& d) {
     ghiLai(quanLy, tuyenTruoc);
 }
 
+// Pattern B writes nothing back, but sheets it drew again (atn) are stored
+// where they stand, as pattern A's write-back stores them: a drawing saved
+// then erases them there.
 void mauB(const DongLenh& d) {
     htthaydoituyenthietke quanLy;
     if (!kiemTraTuyen(quanLy, d)) return;
-    chayTinhNang(d);
+    const int tuyen = layCDocData().tuyenhientai;
+    const std::optional<KhungTracNgang> khung = layCData().khungtracngang;
+    const auto ghiKhung = [&] {
+        if (layCDocData().tuyenhientai == tuyen && layCData().khungtracngang != khung)
+            (void)quanLy.ghiKhungTracNgangVaoBanGhi();
+    };
+    try {
+        chayTinhNang(d);
+    } catch (const DungLenh&) {
+        ghiKhung();
+        throw;
+    }
+    ghiKhung();
 }
 
 void mauC(const DongLenh& d) {

@@ -25,6 +25,7 @@
 #include "formwindow.h"
 #include "hthotroluachotuden.h"
 #include "khelop.h"
+#include "khoiluong/tramtrentuyen.h"
 #include "lenh.h"
 #include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
@@ -450,6 +451,9 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
     cho.destroyWindow();
+    // A line an earlier build's psc left at a chainage the route no longer
+    // holds is cut where it says; psc moves it onto the route.
+    baoTramNgoaiTuyen(tramTrenTuyen(doc).ngoai, false);
 
     veLaiTracNgangTracDoc();
     (void)goiTinhNang({"bdtntd", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "banghi.h"
 #include "cdocdata.h"
@@ -12,22 +13,30 @@
 #include "khoiluong/baocao.h"
 #include "lenh.h"
 #include "nguonkhoiluong.h"
+#include "tramtrentuyen.h"
 #include "ui/prompt.h"
 
 using lv::Str;
 using lv::khoiluong::Bang;
 
-NguonCDocData::NguonCDocData() : doc_(layCDocData()) {}
+NguonCDocData::NguonCDocData() : doc_(layCDocData()) {
+    TramTrenTuyen t = tramTrenTuyen(doc_);
+    tram_ = std::move(t.tram);
+    ngoai_ = std::move(t.ngoai);
+}
 
-int NguonCDocData::soMatCat() const { return std::min(doc_.sotracngang, CDocData::kSoPhanTu - 1); }
+int NguonCDocData::soMatCat() const {
+    return ngoai_.empty() ? std::min(doc_.sotracngang, CDocData::kSoPhanTu - 1) : static_cast<int>(tram_.size());
+}
 Str NguonCDocData::tenmatcat(int i) const { return doc_.tenmatcat[k(i)]; }
 Str NguonCDocData::lytrinhkm(int i) const { return doc_.lytrinhkm[k(i)]; }
 Str NguonCDocData::lytrinhm(int i) const { return doc_.lytrinhm[k(i)]; }
 int NguonCDocData::daucau(int i) const { return doc_.daucau[k(i)]; }
 double NguonCDocData::tinhlytrinhkm(int km) const { return doc_.tinhlytrinhkm(km); }
 int NguonCDocData::solekhoiluong() const { return doc_.solekhoiluong; }
-void NguonCDocData::tinh(int i) { doc_.tinhtoantracngang(i); }
+void NguonCDocData::tinh(int i) { doc_.tinhtoantracngang(static_cast<int>(k(i))); }
 Str NguonCDocData::so(int sole, double v) const { return doc_.doichuoi(sole, v); }
+void NguonCDocData::baoNgoaiTuyen() const { baoTramNgoaiTuyen(ngoai_, true); }
 
 lv::khoiluong::DoChinhXac NguonCDocData::doChinhXac() const { return lv::khoiluong::DoChinhXac::banPlugIn(); }
 
@@ -61,6 +70,7 @@ void xuatBang(Bang b) {
     {
         lv::ui::WaitCursor cho;
         NguonCDocData nguon;
+        nguon.baoNgoaiTuyen();
         ok = lv::khoiluong::ghibang(nguon, b, duongDan.toUtf8());
     }
     if (!ok) baoKhongGhiDuoc(duongDan);

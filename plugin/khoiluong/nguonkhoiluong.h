@@ -1,6 +1,8 @@
 #pragma once
-// The current drawing's station record as the core's quantity reports read it.
+// The current drawing's station record as the core's quantity reports read it:
+// the stations its centre line holds (tramTrenTuyen), each once, in order.
 #include <cstddef>
+#include <vector>
 
 #include "khoiluong/baocao.h"
 
@@ -21,10 +23,17 @@ public:
     lv::khoiluong::DoChinhXac doChinhXac() const override;
     // CDocData::doichuoi.
     lv::Str so(int sole, double v) const override;
+    // Names the stations left out; nothing when there are none.
+    void baoNgoaiTuyen() const;
 
 private:
-    static std::size_t k(int i) { return static_cast<std::size_t>(i); }
+    // Station i of the reports in the record.
+    std::size_t k(int i) const {
+        return static_cast<std::size_t>(ngoai_.empty() ? i : tram_[static_cast<std::size_t>(i) - 1]);
+    }
     CDocData& doc_;
+    std::vector<int> tram_;      // with ngoai_ empty: every station
+    std::vector<lv::Str> ngoai_; // as the notices name them
 };
 
 // Every table's save dialog opens on "*.txt" again: the plug-in was loaded.

@@ -53,6 +53,7 @@ void hthotroluachotuden::xemsobokhoiluong() {
     // Four passes, each over every interval and computing both ends of each.
     const std::vector<Str> nhan = nhanDong();
     NguonCDocData nguon;
+    nguon.baoNgoaiTuyen();
     lv::khoiluong::TongHop tong{};
     int k = 0;
     for (const int cuoi : {3, 15, 27, 30}) {

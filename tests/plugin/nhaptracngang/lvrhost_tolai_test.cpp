@@ -419,3 +419,35 @@ TEST_F(ToLai, SheetsAnEarlierBuildDrewWhereItsSettingsPutThemAreTakenAsTheProgra
     }
     EXPECT_EQ(caoDo(tep("cu_stn.dxf"))[140], "66.666");
 }
+
+// tn's dialog set to one row of cells a sheet with its start point
+// cancelled, then atn draws every sheet by the new setting, more sheets than
+// before, and the drawing is saved. Opened
+// again, in a new run or the same, tn erases the sheets atn drew, as it does
+// straight after atn: no sheet of them is taken for one the user moved, none
+// is drawn twice.
+TEST_F(ToLai, TheSheetsAtnDrewAreErasedWhereItDrewThemAfterASave) {
+    const std::string dat = "tn\n@dialog 142 type 1023 1 ok\n*cancel*\natn\n";
+    const std::string cung = lvtest::chayLvrhost(lvtest::kChonTuyen1 + dat + kTn + luu("atn_cung.dxf"), goc().string());
+    const std::multiset<std::string> mong = doiTuong(tep("atn_cung.dxf"));
+    ASSERT_GT(mong.size(), 1000u) << cung.substr(0, 300);
+    const std::string atn = lvtest::chayLvrhost(lvtest::kChonTuyen1 + dat + luu("atn.dxf"), goc().string());
+    ASSERT_TRUE(fs::exists(tep("atn.dxf"))) << atn.substr(0, 300);
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        std::string banVe;
+    };
+    for (const Ca& k : {Ca{"a new run", lvtest::kChonTuyen1 + kTn + luu("atn_tn.dxf"), tep("atn.dxf").string()},
+                        Ca{"the same run",
+                           lvtest::kChonTuyen1 + dat + luu("atn.dxf") + "OPEN " + tep("atn.dxf").string() + "\n" +
+                               lvtest::kChonTuyen1 + kTn + luu("atn_tn.dxf"),
+                           goc().string()}}) {
+        SCOPED_TRACE(k.ten);
+        fs::remove(tep("atn_tn.dxf"));
+        const std::string ra = lvtest::chayLvrhost(k.kichBan, k.banVe);
+        EXPECT_EQ(ra.find(kThongBaoNgoai), std::string::npos) << ra.substr(0, 600);
+        const std::multiset<std::string> sau = doiTuong(tep("atn_tn.dxf"));
+        EXPECT_TRUE(sau == mong) << khac(sau, mong) << "\n" << khac(mong, sau);
+    }
+}

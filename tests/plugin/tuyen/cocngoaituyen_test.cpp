@@ -129,6 +129,19 @@ bool veLyTrinhGo(const fs::path& tu, const fs::path& den, const std::map<std::st
     return dat == go.size() && writeDxf(*db, Str(den.string())) == Status::Ok;
 }
 
+struct Coc {
+    const char* ten;
+    const char* go;    // typed in cc
+    double x, y;       // where its line stands
+    const char* caoDo; // the level typed on its sheet
+    double lyTrinhMoi; // after the start moved to Km2+350
+};
+const Coc kCoc[] = {
+    {"CS", "0+000", 0, 0, "30.05", 2350},
+    {"CA", "0+060", 60, 0, "31.11", 2410},
+    {"CB", "0+100", 100, 0, "32.22", 2450},
+};
+
 class CocNgoaiTuyen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -143,35 +156,52 @@ protected:
 
     std::string tep(const char* ten) const { return (dir_ / ten).string(); }
 
-    fs::path dir_;
-};
+    // a.dxf: each station of kCoc typed with cc and cut; stn_, the script
+    // that gives each its level on its sheet.
+    void datCoc() {
+        std::string chen;
+        for (const Coc& c : kCoc)
+            chen += std::string("cc\n@dialog 112 type 123 ") + c.go + " type 125 " + c.ten + " ok\n";
+        const std::string dau = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + chen + lvtest::bdtntdKhaoSat(20) +
+                                                        "SAVEAS " + tep("a.dxf") + "\n",
+                                                    tep("khaosat.dxf"));
+        stn_.clear();
+        for (const Coc& c : kCoc) {
+            lv::cad::Point3d o;
+            ASSERT_TRUE(lvtest::oCoTen(tep("a.dxf"), met(Str(c.go)), c.ten, o)) << c.ten << dau;
+            stn_ += lvtest::stn(o, c.caoDo);
+        }
+    }
 
-struct Coc {
-    const char* ten;
-    const char* go;    // typed in cc
-    double x, y;       // where its line stands
-    const char* caoDo; // the level typed on its sheet
-    double lyTrinhMoi; // after the start moved to Km2+350
-};
-const Coc kCoc[] = {
-    {"CS", "0+000", 0, 0, "30.05", 2350},
-    {"CA", "0+060", 60, 0, "31.11", 2410},
-    {"CB", "0+100", 100, 0, "32.22", 2450},
+    // cu.dxf: the levelled drawing as an earlier build left it after tsdh
+    // moved the start: the lines kept at their typed chainages, and bdtntd
+    // cut the sections under them.
+    void veBanVeCu() {
+        const std::string doi =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + stn_ + kDoiDau + "SAVEAS " + tep("b.dxf") + "\n", tep("a.dxf"));
+        std::map<std::string, std::string> go;
+        for (const Coc& c : kCoc) go[c.ten] = c.go;
+        ASSERT_TRUE(veLyTrinhGo(tep("b.dxf"), tep("cu.dxf"), go)) << doi;
+        const std::string cu =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("cu.lvr") +
+                                    "\nSAVEAS " + tep("cu.dxf") + "\n",
+                                tep("cu.dxf"));
+        const auto duAnCu = lvtest::docDuAn(tep("cu.lvr"));
+        ASSERT_TRUE(duAnCu) << cu;
+        for (const Coc& c : kCoc)
+            ASSERT_EQ(lvtest::tenVaCaoDoTai(*duAnCu, met(Str(c.go))),
+                      (std::vector<std::pair<std::string, std::string>>{{c.ten, c.caoDo}}))
+                << cu;
+    }
+
+    static inline const std::string kDoiDau = "tsdh\n@dialog 109 type 103 2+350 ok\npsc\n@dialog 103 ok\n";
+
+    fs::path dir_;
+    std::string stn_;
 };
 
 TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItStands) {
-    std::string chen;
-    for (const Coc& c : kCoc) chen += std::string("cc\n@dialog 112 type 123 ") + c.go + " type 125 " + c.ten + " ok\n";
-    const std::string dau = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + chen + lvtest::bdtntdKhaoSat(20) +
-                                                    "SAVEAS " + tep("a.dxf") + "\n",
-                                                tep("khaosat.dxf"));
-    std::string stn;
-    for (const Coc& c : kCoc) {
-        lv::cad::Point3d o;
-        ASSERT_TRUE(lvtest::oCoTen(tep("a.dxf"), met(Str(c.go)), c.ten, o)) << c.ten << dau;
-        stn += lvtest::stn(o, c.caoDo);
-    }
-    const std::string doiDau = "tsdh\n@dialog 109 type 103 2+350 ok\npsc\n@dialog 103 ok\n";
+    ASSERT_NO_FATAL_FAILURE(datCoc());
     const std::string ketQua = lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") + "\nklmd\n@file " +
                                tep("klmd.txt") + "\nsnova\n@ok\n@file " + tep("tuyen.ntd") + "\n@ok\nSAVEAS " +
                                tep("c.dxf") + "\n";
@@ -187,25 +217,9 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
         fs::remove(tep("tuyen.ntd"));
         std::string ra;
         if (!k.banVeCu) {
-            ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + stn + doiDau + ketQua, tep("a.dxf"));
+            ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + stn_ + kDoiDau + ketQua, tep("a.dxf"));
         } else {
-            // The earlier build kept the lines at their typed chainages and
-            // bdtntd cut the sections under them.
-            const std::string doi =
-                lvtest::chayLvrhost(lvtest::kChonTuyen1 + stn + doiDau + "SAVEAS " + tep("b.dxf") + "\n", tep("a.dxf"));
-            std::map<std::string, std::string> go;
-            for (const Coc& c : kCoc) go[c.ten] = c.go;
-            ASSERT_TRUE(veLyTrinhGo(tep("b.dxf"), tep("cu.dxf"), go)) << doi;
-            const std::string cu =
-                lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " +
-                                        tep("cu.lvr") + "\nSAVEAS " + tep("cu.dxf") + "\n",
-                                    tep("cu.dxf"));
-            const auto duAnCu = lvtest::docDuAn(tep("cu.lvr"));
-            ASSERT_TRUE(duAnCu) << cu;
-            for (const Coc& c : kCoc)
-                ASSERT_EQ(lvtest::tenVaCaoDoTai(*duAnCu, met(Str(c.go))),
-                          (std::vector<std::pair<std::string, std::string>>{{c.ten, c.caoDo}}))
-                    << cu;
+            ASSERT_NO_FATAL_FAILURE(veBanVeCu());
             ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "psc\n@dialog 103 ok\n" + ketQua, tep("cu.dxf"));
         }
 
@@ -280,6 +294,75 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
         for (const double d : doan) tong += d;
         EXPECT_NEAR(tong, cuoiTuyen - dauTuyen, 0.011);
         EXPECT_LE(*std::max_element(doan.begin(), doan.end()), 20.005);
+    }
+}
+
+// The drawing an earlier build left, sent to the tables before any psc:
+// klmd and the NovaTDN file run over the stations of the route's 727.82 m
+// alone, those off it (their sections cut at Km0+000, Km0+060 and Km0+100)
+// left out and named; so do they after bdtntd, which names them too. Each
+// keeps its level, so psc and bdtntd then put it on its new chainage.
+TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteAlone) {
+    ASSERT_NO_FATAL_FAILURE(datCoc());
+    ASSERT_NO_FATAL_FAILURE(veBanVeCu());
+    const auto [dauTuyen, cuoiTuyen] = tuyen(tep("cu.dxf"));
+    ASSERT_NEAR(dauTuyen, 2350, 1e-6);
+    const std::string ngoai = "Các trắc ngang sau nằm ngoài tim tuyến";
+    const std::string cacCoc = "CS Km0+0.00, CA Km0+60, CB Km0+100. Chạy psc để đưa chúng về vị trí trên tim tuyến.";
+    // The stations on the route: CS's line stands at its start, so the first
+    // of them is the staking's next.
+    const auto duAnCu = lvtest::docDuAn(tep("cu.lvr"));
+    ASSERT_TRUE(duAnCu);
+    double dau = 1e300, cuoi = -1e300;
+    for (int i = 1; i <= duAnCu->sotracngang; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        const double c = lvtest::lytrinhCua(duAnCu->lytrinhkm[j], duAnCu->lytrinhm[j]);
+        if (c < dauTuyen - 0.006 || c > cuoiTuyen + 0.006) continue;
+        dau = std::min(dau, c);
+        cuoi = std::max(cuoi, c);
+    }
+    ASSERT_LT(dau, dauTuyen + 20);
+    ASSERT_NEAR(cuoi, cuoiTuyen, 0.006);
+    const std::string klmd = "klmd\n@file " + tep("klmd.txt") + "\nsnova\n@ok\n@file " + tep("tuyen.ntd") + "\n@ok\n";
+    struct Ca {
+        const char* ten;
+        std::string truoc;  // run before klmd
+        std::string baoCat; // bdtntd's notice
+    };
+    for (const Ca& k :
+         {Ca{"klmd", "", ""}, Ca{"bdtntd then klmd", lvtest::bdtntdKhaoSat(20, true), ngoai + ": " + cacCoc}}) {
+        SCOPED_TRACE(k.ten);
+        fs::remove(tep("klmd.txt"));
+        fs::remove(tep("tuyen.ntd"));
+        fs::remove(tep("c.lvr"));
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + k.truoc + klmd + "psc\n@dialog 103 ok\n" +
+                                    lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") + "\n",
+                                tep("cu.dxf"));
+        EXPECT_EQ(lvtest::dongBao(ra, ngoai + ", "), ngoai + ", không được tính: " + cacCoc) << ra;
+        EXPECT_EQ(lvtest::dongBao(ra, ngoai + ": "), k.baoCat) << ra;
+        const std::vector<double> doan = doanCuaBang(tep("klmd.txt"));
+        ASSERT_FALSE(doan.empty()) << ra;
+        double tong = 0;
+        for (const double d : doan) tong += d;
+        EXPECT_NEAR(tong, cuoi - dau, 0.011);
+        EXPECT_LE(*std::max_element(doan.begin(), doan.end()), 20.005);
+        // The NovaTDN file's stations from the first on the route to the last.
+        std::vector<double> coc;
+        {
+            std::ifstream f(tep("tuyen.ntd"));
+            for (std::string dong; std::getline(f, dong);)
+                if (dong.rfind("POLE\t", 0) == 0) coc.push_back(std::stod(dong.substr(dong.find('\t', 5) + 1)));
+        }
+        ASSERT_FALSE(coc.empty()) << ra;
+        EXPECT_NEAR(*std::min_element(coc.begin(), coc.end()), dau, 0.006);
+        EXPECT_NEAR(*std::max_element(coc.begin(), coc.end()), cuoi, 0.006);
+        const auto duAn = lvtest::docDuAn(tep("c.lvr"));
+        ASSERT_TRUE(duAn) << ra;
+        for (const Coc& c : kCoc)
+            EXPECT_EQ(lvtest::tenVaCaoDoTai(*duAn, c.lyTrinhMoi),
+                      (std::vector<std::pair<std::string, std::string>>{{c.ten, c.caoDo}}))
+                << c.ten;
     }
 }
 
