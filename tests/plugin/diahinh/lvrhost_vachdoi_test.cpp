@@ -247,8 +247,8 @@ TEST_F(VachDoi, BdtntdCutsAMovedLineAsItsStationMovedWithItsDesign) {
     EXPECT_EQ(vach[0].so, goc[0].so);
 }
 
-// CX's line numbered 99999 where its middle is x metres on (a copy of it).
-bool doiSoVachTai(lv::cad::Database& db, double x) {
+// CX's line (or a copy of it) whose middle is x metres on, numbered so.
+bool doiSoVachTai(lv::cad::Database& db, double x, const char* so) {
     using namespace lv::cad;
     for (const ObjectId id : db.modelSpace()) {
         const auto* pl = db.peekAs<Polyline>(id);
@@ -258,7 +258,7 @@ bool doiSoVachTai(lv::cad::Database& db, double x) {
             continue;
         DbObject* w = nullptr;
         if (db.open(id, OpenMode::Write, w) != Status::Ok) return false;
-        const Status s = w->setXData({{code::XAppName, Str("MATRAM")}, {code::XString, Str("99999")}});
+        const Status s = w->setXData({{code::XAppName, Str("MATRAM")}, {code::XString, Str(so)}});
         return w->close() == Status::Ok && s == Status::Ok;
     }
     return false;
@@ -271,7 +271,8 @@ bool doiSoVachTai(lv::cad::Database& db, double x) {
 // carried: bdtntd cuts CX where it stands, with its level. Not where that
 // is not sure: a copy of CX's line numbered on its own leaves CX's line
 // standing, and a copy and CX's line both moved carry CX's chainage and name
-// alike: each is a new station, without the level.
+// alike: each is a new station, without the level. A moved line whose number
+// cannot be read, the numbers otherwise believed, is CX the same.
 TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarriesSurelyNamesIt) {
     lv::cad::Point3d o;
     std::vector<VachCX> goc;
@@ -291,18 +292,21 @@ TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarries
         const char* ten;
         bool doi;                          // CX's line moved 20 m on rather than copied there
         bool doiGocNua;                    // and then CX's own line moved 40 m on
+        bool soHong;                       // the moved line's number made unreadable, the record's list kept
         const char *cx131, *cx151, *cx171; // the level at each chainage, nullptr for no station
     } bang[] = {
-        {"moved", true, false, nullptr, "111.111", nullptr},
-        {"a copy numbered on its own", false, false, "111.111", "", nullptr},
-        {"a copy numbered on its own and CX's line both moved", false, true, nullptr, "", ""},
+        {"moved", true, false, false, nullptr, "111.111", nullptr},
+        {"moved, its number unreadable", true, false, true, nullptr, "111.111", nullptr},
+        {"a copy numbered on its own", false, false, false, "111.111", "", nullptr},
+        {"a copy numbered on its own and CX's line both moved", false, true, false, nullptr, "", ""},
     };
     for (const Ca& c : bang) {
         SCOPED_TRACE(c.ten);
         const std::string chep = chepVach("l.dxf", "m.dxf", 20, 0, c.doi);
         ASSERT_EQ(chep.substr(0, 4), "OK 1") << chep;
         ASSERT_TRUE(lvtest::suaBanVe(dir / "m.dxf", dir / "n.dxf", [&](lv::cad::Database& db) {
-            return boSo(db) && (c.doi || doiSoVachTai(db, 151.5));
+            if (c.soHong) return doiSoVachTai(db, 151.5, "zz");
+            return boSo(db) && (c.doi || doiSoVachTai(db, 151.5, "99999"));
         }));
         if (c.doiGocNua) {
             const std::string doi = lvtest::runPythonFile(
