@@ -15,6 +15,7 @@
 #include "banghi_matram.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
+#include "cad/dictionary.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "dxf_audit.h"
@@ -272,7 +273,9 @@ bool doiSoVachTai(lv::cad::Database& db, double x, const char* so) {
 // is not sure: a copy of CX's line numbered on its own leaves CX's line
 // standing, and a copy and CX's line both moved carry CX's chainage and name
 // alike: each is a new station, without the level. A moved line whose number
-// cannot be read, the numbers otherwise believed, is CX the same.
+// cannot be read, the numbers otherwise believed, is CX the same, and so is
+// the moved line of a drawing without the route's records, the project read
+// back into it with opzq, which numbers its stations anew.
 TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarriesSurelyNamesIt) {
     lv::cad::Point3d o;
     std::vector<VachCX> goc;
@@ -281,41 +284,53 @@ TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarries
                                             "111.111 ok\n",
                                             o.x, o.y)
                                          .toUtf8() +
-                                     luu("l.dxf"),
+                                     szq("l.lvr") + luu("l.dxf"),
                                  "a.dxf");
-    const auto boSo = [](lv::cad::Database& db) {
-        return lvtest::doiMucBanGhi(db, [](lv::cad::ValueList& ds) { ds.resize(1); });
+    // What the drawing's numbers are made: the record's list taken off, the
+    // moved line's number made unreadable, the route's records taken away.
+    enum class So { BoDanhSach, Hong, BoBanGhi };
+    const auto doiSo = [](lv::cad::Database& db, So so) {
+        using namespace lv::cad;
+        if (so == So::Hong) return doiSoVachTai(db, 151.5, "zz");
+        if (so == So::BoDanhSach) return lvtest::doiMucBanGhi(db, [](ValueList& ds) { ds.resize(1); });
+        DbObject* w = nullptr;
+        if (db.open(db.namedObjectsDictionaryId(), OpenMode::Write, w) != Status::Ok) return false;
+        auto* nod = cast<Dictionary>(w);
+        const bool bo = nod && nod->remove(Str("TUYEN11")) == Status::Ok && nod->remove(Str("TUYEN21")) == Status::Ok;
+        return w->close() == Status::Ok && bo;
     };
     const std::string chepSo =
         std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py"; // by the number the line carries
     struct Ca {
         const char* ten;
-        bool doi;                          // CX's line moved 20 m on rather than copied there
-        bool doiGocNua;                    // and then CX's own line moved 40 m on
-        bool soHong;                       // the moved line's number made unreadable, the record's list kept
+        bool doi;       // CX's line moved 20 m on rather than copied there
+        bool doiGocNua; // and then CX's own line moved 40 m on
+        So so;
         const char *cx131, *cx151, *cx171; // the level at each chainage, nullptr for no station
     } bang[] = {
-        {"moved", true, false, false, nullptr, "111.111", nullptr},
-        {"moved, its number unreadable", true, false, true, nullptr, "111.111", nullptr},
-        {"a copy numbered on its own", false, false, false, "111.111", "", nullptr},
-        {"a copy numbered on its own and CX's line both moved", false, true, false, nullptr, "", ""},
+        {"moved", true, false, So::BoDanhSach, nullptr, "111.111", nullptr},
+        {"moved, its number unreadable", true, false, So::Hong, nullptr, "111.111", nullptr},
+        {"moved, without the route's records", true, false, So::BoBanGhi, nullptr, "111.111", nullptr},
+        {"a copy numbered on its own", false, false, So::BoDanhSach, "111.111", "", nullptr},
+        {"a copy numbered on its own and CX's line both moved", false, true, So::BoDanhSach, nullptr, "", ""},
     };
     for (const Ca& c : bang) {
         SCOPED_TRACE(c.ten);
         const std::string chep = chepVach("l.dxf", "m.dxf", 20, 0, c.doi);
         ASSERT_EQ(chep.substr(0, 4), "OK 1") << chep;
         ASSERT_TRUE(lvtest::suaBanVe(dir / "m.dxf", dir / "n.dxf", [&](lv::cad::Database& db) {
-            if (c.soHong) return doiSoVachTai(db, 151.5, "zz");
-            return boSo(db) && (c.doi || doiSoVachTai(db, 151.5, "99999"));
+            return doiSo(db, c.so) && (c.doi || doiSoVachTai(db, 151.5, "99999"));
         }));
         if (c.doiGocNua) {
             const std::string doi = lvtest::runPythonFile(
                 chepSo, {"--move", (dir / "n.dxf").string(), (dir / "n.dxf").string(), "MATRAM", "40", "0", goc[0].so});
             ASSERT_EQ(doi.substr(0, 4), "OK 1") << doi;
         }
-        const std::string ra =
-            chay("cs\n@dialog 102 select 100 0 ok\n" + lvtest::bdtntdKhaoSat(20, true) + szq("b.lvr") + luu("c.dxf"),
-                 "n.dxf");
+        const std::string opzq =
+            c.so == So::BoBanGhi ? "opzq\n@file " + (dir / "l.lvr").string() + "\n@dialog 142 ok\n*cancel*\n" : "";
+        const std::string ra = chay("cs\n@dialog 102 select 100 0 ok\n" + opzq + lvtest::bdtntdKhaoSat(20, true) +
+                                        szq("b.lvr") + luu("c.dxf"),
+                                    "n.dxf");
         const auto b = lvtest::docDuAn(dir / "b.lvr");
         ASSERT_TRUE(b) << muc << ra;
         const std::pair<double, const char*> tai[] = {{131.5, c.cx131}, {151.5, c.cx151}, {171.5, c.cx171}};
