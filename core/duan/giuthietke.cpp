@@ -141,6 +141,28 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     return nguon;
 }
 
+int tramCuaVachDoi(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& vach,
+                   const std::vector<std::optional<TramGiu>>& truoc, std::size_t j) {
+    if (j == 0 || j >= vach.size() || (j < truoc.size() && truoc[j])) return 0;
+    const auto tai = [](double a, double b) { return std::fabs(a - b) <= kDungSai; };
+    int tram = 0;
+    for (std::size_t i = 1; i < cu.size(); ++i) {
+        if (vach[j].so != 0 && cu[i].so == vach[j].so) return 0;
+        if (!tai(cu[i].lyTrinh, vach[j].lyTrinh) || !cungTenVaKieu(vach[j], cu[i])) continue;
+        if (tram != 0) return 0;
+        tram = static_cast<int>(i);
+    }
+    if (tram == 0) return 0;
+    const TramGhep& t = cu[static_cast<std::size_t>(tram)];
+    for (std::size_t k = 1; k < vach.size(); ++k) {
+        if (k == j) continue;
+        if ((tai(vach[k].lyTrinh, vach[j].lyTrinh) && cungTenVaKieu(vach[k], vach[j])) ||
+            (t.so != 0 && vach[k].so == t.so) || (k < truoc.size() && truoc[k] && tai(truoc[k]->lyTrinh, t.lyTrinh)))
+            return 0;
+    }
+    return tram;
+}
+
 std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu) {
     const bool gop = moi.so != 0 && std::find(moi.gop.begin(), moi.gop.end(), cu.so) != moi.gop.end();
     return gop ? moi.so : cu.so;

@@ -98,6 +98,17 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
                           const std::vector<std::optional<TramGiu>>& truoc);
 
+// A station line moved off its place whose number names no old station (an
+// earlier build rewrote the stored list, the drawing lost its record) or
+// cannot be read: the old station it surely is, by the chainage and name it
+// carried before it was moved (vach[j]; vach lists every line so, each with
+// its number and truoc[k] the station a staking kept on it). That is the one
+// old station of that chainage and name, where no other line carries that
+// chainage and name, nor the station's number, nor a kept mark of its
+// chainage. 0 where it is not sure.
+int tramCuaVachDoi(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& vach,
+                   const std::vector<std::optional<TramGiu>>& truoc, std::size_t j);
+
 // The number new station moi keeps, paired with old station cu: its own
 // where it took cu as a station merged into it, else cu's.
 std::uint32_t soGiuLai(const TramGhep& moi, const TramGhep& cu);

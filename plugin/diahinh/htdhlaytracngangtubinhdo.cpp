@@ -438,7 +438,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }
 
-    doiCho.tachBanSao(vachCuaTram, soCuaVach, truoc);
+    doiCho.tachBanSao(vachCuaTram, soCuaVach, truoc, soHong, cu.tram);
     doiCho.bao();
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +

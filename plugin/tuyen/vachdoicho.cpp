@@ -59,12 +59,14 @@ bool VachDoiCho::cat(ObjectId id) {
     Str lytrinh, ten;
     int kieu = 0;
     Point3d dung;
+    double lyTrinhCu = 0;
     bool catTim = false;
     {
         Opened<Polyline> vach(*db, id, OpenMode::Read);
         // A line without the data is the cutting's to tell.
         if (!vach || vach->xData(Str("TRACNGANG")).empty()) return true;
         doc.docxdatatracngang(vach.get(), x, y, lytrinh, kieu, ten);
+        lyTrinhCu = doc.laylytrinhtuchuoi(lytrinh);
         Point3d gan;
         if (lv::cad::nearestPoint(*vach, {x, y, 0}, gan) != lv::cad::Status::Ok ||
             std::hypot(gan.x - x, gan.y - y) <= motCm())
@@ -99,15 +101,41 @@ bool VachDoiCho::cat(ObjectId id) {
     // The record writer closes the line.
     doc.ghixdatatracngang(vach.release(), lv::format("%.6f", x), lv::format("%.6f", y), lytrinh, kieu, ten);
     const Str m = doc.tachlytrinhkmvam(lytrinh, layCData().solebandodiahinh, km);
-    doi_.push_back({id, lv::duan::tenTram(ten, km, m)});
+    doi_.push_back({id, lv::duan::tenTram(ten, km, m), lyTrinhCu});
     return true;
 }
 
+std::vector<lv::duan::TramGhep> VachDoiCho::vachDaDoc(const std::vector<ObjectId>& vach,
+                                                      const std::vector<std::uint32_t>& so) const {
+    const CDocData& doc = layCDocData();
+    std::vector<lv::duan::TramGhep> ds{{}};
+    for (std::size_t k = 1; k < vach.size(); ++k) {
+        const auto d = std::find_if(doi_.begin(), doi_.end(), [&](const Doi& x) { return x.id == vach[k]; });
+        const double c =
+            d != doi_.end() ? d->lyTrinhCu : doc.laylytrinhtuchuoi(doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]);
+        ds.push_back({c, doc.tenmatcat[k], 0, 0, so[k]});
+    }
+    return ds;
+}
+
 void VachDoiCho::tachBanSao(const std::vector<ObjectId>& vach, std::vector<std::uint32_t>& so,
-                            std::vector<std::optional<lv::duan::TramGiu>>& truoc) {
+                            std::vector<std::optional<lv::duan::TramGiu>>& truoc, const std::vector<bool>& soHong,
+                            const std::vector<lv::duan::TramGhep>& cu) {
+    std::vector<lv::duan::TramGhep> daDoc; // every line as it was read, a moved one where it stood
     for (const Doi& d : doi_) {
         const auto j = static_cast<std::size_t>(std::find(vach.begin(), vach.end(), d.id) - vach.begin());
-        if (j >= vach.size() || (so[j] != 0 && std::count(so.begin() + 1, so.end(), so[j]) == 1)) continue;
+        if (j >= vach.size()) continue;
+        const bool mot = so[j] != 0 && std::count(so.begin() + 1, so.end(), so[j]) == 1;
+        const bool tin = mot && std::any_of(cu.begin(), cu.end(), [&](const auto& t) { return t.so == so[j]; });
+        if ((mot && !tin) || soHong[j]) {
+            if (daDoc.empty()) daDoc = vachDaDoc(vach, so);
+            if (const int i = lv::duan::tramCuaVachDoi(cu, daDoc, truoc, j); i != 0) {
+                const lv::duan::TramGhep& t = cu[static_cast<std::size_t>(i)];
+                truoc[j] = lv::duan::TramGiu{t.lyTrinh, t.dauVet};
+                continue;
+            }
+        }
+        if (mot) continue;
         so[j] = 0;
         truoc[j].reset();
         daDoi_.push_back(d.ten);

@@ -21,14 +21,19 @@ public:
     // of the centre line: the line stays as it is and is left out of the
     // sections. Other lines are left alone.
     bool cat(lv::cad::ObjectId vach);
-    // Once every line is read (vach[j] carrying number so[j], 0 for none):
-    // a moved line whose number no other line carries is its station moved,
-    // keeps its number and is named where its design is kept; one without a
+    // Once every line is read (vach[j] the line of new station j of the
+    // list, carrying number so[j], 0 for none, soHong[j] where it cannot be
+    // read; cu the old stations): a moved line whose number no other line
+    // carries is its station moved, keeps its number and is named where its
+    // design is kept. So is one whose number is not believed or cannot be
+    // read where what it carried surely names its old station
+    // (lv::duan::tramCuaVachDoi): truoc[j] names that station. One without a
     // number, or whose number another line carries too (a copy), is a new
     // station: its number and the station a staking kept on it go (so[j] and
     // truoc[j] cleared), and it is named by bao().
     void tachBanSao(const std::vector<lv::cad::ObjectId>& vach, std::vector<std::uint32_t>& so,
-                    std::vector<std::optional<lv::duan::TramGiu>>& truoc);
+                    std::vector<std::optional<lv::duan::TramGiu>>& truoc, const std::vector<bool>& soHong,
+                    const std::vector<lv::duan::TramGhep>& cu);
     // The notices of the copies and of the lines left out.
     void bao() const;
 
@@ -38,10 +43,15 @@ private:
         double s = 0, e = 0;
     };
     const std::vector<Thanh>& cacThanh();
+    // Each line of vach as it was read: the chainage and name its data
+    // carried (a moved line's before it was cut where it stands), its number.
+    std::vector<lv::duan::TramGhep> vachDaDoc(const std::vector<lv::cad::ObjectId>& vach,
+                                              const std::vector<std::uint32_t>& so) const;
 
     struct Doi {
         lv::cad::ObjectId id;
-        lv::Str ten; // as the notices name it (lv::duan::tenTram)
+        lv::Str ten;      // as the notices name it (lv::duan::tenTram)
+        double lyTrinhCu; // the chainage its data carried before it was cut where it stands
     };
 
     bool daDocThanh_ = false;

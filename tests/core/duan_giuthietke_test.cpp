@@ -361,6 +361,40 @@ TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
 // The ground's mark reads the text as the drawing and the project file give it
 // back: white space between values counts as one space, none at the ends; a
 // value changed, or one more row, is another mark.
+// A line moved off its place, whose number names no old station, is the old
+// station of the chainage and name it carried only where nothing else may be
+// that station: line 2 carried 131.5 "CX" before it was moved.
+TEST(GiuThietKe, AMovedLineWhoseNumberNamesNoStationIsTheOneStationItsMarksName) {
+    using V = std::vector<duan::TramGhep>;
+    using G = std::vector<std::optional<duan::TramGiu>>;
+    const V cu{{}, {120, Str("khongten"), 0, 0, 7}, {131.5, Str("CX"), 0, 0, 8}, {140, Str("khongten"), 0, 0, 9}};
+    const duan::TramGhep dong{120, Str("khongten"), 0, 0, 0}, doi{131.5, Str("CX"), 0, 0, 77};
+    const struct {
+        const char* ten;
+        V cu, vach;
+        G truoc;
+        int tram;
+    } bang[] = {
+        {"sure", cu, {{}, dong, doi}, {}, 2},
+        {"without a number", cu, {{}, dong, {131.5, Str("CX"), 0, 0, 0}}, {}, 2},
+        {"within a centimetre", cu, {{}, dong, {131.509, Str("CX"), 0, 0, 77}}, {}, 2},
+        {"its number names an old station", cu, {{}, dong, {131.5, Str("CX"), 0, 0, 9}}, {}, 0},
+        {"another name", cu, {{}, dong, {131.5, Str("CY"), 0, 0, 77}}, {}, 0},
+        {"another chainage", cu, {{}, dong, {131.52, Str("CX"), 0, 0, 77}}, {}, 0},
+        {"another line of that chainage and name", cu, {{}, doi, {131.5, Str("CX"), 0, 0, 78}}, {}, 0},
+        {"another line of that chainage under another name", cu, {{}, {131.5, Str("CY"), 0, 0, 0}, doi}, {}, 2},
+        {"another line carries the station's number", cu, {{}, {150, Str("CX"), 0, 0, 8}, doi}, {}, 0},
+        {"another line kept the station", cu, {{}, dong, doi}, {std::nullopt, duan::TramGiu{131.5, {}}}, 0},
+        {"the line kept a station", cu, {{}, dong, doi}, {std::nullopt, std::nullopt, duan::TramGiu{120, {}}}, 0},
+        {"two old stations of that chainage and name",
+         {{}, {131.5, Str("CX"), 0, 0, 8}, {131.5, Str("CX"), 0, 0, 9}},
+         {{}, dong, doi},
+         {},
+         0},
+    };
+    for (const auto& c : bang) EXPECT_EQ(duan::tramCuaVachDoi(c.cu, c.vach, c.truoc, 2), c.tram) << c.ten;
+}
+
 TEST(GiuThietKe, TheGroundsMarkIsTheSameForTheSameValuesOnly) {
     const Str tn("-20.000 \t101.234\r\n0.000 \t101.500\r\n20.000 \t100.875\r\n");
     const std::uint64_t m = duan::dauVetTuNhien(tn);

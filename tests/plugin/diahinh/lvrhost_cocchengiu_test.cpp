@@ -842,4 +842,81 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesign) {
     fs::remove_all(dir);
 }
 
+// The worked terrain job with CX and CY picked on the first straight, cut,
+// and a level typed on CX. CY's line and D1's middle then say CX was merged
+// into them, as a mark left behind or forged says it, while CX's line stands
+// with its number, with one that cannot be read or with one the route never
+// gave. tsdh moves the start 5 m on, psc stakes again (it keeps CX's line and
+// draws D1's middle again with the mark) and bdtntd cuts the sections: CX
+// keeps its level at its new chainage and is named as moved with it, CY and
+// D1's middle take none, nothing is named as dropped or merged.
+TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesignThroughAStaking) {
+    using namespace lv::cad;
+    const fs::path dir = lvtest::processTempDir() / "lv_cocchengop_camlai";
+    fs::create_directories(dir);
+    const std::string made = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    const Point2d pCx{137.3, 0}, pCy{177.3, 0};
+    const std::string dau =
+        lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 check 122 1 type 125 CX ok\n" + chon(pCx) +
+                                "cc\n@dialog 112 check 122 1 type 125 CY ok\n" + chon(pCy) + lvtest::bdtntdKhaoSat(20) +
+                                "SAVEAS " + tep("a.dxf") + "\n",
+                            tep("khaosat.dxf"));
+    Point3d o;
+    ASSERT_TRUE(lvtest::oCoTen(tep("a.dxf"), 137.3, "CX", o)) << dau;
+    const lvtest::VachLuoi* pg = nullptr;
+    const auto vach = lvtest::docVachLuoi(dir / "a.dxf", kLopVach);
+    for (const auto& v : vach)
+        if (v.loai == 5 && (!pg || v.lytrinh < pg->lytrinh)) pg = &v;
+    ASSERT_TRUE(pg) << dau;
+    const std::string muc =
+        lvtest::chayLvrhost(kChonTuyen1 + stn(o, "41.11") + "SAVEAS " + tep("l.dxf") + "\n", tep("a.dxf"));
+    const auto chu = [](const char* t) { return TypedValue(code::XString, Str(t)); };
+    const struct {
+        const char* ten;
+        const char* so; // what CX's line holds for its number; its own where none
+    } bang[] = {{"its own number", nullptr},
+                {"a number that cannot be read", "zz"},
+                {"a number the route never gave", "99999"}};
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", [&](Database& db) {
+            const ValueList so = dauVach(db, pCx, "MATRAM");
+            if (so.size() != 2 || !so[1].str()) return false;
+            const ValueList gop{{code::XAppName, Str("MATRAMGOP")}, so[1]};
+            if (!dauVach(db, pCy, "MATRAMGOP", &gop).empty() || !dauVach(db, pg->diem, "MATRAMGOP", &gop).empty())
+                return false;
+            const ValueList hong{{code::XAppName, Str("MATRAM")}, chu(c.so)};
+            return !c.so || dauVach(db, pCx, "MATRAM", &hong).size() == 2;
+        }));
+        const std::string lai = lvtest::chayLvrhost(
+            kChonTuyen1 + "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\nSAVEAS " + tep("p.dxf") + "\n" +
+                lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") + "\nSAVEAS " + tep("c.dxf") + "\n",
+            tep("d.dxf"));
+        const auto b = lvtest::docDuAn(dir / "c.lvr");
+        ASSERT_TRUE(b) << muc << lai;
+        // The staking kept the marks on both lines.
+        const auto p = readDxf(Str(tep("p.dxf")));
+        ASSERT_TRUE(p);
+        ASSERT_FALSE(dauVach(*p, pCy, "MATRAMGOP").empty()) << lai;
+        ASSERT_FALSE(dauVach(*p, pg->diem, "MATRAMGOP").empty()) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 142.3), (Tram{{"CX", "41.11"}})) << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 182.3), (Tram{{"CY", ""}})) << lai;
+        const Tram giua = tenVaCaoDoTai(*b, pg->lytrinh + 5);
+        ASSERT_EQ(giua.size(), 1u) << lai;
+        EXPECT_EQ(giua[0].second, "") << lai;
+        EXPECT_EQ(dongBao(lai, kDoi), kDoi + "CX Km0+137.3 thành Km0+142.3.") << lai;
+        EXPECT_EQ(dongBao(lai, kBoThietKe), "") << lai;
+        EXPECT_EQ(dongBao(lai, kGop), "") << lai;
+        const auto db = readDxf(Str(tep("c.dxf")));
+        ASSERT_TRUE(db);
+        EXPECT_TRUE(dauVach(*db, pCy, "MATRAMGOP").empty());
+        EXPECT_TRUE(dauVach(*db, pg->diem, "MATRAMGOP").empty());
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

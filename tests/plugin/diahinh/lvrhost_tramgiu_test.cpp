@@ -385,4 +385,71 @@ TEST_F(TramGiuThietKe, ADrawingWithoutTheKeptChainageKeepsEachDesignOnItsChainag
     EXPECT_EQ(dong(cat, kDoi), "") << cat;
 }
 
+// The number the line named ten carries in a saved drawing, "" when none.
+std::string soVach(const fs::path& dxf, const char* ten) {
+    const auto db = lv::cad::readDxf(Str(dxf.string()));
+    for (const lv::cad::ObjectId id : db ? db->modelSpace() : std::vector<lv::cad::ObjectId>{}) {
+        const auto* pl = db->peekAs<lv::cad::Polyline>(id);
+        if (!pl || pl->layer() != Str(kLopVach)) continue;
+        const auto tn = pl->xData(Str("TRACNGANG"));
+        const auto so = pl->xData(Str("MATRAM"));
+        if (tn.size() == 6 && tn[5].str() && *tn[5].str() == Str(ten) && so.size() == 2 && so[1].str())
+            return so[1].str()->toUtf8();
+    }
+    return "";
+}
+
+// CC-S1 picked on the straight after D10, 10 m before its middle, cut and
+// given a level; its line then moved (not copied) 20 m on along that
+// straight in another CAD program, to where the culvert is: bdtntd cuts
+// CC-S1 where its line stands, with its number, name and level, and names it
+// as a station moved with its design. No section is left where it was.
+TEST_F(TramGiuThietKe, AStationLineMovedAlongTheStraightIsItsStationMovedWithItsDesign) {
+    const lv::cad::Point2d g = d("thang", 10), v10 = d("dinh", 10), v11 = d("dinh", 11);
+    const double l = std::hypot(v11.x - v10.x, v11.y - v10.y);
+    const lv::cad::Point2d u{(v11.x - v10.x) / l, (v11.y - v10.y) / l};
+    const lv::cad::Point2d p{g.x - 10 * u.x, g.y - 10 * u.y}, q{g.x + 10 * u.x, g.y + 10 * u.y};
+    const std::string dau =
+        chay(camCoc + "cc\n@dialog 112 check 122 1 type 125 CC-S1 ok\n" + diem(p) + bdtntd(false, true) + luu("a.dxf"),
+             "khaosat.dxf");
+    const auto vachA = lvtest::docVachLuoi(dir / "a.dxf", kLopVach);
+    const auto* v = vachGan(vachA, p, 6);
+    ASSERT_TRUE(v) << dau;
+    ASSERT_LT(std::hypot(v->diem.x - p.x, v->diem.y - p.y), 0.01) << dau;
+    const double c = v->lytrinh;
+    lv::cad::Point3d o;
+    ASSERT_TRUE(lvtest::oCoTen((dir / "a.dxf").string(), c, "CC-S1", o)) << dau;
+    const std::string muc = chay(kTuyen1 + stn(o, "105.25") + szq("a.lvr") + luu("l.dxf"), "a.dxf");
+    const auto a = docDuAn(dir / "a.lvr");
+    ASSERT_TRUE(a) << muc;
+    ASSERT_EQ(caoDoTai(*a, c), "105.25") << muc;
+    const std::string so = soVach(dir / "l.dxf", "CC-S1");
+    ASSERT_FALSE(so.empty()) << muc;
+    // The station line alone, not the plan's line of CC-S1.
+    const std::string doi =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py",
+                              {"--move", (dir / "l.dxf").string(), (dir / "m.dxf").string(), "TRACNGANG",
+                               lv::format("%.9f", 20 * u.x).toUtf8(), lv::format("%.9f", 20 * u.y).toUtf8(), "CC-S1",
+                               lv::format("%.6f", v->diem.x).toUtf8()});
+    ASSERT_EQ(doi.substr(0, 4), "OK 1") << doi;
+
+    const std::string lai = chay(kTuyen1 + bdtntd(true, false) + szq("b.lvr") + luu("c.dxf"), "m.dxf");
+    const auto b = docDuAn(dir / "b.lvr");
+    ASSERT_TRUE(b) << lai;
+    EXPECT_TRUE(tramTai(*b, c).empty()) << lai;
+    ASSERT_EQ(tramTai(*b, c + 20).size(), 1u) << lai;
+    EXPECT_EQ(b->tenmatcat[static_cast<std::size_t>(tramTai(*b, c + 20)[0])].toUtf8(), "CC-S1");
+    EXPECT_EQ(caoDoTai(*b, c + 20), "105.25") << lai;
+    kiemCungThietKe(*a, tramTai(*a, c)[0], *b, tramTai(*b, c + 20)[0], "CC-S1");
+    EXPECT_EQ(dong(lai, kDoi), kDoi + "CC-S1 " + kmTai(*a, c) + " thành " + kmTai(*b, c + 20) + ".") << lai;
+    EXPECT_EQ(dong(lai, kBo), "") << lai;
+    // The line stands for CC-S1 where it is, with its number.
+    const auto vachC = lvtest::docVachLuoi(dir / "c.dxf", kLopVach);
+    const auto* w = vachGan(vachC, q, 6);
+    ASSERT_TRUE(w) << lai;
+    EXPECT_LT(std::hypot(w->diem.x - q.x, w->diem.y - q.y), 0.001) << lai;
+    EXPECT_NEAR(w->lytrinh, c + 20, 0.006) << lai;
+    EXPECT_EQ(soVach(dir / "c.dxf", "CC-S1"), so) << lai;
+}
+
 } // namespace

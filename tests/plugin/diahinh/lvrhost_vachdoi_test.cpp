@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "../tep_duan.h"
+#include "banghi_matram.h"
 #include "banvetracngang/tepduan.h"
 #include "cad/database.h"
+#include "cad/dictionary.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "dxf_audit.h"
@@ -244,6 +246,111 @@ TEST_F(VachDoi, BdtntdCutsAMovedLineAsItsStationMovedWithItsDesign) {
     EXPECT_NEAR(vach[0].diem.y, 0, 1e-6);
     EXPECT_EQ(vach[0].lytrinh, "0+151.50");
     EXPECT_EQ(vach[0].so, goc[0].so);
+}
+
+// CX's line (or a copy of it) whose middle is x metres on, numbered so.
+bool doiSoVachTai(lv::cad::Database& db, double x, const char* so) {
+    using namespace lv::cad;
+    for (const ObjectId id : db.modelSpace()) {
+        const auto* pl = db.peekAs<Polyline>(id);
+        Point3d a, b;
+        if (!pl || pl->layer() != Str("LVRVITRICATNGANGTKT1") || pl->getPointAt(0, a) != Status::Ok ||
+            pl->getPointAt(1, b) != Status::Ok || std::abs((a.x + b.x) / 2 - x) > 0.01)
+            continue;
+        DbObject* w = nullptr;
+        if (db.open(id, OpenMode::Write, w) != Status::Ok) return false;
+        const Status s = w->setXData({{code::XAppName, Str("MATRAM")}, {code::XString, Str(so)}});
+        return w->close() == Status::Ok && s == Status::Ok;
+    }
+    return false;
+}
+
+// The drawing's numbers not believed: the route's stored list of numbers
+// taken off, as an earlier build's rewrite of the record leaves it, the
+// stations numbered anew when the drawing is read. CX's line moved 20 m on
+// is still surely CX, the one station of the chainage and name the line
+// carried: bdtntd cuts CX where it stands, with its level. Not where that
+// is not sure: a copy of CX's line numbered on its own leaves CX's line
+// standing, and a copy and CX's line both moved carry CX's chainage and name
+// alike: each is a new station, without the level. A moved line whose number
+// cannot be read, the numbers otherwise believed, is CX the same, and so is
+// the moved line of a drawing without the route's records, the project read
+// back into it with opzq, which numbers its stations anew.
+TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarriesSurelyNamesIt) {
+    lv::cad::Point3d o;
+    std::vector<VachCX> goc;
+    ASSERT_NO_FATAL_FAILURE(catCX(o, goc));
+    const std::string muc = chay(lv::format("cs\n@dialog 102 select 100 0 ok\nstn\n%.4f,%.4f\n@dialog 130 type 1072 "
+                                            "111.111 ok\n",
+                                            o.x, o.y)
+                                         .toUtf8() +
+                                     szq("l.lvr") + luu("l.dxf"),
+                                 "a.dxf");
+    // What the drawing's numbers are made: the record's list taken off, the
+    // moved line's number made unreadable, the route's records taken away.
+    enum class So { BoDanhSach, Hong, BoBanGhi };
+    const auto doiSo = [](lv::cad::Database& db, So so) {
+        using namespace lv::cad;
+        if (so == So::Hong) return doiSoVachTai(db, 151.5, "zz");
+        if (so == So::BoDanhSach) return lvtest::doiMucBanGhi(db, [](ValueList& ds) { ds.resize(1); });
+        DbObject* w = nullptr;
+        if (db.open(db.namedObjectsDictionaryId(), OpenMode::Write, w) != Status::Ok) return false;
+        auto* nod = cast<Dictionary>(w);
+        const bool bo = nod && nod->remove(Str("TUYEN11")) == Status::Ok && nod->remove(Str("TUYEN21")) == Status::Ok;
+        return w->close() == Status::Ok && bo;
+    };
+    const std::string chepSo =
+        std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_marked.py"; // by the number the line carries
+    struct Ca {
+        const char* ten;
+        bool doi;       // CX's line moved 20 m on rather than copied there
+        bool doiGocNua; // and then CX's own line moved 40 m on
+        So so;
+        const char *cx131, *cx151, *cx171; // the level at each chainage, nullptr for no station
+    } bang[] = {
+        {"moved", true, false, So::BoDanhSach, nullptr, "111.111", nullptr},
+        {"moved, its number unreadable", true, false, So::Hong, nullptr, "111.111", nullptr},
+        {"moved, without the route's records", true, false, So::BoBanGhi, nullptr, "111.111", nullptr},
+        {"a copy numbered on its own", false, false, So::BoDanhSach, "111.111", "", nullptr},
+        {"a copy numbered on its own and CX's line both moved", false, true, So::BoDanhSach, nullptr, "", ""},
+    };
+    for (const Ca& c : bang) {
+        SCOPED_TRACE(c.ten);
+        const std::string chep = chepVach("l.dxf", "m.dxf", 20, 0, c.doi);
+        ASSERT_EQ(chep.substr(0, 4), "OK 1") << chep;
+        ASSERT_TRUE(lvtest::suaBanVe(dir / "m.dxf", dir / "n.dxf", [&](lv::cad::Database& db) {
+            return doiSo(db, c.so) && (c.doi || doiSoVachTai(db, 151.5, "99999"));
+        }));
+        if (c.doiGocNua) {
+            const std::string doi = lvtest::runPythonFile(
+                chepSo, {"--move", (dir / "n.dxf").string(), (dir / "n.dxf").string(), "MATRAM", "40", "0", goc[0].so});
+            ASSERT_EQ(doi.substr(0, 4), "OK 1") << doi;
+        }
+        const std::string opzq =
+            c.so == So::BoBanGhi ? "opzq\n@file " + (dir / "l.lvr").string() + "\n@dialog 142 ok\n*cancel*\n" : "";
+        const std::string ra = chay("cs\n@dialog 102 select 100 0 ok\n" + opzq + lvtest::bdtntdKhaoSat(20, true) +
+                                        szq("b.lvr") + luu("c.dxf"),
+                                    "n.dxf");
+        const auto b = lvtest::docDuAn(dir / "b.lvr");
+        ASSERT_TRUE(b) << muc << ra;
+        const std::pair<double, const char*> tai[] = {{131.5, c.cx131}, {151.5, c.cx151}, {171.5, c.cx171}};
+        for (const auto& [ch, caoDo] : tai) {
+            const std::vector<int> cx = tramTai(*b, ch);
+            ASSERT_EQ(cx.size(), caoDo ? 1u : 0u) << ch << "\n" << ra;
+            if (!caoDo) continue;
+            const auto k = static_cast<std::size_t>(cx[0]);
+            EXPECT_EQ(b->tenmatcat[k].toUtf8(), "CX") << ch;
+            EXPECT_EQ(b->caodothietke[k].toUtf8(), caoDo) << ch << "\n" << ra;
+            EXPECT_NEAR(caoDoTim(*b, cx[0]), lvtest::caoDoKhaoSat(ch, 0), 0.0006) << ch;
+        }
+        if (c.doi) {
+            EXPECT_EQ(dong(ra, kDoiThietKe), kDoiThietKe + "CX Km0+131.5 thành Km0+151.5.") << ra;
+            EXPECT_EQ(dong(ra, lvtest::kBoThietKe), "") << ra;
+        } else {
+            EXPECT_EQ(dong(ra, kDoiThietKe), "") << ra;
+            EXPECT_EQ(dong(ra, lvtest::kBoThietKe).find("CX Km0+131.5") != std::string::npos, c.doiGocNua) << ra;
+        }
+    }
 }
 
 } // namespace
