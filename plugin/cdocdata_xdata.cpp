@@ -368,11 +368,12 @@ void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::se
     const lv::cad::ValueList* truoc = nullptr; // the entities of one cell share their mark
     std::uint32_t lonNhat = 0, maTruoc = 0;
     bool cuaTuyenTruoc = false;
-    for (const lv::cad::ObjectId id : db.modelSpace()) {
-        const lv::cad::DbObject* o = db.peek(id);
-        if (!o || o->isErased() || !o->isEntity()) continue;
+    // Every object in handle order, without a look-up for each: the model
+    // space's entities are those without an owner.
+    db.forEachObject([&](std::uint64_t, const lv::cad::DbObject* o) {
+        if (!o || o->isErased() || !o->isEntity() || o->ownerId()) return;
         const lv::cad::ValueList& ds = o->allXData();
-        if (ds.empty() || &ds == truoc) continue;
+        if (ds.empty() || &ds == truoc) return;
         truoc = &ds;
         std::uint32_t ma = 0;
         moiUngDung(ds, [&](const lv::Str& ten, std::size_t dau, std::size_t cuoi) {
@@ -381,16 +382,16 @@ void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::se
                 (soMuc >= 1 && cungTen(ten, "MATRAM")) || ((soMuc == 3 || soMuc == 5) && cungTen(ten, "LYTRINHTN"));
             if (const lv::Str* chu = la ? ds[cuoi - 1].str() : nullptr) ma = somatram(*chu);
         });
-        if (ma == 0) continue;
+        if (ma == 0) return;
         // Only the current route's own may be numbers it gave; another route's are held alike.
         const auto* e = lv::cad::cast<const lv::cad::Entity>(o);
         const bool cuaTuyen = e && lop.count(e->layer()) != 0;
-        if (ma == maTruoc && cuaTuyen == cuaTuyenTruoc) continue; // the next entity of the same cell
+        if (ma == maTruoc && cuaTuyen == cuaTuyenTruoc) return; // the next entity of the same cell
         maTruoc = ma;
         cuaTuyenTruoc = cuaTuyen;
         lonNhat = std::max(lonNhat, ma);
         if (cuaTuyen) ghinhanmatram(ma);
         else matramdaco.insert(ma);
-    }
+    });
     if (lonNhat >= matramtiep) matramtiep = lonNhat + 1;
 }

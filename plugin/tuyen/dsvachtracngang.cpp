@@ -136,15 +136,22 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
         ds.push_back(std::move(v));
     }
     // Neighbour exchange: lines of equal chainage keep their selection order.
+    // The keys are exchanged alone, the lines moved once after.
     const size_t n = ds.size();
+    std::vector<std::pair<double, size_t>> thuTu(n);
+    for (size_t k = 0; k < n; ++k) thuTu[k] = {ds[k].khoa, k};
     for (bool doi = true; doi;) {
         doi = false;
         for (size_t k = 0; k + 1 < n; ++k)
-            if (ds[k].khoa > ds[k + 1].khoa) {
-                std::swap(ds[k], ds[k + 1]);
+            if (thuTu[k].first > thuTu[k + 1].first) {
+                std::swap(thuTu[k], thuTu[k + 1]);
                 doi = true;
             }
     }
+    std::vector<VachTN> theoLyTrinh;
+    theoLyTrinh.reserve(n);
+    for (const auto& t : thuTu) theoLyTrinh.push_back(std::move(ds[t.second]));
+    ds = std::move(theoLyTrinh);
     for (size_t k = 0; k < n; ++k) ds[k].thutu = static_cast<int>(k);
     std::map<ObjectId, VachTN> coSo; // the lines that carry a number, as read
     for (const VachTN& v : ds)
