@@ -12,6 +12,7 @@
 #include "banghi.h"
 #include "cad/host.h"
 #include "httracdocthongso.h"
+#include "khoiluong/tramtrentuyen.h"
 #include "text/format.h"
 #include "tracdoc/dongduongcong.h"
 #include "tracdoc/duongcong.h"
@@ -259,21 +260,24 @@ struct BangCoc {
 template <class X, class Y, class Ten>
 BangCoc(int&, X&, Y&, Ten&) -> BangCoc<X, Y, Ten>;
 
-// Steps 7 to 9 into any table: the stations up to its places, caoDo(j)
-// giving station j's natural level (asked of every station), then the
-// profile's own natural points that are not deleted, in chainage order, the
-// first of two within 5 cm dropped.
+// Steps 7 to 9 into any table: the stations the centre line holds up to its
+// places (one an earlier build left off the route would span road that is
+// not there), caoDo(j) giving station j's natural level (asked of every such
+// station), then the profile's own natural points that are not deleted, in
+// chainage order, the first of two within 5 cm dropped.
 template <class Bang, class CaoDo>
 void xepBangCoc(const CData& d, const CDocData& doc, Bang b, CaoDo&& caoDo) {
     const int cho = CData::kSoCocTd - 1;
+    const TramTrenTuyen tren = tramTrenTuyen(doc);
     b.so = 0;
     for (int j = 1; j <= doc.sotracngang; ++j) {
+        if (!tren.tatCa() && !std::binary_search(tren.tram.begin(), tren.tram.end(), j)) continue;
         const float caodo = caoDo(j);
-        if (j > cho) continue;
-        b.x[z(j)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
-        b.y[z(j)] = caodo;
-        b.ten[z(j)] = doc.tenmatcat[z(j)];
-        b.so = j;
+        if (b.so >= cho) continue;
+        ++b.so;
+        b.x[z(b.so)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
+        b.y[z(b.so)] = caodo;
+        b.ten[z(b.so)] = doc.tenmatcat[z(j)];
     }
     for (int k = 1; k <= d.sodiemtntd && b.so < cho; ++k) {
         if (daXoa(d.lytrinhtntd[z(k)])) continue;

@@ -300,7 +300,8 @@ TEST_F(CocNgoaiTuyen, ATypedStationTheRouteNoLongerHoldsTakesTheChainageWhereItS
 // The drawing an earlier build left, sent to the tables before any psc:
 // klmd and the NovaTDN file run over the stations of the route's 727.82 m
 // alone, those off it (their sections cut at Km0+000, Km0+060 and Km0+100)
-// left out and named; so do they after bdtntd, which names them too. Each
+// left out and named; so do they after bdtntd, which names them too, and
+// the profile it draws spans those on the route alone. Each
 // keeps its level, so psc and bdtntd then put it on its new chainage.
 TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteAlone) {
     ASSERT_NO_FATAL_FAILURE(datCoc());
@@ -314,10 +315,12 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
     const auto duAnCu = lvtest::docDuAn(tep("cu.lvr"));
     ASSERT_TRUE(duAnCu);
     double dau = 1e300, cuoi = -1e300;
+    int soTren = 0;
     for (int i = 1; i <= duAnCu->sotracngang; ++i) {
         const auto j = static_cast<std::size_t>(i);
         const double c = lvtest::lytrinhCua(duAnCu->lytrinhkm[j], duAnCu->lytrinhm[j]);
         if (c < dauTuyen - 0.006 || c > cuoiTuyen + 0.006) continue;
+        ++soTren;
         dau = std::min(dau, c);
         cuoi = std::max(cuoi, c);
     }
@@ -330,7 +333,8 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
         std::string baoCat; // bdtntd's notice
     };
     for (const Ca& k :
-         {Ca{"klmd", "", ""}, Ca{"bdtntd then klmd", lvtest::bdtntdKhaoSat(20, true), ngoai + ": " + cacCoc}}) {
+         {Ca{"klmd", "", ""}, Ca{"bdtntd then klmd", lvtest::bdtntdKhaoSat(20, true) + "SAVEAS " + tep("p.dxf") + "\n",
+                                 ngoai + ": " + cacCoc}}) {
         SCOPED_TRACE(k.ten);
         fs::remove(tep("klmd.txt"));
         fs::remove(tep("tuyen.ntd"));
@@ -341,6 +345,12 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
                                 tep("cu.dxf"));
         EXPECT_EQ(lvtest::dongBao(ra, ngoai + ", "), ngoai + ", không được tính: " + cacCoc) << ra;
         EXPECT_EQ(lvtest::dongBao(ra, ngoai + ": "), k.baoCat) << ra;
+        if (!k.baoCat.empty()) {
+            // The profile bdtntd drew: an ordinate at each station on the route, and no further.
+            const std::vector<double> tung = tungDoTracDoc(tep("p.dxf"));
+            ASSERT_EQ(static_cast<int>(tung.size()), soTren) << ra;
+            EXPECT_NEAR(tung.back() - tung.front(), cuoi - dau, 0.006);
+        }
         const std::vector<double> doan = doanCuaBang(tep("klmd.txt"));
         ASSERT_FALSE(doan.empty()) << ra;
         double tong = 0;
