@@ -233,7 +233,7 @@ private:
     // The sheets from the stored start point with the members' settings, none counted yet.
     KhungTracNgang khungTuDiemBatDau() const;
     // The box of an entity just drawn that lies outside the sheets k, added to k's.
-    static void ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k);
+    static void ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, KhungTracNgang::To& gan);
 };
 
 // The sheets' place (CData::khungtracngang) rides on the route's stored
@@ -248,4 +248,5 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi);
 // inside a sheet, off its sides (a line of a high fill drawn on past its
 // sheet's frame belongs to it), or all on a sheet (its frame lines). A copy
 // of a sheet put beside the sheets, even touching them, does not.
-bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e);
+// With gan, as KhungTracNgang::chua takes it.
+bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan = nullptr);

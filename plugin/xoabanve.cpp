@@ -167,8 +167,9 @@ void httracngangthongso::xoatracngang(const KhungTracNgang& k, std::vector<Str>&
     loc.kindsOnLayers = loptracngang();
     // One pass each, as erasing every sheet makes them: an entity that cannot
     // be opened for write (a locked layer) stays, as it did there.
+    KhungTracNgang::To gan;
     (void)lv::cad::eraseAll(*db, loc, [&](const lv::cad::Entity& e) {
-        if (trongKhungTracNgang(k, e)) return true;
+        if (trongKhungTracNgang(k, e, &gan)) return true;
         const auto* l = lv::cad::cast<lv::cad::Line>(&e);
         if (l && laDiem(*l)) return false;
         if (const Str ten = tenTramCuaDau(e.xData(dau));

@@ -3,6 +3,7 @@
 // in columns of sheets, each a grid of cells, one station per cell.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -181,15 +182,35 @@ public:
 // f(x, y) on the entity's points as entityPoints gives them, until f answers
 // false: lines, texts and hatches, nearly all a sheet holds, without a copy.
 template <class F>
+void moiDiem(const lv::cad::Line& l, F&& f) {
+    if (f(l.start.x, l.start.y)) (void)f(l.end.x, l.end.y);
+}
+template <class F>
+void moiDiem(const lv::cad::Text& t, F&& f) {
+    (void)f(t.position.x, t.position.y);
+}
+template <class F>
+void moiDiem(const lv::cad::Hatch& h, F&& f) {
+    for (const auto& vong : h.loops)
+        for (const auto& p : vong.points)
+            if (!f(p.x, p.y)) return;
+}
+template <class F>
 void moiDiem(const lv::cad::Entity& e, F&& f) {
-    if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) {
-        if (f(l->start.x, l->start.y)) (void)f(l->end.x, l->end.y);
+    // The class itself first: a cast walks the classes up to the root.
+    const lv::cad::ClassDesc* loai = e.isA();
+    if (loai == lv::cad::Line::desc()) {
+        moiDiem(static_cast<const lv::cad::Line&>(e), f);
+    } else if (loai == lv::cad::Text::desc()) {
+        moiDiem(static_cast<const lv::cad::Text&>(e), f);
+    } else if (loai == lv::cad::Hatch::desc()) {
+        moiDiem(static_cast<const lv::cad::Hatch&>(e), f);
+    } else if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) {
+        moiDiem(*l, f);
     } else if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) {
-        (void)f(t->position.x, t->position.y);
+        moiDiem(*t, f);
     } else if (const auto* h = lv::cad::cast<lv::cad::Hatch>(&e)) {
-        for (const auto& vong : h->loops)
-            for (const auto& p : vong.points)
-                if (!f(p.x, p.y)) return;
+        moiDiem(*h, f);
     } else {
         for (const lv::cad::Point3d& p : lv::cad::entityPoints(e))
             if (!f(p.x, p.y)) return;
@@ -228,7 +249,10 @@ void httracngangthongso::vetracngang_tn() {
     KhungTracNgang moi = khungTuDiemBatDau();
     boCuc([&moi](double, double) { ++moi.sotrang; }, [](double, double, int) {});
     {
-        const std::function<void(const lv::cad::Entity&)> ghi = [&moi](const lv::cad::Entity& e) { ghiNgoai(e, moi); };
+        KhungTracNgang::To gan;
+        const std::function<void(const lv::cad::Entity&)> ghi = [&moi, &gan](const lv::cad::Entity& e) {
+            ghiNgoai(e, moi, gan);
+        };
         const ThemVao theoDoi(ghi);
         boCuc(
             [&](double x0, double yTren) {
@@ -253,8 +277,8 @@ void httracngangthongso::vetracngang_tn() {
                                      lv::duan::noiTenTram(ngoai) + Str("."));
 }
 
-void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
-    if (trongKhungTracNgang(k, e)) return;
+void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, KhungTracNgang::To& gan) {
+    if (trongKhungTracNgang(k, e, &gan)) return;
     bool co = false;
     std::array<double, 4> h{};
     moiDiem(e, [&](double x, double y) {
@@ -337,12 +361,13 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     (void)banGhi.setXData(std::move(dau));
 }
 
-bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e) {
+bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan) {
     const double le = 1e-6 * (k.rong + k.cao);
     bool co = false, trong = false, trenKhung = true;
     moiDiem(e, [&](double x, double y) {
         co = true;
-        if ((trong = k.chua(x, y, -le))) return false;
+        // The sheet of the entity before, tried here: nearly every entity is in it.
+        if ((trong = (gan && gan->trong(x, y, std::abs(le))) || k.chua(x, y, -le, gan))) return false;
         trenKhung = trenKhung && k.chua(x, y, le);
         return true;
     });
