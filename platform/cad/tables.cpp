@@ -1,7 +1,5 @@
 #include "cad/tables.h"
 
-#include <cstddef>
-
 #include "cad/classes.h"
 #include "cad/database.h"
 
@@ -85,30 +83,16 @@ Status SymbolTable::getAt(const Str& name, ObjectId& id, bool getErased) const {
     const Database* db = database();
     if (!db) return Status::NotInDatabase;
     indexNewRecords();
-    std::size_t at = records_.size();
-    if (getErased) {
-        at = find(name, getErased);
+    std::size_t at = 0;
+    if (!getErased && lastStamp_ == db->tableStamp() && lastName_ == name) {
+        at = lastAt_;
     } else {
-        if (lastStamp_ != db->tableStamp()) {
-            foundCount_ = foundNext_ = lastHit_ = 0;
+        at = find(name, getErased);
+        if (!getErased) {
+            lastName_ = name;
+            lastAt_ = at;
             lastStamp_ = db->tableStamp();
         }
-        // The name found last first: the next entity is most often on its layer.
-        std::size_t k = lastHit_;
-        if (k >= foundCount_ || found_[k].name != name) {
-            k = 0;
-            while (k < foundCount_ && (k == lastHit_ || found_[k].name != name)) ++k;
-        }
-        if (k < foundCount_) {
-            at = found_[k].at;
-        } else {
-            at = find(name, getErased);
-            k = foundNext_;
-            found_[k] = {name, at};
-            foundNext_ = (foundNext_ + 1) % kFound;
-            if (foundCount_ < kFound) ++foundCount_;
-        }
-        lastHit_ = k;
     }
     if (at >= records_.size()) return Status::KeyNotFound;
     id = records_[at];

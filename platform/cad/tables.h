@@ -1,7 +1,6 @@
 #pragma once
 // Symbol tables of a drawing: layers, text styles and registered application
 // names. Records keep their insertion order; names compare without case.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -87,17 +86,11 @@ private:
     // makes the index anew.
     mutable std::unordered_multimap<Str, std::size_t, NameHash, NameEqual> byName_;
     mutable std::size_t indexed_ = 0;
-    // The last few names looked up and what they found, while the drawing's
-    // tables stay at lastStamp_: entities come in runs on one layer, with one
-    // application's data, and a drawing goes back and forth between a few
-    // layers (a cross-section's lines, texts and hatches).
-    struct Found {
-        Str name;
-        std::size_t at = 0;
-    };
-    static constexpr std::size_t kFound = 8;
-    mutable std::array<Found, kFound> found_;
-    mutable std::size_t foundCount_ = 0, foundNext_ = 0, lastHit_ = 0;
+    // The last name looked up and what it found, while the drawing's tables
+    // stay at lastStamp_: entities come in runs on one layer, with one
+    // application's data.
+    mutable Str lastName_;
+    mutable std::size_t lastAt_ = 0;
     mutable std::uint64_t lastStamp_ = 0;
 };
 
