@@ -222,7 +222,7 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
 SharedText Database::sharedName(std::u16string_view name) const { return nameEntry(name).text; }
 
 const NameEntry& Database::nameEntry(std::u16string_view name) const {
-    if (lastShared_ && lastShared_->text->units() == name) return *lastShared_;
+    if (lastShared_ && sameUnits(lastShared_->text->units(), name)) return *lastShared_;
     auto it = sharedNames_.find(name);
     if (it == sharedNames_.end()) {
         Str text(name);
@@ -233,16 +233,21 @@ const NameEntry& Database::nameEntry(std::u16string_view name) const {
 }
 
 ObjectId Database::layerOf(const Entity& e) const {
-    const NameEntry* entry = e.layer_.entry();
-    if (entry && entry->layerStamp == tableStamp_) return entry->layerRecord;
+    if (const NameEntry* entry = e.layer_.entry()) return layerRecordOf(*entry);
     ObjectId id;
     auto* table = peekAs<SymbolTable>(layers_);
     if (!table || table->getAt(e.layer(), id) != Status::Ok) id = {};
+    return id;
+}
+
+ObjectId Database::layerRecordOf(const NameEntry& entry) const {
+    if (entry.layerStamp == tableStamp_) return entry.layerRecord;
+    ObjectId id;
+    auto* table = peekAs<SymbolTable>(layers_);
+    if (!table || table->getAt(*entry.text, id) != Status::Ok) id = {};
     // Read after the look-up: it may take records added since into the index.
-    if (entry) {
-        entry->layerStamp = tableStamp_;
-        entry->layerRecord = id;
-    }
+    entry.layerStamp = tableStamp_;
+    entry.layerRecord = id;
     return id;
 }
 
@@ -329,7 +334,7 @@ Status Database::regApp(const Str& name) {
     auto rec = std::make_unique<AppIdRecord>();
     (void)rec->setName(name); // a new record and a name checked above
     ObjectId rid = addObject(std::move(rec), apps_);
-    table->records_.push_back(rid);
+    table->append(rid);
     return Status::Ok;
 }
 
@@ -344,7 +349,7 @@ Status Database::addLayer(const Str& name, int colorIndex, ObjectId* id) {
     (void)rec->setName(name); // a new record and a name checked above
     rec->colorIndex = colorIndex;
     ObjectId rid = addObject(std::move(rec), layers_);
-    table->records_.push_back(rid);
+    table->append(rid);
     if (id) *id = rid;
     return Status::Ok;
 }
@@ -358,7 +363,7 @@ Status Database::addTextStyle(const Str& name, const Str& fontFile, double textS
     rec->fileName = fontFile;
     rec->textSize = textSize;
     ObjectId rid = addObject(std::move(rec), styles_);
-    table->records_.push_back(rid);
+    table->append(rid);
     if (id) *id = rid;
     return Status::Ok;
 }

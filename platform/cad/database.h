@@ -113,6 +113,9 @@ public:
     // The layer record an entity of this drawing is on, null when its layer is
     // missing; kept with the layer's name until a table of the drawing changes.
     ObjectId layerOf(const Entity& e) const;
+    // The layer record of that name (an entry of this drawing's), null when
+    // there is none; kept with the entry as layerOf keeps it.
+    ObjectId layerRecordOf(const NameEntry& entry) const;
     // Changes whenever a name may come to find another table record (a record
     // added, renamed, erased or unerased): what was found by name before this
     // stamp is to be looked up again.

@@ -659,7 +659,7 @@ private:
             auto rec = std::make_unique<T>();
             (void)rec->setName(name); // refused only for no name: kept unnamed, as read
             id = db_->addObject(std::move(rec), table, r.handle);
-            t->records_.push_back(id);
+            t->append(id);
             fresh = true;
         } else if (!taken_.count(id.handle)) {
             // One of the drawing's own records ("0", "Standard", "ACAD"): it takes the

@@ -83,14 +83,13 @@ Status Entity::setLayer(const Str& name) {
         Document* doc = DocumentManager::instance().current();
         db = doc ? &doc->database() : nullptr;
     }
-    ObjectId record;
-    if (db) {
-        const auto* table = db->peekAs<SymbolTable>(db->layerTableId());
-        if (!table || table->getAt(name, record) != Status::Ok) return Status::InvalidLayer;
-    }
+    // The drawing's entry keeps what its name found last, so the entities of
+    // a layer look it up once.
+    const NameEntry* entry = db ? &db->nameEntry(name.units()) : nullptr;
+    if (entry && !db->layerRecordOf(*entry)) return Status::InvalidLayer;
     // An entity still outside a drawing holds the name itself: the drawing
     // it goes into shares its own when it is appended.
-    if (database()) layer_ = db->nameEntry(name);
+    if (database()) layer_ = *entry;
     else layer_ = name;
     layerChosen_ = true;
     return Status::Ok;

@@ -45,9 +45,14 @@ Status SymbolTable::add(std::unique_ptr<SymbolTableRecord> record, ObjectId* id)
     if (!fits || record->name().isEmpty()) return Status::InvalidInput;
     if (has(record->name())) return Status::DuplicateKey;
     ObjectId newId = database()->addObject(std::move(record), objectId());
-    records_.push_back(newId);
+    append(newId);
     if (id) *id = newId;
     return Status::Ok;
+}
+
+void SymbolTable::append(ObjectId record) {
+    records_.push_back(record);
+    if (const Database* db = database()) db->tablesChanged();
 }
 
 void SymbolTable::forgetIndex() const {

@@ -72,6 +72,9 @@ private:
     friend class Database;
     friend class DxfReader;
     friend class SymbolTableRecord;
+    // Appends a record added to the drawing under this table: what its name
+    // found before is to be looked up again.
+    void append(ObjectId record);
     // Takes the records appended since the last look-up into the index.
     void indexNewRecords() const;
     void forgetIndex() const;

@@ -4,10 +4,17 @@
 // byte (U+0000..U+00FF) and are never converted in storage.
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace lv {
+
+// Equal code units, compared as bytes: the standard comparison of char16_t
+// goes unit by unit, and names are compared by the million when a drawing is drawn.
+inline bool sameUnits(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
 
 class Str {
 public:
@@ -102,7 +109,7 @@ public:
         return a;
     }
 
-    friend bool operator==(const Str& a, const Str& b) = default;
+    friend bool operator==(const Str& a, const Str& b) { return sameUnits(a.s_, b.s_); }
     friend bool operator==(const Str& a, const char* b) { return a == Str(b); }
     friend std::strong_ordering operator<=>(const Str& a, const Str& b) { return a.s_ <=> b.s_; }
     // Ordinal comparison of code units: <0, 0, >0.

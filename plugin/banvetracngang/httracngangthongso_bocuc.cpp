@@ -277,8 +277,9 @@ void httracngangthongso::vetracngang_tn() {
                                      lv::duan::noiTenTram(ngoai) + Str("."));
 }
 
-void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, KhungTracNgang::To& gan) {
-    if (trongKhungTracNgang(k, e, &gan)) return;
+namespace {
+
+[[gnu::noinline]] void themHopNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
     bool co = false;
     std::array<double, 4> h{};
     moiDiem(e, [&](double x, double y) {
@@ -288,6 +289,12 @@ void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, K
         return true;
     });
     if (co) k.ngoai.push_back(h);
+}
+
+} // namespace
+
+void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, KhungTracNgang::To& gan) {
+    if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
 }
 
 namespace {
@@ -361,13 +368,58 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     (void)banGhi.setXData(std::move(dau));
 }
 
+namespace {
+
+const lv::cad::ClassDesc* const kLine = lv::cad::Line::desc();
+const lv::cad::ClassDesc* const kText = lv::cad::Text::desc();
+const lv::cad::ClassDesc* const kHatch = lv::cad::Hatch::desc();
+
+// The first point moiDiem gives of a line, a text or a hatch.
+bool diemDau(const lv::cad::Entity& e, double& x, double& y) {
+    const lv::cad::ClassDesc* loai = e.isA();
+    if (loai == kLine) {
+        const auto& l = static_cast<const lv::cad::Line&>(e);
+        x = l.start.x;
+        y = l.start.y;
+        return true;
+    }
+    if (loai == kText) {
+        const auto& t = static_cast<const lv::cad::Text&>(e);
+        x = t.position.x;
+        y = t.position.y;
+        return true;
+    }
+    if (loai == kHatch) {
+        for (const auto& vong : static_cast<const lv::cad::Hatch&>(e).loops)
+            if (!vong.points.empty()) {
+                x = vong.points.front().x;
+                y = vong.points.front().y;
+                return true;
+            }
+    }
+    return false;
+}
+
+[[gnu::noinline]] bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e,
+                                            KhungTracNgang::To* gan);
+
+} // namespace
+
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan) {
+    // Nearly every entity a redraw meets starts well inside the sheet of the one before.
+    double x = 0, y = 0;
+    if (gan && diemDau(e, x, y) && gan->trong(x, y)) return true;
+    return trongKhungTracNgangDu(k, e, gan);
+}
+
+namespace {
+
+bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan) {
     const double le = 1e-6 * (k.rong + k.cao);
     bool co = false, trong = false, trenKhung = true;
     moiDiem(e, [&](double x, double y) {
         co = true;
-        // The sheet of the entity before, tried here: nearly every entity is in it.
-        if ((trong = (gan && gan->trong(x, y, std::abs(le))) || k.chua(x, y, -le, gan))) return false;
+        if ((trong = k.chua(x, y, -le, gan))) return false;
         trenKhung = trenKhung && k.chua(x, y, le);
         return true;
     });
@@ -379,5 +431,7 @@ bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, Khun
         if (het) return true;
     }
     return std::any_of(k.khac.begin(), k.khac.end(),
-                       [&e](const KhungTracNgang& khac) { return trongKhungTracNgang(khac, e); });
+                       [&e](const KhungTracNgang& khac) { return trongKhungTracNgangDu(khac, e, nullptr); });
 }
+
+} // namespace

@@ -23,30 +23,28 @@ struct KhungTracNgang {
 
     friend bool operator==(const KhungTracNgang&, const KhungTracNgang&) = default;
 
-    // A sheet's sides.
+    // A sheet's sides, each moved the margin it was found with inwards.
     struct To {
         double trai = 0, phai = -1, duoi = 0, tren = -1;
-        // The point at least d inside them.
-        bool trong(double px, double py, double d) const {
-            return px >= trai + d && px <= phai - d && py <= tren - d && py >= duoi + d;
-        }
+        bool trong(double px, double py) const { return px >= trai && px <= phai && py <= tren && py >= duoi; }
     };
     // The point within a sheet, or on its sides, or at most le outside them
-    // (le < 0: at least -le inside). With gan (of these sheets alone), the sheet the point was last
-    // found well inside is tried first and kept: what one cell draws comes in
-    // a run, so the search is made once a sheet.
+    // (le < 0: at least -le inside). With gan (of these sheets and this le
+    // alone), the sheet the point was last found well inside is tried first
+    // and kept: what one cell draws comes in a run, so the search is made
+    // once a sheet.
     bool chua(double px, double py, double le, To* gan = nullptr) const {
         const double buocX = rong + cach, buocY = cao + cach;
         if (sotrang < 1 || sotrangcot < 1 || !(buocX > 0) || !(buocY > 0)) return false;
         const double d = std::abs(le);
-        if (gan && gan->trong(px, py, d)) return true;
+        if (gan && gan->trong(px, py)) return true;
         // Nearly every point lies well inside the sheet of its step: the
         // sheet the search below would also try, with a narrower margin.
         if (const double cot = std::floor((px - x) / buocX), hang = std::floor((y - py) / buocY);
             cot >= 0 && hang >= 0 && hang < sotrangcot && cot * sotrangcot + hang < sotrang) {
             const double trai = x + cot * buocX, tren = y - hang * buocY;
             if (px >= trai + d && px <= trai + rong - d && py <= tren - d && py >= tren - cao + d) {
-                if (gan) *gan = {trai, trai + rong, tren - cao, tren};
+                if (gan) *gan = {trai + d, trai + rong - d, tren - cao + d, tren - d};
                 return true;
             }
         }

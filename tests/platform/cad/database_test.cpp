@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cad/document.h"
 #include "cad/errors.h"
 #include "cad/host.h"
+#include "cad/opened.h"
 #include "cad/selection.h"
 #include "cad/transaction.h"
 
@@ -402,6 +404,52 @@ TEST(CadDatabase, LayersStylesAndVariables) {
     EXPECT_EQ(db.peekAs<Text>(tid)->style, Str("VemoRika")) << "a text without a style takes the current one";
 }
 
+// A name refused as a layer is taken as soon as the layer is there, however
+// it was added: what a name found is not kept past a new record.
+TEST(CadDatabase, ALayerNameRefusedIsTakenOnceTheLayerIsAdded) {
+    struct Adder {
+        const char* how;
+        std::function<void(Database&, const Str&)> add;
+    };
+    const Adder adders[] = {
+        {"addLayer", [](Database& db, const Str& n) { EXPECT_EQ(db.addLayer(n, 1), Status::Ok); }},
+        {"the table's add",
+         [](Database& db, const Str& n) {
+             Opened<SymbolTable> t(db, db.layerTableId(), OpenMode::Write);
+             ASSERT_TRUE(t);
+             auto rec = std::make_unique<LayerRecord>();
+             ASSERT_EQ(rec->setName(n), Status::Ok);
+             EXPECT_EQ(t->add(std::move(rec)), Status::Ok);
+         }},
+    };
+    auto& dm = DocumentManager::instance();
+    for (const Adder& a : adders) {
+        Document& doc = dm.adoptDatabase(std::make_unique<Database>());
+        Database& db = doc.database();
+        const ObjectId drawn = addLine(db, {0, 0, 0}, {1, 0, 0});
+
+        Line fresh;
+        EXPECT_EQ(fresh.setLayer(Str("NEW")), Status::InvalidLayer) << a.how;
+        {
+            Opened<Line> l(db, drawn, OpenMode::Write);
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->setLayer(Str("NEW")), Status::InvalidLayer) << a.how;
+        }
+        a.add(db, Str("NEW"));
+        EXPECT_EQ(fresh.setLayer(Str("NEW")), Status::Ok) << a.how;
+        {
+            Opened<Line> l(db, drawn, OpenMode::Write);
+            ASSERT_TRUE(l);
+            EXPECT_EQ(l->setLayer(Str("NEW")), Status::Ok) << a.how;
+        }
+        ObjectId rec;
+        ASSERT_EQ(db.peekAs<SymbolTable>(db.layerTableId())->getAt(Str("NEW"), rec), Status::Ok);
+        const auto* l = db.peekAs<Line>(drawn);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(db.layerOf(*l), rec) << a.how;
+        dm.closeDocument(doc);
+    }
+}
 TEST(CadDatabase, SelectionsFilterByKindAndLayerInCreationOrder) {
     Database db;
     EXPECT_EQ(db.addLayer(Str("A")), lv::cad::Status::Ok);
