@@ -401,7 +401,7 @@ bool diemDau(const lv::cad::Entity& e, double& x, double& y) {
 }
 
 [[gnu::noinline]] bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e,
-                                            KhungTracNgang::To* gan);
+                                             KhungTracNgang::To* gan);
 
 } // namespace
 
