@@ -27,8 +27,6 @@ void htbinhdothongso::postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad:
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db || !entity) return;
     lv::cad::ObjectId moi;
-    const lv::cad::Entity& e = *entity;
     if (db->appendEntity(std::move(entity), &moi) != lv::cad::Status::Ok) return;
     if (id) *id = moi;
-    if (daThem) (*daThem)(e);
 }

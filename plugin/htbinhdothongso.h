@@ -25,8 +25,6 @@ public:
     // The same; the new id goes to *id when id is given, and *id keeps its
     // value when nothing was appended.
     static void postToDb(std::unique_ptr<lv::cad::Entity> entity, lv::cad::ObjectId* id);
-    // While set, shown every entity appended, as it lies in the drawing.
-    static inline const std::function<void(const lv::cad::Entity&)>* daThem = nullptr;
     // A TEXT at p, which is also its alignment point, of height h turned by
     // goc radians, aligned by the two modes; not yet in the drawing.
     static std::unique_ptr<lv::cad::Text> taoText(const lv::cad::Point3d& p, double h, double goc, const lv::Str& text,

@@ -232,8 +232,9 @@ private:
     void boCuc(Khung&& khung, O&& o) const;
     // The sheets from the stored start point with the members' settings, none counted yet.
     KhungTracNgang khungTuDiemBatDau() const;
-    // The box of an entity just drawn that lies outside the sheets k, added to k's.
-    static void ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, KhungTracNgang::To& gan);
+    // The boxes of what db's model space gained from handle dau on that lies
+    // outside the sheets k, added to k's.
+    static void ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k);
 };
 
 // The sheets' place (CData::khungtracngang) rides on the route's stored

@@ -170,15 +170,6 @@ const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
 // the sheets' place: records another build changed since give another.
 const char16_t* const kBoCucTracNgang = u"BOCUCTRACNGANG";
 
-// While alive, every entity the plug-in appends is shown to the function.
-class ThemVao {
-public:
-    explicit ThemVao(const std::function<void(const lv::cad::Entity&)>& f) { htbinhdothongso::daThem = &f; }
-    ~ThemVao() { htbinhdothongso::daThem = nullptr; }
-    ThemVao(const ThemVao&) = delete;
-    ThemVao& operator=(const ThemVao&) = delete;
-};
-
 // f(x, y) on the entity's points as entityPoints gives them, until f answers
 // false: lines, texts and hatches, nearly all a sheet holds, without a copy.
 template <class F>
@@ -248,21 +239,17 @@ void httracngangthongso::vetracngang_tn() {
     // of them as it is appended.
     KhungTracNgang moi = khungTuDiemBatDau();
     boCuc([&moi](double, double) { ++moi.sotrang; }, [](double, double, int) {});
-    {
-        KhungTracNgang::To gan;
-        const std::function<void(const lv::cad::Entity&)> ghi = [&moi, &gan](const lv::cad::Entity& e) {
-            ghiNgoai(e, moi, gan);
-        };
-        const ThemVao theoDoi(ghi);
-        boCuc(
-            [&](double x0, double yTren) {
-                veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
-                veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
-                veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
-                veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
-            },
-            [this](double x, double y, int i) { vequa_acad(x, y, i); });
-    }
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    const std::uint64_t dau = db ? db->handseed() : 0;
+    boCuc(
+        [&](double x0, double yTren) {
+            veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
+            veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
+            veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
+            veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
+        },
+        [this](double x, double y, int i) { vequa_acad(x, y, i); });
+    if (db) ghiNgoai(*db, dau, moi);
     khung = moi;
 
     if (daNeuNgoai) {
@@ -293,8 +280,20 @@ namespace {
 
 } // namespace
 
-void httracngangthongso::ghiNgoai(const lv::cad::Entity& e, KhungTracNgang& k, KhungTracNgang::To& gan) {
-    if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
+void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k) {
+    // What was appended since is at the model space's end, with the handles
+    // given since, in the order it was drawn.
+    const std::vector<lv::cad::ObjectId>& ids = db.modelSpace();
+    const std::uint64_t cuoi = db.handseed();
+    auto tu = ids.end();
+    while (tu != ids.begin() && std::prev(tu)->handle >= dau && std::prev(tu)->handle < cuoi) --tu;
+    KhungTracNgang::To gan;
+    for (auto it = tu; it != ids.end(); ++it) {
+        const lv::cad::DbObject* o = db.peek(*it);
+        if (!o || !o->isEntity() || o->isErased()) continue;
+        const auto& e = static_cast<const lv::cad::Entity&>(*o);
+        if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
+    }
 }
 
 namespace {

@@ -451,3 +451,29 @@ TEST_F(ToLai, TheSheetsAtnDrewAreErasedWhereItDrewThemAfterASave) {
         EXPECT_TRUE(sau == mong) << khac(sau, mong) << "\n" << khac(mong, sau);
     }
 }
+
+// A design level far above the ground: Km0+140's cell draws part of it
+// wholly above its sheet. stn back to a level on the ground, in a new run
+// after a save, erases that part too as the program's own: no notice, and
+// what erasing every sheet of the route and drawing them again leaves.
+TEST_F(ToLai, WhatACellDrewWhollyAboveItsSheetIsErasedByTheNextRedraw) {
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
+    ASSERT_NE(o, dinh.end());
+    const std::string cao =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "400.000") + luu("cao.dxf"), goc().string());
+    ASSERT_EQ(caoDo(tep("cao.dxf"))[140], "400.000") << cao.substr(0, 600);
+    const std::vector<HinhChuNhat> to = cacTo(tep("cao.dxf"));
+    ASSERT_FALSE(to.empty());
+    ASSERT_GT(doiTuong(tep("cao.dxf")).size(), doiTuong(tep("cao.dxf"), to).size()) << "nothing drawn off the sheets";
+
+    const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "21.000") + luu("thap.dxf"),
+                                               tep("cao.dxf").string());
+    EXPECT_EQ(caoDo(tep("thap.dxf"))[140], "21.000");
+    EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0);
+    (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + "xoa\n@dialog 19006 check 134 1 ok\natn\n" + luu("thap_lai.dxf"),
+                              tep("thap.dxf").string());
+    const std::multiset<std::string> a = doiTuong(tep("thap.dxf")), b = doiTuong(tep("thap_lai.dxf"));
+    EXPECT_GT(b.size(), 1000u);
+    EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+}
