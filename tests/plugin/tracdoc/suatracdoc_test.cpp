@@ -11,8 +11,6 @@ using namespace lv::cad;
 
 namespace {
 
-constexpr size_t z(int i) { return static_cast<size_t>(i); }
-
 // The small route drawn at (0, 0): scales 1:1000 and 1:100, origin chainage
 // -10 and datum 90, so chainage c stands at X = c + 10 and level v at
 // Y = (v - 90) * 10.
