@@ -235,8 +235,7 @@ void httracngangthongso::vetracngang_tn() {
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
     const double W = rongtranggiay;
-    // The sheets counted first, so that what is drawn is judged against all
-    // of them as it is appended.
+    // The sheets counted first, so that what is drawn is judged against all of them.
     KhungTracNgang moi = khungTuDiemBatDau();
     boCuc([&moi](double, double) { ++moi.sotrang; }, [](double, double, int) {});
     lv::cad::Database* db = lv::cad::workingDatabase();
@@ -266,7 +265,7 @@ void httracngangthongso::vetracngang_tn() {
 
 namespace {
 
-[[gnu::noinline]] void themHopNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
+void themHopNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
     bool co = false;
     std::array<double, 4> h{};
     moiDiem(e, [&](double x, double y) {
