@@ -38,18 +38,19 @@ public:
     // --- sheets (layout and erasing) ---------------------------------------
     // tn, atn, tstn and every redraw: copies the records in, shows the dialog
     // when hienthongso, asks for the start point when chondiembatdau, erases
-    // what lies in the sheets where they were drawn last (xoatracngang) and
-    // draws every station into its cell; the sheets' place is then kept
-    // (CData::khungtracngang). Marked cells standing elsewhere stay as they
-    // are, their stations named once in a notice.
+    // what it drew last where it still stands (xoatracngang) and draws every
+    // station into its cell; the sheets' place and what was drawn are then
+    // kept (CData::khungtracngang). The user's cells (copied, moved) stay as
+    // they are, their stations named once in a notice, with where they stand
+    // when the new sheets lie over them.
     void vetracngang_tn();
     // Erases the current route's drawn sections (84 kinds on their layers) and
     // every LINE of no length in the drawing.
     static void xoatracngang();
-    // The same of what lies in the sheets k (KhungTracNgang::coTrong); the
-    // names of the stations of marked cells of the route standing elsewhere
-    // are added to ngoai, each once.
-    static void xoatracngang(const KhungTracNgang& k, std::vector<lv::Str>& ngoai);
+    // The same of the program's own entities of the sheets k (laCuaChuongTrinh);
+    // the marked entities of the route's cells it leaves, the user's, are added
+    // to giu.
+    static void xoatracngang(const KhungTracNgang& k, std::vector<lv::cad::ObjectId>& giu);
     // The kinds and layers of those 84.
     static std::vector<std::pair<lv::Str, lv::Str>> loptracngang();
     // The route (1..8) whose sections' layers hold a layer of that name; 0 when none.
@@ -235,6 +236,9 @@ private:
     // The boxes of what db's model space gained from handle dau on that lies
     // outside the sheets k, added to k's.
     static void ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k);
+    // The notices of the user's cells a redraw left (giu), once a station:
+    // those the new sheets moi lie over, with where they stand, and the rest.
+    void baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu, const KhungTracNgang& moi);
 };
 
 // The sheets' place (CData::khungtracngang) rides on the route's stored
@@ -251,3 +255,22 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi);
 // of a sheet put beside the sheets, even touching them, does not.
 // With gan, as KhungTracNgang::chua takes it.
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan = nullptr);
+
+// An entity's imprint of where it stands (its defining points, a text's
+// height): what DaVe keeps of each entity a redraw appended. Never 0.
+std::uint32_t inDoiTuong(const lv::cad::Entity& e);
+
+// Whether the program drew the entity of the sheets k and it still stands
+// where it was drawn: the one rule of what a redraw erases and of whether a
+// pick is on the program's sheets. Where k keeps nothing of what was drawn
+// (an earlier build's sheets), the place decides (trongKhungTracNgang); so
+// too for what another build drew where the records lay the sheets out
+// after it took the program's own away (fewer than half of them stand).
+bool laCuaChuongTrinh(const KhungTracNgang& k, const lv::cad::Database& db, const lv::cad::Entity& e);
+// Where another build drew the sheets of k, when it has taken the program's
+// own away since; none while they stand, or where k keeps nothing of them.
+const KhungTracNgang* noiBanKhacVe(const KhungTracNgang& k, const lv::cad::Database& db);
+
+// The station of the cell an entity was drawn for, by the mark it carries, as
+// the notices name it; empty for an entity without one.
+lv::Str tenTramCuaDauVe(const lv::cad::Entity& e);

@@ -159,28 +159,62 @@ void httracngangthongso::xoatracngang() {
     }
 }
 
-void httracngangthongso::xoatracngang(const KhungTracNgang& k, std::vector<Str>& ngoai) {
+Str tenTramCuaDauVe(const lv::cad::Entity& e) { return tenTramCuaDau(e.xData(Str("LYTRINHTN"))); }
+
+void httracngangthongso::xoatracngang(const KhungTracNgang& k, std::vector<lv::cad::ObjectId>& giu) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
-    const Str dau("LYTRINHTN");
     lv::cad::SelectionFilter loc;
     loc.kindsOnLayers = loptracngang();
+    // With what was drawn known, an entity of another handle lies where
+    // another build may have drawn the sheets since; whether it did is known
+    // once the program's own that still stand are counted: those wait.
+    const bool theoDaVe = k.dave.co();
+    const KhungTracNgang& noi = theoDaVe && !k.khac.empty() ? k.khac.front() : k;
+    std::size_t dung = 0;
+    std::vector<lv::cad::ObjectId> cho;
+    enum class Cua { Minh, NguoiDung, Cho };
+    const auto cua = [&](const lv::cad::Entity& e, KhungTracNgang::To* gan) {
+        if (!theoDaVe) return trongKhungTracNgang(k, e, gan) ? Cua::Minh : Cua::NguoiDung;
+        if (const std::uint32_t in = k.dave.inCua(e.objectId().handle)) {
+            if (in != inDoiTuong(e)) return Cua::NguoiDung;
+            ++dung;
+            return Cua::Minh;
+        }
+        return trongKhungTracNgang(noi, e, gan) ? Cua::Cho : Cua::NguoiDung;
+    };
     // One pass each, as erasing every sheet makes them: an entity that cannot
     // be opened for write (a locked layer) stays, as it did there.
     KhungTracNgang::To gan;
     (void)lv::cad::eraseAll(*db, loc, [&](const lv::cad::Entity& e) {
-        if (trongKhungTracNgang(k, e, &gan)) return true;
-        const auto* l = lv::cad::cast<lv::cad::Line>(&e);
-        if (l && laDiem(*l)) return false;
-        if (const Str ten = tenTramCuaDau(e.xData(dau));
-            !ten.isEmpty() && std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end())
-            ngoai.push_back(ten);
+        const Cua c = cua(e, &gan);
+        if (c == Cua::Minh) return true;
+        if (c == Cua::Cho) cho.push_back(e.objectId());
+        else if (const auto* l = lv::cad::cast<lv::cad::Line>(&e); !l || !laDiem(*l)) giu.push_back(e.objectId());
         return false;
     });
     // The lines of no length a cell leaves where two of its points meet, on any layer.
     (void)lv::cad::eraseAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
-                            [&k](const lv::cad::Entity& e) {
+                            [&](const lv::cad::Entity& e) {
                                 const auto* l = lv::cad::cast<lv::cad::Line>(&e);
-                                return l && laDiem(*l) && trongKhungTracNgang(k, e);
+                                if (!l || !laDiem(*l)) return false;
+                                const Cua c = cua(e, nullptr);
+                                if (c == Cua::Cho) cho.push_back(e.objectId());
+                                return c == Cua::Minh;
                             });
+    if (cho.empty()) return;
+    std::sort(cho.begin(), cho.end());
+    cho.erase(std::unique(cho.begin(), cho.end()), cho.end());
+    if (dung * 2 >= k.dave.so()) {
+        // The program's sheets stand: what else lies there is the user's.
+        for (const lv::cad::ObjectId id : cho) {
+            const auto* l = db->peekAs<lv::cad::Line>(id);
+            if (!l || !laDiem(*l)) giu.push_back(id);
+        }
+        return;
+    }
+    for (const lv::cad::ObjectId id : cho) {
+        const lv::cad::Opened<lv::cad::Entity> e(*db, id, lv::cad::OpenMode::Write);
+        if (e) (void)e->erase(true);
+    }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -146,8 +147,16 @@ std::optional<KhungTracNgang> httracngangthongso::khungTheoBanGhi() {
 
 KhungTracNgang httracngangthongso::khungTuDiemBatDau() const {
     const CDocData& doc = layCDocData();
-    return {
-        doc.diembatdauve_x, doc.diembatdauve_y, rongtranggiay, caotranggiay, khoangcachtrang, sotrangcot, 0, {}, {}};
+    return {doc.diembatdauve_x,
+            doc.diembatdauve_y,
+            rongtranggiay,
+            caotranggiay,
+            khoangcachtrang,
+            sotrangcot,
+            0,
+            {},
+            {},
+            {}};
 }
 
 bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai) {
@@ -169,6 +178,13 @@ const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
 // The layout the records gave when this program last wrote them, kept beside
 // the sheets' place: records another build changed since give another.
 const char16_t* const kBoCucTracNgang = u"BOCUCTRACNGANG";
+// What the last redraw appended: its first and end handle, then each handle's
+// imprint, eight hexadecimal digits each, in binary chunks.
+const char16_t* const kDaVeTracNgang = u"DAVETRACNGANG";
+constexpr int kMaKhucNhiPhan = 1004;
+constexpr std::size_t kInMotKhuc = 31; // 124 bytes: a chunk holds 127 at most
+
+static_assert(KhungTracNgang::kToiDaTrang == CDocData::kSoPhanTu, "a sheet holds one station at least");
 
 // f(x, y) on the entity's points as entityPoints gives them, until f answers
 // false: lines, texts and hatches, nearly all a sheet holds, without a copy.
@@ -210,6 +226,32 @@ void moiDiem(const lv::cad::Entity& e, F&& f) {
 
 } // namespace
 
+std::uint32_t inDoiTuong(const lv::cad::Entity& e) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto tron = [&h](std::uint64_t b) {
+        h = (h ^ b) * 0x100000001b3ull;
+        h ^= h >> 31;
+    };
+    const auto so = [&tron](double v) {
+        std::uint64_t b = 0;
+        if (v != 0) std::memcpy(&b, &v, sizeof b); // -0 and 0 alike
+        tron(b);
+    };
+    const lv::cad::ClassDesc* loai = e.isA();
+    tron(loai == lv::cad::Line::desc()    ? 1
+         : loai == lv::cad::Text::desc()  ? 2
+         : loai == lv::cad::Hatch::desc() ? 3
+                                          : 4);
+    moiDiem(e, [&so](double x, double y) {
+        so(x);
+        so(y);
+        return true;
+    });
+    if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) so(t->height);
+    const auto v = static_cast<std::uint32_t>(h ^ (h >> 32));
+    return v != 0 ? v : 1;
+}
+
 void httracngangthongso::vetracngang_tn() {
     CDocData& doc = layCDocData();
     if (doc.sotracngang < 1) {
@@ -229,8 +271,8 @@ void httracngangthongso::vetracngang_tn() {
     }
     // Erased where the sheets were drawn last, drawn where the settings put them now.
     std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-    std::vector<Str> ngoai;
-    if (khung) xoatracngang(*khung, ngoai);
+    std::vector<lv::cad::ObjectId> giu;
+    if (khung) xoatracngang(*khung, giu);
 
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
@@ -250,17 +292,66 @@ void httracngangthongso::vetracngang_tn() {
         [this](double x, double y, int i) { vequa_acad(x, y, i); });
     if (db) ghiNgoai(*db, dau, moi);
     khung = moi;
+    if (db) baoBanVeGiu(*db, giu, moi);
+}
 
-    if (daNeuNgoai) {
-        std::erase_if(ngoai, [this](const Str& t) {
-            return std::find(daNeuNgoai->begin(), daNeuNgoai->end(), t) != daNeuNgoai->end();
+void httracngangthongso::baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu,
+                                     const KhungTracNgang& moi) {
+    // Each station once, by the cells the user's entities were drawn for:
+    // those the new sheets now lie over, with where they stand, and the rest.
+    struct Duoi {
+        Str ten;
+        double trai, duoi, phai, tren;
+    };
+    std::vector<Str> ngoai;
+    std::vector<Duoi> duoi;
+    const auto daNeu = [this](const Str& t) {
+        return daNeuNgoai && std::find(daNeuNgoai->begin(), daNeuNgoai->end(), t) != daNeuNgoai->end();
+    };
+    for (const lv::cad::ObjectId id : giu) {
+        const lv::cad::DbObject* o = db.peek(id);
+        if (!o || !o->isEntity() || o->isErased()) continue;
+        const auto& e = static_cast<const lv::cad::Entity&>(*o);
+        const Str ten = tenTramCuaDauVe(e);
+        if (ten.isEmpty() || daNeu(ten)) continue;
+        if (!trongKhungTracNgang(moi, e)) {
+            if (std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end()) ngoai.push_back(ten);
+            continue;
+        }
+        auto it = std::find_if(duoi.begin(), duoi.end(), [&ten](const Duoi& d) { return d.ten == ten; });
+        moiDiem(e, [&](double x, double y) {
+            if (it == duoi.end()) {
+                duoi.push_back({ten, x, y, x, y});
+                it = std::prev(duoi.end());
+            }
+            it->trai = std::min(it->trai, x);
+            it->duoi = std::min(it->duoi, y);
+            it->phai = std::max(it->phai, x);
+            it->tren = std::max(it->tren, y);
+            return true;
         });
+    }
+    // A station both under the sheets and away from them is named where it lies under them.
+    std::erase_if(ngoai, [&duoi](const Str& t) {
+        return std::any_of(duoi.begin(), duoi.end(), [&t](const Duoi& d) { return d.ten == t; });
+    });
+    if (daNeuNgoai) {
         daNeuNgoai->insert(daNeuNgoai->end(), ngoai.begin(), ngoai.end());
+        for (const Duoi& d : duoi) daNeuNgoai->push_back(d.ten);
     }
     if (!ngoai.empty())
         lv::cad::commandLine().print(Str(u"\nCác bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, "
                                          u"được giữ nguyên với số liệu cũ: ") +
                                      lv::duan::noiTenTram(ngoai) + Str("."));
+    if (duoi.empty()) return;
+    Str ds;
+    for (const Duoi& d : duoi) {
+        if (!ds.isEmpty()) ds += Str(", ");
+        ds += lv::format(u"%s từ (%.3f, %.3f) đến (%.3f, %.3f)", d.ten, d.trai, d.duoi, d.phai, d.tren);
+    }
+    lv::cad::commandLine().print(Str(u"\nCác tờ trắc ngang chương trình vừa vẽ nằm đè lên các bản vẽ trắc ngang sau, "
+                                     u"được giữ nguyên với số liệu cũ: ") +
+                                 ds + Str("."));
 }
 
 namespace {
@@ -284,6 +375,9 @@ void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau
     // given since, in the order it was drawn.
     const std::vector<lv::cad::ObjectId>& ids = db.modelSpace();
     const std::uint64_t cuoi = db.handseed();
+    // A run of handles no redraw gives is not kept: the place alone then decides.
+    const bool giuDaVe = cuoi > dau && cuoi - dau <= DaVe::kToiDa;
+    k.dave = giuDaVe ? DaVe{dau, cuoi, std::vector<std::uint32_t>(cuoi - dau, 0)} : DaVe{};
     auto tu = ids.end();
     while (tu != ids.begin() && std::prev(tu)->handle >= dau && std::prev(tu)->handle < cuoi) --tu;
     KhungTracNgang::To gan;
@@ -291,6 +385,7 @@ void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau
         const lv::cad::DbObject* o = db.peek(*it);
         if (!o || !o->isEntity() || o->isErased()) continue;
         const auto& e = static_cast<const lv::cad::Entity&>(*o);
+        if (giuDaVe) k.dave.in[it->handle - dau] = inDoiTuong(e);
         if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
     }
 }
@@ -305,6 +400,61 @@ bool cungBoCuc(const KhungTracNgang& a, const KhungTracNgang& b) {
            a.sotrang == b.sotrang;
 }
 
+Str hex(std::uint64_t v, int so) {
+    std::u16string s(static_cast<std::size_t>(so), u'0');
+    for (int k = so - 1; k >= 0; --k, v >>= 4) s[static_cast<std::size_t>(k)] = u"0123456789ABCDEF"[v & 15];
+    return Str(std::move(s));
+}
+
+// The digits of a whole text; false for anything else or too many of them.
+bool docHex(const Str& s, std::size_t tu, std::size_t so, std::uint64_t& v) {
+    if (so > 16 || tu + so > s.units().size()) return false;
+    v = 0;
+    for (std::size_t k = tu; k < tu + so; ++k) {
+        const char16_t c = s.units()[k];
+        const int d = c >= u'0' && c <= u'9'   ? c - u'0'
+                      : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                      : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                                               : -1;
+        if (d < 0) return false;
+        v = v << 4 | static_cast<std::uint64_t>(d);
+    }
+    return true;
+}
+
+void themDaVe(lv::cad::ValueList& ds, const DaVe& v) {
+    ds.emplace_back(lv::cad::code::XString, hex(v.dau, 16));
+    ds.emplace_back(lv::cad::code::XString, hex(v.cuoi, 16));
+    for (std::size_t k = 0; k < v.in.size(); k += kInMotKhuc) {
+        std::u16string khuc;
+        khuc.reserve(8 * kInMotKhuc);
+        for (std::size_t j = k; j < v.in.size() && j < k + kInMotKhuc; ++j) khuc += hex(v.in[j], 8).units();
+        ds.emplace_back(kMaKhucNhiPhan, Str(std::move(khuc)));
+    }
+}
+
+// What a record says was appended; none unless every part of it reads.
+DaVe docDaVe(const lv::cad::ValueList& ds) {
+    DaVe v;
+    if (ds.size() < 3 || !ds[1].str() || !ds[2].str()) return {};
+    const Str& dau = *ds[1].str();
+    const Str& cuoi = *ds[2].str();
+    if (!docHex(dau, 0, dau.units().size(), v.dau) || !docHex(cuoi, 0, cuoi.units().size(), v.cuoi) ||
+        v.cuoi <= v.dau || v.cuoi - v.dau > DaVe::kToiDa)
+        return {};
+    v.in.reserve(v.cuoi - v.dau);
+    for (std::size_t k = 3; k < ds.size(); ++k) {
+        const Str* khuc = ds[k].str();
+        if (!khuc || ds[k].code != kMaKhucNhiPhan || khuc->units().size() % 8 != 0) return {};
+        for (std::size_t j = 0; j < khuc->units().size(); j += 8) {
+            std::uint64_t in = 0;
+            if (!docHex(*khuc, j, 8, in) || v.in.size() >= v.cuoi - v.dau) return {};
+            v.in.push_back(static_cast<std::uint32_t>(in));
+        }
+    }
+    return v.co() ? v : DaVe{};
+}
+
 std::optional<KhungTracNgang> docBoCuc(const lv::cad::ValueList& ds) {
     if (ds.size() < 8) return std::nullopt;
     const auto dem = [&ds](std::size_t k) {
@@ -312,7 +462,18 @@ std::optional<KhungTracNgang> docBoCuc(const lv::cad::ValueList& ds) {
         return v >= 0 && v <= 1e6 ? static_cast<int>(v) : 0;
     };
     return KhungTracNgang{
-        ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(), ds[5].number(), dem(6), dem(7), {}, {}};
+        ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(), ds[5].number(), dem(6), dem(7), {}, {}, {}};
+}
+
+// A box of what was drawn outside the sheets is one entity's of a cell:
+// finite, no larger than a sheet, above or below the sheets' columns.
+bool hopLeHopNgoai(const KhungTracNgang& k, const std::array<double, 4>& h) {
+    if (!std::all_of(h.begin(), h.end(), [](double v) { return std::isfinite(v); }) || h[2] < h[0] || h[3] < h[1] ||
+        h[2] - h[0] > k.rong || h[3] - h[1] > k.cao)
+        return false;
+    const double soCot = std::ceil(static_cast<double>(k.sotrang) / k.sotrangcot);
+    const double le = 1e-6 * (k.rong + k.cao);
+    return h[0] >= k.x - le && h[2] <= k.x + soCot * (k.rong + k.cach) - k.cach + le;
 }
 
 void themBoCuc(lv::cad::ValueList& ds, const KhungTracNgang& k) {
@@ -328,13 +489,26 @@ void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
     const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
     const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
     std::optional<KhungTracNgang> daGhi = docBoCuc(ds);
-    if (!daGhi || daGhi->sotrangcot < 1) {
+    DaVe daVe = docDaVe(banGhi.xData(Str(kDaVeTracNgang)));
+    // A place no sheets can have been drawn at is no place: as a record
+    // without one, the records' layout is taken.
+    if (!daGhi || !daGhi->hopLe()) {
         khung = theoBanGhi;
+        if (khung) khung->dave = std::move(daVe);
         return;
     }
     khung = std::move(daGhi);
-    for (std::size_t k = 8; k + 3 < ds.size(); k += 4)
-        khung->ngoai.push_back({ds[k].number(), ds[k + 1].number(), ds[k + 2].number(), ds[k + 3].number()});
+    for (std::size_t k = 8; k + 3 < ds.size(); k += 4) {
+        const std::array<double, 4> h{ds[k].number(), ds[k + 1].number(), ds[k + 2].number(), ds[k + 3].number()};
+        if (hopLeHopNgoai(*khung, h)) khung->ngoai.push_back(h);
+    }
+    if (daVe.co()) {
+        // What was drawn is known: the records' layout matters only where
+        // another build has drawn the sheets there since, taking these away.
+        khung->dave = std::move(daVe);
+        if (theoBanGhi && !cungBoCuc(*khung, *theoBanGhi)) khung->khac.push_back(*theoBanGhi);
+        return;
+    }
     // Records changed by a build that does not keep the sheets' place: its
     // redraws drew them where the records lay them out.
     const std::optional<KhungTracNgang> boCuc = docBoCuc(banGhi.xData(Str(kBoCucTracNgang)));
@@ -364,6 +538,15 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
         themBoCuc(dau, *theoBanGhi);
     }
     (void)banGhi.setXData(std::move(dau));
+    // Emptied where nothing is known of what was drawn.
+    const Str daVe(kDaVeTracNgang);
+    lv::cad::ValueList ve;
+    ve.emplace_back(lv::cad::code::XAppName, daVe);
+    if (khung->dave.co()) {
+        if (db) (void)db->regApp(daVe);
+        themDaVe(ve, khung->dave);
+    }
+    (void)banGhi.setXData(std::move(ve));
 }
 
 namespace {
@@ -433,3 +616,23 @@ bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, Kh
 }
 
 } // namespace
+
+const KhungTracNgang* noiBanKhacVe(const KhungTracNgang& k, const lv::cad::Database& db) {
+    if (!k.dave.co()) return nullptr;
+    std::size_t dung = 0;
+    for (std::uint64_t h = k.dave.dau; h < k.dave.cuoi; ++h) {
+        const std::uint32_t in = k.dave.in[h - k.dave.dau];
+        if (in == 0) continue;
+        const lv::cad::DbObject* o = db.peek(lv::cad::ObjectId{h});
+        if (o && o->isEntity() && !o->isErased() && inDoiTuong(static_cast<const lv::cad::Entity&>(*o)) == in) ++dung;
+    }
+    if (dung * 2 >= k.dave.so()) return nullptr;
+    return k.khac.empty() ? &k : &k.khac.front();
+}
+
+bool laCuaChuongTrinh(const KhungTracNgang& k, const lv::cad::Database& db, const lv::cad::Entity& e) {
+    if (!k.dave.co()) return trongKhungTracNgang(k, e);
+    if (const std::uint32_t in = k.dave.inCua(e.objectId().handle)) return in == inDoiTuong(e);
+    const KhungTracNgang* noi = noiBanKhacVe(k, db);
+    return noi && trongKhungTracNgang(*noi, e);
+}

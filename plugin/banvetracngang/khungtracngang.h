@@ -2,11 +2,37 @@
 // Where the program drew a route's cross-section sheets: the first sheet's
 // top-left corner, a sheet's size, the gap between sheets, how many sheets a
 // column holds and how many were drawn; the columns go right, the sheets of a
-// column down. What lies there is the program's to draw again; what stands
-// elsewhere (a sheet the user copied or moved) is the user's.
+// column down; and what the last redraw appended (DaVe). The program's own
+// entities are those it appended that still stand where it drew them; a sheet
+// the user copied (new handles) or moved (not where it was drawn) is the user's,
+// wherever the sheets come to lie. The place alone decides only for sheets a
+// build that keeps no record of what it drew put there.
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
+
+// The entities one redraw appended: the handles it gave run from dau to
+// cuoi (excluded), one after another, and each handle's imprint of where its
+// entity stood when drawn (0: no entity of the sheets).
+struct DaVe {
+    std::uint64_t dau = 0, cuoi = 0;
+    std::vector<std::uint32_t> in;
+    // More handles than any redraw gives: a run that long is not kept.
+    static constexpr std::uint64_t kToiDa = std::uint64_t{1} << 24;
+
+    friend bool operator==(const DaVe&, const DaVe&) = default;
+
+    bool co() const { return cuoi > dau && in.size() == cuoi - dau; }
+    std::uint32_t inCua(std::uint64_t handle) const { return handle >= dau && handle < cuoi ? in[handle - dau] : 0; }
+    // How many entities it holds.
+    std::size_t so() const {
+        std::size_t n = 0;
+        for (const std::uint32_t v : in) n += v != 0;
+        return n;
+    }
+};
 
 struct KhungTracNgang {
     double x = 0, y = 0;
@@ -20,8 +46,20 @@ struct KhungTracNgang {
     // of its own has changed the records since the sheets were drawn here: its
     // redraw put them there, so what lies there is the program's too.
     std::vector<KhungTracNgang> khac;
+    // What the redraw that drew them appended; none when an earlier build drew them.
+    DaVe dave;
 
     friend bool operator==(const KhungTracNgang&, const KhungTracNgang&) = default;
+
+    // A place sheets can have been drawn at: finite, of sheets of some size,
+    // no more of them than a route has stations.
+    bool hopLe() const {
+        constexpr double kXa = 1e12;
+        return std::isfinite(x) && std::isfinite(y) && std::abs(x) < kXa && std::abs(y) < kXa && rong > 0 && cao > 0 &&
+               rong < kXa && cao < kXa && cach >= 0 && cach < kXa && sotrangcot >= 1 && sotrang >= 0 &&
+               sotrang <= kToiDaTrang;
+    }
+    static constexpr int kToiDaTrang = 750;
 
     // A sheet's sides, each moved the margin it was found with inwards.
     struct To {

@@ -77,6 +77,7 @@ void baoTuyenKhac(int tuyen, int hienHanh) {
 struct TramChon {
     int i = 0;
     bool ngoai = false;
+    Str ten; // the station as the mark of the picked entity names it
 };
 TramChon chonTramTrenBanVe(const char* loiNhac) {
     CDocData& d = layCDocData();
@@ -103,8 +104,9 @@ TramChon chonTramTrenBanVe(const char* loiNhac) {
             return {};
         }
         const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-        chon.ngoai = khung && !trongKhungTracNgang(*khung, *dt);
+        chon.ngoai = khung && !laCuaChuongTrinh(*khung, *db, *dt);
         co = d.docxdatalytrinhtn(dt.get(), chon.i);
+        if (chon.ngoai) chon.ten = tenTramCuaDauVe(*dt);
     }
     if (!co) {
         dong.print(Str("\nKhong thuoc cat ngang nao ca ????? "));
@@ -187,7 +189,9 @@ void htF3F4nhapsuatracngang::taotracngangmoiF3() {
 void htF3F4nhapsuatracngang::chonsuatracngangF4() {
     const TramChon chon = chonTramTrenBanVe("\nChọn bản vẽ trắc ngang cần sửa : ");
     if (chon.i <= 0) return;
-    const int i = suatracngang(chon.i);
+    std::vector<Str> daNeu;
+    if (chon.ngoai && !chon.ten.isEmpty()) daNeu.push_back(chon.ten);
+    const int i = suatracngang(chon.i, &daNeu);
     if (i <= 0 || !chon.ngoai) return;
     // The sheets were drawn again where the program draws them; the picked
     // one, standing elsewhere, was left as the user put it.
@@ -207,7 +211,7 @@ void htF3F4nhapsuatracngang::chonxoatracngang() {
     if (chon.i > 0) xoatracngang(chon.i);
 }
 
-int htF3F4nhapsuatracngang::suatracngang(int index) {
+int htF3F4nhapsuatracngang::suatracngang(int index, std::vector<Str>* daNeu) {
     CDocData& d = layCDocData();
     if (index <= 0 || index > d.sotracngang) return 0;
     layTuBanGhi(d, index);
@@ -216,7 +220,7 @@ int htF3F4nhapsuatracngang::suatracngang(int index) {
     const std::uint32_t so = d.matram[static_cast<std::size_t>(index)];
     ghiVaoBanGhi(d, index);
     d.sapxeptracngang();
-    vebanvetracngang();
+    vebanvetracngang(daNeu);
     return so != 0 ? d.timtracngangtheoma(so) : 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The plug-in's cross-section editor (dialog 130): the desktop's form with the
 // plug-in's grid rules, caption and trough boxes, its members also under the
 // names of the station record's arrays, and the new, edit and delete commands.
@@ -64,7 +65,9 @@ public:
     // Edits station index (1..sotracngang) in the form; on OK sorts and
     // redraws, answering the station's place after the sort (0 when not edited
     // or not found by its number).
-    int suatracngang(int index);
+    // With daNeu, the redraw's notices leave out the stations it names (a
+    // picked sheet standing away, named by stn's own notice).
+    int suatracngang(int index, std::vector<lv::Str>* daNeu = nullptr);
     // Deletes station index (1..sotracngang) after the user confirms; redraws.
     void xoatracngang(int index);
 

@@ -2,8 +2,9 @@
 
 #include "httracngangthongso.h"
 
-void vebanvetracngang() {
+void vebanvetracngang(std::vector<lv::Str>* daNeu) {
     httracngangthongso ve;
+    ve.daNeuNgoai = daNeu;
     ve.hienthongso = false;
     ve.chondiembatdau = false;
     ve.vetracngang_tn();

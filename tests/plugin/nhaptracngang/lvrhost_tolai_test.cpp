@@ -141,6 +141,31 @@ std::size_t soLan(const std::string& ra, const std::string& s) {
     return n;
 }
 
+const std::string kThongBaoDuoi = "Các tờ trắc ngang chương trình vừa vẽ nằm đè lên các bản vẽ trắc ngang sau, "
+                                  "được giữ nguyên với số liệu cũ: ";
+
+// The cell of the station at chainage c: its top frame line's ends, down by
+// a cell's height (the nearest two cells of a column stand apart).
+HinhChuNhat oCua(const std::vector<DinhO>& dinh, double c) {
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [c](const DinhO& d) { return std::abs(d.c - c) < 1e-6; });
+    if (o == dinh.end()) return {0, 0, -1, -1};
+    double cao = 1e300;
+    for (const DinhO& a : dinh)
+        for (const DinhO& b : dinh)
+            if (std::abs(a.p.x - b.p.x) < 1e-6 && a.p.y > b.p.y + 1e-6) cao = std::min(cao, a.p.y - b.p.y);
+    return {o->p.x - o->nua, o->p.y - cao, o->p.x + o->nua, o->p.y};
+}
+
+// How many of the entities of a stand in b.
+std::size_t conLai(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
+    std::vector<std::string> chung;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(chung));
+    return chung.size();
+}
+
+// The last part of what a run printed, for a failure's message.
+std::string duoi(const std::string& ra) { return ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0); }
+
 class ToLai : public ::testing::Test {
 protected:
     // The worked terrain job, cut and its sheets drawn: made once.
@@ -334,6 +359,12 @@ TEST_F(ToLai, StnOnAMovedSheetEditsItsStationAndSaysWhereItsCellIsNowDrawn) {
               std::string::npos)
         << bao;
     EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << ra;
+    // The picked sheet's station named once, by the pick's notice; the sheet's other station by the redraw's.
+    std::string ngoai = lvtest::dongBao(ra, kThongBaoNgoai);
+    ASSERT_FALSE(ngoai.empty());
+    ngoai.back() = ',';
+    EXPECT_EQ(soLan(ngoai, " " + o[1].ten + ","), 0u) << ngoai;
+    EXPECT_EQ(soLan(ngoai, " " + o[0].ten + ","), 1u) << ngoai;
 }
 
 // A sheet of route 2 (route 1's first sheet copied beside the sheets onto
@@ -476,4 +507,181 @@ TEST_F(ToLai, WhatACellDrewWhollyAboveItsSheetIsErasedByTheNextRedraw) {
     const std::multiset<std::string> a = doiTuong(tep("thap.dxf")), b = doiTuong(tep("thap_lai.dxf"));
     EXPECT_GT(b.size(), 1000u);
     EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+}
+
+// What the user copied stays whole wherever the program's sheets come to
+// lie: the sheets grown over a copy of Km0+140's cell (psc every 10 m, then
+// bdtntd, then atn), and laid out again over a copy of a sheet (tn from
+// another start point, then atn). After every command each entity of the
+// copy stands, and where the new sheets lie over it a notice says so,
+// naming the station and where it stands.
+TEST_F(ToLai, ACopyTheSheetsComeToLieOverStaysWholeThroughEveryRedraw) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 6u);
+    double phai = to[0].x2;
+    for (const HinhChuNhat& h : to) phai = std::max(phai, h.x2);
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const HinhChuNhat o140 = oCua(dinh, 140), o100 = oCua(dinh, 100);
+    ASSERT_LT(o140.x1, o140.x2);
+    ASSERT_LT(o100.x1, o100.x2);
+    const auto to100 = std::find_if(to.begin(), to.end(), [&](const HinhChuNhat& h) {
+        return h.chua({o100.x1, o100.y1, 0}) && h.chua({o100.x2, o100.y2, 0});
+    });
+    ASSERT_NE(to100, to.end());
+    const struct {
+        const char* ten;
+        HinhChuNhat ban; // what is copied
+        double dx;
+        std::vector<std::string> lenh; // one run each, saved between
+        const char* tram;              // the copy's station, as the notices name it
+    } bang[] = {
+        {"the sheets grow over a copy",
+         o140,
+         phai + 353.7 - o140.x1,
+         {"psc\n@dialog 103 type 105 10 ok\n" + lvtest::bdtntdKhaoSat(20, true), "atn\n"},
+         "Km0+140"},
+        {"the sheets laid out again over a copy",
+         *to100,
+         phai + 100 - to100->x1,
+         {"tn\n@dialog 142 ok\n2000,-1000\n", "atn\n"},
+         "Km0+100"},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        chep(goc(), tep("ban.dxf"), c.ban, c.dx, 0);
+        const HinhChuNhat noi = doi(c.ban, c.dx, 0);
+        const std::multiset<std::string> banSao = doiTuong(tep("ban.dxf"), {noi});
+        ASSERT_GT(banSao.size(), 100u);
+        fs::path truoc = tep("ban.dxf");
+        bool daDuoi = false;
+        for (std::size_t k = 0; k < c.lenh.size(); ++k) {
+            const fs::path sau = tep("ban_" + std::to_string(k) + ".dxf");
+            const std::string ra =
+                lvtest::chayLvrhost(lvtest::kChonTuyen1 + c.lenh[k] + "SAVEAS " + sau.string() + "\n", truoc.string());
+            ASSERT_TRUE(fs::exists(sau)) << duoi(ra);
+            EXPECT_EQ(conLai(banSao, doiTuong(sau, {noi})), banSao.size()) << c.lenh[k] << "\n" << duoi(ra);
+            // The new sheets lie over the copy: said with where it stands, and not called away from them.
+            const std::vector<HinhChuNhat> moi = cacTo(sau);
+            const bool duoiTo = std::any_of(moi.begin(), moi.end(), [&](const HinhChuNhat& h) {
+                return h.x1 < noi.x2 - 1 && noi.x1 + 1 < h.x2 && h.y1 < noi.y2 - 1 && noi.y1 + 1 < h.y2;
+            });
+            daDuoi = daDuoi || duoiTo;
+            const std::string bao = lvtest::dongBao(ra, kThongBaoDuoi);
+            if (duoiTo) {
+                EXPECT_NE(bao.find(std::string(c.tram) + " từ ("), std::string::npos) << duoi(ra);
+                EXPECT_EQ(lvtest::dongBao(ra, kThongBaoNgoai).find(std::string(" ") + c.tram + ","), std::string::npos);
+            }
+            truoc = sau;
+        }
+        EXPECT_TRUE(daDuoi) << "the sheets never came to lie over the copy";
+    }
+}
+
+// Km0+140's cell moved, not clear of its old place (0.4 of its width to the
+// left, or 15 units): atn leaves every moved entity where the user put it,
+// draws the cell again at its place as atn does where nothing moved, and
+// names the station once, as lying under the new sheets.
+TEST_F(ToLai, ACellMovedHalfOverItsOldPlaceStaysWholeAndIsDrawnAgainAtItsPlace) {
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const HinhChuNhat o = oCua(dinh, 140);
+    ASSERT_LT(o.x1, o.x2);
+    const std::string mau = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + luu("mau_atn.dxf"), goc().string());
+    const std::vector<HinhChuNhat> to = cacTo(tep("mau_atn.dxf"));
+    ASSERT_FALSE(to.empty()) << mau.substr(0, 300);
+    const std::multiset<std::string> muon = doiTuong(tep("mau_atn.dxf"));
+    for (const double dx : {-0.4 * (o.x2 - o.x1), -15.0}) {
+        SCOPED_TRACE(dx);
+        chep(goc(), tep("dich.dxf"), o, dx, 0, {"--move"});
+        const HinhChuNhat noi = doi(o, dx, 0);
+        const std::multiset<std::string> daDoi = doiTuong(tep("dich.dxf"), {noi});
+        ASSERT_GT(daDoi.size(), 20u);
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + luu("dich_atn.dxf"), tep("dich.dxf").string());
+        const std::multiset<std::string> sau = doiTuong(tep("dich_atn.dxf"));
+        EXPECT_EQ(conLai(daDoi, sau), daDoi.size()) << duoi(ra);
+        // Besides the moved cell, what atn gives where nothing moved.
+        std::multiset<std::string> ngoaiDoi = sau;
+        for (const std::string& e : daDoi)
+            if (const auto it = ngoaiDoi.find(e); it != ngoaiDoi.end()) ngoaiDoi.erase(it);
+        EXPECT_TRUE(ngoaiDoi == muon) << khac(ngoaiDoi, muon) << "\n" << khac(muon, ngoaiDoi);
+        EXPECT_EQ(soLan(ra, "Km0+140"), 1u) << duoi(ra);
+        EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find("Km0+140 từ ("), std::string::npos) << duoi(ra);
+    }
+}
+
+// Another build drew the sheets again elsewhere (emulated: tn from 0,-8000,
+// then the records' marks of where the sheets were put back as they were,
+// as that build keeps them), and the user copied a sheet into the place the
+// sheets left. The next redraw erases that build's sheets as the program's
+// own and leaves the copy whole.
+TEST_F(ToLai, ACopyWhereTheSheetsStoodBeforeAnotherBuildMovedThemStays) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 2u);
+    const std::string tn =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + "tn\n@dialog 142 ok\n0,-8000\n" + luu("khac.dxf"), goc().string());
+    const std::vector<HinhChuNhat> toMoi = cacTo(tep("khac.dxf"));
+    ASSERT_EQ(toMoi.size(), to.size()) << tn.substr(0, 300);
+    const std::string py =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
+                              {tep("khac.dxf").string(), tep("khac_cu.dxf").string(), "--from", goc().string()});
+    ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    // The second of the new sheets copied onto where the first sheet stood.
+    const double dx = to[0].x1 - toMoi[1].x1, dy = to[0].y2 - toMoi[1].y2;
+    chep(tep("khac_cu.dxf"), tep("khac_chep.dxf"), toMoi[1], dx, dy);
+    const HinhChuNhat noi = doi(toMoi[1], dx, dy);
+    const std::multiset<std::string> banSao = doiTuong(tep("khac_chep.dxf"), {noi});
+    ASSERT_GT(banSao.size(), 100u);
+    for (const std::string lenh : {"atn\n", "tn\n@dialog 142 ok\n0,-8000\n"}) {
+        SCOPED_TRACE(lenh);
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh + luu("khac_sau.dxf"), tep("khac_chep.dxf").string());
+        EXPECT_TRUE(doiTuong(tep("khac_sau.dxf"), {noi}) == banSao) << duoi(ra);
+        EXPECT_EQ(cacTo(tep("khac_sau.dxf")).size(), to.size() + 1) << duoi(ra);
+        const std::multiset<std::string> moi = doiTuong(tep("khac_sau.dxf"), toMoi),
+                                         truoc = doiTuong(tep("khac.dxf"), toMoi);
+        EXPECT_TRUE(moi == truoc) << khac(moi, truoc) << "\n" << khac(truoc, moi);
+    }
+}
+
+// The sheets' place on the route's record damaged, with or without what was
+// drawn: a place no sheets can have been drawn at is no place, and a box of
+// what was drawn outside the sheets as large as a copy beside them is none:
+// the copy stays whole and is named as kept, and the sheets are drawn once.
+TEST_F(ToLai, ADamagedPlaceOfTheSheetsErasesNoCopyBesideThem) {
+    const std::vector<HinhChuNhat> to = cacTo(goc());
+    ASSERT_GT(to.size(), 6u);
+    const double dx = -(to[0].x2 - to[0].x1) - (to[0].y1 - to[1].y2);
+    chep(goc(), tep("hong_chep.dxf"), to[0], dx, 0);
+    const HinhChuNhat ban = doi(to[0], dx, 0);
+    const std::multiset<std::string> banSao = doiTuong(tep("hong_chep.dxf"), {ban});
+    ASSERT_GT(banSao.size(), 100u);
+    const std::vector<std::string> hop{"--box", lv::format("%.6f", ban.x1).toUtf8(),
+                                       lv::format("%.6f", ban.y1).toUtf8(), lv::format("%.6f", ban.x2).toUtf8(),
+                                       lv::format("%.6f", ban.y2).toUtf8()};
+    const struct {
+        const char* ten;
+        std::vector<std::string> hong;
+    } bang[] = {
+        {"a sheet 1e300 wide", {"--set", "3=1e300"}},
+        {"a sheet 1e300 high", {"--set", "4=1e300"}},
+        {"a corner at -1e300", {"--set", "1=-1e300"}},
+        {"a million sheets", {"--set", "7=1000000"}},
+        {"a box over the copy", hop},
+    };
+    for (const bool daVe : {false, true}) {
+        for (const auto& c : bang) {
+            SCOPED_TRACE(std::string(c.ten) + (daVe ? ", what was drawn kept" : ", nothing kept of what was drawn"));
+            std::vector<std::string> thamSo{tep("hong_chep.dxf").string(), tep("hong.dxf").string()};
+            thamSo.insert(thamSo.end(), c.hong.begin(), c.hong.end());
+            if (!daVe) thamSo.insert(thamSo.end(), {"--drop", "DAVETRACNGANG"});
+            const std::string py =
+                lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py", thamSo);
+            ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+            const std::string ra =
+                lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + luu("hong_atn.dxf"), tep("hong.dxf").string());
+            EXPECT_TRUE(doiTuong(tep("hong_atn.dxf"), {ban}) == banSao) << duoi(ra);
+            EXPECT_EQ(cacTo(tep("hong_atn.dxf")).size(), to.size() + 1) << duoi(ra);
+            EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << duoi(ra);
+        }
+    }
 }
