@@ -44,18 +44,20 @@ Str gocCong(const CDocData& doc, const Str& dcGoc) {
 }
 
 // Station, curve and profile-point chainages in ascending order, each once: an
-// entry within half a millimetre of the one before it is dropped.
-std::vector<float> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc,
-                                    const std::vector<bool>& ngoai) {
-    std::vector<float> ds;
+// entry within half a millimetre of the one before it is dropped. Kept in
+// double: far along the kilometre table a float steps by centimetres, and a
+// station would match no entry.
+std::vector<double> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc,
+                                     const std::vector<bool>& ngoai) {
+    std::vector<double> ds;
     for (int i = 1; i <= doc.sotracngang; ++i)
-        if (!ngoai[static_cast<size_t>(i)]) ds.push_back(static_cast<float>(lytrinhCoc[static_cast<size_t>(i)]));
+        if (!ngoai[static_cast<size_t>(i)]) ds.push_back(lytrinhCoc[static_cast<size_t>(i)]);
     for (int k = 1; k <= data.soduongcongnam; ++k) ds.push_back(data.dc_lytrinhphangiac[static_cast<size_t>(k)]);
     for (int h = 1; h <= data.sodiemtntd; ++h) ds.push_back(data.lytrinhtntd[static_cast<size_t>(h)]);
     ds.resize(std::min<size_t>(ds.size(), 1500));
     std::sort(ds.begin(), ds.end());
-    std::vector<float> ra;
-    for (float c : ds)
+    std::vector<double> ra;
+    for (const double c : ds)
         if (ra.empty() || !ganBang(ra.back(), c)) ra.push_back(c);
     return ra;
 }
@@ -85,7 +87,7 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     const auto luoi = kertavo::luoiMatCat();
     // A station without a centre row keeps the level of the last one that had it.
     float caodoTim = 0;
-    for (const float c : lytrinhTronChung(doc, data, lytrinhCoc, ngoai)) {
+    for (const double c : lytrinhTronChung(doc, data, lytrinhCoc, ngoai)) {
         bool coMatCat = false;
         for (int i = 1; i <= soCoc; ++i) {
             const double s = lytrinhCoc[static_cast<size_t>(i)];
