@@ -17,7 +17,7 @@
 // 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); psc,
 // dtc and bdtntd making the 716 stations in one go; and the cut drawing
 // opened with its route chosen, beside the drawing read alone. Last, whole
-// host runs of those commands, each a process of its own, with the process's
+// host runs of those commands and of bdtntd again on the worked terrain job, each a process of its own, with the process's
 // peak memory, beside an earlier build's runs where LV_REFERENCE_HOST and
 // LV_REFERENCE_PLUGIN name its lvrhost and lumviraarx.so; run pinned with
 // --benchmark_filter=BM_Host --benchmark_repetitions=5
@@ -728,25 +728,64 @@ ChayHost chayHost(const Ban& ban, const std::filesystem::path& kichBan, const st
     return c;
 }
 
+// The worked terrain job of docs/examples/host-terrain-job.txt on the survey
+// of tests/plugin/scripts/make_route_survey.py, run by that build up to its
+// bdtntd (44 stations cut) and saved: made once a process for each build.
+const std::filesystem::path& banVeDiaHinh(const Ban& ban) {
+    static std::map<std::string, std::filesystem::path> daLam;
+    if (const auto i = daLam.find(ban.plugin); i != daLam.end()) return i->second;
+    const std::filesystem::path thuMuc = thuMucTam() / ("diahinh_" + std::to_string(daLam.size()));
+    std::filesystem::create_directories(thuMuc);
+    const auto khaoSat = thuMuc / "khaosat.dxf", kichBan = thuMuc / "viec.txt", cat = thuMuc / "cat.dxf";
+    const std::string py = chayLenh("/usr/bin/python3 " LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py '" +
+                                    khaoSat.string() + "' CAODO");
+    std::ifstream f(LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt");
+    std::string viec{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    // Its steps up to the sections cut; the project file and the save left out.
+    const std::size_t buoc5 = viec.find("; 5.");
+    if (py.rfind("OK", 0) != 0 || buoc5 == std::string::npos) {
+        std::fprintf(stderr, "the terrain job was not made: %s\n", py.c_str());
+        std::abort();
+    }
+    viec.resize(buoc5);
+    std::ofstream(kichBan) << viec << "SAVEAS " << cat.string() << "\n";
+    const std::string ra = chayLenh(ban.host + " --load " + ban.plugin + " --script '" + kichBan.string() + "' '" +
+                                    khaoSat.string() + "'");
+    if (!std::filesystem::exists(cat)) {
+        std::fprintf(stderr, "the host program did not run the terrain job:\n%s\n", ra.c_str());
+        std::abort();
+    }
+    return daLam.emplace(ban.plugin, cat).first->second;
+}
+
+// bdtntd again on the terrain job's drawing, with the job's answers; the
+// terrain model's points were gathered by its first run.
+constexpr const char* kBdtntdDiaHinh =
+    "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 5 check 118 1 ok\n300,-50\n"
+    "@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n2000,0\n@dialog 19005 ok\n";
+
 // What each whole run does after the drawing is opened and route 1 chosen.
-enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd };
+enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd, BdtntdDiaHinh };
 
 void BM_Host(benchmark::State& state, Viec viec, const Ban* ban) {
     const int soTram = static_cast<int>(state.range(0));
     const double cach = cachCho(soTram);
-    const TuyenDai& t = tuyenDai(cach, *ban);
+    const bool diaHinh = viec == Viec::BdtntdDiaHinh;
+    const TuyenDai* t = diaHinh ? nullptr : &tuyenDai(cach, *ban);
     const std::filesystem::path kichBan =
         thuMucTam() /
         lv::format("host_%d_%d_%d.txt", static_cast<int>(viec), soTram, ban == banThamChieu() ? 1 : 0).toUtf8();
     std::string lenh = "cs\n@dialog 102 select 100 0 ok\n";
     switch (viec) {
         case Viec::Mo: break;
-        case Viec::Bdtntd: lenh += kichBanBdtntd(t.bien); break;
+        case Viec::Bdtntd: lenh += kichBanBdtntd(t->bien); break;
         case Viec::PscLai: lenh += "psc\n@dialog 103 ok\n"; break;
-        case Viec::PscDtcBdtntd: lenh += kichBanCamCatTuyen(cach, t.bien); break;
+        case Viec::PscDtcBdtntd: lenh += kichBanCamCatTuyen(cach, t->bien); break;
+        case Viec::BdtntdDiaHinh: lenh += kBdtntdDiaHinh; break;
     }
+    // The drawing first: its making makes the folder the script goes into.
+    const std::filesystem::path& banVe = diaHinh ? banVeDiaHinh(*ban) : viec == Viec::PscDtcBdtntd ? t->tuyen : t->cat;
     std::ofstream(kichBan) << lenh;
-    const std::filesystem::path& banVe = viec == Viec::PscDtcBdtntd ? t.tuyen : t.cat;
     double peak = 0;
     for (auto _ : state) {
         const ChayHost c = chayHost(*ban, kichBan, banVe);
@@ -766,14 +805,20 @@ const bool daDangKy = [] {
     const std::pair<const char*, Viec> viec[] = {{"BM_HostMo", Viec::Mo},
                                                  {"BM_HostBdtntd", Viec::Bdtntd},
                                                  {"BM_HostPscLai", Viec::PscLai},
-                                                 {"BM_HostPscDtcBdtntd", Viec::PscDtcBdtntd}};
+                                                 {"BM_HostPscDtcBdtntd", Viec::PscDtcBdtntd},
+                                                 {"BM_HostBdtntdDiaHinh", Viec::BdtntdDiaHinh}};
     for (const auto& [ten, v] : viec)
         for (const Ban* ban : {&banNay(), banThamChieu()}) {
             if (!ban) continue;
             auto* b = benchmark::RegisterBenchmark((std::string(ten) + (ban == &banNay() ? "" : "_ref")).c_str(),
                                                    [v = v, ban](benchmark::State& s) { BM_Host(s, v, ban); });
-            if (v == Viec::Bdtntd) b->Arg(150);
-            b->Arg(716)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+            // The terrain job's 44 stations; the long route's at the counts.
+            if (v == Viec::BdtntdDiaHinh) b->Arg(44);
+            else {
+                if (v == Viec::Bdtntd) b->Arg(150);
+                b->Arg(716);
+            }
+            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
         }
     return true;
 }();
