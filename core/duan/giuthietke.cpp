@@ -96,12 +96,20 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     // stands was merged into none: the one of its number or kept ground, or
     // where its line's number cannot be read or names no old station, a
     // station of its name and kind on its chainage that nothing else names
-    // (a line without a number was put in since).
+    // (a line without a number was put in since). Lines merge on one point:
+    // where the line claiming the station stands off its chainage, a line on
+    // that chainage that nothing else names, still standing where its section
+    // was cut and without that number merged into it, is the station's,
+    // whatever its name (dtc names the lines) or number.
     const auto dungTai = [&](std::size_t i, std::size_t j) {
-        for (std::size_t k = 1; k < moi.size(); ++k)
-            if (k != j && nguon[k] == 0 && (moi[k].so != 0 || moi[k].soHong) &&
-                std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) <= kDungSai && cungTenVaKieu(moi[k], cu[i]))
+        const bool xaCho = std::fabs(moi[j].lyTrinh - cu[i].lyTrinh) > kDungSai;
+        for (std::size_t k = 1; k < moi.size(); ++k) {
+            if (k == j || nguon[k] != 0 || std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) > kDungSai) continue;
+            if ((moi[k].so != 0 || moi[k].soHong) && cungTenVaKieu(moi[k], cu[i])) return true;
+            if (xaCho && moi[k].dungChoCat &&
+                std::find(moi[k].gop.begin(), moi[k].gop.end(), cu[i].so) == moi[k].gop.end())
                 return true;
+        }
         return false;
     };
     std::vector<std::tuple<std::size_t, double, std::size_t, std::size_t>> gop; // place in list, distance, new, old

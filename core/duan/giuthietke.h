@@ -34,8 +34,10 @@ inline constexpr double kCungLyTrinh = 0.01;
 // where it has one (0 where not): a number given when the station was made,
 // which no edit changes. A new station also lists the numbers of the
 // stations whose lines went because its line stood on their point, in the
-// order they went, and whether its line carries a number that cannot be
-// read (soHong, so 0); an old station says whether it holds a design
+// order they went, whether its line carries a number that cannot be read
+// (soHong, so 0) and whether its line stands where the section of its
+// chainage was cut (dungChoCat: a line a staking drew elsewhere, or one put
+// in since, does not say so); an old station says whether it holds a design
 // (coThietKe, below).
 struct TramGhep {
     double lyTrinh = 0;
@@ -46,6 +48,7 @@ struct TramGhep {
     std::vector<std::uint32_t> gop{};
     bool coThietKe = false;
     bool soHong = false;
+    bool dungChoCat = false;
 };
 
 // The mark of a section's natural-ground text, the same wherever the text is
@@ -82,8 +85,12 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 // station whose own old station holds no design, or that has none, takes the
 // first station merged into it whose old station holds one and still has no
 // line of its own: none of that number, none a staking kept by its ground
-// (below), and none of its name and kind on its chainage that nothing else
-// names and whose number cannot be read or names no old station. Its own old
+// (below), none of its name and kind on its chainage that nothing else names
+// and whose number cannot be read or names no old station, and, where the
+// station it is merged into stands off that chainage, none on that chainage
+// that nothing else names, standing where its section was cut and not
+// carrying that number merged into it (its number mark taken off, or its name
+// changed since: a line's merged stations stood on its point). Its own old
 // station stays its all the same.
 //
 // The same, where a staking re-chained some of the new stations as the same
@@ -99,8 +106,9 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
                           const std::vector<std::optional<TramGiu>>& truoc);
 
 // A station line moved off its place whose number names no old station (an
-// earlier build rewrote the stored list, the drawing lost its record) or
-// cannot be read: the old station it surely is, by the chainage and name it
+// earlier build rewrote the stored list, the drawing lost its record), cannot
+// be read, or that carries none (its mark taken off, an earlier build's
+// line): the old station it surely is, by the chainage and name it
 // carried before it was moved (vach[j]; vach lists every line so, each with
 // its number and truoc[k] the station a staking kept on it). That is the one
 // old station of that chainage and name, where no other line carries that

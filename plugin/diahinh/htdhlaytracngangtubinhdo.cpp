@@ -33,6 +33,7 @@
 #include "tracdoc/duongcongtram.h"
 #include "tracdoc/hthotroluachon1o.h"
 #include "tuyen/dauvachtracngang.h"
+#include "tuyen/dsvachtracngang.h"
 #include "tuyen/gocchuyenhuong.h"
 #include "tuyen/vachdoicho.h"
 #include "ui/prompt.h"
@@ -213,12 +214,13 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
 // without a station are named.
 void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc,
                 const std::vector<std::uint32_t>& soCuaVach, const std::vector<std::vector<std::uint32_t>>& gopCuaVach,
-                const std::vector<bool>& soHong) {
+                const std::vector<bool>& soHong, const std::vector<bool>& dungChoCat) {
     std::vector<lv::duan::TramGhep> moi{{}};
     for (int j = 1; j <= doc.sotracngang; ++j) {
         moi.push_back({lyTrinhTram(doc, j), doc.tenmatcat[j], 0, 0, soCuaVach[static_cast<size_t>(j)],
                        gopCuaVach[static_cast<size_t>(j)]});
         moi.back().soHong = soHong[static_cast<size_t>(j)];
+        moi.back().dungChoCat = dungChoCat[static_cast<size_t>(j)];
         // A number a line carries is never given to another station.
         for (const std::uint32_t g : moi.back().gop) doc.ghinhanmatram(g);
     }
@@ -355,6 +357,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     std::vector<std::uint32_t> soCuaVach{0};                           // each line's station number
     std::vector<std::vector<std::uint32_t>> gopCuaVach{{}};            // the numbers merged into each line
     std::vector<bool> soHong{false};                                   // each line's number cannot be read
+    std::vector<bool> dungChoCat{false}; // each line stands where the section of its chainage was cut
     std::vector<ObjectId> vachCuaTram{ObjectId()};
 
     const double tyle = data.tylebandodiahinh;
@@ -381,6 +384,8 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         soCuaVach.push_back(docmatram(*pl));
         soHong.push_back(soCuaVach.back() == 0 && !pl->xData(Str("MATRAM")).empty());
         gopCuaVach.push_back(docmatramgop(*pl));
+        double xCat = 0, yCat = 0;
+        dungChoCat.push_back(docdiemcat(*pl, xCat, yCat) && std::hypot(xCat - cx, yCat - cy) <= motCm());
         vachCuaTram.push_back(id);
         // A number a line carries is never given to another station.
         doc.ghinhanmatram(soCuaVach.back());
@@ -438,12 +443,12 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }
 
-    doiCho.tachBanSao(vachCuaTram, soCuaVach, truoc, soHong, cu.tram);
+    doiCho.tachBanSao(vachCuaTram, soCuaVach, truoc, cu.tram);
     doiCho.bao();
     if (!catNgan.isEmpty())
         commandLine().print(Str(u"\nCác trắc ngang ra ngoài mô hình địa hình, chỉ lấy phần trong mô hình: ") + catNgan +
                             Str("."));
-    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach, soHong);
+    giuThietKe(doc, cu, truoc, soCuaVach, gopCuaVach, soHong, dungChoCat);
     // Each line carries its section's number from now on.
     for (int j = 1; j <= doc.sotracngang; ++j)
         ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);

@@ -309,7 +309,48 @@ namespace {
 
 bool laCocChinh(int loai) { return loai >= 1 && loai <= 5; }
 
+bool laVachThuong(const VachCamCoc& v) { return v.loai == -1 && !lacocchen(v.loai, v.ten); }
+
 } // namespace
+
+std::vector<SoVachThuong> laysovachthuong(const std::vector<VachCamCoc>& vach) {
+    std::vector<SoVachThuong> ds;
+    for (const VachCamCoc& v : vach)
+        if (laVachThuong(v) && (v.so != 0 || !v.gop.empty())) ds.push_back({v.id, v.lytrinh, v.so, v.gop});
+    return ds;
+}
+
+void giusovachthuong(std::vector<VachCamCoc>& vach, const std::vector<SoVachThuong>& truoc) {
+    if (truoc.empty()) return;
+    std::vector<ObjectId> con;
+    con.reserve(vach.size());
+    for (const VachCamCoc& v : vach) con.push_back(v.id);
+    std::sort(con.begin(), con.end());
+    // The lines still standing keep their numbers: only an erased line's go.
+    std::vector<const SoVachThuong*> di;
+    for (const SoVachThuong& t : truoc)
+        if (!std::binary_search(con.begin(), con.end(), t.id)) di.push_back(&t);
+    if (di.empty()) return;
+    std::vector<bool> daDung(di.size(), false);
+    const double saiSo = saiSoLyTrinh();
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    for (VachCamCoc& v : vach) {
+        if (!laVachThuong(v) || v.so != 0 || !v.gop.empty()) continue;
+        auto k =
+            static_cast<std::size_t>(std::lower_bound(di.begin(), di.end(), v.lytrinh - saiSo,
+                                                      [](const SoVachThuong* t, double c) { return t->lytrinh < c; }) -
+                                     di.begin());
+        while (k < di.size() && di[k]->lytrinh <= v.lytrinh + saiSo && daDung[k]) ++k;
+        if (k >= di.size() || di[k]->lytrinh > v.lytrinh + saiSo) continue;
+        const lv::cad::Opened<lv::cad::DbObject> dt(*db, v.id, OpenMode::Write);
+        if (!dt) continue;
+        daDung[k] = true;
+        if (di[k]->so != 0) ghimatram(*dt, di[k]->so);
+        if (!di[k]->gop.empty()) ghimatramgop(*dt, di[k]->gop);
+        v.so = docmatram(*dt);
+        v.gop = docmatramgop(*dt);
+    }
+}
 
 std::map<ObjectId, LyTrinhCu> laytramcuavach(const std::vector<VachCamCoc>& vach) {
     std::map<ObjectId, LyTrinhCu> ra;

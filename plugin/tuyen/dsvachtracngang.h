@@ -87,6 +87,22 @@ int demmatcatngoaicoc(const std::vector<VachCamCoc>& vach);
 void baomatcatngoaicoc();
 void baomatcatngoaicoc(const std::vector<VachCamCoc>& vach);
 
+// The numbers the staking's ordinary lines carry, their own and those merged
+// into them, read before a staking erases them (vach in chainage order): the
+// line it draws again on such a line's chainage is that station staked
+// again, which still stands, so that no merge or copy claims its number.
+struct SoVachThuong {
+    lv::cad::ObjectId id;
+    double lytrinh = 0;
+    std::uint32_t so = 0;
+    std::vector<std::uint32_t> gop{};
+};
+std::vector<SoVachThuong> laysovachthuong(const std::vector<VachCamCoc>& vach);
+// After the staking: each ordinary line without a number on the chainage (to
+// the plan's decimals) of a line of truoc the staking erased takes that
+// line's numbers, one line each; vach are told of the numbers written.
+void giusovachthuong(std::vector<VachCamCoc>& vach, const std::vector<SoVachThuong>& truoc);
+
 // The old station each station line stands for, read before a staking changes
 // any line: the section of the line's number where it carries one, else the
 // one its kept mark names where the line holds one that still names an old

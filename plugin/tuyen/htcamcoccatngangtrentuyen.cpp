@@ -175,6 +175,7 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     const std::vector<DiemCat> daCat = laydiemcat(truoc);
     const std::map<ObjectId, LyTrinhCu> tram = laytramcuavach(truoc);
     const std::vector<CocChinhCu> cocChinh = laycocchinh(truoc, tram);
+    const std::vector<SoVachThuong> soThuong = laysovachthuong(truoc);
     data.khoangcachcoc = static_cast<float>(khoangcachcoc);
     doc.lytrinhdautuyen = tulytrinh;
     doc.lytrinhcuoituyen = denlytrinh;
@@ -222,9 +223,10 @@ void htcamcoccatngangtrentuyen::camcoctracngangtrentuyen() {
     }
     xoacacvitritracngangtrung();
     // A route without sections and main points kept gives these nothing to do.
-    if (!daCat.empty() || !cocChinh.empty() || doc.sotracngang >= 1) {
+    if (!daCat.empty() || !cocChinh.empty() || !soThuong.empty() || doc.sotracngang >= 1) {
         std::vector<VachCamCoc> sau = docvachcamcoc();
         chuyendiemcat(sau, daCat);
+        giusovachthuong(sau, soThuong);
         giulytrinhcocchinh(sau, cocChinh);
         baomatcatngoaicoc(sau);
     }

@@ -119,7 +119,7 @@ std::vector<lv::duan::TramGhep> VachDoiCho::vachDaDoc(const std::vector<ObjectId
 }
 
 void VachDoiCho::tachBanSao(const std::vector<ObjectId>& vach, std::vector<std::uint32_t>& so,
-                            std::vector<std::optional<lv::duan::TramGiu>>& truoc, const std::vector<bool>& soHong,
+                            std::vector<std::optional<lv::duan::TramGiu>>& truoc,
                             const std::vector<lv::duan::TramGhep>& cu) {
     std::vector<lv::duan::TramGhep> daDoc; // every line as it was read, a moved one where it stood
     for (const Doi& d : doi_) {
@@ -127,7 +127,9 @@ void VachDoiCho::tachBanSao(const std::vector<ObjectId>& vach, std::vector<std::
         if (j >= vach.size()) continue;
         const bool mot = so[j] != 0 && std::count(so.begin() + 1, so.end(), so[j]) == 1;
         const bool tin = mot && std::any_of(cu.begin(), cu.end(), [&](const auto& t) { return t.so == so[j]; });
-        if ((mot && !tin) || soHong[j]) {
+        // A line without a number (its mark taken off, or drawn by an earlier
+        // build) is no copy for that alone: what it carried may still name it.
+        if ((mot && !tin) || so[j] == 0) {
             if (daDoc.empty()) daDoc = vachDaDoc(vach, so);
             if (const int i = lv::duan::tramCuaVachDoi(cu, daDoc, truoc, j); i != 0) {
                 const lv::duan::TramGhep& t = cu[static_cast<std::size_t>(i)];

@@ -22,18 +22,17 @@ public:
     // sections. Other lines are left alone.
     bool cat(lv::cad::ObjectId vach);
     // Once every line is read (vach[j] the line of new station j of the
-    // list, carrying number so[j], 0 for none, soHong[j] where it cannot be
-    // read; cu the old stations): a moved line whose number no other line
-    // carries is its station moved, keeps its number and is named where its
-    // design is kept. So is one whose number is not believed or cannot be
-    // read where what it carried surely names its old station
-    // (lv::duan::tramCuaVachDoi): truoc[j] names that station. One without a
-    // number, or whose number another line carries too (a copy), is a new
+    // list, carrying number so[j], 0 for none or one that cannot be read; cu
+    // the old stations): a moved line whose number no other line carries is
+    // its station moved, keeps its number and is named where its design is
+    // kept. So is one without a number, or whose number is not believed,
+    // where what it carried surely names its old station
+    // (lv::duan::tramCuaVachDoi): truoc[j] names that station. Any other,
+    // and one whose number another line carries too (a copy), is a new
     // station: its number and the station a staking kept on it go (so[j] and
     // truoc[j] cleared), and it is named by bao().
     void tachBanSao(const std::vector<lv::cad::ObjectId>& vach, std::vector<std::uint32_t>& so,
-                    std::vector<std::optional<lv::duan::TramGiu>>& truoc, const std::vector<bool>& soHong,
-                    const std::vector<lv::duan::TramGhep>& cu);
+                    std::vector<std::optional<lv::duan::TramGiu>>& truoc, const std::vector<lv::duan::TramGhep>& cu);
     // The notices of the copies and of the lines left out.
     void bao() const;
 

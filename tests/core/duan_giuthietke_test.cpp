@@ -285,6 +285,12 @@ TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
         t.dauVet = d;
         return t;
     };
+    // A line standing where its section was cut, named anew where given.
+    const auto dung = [](T t, const char* ten = "") {
+        t.dungChoCat = true;
+        t.ten = Str(ten);
+        return t;
+    };
     using Ca = CaGiu;
     const Ca bang[] = {
         {"its own holds none, the merged one does",
@@ -330,6 +336,26 @@ TEST(GiuThietKe, AStationTakesTheDesignOfAStationMergedIntoItWhereItHasNone) {
          {{}, moi(120, 1, {2}), moi(100, 9, {})},
          {},
          {0, 1, 2}},
+        {"the merged station's line stands where it was cut, without a number: that line keeps it",
+         {{}, cu(120, 1, false), cu(100, 2, true)},
+         {{}, moi(120, 1, {2}), dung(moi(100, 0, {}))},
+         {},
+         {0, 1, 2}},
+        {"the same, renamed since and its number unreadable: that line keeps it",
+         {{}, cu(120, 1, false), cu(100, 2, true)},
+         {{}, moi(120, 1, {2}), dung(hong(moi(100, 0, {})), "C3")},
+         {},
+         {0, 1, 2}},
+        {"a line on the chainage drawn off the place of the cut: the merge holds",
+         {{}, cu(120, 1, false), cu(100, 2, true)},
+         {{}, moi(120, 1, {2}), moi(100, 0, {})},
+         {},
+         {0, 2, 0}},
+        {"a newcomer where the lines merged, standing where the cut was: the merge holds",
+         {{}, cu(100, 1, false), cu(100, 2, true)},
+         {{}, moi(100, 1, {2}), dung(moi(100, 0, {}))},
+         {},
+         {0, 2, 0}},
         {"a staking kept the merged station by its ground: that line keeps it",
          {{}, cu(120, 1, false), dau(cu(100, 2, true), 77)},
          {{}, moi(140, 1, {2}), moi(120, 0, {})},

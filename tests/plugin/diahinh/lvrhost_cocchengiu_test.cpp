@@ -919,4 +919,85 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesignThrou
     fs::remove_all(dir);
 }
 
+// The worked terrain job with two cc stations at 0+131.50 and V typed at
+// 0+150, cut, levels typed on the stations of Km0+40 to Km0+80 (U, the
+// station of Km0+60, holds 100.04) and none on V. V's line then says U was
+// merged into it, as a stale or forged mark says it, or carries U's number
+// as its own, while U stands: psc stakes U again (after tsdh moves the
+// start, or at the same places), or U's line stands as it was cut without
+// its number, renamed by dtc or not, or with a number that cannot be read.
+// bdtntd: U keeps its level on its chainage, V takes none, and no design is
+// named as moved to V, dropped or merged.
+TEST(CocChenGopKhaoSat, AStationStakedAgainOrStandingWithoutItsNumberIsNotMergedIntoAnother) {
+    using namespace lv::cad;
+    const fs::path dir = lvtest::processTempDir() / "lv_cocchengop_conlai";
+    fs::create_directories(dir);
+    const std::string made = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (made.find("No module named") != std::string::npos) GTEST_SKIP() << made;
+    ASSERT_NE(made.find("OK"), std::string::npos) << made;
+    const auto tep = [&](const char* ten) { return (dir / ten).string(); };
+    const std::string dau = lvtest::chayLvrhost(
+        lvtest::kDungTuyenKhaoSat + "cc\n@dialog 112 type 123 0+131.50 ok\ncc\n@dialog 112 type 123 0+131.50 ok\n" +
+            "cc\n@dialog 112 type 123 0+150 type 125 V ok\n" + lvtest::bdtntdKhaoSat(20) + "SAVEAS " + tep("a.dxf") +
+            "\n",
+        tep("khaosat.dxf"));
+    const std::pair<double, const char*> mucCaoDo[] = {{40, "100.03"}, {60, "100.04"}, {80, "100.05"}};
+    std::string go;
+    for (const auto& [c, caoDo] : mucCaoDo) {
+        Point3d o;
+        ASSERT_TRUE(lvtest::diemTrenO(tep("a.dxf"), c, o)) << c << "\n" << dau;
+        go += stn(o, caoDo);
+    }
+    const std::string muc = lvtest::chayLvrhost(kChonTuyen1 + go + "SAVEAS " + tep("l.dxf") + "\n", tep("a.dxf"));
+    const Point2d pU{60, 0}, pV{150, 0};
+    const auto chu = [](const char* t) { return TypedValue(code::XString, Str(t)); };
+    const std::string camLai = "tsdh\n@dialog 109 type 103 0+033.70 ok\npsc\n@dialog 103 type 105 20 ok\n";
+    const struct {
+        const char* ten;
+        bool soLaCuaV;   // V's line carries U's number as its own, rather than merged into it
+        const char* soU; // what U's line holds for its number: its own where "=", none where null
+        std::string truoc;
+    } bang[] = {
+        {"psc stakes U again after tsdh", false, "=", camLai},
+        {"psc stakes U again after tsdh, V's line numbered as U", true, "=", camLai},
+        {"psc stakes U again, V's line numbered as U", true, "=", "psc\n@dialog 103 type 105 20 ok\n"},
+        {"U's line without its number", false, nullptr, ""},
+        {"U's line without its number, named by dtc", false, nullptr, "dtc\n@dialog 139 ok\n"},
+        {"U's number unreadable, named by dtc", false, "zz", "dtc\n@dialog 139 ok\n"},
+    };
+    using Tram = std::vector<std::pair<std::string, std::string>>;
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        ASSERT_TRUE(suaBanVe(dir / "l.dxf", dir / "d.dxf", [&](Database& db) {
+            const ValueList so = dauVach(db, pU, "MATRAM");
+            if (so.size() != 2 || !so[1].str()) return false;
+            const ValueList cuaV{{code::XAppName, Str(c.soLaCuaV ? "MATRAM" : "MATRAMGOP")}, so[1]};
+            if (dauVach(db, pV, c.soLaCuaV ? "MATRAM" : "MATRAMGOP", &cuaV).size() != (c.soLaCuaV ? 2u : 0u))
+                return false;
+            if (c.soU && std::string(c.soU) == "=") return true;
+            ValueList soU{{code::XAppName, Str("MATRAM")}};
+            if (c.soU) soU.push_back(chu(c.soU));
+            return dauVach(db, pU, "MATRAM", &soU).size() == 2;
+        }));
+        const std::string lai =
+            lvtest::chayLvrhost(kChonTuyen1 + c.truoc + lvtest::bdtntdKhaoSat(20, true) + "szq\n@file " + tep("c.lvr") +
+                                    "\nSAVEAS " + tep("c.dxf") + "\n",
+                                tep("d.dxf"));
+        const auto b = lvtest::docDuAn(dir / "c.lvr");
+        ASSERT_TRUE(b) << muc << lai;
+        const Tram u = tenVaCaoDoTai(*b, 60);
+        ASSERT_EQ(u.size(), 1u) << lai;
+        EXPECT_EQ(u[0].second, "100.04") << lai;
+        EXPECT_EQ(tenVaCaoDoTai(*b, 150), (Tram{{"V", ""}})) << lai;
+        EXPECT_EQ(dongBao(lai, kDoi).find("Km0+60 "), std::string::npos) << lai;
+        const std::string bo = dongBao(lai, kBoThietKe);
+        EXPECT_TRUE(bo.find("Km0+60,") == std::string::npos && bo.find("Km0+60.") == std::string::npos) << lai;
+        EXPECT_EQ(dongBao(lai, kGop), "") << lai;
+        const auto db = readDxf(Str(tep("c.dxf")));
+        ASSERT_TRUE(db);
+        EXPECT_TRUE(dauVach(*db, {c.truoc == camLai ? 116.3 : 150, 0}, "MATRAMGOP").empty());
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -248,7 +248,8 @@ TEST_F(VachDoi, BdtntdCutsAMovedLineAsItsStationMovedWithItsDesign) {
     EXPECT_EQ(vach[0].so, goc[0].so);
 }
 
-// CX's line (or a copy of it) whose middle is x metres on, numbered so.
+// CX's line (or a copy of it) whose middle is x metres on, numbered so;
+// without its number mark where so is null.
 bool doiSoVachTai(lv::cad::Database& db, double x, const char* so) {
     using namespace lv::cad;
     for (const ObjectId id : db.modelSpace()) {
@@ -259,7 +260,9 @@ bool doiSoVachTai(lv::cad::Database& db, double x, const char* so) {
             continue;
         DbObject* w = nullptr;
         if (db.open(id, OpenMode::Write, w) != Status::Ok) return false;
-        const Status s = w->setXData({{code::XAppName, Str("MATRAM")}, {code::XString, Str(so)}});
+        ValueList ma{{code::XAppName, Str("MATRAM")}};
+        if (so) ma.emplace_back(code::XString, Str(so));
+        const Status s = w->setXData(ma);
         return w->close() == Status::Ok && s == Status::Ok;
     }
     return false;
@@ -273,8 +276,10 @@ bool doiSoVachTai(lv::cad::Database& db, double x, const char* so) {
 // is not sure: a copy of CX's line numbered on its own leaves CX's line
 // standing, and a copy and CX's line both moved carry CX's chainage and name
 // alike: each is a new station, without the level. A moved line whose number
-// cannot be read, the numbers otherwise believed, is CX the same, and so is
-// the moved line of a drawing without the route's records, the project read
+// cannot be read, the numbers otherwise believed, is CX the same, and so are
+// one whose number mark was taken off, the moved line of a drawing whose
+// lines carry no number (as a build before the numbers drew them), and the
+// moved line of a drawing without the route's records, the project read
 // back into it with opzq, which numbers its stations anew.
 TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarriesSurelyNamesIt) {
     lv::cad::Point3d o;
@@ -288,10 +293,22 @@ TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarries
                                  "a.dxf");
     // What the drawing's numbers are made: the record's list taken off, the
     // moved line's number made unreadable, the route's records taken away.
-    enum class So { BoDanhSach, Hong, BoBanGhi };
+    enum class So { BoDanhSach, Hong, BoDau, KhongVachNao, BoBanGhi };
     const auto doiSo = [](lv::cad::Database& db, So so) {
         using namespace lv::cad;
         if (so == So::Hong) return doiSoVachTai(db, 151.5, "zz");
+        if (so == So::BoDau) return doiSoVachTai(db, 151.5, nullptr);
+        if (so == So::KhongVachNao) {
+            for (const ObjectId id : db.modelSpace()) {
+                const auto* pl = db.peekAs<Polyline>(id);
+                if (!pl || pl->xData(Str("MATRAM")).empty()) continue;
+                DbObject* w = nullptr;
+                if (db.open(id, OpenMode::Write, w) != Status::Ok) return false;
+                const Status s = w->setXData({{code::XAppName, Str("MATRAM")}});
+                if (w->close() != Status::Ok || s != Status::Ok) return false;
+            }
+            return lvtest::doiMucBanGhi(db, [](ValueList& ds) { ds.resize(1); });
+        }
         if (so == So::BoDanhSach) return lvtest::doiMucBanGhi(db, [](ValueList& ds) { ds.resize(1); });
         DbObject* w = nullptr;
         if (db.open(db.namedObjectsDictionaryId(), OpenMode::Write, w) != Status::Ok) return false;
@@ -310,6 +327,8 @@ TEST_F(VachDoi, AMovedLineWhoseNumberIsNotBelievedIsItsStationWhereWhatItCarries
     } bang[] = {
         {"moved", true, false, So::BoDanhSach, nullptr, "111.111", nullptr},
         {"moved, its number unreadable", true, false, So::Hong, nullptr, "111.111", nullptr},
+        {"moved, its number mark taken off", true, false, So::BoDau, nullptr, "111.111", nullptr},
+        {"moved, no line carrying a number", true, false, So::KhongVachNao, nullptr, "111.111", nullptr},
         {"moved, without the route's records", true, false, So::BoBanGhi, nullptr, "111.111", nullptr},
         {"a copy numbered on its own", false, false, So::BoDanhSach, "111.111", "", nullptr},
         {"a copy numbered on its own and CX's line both moved", false, true, So::BoDanhSach, nullptr, "", ""},
