@@ -415,8 +415,9 @@ TEST_F(CocNgoaiTuyen, AfterTsdhAndPscTheNoticesNameBdtntdAsTheRemedy) {
         EXPECT_EQ(soLan(ra, ngoai), 1u) << ra;
         const std::string bao = lvtest::dongBao(ra, ngoai);
         const std::string dauBao = ngoai + ", không được tính: ";
-        ASSERT_EQ(bao.rfind(dauBao, 0), 0u) << ra;
-        ASSERT_GE(bao.size(), dauBao.size() + chuaBdtntd.size()) << ra;
+        const bool du = bao.rfind(dauBao, 0) == 0 && bao.size() >= dauBao.size() + chuaBdtntd.size();
+        EXPECT_TRUE(du) << ra;
+        if (!du) continue;
         EXPECT_EQ(bao.substr(bao.size() - chuaBdtntd.size()), chuaBdtntd) << ra;
         const std::string ten = bao.substr(dauBao.size(), bao.size() - dauBao.size() - chuaBdtntd.size());
         if (cacCoc.empty()) cacCoc = ten;
