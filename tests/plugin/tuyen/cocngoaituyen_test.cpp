@@ -6,7 +6,8 @@
 // tables, the project, the profile and the NovaTDN file run over the
 // route's 727.82 m alone. A drawing an earlier build left, with the lines
 // still at their old chainages and the sections cut under them, is mended by
-// the next psc the same way.
+// the next psc the same way. Where no line carries a section's chainage any
+// more (psc staked the route again), the notices send the user to bdtntd.
 #include <gtest/gtest.h>
 
 #include <algorithm>
