@@ -53,6 +53,10 @@ public:
     // Show dialog 131 first; ask for the sheet's start point.
     bool hienthongso = true;
     bool chondiembatdau = true;
+    // Name the stations off the route that the station table leaves out, once
+    // the sheet is drawn: the profile's own commands do; a command that draws
+    // it as one of its steps (bdtntd) names them itself.
+    bool baotramngoaituyen = false;
     double caochutracdoc = 1.75;
     // Depth below the start point of each band row's bottom edge.
     std::array<float, kSoDong> daydongbang{};

@@ -76,9 +76,9 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     for (int i = 1; i <= soCoc; ++i)
         lytrinhCoc[static_cast<size_t>(i)] = doc.tinhlytrinhkm(doc.lytrinhkm[static_cast<size_t>(i)].toInt()) +
                                              doc.lytrinhm[static_cast<size_t>(i)].toDouble();
-    // A station off the route (an earlier build's, before psc) is left out, as the tables leave it.
+    // A station off the route is left out, as the tables leave it.
     const TramTrenTuyen tren = tramTrenTuyen(doc);
-    baoTramNgoaiTuyen(tren.ngoai, true);
+    baoTramNgoaiTuyen(tren, true);
     std::vector<bool> ngoai(static_cast<size_t>(soCoc) + 1, !tren.tatCa());
     for (const int i : tren.tram) ngoai[static_cast<size_t>(i)] = false;
     const int soCong = std::clamp(data.soduongcongnam, 0, CData::kSoDuongCong - 1);

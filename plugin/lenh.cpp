@@ -1,8 +1,10 @@
 #include "lenh.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "banghi.h"
 #include "banvetracngang/vetruoctracdoc.h"
@@ -276,6 +278,12 @@ bool goiTinhNang(const DongLenh& d) {
     if (it == cacTinhNang().end() || !it->second) return false;
     it->second(d);
     return true;
+}
+
+bool laTinhNangCuaLenh(const DongLenh& d) {
+    const std::string_view ten(d.ten), lop(d.lop), phuongThuc(d.phuongThuc);
+    return std::any_of(kBangLenh.begin(), kBangLenh.end(),
+                       [&](const DongLenh& r) { return r.ten == ten && r.lop == lop && r.phuongThuc == phuongThuc; });
 }
 
 void baoKhongGhiDuoc(const lv::Str& duongDan) {

@@ -45,6 +45,9 @@ void datTinhNang(const char* lop, const char* phuongThuc, TinhNang f);
 // Runs the feature behind the row's class and method with its switches, as a
 // command would; false, with nothing done, when that feature is not there.
 bool goiTinhNang(const DongLenh& d);
+// Whether the feature of d is the command d.ten's own work, not a step that
+// another command (bdtntd drawing the profile) runs under its name.
+bool laTinhNangCuaLenh(const DongLenh& d);
 
 // Thrown by a feature whose command cannot go on (a file that could not be
 // read, say), after it has told the user why: the command ends there, with no

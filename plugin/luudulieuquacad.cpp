@@ -293,4 +293,24 @@ void luudulieuquacad::capmatramtuyenmoi(CDocData& doc) {
     doc.capmatramconthieu();
 }
 
+std::vector<const luudulieuquacad*> luudulieuquacad::cuaTuyenKhac(const lv::cad::Database& db, int tuyen) {
+    using namespace lv::cad;
+    std::vector<const luudulieuquacad*> ra;
+    const auto* nod = db.peekAs<Dictionary>(db.namedObjectsDictionaryId());
+    if (!nod) return ra;
+    for (int khac = 1; khac <= 8; ++khac) {
+        ObjectId id;
+        if (khac == tuyen || nod->getAt(htthaydoituyenthietke::khoaTram(khac), id) != Status::Ok) continue;
+        const auto* tuDien = db.peekAs<Dictionary>(id);
+        if (!tuDien) continue;
+        for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
+            const DbObject* o = db.peek(it.objectId());
+            if (const auto* banGhi = o && !o->isErased() ? lv::cad::cast<const luudulieuquacad>(o) : nullptr;
+                banGhi && banGhi->demHopLe())
+                ra.push_back(banGhi);
+        }
+    }
+    return ra;
+}
+
 bool luudulieuquacad::demHopLe() const { return 0 <= sotracngang && sotracngang <= CDocData::kSoTracNgangToiDa; }

@@ -4,7 +4,10 @@
 // The class registers with the host as "luudulieuquacad" and files the version
 // word 2014 followed by its fields.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 #include "cad/classes.h"
 #include "cad/object.h"
@@ -42,6 +45,27 @@ public:
     // The station count lies in 0..749. A counted station may hold only a new
     // station's values: the desktop's F3 adds one so when nothing is typed.
     bool demHopLe() const;
+    // The stored station records of the drawing's routes other than tuyen.
+    static std::vector<const luudulieuquacad*> cuaTuyenKhac(const lv::cad::Database& db, int tuyen);
+    // Whether stored station k holds the value station i of doc holds in every
+    // entered field f for which giu(f) is true, as this record files it.
+    template <class Giu>
+    bool cungGiaTri(int k, const CDocData& doc, int i, Giu&& giu) const {
+        bool cung = true;
+        lv::duan::moiTruongMatCat([&](auto t) {
+            using T = decltype(t);
+            if constexpr (T::template coTrong<CDocData> && T::template coTrong<luudulieuquacad> &&
+                          T::nhom == lv::duan::NhomTruong::Nhap) {
+                if (!cung || !giu(t)) return;
+                const auto& luu = lv::duan::mangCua<T>(*this)[static_cast<std::size_t>(k)];
+                std::remove_cvref_t<decltype(luu)> v{};
+                luutru::ChepVaoDoiTuong<luudulieuquacad>::mot(
+                    luutru::kieuLuu(T::luu), lv::duan::mangCua<T>(doc)[static_cast<std::size_t>(i)], v);
+                cung = v == luu;
+            }
+        });
+        return cung;
+    }
 
     // The stored fields, in filing order.
     template <class V>

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "banghi.h"
@@ -27,6 +29,7 @@
 #include "khelop.h"
 #include "khoiluong/tramtrentuyen.h"
 #include "lenh.h"
+#include "luudulieuquacad.h"
 #include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
@@ -205,13 +208,48 @@ std::vector<Str> thietKeDoi(const CDocData& doc, const TramCu& cu, const std::ve
     return doi;
 }
 
+// The stations of the other routes' stored records, by the mark of their
+// ground. A route's record is made from the route current before when it is
+// first chosen, and its first cut leaves those stations behind while the
+// other route keeps them: their designs are that route's, not this one's.
+class TramTuyenKhac {
+public:
+    TramTuyenKhac(const Database& db, int tuyen) {
+        for (const luudulieuquacad* o : luudulieuquacad::cuaTuyenKhac(db, tuyen))
+            for (int k = 1; k <= o->sotracngang; ++k)
+                theoDauVet_.emplace(lv::duan::dauVetTuNhien(o->tunhien[static_cast<size_t>(k)]), std::pair(o, k));
+    }
+
+    // Whether old station i (its design still in doc, not yet moved) is held
+    // by another route's record as it stands: a station of the same name,
+    // chainage and ground with the same design.
+    bool giu(const CDocData& doc, const TramCu& cu, int i) const {
+        const lv::duan::TramGhep& t = cu.tram[static_cast<size_t>(i)];
+        const auto laThietKeNhap = [](auto f) {
+            return laThietKe(f) && !lv::duan::laTruongTuDuongCong(decltype(f)::ten);
+        };
+        const auto [dau, cuoi] = theoDauVet_.equal_range(t.dauVet);
+        return std::any_of(dau, cuoi, [&](const auto& muc) {
+            const auto& [o, k] = muc.second;
+            const auto j = static_cast<size_t>(k);
+            return o->tenmatcat[j] == t.ten &&
+                   std::fabs(doc.laylytrinhtuchuoi(o->lytrinhkm[j] + Str("+") + o->lytrinhm[j]) - t.lyTrinh) <=
+                       lv::duan::kCungLyTrinh + 1e-6 &&
+                   o->cungGiaTri(k, doc, i, laThietKeNhap);
+        });
+    }
+
+private:
+    std::unordered_multimap<std::uint64_t, std::pair<const luudulieuquacad*, int>> theoDauVet_;
+};
+
 // Every new station takes the design and the number of the old one it is
 // (the one of its line's number, else the one the staking kept on its line),
 // else of the old one on its chainage, else a new station's values and a new
 // number; a station without a design of its own takes that of a station
 // merged into its line (gopCuaVach) and keeps its number; the designs that
 // moved, those merged into a station that kept its own and those left
-// without a station are named.
+// without a station are named, but for another route's (TramTuyenKhac).
 void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional<lv::duan::TramGiu>>& truoc,
                 const std::vector<std::uint32_t>& soCuaVach, const std::vector<std::vector<std::uint32_t>>& gopCuaVach,
                 const std::vector<bool>& soHong, const std::vector<bool>& dungChoCat) {
@@ -233,7 +271,12 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
         doc.matram[static_cast<size_t>(j)] = so;
     }
     std::vector<Str> bo, gop;
-    for (const int i : lv::duan::thietKeBiBo(doc, cu.so, nguon, giuLai)) {
+    const std::vector<int> biBo = lv::duan::thietKeBiBo(doc, cu.so, nguon, giuLai);
+    const Database* db = workingDatabase();
+    std::optional<TramTuyenKhac> tuyenKhac;
+    if (!biBo.empty() && db) tuyenKhac.emplace(*db, doc.tuyenhientai);
+    for (const int i : biBo) {
+        if (tuyenKhac && tuyenKhac->giu(doc, cu, i)) continue;
         const auto vao = static_cast<size_t>(lv::duan::tramGopVao(moi, cu.tram[static_cast<size_t>(i)]));
         if (vao == 0) bo.push_back(cu.ten[static_cast<size_t>(i)]);
         else
@@ -458,7 +501,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     cho.destroyWindow();
     // A line an earlier build's psc left at a chainage the route no longer
     // holds is cut where it says; psc moves it onto the route.
-    baoTramNgoaiTuyen(tramTrenTuyen(doc).ngoai, false);
+    baoTramNgoaiTuyen(tramTrenTuyen(doc), false);
 
     veLaiTracNgangTracDoc();
     (void)goiTinhNang({"bdtntd", MauLenh::A, "htbinhdothongso", "vebinhdotutntd", 1, 1});

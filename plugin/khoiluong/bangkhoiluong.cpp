@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <utility>
 
 #include "banghi.h"
 #include "cdocdata.h"
@@ -19,14 +18,10 @@
 using lv::Str;
 using lv::khoiluong::Bang;
 
-NguonCDocData::NguonCDocData() : doc_(layCDocData()) {
-    TramTrenTuyen t = tramTrenTuyen(doc_);
-    tram_ = std::move(t.tram);
-    ngoai_ = std::move(t.ngoai);
-}
+NguonCDocData::NguonCDocData() : doc_(layCDocData()), tren_(tramTrenTuyen(doc_)) {}
 
 int NguonCDocData::soMatCat() const {
-    return ngoai_.empty() ? std::min(doc_.sotracngang, CDocData::kSoPhanTu - 1) : static_cast<int>(tram_.size());
+    return tren_.tatCa() ? std::min(doc_.sotracngang, CDocData::kSoPhanTu - 1) : static_cast<int>(tren_.tram.size());
 }
 Str NguonCDocData::tenmatcat(int i) const { return doc_.tenmatcat[k(i)]; }
 Str NguonCDocData::lytrinhkm(int i) const { return doc_.lytrinhkm[k(i)]; }
@@ -36,7 +31,7 @@ double NguonCDocData::tinhlytrinhkm(int km) const { return doc_.tinhlytrinhkm(km
 int NguonCDocData::solekhoiluong() const { return doc_.solekhoiluong; }
 void NguonCDocData::tinh(int i) { doc_.tinhtoantracngang(static_cast<int>(k(i))); }
 Str NguonCDocData::so(int sole, double v) const { return doc_.doichuoi(sole, v); }
-void NguonCDocData::baoNgoaiTuyen() const { baoTramNgoaiTuyen(ngoai_, true); }
+void NguonCDocData::baoNgoaiTuyen() const { baoTramNgoaiTuyen(tren_, true); }
 
 lv::khoiluong::DoChinhXac NguonCDocData::doChinhXac() const { return lv::khoiluong::DoChinhXac::banPlugIn(); }
 

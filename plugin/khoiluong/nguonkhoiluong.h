@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "khoiluong/baocao.h"
+#include "tramtrentuyen.h"
 
 class CDocData;
 
@@ -29,11 +30,10 @@ public:
 private:
     // Station i of the reports in the record.
     std::size_t k(int i) const {
-        return static_cast<std::size_t>(ngoai_.empty() ? i : tram_[static_cast<std::size_t>(i) - 1]);
+        return static_cast<std::size_t>(tren_.tatCa() ? i : tren_.tram[static_cast<std::size_t>(i) - 1]);
     }
     CDocData& doc_;
-    std::vector<int> tram_;      // with ngoai_ empty: every station
-    std::vector<lv::Str> ngoai_; // as the notices name them
+    TramTrenTuyen tren_;
 };
 
 // Every table's save dialog opens on "*.txt" again: the plug-in was loaded.

@@ -17,6 +17,7 @@
 #include "khelop.h"
 #include "khoiluong/baocao.h"
 #include "text/number.h"
+#include "tuyen/dsvachtracngang.h"
 #include "tuyen/vachtracngang.h"
 
 using lv::Str;
@@ -43,6 +44,17 @@ std::optional<std::pair<double, double>> dauCuoiTimTuyen() {
     return ra;
 }
 
+// Whether a station line carries one of the chainages c, within sai: a line
+// that still stands for a section off the route, which psc moves onto it.
+bool coVachTai(const std::vector<double>& c, double sai) {
+    const std::vector<VachCamCoc> vach = docvachcamcoc();
+    return std::any_of(c.begin(), c.end(), [&](double l) {
+        const auto v = std::lower_bound(vach.begin(), vach.end(), l - sai,
+                                        [](const VachCamCoc& a, double k) { return a.lytrinh < k; });
+        return v != vach.end() && v->lytrinh <= l + sai;
+    });
+}
+
 } // namespace
 
 TramTrenTuyen tramTrenTuyen(const CDocData& doc) {
@@ -54,19 +66,26 @@ TramTrenTuyen tramTrenTuyen(const CDocData& doc) {
     // A station's chainage as its texts show it lies within half their last
     // decimal of the true one; a centimetre covers every setting.
     constexpr double kSai = 0.01;
+    std::vector<double> ngoai;
     for (int i = 1; i <= n; ++i) {
         const auto j = static_cast<std::size_t>(i);
         const double c = doc.tinhlytrinhkm(lv::khoiluong::kmNguyen(doc.lytrinhkm[j])) + lv::toDouble(doc.lytrinhm[j]);
-        if (tuyen->first - kSai <= c && c <= tuyen->second + kSai) ra.tram.push_back(i);
-        else ra.ngoai.push_back(lv::duan::tenTram(doc.tenmatcat[j], doc.lytrinhkm[j], doc.lytrinhm[j]));
+        if (tuyen->first - kSai <= c && c <= tuyen->second + kSai) {
+            ra.tram.push_back(i);
+        } else {
+            ra.ngoai.push_back(lv::duan::tenTram(doc.tenmatcat[j], doc.lytrinhkm[j], doc.lytrinhm[j]));
+            ngoai.push_back(c);
+        }
     }
     if (ra.ngoai.empty()) ra.tram.clear();
+    else ra.quaPsc = coVachTai(ngoai, kSai);
     return ra;
 }
 
-void baoTramNgoaiTuyen(const std::vector<Str>& ngoai, bool khongTinh) {
-    if (ngoai.empty()) return;
+void baoTramNgoaiTuyen(const TramTrenTuyen& tram, bool khongTinh) {
+    if (tram.ngoai.empty()) return;
     lv::cad::commandLine().print(Str(u"\nCác trắc ngang sau nằm ngoài tim tuyến") +
-                                 Str(khongTinh ? u", không được tính: " : u": ") + lv::duan::noiTenTram(ngoai) +
-                                 Str(u". Chạy psc để đưa chúng về vị trí trên tim tuyến."));
+                                 Str(khongTinh ? u", không được tính: " : u": ") + lv::duan::noiTenTram(tram.ngoai) +
+                                 Str(tram.quaPsc ? u". Chạy psc để đưa chúng về vị trí trên tim tuyến."
+                                                 : u". Chạy bdtntd để cắt lại chúng tại các cọc trên tim tuyến."));
 }

@@ -10,6 +10,7 @@
 #include "cad/host.h"
 #include "httracdocthongso.h"
 #include "khelop.h"
+#include "khoiluong/tramtrentuyen.h"
 #include "lenh.h"
 #include "mohopthoai.h"
 #include "text/format.h"
@@ -167,6 +168,7 @@ void httracdocthongso::vetracdoc_td() {
     veRanh(x0, y0, d, doc, true);
     veRanh(x0, y0, d, doc, false);
     if (vecongdoc) veCongDoc(x0, y0, d, doc);
+    if (baotramngoaituyen) baoTramNgoaiTuyen(tramTrenTuyen(doc), true);
 }
 
 // The band table, the level ruler and the datum labels.

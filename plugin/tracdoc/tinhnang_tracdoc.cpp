@@ -14,6 +14,7 @@ void veTracDoc(const DongLenh& d) {
     httracdocthongso td;
     if (d.hienthongso >= 0) td.hienthongso = d.hienthongso != 0;
     if (d.chondiembatdau >= 0) td.chondiembatdau = d.chondiembatdau != 0;
+    td.baotramngoaituyen = laTinhNangCuaLenh(d);
     td.vetracdoc_td();
 }
 

@@ -6,7 +6,8 @@
 // tables, the project, the profile and the NovaTDN file run over the
 // route's 727.82 m alone. A drawing an earlier build left, with the lines
 // still at their old chainages and the sections cut under them, is mended by
-// the next psc the same way.
+// the next psc the same way. Where no line carries a section's chainage any
+// more (psc staked the route again), the notices send the user to bdtntd.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -374,6 +375,74 @@ TEST_F(CocNgoaiTuyen, TheTablesOfADrawingWithStationsOffTheRouteRunOverTheRouteA
                       (std::vector<std::pair<std::string, std::string>>{{c.ten, c.caoDo}}))
                 << c.ten;
     }
+}
+
+// How many times s holds t.
+std::size_t soLan(const std::string& s, const std::string& t) {
+    std::size_t n = 0;
+    for (std::size_t o = s.find(t); o != std::string::npos; o = s.find(t, o + t.size())) ++n;
+    return n;
+}
+
+// The worked terrain job cut, then tsdh moves the start to Km2+350 and psc
+// stakes the route again: every section stands at its old chainage, off the
+// route, with no line of its chainage left. Each table, xkl, snova and each
+// of the profile's commands names them once, and the command that mends
+// them: bdtntd, not psc, which changes nothing when run again. After
+// bdtntd no station is off the route, and klmd runs over all of it.
+TEST_F(CocNgoaiTuyen, AfterTsdhAndPscTheNoticesNameBdtntdAsTheRemedy) {
+    const std::string dau = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "szq\n@file " +
+                                                    tep("a.lvr") + "\nSAVEAS " + tep("a.dxf") + "\n",
+                                                tep("khaosat.dxf"));
+    const auto duAn = lvtest::docDuAn(tep("a.lvr"));
+    ASSERT_TRUE(duAn) << dau;
+    const std::string doi =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + kDoiDau + "SAVEAS " + tep("b.dxf") + "\n", tep("a.dxf"));
+    ASSERT_NE(doi.find("lệnh bdtntd cắt lại trắc ngang tại các cọc mới"), std::string::npos) << doi;
+
+    const std::string ngoai = "Các trắc ngang sau nằm ngoài tim tuyến";
+    const std::string chuaBdtntd = ". Chạy bdtntd để cắt lại chúng tại các cọc trên tim tuyến.";
+    std::string cacCoc; // the stations as the first notice names them
+    struct Ca {
+        const char* lenh;
+        std::string kichBan;
+    };
+    for (const Ca& k :
+         {Ca{"klmd", "klmd\n@file " + tep("klmd.txt") + "\n"}, Ca{"ddpn", "ddpn\n@file " + tep("ddpn.txt") + "\n"},
+          Ca{"xkl", "xkl\n100,-500\n"}, Ca{"snova", "snova\n@ok\n@file " + tep("tuyen.ntd") + "\n@ok\n"},
+          Ca{"td", "td\n@dialog 131 ok\n0,-3000\n"}, Ca{"atd", "atd\n"}, Ca{"tstd", "tstd\n@dialog 131 ok\n"}}) {
+        SCOPED_TRACE(k.lenh);
+        const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + k.kichBan, tep("b.dxf"));
+        EXPECT_EQ(soLan(ra, ngoai), 1u) << ra;
+        const std::string bao = lvtest::dongBao(ra, ngoai);
+        const std::string dauBao = ngoai + ", không được tính: ";
+        const bool du = bao.rfind(dauBao, 0) == 0 && bao.size() >= dauBao.size() + chuaBdtntd.size();
+        EXPECT_TRUE(du) << ra;
+        if (!du) continue;
+        EXPECT_EQ(bao.substr(bao.size() - chuaBdtntd.size()), chuaBdtntd) << ra;
+        const std::string ten = bao.substr(dauBao.size(), bao.size() - dauBao.size() - chuaBdtntd.size());
+        if (cacCoc.empty()) cacCoc = ten;
+        EXPECT_EQ(ten, cacCoc);
+    }
+    // Every station, from the first.
+    EXPECT_EQ(soLan(cacCoc, ", ") + 1, static_cast<std::size_t>(duAn->sotracngang)) << cacCoc;
+    EXPECT_EQ(cacCoc.rfind("Km0+0", 0), 0u) << cacCoc;
+
+    // psc again changes nothing; bdtntd cuts the sections at the route's
+    // stations, and nothing is left out.
+    fs::remove(tep("klmd.txt"));
+    const std::string lai = lvtest::chayLvrhost(
+        lvtest::kChonTuyen1 + "psc\n@dialog 103 ok\nklmd\n@file " + tep("klmd.txt") + "\n" +
+            lvtest::bdtntdKhaoSat(20, true) + "klmd\n@file " + tep("klmd2.txt") + "\nSAVEAS " + tep("c.dxf") + "\n",
+        tep("b.dxf"));
+    EXPECT_EQ(lvtest::dongBao(lai, ngoai), ngoai + ", không được tính: " + cacCoc + chuaBdtntd) << lai;
+    EXPECT_EQ(soLan(lai, ngoai), 1u) << lai;
+    const auto [dauTuyen, cuoiTuyen] = tuyen(tep("c.dxf"));
+    ASSERT_NEAR(dauTuyen, 2350, 1e-6);
+    const std::vector<double> doan = doanCuaBang(tep("klmd2.txt"));
+    double tong = 0;
+    for (const double d : doan) tong += d;
+    EXPECT_NEAR(tong, cuoiTuyen - dauTuyen, 0.011) << lai;
 }
 
 } // namespace
