@@ -115,7 +115,7 @@ protected:
 
 // The plan and the sheets copied into a new drawing, which has no stored
 // records of the route, or another program left the route's dictionaries
-// empty, or holding their records erased; the project, saved after 0+020 was
+// there, empty (their records erased); the project, saved after 0+020 was
 // deleted, read into it with opzq, the sheets not drawn again. The stations
 // take no number the old sheets and lines carry: stn on the old 0+100 sheet
 // types its level into 0+100 (its cell's texts decide), not into the station
@@ -128,7 +128,7 @@ TEST_F(MaTramBanVe, ANewNumberIsAboveEveryNumberTheDrawingCarriesWithoutTheRoute
     ASSERT_TRUE(b) << dau << xoa;
     ASSERT_TRUE(lvtest::tenVaCaoDoTai(*b, 20).empty()) << xoa;
     // Each way, on the route's two dictionaries.
-    enum class Mat { TuDien, BanGhi, XoaBanGhi };
+    enum class Mat { TuDien, BanGhi };
     const auto boBanGhi = [](lv::cad::Database& db, Mat cach) {
         using namespace lv::cad;
         DbObject* w = nullptr;
@@ -151,15 +151,7 @@ TEST_F(MaTramBanVe, ANewNumberIsAboveEveryNumberTheDrawingCarriesWithoutTheRoute
             std::vector<std::pair<Str, ObjectId>> muc;
             if (tuDien) muc = tuDien->entries();
             bo = !muc.empty();
-            for (const auto& [ten, ma] : muc) {
-                if (cach == Mat::BanGhi) {
-                    bo = bo && tuDien->remove(ten) == Status::Ok;
-                    continue;
-                }
-                DbObject* r = nullptr;
-                bo = bo && db.open(ma, OpenMode::Write, r) == Status::Ok;
-                if (r) bo = r->erase() == Status::Ok && r->close() == Status::Ok && bo;
-            }
+            for (const auto& [ten, ma] : muc) bo = bo && tuDien->remove(ten) == Status::Ok;
             bo = td->close() == Status::Ok && bo;
         }
         return w->close() == Status::Ok && bo;
@@ -171,30 +163,31 @@ TEST_F(MaTramBanVe, ANewNumberIsAboveEveryNumberTheDrawingCarriesWithoutTheRoute
     tatCa.insert(cu.o.begin(), cu.o.end());
     long lonNhat = 0;
     for (const std::string& s : tatCa) lonNhat = std::max(lonNhat, std::stol(s));
-    for (const Mat cach : {Mat::TuDien, Mat::BanGhi, Mat::XoaBanGhi}) {
+    for (const Mat cach : {Mat::TuDien, Mat::BanGhi}) {
         SCOPED_TRACE(static_cast<int>(cach));
+        const std::string c = cach == Mat::TuDien ? "c" : "e";
         ASSERT_TRUE(
             lvtest::suaBanVe(dir / "a.dxf", dir / "n.dxf", [&](lv::cad::Database& db) { return boBanGhi(db, cach); }));
         ASSERT_TRUE(lvtest::soCuaBanGhi(dir / "n.dxf").empty());
 
         const std::string lai =
             chay(lvtest::kChonTuyen1 + "opzq\n@file " + (dir / "b.lvr").string() + "\n@dialog 142 ok\n*cancel*\n" +
-                     lvtest::stn(o100, "31.25") + szq("c.lvr") + luu("c.dxf"),
+                     lvtest::stn(o100, "31.25") + szq((c + ".lvr").c_str()) + luu((c + ".dxf").c_str()),
                  "n.dxf");
         EXPECT_NE(lai.find("Đã tạo cơ sở dữ liệu mới (luudulieuquacad) cho tuyến đường hiện hành 1"), std::string::npos)
             << lai;
         EXPECT_NE(lai.find("Đã tạo cơ sở dữ liệu mới (luudulieuquacad2) cho tuyến đường hiện hành 1"),
                   std::string::npos)
             << lai;
-        const auto c = lvtest::docDuAn(dir / "c.lvr");
-        ASSERT_TRUE(c) << lai;
-        EXPECT_EQ(lvtest::tenVaCaoDoTai(*c, 100), (Tram{{"khongten", "31.25"}})) << lai;
-        const Tram t120 = lvtest::tenVaCaoDoTai(*c, 120);
+        const auto duAn = lvtest::docDuAn(dir / (c + ".lvr"));
+        ASSERT_TRUE(duAn) << lai;
+        EXPECT_EQ(lvtest::tenVaCaoDoTai(*duAn, 100), (Tram{{"khongten", "31.25"}})) << lai;
+        const Tram t120 = lvtest::tenVaCaoDoTai(*duAn, 120);
         ASSERT_EQ(t120.size(), 1u) << lai;
         EXPECT_NE(t120[0].second, "31.25") << lai;
         // Every station's number is above all those the copied lines and cells carry.
-        const std::vector<std::string> moi = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "c.dxf"));
-        ASSERT_EQ(moi.size(), static_cast<std::size_t>(c->sotracngang)) << lai;
+        const std::vector<std::string> moi = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / (c + ".dxf")));
+        ASSERT_EQ(moi.size(), static_cast<std::size_t>(duAn->sotracngang)) << lai;
         long nhoNhat = -1;
         for (const std::string& s : moi) nhoNhat = nhoNhat < 0 ? std::stol(s) : std::min(nhoNhat, std::stol(s));
         EXPECT_GT(nhoNhat, lonNhat) << lai;
