@@ -336,8 +336,12 @@ public:
     // record) the first free one from 1; 0 when every number is taken.
     std::uint32_t capmatram();
     // Stations 1..sotracngang without a number, or with one an earlier
-    // station holds, get a new one.
-    void capmatramconthieu();
+    // station holds, get a new one. Returns those left without one (every
+    // number taken), for the command to name (baokhongcomatram).
+    std::vector<int> capmatramconthieu();
+    // Names the stations that got no number because none was left: their
+    // lines and cells then go by their texts, as an earlier build's do.
+    void baokhongcomatram(const std::vector<int>& tram) const;
     // A number seen on the route's lines or cells: one the route never gave
     // is not believed, and neither is given again.
     void ghinhanmatram(std::uint32_t ma);
@@ -361,8 +365,9 @@ public:
     // stations truoc held (the same chainage, name and place among the
     // stations of that chainage and name) keep their numbers, the others get
     // new ones; the numbers of truoc's stations left over are those of
-    // stations the project replaced.
-    void capmatramdoclai(const std::vector<TramDoc>& truoc);
+    // stations the project replaced. Returns the stations left without a
+    // number, as capmatramconthieu.
+    std::vector<int> capmatramdoclai(const std::vector<TramDoc>& truoc);
     // The mark of station i's name and ground, by which the stored list
     // tells whether the station at an entry is still the one it numbered.
     std::uint64_t dinhdanhtram(int i) const;

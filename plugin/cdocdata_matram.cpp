@@ -88,17 +88,22 @@ std::uint32_t CDocData::capmatram() {
     return static_cast<std::uint32_t>(ma);
 }
 
-void CDocData::capmatramconthieu() {
+std::vector<int> CDocData::capmatramconthieu() {
     const int n = std::clamp(sotracngang, 0, kSoTracNgangToiDa);
     // A number handed out before must never come again, whatever the count says.
     for (int i = 1; i <= n; ++i)
         if (matram[static_cast<size_t>(i)] >= matramtiep) matramtiep = matram[static_cast<size_t>(i)] + 1;
     std::unordered_set<std::uint32_t> co;
+    std::vector<int> khongCo;
     for (int i = 1; i <= n; ++i) {
         std::uint32_t& ma = matram[static_cast<size_t>(i)];
-        if (ma == 0 || !co.insert(ma).second) ma = capmatram();
+        if (ma == 0 || !co.insert(ma).second) {
+            ma = capmatram();
+            if (ma == 0) khongCo.push_back(i);
+        }
         co.insert(ma);
     }
+    return khongCo;
 }
 
 void CDocData::ghinhanmatram(std::uint32_t ma) {
@@ -152,7 +157,7 @@ std::vector<CDocData::TramDoc> CDocData::cactramdoc() const {
     return ds;
 }
 
-void CDocData::capmatramdoclai(const std::vector<TramDoc>& truoc) {
+std::vector<int> CDocData::capmatramdoclai(const std::vector<TramDoc>& truoc) {
     const std::vector<TramDoc> moi = cactramdoc();
     const std::vector<KhoaDoc> khoaCu = khoaDoc(*this, truoc), khoaMoi = khoaDoc(*this, moi);
     std::map<KhoaDoc, std::uint32_t> soCu;
@@ -167,7 +172,7 @@ void CDocData::capmatramdoclai(const std::vector<TramDoc>& truoc) {
     }
     for (const TramDoc& t : truoc)
         if (t.ma != 0 && giu.count(t.ma) == 0) matramdoclai.insert(t.ma);
-    capmatramconthieu();
+    return capmatramconthieu();
 }
 
 std::uint64_t CDocData::dinhdanhtram(int i) const {

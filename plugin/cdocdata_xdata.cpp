@@ -15,6 +15,7 @@
 #include "cad/object.h"
 #include "cad/opened.h"
 #include "cdocdata.h"
+#include "duan/giuthietke.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -394,4 +395,18 @@ void CDocData::ghinhanmatramtrenbanve(const lv::cad::Database& db, const std::se
         else matramdaco.insert(ma);
     });
     if (lonNhat >= matramtiep) matramtiep = lonNhat + 1;
+}
+
+void CDocData::baokhongcomatram(const std::vector<int>& tram) const {
+    if (tram.empty()) return;
+    std::vector<lv::Str> ten;
+    for (const int i : tram)
+        if (i >= 1 && i < kSoPhanTu) {
+            const auto k = static_cast<size_t>(i);
+            ten.push_back(lv::duan::tenTram(tenmatcat[k], lytrinhkm[k], lytrinhm[k]));
+        }
+    lv::cad::commandLine().print(lv::Str(u"\nKhông còn số hiệu cọc nào để cấp (số liệu số hiệu của tuyến bị hỏng), "
+                                         u"các trắc ngang sau không có số hiệu, bản vẽ của chúng được nhận theo lý "
+                                         u"trình và tên cọc: ") +
+                                 lv::duan::noiTenTram(ten) + lv::Str("."));
 }

@@ -65,17 +65,22 @@ Opened<Dictionary> moTuDienTuyen(const Str& khoa, OpenMode mode) {
 // last one wins. Entries of another class (other applications' objects) are
 // no records and are passed over; a record of the class that the host kept as
 // a proxy (a newer version's, one read before the plug-in was loaded, or a
-// damaged one) makes the route unreadable.
+// damaged one) makes the route unreadable. A dictionary left without a record
+// of the class (its records erased by another program) holds no record: the
+// route has none, as when the dictionary is gone, and the records in memory,
+// which are no route's own, are never taken for its.
 template <class O, class Chep>
 htthaydoituyenthietke::KetQuaDoc docBanGhi(const Str& khoa, const char* tenLop, int tuyen, Chep chep) {
     using K = htthaydoituyenthietke::KetQuaDoc;
-    const Opened<Dictionary> tuDien = moTuDienTuyen(khoa, OpenMode::Read);
-    if (!tuDien) {
+    const auto khongCo = [&] {
         lv::cad::commandLine().print(
             thongBao(u"\nDữ liệu không có (%s) trong cad. Please create it first!", tenLop, tuyen));
         return K::KhongCo;
-    }
+    };
+    const Opened<Dictionary> tuDien = moTuDienTuyen(khoa, OpenMode::Read);
+    if (!tuDien) return khongCo();
     K kq = K::DaDoc;
+    bool daDoc = false;
     for (DictionaryIterator it(*tuDien); !it.done(); it.next()) {
         DbObject* mo = nullptr;
         if (it.getObject(mo, OpenMode::Read) != Status::Ok) continue;
@@ -83,6 +88,7 @@ htthaydoituyenthietke::KetQuaDoc docBanGhi(const Str& khoa, const char* tenLop, 
         if (const O* banGhi = O::cast(obj.get())) {
             banGhi->assertReadEnabled();
             chep(*banGhi);
+            daDoc = true;
             lv::cad::commandLine().print(
                 thongBao(u"\nĐã đọc cơ sở dữ liệu (%s) cho tuyến đường hiện hành %d", tenLop, tuyen));
         } else if (const auto* p = lv::cad::cast<lv::cad::ProxyObject>(obj.get());
@@ -94,7 +100,7 @@ htthaydoituyenthietke::KetQuaDoc docBanGhi(const Str& khoa, const char* tenLop, 
             }
         }
     }
-    return kq;
+    return kq == K::DaDoc && !daDoc ? khongCo() : kq;
 }
 
 Str loiKhongDoc(htthaydoituyenthietke::KetQuaDoc kq, const char* tenLop, int tuyen) {

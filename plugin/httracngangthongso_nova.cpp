@@ -283,7 +283,7 @@ void httracngangthongso::OnDocdulieuhaihoa() {
         doc.sotracngang = 0;
         layCData().soduongcongnam = 0;
     }
-    doc.capmatramdoclai({});
+    doc.baokhongcomatram(doc.capmatramdoclai({}));
 
     doc.sapxeptracngang();
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);

@@ -241,7 +241,7 @@ void docMaTram(const lv::cad::DbObject& o, CDocData& doc) {
     if (const lv::cad::Database* db = o.database()) ghinhanmatramcuabanve(*db, doc);
     // An earlier build's record, stations it added, or whose numbers are not
     // believed: each gets a number now.
-    doc.capmatramconthieu();
+    doc.baokhongcomatram(doc.capmatramconthieu());
 }
 
 } // namespace
@@ -290,7 +290,7 @@ void luudulieuquacad::capmatramtuyenmoi(CDocData& doc) {
     doc.matramdoclai.clear();
     doc.matramdaco.clear();
     if (const lv::cad::Database* db = lv::cad::workingDatabase()) ghinhanmatramcuabanve(*db, doc);
-    doc.capmatramconthieu();
+    doc.baokhongcomatram(doc.capmatramconthieu());
 }
 
 std::vector<const luudulieuquacad*> luudulieuquacad::cuaTuyenKhac(const lv::cad::Database& db, int tuyen) {

@@ -280,7 +280,7 @@ void banvetracngang::tepVaoBanGhi(const TepDuAn& t, CDocData& d, CData& c) {
                 lv::duan::mangCua<T>(d)[s] = lv::duan::mangCua<T>(t)[s];
         });
     }
-    d.capmatramdoclai(truoc);
+    d.baokhongcomatram(d.capmatramdoclai(truoc));
     d.dcnam_macdinh1 = t.dcnam_macdinh1;
     d.dcnam_macdinh2 = t.dcnam_macdinh2;
     d.dcnam_matduong = t.dcnam_matduong;

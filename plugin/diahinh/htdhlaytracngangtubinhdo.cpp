@@ -264,12 +264,17 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
     }
     const std::vector<int> nguon = lv::duan::ghepTram(cu.tram, moi, truoc);
     std::unordered_set<std::uint32_t> daCo;
+    std::vector<int> khongSo;
     for (int j = 1; j <= doc.sotracngang; ++j) {
         const auto i = static_cast<size_t>(nguon[static_cast<size_t>(j)]);
         std::uint32_t so = i != 0 ? lv::duan::soGiuLai(moi[static_cast<size_t>(j)], cu.tram[i]) : 0;
-        if (so == 0 || !daCo.insert(so).second) so = doc.capmatram();
+        if (so == 0 || !daCo.insert(so).second) {
+            so = doc.capmatram();
+            if (so == 0) khongSo.push_back(j);
+        }
         doc.matram[static_cast<size_t>(j)] = so;
     }
+    doc.baokhongcomatram(khongSo);
     std::vector<Str> bo, gop;
     const std::vector<int> biBo = lv::duan::thietKeBiBo(doc, cu.so, nguon, giuLai);
     const Database* db = workingDatabase();

@@ -53,6 +53,7 @@ bool coChoTramMoi(const CDocData& d) {
 
 void ketThucTramMoi(CDocData& d, int i) {
     d.matram[static_cast<size_t>(i)] = d.capmatram();
+    if (d.matram[static_cast<size_t>(i)] == 0) d.baokhongcomatram({i});
     d.chuadung27[i] = 0.0f;
     d.chuadung28[i] = 0.0f;
     d.chuadung29[i] = 0.0f;

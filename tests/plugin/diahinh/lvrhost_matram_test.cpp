@@ -114,11 +114,12 @@ protected:
 };
 
 // The plan and the sheets copied into a new drawing, which has no stored
-// records of the route; the project, saved after 0+020 was deleted, read
-// into it with opzq, the sheets not drawn again. The stations take no number
-// the old sheets and lines carry: stn on the old 0+100 sheet types its
-// level into 0+100 (its cell's texts decide), not into the station that
-// took its number.
+// records of the route, or another program left the route's dictionaries
+// there, empty (their records erased); the project, saved after 0+020 was
+// deleted, read into it with opzq, the sheets not drawn again. The stations
+// take no number the old sheets and lines carry: stn on the old 0+100 sheet
+// types its level into 0+100 (its cell's texts decide), not into the station
+// that took its number. Choosing the route says it made the records.
 TEST_F(MaTramBanVe, ANewNumberIsAboveEveryNumberTheDrawingCarriesWithoutTheRoutesRecord) {
     const std::string dau = catTuyen1();
     const lv::cad::Point3d o20 = oTai("a.dxf", 20), o100 = oTai("a.dxf", 100);
@@ -126,38 +127,71 @@ TEST_F(MaTramBanVe, ANewNumberIsAboveEveryNumberTheDrawingCarriesWithoutTheRoute
     const auto b = lvtest::docDuAn(dir / "b.lvr");
     ASSERT_TRUE(b) << dau << xoa;
     ASSERT_TRUE(lvtest::tenVaCaoDoTai(*b, 20).empty()) << xoa;
-    ASSERT_TRUE(lvtest::suaBanVe(dir / "a.dxf", dir / "n.dxf", [](lv::cad::Database& db) {
+    // Each way, on the route's two dictionaries.
+    enum class Mat { TuDien, BanGhi };
+    const auto boBanGhi = [](lv::cad::Database& db, Mat cach) {
         using namespace lv::cad;
         DbObject* w = nullptr;
         if (db.open(db.namedObjectsDictionaryId(), OpenMode::Write, w) != Status::Ok) return false;
         auto* nod = cast<Dictionary>(w);
-        const bool bo = nod && nod->remove(Str("TUYEN11")) == Status::Ok && nod->remove(Str("TUYEN21")) == Status::Ok;
+        bool bo = nod != nullptr;
+        for (const char* khoa : {"TUYEN11", "TUYEN21"}) {
+            ObjectId id;
+            if (!bo || nod->getAt(Str(khoa), id) != Status::Ok) {
+                bo = false;
+                break;
+            }
+            if (cach == Mat::TuDien) {
+                bo = nod->remove(Str(khoa)) == Status::Ok;
+                continue;
+            }
+            DbObject* td = nullptr;
+            if (db.open(id, OpenMode::Write, td) != Status::Ok) return false;
+            auto* tuDien = cast<Dictionary>(td);
+            std::vector<std::pair<Str, ObjectId>> muc;
+            if (tuDien) muc = tuDien->entries();
+            bo = !muc.empty();
+            for (const auto& [ten, ma] : muc) bo = bo && tuDien->remove(ten) == Status::Ok;
+            bo = td->close() == Status::Ok && bo;
+        }
         return w->close() == Status::Ok && bo;
-    }));
-    ASSERT_TRUE(lvtest::soCuaBanGhi(dir / "n.dxf").empty());
-
-    const std::string lai =
-        chay(lvtest::kChonTuyen1 + "opzq\n@file " + (dir / "b.lvr").string() + "\n@dialog 142 ok\n*cancel*\n" +
-                 lvtest::stn(o100, "31.25") + szq("c.lvr") + luu("c.dxf"),
-             "n.dxf");
-    const auto c = lvtest::docDuAn(dir / "c.lvr");
-    ASSERT_TRUE(c) << lai;
-    EXPECT_EQ(lvtest::tenVaCaoDoTai(*c, 100), (Tram{{"khongten", "31.25"}})) << lai;
-    const Tram t120 = lvtest::tenVaCaoDoTai(*c, 120);
-    ASSERT_EQ(t120.size(), 1u) << lai;
-    EXPECT_NE(t120[0].second, "31.25") << lai;
-    // Every station's number is above all those the copied lines and cells carry.
+    };
+    // Every number the copied lines and cells carry.
     const SoTrenBanVe cu = soTrenBanVe(dir / "a.dxf", 1);
     ASSERT_FALSE(cu.vach.empty());
     So tatCa = cu.vach;
     tatCa.insert(cu.o.begin(), cu.o.end());
     long lonNhat = 0;
     for (const std::string& s : tatCa) lonNhat = std::max(lonNhat, std::stol(s));
-    const std::vector<std::string> moi = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "c.dxf"));
-    ASSERT_EQ(moi.size(), static_cast<std::size_t>(c->sotracngang)) << lai;
-    long nhoNhat = -1;
-    for (const std::string& s : moi) nhoNhat = nhoNhat < 0 ? std::stol(s) : std::min(nhoNhat, std::stol(s));
-    EXPECT_GT(nhoNhat, lonNhat) << lai;
+    for (const Mat cach : {Mat::TuDien, Mat::BanGhi}) {
+        SCOPED_TRACE(static_cast<int>(cach));
+        const std::string c = cach == Mat::TuDien ? "c" : "e";
+        ASSERT_TRUE(
+            lvtest::suaBanVe(dir / "a.dxf", dir / "n.dxf", [&](lv::cad::Database& db) { return boBanGhi(db, cach); }));
+        ASSERT_TRUE(lvtest::soCuaBanGhi(dir / "n.dxf").empty());
+
+        const std::string lai =
+            chay(lvtest::kChonTuyen1 + "opzq\n@file " + (dir / "b.lvr").string() + "\n@dialog 142 ok\n*cancel*\n" +
+                     lvtest::stn(o100, "31.25") + szq((c + ".lvr").c_str()) + luu((c + ".dxf").c_str()),
+                 "n.dxf");
+        EXPECT_NE(lai.find("Đã tạo cơ sở dữ liệu mới (luudulieuquacad) cho tuyến đường hiện hành 1"), std::string::npos)
+            << lai;
+        EXPECT_NE(lai.find("Đã tạo cơ sở dữ liệu mới (luudulieuquacad2) cho tuyến đường hiện hành 1"),
+                  std::string::npos)
+            << lai;
+        const auto duAn = lvtest::docDuAn(dir / (c + ".lvr"));
+        ASSERT_TRUE(duAn) << lai;
+        EXPECT_EQ(lvtest::tenVaCaoDoTai(*duAn, 100), (Tram{{"khongten", "31.25"}})) << lai;
+        const Tram t120 = lvtest::tenVaCaoDoTai(*duAn, 120);
+        ASSERT_EQ(t120.size(), 1u) << lai;
+        EXPECT_NE(t120[0].second, "31.25") << lai;
+        // Every station's number is above all those the copied lines and cells carry.
+        const std::vector<std::string> moi = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / (c + ".dxf")));
+        ASSERT_EQ(moi.size(), static_cast<std::size_t>(duAn->sotracngang)) << lai;
+        long nhoNhat = -1;
+        for (const std::string& s : moi) nhoNhat = nhoNhat < 0 ? std::stol(s) : std::min(nhoNhat, std::stol(s));
+        EXPECT_GT(nhoNhat, lonNhat) << lai;
+    }
 }
 
 // The record's next number damaged to the last a mark can carry: 0+060
@@ -195,6 +229,67 @@ TEST_F(MaTramBanVe, PastTheLastNumberNoNumberTheDrawingCarriesIsGivenAgain) {
     EXPECT_EQ(soSau.size(), static_cast<std::size_t>(b->sotracngang)) << lai;
     EXPECT_EQ(soSau.count("0"), 0u) << lai;
     EXPECT_EQ(soTrenBanVe(dir / "b.dxf", 1).vach, soSau) << lai;
+}
+
+// Every number set aside (a damaged record: the last number a mark can carry
+// next, all below it not believed): the staking at 10 m cut by bdtntd, then a
+// station typed with ttn. The first new station takes the last number, the
+// others none, and each command names the stations it left without one; the
+// old stations keep theirs, and no line carries a number that is not its
+// station's.
+TEST_F(MaTramBanVe, WhenNoNumberIsLeftTheStationsLeftWithoutOneAreNamed) {
+    const std::string dau = catTuyen1();
+    const std::vector<std::string> a = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "a.dxf"));
+    ASSERT_FALSE(a.empty()) << dau;
+    ASSERT_TRUE(lvtest::suaBanVe(dir / "a.dxf", dir / "d.dxf", [](lv::cad::Database& db) {
+        return lvtest::doiMucBanGhi(db, [](lv::cad::ValueList& ds) {
+            ds[1] = {lv::cad::code::XString, Str("2147483647")};
+            lv::cad::ValueList moi;
+            for (const lv::cad::TypedValue& v : ds) {
+                moi.push_back(v);
+                if (v.str() && *v.str() == Str("#NGHI")) moi.emplace_back(lv::cad::code::XString, Str("1-2147483646"));
+            }
+            ds = std::move(moi);
+        });
+    })) << dau;
+    const std::string lai =
+        chay(lvtest::kChonTuyen1 + "psc\n@dialog 103 type 105 10 ok\n" + lvtest::bdtntdLuoiQuocGia(goc, true) +
+                 luu("b.dxf") + ttn("NEW", 30, "44.444") + luu("t.dxf"),
+             "d.dxf");
+    const std::string khongCo = "Không còn số hiệu cọc nào để cấp";
+    const std::size_t bao1 = lai.find(khongCo), bao2 = lai.find(khongCo, bao1 + 1);
+    ASSERT_NE(bao1, std::string::npos) << lai;
+    ASSERT_NE(bao2, std::string::npos) << lai;
+    const std::string cuaBdtntd = lai.substr(bao1, lai.find('\n', bao1) - bao1);
+    EXPECT_EQ(lai.find(khongCo, bao2 + 1), std::string::npos) << lai;
+    EXPECT_NE(lai.substr(bao2, lai.find('\n', bao2) - bao2).find(": NEW Km0+30."), std::string::npos) << lai;
+
+    const lv::cad::ValueList b = lvtest::soCuaBanGhi(dir / "b.dxf");
+    const std::vector<std::string> soB = lvtest::soCacTram(b);
+    ASSERT_GT(soB.size(), a.size() + 1) << lai;
+    So coSo;
+    std::size_t khong = 0;
+    for (std::size_t e = 0; e < soB.size(); ++e) {
+        const std::string ten = "Km" + b[3 + 3 * e].str()->toUtf8() + "+" + b[4 + 3 * e].str()->toUtf8();
+        if (soB[e] != "0") {
+            EXPECT_TRUE(coSo.insert(soB[e]).second) << soB[e];
+            EXPECT_EQ(cuaBdtntd.find(" " + ten + ","), std::string::npos) << ten;
+            continue;
+        }
+        ++khong;
+        EXPECT_NE(cuaBdtntd.find(ten), std::string::npos) << ten << "\n" << cuaBdtntd;
+    }
+    EXPECT_EQ(khong, soB.size() - a.size() - 1) << lai;
+    EXPECT_EQ(coSo.count("2147483647"), 1u) << lai;
+    for (const std::string& s : a) EXPECT_EQ(coSo.count(s), 1u) << s;
+    // A line carries its station's number, or none.
+    So vach = soTrenBanVe(dir / "b.dxf", 1).vach;
+    vach.erase("");
+    EXPECT_EQ(vach, coSo) << lai;
+
+    const std::vector<std::string> soT = lvtest::soCacTram(lvtest::soCuaBanGhi(dir / "t.dxf"));
+    ASSERT_EQ(soT.size(), soB.size() + 1) << lai;
+    EXPECT_EQ(std::count(soT.begin(), soT.end(), "0"), static_cast<std::ptrdiff_t>(khong + 1)) << lai;
 }
 
 // Two routes in one drawing: route 2 staked on a straight beside route 1's
