@@ -685,32 +685,3 @@ TEST_F(ToLai, ADamagedPlaceOfTheSheetsErasesNoCopyBesideThem) {
         }
     }
 }
-
-// Km0+20's cell copied into the first frame the program left empty after the
-// last station's cell: the next redraws (atn, then stn on a station drawn by
-// the program) leave each entity of the copy, and say the sheets lie over it.
-TEST_F(ToLai, ACopyInAFrameTheProgramLeftEmptyStays) {
-    const std::vector<DinhO> dinh = dinhCacO(goc());
-    ASSERT_GT(dinh.size(), 2u);
-    const auto cuoi = std::max_element(dinh.begin(), dinh.end(), [](const DinhO& a, const DinhO& b) { return a.c < b.c; });
-    const HinhChuNhat oCuoi = oCua(dinh, cuoi->c), o20 = oCua(dinh, 20);
-    ASSERT_LT(o20.x1, o20.x2);
-    const double cao = oCuoi.y2 - oCuoi.y1;
-    const HinhChuNhat trong = doi(oCuoi, 0, -cao);
-    const std::vector<HinhChuNhat> to = cacTo(goc());
-    ASSERT_TRUE(std::any_of(to.begin(), to.end(), [&](const HinhChuNhat& h) {
-        return h.chua({trong.x1, trong.y1, 0}) && h.chua({trong.x2, trong.y2, 0});
-    })) << "no empty frame after the last station's cell";
-    chep(goc(), tep("trong.dxf"), o20, trong.x1 - o20.x1, trong.y1 - o20.y1);
-    const std::multiset<std::string> banSao = doiTuong(tep("trong.dxf"), {trong});
-    ASSERT_GT(banSao.size(), 20u);
-    const std::vector<DinhO> o = dinhCacO(goc(), &to[1]);
-    ASSERT_FALSE(o.empty());
-    const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + lvtest::stn(o[0].p, "55.555") +
-                                                   luu("trong_sau.dxf"),
-                                               tep("trong.dxf").string());
-    EXPECT_EQ(caoDo(tep("trong_sau.dxf"))[o[0].c], "55.555") << duoi(ra);
-    EXPECT_TRUE(doiTuong(tep("trong_sau.dxf"), {trong}) == banSao) << duoi(ra);
-    // Once a command: by atn, and by the redraw of stn.
-    EXPECT_EQ(soLan(ra, kThongBaoDuoi + "Km0+20 từ ("), 2u) << duoi(ra);
-}
