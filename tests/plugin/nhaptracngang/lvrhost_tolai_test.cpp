@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -684,4 +685,53 @@ TEST_F(ToLai, ADamagedPlaceOfTheSheetsErasesNoCopyBesideThem) {
             EXPECT_EQ(soLan(ra, kThongBaoNgoai), 1u) << duoi(ra);
         }
     }
+}
+
+// The sheets laid out with fewer rows of cells, so that the last sheet keeps
+// frames empty; Km0+20's cell copied into one of them. The next redraws (atn,
+// then stn on a station the program drew) leave each entity of the copy and
+// say the sheets lie over it, once a command.
+TEST_F(ToLai, ACopyInAFrameTheProgramLeftEmptyStays) {
+    std::optional<HinhChuNhat> trong;
+    std::vector<DinhO> dinh;
+    std::vector<HinhChuNhat> to;
+    for (const int hang : {3, 4, 5}) {
+        const std::string tn = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "tn\n@dialog 142 type 1023 " +
+                                                       std::to_string(hang) + " ok\n0,-1000\n" + luu("it.dxf"),
+                                                   goc().string());
+        dinh = dinhCacO(tep("it.dxf"));
+        to = cacTo(tep("it.dxf"));
+        ASSERT_GT(to.size(), 1u) << tn.substr(0, 300);
+        const auto cuoi =
+            std::max_element(dinh.begin(), dinh.end(), [](const DinhO& a, const DinhO& b) { return a.c < b.c; });
+        const auto toCuoi = std::find_if(to.begin(), to.end(), [&](const HinhChuNhat& h) { return h.chua(cuoi->p); });
+        ASSERT_NE(toCuoi, to.end());
+        // A frame of the last sheet no cell was drawn in, where the first sheet, full, has one.
+        const double dx = toCuoi->x1 - to[0].x1, dy = toCuoi->y2 - to[0].y2;
+        for (const DinhO& d : dinhCacO(tep("it.dxf"), &to[0])) {
+            const Point3d p{d.p.x + dx, d.p.y + dy, 0};
+            if (std::none_of(dinh.begin(), dinh.end(),
+                             [&](const DinhO& e) { return std::abs(e.p.x - p.x) < 1 && std::abs(e.p.y - p.y) < 1; })) {
+                trong = doi(oCua(dinh, d.c), dx, dy);
+                break;
+            }
+        }
+        if (trong) break;
+    }
+    ASSERT_TRUE(trong) << "no frame left empty";
+    const HinhChuNhat o20 = oCua(dinh, 20);
+    ASSERT_LT(o20.x1, o20.x2);
+    chep(tep("it.dxf"), tep("trong.dxf"), o20, trong->x1 - o20.x1, trong->y1 - o20.y1);
+    const std::multiset<std::string> banSao = doiTuong(tep("trong.dxf"), {*trong});
+    ASSERT_GT(banSao.size(), 20u);
+    const std::vector<DinhO> o = dinhCacO(tep("it.dxf"), &to[1]);
+    ASSERT_FALSE(o.empty());
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + lvtest::stn(o[0].p, "55.555") + luu("trong_sau.dxf"),
+                            tep("trong.dxf").string());
+    EXPECT_EQ(caoDo(tep("trong_sau.dxf"))[o[0].c], "55.555") << duoi(ra);
+    EXPECT_TRUE(doiTuong(tep("trong_sau.dxf"), {*trong}) == banSao) << duoi(ra);
+    // The copy's window took the frame lines it shares with the cells above and below, with their marks.
+    EXPECT_EQ(soLan(ra, kThongBaoDuoi), 2u) << duoi(ra);
+    EXPECT_EQ(soLan(ra, " Km0+20 từ ("), 2u) << duoi(ra);
 }
