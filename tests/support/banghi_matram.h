@@ -3,12 +3,14 @@
 // the extended data "MATRAM" of the record's object.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cad/database.h"
 #include "cad/dictionary.h"
 #include "cad/dxf.h"
+#include "cad/entities.h"
 
 namespace lvtest {
 
@@ -46,6 +48,27 @@ inline bool suaBanVe(const std::filesystem::path& tu, const std::filesystem::pat
                      const std::function<bool(lv::cad::Database&)>& doi) {
     const auto db = lv::cad::readDxf(lv::Str(tu.string()));
     return db && doi(*db) && lv::cad::writeDxf(*db, lv::Str(den.string())) == lv::cad::Status::Ok;
+}
+
+// Route 2 on route 1's ground: the spot heights of route 1's terrain layer
+// copied to route 2's, and a straight centre line from a to b. How many spot
+// heights were copied; -1 when the drawing refused an entity.
+inline int datTuyen2(lv::cad::Database& db, lv::cad::Point2d a, lv::cad::Point2d b) {
+    using namespace lv::cad;
+    const lv::Str lop1("LVRDHCDLUOITAMGIAC1"), lop2("LVRDHCDLUOITAMGIAC2");
+    if (!db.hasLayer(lop2) && db.addLayer(lop2) != Status::Ok) return -1;
+    std::vector<Point3d> diem;
+    for (const ObjectId id : db.modelSpace())
+        if (const auto* p = db.peekAs<PointEntity>(id); p && p->layer() == lop1) diem.push_back(p->position);
+    for (const Point3d& p : diem) {
+        auto moi = std::make_unique<PointEntity>();
+        moi->position = p;
+        if (moi->setLayer(lop2) != Status::Ok || db.appendEntity(std::move(moi)) != Status::Ok) return -1;
+    }
+    auto pl = std::make_unique<Polyline>();
+    pl->addVertexAt(0, a);
+    pl->addVertexAt(1, b);
+    return db.appendEntity(std::move(pl)) == Status::Ok ? static_cast<int>(diem.size()) : -1;
 }
 
 // The route's record's list of numbers as doi changes it.

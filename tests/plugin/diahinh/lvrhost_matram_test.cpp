@@ -302,21 +302,7 @@ TEST_F(MaTramBanVe, EachRoutesStationsTakeNumbersOfTheirOwn) {
     // Route 2's ground: the survey's spot heights on route 2's terrain layer;
     // its centre line 150 m north of route 1's first straight.
     ASSERT_TRUE(lvtest::suaBanVe(dir / "a.dxf", dir / "h.dxf", [this](lv::cad::Database& db) {
-        using namespace lv::cad;
-        const Str lop1("LVRDHCDLUOITAMGIAC1"), lop2("LVRDHCDLUOITAMGIAC2");
-        if (!db.hasLayer(lop2) && db.addLayer(lop2) != Status::Ok) return false;
-        std::vector<Point3d> diem;
-        for (const ObjectId id : db.modelSpace())
-            if (const auto* p = db.peekAs<PointEntity>(id); p && p->layer() == lop1) diem.push_back(p->position);
-        for (const Point3d& p : diem) {
-            auto moi = std::make_unique<PointEntity>();
-            moi->position = p;
-            if (moi->setLayer(lop2) != Status::Ok || db.appendEntity(std::move(moi)) != Status::Ok) return false;
-        }
-        auto pl = std::make_unique<Polyline>();
-        pl->addVertexAt(0, {goc.x, goc.y + 150});
-        pl->addVertexAt(1, {goc.x + 250, goc.y + 150});
-        return !diem.empty() && db.appendEntity(std::move(pl)) == Status::Ok;
+        return lvtest::datTuyen2(db, {goc.x, goc.y + 150}, {goc.x + 250, goc.y + 150}) > 0;
     })) << dau;
     const std::string tuyen2 = "cs\n@dialog 102 select 100 1 ok\ndmb\n" + diem(125, 150) +
                                "@dialog 133 ok\n\npsc\n@dialog 103 type 105 20 ok\n" +

@@ -56,21 +56,7 @@ TEST_F(TuyenMoi, ANewRoutesFirstCutNamesNoDesignAnotherRouteKeeps) {
     }
     const std::string caoDo = lvtest::chayLvrhost(stn + "SAVEAS " + tep("b.dxf") + "\n", tep("a.dxf"));
     ASSERT_TRUE(lvtest::suaBanVe(tep("b.dxf"), tep("c.dxf"), [](lv::cad::Database& db) {
-        using namespace lv::cad;
-        const Str lop1("LVRDHCDLUOITAMGIAC1"), lop2("LVRDHCDLUOITAMGIAC2");
-        if (!db.hasLayer(lop2) && db.addLayer(lop2) != Status::Ok) return false;
-        std::vector<Point3d> diem;
-        for (const ObjectId id : db.modelSpace())
-            if (const auto* p = db.peekAs<PointEntity>(id); p && p->layer() == lop1) diem.push_back(p->position);
-        for (const Point3d& p : diem) {
-            auto moi = std::make_unique<PointEntity>();
-            moi->position = p;
-            if (moi->setLayer(lop2) != Status::Ok || db.appendEntity(std::move(moi)) != Status::Ok) return false;
-        }
-        auto pl = std::make_unique<Polyline>();
-        pl->addVertexAt(0, {0, 100});
-        pl->addVertexAt(1, {250, 100});
-        return diem.size() == 612 && db.appendEntity(std::move(pl)) == Status::Ok;
+        return lvtest::datTuyen2(db, {0, 100}, {250, 100}) == 612;
     })) << caoDo;
 
     const std::string tuyen2 = "cs\n@dialog 102 select 100 1 ok\ndmb\n125,100\n@dialog 133 ok\n\n"
