@@ -183,6 +183,9 @@ public:
     // false, with the chainage rule's station of two empty texts, when the
     // entity has no mark.
     bool docxdatalytrinhtn(lv::cad::DbObject* dt, int& i);
+    // The same of a mark's list (its 1001 head first), said on the command
+    // line only with bao.
+    bool tramcuadau(const std::vector<lv::cad::TypedValue>& ds, int& i, bool bao);
     void ghixdatatracngang(lv::cad::DbObject* dt, lv::Str x, lv::Str y, lv::Str lytrinh, int kieu, lv::Str ten);
     void docxdatatracngang(lv::cad::DbObject* dt, double& x, double& y, lv::Str& lytrinh, int& kieu, lv::Str& ten);
     void ghixdatatsduongcong(lv::cad::DbObject* dt, const lv::cad::Point3d& p1, const lv::cad::Point3d& p2,

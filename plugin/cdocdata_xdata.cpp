@@ -178,8 +178,13 @@ CDocData::DangVeO::~DangVeO() { d_.dauDangVe_ = std::move(truoc_); }
 bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
     ValueList ds;
     if (dt) ds = dt->xData(lv::Str(kLytrinhTN));
+    return tramcuadau(ds, i, true);
+}
+
+bool CDocData::tramcuadau(const ValueList& ds, int& i, bool bao) {
+    auto& dong = lv::cad::commandLine();
     if (ds.empty()) {
-        lv::cad::commandLine().print(lv::Str("\nKhong co xdata mang ten LYTRINHTN"));
+        if (bao) dong.print(lv::Str("\nKhong co xdata mang ten LYTRINHTN"));
         i = timtracngangcuao(lv::Str(), lv::Str());
         return false;
     }
@@ -200,13 +205,13 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
         switch (loaimatram(so, i)) {
             case LoaiMaTram::CuaTram: return true;
             case LoaiMaTram::DocLai:
-                lv::cad::commandLine().print(
-                    lv::Str(u"\nBản vẽ trắc ngang này vẽ trước khi đọc dự án đang có trong bản "
-                            u"vẽ, cọc của nó không còn: bạn vẽ lại trắc ngang."));
+                if (bao)
+                    dong.print(lv::Str(u"\nBản vẽ trắc ngang này vẽ trước khi đọc dự án đang có trong bản "
+                                       u"vẽ, cọc của nó không còn: bạn vẽ lại trắc ngang."));
                 i = 0;
                 return false;
             case LoaiMaTram::DaXoa:
-                if (so != 0) lv::cad::commandLine().print(lv::Str(u"\nCọc của bản vẽ trắc ngang này đã bị xóa."));
+                if (bao && so != 0) dong.print(lv::Str(u"\nCọc của bản vẽ trắc ngang này đã bị xóa."));
                 i = 0;
                 return false;
             // A number that may have gone to another station since (an
@@ -233,9 +238,10 @@ bool CDocData::docxdatalytrinhtn(DbObject* dt, int& i) {
     // its texts: with more stations of those texts now, the cell cannot tell
     // which it was drawn for.
     if (const int cung = soTramCungChu(*this, *km, *m); cung > 1) {
-        lv::cad::commandLine().printf(u"\nBản vẽ trắc ngang này vẽ trước khi có %d cọc cùng lý trình Km%s+%s, không "
-                                      u"biết là của cọc nào: bạn vẽ lại trắc ngang rồi chọn lại.",
-                                      cung, *km, *m);
+        if (bao)
+            dong.printf(u"\nBản vẽ trắc ngang này vẽ trước khi có %d cọc cùng lý trình Km%s+%s, không "
+                        u"biết là của cọc nào: bạn vẽ lại trắc ngang rồi chọn lại.",
+                        cung, *km, *m);
         i = 0;
         return false;
     }

@@ -47,10 +47,12 @@ public:
     // Erases the current route's drawn sections (84 kinds on their layers) and
     // every LINE of no length in the drawing.
     static void xoatracngang();
-    // The same of the program's own entities of the sheets k (laCuaChuongTrinh);
-    // the marked entities of the route's cells it leaves, the user's, are added
-    // to giu.
-    static void xoatracngang(const KhungTracNgang& k, std::vector<lv::cad::ObjectId>& giu);
+    // The same of the program's own entities of the sheets drawn at k
+    // (none: not known) or where the records lay them out (PhanBanVe); the
+    // marked entities of the route's cells it leaves are added to giu, the
+    // user's, and khongRo, those it cannot tell from the program's.
+    static void xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<lv::cad::ObjectId>& giu,
+                             std::vector<lv::cad::ObjectId>& khongRo);
     // The kinds and layers of those 84.
     static std::vector<std::pair<lv::Str, lv::Str>> loptracngang();
     // The route (1..8) whose sections' layers hold a layer of that name; 0 when none.
@@ -238,14 +240,16 @@ private:
     static void ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k);
     // The notices of the user's cells a redraw left (giu), once a station:
     // those the new sheets moi lie over, with where they stand, and the rest.
-    void baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu, const KhungTracNgang& moi);
+    void baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu,
+                     const std::vector<lv::cad::ObjectId>& khongRo, const KhungTracNgang& moi);
 };
 
-// The sheets' place (CData::khungtracngang) rides on the route's stored
-// settings record as extended data, so that a drawing saved and opened again
-// erases what the program drew where it drew it, whatever the settings say
-// since. A record without it (an earlier build's) gives the place the records
-// lay the sheets out at when read, where that build drew them.
+// The sheets' place and cells (CData::khungtracngang) ride on the route's
+// stored settings record as extended data, so that a drawing saved and opened
+// again erases what the program drew where it drew it, whatever the settings
+// say since; each written only when it changes. A record without them (an
+// earlier build's, or lost) gives none: the records' layout and the cells'
+// marks then tell what the program drew.
 void docKhungTracNgang(const lv::cad::DbObject& banGhi);
 void ghiKhungTracNgang(lv::cad::DbObject& banGhi);
 
@@ -256,20 +260,10 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi);
 // With gan, as KhungTracNgang::chua takes it.
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan = nullptr);
 
-// An entity's imprint of where it stands (its defining points, a text's
-// height): what DaVe keeps of each entity a redraw appended. Never 0.
-std::uint32_t inDoiTuong(const lv::cad::Entity& e);
-
-// Whether the program drew the entity of the sheets k and it still stands
-// where it was drawn: the one rule of what a redraw erases and of whether a
-// pick is on the program's sheets. Where k keeps nothing of what was drawn
-// (an earlier build's sheets), the place decides (trongKhungTracNgang); so
-// too for what another build drew where the records lay the sheets out
-// after it took the program's own away (fewer than half of them stand).
-bool laCuaChuongTrinh(const KhungTracNgang& k, const lv::cad::Database& db, const lv::cad::Entity& e);
-// Where another build drew the sheets of k, when it has taken the program's
-// own away since; none while they stand, or where k keeps nothing of them.
-const KhungTracNgang* noiBanKhacVe(const KhungTracNgang& k, const lv::cad::Database& db);
+// Whether the program drew the entity of the sheets k (none: not known) and
+// it still stands where it was drawn, or where the records lay its station
+// out (PhanBanVe): whether a pick is on the program's sheets.
+bool laCuaChuongTrinh(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e);
 
 // The station of the cell an entity was drawn for, by the mark it carries, as
 // the notices name it; empty for an entity without one.

@@ -1,7 +1,11 @@
 // Erasing the drawn profile and plan of the current route: each by entity
 // type and layer, nothing else on those layers.
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "cad/selection.h"
 
 #include "banghi.h"
+#include "banvetracngang/phanbanve.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "duan/giuthietke.h"
@@ -161,60 +166,46 @@ void httracngangthongso::xoatracngang() {
 
 Str tenTramCuaDauVe(const lv::cad::Entity& e) { return tenTramCuaDau(e.xData(Str("LYTRINHTN"))); }
 
-void httracngangthongso::xoatracngang(const KhungTracNgang& k, std::vector<lv::cad::ObjectId>& giu) {
+void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<lv::cad::ObjectId>& giu,
+                                      std::vector<lv::cad::ObjectId>& khongRo) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
-    lv::cad::SelectionFilter loc;
-    loc.kindsOnLayers = loptracngang();
-    // With what was drawn known, an entity of another handle lies where
-    // another build may have drawn the sheets since; whether it did is known
-    // once the program's own that still stand are counted: those wait.
-    const bool theoDaVe = k.dave.co();
-    const KhungTracNgang& noi = theoDaVe && !k.khac.empty() ? k.khac.front() : k;
-    std::size_t dung = 0;
-    std::vector<lv::cad::ObjectId> cho;
-    enum class Cua { Minh, NguoiDung, Cho };
-    const auto cua = [&](const lv::cad::Entity& e, KhungTracNgang::To* gan) {
-        if (!theoDaVe) return trongKhungTracNgang(k, e, gan) ? Cua::Minh : Cua::NguoiDung;
-        if (const std::uint32_t in = k.dave.inCua(e.objectId().handle)) {
-            if (in != inDoiTuong(e)) return Cua::NguoiDung;
-            ++dung;
-            return Cua::Minh;
+    const PhanBanVe phan(*db, k, httracngangthongso().khungTheoBanGhi());
+    // Where the program's cells stand, by their marks: a line of no length
+    // on another layer is the program's where it lies in one of them.
+    std::unordered_map<std::uint32_t, std::vector<std::array<double, 4>>> oCuaDau;
+    for (const PhanBanVe::Dam& d : phan.dam())
+        if (d.cua == PhanBanVe::Cua::ChuongTrinh && d.khung) oCuaDau[d.khoa].push_back(*d.khung);
+    // Each entity opened for write and erased: one that cannot be opened (a
+    // locked layer) stays, as it did when every sheet was erased.
+    for (const PhanBanVe::DoiTuong& d : phan.doiTuong()) {
+        switch (phan.cua(d)) {
+            case PhanBanVe::Cua::ChuongTrinh: {
+                const lv::cad::Opened<lv::cad::Entity> e(*db, d.id, lv::cad::OpenMode::Write);
+                if (e) (void)e->erase(true);
+                break;
+            }
+            case PhanBanVe::Cua::NguoiDung:
+                if (d.coDau) giu.push_back(d.id);
+                break;
+            case PhanBanVe::Cua::KhongRo:
+                if (d.coDau) khongRo.push_back(d.id);
+                break;
         }
-        return trongKhungTracNgang(noi, e, gan) ? Cua::Cho : Cua::NguoiDung;
-    };
-    // One pass each, as erasing every sheet makes them: an entity that cannot
-    // be opened for write (a locked layer) stays, as it did there.
-    KhungTracNgang::To gan;
-    (void)lv::cad::eraseAll(*db, loc, [&](const lv::cad::Entity& e) {
-        const Cua c = cua(e, &gan);
-        if (c == Cua::Minh) return true;
-        if (c == Cua::Cho) cho.push_back(e.objectId());
-        else if (const auto* l = lv::cad::cast<lv::cad::Line>(&e); !l || !laDiem(*l)) giu.push_back(e.objectId());
-        return false;
-    });
+    }
     // The lines of no length a cell leaves where two of its points meet, on any layer.
     (void)lv::cad::eraseAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
                             [&](const lv::cad::Entity& e) {
                                 const auto* l = lv::cad::cast<lv::cad::Line>(&e);
                                 if (!l || !laDiem(*l)) return false;
-                                const Cua c = cua(e, nullptr);
-                                if (c == Cua::Cho) cho.push_back(e.objectId());
-                                return c == Cua::Minh;
+                                const lv::cad::ValueList dau = e.xData(Str(u"LYTRINHTN"));
+                                if (dau.empty()) return false;
+                                const auto it = oCuaDau.find(khoaDauVe(dau, 1, dau.size()));
+                                if (it == oCuaDau.end()) return false;
+                                return std::any_of(it->second.begin(), it->second.end(), [l](const auto& o) {
+                                    const double le = PhanBanVe::kLe;
+                                    return l->start.x >= o[0] - le && l->start.x <= o[2] + le &&
+                                           l->start.y >= o[1] - le && l->start.y <= o[3] + le;
+                                });
                             });
-    if (cho.empty()) return;
-    std::sort(cho.begin(), cho.end());
-    cho.erase(std::unique(cho.begin(), cho.end()), cho.end());
-    if (dung * 2 >= k.dave.so()) {
-        // The program's sheets stand: what else lies there is the user's.
-        for (const lv::cad::ObjectId id : cho) {
-            const auto* l = db->peekAs<lv::cad::Line>(id);
-            if (!l || !laDiem(*l)) giu.push_back(id);
-        }
-        return;
-    }
-    for (const lv::cad::ObjectId id : cho) {
-        const lv::cad::Opened<lv::cad::Entity> e(*db, id, lv::cad::OpenMode::Write);
-        if (e) (void)e->erase(true);
-    }
 }

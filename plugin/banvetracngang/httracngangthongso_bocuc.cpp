@@ -9,9 +9,11 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "banghi.h"
+#include "banvetracngang/phanbanve.h"
 #include "cad/database.h"
 #include "cad/document.h"
 #include "cad/host.h"
@@ -147,16 +149,20 @@ std::optional<KhungTracNgang> httracngangthongso::khungTheoBanGhi() {
 
 KhungTracNgang httracngangthongso::khungTuDiemBatDau() const {
     const CDocData& doc = layCDocData();
-    return {doc.diembatdauve_x,
-            doc.diembatdauve_y,
-            rongtranggiay,
-            caotranggiay,
-            khoangcachtrang,
-            sotrangcot,
-            0,
-            {},
-            {},
-            {}};
+    KhungTracNgang k;
+    k.x = doc.diembatdauve_x;
+    k.y = doc.diembatdauve_y;
+    k.rong = rongtranggiay;
+    k.cao = caotranggiay;
+    k.cach = khoangcachtrang;
+    k.sotrangcot = sotrangcot;
+    k.chuatrai = chuatrai;
+    k.chuatren = chuatren;
+    k.rongo = rongomatcat;
+    k.caoo = caoomatcat;
+    k.sohang = sohang;
+    k.socot = socot;
+    return k;
 }
 
 bool httracngangthongso::oCuaTram(int i, lv::cad::Point2d& duoiTrai, lv::cad::Point2d& trenPhai) {
@@ -178,11 +184,15 @@ const char16_t* const kKhungTracNgang = u"KHUNGTRACNGANG";
 // The layout the records gave when this program last wrote them, kept beside
 // the sheets' place: records another build changed since give another.
 const char16_t* const kBoCucTracNgang = u"BOCUCTRACNGANG";
-// What the last redraw appended: its first and end handle, then each handle's
-// imprint, eight hexadecimal digits each, in binary chunks.
+// The cells the last redraw drew: the sheets' place and the cells' layout
+// they were drawn in, then each cell's mark key and count, six bytes a cell
+// (little-endian, in hexadecimal) in binary chunks.
+const char16_t* const kOTracNgang = u"OTRACNGANG";
+// An earlier build's record of each handle it drew: dropped when the sheets
+// are recorded anew, as nothing reads it any more.
 const char16_t* const kDaVeTracNgang = u"DAVETRACNGANG";
 constexpr int kMaKhucNhiPhan = 1004;
-constexpr std::size_t kInMotKhuc = 31; // 124 bytes: a chunk holds 127 at most
+constexpr std::size_t kOMotKhuc = 21; // 126 bytes: a chunk holds 127 at most
 
 static_assert(KhungTracNgang::kToiDaTrang == CDocData::kSoPhanTu, "a sheet holds one station at least");
 
@@ -226,32 +236,6 @@ void moiDiem(const lv::cad::Entity& e, F&& f) {
 
 } // namespace
 
-std::uint32_t inDoiTuong(const lv::cad::Entity& e) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    const auto tron = [&h](std::uint64_t b) {
-        h = (h ^ b) * 0x100000001b3ull;
-        h ^= h >> 31;
-    };
-    const auto so = [&tron](double v) {
-        std::uint64_t b = 0;
-        if (v != 0) std::memcpy(&b, &v, sizeof b); // -0 and 0 alike
-        tron(b);
-    };
-    const lv::cad::ClassDesc* loai = e.isA();
-    tron(loai == lv::cad::Line::desc()    ? 1
-         : loai == lv::cad::Text::desc()  ? 2
-         : loai == lv::cad::Hatch::desc() ? 3
-                                          : 4);
-    moiDiem(e, [&so](double x, double y) {
-        so(x);
-        so(y);
-        return true;
-    });
-    if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) so(t->height);
-    const auto v = static_cast<std::uint32_t>(h ^ (h >> 32));
-    return v != 0 ? v : 1;
-}
-
 void httracngangthongso::vetracngang_tn() {
     CDocData& doc = layCDocData();
     if (doc.sotracngang < 1) {
@@ -271,8 +255,8 @@ void httracngangthongso::vetracngang_tn() {
     }
     // Erased where the sheets were drawn last, drawn where the settings put them now.
     std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-    std::vector<lv::cad::ObjectId> giu;
-    if (khung) xoatracngang(*khung, giu);
+    std::vector<lv::cad::ObjectId> giu, khongRo;
+    xoatracngang(khung, giu, khongRo);
 
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
@@ -292,66 +276,89 @@ void httracngangthongso::vetracngang_tn() {
         [this](double x, double y, int i) { vequa_acad(x, y, i); });
     if (db) ghiNgoai(*db, dau, moi);
     khung = moi;
-    if (db) baoBanVeGiu(*db, giu, moi);
+    if (db) baoBanVeGiu(*db, giu, khongRo, moi);
 }
 
+namespace {
+
+// A station as the notices name it, with where its kept entities stand.
+struct TramGiu {
+    Str ten;
+    double trai, duoi, phai, tren;
+};
+
+void themHop(std::vector<TramGiu>& ds, const Str& ten, const lv::cad::Entity& e) {
+    auto it = std::find_if(ds.begin(), ds.end(), [&ten](const TramGiu& d) { return d.ten == ten; });
+    moiDiem(e, [&](double x, double y) {
+        if (it == ds.end()) {
+            ds.push_back({ten, x, y, x, y});
+            it = std::prev(ds.end());
+        }
+        it->trai = std::min(it->trai, x);
+        it->duoi = std::min(it->duoi, y);
+        it->phai = std::max(it->phai, x);
+        it->tren = std::max(it->tren, y);
+        return true;
+    });
+}
+
+Str noiHop(const std::vector<TramGiu>& ds) {
+    Str ra;
+    for (const TramGiu& d : ds) {
+        if (!ra.isEmpty()) ra += Str(", ");
+        ra += lv::format(u"%s từ (%.3f, %.3f) đến (%.3f, %.3f)", d.ten, d.trai, d.duoi, d.phai, d.tren);
+    }
+    return ra;
+}
+
+} // namespace
+
 void httracngangthongso::baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu,
-                                     const KhungTracNgang& moi) {
+                                     const std::vector<lv::cad::ObjectId>& khongRo, const KhungTracNgang& moi) {
     // Each station once, by the cells the user's entities were drawn for:
-    // those the new sheets now lie over, with where they stand, and the rest.
-    struct Duoi {
-        Str ten;
-        double trai, duoi, phai, tren;
-    };
+    // those the new sheets now lie over, with where they stand, and the rest;
+    // then those that cannot be told from the program's, with where they stand.
     std::vector<Str> ngoai;
-    std::vector<Duoi> duoi;
+    std::vector<TramGiu> duoi, chuaRo;
     const auto daNeu = [this](const Str& t) {
         return daNeuNgoai && std::find(daNeuNgoai->begin(), daNeuNgoai->end(), t) != daNeuNgoai->end();
     };
-    for (const lv::cad::ObjectId id : giu) {
-        const lv::cad::DbObject* o = db.peek(id);
-        if (!o || !o->isEntity() || o->isErased()) continue;
-        const auto& e = static_cast<const lv::cad::Entity&>(*o);
-        const Str ten = tenTramCuaDauVe(e);
-        if (ten.isEmpty() || daNeu(ten)) continue;
-        if (!trongKhungTracNgang(moi, e)) {
-            if (std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end()) ngoai.push_back(ten);
-            continue;
+    const auto moiDoiTuong = [&db](const std::vector<lv::cad::ObjectId>& ids, auto&& f) {
+        for (const lv::cad::ObjectId id : ids) {
+            const lv::cad::DbObject* o = db.peek(id);
+            if (!o || !o->isEntity() || o->isErased()) continue;
+            const auto& e = static_cast<const lv::cad::Entity&>(*o);
+            if (Str ten = tenTramCuaDauVe(e); !ten.isEmpty()) f(ten, e);
         }
-        auto it = std::find_if(duoi.begin(), duoi.end(), [&ten](const Duoi& d) { return d.ten == ten; });
-        moiDiem(e, [&](double x, double y) {
-            if (it == duoi.end()) {
-                duoi.push_back({ten, x, y, x, y});
-                it = std::prev(duoi.end());
-            }
-            it->trai = std::min(it->trai, x);
-            it->duoi = std::min(it->duoi, y);
-            it->phai = std::max(it->phai, x);
-            it->tren = std::max(it->tren, y);
-            return true;
-        });
-    }
+    };
+    moiDoiTuong(giu, [&](const Str& ten, const lv::cad::Entity& e) {
+        if (daNeu(ten)) return;
+        if (trongKhungTracNgang(moi, e)) themHop(duoi, ten, e);
+        else if (std::find(ngoai.begin(), ngoai.end(), ten) == ngoai.end()) ngoai.push_back(ten);
+    });
+    moiDoiTuong(khongRo, [&](const Str& ten, const lv::cad::Entity& e) { themHop(chuaRo, ten, e); });
     // A station both under the sheets and away from them is named where it lies under them.
     std::erase_if(ngoai, [&duoi](const Str& t) {
-        return std::any_of(duoi.begin(), duoi.end(), [&t](const Duoi& d) { return d.ten == t; });
+        return std::any_of(duoi.begin(), duoi.end(), [&t](const TramGiu& d) { return d.ten == t; });
     });
     if (daNeuNgoai) {
         daNeuNgoai->insert(daNeuNgoai->end(), ngoai.begin(), ngoai.end());
-        for (const Duoi& d : duoi) daNeuNgoai->push_back(d.ten);
+        for (const TramGiu& d : duoi) daNeuNgoai->push_back(d.ten);
     }
+    auto& dong = lv::cad::commandLine();
     if (!ngoai.empty())
-        lv::cad::commandLine().print(Str(u"\nCác bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, "
-                                         u"được giữ nguyên với số liệu cũ: ") +
-                                     lv::duan::noiTenTram(ngoai) + Str("."));
-    if (duoi.empty()) return;
-    Str ds;
-    for (const Duoi& d : duoi) {
-        if (!ds.isEmpty()) ds += Str(", ");
-        ds += lv::format(u"%s từ (%.3f, %.3f) đến (%.3f, %.3f)", d.ten, d.trai, d.duoi, d.phai, d.tren);
-    }
-    lv::cad::commandLine().print(Str(u"\nCác tờ trắc ngang chương trình vừa vẽ nằm đè lên các bản vẽ trắc ngang sau, "
-                                     u"được giữ nguyên với số liệu cũ: ") +
-                                 ds + Str("."));
+        dong.print(Str(u"\nCác bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, "
+                       u"được giữ nguyên với số liệu cũ: ") +
+                   lv::duan::noiTenTram(ngoai) + Str("."));
+    if (!duoi.empty())
+        dong.print(Str(u"\nCác tờ trắc ngang chương trình vừa vẽ nằm đè lên các bản vẽ trắc ngang sau, "
+                       u"được giữ nguyên với số liệu cũ: ") +
+                   noiHop(duoi) + Str("."));
+    if (!chuaRo.empty())
+        dong.print(Str(u"\nKhông phân biệt được các bản vẽ trắc ngang sau do chương trình vẽ hay do bạn chép, dời "
+                       u"vào khung ô của các tờ trắc ngang (ghi nhận chỗ vẽ các tờ không khớp với bản vẽ), chúng "
+                       u"được giữ nguyên, bạn xem lại và xóa nếu thừa: ") +
+                   noiHop(chuaRo) + Str("."));
 }
 
 namespace {
@@ -371,88 +378,71 @@ void themHopNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
 } // namespace
 
 void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k) {
+    // Each station's cell: the key of its mark, how many entities carry it,
+    // and where they lie.
+    const CDocData& doc = layCDocData();
+    k.o.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)), OVe{});
+    std::unordered_map<std::uint32_t, std::size_t> oCuaKhoa;
+    for (std::size_t i = 1; i <= k.o.size(); ++i) {
+        k.o[i - 1].khoa = khoaDauVe(doc.mucxdatalytrinhtn(static_cast<int>(i)));
+        oCuaKhoa.emplace(k.o[i - 1].khoa, i - 1);
+    }
+    constexpr double kVoCung = 1e300;
+    std::vector<std::array<double, 4>> tam(k.o.size(), {kVoCung, kVoCung, -kVoCung, -kVoCung});
     // What was appended since is at the model space's end, with the handles
     // given since, in the order it was drawn.
     const std::vector<lv::cad::ObjectId>& ids = db.modelSpace();
     const std::uint64_t cuoi = db.handseed();
-    // A run of handles no redraw gives is not kept: the place alone then decides.
-    const bool giuDaVe = cuoi > dau && cuoi - dau <= DaVe::kToiDa;
-    k.dave = giuDaVe ? DaVe{dau, cuoi, std::vector<std::uint32_t>(cuoi - dau, 0)} : DaVe{};
     auto tu = ids.end();
     while (tu != ids.begin() && std::prev(tu)->handle >= dau && std::prev(tu)->handle < cuoi) --tu;
     KhungTracNgang::To gan;
+    const lv::cad::ValueList* dsTruoc = nullptr;
+    std::size_t oTruoc = SIZE_MAX;
     for (auto it = tu; it != ids.end(); ++it) {
         const lv::cad::DbObject* o = db.peek(*it);
         if (!o || !o->isEntity() || o->isErased()) continue;
         const auto& e = static_cast<const lv::cad::Entity&>(*o);
-        if (giuDaVe) k.dave.in[it->handle - dau] = inDoiTuong(e);
+        if (const lv::cad::ValueList& ds = e.allXData(); &ds != dsTruoc) {
+            dsTruoc = &ds;
+            oTruoc = SIZE_MAX;
+            const lv::cad::ValueList dauVe = e.xData(Str(u"LYTRINHTN"));
+            if (!dauVe.empty())
+                if (const auto c = oCuaKhoa.find(khoaDauVe(dauVe, 1, dauVe.size())); c != oCuaKhoa.end())
+                    oTruoc = c->second;
+        }
+        if (oTruoc != SIZE_MAX) {
+            OVe& v = k.o[oTruoc];
+            if (v.so < UINT16_MAX) ++v.so;
+            std::array<double, 4>& h = tam[oTruoc];
+            moiDiem(e, [&h](double x, double y) {
+                h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
+                return true;
+            });
+        }
         if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
+    }
+    // Kept only for the cells that drew beyond their frame.
+    k.tam.clear();
+    if (!k.coO()) return;
+    for (std::size_t c = 0; c < tam.size(); ++c) {
+        const std::array<double, 4>& h = tam[c];
+        if (!(h[0] <= h[2])) continue;
+        const std::array<double, 4> f = k.khungO(static_cast<int>(c) + 1);
+        const double le = PhanBanVe::kLe;
+        if (h[0] < f[0] - le || h[1] < f[1] - le || h[2] > f[2] + le || h[3] > f[3] + le)
+            k.tam.push_back({static_cast<int>(c) + 1, h});
     }
 }
 
 namespace {
 
-// The layout part of a sheets' place: all but the boxes drawn outside.
+// The layout part of a sheets' place: all but the boxes drawn outside, within
+// a thousandth of a unit (another program's rounding of the reals).
 bool cungBoCuc(const KhungTracNgang& a, const KhungTracNgang& b) {
-    const double le = 1e-9 * (std::abs(a.x) + std::abs(a.y) + a.rong + a.cao + 1);
+    const double le = PhanBanVe::kLe;
     return std::abs(a.x - b.x) <= le && std::abs(a.y - b.y) <= le && std::abs(a.rong - b.rong) <= le &&
            std::abs(a.cao - b.cao) <= le && std::abs(a.cach - b.cach) <= le && a.sotrangcot == b.sotrangcot &&
            a.sotrang == b.sotrang;
-}
-
-Str hex(std::uint64_t v, int so) {
-    std::u16string s(static_cast<std::size_t>(so), u'0');
-    for (int k = so - 1; k >= 0; --k, v >>= 4) s[static_cast<std::size_t>(k)] = u"0123456789ABCDEF"[v & 15];
-    return Str(std::move(s));
-}
-
-// The digits of a whole text; false for anything else or too many of them.
-bool docHex(const Str& s, std::size_t tu, std::size_t so, std::uint64_t& v) {
-    if (so > 16 || tu + so > s.units().size()) return false;
-    v = 0;
-    for (std::size_t k = tu; k < tu + so; ++k) {
-        const char16_t c = s.units()[k];
-        const int d = c >= u'0' && c <= u'9'   ? c - u'0'
-                      : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                      : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                                               : -1;
-        if (d < 0) return false;
-        v = v << 4 | static_cast<std::uint64_t>(d);
-    }
-    return true;
-}
-
-void themDaVe(lv::cad::ValueList& ds, const DaVe& v) {
-    ds.emplace_back(lv::cad::code::XString, hex(v.dau, 16));
-    ds.emplace_back(lv::cad::code::XString, hex(v.cuoi, 16));
-    for (std::size_t k = 0; k < v.in.size(); k += kInMotKhuc) {
-        std::u16string khuc;
-        khuc.reserve(8 * kInMotKhuc);
-        for (std::size_t j = k; j < v.in.size() && j < k + kInMotKhuc; ++j) khuc += hex(v.in[j], 8).units();
-        ds.emplace_back(kMaKhucNhiPhan, Str(std::move(khuc)));
-    }
-}
-
-// What a record says was appended; none unless every part of it reads.
-DaVe docDaVe(const lv::cad::ValueList& ds) {
-    DaVe v;
-    if (ds.size() < 3 || !ds[1].str() || !ds[2].str()) return {};
-    const Str& dau = *ds[1].str();
-    const Str& cuoi = *ds[2].str();
-    if (!docHex(dau, 0, dau.units().size(), v.dau) || !docHex(cuoi, 0, cuoi.units().size(), v.cuoi) ||
-        v.cuoi <= v.dau || v.cuoi - v.dau > DaVe::kToiDa)
-        return {};
-    v.in.reserve(v.cuoi - v.dau);
-    for (std::size_t k = 3; k < ds.size(); ++k) {
-        const Str* khuc = ds[k].str();
-        if (!khuc || ds[k].code != kMaKhucNhiPhan || khuc->units().size() % 8 != 0) return {};
-        for (std::size_t j = 0; j < khuc->units().size(); j += 8) {
-            std::uint64_t in = 0;
-            if (!docHex(*khuc, j, 8, in) || v.in.size() >= v.cuoi - v.dau) return {};
-            v.in.push_back(static_cast<std::uint32_t>(in));
-        }
-    }
-    return v.co() ? v : DaVe{};
 }
 
 std::optional<KhungTracNgang> docBoCuc(const lv::cad::ValueList& ds) {
@@ -461,8 +451,15 @@ std::optional<KhungTracNgang> docBoCuc(const lv::cad::ValueList& ds) {
         const double v = ds[k].number();
         return v >= 0 && v <= 1e6 ? static_cast<int>(v) : 0;
     };
-    return KhungTracNgang{
-        ds[1].number(), ds[2].number(), ds[3].number(), ds[4].number(), ds[5].number(), dem(6), dem(7), {}, {}, {}};
+    KhungTracNgang k;
+    k.x = ds[1].number();
+    k.y = ds[2].number();
+    k.rong = ds[3].number();
+    k.cao = ds[4].number();
+    k.cach = ds[5].number();
+    k.sotrangcot = dem(6);
+    k.sotrang = dem(7);
+    return k;
 }
 
 // A box of what was drawn outside the sheets is one entity's of a cell:
@@ -482,19 +479,123 @@ void themBoCuc(lv::cad::ValueList& ds, const KhungTracNgang& k) {
     ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(k.sotrang));
 }
 
+constexpr char16_t kSoHex[] = u"0123456789ABCDEF";
+
+int giaTriHex(char16_t c) {
+    return c >= u'0' && c <= u'9'   ? c - u'0'
+           : c >= u'A' && c <= u'F' ? c - u'A' + 10
+           : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                                    : -1;
+}
+
+// The sheets' place, the cells' layout and each cell, as kOTracNgang keeps them.
+void themO(lv::cad::ValueList& ds, const KhungTracNgang& k) {
+    themBoCuc(ds, k);
+    for (const double v : {k.chuatrai, k.chuatren, k.rongo, k.caoo}) ds.emplace_back(lv::cad::code::XReal, v);
+    for (const int v : {k.sohang, k.socot, static_cast<int>(k.o.size()), static_cast<int>(k.tam.size())})
+        ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(v));
+    for (const KhungTracNgang::TamO& t : k.tam) {
+        ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(t.o));
+        for (const double v : t.hop) ds.emplace_back(lv::cad::code::XReal, v);
+    }
+    for (std::size_t c = 0; c < k.o.size(); c += kOMotKhuc) {
+        std::u16string khuc;
+        khuc.reserve(12 * kOMotKhuc);
+        for (std::size_t j = c; j < k.o.size() && j < c + kOMotKhuc; ++j) {
+            const std::uint64_t v = k.o[j].khoa | std::uint64_t{k.o[j].so} << 32;
+            for (int b = 0; b < 6; ++b) {
+                const auto byte = static_cast<unsigned>(v >> (8 * b)) & 0xff;
+                khuc += kSoHex[byte >> 4];
+                khuc += kSoHex[byte & 15];
+            }
+        }
+        ds.emplace_back(kMaKhucNhiPhan, Str(std::move(khuc)));
+    }
+}
+
+// What kOTracNgang says of the cells; none unless every part of it reads,
+// each once.
+std::optional<KhungTracNgang> docO(const lv::cad::ValueList& ds) {
+    constexpr std::size_t kDau = 16;
+    if (ds.size() < kDau) return std::nullopt;
+    for (std::size_t j = 1; j < ds.size(); ++j)
+        if (ds[j].code == lv::cad::code::XAppName) return std::nullopt; // its data twice
+    std::optional<KhungTracNgang> k = docBoCuc(ds);
+    if (!k) return std::nullopt;
+    k->chuatrai = ds[8].number();
+    k->chuatren = ds[9].number();
+    k->rongo = ds[10].number();
+    k->caoo = ds[11].number();
+    const auto dem = [&ds](std::size_t j) {
+        const double v = ds[j].number();
+        return v >= 0 && v <= KhungTracNgang::kToiDaTrang ? static_cast<int>(v) : -1;
+    };
+    k->sohang = dem(12);
+    k->socot = dem(13);
+    const int n = dem(14), soTam = dem(15);
+    if (!k->coO() || n < 1 || soTam < 0 || soTam > n || ds.size() < kDau + 5 * static_cast<std::size_t>(soTam))
+        return std::nullopt;
+    std::size_t j = kDau;
+    for (int t = 0; t < soTam; ++t, j += 5) {
+        KhungTracNgang::TamO v{static_cast<int>(ds[j].number()),
+                               {ds[j + 1].number(), ds[j + 2].number(), ds[j + 3].number(), ds[j + 4].number()}};
+        if (ds[j].code != lv::cad::code::XInt32 || v.o < 1 || v.o > n || !(v.hop[0] <= v.hop[2]) ||
+            !(v.hop[1] <= v.hop[3]) ||
+            !std::all_of(v.hop.begin(), v.hop.end(), [](double x) { return std::isfinite(x); }))
+            return std::nullopt;
+        k->tam.push_back(v);
+    }
+    k->o.reserve(static_cast<std::size_t>(n));
+    for (; j < ds.size(); ++j) {
+        const Str* khuc = ds[j].str();
+        if (!khuc || ds[j].code != kMaKhucNhiPhan || khuc->units().size() % 12 != 0) return std::nullopt;
+        const std::u16string& u = khuc->units();
+        for (std::size_t c = 0; c < u.size(); c += 12) {
+            std::uint64_t v = 0;
+            for (int b = 0; b < 6; ++b) {
+                const int hi = giaTriHex(u[c + 2 * static_cast<std::size_t>(b)]);
+                const int lo = giaTriHex(u[c + 2 * static_cast<std::size_t>(b) + 1]);
+                if (hi < 0 || lo < 0) return std::nullopt;
+                v |= static_cast<std::uint64_t>(hi << 4 | lo) << (8 * b);
+            }
+            if (static_cast<int>(k->o.size()) >= n) return std::nullopt;
+            k->o.push_back({static_cast<std::uint32_t>(v), static_cast<std::uint16_t>(v >> 32)});
+        }
+    }
+    if (static_cast<int>(k->o.size()) != n) return std::nullopt;
+    return k;
+}
+
+// The data of one application on the record, written only where it changes:
+// a command that draws nothing writes nothing.
+void datNeuKhac(lv::cad::DbObject& banGhi, lv::cad::ValueList ds) {
+    const Str& ungDung = *ds.front().str();
+    const lv::cad::ValueList co = banGhi.xData(ungDung);
+    if (ds.size() == 1 ? co.empty() : co == ds) return;
+    if (lv::cad::Database* db = banGhi.database(); db && ds.size() > 1) (void)db->regApp(ungDung);
+    // The record is open for write: the write-back cannot be refused here.
+    (void)banGhi.setXData(std::move(ds));
+}
+
+lv::cad::ValueList dauUngDung(const char16_t* ten) {
+    lv::cad::ValueList ds;
+    ds.emplace_back(lv::cad::code::XAppName, Str(ten));
+    return ds;
+}
+
 } // namespace
 
 void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
     std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-    const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
+    khung.reset();
     const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
     std::optional<KhungTracNgang> daGhi = docBoCuc(ds);
-    DaVe daVe = docDaVe(banGhi.xData(Str(kDaVeTracNgang)));
-    // A place no sheets can have been drawn at is no place: as a record
-    // without one, the records' layout is taken.
+    std::optional<KhungTracNgang> o = docO(banGhi.xData(Str(kOTracNgang)));
+    // A place no sheets can have been drawn at is no place: the cells' own
+    // record of it, where it reads, else none (the records' layout then
+    // tells what the program drew).
     if (!daGhi || !daGhi->hopLe()) {
-        khung = theoBanGhi;
-        if (khung) khung->dave = std::move(daVe);
+        khung = std::move(o);
         return;
     }
     khung = std::move(daGhi);
@@ -502,51 +603,38 @@ void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
         const std::array<double, 4> h{ds[k].number(), ds[k + 1].number(), ds[k + 2].number(), ds[k + 3].number()};
         if (hopLeHopNgoai(*khung, h)) khung->ngoai.push_back(h);
     }
-    if (daVe.co()) {
-        // What was drawn is known: the records' layout matters only where
-        // another build has drawn the sheets there since, taking these away.
-        khung->dave = std::move(daVe);
-        if (theoBanGhi && !cungBoCuc(*khung, *theoBanGhi)) khung->khac.push_back(*theoBanGhi);
-        return;
+    // The cells belong to this place unless a build that keeps no cells has
+    // drawn the sheets since and put its place here.
+    if (o && cungBoCuc(*o, *khung)) {
+        khung->chuatrai = o->chuatrai;
+        khung->chuatren = o->chuatren;
+        khung->rongo = o->rongo;
+        khung->caoo = o->caoo;
+        khung->sohang = o->sohang;
+        khung->socot = o->socot;
+        khung->o = std::move(o->o);
+        khung->tam = std::move(o->tam);
     }
-    // Records changed by a build that does not keep the sheets' place: its
-    // redraws drew them where the records lay them out.
-    const std::optional<KhungTracNgang> boCuc = docBoCuc(banGhi.xData(Str(kBoCucTracNgang)));
-    if (theoBanGhi && !(boCuc && cungBoCuc(*boCuc, *theoBanGhi)) && !cungBoCuc(*khung, *theoBanGhi))
-        khung->khac.push_back(*theoBanGhi);
 }
 
 void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
     if (!khung) return;
-    lv::cad::Database* db = banGhi.database();
-    const Str ungDung(kKhungTracNgang), boCuc(kBoCucTracNgang);
-    if (db) (void)db->regApp(ungDung); // refused only for an empty name
-    lv::cad::ValueList ds;
-    ds.emplace_back(lv::cad::code::XAppName, ungDung);
+    lv::cad::ValueList ds = dauUngDung(kKhungTracNgang);
     themBoCuc(ds, *khung);
     for (const auto& h : khung->ngoai)
         for (const double v : h) ds.emplace_back(lv::cad::code::XReal, v);
-    // The record is open for write: the write-backs cannot be refused here.
-    (void)banGhi.setXData(std::move(ds));
-    // Until the sheets are drawn again, another build's place stays in doubt.
-    lv::cad::ValueList dau;
-    dau.emplace_back(lv::cad::code::XAppName, boCuc);
-    if (const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
-        theoBanGhi && khung->khac.empty()) {
-        if (db) (void)db->regApp(boCuc);
-        themBoCuc(dau, *theoBanGhi);
-    }
-    (void)banGhi.setXData(std::move(dau));
-    // Emptied where nothing is known of what was drawn.
-    const Str daVe(kDaVeTracNgang);
-    lv::cad::ValueList ve;
-    ve.emplace_back(lv::cad::code::XAppName, daVe);
-    if (khung->dave.co()) {
-        if (db) (void)db->regApp(daVe);
-        themDaVe(ve, khung->dave);
-    }
-    (void)banGhi.setXData(std::move(ve));
+    datNeuKhac(banGhi, std::move(ds));
+    // The records' layout as they stand, for an earlier build that reads it
+    // to tell whether another build has changed them since.
+    lv::cad::ValueList boCuc = dauUngDung(kBoCucTracNgang);
+    if (const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi())
+        themBoCuc(boCuc, *theoBanGhi);
+    datNeuKhac(banGhi, std::move(boCuc));
+    lv::cad::ValueList o = dauUngDung(kOTracNgang);
+    if (khung->coO() && !khung->o.empty()) themO(o, *khung);
+    datNeuKhac(banGhi, std::move(o));
+    datNeuKhac(banGhi, dauUngDung(kDaVeTracNgang));
 }
 
 namespace {
@@ -606,33 +694,17 @@ bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, Kh
     });
     if (!co) return false;
     if (trong || trenKhung) return true;
-    for (const auto& h : k.ngoai) {
+    return std::any_of(k.ngoai.begin(), k.ngoai.end(), [&e](const auto& h) {
         bool het = true;
         moiDiem(e, [&](double x, double y) { return het = KhungTracNgang::trongHop(h, x, y); });
-        if (het) return true;
-    }
-    return std::any_of(k.khac.begin(), k.khac.end(),
-                       [&e](const KhungTracNgang& khac) { return trongKhungTracNgangDu(khac, e, nullptr); });
+        return het;
+    });
 }
 
 } // namespace
 
-const KhungTracNgang* noiBanKhacVe(const KhungTracNgang& k, const lv::cad::Database& db) {
-    if (!k.dave.co()) return nullptr;
-    std::size_t dung = 0;
-    for (std::uint64_t h = k.dave.dau; h < k.dave.cuoi; ++h) {
-        const std::uint32_t in = k.dave.in[h - k.dave.dau];
-        if (in == 0) continue;
-        const lv::cad::DbObject* o = db.peek(lv::cad::ObjectId{h});
-        if (o && o->isEntity() && !o->isErased() && inDoiTuong(static_cast<const lv::cad::Entity&>(*o)) == in) ++dung;
-    }
-    if (dung * 2 >= k.dave.so()) return nullptr;
-    return k.khac.empty() ? &k : &k.khac.front();
-}
-
-bool laCuaChuongTrinh(const KhungTracNgang& k, const lv::cad::Database& db, const lv::cad::Entity& e) {
-    if (!k.dave.co()) return trongKhungTracNgang(k, e);
-    if (const std::uint32_t in = k.dave.inCua(e.objectId().handle)) return in == inDoiTuong(e);
-    const KhungTracNgang* noi = noiBanKhacVe(k, db);
-    return noi && trongKhungTracNgang(*noi, e);
+bool laCuaChuongTrinh(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e) {
+    const std::optional<KhungTracNgang> daVe = k ? std::optional<KhungTracNgang>(*k) : std::nullopt;
+    const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi());
+    return phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh;
 }

@@ -2,36 +2,23 @@
 // Where the program drew a route's cross-section sheets: the first sheet's
 // top-left corner, a sheet's size, the gap between sheets, how many sheets a
 // column holds and how many were drawn; the columns go right, the sheets of a
-// column down; and what the last redraw appended (DaVe). The program's own
-// entities are those it appended that still stand where it drew them; a sheet
-// the user copied (new handles) or moved (not where it was drawn) is the user's,
-// wherever the sheets come to lie. The place alone decides only for sheets a
-// build that keeps no record of what it drew put there.
+// column down; the cells of a sheet (its margins, rows, columns and a cell's
+// size); and what each cell drawn held (OVe: its station's mark and how many
+// marked entities). A cell stands where the program drew it while its frame
+// does; a cell the user copied or moved stands elsewhere, or in a frame the
+// program drew another station in, and is the user's.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// The entities one redraw appended: the handles it gave run from dau to
-// cuoi (excluded), one after another, and each handle's imprint of where its
-// entity stood when drawn (0: no entity of the sheets).
-struct DaVe {
-    std::uint64_t dau = 0, cuoi = 0;
-    std::vector<std::uint32_t> in;
-    // More handles than any redraw gives: a run that long is not kept.
-    static constexpr std::uint64_t kToiDa = std::uint64_t{1} << 24;
-
-    friend bool operator==(const DaVe&, const DaVe&) = default;
-
-    bool co() const { return cuoi > dau && in.size() == cuoi - dau; }
-    std::uint32_t inCua(std::uint64_t handle) const { return handle >= dau && handle < cuoi ? in[handle - dau] : 0; }
-    // How many entities it holds.
-    std::size_t so() const {
-        std::size_t n = 0;
-        for (const std::uint32_t v : in) n += v != 0;
-        return n;
-    }
+// One cell a redraw drew: the key of the mark its entities carry
+// (khoaDauVe) and how many of them carry it (at most 65535 counted).
+struct OVe {
+    std::uint32_t khoa = 0;
+    std::uint16_t so = 0;
+    friend bool operator==(const OVe&, const OVe&) = default;
 };
 
 struct KhungTracNgang {
@@ -42,12 +29,22 @@ struct KhungTracNgang {
     // Boxes (left, bottom, right, top) of what the program drew wholly outside
     // the sheets (a label of a section far above its datum): its own too.
     std::vector<std::array<double, 4>> ngoai;
-    // Where the records lay the sheets out, when a build that keeps no place
-    // of its own has changed the records since the sheets were drawn here: its
-    // redraw put them there, so what lies there is the program's too.
-    std::vector<KhungTracNgang> khac;
-    // What the redraw that drew them appended; none when an earlier build drew them.
-    DaVe dave;
+    // The cells of a sheet, filled column by column from the top left: the
+    // margins left and top, rows and columns of cells, a cell's size. A
+    // sheets' place without them (an earlier build's) has rongo 0.
+    double chuatrai = 0, chuatren = 0, rongo = 0, caoo = 0;
+    int sohang = 0, socot = 0;
+    // The cells the redraw drew, station by station; none when the drawing
+    // does not say (an earlier build drew them, or the record was lost).
+    std::vector<OVe> o;
+    // The cells that drew beyond their frame (a label far above the datum, a
+    // high fill): the cell (from 1) and the box of all it drew.
+    struct TamO {
+        int o = 0;
+        std::array<double, 4> hop{};
+        friend bool operator==(const TamO&, const TamO&) = default;
+    };
+    std::vector<TamO> tam;
 
     friend bool operator==(const KhungTracNgang&, const KhungTracNgang&) = default;
 
@@ -60,6 +57,65 @@ struct KhungTracNgang {
                sotrang <= kToiDaTrang;
     }
     static constexpr int kToiDaTrang = 750;
+    // The cells can be laid out: sizes of cells that fit their sheets.
+    bool coO() const {
+        return hopLe() && std::isfinite(chuatrai) && std::isfinite(chuatren) && rongo > 0 && caoo > 0 && sohang >= 1 &&
+               socot >= 1 && sohang <= kToiDaTrang && socot <= kToiDaTrang &&
+               chuatrai + socot * rongo <= rong * (1 + 1e-9) + 1e-6 &&
+               chuatren + sohang * caoo <= cao * (1 + 1e-9) + 1e-6;
+    }
+    // Cell i's (from 1) frame: left, bottom, right, top; as the layout draws it.
+    std::array<double, 4> khungO(int i) const {
+        const int moiTo = sohang * socot, k = i - 1;
+        const int to = k / moiTo, trongTo = k % moiTo;
+        const double x0 = x + (to / sotrangcot) * (rong + cach), yTren = y - (to % sotrangcot) * (cao + cach);
+        const double trai = x0 + chuatrai + (trongTo / sohang) * rongo;
+        const double duoi = yTren - chuatren - (trongTo % sohang + 1) * caoo;
+        return {trai, duoi, trai + rongo, duoi + caoo};
+    }
+    // Sheet s's (from 1) frame: left, bottom, right, top.
+    std::array<double, 4> khungTo(int s) const {
+        const int k = s - 1;
+        const double trai = x + (k / sotrangcot) * (rong + cach), tren = y - (k % sotrangcot) * (cao + cach);
+        return {trai, tren - cao, trai + rong, tren};
+    }
+    // The sheet (from 1) one of whose four sides the segment (ax, ay)-(bx, by)
+    // is, ends within le; 0 for none.
+    int toCoCanh(double ax, double ay, double bx, double by, double le) const {
+        if (!hopLe() || sotrangcot < 1) return 0;
+        const double buocX = rong + cach, buocY = cao + cach;
+        const double cotTo = std::floor((std::min(ax, bx) - x + le) / buocX);
+        const double hangTo = std::floor((y - std::max(ay, by) + le) / buocY);
+        if (!(cotTo >= 0 && hangTo >= 0 && hangTo < sotrangcot)) return 0;
+        const double s = cotTo * sotrangcot + hangTo + 1;
+        if (s > sotrang) return 0;
+        const std::array<double, 4> k = khungTo(static_cast<int>(s));
+        const auto gan = [le](double a, double b) { return std::abs(a - b) <= le; };
+        const auto la = [&](double x1, double y1, double x2, double y2) {
+            return (gan(ax, x1) && gan(ay, y1) && gan(bx, x2) && gan(by, y2)) ||
+                   (gan(ax, x2) && gan(ay, y2) && gan(bx, x1) && gan(by, y1));
+        };
+        return la(k[0], k[3], k[2], k[3]) || la(k[0], k[1], k[2], k[1]) || la(k[0], k[3], k[0], k[1]) ||
+                       la(k[2], k[3], k[2], k[1])
+                   ? static_cast<int>(s)
+                   : 0;
+    }
+    // The cell (from 1, at most n) whose frame is f within le; 0 for none.
+    int oTaiKhung(const std::array<double, 4>& f, int n, double le) const {
+        if (!coO() || n < 1) return 0;
+        const double buocX = rong + cach, buocY = cao + cach;
+        const double cotTo = std::floor((f[0] - x + le) / buocX), hangTo = std::floor((y - f[3] + le) / buocY);
+        if (!(cotTo >= 0 && hangTo >= 0 && hangTo < sotrangcot)) return 0;
+        const double cot = std::round((f[0] - (x + cotTo * buocX) - chuatrai) / rongo);
+        const double hang = std::round(((y - hangTo * buocY) - chuatren - f[3]) / caoo);
+        if (!(cot >= 0 && cot < socot && hang >= 0 && hang < sohang)) return 0;
+        const double i = ((cotTo * sotrangcot + hangTo) * socot + cot) * sohang + hang + 1;
+        if (i > n) return 0;
+        const std::array<double, 4> k = khungO(static_cast<int>(i));
+        for (std::size_t j = 0; j < 4; ++j)
+            if (!(std::abs(k[j] - f[j]) <= le)) return 0;
+        return static_cast<int>(i);
+    }
 
     // A sheet's sides, each moved the margin it was found with inwards.
     struct To {

@@ -105,7 +105,7 @@ TramChon chonTramTrenBanVe(const char* loiNhac) {
             return {};
         }
         const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-        chon.ngoai = khung && !laCuaChuongTrinh(*khung, *db, *dt);
+        chon.ngoai = !laCuaChuongTrinh(khung ? &*khung : nullptr, *db, *dt);
         co = d.docxdatalytrinhtn(dt.get(), chon.i);
         if (chon.ngoai) chon.ten = tenTramCuaDauVe(*dt);
     }

@@ -10,9 +10,19 @@ using lv::cad::Point3d;
 
 namespace {
 
+KhungTracNgang khung(double cach, int sotrangcot, int sotrang) {
+    KhungTracNgang k;
+    k.rong = 420;
+    k.cao = 297;
+    k.cach = cach;
+    k.sotrangcot = sotrangcot;
+    k.sotrang = sotrang;
+    return k;
+}
+
 // Two columns of two 420 x 297 sheets from (0, 0), 20 apart, three drawn:
 // the second column holds one sheet, at x 440..860, y 0..-297.
-const KhungTracNgang kKhung{0, 0, 420, 297, 20, 2, 3, {}, {}, {}};
+const KhungTracNgang kKhung = khung(20, 2, 3);
 
 bool trong(const KhungTracNgang& k, Point3d a, Point3d b) { return trongKhungTracNgang(k, Line(a, b)); }
 
@@ -41,7 +51,7 @@ TEST(KhungTracNgang, AnEntityLiesInTheSheetsByAPointInsideOrWhollyOnAFrame) {
 // Sheets with no gap: a sheet copied onto the place a next column would take
 // touches the last column along its side, and stays.
 TEST(KhungTracNgang, ACopyTouchingSheetsWithNoGapStaysOutside) {
-    const KhungTracNgang k{0, 0, 420, 297, 0, 1, 2, {}, {}, {}};
+    const KhungTracNgang k = khung(0, 1, 2);
     EXPECT_TRUE(trong(k, {420, 0, 0}, {420, -297, 0}));     // the first sheet's right side
     EXPECT_TRUE(trong(k, {430, -10, 0}, {500, -100, 0}));   // inside the second
     EXPECT_FALSE(trong(k, {840, 0, 0}, {1260, 0, 0}));      // a copy's top line beyond

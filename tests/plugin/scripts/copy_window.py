@@ -2,12 +2,15 @@
 # window selection, every entity of the model space whose defining points
 # (a line's ends, a text's insertion point, a polyline's or a hatch
 # boundary's vertices) all lie in the window X1,Y1 X2,Y2: moved by (DX, DY)
-# with its extended data; with --move the original goes, else it stays.
+# with its extended data; with --move the original goes, else it stays;
+# with --erase the chosen are erased (DX DY unused); with --anew each is
+# replaced by a copy of itself moved by (DX, DY), under a new handle at the
+# end of the drawing, as a program that draws them again does.
 # --layers FROM TO renames in the copies every layer name ending in FROM to
 # end in TO instead (the layer made where the drawing has none), as a sheet
 # of another route stands on that route's layers.
 # Prints "OK" and the number of entities copied or moved.
-# usage: copy_window.py IN OUT X1 Y1 X2 Y2 DX DY [--move] [--layers FROM TO]
+# usage: copy_window.py IN OUT X1 Y1 X2 Y2 DX DY [--move | --erase | --anew] [--layers FROM TO]
 import argparse
 
 import ezdxf
@@ -41,6 +44,8 @@ def main():
     for n in ("x1", "y1", "x2", "y2", "dx", "dy"):
         a.add_argument(n, type=float)
     a.add_argument("--move", action="store_true")
+    a.add_argument("--erase", action="store_true")
+    a.add_argument("--anew", action="store_true")
     a.add_argument("--layers", nargs=2)
     o = a.parse_args()
     x1, x2 = sorted((o.x1, o.x2))
@@ -53,11 +58,17 @@ def main():
         return bool(pts) and all(x1 <= p[0] <= x2 and y1 <= p[1] <= y2 for p in pts)
 
     chosen = [e for e in msp if inside(e)]
+    if o.erase:
+        for e in chosen:
+            msp.delete_entity(e)
+        chosen = []
     for e in chosen:
         c = e if o.move else e.copy()
         if not o.move:
             msp.add_entity(c)
         c.translate(o.dx, o.dy, 0)
+        if o.anew:
+            msp.delete_entity(e)
         if o.layers and c.dxf.layer.endswith(o.layers[0]):
             c.dxf.layer = c.dxf.layer[: -len(o.layers[0])] + o.layers[1]
             if c.dxf.layer not in doc.layers:

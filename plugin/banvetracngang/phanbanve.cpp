@@ -1,0 +1,469 @@
+#include "banvetracngang/phanbanve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "banghi.h"
+#include "cad/entities.h"
+#include "cad/selection.h"
+#include "cdata.h"
+#include "cdocdata.h"
+#include "httracngangthongso.h"
+#include "khelop.h"
+
+using lv::Str;
+using lv::cad::ValueList;
+
+namespace {
+
+constexpr std::uint64_t kFnv = 0xcbf29ce484222325ull;
+
+void tron(std::uint64_t& h, std::uint64_t b) {
+    h = (h ^ b) * 0x100000001b3ull;
+    h ^= h >> 29;
+}
+
+void tronChu(std::uint64_t& h, const Str& s) {
+    tron(h, 0x5e);
+    for (const char16_t c : s.units()) tron(h, c);
+    tron(h, s.units().size());
+}
+
+std::uint32_t ket(std::uint64_t h) {
+    const auto v = static_cast<std::uint32_t>(h ^ (h >> 32));
+    return v != 0 ? v : 1;
+}
+
+const Str& tenDau() {
+    static const Str ten(u"LYTRINHTN");
+    return ten;
+}
+
+// The items of the mark in an object's extended data: [dau, cuoi) of ds;
+// false for an object without one.
+bool timDau(const ValueList& ds, std::size_t& dau, std::size_t& cuoi) {
+    for (std::size_t k = 0; k < ds.size(); ++k) {
+        if (ds[k].code != lv::cad::code::XAppName || !ds[k].str() || !lv::cad::sameName(*ds[k].str(), tenDau()))
+            continue;
+        dau = k + 1;
+        cuoi = dau;
+        while (cuoi < ds.size() && ds[cuoi].code != lv::cad::code::XAppName) ++cuoi;
+        return true;
+    }
+    return false;
+}
+
+bool gan(double a, double b) { return std::abs(a - b) <= PhanBanVe::kLe; }
+
+struct Doan {
+    double x1, y1, x2, y2;
+};
+
+// The four lines a cell's frame begins with: top and bottom from left to
+// right, then left and right side from top to bottom. Three of them give the
+// frame: the fourth may have been moved with a neighbouring cell whose side
+// it lies on.
+std::optional<std::array<double, 4>> khungBonDoan(const Doan& a, const Doan& b, const Doan& c, const Doan& d) {
+    const double le = PhanBanVe::kLe;
+    const auto ngang = [&](const Doan& l, double trai, double phai, double y) {
+        return gan(l.y1, y) && gan(l.y2, y) && gan(l.x1, trai) && gan(l.x2, phai);
+    };
+    const auto doc = [&](const Doan& l, double x, double tren, double duoi) {
+        return gan(l.x1, x) && gan(l.x2, x) && gan(l.y1, tren) && gan(l.y2, duoi);
+    };
+    const auto la = [&](double trai, double duoi, double phai, double tren, int bo) {
+        if (!(trai < phai - le && duoi < tren - le)) return false;
+        return (bo == 0 || ngang(a, trai, phai, tren)) && (bo == 1 || ngang(b, trai, phai, duoi)) &&
+               (bo == 2 || doc(c, trai, tren, duoi)) && (bo == 3 || doc(d, phai, tren, duoi));
+    };
+    // Each line but one read as what it should be, the frame from those.
+    if (la(a.x1, b.y1, a.x2, a.y1, -1)) return std::array<double, 4>{a.x1, b.y1, a.x2, a.y1};
+    if (la(b.x1, b.y1, b.x2, c.y1, 0)) return std::array<double, 4>{b.x1, b.y1, b.x2, c.y1};
+    if (la(a.x1, c.y2, a.x2, a.y1, 1)) return std::array<double, 4>{a.x1, c.y2, a.x2, a.y1};
+    if (la(a.x1, b.y1, a.x2, a.y1, 2)) return std::array<double, 4>{a.x1, b.y1, a.x2, a.y1};
+    if (la(a.x1, b.y1, a.x2, a.y1, 3)) return std::array<double, 4>{a.x1, b.y1, a.x2, a.y1};
+    return std::nullopt;
+}
+
+int soO(const KhungTracNgang& k) { return k.sotrang * k.sohang * k.socot; }
+
+} // namespace
+
+std::uint32_t khoaDauVe(const std::vector<Str>& muc) {
+    std::uint64_t h = kFnv;
+    for (const Str& m : muc) tronChu(h, m);
+    return ket(h);
+}
+
+std::uint32_t khoaDauVe(const ValueList& ds, std::size_t dau, std::size_t cuoi) {
+    std::uint64_t h = kFnv;
+    for (std::size_t k = dau; k < cuoi && k < ds.size(); ++k) {
+        if (const Str* s = ds[k].str()) {
+            tronChu(h, *s);
+        } else {
+            // Another program's number where a text belongs: a mark of its own.
+            std::uint64_t b = 0;
+            const double v = ds[k].number();
+            std::memcpy(&b, &v, sizeof b);
+            tron(h, 0x6e ^ static_cast<std::uint64_t>(ds[k].code));
+            tron(h, b);
+        }
+    }
+    return ket(h);
+}
+
+PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
+                     const std::optional<KhungTracNgang>& theoBanGhi)
+    : daVe_(daVe), theoBanGhi_(theoBanGhi) {
+    // An earlier build's place keeps no cells: they were laid out as the
+    // records lay them out now, where its sheets are of the same size.
+    if (daVe_ && !daVe_->coO() && theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) &&
+        gan(daVe_->cao, theoBanGhi_->cao)) {
+        daVe_->chuatrai = theoBanGhi_->chuatrai;
+        daVe_->chuatren = theoBanGhi_->chuatren;
+        daVe_->rongo = theoBanGhi_->rongo;
+        daVe_->caoo = theoBanGhi_->caoo;
+        daVe_->sohang = theoBanGhi_->sohang;
+        daVe_->socot = theoBanGhi_->socot;
+        daVe_->o.clear();
+    }
+    const CDocData& doc = layCDocData();
+    khoaNay_.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)) + 1, 0);
+    for (int i = 1; i <= doc.sotracngang && i < CDocData::kSoPhanTu; ++i)
+        khoaNay_[static_cast<std::size_t>(i)] = khoaDauVe(doc.mucxdatalytrinhtn(i));
+    gomDam(db);
+    timKhung(db);
+    xetBanGhi();
+    phanDam(db);
+    phanDoiTuong(db);
+}
+
+void PhanBanVe::gomDam(const lv::cad::Database& db) {
+    lv::cad::SelectionFilter loc;
+    loc.kindsOnLayers = httracngangthongso::loptracngang();
+    std::vector<lv::cad::ObjectId> ids;
+    (void)lv::cad::selectAll(db, loc, ids);
+    dt_.reserve(ids.size());
+    // How many marked entities the last redraw drew for a mark: a copy put
+    // right after its cell is a run of its own.
+    std::unordered_map<std::uint32_t, std::uint16_t> soCuaKhoa;
+    if (daVe_)
+        for (const OVe& o : daVe_->o) soCuaKhoa.emplace(o.khoa, o.so);
+    const ValueList* dsTruoc = nullptr;
+    std::uint32_t khoaTruoc = 0;
+    const ValueList* dauTruoc = nullptr;
+    std::vector<std::size_t> cho; // unmarked, waiting for the next marked
+    std::size_t soTrongDam = 0;
+    const auto damMoi = [&](std::uint32_t khoa, const ValueList* dau) {
+        dam_.push_back(Dam{Cua::NguoiDung, khoa, std::nullopt, false, {}});
+        damDau_.push_back(dt_.size());
+        dau_.push_back(dau);
+        soTrongDam = 0;
+    };
+    for (const lv::cad::ObjectId id : ids) {
+        const lv::cad::DbObject* o = db.peek(id);
+        if (!o) continue;
+        const ValueList& ds = o->allXData();
+        std::uint32_t khoa = 0;
+        const ValueList* dau = nullptr;
+        if (&ds == dsTruoc) {
+            khoa = khoaTruoc;
+            dau = dauTruoc;
+        } else if (std::size_t a = 0, b = 0; !ds.empty() && timDau(ds, a, b)) {
+            khoa = khoaDauVe(ds, a, b);
+            dau = &ds;
+        }
+        dsTruoc = &ds;
+        khoaTruoc = khoa;
+        dauTruoc = dau;
+        if (khoa == 0) {
+            cho.push_back(dt_.size());
+            dt_.push_back({id, 0, false});
+            continue;
+        }
+        const auto day = soCuaKhoa.find(khoa);
+        if (dam_.empty() || dam_.back().khoa != khoa || (day != soCuaKhoa.end() && soTrongDam >= day->second))
+            damMoi(khoa, dau);
+        const auto so = static_cast<std::uint32_t>(dam_.size() - 1);
+        for (const std::size_t k : cho) dt_[k].dam = so;
+        if (!cho.empty() && damDau_.back() > cho.front()) damDau_.back() = cho.front();
+        cho.clear();
+        dt_.push_back({id, so, true});
+        ++soTrongDam;
+    }
+    if (!cho.empty()) {
+        if (dam_.empty()) {
+            damMoi(0, nullptr);
+            damDau_.back() = cho.front();
+        }
+        for (const std::size_t k : cho) dt_[k].dam = static_cast<std::uint32_t>(dam_.size() - 1);
+    }
+}
+
+void PhanBanVe::timKhung(const lv::cad::Database& db) {
+    const Str& lopKhung = layCData().tenlayer[kLopKhungTrongTn];
+    std::size_t dangXet = SIZE_MAX;
+    std::array<Doan, 4> gan{};
+    std::size_t soGan = 0;
+    for (const DoiTuong& d : dt_) {
+        if (!d.coDau || dam_[d.dam].khung) continue;
+        if (d.dam != dangXet) {
+            dangXet = d.dam;
+            soGan = 0;
+        }
+        const auto* l = db.peekAs<lv::cad::Line>(d.id);
+        if (!l || !lv::cad::sameName(l->layer(), lopKhung)) continue;
+        // The first four frame lines of a cell are its frame.
+        if (soGan >= 4) continue;
+        gan[soGan] = {l->start.x, l->start.y, l->end.x, l->end.y};
+        if (++soGan == 4) dam_[d.dam].khung = khungBonDoan(gan[0], gan[1], gan[2], gan[3]);
+    }
+}
+
+void PhanBanVe::xetBanGhi() {
+    tinO_ = false;
+    if (!daVe_ || daVe_->o.empty() || !daVe_->coO()) return;
+    const std::vector<OVe>& o = daVe_->o;
+    const int n = static_cast<int>(o.size());
+    // As many sheets as those cells fill, columns of sheets full.
+    const int moiTo = daVe_->sohang * daVe_->socot;
+    const int cotTo = ((n + moiTo - 1) / moiTo + daVe_->sotrangcot - 1) / daVe_->sotrangcot;
+    if (cotTo * daVe_->sotrangcot != daVe_->sotrang) return;
+    std::unordered_map<std::uint32_t, int> oCuaKhoa;
+    for (int c = 1; c <= n; ++c)
+        if (o[static_cast<std::size_t>(c - 1)].khoa == 0 ||
+            !oCuaKhoa.emplace(o[static_cast<std::size_t>(c - 1)].khoa, c).second)
+            return; // two cells of one station: no redraw writes that
+    // Which cells stand where they were drawn, and which runs stand in a
+    // frame the record gives another station whose cell is not there.
+    std::vector<char> dung(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> taiO(dam_.size(), 0);
+    std::size_t dungDung = 0;
+    for (std::size_t k = 0; k < dam_.size(); ++k) {
+        if (!dam_[k].khung) continue;
+        const int c = daVe_->oTaiKhung(*dam_[k].khung, n, kLe);
+        taiO[k] = c;
+        if (c != 0 && o[static_cast<std::size_t>(c - 1)].khoa == dam_[k].khoa && !dung[static_cast<std::size_t>(c)]) {
+            dung[static_cast<std::size_t>(c)] = 1;
+            ++dungDung;
+        }
+    }
+    std::size_t choKhac = 0;
+    std::unordered_set<std::uint32_t> coTrongBanVe;
+    for (std::size_t k = 0; k < dam_.size(); ++k) {
+        coTrongBanVe.insert(dam_[k].khoa);
+        const int c = taiO[k];
+        if (c == 0 || o[static_cast<std::size_t>(c - 1)].khoa == dam_[k].khoa) continue;
+        const auto it = oCuaKhoa.find(dam_[k].khoa);
+        if (it != oCuaKhoa.end() && !dung[static_cast<std::size_t>(it->second)]) ++choKhac;
+    }
+    // Most of what it names must be something: a cell in the drawing or a station now.
+    const std::unordered_set<std::uint32_t> tram(khoaNay_.begin(), khoaNay_.end());
+    std::size_t coTen = 0;
+    for (const OVe& v : o) coTen += coTrongBanVe.count(v.khoa) != 0 || tram.count(v.khoa) != 0;
+    tinO_ = dungDung >= choKhac && coTen * 2 >= o.size();
+}
+
+int PhanBanVe::tramCuaDam(std::size_t k) {
+    const ValueList* ds = dau_[k];
+    std::size_t a = 0, b = 0;
+    if (!ds || !timDau(*ds, a, b)) return 0;
+    ValueList dau(ds->begin() + static_cast<std::ptrdiff_t>(a - 1), ds->begin() + static_cast<std::ptrdiff_t>(b));
+    int i = 0;
+    return layCDocData().tramcuadau(dau, i, false) ? i : 0;
+}
+
+bool PhanBanVe::trongO(const lv::cad::Database& db, std::size_t k, const std::array<double, 4>& o) const {
+    const std::vector<std::array<double, 4>>* ngoai = daVe_ ? &daVe_->ngoai : nullptr;
+    bool het = true;
+    for (std::size_t j = damDau_[k]; j < dt_.size() && het; ++j) {
+        const DoiTuong& d = dt_[j];
+        if (d.dam != k) {
+            if (d.dam > k) break;
+            continue;
+        }
+        if (!d.coDau) continue;
+        const lv::cad::DbObject* ob = db.peek(d.id);
+        if (!ob || !ob->isEntity()) continue;
+        for (const lv::cad::Point3d& p : lv::cad::entityPoints(static_cast<const lv::cad::Entity&>(*ob))) {
+            const bool trong = p.x >= o[0] - kLe && p.x <= o[2] + kLe && p.y >= o[1] - kLe && p.y <= o[3] + kLe;
+            if (trong || (ngoai && std::any_of(ngoai->begin(), ngoai->end(),
+                                               [&p](const auto& h) { return KhungTracNgang::trongHop(h, p.x, p.y); })))
+                continue;
+            het = false;
+            break;
+        }
+    }
+    return het;
+}
+
+bool PhanBanVe::trongViTriCu(const lv::cad::Database& db, std::size_t k) const {
+    for (std::size_t j = damDau_[k]; j < dt_.size(); ++j) {
+        const DoiTuong& d = dt_[j];
+        if (d.dam > k) break;
+        if (d.dam != k || !d.coDau) continue;
+        const auto* e = db.peekAs<lv::cad::Entity>(d.id);
+        if (e && !trongKhungTracNgang(*daVe_, *e)) return false;
+    }
+    return true;
+}
+
+void PhanBanVe::phanDam(const lv::cad::Database& db) {
+    const KhungTracNgang* p = daVe_ && daVe_->coO() ? &*daVe_ : nullptr;
+    const KhungTracNgang* l = theoBanGhi_ && theoBanGhi_->coO() ? &*theoBanGhi_ : nullptr;
+    const int soTram = static_cast<int>(khoaNay_.size()) - 1;
+    const int nP = p ? (tinO_ ? static_cast<int>(p->o.size()) : soO(*p)) : 0;
+    const int nL = l ? std::min(soTram, soO(*l)) : 0;
+    std::unordered_map<std::uint32_t, int> oCuaKhoa;
+    if (tinO_)
+        for (std::size_t c = 0; c < p->o.size(); ++c) oCuaKhoa.emplace(p->o[c].khoa, static_cast<int>(c) + 1);
+    for (std::size_t k = 0; k < dam_.size(); ++k) {
+        Dam& d = dam_[k];
+        if (d.khoa == 0) continue; // unmarked alone: each judged by itself
+        int tram = -1;             // the run's station now, found once
+        const auto laTram = [&](int c) {
+            if (c < 1 || c > soTram) return false;
+            if (khoaNay_[static_cast<std::size_t>(c)] == d.khoa) return true;
+            if (tram < 0) tram = tramCuaDam(k);
+            return tram == c;
+        };
+        if (d.khung) {
+            const int cP = p ? p->oTaiKhung(*d.khung, nP, kLe) : 0;
+            const int cL = l ? l->oTaiKhung(*d.khung, nL, kLe) : 0;
+            d.trongKhungO = cP != 0 || cL != 0;
+            const bool theoO = cP != 0 && tinO_ && p->o[static_cast<std::size_t>(cP - 1)].khoa == d.khoa;
+            if (theoO || (cL != 0 && laTram(cL)) || (cP != 0 && !tinO_ && laTram(cP))) {
+                d.cua = Cua::ChuongTrinh;
+                d.vung.push_back(*d.khung);
+                if (theoO)
+                    for (const KhungTracNgang::TamO& t : p->tam)
+                        if (t.o == cP) d.vung.push_back(t.hop);
+            } else if (!tinO_ && (cP != 0 || cL != 0)) d.cua = Cua::KhongRo;
+            else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k))
+                // An earlier build's place without cells the records can lay
+                // out: the place decides, as it did.
+                d.cua = Cua::ChuongTrinh;
+            else d.cua = Cua::NguoiDung;
+            continue;
+        }
+        // Part of a cell: the program's where it lies in its station's frame.
+        std::vector<std::array<double, 4>> o;
+        if (tinO_) {
+            if (const auto it = oCuaKhoa.find(d.khoa); it != oCuaKhoa.end()) {
+                o.push_back(p->khungO(it->second));
+                for (const KhungTracNgang::TamO& t : p->tam)
+                    if (t.o == it->second) o.push_back(t.hop);
+            }
+        }
+        for (int c = 1; c <= soTram; ++c) {
+            if (khoaNay_[static_cast<std::size_t>(c)] != d.khoa) continue;
+            if (l && c <= nL) o.push_back(l->khungO(c));
+            if (p && !tinO_ && c <= nP) o.push_back(p->khungO(c));
+        }
+        if (o.empty() && (l || (p && !tinO_))) {
+            const int c = tramCuaDam(k);
+            if (c >= 1 && l && c <= nL) o.push_back(l->khungO(c));
+            if (c >= 1 && p && !tinO_ && c <= nP) o.push_back(p->khungO(c));
+        }
+        const bool trong = std::any_of(o.begin(), o.end(), [&](const auto& h) { return trongO(db, k, h); });
+        if (trong) d.cua = Cua::ChuongTrinh;
+        else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k)) d.cua = Cua::ChuongTrinh;
+        else d.cua = Cua::NguoiDung;
+    }
+}
+
+namespace {
+
+// Where an entity's defining points lie: left, bottom, right, top.
+void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
+    const auto them = [&h](double x, double y) {
+        h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
+    };
+    if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) {
+        them(l->start.x, l->start.y);
+        them(l->end.x, l->end.y);
+    } else if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) {
+        them(t->position.x, t->position.y);
+    } else {
+        for (const lv::cad::Point3d& p : lv::cad::entityPoints(e)) them(p.x, p.y);
+    }
+}
+
+bool trongHop(const std::array<double, 4>& h, const std::array<double, 4>& b) {
+    return b[0] >= h[0] - PhanBanVe::kLe && b[2] <= h[2] + PhanBanVe::kLe && b[1] >= h[1] - PhanBanVe::kLe &&
+           b[3] <= h[3] + PhanBanVe::kLe;
+}
+
+} // namespace
+
+bool PhanBanVe::trongVung(const Dam& dam, const lv::cad::Entity& e) const {
+    std::array<double, 4> h{1e300, 1e300, -1e300, -1e300};
+    moRong(h, e);
+    if (!(h[0] <= h[2])) return true;
+    if (std::any_of(dam.vung.begin(), dam.vung.end(), [&h](const auto& v) { return trongHop(v, h); })) return true;
+    // What was drawn wholly outside the sheets, as an earlier build kept it.
+    return daVe_ && std::any_of(daVe_->ngoai.begin(), daVe_->ngoai.end(), [&h](const auto& v) {
+               return KhungTracNgang::trongHop(v, h[0], h[1]) && KhungTracNgang::trongHop(v, h[2], h[3]);
+           });
+}
+
+void PhanBanVe::phanDoiTuong(const lv::cad::Database& db) {
+    cuaDoiTuong_.assign(dt_.size(), Cua::NguoiDung);
+    constexpr double kVoCung = 1e300;
+    std::vector<std::optional<std::array<double, 4>>> tam(dam_.size());
+    // The extent of a run's marked entities, found once where asked.
+    const auto tamCua = [&](std::size_t k) -> const std::array<double, 4>& {
+        if (!tam[k]) {
+            std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
+            for (std::size_t j = damDau_[k]; j < dt_.size() && dt_[j].dam <= k; ++j)
+                if (dt_[j].dam == k && dt_[j].coDau)
+                    if (const auto* e = db.peekAs<lv::cad::Entity>(dt_[j].id)) moRong(h, *e);
+            tam[k] = h;
+        }
+        return *tam[k];
+    };
+    const KhungTracNgang* noi[] = {daVe_ && daVe_->hopLe() ? &*daVe_ : nullptr,
+                                   theoBanGhi_ && theoBanGhi_->hopLe() ? &*theoBanGhi_ : nullptr};
+    for (std::size_t j = 0; j < dt_.size(); ++j) {
+        const DoiTuong& d = dt_[j];
+        const Dam& dam = dam_[d.dam];
+        const auto* e = db.peekAs<lv::cad::Entity>(d.id);
+        if (d.coDau) {
+            cuaDoiTuong_[j] = dam.cua;
+            // Of a cell standing where it was drawn, an entity moved off it is the user's.
+            if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty() && e && !trongVung(dam, *e))
+                cuaDoiTuong_[j] = Cua::NguoiDung;
+            continue;
+        }
+        if (!e) continue;
+        // A side of a sheet: the program's, but for a copy of a sheet laid
+        // over the sheets, whose cells stand in the frames of that sheet.
+        if (const auto* l = lv::cad::cast<lv::cad::Line>(e)) {
+            bool canh = false, cuaBanSao = false;
+            for (const KhungTracNgang* k : noi) {
+                const int to = k ? k->toCoCanh(l->start.x, l->start.y, l->end.x, l->end.y, kLe) : 0;
+                if (to == 0) continue;
+                canh = true;
+                cuaBanSao = cuaBanSao || (dam.khoa != 0 && dam.cua != Cua::ChuongTrinh && dam.trongKhungO &&
+                                          trongHop(k->khungTo(to), *dam.khung));
+            }
+            if (canh) {
+                cuaDoiTuong_[j] = cuaBanSao ? Cua::NguoiDung : Cua::ChuongTrinh;
+                continue;
+            }
+        }
+        if (dam.khoa == 0 || dam.cua != Cua::ChuongTrinh) continue;
+        std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
+        moRong(h, *e);
+        if (h[0] <= h[2] && trongHop(tamCua(d.dam), h)) cuaDoiTuong_[j] = Cua::ChuongTrinh;
+    }
+}
+
+PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
+    for (std::size_t j = 0; j < dt_.size(); ++j)
+        if (dt_[j].id == id) return cuaDoiTuong_[j];
+    return Cua::NguoiDung;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The entities on the current route's section layers, told apart before a
+// redraw erases: the program's sheets, still standing where a build drew
+// them, and the cells the user copied or moved, which stay.
+//
+// A cell's entities carry its station's mark and come one after another in
+// the drawing, whatever program saved it since: a run of one mark is one
+// cell, drawn or copied (a copy comes after what it copies). A cell's first
+// four frame lines give where it stands. It is the program's where it stands
+// on the frame the last redraw drew its station in (the sheets' record,
+// KhungTracNgang::o), or on the frame the records lay its station out in now
+// (another build drew it there). It is the user's anywhere else: moved
+// (its frame off every frame of the sheets), or copied into another
+// station's frame. Where the record of the cells does not fit the drawing
+// (most of what it names stands in other stations' frames, or nothing of the
+// drawing is named by it) or is lost, a cell standing in a frame of the
+// sheets that is not its station's cannot be told: it stays and is named as
+// such. Positions are compared within a thousandth of a unit: another
+// program's rounding of the reals is no move.
+//
+// Unmarked entities (sheets' frames, a hatch's boundary lines) go with the
+// cell after them (the last cell for those after every cell); the program's
+// are those on a frame of the sheets or within their cell's extent. A run
+// without a whole frame (part of a cell) is the program's where it lies in
+// its station's frame.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "banvetracngang/khungtracngang.h"
+#include "cad/database.h"
+#include "cad/value.h"
+#include "text/str.h"
+
+// The key of a cell's mark: its items (the station's chainage texts, name,
+// place and number, as written). Never 0.
+std::uint32_t khoaDauVe(const std::vector<lv::Str>& muc);
+// The same of the items [dau, cuoi) of an extended data list.
+std::uint32_t khoaDauVe(const lv::cad::ValueList& ds, std::size_t dau, std::size_t cuoi);
+
+class PhanBanVe {
+public:
+    enum class Cua : std::uint8_t { ChuongTrinh, NguoiDung, KhongRo };
+    struct DoiTuong {
+        lv::cad::ObjectId id;
+        std::uint32_t dam; // its run, from 0
+        bool coDau;        // it carries a mark
+    };
+    struct Dam {
+        Cua cua = Cua::NguoiDung;
+        std::uint32_t khoa = 0;
+        std::optional<std::array<double, 4>> khung; // its frame, where it has one
+        bool trongKhungO = false;                   // that frame is one of the sheets' cells'
+        // Of the program's with a frame: where its entities may lie (its
+        // frame, what its cell drew beyond it); one beyond was moved.
+        std::vector<std::array<double, 4>> vung;
+    };
+
+    // daVe: where the sheets were drawn last, as the route's record keeps
+    // it (none: unknown); theoBanGhi: where the records lay them out now.
+    PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
+              const std::optional<KhungTracNgang>& theoBanGhi);
+
+    // The entities on the route's section layers, in the drawing's order,
+    // with their runs.
+    const std::vector<DoiTuong>& doiTuong() const { return dt_; }
+    const std::vector<Dam>& dam() const { return dam_; }
+    Cua cua(const DoiTuong& d) const { return cuaDoiTuong_[static_cast<std::size_t>(&d - dt_.data())]; }
+    // What the entity is: the user's for one not on those layers.
+    Cua cua(lv::cad::ObjectId id) const;
+    // The record of the cells drawn was believed.
+    bool tinO() const { return tinO_; }
+
+    static constexpr double kLe = 1e-3;
+
+private:
+    void gomDam(const lv::cad::Database& db);
+    void timKhung(const lv::cad::Database& db);
+    void xetBanGhi();
+    void phanDam(const lv::cad::Database& db);
+    void phanDoiTuong(const lv::cad::Database& db);
+    bool trongO(const lv::cad::Database& db, std::size_t dam, const std::array<double, 4>& o) const;
+    bool trongViTriCu(const lv::cad::Database& db, std::size_t dam) const;
+    bool trongVung(const Dam& dam, const lv::cad::Entity& e) const;
+    int tramCuaDam(std::size_t dam);
+
+    std::optional<KhungTracNgang> daVe_, theoBanGhi_;
+    std::vector<DoiTuong> dt_;
+    std::vector<Dam> dam_;
+    std::vector<std::size_t> damDau_;            // each run's first entity
+    std::vector<const lv::cad::ValueList*> dau_; // each run's mark list
+    std::vector<std::uint32_t> khoaNay_;         // the stations' keys now, from 1
+    std::vector<Cua> cuaDoiTuong_;
+    bool tinO_ = false;
+};
