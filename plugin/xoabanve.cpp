@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -193,11 +194,15 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
                 break;
         }
     }
-    // The lines of no length a cell leaves where two of its points meet, on any layer.
+    // The lines of no length a cell leaves where two of its points meet, on
+    // any other layer (those on the sections' layers are judged above).
+    std::unordered_set<Str, lv::cad::NameHash, lv::cad::NameEqual> lopTracNgang;
+    for (const auto& [loai, lop] : loptracngang())
+        if (loai == Str("LINE")) lopTracNgang.insert(lop);
     (void)lv::cad::eraseAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
                             [&](const lv::cad::Entity& e) {
                                 const auto* l = lv::cad::cast<lv::cad::Line>(&e);
-                                if (!l || !laDiem(*l)) return false;
+                                if (!l || !laDiem(*l) || lopTracNgang.count(e.layer()) != 0) return false;
                                 const lv::cad::ValueList dau = e.xData(Str(u"LYTRINHTN"));
                                 if (dau.empty()) return false;
                                 const auto it = oCuaDau.find(khoaDauVe(dau, 1, dau.size()));

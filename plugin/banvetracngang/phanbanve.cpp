@@ -65,26 +65,51 @@ struct Doan {
 // The four lines a cell's frame begins with: top and bottom from left to
 // right, then left and right side from top to bottom. Three of them give the
 // frame: the fourth may have been moved with a neighbouring cell whose side
-// it lies on.
-std::optional<std::array<double, 4>> khungBonDoan(const Doan& a, const Doan& b, const Doan& c, const Doan& d) {
+// it lies on, or erased with it; l holds the first five frame lines.
+std::optional<std::array<double, 4>> khungCuaO(const std::vector<Doan>& l) {
     const double le = PhanBanVe::kLe;
-    const auto ngang = [&](const Doan& l, double trai, double phai, double y) {
-        return gan(l.y1, y) && gan(l.y2, y) && gan(l.x1, trai) && gan(l.x2, phai);
+    const auto ngang = [&](const Doan& d, double trai, double phai, double y) {
+        return gan(d.y1, y) && gan(d.y2, y) && gan(d.x1, trai) && gan(d.x2, phai);
     };
-    const auto doc = [&](const Doan& l, double x, double tren, double duoi) {
-        return gan(l.x1, x) && gan(l.x2, x) && gan(l.y1, tren) && gan(l.y2, duoi);
+    const auto doc = [&](const Doan& d, double x, double tren, double duoi) {
+        return gan(d.x1, x) && gan(d.x2, x) && gan(d.y1, tren) && gan(d.y2, duoi);
     };
-    const auto la = [&](double trai, double duoi, double phai, double tren, int bo) {
-        if (!(trai < phai - le && duoi < tren - le)) return false;
-        return (bo == 0 || ngang(a, trai, phai, tren)) && (bo == 1 || ngang(b, trai, phai, duoi)) &&
-               (bo == 2 || doc(c, trai, tren, duoi)) && (bo == 3 || doc(d, phai, tren, duoi));
+    // The lines in the order of the sides (top, bottom, left, right), a
+    // side's null where it is not asked; the frame when each asked is one.
+    const auto la = [&](const std::array<const Doan*, 4>& c, double trai, double duoi, double phai,
+                        double tren) -> std::optional<std::array<double, 4>> {
+        if (!(trai < phai - le && duoi < tren - le)) return std::nullopt;
+        if ((c[0] && !ngang(*c[0], trai, phai, tren)) || (c[1] && !ngang(*c[1], trai, phai, duoi)) ||
+            (c[2] && !doc(*c[2], trai, tren, duoi)) || (c[3] && !doc(*c[3], phai, tren, duoi)))
+            return std::nullopt;
+        return std::array<double, 4>{trai, duoi, phai, tren};
     };
-    // Each line but one read as what it should be, the frame from those.
-    if (la(a.x1, b.y1, a.x2, a.y1, -1)) return std::array<double, 4>{a.x1, b.y1, a.x2, a.y1};
-    if (la(b.x1, b.y1, b.x2, c.y1, 0)) return std::array<double, 4>{b.x1, b.y1, b.x2, c.y1};
-    if (la(a.x1, c.y2, a.x2, a.y1, 1)) return std::array<double, 4>{a.x1, c.y2, a.x2, a.y1};
-    if (la(a.x1, b.y1, a.x2, a.y1, 2)) return std::array<double, 4>{a.x1, b.y1, a.x2, a.y1};
-    if (la(a.x1, b.y1, a.x2, a.y1, 3)) return std::array<double, 4>{a.x1, b.y1, a.x2, a.y1};
+    if (l.size() < 3) return std::nullopt;
+    // Each side read from the lines that give it, one of them left out.
+    const auto tu = [&](const std::array<const Doan*, 4>& c) -> std::optional<std::array<double, 4>> {
+        const Doan *t = c[0], *d = c[1], *tr = c[2], *p = c[3];
+        const double trai = t ? t->x1 : d ? d->x1 : tr->x1;
+        const double phai = t ? t->x2 : d ? d->x2 : p->x1;
+        const double tren = t ? t->y1 : tr ? tr->y1 : p->y1;
+        const double duoi = d ? d->y1 : tr ? tr->y2 : p->y2;
+        return la(c, trai, duoi, phai, tren);
+    };
+    if (l.size() >= 4) {
+        const std::array<const Doan*, 4> du{&l[0], &l[1], &l[2], &l[3]};
+        // All four, then each but one read as what it should be (one moved).
+        for (int bo = -1; bo < 4; ++bo) {
+            std::array<const Doan*, 4> c = du;
+            if (bo >= 0) c[static_cast<std::size_t>(bo)] = nullptr;
+            if (auto k = tu(c)) return k;
+        }
+    }
+    // One side gone: the three lines after it take the others' places.
+    for (std::size_t thieu = 0; thieu < 4; ++thieu) {
+        std::array<const Doan*, 4> c{};
+        for (std::size_t s = 0, j = 0; s < 4; ++s)
+            if (s != thieu) c[s] = &l[j++];
+        if (auto k = tu(c)) return k;
+    }
     return std::nullopt;
 }
 
@@ -206,21 +231,23 @@ void PhanBanVe::gomDam(const lv::cad::Database& db) {
 void PhanBanVe::timKhung(const lv::cad::Database& db) {
     const Str& lopKhung = layCData().tenlayer[kLopKhungTrongTn];
     std::size_t dangXet = SIZE_MAX;
-    std::array<Doan, 4> gan{};
-    std::size_t soGan = 0;
+    std::vector<Doan> dau;
+    const auto xong = [&] {
+        if (dangXet != SIZE_MAX) dam_[dangXet].khung = khungCuaO(dau);
+    };
     for (const DoiTuong& d : dt_) {
-        if (!d.coDau || dam_[d.dam].khung) continue;
+        if (!d.coDau) continue;
         if (d.dam != dangXet) {
+            xong();
             dangXet = d.dam;
-            soGan = 0;
+            dau.clear();
         }
+        // The first five frame lines of a cell hold its frame.
+        if (dau.size() >= 5) continue;
         const auto* l = db.peekAs<lv::cad::Line>(d.id);
-        if (!l || !lv::cad::sameName(l->layer(), lopKhung)) continue;
-        // The first four frame lines of a cell are its frame.
-        if (soGan >= 4) continue;
-        gan[soGan] = {l->start.x, l->start.y, l->end.x, l->end.y};
-        if (++soGan == 4) dam_[d.dam].khung = khungBonDoan(gan[0], gan[1], gan[2], gan[3]);
+        if (l && lv::cad::sameName(l->layer(), lopKhung)) dau.push_back({l->start.x, l->start.y, l->end.x, l->end.y});
     }
+    xong();
 }
 
 void PhanBanVe::xetBanGhi() {

@@ -24,6 +24,7 @@
 #include "plugin_tuyen1.h"
 #include "temp_dir.h"
 #include "text/format.h"
+#include "tolai_banve.h"
 #include "tuyen_khaosat.h"
 
 using lv::Str;
@@ -32,140 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kThongBaoNgoai =
-    "Các bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, được giữ nguyên với số liệu cũ: ";
-
-struct HinhChuNhat {
-    double x1, y1, x2, y2; // left, bottom, right, top
-    bool chua(const Point3d& p) const {
-        return p.x >= x1 - 1e-6 && p.x <= x2 + 1e-6 && p.y >= y1 - 1e-6 && p.y <= y2 + 1e-6;
-    }
-};
-
-// Each entity of a saved drawing as a text: kind, layer, defining points to
-// 1e-4, text, the cell's mark. Handles and order aside. With trong, only
-// those whose points all lie in one of its rectangles.
-std::multiset<std::string> doiTuong(const fs::path& dxf, const std::vector<HinhChuNhat>& trong = {}) {
-    std::multiset<std::string> ra;
-    const auto db = readDxf(Str(dxf.string()));
-    if (!db) return ra;
-    for (const ObjectId id : db->modelSpace()) {
-        const auto* e = db->peekAs<Entity>(id);
-        if (!e || e->isErased()) continue;
-        const std::vector<Point3d> diem = entityPoints(*e);
-        if (!trong.empty() && std::none_of(trong.begin(), trong.end(), [&](const HinhChuNhat& h) {
-                return !diem.empty() &&
-                       std::all_of(diem.begin(), diem.end(), [&](const Point3d& p) { return h.chua(p); });
-            }))
-            continue;
-        std::string s = e->dxfName().toUtf8() + "|" + e->layer().toUtf8() + "|";
-        for (const Point3d& p : diem) s += lv::format("%.4f,%.4f;", p.x, p.y).toUtf8();
-        if (const auto* t = cast<Text>(e)) s += "|" + t->text.toUtf8();
-        for (const TypedValue& v : e->xData(Str("LYTRINHTN")))
-            if (v.str()) s += "|" + v.str()->toUtf8();
-        ra.insert(s);
-    }
-    return ra;
-}
-
-// What one set holds that the other does not, for a failure's message.
-std::string khac(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
-    std::vector<std::string> chi;
-    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(chi));
-    std::string s = std::to_string(chi.size()) + " only in the first:";
-    for (std::size_t k = 0; k < chi.size() && k < 8; ++k) s += "\n  " + chi[k];
-    return s;
-}
-
-// The sheets of a saved drawing from their outer frames (four lines a
-// sheet: top, bottom, left, right), in drawing order.
-std::vector<HinhChuNhat> cacTo(const fs::path& dxf) {
-    std::vector<HinhChuNhat> ra;
-    const auto db = readDxf(Str(dxf.string()));
-    if (!db) return ra;
-    std::vector<const Line*> khung;
-    for (const ObjectId id : db->modelSpace())
-        if (const auto* l = db->peekAs<Line>(id); l && l->layer() == Str("LVRKHUNGNGOAITNTKT1")) khung.push_back(l);
-    for (std::size_t k = 0; k + 3 < khung.size(); k += 4)
-        ra.push_back({khung[k]->start.x, khung[k + 1]->start.y, khung[k]->end.x, khung[k]->start.y});
-    return ra;
-}
-
-// A rectangle moved by (dx, dy).
-HinhChuNhat doi(const HinhChuNhat& h, double dx, double dy) { return {h.x1 + dx, h.y1 + dy, h.x2 + dx, h.y2 + dy}; }
-
-// The middle of the top frame line of each drawn cell, by its station's
-// chainage, in drawing order; within the rectangle when given; of route 1's
-// cells or of those of the route whose cells' frames are on lop.
-struct DinhO {
-    double c;
-    Point3d p;
-    std::string ten; // as the notices name the station: "Km0+20"
-    double nua;      // half the line's length
-};
-std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong = nullptr,
-                            const char* lop = "LVRKHUNGTRONGTNTKT1") {
-    std::vector<DinhO> ra;
-    const auto db = readDxf(Str(dxf.string()));
-    if (!db) return ra;
-    for (const ObjectId id : db->modelSpace()) {
-        const auto* l = db->peekAs<Line>(id);
-        if (!l || l->layer() != Str(lop) || l->start.y != l->end.y) continue;
-        const ValueList dau = l->xData(Str("LYTRINHTN"));
-        if (dau.size() < 3 || !dau[1].str() || !dau[2].str()) continue;
-        const Point3d giua{(l->start.x + l->end.x) / 2, l->start.y, 0};
-        if (trong && !trong->chua(giua)) continue;
-        const double c = lvtest::lytrinhCua(*dau[1].str(), *dau[2].str());
-        const auto it = std::find_if(ra.begin(), ra.end(), [&](const DinhO& d) {
-            return std::abs(d.c - c) < 1e-6 && std::abs(d.p.x - giua.x) < 1;
-        });
-        if (it == ra.end())
-            ra.push_back({c, giua, "Km" + dau[1].str()->toUtf8() + "+" + dau[2].str()->toUtf8(),
-                          std::abs(l->end.x - l->start.x) / 2});
-        else if (giua.y > it->p.y) {
-            it->p = giua;
-            it->nua = std::abs(l->end.x - l->start.x) / 2;
-        }
-    }
-    return ra;
-}
-
-std::string diem(const Point3d& p) { return lv::format("%.4f,%.4f\n", p.x, p.y).toUtf8(); }
-
-// tn as a user runs it on the stored settings and start point: every sheet again.
-const std::string kTn = "tn\n@dialog 142 ok\n0,-1000\n";
-
-// How many times s stands in ra.
-std::size_t soLan(const std::string& ra, const std::string& s) {
-    std::size_t n = 0;
-    for (std::size_t k = ra.find(s); k != std::string::npos; k = ra.find(s, k + 1)) ++n;
-    return n;
-}
-
-const std::string kThongBaoDuoi = "Các tờ trắc ngang chương trình vừa vẽ nằm đè lên các bản vẽ trắc ngang sau, "
-                                  "được giữ nguyên với số liệu cũ: ";
-
-// The cell of the station at chainage c: its top frame line's ends, down by
-// a cell's height (the nearest two cells of a column stand apart).
-HinhChuNhat oCua(const std::vector<DinhO>& dinh, double c) {
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [c](const DinhO& d) { return std::abs(d.c - c) < 1e-6; });
-    if (o == dinh.end()) return {0, 0, -1, -1};
-    double cao = 1e300;
-    for (const DinhO& a : dinh)
-        for (const DinhO& b : dinh)
-            if (std::abs(a.p.x - b.p.x) < 1e-6 && a.p.y > b.p.y + 1e-6) cao = std::min(cao, a.p.y - b.p.y);
-    return {o->p.x - o->nua, o->p.y - cao, o->p.x + o->nua, o->p.y};
-}
-
-// How many of the entities of a stand in b.
-std::size_t conLai(const std::multiset<std::string>& a, const std::multiset<std::string>& b) {
-    std::vector<std::string> chung;
-    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(chung));
-    return chung.size();
-}
-
-// The last part of what a run printed, for a failure's message.
-std::string duoi(const std::string& ra) { return ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0); }
+using namespace tolai;
 
 class ToLai : public ::testing::Test {
 protected:

@@ -85,6 +85,8 @@ def main():
         for app in o.drop:
             if r.has_xdata(app):
                 r.discard_xdata(app)
+        if not r.has_xdata("KHUNGTRACNGANG"):
+            continue
         tags = list(r.get_xdata("KHUNGTRACNGANG"))
         for kv in o.set:
             k, v = kv.split("=", 1)
