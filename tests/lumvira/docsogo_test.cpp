@@ -1,0 +1,101 @@
+// What is typed in the desktop's prompts, run as a user runs the program on
+// a script (lumvira --script): a number or chainage is read as typed, a
+// decimal comma as the point, and a text that is no number is refused with a
+// word, the run stopping with status 2 on the line that opened the prompt.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "lumviradoc_fixture.h"
+#include "str_print.h"
+
+using lv::Str;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string docChu(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
+}
+
+struct KetQua {
+    int trangThai = -1;
+    std::string loi;
+    std::unique_ptr<ClumviraDoc> duAn; // the project saved, where the script saved it
+};
+
+// Runs the script in a folder of its own; it saves the project as road.lvr.
+KetQua chay(const std::string& kichBan, const lvtest::ThuMucTam& dir) {
+    const fs::path o(dir.path());
+    fs::remove(o / "road.lvr");
+    std::ofstream(o / "run.txt", std::ios::binary) << kichBan;
+    const std::string lenh = "cd " + o.string() + " && XDG_CONFIG_HOME=" + (o / "config").string() +
+                             " XDG_RUNTIME_DIR=" + o.string() + " QT_QPA_PLATFORM=offscreen " +
+                             std::string(LV_DESKTOP_PROGRAM) + " --script run.txt > out.txt 2> err.txt";
+    KetQua k;
+    const int s = std::system(lenh.c_str());
+    k.trangThai = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    k.loi = docChu(o / "err.txt");
+    if (fs::exists(o / "road.lvr")) {
+        k.duAn = lvtest::taoDoc();
+        lvtest::doc(*k.duAn, lvtest::docTep(Str((o / "road.lvr").string())));
+    }
+    return k;
+}
+
+// The worked script's start (docs/script-format.md): the profile with two
+// grade points; then the datum mark at chainage 250 (the point 1050, 40) with
+// the text typed, on line 9, and the project saved.
+std::string mocSoSanh(const char* go) {
+    return std::string("command 32905\ncommand 32931\nmouse click left 450 40\nmouse click left 750 40\n"
+                       "command 32988\ndialog 133\n  type 1023 ") +
+           go + "\n  ok\nmouse click left 1050 40\nfile road.lvr\ncommand 57604\n";
+}
+
+} // namespace
+
+TEST(DocSoGo, TheDatumMarkReadsWhatIsTypedOrRefusesIt) {
+    struct Ca {
+        const char* go;
+        float lytrinh, caodo; // stored, where the text is read
+        const char* loi;      // else the box's first line
+    };
+    const Ca bang[] = {
+        {"250.000     2.500", 250.0f, 2.5f, nullptr},
+        {"250,000 2,500", 250.0f, 2.5f, nullptr},
+        {"250 2,5", 250.0f, 2.5f, nullptr},
+        {"0+250,5 -1,25", 250.5f, -1.25f, nullptr},
+        {"250 abc", 0, 0, "\\\"abc\\\" không phải là số."},
+        {"nea 250,2.5", 0, 0, "\\\"nea\\\" không phải là lý trình."},
+        {"250 2,5,1", 0, 0, "\\\"2,5,1\\\" không phải là số."},
+        {"250 1e3", 0, 0, "\\\"1e3\\\" không phải là số."},
+        {"250 2 5", 0, 0, "\\\"5\\\" thừa."},
+        {"250", 0, 0, "\\\"250\\\" thiếu số."},
+    };
+    lvtest::ThuMucTam dir;
+    fs::create_directories(fs::path(dir.path()) / "config");
+    for (const Ca& c : bang) {
+        SCOPED_TRACE(c.go);
+        const KetQua k = chay(mocSoSanh(c.go), dir);
+        if (!c.loi) {
+            ASSERT_EQ(k.trangThai, 0) << k.loi;
+            ASSERT_TRUE(k.duAn);
+            ASSERT_EQ(k.duAn->somucsosanh, 1);
+            EXPECT_EQ(k.duAn->lytrinhmss[1], c.lytrinh);
+            EXPECT_EQ(k.duAn->caodomss[1], c.caodo);
+            continue;
+        }
+        EXPECT_EQ(k.trangThai, 2) << k.loi;
+        EXPECT_FALSE(k.duAn);
+        EXPECT_EQ(k.loi.rfind("lumvira: script error: line 9: no answer in the script for the message box \"", 0), 0u)
+            << k.loi;
+        EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
+    }
+}
