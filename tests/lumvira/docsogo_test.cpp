@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -96,6 +97,62 @@ TEST(DocSoGo, TheDatumMarkReadsWhatIsTypedOrRefusesIt) {
         EXPECT_FALSE(k.duAn);
         EXPECT_EQ(k.loi.rfind("lumvira: script error: line 9: no answer in the script for the message box \"", 0), 0u)
             << k.loi;
+        EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
+    }
+}
+
+// The desktop's other prompts read the same way: a decimal comma is the point
+// (it used to cut the number there), a text that is no number is refused.
+TEST(DocSoGo, TheOtherPromptsReadTheSameWay) {
+    const std::string baDinh =
+        "command 32905\ncommand 32931\nmouse click left 450 40\nmouse click left 750 40\nmouse click left 1050 40\n";
+    const std::string luu = "file road.lvr\ncommand 57604\n";
+    struct Ca {
+        const char* ten;
+        std::string kichBan;
+        std::function<void(const ClumviraDoc&)> kiemTra; // the project saved; null: refused
+        const char* loi;                                 // the refusal's box
+    };
+    const Ca bang[] = {
+        {"vertical curve radius (32959)",
+         baDinh + "command 32959\ndialog 133\n  type 1023 2500,5\n  ok\nmouse click left 750 40\n" + luu,
+         [](const ClumviraDoc& d) { EXPECT_EQ(d.bankinhdcdung[2], 2500.5f); }, nullptr},
+        {"structure marker chainage (32973)",
+         "command 32905\ncommand 32973\ndialog 171\n  type 1060 0+234,5\n  ok\nmouse click left 1000 40\n" + luu,
+         [](const ClumviraDoc& d) {
+             ASSERT_EQ(d.socongtrinh, 1);
+             EXPECT_EQ(d.ct_lytrinh[1], 234.5f);
+         },
+         nullptr},
+        {"curves by table (33061)",
+         "dialog 134\n  type 1059 0+380,5\n  type 1024 200,5\n  type 1025 25d30'00\"\n  type 1026 0\n  ok\n"
+         "command 33061\n" +
+             luu,
+         [](const ClumviraDoc& d) {
+             ASSERT_EQ(d.soduongcongnam, 1);
+             EXPECT_EQ(d.dc_lytrinhphangiac[1], 380.5f);
+             EXPECT_EQ(d.dc_bankinh[1], 200.5f);
+         },
+         nullptr},
+        {"delete by chainage (33049)", "dialog 133\n  type 1023 0+100 abc\n  ok\ncommand 33049\n" + luu, nullptr,
+         "\\\"abc\\\" không phải là lý trình."},
+        {"curves by table, a radius that is no number",
+         "dialog 134\n  type 1059 0+380\n  type 1024 R200\n  type 1025 25d30'00\"\n  ok\ncommand 33061\n" + luu,
+         nullptr, "\\\"R200\\\" không phải là số."},
+    };
+    lvtest::ThuMucTam dir;
+    fs::create_directories(fs::path(dir.path()) / "config");
+    for (const Ca& c : bang) {
+        SCOPED_TRACE(c.ten);
+        const KetQua k = chay(c.kichBan, dir);
+        if (c.kiemTra) {
+            ASSERT_EQ(k.trangThai, 0) << k.loi;
+            ASSERT_TRUE(k.duAn);
+            c.kiemTra(*k.duAn);
+            continue;
+        }
+        EXPECT_EQ(k.trangThai, 2) << k.loi;
+        EXPECT_FALSE(k.duAn);
         EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
     }
 }
