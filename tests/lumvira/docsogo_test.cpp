@@ -82,23 +82,25 @@ TEST(DocSoGo, TheDatumMarkReadsWhatIsTypedOrRefusesIt) {
     };
     lvtest::ThuMucTam dir;
     fs::create_directories(fs::path(dir.path()) / "config");
-    for (const Ca& c : bang) {
-        SCOPED_TRACE(c.go);
-        const KetQua k = chay(mocSoSanh(c.go), dir);
-        if (!c.loi) {
-            ASSERT_EQ(k.trangThai, 0) << k.loi;
-            ASSERT_TRUE(k.duAn);
-            ASSERT_EQ(k.duAn->somucsosanh, 1);
-            EXPECT_EQ(k.duAn->lytrinhmss[1], c.lytrinh);
-            EXPECT_EQ(k.duAn->caodomss[1], c.caodo);
-            continue;
-        }
-        EXPECT_EQ(k.trangThai, 2) << k.loi;
-        EXPECT_FALSE(k.duAn);
-        EXPECT_EQ(k.loi.rfind("lumvira: script error: line 9: no answer in the script for the message box \"", 0), 0u)
-            << k.loi;
-        EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
-    }
+    for (const Ca& c : bang)
+        [&] {
+            SCOPED_TRACE(c.go);
+            const KetQua k = chay(mocSoSanh(c.go), dir);
+            if (!c.loi) {
+                ASSERT_EQ(k.trangThai, 0) << k.loi;
+                ASSERT_TRUE(k.duAn);
+                ASSERT_EQ(k.duAn->somucsosanh, 1);
+                EXPECT_EQ(k.duAn->lytrinhmss[1], c.lytrinh);
+                EXPECT_EQ(k.duAn->caodomss[1], c.caodo);
+                return;
+            }
+            EXPECT_EQ(k.trangThai, 2) << k.loi;
+            EXPECT_FALSE(k.duAn);
+            EXPECT_EQ(k.loi.rfind("lumvira: script error: line 9: no answer in the script for the message box \"", 0),
+                      0u)
+                << k.loi;
+            EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
+        }();
 }
 
 // The desktop's other prompts read the same way: a decimal comma is the point
@@ -142,17 +144,18 @@ TEST(DocSoGo, TheOtherPromptsReadTheSameWay) {
     };
     lvtest::ThuMucTam dir;
     fs::create_directories(fs::path(dir.path()) / "config");
-    for (const Ca& c : bang) {
-        SCOPED_TRACE(c.ten);
-        const KetQua k = chay(c.kichBan, dir);
-        if (c.kiemTra) {
-            ASSERT_EQ(k.trangThai, 0) << k.loi;
-            ASSERT_TRUE(k.duAn);
-            c.kiemTra(*k.duAn);
-            continue;
-        }
-        EXPECT_EQ(k.trangThai, 2) << k.loi;
-        EXPECT_FALSE(k.duAn);
-        EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
-    }
+    for (const Ca& c : bang)
+        [&] {
+            SCOPED_TRACE(c.ten);
+            const KetQua k = chay(c.kichBan, dir);
+            if (c.kiemTra) {
+                ASSERT_EQ(k.trangThai, 0) << k.loi;
+                ASSERT_TRUE(k.duAn);
+                c.kiemTra(*k.duAn);
+                return;
+            }
+            EXPECT_EQ(k.trangThai, 2) << k.loi;
+            EXPECT_FALSE(k.duAn);
+            EXPECT_NE(k.loi.find(c.loi), std::string::npos) << k.loi;
+        }();
 }
