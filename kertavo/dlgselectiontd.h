@@ -2,6 +2,7 @@
 // The one-value prompt (a title line, a unit line and one edit field), also
 // the carrier of number-text and angle helpers called on an object of it that
 // is never shown.
+#include <functional>
 #include <span>
 
 #include "text/str.h"
@@ -29,9 +30,10 @@ public:
     Str giatri;
     // The value is a number: OK refuses a text that is not one.
     bool laSo = false;
-    // The value begins with a number, which the caller reads ("2.5mm" is 2.5):
-    // OK refuses a text with none.
-    bool soDau = false;
+    // The caller's reading of the value: OK refuses a text for which it
+    // gives a refusal, shown in its words, and the prompt stays open; it may
+    // leave in the value the text as it reads it.
+    std::function<Str(Str&)> kiemtra;
     // First caption line (static 1021).
     Str dongtieude;
     // Second caption line, usually a unit (static 1022).

@@ -1,12 +1,8 @@
 // The one-value prompt as a dialog: a title line, a unit line and one edit
-// field; only a number value, or the number a value begins with, is checked;
-// the caller reads the text.
-#include <cfloat>
-#include <cmath>
-
+// field; a number value is checked, or the value as the caller reads it; the
+// caller reads the text.
 #include "dlgselectiontd.h"
 #include "formwindow.h"
-#include "text/number.h"
 
 namespace kertavo {
 
@@ -38,19 +34,12 @@ DialogTemplate promptTemplateTrinhCam() {
     return b.get();
 }
 
-// A text that begins with a number a single-precision value holds.
-bool coSoDau(const Str& s) {
-    int used = 0;
-    const double v = lv::toDouble(s.units(), &used);
-    return used > 0 && std::abs(v) <= FLT_MAX;
-}
-
 } // namespace
 
 void dlgselectiontd::DoDataExchange(DataExchange& dx) {
     if (laSo) dx.number(1023, giatri);
     else dx.text(1023, giatri);
-    if (soDau) dx.validate(coSoDau(giatri) ? Str() : lv::ui::dialogNumberMessage());
+    if (kiemtra) dx.validate(kiemtra(giatri));
     dx.text(1021, dongtieude);
     dx.text(1022, dongdonvi);
 }

@@ -474,7 +474,18 @@ public:
     int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
     void sapxeptracngang();
     float laylytrinhtuchuoi(lv::Str t) const;
+    // A chainage as the user types it in a prompt, read through the reader
+    // both programs share (chuoi/sogo.h: a decimal comma is the point): its
+    // metres, nothing for a text that is no chainage.
+    std::optional<float> lytrinhgo(const lv::Str& t) const;
+    // A typed row: a chainage, a value and, after them, a name, separated by
+    // blanks. 1 when both numbers read as typed; else 0, with chainage 0,
+    // value 0 and name " ".
     int phantichchuoilytrinh(lv::Str chuoi, float& lytrinh, float& giatri, lv::Str& ten) const;
+    // Why a prompt cannot take the row, in the words of its box; empty when
+    // it can. coTen: the prompt takes a name after the value; otherwise a
+    // field after the value is one too many.
+    lv::Str loichuoilytrinh(const lv::Str& chuoi, bool coTen) const;
 
     // Chainage in metres of section i from its Km and metre texts.
     float lytrinhmatcat(int i) const;

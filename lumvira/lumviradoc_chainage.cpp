@@ -1,9 +1,13 @@
 // The chainage model: kilometre numbers and metres within the kilometre, with
 // kilometres whose length the km-length table may override.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "chuoi/sogo.h"
+#include "docsogo.h"
 #include "lumviradoc.h"
 #include "mangnhapmatcat.h"
 #include "text/number.h"
@@ -111,43 +115,77 @@ float ClumviraDoc::laylytrinhtuchuoi(Str t) const {
     return static_cast<float>(lv::toDouble(t));
 }
 
+std::optional<float> ClumviraDoc::lytrinhgo(const Str& t) const {
+    const std::optional<Str> chu = lv::sogo::chuLyTrinh(t);
+    if (!chu) return std::nullopt;
+    const float c = laylytrinhtuchuoi(*chu);
+    if (!std::isfinite(c)) return std::nullopt;
+    return c;
+}
+
+namespace {
+
+// A row's fields: the chainage (with the blank after it), the value and the
+// rest, as the prompts' rows have always been cut; nothing when the row
+// lacks a field. Only the blank separates them, a tab is a character.
+struct HangGo {
+    Str so1, so2, so3;
+};
+
+std::optional<HangGo> tachHang(Str chuoi) {
+    boTrangDau(chuoi, 9);
+    const int trang = chuoi.find(u' ');
+    if (chuoi.length() <= 2 || trang <= 0) return std::nullopt;
+
+    HangGo h;
+    h.so1 = chuoi.left(trang + 1);
+    chuoi = chuoi.mid(trang + 1);
+    boTrangDau(chuoi, 24);
+    if (chuoi.find(u' ', 1) < 0) {
+        h.so2 = chuoi;
+        h.so3 = Str(" ");
+    } else {
+        const int p = chuoi.find(u' ');
+        h.so2 = chuoi.left(p);
+        h.so3 = chuoi.mid(p + 1);
+    }
+    if (h.so1.isEmpty() || h.so2.isEmpty()) return std::nullopt;
+    return h;
+}
+
+const char* const kCachGoHang = "Bạn gõ lý trình rồi giá trị, cách nhau bằng dấu cách.";
+
+} // namespace
+
 int ClumviraDoc::phantichchuoilytrinh(Str chuoi, float& lytrinh, float& giatri, Str& ten) const {
     lytrinh = 0;
     giatri = 0;
     ten = Str(" ");
-
-    boTrangDau(chuoi, 9);
-    const int trang = chuoi.find(u' ');
-    if (chuoi.length() <= 2 || trang <= 0) return 0;
-
-    const Str so1 = chuoi.left(trang + 1);
-    chuoi = chuoi.mid(trang + 1);
-    boTrangDau(chuoi, 24);
-
-    Str so2;
-    Str so3;
-    if (chuoi.find(u' ', 1) < 0) {
-        so2 = chuoi;
-        so3 = Str(" ");
-    } else {
-        const int p = chuoi.find(u' ');
-        so2 = chuoi.left(p);
-        so3 = chuoi.mid(p + 1);
-    }
-    if (so1.isEmpty() || so2.isEmpty()) return 0;
-
-    if (so1.length() < 3 || so1.find(u'+', 1) < 0) {
-        lytrinh = static_cast<float>(lv::toDouble(so1));
-    } else {
-        const int cong = so1.find(u'+');
-        const Str stsotruoc = so1.left(cong);
-        const Str stsosau = so1.mid(cong + 1);
-        lytrinh = static_cast<float>(lv::toDouble(stsosau) + tinhlytrinhkm(kmTuChuoi(stsotruoc)));
-    }
-    giatri = static_cast<float>(lv::toDouble(so2));
-
+    const std::optional<HangGo> h = tachHang(std::move(chuoi));
+    if (!h) return 0;
+    const std::optional<float> lt = lytrinhgo(h->so1);
+    const std::optional<float> gt = lumvira::sogo(h->so2);
+    if (!lt || !gt) return 0;
+    lytrinh = *lt;
+    giatri = *gt;
+    Str so3 = h->so3;
     if (so3.length() > 2)
         for (int i = 0; i < 9 && so3.length() > 2 && so3.at(0) == u' '; ++i) so3.remove(0, 1);
     ten = so3;
     return 1;
+}
+
+Str ClumviraDoc::loichuoilytrinh(const Str& chuoi, bool coTen) const {
+    const std::optional<HangGo> h = tachHang(chuoi);
+    if (!h) {
+        Str dau = chuoi;
+        dau.trim();
+        if (const int trang = dau.find(u' '); trang > 0) dau = dau.left(trang);
+        return dau.isEmpty() || lytrinhgo(dau) ? lumvira::loithieu(chuoi, kCachGoHang) : lumvira::loilytrinh(dau);
+    }
+    if (!lytrinhgo(h->so1)) return lumvira::loilytrinh(h->so1);
+    if (!lumvira::sogo(h->so2)) return lumvira::loiso(h->so2);
+    Str thua = h->so3;
+    if (!coTen && !thua.trim().isEmpty()) return lumvira::loithua(thua, kCachGoHang);
+    return {};
 }

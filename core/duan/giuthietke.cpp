@@ -58,66 +58,90 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     return ghepTram(cu, moi, {});
 }
 
-std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
-                          const std::vector<std::optional<TramGiu>>& truoc) {
-    std::vector<int> nguon(std::max<std::size_t>(moi.size(), 1), 0);
-    std::vector<bool> daDung(cu.size(), false);
+namespace {
+
+// The pairing's first steps, which the numbers and the kept grounds decide.
+struct GhepDau {
+    std::vector<int> nguon;
+    std::vector<bool> daDung;
+    std::unordered_map<std::uint32_t, std::size_t> cuTheoSo;
+};
+
+GhepDau ghepTheoSo(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                   const std::vector<std::optional<TramGiu>>& truoc) {
+    GhepDau g{std::vector<int>(std::max<std::size_t>(moi.size(), 1), 0), std::vector<bool>(cu.size(), false), {}};
     const auto giu = [&](std::size_t j) { return j < truoc.size() && truoc[j] ? &*truoc[j] : nullptr; };
-    const auto moiTram = [](std::size_t, std::size_t) { return true; };
     // A station is the old station of its number (the first of that
     // number). Of new stations of one number (a line copied with its
     // number), the nearest to the old station's chainage, then the first.
-    std::unordered_map<std::uint32_t, std::size_t> cuTheoSo;
     for (std::size_t i = 1; i < cu.size(); ++i)
-        if (cu[i].so != 0) cuTheoSo.emplace(cu[i].so, i);
+        if (cu[i].so != 0) g.cuTheoSo.emplace(cu[i].so, i);
     std::unordered_map<std::size_t, std::size_t> moiCua; // old station -> its new one
     for (std::size_t j = 1; j < moi.size(); ++j) {
-        const auto i = moi[j].so != 0 ? cuTheoSo.find(moi[j].so) : cuTheoSo.end();
-        if (i == cuTheoSo.end()) continue;
+        const auto i = moi[j].so != 0 ? g.cuTheoSo.find(moi[j].so) : g.cuTheoSo.end();
+        if (i == g.cuTheoSo.end()) continue;
         const auto [co, moiDau] = moiCua.emplace(i->second, j);
         const double c = cu[i->second].lyTrinh;
         if (!moiDau && std::fabs(moi[j].lyTrinh - c) < std::fabs(moi[co->second].lyTrinh - c)) co->second = j;
     }
     for (const auto& [i, j] : moiCua) {
-        nguon[j] = static_cast<int>(i);
-        daDung[i] = true;
+        g.nguon[j] = static_cast<int>(i);
+        g.daDung[i] = true;
     }
     // A kept station named by its ground is that old station and no other.
     ghepTai(
         cu, moi,
         [&](std::size_t j) {
-            const TramGiu* g = giu(j);
-            return g && g->dauVet ? std::optional<double>(g->lyTrinh) : std::nullopt;
+            const TramGiu* t = giu(j);
+            return t && t->dauVet ? std::optional<double>(t->lyTrinh) : std::nullopt;
         },
-        [&](std::size_t j, std::size_t i) { return cu[i].dauVet == *giu(j)->dauVet; }, nguon, daDung);
+        [&](std::size_t j, std::size_t i) { return cu[i].dauVet == *giu(j)->dauVet; }, g.nguon, g.daDung);
+    return g;
+}
+
+// Old station i, which new station j claims merged into it, was merged into
+// none where its line still stands: the new station k returned (0 where
+// none). That is a line of its number or kept ground (paired already), or
+// where its line's number cannot be read or names no old station, a station
+// of its name and kind on its chainage that nothing else names (a line
+// without a number was put in since). Lines merge on one point: where the
+// line claiming the station stands off its chainage, a line on that chainage
+// that nothing else names, still standing where its section was cut and
+// without that number merged into it, is the station's, whatever its name
+// (dtc names the lines) or number.
+std::size_t vachConDung(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                        const std::vector<int>& nguon, std::size_t i, std::size_t j) {
+    const bool xaCho = std::fabs(moi[j].lyTrinh - cu[i].lyTrinh) > kDungSai;
+    for (std::size_t k = 1; k < moi.size(); ++k) {
+        if (k == j || nguon[k] != 0 || std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) > kDungSai) continue;
+        if ((moi[k].so != 0 || moi[k].soHong) && cungTenVaKieu(moi[k], cu[i])) return k;
+        if (xaCho && moi[k].dungChoCat && std::find(moi[k].gop.begin(), moi[k].gop.end(), cu[i].so) == moi[k].gop.end())
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                          const std::vector<std::optional<TramGiu>>& truoc) {
+    GhepDau g = ghepTheoSo(cu, moi, truoc);
+    std::vector<int>& nguon = g.nguon;
+    std::vector<bool>& daDung = g.daDung;
+    const auto& cuTheoSo = g.cuTheoSo;
+    const auto giu = [&](std::size_t j) { return j < truoc.size() && truoc[j] ? &*truoc[j] : nullptr; };
+    const auto moiTram = [](std::size_t, std::size_t) { return true; };
     // A station without a design of its own takes the design of the first
-    // station merged into it that has one; its own old station stays spent,
-    // so that no other station takes its number. A station whose line still
-    // stands was merged into none: the one of its number or kept ground, or
-    // where its line's number cannot be read or names no old station, a
-    // station of its name and kind on its chainage that nothing else names
-    // (a line without a number was put in since). Lines merge on one point:
-    // where the line claiming the station stands off its chainage, a line on
-    // that chainage that nothing else names, still standing where its section
-    // was cut and without that number merged into it, is the station's,
-    // whatever its name (dtc names the lines) or number.
-    const auto dungTai = [&](std::size_t i, std::size_t j) {
-        const bool xaCho = std::fabs(moi[j].lyTrinh - cu[i].lyTrinh) > kDungSai;
-        for (std::size_t k = 1; k < moi.size(); ++k) {
-            if (k == j || nguon[k] != 0 || std::fabs(moi[k].lyTrinh - cu[i].lyTrinh) > kDungSai) continue;
-            if ((moi[k].so != 0 || moi[k].soHong) && cungTenVaKieu(moi[k], cu[i])) return true;
-            if (xaCho && moi[k].dungChoCat &&
-                std::find(moi[k].gop.begin(), moi[k].gop.end(), cu[i].so) == moi[k].gop.end())
-                return true;
-        }
-        return false;
-    };
+    // station merged into it that has one and whose line no longer stands
+    // (vachConDung); its own old station stays spent, so that no other
+    // station takes its number.
     std::vector<std::tuple<std::size_t, double, std::size_t, std::size_t>> gop; // place in list, distance, new, old
     for (std::size_t j = 1; j < moi.size(); ++j) {
         if (nguon[j] != 0 && cu[static_cast<std::size_t>(nguon[j])].coThietKe) continue;
         for (std::size_t k = 0; k < moi[j].gop.size(); ++k) {
             const auto i = cuTheoSo.find(moi[j].gop[k]);
-            if (i != cuTheoSo.end() && !daDung[i->second] && cu[i->second].coThietKe && !dungTai(i->second, j))
+            if (i != cuTheoSo.end() && !daDung[i->second] && cu[i->second].coThietKe &&
+                vachConDung(cu, moi, nguon, i->second, j) == 0)
                 gop.emplace_back(k, std::fabs(moi[j].lyTrinh - cu[i->second].lyTrinh), j, i->second);
         }
     }
@@ -140,13 +164,27 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
     ghepTai(
         cu, moi,
         [&](std::size_t j) {
-            const TramGiu* g = giu(j);
-            return g && !g->dauVet && !cuCuaNo(j) ? std::optional<double>(g->lyTrinh) : std::nullopt;
+            const TramGiu* t = giu(j);
+            return t && !t->dauVet && !cuCuaNo(j) ? std::optional<double>(t->lyTrinh) : std::nullopt;
         },
         moiTram, nguon, daDung);
     ghepTai(
         cu, moi, [&](std::size_t j) { return std::optional<double>(moi[j].lyTrinh); }, moiTram, nguon, daDung);
     return nguon;
+}
+
+std::vector<int> tramConDung(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                             const std::vector<std::optional<TramGiu>>& truoc) {
+    const GhepDau g = ghepTheoSo(cu, moi, truoc);
+    std::vector<int> dung(g.nguon.size(), 0);
+    for (std::size_t j = 1; j < moi.size(); ++j)
+        for (const std::uint32_t so : moi[j].gop) {
+            const auto i = g.cuTheoSo.find(so);
+            if (i == g.cuTheoSo.end() || g.daDung[i->second]) continue;
+            if (const std::size_t k = vachConDung(cu, moi, g.nguon, i->second, j); k != 0 && dung[k] == 0)
+                dung[k] = static_cast<int>(i->second);
+        }
+    return dung;
 }
 
 int tramCuaVachDoi(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& vach,

@@ -105,6 +105,15 @@ std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<Tra
 std::vector<int> ghepTram(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
                           const std::vector<std::optional<TramGiu>>& truoc);
 
+// The new stations whose line still stands for an old station that another
+// new station claims merged into it (its number among the claimant's gop),
+// as ghepTram tells it whatever the designs: for each new station, that old
+// station, 0 where none. A staking that draws such a line again elsewhere,
+// where the line carries no number it can read, gives the line it draws the
+// old station's number, so that the claim stays refused.
+std::vector<int> tramConDung(const std::vector<TramGhep>& cu, const std::vector<TramGhep>& moi,
+                             const std::vector<std::optional<TramGiu>>& truoc);
+
 // A station line moved off its place whose number names no old station (an
 // earlier build rewrote the stored list, the drawing lost its record), cannot
 // be read, or that carries none (its mark taken off, an earlier build's

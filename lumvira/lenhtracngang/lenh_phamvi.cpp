@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dlgphucvuthietketuden.h"
+#include "docsogo.h"
 #include "hopthongbao.h"
 #include "lumviraview.h"
 #include "luotsua.h"
@@ -25,7 +26,10 @@ struct PhamVi {
 
 // Runs the range chooser with a preset value and two caption lines.
 PhamVi chonPhamVi(const ClumviraDoc& d, const char* giatri, const char* dong1, const char* dong2) {
-    kertavo::dlgphucvuthietketuden dlg;
+    HopSoGo<kertavo::dlgphucvuthietketuden> dlg;
+    // The value, typed: a blank one reads 0, as the form always took it.
+    constexpr int kOGiaTri = 1023;
+    dlg.kiemtra(kOGiaTri, laso(true));
     const int n = std::min(d.sotracngang, static_cast<int>(dlg.lytrinhkm.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<size_t>(i);

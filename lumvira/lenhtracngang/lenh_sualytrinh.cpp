@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dlgphucvuduongthietke.h"
+#include "docsogo.h"
 #include "luotsua.h"
 #include "mangmatcat.h"
 #include "text/format.h"
@@ -23,10 +24,15 @@ void dichDanhSach(int dem, A& lytrinh, float dau, float cuoi, float d) {
     }
 }
 
+// The range and the shift, typed.
+constexpr int kOPhamVi = 1023, kODoanDoi = 1101;
+
 } // namespace
 
 void ClumviraDoc::OnEditSualytrinh() {
-    kertavo::dlgphucvuduongthietke dlg;
+    HopSoGo<kertavo::dlgphucvuduongthietke> dlg;
+    dlg.kiemtra(kOPhamVi, laphamvi(*this));
+    dlg.kiemtra(kODoanDoi, lalytrinh(*this));
     lumvira::LuotSua sua(*this);
     int k = 0;
     float m = 0;

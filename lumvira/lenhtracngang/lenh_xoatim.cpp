@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dlgselectiontd.h"
+#include "docsogo.h"
 #include "lumviraview.h"
 #include "luotsua.h"
 #include "mangmatcat.h"
@@ -134,9 +135,9 @@ void ClumviraDoc::OnTracngangTimmatcat() {
     dlg.giatri = Str("1");
     dlg.dongtieude = Str("Cho Biết Mặt Cắt Cần Tìm");
     dlg.dongdonvi = Str("Thứ Mấy ?");
+    dlg.kiemtra = lumvira::laso();
     if (dlg.DoModal() == lv::ui::IdOk) {
-        // A text that is no number reads 0 and, like a number beyond the
-        // list, makes the last section current.
+        // A number beyond the list makes the last section current.
         const double v = lv::toDouble(dlg.giatri);
         const double n = std::trunc(v);
         tracnganghienhanh = (n >= 1 && n < sotracngang) ? static_cast<int>(n) : sotracngang;
@@ -150,6 +151,7 @@ void ClumviraDoc::OnEditXoatheolytrinh() {
     dlg.giatri = Str("0+000.00   0+000.00");
     dlg.dongtieude = Str("XÓA THEO LÝ TRÌNH");
     dlg.dongdonvi = Str("Từ Lý Trình      Đến Lý Trình");
+    dlg.kiemtra = lumvira::laphamvi(*this);
     if (dlg.DoModal() == lv::ui::IdOk) {
         Str t = dlg.giatri;
         for (int i = 0; i < 14 && t.at(0) == u' '; ++i) t.remove(0, 1);

@@ -45,7 +45,14 @@ void ghiChu(const DanhSachChu& c, const kertavo::taotexttd& dlg, size_t i, const
 ChuotBinhDo::ChuotBinhDo(ClumviraView& v, ClumviraDoc& d, Point p) : v(v), d(d), w(cuasobinhdo(d, p.x, p.y)) {}
 
 kertavo::diemcaodobinhdo& ChuotBinhDo::caodo() { return caodo_ ? *caodo_ : caodo_.emplace(); }
-kertavo::taotexttd& ChuotBinhDo::vietchu() { return vietchu_ ? *vietchu_ : vietchu_.emplace(); }
+// The text's X field (the plan's Y) is read as typed.
+HopSoGo<kertavo::taotexttd>& ChuotBinhDo::vietchu() {
+    if (vietchu_) return *vietchu_;
+    constexpr int kOToaDoX = 1060;
+    vietchu_.emplace();
+    vietchu_->kiemtra(kOToaDoX, laso());
+    return *vietchu_;
+}
 
 Point ChuotBinhDo::diem(float X, float Y) const { return Point{xbd(d, X), ybd(d, Y)}; }
 
@@ -174,7 +181,8 @@ void ChuotBinhDo::moiDuongCongTrung(F&& f) {
 
 void ChuotBinhDo::suaDuongCong() {
     moiDuongCongTrung([this](int j) {
-        kertavo::dlgsuaduongcongnamtd dlg;
+        HopSoGo<kertavo::dlgsuaduongcongnamtd> dlg;
+        kiemtraduongcong(dlg, d);
         dienDuongCong(d, j, dlg);
         if (dlg.DoModal() != lv::ui::IdOk) return false;
         ghiDuongCong(d, j, dlg);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "diemcaodobinhdo.h"
+#include "docsogo.h"
 #include "gdi/types.h"
 #include "suachuot/toado.h"
 #include "taotexttd.h"
@@ -51,7 +52,7 @@ public:
 private:
     // The spot-height and text dialogs of one release, made when first used.
     kertavo::diemcaodobinhdo& caodo();
-    kertavo::taotexttd& vietchu();
+    HopSoGo<kertavo::taotexttd>& vietchu();
 
     tracdoc::DanhSach diemcaodo();
     tracdoc::DanhSach chu();
@@ -66,7 +67,7 @@ private:
     ClumviraDoc& d;
     CuaSoBinhDo w;
     std::optional<kertavo::diemcaodobinhdo> caodo_;
-    std::optional<kertavo::taotexttd> vietchu_;
+    std::optional<HopSoGo<kertavo::taotexttd>> vietchu_;
 };
 
 } // namespace lumvira::suachuot

@@ -29,6 +29,10 @@ inline size_t z(int i) { return static_cast<size_t>(i); }
 
 constexpr int kHoGaToiDa = 250; // manholes this editor keeps
 
+// The typed fields of the dialogs: the text's X (on the profile a chainage),
+// the structure's chainage, the ditch point's row.
+constexpr int kOToaDoX = 1060, kOLyTrinhCongTrinh = 1060, kOChuoiRanh = 1023;
+
 // Ditch bottom points of one side.
 struct Ranh {
     int& dem;
@@ -61,10 +65,26 @@ void ghiHoGa(ClumviraDoc& d, size_t i, const kertavo::thongso_congdoc& dlg) {
 ChuotTracDoc::ChuotTracDoc(ClumviraView& v, ClumviraDoc& d, Point p) : v(v), d(d), p(p), w(cuasotracdoc(d, p.x, p.y)) {}
 
 kertavo::dlgselectiontd& ChuotTracDoc::hoi() { return hoi_ ? *hoi_ : hoi_.emplace(); }
-kertavo::dlgsuaduongcongnamtd& ChuotTracDoc::dcnam() { return dcnam_ ? *dcnam_ : dcnam_.emplace(); }
-kertavo::taotexttd& ChuotTracDoc::vietchu() { return vietchu_ ? *vietchu_ : vietchu_.emplace(); }
-kertavo::vitricongtrinhtd& ChuotTracDoc::congtrinhdlg() {
-    return congtrinhdlg_ ? *congtrinhdlg_ : congtrinhdlg_.emplace();
+
+// The typed chainages of the dialogs, and the curve's widening and
+// superelevation, are read as typed.
+HopSoGo<kertavo::dlgsuaduongcongnamtd>& ChuotTracDoc::dcnam() {
+    if (dcnam_) return *dcnam_;
+    dcnam_.emplace();
+    kiemtraduongcong(*dcnam_, d);
+    return *dcnam_;
+}
+HopSoGo<kertavo::taotexttd>& ChuotTracDoc::vietchu() {
+    if (vietchu_) return *vietchu_;
+    vietchu_.emplace();
+    vietchu_->kiemtra(kOToaDoX, lalytrinh(d));
+    return *vietchu_;
+}
+HopSoGo<kertavo::vitricongtrinhtd>& ChuotTracDoc::congtrinhdlg() {
+    if (congtrinhdlg_) return *congtrinhdlg_;
+    congtrinhdlg_.emplace();
+    congtrinhdlg_->kiemtra(kOLyTrinhCongTrinh, lalytrinh(d));
+    return *congtrinhdlg_;
 }
 
 // ------------------------------------------------------------------ press
@@ -124,9 +144,11 @@ void ChuotTracDoc::bangDuongThang() {
 // ---------------------------------------------------------------- release
 
 // Shows the prompt; true on OK with a value that parses into chainage, value and name.
-bool ChuotTracDoc::hoiGiaTri(const Str& giatri, const char* tieude, const char* donvi, float& lt, float& gt, Str& ten) {
+bool ChuotTracDoc::hoiGiaTri(const Str& giatri, const char* tieude, const char* donvi, bool coTen, float& lt, float& gt,
+                             Str& ten) {
     hoi().giatri = giatri;
     hoi().laSo = false;
+    hoi().kiemtra = lahang(d, coTen);
     hoi().dongtieude = Str(tieude);
     hoi().dongdonvi = Str(donvi);
     if (hoi().DoModal() != lv::ui::IdOk) return false;
@@ -204,8 +226,8 @@ void ChuotTracDoc::suaHaiGiaTri(int dem, M& lytrinh, M& giatri, const char* tieu
         if (!w.trongLyTrinh(lytrinh[z(i)])) continue;
         float lt = 0, gt = 0;
         Str ten;
-        if (hoiGiaTri(lv::format("%.3f     %.3f", lytrinh[z(i)], giatri[z(i)]), tieude, "Tọa Độ X     Tọa Độ Y", lt, gt,
-                      ten)) {
+        if (hoiGiaTri(lv::format("%.3f     %.3f", lytrinh[z(i)], giatri[z(i)]), tieude, "Tọa Độ X     Tọa Độ Y", false,
+                      lt, gt, ten)) {
             lytrinh[z(i)] = lt;
             giatri[z(i)] = gt;
             return;
@@ -221,7 +243,7 @@ void ChuotTracDoc::suaTuNhien() {
         float lt = 0, gt = 0;
         Str ten;
         if (hoiGiaTri(lv::format("%.3f     %.3f     %s", d.lytrinhtntd[z(i)], d.caodotntd[z(i)], d.tencoctntd[z(i)]),
-                      "Sửa Đường Tự Nhiên (Đường đen)", "Tọa Độ X     Tọa Độ Y    Tên Cọc", lt, gt, ten)) {
+                      "Sửa Đường Tự Nhiên (Đường đen)", "Tọa Độ X     Tọa Độ Y    Tên Cọc", true, lt, gt, ten)) {
             d.lytrinhtntd[z(i)] = lt;
             d.caodotntd[z(i)] = gt;
             d.tencoctntd[z(i)] = ten;
@@ -248,7 +270,7 @@ void ChuotTracDoc::taoTuNhienCoDieuChinh() {
     float lt = 0, gt = 0;
     Str ten;
     if (!hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo & Sửa Đường Tự Nhiên", "Tọa ĐộX     Tọa Độ Y    Tên Cọc",
-                   lt, gt, ten))
+                   true, lt, gt, ten))
         return;
     auto ds = tunhien();
     if (!conCho(ds, "điểm tự nhiên")) return;
@@ -261,8 +283,8 @@ void ChuotTracDoc::taoTuNhienCoDieuChinh() {
 void ChuotTracDoc::taoThietKeCoDieuChinh() {
     float lt = 0, gt = 0;
     Str ten;
-    if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo Đường Thiết Kế (Đường đỏ)", "Tọa Độ X     Tọa Độ Y", lt,
-                  gt, ten))
+    if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, w.e), "Tạo Đường Thiết Kế (Đường đỏ)", "Tọa Độ X     Tọa Độ Y",
+                  false, lt, gt, ten))
         themThietKe(lt, gt);
 }
 
@@ -270,7 +292,8 @@ void ChuotTracDoc::duongCongDung() {
     for (int i = 2; i <= d.sodinhtk - 1; ++i) {
         if (!w.trong(d.lytrinhtk[z(i)], d.caodotk[z(i)])) continue;
         hoi().giatri = lv::format("%.1f", d.bankinhdcdung[z(i)]);
-        hoi().laSo = true;
+        hoi().laSo = false;
+        hoi().kiemtra = laso(true);
         hoi().dongtieude = Str("Thiết kế đường cong đứng (Đường đỏ)");
         hoi().dongdonvi = Str("Bán kính R (m)");
         if (hoi().DoModal() == lv::ui::IdOk) d.bankinhdcdung[z(i)] = static_cast<float>(hoi().giatri.toDouble());
@@ -283,8 +306,8 @@ void ChuotTracDoc::taoMucSoSanh() {
         if (!(d.doanmss_x[z(i)] < w.c && w.c < d.doanmss_x[z(i + 1)])) continue;
         float lt = 0, gt = 0;
         Str ten;
-        if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, d.doanmss_y[z(i)]), "Tạo mức so sánh ", "Tọa Độ X     MSS Y", lt,
-                      gt, ten)) {
+        if (hoiGiaTri(lv::format("%.3f     %.3f", w.c, d.doanmss_y[z(i)]), "Tạo mức so sánh ", "Tọa Độ X     MSS Y",
+                      false, lt, gt, ten)) {
             auto ds = mucss();
             if (!conCho(ds, "mức so sánh")) return;
             const size_t n = z(++d.somucsosanh);
@@ -405,7 +428,8 @@ void ChuotTracDoc::suaCongTrinh() {
 
 // The ditch dialog with a chainage and an elevation; true on OK with a row that parses.
 bool ChuotTracDoc::hoiRanh(float lytrinh, float caodo, int& tieptuc, float& lt, float& gt) {
-    kertavo::thietkeranhtracdoc dlg;
+    HopSoGo<kertavo::thietkeranhtracdoc> dlg;
+    dlg.kiemtra(kOChuoiRanh, lahang(d, false));
     dlg.chuoiranh = lv::format("%.3f     %.3f", lytrinh, caodo);
     dlg.dongtieude = Str("Nhập Lý Trình Và Cao Độ Rãnh");
     dlg.tieudecot = Str("Lý Trình    Cao Độ");

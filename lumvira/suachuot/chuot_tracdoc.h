@@ -5,6 +5,7 @@
 
 #include "dlgselectiontd.h"
 #include "dlgsuaduongcongnamtd.h"
+#include "docsogo.h"
 #include "gdi/types.h"
 #include "suachuot/toado.h"
 #include "taotexttd.h"
@@ -78,11 +79,14 @@ private:
     // The dialogs of one release, made when first used: an action that follows
     // another in the same release finds the values the previous one left.
     kertavo::dlgselectiontd& hoi();
-    kertavo::dlgsuaduongcongnamtd& dcnam();
-    kertavo::taotexttd& vietchu();
-    kertavo::vitricongtrinhtd& congtrinhdlg();
+    HopSoGo<kertavo::dlgsuaduongcongnamtd>& dcnam();
+    HopSoGo<kertavo::taotexttd>& vietchu();
+    HopSoGo<kertavo::vitricongtrinhtd>& congtrinhdlg();
 
-    bool hoiGiaTri(const lv::Str& giatri, const char* tieude, const char* donvi, float& lt, float& gt, lv::Str& ten);
+    // The prompt with a row of chainage and value (coTen: and a name after
+    // them); true on OK, with the row read.
+    bool hoiGiaTri(const lv::Str& giatri, const char* tieude, const char* donvi, bool coTen, float& lt, float& gt,
+                   lv::Str& ten);
     int matcatTrongCuaSo() const;
     tracdoc::DanhSach tunhien();
     tracdoc::DanhSach thietke();
@@ -110,9 +114,9 @@ private:
     lv::gdi::Point p;
     CuaSoTracDoc w;
     std::optional<kertavo::dlgselectiontd> hoi_;
-    std::optional<kertavo::dlgsuaduongcongnamtd> dcnam_;
-    std::optional<kertavo::taotexttd> vietchu_;
-    std::optional<kertavo::vitricongtrinhtd> congtrinhdlg_;
+    std::optional<HopSoGo<kertavo::dlgsuaduongcongnamtd>> dcnam_;
+    std::optional<HopSoGo<kertavo::taotexttd>> vietchu_;
+    std::optional<HopSoGo<kertavo::vitricongtrinhtd>> congtrinhdlg_;
 };
 
 } // namespace lumvira::suachuot

@@ -34,6 +34,13 @@ void ghiDuongCong(ClumviraDoc& d, int i, const kertavo::dlgsuaduongcongnamtd& dl
     kertavo::ghiDuongCong(d, d, i, dlg);
 }
 
+void kiemtraduongcong(HopSoGo<kertavo::dlgsuaduongcongnamtd>& dlg, const ClumviraDoc& d) {
+    constexpr int kLyTrinhPhanGiac = 1060, kMoRong = 1027, kSieuCao = 1028;
+    dlg.kiemtra(kLyTrinhPhanGiac, lalytrinh(d));
+    dlg.kiemtra(kMoRong, laso(true));
+    dlg.kiemtra(kSieuCao, laso(true));
+}
+
 DanhSachChu chuTracDoc(ClumviraDoc& d) {
     return {d.sochutd,   d.chutd_x,   d.chutd_y,       d.chutd_goc,      d.chutd_noidung,
             d.chutd_cao, d.chutd_dam, d.chutd_nghieng, d.chutd_gachchan, d.chutd_gachngang};

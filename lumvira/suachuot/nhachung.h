@@ -5,6 +5,7 @@
 // dialog.
 #include <span>
 
+#include "docsogo.h"
 #include "gdi/logfont.h"
 #include "lumviradoc.h"
 #include "tracdoc/danhsachsua.h"
@@ -40,6 +41,9 @@ tracdoc::DanhSach duongcong(ClumviraDoc& d);
 // defaults; and written back into entry i with the defaults.
 void dienDuongCong(const ClumviraDoc& d, int i, kertavo::dlgsuaduongcongnamtd& dlg);
 void ghiDuongCong(ClumviraDoc& d, int i, const kertavo::dlgsuaduongcongnamtd& dlg);
+// The dialog's typed bisector chainage, widening and superelevation read as
+// typed (docsogo.h); a blank widening or superelevation stays blank.
+void kiemtraduongcong(HopSoGo<kertavo::dlgsuaduongcongnamtd>& dlg, const ClumviraDoc& d);
 
 // The free texts of one sheet, field by field.
 struct DanhSachChu {

@@ -1,6 +1,7 @@
 // Profile and plan settings of the project, the plan export notice and the
 // quick table of horizontal curves.
 #include "dlgnhapduongcongnamtd.h"
+#include "docsogo.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
 #include "thamsochuongtrinh_binhdo.h"
@@ -146,7 +147,13 @@ void ClumviraDoc::OnBinhdoXuatfiledxf() {
 
 void ClumviraDoc::OnTracdocNhapnhanhduongcongnam() {
     lumvira::LuotSua sua(*this);
-    kertavo::dlgnhapduongcongnamtd dlg;
+    lumvira::HopSoGo<kertavo::dlgnhapduongcongnamtd> dlg;
+    // Typed as the other prompts; a blank row is no curve.
+    for (int r = 1; r <= 9; ++r) {
+        dlg.kiemtra(dlg.editId(r, 0), lumvira::lalytrinh(*this, true));
+        dlg.kiemtra(dlg.editId(r, 1), lumvira::laso(true));
+        dlg.kiemtra(dlg.editId(r, 3), lumvira::laso(true));
+    }
     if (dlg.DoModal() == lv::ui::IdOk) {
         for (int r = 1; r <= 9; ++r) {
             const float R = static_cast<float>(dlg.bankinh[z(r)].toDouble());

@@ -3,8 +3,12 @@
 // the station text export.
 #include "tracdoc/lenhtracdoc.h"
 
+#include <utility>
+#include <vector>
+
 #include "bangtunhientd.h"
 #include "dlgphucvuduongthietke.h"
+#include "docsogo.h"
 #include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
@@ -21,6 +25,41 @@ namespace {
 constexpr size_t z(int i) { return static_cast<size_t>(i); }
 
 Str namSo(float v) { return lv::format("%0.5f", v); }
+
+// A row of the natural-line table: chainage, elevation and name texts.
+struct HangTuNhien {
+    Str lytrinh, caodo, ten;
+};
+
+// The table's rows as the command has always cut them: at most 23, each
+// ended by CR, blanks between the fields; rows without two fields left out.
+std::vector<HangTuNhien> cacHangTuNhien(Str t) {
+    std::vector<HangTuNhien> ds;
+    for (int n = 0; n < 23 && t.length() >= 3; ++n) {
+        const int p = t.find(u'\r');
+        if (p < 3) break;
+        Str r = t.left(p);
+        t = t.mid(p + 1);
+        // The line feed of the previous row end would hide the row's
+        // leading blanks and make its first field empty.
+        if (r.at(0) == u'\n') r.remove(0);
+        for (int k = 0; k < 14 && r.at(0) == u' '; ++k) r.remove(0);
+        const int blank = r.find(u' ');
+        if (blank <= 0 || r.length() <= 2) continue;
+        HangTuNhien h{r.left(blank), Str(), Str(" ")};
+        Str con = r.mid(blank + 1);
+        for (int k = 0; k < 24 && con.at(0) == u' '; ++k) con.remove(0);
+        h.caodo = con;
+        const int b2 = con.find(u' ');
+        if (b2 >= 0) {
+            h.caodo = con.left(b2);
+            h.ten = con.mid(b2 + 1);
+        }
+        if (h.lytrinh.isEmpty() || h.caodo.isEmpty()) continue;
+        ds.push_back(std::move(h));
+    }
+    return ds;
+}
 
 } // namespace
 
@@ -113,7 +152,9 @@ void ClumviraDoc::OnTracdocXoatatcaduongthang() { xoatatca(soduongthangtd); }
 // OK with the range and height read, then update and modified mark whatever happened.
 void ClumviraDoc::nangtheophamvi(const Str& tieude, bool xacnhan, const std::function<void(float, float, float)>& lam) {
     lumvira::LuotSua sua(*this);
-    kertavo::dlgphucvuduongthietke f;
+    lumvira::HopSoGo<kertavo::dlgphucvuduongthietke> f;
+    f.kiemtra(1023, lumvira::laphamvi(*this)); // the range
+    f.kiemtra(1101, lumvira::laso());          // the height
     f.giatri = Str("0+000.00   0+000.00");
     f.giatri2 = Str("+0");
     f.dongtieude = tieude;
@@ -205,40 +246,26 @@ void ClumviraDoc::OnTracdocGhifiletext() {
 
 void ClumviraDoc::OnTracdocBangtunhien() {
     lumvira::LuotSua sua(*this);
-    kertavo::bangtunhientd f;
+    lumvira::HopSoGo<kertavo::bangtunhientd> f;
+    // Every row's chainage and elevation read as typed.
+    f.kiemtra(1019, [this](Str& bang) {
+        for (const HangTuNhien& h : cacHangTuNhien(bang)) {
+            if (!lytrinhgo(h.lytrinh)) return lumvira::loilytrinh(h.lytrinh);
+            if (!lumvira::sogo(h.caodo)) return lumvira::loiso(h.caodo);
+        }
+        return Str();
+    });
     if (f.DoModal() == lv::ui::IdOk) {
-        Str t = f.bangtunhien;
         bool day = false;
-        for (int n = 0; n < 23 && t.length() >= 3; ++n) {
-            const int p = t.find(u'\r');
-            if (p < 3) break;
-            Str r = t.left(p);
-            t = t.mid(p + 1);
-            // The line feed of the previous row end would hide the row's
-            // leading blanks and make its first field empty.
-            if (r.at(0) == u'\n') r.remove(0);
-            for (int k = 0; k < 14 && r.at(0) == u' '; ++k) r.remove(0);
-            const int blank = r.find(u' ');
-            if (blank <= 0 || r.length() <= 2) continue;
-            const Str lytrinh = r.left(blank);
-            Str con = r.mid(blank + 1);
-            for (int k = 0; k < 24 && con.at(0) == u' '; ++k) con.remove(0);
-            Str ten(" ");
-            Str caodo = con;
-            const int b2 = con.find(u' ');
-            if (b2 >= 0) {
-                caodo = con.left(b2);
-                ten = con.mid(b2 + 1);
-            }
-            if (lytrinh.isEmpty() || caodo.isEmpty()) continue;
+        for (const HangTuNhien& h : cacHangTuNhien(f.bangtunhien)) {
             if (sodiemtntd >= lumvira::kSoDiemTnTd - 1) {
                 day = true;
                 break;
             }
             const int i = ++sodiemtntd;
-            lytrinhtntd[z(i)] = laylytrinhtuchuoi(lytrinh);
-            caodotntd[z(i)] = static_cast<float>(lv::toDouble(caodo));
-            tencoctntd[z(i)] = ten;
+            lytrinhtntd[z(i)] = *lytrinhgo(h.lytrinh);
+            caodotntd[z(i)] = *lumvira::sogo(h.caodo);
+            tencoctntd[z(i)] = h.ten;
         }
         if (day)
             lv::ui::messageBox(lv::format("Đường tự nhiên đã đủ %d điểm: các dòng còn lại không được thêm.",

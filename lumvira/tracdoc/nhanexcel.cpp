@@ -1,6 +1,7 @@
 // The view command that appends the manholes pasted from a spreadsheet.
 #include "tracdoc/nhanexcel.h"
 
+#include "docsogo.h"
 #include "lumviradoc.h"
 #include "lumviraview.h"
 #include "luotsua.h"
@@ -45,13 +46,22 @@ void ClumviraView::OnTracdocNhansolieutuexcel() {
     ClumviraDoc* d = GetDocument();
     if (!d) return;
     const kertavo::thongso_congdoc cong;
-    kertavo::xemkhoiluongsobof2 dlg;
+    lumvira::HopSoGo<kertavo::xemkhoiluongsobof2> dlg;
+    // Every cell after the name is a number as typed, or blank (0).
+    dlg.kiemtra(19055, [so = lumvira::laso(true)](Str& bang) {
+        for (const auto& o : lumvira::tracdoc::tachhangexcel(bang))
+            for (std::size_t c = 1; c < o.size(); ++c) {
+                Str o1 = o[c];
+                if (Str loi = so(o1); !loi.isEmpty()) return loi;
+            }
+        return Str();
+    });
     dlg.tieude = Str("COPY SỐ LIỆU TỪ EXCEL VÀO ĐÂY");
     if (dlg.DoModal() != lv::ui::IdOk) return;
     const auto hang = lumvira::tracdoc::tachhangexcel(dlg.noidung);
     if (hang.empty()) return;
     lumvira::LuotSua sua(*d);
-    const auto so = [](const Str& t) { return static_cast<float>(t.toDouble()); };
+    const auto so = [](const Str& t) { return lumvira::sogo(t).value_or(0.0f); };
     for (const auto& o : hang) {
         // The list keeps the mouse editor's limit of 250 manholes.
         if (d->sohoga >= kGioiHanHoGa) {

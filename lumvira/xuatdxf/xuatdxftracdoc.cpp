@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "docsogo.h"
 #include "lumviradoc.h"
 #include "text/format.h"
 #include "tracdoc/nhanduongcong.h"
@@ -656,7 +657,7 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
     if (!lumvira::xuatdxf::hoiduongdandxf(Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF"), nho, duongdan)) return;
 
     hoi.giatri = Str("1.75");
-    hoi.soDau = true;
+    hoi.kiemtra = lumvira::lasodau();
     hoi.dongtieude = Str("NHẬP CHIỀU CAO CHỮ TRONG BẢN VẼ ACAD.DWG");
     hoi.dongdonvi = Str("Chiều Cao Thông Thường Là  1.75 (mm) ?");
     if (hoi.DoModal() != ui::IdOk) return;

@@ -1,13 +1,13 @@
 #include "dauvachtracngang.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cad/database.h"
 #include "cad/host.h"
 #include "cad/opened.h"
 #include "cdocdata.h"
+#include "chuoi/sogo.h"
 #include "duan/giuthietke.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -137,30 +137,4 @@ void xoamatramgop(lv::cad::ObjectId vach) {
     if (dt && !dt->xData(Str(kMaTramGop)).empty()) ghi(*dt, kMaTramGop, {});
 }
 
-namespace {
-
-// Optional sign, digits, optional point and digits, the whole text.
-bool laSo(std::u16string_view t, bool thapPhan, bool coDau) {
-    std::size_t k = 0;
-    if (coDau && k < t.size() && (t[k] == u'+' || t[k] == u'-')) ++k;
-    std::size_t so = 0;
-    for (; k < t.size() && t[k] >= u'0' && t[k] <= u'9'; ++k) ++so;
-    if (thapPhan && k < t.size() && t[k] == u'.')
-        for (++k; k < t.size() && t[k] >= u'0' && t[k] <= u'9'; ++k) ++so;
-    return so > 0 && k == t.size();
-}
-
-bool laLyTrinh(const Str& lytrinh, bool dauKmVaMet) {
-    Str t = lytrinh;
-    t.trim();
-    const std::u16string_view v = t.units();
-    const std::size_t cong = v.find(u'+', v.empty() ? 0 : 1);
-    if (cong == std::u16string_view::npos) return laSo(v, true, true);
-    return laSo(v.substr(0, cong), false, dauKmVaMet) && laSo(v.substr(cong + 1), true, dauKmVaMet);
-}
-
-} // namespace
-
-bool lalytrinh(const Str& lytrinh) { return laLyTrinh(lytrinh, true); }
-
-bool lalytrinhgo(const Str& lytrinh) { return laLyTrinh(lytrinh, false); }
+bool lalytrinh(const Str& lytrinh) { return lv::sogo::laLyTrinhLuu(lytrinh); }

@@ -68,9 +68,5 @@ std::vector<std::uint32_t> docmatramgop(const lv::cad::DbObject& vach);
 // Opens the line for write and removes the mark; nothing when it cannot be opened.
 void xoamatramgop(lv::cad::ObjectId vach);
 
-// Whether the text is a chainage: "km+metres" or plain metres, digits with
-// an optional sign and decimals, white space around; no "nan" or "inf".
+// Whether the text is a chainage as a line stores it (lv::sogo::laLyTrinhLuu).
 bool lalytrinh(const lv::Str& lytrinh);
-// A chainage as the user types it: the same, but a sign only before plain
-// metres; "-0+100" or "1+-500" would read as another chainage than they say.
-bool lalytrinhgo(const lv::Str& lytrinh);

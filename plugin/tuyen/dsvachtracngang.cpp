@@ -225,6 +225,7 @@ std::vector<VachCamCoc> docvachcamcoc() {
         v.coDiemCat = docdiemcat(*dt, v.xCat, v.yCat);
         v.cu = doclytrinhcu(*dt);
         v.so = docmatram(*dt);
+        v.soHong = v.so == 0 && !dt->xData(Str("MATRAM")).empty();
         v.gop = docmatramgop(*dt);
         ds.push_back(std::move(v));
     }
@@ -313,10 +314,55 @@ bool laVachThuong(const VachCamCoc& v) { return v.loai == -1 && !lacocchen(v.loa
 
 } // namespace
 
+namespace {
+
+// The route's sections as the pairing of the stations sees them.
+std::vector<lv::duan::TramGhep> tramCuaDoc() {
+    const CDocData& doc = layCDocData();
+    std::vector<lv::duan::TramGhep> tram{{}};
+    for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
+        const auto k = static_cast<size_t>(i);
+        tram.push_back({doc.laylytrinhtuchuoi(doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]), doc.tenmatcat[k], 0,
+                        lv::duan::dauVetTuNhien(doc.tunhien[k]), doc.matram[k]});
+    }
+    return tram;
+}
+
+// For each line, the number of the section it still stands for while
+// another line claims that section merged into it, as the next cutting of
+// the sections would read the lines now; 0 where none.
+std::vector<std::uint32_t> soConDung(const std::vector<VachCamCoc>& vach) {
+    std::vector<std::uint32_t> so(vach.size(), 0);
+    if (std::none_of(vach.begin(), vach.end(), [](const VachCamCoc& v) { return !v.gop.empty(); })) return so;
+    const std::vector<lv::duan::TramGhep> cu = tramCuaDoc();
+    const double cm = motCm();
+    std::vector<lv::duan::TramGhep> moi{{}};
+    std::vector<std::optional<lv::duan::TramGiu>> truoc{std::nullopt};
+    for (const VachCamCoc& v : vach) {
+        lv::duan::TramGhep t{v.lytrinh, v.ten, 0, 0, v.so, v.gop};
+        t.soHong = v.soHong;
+        t.dungChoCat = v.coDiemCat && std::hypot(v.xCat - v.x, v.yCat - v.y) <= cm;
+        moi.push_back(std::move(t));
+        truoc.push_back(
+            v.cu ? std::optional<lv::duan::TramGiu>({layCDocData().laylytrinhtuchuoi(v.cu->lytrinh), v.cu->dauVet})
+                 : std::nullopt);
+    }
+    const std::vector<int> dung = lv::duan::tramConDung(cu, moi, truoc);
+    for (std::size_t k = 0; k < vach.size(); ++k)
+        if (const auto i = static_cast<std::size_t>(dung[k + 1]); i != 0) so[k] = cu[i].so;
+    return so;
+}
+
+} // namespace
+
 std::vector<SoVachThuong> laysovachthuong(const std::vector<VachCamCoc>& vach) {
     std::vector<SoVachThuong> ds;
-    for (const VachCamCoc& v : vach)
-        if (laVachThuong(v) && (v.so != 0 || !v.gop.empty())) ds.push_back({v.id, v.lytrinh, v.so, v.gop});
+    const std::vector<std::uint32_t> conDung = soConDung(vach);
+    for (std::size_t k = 0; k < vach.size(); ++k) {
+        const VachCamCoc& v = vach[k];
+        const std::uint32_t so = v.so != 0 ? v.so : conDung[k];
+        if (laVachThuong(v) && (so != 0 || !v.gop.empty())) ds.push_back({v.id, v.lytrinh, so, v.gop});
+    }
     return ds;
 }
 
@@ -355,12 +401,7 @@ void giusovachthuong(std::vector<VachCamCoc>& vach, const std::vector<SoVachThuo
 std::map<ObjectId, LyTrinhCu> laytramcuavach(const std::vector<VachCamCoc>& vach) {
     std::map<ObjectId, LyTrinhCu> ra;
     const CDocData& doc = layCDocData();
-    std::vector<lv::duan::TramGhep> tram{{}};
-    for (int i = 1; i <= std::min(doc.sotracngang, CDocData::kSoTracNgangToiDa); ++i) {
-        const auto k = static_cast<size_t>(i);
-        tram.push_back({doc.laylytrinhtuchuoi(doc.lytrinhkm[k] + Str("+") + doc.lytrinhm[k]), doc.tenmatcat[k], 0,
-                        lv::duan::dauVetTuNhien(doc.tunhien[k]), doc.matram[k]});
-    }
+    std::vector<lv::duan::TramGhep> tram = tramCuaDoc();
     // A line that carries a section's number stands for that section, before
     // any other line is matched.
     std::vector<bool> theoSo(vach.size(), false);

@@ -56,6 +56,7 @@ struct VachCamCoc {
     lv::Str chuLyTrinh, ten;
     std::optional<LyTrinhCu> cu;
     std::uint32_t so = 0;
+    bool soHong = false; // it carries a number that cannot be read
     std::vector<std::uint32_t> gop{};
 };
 // The lines on the route's station-line layer that carry a station mark, in
@@ -90,7 +91,10 @@ void baomatcatngoaicoc(const std::vector<VachCamCoc>& vach);
 // The numbers the staking's ordinary lines carry, their own and those merged
 // into them, read before a staking erases them (vach in chainage order): the
 // line it draws again on such a line's chainage is that station staked
-// again, which still stands, so that no merge or copy claims its number.
+// again, which still stands, so that no merge or copy claims its number. A
+// line without a number it can read stands for the section whose number
+// another line claims merged into it, where the sections would not believe
+// that claim (lv::duan::tramConDung): it carries that section's number.
 struct SoVachThuong {
     lv::cad::ObjectId id;
     double lytrinh = 0;

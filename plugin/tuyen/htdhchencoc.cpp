@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "banghi.h"
@@ -12,6 +13,7 @@
 #include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "chuoi/sogo.h"
 #include "dauvachtracngang.h"
 #include "formwindow.h"
 #include "htcamcoccatngangtrentuyen.h"
@@ -145,15 +147,13 @@ void htdhchencoc::chencoc() {
 int htdhchencoc::loaiCoc() const { return cotencoc != 0 ? kCocChenCoTen : kCocChenKhongTen; }
 
 void htdhchencoc::theoLyTrinh() {
-    // A decimal comma, as numbers are written in Vietnamese, is the decimal
-    // point; the line keeps the text with the point, the one later commands read.
-    Str chu = lytrinh;
-    chu.replace(u',', u'.');
-    chu.trim();
-    if (!lalytrinhgo(chu)) {
+    // The line keeps the text with the decimal point, the one later commands read.
+    const std::optional<Str> go = lv::sogo::chuLyTrinh(lytrinh);
+    if (!go) {
         baoKhongChen(kLyTrinhKhongHopLy);
         return;
     }
+    const Str& chu = *go;
     std::array<ObjectId, htcamcoccatngangtrentuyen::kSoThanhToiDa + 1> ids{};
     const int n = laythanhtimtuyen(ids);
     if (n == 0) {

@@ -57,7 +57,9 @@ TEST_F(SoNhap, LettersAreNotTakenAsZeroNorRowsPastTheNinetyEighthDropped) {
          "Please enter a number."},
         {"field book", "dialog 130\n  click 1010\n  ok\ndialog 157\n  type 1038 abc\n  ok\nkey F4\n",
          "Please enter a number."},
-        {"raise the ground", "dialog 160\n  type 1023 1e39\n  ok\ncommand 32859\n", "Please enter a number."},
+        {"raise the ground", "dialog 160\n  type 1023 1e39\n  ok\ncommand 32859\n", "\"1e39\" không phải là số."},
+        {"raise the ground, two decimal commas", "dialog 160\n  type 1023 0,5,1\n  ok\ncommand 32859\n",
+         "\"0,5,1\" không phải là số."},
     };
     for (const Ca& c : ca) {
         SCOPED_TRACE(c.ten);

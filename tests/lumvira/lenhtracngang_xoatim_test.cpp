@@ -108,14 +108,14 @@ TEST_F(XoaTim, CancelOrNoCurrentSectionDeletesNothingButMarksModified) {
     EXPECT_EQ(doc().sotracngang, 3);
 }
 
-TEST_F(XoaTim, FindTakesTheNumberOrElseTheLastSection) {
+TEST_F(XoaTim, FindTakesTheNumberOrElseTheLastSectionAndRefusesAText) {
     matcatdeu(10);
     const struct {
         const char* go;
         int hienhanh;
-    } cases[] = {{"3", 3},    {"3.9", 3}, {"0", 10}, {"-2", 10},
-                 {"abc", 10}, // no number: the last section, as a number beyond the list
-                 {"x3", 10},  {"10", 10}, {"9", 9},  {"11", 10}};
+    } cases[] = {{"3", 3},   {"3.9", 3}, {"3,9", 3}, {"0", 10},
+                 {"-2", 10}, {"abc", 5}, // no number: refused, the prompt left open, the current section kept
+                 {"x3", 5},  {"10", 10}, {"9", 9},   {"11", 10}};
     for (const auto& c : cases) {
         doc().tracnganghienhanh = 5;
         ui.clear();
@@ -130,6 +130,7 @@ TEST_F(XoaTim, FindTakesTheNumberOrElseTheLastSection) {
             133);
         ASSERT_TRUE(key("Ctrl+G"));
         EXPECT_EQ(doc().tracnganghienhanh, c.hienhanh) << c.go;
+        EXPECT_EQ(messages().empty(), c.hienhanh != 5) << c.go;
         EXPECT_EQ(dong1, Str("Cho Biết Mặt Cắt Cần Tìm"));
         EXPECT_EQ(dong2, Str("Thứ Mấy ?"));
         EXPECT_EQ(giatri, Str("1"));

@@ -192,6 +192,16 @@ TEST(Chainage, TypedRowsOfChainageValueAndName) {
         {"+50 3", 1, 50.0f, 3.0f, " "},
         {"2+5 -1.5 Km 2", 1, 2005.0f, -1.5f, "Km 2"},
         {"ab", 0, 0.0f, 0.0f, " "},
+        // Typed as Vietnamese writes numbers: the comma is the decimal point.
+        {"250,000 2,500", 1, 250.0f, 2.5f, " "},
+        {"250 2,5", 1, 250.0f, 2.5f, " "},
+        {"0+115,5 -1,25 C1", 1, 115.5f, -1.25f, "C1"},
+        // A field that is no number is no number, not the number it begins with.
+        {"250 abc", 0, 0.0f, 0.0f, " "},
+        {"nea 250,2.5", 0, 0.0f, 0.0f, " "},
+        {"250 2.5.1", 0, 0.0f, 0.0f, " "},
+        {"1e3 5", 0, 0.0f, 0.0f, " "},
+        {"-1+50 5", 0, 0.0f, 0.0f, " "},
     };
     for (const auto& c : cases) {
         float ch = -1, v = -1;

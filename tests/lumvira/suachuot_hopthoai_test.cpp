@@ -185,16 +185,26 @@ TEST_F(SuaChuot, StructureMarkersAndDitchPointsByMouse) {
     EXPECT_EQ(d.kieuranhtrai[1], 1);
     EXPECT_EQ(d.soranhphaitd, 0);
 
-    // Editing: a row that does not parse leaves that point and offers the next.
+    // Editing: a row that is no chainage and elevation is refused in its
+    // box and the dialog stays open; cancelled, it leaves that point and
+    // offers the next.
     d.soranhphaitd = 2;
     d.lytrinhranhphai[1] = 100.0f, d.caodoranhphai[1] = 3.0f, d.kieuranhphai[1] = 1;
     d.lytrinhranhphai[2] = 104.0f, d.caodoranhphai[2] = 2.8f, d.kieuranhphai[2] = 1;
-    backend.answerDialog([&](DialogDriver& dlg) { dlg.type(1023, Str("rãnh")).ok(); });
+    backend.answerMessage(IdOk);
+    backend.answerDialog([&](DialogDriver& dlg) {
+        dlg.type(1023, Str("rãnh")).ok();
+        EXPECT_FALSE(dlg.ended());
+        dlg.cancel();
+    });
     backend.answerDialog([&](DialogDriver& dlg) {
         hang = dlg.text(1023);
         dlg.type(1023, Str("104.5     2.5")).check(19009, 0).ok();
     });
     ASSERT_EQ(chay("command 33165\nmouse click left 102 30\n"), 0) << err;
+    EXPECT_EQ(backend.messages().back(),
+              Str("\"rãnh\" không phải là lý trình.\nLý trình gõ km+m hoặc số mét, dấu thập phân là dấu chấm hoặc "
+                  "dấu phẩy: 1+250.5 hoặc 1250,5."));
     EXPECT_EQ(hang, Str("104.000     2.800"));
     EXPECT_FLOAT_EQ(d.lytrinhranhphai[1], 100.0f);
     EXPECT_FLOAT_EQ(d.caodoranhphai[1], 3.0f);

@@ -98,7 +98,10 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
     ASSERT_TRUE(app->dispatch(33057));
     EXPECT_FALSE(fs::exists(path2.toUtf8()));
     const auto m = backend.messages();
-    EXPECT_NE(std::find(m.begin(), m.end(), Str("Please enter a number.")), m.end());
+    EXPECT_NE(std::find(m.begin(), m.end(),
+                        Str("\"abc\" không phải là số.\nSố gõ bằng chữ số, dấu thập phân là dấu chấm hoặc dấu "
+                            "phẩy: 2.5 hoặc 2,5.")),
+              m.end());
 
     // A second run proposes the first run's path and starts again at 9001.
     backend.clear();
@@ -118,13 +121,15 @@ TEST_F(DxfRouting, ProfileExportWritesTheFileAndRemembersThePath) {
 }
 
 // The height is the number the text begins with: "2.5mm" was refused; only a
-// text with no number in front is, and then nothing is written.
+// text with no number in front is, and then nothing is written. The number
+// is read as typed: "2,5mm" is 2.5, not 2.
 TEST_F(DxfRouting, ProfileTextHeightIsTheLeadingNumber) {
     const struct {
         const char* go;
         const char* cao; // the texts' height; null: refused
-    } bang[] = {{"2.5mm", "2.50000"}, {" 1.75 (mm)", "1.75000"}, {"3", "3.00000"},
-                {"mm2.5", nullptr},   {"abc", nullptr},          {"1e39mm", nullptr}};
+    } bang[] = {{"2.5mm", "2.50000"},     {" 1.75 (mm)", "1.75000"}, {"3", "3.00000"}, {"2,5mm", "2.50000"},
+                {"1,75 (mm)", "1.75000"}, {"mm2.5", nullptr},        {"abc", nullptr}, {"1e39mm", nullptr},
+                {"2,5,1mm", nullptr},     {"1e3", nullptr}};
     int lan = 0;
     for (const auto& c : bang) {
         SCOPED_TRACE(c.go);
@@ -134,7 +139,8 @@ TEST_F(DxfRouting, ProfileTextHeightIsTheLeadingNumber) {
         height(c.go);
         ASSERT_TRUE(app->dispatch(33057));
         const auto m = backend.messages();
-        const bool tuChoi = std::find(m.begin(), m.end(), Str("Please enter a number.")) != m.end();
+        const bool tuChoi = std::any_of(
+            m.begin(), m.end(), [](const Str& t) { return t.toUtf8().find("không phải là số.") != std::string::npos; });
         EXPECT_EQ(tuChoi, c.cao == nullptr);
         if (!c.cao) {
             EXPECT_FALSE(fs::exists(path.toUtf8()));

@@ -924,7 +924,8 @@ TEST(CocChenGopKhaoSat, AMergedNumberOfAStationWhoseLineStandsMovesNoDesignThrou
 // station of Km0+60, holds 100.04) and none on V. V's line then says U was
 // merged into it, as a stale or forged mark says it, or carries U's number
 // as its own, while U stands: psc stakes U again (after tsdh moves the
-// start, or at the same places), or U's line stands as it was cut without
+// start, or at the same places; U's line with its number, without it, or
+// with one that cannot be read), or U's line stands as it was cut without
 // its number, renamed by dtc or not, or with a number that cannot be read.
 // bdtntd: U keeps its level on its chainage, V takes none, and no design is
 // named as moved to V, dropped or merged.
@@ -961,6 +962,9 @@ TEST(CocChenGopKhaoSat, AStationStakedAgainOrStandingWithoutItsNumberIsNotMerged
         {"psc stakes U again after tsdh", false, "=", camLai},
         {"psc stakes U again after tsdh, V's line numbered as U", true, "=", camLai},
         {"psc stakes U again, V's line numbered as U", true, "=", "psc\n@dialog 103 type 105 20 ok\n"},
+        {"psc stakes U's line without its number again after tsdh", false, nullptr, camLai},
+        {"psc stakes U's line numbered abc again after tsdh", false, "abc", camLai},
+        {"psc stakes U's line without its number again", false, nullptr, "psc\n@dialog 103 type 105 20 ok\n"},
         {"U's line without its number", false, nullptr, ""},
         {"U's line without its number, named by dtc", false, nullptr, "dtc\n@dialog 139 ok\n"},
         {"U's number unreadable, named by dtc", false, "zz", "dtc\n@dialog 139 ok\n"},
