@@ -72,7 +72,7 @@ std::string congViec(const fs::path& dir, const std::string& dau) {
 
 #ifdef LV_DESKTOP_PROGRAM
 
-TEST(NovaLyTrinhXa, TheDesktopWritesThePluginsStationRowsAndEveryApexAndReadsThemBackInPlace) {
+TEST(NovaLyTrinh, TheDesktopWritesThePluginsStationRowsAndEveryApexAndReadsThemBackInPlace) {
     for (const char* dau : {"0+000", "1247+000"}) {
         SCOPED_TRACE(dau);
         const fs::path dir = lvtest::processTempDir() / "nova-lytrinhxa";
@@ -152,7 +152,7 @@ TEST(NovaLyTrinhXa, TheDesktopWritesThePluginsStationRowsAndEveryApexAndReadsThe
 // 1e300 one at "Km2147483646+inf". The worked job's file, one row's chainage
 // spoiled, is refused with that row named, and the route stays empty: snova
 // then writes the head rows alone. The file as written reads whole.
-TEST(NovaLyTrinhXa, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
+TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
     const fs::path dir = lvtest::processTempDir() / "nova-lytrinhhong";
     const std::string host = congViec(dir, "0+000");
     if (host.find("No module named") != std::string::npos) GTEST_SKIP() << host;
