@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tep_duan.h"
@@ -72,78 +73,141 @@ std::string congViec(const fs::path& dir, const std::string& dau) {
 
 #ifdef LV_DESKTOP_PROGRAM
 
+namespace {
+
+// A file's stations, each its POLE row up to its angle (which each program
+// adds to pi in its own precision, and which a curve's own precision may put
+// on a station or not) and the rows of its ground; and its curve apexes
+// without a station (number, row).
+struct CacCoc {
+    std::vector<std::string> tram;
+    std::vector<std::pair<int, std::vector<std::string>>> dinh;
+};
+
+CacCoc cacCoc(const std::vector<std::string>& dong) {
+    CacCoc c;
+    for (const std::string& d : dong) {
+        const std::vector<std::string> t = truong(d);
+        if (const int k = soDinh(t); k != 0 && t[3] == "0.00000") c.dinh.emplace_back(k, t);
+        else if (!t.empty() && t[0] == "POLE") c.tram.push_back(d.substr(0, d.rfind('\t')));
+        else if (!c.tram.empty() && !t.empty() && t[0].rfind("TARGET", 0) == 0) c.tram.back() += "\n" + d;
+    }
+    return c;
+}
+
+// The desktop's export of dir/duan.lvr, the project the plug-in saved, beside
+// the plug-in's own file dir/nova.ntd; then the export read back by the
+// desktop. Far along the table (xa) the notice before the file says once
+// that the apexes are kept to the project file's precision.
+void xuatVaDocLai(const fs::path& dir, bool xa) {
+    const auto duAn = lvtest::docDuAn(dir / "duan.lvr");
+    ASSERT_TRUE(duAn);
+    ASSERT_GT(duAn->soduongcongnam, 0);
+    // A notice for each apex no station stands at.
+    std::string thongBao;
+    std::size_t soDinhRieng = 0;
+    for (int k = 1; k <= duAn->soduongcongnam; ++k) {
+        bool coTram = false;
+        for (int i = 1; i <= duAn->sotracngang; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            coTram = coTram || std::abs(lvtest::lytrinhCua(duAn->lytrinhkm[j], duAn->lytrinhm[j]) -
+                                        duAn->dc_lytrinhphangiac[static_cast<std::size_t>(k)]) < 0.0005;
+        }
+        if (!coTram) {
+            thongBao += "message ok\n";
+            ++soDinhRieng;
+        }
+    }
+    std::ofstream(dir / "lum.txt") << "message ok\nfile desk.ntd\n" + thongBao +
+                                          "command 33172\ndialog 19007\n  ok\nfile desk.ntd\ncommand 33174\n"
+                                          "file back.lvr\ncommand 57604\n";
+    const std::string lenh = "cd '" + dir.string() +
+                             "' && QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM
+                             " --script lum.txt duan.lvr > lum.out 2>&1";
+    const int rc = std::system(lenh.c_str());
+    const std::string ra = lvtest::fileText((dir / "lum.out").string());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << ra;
+    const std::size_t luuY = ra.find("quá Km131");
+    EXPECT_EQ(luuY != std::string::npos, xa) << ra;
+    if (xa) {
+        EXPECT_EQ(ra.find("quá Km131", luuY + 1), std::string::npos) << ra;
+    }
+
+    // Every station's rows as the plug-in wrote them; each apex no station
+    // stands at a row of its own at the chainage the project file holds;
+    // every row at its place.
+    const std::vector<std::string> dongDesk = cacDong(dir / "desk.ntd");
+    const CacCoc desk = cacCoc(dongDesk), nova = cacCoc(cacDong(dir / "nova.ntd"));
+    EXPECT_EQ(desk.tram, nova.tram);
+    ASSERT_EQ(desk.dinh.size(), soDinhRieng);
+    for (const auto& [k, d] : desk.dinh) {
+        ASSERT_TRUE(k >= 1 && k <= duAn->soduongcongnam);
+        const float lytrinh = duAn->dc_lytrinhphangiac[static_cast<std::size_t>(k)];
+        EXPECT_EQ(d[2], lv::format("%0.5f ", static_cast<double>(lytrinh)).toUtf8()) << "apex " << k;
+    }
+    double truoc = -1e300;
+    for (const std::string& d : dongDesk) {
+        const std::vector<std::string> t = truong(d);
+        if (t.size() < 3 || t[0] != "POLE") continue;
+        EXPECT_LT(truoc, std::stod(t[2])) << d;
+        truoc = std::stod(t[2]);
+    }
+
+    // Read back: the project's stations in their order and place, each apex
+    // a section of its own among them.
+    const auto lai = lvtest::docDuAn(dir / "back.lvr");
+    ASSERT_TRUE(lai) << ra;
+    ASSERT_EQ(lai->sotracngang, duAn->sotracngang + static_cast<int>(desk.dinh.size()));
+    int j = 0;
+    for (int i = 1; i <= lai->sotracngang; ++i) {
+        const auto b = static_cast<std::size_t>(i);
+        if (soDinh({"POLE", lai->tenmatcat[b].toUtf8(), "", "0.00000", "", "", ""}) != 0) continue;
+        const auto a = static_cast<std::size_t>(++j);
+        ASSERT_LE(j, duAn->sotracngang);
+        EXPECT_EQ(lai->tenmatcat[b].toUtf8(), duAn->tenmatcat[a].toUtf8());
+        EXPECT_EQ(lai->lytrinhkm[b].toUtf8(), duAn->lytrinhkm[a].toUtf8());
+        EXPECT_NEAR(lvtest::lytrinhCua(lai->lytrinhkm[b], lai->lytrinhm[b]),
+                    lvtest::lytrinhCua(duAn->lytrinhkm[a], duAn->lytrinhm[a]), 0.0005)
+            << "station " << j << " read back as Km" << lai->lytrinhkm[b].toUtf8() << "+" << lai->lytrinhm[b].toUtf8();
+    }
+    EXPECT_EQ(j, duAn->sotracngang);
+}
+
+} // namespace
+
 TEST(NovaLyTrinh, TheDesktopWritesThePluginsStationRowsAndEveryApexAndReadsThemBackInPlace) {
     for (const char* dau : {"0+000", "1247+000"}) {
         SCOPED_TRACE(dau);
         const fs::path dir = lvtest::processTempDir() / "nova-lytrinhxa";
         const std::string host = congViec(dir, dau);
         if (host.find("No module named") != std::string::npos) GTEST_SKIP() << host;
-        const auto duAn = lvtest::docDuAn(dir / "duan.lvr");
-        ASSERT_TRUE(duAn) << host;
-        ASSERT_EQ(duAn->soduongcongnam, 2);
-        const bool xa = std::string(dau) != "0+000";
-
-        // Export, then import into the open project and save it.
-        std::ofstream(dir / "lum.txt") << "message ok\nfile desk.ntd\nmessage ok\nmessage ok\ncommand 33172\n"
-                                          "dialog 19007\n  ok\nfile desk.ntd\ncommand 33174\n"
-                                          "file back.lvr\ncommand 57604\n";
-        const std::string lenh = "cd '" + dir.string() +
-                                 "' && QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM
-                                 " --script lum.txt duan.lvr > lum.out 2>&1";
-        const int rc = std::system(lenh.c_str());
-        const std::string ra = lvtest::fileText((dir / "lum.out").string());
-        ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << ra;
-        // Past Km131 the notice before the file says once that the apexes
-        // are kept to the project file's precision.
-        const std::size_t luuY = ra.find("quá Km131");
-        EXPECT_EQ(luuY != std::string::npos, xa) << ra;
-        if (xa) {
-            EXPECT_EQ(ra.find("quá Km131", luuY + 1), std::string::npos) << ra;
-        }
-
-        // Row by row the plug-in's file: every station row and its ground as
-        // the plug-in wrote them; a curve apex's row at the chainage the
-        // project file holds (the plug-in's within its single-precision step).
-        const std::vector<std::string> desk = cacDong(dir / "desk.ntd"), nova = cacDong(dir / "nova.ntd");
-        ASSERT_EQ(desk.size(), nova.size()) << lvtest::fileText((dir / "desk.ntd").string());
-        int soDinhDaGhi = 0;
-        for (std::size_t i = 0; i < desk.size(); ++i) {
-            const std::vector<std::string> d = truong(desk[i]), p = truong(nova[i]);
-            const int k = soDinh(d);
-            if (k == 0) {
-                EXPECT_EQ(desk[i], nova[i]) << "row " << i + 1;
-                continue;
-            }
-            ++soDinhDaGhi;
-            ASSERT_EQ(soDinh(p), k) << "row " << i + 1 << ": " << nova[i];
-            ASSERT_TRUE(k == 1 || k == 2) << desk[i];
-            const float lytrinh = duAn->dc_lytrinhphangiac[static_cast<std::size_t>(k)];
-            EXPECT_EQ(d[2], lv::format("%0.5f ", static_cast<double>(lytrinh)).toUtf8()) << desk[i];
-            EXPECT_NEAR(std::stod(d[2]), std::stod(p[2]), 1.0 / 16) << desk[i] << "\n" << nova[i];
-            EXPECT_EQ(d[3], "0.00000") << desk[i];
-        }
-        EXPECT_EQ(soDinhDaGhi, 2);
-
-        // Read back: the project's stations in their order and place, each
-        // apex a section of its own among them.
-        const auto lai = lvtest::docDuAn(dir / "back.lvr");
-        ASSERT_TRUE(lai) << ra;
-        ASSERT_EQ(lai->sotracngang, duAn->sotracngang + 2);
-        int j = 1;
-        for (int i = 1; i <= lai->sotracngang; ++i) {
-            const auto b = static_cast<std::size_t>(i);
-            if (lai->tenmatcat[b].toUtf8() == "P1 " || lai->tenmatcat[b].toUtf8() == "P2 ") continue;
-            const auto a = static_cast<std::size_t>(j++);
-            ASSERT_LE(j - 1, duAn->sotracngang);
-            EXPECT_EQ(lai->tenmatcat[b].toUtf8(), duAn->tenmatcat[a].toUtf8());
-            EXPECT_EQ(lai->lytrinhkm[b].toUtf8(), duAn->lytrinhkm[a].toUtf8());
-            EXPECT_NEAR(lvtest::lytrinhCua(lai->lytrinhkm[b], lai->lytrinhm[b]),
-                        lvtest::lytrinhCua(duAn->lytrinhkm[a], duAn->lytrinhm[a]), 0.0005)
-                << "station " << j - 1 << " read back as Km" << lai->lytrinhkm[b].toUtf8() << "+"
-                << lai->lytrinhm[b].toUtf8();
-        }
-        EXPECT_EQ(j - 1, duAn->sotracngang);
+        ASSERT_EQ(cacCoc(cacDong(dir / "nova.ntd")).tram.size(), 44u) << host;
+        xuatVaDocLai(dir, std::string(dau) != "0+000");
     }
+}
+
+// The mountain road staked from Km1247+300, its sections cut from its survey
+// (Esc at the sheets' start point ends bdtntd with them cut).
+TEST(NovaLyTrinh, TheDesktopWritesTheMountainRoadFromKm1247AsThePluginDoes) {
+    const fs::path dir = lvtest::processTempDir() / "nova-lytrinhnui";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string py = lvtest::runPythonFile(
+        LV_SOURCE_DIR "/tests/plugin/scripts/make_long_route.py",
+        {(dir / "khaosat.dxf").string(), (dir / "cam.txt").string(), "--route", "mountain", "--start", "1247+300"});
+    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
+    std::istringstream ok(py);
+    std::string chu, soDiem, dai, bien;
+    ok >> chu >> soDiem >> dai >> bien;
+    ASSERT_EQ(chu, "OK") << py;
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::fileText((dir / "cam.txt").string()) +
+                                "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" + bien +
+                                "\n@dialog 142 ok\n*cancel*\nszq\n@file " + (dir / "duan.lvr").string() +
+                                "\nsnova\n@ok\n@file " + (dir / "nova.ntd").string() + "\n",
+                            (dir / "khaosat.dxf").string());
+    ASSERT_GT(cacCoc(cacDong(dir / "nova.ntd")).tram.size(), 350u) << ra;
+    xuatVaDocLai(dir, true);
 }
 
 #endif
