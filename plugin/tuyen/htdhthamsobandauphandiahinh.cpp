@@ -46,12 +46,12 @@ lv::ui::DialogTemplate mauHopThoai() {
 // kilometre a station's km text can name.
 constexpr int kKmDauLonNhat = lv::khoiluong::kKmLonNhat - 1000;
 
-// Why the typed start cannot be the route's: a text that is no chainage or
-// reads as another one (a km text "Km2" reads as km 0), a start before Km0
-// ("-5+000" reads as 0+000), or one past the kilometres the stations' texts
-// can name; empty when it can.
-Str loiLyTrinhDau(const CDocData& doc, const Str& lytrinh) {
-    Str t = lytrinh;
+// Why the start chu, typed as lytrinh, cannot be the route's: a text that is
+// no chainage or reads as another one (a km text "Km2" reads as km 0), a
+// start before Km0 ("-5+000" reads as 0+000), or one past the kilometres the
+// stations' texts can name; empty when it can.
+Str loiLyTrinhDau(const CDocData& doc, const Str& chu, const Str& lytrinh) {
+    Str t = chu;
     t.trim();
     if (!lalytrinhgo(t)) {
         if (t.at(0) == u'-' && lalytrinh(t))
@@ -98,13 +98,15 @@ bool htdhthamsobandauphandiahinh::onInitDialog() {
 void htdhthamsobandauphandiahinh::onOK() {
     if (!updateData(true)) return;
     // A decimal comma is read as cc reads it.
-    lytrinhdautuyen.replace(u',', u'.');
-    const Str loi = loiLyTrinhDau(layCDocData(), lytrinhdautuyen);
+    Str chu = lytrinhdautuyen;
+    chu.replace(u',', u'.');
+    const Str loi = loiLyTrinhDau(layCDocData(), chu, lytrinhdautuyen);
     if (!loi.isEmpty()) {
         lv::ui::messageBox(loi);
         gotoControl(IDC_LYTRINHDAUTUYEN);
         return;
     }
+    lytrinhdautuyen = chu;
     endDialog(lv::ui::IdOk);
 }
 
