@@ -50,9 +50,9 @@ TEST(LyTrinhDau, AStartTheKilometreTextsCannotHoldIsRefusedAndStopsTheScript) {
         const char* dau;
         std::string loi;
     } bang[] = {
-        {"-5+000", kTruocKm0}, {"-50", kTruocKm0},       {"2147483647+999.999", kQuaXa}, {"999999000+000.001", kQuaXa},
-        {"abc", kKhongHopLy},  {"Km2+350", kKhongHopLy}, {"nan", kKhongHopLy},           {"1+-500", kKhongHopLy},
-        {"0+1,15,5", kKhongHopLy},
+        {"-5+000", kTruocKm0},         {"-50", kTruocKm0},      {"2147483647+999.999", kQuaXa},
+        {"999999000+000.001", kQuaXa}, {"abc", kKhongHopLy},    {"Km2+350", kKhongHopLy},
+        {"nan", kKhongHopLy},          {"1+-500", kKhongHopLy}, {"0+1,15,5", kKhongHopLy},
     };
     for (const Ca& ca : bang) {
         SCOPED_TRACE(ca.dau);
