@@ -471,6 +471,10 @@ public:
     // --- Chainage ------------------------------------------------------------------
     float tinhlytrinhkm(int k) const;
     float doilytrinhrakm(float x, int& km) const;
+    // The same two in double, the table's lengths summed without rounding:
+    // far along the table a float steps by centimetres.
+    double tinhlytrinhkmkep(int k) const;
+    double doilytrinhrakmkep(double x, int& km) const;
     int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
     void sapxeptracngang();
     float laylytrinhtuchuoi(lv::Str t) const;

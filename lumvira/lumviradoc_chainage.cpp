@@ -73,6 +73,39 @@ float ClumviraDoc::doilytrinhrakm(float x, int& km) const {
     return static_cast<float>(x - truoc);
 }
 
+// The length of kilometre i as the table holds it, summed in double.
+static double caySoKep(const lumvira::ClumviraRecord& r, int i) {
+    double dai = 0.0;
+    bool coMuc = false;
+    for (int j = 1; j < lumvira::kSoKmChieuDai; ++j) {
+        if (r.kmchieudai[j] == i) {
+            dai += static_cast<double>(r.chieudaikm[j]);
+            coMuc = true;
+        }
+    }
+    return coMuc ? dai : 1000.0;
+}
+
+double ClumviraDoc::tinhlytrinhkmkep(int k) const {
+    k = std::min(k, kSoKmToiDa);
+    double sum = 0.0;
+    for (int i = 0; i < k; ++i) sum += caySoKep(*this, i);
+    return sum;
+}
+
+double ClumviraDoc::doilytrinhrakmkep(double x, int& km) const {
+    double sum = 0.0;
+    double truoc = 0.0;
+    int i = 0;
+    while (sum < x + 0.0001 && i <= kSoKmToiDa) {
+        truoc = sum;
+        sum += caySoKep(*this, i);
+        ++i;
+    }
+    km = i - 1;
+    return x - truoc;
+}
+
 float ClumviraDoc::lytrinhmatcat(int i) const {
     return static_cast<float>(lv::toDouble(lytrinhm[i]) + tinhlytrinhkm(kmTuSo(lytrinhkm[i])));
 }

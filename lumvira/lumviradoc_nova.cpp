@@ -45,10 +45,32 @@ Str gocCong(const kertavo::dlgselectiontd& sel, const Str& dcGoc) {
     return lv::format("%.10f", static_cast<double>(sel.do_radian(dcGoc)) + nova::kPiFloat);
 }
 
+// From 2^17 m on a single-precision chainage steps by 1/64 m: it no longer
+// holds the centimetres the tables print.
+constexpr double kDonKhongGiuCm = 131072.0;
+
+// Said once, in the notice before the file, where the project holds such a
+// chainage: the file's curve apexes and profile points carry it as it is.
+Str thongBaoDoChinhXacTep() {
+    return Str("Lưu ý: tệp dự án giữ lý trình đỉnh đường cong và điểm tự nhiên trắc dọc bằng số thực đơn, quá "
+               "Km131 không giữ được tới centimét; các lý trình này được ghi theo độ chính xác đó.");
+}
+
 } // namespace
 
 void ClumviraDoc::OnFileGhiquanovatdn() {
-    lv::ui::messageBox(nova::thongBaoTruocKhiGhi(), lv::ui::Buttons::OkCancel);
+    // A station's chainage is worked out from its texts, in double; a curve
+    // apex's and a profile point's is the project file's single-precision value.
+    std::vector<double> lytrinhmc(static_cast<size_t>(std::max(sotracngang, 0)) + 1);
+    for (int i = 1; i <= sotracngang; ++i)
+        lytrinhmc[static_cast<size_t>(i)] = tinhlytrinhkmkep(lv::toInt(lytrinhkm[i])) + lv::toDouble(lytrinhm[i]);
+    bool donXa = false;
+    for (int k = 1; k <= soduongcongnam; ++k) donXa = donXa || std::abs(dc_lytrinhphangiac[k]) >= kDonKhongGiuCm;
+    for (int h = 1; h <= sodiemtntd; ++h) donXa = donXa || std::abs(lytrinhtntd[h]) >= kDonKhongGiuCm;
+
+    lv::ui::messageBox(donXa ? nova::thongBaoTruocKhiGhi() + Str("\n") + thongBaoDoChinhXacTep()
+                             : nova::thongBaoTruocKhiGhi(),
+                       lv::ui::Buttons::OkCancel);
 
     Str duongdan;
     if (!lv::ui::fileDialogFor(false, "ntd", Str(nova::kTieuDeGhi), duongdanghi(), duongdan)) return;
@@ -66,18 +88,12 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     // Every chainage of a section, a curve apex or a profile point, in
     // ascending order; of chainages closer than half a millimetre to the next
     // one only the last stays.
-    std::vector<float> lytrinhtronchung;
-    std::vector<float> lytrinhmc(static_cast<size_t>(std::max(sotracngang, 0)) + 1);
-    for (int i = 1; i <= sotracngang; ++i) {
-        lytrinhmc[static_cast<size_t>(i)] =
-            static_cast<float>(lv::toDouble(lytrinhm[i]) + tinhlytrinhkm(lv::toInt(lytrinhkm[i])));
-        lytrinhtronchung.push_back(lytrinhmc[static_cast<size_t>(i)]);
-    }
+    std::vector<double> lytrinhtronchung(lytrinhmc.begin() + 1, lytrinhmc.end());
     for (int k = 1; k <= soduongcongnam; ++k) lytrinhtronchung.push_back(dc_lytrinhphangiac[k]);
     for (int h = 1; h <= sodiemtntd; ++h) lytrinhtronchung.push_back(lytrinhtntd[h]);
     std::sort(lytrinhtronchung.begin(), lytrinhtronchung.end());
     for (size_t i = 0; i + 1 < lytrinhtronchung.size();) {
-        if (std::abs(static_cast<double>(lytrinhtronchung[i + 1]) - lytrinhtronchung[i]) < nova::kGanBang)
+        if (std::abs(lytrinhtronchung[i + 1] - lytrinhtronchung[i]) < nova::kGanBang)
             lytrinhtronchung.erase(lytrinhtronchung.begin() + static_cast<std::ptrdiff_t>(i));
         else ++i;
     }
@@ -85,10 +101,10 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     // The centre elevation of the last section written with a centre row; a
     // section without one takes it, and 0 before any.
     float floattam = 0.0f;
-    for (const float c : lytrinhtronchung) {
+    for (const double c : lytrinhtronchung) {
         bool coMatCat = false;
         for (int i = 1; i <= sotracngang; ++i) {
-            const float s = lytrinhmc[static_cast<size_t>(i)];
+            const double s = lytrinhmc[static_cast<size_t>(i)];
             if (!ganBang(s, c)) continue;
             coMatCat = true;
             int dinh = 0;
@@ -166,9 +182,10 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 t.lytrinhTiepDau = static_cast<float>(x);
             }
             int km = 0;
-            const float m = doilytrinhrakm(static_cast<float>(x), km);
+            // In double: a float would move a station far along the table.
+            const double m = doilytrinhrakmkep(x, km);
             lytrinhkm[n] = lv::format("%d", km);
-            lytrinhm[n] = sel.doichuoibo0(m);
+            lytrinhm[n] = sel.doichuoibo0(static_cast<float>(m));
             const Str& caodo = coc.caodo;
             tuNhien.emplace(dlg, tenmatcat[n], nova::TuNhienCoc::dongTim(dlg, caodo));
             tunhien[n] = tuNhien->tunhien();

@@ -101,6 +101,9 @@ public:
     double doilytrinhrakm(double x, int& km) const;
     lv::Str doimetsanglytrinh(double x, int n) const;
     double laylytrinhtuchuoi(lv::Str lytrinh) const;
+    // Where the kilometres a station's km text can name end (the end of km
+    // lv::khoiluong::kKmLonNhat): a chainage from there on has no texts.
+    double lytrinhhetkm() const;
     lv::Str tachlytrinhkmvam(lv::Str lytrinh, int n, lv::Str& km) const;
     int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
     // The station a drawn cell tagged with km and m belongs to: the nearest

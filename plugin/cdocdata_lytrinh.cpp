@@ -8,6 +8,7 @@
 #include "cdocdata.h"
 #include "cdocdata_mang.h"
 #include "duan/giuthietke.h"
+#include "khoiluong/baocao.h"
 #include "text/format.h"
 #include "text/number.h"
 
@@ -103,6 +104,8 @@ double CDocData::doilytrinhrakm(double x, int& km) const {
     km = q - 1;
     return x - truoc;
 }
+
+double CDocData::lytrinhhetkm() const { return tinhlytrinhkm(lv::khoiluong::kKmLonNhat + 1); }
 
 lv::Str CDocData::doimetsanglytrinh(double x, int n) const {
     int km = 0;

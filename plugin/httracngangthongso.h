@@ -132,9 +132,11 @@ public:
     // station yet, then sets every station's datum 3 m below its centre level.
     void OnDocdulieuhaihoa();
     // The reading part of it. A file with more stations or curve apexes than
-    // the records hold, or a station with more ground rows than a section
-    // holds (its refusal, naming the station, then put in vuot), changes nothing.
-    enum class KetQuaDocNova { Xong, KhongMo, QuaNhieuCoc, QuaNhieuCong, QuaNhieuDiem };
+    // the records hold, a station with more ground rows than a section holds,
+    // or a station whose chainage is no number or past the kilometres its
+    // texts can name (either refusal, naming the station, then put in vuot),
+    // changes nothing.
+    enum class KetQuaDocNova { Xong, KhongMo, QuaNhieuCoc, QuaNhieuCong, QuaNhieuDiem, LyTrinhHong };
     static KetQuaDocNova docTepNova(const std::string& path, lv::Str* vuot = nullptr);
     // The same from the file's lines as docDong gives them (false at the end).
     static KetQuaDocNova docNova(const std::function<bool(lv::Str&)>& docDong, lv::Str* vuot = nullptr);

@@ -16,9 +16,11 @@
 #include "hopthongbao.h"
 #include "hthotroluachotuden.h"
 #include "httracngangthongso.h"
+#include "khoiluong/baocao.h"
 #include "khoiluong/tramtrentuyen.h"
 #include "lenh.h"
 #include "text/format.h"
+#include "text/number.h"
 #include "text/textfile.h"
 #include "tracdoc/dongduongcong.h"
 #include "ui/document.h"
@@ -147,6 +149,24 @@ struct CongDoc {
     float bankinh = 0;
 };
 
+// Why a POLE row (line soDong of the file) gives no station: a chainage field
+// with no number ("abc", "nan") would put it at Km0+000, and one past every
+// kilometre a station's texts can name (1e300) at none. Empty when it gives one.
+Str loiLyTrinhCoc(const CDocData& doc, Str dong, int soDong) {
+    nova::boTruong(dong);
+    const Str ten = nova::truongDau(dong);
+    nova::boTruong(dong);
+    Str truong = nova::truongDau(dong);
+    truong.trim();
+    int daDoc = 0;
+    const double x = lv::toDouble(truong.units(), &daDoc);
+    if (daDoc == 0) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
+    if (!(std::abs(x) < doc.lytrinhhetkm()))
+        return lv::format(u"Dòng %d, cọc %s: lý trình %s vượt quá các lý trình chương trình ghi được (tới hết Km%d).",
+                          soDong, ten, truong, lv::khoiluong::kKmLonNhat);
+    return Str();
+}
+
 } // namespace
 
 httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path, Str* vuot) {
@@ -173,10 +193,16 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         return false;
     };
     Str dong;
+    int soDong = 0;
     while (docDong(dong)) {
+        ++soDong;
         if (dong.find(Str("POLE")) >= 0) {
             if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
+            if (const Str loi = loiLyTrinhCoc(doc, dong, soDong); !loi.isEmpty()) {
+                if (vuot) *vuot = loi;
+                return KetQuaDocNova::LyTrinhHong;
+            }
             const nova::DongCoc hang = nova::docDongCoc(dong);
             CocDoc c;
             c.ten = hang.ten;
@@ -269,8 +295,10 @@ void httracngangthongso::OnDocdulieuhaihoa() {
             case KetQuaDocNova::KhongMo: lv::ui::messageBox(lv::ui::Document::cannotOpenMessage(duongDan)); return;
             case KetQuaDocNova::QuaNhieuCoc:
             case KetQuaDocNova::QuaNhieuCong:
-            case KetQuaDocNova::QuaNhieuDiem: {
-                const Str vuot = ketQua == KetQuaDocNova::QuaNhieuDiem ? quaNhieuDiem
+            case KetQuaDocNova::QuaNhieuDiem:
+            case KetQuaDocNova::LyTrinhHong: {
+                const Str vuot = ketQua == KetQuaDocNova::QuaNhieuDiem || ketQua == KetQuaDocNova::LyTrinhHong
+                                     ? quaNhieuDiem
                                  : ketQua == KetQuaDocNova::QuaNhieuCoc
                                      ? lv::format("Tệp có hơn %d cọc (trắc ngang).", CDocData::kSoPhanTu - 1)
                                      : lv::format("Tệp có hơn %d đỉnh đường cong.", CData::kSoDuongCong - 1);

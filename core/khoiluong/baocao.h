@@ -80,6 +80,10 @@ public:
     virtual Str so(int sole, double v) const = 0;
 };
 
+// The largest km number the quantity tables and the route's check (which the
+// NovaTDN export and the profile go by) read from a station's km text; a
+// larger one reads as this.
+inline constexpr int kKmLonNhat = 1000000000;
 // The km number of a km text: read as a number and cut toward zero ("2.9" is
 // km 2); a text without a number is km 0.
 int kmNguyen(const Str& km);

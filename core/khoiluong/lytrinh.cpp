@@ -41,8 +41,8 @@ double DoChinhXac::tong(double v) const { return theo(donTong, v); }
 // clamp only keeps the cut to an integer defined.
 int kmNguyen(const Str& km) {
     const double v = lv::toDouble(km);
-    if (!(v > -1.0e9)) return std::isnan(v) ? 0 : -1000000000;
-    if (v > 1.0e9) return 1000000000;
+    if (!(v > -kKmLonNhat)) return std::isnan(v) ? 0 : -kKmLonNhat;
+    if (v > kKmLonNhat) return kKmLonNhat;
     return static_cast<int>(v); // toward zero: "2.9" is km 2
 }
 

@@ -3,7 +3,9 @@
 #include "banghi.h"
 #include "cdata.h"
 #include "cdocdata.h"
+#include "dauvachtracngang.h"
 #include "formwindow.h"
+#include "khoiluong/baocao.h"
 #include "mohopthoai.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -40,6 +42,34 @@ lv::ui::DialogTemplate mauHopThoai() {
         });
 }
 
+// The largest start leaves a thousand kilometres of route before the last
+// kilometre a station's km text can name.
+constexpr int kKmDauLonNhat = lv::khoiluong::kKmLonNhat - 1000;
+
+// Why the start chu, typed as lytrinh, cannot be the route's: a text that is
+// no chainage or reads as another one (a km text "Km2" reads as km 0), a
+// start before Km0 ("-5+000" reads as 0+000), or one past the kilometres the
+// stations' texts can name; empty when it can.
+Str loiLyTrinhDau(const CDocData& doc, const Str& chu, const Str& lytrinh) {
+    Str t = chu;
+    t.trim();
+    if (!lalytrinhgo(t)) {
+        if (t.at(0) == u'-' && lalytrinh(t))
+            return lv::format(u"Lý trình đầu tuyến \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.",
+                              lytrinh);
+        return lv::format(u"Lý trình đầu tuyến \"%s\" không hợp lý: ghi số km, dấu + và số mét (2+350) hoặc chỉ số "
+                          u"mét (2350).",
+                          lytrinh);
+    }
+    const double c = doc.laylytrinhtuchuoi(t);
+    if (c < 0)
+        return lv::format(u"Lý trình đầu tuyến \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.", lytrinh);
+    if (c > doc.tinhlytrinhkm(kKmDauLonNhat))
+        return lv::format(u"Lý trình đầu tuyến \"%s\" vượt quá Km%d+000: lý trình các cọc chỉ ghi được tới Km%d.",
+                          lytrinh, kKmDauLonNhat, lv::khoiluong::kKmLonNhat);
+    return Str();
+}
+
 } // namespace
 
 htdhthamsobandauphandiahinh::htdhthamsobandauphandiahinh() : lv::ui::Dialog(mauHopThoai()), lytrinhdautuyen("Km0+000") {
@@ -63,6 +93,21 @@ bool htdhthamsobandauphandiahinh::onInitDialog() {
         if (kVanToc[i] == vantocthietke) combovantoctk->setCurSel(i);
     updateData(false);
     return true;
+}
+
+void htdhthamsobandauphandiahinh::onOK() {
+    if (!updateData(true)) return;
+    // A decimal comma is read as cc reads it.
+    Str chu = lytrinhdautuyen;
+    chu.replace(u',', u'.');
+    const Str loi = loiLyTrinhDau(layCDocData(), chu, lytrinhdautuyen);
+    if (!loi.isEmpty()) {
+        lv::ui::messageBox(loi);
+        gotoControl(IDC_LYTRINHDAUTUYEN);
+        return;
+    }
+    lytrinhdautuyen = chu;
+    endDialog(lv::ui::IdOk);
 }
 
 void htdhthamsobandauphandiahinh::OnSelendokComboVantoctk() {

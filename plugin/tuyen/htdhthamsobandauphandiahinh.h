@@ -33,6 +33,9 @@ public:
 protected:
     bool onInitDialog() override;
     void doDataExchange(lv::ui::DataExchange& dx) override;
+    // A start that is no chainage, lies before Km0 or past the kilometres the
+    // stations' texts can name is refused with a box; the dialog stays open.
+    void onOK() override;
 
 private:
     void OnSelendokComboVantoctk();

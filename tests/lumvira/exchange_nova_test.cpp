@@ -1,11 +1,13 @@
 // The NovaTDN exchange: the rows the writer puts out, the reader's options,
 // curves and kilometre texts, and what a refused or cancelled import leaves.
 #include <string>
+#include <vector>
 
 #include "duongcong_cu.h"
 #include "f3f4dlg.h"
 #include "lumviradoc_fixture.h"
 #include "str_print.h"
+#include "text/format.h"
 #include "text/textfile.h"
 #include "thamsochuongtrinh_binhdo.h"
 
@@ -163,6 +165,42 @@ TEST_F(Nova, CurveApexAndProfilePointWithoutASectionGetPolesOfTheirOwn) {
     EXPECT_EQ(text, crlf({"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC"}) + p1 + h + a);
     ASSERT_EQ(hop.messages().size(), 2u);
     EXPECT_NE(u8(hop.messages()[1]).find("Có đỉnh đường cong tại lý trình 55.00\n"), std::string::npos);
+}
+
+// Far along the table a float steps by 1/8 m: the rows used to carry the
+// sections' chainages rounded to it (Km1247+602.69 written 1247602.75000), with
+// the kilometre lengths of the table summed in single precision too, and an
+// apex 2 cm from a section was written as that section's row. A section's
+// row carries the chainage its texts give; the apex, which the project holds
+// in single precision only, keeps its row at that value, and the notice says
+// so once.
+TEST_F(Nova, FarAlongTheTableASectionsRowCarriesItsTextsChainageAndAnApexItsOwnRow) {
+    d->chieudaikm[5] = 950.3f; // kilometre 5
+    matCat(1, "A", "602.69", "0\t10\r\n");
+    matCat(2, "B", "630", "0\t11\r\n");
+    d->lytrinhkm[1] = d->lytrinhkm[2] = Str("1247");
+    const double dau = 1246000.0 + static_cast<double>(950.3f);
+    d->soduongcongnam = 1;
+    d->dc_lytrinhphangiac[1] = static_cast<float>(dau + 602.71);
+    d->dc_goc[1] = Str("10d0'0\"");
+    const std::string text = ghi();
+
+    std::vector<std::string> coc;
+    for (std::size_t p = text.find("POLE\t"); p != std::string::npos; p = text.find("POLE\t", p + 1))
+        coc.push_back(text.substr(p, text.find("\r\n", p) - p));
+    ASSERT_EQ(coc.size(), 3u) << text;
+    const auto lytrinh = [](const std::string& dong) {
+        const std::size_t a = dong.find('\t', 5) + 1;
+        return std::stod(dong.substr(a, dong.find('\t', a) - a));
+    };
+    EXPECT_EQ(coc[0].rfind("POLE\tA\t", 0), 0u);
+    EXPECT_NEAR(lytrinh(coc[0]), dau + 602.69, 0.0005) << coc[0];
+    EXPECT_EQ(coc[1], "POLE\tP1 \t" + lv::format("%0.5f ", static_cast<double>(d->dc_lytrinhphangiac[1])).toUtf8() +
+                          "\t0.00000\t9000000.00000\t0.00000\t3.3161256611");
+    EXPECT_EQ(coc[2].rfind("POLE\tB\t", 0), 0u);
+    EXPECT_NEAR(lytrinh(coc[2]), dau + 630, 0.0005) << coc[2];
+    ASSERT_EQ(hop.messages().size(), 2u);
+    EXPECT_NE(u8(hop.messages()[0]).find("quá Km131 không giữ được tới centimét"), std::string::npos);
 }
 
 TEST_F(Nova, PolesNamedTdPTcGiveOneCurveWithItsRadius) {

@@ -1,0 +1,277 @@
+// The NovaTDN files of the worked terrain job (docs/examples/host-terrain-job.txt)
+// staked from Km0 and from Km1247, where a single-precision chainage steps by
+// 1/8 m. The desktop's export (33172) of the project the plug-in saved writes
+// the plug-in's own station rows, each at the chainage its texts give, and
+// each curve apex in a row of its own at the project file's value; read back
+// by the desktop (33174), every station stands where it stood. onova refuses a
+// file whose chainage field is no number or past every kilometre, naming the
+// row, and changes nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../tep_duan.h"
+#include "file_text.h"
+#include "lvrhost_chay.h"
+#include "temp_dir.h"
+#include "text/format.h"
+#include "tuyen_khaosat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> cacDong(const fs::path& tep) {
+    std::vector<std::string> ra;
+    std::ifstream f(tep, std::ios::binary);
+    for (std::string dong; std::getline(f, dong);) {
+        if (!dong.empty() && dong.back() == '\r') dong.pop_back();
+        ra.push_back(dong);
+    }
+    return ra;
+}
+
+std::vector<std::string> truong(const std::string& dong) {
+    std::vector<std::string> ra;
+    std::istringstream s(dong);
+    for (std::string t; std::getline(s, t, '\t');) ra.push_back(t);
+    return ra;
+}
+
+// A curve apex's POLE row: "P" and the curve's number, then a blank; 0 for
+// any other row.
+int soDinh(const std::vector<std::string>& t) {
+    if (t.size() < 7 || t[0] != "POLE" || t[1].size() < 3 || t[1][0] != 'P' || t[1].back() != ' ') return 0;
+    return std::atoi(t[1].c_str() + 1);
+}
+
+// The worked job in dir, staked from dau, its project saved as duan.lvr and
+// its NovaTDN file by snova as nova.ntd; what the host printed.
+std::string congViec(const fs::path& dir, const std::string& dau) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string py = lvtest::runPythonFile(LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py",
+                                                 {(dir / "survey.dxf").string(), "CAODO"});
+    if (py.find("OK") == std::string::npos) return py;
+    std::string job = lvtest::fileText(LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt");
+    job.insert(job.find("\npsc\n") + 1, "tsdh\n@dialog 109 type 103 " + dau + " ok\n");
+    std::ofstream(dir / "job.txt") << job << "snova\n@ok\n@file nova.ntd\n";
+    const std::string lenh = "cd '" + dir.string() + "' && " + LV_HOST_PROGRAM + " --load " + LV_PLUGIN +
+                             " --script job.txt survey.dxf > host.out 2>&1";
+    EXPECT_EQ(std::system(lenh.c_str()), 0) << dau;
+    return lvtest::fileText((dir / "host.out").string());
+}
+
+} // namespace
+
+#ifdef LV_DESKTOP_PROGRAM
+
+namespace {
+
+// A file's stations, each its POLE row up to its angle (which each program
+// adds to pi in its own precision, and which a curve's own precision may put
+// on a station or not) and the rows of its ground; and its curve apexes
+// without a station (number, row).
+struct CacCoc {
+    std::vector<std::string> tram;
+    std::vector<std::pair<int, std::vector<std::string>>> dinh;
+};
+
+CacCoc cacCoc(const std::vector<std::string>& dong) {
+    CacCoc c;
+    for (const std::string& d : dong) {
+        const std::vector<std::string> t = truong(d);
+        if (const int k = soDinh(t); k != 0 && t[3] == "0.00000") c.dinh.emplace_back(k, t);
+        else if (!t.empty() && t[0] == "POLE") c.tram.push_back(d.substr(0, d.rfind('\t')));
+        else if (!c.tram.empty() && !t.empty() && t[0].rfind("TARGET", 0) == 0) c.tram.back() += "\n" + d;
+    }
+    return c;
+}
+
+// The desktop's export of dir/duan.lvr, the project the plug-in saved, beside
+// the plug-in's own file dir/nova.ntd; then the export read back by the
+// desktop. Far along the table (xa) the notice before the file says once
+// that the apexes are kept to the project file's precision.
+void xuatVaDocLai(const fs::path& dir, bool xa) {
+    const auto duAn = lvtest::docDuAn(dir / "duan.lvr");
+    ASSERT_TRUE(duAn);
+    ASSERT_GT(duAn->soduongcongnam, 0);
+    // A notice for each apex no station stands at.
+    std::string thongBao;
+    std::size_t soDinhRieng = 0;
+    for (int k = 1; k <= duAn->soduongcongnam; ++k) {
+        bool coTram = false;
+        for (int i = 1; i <= duAn->sotracngang; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            coTram = coTram || std::abs(lvtest::lytrinhCua(duAn->lytrinhkm[j], duAn->lytrinhm[j]) -
+                                        duAn->dc_lytrinhphangiac[static_cast<std::size_t>(k)]) < 0.0005;
+        }
+        if (!coTram) {
+            thongBao += "message ok\n";
+            ++soDinhRieng;
+        }
+    }
+    std::ofstream(dir / "lum.txt") << "message ok\nfile desk.ntd\n" + thongBao +
+                                          "command 33172\ndialog 19007\n  ok\nfile desk.ntd\ncommand 33174\n"
+                                          "file back.lvr\ncommand 57604\n";
+    const std::string lenh = "cd '" + dir.string() +
+                             "' && QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM
+                             " --script lum.txt duan.lvr > lum.out 2>&1";
+    const int rc = std::system(lenh.c_str());
+    const std::string ra = lvtest::fileText((dir / "lum.out").string());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << ra;
+    const std::size_t luuY = ra.find("quá Km131");
+    EXPECT_EQ(luuY != std::string::npos, xa) << ra;
+    if (xa) {
+        EXPECT_EQ(ra.find("quá Km131", luuY + 1), std::string::npos) << ra;
+    }
+
+    // Every station's rows as the plug-in wrote them; each apex no station
+    // stands at a row of its own at the chainage the project file holds;
+    // every row at its place.
+    const std::vector<std::string> dongDesk = cacDong(dir / "desk.ntd");
+    const CacCoc desk = cacCoc(dongDesk), nova = cacCoc(cacDong(dir / "nova.ntd"));
+    EXPECT_EQ(desk.tram, nova.tram);
+    ASSERT_EQ(desk.dinh.size(), soDinhRieng);
+    for (const auto& [k, d] : desk.dinh) {
+        ASSERT_TRUE(k >= 1 && k <= duAn->soduongcongnam);
+        const float lytrinh = duAn->dc_lytrinhphangiac[static_cast<std::size_t>(k)];
+        EXPECT_EQ(d[2], lv::format("%0.5f ", static_cast<double>(lytrinh)).toUtf8()) << "apex " << k;
+    }
+    double truoc = -1e300;
+    for (const std::string& d : dongDesk) {
+        const std::vector<std::string> t = truong(d);
+        if (t.size() < 3 || t[0] != "POLE") continue;
+        EXPECT_LT(truoc, std::stod(t[2])) << d;
+        truoc = std::stod(t[2]);
+    }
+
+    // Read back: the project's stations in their order and place, each apex
+    // a section of its own among them.
+    const auto lai = lvtest::docDuAn(dir / "back.lvr");
+    ASSERT_TRUE(lai) << ra;
+    ASSERT_EQ(lai->sotracngang, duAn->sotracngang + static_cast<int>(desk.dinh.size()));
+    int j = 0;
+    for (int i = 1; i <= lai->sotracngang; ++i) {
+        const auto b = static_cast<std::size_t>(i);
+        if (soDinh({"POLE", lai->tenmatcat[b].toUtf8(), "", "0.00000", "", "", ""}) != 0) continue;
+        const auto a = static_cast<std::size_t>(++j);
+        ASSERT_LE(j, duAn->sotracngang);
+        EXPECT_EQ(lai->tenmatcat[b].toUtf8(), duAn->tenmatcat[a].toUtf8());
+        EXPECT_EQ(lai->lytrinhkm[b].toUtf8(), duAn->lytrinhkm[a].toUtf8());
+        EXPECT_NEAR(lvtest::lytrinhCua(lai->lytrinhkm[b], lai->lytrinhm[b]),
+                    lvtest::lytrinhCua(duAn->lytrinhkm[a], duAn->lytrinhm[a]), 0.0005)
+            << "station " << j << " read back as Km" << lai->lytrinhkm[b].toUtf8() << "+" << lai->lytrinhm[b].toUtf8();
+    }
+    EXPECT_EQ(j, duAn->sotracngang);
+}
+
+} // namespace
+
+TEST(NovaLyTrinh, TheDesktopWritesThePluginsStationRowsAndEveryApexAndReadsThemBackInPlace) {
+    for (const char* dau : {"0+000", "1247+000"}) {
+        SCOPED_TRACE(dau);
+        const fs::path dir = lvtest::processTempDir() / "nova-lytrinhxa";
+        const std::string host = congViec(dir, dau);
+        if (host.find("No module named") != std::string::npos) GTEST_SKIP() << host;
+        ASSERT_EQ(cacCoc(cacDong(dir / "nova.ntd")).tram.size(), 44u) << host;
+        xuatVaDocLai(dir, std::string(dau) != "0+000");
+    }
+}
+
+// The mountain road staked from Km1247+300, its sections cut from its survey
+// (Esc at the sheets' start point ends bdtntd with them cut).
+TEST(NovaLyTrinh, TheDesktopWritesTheMountainRoadFromKm1247AsThePluginDoes) {
+    const fs::path dir = lvtest::processTempDir() / "nova-lytrinhnui";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string py = lvtest::runPythonFile(
+        LV_SOURCE_DIR "/tests/plugin/scripts/make_long_route.py",
+        {(dir / "khaosat.dxf").string(), (dir / "cam.txt").string(), "--route", "mountain", "--start", "1247+300"});
+    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
+    std::istringstream ok(py);
+    std::string chu, soDiem, dai, bien;
+    ok >> chu >> soDiem >> dai >> bien;
+    ASSERT_EQ(chu, "OK") << py;
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::fileText((dir / "cam.txt").string()) +
+                                "bdtntd\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 10 ok\n" + bien +
+                                "\n@dialog 142 ok\n*cancel*\nszq\n@file " + (dir / "duan.lvr").string() +
+                                "\nsnova\n@ok\n@file " + (dir / "nova.ntd").string() + "\n",
+                            (dir / "khaosat.dxf").string());
+    ASSERT_GT(cacCoc(cacDong(dir / "nova.ntd")).tram.size(), 350u) << ra;
+    xuatVaDocLai(dir, true);
+}
+
+#endif
+
+// A chainage field with no number used to give a station at Km0+000, and
+// 1e300 one at "Km2147483646+inf". The worked job's file, one row's chainage
+// spoiled, is refused with that row named, and the route stays empty: snova
+// then writes the head rows alone. The file as written reads whole.
+TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
+    const fs::path dir = lvtest::processTempDir() / "nova-lytrinhhong";
+    const std::string host = congViec(dir, "0+000");
+    if (host.find("No module named") != std::string::npos) GTEST_SKIP() << host;
+    const std::vector<std::string> goc = cacDong(dir / "nova.ntd");
+    // The POLE row of the station at 302.69 (line numbers from 1).
+    std::size_t dong = 0;
+    for (std::size_t i = 0; i < goc.size() && dong == 0; ++i)
+        if (goc[i].find("\t302.69000 \t") != std::string::npos) dong = i + 1;
+    ASSERT_NE(dong, 0u);
+
+    struct Ca {
+        const char* lytrinh;
+        std::string loi;
+    } bang[] = {
+        {"nan", "lý trình \"nan\" không phải là số."},
+        {"abc", "lý trình \"abc\" không phải là số."},
+        {"", "lý trình \"\" không phải là số."},
+        {"1e300", "lý trình 1e300 vượt quá các lý trình chương trình ghi được (tới hết Km1000000000)."},
+        {"-1e300", "lý trình -1e300 vượt quá các lý trình chương trình ghi được (tới hết Km1000000000)."},
+    };
+    for (const Ca& ca : bang) {
+        SCOPED_TRACE(ca.lytrinh);
+        std::vector<std::string> t = truong(goc[dong - 1]);
+        t[2] = std::string(ca.lytrinh) + " ";
+        std::string hong;
+        for (std::size_t i = 0; i < goc.size(); ++i) {
+            std::string d = goc[i];
+            if (i + 1 == dong) {
+                d = t[0];
+                for (std::size_t k = 1; k < t.size(); ++k) d += "\t" + t[k];
+            }
+            hong += d + "\r\n";
+        }
+        std::ofstream(dir / "hong.ntd", std::ios::binary) << hong;
+        fs::remove(dir / "sau.ntd");
+        const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "hong.ntd").string() +
+                                                   "\nsnova\n@ok\n@file " + (dir / "sau.ntd").string() + "\n");
+        const std::string bao = lvtest::dongBao(ra, "[Message] Không đọc được file");
+        EXPECT_NE(ra.find("Dòng " + std::to_string(dong) + ", cọc " + t[1] + ": " + ca.loi), std::string::npos) << ra;
+        EXPECT_NE(ra.find("Dữ liệu của tuyến vẫn giữ nguyên."), std::string::npos) << ra;
+        EXPECT_EQ(cacDong(dir / "sau.ntd"),
+                  (std::vector<std::string>{"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC"}))
+            << bao;
+    }
+
+    // The file as snova wrote it: 44 stations and the 2 apexes, each a
+    // station (whose elevation field ends with a blank) in the route read.
+    const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "nova.ntd").string() +
+                                               "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\n"
+                                               "snova\n@ok\n@file " +
+                                               (dir / "sau.ntd").string() + "\n");
+    int soCoc = 0;
+    for (const std::string& d : cacDong(dir / "sau.ntd")) {
+        const std::vector<std::string> t = truong(d);
+        soCoc += t.size() > 3 && t[0] == "POLE" && t[3].back() == ' ';
+    }
+    EXPECT_EQ(soCoc, 46) << ra;
+}
