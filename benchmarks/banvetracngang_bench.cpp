@@ -17,8 +17,9 @@
 // 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); psc,
 // dtc and bdtntd making the 716 stations in one go; and the cut drawing
 // opened with its route chosen, beside the drawing read alone. Last, whole
-// host runs of those commands and of bdtntd again on the worked terrain job, each a process of its own, with the process's
-// peak memory, beside an earlier build's runs where LV_REFERENCE_HOST and
+// host runs of those commands, of bdtntd again on the worked terrain job and
+// of 21 commands cancelled at once (their fixed cost), each a process of its
+// own, with the process's peak memory, beside an earlier build's runs where LV_REFERENCE_HOST and
 // LV_REFERENCE_PLUGIN name its lvrhost and lumviraarx.so; run pinned with
 // --benchmark_filter=BM_Host --benchmark_repetitions=5
 // --benchmark_enable_random_interleaving=true so the two builds alternate.
@@ -765,7 +766,9 @@ constexpr const char* kBdtntdDiaHinh =
     "@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n2000,0\n@dialog 19005 ok\n";
 
 // What each whole run does after the drawing is opened and route 1 chosen.
-enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd, BdtntdDiaHinh };
+// HuyLenh: stn, its pick cancelled, 21 times: what every command costs
+// before and after its work (the route's check, the records written back).
+enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd, BdtntdDiaHinh, HuyLenh };
 
 void BM_Host(benchmark::State& state, Viec viec, const Ban* ban) {
     const int soTram = static_cast<int>(state.range(0));
@@ -782,6 +785,9 @@ void BM_Host(benchmark::State& state, Viec viec, const Ban* ban) {
         case Viec::PscLai: lenh += "psc\n@dialog 103 ok\n"; break;
         case Viec::PscDtcBdtntd: lenh += kichBanCamCatTuyen(cach, t->bien); break;
         case Viec::BdtntdDiaHinh: lenh += kBdtntdDiaHinh; break;
+        case Viec::HuyLenh:
+            for (int k = 0; k < 21; ++k) lenh += "stn\n*cancel*\n";
+            break;
     }
     // The drawing first: its making makes the folder the script goes into.
     const std::filesystem::path& banVe = diaHinh ? banVeDiaHinh(*ban) : viec == Viec::PscDtcBdtntd ? t->tuyen : t->cat;
@@ -806,7 +812,8 @@ const bool daDangKy = [] {
                                                  {"BM_HostBdtntd", Viec::Bdtntd},
                                                  {"BM_HostPscLai", Viec::PscLai},
                                                  {"BM_HostPscDtcBdtntd", Viec::PscDtcBdtntd},
-                                                 {"BM_HostBdtntdDiaHinh", Viec::BdtntdDiaHinh}};
+                                                 {"BM_HostBdtntdDiaHinh", Viec::BdtntdDiaHinh},
+                                                 {"BM_HostHuyLenh", Viec::HuyLenh}};
     for (const auto& [ten, v] : viec)
         for (const Ban* ban : {&banNay(), banThamChieu()}) {
             if (!ban) continue;

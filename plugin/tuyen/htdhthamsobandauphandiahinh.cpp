@@ -3,7 +3,7 @@
 #include "banghi.h"
 #include "cdata.h"
 #include "cdocdata.h"
-#include "dauvachtracngang.h"
+#include "chuoi/sogo.h"
 #include "formwindow.h"
 #include "khoiluong/baocao.h"
 #include "mohopthoai.h"
@@ -53,8 +53,8 @@ constexpr int kKmDauLonNhat = lv::khoiluong::kKmLonNhat - 1000;
 Str loiLyTrinhDau(const CDocData& doc, const Str& chu, const Str& lytrinh) {
     Str t = chu;
     t.trim();
-    if (!lalytrinhgo(t)) {
-        if (t.at(0) == u'-' && lalytrinh(t))
+    if (!lv::sogo::chuLyTrinh(t)) {
+        if (t.at(0) == u'-' && lv::sogo::laLyTrinhLuu(t))
             return lv::format(u"Lý trình đầu tuyến \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.",
                               lytrinh);
         return lv::format(u"Lý trình đầu tuyến \"%s\" không hợp lý: ghi số km, dấu + và số mét (2+350) hoặc chỉ số "
