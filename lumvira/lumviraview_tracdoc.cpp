@@ -483,9 +483,9 @@ void VeTracDoc::diden(double x, double y) {
     dc_.selectBrush(cu);
 }
 
-// Whether entries 1..so of a list are in chainage order.
 namespace {
 
+// Whether entries 1..so of a list are in chainage order.
 template <class T>
 bool tangDan(int so, std::span<const T> xs) {
     if (so < 1 || z(so) >= xs.size()) return false;
