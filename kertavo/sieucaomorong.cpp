@@ -75,6 +75,12 @@ void tinhCacThongSo(float giua, float R, const Str& goc, float L, float Lnoi, co
                                          TD, TC, NC);
 }
 
+void tinhCacThongSo(double giua, float R, const Str& goc, float L, float Lnoi, const Str& morong, float& P, float& T,
+                    float& K2, double& ND, double& TD, double& TC, double& NC) {
+    lv::tracdoc::tinhcacthongsoduongcong(giua, R, lv::angletext::toRadians(goc, kPi), L, Lnoi, so(morong), P, T, K2, ND,
+                                         TD, TC, NC);
+}
+
 Str apMoRongSieuCao(float x, const Str& matduong, float giua, float R, const Str& goc, float L, float Lnoi,
                     const Str& matduongdc, const Str& morong, const Str& sieucao, int rephai, int retrai, int cahaiben,
                     int bung, int lung, Str& idoctrai, Str& idocphai) {

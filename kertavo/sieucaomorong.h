@@ -14,6 +14,9 @@ using lv::Str;
 // when the run-off is 3.01 m or shorter.
 void tinhCacThongSo(float giua, float R, const Str& goc, float L, float Lnoi, const Str& morong, float& P, float& T,
                     float& K2, float& ND, float& TD, float& TC, float& NC);
+// The same main points around a middle held in double.
+void tinhCacThongSo(double giua, float R, const Str& goc, float L, float Lnoi, const Str& morong, float& P, float& T,
+                    float& K2, double& ND, double& TD, double& TC, double& NC);
 
 // Pavement rows of the section at chainage x with the curve's pavement rows,
 // superelevation and widening applied; the crossfall texts of both sides come

@@ -294,39 +294,55 @@ struct ClumviraRecord : lv::duan::GhiChuTracNgang, lv::duan::ToMauTracNgang {
 
     // Station table: the count is stored, the arrays are rebuilt.
     int sococtd = 0;
-    Mang<float, kSoCocTd> lytrinhcoctd{}, caodotntaicoc{};
+    Mang<double, kSoCocTd> lytrinhcoctd{};
+    Mang<float, kSoCocTd> caodotntaicoc{};
     Mang<lv::Str, kSoCocTd> tencoctd;
 
     // Derived profile tables of the profile rebuild (not stored). Arrays of a
     // table with count soXXX are named XXX_x, XXX_y (and XXX_z for a third).
+    // Chainages are double, far along the kilometre table as near Km0.
     int sodinhtkmss = 0; // grade split at datums
-    Mang<float, 1501> dinhtkmss_x{}, dinhtkmss_y{};
+    Mang<double, 1501> dinhtkmss_x{};
+    Mang<float, 1501> dinhtkmss_y{};
     int sodoanmss = 0; // datum segments
-    Mang<float, 51> doanmss_x{}, doanmss_y{};
+    Mang<double, 51> doanmss_x{};
+    Mang<float, 51> doanmss_y{};
     int socaodotk = 0; // design elevations
-    Mang<float, 2150> caodotk_x{}, caodotk_y{};
+    Mang<double, 2150> caodotk_x{};
+    Mang<float, 2150> caodotk_y{};
     int sodiemtieptk = 0; // grade by tangent points
-    Mang<float, 1501> diemtieptk_x{}, diemtieptk_y{}, diemtieptk_z{};
+    Mang<double, 1501> diemtieptk_x{};
+    Mang<float, 1501> diemtieptk_y{}, diemtieptk_z{};
     int sotnmss = 0; // natural split at datums
-    Mang<float, 2150> tnmss_x{}, tnmss_y{};
+    Mang<double, 2150> tnmss_x{};
+    Mang<float, 2150> tnmss_y{};
     int socaodotn = 0; // natural elevations
-    Mang<float, 2150> caodotn_x{}, caodotn_y{};
+    Mang<double, 2150> caodotn_x{};
+    Mang<float, 2150> caodotn_y{};
     int somepmattrai = 0; // left pavement edge
-    Mang<float, 901> mepmattrai_x{}, mepmattrai_y{};
+    Mang<double, 901> mepmattrai_x{};
+    Mang<float, 901> mepmattrai_y{};
     int somepmatphai = 0; // right pavement edge
-    Mang<float, 901> mepmatphai_x{}, mepmatphai_y{};
+    Mang<double, 901> mepmatphai_x{};
+    Mang<float, 901> mepmatphai_y{};
     int sodiemvetk = 0; // grade drawing points
-    Mang<float, 3500> diemvetk_x{}, diemvetk_y{};
-    int sodiemdcnam = 0; // alignment band
-    Mang<float, 502> diemdcnam_x{}, diemdcnam_y{};
+    Mang<double, 3500> diemvetk_x{};
+    Mang<float, 3500> diemvetk_y{};
+    int sodiemdcnam = 0; // alignment band: kind in x, chainage in y
+    Mang<float, 502> diemdcnam_x{};
+    Mang<double, 502> diemdcnam_y{};
     int soranhtraimss = 0; // left ditch at datums
-    Mang<float, 450> ranhtraimss_x{}, ranhtraimss_y{}, ranhtraimss_z{};
+    Mang<double, 450> ranhtraimss_x{};
+    Mang<float, 450> ranhtraimss_y{}, ranhtraimss_z{};
     int socaodoranhtrai = 0; // left ditch elevations
-    Mang<float, 2150> caodoranhtrai_x{}, caodoranhtrai_y{};
+    Mang<double, 2150> caodoranhtrai_x{};
+    Mang<float, 2150> caodoranhtrai_y{};
     int soranhphaimss = 0; // right ditch at datums
-    Mang<float, 450> ranhphaimss_x{}, ranhphaimss_y{}, ranhphaimss_z{};
+    Mang<double, 450> ranhphaimss_x{};
+    Mang<float, 450> ranhphaimss_y{}, ranhphaimss_z{};
     int socaodoranhphai = 0; // right ditch elevations
-    Mang<float, 2150> caodoranhphai_x{}, caodoranhphai_y{};
+    Mang<double, 2150> caodoranhphai_x{};
+    Mang<float, 2150> caodoranhphai_y{};
 
     // --- Group 8: plan sheet settings -------------------------------------------
     int khoangdongmuccm = 0;
@@ -493,6 +509,11 @@ public:
 
     // Chainage in metres of section i from its Km and metre texts.
     float lytrinhmatcat(int i) const;
+    // The same in double, and a chainage's kilometre and metres in double, as
+    // the profile places them: far along the kilometre table a float steps by
+    // 1/8 m (past Km1048), while the texts hold the metres in full.
+    double lytrinhmatcatkep(int i) const;
+    double doilytrinhrakmkep(double x, int& km) const;
     // Length in metres of kilometre k through the km-length table.
     float chieudaicayso(int k) const;
 

@@ -242,15 +242,22 @@ void docTracDocCu(Archive& ar, ClumviraRecord& r) {
     doc(ar, r.vehieucd, r.chuadungtd4, r.lytrinhtuongdoi, r.dichxtd, r.dichytd);
     doc(ar, r.phongtotd);
     docKmChieuDai(ar, r);
-    for (int i = 1, n = docDem(ar, r.sococtd, lumvira::kSoCocTd, "profile stations"); i <= n; ++i)
-        doc(ar, r.lytrinhcoctd[i], r.caodotntaicoc[i], r.tencoctd[i]);
+    // The file holds the derived tables' chainages in single precision.
+    float x = 0;
+    for (int i = 1, n = docDem(ar, r.sococtd, lumvira::kSoCocTd, "profile stations"); i <= n; ++i) {
+        doc(ar, x, r.caodotntaicoc[i], r.tencoctd[i]);
+        r.lytrinhcoctd[i] = x;
+    }
     docThietKeMucSoSanh(ar, r);
     for (int i = 1, n = docDem(ar, r.soduongcongnam, lumvira::kSoDuongCongNam, "curves"); i <= n; ++i)
         docDuongCong(ar, r, i);
     docChuTd(ar, r);
     docCongTrinh(ar, r);
-    for (int i = 1, n = docDem(ar, r.socaodotk, static_cast<int>(r.caodotk_x.size()), "design elevations"); i <= n; ++i)
-        doc(ar, r.caodotk_x[i], r.caodotk_y[i]);
+    for (int i = 1, n = docDem(ar, r.socaodotk, static_cast<int>(r.caodotk_x.size()), "design elevations"); i <= n;
+         ++i) {
+        doc(ar, x, r.caodotk_y[i]);
+        r.caodotk_x[i] = x;
+    }
     docDuongThangTd(ar, r);
 }
 

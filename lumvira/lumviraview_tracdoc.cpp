@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "chuoi/numbertext.h"
 #include "dlgselectiontd.h"
 #include "dodaiso.h"
 #include "gdi/recording_dc.h"
@@ -298,14 +299,14 @@ void VeTracDoc::vehanggiatri() {
                 [&] { return doichuoi(d_.soletd, d_.caodotn_y[z(k)]); });
     if (hienhang(15))
         for (int k = 1; k <= d_.socaodotn; ++k) {
-            const float c = d_.caodotn_x[z(k)];
+            const double c = d_.caodotn_x[z(k)];
             chu(xxoay(c), C(15), dodaiso(std::numeric_limits<double>::infinity()), [&] {
-                float v = c;
+                double v = c;
                 if (d_.lytrinhtuongdoi) {
                     int km = 0;
-                    v = d_.doilytrinhrakm(c, km);
+                    v = d_.doilytrinhrakmkep(c, km);
                 }
-                return doichuoi(d_.soletd, v);
+                return lv::numbertext::fixedLyTrinh(d_.soletd, v);
             });
         }
     if (giay_) dc_.setTextColor(colors::red);
@@ -482,18 +483,19 @@ void VeTracDoc::diden(double x, double y) {
     dc_.selectBrush(cu);
 }
 
+namespace {
+
 // Whether entries 1..so of a list are in chainage order.
-bool VeTracDoc::tangdan(int so, std::span<const float> xs) {
+template <class T>
+bool tangDan(int so, std::span<const T> xs) {
     if (so < 1 || z(so) >= xs.size()) return false;
     for (int i = 1; i < so; ++i)
         if (!(xs[z(i)] <= xs[z(i + 1)])) return false;
     return !std::isnan(xs[1]);
 }
 
-// Entries 1..so of a list that may lie from chainage tu to den: for a list in
-// chainage order only the run between them, otherwise all of them. The callers
-// still test each entry, so the run only spares the walk.
-std::pair<int, int> VeTracDoc::phamvi(float tu, float den, int so, std::span<const float> xs, bool tang) {
+template <class T>
+std::pair<int, int> phamViTrong(double tu, double den, int so, std::span<const T> xs, bool tang) {
     if (!tang) return {1, so};
     const auto dau = xs.begin() + 1, cuoi = xs.begin() + 1 + so;
     const auto a = std::lower_bound(dau, cuoi, tu);
@@ -501,9 +503,24 @@ std::pair<int, int> VeTracDoc::phamvi(float tu, float den, int so, std::span<con
     return {1 + static_cast<int>(a - dau), static_cast<int>(b - dau)};
 }
 
+} // namespace
+
+bool VeTracDoc::tangdan(int so, std::span<const float> xs) { return tangDan(so, xs); }
+bool VeTracDoc::tangdan(int so, std::span<const double> xs) { return tangDan(so, xs); }
+
+// Entries 1..so of a list that may lie from chainage tu to den: for a list in
+// chainage order only the run between them, otherwise all of them. The callers
+// still test each entry, so the run only spares the walk.
+std::pair<int, int> VeTracDoc::phamvi(double tu, double den, int so, std::span<const float> xs, bool tang) {
+    return phamViTrong(tu, den, so, xs, tang);
+}
+std::pair<int, int> VeTracDoc::phamvi(double tu, double den, int so, std::span<const double> xs, bool tang) {
+    return phamViTrong(tu, den, so, xs, tang);
+}
+
 void VeTracDoc::veduongtnvatk() {
     const int n = somucsosanh();
-    const auto doan = [&](int k, int so, std::span<const float> xs, bool tang) {
+    const auto doan = [&](int k, int so, std::span<const double> xs, bool tang) {
         return phamvi(d_.doanmss_x[z(k)], d_.doanmss_x[z(k + 1)], so, xs, tang);
     };
     const bool tangtn = tangdan(d_.sotnmss, d_.tnmss_x), tangtk = tangdan(d_.sodinhtkmss, d_.dinhtkmss_x);
@@ -525,9 +542,9 @@ void VeTracDoc::veduongtnvatk() {
             cmax += 1 + std::abs(cmax) * 1e-6;
         }
     }
-    const auto cuaso = [&](int so, std::span<const float> xs, bool tang) {
+    const auto cuaso = [&](int so, std::span<const double> xs, bool tang) {
         if (std::isinf(cmin)) return std::pair<int, int>{1, so};
-        const auto [dau, cuoi] = phamvi(static_cast<float>(cmin), static_cast<float>(cmax), so, xs, tang);
+        const auto [dau, cuoi] = phamvi(cmin, cmax, so, xs, tang);
         return std::pair<int, int>{dau - 1, cuoi};
     };
     const auto noi = [&](int so, const auto& xs, const auto& ys, int k, bool tang) {
@@ -592,7 +609,7 @@ void VeTracDoc::veduongtnvatk() {
     const double D = giay_ ? d_.kchieucdtktn * 9.0 : d_.kchieucdtktn * static_cast<double>(d_.phongtotd);
     // The natural elevations at each chainage, in list order, found once
     // rather than by a walk of the whole list for every design elevation.
-    std::vector<std::pair<float, int>> tn;
+    std::vector<std::pair<double, int>> tn;
     tn.reserve(z(std::max(d_.socaodotn, 0)));
     for (int j = 1; j <= d_.socaodotn; ++j)
         if (!std::isnan(d_.caodotn_x[z(j)])) tn.emplace_back(d_.caodotn_x[z(j)], j);
@@ -600,9 +617,9 @@ void VeTracDoc::veduongtnvatk() {
     for (int k = 1; k < n; ++k) {
         const auto [dau, cuoi] = doan(k, d_.socaodotk, d_.caodotk_x, tangcd);
         for (int i = std::max(dau, 1); i <= d_.socaodotk && i <= cuoi; ++i) {
-            const float c = d_.caodotk_x[z(i)];
+            const double c = d_.caodotk_x[z(i)];
             if (!trongdoan(k, c)) continue;
-            const auto [dau, cuoi] = std::equal_range(tn.begin(), tn.end(), std::pair<float, int>{c, 0},
+            const auto [dau, cuoi] = std::equal_range(tn.begin(), tn.end(), std::pair<double, int>{c, 0},
                                                       [](const auto& a, const auto& b) { return a.first < b.first; });
             for (auto it = dau; it != cuoi; ++it) {
                 const int j = it->second;
@@ -720,8 +737,9 @@ void VeTracDoc::veranh(bool trai) {
     const int ne =
         giay_ ? (trai ? d_.socaodoranhtrai : d_.socaodoranhphai) : (trai ? d_.somepmattrai : d_.somepmatphai);
     using Day = std::span<const float>;
-    const Day ex =
-        giay_ ? Day(trai ? d_.caodoranhtrai_x : d_.caodoranhphai_x) : Day(trai ? d_.mepmattrai_x : d_.mepmatphai_x);
+    using DayX = std::span<const double>;
+    const DayX ex =
+        giay_ ? DayX(trai ? d_.caodoranhtrai_x : d_.caodoranhphai_x) : DayX(trai ? d_.mepmattrai_x : d_.mepmatphai_x);
     const Day ey =
         giay_ ? Day(trai ? d_.caodoranhtrai_y : d_.caodoranhphai_y) : Day(trai ? d_.mepmattrai_y : d_.mepmatphai_y);
     if (hienhang(hangE))

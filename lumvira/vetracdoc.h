@@ -116,7 +116,9 @@ private:
     int somucsosanh() const;
     bool trongdoan(int k, double lytrinh) const;
     static bool tangdan(int so, std::span<const float> xs);
-    static std::pair<int, int> phamvi(float tu, float den, int so, std::span<const float> xs, bool tang);
+    static bool tangdan(int so, std::span<const double> xs);
+    static std::pair<int, int> phamvi(double tu, double den, int so, std::span<const float> xs, bool tang);
+    static std::pair<int, int> phamvi(double tu, double den, int so, std::span<const double> xs, bool tang);
     double mucdoan(int k) const;
 
     lv::gdi::DC& dc_;

@@ -112,10 +112,10 @@ void datMacDinh(CData& d) {
     datTu1(d.hoga_co2, 1);
 
     d.sodanhsachgop = 0;
-    d.danhsachgop_x.fill(0.0f);
+    d.danhsachgop_x.fill(0.0);
     d.danhsachgop_y.fill(0.0f);
     d.sococtd = 0;
-    d.lytrinhcoctd.fill(0.0f);
+    d.lytrinhcoctd.fill(0.0);
     d.caodotntaicoc.fill(0.0f);
     d.tencoctd.fill(lv::Str());
     datTu1(d.tencoctd, lv::Str(" "));

@@ -133,12 +133,13 @@ public:
     // Copies manhole tu with its eleven values over manhole den.
     void chepHoGa(int den, int tu);
 
-    // Working lists of the profile computation, rebuilt before every use.
+    // Working lists of the profile computation, rebuilt before every use;
+    // their chainages in double, far along the kilometre table as near Km0.
     int sodanhsachgop;
-    std::array<float, kSoDanhSachGop> danhsachgop_x;
+    std::array<double, kSoDanhSachGop> danhsachgop_x;
     std::array<float, kSoDanhSachGop> danhsachgop_y;
     int sococtd;
-    std::array<float, kSoCocTd> lytrinhcoctd;
+    std::array<double, kSoCocTd> lytrinhcoctd;
     std::array<float, kSoCocTd> caodotntaicoc;
     std::array<lv::Str, kSoCocTd> tencoctd;
 

@@ -244,6 +244,10 @@ public:
     void tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,
                               float& t, float& k2, float& dausieucao, float& daucong, float& cuoicong,
                               float& cuoisieucao) const;
+    // The same main points around a middle held in double.
+    void tinhlytrinhduongcong(double lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,
+                              float& t, float& k2, double& dausieucao, double& daucong, double& cuoicong,
+                              double& cuoisieucao) const;
     int tinhphamviduongcong(float lmid, float r, float lct, lv::Str goc, float& dau, int& kieu, float& cuoi,
                             float& thu4) const;
     float tinhtduongcongdung(float i1, float i2, float r, int& kieu) const;

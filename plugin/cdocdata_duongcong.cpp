@@ -1,5 +1,6 @@
 // Elements of horizontal curves (with or without transition curves) and of
-// vertical parabolic curves, in single precision as the stored values are.
+// vertical parabolic curves, in single precision as the stored values are;
+// a curve's main points also around a middle held in double.
 #include <cmath>
 
 #include "cdocdata.h"
@@ -16,6 +17,14 @@ void CDocData::tinhyeutoduongcong(float r, lv::Str goc, float lct, float& p, flo
 void CDocData::tinhlytrinhduongcong(float lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,
                                     float& t, float& k2, float& dausieucao, float& daucong, float& cuoicong,
                                     float& cuoisieucao) const {
+    lv::tracdoc::tinhcacthongsoduongcong(lmid, r, doidophutgiaysangradian(goc), lct, lsc,
+                                         static_cast<float>(lv::toDouble(morong.units())), p, t, k2, dausieucao,
+                                         daucong, cuoicong, cuoisieucao);
+}
+
+void CDocData::tinhlytrinhduongcong(double lmid, float r, lv::Str goc, float lct, float lsc, lv::Str morong, float& p,
+                                    float& t, float& k2, double& dausieucao, double& daucong, double& cuoicong,
+                                    double& cuoisieucao) const {
     lv::tracdoc::tinhcacthongsoduongcong(lmid, r, doidophutgiaysangradian(goc), lct, lsc,
                                          static_cast<float>(lv::toDouble(morong.units())), p, t, k2, dausieucao,
                                          daucong, cuoicong, cuoisieucao);

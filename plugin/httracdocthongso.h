@@ -13,14 +13,16 @@ class CData;
 class CDocData;
 
 // A work list of the profile: a count and parallel arrays indexed from 1,
-// entry 0 being the exchange slot of its sort. It grows as needed.
+// entry 0 being the exchange slot of its sort. It grows as needed. Chainages
+// are double: far along the kilometre table a float steps by 1/8 m.
 struct DanhSachTracDoc {
     int so = 0;
-    std::vector<float> x{0.0f}, y{0.0f};
+    std::vector<double> x{0.0};
+    std::vector<float> y{0.0f};
     std::vector<int> kieu{0};
 
     void xoaHet();
-    void them(float xi, float yi, int k = 0);
+    void them(double xi, float yi, int k = 0);
     // Exchange sort by x: equal chainages keep their order.
     void sapXep();
     void xoa(int vitri);
@@ -66,6 +68,9 @@ public:
     // Work lists of the computation, read by the drawing.
     DanhSachTracDoc dsthietkemss, dsthietketaitn, dsdinhtiepdau, dstunhienmss, dstunhien, dsthietke, dsduongcongnam,
         dsranhtrai, dsranhtraitaitn, dsranhphai, dsranhphaitaitn;
+    // The middle of each curve of the tidied curve table in full (entry k for
+    // curve k), from tracdoc::giuaCongDayDu.
+    std::vector<double> giuacong;
 
     // Copies the settings from the route record, and back (narrowed).
     void laytucdata(const CData& d);

@@ -23,6 +23,7 @@
 #include "text/number.h"
 #include "text/textfile.h"
 #include "tracdoc/dongduongcong.h"
+#include "tracdoc/giuacong.h"
 #include "ui/document.h"
 #include "ui/prompt.h"
 
@@ -50,11 +51,11 @@ Str gocCong(const CDocData& doc, const Str& dcGoc) {
 // double: far along the kilometre table a float steps by centimetres, and a
 // station would match no entry.
 std::vector<double> lytrinhTronChung(const CDocData& doc, const CData& data, const std::vector<double>& lytrinhCoc,
-                                     const std::vector<bool>& ngoai) {
+                                     const std::vector<bool>& ngoai, const std::vector<double>& giuaCong) {
     std::vector<double> ds;
     for (int i = 1; i <= doc.sotracngang; ++i)
         if (!ngoai[static_cast<size_t>(i)]) ds.push_back(lytrinhCoc[static_cast<size_t>(i)]);
-    for (int k = 1; k <= data.soduongcongnam; ++k) ds.push_back(data.dc_lytrinhphangiac[static_cast<size_t>(k)]);
+    for (std::size_t k = 1; k < giuaCong.size(); ++k) ds.push_back(giuaCong[k]);
     for (int h = 1; h <= data.sodiemtntd; ++h) ds.push_back(data.lytrinhtntd[static_cast<size_t>(h)]);
     ds.resize(std::min<size_t>(ds.size(), 1500));
     std::sort(ds.begin(), ds.end());
@@ -83,13 +84,15 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     baoTramNgoaiTuyen(tren, true);
     std::vector<bool> ngoai(static_cast<size_t>(soCoc) + 1, !tren.tatCa());
     for (const int i : tren.tram) ngoai[static_cast<size_t>(i)] = false;
-    const int soCong = std::clamp(data.soduongcongnam, 0, CData::kSoDuongCong - 1);
+    // The apexes in full, as the profile places them.
+    const std::vector<double> giuaCong = tracdoc::giuaCongDayDu(data, layCDocData());
+    const int soCong = static_cast<int>(giuaCong.size()) - 1;
     const int soDiem = std::clamp(data.sodiemtntd, 0, CData::kSoDiemTnTd - 1);
 
     const auto luoi = kertavo::luoiMatCat();
     // A station without a centre row keeps the level of the last one that had it.
     float caodoTim = 0;
-    for (const double c : lytrinhTronChung(doc, data, lytrinhCoc, ngoai)) {
+    for (const double c : lytrinhTronChung(doc, data, lytrinhCoc, ngoai, giuaCong)) {
         bool coMatCat = false;
         for (int i = 1; i <= soCoc; ++i) {
             const double s = lytrinhCoc[static_cast<size_t>(i)];
@@ -97,7 +100,7 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
             coMatCat = true;
             int dinh = 0;
             for (int k = 1; k <= soCong; ++k)
-                if (ganBang(data.dc_lytrinhphangiac[static_cast<size_t>(k)], c)) dinh = k;
+                if (ganBang(giuaCong[static_cast<size_t>(k)], c)) dinh = k;
             doc.laycaodotimduong(doc.tunhien[static_cast<size_t>(i)], caodoTim);
             tep.write(
                 nova::dongCoc(doc.tenmatcat[static_cast<size_t>(i)], lv::format("%0.5f ", s),
@@ -107,11 +110,11 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
         }
         if (coMatCat) continue;
         for (int k = 1; k <= soCong; ++k) {
-            const float lt = data.dc_lytrinhphangiac[static_cast<size_t>(k)];
+            const double lt = giuaCong[static_cast<size_t>(k)];
             if (!ganBang(lt, c)) continue;
             lv::ui::messageBox(nova::thongBaoDinhKhongCoMatCat(c), lv::ui::Buttons::OkCancel);
-            tep.write(nova::dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", static_cast<double>(lt)),
-                                    Str("0.00000"), gocCong(doc, data.dc_goc[static_cast<size_t>(k)])));
+            tep.write(nova::dongCoc(lv::format("P%d ", k), lv::format("%0.5f ", lt), Str("0.00000"),
+                                    gocCong(doc, data.dc_goc[static_cast<size_t>(k)])));
         }
         for (int h = 1; h <= soDiem; ++h) {
             const float lt = data.lytrinhtntd[static_cast<size_t>(h)];

@@ -11,6 +11,8 @@ float valueOf(const Str& text) { return static_cast<float>(lv::toDouble(text)); 
 
 Str fixed(int decimals, float v) { return lv::formatFixed(static_cast<double>(v), std::clamp(decimals, 0, 5)); }
 
+Str fixedLyTrinh(int decimals, double v) { return lv::formatFixed(v, std::clamp(decimals, 0, 5)); }
+
 Str dropTrailing(Str t, int passes) {
     for (int i = 0; i < passes; ++i) {
         const Str cut = t.left(t.length() - 1);

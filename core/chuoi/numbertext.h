@@ -12,6 +12,9 @@ float valueOf(const Str& text);
 
 // Fixed notation with 0..5 decimals (fewer clamps to 0, more to 5).
 Str fixed(int decimals, float v);
+// The same for a chainage held in double: far along the kilometre table a
+// float steps by 1/8 m.
+Str fixedLyTrinh(int decimals, double v);
 
 // Drops trailing units of t, at most `passes` of them, while the shortened
 // text keeps the same single-precision value and does not read 0.

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <functional>
 
+#include "tracdoc/lytrinh.h"
+
 namespace lumvira::tracdoc {
 
 struct DanhSach {
     int& dem;
     int sucChua;                        // highest usable index
-    std::function<float(int)> khoa;     // chainage of an entry
+    std::function<double(int)> khoa;    // chainage of an entry
     std::function<void(int, int)> chep; // entry `tu` copied to `den`
 
     // Room for one more entry?
@@ -38,7 +40,7 @@ struct DanhSach {
     }
 
     // Drops every entry whose chainage is below the limit.
-    void boDuoi(float gioihan) const {
+    void boDuoi(double gioihan) const {
         for (int i = 1; i <= dem;)
             if (khoa(i) < gioihan) xoa(i);
             else ++i;
@@ -46,18 +48,17 @@ struct DanhSach {
 
     // Drops the earlier of two neighbours whose chainages lie closer than the
     // tolerance (tolerance 0: exactly equal); the later one survives.
-    void boGanTruoc(float dungsai) const {
+    void boGanTruoc(double dungsai) const {
         for (int i = 1; i < dem;) {
-            const float d = std::fabs(khoa(i) - khoa(i + 1));
-            if (dungsai > 0 ? d < dungsai : d == 0.0f) xoa(i);
+            if (dungsai > 0 ? lv::tracdoc::ganHon(khoa(i), khoa(i + 1), dungsai) : khoa(i) == khoa(i + 1)) xoa(i);
             else ++i;
         }
     }
 
     // Drops the later of two neighbours closer than the tolerance; the earlier survives.
-    void boGanSau(float dungsai) const {
+    void boGanSau(double dungsai) const {
         for (int i = 1; i < dem;) {
-            if (std::fabs(khoa(i + 1) - khoa(i)) < dungsai) xoa(i + 1);
+            if (lv::tracdoc::ganHon(khoa(i + 1), khoa(i), dungsai)) xoa(i + 1);
             else ++i;
         }
     }

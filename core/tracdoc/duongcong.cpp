@@ -25,7 +25,10 @@ struct Transition {
 
 float do_radian(const lv::Str& goc) { return lv::angletext::toRadians(goc, kPiTracDoc); }
 
-int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) {
+namespace {
+
+template <class C>
+int caoDoTrenDoan(C x, C x1, float y1, C x2, float y2, float& y) {
     if (x1 == x2) {
         y = -1111.0f;
         return 0;
@@ -35,6 +38,16 @@ int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float&
     return (x1 <= x && x <= x2) ? 1 : 0;
 }
 
+} // namespace
+
+int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y) {
+    return caoDoTrenDoan(x, x1, y1, x2, y2, y);
+}
+
+int chotoadox_tinhcaodoy(double x, double x1, float y1, double x2, float y2, float& y) {
+    return caoDoTrenDoan(x, x1, y1, x2, y2, y);
+}
+
 float tinhtieptuyen(float i1, float i2, float R, int& loai) {
     float T = f((double(i1) - i2) * R / 2);
     if (T < 0) T = -T;
@@ -42,7 +55,10 @@ float tinhtieptuyen(float i1, float i2, float R, int& loai) {
     return T;
 }
 
-int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo, float& yo) {
+namespace {
+
+template <class C>
+int diemTrenCongDung(float i1, float i2, float R, C xA, float yA, C x, C& xo, float& yo) {
     if (!(R > 0)) {
         xo = 0;
         yo = 0;
@@ -50,12 +66,12 @@ int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, f
     }
     xo = x;
     if (i1 > i2) {
-        const float xT = f(double(xA) + double(i1) * R);
+        const C xT = static_cast<C>(double(xA) + double(i1) * R);
         const float yT = f(double(yA) + double(R) * i1 * i1 / 2);
         const double d = double(x) - xT;
         yo = f(yT - d * d / 2 / R);
     } else if (i1 < i2) {
-        const float xT = f(double(xA) - double(i1) * R);
+        const C xT = static_cast<C>(double(xA) - double(i1) * R);
         const float yT = f(double(yA) - double(R) * i1 * i1 / 2);
         const double d = double(x) - xT;
         yo = f(d * d / 2 / R + yT);
@@ -64,6 +80,16 @@ int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, f
         yo = f(double(yA) + double(i1) * (double(x) - xA));
     }
     return 1;
+}
+
+} // namespace
+
+int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo, float& yo) {
+    return diemTrenCongDung(i1, i2, R, xA, yA, x, xo, yo);
+}
+
+int tinhdiemgoctoado(float i1, float i2, float R, double xA, float yA, double x, double& xo, float& yo) {
+    return diemTrenCongDung(i1, i2, R, xA, yA, x, xo, yo);
 }
 
 void tinhthongsodcnam(float R, const lv::Str& goc, float L, float& P, float& T, float& K2) {
@@ -89,32 +115,54 @@ void tinhthongsodcnam(float R, const lv::Str& goc, float L, float& P, float& T, 
     }
 }
 
-int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, int& loaidau, float& cuoi,
-                     int& loaicuoi) {
-    const float I = do_radian(goc);
-    float half;
+namespace {
+
+// Half the length of a curve, its transitions included.
+float nuaCong(float R, float L, float I) {
     if (L > 0 && R > 0) {
         const Transition t(L, R);
         const float q = f(R - t.h / t.cosA());
-        half = f(((std::fabs(double(I)) - 2.0 * t.a) * (double(R) - q) + 2.0 * L) / 2);
-    } else {
-        half = f(std::fabs(double(I) * R / 2));
+        return f(((std::fabs(double(I)) - 2.0 * t.a) * (double(R) - q) + 2.0 * L) / 2);
     }
+    return f(std::fabs(double(I) * R / 2));
+}
+
+template <class C>
+int phamViCong(C m, float R, float L, const lv::Str& goc, C& dau, int& loaidau, C& cuoi, int& loaicuoi) {
+    const float I = do_radian(goc);
+    const float half = nuaCong(R, L, I);
     if (I > 0) loaidau = R > 1 ? 2 : 3;
     else loaidau = R > 1 ? 1 : 4;
     if (I == 0 && R == 0) loaidau = 5;
     loaicuoi = 0;
-    dau = f(double(m) - half);
-    cuoi = f(double(m) + half);
+    dau = static_cast<C>(double(m) - half);
+    cuoi = static_cast<C>(double(m) + half);
     return R > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, int& loaidau, float& cuoi,
+                     int& loaicuoi) {
+    return phamViCong(m, R, L, goc, dau, loaidau, cuoi, loaicuoi);
+}
+
+int tinhlytrinhdcnam(double m, float R, float L, const lv::Str& goc, double& dau, int& loaidau, double& cuoi,
+                     int& loaicuoi) {
+    return phamViCong(m, R, L, goc, dau, loaidau, cuoi, loaicuoi);
 }
 
 } // namespace lv::tracdoc
 
 namespace lv::tracdoc {
 
-void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
-                             float& K2, float& ND, float& TD, float& TC, float& NC) {
+namespace {
+
+// The elements in single precision; the main points are the middle moved by
+// them, in the precision of the middle.
+template <class C>
+void quanhGiua(C giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T, float& K2, C& ND,
+               C& TD, C& TC, C& NC) {
     const float A = std::fabs(goc);
     // Transitions need a radius: with none the formulas divide by zero and
     // would store NaN chainages in the curve.
@@ -142,6 +190,18 @@ void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi
     const float nua = Lnoi > 3.01f ? Lnoi / 2.0f : 10.0f * morong / 2.0f;
     ND = TD - nua;
     NC = TC + nua;
+}
+
+} // namespace
+
+void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
+                             float& K2, float& ND, float& TD, float& TC, float& NC) {
+    quanhGiua(giua, R, goc, L, Lnoi, morong, P, T, K2, ND, TD, TC, NC);
+}
+
+void tinhcacthongsoduongcong(double giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
+                             float& K2, double& ND, double& TD, double& TC, double& NC) {
+    quanhGiua(giua, R, goc, L, Lnoi, morong, P, T, K2, ND, TD, TC, NC);
 }
 
 void tinhyeutoduongcong(float R, float goc, float L, float& P, float& T, float& K2) {

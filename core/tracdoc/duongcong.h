@@ -3,7 +3,9 @@
 // segment: the one set of curve helpers of the desktop program, the dialog
 // library and the plug-in. Arguments and results are single precision; each
 // formula runs in double from its inputs and holds its intermediate points
-// and angles in single precision, as the stored profile holds them.
+// and angles in single precision, as the stored profile holds them. Where a
+// chainage may lie far along the kilometre table (a float steps by 1/8 m past
+// Km1048), a second form takes and gives chainages in double.
 //
 // Two segment-height rules exist side by side and are both kept:
 // `chotoadox_tinhcaodoy` (profile: the point order matters) and
@@ -22,6 +24,7 @@ float do_radian(const lv::Str& goc);
 // pair; 1 only when x1 <= x <= x2 (a pair given right to left always gives 0).
 // x1 == x2 gives y = -1111 and 0.
 int chotoadox_tinhcaodoy(float x, float x1, float y1, float x2, float y2, float& y);
+int chotoadox_tinhcaodoy(double x, double x1, float y1, double x2, float y2, float& y);
 
 // The cross-section's rule: y is 0 first; 1 when x lies between x1 and x2 in
 // either order, ends included; x1 == x2 gives -1111 and 0. R is float (the
@@ -46,6 +49,7 @@ float tinhtieptuyen(float i1, float i2, float R, int& loai);
 // (xA, yA); 1 when R > 0, else (0, 0) and 0. With equal grades the point
 // lies on the common grade line.
 int tinhdiemgoctoado(float i1, float i2, float R, float xA, float yA, float x, float& xo, float& yo);
+int tinhdiemgoctoado(float i1, float i2, float R, double xA, float yA, double x, double& xo, float& yo);
 
 // External distance P, tangent T and half length K2 of a horizontal curve
 // with transition curves of length L (none when L <= 0 or R <= 0).
@@ -55,6 +59,8 @@ void tinhthongsodcnam(float R, const lv::Str& goc, float L, float& P, float& T, 
 // band kind of its start (1/2 right or left turn, 3/4 without a radius, 5 no
 // curve); the end kind is 0. Returns 1 when R > 0.
 int tinhlytrinhdcnam(float m, float R, float L, const lv::Str& goc, float& dau, int& loaidau, float& cuoi,
+                     int& loaicuoi);
+int tinhlytrinhdcnam(double m, float R, float L, const lv::Str& goc, double& dau, int& loaidau, double& cuoi,
                      int& loaicuoi);
 
 } // namespace lv::tracdoc
@@ -68,9 +74,12 @@ namespace lv::tracdoc {
 // reading the angle text with its own parser. With transitions (L > 0 and
 // R > 0) the run-off lies on them; a circular curve takes the run-off Lnoi
 // half outside the arc when Lnoi > 3.01, otherwise 10 m per metre of the
-// widening morong. Single precision throughout.
+// widening morong. The elements are single precision; the main points are
+// the middle moved by them, in the middle's precision.
 void tinhcacthongsoduongcong(float giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
                              float& K2, float& ND, float& TD, float& TC, float& NC);
+void tinhcacthongsoduongcong(double giua, float R, float goc, float L, float Lnoi, float morong, float& P, float& T,
+                             float& K2, double& ND, double& TD, double& TC, double& NC);
 
 // P, T and K2 of the same curve as the plug-in's curve records give them: a
 // curve without a deflection has no transitions.

@@ -36,16 +36,19 @@ void boDuongCongKhoiCoc(T& t, int soCoc) {
     }
 }
 
-// Curve c (its ND and NC already computed) over stations 1..soCoc.
-// lytrinh(j) is station j's chainage, in the precision the caller compares
-// it in; apMatDuong(x, s) returns the pavement rows of station s at chainage x
-// on the curve and writes the station's crossfall texts `idoctrai[s]` and
-// `idocphai[s]`. The curve's apply mark is cleared at the end.
+// Curve c over stations 1..soCoc, its start ND and end NC given in double:
+// the table keeps them in single precision, which far along the kilometre
+// table lays a station at a main point on the wrong side of it.
+// lytrinh(j) is station j's chainage; apMatDuong(x, s) returns the pavement
+// rows of station s at chainage x on the curve and writes the station's
+// crossfall texts `idoctrai[s]` and `idocphai[s]`. The curve's apply mark is
+// cleared at the end.
 template <class T, class B, class LyTrinh, class ApMatDuong>
-void apDuongCongVaoCoc(T& t, int soCoc, B& b, std::size_t c, LyTrinh lytrinh, ApMatDuong apMatDuong) {
+void apDuongCongVaoCoc(T& t, int soCoc, B& b, std::size_t c, double ND, double NC, LyTrinh lytrinh,
+                       ApMatDuong apMatDuong) {
     for (int j = 1; j <= soCoc; ++j) {
         const auto x = lytrinh(j);
-        if (!(b.dc_lytrinhnoidau[c] < x && x < b.dc_lytrinhnoicuoi[c])) continue;
+        if (!(ND < x && x < NC)) continue;
         const auto s = static_cast<std::size_t>(j);
         const lv::Str matduong = apMatDuong(x, s);
         if (b.dc_apvaotracngang[c]) {

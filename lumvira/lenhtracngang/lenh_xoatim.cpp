@@ -99,7 +99,7 @@ void dienDanhSachMatCat(const ClumviraDoc& d, Dlg& dlg) {
 void ClumviraDoc::kiemtratracngangtrung() {
     const int n = std::min(sotracngang, kSoMatCat - 1);
     for (int i = 1; i < n; ++i) {
-        if (lytrinhmatcatkep(*this, i) != lytrinhmatcatkep(*this, i + 1)) continue;
+        if (lytrinhmatcatkep(i) != lytrinhmatcatkep(i + 1)) continue;
         const auto k = static_cast<size_t>(i + 1);
         const Str trung = lv::format("%d %s+%s", i + 1, lytrinhkm[k], lytrinhm[k]);
         if (trung == tracngangtrungdabao) return;

@@ -53,7 +53,4 @@ inline void chepMatCat(ClumviraRecord& r, int tu, int den) {
 // Recomputes sections 1..sotracngang in order.
 void tinhlaimoimatcat(ClumviraDoc& d);
 
-// The section's chainage in metres, in double precision.
-double lytrinhmatcatkep(const ClumviraDoc& d, int i);
-
 } // namespace lumvira::lenhtracngang

@@ -24,7 +24,8 @@ namespace {
 
 constexpr size_t z(int i) { return static_cast<size_t>(i); }
 
-Str namSo(float v) { return lv::format("%0.5f", v); }
+// A number of the table; a chainage comes in double, as the profile holds it.
+Str namSo(double v) { return lv::format("%0.5f", v); }
 
 // A row of the natural-line table: chainage, elevation and name texts.
 struct HangTuNhien {

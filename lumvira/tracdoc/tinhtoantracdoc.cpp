@@ -35,35 +35,37 @@ constexpr int sucChua(const A& a) {
     return static_cast<int>(a.size()) - 1;
 }
 
-// A derived table of two (or three) parallel arrays: appends while there is room.
-template <class A>
-bool them(int& dem, A& ax, A& ay, float x, float y) {
+// A derived table of two (or three) parallel arrays: appends while there is
+// room. The chainage x is held as its array holds it (double in the tables
+// the rebuild derives).
+template <class AX, class AY>
+bool them(int& dem, AX& ax, AY& ay, double x, float y) {
     if (dem >= sucChua(ax)) return false;
     ++dem;
-    ax[z(dem)] = x;
+    ax[z(dem)] = static_cast<std::remove_cvref_t<decltype(ax[0])>>(x);
     ay[z(dem)] = y;
     return true;
 }
 
-template <class A>
-bool them(int& dem, A& ax, A& ay, A& az, float x, float y, float w) {
+template <class AX, class AY>
+bool them(int& dem, AX& ax, AY& ay, AY& az, double x, float y, float w) {
     if (!them(dem, ax, ay, x, y)) return false;
     az[z(dem)] = w;
     return true;
 }
 
-template <class A>
-DanhSach bang(int& dem, A& ax, A& ay) {
-    return {dem, sucChua(ax), [&ax](int i) { return ax[z(i)]; },
+template <class AX, class AY>
+DanhSach bang(int& dem, AX& ax, AY& ay) {
+    return {dem, sucChua(ax), [&ax](int i) { return double(ax[z(i)]); },
             [&ax, &ay](int den, int tu) {
                 ax[z(den)] = ax[z(tu)];
                 ay[z(den)] = ay[z(tu)];
             }};
 }
 
-template <class A>
-DanhSach bang(int& dem, A& ax, A& ay, A& az) {
-    return {dem, sucChua(ax), [&ax](int i) { return ax[z(i)]; },
+template <class AX, class AY>
+DanhSach bang(int& dem, AX& ax, AY& ay, AY& az) {
+    return {dem, sucChua(ax), [&ax](int i) { return double(ax[z(i)]); },
             [&ax, &ay, &az](int den, int tu) {
                 ax[z(den)] = ax[z(tu)];
                 ay[z(den)] = ay[z(tu)];
@@ -71,12 +73,14 @@ DanhSach bang(int& dem, A& ax, A& ay, A& az) {
             }};
 }
 
-// Interpolates y at x on every neighbouring pair of (xs, ys) 1..n that encloses x.
-template <class A, class F>
-void moiCapBaoQuanh(int n, const A& xs, const A& ys, float x, F&& lam) {
+// Interpolates y at x on every neighbouring pair of (xs, ys) 1..n that encloses
+// x, the chainages in double.
+template <class AX, class AY, class F>
+void moiCapBaoQuanh(int n, const AX& xs, const AY& ys, double x, F&& lam) {
     for (int k = 1; k < n; ++k) {
         float y = 0;
-        if (td::chotoadox_tinhcaodoy(x, xs[z(k)], ys[z(k)], xs[z(k + 1)], ys[z(k + 1)], y) == 1) lam(k, y);
+        if (td::chotoadox_tinhcaodoy(x, double(xs[z(k)]), ys[z(k)], double(xs[z(k + 1)]), ys[z(k + 1)], y) == 1)
+            lam(k, y);
     }
 }
 
@@ -99,6 +103,13 @@ private:
 
     float doc(int a, int b) const {
         return (d_.caodotk[z(b)] - d_.caodotk[z(a)]) / (d_.lytrinhtk[z(b)] - d_.lytrinhtk[z(a)]);
+    }
+    // Level at chainage x on the grade line through grade points a and b.
+    float caoDoTk(int a, int b, double x) const {
+        float y = 0;
+        td::chotoadox_tinhcaodoy(x, double(d_.lytrinhtk[z(a)]), d_.caodotk[z(a)], double(d_.lytrinhtk[z(b)]),
+                                 d_.caodotk[z(b)], y);
+        return y;
     }
     void duongTiepTuyen();
     void diemVeTk();
@@ -194,7 +205,7 @@ void TracDoc::duongTiepTuyen() {
     auto& d = d_;
     const int n = d.sodinhtk;
     if (n < 1) return;
-    auto them3 = [&d](float x, float y, int loai) {
+    auto them3 = [&d](double x, float y, int loai) {
         them(d.sodiemtieptk, d.diemtieptk_x, d.diemtieptk_y, d.diemtieptk_z, x, y, static_cast<float>(loai));
     };
     them3(d.lytrinhtk[1], d.caodotk[1], 0);
@@ -204,12 +215,8 @@ void TracDoc::duongTiepTuyen() {
             int loai = 0;
             const float T = td::tinhtieptuyen(doc(S - 1, S), doc(S, S + 1), R, loai);
             d.tiepcudcdung[z(S)] = T;
-            const float xs = d.lytrinhtk[z(S)] - T, xe = d.lytrinhtk[z(S)] + T;
-            float ys = 0, ye = 0;
-            td::chotoadox_tinhcaodoy(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], d.lytrinhtk[z(S)], d.caodotk[z(S)],
-                                     ys);
-            td::chotoadox_tinhcaodoy(xe, d.lytrinhtk[z(S)], d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)],
-                                     ye);
+            const double xs = double(d.lytrinhtk[z(S)]) - T, xe = double(d.lytrinhtk[z(S)]) + T;
+            const float ys = caoDoTk(S - 1, S, xs), ye = caoDoTk(S, S + 1, xe);
             them3(xs, ys, loai);
             them3(xe, ye, 0);
         } else {
@@ -225,10 +232,10 @@ void TracDoc::diemVeTk() {
     auto& d = d_;
     const int n = d.sodinhtk;
     if (n < 2) return;
-    auto them2 = [&d](float x, float y) { return them(d.sodiemvetk, d.diemvetk_x, d.diemvetk_y, x, y); };
+    auto them2 = [&d](double x, float y) { return them(d.sodiemvetk, d.diemvetk_x, d.diemvetk_y, x, y); };
     them2(d.lytrinhtk[1], d.caodotk[1]);
     for (int S = 2; S < n; ++S) {
-        const float xS = d.lytrinhtk[z(S)];
+        const double xS = d.lytrinhtk[z(S)];
         const float R = d.bankinhdcdung[z(S)];
         if (!(R > 0.0f)) {
             them2(xS, d.caodotk[z(S)]);
@@ -237,17 +244,16 @@ void TracDoc::diemVeTk() {
         const float i1 = doc(S - 1, S), i2 = doc(S, S + 1);
         int loai = 0;
         const float T = td::tinhtieptuyen(i1, i2, R, loai);
-        const float xs = xS - T, xe = xS + T;
-        float ys = 0, ye = 0;
-        td::chotoadox_tinhcaodoy(xs, d.lytrinhtk[z(S - 1)], d.caodotk[z(S - 1)], xS, d.caodotk[z(S)], ys);
-        td::chotoadox_tinhcaodoy(xe, xS, d.caodotk[z(S)], d.lytrinhtk[z(S + 1)], d.caodotk[z(S + 1)], ye);
+        const double xs = xS - T, xe = xS + T;
+        const float ys = caoDoTk(S - 1, S, xs), ye = caoDoTk(S, S + 1, xe);
         them2(xs, ys);
         them2(xe, ye);
         for (int huong = -1; huong <= 1; huong += 2)
             for (int k = 0;; ++k) {
-                const float x = xS + static_cast<float>(huong * 5 * k);
+                const double x = xS + huong * 5.0 * k;
                 if (k > 0 && !(huong < 0 ? x > xs : x < xe)) break;
-                float xo = 0, yo = 0;
+                double xo = 0;
+                float yo = 0;
                 td::tinhdiemgoctoado(i1, i2, R, xs, ys, x, xo, yo);
                 if (!them2(x, yo)) break;
             }
@@ -274,7 +280,7 @@ void TracDoc::mepMat() {
             if (v < 0.0f) trai = dong + trai;
             else if (v > 0.0f) phai += dong;
         }
-        const float c = d.lytrinhmatcat(s);
+        const double c = d.lytrinhmatcatkep(s);
         const float zc = so(d.caodothietke[z(s)]);
         for (int ben = 0; ben < 2; ++ben) {
             const bool benTrai = ben == 0;
@@ -330,7 +336,7 @@ float TracDoc::caoDoTuNhienTaiTim(int s) {
 void TracDoc::bangCoc() {
     auto& d = d_;
     const DanhSach ds = bangCocTd();
-    auto them3 = [&](float x, float y, const Str& ten) {
+    auto them3 = [&](double x, float y, const Str& ten) {
         if (!ds.conCho()) return;
         const int k = ++d.sococtd;
         d.lytrinhcoctd[z(k)] = x;
@@ -341,7 +347,7 @@ void TracDoc::bangCoc() {
         d.ketquatracngang.sodiemtn = 0;
         if (!ds.conCho()) continue;
         const float zt = caoDoTuNhienTaiTim(s);
-        them3(d.lytrinhmatcat(s), zt, d.tenmatcat[z(s)]);
+        them3(d.lytrinhmatcatkep(s), zt, d.tenmatcat[z(s)]);
     }
     for (int i = 1; i <= d.sodiemtntd; ++i) them3(d.lytrinhtntd[z(i)], d.caodotntd[z(i)], d.tencoctntd[z(i)]);
     ds.sapXep();
@@ -350,9 +356,9 @@ void TracDoc::bangCoc() {
 
 void TracDoc::caoDoTuNhien() {
     auto& d = d_;
-    auto them2 = [&d](float x, float y) { them(d.socaodotn, d.caodotn_x, d.caodotn_y, x, y); };
+    auto them2 = [&d](double x, float y) { them(d.socaodotn, d.caodotn_x, d.caodotn_y, x, y); };
     for (int k = 1; k <= d.sococtd; ++k) them2(d.lytrinhcoctd[z(k)], d.caodotntaicoc[z(k)]);
-    auto noisuy = [&](float x) {
+    auto noisuy = [&](double x) {
         moiCapBaoQuanh(d.sococtd, d.lytrinhcoctd, d.caodotntaicoc, x, [&](int, float y) { them2(x, y); });
     };
     for (int e = 1; e <= d.sodiemtieptk; ++e) noisuy(d.diemtieptk_x[z(e)]);
@@ -365,7 +371,7 @@ void TracDoc::caoDoTuNhien() {
 void TracDoc::caoDoThietKe() {
     auto& d = d_;
     for (int e = 1; e <= d.socaodotn; ++e) {
-        const float x = d.caodotn_x[z(e)];
+        const double x = d.caodotn_x[z(e)];
         moiCapBaoQuanh(d.sodiemvetk, d.diemvetk_x, d.diemvetk_y, x,
                        [&](int, float y) { them(d.socaodotk, d.caodotk_x, d.caodotk_y, x, y); });
     }
@@ -373,11 +379,11 @@ void TracDoc::caoDoThietKe() {
 
 void TracDoc::doanMss() {
     auto& d = d_;
-    float M = 0.0f;
+    double M = 0.0;
     for (int k = 1; k <= d.sococtd; ++k) M = std::max(M, d.lytrinhcoctd[z(k)]);
-    for (int g = 1; g <= d.sodinhtk; ++g) M = std::max(M, d.lytrinhtk[z(g)]);
+    for (int g = 1; g <= d.sodinhtk; ++g) M = std::max(M, double(d.lytrinhtk[z(g)]));
     them(d.sodoanmss, d.doanmss_x, d.doanmss_y, d.gocxtd, d.gocytd);
-    them(d.sodoanmss, d.doanmss_x, d.doanmss_y, M + 10000.0f, d.gocytd);
+    them(d.sodoanmss, d.doanmss_x, d.doanmss_y, M + 10000.0, d.gocytd);
     for (int m = 1; m <= d.somucsosanh; ++m)
         them(d.sodoanmss, d.doanmss_x, d.doanmss_y, d.lytrinhmss[z(m)], d.caodomss[z(m)]);
     bang(d.sodoanmss, d.doanmss_x, d.doanmss_y).sapXep();
@@ -387,7 +393,7 @@ void TracDoc::chenMssVaoDiemVe() {
     auto& d = d_;
     const int n = d.sodiemvetk;
     for (int e = 1; e < d.sodoanmss; ++e) {
-        const float x = d.doanmss_x[z(e)];
+        const double x = d.doanmss_x[z(e)];
         moiCapBaoQuanh(n, d.diemvetk_x, d.diemvetk_y, x,
                        [&](int, float y) { them(d.sodiemvetk, d.diemvetk_x, d.diemvetk_y, x, y); });
     }
@@ -397,15 +403,15 @@ void TracDoc::chenMssVaoDiemVe() {
 void TracDoc::ghiCaoDoThietKe() {
     auto& d = d_;
     for (int s = 1; s <= d.sotracngang; ++s)
-        moiCapBaoQuanh(d.sodiemvetk, d.diemvetk_x, d.diemvetk_y, d.lytrinhmatcat(s),
+        moiCapBaoQuanh(d.sodiemvetk, d.diemvetk_x, d.diemvetk_y, d.lytrinhmatcatkep(s),
                        [&](int, float y) { d.caodothietke[z(s)] = lv::format("%.3f", y); });
 }
 
 void TracDoc::dinhTkMss() {
     auto& d = d_;
-    auto them2 = [&d](float x, float y) { them(d.sodinhtkmss, d.dinhtkmss_x, d.dinhtkmss_y, x, y); };
+    auto them2 = [&d](double x, float y) { them(d.sodinhtkmss, d.dinhtkmss_x, d.dinhtkmss_y, x, y); };
     for (int e = 1; e < d.sodoanmss; ++e) {
-        const float x = d.doanmss_x[z(e)];
+        const double x = d.doanmss_x[z(e)];
         moiCapBaoQuanh(d.sodinhtk, d.lytrinhtk, d.caodotk, x, [&](int, float y) { them2(x, y); });
     }
     for (int g = 1; g <= d.sodinhtk; ++g) them2(d.lytrinhtk[z(g)], d.caodotk[z(g)]);
@@ -414,9 +420,9 @@ void TracDoc::dinhTkMss() {
 
 void TracDoc::tuNhienMss() {
     auto& d = d_;
-    auto them2 = [&d](float x, float y) { them(d.sotnmss, d.tnmss_x, d.tnmss_y, x, y); };
+    auto them2 = [&d](double x, float y) { them(d.sotnmss, d.tnmss_x, d.tnmss_y, x, y); };
     for (int e = 1; e < d.sodoanmss; ++e) {
-        const float x = d.doanmss_x[z(e)];
+        const double x = d.doanmss_x[z(e)];
         moiCapBaoQuanh(d.sococtd, d.lytrinhcoctd, d.caodotntaicoc, x, [&](int, float y) { them2(x, y); });
     }
     for (int k = 1; k <= d.sococtd; ++k) them2(d.lytrinhcoctd[z(k)], d.caodotntaicoc[z(k)]);
@@ -438,19 +444,23 @@ void TracDoc::tiaDuongCong() {
 // The straights-and-curves band under the profile, and each curve's elements.
 void TracDoc::bangDuongCong() {
     auto& d = d_;
-    auto them2 = [&d](int loai, float x) {
-        them(d.sodiemdcnam, d.diemdcnam_x, d.diemdcnam_y, static_cast<float>(loai), x);
+    // The kind in x, the chainage in y.
+    auto them2 = [&d](int loai, double x) {
+        if (d.sodiemdcnam >= sucChua(d.diemdcnam_x)) return;
+        const int k = ++d.sodiemdcnam;
+        d.diemdcnam_x[z(k)] = static_cast<float>(loai);
+        d.diemdcnam_y[z(k)] = x;
     };
     if (d.sococtd > 1) them2(0, d.lytrinhcoctd[1]);
     for (int h = 1; h <= d.soduongcongnam; ++h) {
-        float dau = 0, cuoi = 0;
+        double dau = 0, cuoi = 0;
         int ld = 0, lc = 0;
-        td::tinhlytrinhdcnam(d.dc_lytrinhphangiac[z(h)], d.dc_bankinh[z(h)], d.dc_lchuyentiep[z(h)], d.dc_goc[z(h)],
-                             dau, ld, cuoi, lc);
+        td::tinhlytrinhdcnam(double(d.dc_lytrinhphangiac[z(h)]), d.dc_bankinh[z(h)], d.dc_lchuyentiep[z(h)],
+                             d.dc_goc[z(h)], dau, ld, cuoi, lc);
         them2(ld, dau);
         them2(lc, cuoi);
     }
-    if (d.sococtd > 1) them2(0, std::max(0.0f, d.lytrinhcoctd[z(d.sococtd)]));
+    if (d.sococtd > 1) them2(0, std::max(0.0, d.lytrinhcoctd[z(d.sococtd)]));
     for (int h = 1; h <= d.soduongcongnam; ++h)
         td::tinhthongsodcnam(d.dc_bankinh[z(h)], d.dc_goc[z(h)], d.dc_lchuyentiep[z(h)], d.dc_p[z(h)], d.dc_t[z(h)],
                              d.dc_kt2[z(h)]);
@@ -469,8 +479,15 @@ void TracDoc::duongCongVaoMatCat() {
         d.dc_lytrinhtiepdau[c] = TD;
         d.dc_lytrinhtiepcuoi[c] = TC;
         d.dc_lytrinhnoicuoi[c] = NC;
+        // The stations on the curve by its ends in double around the middle
+        // the project keeps: the stored ends step by 1/8 m past Km1048.
+        float P = 0, T = 0, K2 = 0;
+        double nd = 0, td = 0, tc = 0, nc = 0;
+        kertavo::duongcong::tinhCacThongSo(double(d.dc_lytrinhphangiac[c]), d.dc_bankinh[c], d.dc_goc[c],
+                                           d.dc_lchuyentiep[c], d.dc_lnoisieucao[c], d.dc_morong[c], P, T, K2, nd, td,
+                                           tc, nc);
         lv::tracdoc::apDuongCongVaoCoc(
-            d, d.sotracngang, d, c, [&d](int s) { return d.lytrinhmatcat(s); },
+            d, d.sotracngang, d, c, nd, nc, [&d](int s) { return d.lytrinhmatcatkep(s); },
             [&d, c](float x, size_t i) {
                 return kertavo::duongcong::apMoRongSieuCao(
                     x, d.matduong[i], d.dc_lytrinhphangiac[c], d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c],
@@ -502,27 +519,22 @@ void TracDoc::ranhTd(bool trai) {
 
     for (int i = 1; i <= n; ++i) them(somss, mx, my, mz, x[z(i)], y[z(i)], static_cast<float>(noi[z(i)]));
     for (int e = 1; e < d.sodoanmss; ++e) {
-        const float xe = d.doanmss_x[z(e)];
-        for (int i = 1; i < n; ++i) {
-            float ye = 0;
-            if (td::chotoadox_tinhcaodoy(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
-                them(somss, mx, my, mz, xe, ye, static_cast<float>(noi[z(i)]));
-        }
+        const double xe = d.doanmss_x[z(e)];
+        moiCapBaoQuanh(n, x, y, xe,
+                       [&](int i, float ye) { them(somss, mx, my, mz, xe, ye, static_cast<float>(noi[z(i)])); });
     }
     bang(somss, mx, my, mz).sapXep();
 
     for (int e = 1; e <= d.socaodotn; ++e) {
-        const float xe = d.caodotn_x[z(e)];
-        for (int i = 1; i < n; ++i) {
-            float ye = 0;
-            if (noi[z(i)] != 0 && td::chotoadox_tinhcaodoy(xe, x[z(i)], y[z(i)], x[z(i + 1)], y[z(i + 1)], ye) == 1)
-                them(socd, cx, cy, xe, ye);
-        }
+        const double xe = d.caodotn_x[z(e)];
+        moiCapBaoQuanh(n, x, y, xe, [&](int i, float ye) {
+            if (noi[z(i)] != 0) them(socd, cx, cy, xe, ye);
+        });
     }
     for (int i = 1; i <= n; ++i) them(socd, cx, cy, x[z(i)], y[z(i)]);
 
     for (int s = 1; s <= d.sotracngang; ++s) {
-        const float c = d.lytrinhmatcat(s);
+        const double c = d.lytrinhmatcatkep(s);
         for (int e = 1; e <= socd; ++e) {
             if (!(std::fabs(cx[z(e)] - c) < 0.05f)) continue;
             const float day = cy[z(e)];

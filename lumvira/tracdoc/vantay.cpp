@@ -74,6 +74,11 @@ private:
         std::memcpy(&b, &v, sizeof b);
         return b;
     }
+    static std::uint64_t bits(double v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
     bool boQua(const void* p) const {
         if (std::less<>()(p, dau_) || std::less<>()(cuoi_, p)) return false;
         for (const void* q : boqua_)
@@ -111,20 +116,21 @@ std::uint64_t vantaytracdoc(ClumviraRecord& r) {
     b.bang(r.sococtd, r.caodotntaicoc);
     b.bang(r.sococtd, r.tencoctd);
     b.bang(r.sodinhtk, r.tiepcudcdung);
-    for (const auto* t : {&r.dinhtkmss_x, &r.dinhtkmss_y}) b.bang(r.sodinhtkmss, *t);
-    for (const auto* t : {&r.doanmss_x, &r.doanmss_y}) b.bang(r.sodoanmss, *t);
-    for (const auto* t : {&r.caodotk_x, &r.caodotk_y}) b.bang(r.socaodotk, *t);
-    for (const auto* t : {&r.diemtieptk_x, &r.diemtieptk_y, &r.diemtieptk_z}) b.bang(r.sodiemtieptk, *t);
-    for (const auto* t : {&r.tnmss_x, &r.tnmss_y}) b.bang(r.sotnmss, *t);
-    for (const auto* t : {&r.caodotn_x, &r.caodotn_y}) b.bang(r.socaodotn, *t);
-    for (const auto* t : {&r.mepmattrai_x, &r.mepmattrai_y}) b.bang(r.somepmattrai, *t);
-    for (const auto* t : {&r.mepmatphai_x, &r.mepmatphai_y}) b.bang(r.somepmatphai, *t);
-    for (const auto* t : {&r.diemvetk_x, &r.diemvetk_y}) b.bang(r.sodiemvetk, *t);
-    for (const auto* t : {&r.diemdcnam_x, &r.diemdcnam_y}) b.bang(r.sodiemdcnam, *t);
-    for (const auto* t : {&r.ranhtraimss_x, &r.ranhtraimss_y, &r.ranhtraimss_z}) b.bang(r.soranhtraimss, *t);
-    for (const auto* t : {&r.ranhphaimss_x, &r.ranhphaimss_y, &r.ranhphaimss_z}) b.bang(r.soranhphaimss, *t);
-    for (const auto* t : {&r.caodoranhtrai_x, &r.caodoranhtrai_y}) b.bang(r.socaodoranhtrai, *t);
-    for (const auto* t : {&r.caodoranhphai_x, &r.caodoranhphai_y}) b.bang(r.socaodoranhphai, *t);
+    const auto bangs = [&b](int dem, const auto&... t) { (b.bang(dem, t), ...); };
+    bangs(r.sodinhtkmss, r.dinhtkmss_x, r.dinhtkmss_y);
+    bangs(r.sodoanmss, r.doanmss_x, r.doanmss_y);
+    bangs(r.socaodotk, r.caodotk_x, r.caodotk_y);
+    bangs(r.sodiemtieptk, r.diemtieptk_x, r.diemtieptk_y, r.diemtieptk_z);
+    bangs(r.sotnmss, r.tnmss_x, r.tnmss_y);
+    bangs(r.socaodotn, r.caodotn_x, r.caodotn_y);
+    bangs(r.somepmattrai, r.mepmattrai_x, r.mepmattrai_y);
+    bangs(r.somepmatphai, r.mepmatphai_x, r.mepmatphai_y);
+    bangs(r.sodiemvetk, r.diemvetk_x, r.diemvetk_y);
+    bangs(r.sodiemdcnam, r.diemdcnam_x, r.diemdcnam_y);
+    bangs(r.soranhtraimss, r.ranhtraimss_x, r.ranhtraimss_y, r.ranhtraimss_z);
+    bangs(r.soranhphaimss, r.ranhphaimss_x, r.ranhphaimss_y, r.ranhphaimss_z);
+    bangs(r.socaodoranhtrai, r.caodoranhtrai_x, r.caodoranhtrai_y);
+    bangs(r.socaodoranhphai, r.caodoranhphai_x, r.caodoranhphai_y);
     b.so(r.ketquatracngang.sodiemtn);
     return b.ketqua();
 }

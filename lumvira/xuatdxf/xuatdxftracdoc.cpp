@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chuoi/numbertext.h"
 #include "docsogo.h"
 #include "lumviradoc.h"
 #include "text/format.h"
@@ -99,9 +100,15 @@ bool BanVeTracDocDxf::hien(int i) const { return doc_.caodongbang[z(i)] >= 1; }
 
 float BanVeTracDocDxf::giuabang(int i) const { return -dayhang_[i] + static_cast<float>(doc_.caodongbang[z(i)] / 2); }
 
-float BanVeTracDocDxf::X(float c) const { return (c - doc_.gocxtd) * 1000.0f / doc_.tylextd; }
+// The sheet's abscissa, worked out in double from the chainage: far along the
+// kilometre table a float chainage steps by 1/8 m.
+float BanVeTracDocDxf::X(double c) const {
+    return static_cast<float>((c - static_cast<double>(doc_.gocxtd)) * 1000.0 / static_cast<double>(doc_.tylextd));
+}
 
 Str BanVeTracDocDxf::N(float v) const { return w_.doichuoi(std::clamp(doc_.soletd, 0, 5), v); }
+
+Str BanVeTracDocDxf::NLyTrinh(double v) const { return lv::numbertext::fixedLyTrinh(doc_.soletd, v); }
 
 void BanVeTracDocDxf::khung(float x1, float y1, float x2, float y2) {
     w_.dxfduongkhungthietke(&file_, x1, y1, x2, y2, tiep());
@@ -116,8 +123,9 @@ void BanVeTracDocDxf::ghikhoangcachle() {
     const int K = doc_.socaodotn;
     const auto& c = doc_.caodotn_x;
     for (int i = 1; i < K; ++i)
-        if (c[z(i + 1)] - c[z(i)] > 0.02f)
-            chu0(X((c[z(i)] + c[z(i + 1)]) / 2.0f), giuabang(14), w_.doichuoibo0(c[z(i + 1)] - c[z(i)]));
+        if (c[z(i + 1)] - c[z(i)] > 0.02)
+            chu0(X((c[z(i)] + c[z(i + 1)]) / 2.0), giuabang(14),
+                 w_.doichuoibo0(static_cast<float>(c[z(i + 1)] - c[z(i)])));
     for (int i = 1; i <= K; ++i) khung(X(c[z(i)]), tren(14), X(c[z(i)]), duoi(14));
 }
 
@@ -140,10 +148,10 @@ void BanVeTracDocDxf::ghicaodotunhien() {
 void BanVeTracDocDxf::ghikhoangcachcongdon() {
     if (!hien(15)) return;
     for (int i = 1; i <= doc_.socaodotn; ++i) {
-        const float c = doc_.caodotn_x[z(i)];
+        const double c = doc_.caodotn_x[z(i)];
         int km = 0;
-        const float v = doc_.lytrinhtuongdoi != 0 ? doc_.doilytrinhrakm(c, km) : c;
-        chu90(X(c), giuathat(15), N(v));
+        const double v = doc_.lytrinhtuongdoi != 0 ? doc_.doilytrinhrakmkep(c, km) : c;
+        chu90(X(c), giuathat(15), NLyTrinh(v));
     }
 }
 
@@ -157,30 +165,30 @@ void BanVeTracDocDxf::ghidodoc() {
     const float t = caochu_;
     const float m = giuabang(11), top = tren(11), bot = duoi(11);
     for (int i = 1; i < doc_.sodiemtieptk; ++i) {
-        const float xa = doc_.diemtieptk_x[z(i)], xb = doc_.diemtieptk_x[z(i + 1)];
+        const double xa = doc_.diemtieptk_x[z(i)], xb = doc_.diemtieptk_x[z(i + 1)];
         const float ea = doc_.diemtieptk_y[z(i)], eb = doc_.diemtieptk_y[z(i + 1)];
         const int k = static_cast<int>(doc_.diemtieptk_z[z(i)]);
-        const float L = xb - xa;
+        const double L = xb - xa;
         khung(X(xa), top, X(xa), bot);
         khung(X(xb), top, X(xb), bot);
         if (k == 0 && xb != xa) {
-            const Str g = N(std::fabs((eb - ea) / L * 100.0f));
-            const Str l = N(std::fabs(L));
+            const Str g = N(static_cast<float>(std::fabs((eb - ea) / L * 100.0)));
+            const Str l = N(static_cast<float>(std::fabs(L)));
             if (eb > ea) {
-                chu0(X(xa + L / 3.0f), m + t, g);
-                chu0(X(xa + 2.0f * L / 3.0f), m - t, l);
+                chu0(X(xa + L / 3.0), m + t, g);
+                chu0(X(xa + 2.0 * L / 3.0), m - t, l);
                 khung(X(xa), bot, X(xb), top);
             } else if (eb < ea) {
-                chu0(X(xa + 2.0f * L / 3.0f), m + t, g);
-                chu0(X(xa + L / 3.0f), m - t, l);
+                chu0(X(xa + 2.0 * L / 3.0), m + t, g);
+                chu0(X(xa + L / 3.0), m - t, l);
                 khung(X(xa), top, X(xb), bot);
             } else {
-                chu0(X(xa + L / 2.0f), m + t, g);
-                chu0(X(xa + L / 2.0f), m - t, l);
+                chu0(X(xa + L / 2.0), m + t, g);
+                chu0(X(xa + L / 2.0), m - t, l);
                 khung(X(xa), m, X(xb), m);
             }
         } else if (k == 1 || k == 2) {
-            const float Xm = X((xa + xb) / 2.0f);
+            const float Xm = X((xa + xb) / 2.0);
             for (int v = 2; v <= doc_.sodinhtk - 1; ++v) {
                 const float cv = doc_.lytrinhtk[z(v)];
                 if (!(xa < cv && cv < xb)) continue;
@@ -235,12 +243,12 @@ void BanVeTracDocDxf::ghidoanthangcong() {
     for (int i = 1; i < doc_.sodiemdcnam; ++i) {
         // The band keeps each element's kind in x and its start chainage in y.
         const int loai = static_cast<int>(doc_.diemdcnam_x[z(i)]);
-        const float ca = doc_.diemdcnam_y[z(i)], cb = doc_.diemdcnam_y[z(i + 1)];
+        const double ca = doc_.diemdcnam_y[z(i)], cb = doc_.diemdcnam_y[z(i + 1)];
         const float xa = X(ca), xb = X(cb);
         switch (loai) {
             case 0:
                 khung(xa, m, xb, m);
-                chu0(X((ca + cb) / 2.0f), m + 2.0f, lv::format("L=%0.2f", cb - ca));
+                chu0(X((ca + cb) / 2.0), m + 2.0f, lv::format("L=%0.2f", cb - ca));
                 break;
             case 1:
             case 2: {
@@ -280,19 +288,20 @@ void BanVeTracDocDxf::moidoan(F f) {
 
 namespace {
 
-bool trong(float c, float a, float b) { return a <= c && c <= b; }
+bool trong(double c, double a, double b) { return a <= c && c <= b; }
 
 } // namespace
 
 void BanVeTracDocDxf::ghiduongtunhien() {
     const int n = doc_.sotnmss;
-    const auto &c = doc_.tnmss_x, &e = doc_.tnmss_y;
-    moidoan([&](float a, float b) {
+    const auto& c = doc_.tnmss_x;
+    const auto& e = doc_.tnmss_y;
+    moidoan([&](double a, double b) {
         for (int i = 1; i < n; ++i)
             if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
                 w_.dxfduongtunhien(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
     });
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= n; ++i)
             if (trong(c[z(i)], a, b)) w_.dxfdongtunhien(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i)]), 0.0f, tiep());
     });
@@ -300,21 +309,23 @@ void BanVeTracDocDxf::ghiduongtunhien() {
 
 void BanVeTracDocDxf::ghidadinhthietke() {
     const int n = doc_.sodinhtkmss;
-    const auto &c = doc_.dinhtkmss_x, &e = doc_.dinhtkmss_y;
-    moidoan([&](float a, float b) {
+    const auto& c = doc_.dinhtkmss_x;
+    const auto& e = doc_.dinhtkmss_y;
+    moidoan([&](double a, double b) {
         for (int i = 1; i < n; ++i)
             if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
                 w_.dxfduongthietkephu(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
     });
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= n; ++i)
             if (trong(c[z(i)], a, b)) w_.dxfdongthietke(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i)]), 0.0f, tiep());
     });
 }
 
 void BanVeTracDocDxf::ghidauduongcongdung() {
-    const auto &x = doc_.diemtieptk_x, &e = doc_.diemtieptk_y, &k = doc_.diemtieptk_z;
-    moidoan([&](float a, float b) {
+    const auto& x = doc_.diemtieptk_x;
+    const auto &e = doc_.diemtieptk_y, &k = doc_.diemtieptk_z;
+    moidoan([&](double a, double b) {
         for (int i = 1; i < doc_.sodiemtieptk; ++i) {
             const int loai = static_cast<int>(k[z(i)]);
             if ((loai != 1 && loai != 2) || !trong(x[z(i)], a, b)) continue;
@@ -327,7 +338,7 @@ void BanVeTracDocDxf::ghidauduongcongdung() {
 }
 
 void BanVeTracDocDxf::ghitamgiacdinh() {
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= doc_.sodinhtkmss; ++i) {
             if (!trong(doc_.dinhtkmss_x[z(i)], a, b)) continue;
             const float x = X(doc_.dinhtkmss_x[z(i)]), y = Y(doc_.dinhtkmss_y[z(i)]);
@@ -339,8 +350,9 @@ void BanVeTracDocDxf::ghitamgiacdinh() {
 }
 
 void BanVeTracDocDxf::ghiduongthietke() {
-    const auto &c = doc_.diemvetk_x, &e = doc_.diemvetk_y;
-    moidoan([&](float a, float b) {
+    const auto& c = doc_.diemvetk_x;
+    const auto& e = doc_.diemvetk_y;
+    moidoan([&](double a, double b) {
         for (int i = 1; i < doc_.sodiemvetk; ++i)
             if (trong(c[z(i)], a, b) && trong(c[z(i + 1)], a, b))
                 w_.dxfduongthietke(&file_, X(c[z(i)]), Y(e[z(i)]), X(c[z(i + 1)]), Y(e[z(i + 1)]), tiep());
@@ -349,9 +361,10 @@ void BanVeTracDocDxf::ghiduongthietke() {
 
 void BanVeTracDocDxf::ghihieucd() {
     const float kc = static_cast<float>(doc_.kchieucdtktn);
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int j = 1; j <= doc_.socaodotk; ++j) {
-            const float c = doc_.caodotk_x[z(j)], tk = doc_.caodotk_y[z(j)];
+            const double c = doc_.caodotk_x[z(j)];
+            const float tk = doc_.caodotk_y[z(j)];
             if (!trong(c, a, b)) continue;
             for (int k = 1; k <= doc_.socaodotn; ++k) {
                 if (doc_.caodotn_x[z(k)] != c) continue;
@@ -363,7 +376,7 @@ void BanVeTracDocDxf::ghihieucd() {
 }
 
 void BanVeTracDocDxf::ghichutudo() {
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= doc_.sochutd; ++i) {
             if (!trong(doc_.chutd_x[z(i)], a, b)) continue;
             const float cao = std::fabs(static_cast<float>(doc_.chutd_cao[z(i)]) / 10.0f) * caochu_;
@@ -376,7 +389,7 @@ void BanVeTracDocDxf::ghichutudo() {
 
 void BanVeTracDocDxf::ghicongtrinh() {
     const float t = caochu_;
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= doc_.socongtrinh; ++i) {
             const float c = doc_.ct_lytrinh[z(i)];
             if (!trong(c, a, b)) continue;
@@ -523,10 +536,10 @@ void BanVeTracDocDxf::ghiranh(bool trai) {
     const auto& vx = trai ? doc_.ranhtraimss_x : doc_.ranhphaimss_x;
     const auto& vy = trai ? doc_.ranhtraimss_y : doc_.ranhphaimss_y;
     const auto& vk = trai ? doc_.ranhtraimss_z : doc_.ranhphaimss_z;
-    auto duoc = [&](int i, float a, float b) {
+    auto duoc = [&](int i, double a, double b) {
         return vk[z(i)] != 0 && trong(vx[z(i)], a, b) && trong(vx[z(i + 1)], a, b);
     };
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i < m; ++i) {
             if (!duoc(i, a, b)) continue;
             const float x1 = X(vx[z(i)]), y1 = Y(vy[z(i)]), x2 = X(vx[z(i + 1)]), y2 = Y(vy[z(i + 1)]);
@@ -534,7 +547,7 @@ void BanVeTracDocDxf::ghiranh(bool trai) {
             else w_.dxfduongtkranhphai(&file_, x1, y1, x2, y2, tiep());
         }
     });
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i < m; ++i) {
             if (!duoc(i, a, b)) continue;
             for (int j : {i, i + 1}) {
@@ -570,7 +583,7 @@ void BanVeTracDocDxf::ghicongdoc() {
                    Lc - w[z(i)] / 2.0f - w[z(i - 1)] / 2.0f};
     };
 
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= K; ++i) {
             if (doc_.vehoga[z(i)] == 0 || !trong(x[z(i)], a, b)) continue;
             const float l = X(x[z(i)] - w[z(i)] / 2.0f), r = X(x[z(i)] + w[z(i)] / 2.0f);
@@ -581,7 +594,7 @@ void BanVeTracDocDxf::ghicongdoc() {
             hop(l, zb, l, zc);
         }
     });
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 2; i <= K; ++i) {
             if (doc_.veongtrai[z(i)] == 0 || !trong(x[z(i)], a, b)) continue;
             const Ong o = ong(i);
@@ -591,7 +604,7 @@ void BanVeTracDocDxf::ghicongdoc() {
             hop(X(o.xa), Y(o.z1 + o.d), X(o.xa), Y(o.z1));
         }
     });
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 1; i <= K; ++i)
             if (doc_.vehoga[z(i)] != 0 && trong(x[z(i)], a, b))
                 w_.dxfduongdonghogacongdoc(&file_, X(x[z(i)]), Y(doc_.caododayhoga[z(i)]), X(x[z(i)]), 0.0f, tiep());
@@ -626,7 +639,7 @@ void BanVeTracDocDxf::ghicongdoc() {
         for (int i = 1; i <= K; ++i)
             if (doc_.vehoga[z(i)] != 0) chu0(X(x[z(i)]), giuabang(10), doc_.tenhoga[z(i)]);
     const float k3 = static_cast<float>(doc_.kchieucdtktn / 3);
-    moidoan([&](float a, float b) {
+    moidoan([&](double a, double b) {
         for (int i = 2; i <= K; ++i) {
             if (doc_.veongtrai[z(i)] == 0 || !trong(x[z(i)], a, b)) continue;
             const Ong o = ong(i);

@@ -59,13 +59,15 @@ private:
     float duoi(int i) const { return -dayhang_[i]; }
     float giuathat(int i) const { return -(dayhang_[i - 1] + dayhang_[i]) / 2.0f; }
     float giuabang(int i) const;
-    float X(float c) const;
+    float X(double c) const;
     float Y(float zz) const;
     float Yo(float zz) const;
     // Runs f(a, b) for every datum segment with mss_ set to its datum.
     template <class F>
     void moidoan(F f);
     lv::Str N(float v) const;
+    // A chainage's text, from its value in double.
+    lv::Str NLyTrinh(double v) const;
     void khung(float x1, float y1, float x2, float y2);
     // The grade and length of one stretch in band row r, with its diagonal
     // (or level) line; chenh is the rise and the level line is shortened by

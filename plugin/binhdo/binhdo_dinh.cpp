@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "banghi.h"
-#include "binhdo/binhdo_chung.h"
 #include "binhdo/congnam.h"
-#include "cad/document.h"
-#include "cad/opened.h"
 #include "cdata.h"
 #include "cdocdata.h"
 #include "htbinhdothongso.h"
-#include "khelop.h"
 #include "tdhtsuaduongcongnam.h"
 #include "text/number.h"
+#include "tracdoc/giuacong.h"
 #include "tracdoc/tuyen.h"
 
 using lv::Str;
@@ -34,50 +31,6 @@ double lyTrinhCoc(const CDocData& doc, int i) {
 // The chainage a single-precision value of the table was narrowed from, when
 // the candidate narrows to it; the value itself otherwise.
 double rong(float giaTri, double ungVien) { return static_cast<float>(ungVien) == giaTri ? ungVien : giaTri; }
-
-// A middle chainage the route's centre line holds in full: a curve's, with
-// the elements that tell it from the others, or a straight's end (R = 0).
-struct GiuaTimTuyen {
-    double giua;
-    float R, L;
-    Str goc;
-    bool daDung = false;
-};
-
-std::vector<GiuaTimTuyen> giuaTrenTimTuyen(CDocData& doc) {
-    std::vector<GiuaTimTuyen> ra;
-    std::vector<lv::cad::ObjectId> ids;
-    lv::cad::Database* db = lv::cad::workingDatabase();
-    if (!db || !binhdo::chonTheoLop("LWPOLYLINE", binhdo::lop(kLopTimTuyen), ids)) return ra;
-    for (const lv::cad::ObjectId id : ids) {
-        const lv::cad::Opened<lv::cad::Polyline> pl(*db, id, lv::cad::OpenMode::Read);
-        if (!pl) continue;
-        lv::cad::Point3d p[6];
-        Str ten, goc, morong, sieucao, giua, dau, cuoi;
-        double r = 0, lct = 0, lsc = 0, P = 0, T = 0, K2 = 0;
-        if (doc.coxdatatsduongcong(pl.get()) &&
-            doc.docxdatatsduongcong(pl.get(), p[0], p[1], p[2], p[3], p[4], p[5], ten, goc, r, lct, lsc, morong,
-                                    sieucao, P, T, K2, giua))
-            ra.push_back({doc.laylytrinhtuchuoi(giua), static_cast<float>(r), static_cast<float>(lct), goc});
-        else if (doc.docxdatalytrinh(pl.get(), dau, cuoi)) ra.push_back({doc.laylytrinhtuchuoi(cuoi), 0, 0, Str()});
-    }
-    return ra;
-}
-
-// The middle of a row of the curve list: the table keeps it in single
-// precision, whose step passes a millimetre past Km16 and lays every later
-// vertex off; the centre line the list was rebuilt from holds it in full.
-double giuaCong(const CData& data, int j, std::vector<GiuaTimTuyen>& tim) {
-    const float giua = data.dc_lytrinhphangiac[z(j)], R = data.dc_bankinh[z(j)];
-    for (GiuaTimTuyen& t : tim) {
-        if (t.daDung || static_cast<float>(t.giua) != giua) continue;
-        const bool cung = R > 0 && t.R == R && t.L == data.dc_lchuyentiep[z(j)] && t.goc == data.dc_goc[z(j)];
-        if (!cung && !(R <= 0 && t.R <= 0)) continue;
-        t.daDung = true;
-        return t.giua;
-    }
-    return giua;
-}
 
 } // namespace
 
@@ -129,11 +82,10 @@ void htbinhdothongso::tinhtoadocacdinhbd(double x0, double y0) {
     }
     v.tyLe = 1000.0 / data.tylebinhdo;
     v.soDinhToiDa = n;
-    std::vector<GiuaTimTuyen> tim = giuaTrenTimTuyen(doc);
+    const std::vector<double> giua = tracdoc::giuaCongDayDu(data, doc);
     const tdhtsuaduongcongnam dc;
     for (int j = 1; j <= n; ++j) {
-        lv::tracdoc::CongTuyen c{giuaCong(data, j, tim), data.dc_bankinh[z(j)], data.dc_lchuyentiep[z(j)],
-                                 data.dc_goc[z(j)]};
+        lv::tracdoc::CongTuyen c{giua[z(j)], data.dc_bankinh[z(j)], data.dc_lchuyentiep[z(j)], data.dc_goc[z(j)]};
         // The drawn transitions are longer than L, and the stations were
         // chained along them.
         const double goc = lv::tracdoc::TuyenPlugIn::docGoc(c.goc);

@@ -18,12 +18,15 @@
 #include "tracdoc/duongcong.h"
 #include "tracdoc/duongcongcoc.h"
 #include "tracdoc/duongcongtram.h"
+#include "tracdoc/giuacong.h"
+#include "tracdoc/lytrinh.h"
 #include "tracdoc/yeutocong.h"
 #include "tracngang/docchuoi.h"
 #include "tracngang/matduongcaodo.h"
 #include "ui/prompt.h"
 
 using lv::Str;
+using lv::tracdoc::ganHon;
 
 namespace {
 
@@ -57,10 +60,11 @@ void sapXepBang(int dem, K&& khoa, F&& chep) {
 
 // Calls lam(k, y) for every neighbouring pair of the list that holds x.
 template <class F>
-void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam) {
+void moiDoan(const DanhSachTracDoc& ds, double x, F&& lam) {
     for (int k = 1; k < ds.so; ++k) {
         float y = 0;
-        if (doc.noisuycaodo(x, ds.x[z(k)], ds.y[z(k)], ds.x[z(k + 1)], ds.y[z(k + 1)], y) == 1) lam(k, y);
+        if (lv::tracdoc::chotoadox_tinhcaodoy(x, ds.x[z(k)], ds.y[z(k)], ds.x[z(k + 1)], ds.y[z(k + 1)], y) == 1)
+            lam(k, y);
     }
 }
 
@@ -68,12 +72,12 @@ void moiDoan(const CDocData& doc, const DanhSachTracDoc& ds, float x, F&& lam) {
 
 void DanhSachTracDoc::xoaHet() {
     so = 0;
-    x.assign(1, 0.0f);
+    x.assign(1, 0.0);
     y.assign(1, 0.0f);
     kieu.assign(1, 0);
 }
 
-void DanhSachTracDoc::them(float xi, float yi, int k) {
+void DanhSachTracDoc::them(double xi, float yi, int k) {
     ++so;
     x.resize(z(so) + 1);
     y.resize(z(so) + 1);
@@ -149,17 +153,26 @@ float doDoc(const CData& d, int a, int b) {
 struct TiepDau {
     float T = 0;
     int kieu = 0;
-    float xA = 0, yA = 0, xB = 0, yB = 0;
+    double xA = 0, xB = 0;
+    float yA = 0, yB = 0;
 };
+
+// Level on the grade line through grade points a and b at chainage x.
+float caoDoTk(const CData& d, int a, int b, double x) {
+    float y = 0;
+    lv::tracdoc::chotoadox_tinhcaodoy(x, double(d.lytrinhtk[z(a)]), d.caodotk[z(a)], double(d.lytrinhtk[z(b)]),
+                                      d.caodotk[z(b)], y);
+    return y;
+}
 
 TiepDau tiepDau(const CData& d, const CDocData& doc, int i) {
     TiepDau t;
     const float i1 = doDoc(d, i - 1, i), i2 = doDoc(d, i, i + 1);
     t.T = doc.tinhtduongcongdung(i1, i2, d.bankinhdcdung[z(i)], t.kieu);
-    t.xA = d.lytrinhtk[z(i)] - t.T;
-    t.xB = d.lytrinhtk[z(i)] + t.T;
-    doc.noisuycaodo(t.xA, d.lytrinhtk[z(i - 1)], d.caodotk[z(i - 1)], d.lytrinhtk[z(i)], d.caodotk[z(i)], t.yA);
-    doc.noisuycaodo(t.xB, d.lytrinhtk[z(i)], d.caodotk[z(i)], d.lytrinhtk[z(i + 1)], d.caodotk[z(i + 1)], t.yB);
+    t.xA = double(d.lytrinhtk[z(i)]) - t.T;
+    t.xB = double(d.lytrinhtk[z(i)]) + t.T;
+    t.yA = caoDoTk(d, i - 1, i, t.xA);
+    t.yB = caoDoTk(d, i, i + 1, t.xB);
     return t;
 }
 
@@ -200,19 +213,20 @@ void httracdocthongso::duongThietKe(CData& d) {
         const TiepDau t = tiepDau(d, doc, i);
         dsthietke.them(t.xA, t.yA);
         dsthietke.them(t.xB, t.yB);
-        const float xi = d.lytrinhtk[z(i)];
-        auto diem = [&](float x) {
-            float xo = 0, yo = 0;
+        const double xi = d.lytrinhtk[z(i)];
+        auto diem = [&](double x) {
+            double xo = 0;
+            float yo = 0;
             lv::tracdoc::tinhdiemgoctoado(i1, i2, R, t.xA, t.yA, x, xo, yo);
             dsthietke.them(x, yo);
         };
         for (int k = 0;; ++k) {
-            const float x = xi - 5.0f * static_cast<float>(k);
+            const double x = xi - 5.0 * k;
             if (k > 0 && !(x > t.xA)) break;
             diem(x);
         }
         for (int k = 0;; ++k) {
-            const float x = xi + 5.0f * static_cast<float>(k);
+            const double x = xi + 5.0 * k;
             if (k > 0 && !(x < t.xB)) break;
             diem(x);
         }
@@ -275,7 +289,7 @@ void xepBangCoc(const CData& d, const CDocData& doc, Bang b, CaoDo&& caoDo) {
         const float caodo = caoDo(j);
         if (b.so >= cho) continue;
         ++b.so;
-        b.x[z(b.so)] = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
+        b.x[z(b.so)] = httracdocthongso::lytrinhCoc(doc, j);
         b.y[z(b.so)] = caodo;
         b.ten[z(b.so)] = doc.tenmatcat[z(j)];
     }
@@ -290,8 +304,7 @@ void xepBangCoc(const CData& d, const CDocData& doc, Bang b, CaoDo&& caoDo) {
     sapXepBang(
         b.so, [&b](int k) { return b.x[z(k)]; }, chep);
     for (int k = 1; k < b.so;) {
-        const float a = b.x[z(k)], c = b.x[z(k + 1)];
-        if (c - 0.05f < a && a < c + 0.05f) xoaTai(b.so, k, chep);
+        if (ganHon(b.x[z(k)], b.x[z(k + 1)], 0.05)) xoaTai(b.so, k, chep);
         else ++k;
     }
 }
@@ -325,7 +338,8 @@ void httracdocthongso::bangCoc(CData& d, CDocData& doc) {
 
 int httracdocthongso::soCocTracDoc(const CData& d, const CDocData& doc) {
     int so = 0;
-    std::vector<float> x(CData::kSoCocTd), y(CData::kSoCocTd);
+    std::vector<double> x(CData::kSoCocTd);
+    std::vector<float> y(CData::kSoCocTd);
     std::vector<Str> ten(CData::kSoCocTd);
     xepBangCoc(d, doc, BangCoc{so, x, y, ten}, [](int) { return 0.0f; });
     return so;
@@ -334,20 +348,18 @@ int httracdocthongso::soCocTracDoc(const CData& d, const CDocData& doc) {
 // Step 10: the natural line, with the natural level under every tangent point
 // and grade point.
 void httracdocthongso::duongTuNhien(CData& d) {
-    const CDocData& doc = layCDocData();
     DanhSachTracDoc bang;
     for (int k = 1; k <= d.sococtd; ++k) {
         bang.them(d.lytrinhcoctd[z(k)], d.caodotntaicoc[z(k)]);
         dstunhien.them(d.lytrinhcoctd[z(k)], d.caodotntaicoc[z(k)]);
     }
     for (int i = 1; i <= dsdinhtiepdau.so; ++i)
-        moiDoan(doc, bang, dsdinhtiepdau.x[z(i)], [&](int, float y) { dstunhien.them(dsdinhtiepdau.x[z(i)], y); });
+        moiDoan(bang, dsdinhtiepdau.x[z(i)], [&](int, float y) { dstunhien.them(dsdinhtiepdau.x[z(i)], y); });
     for (int i = 1; i <= d.sodinhtk; ++i)
-        moiDoan(doc, bang, d.lytrinhtk[z(i)], [&](int, float y) { dstunhien.them(d.lytrinhtk[z(i)], y); });
+        moiDoan(bang, d.lytrinhtk[z(i)], [&](int, float y) { dstunhien.them(d.lytrinhtk[z(i)], y); });
     dstunhien.sapXep();
     for (int k = 1; k < dstunhien.so;) {
-        const float a = dstunhien.x[z(k)], b = dstunhien.x[z(k + 1)];
-        if (b - 0.05f < a && a < b + 0.05f) dstunhien.xoa(k + 1);
+        if (ganHon(dstunhien.x[z(k)], dstunhien.x[z(k + 1)], 0.05)) dstunhien.xoa(k + 1);
         else ++k;
     }
 }
@@ -356,20 +368,20 @@ void httracdocthongso::duongTuNhien(CData& d) {
 // the design levels of the stations and the two lists drawn per datum.
 void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
     for (int i = 1; i <= dstunhien.so; ++i)
-        moiDoan(doc, dsthietke, dstunhien.x[z(i)], [&](int, float y) { dsthietketaitn.them(dstunhien.x[z(i)], y); });
+        moiDoan(dsthietke, dstunhien.x[z(i)], [&](int, float y) { dsthietketaitn.them(dstunhien.x[z(i)], y); });
 
     // The breakpoints: the origin, a closing point past the route's end and
     // as many datum marks as the list holds beside those two.
-    auto gop = [&d](float x, float y) {
+    auto gop = [&d](double x, float y) {
         if (d.sodanhsachgop >= CData::kSoDanhSachGop - 1) return;
         ++d.sodanhsachgop;
         d.danhsachgop_x[z(d.sodanhsachgop)] = x;
         d.danhsachgop_y[z(d.sodanhsachgop)] = y;
     };
-    gop(static_cast<float>(gocxtd), static_cast<float>(gocytd));
-    float M = 0;
+    gop(gocxtd, static_cast<float>(gocytd));
+    double M = 0;
     for (int k = 1; k <= d.sococtd; ++k) M = std::max(M, d.lytrinhcoctd[z(k)]);
-    for (int k = 1; k <= d.sodinhtk; ++k) M = std::max(M, d.lytrinhtk[z(k)]);
+    for (int k = 1; k <= d.sodinhtk; ++k) M = std::max(M, double(d.lytrinhtk[z(k)]));
     gop(M + 10000, static_cast<float>(gocytd));
     for (int k = 1; k <= d.somucsosanh; ++k) gop(d.lytrinhmss[z(k)], d.caodomss[z(k)]);
     sapXepBang(
@@ -381,21 +393,21 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
 
     const DanhSachTracDoc truoc = dsthietke;
     for (int k = 1; k < d.sodanhsachgop; ++k) {
-        const float x = d.danhsachgop_x[z(k)];
-        moiDoan(doc, truoc, x, [&](int, float y) { dsthietke.them(x, y); });
+        const double x = d.danhsachgop_x[z(k)];
+        moiDoan(truoc, x, [&](int, float y) { dsthietke.them(x, y); });
     }
     dsthietke.sapXep();
 
     for (int j = 1; j <= doc.sotracngang; ++j) {
-        const float c = static_cast<float>(httracdocthongso::lytrinhCoc(doc, j));
-        moiDoan(doc, dsthietke, c, [&](int, float y) { doc.caodothietke[z(j)] = lv::format("%.3f", y); });
+        const double c = httracdocthongso::lytrinhCoc(doc, j);
+        moiDoan(dsthietke, c, [&](int, float y) { doc.caodothietke[z(j)] = lv::format("%.3f", y); });
     }
 
     DanhSachTracDoc dinh;
     for (int i = 1; i <= d.sodinhtk; ++i) dinh.them(d.lytrinhtk[z(i)], d.caodotk[z(i)]);
     for (int k = 1; k < d.sodanhsachgop; ++k) {
-        const float x = d.danhsachgop_x[z(k)];
-        moiDoan(doc, dinh, x, [&](int, float y) { dsthietkemss.them(x, y); });
+        const double x = d.danhsachgop_x[z(k)];
+        moiDoan(dinh, x, [&](int, float y) { dsthietkemss.them(x, y); });
     }
     for (int i = 1; i <= dinh.so; ++i) dsthietkemss.them(dinh.x[z(i)], dinh.y[z(i)]);
     dsthietkemss.sapXep();
@@ -403,8 +415,8 @@ void httracdocthongso::mucSoSanh(CData& d, CDocData& doc) {
     DanhSachTracDoc coc;
     for (int i = 1; i <= d.sococtd; ++i) coc.them(d.lytrinhcoctd[z(i)], d.caodotntaicoc[z(i)]);
     for (int k = 1; k < d.sodanhsachgop; ++k) {
-        const float x = d.danhsachgop_x[z(k)];
-        moiDoan(doc, coc, x, [&](int, float y) { dstunhienmss.them(x, y); });
+        const double x = d.danhsachgop_x[z(k)];
+        moiDoan(coc, x, [&](int, float y) { dstunhienmss.them(x, y); });
     }
     for (int i = 1; i <= coc.so; ++i) dstunhienmss.them(coc.x[z(i)], coc.y[z(i)]);
     dstunhienmss.sapXep();
@@ -429,14 +441,18 @@ void tracdoc::gonDuongCong(CData& d, const CDocData& doc) {
     }
 }
 
-// Steps 21 and 22: each curve carried into the stations that lie on it.
-void tracdoc::apDuongCongVaoTram(CData& d, CDocData& doc) {
+namespace {
+
+// Steps 21 and 22 with the curves' middles in full (giua[k] for curve k).
+void apCongVaoTram(CData& d, CDocData& doc, const std::vector<double>& giua) {
     lv::tracdoc::boDuongCongKhoiCoc(doc, doc.sotracngang);
-    for (int k = 1; k <= d.soduongcongnam; ++k) {
+    for (int k = 1; k <= d.soduongcongnam && z(k) < giua.size(); ++k) {
         const size_t c = z(k);
         tracdoc::tinhCongTheoTracDoc(doc, d, c);
+        double ND = 0, TD = 0, TC = 0, NC = 0;
+        tracdoc::diemChinhCong(doc, d, c, giua[c], ND, TD, TC, NC);
         lv::tracdoc::apDuongCongVaoCoc(
-            doc, doc.sotracngang, d, c, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
+            doc, doc.sotracngang, d, c, ND, NC, [&doc](int j) { return httracdocthongso::lytrinhCoc(doc, j); },
             [&](double x, size_t s) {
                 return doc.apsieucaomorongtaicoc(static_cast<float>(x), doc.matduong[s], d.dc_lytrinhphangiac[c],
                                                  d.dc_bankinh[c], d.dc_goc[c], d.dc_lchuyentiep[c], d.dc_lnoisieucao[c],
@@ -447,6 +463,11 @@ void tracdoc::apDuongCongVaoTram(CData& d, CDocData& doc) {
     }
 }
 
+} // namespace
+
+// Steps 21 and 22: each curve carried into the stations that lie on it.
+void tracdoc::apDuongCongVaoTram(CData& d, CDocData& doc) { apCongVaoTram(d, doc, giuaCongDayDu(d, doc)); }
+
 void tracdoc::ghiDuongCongVaoTram(CData& d, CDocData& doc) {
     gonDuongCong(d, doc);
     apDuongCongVaoTram(d, doc);
@@ -456,25 +477,26 @@ void tracdoc::ghiDuongCongVaoTram(CData& d, CDocData& doc) {
 // into the stations that lie on it.
 void httracdocthongso::duongCongNam(CData& d, CDocData& doc) {
     tracdoc::gonDuongCong(d, doc);
-    const int n = d.soduongcongnam;
-    float dau = 0, cuoi = 0;
+    giuacong = tracdoc::giuaCongDayDu(d, doc);
+    const int n = static_cast<int>(giuacong.size()) - 1;
+    double dau = 0, cuoi = 0;
     for (int k = 1; k <= d.sococtd; ++k) {
         if (k == 1 || d.lytrinhcoctd[z(k)] < dau) dau = d.lytrinhcoctd[z(k)];
         cuoi = std::max(cuoi, d.lytrinhcoctd[z(k)]);
     }
     if (d.sococtd > 1) dsduongcongnam.them(dau, 0, 0);
     for (int k = 1; k <= n; ++k) {
-        float bd = 0, kt = 0, loaicuoi = 0;
-        int loai = 0;
-        doc.tinhphamviduongcong(d.dc_lytrinhphangiac[z(k)], d.dc_bankinh[z(k)], d.dc_lchuyentiep[z(k)], d.dc_goc[z(k)],
-                                bd, loai, kt, loaicuoi);
+        double bd = 0, kt = 0;
+        int loai = 0, loaicuoi = 0;
+        lv::tracdoc::tinhlytrinhdcnam(giuacong[z(k)], d.dc_bankinh[z(k)], d.dc_lchuyentiep[z(k)], d.dc_goc[z(k)], bd,
+                                      loai, kt, loaicuoi);
         dsduongcongnam.them(bd, 0, loai);
         dsduongcongnam.them(kt, 0, 0);
         doc.tinhyeutoduongcong(d.dc_bankinh[z(k)], d.dc_goc[z(k)], d.dc_lchuyentiep[z(k)], d.dc_p[z(k)], d.dc_t[z(k)],
                                d.dc_kt2[z(k)]);
     }
     if (d.sococtd > 1) dsduongcongnam.them(cuoi, 0, 0);
-    tracdoc::apDuongCongVaoTram(d, doc);
+    apCongVaoTram(d, doc, giuacong);
 }
 
 // Steps 23 and 24: one side's ditch line and its levels carried into the stations.
@@ -500,14 +522,14 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
     for (int k = 1; k <= n; ++k) diem.them(x[z(k)], y[z(k)], kieu[z(k)]);
     ds = diem;
     for (int k = 1; k < d.sodanhsachgop; ++k) {
-        const float xg = d.danhsachgop_x[z(k)];
-        moiDoan(doc, diem, xg, [&](int i, float yg) { ds.them(xg, yg, diem.kieu[z(i)]); });
+        const double xg = d.danhsachgop_x[z(k)];
+        moiDoan(diem, xg, [&](int i, float yg) { ds.them(xg, yg, diem.kieu[z(i)]); });
     }
     ds.sapXep();
 
     for (int i = 1; i <= dstunhien.so; ++i) {
-        const float xt = dstunhien.x[z(i)];
-        moiDoan(doc, diem, xt, [&](int k, float yt) {
+        const double xt = dstunhien.x[z(i)];
+        moiDoan(diem, xt, [&](int k, float yt) {
             if (diem.kieu[z(k)] != 0) taitn.them(xt, yt);
         });
     }
@@ -517,7 +539,8 @@ void httracdocthongso::ranh(CData& d, CDocData& doc, bool trai) {
     for (int j = 1; j <= doc.sotracngang; ++j) {
         const double c = httracdocthongso::lytrinhCoc(doc, j);
         for (int e = 1; e <= taitn.so; ++e) {
-            const float xe = taitn.x[z(e)], ye = taitn.y[z(e)];
+            const double xe = taitn.x[z(e)];
+            const float ye = taitn.y[z(e)];
             if (!(xe - 0.05 < c && c < xe + 0.05)) continue;
             (trai ? doc.ranhtrai_caododay : doc.ranhphai_caododay)[z(j)] = lv::format("%.3f", ye);
             if (doc.matduong[z(j)].find(trai ? u'R' : u'M', 1) > 0)

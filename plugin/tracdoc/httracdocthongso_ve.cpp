@@ -43,7 +43,7 @@ struct Khung {
     double giua(int k) const { return y0 - (D(k - 1) + D(k)) / 2; }
     const Str& lop(int slot) const { return d.tenlayer[z(slot)]; }
 
-    // Calls lam(mss) for each datum segment [a, b] of the merged datum list.
+    // Calls lam(a, b, mss) for each datum segment [a, b] of the merged datum list.
     template <class F>
     void moiDoanMss(F&& lam) const {
         for (int k = 1; k < d.sodanhsachgop; ++k)
@@ -51,7 +51,7 @@ struct Khung {
     }
 };
 
-bool trong(float x, float a, float b) { return a <= x && x <= b; }
+bool trong(double x, double a, double b) { return a <= x && x <= b; }
 
 // The sheet's settings paired with the route record's fields: f(member,
 // field), one list for taking them from the record and giving them back.
@@ -224,8 +224,8 @@ void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, co
 
     if (K.hien(14)) {
         for (int i = 1; i < tn.so; ++i) {
-            const float dd = tn.x[z(i + 1)] - tn.x[z(i)];
-            if (dd > 0.02f)
+            const double dd = tn.x[z(i + 1)] - tn.x[z(i)];
+            if (dd > 0.02)
                 P::TextTN0CenterMid(K.X((tn.x[z(i)] + tn.x[z(i + 1)]) / 2), K.duoi(14) + K.H(14) / 2.0, h,
                                     doc.doichuoibo0(soletd, dd), l56);
         }
@@ -250,13 +250,13 @@ void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, co
 
     // The natural line and its leaders, per datum segment.
     const DanhSachTracDoc& tnm = dstunhienmss;
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i < tnm.so; ++i)
             if (trong(tnm.x[z(i)], a, b) && trong(tnm.x[z(i + 1)], a, b))
                 P::veraLineEntity(K.X(tnm.x[z(i)]), K.Y(tnm.y[z(i)], mss), K.X(tnm.x[z(i + 1)]),
                                   K.Y(tnm.y[z(i + 1)], mss), K.lop(kLopDuongTuNhienTd));
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i <= tnm.so; ++i)
             if (trong(tnm.x[z(i)], a, b))
                 P::veraLineEntity(K.X(tnm.x[z(i)]), K.Y(tnm.y[z(i)], mss), K.X(tnm.x[z(i)]), y0,
@@ -272,13 +272,13 @@ void httracdocthongso::veTuNhienThietKe(double x0, double y0, const CData& d, co
         const DanhSachTracDoc& td = dsdinhtiepdau;
         const double tren = K.tren(11), duoi = K.duoi(11), ym = duoi + K.H(11) / 2;
         for (int i = 1; i < td.so; ++i) {
-            const float a = td.x[z(i)], b = td.x[z(i + 1)], dx = b - a;
+            const double a = td.x[z(i)], b = td.x[z(i + 1)], dx = b - a;
             P::veraLineEntity(K.X(a), tren, K.X(a), duoi, l57);
             P::veraLineEntity(K.X(b), tren, K.X(b), duoi, l57);
             const int kieu = td.kieu[z(i)];
             if (kieu == 0) {
                 if (a == b) continue;
-                const float g = (td.y[z(i + 1)] - td.y[z(i)]) / dx * 100.0f;
+                const double g = (td.y[z(i + 1)] - td.y[z(i)]) / dx * 100.0;
                 const Str sg = doc.doichuoi(soletd, std::fabs(g)), sl = doc.doichuoi(soletd, std::fabs(dx));
                 if (td.y[z(i + 1)] > td.y[z(i)]) {
                     P::TextTN0CenterMid(K.X(a + dx / 3), ym + h, h, sg, l56);
@@ -328,7 +328,7 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
     const double giua = K.giua(18), tren = K.tren(18), duoi = K.duoi(18);
     const auto& tg = doc.tduongcong;
     for (int c = 1; c <= d.soduongcongnam; ++c) {
-        const double xm = K.X(d.dc_lytrinhphangiac[z(c)]);
+        const double xm = K.X(z(c) < giuacong.size() ? giuacong[z(c)] : double(d.dc_lytrinhphangiac[z(c)]));
         const float goc = doc.doidophutgiaysangradian(d.dc_goc[z(c)]);
         const Str a = goc > 0 ? d.dc_goc[z(c)] : d.dc_goc[z(c)].mid(1);
         const float R = d.dc_bankinh[z(c)];
@@ -346,7 +346,7 @@ void httracdocthongso::veDuongCong(double x0, double y0, const CData& d, const C
     const DanhSachTracDoc& ds = dsduongcongnam;
     if (ds.so <= 1) return;
     for (int i = 1; i < ds.so; ++i) {
-        const float a = ds.x[z(i)], b = ds.x[z(i + 1)];
+        const double a = ds.x[z(i)], b = ds.x[z(i + 1)];
         const double xa = K.X(a), xb = K.X(b);
         switch (ds.kieu[z(i)]) {
             case 0:
@@ -384,24 +384,24 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
     const Str& l61 = K.lop(kLopDongThietKeTd);
     const DanhSachTracDoc& m = dsthietkemss;
     const DanhSachTracDoc& td = dsdinhtiepdau;
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i < m.so; ++i)
             if (trong(m.x[z(i)], a, b) && trong(m.x[z(i + 1)], a, b))
                 P::veraLineEntity(K.X(m.x[z(i)]), K.Y(m.y[z(i)], mss), K.X(m.x[z(i + 1)]), K.Y(m.y[z(i + 1)], mss),
                                   l60);
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i <= m.so; ++i)
             if (trong(m.x[z(i)], a, b)) P::veraLineEntity(K.X(m.x[z(i)]), K.Y(m.y[z(i)], mss), K.X(m.x[z(i)]), y0, l61);
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i < td.so; ++i) {
             if (!trong(td.x[z(i)], a, b) || (td.kieu[z(i)] != 1 && td.kieu[z(i)] != 2)) continue;
             for (int e : {i, i + 1}) P::veraLineEntity(K.X(td.x[z(e)]), K.Y(td.y[z(e)], mss), K.X(td.x[z(e)]), y0, l61);
             for (int e : {i, i + 1}) P::veraCircleEntity(K.X(td.x[z(e)]), K.Y(td.y[z(e)], mss), 0.7, l60);
         }
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i <= m.so; ++i) {
             if (!trong(m.x[z(i)], a, b)) continue;
             const double px = K.X(m.x[z(i)]), q = K.Y(m.y[z(i)], mss);
@@ -411,7 +411,7 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
         }
     });
     const DanhSachTracDoc& tk = dsthietke;
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i < tk.so; ++i)
             if (trong(tk.x[z(i)], a, b) && trong(tk.x[z(i + 1)], a, b))
                 P::veraLineEntity(K.X(tk.x[z(i)]), K.Y(tk.y[z(i)], mss), K.X(tk.x[z(i + 1)]), K.Y(tk.y[z(i + 1)], mss),
@@ -419,7 +419,7 @@ void httracdocthongso::veThietKe(double x0, double y0, const CData& d, const CDo
     });
     if (!vehieucd) return;
     const DanhSachTracDoc& tktn = dsthietketaitn;
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i <= tktn.so; ++i) {
             if (!trong(tktn.x[z(i)], a, b)) continue;
             for (int j = 1; j <= dstunhien.so; ++j) {
@@ -489,13 +489,13 @@ void httracdocthongso::veRanh(double x0, double y0, const CData& d, const CDocDa
     if (!ve) return;
     const Str& lopDuong = K.lop(trai ? kLopRanhTraiTd : kLopRanhPhaiTd);
     const Str& lopDong = K.lop(trai ? kLopDongRanhTraiTd : kLopDongRanhPhaiTd);
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i < ds.so; ++i)
             if (ds.kieu[z(i)] != 0 && trong(ds.x[z(i)], a, b) && trong(ds.x[z(i + 1)], a, b))
                 P::veraLineEntity(K.X(ds.x[z(i)]), K.Y(ds.y[z(i)], mss), K.X(ds.x[z(i + 1)]), K.Y(ds.y[z(i + 1)], mss),
                                   lopDuong);
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int i = 1; i < ds.so; ++i)
             if (ds.kieu[z(i)] != 0 && trong(ds.x[z(i)], a, b) && trong(ds.x[z(i + 1)], a, b))
                 for (int e : {i, i + 1})
@@ -513,7 +513,7 @@ void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDo
     const int n = d.sohoga;
     auto c = [&d](int g) { return d.hoga_so1[z(g)]; };
     auto w = [&d](int g) { return d.hoga_so7[z(g)]; };
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int g = 1; g <= n; ++g) {
             if (!d.hoga_co1[z(g)] || !trong(c(g), a, b)) continue;
             const double xa = K.X(c(g) - w(g) / 2), xb = K.X(c(g) + w(g) / 2);
@@ -524,7 +524,7 @@ void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDo
             P::veraLineEntity(xa, yd, xa, yt, l67);
         }
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int g = 2; g <= n; ++g) {
             if (!d.hoga_co2[z(g)] || !trong(c(g), a, b)) continue;
             const double xr = K.X(c(g - 1) + w(g - 1) / 2), xl = K.X(c(g) - w(g) / 2);
@@ -535,7 +535,7 @@ void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDo
             P::veraLineEntity(xr, K.Y(zo + dd, mss), xr, K.Y(zo, mss), l67);
         }
     });
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int g = 1; g <= n; ++g)
             if (d.hoga_co1[z(g)] && trong(c(g), a, b))
                 P::veraLineEntity(K.X(c(g)), K.Y(d.hoga_so2[z(g)], mss), K.X(c(g)), y0, K.lop(kLopDongThietKeTd));
@@ -591,7 +591,7 @@ void httracdocthongso::veCongDoc(double x0, double y0, const CData& d, const CDo
         for (int g = 1; g <= n; ++g)
             if (d.hoga_co1[z(g)]) P::TextTN0CenterMid(K.X(c(g)), K.duoi(10) + K.H(10) / 2.0, h, d.tenhoga[z(g)], l56);
     const int lech = kchieucdtktn / 3;
-    K.moiDoanMss([&](float a, float b, float mss) {
+    K.moiDoanMss([&](double a, double b, float mss) {
         for (int g = 2; g <= n; ++g) {
             if (!d.hoga_co2[z(g)] || !trong(c(g), a, b)) continue;
             const float zo = d.hoga_so4[z(g - 1)], zi = d.hoga_so5[z(g)], dd = d.hoga_so6[z(g)];

@@ -37,11 +37,24 @@ float ToaDoTracDoc::mss(double c) const {
 
 ToaDoTracDoc::CuaSo ToaDoTracDoc::cuaSo(double x) const { return {lytrinh(x - 3), lytrinh(x + 3)}; }
 
-void ToaDoTracDoc::veDanhDau(int so, const float* lytrinh, const float* caodo) const {
-    for (int i = 1; i < d_.sodanhsachgop; ++i)
+namespace {
+
+template <class C>
+void veDanhDauTren(const ToaDoTracDoc& td, const CData& d, int so, const C* lytrinh, const float* caodo) {
+    for (int i = 1; i < d.sodanhsachgop; ++i)
         for (int k = 1; k <= so; ++k)
-            if (d_.danhsachgop_x[i] <= lytrinh[k] && lytrinh[k] <= d_.danhsachgop_x[i + 1])
-                hthotroluachon1o::vecaihoproixoa(X(lytrinh[k]), Y(caodo[k], d_.danhsachgop_y[i]));
+            if (d.danhsachgop_x[i] <= lytrinh[k] && lytrinh[k] <= d.danhsachgop_x[i + 1])
+                hthotroluachon1o::vecaihoproixoa(td.X(lytrinh[k]), td.Y(caodo[k], d.danhsachgop_y[i]));
+}
+
+} // namespace
+
+void ToaDoTracDoc::veDanhDau(int so, const float* lytrinh, const float* caodo) const {
+    veDanhDauTren(*this, d_, so, lytrinh, caodo);
+}
+
+void ToaDoTracDoc::veDanhDau(int so, const double* lytrinh, const float* caodo) const {
+    veDanhDauTren(*this, d_, so, lytrinh, caodo);
 }
 
 bool chonDiemTrenTracDoc(const lv::Str& loiNhac, lv::cad::Point3d& p) {

@@ -33,6 +33,7 @@ public:
     // One edit marker on each point as the sheet shows it: per segment of the
     // merged datum list, every entry within it (ends included) under its datum.
     void veDanhDau(int so, const float* lytrinh, const float* caodo) const;
+    void veDanhDau(int so, const double* lytrinh, const float* caodo) const;
 
 private:
     const CData& d_;

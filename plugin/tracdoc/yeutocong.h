@@ -18,4 +18,15 @@ void tinhCongTheoTracDoc(const CDocData& doc, B& b, std::size_t c) {
                              b.dc_lytrinhnoicuoi[c]);
 }
 
+// The chainages of the same four points around the middle giua in full (the
+// table's single-precision middle steps by 1/8 m past Km1048): the elements
+// as the table keeps them, the chainages in double, nothing written.
+template <class B>
+void diemChinhCong(const CDocData& doc, const B& b, std::size_t c, double giua, double& ND, double& TD, double& TC,
+                   double& NC) {
+    float P = 0, T = 0, K2 = 0;
+    doc.tinhlytrinhduongcong(giua, b.dc_bankinh[c], b.dc_goc[c], b.dc_lchuyentiep[c], b.dc_lnoisieucao[c],
+                             b.dc_morong[c], P, T, K2, ND, TD, TC, NC);
+}
+
 } // namespace tracdoc

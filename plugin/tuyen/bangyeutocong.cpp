@@ -1,4 +1,6 @@
 // bytc: the curve-element table ("BAÛNG GOÙC") of the current route.
+#include <vector>
+
 #include "banghi.h"
 #include "cad/host.h"
 #include "cad/input.h"
@@ -8,6 +10,7 @@
 #include "hthotroluachotuden.h"
 #include "httracdocthongso.h"
 #include "text/format.h"
+#include "tracdoc/giuacong.h"
 
 using lv::Str;
 
@@ -48,12 +51,14 @@ void hthotroluachotuden::xuatbangyeutocong() {
     T::veraLineEntity(x[0], y0 - 2 * L, x[11], y0 - 2 * L, lop0);
 
     const int dem = data.soduongcongnam;
+    // The middles in full: the table's own step past Km1048 is 1/8 m.
+    const std::vector<double> giua = tracdoc::giuaCongDayDu(data, doc);
     for (int k = 1; k <= dem; ++k) {
         const auto i = static_cast<size_t>(k);
         const double Y = y0 - 2 * L - 1.5 * L * (k - 1) - L;
         T::TextTN0MidRight(x[1] - 0.2 * L, Y, L, lv::format("%d", k), lop0);
-        T::TextTN0MidRight(x[2] - 0.2 * L, Y, L, Str("Km") + doc.doimetsanglytrinh(data.dc_lytrinhphangiac[i], n),
-                           lop0);
+        const double lytrinh = i < giua.size() ? giua[i] : double(data.dc_lytrinhphangiac[i]);
+        T::TextTN0MidRight(x[2] - 0.2 * L, Y, L, Str("Km") + doc.doimetsanglytrinh(lytrinh, n), lop0);
         T::TextTN0MidRight(x[3], Y, L, data.dc_goc[i], lop0);
         T::TextTN0MidRight(x[4], Y, L, doc.doichuoi(n, data.dc_bankinh[i]), lop0);
         T::TextTN0MidRight(x[5], Y, L, doc.doichuoi(n, data.dc_p[i]), lop0);

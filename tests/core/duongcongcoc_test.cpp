@@ -97,7 +97,8 @@ TEST(DuongCongCoc, CongVaoCocCuaMotBanGhiVaHaiBanGhi) {
         d.dc_apvaotracngang[1] = apVao;
         td::boDuongCongKhoiCoc(d, kCoc);
         td::apDuongCongVaoCoc(
-            d, kCoc, d, 1, [](int s) { return static_cast<float>(kLyTrinh[s]); }, apMatDuong(d));
+            d, kCoc, d, 1, d.dc_lytrinhnoidau[1], d.dc_lytrinhnoicuoi[1],
+            [](int s) { return static_cast<float>(kLyTrinh[s]); }, apMatDuong(d));
         kiemTraCoc(d, d, apVao);
 
         Coc coc;
@@ -106,7 +107,8 @@ TEST(DuongCongCoc, CongVaoCocCuaMotBanGhiVaHaiBanGhi) {
         bang.dc_apvaotracngang[1] = apVao;
         td::boDuongCongKhoiCoc(coc, kCoc);
         td::apDuongCongVaoCoc(
-            coc, kCoc, bang, 1, [](int s) { return kLyTrinh[s]; }, apMatDuong(coc));
+            coc, kCoc, bang, 1, bang.dc_lytrinhnoidau[1], bang.dc_lytrinhnoicuoi[1], [](int s) { return kLyTrinh[s]; },
+            apMatDuong(coc));
         kiemTraCoc(coc, bang, apVao);
     }
 }
@@ -116,11 +118,11 @@ TEST(DuongCongCoc, LyTrinhSoTheoDoChinhXacNguoiGoi) {
     // it is 200 m, the curve's end, and so off it.
     MotBanGhi d;
     td::apDuongCongVaoCoc(
-        d, 1, d, 1, [](int) { return 199.9999999; }, apMatDuong(d));
+        d, 1, d, 1, 100, 200, [](int) { return 199.9999999; }, apMatDuong(d));
     EXPECT_EQ(d.thuocdcnam[1], 1);
     d.thuocdcnam[1] = 0;
     td::apDuongCongVaoCoc(
-        d, 1, d, 1, [](int) { return static_cast<float>(199.9999999); }, apMatDuong(d));
+        d, 1, d, 1, 100, 200, [](int) { return static_cast<float>(199.9999999); }, apMatDuong(d));
     EXPECT_EQ(d.thuocdcnam[1], 0);
 }
 

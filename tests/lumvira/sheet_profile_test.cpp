@@ -11,6 +11,7 @@
 #include "gdi/recording_dc.h"
 #include "lumviradoc.h"
 #include "suachuot/cochedo.h"
+#include "text/format.h"
 #include "vetracdoc.h"
 
 using lumvira::CheDoSuaTracDoc;
@@ -205,6 +206,30 @@ TEST(SheetProfileRows, DistancesTicksAndRelativeChainage) {
     EXPECT_EQ(p, (Point{1250 * 3 + 300 + 7, -50 - (342 + 366) / 2}));
     EXPECT_EQ(chu(k, "250.00").front().font.lfEscapement, 2700);
     EXPECT_EQ(vitri(k, "16.00").y, -50 - (303 + 327) / 2);
+}
+
+// Stations of Km1247, where a single-precision chainage steps by 1/8 m: the
+// rebuild's station table keeps them in double, so the rows print the
+// metres the sections hold and each tick stands at its station.
+TEST(SheetProfileRows, StationsFarAlongTheTableKeepTheirMetres) {
+    auto d = taoDoc();
+    const char* const m[] = {"100", "465.08", "502.69", "999.97"};
+    d->sotracngang = 4;
+    for (int i = 1; i <= 4; ++i) {
+        const auto s = static_cast<size_t>(i);
+        d->lytrinhkm[s] = Str("1247");
+        d->lytrinhm[s] = Str(m[i - 1]);
+        d->tenmatcat[s] = lv::format("C%d", i);
+        d->tunhien[s] = Str("-5 \t10.000\r\n0 \t10.000\r\n5 \t10.000\r\n");
+    }
+    d->gocxtd = 1247090;
+    d->lytrinhtuongdoi = 1;
+    const KetQua k = ve(*d, nullptr, nullptr, true);
+    ASSERT_EQ(d->sococtd, 4);
+    for (const char* t : {"100.00", "465.08", "502.69", "999.97", "365.08", "37.61", "497.28"})
+        EXPECT_EQ(chu(k, t).size(), 1u) << t;
+    // Station C2 and its tick at 375.08 m from the origin, 3 units a metre.
+    EXPECT_EQ(vitri(k, "C2").x, 300 + 1125);
 }
 
 TEST(SheetProfileRows, GradeRowCellsAndVerticalCurveLabels) {

@@ -77,7 +77,7 @@ const std::vector<ViDu>& cacViDu() {
           {"job/khoiluong.txt", "TONG KHOI LUONG (M3)"},
           {"job/tuyen.ntd", "POLE\tKM0\t0.00000 \t12.60000 \t"},
           {"job/tuyen.ntd", "POLE\tC2\t40.00000 \t14.20000 \t"},
-          {"job/tuyen.ntd", "POLE\tP1 \t297.36771 \t"}}},
+          {"job/tuyen.ntd", "POLE\tP1 \t297.36770 \t"}}},
         {"host-terrain-job",
          {{"", "[Dialog 113] TAO MO HINH LUOI TAM GIAC -> OK"},
           {"", "Co 44 thanh TN"},
