@@ -509,11 +509,10 @@ public:
 
     // Chainage in metres of section i from its Km and metre texts.
     float lytrinhmatcat(int i) const;
-    // The same in double, and a chainage's kilometre and metres in double, as
-    // the profile places them: far along the kilometre table a float steps by
-    // 1/8 m (past Km1048), while the texts hold the metres in full.
+    // The same in double, as the profile places it (tinhlytrinhkmkep): far
+    // along the kilometre table a float steps by 1/8 m (past Km1048), while
+    // the texts hold the metres in full.
     double lytrinhmatcatkep(int i) const;
-    double doilytrinhrakmkep(double x, int& km) const;
     // Length in metres of kilometre k through the km-length table.
     float chieudaicayso(int k) const;
 

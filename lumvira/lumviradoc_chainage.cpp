@@ -111,20 +111,7 @@ float ClumviraDoc::lytrinhmatcat(int i) const {
 }
 
 double ClumviraDoc::lytrinhmatcatkep(int i) const {
-    return lv::toDouble(lytrinhm[i]) + tinhlytrinhkm(kmTuSo(lytrinhkm[i]));
-}
-
-double ClumviraDoc::doilytrinhrakmkep(double x, int& km) const {
-    float sum = 0.0f;
-    float truoc = 0.0f;
-    int i = 0;
-    while (sum < x + 0.0001 && i <= kSoKmToiDa) {
-        truoc = sum;
-        sum = themCaySo(*this, i, sum);
-        ++i;
-    }
-    km = i - 1;
-    return x - truoc;
+    return lv::toDouble(lytrinhm[i]) + tinhlytrinhkmkep(kmTuSo(lytrinhkm[i]));
 }
 
 int ClumviraDoc::timtracngangtheolytrinh(Str km, Str m) const {
