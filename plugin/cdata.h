@@ -204,6 +204,8 @@ public:
     std::array<double, kSoDuongCong> toadodinh_y;
     float lytrinhbatdau;
     float lytrinhketthuc;
-    // Where the route's cross-section sheets were drawn last.
-    std::optional<KhungTracNgang> khungtracngang;
+    // Where the route's cross-section sheets were drawn last, and as the
+    // route's stored record holds it (read or written last): the record is
+    // written again only where they differ.
+    std::optional<KhungTracNgang> khungtracngang, khungdaghi;
 };

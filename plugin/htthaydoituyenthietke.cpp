@@ -303,6 +303,7 @@ htthaydoituyenthietke::KetQuaDoc htthaydoituyenthietke::docMyObjects2() {
     CData& data = layCData();
     const int tuyen = doc.tuyenhientai;
     data.khungtracngang.reset();
+    data.khungdaghi.reset();
     return docBanGhi<luudulieuquacad2>(khoaThongSo(tuyen), "luudulieuquacad2", tuyen, [&](const luudulieuquacad2& o) {
         o.chepVaoBanGhi(doc, data);
         docPhamViBinhDo(o, data);

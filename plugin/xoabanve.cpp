@@ -177,22 +177,19 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
     std::unordered_map<std::uint32_t, std::vector<std::array<double, 4>>> oCuaDau;
     for (const PhanBanVe::Dam& d : phan.dam())
         if (d.cua == PhanBanVe::Cua::ChuongTrinh && d.khung) oCuaDau[d.khoa].push_back(*d.khung);
-    // Each entity opened for write and erased: one that cannot be opened (a
-    // locked layer) stays, as it did when every sheet was erased.
     for (const PhanBanVe::DoiTuong& d : phan.doiTuong()) {
-        switch (phan.cua(d)) {
-            case PhanBanVe::Cua::ChuongTrinh: {
-                const lv::cad::Opened<lv::cad::Entity> e(*db, d.id, lv::cad::OpenMode::Write);
-                if (e) (void)e->erase(true);
-                break;
-            }
-            case PhanBanVe::Cua::NguoiDung:
-                if (d.coDau) giu.push_back(d.id);
-                break;
-            case PhanBanVe::Cua::KhongRo:
-                if (d.coDau) khongRo.push_back(d.id);
-                break;
-        }
+        if (!d.coDau) continue;
+        if (phan.cua(d) == PhanBanVe::Cua::NguoiDung) giu.push_back(d.id);
+        else if (phan.cua(d) == PhanBanVe::Cua::KhongRo) khongRo.push_back(d.id);
+    }
+    // Each of the program's opened for write and erased: one that cannot be
+    // opened (a locked layer) stays, as it did when every sheet was erased.
+    for (const PhanBanVe::DoiTuong& d : phan.doiTuong()) {
+        if (phan.cua(d) != PhanBanVe::Cua::ChuongTrinh) continue;
+        lv::cad::DbObject* mo = nullptr;
+        if (db->open(d.id, lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) continue;
+        (void)mo->erase(true);
+        (void)mo->close();
     }
     // The lines of no length a cell leaves where two of its points meet, on
     // any other layer (those on the sections' layers are judged above).

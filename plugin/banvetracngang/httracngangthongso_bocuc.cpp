@@ -396,24 +396,30 @@ void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau
     auto tu = ids.end();
     while (tu != ids.begin() && std::prev(tu)->handle >= dau && std::prev(tu)->handle < cuoi) --tu;
     KhungTracNgang::To gan;
+    // A cell's entities share their mark's list: its cell is found once a
+    // cell, whatever unmarked entities (a hatch's boundary) come between.
     const lv::cad::ValueList* dsTruoc = nullptr;
     std::size_t oTruoc = SIZE_MAX;
     for (auto it = tu; it != ids.end(); ++it) {
         const lv::cad::DbObject* o = db.peek(*it);
         if (!o || !o->isEntity() || o->isErased()) continue;
         const auto& e = static_cast<const lv::cad::Entity&>(*o);
-        if (const lv::cad::ValueList& ds = e.allXData(); &ds != dsTruoc) {
-            dsTruoc = &ds;
-            oTruoc = SIZE_MAX;
+        const lv::cad::ValueList& ds = e.allXData();
+        std::size_t oNay = SIZE_MAX;
+        if (&ds == dsTruoc) {
+            oNay = oTruoc;
+        } else if (!ds.empty()) {
             const lv::cad::ValueList dauVe = e.xData(Str(u"LYTRINHTN"));
             if (!dauVe.empty())
-                if (const auto c = oCuaKhoa.find(khoaDauVe(dauVe, 1, dauVe.size())); c != oCuaKhoa.end())
-                    oTruoc = c->second;
+                if (const auto c = oCuaKhoa.find(khoaDauVe(dauVe, 1, dauVe.size())); c != oCuaKhoa.end()) {
+                    oNay = oTruoc = c->second;
+                    dsTruoc = &ds;
+                }
         }
-        if (oTruoc != SIZE_MAX) {
-            OVe& v = k.o[oTruoc];
+        if (oNay != SIZE_MAX) {
+            OVe& v = k.o[oNay];
             if (v.so < UINT16_MAX) ++v.so;
-            std::array<double, 4>& h = tam[oTruoc];
+            std::array<double, 4>& h = tam[oNay];
             moiDiem(e, [&h](double x, double y) {
                 h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
                 return true;
@@ -586,14 +592,16 @@ lv::cad::ValueList dauUngDung(const char16_t* ten) {
 } // namespace
 
 void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
-    std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+    CData& data = layCData();
+    std::optional<KhungTracNgang>& khung = data.khungtracngang;
     khung.reset();
+    data.khungdaghi.reset();
     const lv::cad::ValueList ds = banGhi.xData(Str(kKhungTracNgang));
     std::optional<KhungTracNgang> daGhi = docBoCuc(ds);
     std::optional<KhungTracNgang> o = docO(banGhi.xData(Str(kOTracNgang)));
     // A place no sheets can have been drawn at is no place: the cells' own
     // record of it, where it reads, else none (the records' layout then
-    // tells what the program drew).
+    // tells what the program drew). The next write mends the record.
     if (!daGhi || !daGhi->hopLe()) {
         khung = std::move(o);
         return;
@@ -615,26 +623,33 @@ void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
         khung->o = std::move(o->o);
         khung->tam = std::move(o->tam);
     }
+    // The record holds what this build writes: nothing to write back until
+    // a redraw changes it. An earlier build's record of every handle is
+    // dropped at the next write.
+    if (banGhi.xData(Str(kDaVeTracNgang)).empty()) data.khungdaghi = khung;
 }
 
 void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
-    const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+    CData& data = layCData();
+    const std::optional<KhungTracNgang>& khung = data.khungtracngang;
     if (!khung) return;
-    lv::cad::ValueList ds = dauUngDung(kKhungTracNgang);
-    themBoCuc(ds, *khung);
-    for (const auto& h : khung->ngoai)
-        for (const double v : h) ds.emplace_back(lv::cad::code::XReal, v);
-    datNeuKhac(banGhi, std::move(ds));
     // The records' layout as they stand, for an earlier build that reads it
     // to tell whether another build has changed them since.
     lv::cad::ValueList boCuc = dauUngDung(kBoCucTracNgang);
     if (const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi())
         themBoCuc(boCuc, *theoBanGhi);
     datNeuKhac(banGhi, std::move(boCuc));
+    if (khung == data.khungdaghi) return;
+    lv::cad::ValueList ds = dauUngDung(kKhungTracNgang);
+    themBoCuc(ds, *khung);
+    for (const auto& h : khung->ngoai)
+        for (const double v : h) ds.emplace_back(lv::cad::code::XReal, v);
+    datNeuKhac(banGhi, std::move(ds));
     lv::cad::ValueList o = dauUngDung(kOTracNgang);
     if (khung->coO() && !khung->o.empty()) themO(o, *khung);
     datNeuKhac(banGhi, std::move(o));
     datNeuKhac(banGhi, dauUngDung(kDaVeTracNgang));
+    data.khungdaghi = khung;
 }
 
 namespace {

@@ -177,16 +177,20 @@ void PhanBanVe::gomDam(const lv::cad::Database& db) {
     std::unordered_map<std::uint32_t, std::uint16_t> soCuaKhoa;
     if (daVe_)
         for (const OVe& o : daVe_->o) soCuaKhoa.emplace(o.khoa, o.so);
-    const ValueList* dsTruoc = nullptr;
-    std::uint32_t khoaTruoc = 0;
+    // The entities of one cell share their mark's list: its key is found once
+    // a cell, whatever unmarked entities (a hatch's boundary) come between.
     const ValueList* dauTruoc = nullptr;
+    std::uint32_t khoaTruoc = 0;
     std::vector<std::size_t> cho; // unmarked, waiting for the next marked
-    std::size_t soTrongDam = 0;
+    std::size_t soTrongDam = 0, toiDa = SIZE_MAX;
     const auto damMoi = [&](std::uint32_t khoa, const ValueList* dau) {
         dam_.push_back(Dam{Cua::NguoiDung, khoa, std::nullopt, false, {}});
         damDau_.push_back(dt_.size());
         dau_.push_back(dau);
         soTrongDam = 0;
+        // No cell draws fewer than its frame and bands: a smaller count is no count.
+        const auto day = soCuaKhoa.find(khoa);
+        toiDa = day != soCuaKhoa.end() && day->second >= 8 ? day->second : SIZE_MAX;
     };
     for (const lv::cad::ObjectId id : ids) {
         const lv::cad::DbObject* o = db.peek(id);
@@ -194,24 +198,19 @@ void PhanBanVe::gomDam(const lv::cad::Database& db) {
         const ValueList& ds = o->allXData();
         std::uint32_t khoa = 0;
         const ValueList* dau = nullptr;
-        if (&ds == dsTruoc) {
+        if (&ds == dauTruoc) {
             khoa = khoaTruoc;
             dau = dauTruoc;
         } else if (std::size_t a = 0, b = 0; !ds.empty() && timDau(ds, a, b)) {
-            khoa = khoaDauVe(ds, a, b);
-            dau = &ds;
+            khoa = khoaTruoc = khoaDauVe(ds, a, b);
+            dau = dauTruoc = &ds;
         }
-        dsTruoc = &ds;
-        khoaTruoc = khoa;
-        dauTruoc = dau;
         if (khoa == 0) {
             cho.push_back(dt_.size());
             dt_.push_back({id, 0, false});
             continue;
         }
-        const auto day = soCuaKhoa.find(khoa);
-        if (dam_.empty() || dam_.back().khoa != khoa || (day != soCuaKhoa.end() && soTrongDam >= day->second))
-            damMoi(khoa, dau);
+        if (dam_.empty() || dam_.back().khoa != khoa || soTrongDam >= toiDa) damMoi(khoa, dau);
         const auto so = static_cast<std::uint32_t>(dam_.size() - 1);
         for (const std::size_t k : cho) dt_[k].dam = so;
         if (!cho.empty() && damDau_.back() > cho.front()) damDau_.back() = cho.front();
@@ -404,19 +403,32 @@ void PhanBanVe::phanDam(const lv::cad::Database& db) {
 
 namespace {
 
-// Where an entity's defining points lie: left, bottom, right, top.
+// Where an entity's defining points lie: left, bottom, right, top. Lines,
+// texts and hatches, nearly all a cell holds, without a copy of their points.
 void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
     const auto them = [&h](double x, double y) {
         h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
     };
-    if (const auto* l = lv::cad::cast<lv::cad::Line>(&e)) {
-        them(l->start.x, l->start.y);
-        them(l->end.x, l->end.y);
-    } else if (const auto* t = lv::cad::cast<lv::cad::Text>(&e)) {
-        them(t->position.x, t->position.y);
+    const lv::cad::ClassDesc* loai = e.isA();
+    if (loai == lv::cad::Line::desc()) {
+        const auto& l = static_cast<const lv::cad::Line&>(e);
+        them(l.start.x, l.start.y);
+        them(l.end.x, l.end.y);
+    } else if (loai == lv::cad::Text::desc()) {
+        const auto& t = static_cast<const lv::cad::Text&>(e);
+        them(t.position.x, t.position.y);
+    } else if (loai == lv::cad::Hatch::desc()) {
+        for (const auto& vong : static_cast<const lv::cad::Hatch&>(e).loops)
+            for (const auto& p : vong.points) them(p.x, p.y);
     } else {
         for (const lv::cad::Point3d& p : lv::cad::entityPoints(e)) them(p.x, p.y);
     }
+}
+
+// The entity of an id in the list: selectAll gave only entities.
+const lv::cad::Entity* doiTuongCua(const lv::cad::Database& db, lv::cad::ObjectId id) {
+    const lv::cad::DbObject* o = db.peek(id);
+    return o && o->isEntity() ? static_cast<const lv::cad::Entity*>(o) : nullptr;
 }
 
 bool trongHop(const std::array<double, 4>& h, const std::array<double, 4>& b) {
@@ -457,18 +469,19 @@ void PhanBanVe::phanDoiTuong(const lv::cad::Database& db) {
     for (std::size_t j = 0; j < dt_.size(); ++j) {
         const DoiTuong& d = dt_[j];
         const Dam& dam = dam_[d.dam];
-        const auto* e = db.peekAs<lv::cad::Entity>(d.id);
         if (d.coDau) {
             cuaDoiTuong_[j] = dam.cua;
             // Of a cell standing where it was drawn, an entity moved off it is the user's.
-            if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty() && e && !trongVung(dam, *e))
-                cuaDoiTuong_[j] = Cua::NguoiDung;
+            if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty())
+                if (const auto* e = doiTuongCua(db, d.id); e && !trongVung(dam, *e)) cuaDoiTuong_[j] = Cua::NguoiDung;
             continue;
         }
+        const auto* e = doiTuongCua(db, d.id);
         if (!e) continue;
         // A side of a sheet: the program's, but for a copy of a sheet laid
         // over the sheets, whose cells stand in the frames of that sheet.
-        if (const auto* l = lv::cad::cast<lv::cad::Line>(e)) {
+        if (e->isA() == lv::cad::Line::desc()) {
+            const auto* l = static_cast<const lv::cad::Line*>(e);
             bool canh = false, cuaBanSao = false;
             for (const KhungTracNgang* k : noi) {
                 const int to = k ? k->toCoCanh(l->start.x, l->start.y, l->end.x, l->end.y, kLe) : 0;
