@@ -547,8 +547,7 @@ std::optional<KhungTracNgang> docO(const lv::cad::ValueList& ds) {
         if (!(so >= 1 && so <= n)) return std::nullopt;
         KhungTracNgang::TamO v{static_cast<int>(so),
                                {ds[j + 1].number(), ds[j + 2].number(), ds[j + 3].number(), ds[j + 4].number()}};
-        if (ds[j].code != lv::cad::code::XInt32 || !(v.hop[0] <= v.hop[2]) ||
-            !(v.hop[1] <= v.hop[3]) ||
+        if (ds[j].code != lv::cad::code::XInt32 || !(v.hop[0] <= v.hop[2]) || !(v.hop[1] <= v.hop[3]) ||
             !std::all_of(v.hop.begin(), v.hop.end(), [](double x) { return std::isfinite(x); }))
             return std::nullopt;
         k->tam.push_back(v);
