@@ -237,11 +237,14 @@ private:
     void boCuc(Khung&& khung, O&& o) const;
     // The sheets from the stored start point with the members' settings, none counted yet.
     KhungTracNgang khungTuDiemBatDau() const;
-    // The boxes of what db's model space gained from handle dau on that lies
-    // outside the sheets k, added to k's.
+    // What db's model space gained from handle dau on, kept in k: each
+    // station's cell (its mark's key and count, the box of a cell that drew
+    // beyond its frame) and the boxes of what lies outside the sheets.
     static void ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k);
     // The notices of the user's cells a redraw left (giu), once a station:
-    // those the new sheets moi lie over, with where they stand, and the rest.
+    // those the new sheets moi lie over, with where they stand, and the rest;
+    // then those it could not tell from the program's (khongRo), with where
+    // they stand.
     void baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu,
                      const std::vector<lv::cad::ObjectId>& khongRo, const KhungTracNgang& moi);
 };
