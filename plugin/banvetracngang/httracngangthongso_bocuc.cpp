@@ -615,12 +615,7 @@ void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
     // The cells belong to this place unless a build that keeps no cells has
     // drawn the sheets since and put its place here.
     if (o && cungBoCuc(*o, *khung)) {
-        khung->chuatrai = o->chuatrai;
-        khung->chuatren = o->chuatren;
-        khung->rongo = o->rongo;
-        khung->caoo = o->caoo;
-        khung->sohang = o->sohang;
-        khung->socot = o->socot;
+        khung->layBoCucO(*o);
         khung->o = std::move(o->o);
         khung->tam = std::move(o->tam);
     }

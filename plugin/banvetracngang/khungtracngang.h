@@ -57,6 +57,15 @@ struct KhungTracNgang {
                sotrang <= kToiDaTrang;
     }
     static constexpr int kToiDaTrang = 750;
+    // The cells' layout of k: margins, rows, columns, a cell's size.
+    void layBoCucO(const KhungTracNgang& k) {
+        chuatrai = k.chuatrai;
+        chuatren = k.chuatren;
+        rongo = k.rongo;
+        caoo = k.caoo;
+        sohang = k.sohang;
+        socot = k.socot;
+    }
     // The cells can be laid out: sizes of cells that fit their sheets.
     bool coO() const {
         return hopLe() && std::isfinite(chuatrai) && std::isfinite(chuatren) && rongo > 0 && caoo > 0 && sohang >= 1 &&

@@ -147,12 +147,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     // records lay them out now, where its sheets are of the same size.
     if (daVe_ && !daVe_->coO() && theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) &&
         gan(daVe_->cao, theoBanGhi_->cao)) {
-        daVe_->chuatrai = theoBanGhi_->chuatrai;
-        daVe_->chuatren = theoBanGhi_->chuatren;
-        daVe_->rongo = theoBanGhi_->rongo;
-        daVe_->caoo = theoBanGhi_->caoo;
-        daVe_->sohang = theoBanGhi_->sohang;
-        daVe_->socot = theoBanGhi_->socot;
+        daVe_->layBoCucO(*theoBanGhi_);
         daVe_->o.clear();
     }
     const CDocData& doc = layCDocData();

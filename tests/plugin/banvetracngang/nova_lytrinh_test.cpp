@@ -28,22 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> cacDong(const fs::path& tep) {
-    std::vector<std::string> ra;
-    std::ifstream f(tep, std::ios::binary);
-    for (std::string dong; std::getline(f, dong);) {
-        if (!dong.empty() && dong.back() == '\r') dong.pop_back();
-        ra.push_back(dong);
-    }
-    return ra;
-}
+std::vector<std::string> cacDong(const fs::path& tep) { return lvtest::fileLines(tep); }
 
-std::vector<std::string> truong(const std::string& dong) {
-    std::vector<std::string> ra;
-    std::istringstream s(dong);
-    for (std::string t; std::getline(s, t, '\t');) ra.push_back(t);
-    return ra;
-}
+std::vector<std::string> truong(const std::string& dong) { return lvtest::tabFields(dong); }
 
 // A curve apex's POLE row: "P" and the curve's number, then a blank; 0 for
 // any other row.

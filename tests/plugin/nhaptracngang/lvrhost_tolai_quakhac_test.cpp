@@ -49,48 +49,13 @@ std::string tieuDeSai(const std::map<std::string, int>& co, const std::map<std::
     return ra;
 }
 
-class ToLaiQuaKhac : public ::testing::Test {
+struct TenQuaKhac {
+    static constexpr const char* kThuMuc = "lv_tolai_quakhac";
+};
+
+class ToLaiQuaKhac : public BanVeViDu<TenQuaKhac> {
 protected:
-    // The worked terrain job, cut and its sheets drawn at (0, -1000): made once.
-    static void SetUpTestSuite() {
-        dir_ = lvtest::processTempDir() / "lv_tolai_quakhac";
-        fs::create_directories(dir_);
-        const std::string made = lvtest::ghiBanVeKhaoSat(dir_ / "khaosat.dxf");
-        if (made.find("OK") == std::string::npos) {
-            loi_ = made;
-            return;
-        }
-        ra_ = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " +
-                                      (dir_ / "goc.dxf").string() + "\n",
-                                  (dir_ / "khaosat.dxf").string());
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-    void SetUp() override {
-        if (loi_.find("No module named") != std::string::npos) GTEST_SKIP() << loi_;
-        ASSERT_TRUE(loi_.empty()) << loi_;
-        ASSERT_TRUE(fs::exists(goc())) << ra_;
-    }
-    static fs::path goc() { return dir_ / "goc.dxf"; }
-    static fs::path tep(const std::string& ten) { return dir_ / ten; }
     static std::string luu(const fs::path& ra) { return "SAVEAS " + ra.string() + "\n"; }
-    static std::string tapLenh(const std::string& ten) {
-        return std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/" + ten;
-    }
-    // A window copy, move or erase of the drawing with ezdxf (copy_window.py).
-    static void chep(const fs::path& vao, const fs::path& ra, const HinhChuNhat& h, double dx, double dy,
-                     const std::vector<std::string>& them = {}) {
-        std::vector<std::string> thamSo{vao.string(),
-                                        ra.string(),
-                                        lv::format("%.6f", h.x1 - 0.01).toUtf8(),
-                                        lv::format("%.6f", h.y1 - 0.01).toUtf8(),
-                                        lv::format("%.6f", h.x2 + 0.01).toUtf8(),
-                                        lv::format("%.6f", h.y2 + 0.01).toUtf8(),
-                                        lv::format("%.6f", dx).toUtf8(),
-                                        lv::format("%.6f", dy).toUtf8()};
-        thamSo.insert(thamSo.end(), them.begin(), them.end());
-        const std::string py = lvtest::runPythonFile(tapLenh("copy_window.py"), thamSo);
-        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
-    }
     // The drawing as another program's writer saves it (other_writer.py).
     static void vietLai(const fs::path& vao, const fs::path& ra, const std::vector<std::string>& cach) {
         std::vector<std::string> thamSo{vao.string(), ra.string()};
@@ -105,9 +70,6 @@ protected:
         const std::string py = lvtest::runPythonFile(tapLenh("sheet_marks.py"), thamSo);
         ASSERT_EQ(py.substr(0, 3), "OK ") << py;
     }
-
-    static inline fs::path dir_;
-    static inline std::string loi_, ra_;
 };
 
 } // namespace

@@ -35,46 +35,12 @@ namespace {
 
 using namespace tolai;
 
-class ToLai : public ::testing::Test {
+struct TenToLai {
+    static constexpr const char* kThuMuc = "lv_tolai";
+};
+
+class ToLai : public BanVeViDu<TenToLai> {
 protected:
-    // The worked terrain job, cut and its sheets drawn: made once.
-    static void SetUpTestSuite() {
-        dir_ = lvtest::processTempDir() / "lv_tolai";
-        fs::create_directories(dir_);
-        const std::string made = lvtest::ghiBanVeKhaoSat(dir_ / "khaosat.dxf");
-        if (made.find("OK") == std::string::npos) {
-            loi_ = made;
-            return;
-        }
-        ra_ = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " +
-                                      (dir_ / "goc.dxf").string() + "\n",
-                                  (dir_ / "khaosat.dxf").string());
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-    void SetUp() override {
-        if (loi_.find("No module named") != std::string::npos) GTEST_SKIP() << loi_;
-        ASSERT_TRUE(loi_.empty()) << loi_;
-        ASSERT_TRUE(fs::exists(goc())) << ra_;
-    }
-    static fs::path goc() { return dir_ / "goc.dxf"; }
-    static fs::path tep(const std::string& ten) { return dir_ / ten; }
-    static std::string luu(const std::string& ten) { return "SAVEAS " + tep(ten).string() + "\n"; }
-    // A window copy (or move) of the drawing with ezdxf, as another CAD program makes it.
-    static void chep(const fs::path& vao, const fs::path& ra, const HinhChuNhat& h, double dx, double dy,
-                     const std::vector<std::string>& them = {}) {
-        std::vector<std::string> thamSo{vao.string(),
-                                        ra.string(),
-                                        lv::format("%.6f", h.x1 - 0.01).toUtf8(),
-                                        lv::format("%.6f", h.y1 - 0.01).toUtf8(),
-                                        lv::format("%.6f", h.x2 + 0.01).toUtf8(),
-                                        lv::format("%.6f", h.y2 + 0.01).toUtf8(),
-                                        lv::format("%.6f", dx).toUtf8(),
-                                        lv::format("%.6f", dy).toUtf8()};
-        thamSo.insert(thamSo.end(), them.begin(), them.end());
-        const std::string py =
-            lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/copy_window.py", thamSo);
-        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
-    }
     // The design level route 1's record gives each station, by chainage.
     static std::map<double, std::string> caoDo(const fs::path& dxf) {
         lvtest::DocLai doc(dxf);
@@ -86,9 +52,6 @@ protected:
         }
         return ra;
     }
-
-    static inline fs::path dir_;
-    static inline std::string loi_, ra_;
 };
 
 } // namespace

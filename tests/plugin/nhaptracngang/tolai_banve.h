@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "cad/selection.h"
 #include "lvrhost_chay.h"
 #include "plugin_tuyen1.h"
+#include "temp_dir.h"
 #include "text/format.h"
+#include "tuyen_khaosat.h"
 
 namespace tolai {
 
@@ -159,5 +162,56 @@ inline std::size_t conLai(const std::multiset<std::string>& a, const std::multis
 
 // The last part of what a run printed, for a failure's message.
 inline std::string duoi(const std::string& ra) { return ra.substr(ra.size() > 3000 ? ra.size() - 3000 : 0); }
+
+// The worked terrain job, cut and its sheets drawn at (0, -1000), made once
+// for each suite (Ten names it and its folder): the drawing goc(), files
+// beside it, and ezdxf's window copy, move or erase of a drawing as another
+// CAD program makes them.
+template <class Ten>
+class BanVeViDu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = lvtest::processTempDir() / Ten::kThuMuc;
+        fs::create_directories(dir_);
+        const std::string made = lvtest::ghiBanVeKhaoSat(dir_ / "khaosat.dxf");
+        if (made.find("OK") == std::string::npos) {
+            loi_ = made;
+            return;
+        }
+        ra_ = lvtest::chayLvrhost(lvtest::kDungTuyenKhaoSat + lvtest::bdtntdKhaoSat(20) + "SAVEAS " +
+                                      (dir_ / "goc.dxf").string() + "\n",
+                                  (dir_ / "khaosat.dxf").string());
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    void SetUp() override {
+        if (loi_.find("No module named") != std::string::npos) GTEST_SKIP() << loi_;
+        ASSERT_TRUE(loi_.empty()) << loi_;
+        ASSERT_TRUE(fs::exists(goc())) << ra_;
+    }
+    static fs::path goc() { return dir_ / "goc.dxf"; }
+    static fs::path tep(const std::string& ten) { return dir_ / ten; }
+    static std::string luu(const std::string& ten) { return "SAVEAS " + tep(ten).string() + "\n"; }
+    static std::string tapLenh(const std::string& ten) {
+        return std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/" + ten;
+    }
+    // copy_window.py: the window h, a margin of 0.01 around it, moved by (dx, dy).
+    static void chep(const fs::path& vao, const fs::path& ra, const HinhChuNhat& h, double dx, double dy,
+                     const std::vector<std::string>& them = {}) {
+        std::vector<std::string> thamSo{vao.string(),
+                                        ra.string(),
+                                        lv::format("%.6f", h.x1 - 0.01).toUtf8(),
+                                        lv::format("%.6f", h.y1 - 0.01).toUtf8(),
+                                        lv::format("%.6f", h.x2 + 0.01).toUtf8(),
+                                        lv::format("%.6f", h.y2 + 0.01).toUtf8(),
+                                        lv::format("%.6f", dx).toUtf8(),
+                                        lv::format("%.6f", dy).toUtf8()};
+        thamSo.insert(thamSo.end(), them.begin(), them.end());
+        const std::string py = lvtest::runPythonFile(tapLenh("copy_window.py"), thamSo);
+        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    }
+
+    static inline fs::path dir_;
+    static inline std::string loi_, ra_;
+};
 
 } // namespace tolai

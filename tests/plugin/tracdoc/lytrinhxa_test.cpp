@@ -24,6 +24,7 @@
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "dxf_audit.h"
+#include "file_text.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
@@ -92,12 +93,7 @@ std::string doiKm(const std::string& chu, int km) {
     return "Km" + std::to_string(k + km) + chu.substr(chu.find('+'));
 }
 
-std::vector<std::string> truong(const std::string& dong) {
-    std::vector<std::string> ra;
-    std::istringstream s(dong);
-    for (std::string t; std::getline(s, t, '\t');) ra.push_back(t);
-    return ra;
-}
+std::vector<std::string> truong(const std::string& dong) { return lvtest::tabFields(dong); }
 
 // The POLE rows of a NovaTDN file: name and chainage.
 std::vector<std::pair<std::string, std::string>> cacCoc(const fs::path& tep) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../tep_duan.h"
+#include "file_text.h"
 #include "lvrhost_chay.h"
 #include "temp_dir.h"
 #include "text/format.h"
@@ -26,19 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> cacDong(const fs::path& tep) {
-    std::vector<std::string> ra;
-    std::ifstream f(tep);
-    for (std::string dong; std::getline(f, dong);) ra.push_back(dong);
-    return ra;
-}
+std::vector<std::string> cacDong(const fs::path& tep) { return lvtest::fileLines(tep); }
 
-std::vector<std::string> truong(const std::string& dong) {
-    std::vector<std::string> ra;
-    std::istringstream s(dong);
-    for (std::string t; std::getline(s, t, '\t');) ra.push_back(t);
-    return ra;
-}
+std::vector<std::string> truong(const std::string& dong) { return lvtest::tabFields(dong); }
 
 // The project's stations as their POLE rows start: name and chainage.
 std::vector<std::string> cocCuaDuAn(const fs::path& lvr) {
