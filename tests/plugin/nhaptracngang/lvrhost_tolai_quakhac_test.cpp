@@ -192,22 +192,27 @@ TEST_F(ToLaiQuaKhac, CellsErasedOrMovedByHandAndACopyInAnEmptyFrameAreTheUsers) 
     ASSERT_EQ(dinh.size(), 44u);
     std::vector<DinhO> theoLyTrinh = dinh;
     std::sort(theoLyTrinh.begin(), theoLyTrinh.end(), [](const DinhO& a, const DinhO& b) { return a.c < b.c; });
-    fs::path f = tep("tay_0.dxf");
-    fs::copy_file(goc(), f, fs::copy_options::overwrite_existing);
+    // Stations 2 to 14 erased, 15 to 27 moved, each window in turn.
     std::vector<HinhChuNhat> noiDoi;
     std::map<std::string, int> cuaBan;
+    std::vector<std::string> xoa{"--erase"}, doiDi{"--move"};
     for (std::size_t k = 1; k <= 26; ++k) {
-        const fs::path sau = tep("tay_" + std::to_string(k) + ".dxf");
         const HinhChuNhat o = oCua(dinh, theoLyTrinh[k].c);
-        if (k <= 13) {
-            chep(f, sau, o, 0, 0, {"--erase"});
-        } else {
-            chep(f, sau, o, -5000, 0, {"--move"});
-            noiDoi.push_back(doi(o, -5000, 0));
+        const double dx = k <= 13 ? 0 : -5000;
+        std::vector<std::string>& ds = k <= 13 ? xoa : doiDi;
+        ds.emplace_back("--more");
+        for (const double v : {o.x1 - 0.01, o.y1 - 0.01, o.x2 + 0.01, o.y2 + 0.01, dx, 0.0})
+            ds.push_back(lv::format("%.6f", v).toUtf8());
+        if (k > 13) {
+            noiDoi.push_back(doi(o, dx, 0));
             cuaBan["KM" + theoLyTrinh[k].ten.substr(2)] = 1;
         }
-        f = sau;
     }
+    // The first window is each call's own: a window far from everything.
+    const HinhChuNhat khongGi{-1e6, -1e6, -1e6 + 1, -1e6 + 1};
+    chep(goc(), tep("tay_xoa.dxf"), khongGi, 0, 0, xoa);
+    chep(tep("tay_xoa.dxf"), tep("tay_doi.dxf"), khongGi, 0, 0, doiDi);
+    const fs::path f = tep("tay_doi.dxf");
     // Km0+0.00's cell into the empty frame of Km0+40 (erased above).
     const HinhChuNhat o0 = oCua(dinh, 0), o40 = oCua(dinh, 40);
     chep(f, tep("tay.dxf"), o0, o40.x1 - o0.x1, o40.y1 - o0.y1);

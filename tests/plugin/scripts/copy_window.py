@@ -9,8 +9,11 @@
 # --layers FROM TO renames in the copies every layer name ending in FROM to
 # end in TO instead (the layer made where the drawing has none), as a sheet
 # of another route stands on that route's layers.
+# --more X1 Y1 X2 Y2 DX DY (again and again) does the same with more windows,
+# each in turn, in the one run.
 # Prints "OK" and the number of entities copied or moved.
 # usage: copy_window.py IN OUT X1 Y1 X2 Y2 DX DY [--move | --erase | --anew] [--layers FROM TO]
+#        [--more X1 Y1 X2 Y2 DX DY]...
 import argparse
 
 import ezdxf
@@ -47,11 +50,20 @@ def main():
     a.add_argument("--erase", action="store_true")
     a.add_argument("--anew", action="store_true")
     a.add_argument("--layers", nargs=2)
+    a.add_argument("--more", nargs=6, type=float, action="append", default=[])
     o = a.parse_args()
-    x1, x2 = sorted((o.x1, o.x2))
-    y1, y2 = sorted((o.y1, o.y2))
     doc = ezdxf.readfile(o.src)
     msp = doc.modelspace()
+    done = 0
+    for w in [(o.x1, o.y1, o.x2, o.y2, o.dx, o.dy)] + o.more:
+        done += window(doc, msp, o, *w)
+    doc.saveas(o.dst)
+    print("OK", done)
+
+
+def window(doc, msp, o, wx1, wy1, wx2, wy2, dx, dy):
+    x1, x2 = sorted((wx1, wx2))
+    y1, y2 = sorted((wy1, wy2))
 
     def inside(e):
         pts = points(e)
@@ -61,20 +73,19 @@ def main():
     if o.erase:
         for e in chosen:
             msp.delete_entity(e)
-        chosen = []
+        return 0
     for e in chosen:
         c = e if o.move else e.copy()
         if not o.move:
             msp.add_entity(c)
-        c.translate(o.dx, o.dy, 0)
+        c.translate(dx, dy, 0)
         if o.anew:
             msp.delete_entity(e)
         if o.layers and c.dxf.layer.endswith(o.layers[0]):
             c.dxf.layer = c.dxf.layer[: -len(o.layers[0])] + o.layers[1]
             if c.dxf.layer not in doc.layers:
                 doc.layers.add(c.dxf.layer)
-    doc.saveas(o.dst)
-    print("OK", len(chosen))
+    return len(chosen)
 
 
 main()
