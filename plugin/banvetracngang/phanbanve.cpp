@@ -338,9 +338,10 @@ void PhanBanVe::phanDam(const lv::cad::Database& db) {
     const int soTram = static_cast<int>(khoaNay_.size()) - 1;
     const int nP = p ? (tinO_ ? static_cast<int>(p->o.size()) : soO(*p)) : 0;
     const int nL = l ? std::min(soTram, soO(*l)) : 0;
-    std::unordered_map<std::uint32_t, int> oCuaKhoa;
+    std::unordered_map<std::uint32_t, int> oCuaKhoa, tramCuaKhoa;
     if (tinO_)
         for (std::size_t c = 0; c < p->o.size(); ++c) oCuaKhoa.emplace(p->o[c].khoa, static_cast<int>(c) + 1);
+    for (int c = 1; c <= soTram; ++c) tramCuaKhoa.emplace(khoaNay_[static_cast<std::size_t>(c)], c);
     for (std::size_t k = 0; k < dam_.size(); ++k) {
         Dam& d = dam_[k];
         if (d.khoa == 0) continue; // unmarked alone: each judged by itself
@@ -379,13 +380,9 @@ void PhanBanVe::phanDam(const lv::cad::Database& db) {
                     if (t.o == it->second) o.push_back(t.hop);
             }
         }
-        for (int c = 1; c <= soTram; ++c) {
-            if (khoaNay_[static_cast<std::size_t>(c)] != d.khoa) continue;
-            if (l && c <= nL) o.push_back(l->khungO(c));
-            if (p && !tinO_ && c <= nP) o.push_back(p->khungO(c));
-        }
-        if (o.empty() && (l || (p && !tinO_))) {
-            const int c = tramCuaDam(k);
+        if (l || (p && !tinO_)) {
+            const auto it = tramCuaKhoa.find(d.khoa);
+            const int c = it != tramCuaKhoa.end() ? it->second : tramCuaDam(k);
             if (c >= 1 && l && c <= nL) o.push_back(l->khungO(c));
             if (c >= 1 && p && !tinO_ && c <= nP) o.push_back(p->khungO(c));
         }
