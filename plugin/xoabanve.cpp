@@ -177,19 +177,28 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
     std::unordered_map<std::uint32_t, std::vector<std::array<double, 4>>> oCuaDau;
     for (const PhanBanVe::Dam& d : phan.dam())
         if (d.cua == PhanBanVe::Cua::ChuongTrinh && d.khung) oCuaDau[d.khoa].push_back(*d.khung);
-    for (const PhanBanVe::DoiTuong& d : phan.doiTuong()) {
-        if (!d.coDau) continue;
-        if (phan.cua(d) == PhanBanVe::Cua::NguoiDung) giu.push_back(d.id);
-        else if (phan.cua(d) == PhanBanVe::Cua::KhongRo) khongRo.push_back(d.id);
-    }
-    // Each of the program's opened for write and erased: one that cannot be
-    // opened (a locked layer) stays, as it did when every sheet was erased.
-    for (const PhanBanVe::DoiTuong& d : phan.doiTuong()) {
-        if (phan.cua(d) != PhanBanVe::Cua::ChuongTrinh) continue;
-        lv::cad::DbObject* mo = nullptr;
-        if (db->open(d.id, lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) continue;
-        (void)mo->erase(true);
-        (void)mo->close();
+    // Each entity judged and the program's opened for write and erased, in
+    // one pass: one that cannot be opened (a locked layer) stays, as it did
+    // when every sheet was erased.
+    const std::vector<PhanBanVe::DoiTuong>& ds = phan.doiTuong();
+    for (std::size_t j = 0; j < ds.size(); ++j) {
+        if (j + lv::cad::Database::kPrefetchAhead < ds.size())
+            db->prefetch(ds[j + lv::cad::Database::kPrefetchAhead].id);
+        switch (phan.cua(*db, j)) {
+            case PhanBanVe::Cua::ChuongTrinh: {
+                lv::cad::DbObject* mo = nullptr;
+                if (db->open(ds[j].id, lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) break;
+                (void)mo->erase(true);
+                (void)mo->close();
+                break;
+            }
+            case PhanBanVe::Cua::NguoiDung:
+                if (ds[j].coDau) giu.push_back(ds[j].id);
+                break;
+            case PhanBanVe::Cua::KhongRo:
+                if (ds[j].coDau) khongRo.push_back(ds[j].id);
+                break;
+        }
     }
     // The lines of no length a cell leaves where two of its points meet, on
     // any other layer (those on the sections' layers are judged above).

@@ -72,6 +72,11 @@ public:
     // Every application's data in the order they were first set, as a drawing
     // file holds it: each (1001 app) head followed by that application's items.
     const ValueList& allXData() const;
+    // A hint for a pass that reads many objects' extended data: asks for the
+    // memory that holds it. Changes nothing.
+    void prefetchExtra() const {
+        if (home_ & kExtra) __builtin_prefetch(reinterpret_cast<const void*>(home_ & ~kExtra));
+    }
 
     // Persistent reactors: the objects to be told when this one changes (an
     // associative hatch on its boundary objects). Kept in the drawing file.

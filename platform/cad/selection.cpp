@@ -118,6 +118,22 @@ private:
 
 bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nullptr).accepts(e); }
 
+void forEachSelected(const Database& db, const SelectionFilter& filter, const std::function<void(const Entity&)>& f) {
+    const std::vector<ObjectId>& all = db.modelSpace();
+    const Matcher matcher(filter, &db);
+    constexpr std::size_t kTruoc = Database::kPrefetchAhead;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        // As selectAll's pass, and the callers read what they select, their
+        // extended data too: that is asked for once the entity has come.
+        if (k + 2 * kTruoc < all.size()) db.prefetch(all[k + 2 * kTruoc]);
+        if (k + kTruoc < all.size())
+            if (const DbObject* sau = db.peek(all[k + kTruoc])) sau->prefetchExtra();
+        const DbObject* o = db.peek(all[k]);
+        if (o && o->isEntity() && !o->isErased() && matcher.accepts(static_cast<const Entity&>(*o)))
+            f(static_cast<const Entity&>(*o));
+    }
+}
+
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids) {
     ids.clear();
     const std::vector<ObjectId>& all = db.modelSpace();

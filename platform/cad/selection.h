@@ -29,6 +29,9 @@ enum class WindowMode { Inside, Crossing };
 // Every entity that is not erased and passes the filter. Normal with the ids;
 // Error (and no ids) when nothing matches.
 InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::vector<ObjectId>& ids);
+// f on each of them in turn, in one pass: a caller that reads every entity
+// it selects does not fetch each a second time.
+void forEachSelected(const Database& db, const SelectionFilter& filter, const std::function<void(const Entity&)>& f);
 // Erases what selectAll would find, each entity as opening it for write,
 // erasing and closing it would: one that cannot be opened for write (open
 // elsewhere, on a locked layer) stays. Answers how many were erased.

@@ -400,7 +400,12 @@ void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau
     // cell, whatever unmarked entities (a hatch's boundary) come between.
     const lv::cad::ValueList* dsTruoc = nullptr;
     std::size_t oTruoc = SIZE_MAX;
+    constexpr std::ptrdiff_t kTruoc = lv::cad::Database::kPrefetchAhead;
     for (auto it = tu; it != ids.end(); ++it) {
+        // Each entity's points and mark, scattered over the heap: asked for ahead.
+        if (ids.end() - it > 2 * kTruoc) db.prefetch(*(it + 2 * kTruoc));
+        if (ids.end() - it > kTruoc)
+            if (const lv::cad::DbObject* sau = db.peek(*(it + kTruoc))) sau->prefetchExtra();
         const lv::cad::DbObject* o = db.peek(*it);
         if (!o || !o->isEntity() || o->isErased()) continue;
         const auto& e = static_cast<const lv::cad::Entity&>(*o);
@@ -716,6 +721,6 @@ bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, Kh
 
 bool laCuaChuongTrinh(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e) {
     const std::optional<KhungTracNgang> daVe = k ? std::optional<KhungTracNgang>(*k) : std::nullopt;
-    const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi());
-    return phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh;
+    const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi(), e.objectId());
+    return phan.cua(db, e.objectId()) == PhanBanVe::Cua::ChuongTrinh;
 }

@@ -91,6 +91,11 @@ struct KhungTracNgang {
     // The sheet (from 1) one of whose four sides the segment (ax, ay)-(bx, by)
     // is, ends within le; 0 for none.
     int toCoCanh(double ax, double ay, double bx, double by, double le) const {
+        // A side is as long as a sheet is wide or high: nearly every line
+        // asked (a hatch's boundary) is not.
+        const double dx = std::abs(bx - ax), dy = std::abs(by - ay);
+        if (!((dy <= 2 * le && std::abs(dx - rong) <= 2 * le) || (dx <= 2 * le && std::abs(dy - cao) <= 2 * le)))
+            return 0;
         if (!hopLe() || sotrangcot < 1) return 0;
         const double buocX = rong + cach, buocY = cao + cach;
         const double cotTo = std::floor((std::min(ax, bx) - x + le) / buocX);

@@ -117,6 +117,43 @@ int soO(const KhungTracNgang& k) { return k.sotrang * k.sohang * k.socot; }
 
 } // namespace
 
+namespace {
+
+// Where an entity's defining points lie: left, bottom, right, top. Lines,
+// texts and hatches, nearly all a cell holds, without a copy of their points.
+void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
+    const auto them = [&h](double x, double y) {
+        h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
+    };
+    const lv::cad::ClassDesc* loai = e.isA();
+    if (loai == lv::cad::Line::desc()) {
+        const auto& l = static_cast<const lv::cad::Line&>(e);
+        them(l.start.x, l.start.y);
+        them(l.end.x, l.end.y);
+    } else if (loai == lv::cad::Text::desc()) {
+        const auto& t = static_cast<const lv::cad::Text&>(e);
+        them(t.position.x, t.position.y);
+    } else if (loai == lv::cad::Hatch::desc()) {
+        for (const auto& vong : static_cast<const lv::cad::Hatch&>(e).loops)
+            for (const auto& p : vong.points) them(p.x, p.y);
+    } else {
+        for (const lv::cad::Point3d& p : lv::cad::entityPoints(e)) them(p.x, p.y);
+    }
+}
+
+// The entity of an id in the list: selectAll gave only entities.
+const lv::cad::Entity* doiTuongCua(const lv::cad::Database& db, lv::cad::ObjectId id) {
+    const lv::cad::DbObject* o = db.peek(id);
+    return o && o->isEntity() ? static_cast<const lv::cad::Entity*>(o) : nullptr;
+}
+
+bool trongHop(const std::array<double, 4>& h, const std::array<double, 4>& b) {
+    return b[0] >= h[0] - PhanBanVe::kLe && b[2] <= h[2] + PhanBanVe::kLe && b[1] >= h[1] - PhanBanVe::kLe &&
+           b[3] <= h[3] + PhanBanVe::kLe;
+}
+
+} // namespace
+
 std::uint32_t khoaDauVe(const std::vector<Str>& muc) {
     std::uint64_t h = kFnv;
     for (const Str& m : muc) tronChu(h, m);
@@ -141,8 +178,39 @@ std::uint32_t khoaDauVe(const ValueList& ds, std::size_t dau, std::size_t cuoi) 
 }
 
 PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
-                     const std::optional<KhungTracNgang>& theoBanGhi)
-    : daVe_(daVe), theoBanGhi_(theoBanGhi) {
+                     const std::optional<KhungTracNgang>& theoBanGhi) {
+    khoiDau(daVe, theoBanGhi);
+    gomDam(db, true);
+    xetBanGhi();
+    chuanBiPhan();
+    for (std::size_t k = 0; k < dam_.size(); ++k) phanDam(db, k);
+}
+
+PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
+                     const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi)
+    : chi_(chi) {
+    khoiDau(daVe, theoBanGhi);
+    gomDam(db, false);
+    if (!dtChi_) return; // not on the sections' layers: the user's
+    // A run judged by its entities' places (no frame, or an earlier build's
+    // place) is gathered again with its entities.
+    const Dam& d = dam_[dtChi_->dam];
+    const bool theoViTri = !(daVe_ && daVe_->coO()) && daVe_ && daVe_->hopLe();
+    if (d.khoa != 0 && (!d.khung || theoViTri)) {
+        dam_.clear();
+        damDau_.clear();
+        dau_.clear();
+        dtChi_.reset();
+        gomDam(db, true);
+    }
+    xetBanGhi();
+    chuanBiPhan();
+    phanDam(db, dtChi_->dam);
+}
+
+void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
+    daVe_ = daVe;
+    theoBanGhi_ = theoBanGhi;
     // An earlier build's place keeps no cells: they were laid out as the
     // records lay them out now, where its sheets are of the same size.
     if (daVe_ && !daVe_->coO() && theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) &&
@@ -154,43 +222,55 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     khoaNay_.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)) + 1, 0);
     for (int i = 1; i <= doc.sotracngang && i < CDocData::kSoPhanTu; ++i)
         khoaNay_[static_cast<std::size_t>(i)] = khoaDauVe(doc.mucxdatalytrinhtn(i));
-    gomDam(db);
-    timKhung(db);
-    xetBanGhi();
-    phanDam(db);
-    phanDoiTuong(db);
 }
 
-void PhanBanVe::gomDam(const lv::cad::Database& db) {
+void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
     lv::cad::SelectionFilter loc;
     loc.kindsOnLayers = httracngangthongso::loptracngang();
-    std::vector<lv::cad::ObjectId> ids;
-    (void)lv::cad::selectAll(db, loc, ids);
-    dt_.reserve(ids.size());
+    if (ghiDoiTuong) dt_.reserve(db.modelSpace().size());
     // How many marked entities the last redraw drew for a mark: a copy put
     // right after its cell is a run of its own.
     std::unordered_map<std::uint32_t, std::uint16_t> soCuaKhoa;
     if (daVe_)
         for (const OVe& o : daVe_->o) soCuaKhoa.emplace(o.khoa, o.so);
+    const Str& lopKhung = layCData().tenlayer[kLopKhungTrongTn];
     // The entities of one cell share their mark's list: its key is found once
     // a cell, whatever unmarked entities (a hatch's boundary) come between.
     const ValueList* dauTruoc = nullptr;
     std::uint32_t khoaTruoc = 0;
-    std::vector<std::size_t> cho; // unmarked, waiting for the next marked
+    // The entities are counted whether kept or not; the unmarked ones from
+    // choDau on wait for the next marked.
+    std::size_t soDt = 0, choDau = SIZE_MAX;
+    bool choCoChi = false;
     std::size_t soTrongDam = 0, toiDa = SIZE_MAX;
+    std::vector<Doan> khung; // the run's first frame lines
+    constexpr double kVoCung = 1e300;
+    const auto xongDam = [&] {
+        if (!dam_.empty()) dam_.back().khung = khungCuaO(khung);
+        khung.clear();
+    };
     const auto damMoi = [&](std::uint32_t khoa, const ValueList* dau) {
-        dam_.push_back(Dam{Cua::NguoiDung, khoa, std::nullopt, false, {}});
-        damDau_.push_back(dt_.size());
+        xongDam();
+        dam_.push_back(Dam{Cua::NguoiDung, khoa, std::nullopt, false, {}, {kVoCung, kVoCung, -kVoCung, -kVoCung}});
+        damDau_.push_back(soDt);
         dau_.push_back(dau);
         soTrongDam = 0;
         // No cell draws fewer than its frame and bands: a smaller count is no count.
         const auto day = soCuaKhoa.find(khoa);
         toiDa = day != soCuaKhoa.end() && day->second >= 8 ? day->second : SIZE_MAX;
     };
-    for (const lv::cad::ObjectId id : ids) {
-        const lv::cad::DbObject* o = db.peek(id);
-        if (!o) continue;
-        const ValueList& ds = o->allXData();
+    // The waiting unmarked entities go to run so.
+    const auto choVao = [&](std::uint32_t so) {
+        if (choDau == SIZE_MAX) return;
+        if (ghiDoiTuong)
+            for (std::size_t k = choDau; k < soDt; ++k) dt_[k].dam = so;
+        if (choCoChi) dtChi_ = DoiTuong{chi_, so, false};
+        if (damDau_[so] > choDau) damDau_[so] = choDau;
+        choDau = SIZE_MAX;
+        choCoChi = false;
+    };
+    lv::cad::forEachSelected(db, loc, [&](const lv::cad::Entity& e) {
+        const ValueList& ds = e.allXData();
         std::uint32_t khoa = 0;
         const ValueList* dau = nullptr;
         if (&ds == dauTruoc) {
@@ -200,48 +280,34 @@ void PhanBanVe::gomDam(const lv::cad::Database& db) {
             khoa = khoaTruoc = khoaDauVe(ds, a, b);
             dau = dauTruoc = &ds;
         }
+        const bool laChi = chi_ && e.objectId() == chi_;
         if (khoa == 0) {
-            cho.push_back(dt_.size());
-            dt_.push_back({id, 0, false});
-            continue;
+            if (choDau == SIZE_MAX) choDau = soDt;
+            choCoChi = choCoChi || laChi;
+            if (ghiDoiTuong) dt_.push_back({e.objectId(), 0, false});
+            ++soDt;
+            return;
         }
         if (dam_.empty() || dam_.back().khoa != khoa || soTrongDam >= toiDa) damMoi(khoa, dau);
+        Dam& d = dam_.back();
         const auto so = static_cast<std::uint32_t>(dam_.size() - 1);
-        for (const std::size_t k : cho) dt_[k].dam = so;
-        if (!cho.empty() && damDau_.back() > cho.front()) damDau_.back() = cho.front();
-        cho.clear();
-        dt_.push_back({id, so, true});
+        choVao(so);
+        if (ghiDoiTuong) dt_.push_back({e.objectId(), so, true});
+        if (laChi) dtChi_ = DoiTuong{chi_, so, true};
+        ++soDt;
         ++soTrongDam;
-    }
-    if (!cho.empty()) {
-        if (dam_.empty()) {
-            damMoi(0, nullptr);
-            damDau_.back() = cho.front();
-        }
-        for (const std::size_t k : cho) dt_[k].dam = static_cast<std::uint32_t>(dam_.size() - 1);
-    }
-}
-
-void PhanBanVe::timKhung(const lv::cad::Database& db) {
-    const Str& lopKhung = layCData().tenlayer[kLopKhungTrongTn];
-    std::size_t dangXet = SIZE_MAX;
-    std::vector<Doan> dau;
-    const auto xong = [&] {
-        if (dangXet != SIZE_MAX) dam_[dangXet].khung = khungCuaO(dau);
-    };
-    for (const DoiTuong& d : dt_) {
-        if (!d.coDau) continue;
-        if (d.dam != dangXet) {
-            xong();
-            dangXet = d.dam;
-            dau.clear();
-        }
+        moRong(d.tam, e);
         // The first five frame lines of a cell hold its frame.
-        if (dau.size() >= 5) continue;
-        const auto* l = db.peekAs<lv::cad::Line>(d.id);
-        if (l && lv::cad::sameName(l->layer(), lopKhung)) dau.push_back({l->start.x, l->start.y, l->end.x, l->end.y});
+        if (khung.size() < 5 && e.isA() == lv::cad::Line::desc() && lv::cad::sameName(e.layer(), lopKhung)) {
+            const auto& l = static_cast<const lv::cad::Line&>(e);
+            khung.push_back({l.start.x, l.start.y, l.end.x, l.end.y});
+        }
+    });
+    xongDam();
+    if (choDau != SIZE_MAX) {
+        if (dam_.empty()) damMoi(0, nullptr);
+        choVao(static_cast<std::uint32_t>(dam_.size() - 1));
     }
-    xong();
 }
 
 void PhanBanVe::xetBanGhi() {
@@ -332,103 +398,68 @@ bool PhanBanVe::trongViTriCu(const lv::cad::Database& db, std::size_t k) const {
     return true;
 }
 
-void PhanBanVe::phanDam(const lv::cad::Database& db) {
-    const KhungTracNgang* p = daVe_ && daVe_->coO() ? &*daVe_ : nullptr;
-    const KhungTracNgang* l = theoBanGhi_ && theoBanGhi_->coO() ? &*theoBanGhi_ : nullptr;
-    const int soTram = static_cast<int>(khoaNay_.size()) - 1;
-    const int nP = p ? (tinO_ ? static_cast<int>(p->o.size()) : soO(*p)) : 0;
-    const int nL = l ? std::min(soTram, soO(*l)) : 0;
-    std::unordered_map<std::uint32_t, int> oCuaKhoa, tramCuaKhoa;
+void PhanBanVe::chuanBiPhan() {
+    p_ = daVe_ && daVe_->coO() ? &*daVe_ : nullptr;
+    l_ = theoBanGhi_ && theoBanGhi_->coO() ? &*theoBanGhi_ : nullptr;
+    soTram_ = static_cast<int>(khoaNay_.size()) - 1;
+    nP_ = p_ ? (tinO_ ? static_cast<int>(p_->o.size()) : soO(*p_)) : 0;
+    nL_ = l_ ? std::min(soTram_, soO(*l_)) : 0;
     if (tinO_)
-        for (std::size_t c = 0; c < p->o.size(); ++c) oCuaKhoa.emplace(p->o[c].khoa, static_cast<int>(c) + 1);
-    for (int c = 1; c <= soTram; ++c) tramCuaKhoa.emplace(khoaNay_[static_cast<std::size_t>(c)], c);
-    for (std::size_t k = 0; k < dam_.size(); ++k) {
-        Dam& d = dam_[k];
-        if (d.khoa == 0) continue; // unmarked alone: each judged by itself
-        int tram = -1;             // the run's station now, found once
-        const auto laTram = [&](int c) {
-            if (c < 1 || c > soTram) return false;
-            if (khoaNay_[static_cast<std::size_t>(c)] == d.khoa) return true;
-            if (tram < 0) tram = tramCuaDam(k);
-            return tram == c;
-        };
-        if (d.khung) {
-            const int cP = p ? p->oTaiKhung(*d.khung, nP, kLe) : 0;
-            const int cL = l ? l->oTaiKhung(*d.khung, nL, kLe) : 0;
-            d.trongKhungO = cP != 0 || cL != 0;
-            const bool theoO = cP != 0 && tinO_ && p->o[static_cast<std::size_t>(cP - 1)].khoa == d.khoa;
-            if (theoO || (cL != 0 && laTram(cL)) || (cP != 0 && !tinO_ && laTram(cP))) {
-                d.cua = Cua::ChuongTrinh;
-                d.vung.push_back(*d.khung);
-                if (theoO)
-                    for (const KhungTracNgang::TamO& t : p->tam)
-                        if (t.o == cP) d.vung.push_back(t.hop);
-            } else if (!tinO_ && (cP != 0 || cL != 0)) d.cua = Cua::KhongRo;
-            else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k))
-                // An earlier build's place without cells the records can lay
-                // out: the place decides, as it did.
-                d.cua = Cua::ChuongTrinh;
-            else d.cua = Cua::NguoiDung;
-            continue;
-        }
-        // Part of a cell: the program's where it lies in its station's frame.
-        std::vector<std::array<double, 4>> o;
-        if (tinO_) {
-            if (const auto it = oCuaKhoa.find(d.khoa); it != oCuaKhoa.end()) {
-                o.push_back(p->khungO(it->second));
-                for (const KhungTracNgang::TamO& t : p->tam)
-                    if (t.o == it->second) o.push_back(t.hop);
-            }
-        }
-        if (l || (p && !tinO_)) {
-            const auto it = tramCuaKhoa.find(d.khoa);
-            const int c = it != tramCuaKhoa.end() ? it->second : tramCuaDam(k);
-            if (c >= 1 && l && c <= nL) o.push_back(l->khungO(c));
-            if (c >= 1 && p && !tinO_ && c <= nP) o.push_back(p->khungO(c));
-        }
-        const bool trong = std::any_of(o.begin(), o.end(), [&](const auto& h) { return trongO(db, k, h); });
-        if (trong) d.cua = Cua::ChuongTrinh;
-        else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k)) d.cua = Cua::ChuongTrinh;
-        else d.cua = Cua::NguoiDung;
-    }
+        for (std::size_t c = 0; c < p_->o.size(); ++c) oCuaKhoa_.emplace(p_->o[c].khoa, static_cast<int>(c) + 1);
+    for (int c = 1; c <= soTram_; ++c) tramCuaKhoa_.emplace(khoaNay_[static_cast<std::size_t>(c)], c);
 }
 
-namespace {
-
-// Where an entity's defining points lie: left, bottom, right, top. Lines,
-// texts and hatches, nearly all a cell holds, without a copy of their points.
-void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
-    const auto them = [&h](double x, double y) {
-        h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
+void PhanBanVe::phanDam(const lv::cad::Database& db, std::size_t k) {
+    const KhungTracNgang* p = p_;
+    const KhungTracNgang* l = l_;
+    Dam& d = dam_[k];
+    if (d.khoa == 0) return; // unmarked alone: each judged by itself
+    int tram = -1;           // the run's station now, found once
+    const auto laTram = [&](int c) {
+        if (c < 1 || c > soTram_) return false;
+        if (khoaNay_[static_cast<std::size_t>(c)] == d.khoa) return true;
+        if (tram < 0) tram = tramCuaDam(k);
+        return tram == c;
     };
-    const lv::cad::ClassDesc* loai = e.isA();
-    if (loai == lv::cad::Line::desc()) {
-        const auto& l = static_cast<const lv::cad::Line&>(e);
-        them(l.start.x, l.start.y);
-        them(l.end.x, l.end.y);
-    } else if (loai == lv::cad::Text::desc()) {
-        const auto& t = static_cast<const lv::cad::Text&>(e);
-        them(t.position.x, t.position.y);
-    } else if (loai == lv::cad::Hatch::desc()) {
-        for (const auto& vong : static_cast<const lv::cad::Hatch&>(e).loops)
-            for (const auto& p : vong.points) them(p.x, p.y);
-    } else {
-        for (const lv::cad::Point3d& p : lv::cad::entityPoints(e)) them(p.x, p.y);
+    if (d.khung) {
+        const int cP = p ? p->oTaiKhung(*d.khung, nP_, kLe) : 0;
+        const int cL = l ? l->oTaiKhung(*d.khung, nL_, kLe) : 0;
+        d.trongKhungO = cP != 0 || cL != 0;
+        const bool theoO = cP != 0 && tinO_ && p->o[static_cast<std::size_t>(cP - 1)].khoa == d.khoa;
+        if (theoO || (cL != 0 && laTram(cL)) || (cP != 0 && !tinO_ && laTram(cP))) {
+            d.cua = Cua::ChuongTrinh;
+            d.vung.push_back(*d.khung);
+            if (theoO)
+                for (const KhungTracNgang::TamO& t : p->tam)
+                    if (t.o == cP) d.vung.push_back(t.hop);
+        } else if (!tinO_ && (cP != 0 || cL != 0)) d.cua = Cua::KhongRo;
+        else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k))
+            // An earlier build's place without cells the records can lay
+            // out: the place decides, as it did.
+            d.cua = Cua::ChuongTrinh;
+        else d.cua = Cua::NguoiDung;
+        return;
     }
+    // Part of a cell: the program's where it lies in its station's frame.
+    std::vector<std::array<double, 4>> o;
+    if (tinO_) {
+        if (const auto it = oCuaKhoa_.find(d.khoa); it != oCuaKhoa_.end()) {
+            o.push_back(p->khungO(it->second));
+            for (const KhungTracNgang::TamO& t : p->tam)
+                if (t.o == it->second) o.push_back(t.hop);
+        }
+    }
+    if (l || (p && !tinO_)) {
+        const auto it = tramCuaKhoa_.find(d.khoa);
+        const int c = it != tramCuaKhoa_.end() ? it->second : tramCuaDam(k);
+        if (c >= 1 && l && c <= nL_) o.push_back(l->khungO(c));
+        if (c >= 1 && p && !tinO_ && c <= nP_) o.push_back(p->khungO(c));
+    }
+    const bool trong = std::any_of(o.begin(), o.end(), [&](const auto& h) { return trongO(db, k, h); });
+    if (trong) d.cua = Cua::ChuongTrinh;
+    else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k)) d.cua = Cua::ChuongTrinh;
+    else d.cua = Cua::NguoiDung;
 }
-
-// The entity of an id in the list: selectAll gave only entities.
-const lv::cad::Entity* doiTuongCua(const lv::cad::Database& db, lv::cad::ObjectId id) {
-    const lv::cad::DbObject* o = db.peek(id);
-    return o && o->isEntity() ? static_cast<const lv::cad::Entity*>(o) : nullptr;
-}
-
-bool trongHop(const std::array<double, 4>& h, const std::array<double, 4>& b) {
-    return b[0] >= h[0] - PhanBanVe::kLe && b[2] <= h[2] + PhanBanVe::kLe && b[1] >= h[1] - PhanBanVe::kLe &&
-           b[3] <= h[3] + PhanBanVe::kLe;
-}
-
-} // namespace
 
 bool PhanBanVe::trongVung(const Dam& dam, const lv::cad::Entity& e) const {
     std::array<double, 4> h{1e300, 1e300, -1e300, -1e300};
@@ -441,61 +472,40 @@ bool PhanBanVe::trongVung(const Dam& dam, const lv::cad::Entity& e) const {
            });
 }
 
-void PhanBanVe::phanDoiTuong(const lv::cad::Database& db) {
-    cuaDoiTuong_.assign(dt_.size(), Cua::NguoiDung);
-    constexpr double kVoCung = 1e300;
-    std::vector<std::optional<std::array<double, 4>>> tam(dam_.size());
-    // The extent of a run's marked entities, found once where asked.
-    const auto tamCua = [&](std::size_t k) -> const std::array<double, 4>& {
-        if (!tam[k]) {
-            std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
-            for (std::size_t j = damDau_[k]; j < dt_.size() && dt_[j].dam <= k; ++j)
-                if (dt_[j].dam == k && dt_[j].coDau)
-                    if (const auto* e = db.peekAs<lv::cad::Entity>(dt_[j].id)) moRong(h, *e);
-            tam[k] = h;
-        }
-        return *tam[k];
-    };
-    const KhungTracNgang* noi[] = {daVe_ && daVe_->hopLe() ? &*daVe_ : nullptr,
-                                   theoBanGhi_ && theoBanGhi_->hopLe() ? &*theoBanGhi_ : nullptr};
-    for (std::size_t j = 0; j < dt_.size(); ++j) {
-        const DoiTuong& d = dt_[j];
-        const Dam& dam = dam_[d.dam];
-        if (d.coDau) {
-            cuaDoiTuong_[j] = dam.cua;
-            // Of a cell standing where it was drawn, an entity moved off it is the user's.
-            if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty())
-                if (const auto* e = doiTuongCua(db, d.id); e && !trongVung(dam, *e)) cuaDoiTuong_[j] = Cua::NguoiDung;
-            continue;
-        }
-        const auto* e = doiTuongCua(db, d.id);
-        if (!e) continue;
-        // A side of a sheet: the program's, but for a copy of a sheet laid
-        // over the sheets, whose cells stand in the frames of that sheet.
-        if (e->isA() == lv::cad::Line::desc()) {
-            const auto* l = static_cast<const lv::cad::Line*>(e);
-            bool canh = false, cuaBanSao = false;
-            for (const KhungTracNgang* k : noi) {
-                const int to = k ? k->toCoCanh(l->start.x, l->start.y, l->end.x, l->end.y, kLe) : 0;
-                if (to == 0) continue;
-                canh = true;
-                cuaBanSao = cuaBanSao || (dam.khoa != 0 && dam.cua != Cua::ChuongTrinh && dam.trongKhungO &&
-                                          trongHop(k->khungTo(to), *dam.khung));
-            }
-            if (canh) {
-                cuaDoiTuong_[j] = cuaBanSao ? Cua::NguoiDung : Cua::ChuongTrinh;
-                continue;
-            }
-        }
-        if (dam.khoa == 0 || dam.cua != Cua::ChuongTrinh) continue;
-        std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
-        moRong(h, *e);
-        if (h[0] <= h[2] && trongHop(tamCua(d.dam), h)) cuaDoiTuong_[j] = Cua::ChuongTrinh;
+PhanBanVe::Cua PhanBanVe::cua(const lv::cad::Database& db, const DoiTuong& d) const {
+    const Dam& dam = dam_[d.dam];
+    if (d.coDau) {
+        // Of a cell standing where it was drawn, an entity moved off it is the user's.
+        if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty())
+            if (const auto* e = doiTuongCua(db, d.id); e && !trongVung(dam, *e)) return Cua::NguoiDung;
+        return dam.cua;
     }
+    const auto* e = doiTuongCua(db, d.id);
+    if (!e) return Cua::NguoiDung;
+    // A side of a sheet: the program's, but for a copy of a sheet laid over
+    // the sheets, whose cells stand in the frames of that sheet.
+    if (e->isA() == lv::cad::Line::desc()) {
+        const auto* l = static_cast<const lv::cad::Line*>(e);
+        bool canh = false, cuaBanSao = false;
+        for (const KhungTracNgang* k : {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr}) {
+            const int to = k ? k->toCoCanh(l->start.x, l->start.y, l->end.x, l->end.y, kLe) : 0;
+            if (to == 0) continue;
+            canh = true;
+            cuaBanSao = cuaBanSao || (dam.khoa != 0 && dam.cua != Cua::ChuongTrinh && dam.trongKhungO &&
+                                      trongHop(k->khungTo(to), *dam.khung));
+        }
+        if (canh) return cuaBanSao ? Cua::NguoiDung : Cua::ChuongTrinh;
+    }
+    if (dam.khoa == 0 || dam.cua != Cua::ChuongTrinh) return Cua::NguoiDung;
+    constexpr double kVoCung = 1e300;
+    std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
+    moRong(h, *e);
+    return h[0] <= h[2] && trongHop(dam.tam, h) ? Cua::ChuongTrinh : Cua::NguoiDung;
 }
 
-PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
+PhanBanVe::Cua PhanBanVe::cua(const lv::cad::Database& db, lv::cad::ObjectId id) const {
+    if (dtChi_ && dtChi_->id == id) return cua(db, *dtChi_);
     for (std::size_t j = 0; j < dt_.size(); ++j)
-        if (dt_[j].id == id) return cuaDoiTuong_[j];
+        if (dt_[j].id == id) return cua(db, j);
     return Cua::NguoiDung;
 }

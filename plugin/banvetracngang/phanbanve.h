@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "banvetracngang/khungtracngang.h"
@@ -56,31 +57,41 @@ public:
         // Of the program's with a frame: where its entities may lie (its
         // frame, what its cell drew beyond it); one beyond was moved.
         std::vector<std::array<double, 4>> vung;
+        std::array<double, 4> tam; // where its marked entities lie
     };
 
     // daVe: where the sheets were drawn last, as the route's record keeps
     // it (none: unknown); theoBanGhi: where the records lay them out now.
+    // The runs are judged; each entity when asked, so that a redraw's erase
+    // reads it once.
     PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
               const std::optional<KhungTracNgang>& theoBanGhi);
+    // Only what entity chi is, for a pick: every run is gathered, as the
+    // record is judged by them all, but only chi's judged and no list of
+    // entities kept where its run needs none.
+    PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
+              const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi);
 
     // The entities on the route's section layers, in the drawing's order,
     // with their runs.
     const std::vector<DoiTuong>& doiTuong() const { return dt_; }
     const std::vector<Dam>& dam() const { return dam_; }
-    Cua cua(const DoiTuong& d) const { return cuaDoiTuong_[static_cast<std::size_t>(&d - dt_.data())]; }
+    // What entity j of doiTuong() is.
+    Cua cua(const lv::cad::Database& db, std::size_t j) const { return cua(db, dt_[j]); }
     // What the entity is: the user's for one not on those layers.
-    Cua cua(lv::cad::ObjectId id) const;
+    Cua cua(const lv::cad::Database& db, lv::cad::ObjectId id) const;
     // The record of the cells drawn was believed.
     bool tinO() const { return tinO_; }
 
     static constexpr double kLe = 1e-3;
 
 private:
-    void gomDam(const lv::cad::Database& db);
-    void timKhung(const lv::cad::Database& db);
+    void khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi);
+    void gomDam(const lv::cad::Database& db, bool ghiDoiTuong);
+    Cua cua(const lv::cad::Database& db, const DoiTuong& d) const;
     void xetBanGhi();
-    void phanDam(const lv::cad::Database& db);
-    void phanDoiTuong(const lv::cad::Database& db);
+    void chuanBiPhan();
+    void phanDam(const lv::cad::Database& db, std::size_t dam);
     bool trongO(const lv::cad::Database& db, std::size_t dam, const std::array<double, 4>& o) const;
     bool trongViTriCu(const lv::cad::Database& db, std::size_t dam) const;
     bool trongVung(const Dam& dam, const lv::cad::Entity& e) const;
@@ -92,6 +103,13 @@ private:
     std::vector<std::size_t> damDau_;            // each run's first entity
     std::vector<const lv::cad::ValueList*> dau_; // each run's mark list
     std::vector<std::uint32_t> khoaNay_;         // the stations' keys now, from 1
-    std::vector<Cua> cuaDoiTuong_;
     bool tinO_ = false;
+    // The entity a pick asks of, with its run once gathered.
+    lv::cad::ObjectId chi_;
+    std::optional<DoiTuong> dtChi_;
+    // What judging a run takes: the layouts with cells, their counts, the
+    // cells by mark key.
+    const KhungTracNgang *p_ = nullptr, *l_ = nullptr;
+    int soTram_ = 0, nP_ = 0, nL_ = 0;
+    std::unordered_map<std::uint32_t, int> oCuaKhoa_, tramCuaKhoa_;
 };
