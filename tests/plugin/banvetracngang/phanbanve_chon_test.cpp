@@ -1,0 +1,113 @@
+// A pick asks what one entity of the sheets is without listing every entity:
+// its answer must be the one the redraw's erase gives that entity, whatever
+// the record of the sheets says and whatever the user did to the cells.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "banve_fixture.h"
+#include "banvetracngang/phanbanve.h"
+#include "cad/entities.h"
+#include "cad/geometry.h"
+#include "httracngangthongso.h"
+
+namespace {
+
+using lvtest::BanVe;
+using lv::Str;
+using namespace lv::cad;
+using Cua = PhanBanVe::Cua;
+
+class PhanBanVeChon : public BanVe {
+protected:
+    static void doi(ObjectId id, double dx, double dy) {
+        DbObject* o = nullptr;
+        ASSERT_EQ(workingDatabase()->open(id, OpenMode::Write, o), Status::Ok);
+        if (auto* h = dynamic_cast<Hatch*>(o)) {
+            for (auto& vong : h->loops)
+                for (auto& p : vong.points) p = {p.x + dx, p.y + dy};
+        } else {
+            EXPECT_EQ(static_cast<Entity*>(o)->transformBy(Matrix3d::translation(dx, dy)), Status::Ok);
+        }
+        (void)o->close();
+    }
+    static void xoa(ObjectId id) {
+        DbObject* o = nullptr;
+        ASSERT_EQ(workingDatabase()->open(id, OpenMode::Write, o), Status::Ok);
+        (void)o->erase(true);
+        (void)o->close();
+    }
+    // The marked entities of each run the redraw would find, by run.
+    static std::map<std::uint32_t, std::vector<ObjectId>> theoDam(const PhanBanVe& p) {
+        std::map<std::uint32_t, std::vector<ObjectId>> ra;
+        for (const PhanBanVe::DoiTuong& d : p.doiTuong())
+            if (d.coDau) ra[d.dam].push_back(d.id);
+        return ra;
+    }
+};
+
+TEST_F(PhanBanVeChon, APickJudgesEachEntityAsTheRedrawDoes) {
+    datCoc(12);
+    ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
+    const std::optional<KhungTracNgang> daVe = layCData().khungtracngang;
+    ASSERT_TRUE(daVe && daVe->coO() && !daVe->o.empty());
+    const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
+    ASSERT_TRUE(theoBanGhi);
+
+    // What the user did: cell 2 moved 0.4 of its width, cell 4 without its
+    // frame, one entity of cell 6 dragged off, cell 8 moved into a sheet's
+    // margin.
+    {
+        const Database& db = *workingDatabase();
+        const auto dam = theoDam(PhanBanVe(db, daVe, theoBanGhi));
+        ASSERT_GE(dam.size(), 8u);
+        const Str lopKhung = lop(kLopKhungTrongTn);
+        const auto cell = [&](std::size_t k) { return std::next(dam.begin(), static_cast<long>(k))->second; };
+        for (ObjectId id : cell(1)) doi(id, 0.4 * daVe->rongo, 0);
+        for (ObjectId id : cell(3))
+            if (const auto* e = db.peekAs<Entity>(id); e && e->layer() == lopKhung) xoa(id);
+        doi(cell(5)[cell(5).size() / 2], 3 * daVe->rongo, 0);
+        for (ObjectId id : cell(7)) doi(id, 0, daVe->cao + daVe->cach / 2);
+    }
+
+    KhungTracNgang khongO = *daVe; // the record's place, its cells' list lost
+    khongO.o.clear();
+    KhungTracNgang bongCu = *daVe; // an earlier build's place
+    bongCu.o.clear();
+    bongCu.rongo = bongCu.caoo = 0;
+    struct Dong {
+        const char* ten;
+        std::optional<KhungTracNgang> daVe, theoBanGhi;
+    };
+    const Dong dong[] = {
+        {"the record as drawn", daVe, theoBanGhi},
+        {"its cells' list lost", khongO, theoBanGhi},
+        {"an earlier build's place, the layout not known", bongCu, std::nullopt},
+        {"an earlier build's place, the records' layout", bongCu, theoBanGhi},
+        {"no record", std::nullopt, theoBanGhi},
+    };
+    const Database& db = *workingDatabase();
+    for (const Dong& d : dong) {
+        SCOPED_TRACE(d.ten);
+        const PhanBanVe ca(db, d.daVe, d.theoBanGhi);
+        std::map<Cua, int> dem;
+        for (std::size_t j = 0; j < ca.doiTuong().size(); ++j) {
+            const ObjectId id = ca.doiTuong()[j].id;
+            const Cua muon = ca.cua(db, j);
+            ++dem[muon];
+            EXPECT_EQ(PhanBanVe(db, d.daVe, d.theoBanGhi, id).cua(db, id), muon)
+                << "entity " << j << " of run " << ca.doiTuong()[j].dam;
+        }
+        // The moved cells are the user's; the others the program's.
+        EXPECT_GT(dem[Cua::ChuongTrinh], 0);
+        EXPECT_GT(dem[Cua::NguoiDung] + dem[Cua::KhongRo], 0);
+    }
+    // Not on the sections' layers: the user's.
+    const ObjectId khac{0xFFFFFFF};
+    EXPECT_EQ(PhanBanVe(db, daVe, theoBanGhi, khac).cua(db, khac), Cua::NguoiDung);
+}
+
+} // namespace
