@@ -127,7 +127,13 @@ const char16_t* const kPhamViBinhDo = u"PHAMVIBINHDO";
 
 void ghiPhamViBinhDo(luudulieuquacad2& o, const CData& data) {
     const Str ungDung(kPhamViBinhDo);
-    if (data.lytrinhbatdau == 0 && data.lytrinhketthuc == 0 && o.xData(ungDung).empty()) return;
+    const lv::cad::ValueList co = o.xData(ungDung);
+    if (data.lytrinhbatdau == 0 && data.lytrinhketthuc == 0 && co.empty()) return;
+    // Unchanged, as the range is kept (another writer may have printed it shorter).
+    if (co.size() == 3 && co[1].code == lv::cad::code::XReal && co[2].code == lv::cad::code::XReal &&
+        static_cast<float>(co[1].number()) == data.lytrinhbatdau &&
+        static_cast<float>(co[2].number()) == data.lytrinhketthuc)
+        return;
     if (Database* db = o.database()) (void)db->regApp(ungDung); // refused only for an empty name
     lv::cad::ValueList ds;
     ds.emplace_back(lv::cad::code::XAppName, ungDung);

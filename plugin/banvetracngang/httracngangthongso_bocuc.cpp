@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -578,12 +579,21 @@ std::optional<KhungTracNgang> docO(const lv::cad::ValueList& ds) {
     return k;
 }
 
+// The same data, but for another writer's rounding of the reals (all of
+// them places and sizes in the drawing's units).
+bool cungDuLieu(const lv::cad::ValueList& a, const lv::cad::ValueList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& u, const auto& v) {
+        const double *x = std::get_if<double>(&u.value), *y = std::get_if<double>(&v.value);
+        return x && y ? u.code == v.code && std::abs(*x - *y) <= PhanBanVe::kLe : u == v;
+    });
+}
+
 // The data of one application on the record, written only where it changes:
 // a command that draws nothing writes nothing.
 void datNeuKhac(lv::cad::DbObject& banGhi, lv::cad::ValueList ds) {
     const Str& ungDung = *ds.front().str();
     const lv::cad::ValueList co = banGhi.xData(ungDung);
-    if (ds.size() == 1 ? co.empty() : co == ds) return;
+    if (ds.size() == 1 ? co.empty() : cungDuLieu(co, ds)) return;
     if (lv::cad::Database* db = banGhi.database(); db && ds.size() > 1) (void)db->regApp(ungDung);
     // The record is open for write: the write-back cannot be refused here.
     (void)banGhi.setXData(std::move(ds));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "file_text.h"
 #include "o_tracngang.h"
 #include "temp_dir.h"
 #include "tolai_banve.h"
@@ -279,5 +280,52 @@ TEST_F(ToLaiQuaKhac, ACellAnEarlierBuildDrewAgainInPlaceIsErasedByTheNextRedraw)
         const std::multiset<std::string> sau = doiTuong(tep("lai_atn.dxf"));
         EXPECT_TRUE(sau == muon) << khac(sau, muon) << "\n" << khac(muon, sau);
         EXPECT_EQ(soLan(ra, "Km0+140"), 0u) << duoi(ra);
+    }
+}
+
+// The bytes of the binary chunks an application keeps on the drawing's objects.
+std::size_t soByte(const fs::path& dxf, const std::string& ungDung) {
+    const std::vector<std::string> dong = lvtest::fileLines(dxf);
+    std::size_t n = 0;
+    bool trong = false;
+    for (std::size_t k = 0; k + 1 < dong.size(); k += 2) {
+        const std::string ma = dong[k].substr(dong[k].find_first_not_of(' '));
+        if (ma == "1001" || ma == "0") trong = ma == "1001" && dong[k + 1] == ungDung;
+        else if (trong && ma == "1004") n += dong[k + 1].size() / 2;
+    }
+    return n;
+}
+
+// stn and xtn, their picks cancelled, draw nothing: the drawing saved after
+// them is byte for byte the drawing saved as opened, whatever writer saved
+// it last. What the sheets' record keeps is six bytes a cell drawn.
+TEST_F(ToLaiQuaKhac, ACommandThatDrawsNothingWritesNothingWhateverWriterSavedTheDrawing) {
+    EXPECT_EQ(soByte(goc(), "OTRACNGANG"), 6u * 44u);
+    EXPECT_EQ(soByte(goc(), "DAVETRACNGANG"), 0u);
+    const struct {
+        const char* ten;
+        std::vector<std::string> cach;
+    } bang[] = {
+        {"as this build saved it", {}},
+        {"reals to 15 digits", {"--digits", "15"}},
+        {"reals to 12 digits", {"--digits", "12"}},
+        {"ezdxf, handles given anew", {"--ezdxf"}},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        fs::path vao = goc();
+        if (!c.cach.empty()) {
+            vao = tep("qua.dxf");
+            vietLai(goc(), vao, c.cach);
+        }
+        const std::string mo = lvtest::chayLvrhost(lvtest::kChonTuyen1 + luu(tep("mo.dxf")), vao.string());
+        const std::string ra = lvtest::chayLvrhost(
+            lvtest::kChonTuyen1 + "stn\n*cancel*\nxtn\n*cancel*\n" + luu(tep("huy.dxf")), vao.string());
+        ASSERT_TRUE(fs::exists(tep("mo.dxf")) && fs::exists(tep("huy.dxf"))) << mo << ra;
+        EXPECT_EQ(soLan(ra, "Chọn bản vẽ trắc ngang cần sửa"), 1u) << duoi(ra);
+        EXPECT_EQ(soLan(ra, "Chon ban ve bat ky cua cat ngang"), 1u) << duoi(ra);
+        EXPECT_TRUE(lvtest::fileText(tep("mo.dxf").string()) == lvtest::fileText(tep("huy.dxf").string())) << duoi(ra);
+        fs::remove(tep("mo.dxf"));
+        fs::remove(tep("huy.dxf"));
     }
 }
