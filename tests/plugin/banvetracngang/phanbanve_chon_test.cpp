@@ -16,8 +16,8 @@
 
 namespace {
 
-using lvtest::BanVe;
 using lv::Str;
+using lvtest::BanVe;
 using namespace lv::cad;
 using Cua = PhanBanVe::Cua;
 
