@@ -491,6 +491,10 @@ public:
     // far along the table a float steps by centimetres.
     double tinhlytrinhkmkep(int k) const;
     double doilytrinhrakmkep(double x, int& km) const;
+    // The walks end with Km kKmCuoi: a chainage from lytrinhhetkmkep() on
+    // has no kilometre texts.
+    static constexpr int kKmCuoi = 100000;
+    double lytrinhhetkmkep() const;
     int timtracngangtheolytrinh(lv::Str km, lv::Str m) const;
     void sapxeptracngang();
     float laylytrinhtuchuoi(lv::Str t) const;

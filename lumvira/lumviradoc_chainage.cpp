@@ -18,7 +18,7 @@ namespace {
 
 // The kilometre walks take one step per kilometre. Road chainages stay far
 // below this; a damaged or absurd input stops here instead of hanging.
-constexpr int kSoKmToiDa = 100000;
+constexpr int kSoKmToiDa = ClumviraDoc::kKmCuoi;
 
 int kmTuChuoi(const Str& km) { return lv::toInt(km); }
 
@@ -92,6 +92,8 @@ double ClumviraDoc::tinhlytrinhkmkep(int k) const {
     for (int i = 0; i < k; ++i) sum += caySoKep(*this, i);
     return sum;
 }
+
+double ClumviraDoc::lytrinhhetkmkep() const { return tinhlytrinhkmkep(kSoKmToiDa) + caySoKep(*this, kSoKmToiDa); }
 
 double ClumviraDoc::doilytrinhrakmkep(double x, int& km) const {
     double sum = 0.0;

@@ -163,7 +163,9 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     // refuses the file once all its rows are counted.
     std::optional<nova::TuNhienCoc> tuNhien;
     Str chuoimoidoc;
+    int soDong = 0;
     while (quaNhieu.isEmpty() && docDong(chuoimoidoc)) {
+        ++soDong;
         const Str& s = chuoimoidoc;
         if (s.find(Str("POLE")) >= 0) {
             if (tuNhien) quaNhieu = tuNhien->thongBaoQuaNhieu();
@@ -172,6 +174,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
                 break;
             }
+            quaNhieu = nova::loiLyTrinhCoc(s, soDong, lytrinhhetkmkep(), kKmCuoi);
+            if (!quaNhieu.isEmpty()) break;
             const int n = ++sotracngang;
             t.tongTrai = t.tongPhai = 0;
             const nova::DongCoc coc = nova::docDongCoc(s);

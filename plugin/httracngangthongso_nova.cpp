@@ -152,24 +152,6 @@ struct CongDoc {
     float bankinh = 0;
 };
 
-// Why a POLE row (line soDong of the file) gives no station: a chainage field
-// with no number ("abc", "nan") would put it at Km0+000, and one past every
-// kilometre a station's texts can name (1e300) at none. Empty when it gives one.
-Str loiLyTrinhCoc(const CDocData& doc, Str dong, int soDong) {
-    nova::boTruong(dong);
-    const Str ten = nova::truongDau(dong);
-    nova::boTruong(dong);
-    Str truong = nova::truongDau(dong);
-    truong.trim();
-    int daDoc = 0;
-    const double x = lv::toDouble(truong.units(), &daDoc);
-    if (daDoc == 0) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
-    if (!(std::abs(x) < doc.lytrinhhetkm()))
-        return lv::format(u"Dòng %d, cọc %s: lý trình %s vượt quá các lý trình chương trình ghi được (tới hết Km%d).",
-                          soDong, ten, truong, lv::khoiluong::kKmLonNhat);
-    return Str();
-}
-
 } // namespace
 
 httracngangthongso::KetQuaDocNova httracngangthongso::docTepNova(const std::string& path, Str* vuot) {
@@ -202,7 +184,8 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         if (dong.find(Str("POLE")) >= 0) {
             if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
-            if (const Str loi = loiLyTrinhCoc(doc, dong, soDong); !loi.isEmpty()) {
+            if (const Str loi = nova::loiLyTrinhCoc(dong, soDong, doc.lytrinhhetkm(), lv::khoiluong::kKmLonNhat);
+                !loi.isEmpty()) {
                 if (vuot) *vuot = loi;
                 return KetQuaDocNova::LyTrinhHong;
             }

@@ -6,9 +6,11 @@
 // in which precision, and what it keeps of a file it reads are the program's
 // own; the rows and their fields are these.
 #include <climits>
+#include <cmath>
 #include <utility>
 
 #include "text/format.h"
+#include "text/number.h"
 #include "text/str.h"
 #include "tracngang/gridtext.h"
 #include "tracngang/luoimatcat.h"
@@ -111,6 +113,25 @@ inline DongCoc docDongCoc(Str s) {
     boTruong(s);
     c.goc = s.toDouble();
     return c;
+}
+
+// Why a POLE row (line soDong of a file) gives no station: a chainage field
+// with no number ("abc", "nan") would put it at Km0+000, and one past every
+// kilometre a station's texts can name (1e300) at none; hetKm is where the last,
+// Km kmCuoi, ends. Empty when it gives one.
+inline Str loiLyTrinhCoc(Str dong, int soDong, double hetKm, int kmCuoi) {
+    boTruong(dong);
+    const Str ten = truongDau(dong);
+    boTruong(dong);
+    Str truong = truongDau(dong);
+    truong.trim();
+    int daDoc = 0;
+    const double x = lv::toDouble(truong.units(), &daDoc);
+    if (daDoc == 0) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
+    if (!(std::abs(x) < hetKm))
+        return lv::format(u"Dòng %d, cọc %s: lý trình %s vượt quá các lý trình chương trình ghi được (tới hết Km%d).",
+                          soDong, ten, truong, kmCuoi);
+    return Str();
 }
 
 // The fields of a target row after its kind: offset and elevation each with

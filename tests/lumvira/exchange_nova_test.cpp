@@ -282,6 +282,48 @@ TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
     EXPECT_EQ(d->sotracngang, 1250);
 }
 
+// A pole whose chainage is no number ("abc", "nan"), or past every kilometre
+// the texts can name, would stand at Km0+000 or at no kilometre: the file is refused with
+// the line and the pole, as the plug-in's onova refuses it, and the project
+// stays. A pole far along the table reads.
+TEST_F(Nova, PoleWithoutAReadableChainageRefusesTheFileNamingItsLine) {
+    dienDayDu(*d);
+    d->setPathName(thuMuc.tep("du_an.lvr"));
+    d->setModifiedFlag(false);
+    const auto truoc = luu(*d);
+    const struct {
+        const char* lytrinh;
+        const char* loi; // empty: read
+    } bang[] = {
+        {"abc", "Dòng 4, cọc B: lý trình \"abc\" không phải là số."},
+        {"", "Dòng 4, cọc B: lý trình \"\" không phải là số."},
+        {"nan", "Dòng 4, cọc B: lý trình \"nan\" không phải là số."},
+        {"1e300", "Dòng 4, cọc B: lý trình 1e300 vượt quá các lý trình chương trình ghi được (tới hết Km100000)."},
+        {"-1e300", "Dòng 4, cọc B: lý trình -1e300 vượt quá các lý trình chương trình ghi được (tới hết Km100000)."},
+        {"1247602.69", ""},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.lytrinh);
+        hop.clear();
+        vietTep("hong.ntd", std::string("TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n") +
+                                "POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n" +
+                                "POLE\tB\t" + c.lytrinh + " \t5.00000 \t9000000.00000\t0.00000\t3.141592653590\r\n");
+        doc("hong.ntd");
+        if (*c.loi == 0) {
+            ASSERT_EQ(d->sotracngang, 2);
+            EXPECT_EQ(u8(d->lytrinhkm[2]), "1247");
+            EXPECT_EQ(u8(d->lytrinhm[2]), "602.69");
+            continue;
+        }
+        EXPECT_EQ(luu(*d), truoc);
+        EXPECT_EQ(u8(d->pathName()), u8(thuMuc.tep("du_an.lvr")));
+        EXPECT_FALSE(d->isModified());
+        ASSERT_FALSE(hop.messages().empty());
+        EXPECT_EQ(u8(hop.messages().back()), "Không đọc được file " + u8(thuMuc.tep("hong.ntd")) + "\n" + c.loi +
+                                                 "\nDự án đang mở vẫn giữ nguyên.");
+    }
+}
+
 // 97 targets and the pole's centre fill a section; one more target used to be
 // dropped without a word, and then a file of 121 targets was refused as a
 // section of 99 rows. The refusal names the station and the rows the file
