@@ -181,6 +181,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
                      const std::optional<KhungTracNgang>& theoBanGhi) {
     khoiDau(daVe, theoBanGhi);
     gomDam(db, true);
+    muonBoCuc();
     xetBanGhi();
     chuanBiPhan();
     for (std::size_t k = 0; k < dam_.size(); ++k) phanDam(db, k);
@@ -192,6 +193,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     khoiDau(daVe, theoBanGhi);
     gomDam(db, false);
     if (!dtChi_) return; // not on the sections' layers: the user's
+    muonBoCuc();
     // A run judged by its entities' places (no frame, or an earlier build's
     // place) is gathered again with its entities.
     const Dam& d = dam_[dtChi_->dam];
@@ -211,17 +213,139 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
     daVe_ = daVe;
     theoBanGhi_ = theoBanGhi;
-    // An earlier build's place keeps no cells: they were laid out as the
-    // records lay them out now, where its sheets are of the same size.
-    if (daVe_ && !daVe_->coO() && theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) &&
-        gan(daVe_->cao, theoBanGhi_->cao)) {
-        daVe_->layBoCucO(*theoBanGhi_);
-        daVe_->o.clear();
-    }
     const CDocData& doc = layCDocData();
     khoaNay_.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)) + 1, 0);
     for (int i = 1; i <= doc.sotracngang && i < CDocData::kSoPhanTu; ++i)
         khoaNay_[static_cast<std::size_t>(i)] = khoaDauVe(doc.mucxdatalytrinhtn(i));
+}
+
+namespace {
+
+// The sheet (from 1) of k's grid whose column and row hold frame f's top
+// left corner; 0 above or left of the grid or below its columns.
+int toCuaKhung(const KhungTracNgang& k, const std::array<double, 4>& f) {
+    const double le = PhanBanVe::kLe;
+    const double cot = std::floor((f[0] - k.x + le) / (k.rong + k.cach));
+    const double hang = std::floor((k.y - f[3] + le) / (k.cao + k.cach));
+    if (!(cot >= 0 && hang >= 0 && hang < k.sotrangcot && cot < KhungTracNgang::kToiDaTrang)) return 0;
+    return static_cast<int>(cot) * k.sotrangcot + static_cast<int>(hang) + 1;
+}
+
+// The cells' layout the frames show on k's sheets: a cell's size, the
+// margins of the cells nearest a sheet's left and top sides, and as many
+// rows and columns as the frames take.
+bool boCucTuKhung(KhungTracNgang& k, const std::vector<const std::array<double, 4>*>& khung) {
+    if (khung.empty()) return false;
+    k.rongo = (*khung.front())[2] - (*khung.front())[0];
+    k.caoo = (*khung.front())[3] - (*khung.front())[1];
+    const double buocX = k.rong + k.cach, buocY = k.cao + k.cach;
+    std::vector<std::pair<double, double>> le; // each frame's from its sheet's left and top sides
+    for (const auto* f : khung) {
+        if (!gan((*f)[2] - (*f)[0], k.rongo) || !gan((*f)[3] - (*f)[1], k.caoo)) continue;
+        const double trai = k.x + std::floor(((*f)[0] - k.x + PhanBanVe::kLe) / buocX) * buocX;
+        const double tren = k.y - std::floor((k.y - (*f)[3] + PhanBanVe::kLe) / buocY) * buocY;
+        le.emplace_back((*f)[0] - trai, tren - (*f)[3]);
+    }
+    k.chuatrai = k.chuatren = 1e300;
+    for (const auto& [trai, tren] : le) {
+        k.chuatrai = std::min(k.chuatrai, trai);
+        k.chuatren = std::min(k.chuatren, tren);
+    }
+    double cot = 0, hang = 0;
+    for (const auto& [trai, tren] : le) {
+        cot = std::max(cot, std::round((trai - k.chuatrai) / k.rongo));
+        hang = std::max(hang, std::round((tren - k.chuatren) / k.caoo));
+    }
+    if (!(k.rongo > 0 && k.caoo > 0 && cot < KhungTracNgang::kToiDaTrang && hang < KhungTracNgang::kToiDaTrang))
+        return false;
+    k.socot = static_cast<int>(cot) + 1;
+    k.sohang = static_cast<int>(hang) + 1;
+    return k.coO();
+}
+
+} // namespace
+
+void PhanBanVe::muonBoCuc() {
+    // An earlier build's place keeps no cells. They were laid out as the
+    // records lay them out now, unless the layout changed since (fewer cells
+    // a sheet), else as the frames on its sheets show; and an earlier build
+    // that drew the sheets again put them where the records put them, which
+    // the place does not know. A layout is taken where most of the frames on
+    // its sheets stand on cells of their stations; with none, the place
+    // alone decides.
+    if (!daVe_ || daVe_->coO() || !daVe_->hopLe()) return;
+    // The frames on k's sheets, and whether most of them stand on cells of
+    // their stations (the sheets as far as the last of those).
+    const auto trenTo = [&](const KhungTracNgang& k) {
+        std::vector<const Dam*> ds;
+        for (const Dam& d : dam_) {
+            if (!d.khung) continue;
+            const int s = toCuaKhung(k, *d.khung);
+            if (s >= 1 && s <= k.sotrang && trongHop(k.khungTo(s), *d.khung)) ds.push_back(&d);
+        }
+        return ds;
+    };
+    // A run's station now, by its key or else by its mark (an earlier
+    // build's mark of other items), found once.
+    std::vector<int> tram(dam_.size(), -1);
+    const auto laTram = [&](const Dam* d, int c) {
+        if (c < 1 || static_cast<std::size_t>(c) >= khoaNay_.size()) return false;
+        if (khoaNay_[static_cast<std::size_t>(c)] == d->khoa) return true;
+        const auto k = static_cast<std::size_t>(d - dam_.data());
+        if (tram[k] < 0) tram[k] = tramCuaDam(k);
+        return tram[k] == c;
+    };
+    const auto khop = [&](KhungTracNgang& k, const std::vector<const Dam*>& ds) {
+        if (!k.coO()) return false;
+        const int n = soO(k);
+        std::size_t dung = 0;
+        int toCuoi = 0;
+        for (const Dam* d : ds) {
+            if (laTram(d, k.oTaiKhung(*d->khung, n, kLe))) {
+                ++dung;
+                toCuoi = std::max(toCuoi, toCuaKhung(k, *d->khung));
+            }
+        }
+        if (ds.empty() || dung * 2 <= ds.size()) return ds.empty();
+        k.sotrang = std::max(toCuoi, 1);
+        return true;
+    };
+    const auto khungCua = [](const std::vector<const Dam*>& ds) {
+        std::vector<const std::array<double, 4>*> k;
+        for (const Dam* d : ds) k.push_back(&*d->khung);
+        return k;
+    };
+    const bool cungTo =
+        theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) && gan(daVe_->cao, theoBanGhi_->cao);
+    KhungTracNgang muon = *daVe_;
+    muon.o.clear();
+    const std::vector<const Dam*> trenNoi = trenTo(muon);
+    if (cungTo) {
+        muon.layBoCucO(*theoBanGhi_);
+        const int soTo = muon.sotrang;
+        if (khop(muon, trenNoi)) {
+            muon.sotrang = soTo;
+            daVe_ = std::move(muon);
+            return;
+        }
+    }
+    muon = *daVe_;
+    muon.o.clear();
+    if (const int soTo = muon.sotrang; boCucTuKhung(muon, khungCua(trenNoi)) && khop(muon, trenNoi)) {
+        muon.sotrang = soTo;
+        daVe_ = std::move(muon);
+        return;
+    }
+    if (!cungTo) return;
+    // Where the records put the sheets now, as many as the frames fill.
+    KhungTracNgang noi = *theoBanGhi_;
+    noi.o.clear();
+    noi.tam.clear();
+    noi.ngoai = daVe_->ngoai;
+    noi.sotrang = KhungTracNgang::kToiDaTrang;
+    const std::vector<const Dam*> trenNoiMoi = trenTo(noi);
+    if (trenNoiMoi.empty()) return;
+    if (boCucTuKhung(noi, khungCua(trenNoiMoi)) && khop(noi, trenNoiMoi)) daVe_ = std::move(noi);
 }
 
 void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
@@ -432,11 +556,11 @@ void PhanBanVe::phanDam(const lv::cad::Database& db, std::size_t k) {
             if (theoO)
                 for (const KhungTracNgang::TamO& t : p->tam)
                     if (t.o == cP) d.vung.push_back(t.hop);
-        } else if (!tinO_ && (cP != 0 || cL != 0)) d.cua = Cua::KhongRo;
-        else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k))
-            // An earlier build's place without cells the records can lay
-            // out: the place decides, as it did.
+        } else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k))
+            // An earlier build's place whose cells no layout gives: the
+            // place decides, as it did.
             d.cua = Cua::ChuongTrinh;
+        else if (!tinO_ && (cP != 0 || cL != 0)) d.cua = Cua::KhongRo;
         else d.cua = Cua::NguoiDung;
         return;
     }

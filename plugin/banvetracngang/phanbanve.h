@@ -88,6 +88,7 @@ public:
 private:
     void khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi);
     void gomDam(const lv::cad::Database& db, bool ghiDoiTuong);
+    void muonBoCuc();
     Cua cua(const lv::cad::Database& db, const DoiTuong& d) const;
     void xetBanGhi();
     void chuanBiPhan();

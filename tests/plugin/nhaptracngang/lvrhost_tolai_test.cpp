@@ -283,6 +283,45 @@ TEST_F(ToLai, SheetsAnEarlierBuildDrewWhereItsSettingsPutThemAreTakenAsTheProgra
     EXPECT_EQ(caoDo(tep("cu_stn.dxf"))[140], "66.666");
 }
 
+// Sheets an earlier build drew, whose place keeps no cells: its own with
+// three cells a sheet from another start point (the place then names where
+// this build drew before), and this build's with the record of the cells
+// dropped (as an earlier build leaves it). The cells a sheet changed here
+// (tn's dialog, its start point cancelled), then atn: the old sheets are
+// erased as the program's, none named as the user's, and the drawing is what
+// erasing every sheet and drawing them again leaves.
+TEST_F(ToLai, AnEarlierBuildsSheetsAreErasedAfterTheCellsASheetChangedHere) {
+    const fs::path cu = lvtest::moBanVeMau("earlier_tn", tep("cu_bocuc"));
+    ASSERT_FALSE(cu.empty());
+    const std::string py = lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
+                                                 {goc().string(), tep("khong_o.dxf").string(), "--drop", "OTRACNGANG"});
+    ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    const std::string xoaHet = "xoa\n@dialog 19006 check 134 1 ok\natn\n";
+    const struct {
+        const char* ten;
+        fs::path banVe;
+        int soO;
+    } bang[] = {
+        {"the earlier build's three, one now", cu, 1},
+        {"the earlier build's three, two now", cu, 2},
+        {"the earlier build's three, five now", cu, 5},
+        {"this build's two without the cells' record, one now", tep("khong_o.dxf"), 1},
+        {"this build's two without the cells' record, three now", tep("khong_o.dxf"), 3},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        const std::string dat = lv::format("tn\n@dialog 142 type 1023 %d ok\n*cancel*\n", c.soO).toUtf8();
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + dat + "atn\n" + luu("bocuc_atn.dxf"), c.banVe.string());
+        EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << duoi(ra);
+        EXPECT_EQ(soLan(ra, kThongBaoDuoi), 0u) << duoi(ra);
+        (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + dat + xoaHet + luu("bocuc_lai.dxf"), c.banVe.string());
+        const std::multiset<std::string> a = doiTuong(tep("bocuc_atn.dxf")), b = doiTuong(tep("bocuc_lai.dxf"));
+        ASSERT_GT(b.size(), 1000u);
+        EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+    }
+}
+
 // tn's dialog set to one row of cells a sheet with its start point
 // cancelled, then atn draws every sheet by the new setting, more sheets than
 // before, and the drawing is saved. Opened
