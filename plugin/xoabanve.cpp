@@ -183,20 +183,20 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
     const std::vector<PhanBanVe::DoiTuong>& ds = phan.doiTuong();
     for (std::size_t j = 0; j < ds.size(); ++j) {
         if (j + lv::cad::Database::kPrefetchAhead < ds.size())
-            db->prefetch(ds[j + lv::cad::Database::kPrefetchAhead].id);
-        switch (phan.cua(*db, j)) {
+            lv::cad::Database::prefetch(ds[j + lv::cad::Database::kPrefetchAhead].e);
+        switch (phan.cua(j)) {
             case PhanBanVe::Cua::ChuongTrinh: {
                 lv::cad::DbObject* mo = nullptr;
-                if (db->open(ds[j].id, lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) break;
+                if (db->open(ds[j].id(), lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) break;
                 (void)mo->erase(true);
                 (void)mo->close();
                 break;
             }
             case PhanBanVe::Cua::NguoiDung:
-                if (ds[j].coDau) giu.push_back(ds[j].id);
+                if (ds[j].coDau) giu.push_back(ds[j].id());
                 break;
             case PhanBanVe::Cua::KhongRo:
-                if (ds[j].coDau) khongRo.push_back(ds[j].id);
+                if (ds[j].coDau) khongRo.push_back(ds[j].id());
                 break;
         }
     }

@@ -94,8 +94,9 @@ public:
     // soon read (an entity's first fields and its layer). Changes nothing.
     // Such a pass asks kPrefetchAhead objects before it reaches them.
     static constexpr std::size_t kPrefetchAhead = 8;
-    void prefetch(ObjectId id) const {
-        if (const DbObject* o = peek(id)) {
+    void prefetch(ObjectId id) const { prefetch(peek(id)); }
+    static void prefetch(const DbObject* o) {
+        if (o) {
             __builtin_prefetch(o);
             __builtin_prefetch(reinterpret_cast<const char*>(o) + 128);
         }

@@ -3,6 +3,7 @@
 #include "cad/segment.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -121,14 +122,17 @@ bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nul
 void forEachSelected(const Database& db, const SelectionFilter& filter, const std::function<void(const Entity&)>& f) {
     const std::vector<ObjectId>& all = db.modelSpace();
     const Matcher matcher(filter, &db);
-    constexpr std::size_t kTruoc = Database::kPrefetchAhead;
+    // As selectAll's pass, and the callers read what they select, their
+    // extended data too: that is asked for once the entity has come. Each
+    // object is looked up once, kXa ahead, and kept until it is reached.
+    constexpr std::size_t kTruoc = Database::kPrefetchAhead, kXa = 2 * kTruoc;
+    std::array<const DbObject*, kXa> truoc{};
+    for (std::size_t k = 0; k < kXa && k < all.size(); ++k) Database::prefetch(truoc[k] = db.peek(all[k]));
     for (std::size_t k = 0; k < all.size(); ++k) {
-        // As selectAll's pass, and the callers read what they select, their
-        // extended data too: that is asked for once the entity has come.
-        if (k + 2 * kTruoc < all.size()) db.prefetch(all[k + 2 * kTruoc]);
-        if (k + kTruoc < all.size())
-            if (const DbObject* sau = db.peek(all[k + kTruoc])) sau->prefetchExtra();
-        const DbObject* o = db.peek(all[k]);
+        const DbObject* o = truoc[k % kXa];
+        truoc[k % kXa] = k + kXa < all.size() ? db.peek(all[k + kXa]) : nullptr;
+        Database::prefetch(truoc[k % kXa]);
+        if (const DbObject* sau = truoc[(k + kTruoc) % kXa]; sau && k + kTruoc < all.size()) sau->prefetchExtra();
         if (o && o->isEntity() && !o->isErased() && matcher.accepts(static_cast<const Entity&>(*o)))
             f(static_cast<const Entity&>(*o));
     }

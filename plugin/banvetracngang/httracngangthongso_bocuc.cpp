@@ -732,5 +732,5 @@ bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, Kh
 bool laCuaChuongTrinh(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e) {
     const std::optional<KhungTracNgang> daVe = k ? std::optional<KhungTracNgang>(*k) : std::nullopt;
     const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi(), e.objectId());
-    return phan.cua(db, e.objectId()) == PhanBanVe::Cua::ChuongTrinh;
+    return phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh;
 }

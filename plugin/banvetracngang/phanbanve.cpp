@@ -141,12 +141,6 @@ void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
     }
 }
 
-// The entity of an id in the list: selectAll gave only entities.
-const lv::cad::Entity* doiTuongCua(const lv::cad::Database& db, lv::cad::ObjectId id) {
-    const lv::cad::DbObject* o = db.peek(id);
-    return o && o->isEntity() ? static_cast<const lv::cad::Entity*>(o) : nullptr;
-}
-
 bool trongHop(const std::array<double, 4>& h, const std::array<double, 4>& b) {
     return b[0] >= h[0] - PhanBanVe::kLe && b[2] <= h[2] + PhanBanVe::kLe && b[1] >= h[1] - PhanBanVe::kLe &&
            b[3] <= h[3] + PhanBanVe::kLe;
@@ -184,7 +178,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     muonBoCuc();
     xetBanGhi();
     chuanBiPhan();
-    for (std::size_t k = 0; k < dam_.size(); ++k) phanDam(db, k);
+    for (std::size_t k = 0; k < dam_.size(); ++k) phanDam(k);
 }
 
 PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
@@ -207,7 +201,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     }
     xetBanGhi();
     chuanBiPhan();
-    phanDam(db, dtChi_->dam);
+    phanDam(dtChi_->dam);
 }
 
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
@@ -366,6 +360,7 @@ void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
     // choDau on wait for the next marked.
     std::size_t soDt = 0, choDau = SIZE_MAX;
     bool choCoChi = false;
+    const lv::cad::Entity* eChi = nullptr; // chi, where it waits
     std::size_t soTrongDam = 0, toiDa = SIZE_MAX;
     std::vector<Doan> khung; // the run's first frame lines
     constexpr double kVoCung = 1e300;
@@ -388,7 +383,7 @@ void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
         if (choDau == SIZE_MAX) return;
         if (ghiDoiTuong)
             for (std::size_t k = choDau; k < soDt; ++k) dt_[k].dam = so;
-        if (choCoChi) dtChi_ = DoiTuong{chi_, so, false};
+        if (choCoChi) dtChi_ = DoiTuong{eChi, so, false};
         if (damDau_[so] > choDau) damDau_[so] = choDau;
         choDau = SIZE_MAX;
         choCoChi = false;
@@ -407,8 +402,11 @@ void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
         const bool laChi = chi_ && e.objectId() == chi_;
         if (khoa == 0) {
             if (choDau == SIZE_MAX) choDau = soDt;
-            choCoChi = choCoChi || laChi;
-            if (ghiDoiTuong) dt_.push_back({e.objectId(), 0, false});
+            if (laChi) {
+                choCoChi = true;
+                eChi = &e;
+            }
+            if (ghiDoiTuong) dt_.push_back({&e, 0, false});
             ++soDt;
             return;
         }
@@ -416,8 +414,8 @@ void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
         Dam& d = dam_.back();
         const auto so = static_cast<std::uint32_t>(dam_.size() - 1);
         choVao(so);
-        if (ghiDoiTuong) dt_.push_back({e.objectId(), so, true});
-        if (laChi) dtChi_ = DoiTuong{chi_, so, true};
+        if (ghiDoiTuong) dt_.push_back({&e, so, true});
+        if (laChi) dtChi_ = DoiTuong{&e, so, true};
         ++soDt;
         ++soTrongDam;
         moRong(d.tam, e);
@@ -487,7 +485,7 @@ int PhanBanVe::tramCuaDam(std::size_t k) {
     return layCDocData().tramcuadau(dau, i, false) ? i : 0;
 }
 
-bool PhanBanVe::trongO(const lv::cad::Database& db, std::size_t k, const std::array<double, 4>& o) const {
+bool PhanBanVe::trongO(std::size_t k, const std::array<double, 4>& o) const {
     const std::vector<std::array<double, 4>>* ngoai = daVe_ ? &daVe_->ngoai : nullptr;
     bool het = true;
     for (std::size_t j = damDau_[k]; j < dt_.size() && het; ++j) {
@@ -497,9 +495,7 @@ bool PhanBanVe::trongO(const lv::cad::Database& db, std::size_t k, const std::ar
             continue;
         }
         if (!d.coDau) continue;
-        const lv::cad::DbObject* ob = db.peek(d.id);
-        if (!ob || !ob->isEntity()) continue;
-        for (const lv::cad::Point3d& p : lv::cad::entityPoints(static_cast<const lv::cad::Entity&>(*ob))) {
+        for (const lv::cad::Point3d& p : lv::cad::entityPoints(*d.e)) {
             const bool trong = p.x >= o[0] - kLe && p.x <= o[2] + kLe && p.y >= o[1] - kLe && p.y <= o[3] + kLe;
             if (trong || (ngoai && std::any_of(ngoai->begin(), ngoai->end(),
                                                [&p](const auto& h) { return KhungTracNgang::trongHop(h, p.x, p.y); })))
@@ -511,13 +507,12 @@ bool PhanBanVe::trongO(const lv::cad::Database& db, std::size_t k, const std::ar
     return het;
 }
 
-bool PhanBanVe::trongViTriCu(const lv::cad::Database& db, std::size_t k) const {
+bool PhanBanVe::trongViTriCu(std::size_t k) const {
     for (std::size_t j = damDau_[k]; j < dt_.size(); ++j) {
         const DoiTuong& d = dt_[j];
         if (d.dam > k) break;
         if (d.dam != k || !d.coDau) continue;
-        const auto* e = db.peekAs<lv::cad::Entity>(d.id);
-        if (e && !trongKhungTracNgang(*daVe_, *e)) return false;
+        if (!trongKhungTracNgang(*daVe_, *d.e)) return false;
     }
     return true;
 }
@@ -533,7 +528,7 @@ void PhanBanVe::chuanBiPhan() {
     for (int c = 1; c <= soTram_; ++c) tramCuaKhoa_.emplace(khoaNay_[static_cast<std::size_t>(c)], c);
 }
 
-void PhanBanVe::phanDam(const lv::cad::Database& db, std::size_t k) {
+void PhanBanVe::phanDam(std::size_t k) {
     const KhungTracNgang* p = p_;
     const KhungTracNgang* l = l_;
     Dam& d = dam_[k];
@@ -556,7 +551,7 @@ void PhanBanVe::phanDam(const lv::cad::Database& db, std::size_t k) {
             if (theoO)
                 for (const KhungTracNgang::TamO& t : p->tam)
                     if (t.o == cP) d.vung.push_back(t.hop);
-        } else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k))
+        } else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(k))
             // An earlier build's place whose cells no layout gives: the
             // place decides, as it did.
             d.cua = Cua::ChuongTrinh;
@@ -579,9 +574,9 @@ void PhanBanVe::phanDam(const lv::cad::Database& db, std::size_t k) {
         if (c >= 1 && l && c <= nL_) o.push_back(l->khungO(c));
         if (c >= 1 && p && !tinO_ && c <= nP_) o.push_back(p->khungO(c));
     }
-    const bool trong = std::any_of(o.begin(), o.end(), [&](const auto& h) { return trongO(db, k, h); });
+    const bool trong = std::any_of(o.begin(), o.end(), [&](const auto& h) { return trongO(k, h); });
     if (trong) d.cua = Cua::ChuongTrinh;
-    else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(db, k)) d.cua = Cua::ChuongTrinh;
+    else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(k)) d.cua = Cua::ChuongTrinh;
     else d.cua = Cua::NguoiDung;
 }
 
@@ -596,16 +591,15 @@ bool PhanBanVe::trongVung(const Dam& dam, const lv::cad::Entity& e) const {
            });
 }
 
-PhanBanVe::Cua PhanBanVe::cua(const lv::cad::Database& db, const DoiTuong& d) const {
+PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
     const Dam& dam = dam_[d.dam];
     if (d.coDau) {
         // Of a cell standing where it was drawn, an entity moved off it is the user's.
         if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty())
-            if (const auto* e = doiTuongCua(db, d.id); e && !trongVung(dam, *e)) return Cua::NguoiDung;
+            if (!trongVung(dam, *d.e)) return Cua::NguoiDung;
         return dam.cua;
     }
-    const auto* e = doiTuongCua(db, d.id);
-    if (!e) return Cua::NguoiDung;
+    const lv::cad::Entity* e = d.e;
     // A side of a sheet: the program's, but for a copy of a sheet laid over
     // the sheets, whose cells stand in the frames of that sheet.
     if (e->isA() == lv::cad::Line::desc()) {
@@ -627,9 +621,9 @@ PhanBanVe::Cua PhanBanVe::cua(const lv::cad::Database& db, const DoiTuong& d) co
     return h[0] <= h[2] && trongHop(dam.tam, h) ? Cua::ChuongTrinh : Cua::NguoiDung;
 }
 
-PhanBanVe::Cua PhanBanVe::cua(const lv::cad::Database& db, lv::cad::ObjectId id) const {
-    if (dtChi_ && dtChi_->id == id) return cua(db, *dtChi_);
+PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
+    if (dtChi_ && dtChi_->id() == id) return cua(*dtChi_);
     for (std::size_t j = 0; j < dt_.size(); ++j)
-        if (dt_[j].id == id) return cua(db, j);
+        if (dt_[j].id() == id) return cua(j);
     return Cua::NguoiDung;
 }

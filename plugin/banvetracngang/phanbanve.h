@@ -45,9 +45,10 @@ class PhanBanVe {
 public:
     enum class Cua : std::uint8_t { ChuongTrinh, NguoiDung, KhongRo };
     struct DoiTuong {
-        lv::cad::ObjectId id;
-        std::uint32_t dam; // its run, from 0
-        bool coDau;        // it carries a mark
+        const lv::cad::Entity* e; // as the drawing holds it while this lives
+        std::uint32_t dam;        // its run, from 0
+        bool coDau;               // it carries a mark
+        lv::cad::ObjectId id() const { return e->objectId(); }
     };
     struct Dam {
         Cua cua = Cua::NguoiDung;
@@ -77,9 +78,9 @@ public:
     const std::vector<DoiTuong>& doiTuong() const { return dt_; }
     const std::vector<Dam>& dam() const { return dam_; }
     // What entity j of doiTuong() is.
-    Cua cua(const lv::cad::Database& db, std::size_t j) const { return cua(db, dt_[j]); }
+    Cua cua(std::size_t j) const { return cua(dt_[j]); }
     // What the entity is: the user's for one not on those layers.
-    Cua cua(const lv::cad::Database& db, lv::cad::ObjectId id) const;
+    Cua cua(lv::cad::ObjectId id) const;
     // The record of the cells drawn was believed.
     bool tinO() const { return tinO_; }
 
@@ -89,12 +90,12 @@ private:
     void khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi);
     void gomDam(const lv::cad::Database& db, bool ghiDoiTuong);
     void muonBoCuc();
-    Cua cua(const lv::cad::Database& db, const DoiTuong& d) const;
+    Cua cua(const DoiTuong& d) const;
     void xetBanGhi();
     void chuanBiPhan();
-    void phanDam(const lv::cad::Database& db, std::size_t dam);
-    bool trongO(const lv::cad::Database& db, std::size_t dam, const std::array<double, 4>& o) const;
-    bool trongViTriCu(const lv::cad::Database& db, std::size_t dam) const;
+    void phanDam(std::size_t dam);
+    bool trongO(std::size_t dam, const std::array<double, 4>& o) const;
+    bool trongViTriCu(std::size_t dam) const;
     bool trongVung(const Dam& dam, const lv::cad::Entity& e) const;
     int tramCuaDam(std::size_t dam);
 

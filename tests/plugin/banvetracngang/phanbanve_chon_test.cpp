@@ -44,7 +44,7 @@ protected:
     static std::map<std::uint32_t, std::vector<ObjectId>> theoDam(const PhanBanVe& p) {
         std::map<std::uint32_t, std::vector<ObjectId>> ra;
         for (const PhanBanVe::DoiTuong& d : p.doiTuong())
-            if (d.coDau) ra[d.dam].push_back(d.id);
+            if (d.coDau) ra[d.dam].push_back(d.id());
         return ra;
     }
 };
@@ -95,10 +95,10 @@ TEST_F(PhanBanVeChon, APickJudgesEachEntityAsTheRedrawDoes) {
         const PhanBanVe ca(db, d.daVe, d.theoBanGhi);
         std::map<Cua, int> dem;
         for (std::size_t j = 0; j < ca.doiTuong().size(); ++j) {
-            const ObjectId id = ca.doiTuong()[j].id;
-            const Cua muon = ca.cua(db, j);
+            const ObjectId id = ca.doiTuong()[j].id();
+            const Cua muon = ca.cua(j);
             ++dem[muon];
-            EXPECT_EQ(PhanBanVe(db, d.daVe, d.theoBanGhi, id).cua(db, id), muon)
+            EXPECT_EQ(PhanBanVe(db, d.daVe, d.theoBanGhi, id).cua(id), muon)
                 << "entity " << j << " of run " << ca.doiTuong()[j].dam;
         }
         // The moved cells are the user's; the others the program's.
@@ -107,7 +107,7 @@ TEST_F(PhanBanVeChon, APickJudgesEachEntityAsTheRedrawDoes) {
     }
     // Not on the sections' layers: the user's.
     const ObjectId khac{0xFFFFFFF};
-    EXPECT_EQ(PhanBanVe(db, daVe, theoBanGhi, khac).cua(db, khac), Cua::NguoiDung);
+    EXPECT_EQ(PhanBanVe(db, daVe, theoBanGhi, khac).cua(khac), Cua::NguoiDung);
 }
 
 } // namespace
