@@ -19,6 +19,7 @@
 #include "formwindow.h"
 #include "gocchuyenhuong.h"
 #include "text/format.h"
+#include "tuyen/lytrinhgo.h"
 #include "ui/prompt.h"
 #include "vachtracngang.h"
 
@@ -143,6 +144,25 @@ void htcamcoccatngangtrentuyen::onOK() {
         gotoControl(IDC_KHOANGCACHCOC);
         return;
     }
+    // The stretch and the next station, read as tsdh reads the start: a
+    // text that is no chainage would stake from Km0+000 or name no km.
+    const struct {
+        Str* chu;
+        int o;
+        const char16_t* ten;
+    } o[] = {{&tulytrinh, IDC_TULYTRINH, u"Lý trình đầu đoạn cắm cọc"},
+             {&denlytrinh, IDC_DENLYTRINH, u"Lý trình cuối đoạn cắm cọc"},
+             {&cocketiep, IDC_COCKETIEP, u"Lý trình cọc kế tiếp"}};
+    for (const auto& v : o) {
+        Str chu = *v.chu;
+        chu.replace(u',', u'.');
+        if (const Str loi = loiLyTrinhGo(layCDocData(), chu, *v.chu, Str(v.ten)); !loi.isEmpty()) {
+            lv::ui::messageBox(loi);
+            gotoControl(v.o);
+            return;
+        }
+    }
+    for (const auto& v : o) v.chu->replace(u',', u'.');
     endDialog(lv::ui::IdOk);
 }
 

@@ -8,6 +8,7 @@
 #include "khoiluong/baocao.h"
 #include "mohopthoai.h"
 #include "text/format.h"
+#include "tuyen/lytrinhgo.h"
 #include "ui/prompt.h"
 
 using lv::Str;
@@ -42,34 +43,6 @@ lv::ui::DialogTemplate mauHopThoai() {
         });
 }
 
-// The largest start leaves a thousand kilometres of route before the last
-// kilometre a station's km text can name.
-constexpr int kKmDauLonNhat = lv::khoiluong::kKmLonNhat - 1000;
-
-// Why the start chu, typed as lytrinh, cannot be the route's: a text that is
-// no chainage or reads as another one (a km text "Km2" reads as km 0), a
-// start before Km0 ("-5+000" reads as 0+000), or one past the kilometres the
-// stations' texts can name; empty when it can.
-Str loiLyTrinhDau(const CDocData& doc, const Str& chu, const Str& lytrinh) {
-    Str t = chu;
-    t.trim();
-    if (!lv::sogo::chuLyTrinh(t)) {
-        if (t.at(0) == u'-' && lv::sogo::laLyTrinhLuu(t))
-            return lv::format(u"Lý trình đầu tuyến \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.",
-                              lytrinh);
-        return lv::format(u"Lý trình đầu tuyến \"%s\" không hợp lý: ghi số km, dấu + và số mét (2+350) hoặc chỉ số "
-                          u"mét (2350).",
-                          lytrinh);
-    }
-    const double c = doc.laylytrinhtuchuoi(t);
-    if (c < 0)
-        return lv::format(u"Lý trình đầu tuyến \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.", lytrinh);
-    if (c > doc.tinhlytrinhkm(kKmDauLonNhat))
-        return lv::format(u"Lý trình đầu tuyến \"%s\" vượt quá Km%d+000: lý trình các cọc chỉ ghi được tới Km%d.",
-                          lytrinh, kKmDauLonNhat, lv::khoiluong::kKmLonNhat);
-    return Str();
-}
-
 } // namespace
 
 htdhthamsobandauphandiahinh::htdhthamsobandauphandiahinh() : lv::ui::Dialog(mauHopThoai()), lytrinhdautuyen("Km0+000") {
@@ -100,7 +73,7 @@ void htdhthamsobandauphandiahinh::onOK() {
     // A decimal comma is read as cc reads it.
     Str chu = lytrinhdautuyen;
     chu.replace(u',', u'.');
-    const Str loi = loiLyTrinhDau(layCDocData(), chu, lytrinhdautuyen);
+    const Str loi = loiLyTrinhGo(layCDocData(), chu, lytrinhdautuyen, Str(u"Lý trình đầu tuyến"), kKmDauLonNhat);
     if (!loi.isEmpty()) {
         lv::ui::messageBox(loi);
         gotoControl(IDC_LYTRINHDAUTUYEN);

@@ -42,6 +42,7 @@ std::vector<double> lytrinhCoc(const fs::path& tep) {
 const std::string kTruocKm0 = "nằm trước Km0+000: lý trình các cọc không có số km âm.";
 const std::string kKhongHopLy = "không hợp lý: ghi số km, dấu + và số mét (2+350) hoặc chỉ số mét (2350).";
 const std::string kQuaXa = "vượt quá Km999999000+000: lý trình các cọc chỉ ghi được tới Km1000000000.";
+const std::string kQuaHet = "vượt quá Km1000000000+000: lý trình các cọc chỉ ghi được tới Km1000000000.";
 
 } // namespace
 
@@ -98,4 +99,50 @@ TEST(LyTrinhDau, TheLargestStartAndADecimalCommaStakeAndWriteTheWholeRoute) {
     ASSERT_FALSE(phay.empty()) << raPhay;
     EXPECT_NEAR(phay.front(), 2350.5, 0.001);
     EXPECT_NEAR(phay.back(), 2350.5 + goc.back(), 0.001);
+}
+
+// psc's stretch (boxes 106, 107) and next station (108) are read as the
+// start is: a text that is no chainage staked from Km0+000 without a word
+// ("abc"), or named no km ("1e300" gave the next station "0+-2147483640").
+// Each is refused naming its box and the dialog stays open; what is typed
+// after it stakes the route as the job does.
+TEST(LyTrinhDau, PscsStretchAndNextStationAreReadAsTheStartIs) {
+    const fs::path dir = lvtest::processTempDir() / "lytrinhdau_psc";
+    fs::create_directories(dir);
+    const std::string py = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
+    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
+    ASSERT_NE(py.find("OK"), std::string::npos) << py;
+    std::string tuyen = lvtest::kDungTuyenKhaoSat;
+    tuyen.resize(tuyen.rfind("psc\n"));
+    const struct {
+        int o;
+        const char* chu;
+        const char* ten;
+        const std::string& loi;
+    } bang[] = {
+        {106, "abc", "Lý trình đầu đoạn cắm cọc", kKhongHopLy},
+        {106, "1e300", "Lý trình đầu đoạn cắm cọc", kKhongHopLy},
+        {106, "-5+000", "Lý trình đầu đoạn cắm cọc", kTruocKm0},
+        {107, "2147483647+999.999", "Lý trình cuối đoạn cắm cọc", kQuaHet},
+        {108, "nan", "Lý trình cọc kế tiếp", kKhongHopLy},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.chu);
+        const std::string psc = "psc\n@dialog 103 type 105 20 type " + std::to_string(c.o) + " " + c.chu + " ok\n";
+        const std::string ra = lvtest::chayLvrhost(tuyen + psc, (dir / "khaosat.dxf").string(), 2);
+        EXPECT_NE(ra.find("dialog 103 refused ok: " + std::string(c.ten) + " \"" + c.chu + "\" " + c.loi),
+                  std::string::npos)
+            << ra.substr(ra.size() > 2000 ? ra.size() - 2000 : 0);
+    }
+    // Refused, then the stretch typed with a decimal comma: staked as the job stakes.
+    const auto coc = [&](const std::string& psc, const std::string& ten) {
+        const std::string ra = lvtest::chayLvrhost(tuyen + psc + lvtest::bdtntdKhaoSat(20) + "snova\n@ok\n@file " +
+                                                       (dir / ten).string() + "\n",
+                                                   (dir / "khaosat.dxf").string());
+        return std::pair{lytrinhCoc(dir / ten), ra};
+    };
+    const auto [mau, raMau] = coc("psc\n@dialog 103 type 105 20 ok\n", "mau.ntd");
+    ASSERT_GT(mau.size(), 30u) << raMau;
+    const auto [lai, raLai] = coc("psc\n@dialog 103 type 105 20 type 106 abc ok type 106 0,000 ok\n", "lai.ntd");
+    EXPECT_EQ(lai, mau) << raLai;
 }
