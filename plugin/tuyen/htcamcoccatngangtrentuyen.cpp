@@ -132,6 +132,9 @@ bool htcamcoccatngangtrentuyen::onInitDialog() {
     lv::ui::Dialog::onInitDialog();
     tulytrinh = layCDocData().lytrinhdautuyen;
     tinhlytrinhcockechokertavo();
+    tuDat_ = tulytrinh;
+    keTiepDat_ = cocketiep;
+    denDat_ = denlytrinh;
     updateData(false);
     return true;
 }
@@ -145,15 +148,18 @@ void htcamcoccatngangtrentuyen::onOK() {
         return;
     }
     // The stretch and the next station, read as tsdh reads the start: a
-    // text that is no chainage would stake from Km0+000 or name no km.
+    // text that is no chainage would stake from Km0+000 or name no km. What
+    // the dialog put there (a route's end far off) stakes as it did.
     const struct {
         Str* chu;
+        const Str* dat;
         int o;
         const char16_t* ten;
-    } o[] = {{&tulytrinh, IDC_TULYTRINH, u"Lý trình đầu đoạn cắm cọc"},
-             {&denlytrinh, IDC_DENLYTRINH, u"Lý trình cuối đoạn cắm cọc"},
-             {&cocketiep, IDC_COCKETIEP, u"Lý trình cọc kế tiếp"}};
+    } o[] = {{&tulytrinh, &tuDat_, IDC_TULYTRINH, u"Lý trình đầu đoạn cắm cọc"},
+             {&denlytrinh, &denDat_, IDC_DENLYTRINH, u"Lý trình cuối đoạn cắm cọc"},
+             {&cocketiep, &keTiepDat_, IDC_COCKETIEP, u"Lý trình cọc kế tiếp"}};
     for (const auto& v : o) {
+        if (*v.chu == *v.dat) continue;
         Str chu = *v.chu;
         chu.replace(u',', u'.');
         if (const Str loi = loiLyTrinhGo(layCDocData(), chu, *v.chu, Str(v.ten)); !loi.isEmpty()) {
@@ -162,13 +168,15 @@ void htcamcoccatngangtrentuyen::onOK() {
             return;
         }
     }
-    for (const auto& v : o) v.chu->replace(u',', u'.');
+    for (const auto& v : o)
+        if (*v.chu != *v.dat) v.chu->replace(u',', u'.');
     endDialog(lv::ui::IdOk);
 }
 
 void htcamcoccatngangtrentuyen::OnChangeTulytrinh() {
     updateData(true);
     tinhlytrinhcockechokertavo();
+    keTiepDat_ = cocketiep;
     updateData(false);
 }
 

@@ -62,6 +62,8 @@ public:
     lv::Str tulytrinh;
     lv::Str cocketiep;
     lv::Str denlytrinh;
+    // What the dialog put in the three boxes above: only a typed text is checked.
+    lv::Str tuDat_, keTiepDat_, denDat_;
     int camcocduongcong = 1;
 
 protected:

@@ -8,8 +8,7 @@ using lv::Str;
 Str loiLyTrinhGo(const CDocData& doc, const Str& chu, const Str& lytrinh, const Str& ten, int kmToiDa) {
     Str t = chu;
     t.trim();
-    const Str truoc =
-        lv::format(u"%s \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.", ten, lytrinh);
+    const Str truoc = lv::format(u"%s \"%s\" nằm trước Km0+000: lý trình các cọc không có số km âm.", ten, lytrinh);
     if (!lv::sogo::chuLyTrinh(t)) {
         if (t.at(0) == u'-' && lv::sogo::laLyTrinhLuu(t)) return truoc;
         return lv::format(u"%s \"%s\" không hợp lý: ghi số km, dấu + và số mét (2+350) hoặc chỉ số mét (2350).", ten,
