@@ -202,6 +202,12 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     xetBanGhi();
     chuanBiPhan();
     phanDam(dtChi_->dam);
+    // Off its cell's frame: the other cells with frames decide whether it
+    // lies in one that stands.
+    const Dam& chon = dam_[dtChi_->dam];
+    if (dtChi_->coDau && chon.cua == Cua::ChuongTrinh && !chon.vung.empty() && !trongVung(chon, *dtChi_->e))
+        for (std::size_t k = 0; k < dam_.size(); ++k)
+            if (k != dtChi_->dam && dam_[k].khung) phanDam(k);
 }
 
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
@@ -591,12 +597,25 @@ bool PhanBanVe::trongVung(const Dam& dam, const lv::cad::Entity& e) const {
            });
 }
 
+bool PhanBanVe::trongODung(const lv::cad::Entity& e, std::size_t tru) const {
+    std::array<double, 4> h{1e300, 1e300, -1e300, -1e300};
+    moRong(h, e);
+    if (!(h[0] <= h[2])) return false;
+    for (std::size_t k = 0; k < dam_.size(); ++k)
+        if (k != tru && dam_[k].cua == Cua::ChuongTrinh && dam_[k].khung && trongHop(*dam_[k].khung, h)) return true;
+    return false;
+}
+
 PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
     const Dam& dam = dam_[d.dam];
     if (d.coDau) {
-        // Of a cell standing where it was drawn, an entity moved off it is the user's.
-        if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty())
-            if (!trongVung(dam, *d.e)) return Cua::NguoiDung;
+        // Of a cell standing where it was drawn, an entity moved off it
+        // (with a neighbouring cell the user moved) is the user's; one in
+        // the frame of a neighbouring cell that stands was drawn there (a
+        // label its level put above its frame, by a build that did not
+        // record it).
+        if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty() && !trongVung(dam, *d.e) && !trongODung(*d.e, d.dam))
+            return Cua::NguoiDung;
         return dam.cua;
     }
     const lv::cad::Entity* e = d.e;

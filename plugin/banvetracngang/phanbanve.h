@@ -97,6 +97,8 @@ private:
     bool trongO(std::size_t dam, const std::array<double, 4>& o) const;
     bool trongViTriCu(std::size_t dam) const;
     bool trongVung(const Dam& dam, const lv::cad::Entity& e) const;
+    // e lies in the frame of a cell other than run tru that stands.
+    bool trongODung(const lv::cad::Entity& e, std::size_t tru) const;
     int tramCuaDam(std::size_t dam);
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;

@@ -322,6 +322,34 @@ TEST_F(ToLai, AnEarlierBuildsSheetsAreErasedAfterTheCellsASheetChangedHere) {
     }
 }
 
+// Km0+60's level set high: its label stands above its frame, in the frame of
+// the cell above it. Where the record of the cells is gone (as a build that
+// kept no record of what a cell drew beyond its frame leaves it), atn
+// erases that label with its cell: it lies in a cell that stands, so no
+// neighbouring cell took it away. Before, it was kept as the user's, named,
+// and drawn a second time.
+TEST_F(ToLai, ALabelOverTheCellAboveIsErasedWithItsCellWhereNoRecordKeepsIt) {
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 60) < 1e-6; });
+    ASSERT_NE(o, dinh.end());
+    const std::string stn =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "44.4") + luu("nhan.dxf"), goc().string());
+    ASSERT_TRUE(fs::exists(tep("nhan.dxf"))) << duoi(stn);
+    const std::string py =
+        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
+                              {tep("nhan.dxf").string(), tep("nhan_khong_o.dxf").string(), "--drop", "OTRACNGANG"});
+    ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    const std::string ra =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + luu("nhan_atn.dxf"), tep("nhan_khong_o.dxf").string());
+    EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << duoi(ra);
+    EXPECT_EQ(soLan(ra, kThongBaoDuoi), 0u) << duoi(ra);
+    (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + "xoa\n@dialog 19006 check 134 1 ok\natn\n" + luu("nhan_lai.dxf"),
+                              tep("nhan_khong_o.dxf").string());
+    const std::multiset<std::string> a = doiTuong(tep("nhan_atn.dxf")), b = doiTuong(tep("nhan_lai.dxf"));
+    ASSERT_GT(b.size(), 1000u);
+    EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+}
+
 // tn's dialog set to one row of cells a sheet with its start point
 // cancelled, then atn draws every sheet by the new setting, more sheets than
 // before, and the drawing is saved. Opened
