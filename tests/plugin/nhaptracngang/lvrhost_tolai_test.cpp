@@ -52,6 +52,20 @@ protected:
         }
         return ra;
     }
+    // atn on banVe after truoc names none of the user's cells and leaves what
+    // erasing every sheet of the route and drawing them again leaves.
+    static void atnNhuVeLai(const fs::path& banVe, const std::string& truoc = {}) {
+        const std::string ra =
+            lvtest::chayLvrhost(lvtest::kChonTuyen1 + truoc + "atn\n" + luu("atn_nhu.dxf"), banVe.string());
+        EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << duoi(ra);
+        EXPECT_EQ(soLan(ra, kThongBaoDuoi), 0u) << duoi(ra);
+        (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + truoc + "xoa\n@dialog 19006 check 134 1 ok\natn\n" +
+                                      luu("atn_lai.dxf"),
+                                  banVe.string());
+        const std::multiset<std::string> a = doiTuong(tep("atn_nhu.dxf")), b = doiTuong(tep("atn_lai.dxf"));
+        ASSERT_GT(b.size(), 1000u);
+        EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+    }
 };
 
 } // namespace
@@ -296,7 +310,6 @@ TEST_F(ToLai, AnEarlierBuildsSheetsAreErasedAfterTheCellsASheetChangedHere) {
     const std::string py = lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
                                                  {goc().string(), tep("khong_o.dxf").string(), "--drop", "OTRACNGANG"});
     ASSERT_EQ(py.substr(0, 3), "OK ") << py;
-    const std::string xoaHet = "xoa\n@dialog 19006 check 134 1 ok\natn\n";
     const struct {
         const char* ten;
         fs::path banVe;
@@ -310,15 +323,7 @@ TEST_F(ToLai, AnEarlierBuildsSheetsAreErasedAfterTheCellsASheetChangedHere) {
     };
     for (const auto& c : bang) {
         SCOPED_TRACE(c.ten);
-        const std::string dat = lv::format("tn\n@dialog 142 type 1023 %d ok\n*cancel*\n", c.soO).toUtf8();
-        const std::string ra =
-            lvtest::chayLvrhost(lvtest::kChonTuyen1 + dat + "atn\n" + luu("bocuc_atn.dxf"), c.banVe.string());
-        EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << duoi(ra);
-        EXPECT_EQ(soLan(ra, kThongBaoDuoi), 0u) << duoi(ra);
-        (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + dat + xoaHet + luu("bocuc_lai.dxf"), c.banVe.string());
-        const std::multiset<std::string> a = doiTuong(tep("bocuc_atn.dxf")), b = doiTuong(tep("bocuc_lai.dxf"));
-        ASSERT_GT(b.size(), 1000u);
-        EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+        atnNhuVeLai(c.banVe, lv::format("tn\n@dialog 142 type 1023 %d ok\n*cancel*\n", c.soO).toUtf8());
     }
 }
 
@@ -339,15 +344,7 @@ TEST_F(ToLai, ALabelOverTheCellAboveIsErasedWithItsCellWhereNoRecordKeepsIt) {
         lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
                               {tep("nhan.dxf").string(), tep("nhan_khong_o.dxf").string(), "--drop", "OTRACNGANG"});
     ASSERT_EQ(py.substr(0, 3), "OK ") << py;
-    const std::string ra =
-        lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + luu("nhan_atn.dxf"), tep("nhan_khong_o.dxf").string());
-    EXPECT_EQ(soLan(ra, kThongBaoNgoai), 0u) << duoi(ra);
-    EXPECT_EQ(soLan(ra, kThongBaoDuoi), 0u) << duoi(ra);
-    (void)lvtest::chayLvrhost(lvtest::kChonTuyen1 + "xoa\n@dialog 19006 check 134 1 ok\natn\n" + luu("nhan_lai.dxf"),
-                              tep("nhan_khong_o.dxf").string());
-    const std::multiset<std::string> a = doiTuong(tep("nhan_atn.dxf")), b = doiTuong(tep("nhan_lai.dxf"));
-    ASSERT_GT(b.size(), 1000u);
-    EXPECT_TRUE(a == b) << khac(a, b) << "\n" << khac(b, a);
+    atnNhuVeLai(tep("nhan_khong_o.dxf"));
 }
 
 // tn's dialog set to one row of cells a sheet with its start point
