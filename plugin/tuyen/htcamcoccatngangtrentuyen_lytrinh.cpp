@@ -1,6 +1,7 @@
 // Chainage along the centre line: every piece's start and end chainage from
 // the route start and the pieces' lengths, and the next station's chainage.
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "banghi.h"
@@ -211,9 +212,11 @@ Str htcamcoccatngangtrentuyen::lytrinhcoctieptheo(Str t) {
 void htcamcoccatngangtrentuyen::tinhlytrinhcockechokertavo() {
     Str km;
     const Str met = layCDocData().tachlytrinhkmvam(tulytrinh, 3, km);
-    int m = lv::toInt(met.units());
+    // Wide enough for the largest metres a typed text reads as (the box
+    // then refuses the text).
+    long long m = lv::toInt(met.units());
     do {
         ++m;
     } while (m % 20 != 0);
-    cocketiep = lv::format("%s+%d", km, m);
+    cocketiep = km + Str("+") + Str(std::to_string(m));
 }
