@@ -88,6 +88,15 @@ struct KhungTracNgang {
         const double trai = x + (k / sotrangcot) * (rong + cach), tren = y - (k % sotrangcot) * (cao + cach);
         return {trai, tren - cao, trai + rong, tren};
     }
+    // The sheet (from 1) whose column and row of the grid hold the point
+    // (px, py) within le, however many sheets were drawn; 0 left of or
+    // above the grid or below its columns.
+    int toTai(double px, double py, double le) const {
+        const double cot = std::floor((px - x + le) / (rong + cach));
+        const double hang = std::floor((y - py + le) / (cao + cach));
+        if (!(cot >= 0 && hang >= 0 && hang < sotrangcot && cot < kToiDaTrang)) return 0;
+        return static_cast<int>(cot) * sotrangcot + static_cast<int>(hang) + 1;
+    }
     // The sheet (from 1) one of whose four sides the segment (ax, ay)-(bx, by)
     // is, ends within le; 0 for none.
     int toCoCanh(double ax, double ay, double bx, double by, double le) const {
@@ -96,14 +105,10 @@ struct KhungTracNgang {
         const double dx = std::abs(bx - ax), dy = std::abs(by - ay);
         if (!((dy <= 2 * le && std::abs(dx - rong) <= 2 * le) || (dx <= 2 * le && std::abs(dy - cao) <= 2 * le)))
             return 0;
-        if (!hopLe() || sotrangcot < 1) return 0;
-        const double buocX = rong + cach, buocY = cao + cach;
-        const double cotTo = std::floor((std::min(ax, bx) - x + le) / buocX);
-        const double hangTo = std::floor((y - std::max(ay, by) + le) / buocY);
-        if (!(cotTo >= 0 && hangTo >= 0 && hangTo < sotrangcot)) return 0;
-        const double s = cotTo * sotrangcot + hangTo + 1;
-        if (s > sotrang) return 0;
-        const std::array<double, 4> k = khungTo(static_cast<int>(s));
+        if (!hopLe()) return 0;
+        const int s = toTai(std::min(ax, bx), std::max(ay, by), le);
+        if (s < 1 || s > sotrang) return 0;
+        const std::array<double, 4> k = khungTo(s);
         const auto gan = [le](double a, double b) { return std::abs(a - b) <= le; };
         const auto la = [&](double x1, double y1, double x2, double y2) {
             return (gan(ax, x1) && gan(ay, y1) && gan(bx, x2) && gan(by, y2)) ||
@@ -111,19 +116,19 @@ struct KhungTracNgang {
         };
         return la(k[0], k[3], k[2], k[3]) || la(k[0], k[1], k[2], k[1]) || la(k[0], k[3], k[0], k[1]) ||
                        la(k[2], k[3], k[2], k[1])
-                   ? static_cast<int>(s)
+                   ? s
                    : 0;
     }
     // The cell (from 1, at most n) whose frame is f within le; 0 for none.
     int oTaiKhung(const std::array<double, 4>& f, int n, double le) const {
         if (!coO() || n < 1) return 0;
-        const double buocX = rong + cach, buocY = cao + cach;
-        const double cotTo = std::floor((f[0] - x + le) / buocX), hangTo = std::floor((y - f[3] + le) / buocY);
-        if (!(cotTo >= 0 && hangTo >= 0 && hangTo < sotrangcot)) return 0;
-        const double cot = std::round((f[0] - (x + cotTo * buocX) - chuatrai) / rongo);
-        const double hang = std::round(((y - hangTo * buocY) - chuatren - f[3]) / caoo);
+        const int s = toTai(f[0], f[3], le);
+        if (s < 1) return 0;
+        const std::array<double, 4> to = khungTo(s);
+        const double cot = std::round((f[0] - to[0] - chuatrai) / rongo);
+        const double hang = std::round((to[3] - chuatren - f[3]) / caoo);
         if (!(cot >= 0 && cot < socot && hang >= 0 && hang < sohang)) return 0;
-        const double i = ((cotTo * sotrangcot + hangTo) * socot + cot) * sohang + hang + 1;
+        const double i = (static_cast<double>(s - 1) * socot + cot) * sohang + hang + 1;
         if (i > n) return 0;
         const std::array<double, 4> k = khungO(static_cast<int>(i));
         for (std::size_t j = 0; j < 4; ++j)

@@ -196,6 +196,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
         dam_.clear();
         damDau_.clear();
         dau_.clear();
+        tramDam_.clear();
         dtChi_.reset();
         gomDam(db, true);
     }
@@ -221,16 +222,6 @@ void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::op
 
 namespace {
 
-// The sheet (from 1) of k's grid whose column and row hold frame f's top
-// left corner; 0 above or left of the grid or below its columns.
-int toCuaKhung(const KhungTracNgang& k, const std::array<double, 4>& f) {
-    const double le = PhanBanVe::kLe;
-    const double cot = std::floor((f[0] - k.x + le) / (k.rong + k.cach));
-    const double hang = std::floor((k.y - f[3] + le) / (k.cao + k.cach));
-    if (!(cot >= 0 && hang >= 0 && hang < k.sotrangcot && cot < KhungTracNgang::kToiDaTrang)) return 0;
-    return static_cast<int>(cot) * k.sotrangcot + static_cast<int>(hang) + 1;
-}
-
 // The cells' layout the frames show on k's sheets: a cell's size, the
 // margins of the cells nearest a sheet's left and top sides, and as many
 // rows and columns as the frames take.
@@ -238,13 +229,11 @@ bool boCucTuKhung(KhungTracNgang& k, const std::vector<const std::array<double, 
     if (khung.empty()) return false;
     k.rongo = (*khung.front())[2] - (*khung.front())[0];
     k.caoo = (*khung.front())[3] - (*khung.front())[1];
-    const double buocX = k.rong + k.cach, buocY = k.cao + k.cach;
     std::vector<std::pair<double, double>> le; // each frame's from its sheet's left and top sides
     for (const auto* f : khung) {
         if (!gan((*f)[2] - (*f)[0], k.rongo) || !gan((*f)[3] - (*f)[1], k.caoo)) continue;
-        const double trai = k.x + std::floor(((*f)[0] - k.x + PhanBanVe::kLe) / buocX) * buocX;
-        const double tren = k.y - std::floor((k.y - (*f)[3] + PhanBanVe::kLe) / buocY) * buocY;
-        le.emplace_back((*f)[0] - trai, tren - (*f)[3]);
+        const std::array<double, 4> to = k.khungTo(k.toTai((*f)[0], (*f)[3], PhanBanVe::kLe));
+        le.emplace_back((*f)[0] - to[0], to[3] - (*f)[3]);
     }
     k.chuatrai = k.chuatren = 1e300;
     for (const auto& [trai, tren] : le) {
@@ -280,35 +269,26 @@ void PhanBanVe::muonBoCuc() {
         std::vector<const Dam*> ds;
         for (const Dam& d : dam_) {
             if (!d.khung) continue;
-            const int s = toCuaKhung(k, *d.khung);
+            const int s = k.toTai((*d.khung)[0], (*d.khung)[3], kLe);
             if (s >= 1 && s <= k.sotrang && trongHop(k.khungTo(s), *d.khung)) ds.push_back(&d);
         }
         return ds;
     };
-    // A run's station now, by its key or else by its mark (an earlier
-    // build's mark of other items), found once.
-    std::vector<int> tram(dam_.size(), -1);
-    const auto laTram = [&](const Dam* d, int c) {
-        if (c < 1 || static_cast<std::size_t>(c) >= khoaNay_.size()) return false;
-        if (khoaNay_[static_cast<std::size_t>(c)] == d->khoa) return true;
-        const auto k = static_cast<std::size_t>(d - dam_.data());
-        if (tram[k] < 0) tram[k] = tramCuaDam(k);
-        return tram[k] == c;
-    };
-    const auto khop = [&](KhungTracNgang& k, const std::vector<const Dam*>& ds) {
-        if (!k.coO()) return false;
+    // The last sheet holding a frame on a cell of its station, where most of
+    // the frames ds on k's sheets are; 0 where they are not, 1 for no frames.
+    const auto khop = [&](const KhungTracNgang& k, const std::vector<const Dam*>& ds) {
+        if (ds.empty()) return 1;
+        if (!k.coO()) return 0;
         const int n = soO(k);
         std::size_t dung = 0;
-        int toCuoi = 0;
+        int toCuoi = 1;
         for (const Dam* d : ds) {
-            if (laTram(d, k.oTaiKhung(*d->khung, n, kLe))) {
+            if (laTram(static_cast<std::size_t>(d - dam_.data()), k.oTaiKhung(*d->khung, n, kLe))) {
                 ++dung;
-                toCuoi = std::max(toCuoi, toCuaKhung(k, *d->khung));
+                toCuoi = std::max(toCuoi, k.toTai((*d->khung)[0], (*d->khung)[3], kLe));
             }
         }
-        if (ds.empty() || dung * 2 <= ds.size()) return ds.empty();
-        k.sotrang = std::max(toCuoi, 1);
-        return true;
+        return dung * 2 > ds.size() ? toCuoi : 0;
     };
     const auto khungCua = [](const std::vector<const Dam*>& ds) {
         std::vector<const std::array<double, 4>*> k;
@@ -322,17 +302,14 @@ void PhanBanVe::muonBoCuc() {
     const std::vector<const Dam*> trenNoi = trenTo(muon);
     if (cungTo) {
         muon.layBoCucO(*theoBanGhi_);
-        const int soTo = muon.sotrang;
-        if (khop(muon, trenNoi)) {
-            muon.sotrang = soTo;
+        if (khop(muon, trenNoi) != 0) {
             daVe_ = std::move(muon);
             return;
         }
     }
     muon = *daVe_;
     muon.o.clear();
-    if (const int soTo = muon.sotrang; boCucTuKhung(muon, khungCua(trenNoi)) && khop(muon, trenNoi)) {
-        muon.sotrang = soTo;
+    if (boCucTuKhung(muon, khungCua(trenNoi)) && khop(muon, trenNoi) != 0) {
         daVe_ = std::move(muon);
         return;
     }
@@ -345,7 +322,11 @@ void PhanBanVe::muonBoCuc() {
     noi.sotrang = KhungTracNgang::kToiDaTrang;
     const std::vector<const Dam*> trenNoiMoi = trenTo(noi);
     if (trenNoiMoi.empty()) return;
-    if (boCucTuKhung(noi, khungCua(trenNoiMoi)) && khop(noi, trenNoiMoi)) daVe_ = std::move(noi);
+    if (!boCucTuKhung(noi, khungCua(trenNoiMoi))) return;
+    if (const int toCuoi = khop(noi, trenNoiMoi); toCuoi != 0) {
+        noi.sotrang = toCuoi;
+        daVe_ = std::move(noi);
+    }
 }
 
 void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
@@ -482,6 +463,14 @@ void PhanBanVe::xetBanGhi() {
     tinO_ = dungDung >= choKhac && coTen * 2 >= o.size();
 }
 
+bool PhanBanVe::laTram(std::size_t k, int c) {
+    if (c < 1 || static_cast<std::size_t>(c) >= khoaNay_.size()) return false;
+    if (khoaNay_[static_cast<std::size_t>(c)] == dam_[k].khoa) return true;
+    if (tramDam_.size() != dam_.size()) tramDam_.assign(dam_.size(), -1);
+    if (tramDam_[k] < 0) tramDam_[k] = tramCuaDam(k);
+    return tramDam_[k] == c;
+}
+
 int PhanBanVe::tramCuaDam(std::size_t k) {
     const ValueList* ds = dau_[k];
     std::size_t a = 0, b = 0;
@@ -539,19 +528,12 @@ void PhanBanVe::phanDam(std::size_t k) {
     const KhungTracNgang* l = l_;
     Dam& d = dam_[k];
     if (d.khoa == 0) return; // unmarked alone: each judged by itself
-    int tram = -1;           // the run's station now, found once
-    const auto laTram = [&](int c) {
-        if (c < 1 || c > soTram_) return false;
-        if (khoaNay_[static_cast<std::size_t>(c)] == d.khoa) return true;
-        if (tram < 0) tram = tramCuaDam(k);
-        return tram == c;
-    };
     if (d.khung) {
         const int cP = p ? p->oTaiKhung(*d.khung, nP_, kLe) : 0;
         const int cL = l ? l->oTaiKhung(*d.khung, nL_, kLe) : 0;
         d.trongKhungO = cP != 0 || cL != 0;
         const bool theoO = cP != 0 && tinO_ && p->o[static_cast<std::size_t>(cP - 1)].khoa == d.khoa;
-        if (theoO || (cL != 0 && laTram(cL)) || (cP != 0 && !tinO_ && laTram(cP))) {
+        if (theoO || (cL != 0 && laTram(k, cL)) || (cP != 0 && !tinO_ && laTram(k, cP))) {
             d.cua = Cua::ChuongTrinh;
             d.vung.push_back(*d.khung);
             if (theoO)

@@ -81,8 +81,6 @@ public:
     Cua cua(std::size_t j) const { return cua(dt_[j]); }
     // What the entity is: the user's for one not on those layers.
     Cua cua(lv::cad::ObjectId id) const;
-    // The record of the cells drawn was believed.
-    bool tinO() const { return tinO_; }
 
     static constexpr double kLe = 1e-3;
 
@@ -100,6 +98,9 @@ private:
     // e lies in the frame of a cell other than run tru that stands.
     bool trongODung(const lv::cad::Entity& e, std::size_t tru) const;
     int tramCuaDam(std::size_t dam);
+    // Station c (from 1) is run dam's now: by its key or else by its mark
+    // (an earlier build's mark of other items), the latter found once a run.
+    bool laTram(std::size_t dam, int c);
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;
     std::vector<DoiTuong> dt_;
@@ -107,7 +108,8 @@ private:
     std::vector<std::size_t> damDau_;            // each run's first entity
     std::vector<const lv::cad::ValueList*> dau_; // each run's mark list
     std::vector<std::uint32_t> khoaNay_;         // the stations' keys now, from 1
-    bool tinO_ = false;
+    bool tinO_ = false;                          // the record of the cells drawn was believed
+    std::vector<int> tramDam_;                   // each run's station by its mark, -1 not yet found
     // The entity a pick asks of, with its run once gathered.
     lv::cad::ObjectId chi_;
     std::optional<DoiTuong> dtChi_;
