@@ -44,9 +44,27 @@ const std::string kKhongHopLy = "không hợp lý: ghi số km, dấu + và số
 const std::string kQuaXa = "vượt quá Km999999000+000: lý trình các cọc chỉ ghi được tới Km1000000000.";
 const std::string kQuaHet = "vượt quá Km1000000000+000: lý trình các cọc chỉ ghi được tới Km1000000000.";
 
+// The worked terrain job's survey, written once for the tests that stake it;
+// a test asks for it first and is skipped where python has no ezdxf.
+class LyTrinhDau : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = lvtest::processTempDir() / "lytrinhdau";
+        fs::create_directories(dir_);
+        py_ = lvtest::ghiBanVeKhaoSat(khaoSat());
+    }
+    void canKhaoSat() {
+        if (py_.find("No module named") != std::string::npos) GTEST_SKIP() << py_;
+        ASSERT_NE(py_.find("OK"), std::string::npos) << py_;
+    }
+    static fs::path khaoSat() { return dir_ / "khaosat.dxf"; }
+    static inline fs::path dir_;
+    static inline std::string py_;
+};
+
 } // namespace
 
-TEST(LyTrinhDau, AStartTheKilometreTextsCannotHoldIsRefusedAndStopsTheScript) {
+TEST_F(LyTrinhDau, AStartTheKilometreTextsCannotHoldIsRefusedAndStopsTheScript) {
     struct Ca {
         const char* dau;
         std::string loi;
@@ -65,12 +83,10 @@ TEST(LyTrinhDau, AStartTheKilometreTextsCannotHoldIsRefusedAndStopsTheScript) {
     }
 }
 
-TEST(LyTrinhDau, TheLargestStartAndADecimalCommaStakeAndWriteTheWholeRoute) {
-    const fs::path dir = lvtest::processTempDir() / "lytrinhdau";
-    fs::create_directories(dir);
-    const std::string py = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
-    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
-    ASSERT_NE(py.find("OK"), std::string::npos) << py;
+TEST_F(LyTrinhDau, TheLargestStartAndADecimalCommaStakeAndWriteTheWholeRoute) {
+    ASSERT_NO_FATAL_FAILURE(canKhaoSat());
+    if (IsSkipped()) return;
+    const fs::path& dir = dir_;
     // tsdh right after the route is chosen, with the answer to a refused
     // start (the dialog stays open) followed by the start that is taken.
     const auto chay = [&](const std::string& dau, const std::string& ten) {
@@ -106,12 +122,10 @@ TEST(LyTrinhDau, TheLargestStartAndADecimalCommaStakeAndWriteTheWholeRoute) {
 // ("abc"), or named no km ("1e300" gave the next station "0+-2147483640").
 // Each is refused naming its box and the dialog stays open; what is typed
 // after it stakes the route as the job does.
-TEST(LyTrinhDau, PscsStretchAndNextStationAreReadAsTheStartIs) {
-    const fs::path dir = lvtest::processTempDir() / "lytrinhdau_psc";
-    fs::create_directories(dir);
-    const std::string py = lvtest::ghiBanVeKhaoSat(dir / "khaosat.dxf");
-    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
-    ASSERT_NE(py.find("OK"), std::string::npos) << py;
+TEST_F(LyTrinhDau, PscsStretchAndNextStationAreReadAsTheStartIs) {
+    ASSERT_NO_FATAL_FAILURE(canKhaoSat());
+    if (IsSkipped()) return;
+    const fs::path& dir = dir_;
     std::string tuyen = lvtest::kDungTuyenKhaoSat;
     tuyen.resize(tuyen.rfind("psc\n"));
     const struct {
