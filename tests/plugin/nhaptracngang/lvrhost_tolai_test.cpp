@@ -75,8 +75,8 @@ protected:
 // of an earlier design left beside the cell).
 TEST_F(ToLai, StnLeavesWhatDrawingEverySheetAgainGives) {
     const std::vector<DinhO> dinh = dinhCacO(goc());
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
-    ASSERT_NE(o, dinh.end());
+    const DinhO* o = dinhTai(dinh, 140);
+    ASSERT_NE(o, nullptr);
     const std::string ra =
         lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "71.111") + lvtest::stn(o->p, "90.000") +
                                 lvtest::stn(o->p, "21.000") + luu("stn.dxf"),
@@ -254,8 +254,8 @@ TEST_F(ToLai, TheSheetsAreErasedWhereTheyWereDrawnAfterTheSettingsChangedAndASav
     const std::multiset<std::string> banSao = doiTuong(tep("dat_chep.dxf"), {ban});
     ASSERT_GT(banSao.size(), 100u);
     const std::vector<DinhO> dinh = dinhCacO(goc());
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
-    ASSERT_NE(o, dinh.end());
+    const DinhO* o = dinhTai(dinh, 140);
+    ASSERT_NE(o, nullptr);
     const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "33.333") + luu("dat_stn.dxf"),
                                                tep("dat_chep.dxf").string());
     EXPECT_EQ(caoDo(tep("dat_stn.dxf"))[140], "33.333") << ra;
@@ -278,8 +278,8 @@ TEST_F(ToLai, SheetsAnEarlierBuildDrewWhereItsSettingsPutThemAreTakenAsTheProgra
     const fs::path cu = lvtest::moBanVeMau("earlier_tn", tep("cu"));
     ASSERT_FALSE(cu.empty());
     const std::vector<DinhO> dinh = dinhCacO(cu);
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
-    ASSERT_NE(o, dinh.end());
+    const DinhO* o = dinhTai(dinh, 140);
+    ASSERT_NE(o, nullptr);
     const std::string xoaHet = "xoa\n@dialog 19006 check 134 1 ok\natn\n";
     const struct {
         const char* ten;
@@ -335,8 +335,8 @@ TEST_F(ToLai, AnEarlierBuildsSheetsAreErasedAfterTheCellsASheetChangedHere) {
 // and drawn a second time.
 TEST_F(ToLai, ALabelOverTheCellAboveIsErasedWithItsCellWhereNoRecordKeepsIt) {
     const std::vector<DinhO> dinh = dinhCacO(goc());
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 60) < 1e-6; });
-    ASSERT_NE(o, dinh.end());
+    const DinhO* o = dinhTai(dinh, 60);
+    ASSERT_NE(o, nullptr);
     const std::string stn =
         lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "44.4") + luu("nhan.dxf"), goc().string());
     ASSERT_TRUE(fs::exists(tep("nhan.dxf"))) << duoi(stn);
@@ -385,8 +385,8 @@ TEST_F(ToLai, TheSheetsAtnDrewAreErasedWhereItDrewThemAfterASave) {
 // what erasing every sheet of the route and drawing them again leaves.
 TEST_F(ToLai, WhatACellDrewWhollyAboveItsSheetIsErasedByTheNextRedraw) {
     const std::vector<DinhO> dinh = dinhCacO(goc());
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [](const DinhO& d) { return std::abs(d.c - 140) < 1e-6; });
-    ASSERT_NE(o, dinh.end());
+    const DinhO* o = dinhTai(dinh, 140);
+    ASSERT_NE(o, nullptr);
     const std::string cao =
         lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "400.000") + luu("cao.dxf"), goc().string());
     ASSERT_EQ(caoDo(tep("cao.dxf"))[140], "400.000") << cao.substr(0, 600);

@@ -141,11 +141,17 @@ inline std::size_t soLan(const std::string& ra, const std::string& s) {
 inline const std::string kThongBaoDuoi = "Các tờ trắc ngang chương trình vừa vẽ nằm đè lên các bản vẽ trắc ngang sau, "
                                          "được giữ nguyên với số liệu cũ: ";
 
+// The top frame line of the station at chainage c; null where none is.
+inline const DinhO* dinhTai(const std::vector<DinhO>& dinh, double c) {
+    const auto o = std::find_if(dinh.begin(), dinh.end(), [c](const DinhO& d) { return std::abs(d.c - c) < 1e-6; });
+    return o == dinh.end() ? nullptr : &*o;
+}
+
 // The cell of the station at chainage c: its top frame line's ends, down by
 // a cell's height (the nearest two cells of a column stand apart).
 inline HinhChuNhat oCua(const std::vector<DinhO>& dinh, double c) {
-    const auto o = std::find_if(dinh.begin(), dinh.end(), [c](const DinhO& d) { return std::abs(d.c - c) < 1e-6; });
-    if (o == dinh.end()) return {0, 0, -1, -1};
+    const DinhO* o = dinhTai(dinh, c);
+    if (!o) return {0, 0, -1, -1};
     double cao = 1e300;
     for (const DinhO& a : dinh)
         for (const DinhO& b : dinh)
