@@ -47,12 +47,18 @@ public:
     // Erases the current route's drawn sections (84 kinds on their layers) and
     // every LINE of no length in the drawing.
     static void xoatracngang();
+    // A marked entity of the sheets a redraw leaves, with the station of the
+    // cell it stands with, as the notices name it.
+    struct BanVeGiu {
+        lv::cad::ObjectId id;
+        lv::Str ten;
+    };
     // The same of the program's own entities of the sheets drawn at k
     // (none: not known) or where the records lay them out (PhanBanVe); the
     // marked entities of the route's cells it leaves are added to giu, the
     // user's, and khongRo, those it cannot tell from the program's.
-    static void xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<lv::cad::ObjectId>& giu,
-                             std::vector<lv::cad::ObjectId>& khongRo);
+    static void xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<BanVeGiu>& giu,
+                             std::vector<BanVeGiu>& khongRo);
     // The kinds and layers of those 84.
     static std::vector<std::pair<lv::Str, lv::Str>> loptracngang();
     // The route (1..8) whose sections' layers hold a layer of that name; 0 when none.
@@ -245,8 +251,8 @@ private:
     // those the new sheets moi lie over, with where they stand, and the rest;
     // then those it could not tell from the program's (khongRo), with where
     // they stand.
-    void baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu,
-                     const std::vector<lv::cad::ObjectId>& khongRo, const KhungTracNgang& moi);
+    void baoBanVeGiu(const lv::cad::Database& db, const std::vector<BanVeGiu>& giu,
+                     const std::vector<BanVeGiu>& khongRo, const KhungTracNgang& moi);
 };
 
 // The sheets' place and cells (CData::khungtracngang) ride on the route's
@@ -265,10 +271,16 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi);
 // With gan, as KhungTracNgang::chua takes it.
 bool trongKhungTracNgang(const KhungTracNgang& k, const lv::cad::Entity& e, KhungTracNgang::To* gan = nullptr);
 
-// Whether the program drew the entity of the sheets k (none: not known) and
-// it still stands where it was drawn, or where the records lay its station
-// out (PhanBanVe): whether a pick is on the program's sheets.
-bool laCuaChuongTrinh(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e);
+// A pick at p on entity e of the sheets k (none: not known): whether the
+// program drew e and it still stands where it was drawn, or where the records
+// lay its station out (PhanBanVe), and the entity whose mark names the cell
+// picked (a frame line two cells of a column share: the lower cell's).
+struct ChonBanVe {
+    bool cuaChuongTrinh = false;
+    lv::cad::ObjectId dau;
+};
+ChonBanVe chonTrenBanVe(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e,
+                        const lv::cad::Point3d& p);
 
 // The station of the cell an entity was drawn for, by the mark it carries, as
 // the notices name it; empty for an entity without one.

@@ -167,16 +167,34 @@ void httracngangthongso::xoatracngang() {
 
 Str tenTramCuaDauVe(const lv::cad::Entity& e) { return tenTramCuaDau(e.xData(Str("LYTRINHTN"))); }
 
-void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<lv::cad::ObjectId>& giu,
-                                      std::vector<lv::cad::ObjectId>& khongRo) {
+void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<BanVeGiu>& giu,
+                                      std::vector<BanVeGiu>& khongRo) {
     lv::cad::Database* db = lv::cad::workingDatabase();
     if (!db) return;
     const PhanBanVe phan(*db, k, httracngangthongso().khungTheoBanGhi());
     // Where the program's cells stand, by their marks: a line of no length
     // on another layer is the program's where it lies in one of them.
     std::unordered_map<std::uint32_t, std::vector<std::array<double, 4>>> oCuaDau;
-    for (const PhanBanVe::Dam& d : phan.dam())
-        if (d.cua == PhanBanVe::Cua::ChuongTrinh && d.khung) oCuaDau[d.khoa].push_back(*d.khung);
+    for (const PhanBanVe::O& o : phan.o())
+        if (o.cua == PhanBanVe::Cua::ChuongTrinh) oCuaDau[o.khoa].push_back(o.khung);
+    // The station each kept entity is named by, found once a mark.
+    std::unordered_map<const lv::cad::ValueList*, Str> ten;
+    const auto tenCua = [&](std::size_t j) {
+        const lv::cad::ValueList* dau = phan.dauTen(j);
+        if (!dau) return Str();
+        const auto it = ten.find(dau);
+        if (it != ten.end()) return it->second;
+        std::size_t a = 0;
+        while (a < dau->size() && !((*dau)[a].code == lv::cad::code::XAppName && (*dau)[a].str() &&
+                                    lv::cad::sameName(*(*dau)[a].str(), Str(u"LYTRINHTN"))))
+            ++a;
+        std::size_t b = a + 1;
+        while (b < dau->size() && (*dau)[b].code != lv::cad::code::XAppName) ++b;
+        const Str t = a < dau->size() ? tenTramCuaDau(lv::cad::ValueList(dau->begin() + static_cast<std::ptrdiff_t>(a),
+                                                                         dau->begin() + static_cast<std::ptrdiff_t>(b)))
+                                      : Str();
+        return ten.emplace(dau, t).first->second;
+    };
     // Each entity judged and the program's opened for write and erased, in
     // one pass: one that cannot be opened (a locked layer) stays, as it did
     // when every sheet was erased.
@@ -193,10 +211,10 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
                 break;
             }
             case PhanBanVe::Cua::NguoiDung:
-                if (ds[j].coDau) giu.push_back(ds[j].id());
+                if (ds[j].khoa != 0) giu.push_back({ds[j].id(), tenCua(j)});
                 break;
             case PhanBanVe::Cua::KhongRo:
-                if (ds[j].coDau) khongRo.push_back(ds[j].id());
+                if (ds[j].khoa != 0) khongRo.push_back({ds[j].id(), tenCua(j)});
                 break;
         }
     }

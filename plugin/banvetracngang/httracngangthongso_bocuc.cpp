@@ -256,7 +256,7 @@ void httracngangthongso::vetracngang_tn() {
     }
     // Erased where the sheets were drawn last, drawn where the settings put them now.
     std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-    std::vector<lv::cad::ObjectId> giu, khongRo;
+    std::vector<BanVeGiu> giu, khongRo;
     xoatracngang(khung, giu, khongRo);
 
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
@@ -314,8 +314,8 @@ Str noiHop(const std::vector<TramGiu>& ds) {
 
 } // namespace
 
-void httracngangthongso::baoBanVeGiu(const lv::cad::Database& db, const std::vector<lv::cad::ObjectId>& giu,
-                                     const std::vector<lv::cad::ObjectId>& khongRo, const KhungTracNgang& moi) {
+void httracngangthongso::baoBanVeGiu(const lv::cad::Database& db, const std::vector<BanVeGiu>& giu,
+                                     const std::vector<BanVeGiu>& khongRo, const KhungTracNgang& moi) {
     // Each station once, by the cells the user's entities were drawn for:
     // those the new sheets now lie over, with where they stand, and the rest;
     // then those that cannot be told from the program's, with where they stand.
@@ -324,12 +324,11 @@ void httracngangthongso::baoBanVeGiu(const lv::cad::Database& db, const std::vec
     const auto daNeu = [this](const Str& t) {
         return daNeuNgoai && std::find(daNeuNgoai->begin(), daNeuNgoai->end(), t) != daNeuNgoai->end();
     };
-    const auto moiDoiTuong = [&db](const std::vector<lv::cad::ObjectId>& ids, auto&& f) {
-        for (const lv::cad::ObjectId id : ids) {
-            const lv::cad::DbObject* o = db.peek(id);
+    const auto moiDoiTuong = [&db](const std::vector<BanVeGiu>& ds, auto&& f) {
+        for (const BanVeGiu& g : ds) {
+            const lv::cad::DbObject* o = db.peek(g.id);
             if (!o || !o->isEntity() || o->isErased()) continue;
-            const auto& e = static_cast<const lv::cad::Entity&>(*o);
-            if (Str ten = tenTramCuaDauVe(e); !ten.isEmpty()) f(ten, e);
+            if (!g.ten.isEmpty()) f(g.ten, static_cast<const lv::cad::Entity&>(*o));
         }
     };
     moiDoiTuong(giu, [&](const Str& ten, const lv::cad::Entity& e) {
@@ -729,8 +728,9 @@ bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, Kh
 
 } // namespace
 
-bool laCuaChuongTrinh(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e) {
+ChonBanVe chonTrenBanVe(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e,
+                        const lv::cad::Point3d& p) {
     const std::optional<KhungTracNgang> daVe = k ? std::optional<KhungTracNgang>(*k) : std::nullopt;
     const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi(), e.objectId());
-    return phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh;
+    return {phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh, phan.oChon(p)};
 }

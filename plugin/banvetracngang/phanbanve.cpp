@@ -1,9 +1,10 @@
 #include "banvetracngang/phanbanve.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
+#include <tuple>
 #include <unordered_set>
 
 #include "banghi.h"
@@ -13,13 +14,17 @@
 #include "cdocdata.h"
 #include "httracngangthongso.h"
 #include "khelop.h"
+#include "text/number.h"
 
 using lv::Str;
 using lv::cad::ValueList;
+using Hop = PhanBanVe::Hop;
 
 namespace {
 
 constexpr std::uint64_t kFnv = 0xcbf29ce484222325ull;
+constexpr double kLe = PhanBanVe::kLe;
+constexpr double kVoCung = 1e300;
 
 void tron(std::uint64_t& h, std::uint64_t b) {
     h = (h ^ b) * 0x100000001b3ull;
@@ -56,72 +61,28 @@ bool timDau(const ValueList& ds, std::size_t& dau, std::size_t& cuoi) {
     return false;
 }
 
-bool gan(double a, double b) { return std::abs(a - b) <= PhanBanVe::kLe; }
+bool gan(double a, double b) { return std::abs(a - b) <= kLe; }
 
-struct Doan {
-    double x1, y1, x2, y2;
-};
+Hop hopRong() { return {kVoCung, kVoCung, -kVoCung, -kVoCung}; }
+bool coDiem(const Hop& h) { return h[0] <= h[2]; }
 
-// The four lines a cell's frame begins with: top and bottom from left to
-// right, then left and right side from top to bottom. Three of them give the
-// frame: the fourth may have been moved with a neighbouring cell whose side
-// it lies on, or erased with it; l holds the first five frame lines.
-std::optional<std::array<double, 4>> khungCuaO(const std::vector<Doan>& l) {
-    const double le = PhanBanVe::kLe;
-    const auto ngang = [&](const Doan& d, double trai, double phai, double y) {
-        return gan(d.y1, y) && gan(d.y2, y) && gan(d.x1, trai) && gan(d.x2, phai);
-    };
-    const auto doc = [&](const Doan& d, double x, double tren, double duoi) {
-        return gan(d.x1, x) && gan(d.x2, x) && gan(d.y1, tren) && gan(d.y2, duoi);
-    };
-    // The lines in the order of the sides (top, bottom, left, right), a
-    // side's null where it is not asked; the frame when each asked is one.
-    const auto la = [&](const std::array<const Doan*, 4>& c, double trai, double duoi, double phai,
-                        double tren) -> std::optional<std::array<double, 4>> {
-        if (!(trai < phai - le && duoi < tren - le)) return std::nullopt;
-        if ((c[0] && !ngang(*c[0], trai, phai, tren)) || (c[1] && !ngang(*c[1], trai, phai, duoi)) ||
-            (c[2] && !doc(*c[2], trai, tren, duoi)) || (c[3] && !doc(*c[3], phai, tren, duoi)))
-            return std::nullopt;
-        return std::array<double, 4>{trai, duoi, phai, tren};
-    };
-    if (l.size() < 3) return std::nullopt;
-    // Each side read from the lines that give it, one of them left out.
-    const auto tu = [&](const std::array<const Doan*, 4>& c) -> std::optional<std::array<double, 4>> {
-        const Doan *t = c[0], *d = c[1], *tr = c[2], *p = c[3];
-        const double trai = t ? t->x1 : d ? d->x1 : tr->x1;
-        const double phai = t ? t->x2 : d ? d->x2 : p->x1;
-        const double tren = t ? t->y1 : tr ? tr->y1 : p->y1;
-        const double duoi = d ? d->y1 : tr ? tr->y2 : p->y2;
-        return la(c, trai, duoi, phai, tren);
-    };
-    if (l.size() >= 4) {
-        const std::array<const Doan*, 4> du{&l[0], &l[1], &l[2], &l[3]};
-        // All four, then each but one read as what it should be (one moved).
-        for (int bo = -1; bo < 4; ++bo) {
-            std::array<const Doan*, 4> c = du;
-            if (bo >= 0) c[static_cast<std::size_t>(bo)] = nullptr;
-            if (auto k = tu(c)) return k;
-        }
-    }
-    // One side gone: the three lines after it take the others' places.
-    for (std::size_t thieu = 0; thieu < 4; ++thieu) {
-        std::array<const Doan*, 4> c{};
-        for (std::size_t s = 0, j = 0; s < 4; ++s)
-            if (s != thieu) c[s] = &l[j++];
-        if (auto k = tu(c)) return k;
-    }
-    return std::nullopt;
+// b within h, or off it by le at most.
+bool trongHop(const Hop& h, const Hop& b, double le = kLe) {
+    return b[0] >= h[0] - le && b[2] <= h[2] + le && b[1] >= h[1] - le && b[3] <= h[3] + le;
 }
 
-int soO(const KhungTracNgang& k) { return k.sotrang * k.sohang * k.socot; }
+Hop doiHop(const Hop& h, double dx, double dy) { return {h[0] + dx, h[1] + dy, h[2] + dx, h[3] + dy}; }
 
-} // namespace
+// How far apart two boxes lie: 0 where they meet.
+double cach(const Hop& a, const Hop& b) {
+    const double dx = std::max({0.0, a[0] - b[2], b[0] - a[2]});
+    const double dy = std::max({0.0, a[1] - b[3], b[1] - a[3]});
+    return std::hypot(dx, dy);
+}
 
-namespace {
-
-// Where an entity's defining points lie: left, bottom, right, top. Lines,
-// texts and hatches, nearly all a cell holds, without a copy of their points.
-void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
+// Where an entity's defining points lie: lines, texts and hatches, nearly all
+// a cell holds, without a copy of their points.
+void moRong(Hop& h, const lv::cad::Entity& e) {
     const auto them = [&h](double x, double y) {
         h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
     };
@@ -141,9 +102,52 @@ void moRong(std::array<double, 4>& h, const lv::cad::Entity& e) {
     }
 }
 
-bool trongHop(const std::array<double, 4>& h, const std::array<double, 4>& b) {
-    return b[0] >= h[0] - PhanBanVe::kLe && b[2] <= h[2] + PhanBanVe::kLe && b[1] >= h[1] - PhanBanVe::kLe &&
-           b[3] <= h[3] + PhanBanVe::kLe;
+Hop hopCua(const lv::cad::Entity& e) {
+    Hop h = hopRong();
+    moRong(h, e);
+    return h;
+}
+
+int soO(const KhungTracNgang& k) { return k.sotrang * k.sohang * k.socot; }
+
+// The chainage a mark's texts give (km * 1000 + m); none where they are no numbers.
+std::optional<double> lyTrinhDau(const ValueList* ds) {
+    std::size_t a = 0, b = 0;
+    if (!ds || !timDau(*ds, a, b) || b < a + 2) return std::nullopt;
+    const Str *km = (*ds)[a].str(), *m = (*ds)[a + 1].str();
+    if (!km || !m) return std::nullopt;
+    int docKm = 0, docM = 0;
+    const double vKm = lv::toDouble(km->units(), &docKm), vM = lv::toDouble(m->units(), &docM);
+    if (docKm == 0 || docKm != km->length() || docM == 0 || docM != m->length() || !std::isfinite(vKm) ||
+        !std::isfinite(vM))
+        return std::nullopt;
+    return vKm * 1000 + vM;
+}
+
+// A key of where a segment lies, to a hundredth of a unit: the segment is
+// looked for in the nine squares around its middle.
+std::uint64_t oLuoi(double x, double y) {
+    const auto ix = static_cast<std::int64_t>(std::floor(x * 100));
+    const auto iy = static_cast<std::int64_t>(std::floor(y * 100));
+    return static_cast<std::uint64_t>(ix) * 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(iy);
+}
+
+bool cungDoan(const std::array<double, 4>& s, double x1, double y1, double x2, double y2) {
+    return (gan(s[0], x1) && gan(s[1], y1) && gan(s[2], x2) && gan(s[3], y2)) ||
+           (gan(s[0], x2) && gan(s[1], y2) && gan(s[2], x1) && gan(s[3], y1));
+}
+
+// The side (0 top, 1 bottom, 2 left, 3 right) of a sheet of k the segment is,
+// with the sheet (from 1); none.
+std::optional<std::pair<int, int>> canhTo(const KhungTracNgang& k, double ax, double ay, double bx, double by) {
+    const int s = k.toCoCanh(ax, ay, bx, by, kLe);
+    if (s == 0) return std::nullopt;
+    const std::array<double, 4> t = k.khungTo(s);
+    const std::array<std::array<double, 4>, 4> canh{
+        {{t[0], t[3], t[2], t[3]}, {t[0], t[1], t[2], t[1]}, {t[0], t[3], t[0], t[1]}, {t[2], t[3], t[2], t[1]}}};
+    for (int c = 0; c < 4; ++c)
+        if (cungDoan(canh[static_cast<std::size_t>(c)], ax, ay, bx, by)) return std::make_pair(s, c);
+    return std::nullopt;
 }
 
 } // namespace
@@ -174,41 +178,47 @@ std::uint32_t khoaDauVe(const ValueList& ds, std::size_t dau, std::size_t cuoi) 
 PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
                      const std::optional<KhungTracNgang>& theoBanGhi) {
     khoiDau(daVe, theoBanGhi);
-    gomDam(db, true);
+    db_ = &db;
+    gom(db, true);
+    timO();
     muonBoCuc();
     xetBanGhi();
-    chuanBiPhan();
-    for (std::size_t k = 0; k < dam_.size(); ++k) phanDam(k);
+    phanO();
+    chuanBiKhongDau();
+    chuanBiChongLen();
+    if (coKhongDau_) chuanBiBienHatch();
 }
 
 PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
                      const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi)
     : chi_(chi) {
     khoiDau(daVe, theoBanGhi);
-    gomDam(db, false);
+    db_ = &db;
+    gom(db, false);
     if (!dtChi_) return; // not on the sections' layers: the user's
+    timO();
     muonBoCuc();
-    // A run judged by its entities' places (no frame, or an earlier build's
-    // place) is gathered again with its entities.
-    const Dam& d = dam_[dtChi_->dam];
-    const bool theoViTri = !(daVe_ && daVe_->coO()) && daVe_ && daVe_->hopLe();
-    if (d.khoa != 0 && (!d.khung || theoViTri)) {
-        dam_.clear();
-        damDau_.clear();
-        dau_.clear();
-        tramDam_.clear();
-        dtChi_.reset();
-        gomDam(db, true);
-    }
     xetBanGhi();
-    chuanBiPhan();
-    phanDam(dtChi_->dam);
-    // Off its cell's frame: the other cells with frames decide whether it
-    // lies in one that stands.
-    const Dam& chon = dam_[dtChi_->dam];
-    if (dtChi_->coDau && chon.cua == Cua::ChuongTrinh && !chon.vung.empty() && !trongVung(chon, *dtChi_->e))
-        for (std::size_t k = 0; k < dam_.size(); ++k)
-            if (k != dtChi_->dam && dam_[k].khung) phanDam(k);
+    phanO();
+    // An unmarked entity is told by the hatches the program drew, and an
+    // entity where a copy lies over its own cell by the copy's entities:
+    // those need every entity.
+    bool canHet = dtChi_->khoa == 0;
+    if (!canHet) {
+        bool ct = false, nd = false;
+        for (auto [it, het] = oCuaKhoa_.equal_range(dtChi_->khoa); it != het; ++it)
+            (o_[it->second].cua == Cua::ChuongTrinh ? ct : nd) = true;
+        canHet = ct && nd;
+    }
+    chuanBiKhongDau();
+    if (canHet) {
+        const lv::cad::Entity* e = dtChi_->e;
+        canh_.clear();
+        gom(db, true);
+        dtChi_ = DoiTuong{e, dtChi_->khoa};
+        chuanBiChongLen();
+        if (dtChi_->khoa == 0) chuanBiBienHatch();
+    }
 }
 
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
@@ -216,8 +226,161 @@ void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::op
     theoBanGhi_ = theoBanGhi;
     const CDocData& doc = layCDocData();
     khoaNay_.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)) + 1, 0);
-    for (int i = 1; i <= doc.sotracngang && i < CDocData::kSoPhanTu; ++i)
+    for (int i = 1; i <= doc.sotracngang && i < CDocData::kSoPhanTu; ++i) {
         khoaNay_[static_cast<std::size_t>(i)] = khoaDauVe(doc.mucxdatalytrinhtn(i));
+        tramCuaKhoa_.emplace(khoaNay_[static_cast<std::size_t>(i)], i);
+    }
+}
+
+void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
+    lv::cad::SelectionFilter loc;
+    loc.kindsOnLayers = httracngangthongso::loptracngang();
+    if (ghiDoiTuong) dt_.reserve(db.modelSpace().size());
+    const CData& data = layCData();
+    const auto lop = [&db](int khe) {
+        return db.layerRecordOf(db.nameEntry(layCData().tenlayer[static_cast<std::size_t>(khe)].units()));
+    };
+    const lv::cad::ObjectId lopKhung = lop(kLopKhungTrongTn), lopNgoai = lop(kLopKhungNgoaiTn);
+    const auto tren = [&](const lv::cad::Entity& e, lv::cad::ObjectId id, int khe) {
+        return id ? db.layerOf(e) == id : lv::cad::sameName(e.layer(), data.tenlayer[static_cast<std::size_t>(khe)]);
+    };
+    // The entities of one cell share their mark's list, as the program draws
+    // them and most writers keep them: its key is found once a run of them.
+    const ValueList* dsTruoc = nullptr;
+    std::uint32_t khoaTruoc = 0;
+    canhNgoai_.clear();
+    lv::cad::forEachSelected(db, loc, [&](const lv::cad::Entity& e) {
+        const ValueList& ds = e.allXData();
+        std::uint32_t khoa = 0;
+        if (&ds == dsTruoc) {
+            khoa = khoaTruoc;
+        } else if (!ds.empty()) {
+            std::size_t a = 0, b = 0;
+            khoa = timDau(ds, a, b) ? khoaDauVe(ds, a, b) : 0;
+            dsTruoc = &ds;
+            khoaTruoc = khoa;
+        }
+        if (ghiDoiTuong) dt_.push_back({&e, khoa});
+        if (chi_ && e.objectId() == chi_) dtChi_ = DoiTuong{&e, khoa};
+        if (e.isA() != lv::cad::Line::desc()) return;
+        const auto& l = static_cast<const lv::cad::Line&>(e);
+        if (khoa != 0) {
+            // A frame's side: a marked line across or down the frames' layer.
+            if (!tren(e, lopKhung, kLopKhungTrongTn)) return;
+            const bool ngang = std::abs(l.end.y - l.start.y) <= kLe, doc = std::abs(l.end.x - l.start.x) <= kLe;
+            if (ngang == doc) return;
+            CanhKhung c{khoa,
+                        std::min(l.start.x, l.end.x),
+                        std::min(l.start.y, l.end.y),
+                        std::max(l.start.x, l.end.x),
+                        std::max(l.start.y, l.end.y),
+                        ngang,
+                        &ds,
+                        &e};
+            if (ngang) c.y2 = c.y1 = l.start.y;
+            else c.x2 = c.x1 = l.start.x;
+            canh_.push_back(c);
+        } else if (tren(e, lopNgoai, kLopKhungNgoaiTn)) {
+            canhNgoai_.push_back(&e);
+        } else {
+            coKhongDau_ = true;
+        }
+    });
+}
+
+void PhanBanVe::timO() {
+    o_.clear();
+    oCuaKhoa_.clear();
+    std::stable_sort(canh_.begin(), canh_.end(),
+                     [](const CanhKhung& a, const CanhKhung& b) { return a.khoa < b.khoa; });
+    struct UngVien {
+        O o;
+        int soCanh;
+    };
+    std::vector<UngVien> uv;
+    std::vector<const CanhKhung*> ngang, doc;
+    for (std::size_t dau = 0; dau < canh_.size();) {
+        std::size_t cuoi = dau;
+        while (cuoi < canh_.size() && canh_[cuoi].khoa == canh_[dau].khoa) ++cuoi;
+        ngang.clear();
+        doc.clear();
+        for (std::size_t k = dau; k < cuoi; ++k) (canh_[k].ngang ? ngang : doc).push_back(&canh_[k]);
+        std::sort(ngang.begin(), ngang.end(), [](const CanhKhung* a, const CanhKhung* b) { return a->y1 < b->y1; });
+        const auto coNgang = [&](double y, double trai, double phai) {
+            auto it = std::lower_bound(ngang.begin(), ngang.end(), y - kLe,
+                                       [](const CanhKhung* c, double v) { return c->y1 < v; });
+            for (; it != ngang.end() && (*it)->y1 <= y + kLe; ++it)
+                if (gan((*it)->x1, trai) && gan((*it)->x2, phai)) return true;
+            return false;
+        };
+        const auto coDoc = [&](double x, double duoi, double tren) {
+            return std::any_of(doc.begin(), doc.end(), [&](const CanhKhung* c) {
+                return gan(c->x1, x) && gan(c->y1, duoi) && gan(c->y2, tren);
+            });
+        };
+        const std::size_t batDau = uv.size();
+        for (const CanhKhung* v : doc) {
+            for (const double y : {v->y1, v->y2}) {
+                auto it = std::lower_bound(ngang.begin(), ngang.end(), y - kLe,
+                                           [](const CanhKhung* c, double g) { return c->y1 < g; });
+                for (; it != ngang.end() && (*it)->y1 <= y + kLe; ++it) {
+                    const CanhKhung* h = *it;
+                    for (const bool trai : {true, false}) {
+                        if (!gan(trai ? h->x1 : h->x2, v->x1)) continue;
+                        const Hop k = trai ? Hop{v->x1, v->y1, h->x2, v->y2} : Hop{h->x1, v->y1, v->x1, v->y2};
+                        if (!(k[2] - k[0] > kLe && k[3] - k[1] > kLe)) continue;
+                        const int so = coNgang(k[3], k[0], k[2]) + coNgang(k[1], k[0], k[2]) + coDoc(k[0], k[1], k[3]) +
+                                       coDoc(k[2], k[1], k[3]);
+                        if (so < 3) continue;
+                        const bool daCo = std::any_of(
+                            uv.begin() + static_cast<std::ptrdiff_t>(batDau), uv.end(),
+                            [&k](const UngVien& u) { return trongHop(u.o.khung, k) && trongHop(k, u.o.khung); });
+                        if (!daCo) uv.push_back({O{h->khoa, k, Cua::NguoiDung, false, std::nullopt, h->dau, h->e}, so});
+                    }
+                }
+            }
+        }
+        // A frame inside another of its mark is a band of it, not a cell.
+        const auto trong = [&](std::size_t k) {
+            for (std::size_t m = batDau; m < uv.size(); ++m)
+                if (m != k && trongHop(uv[m].o.khung, uv[k].o.khung) && !trongHop(uv[k].o.khung, uv[m].o.khung))
+                    return true;
+            return false;
+        };
+        std::vector<char> bo(uv.size() - batDau, 0);
+        for (std::size_t k = batDau; k < uv.size(); ++k) bo[k - batDau] = trong(k);
+        std::size_t viet = batDau;
+        for (std::size_t k = batDau; k < uv.size(); ++k)
+            if (!bo[k - batDau]) uv[viet++] = uv[k];
+        uv.resize(viet);
+        dau = cuoi;
+    }
+    // Cells are of the size the layouts give; where none is known, of the
+    // size most whole frames have.
+    std::vector<std::pair<double, double>> co;
+    for (const auto* k : {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr})
+        if (k && k->coO()) co.emplace_back(k->rongo, k->caoo);
+    {
+        std::vector<std::pair<std::pair<double, double>, int>> dem;
+        for (const UngVien& u : uv) {
+            if (u.soCanh < 4) continue;
+            const double r = u.o.khung[2] - u.o.khung[0], c = u.o.khung[3] - u.o.khung[1];
+            auto it = std::find_if(dem.begin(), dem.end(),
+                                   [&](const auto& d) { return gan(d.first.first, r) && gan(d.first.second, c); });
+            if (it == dem.end()) dem.push_back({{r, c}, 1});
+            else ++it->second;
+        }
+        const auto nhieu =
+            std::max_element(dem.begin(), dem.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (nhieu != dem.end()) co.push_back(nhieu->first);
+    }
+    for (const UngVien& u : uv) {
+        const double r = u.o.khung[2] - u.o.khung[0], c = u.o.khung[3] - u.o.khung[1];
+        if (!std::any_of(co.begin(), co.end(), [&](const auto& d) { return gan(d.first, r) && gan(d.second, c); }))
+            continue;
+        oCuaKhoa_.emplace(u.o.khoa, o_.size());
+        o_.push_back(u.o);
+    }
 }
 
 namespace {
@@ -225,14 +388,14 @@ namespace {
 // The cells' layout the frames show on k's sheets: a cell's size, the
 // margins of the cells nearest a sheet's left and top sides, and as many
 // rows and columns as the frames take.
-bool boCucTuKhung(KhungTracNgang& k, const std::vector<const std::array<double, 4>*>& khung) {
+bool boCucTuKhung(KhungTracNgang& k, const std::vector<const Hop*>& khung) {
     if (khung.empty()) return false;
     k.rongo = (*khung.front())[2] - (*khung.front())[0];
     k.caoo = (*khung.front())[3] - (*khung.front())[1];
     std::vector<std::pair<double, double>> le; // each frame's from its sheet's left and top sides
     for (const auto* f : khung) {
         if (!gan((*f)[2] - (*f)[0], k.rongo) || !gan((*f)[3] - (*f)[1], k.caoo)) continue;
-        const std::array<double, 4> to = k.khungTo(k.toTai((*f)[0], (*f)[3], PhanBanVe::kLe));
+        const std::array<double, 4> to = k.khungTo(k.toTai((*f)[0], (*f)[3], kLe));
         le.emplace_back((*f)[0] - to[0], to[3] - (*f)[3]);
     }
     k.chuatrai = k.chuatren = 1e300;
@@ -263,43 +426,42 @@ void PhanBanVe::muonBoCuc() {
     // its sheets stand on cells of their stations; with none, the place
     // alone decides.
     if (!daVe_ || daVe_->coO() || !daVe_->hopLe()) return;
-    // The frames on k's sheets, and whether most of them stand on cells of
+    // The cells on k's sheets, and whether most of them stand on cells of
     // their stations (the sheets as far as the last of those).
     const auto trenTo = [&](const KhungTracNgang& k) {
-        std::vector<const Dam*> ds;
-        for (const Dam& d : dam_) {
-            if (!d.khung) continue;
-            const int s = k.toTai((*d.khung)[0], (*d.khung)[3], kLe);
-            if (s >= 1 && s <= k.sotrang && trongHop(k.khungTo(s), *d.khung)) ds.push_back(&d);
+        std::vector<const O*> ds;
+        for (const O& o : o_) {
+            const int s = k.toTai(o.khung[0], o.khung[3], kLe);
+            if (s >= 1 && s <= k.sotrang && trongHop(k.khungTo(s), o.khung)) ds.push_back(&o);
         }
         return ds;
     };
     // The last sheet holding a frame on a cell of its station, where most of
     // the frames ds on k's sheets are; 0 where they are not, 1 for no frames.
-    const auto khop = [&](const KhungTracNgang& k, const std::vector<const Dam*>& ds) {
+    const auto khop = [&](const KhungTracNgang& k, const std::vector<const O*>& ds) {
         if (ds.empty()) return 1;
         if (!k.coO()) return 0;
         const int n = soO(k);
         std::size_t dung = 0;
         int toCuoi = 1;
-        for (const Dam* d : ds) {
-            if (laTram(static_cast<std::size_t>(d - dam_.data()), k.oTaiKhung(*d->khung, n, kLe))) {
+        for (const O* o : ds) {
+            if (laTram(o->khoa, o->dau, k.oTaiKhung(o->khung, n, kLe))) {
                 ++dung;
-                toCuoi = std::max(toCuoi, k.toTai((*d->khung)[0], (*d->khung)[3], kLe));
+                toCuoi = std::max(toCuoi, k.toTai(o->khung[0], o->khung[3], kLe));
             }
         }
         return dung * 2 > ds.size() ? toCuoi : 0;
     };
-    const auto khungCua = [](const std::vector<const Dam*>& ds) {
-        std::vector<const std::array<double, 4>*> k;
-        for (const Dam* d : ds) k.push_back(&*d->khung);
+    const auto khungCua = [](const std::vector<const O*>& ds) {
+        std::vector<const Hop*> k;
+        for (const O* o : ds) k.push_back(&o->khung);
         return k;
     };
     const bool cungTo =
         theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) && gan(daVe_->cao, theoBanGhi_->cao);
     KhungTracNgang muon = *daVe_;
     muon.o.clear();
-    const std::vector<const Dam*> trenNoi = trenTo(muon);
+    const std::vector<const O*> trenNoi = trenTo(muon);
     if (cungTo) {
         muon.layBoCucO(*theoBanGhi_);
         if (khop(muon, trenNoi) != 0) {
@@ -320,102 +482,12 @@ void PhanBanVe::muonBoCuc() {
     noi.tam.clear();
     noi.ngoai = daVe_->ngoai;
     noi.sotrang = KhungTracNgang::kToiDaTrang;
-    const std::vector<const Dam*> trenNoiMoi = trenTo(noi);
+    const std::vector<const O*> trenNoiMoi = trenTo(noi);
     if (trenNoiMoi.empty()) return;
     if (!boCucTuKhung(noi, khungCua(trenNoiMoi))) return;
     if (const int toCuoi = khop(noi, trenNoiMoi); toCuoi != 0) {
         noi.sotrang = toCuoi;
         daVe_ = std::move(noi);
-    }
-}
-
-void PhanBanVe::gomDam(const lv::cad::Database& db, bool ghiDoiTuong) {
-    lv::cad::SelectionFilter loc;
-    loc.kindsOnLayers = httracngangthongso::loptracngang();
-    if (ghiDoiTuong) dt_.reserve(db.modelSpace().size());
-    // How many marked entities the last redraw drew for a mark: a copy put
-    // right after its cell is a run of its own.
-    std::unordered_map<std::uint32_t, std::uint16_t> soCuaKhoa;
-    if (daVe_)
-        for (const OVe& o : daVe_->o) soCuaKhoa.emplace(o.khoa, o.so);
-    const Str& lopKhung = layCData().tenlayer[kLopKhungTrongTn];
-    // The entities of one cell share their mark's list: its key is found once
-    // a cell, whatever unmarked entities (a hatch's boundary) come between.
-    const ValueList* dauTruoc = nullptr;
-    std::uint32_t khoaTruoc = 0;
-    // The entities are counted whether kept or not; the unmarked ones from
-    // choDau on wait for the next marked.
-    std::size_t soDt = 0, choDau = SIZE_MAX;
-    bool choCoChi = false;
-    const lv::cad::Entity* eChi = nullptr; // chi, where it waits
-    std::size_t soTrongDam = 0, toiDa = SIZE_MAX;
-    std::vector<Doan> khung; // the run's first frame lines
-    constexpr double kVoCung = 1e300;
-    const auto xongDam = [&] {
-        if (!dam_.empty()) dam_.back().khung = khungCuaO(khung);
-        khung.clear();
-    };
-    const auto damMoi = [&](std::uint32_t khoa, const ValueList* dau) {
-        xongDam();
-        dam_.push_back(Dam{Cua::NguoiDung, khoa, std::nullopt, false, {}, {kVoCung, kVoCung, -kVoCung, -kVoCung}});
-        damDau_.push_back(soDt);
-        dau_.push_back(dau);
-        soTrongDam = 0;
-        // No cell draws fewer than its frame and bands: a smaller count is no count.
-        const auto day = soCuaKhoa.find(khoa);
-        toiDa = day != soCuaKhoa.end() && day->second >= 8 ? day->second : SIZE_MAX;
-    };
-    // The waiting unmarked entities go to run so.
-    const auto choVao = [&](std::uint32_t so) {
-        if (choDau == SIZE_MAX) return;
-        if (ghiDoiTuong)
-            for (std::size_t k = choDau; k < soDt; ++k) dt_[k].dam = so;
-        if (choCoChi) dtChi_ = DoiTuong{eChi, so, false};
-        if (damDau_[so] > choDau) damDau_[so] = choDau;
-        choDau = SIZE_MAX;
-        choCoChi = false;
-    };
-    lv::cad::forEachSelected(db, loc, [&](const lv::cad::Entity& e) {
-        const ValueList& ds = e.allXData();
-        std::uint32_t khoa = 0;
-        const ValueList* dau = nullptr;
-        if (&ds == dauTruoc) {
-            khoa = khoaTruoc;
-            dau = dauTruoc;
-        } else if (std::size_t a = 0, b = 0; !ds.empty() && timDau(ds, a, b)) {
-            khoa = khoaTruoc = khoaDauVe(ds, a, b);
-            dau = dauTruoc = &ds;
-        }
-        const bool laChi = chi_ && e.objectId() == chi_;
-        if (khoa == 0) {
-            if (choDau == SIZE_MAX) choDau = soDt;
-            if (laChi) {
-                choCoChi = true;
-                eChi = &e;
-            }
-            if (ghiDoiTuong) dt_.push_back({&e, 0, false});
-            ++soDt;
-            return;
-        }
-        if (dam_.empty() || dam_.back().khoa != khoa || soTrongDam >= toiDa) damMoi(khoa, dau);
-        Dam& d = dam_.back();
-        const auto so = static_cast<std::uint32_t>(dam_.size() - 1);
-        choVao(so);
-        if (ghiDoiTuong) dt_.push_back({&e, so, true});
-        if (laChi) dtChi_ = DoiTuong{&e, so, true};
-        ++soDt;
-        ++soTrongDam;
-        moRong(d.tam, e);
-        // The first five frame lines of a cell hold its frame.
-        if (khung.size() < 5 && e.isA() == lv::cad::Line::desc() && lv::cad::sameName(e.layer(), lopKhung)) {
-            const auto& l = static_cast<const lv::cad::Line&>(e);
-            khung.push_back({l.start.x, l.start.y, l.end.x, l.end.y});
-        }
-    });
-    xongDam();
-    if (choDau != SIZE_MAX) {
-        if (dam_.empty()) damMoi(0, nullptr);
-        choVao(static_cast<std::uint32_t>(dam_.size() - 1));
     }
 }
 
@@ -433,193 +505,419 @@ void PhanBanVe::xetBanGhi() {
         if (o[static_cast<std::size_t>(c - 1)].khoa == 0 ||
             !oCuaKhoa.emplace(o[static_cast<std::size_t>(c - 1)].khoa, c).second)
             return; // two cells of one station: no redraw writes that
-    // Which cells stand where they were drawn, and which runs stand in a
-    // frame the record gives another station whose cell is not there.
+    // Which cells stand where they were drawn, and which stand in a frame the
+    // record gives another station whose cell is not there.
     std::vector<char> dung(static_cast<std::size_t>(n) + 1, 0);
-    std::vector<int> taiO(dam_.size(), 0);
+    std::vector<int> taiO(o_.size(), 0);
     std::size_t dungDung = 0;
-    for (std::size_t k = 0; k < dam_.size(); ++k) {
-        if (!dam_[k].khung) continue;
-        const int c = daVe_->oTaiKhung(*dam_[k].khung, n, kLe);
+    for (std::size_t k = 0; k < o_.size(); ++k) {
+        const int c = daVe_->oTaiKhung(o_[k].khung, n, kLe);
         taiO[k] = c;
-        if (c != 0 && o[static_cast<std::size_t>(c - 1)].khoa == dam_[k].khoa && !dung[static_cast<std::size_t>(c)]) {
+        if (c != 0 && o[static_cast<std::size_t>(c - 1)].khoa == o_[k].khoa && !dung[static_cast<std::size_t>(c)]) {
             dung[static_cast<std::size_t>(c)] = 1;
             ++dungDung;
         }
     }
     std::size_t choKhac = 0;
     std::unordered_set<std::uint32_t> coTrongBanVe;
-    for (std::size_t k = 0; k < dam_.size(); ++k) {
-        coTrongBanVe.insert(dam_[k].khoa);
+    for (std::size_t k = 0; k < o_.size(); ++k) {
+        coTrongBanVe.insert(o_[k].khoa);
         const int c = taiO[k];
-        if (c == 0 || o[static_cast<std::size_t>(c - 1)].khoa == dam_[k].khoa) continue;
-        const auto it = oCuaKhoa.find(dam_[k].khoa);
+        if (c == 0 || o[static_cast<std::size_t>(c - 1)].khoa == o_[k].khoa) continue;
+        const auto it = oCuaKhoa.find(o_[k].khoa);
         if (it != oCuaKhoa.end() && !dung[static_cast<std::size_t>(it->second)]) ++choKhac;
     }
     // Most of what it names must be something: a cell in the drawing or a station now.
-    const std::unordered_set<std::uint32_t> tram(khoaNay_.begin(), khoaNay_.end());
     std::size_t coTen = 0;
-    for (const OVe& v : o) coTen += coTrongBanVe.count(v.khoa) != 0 || tram.count(v.khoa) != 0;
+    for (const OVe& v : o) coTen += coTrongBanVe.count(v.khoa) != 0 || tramCuaKhoa_.count(v.khoa) != 0;
     tinO_ = dungDung >= choKhac && coTen * 2 >= o.size();
 }
 
-bool PhanBanVe::laTram(std::size_t k, int c) {
+bool PhanBanVe::laTram(std::uint32_t khoa, const ValueList* dau, int c) const {
     if (c < 1 || static_cast<std::size_t>(c) >= khoaNay_.size()) return false;
-    if (khoaNay_[static_cast<std::size_t>(c)] == dam_[k].khoa) return true;
-    if (tramDam_.size() != dam_.size()) tramDam_.assign(dam_.size(), -1);
-    if (tramDam_[k] < 0) tramDam_[k] = tramCuaDam(k);
-    return tramDam_[k] == c;
+    if (khoaNay_[static_cast<std::size_t>(c)] == khoa) return true;
+    return tramCuaDau(khoa, dau) == c;
 }
 
-int PhanBanVe::tramCuaDam(std::size_t k) {
-    const ValueList* ds = dau_[k];
-    std::size_t a = 0, b = 0;
-    if (!ds || !timDau(*ds, a, b)) return 0;
-    ValueList dau(ds->begin() + static_cast<std::ptrdiff_t>(a - 1), ds->begin() + static_cast<std::ptrdiff_t>(b));
+int PhanBanVe::tramCuaDau(std::uint32_t khoa, const ValueList* ds) const {
+    if (const auto it = tramCuaKhoa_.find(khoa); it != tramCuaKhoa_.end()) return it->second;
+    if (const auto it = tramDau_.find(khoa); it != tramDau_.end()) return it->second;
     int i = 0;
-    return layCDocData().tramcuadau(dau, i, false) ? i : 0;
+    std::size_t a = 0, b = 0;
+    if (ds && timDau(*ds, a, b)) {
+        const ValueList dau(ds->begin() + static_cast<std::ptrdiff_t>(a - 1),
+                            ds->begin() + static_cast<std::ptrdiff_t>(b));
+        if (!layCDocData().tramcuadau(dau, i, false)) i = 0;
+    }
+    tramDau_.emplace(khoa, i);
+    return i;
 }
 
-bool PhanBanVe::trongO(std::size_t k, const std::array<double, 4>& o) const {
-    const std::vector<std::array<double, 4>>* ngoai = daVe_ ? &daVe_->ngoai : nullptr;
-    bool het = true;
-    for (std::size_t j = damDau_[k]; j < dt_.size() && het; ++j) {
-        const DoiTuong& d = dt_[j];
-        if (d.dam != k) {
-            if (d.dam > k) break;
-            continue;
+void PhanBanVe::phanO() {
+    p_ = daVe_ && daVe_->coO() ? &*daVe_ : nullptr;
+    l_ = theoBanGhi_ && theoBanGhi_->coO() ? &*theoBanGhi_ : nullptr;
+    const int soTram = static_cast<int>(khoaNay_.size()) - 1;
+    nP_ = p_ ? (tinO_ ? static_cast<int>(p_->o.size()) : soO(*p_)) : 0;
+    nL_ = l_ ? std::min(soTram, soO(*l_)) : 0;
+    if (tinO_)
+        for (std::size_t c = 0; c < p_->o.size(); ++c) oGhiCuaKhoa_.emplace(p_->o[c].khoa, static_cast<int>(c) + 1);
+    std::vector<char> xong(o_.size(), 0);
+    for (std::size_t k = 0; k < o_.size(); ++k) {
+        O& o = o_[k];
+        const int cP = p_ ? p_->oTaiKhung(o.khung, nP_, kLe) : 0;
+        const int cL = l_ ? l_->oTaiKhung(o.khung, nL_, kLe) : 0;
+        o.trongKhungO = cP != 0 || cL != 0;
+        if ((tinO_ && cP != 0 && p_->o[static_cast<std::size_t>(cP - 1)].khoa == o.khoa) ||
+            (cL != 0 && laTram(o.khoa, o.dau, cL))) {
+            o.cua = Cua::ChuongTrinh;
+            xong[k] = 1;
         }
-        if (!d.coDau) continue;
-        for (const lv::cad::Point3d& p : lv::cad::entityPoints(*d.e)) {
-            const bool trong = p.x >= o[0] - kLe && p.x <= o[2] + kLe && p.y >= o[1] - kLe && p.y <= o[3] + kLe;
-            if (trong || (ngoai && std::any_of(ngoai->begin(), ngoai->end(),
-                                               [&p](const auto& h) { return KhungTracNgang::trongHop(h, p.x, p.y); })))
-                continue;
-            het = false;
+    }
+    // Without a record of the cells, the drawing's frames tell: the program
+    // drew the stations in their order.
+    if (!tinO_) {
+        // Each station's cell is the program's in one place: where the two
+        // layouts' runs both take a mark, the longer run keeps it, and the
+        // other's run is found again without it.
+        std::unordered_set<std::uint32_t> khongLay;
+        std::vector<std::size_t> chuoiP = p_ ? xetChuoi(*p_, nP_, khongLay) : std::vector<std::size_t>{};
+        std::vector<std::size_t> chuoiL = l_ ? xetChuoi(*l_, nL_, khongLay) : std::vector<std::size_t>{};
+        const bool pTruoc = chuoiP.size() > chuoiL.size();
+        for (const std::size_t k : pTruoc ? chuoiP : chuoiL) khongLay.insert(o_[k].khoa);
+        if (pTruoc && l_) chuoiL = xetChuoi(*l_, nL_, khongLay);
+        if (!pTruoc && p_) chuoiP = xetChuoi(*p_, nP_, khongLay);
+        for (const auto* chuoi : {&chuoiP, &chuoiL})
+            for (const std::size_t k : *chuoi) o_[k].cua = Cua::ChuongTrinh;
+    }
+    for (std::size_t k = 0; k < o_.size(); ++k) {
+        O& o = o_[k];
+        if (o.cua == Cua::ChuongTrinh) continue;
+        if (!tinO_ && o.trongKhungO) {
+            // Out of the stations' order in the frames: copied there; of a
+            // mark that gives no place among the stations, not told.
+            o.cua = lyTrinhDau(o.dau) ? Cua::NguoiDung : Cua::KhongRo;
+        } else if (!p_ && daVe_ && daVe_->hopLe() &&
+                   daVe_->chua((o.khung[0] + o.khung[2]) / 2, (o.khung[1] + o.khung[3]) / 2, 0)) {
+            // An earlier build's place whose cells no layout gives: the
+            // place decides, as it did.
+            o.cua = Cua::ChuongTrinh;
+        } else {
+            o.cua = Cua::NguoiDung;
+        }
+    }
+    // Where the user's cells stood: their stations' frames.
+    for (O& o : o_) {
+        if (o.cua == Cua::ChuongTrinh) continue;
+        std::vector<Hop> khung, ngoai;
+        vungChuongTrinh(o.khoa, o.dau, khung, ngoai);
+        if (!khung.empty()) o.tu = khung.front();
+        if (o.tu) oNguoiDung_.push_back(static_cast<std::size_t>(&o - o_.data()));
+    }
+}
+
+std::vector<std::size_t> PhanBanVe::xetChuoi(const KhungTracNgang& k, int n,
+                                             const std::unordered_set<std::uint32_t>& khongLay) const {
+    struct Muc {
+        std::size_t o;
+        int c;                                        // its frame
+        std::tuple<double, int, std::uint32_t> thuTu; // where its station comes
+        int tram;                                     // its station now, 0 for none
+    };
+    std::vector<Muc> ds;
+    for (std::size_t j = 0; j < o_.size(); ++j) {
+        const int c = k.oTaiKhung(o_[j].khung, n, kLe);
+        if (c == 0 || khongLay.count(o_[j].khoa)) continue;
+        const std::optional<double> lt = lyTrinhDau(o_[j].dau);
+        if (!lt) continue;
+        const int tram = tramCuaDau(o_[j].khoa, o_[j].dau);
+        ds.push_back({j, c, {*lt, tram > 0 ? tram : INT_MAX, o_[j].khoa}, tram});
+    }
+    if (ds.empty()) return {};
+    std::sort(ds.begin(), ds.end(), [](const Muc& a, const Muc& b) { return a.c < b.c; });
+    // The longest run of frames in the stations' order; of runs as long,
+    // the one whose cells keep their distance from their stations' places.
+    struct Buoc {
+        int dai = 1;
+        long lech = 0;
+        std::ptrdiff_t truoc = -1;
+    };
+    std::vector<Buoc> b(ds.size());
+    for (std::size_t i = 0; i < ds.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!(ds[j].c < ds[i].c && ds[j].thuTu < ds[i].thuTu)) continue;
+            const long lech =
+                b[j].lech +
+                (ds[i].tram > 0 && ds[j].tram > 0 ? std::labs((ds[i].c - ds[i].tram) - (ds[j].c - ds[j].tram)) : 0);
+            if (b[j].dai + 1 > b[i].dai || (b[j].dai + 1 == b[i].dai && lech < b[i].lech))
+                b[i] = {b[j].dai + 1, lech, static_cast<std::ptrdiff_t>(j)};
+        }
+    std::size_t tot = 0;
+    for (std::size_t i = 1; i < ds.size(); ++i)
+        if (b[i].dai > b[tot].dai || (b[i].dai == b[tot].dai && b[i].lech < b[tot].lech)) tot = i;
+    std::vector<std::size_t> chuoi;
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(tot); i >= 0; i = b[static_cast<std::size_t>(i)].truoc)
+        chuoi.push_back(ds[static_cast<std::size_t>(i)].o);
+    return chuoi;
+}
+
+void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::vector<Hop>& khung,
+                                std::vector<Hop>& ngoaiKhung) const {
+    if (tinO_) {
+        if (const auto it = oGhiCuaKhoa_.find(khoa); it != oGhiCuaKhoa_.end()) {
+            khung.push_back(p_->khungO(it->second));
+            for (const KhungTracNgang::TamO& t : p_->tam)
+                if (t.o == it->second) ngoaiKhung.push_back(t.hop);
+        }
+    }
+    const int tram = (l_ || (p_ && !tinO_)) ? tramCuaDau(khoa, dau) : 0;
+    if (tram >= 1 && l_ && tram <= nL_) khung.push_back(l_->khungO(tram));
+    for (auto [it, het] = oCuaKhoa_.equal_range(khoa); it != het; ++it)
+        if (o_[it->second].cua == Cua::ChuongTrinh) khung.push_back(o_[it->second].khung);
+    if (tram >= 1 && p_ && !tinO_ && tram <= nP_) khung.push_back(p_->khungO(tram));
+}
+
+void PhanBanVe::chuanBiBienHatch() {
+    // Judged before any entity is erased: an erased one is not to be read again.
+    for (const DoiTuong& h : dt_) {
+        if (h.khoa == 0 || h.e->isA() != lv::cad::Hatch::desc() || cua(h) != Cua::ChuongTrinh) continue;
+        for (const auto& vong : static_cast<const lv::cad::Hatch&>(*h.e).loops) {
+            const std::size_t n = vong.points.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                const auto& a = vong.points[k];
+                const auto& c = vong.points[(k + 1) % n];
+                bienHatch_.emplace(oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), std::array<double, 4>{a.x, a.y, c.x, c.y});
+            }
+        }
+    }
+}
+
+void PhanBanVe::chuanBiChongLen() {
+    chongLen_.clear();
+    // The marks of which a cell of the user's lies over the program's cell.
+    std::unordered_set<std::uint32_t> khoa;
+    for (const std::size_t k : oNguoiDung_) {
+        const O& u = o_[k];
+        for (auto [it, het] = oCuaKhoa_.equal_range(u.khoa); it != het; ++it) {
+            const O& c = o_[it->second];
+            if (c.cua == Cua::ChuongTrinh && u.khung[0] < c.khung[2] && c.khung[0] < u.khung[2] &&
+                u.khung[1] < c.khung[3] && c.khung[1] < u.khung[3])
+                khoa.insert(u.khoa);
+        }
+    }
+    if (khoa.empty()) return;
+    std::unordered_map<std::uint32_t, std::vector<DoiTuong>> cungDau;
+    for (const DoiTuong& d : dt_)
+        if (khoa.count(d.khoa)) cungDau[d.khoa].push_back(d);
+    for (const auto& [k, ds] : cungDau)
+        for (const DoiTuong& d : ds) {
+            const Hop b = hopCua(*d.e);
+            const O *ct = nullptr, *nd = nullptr;
+            for (auto [it, het] = oCuaKhoa_.equal_range(k); it != het; ++it) {
+                const O& o = o_[it->second];
+                if (trongHop(o.khung, b)) (o.cua == Cua::ChuongTrinh ? ct : nd) = &o;
+            }
+            if (!ct || !nd) continue;
+            chongLen_.emplace(d.e, laBanSao(d, b, *nd, ds) ? std::make_pair(nd->cua, nd)
+                                                           : std::make_pair(Cua::ChuongTrinh, nd));
+        }
+}
+
+void PhanBanVe::chuanBiKhongDau() {
+    // What each sheet holds: cells of the program's, cells the user copied
+    // into its frames.
+    soCanhTo_.clear();
+    canhToDau_.clear();
+    toCo_.clear();
+    const KhungTracNgang* k2[2] = {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr};
+    for (const O& o : o_) {
+        if (o.cua != Cua::ChuongTrinh && !o.trongKhungO) continue;
+        for (std::uint64_t b = 0; b < 2; ++b) {
+            const KhungTracNgang* k = k2[b];
+            if (!k || !k->hopLe()) continue;
+            const int s = k->toTai(o.khung[0], o.khung[3], kLe);
+            if (s >= 1 && trongHop(k->khungTo(s), o.khung))
+                toCo_[b << 32 | static_cast<std::uint64_t>(s)] |= o.cua == Cua::ChuongTrinh ? 1 : 2;
+        }
+    }
+    // Each side of a sheet: how many lines the drawing holds on it, and the first.
+    for (const lv::cad::Entity* e : canhNgoai_) {
+        const auto& l = static_cast<const lv::cad::Line&>(*e);
+        for (std::uint64_t b = 0; b < 2; ++b) {
+            const KhungTracNgang* k = k2[b];
+            if (!k) continue;
+            const auto c = canhTo(*k, l.start.x, l.start.y, l.end.x, l.end.y);
+            if (!c) continue;
+            const std::uint64_t khoa =
+                b << 40 | static_cast<std::uint64_t>(c->first) << 2 | static_cast<std::uint64_t>(c->second);
+            canhToDau_.emplace(khoa, e);
+            ++soCanhTo_[khoa];
             break;
         }
     }
-    return het;
 }
 
-bool PhanBanVe::trongViTriCu(std::size_t k) const {
-    for (std::size_t j = damDau_[k]; j < dt_.size(); ++j) {
-        const DoiTuong& d = dt_[j];
-        if (d.dam > k) break;
-        if (d.dam != k || !d.coDau) continue;
-        if (!trongKhungTracNgang(*daVe_, *d.e)) return false;
+const PhanBanVe::O* PhanBanVe::quetTheo(std::uint32_t khoa, const Hop& b) const {
+    for (const std::size_t k : oNguoiDung_) {
+        const O& u = o_[k];
+        if (u.khoa == khoa || !trongHop(u.khung, b)) continue;
+        const double dx = u.khung[0] - (*u.tu)[0], dy = u.khung[1] - (*u.tu)[1];
+        const Hop truoc = doiHop(b, -dx, -dy);
+        if (!trongHop(*u.tu, truoc)) continue;
+        // One of its own mark standing in its own cell now, which stood off
+        // it before the move, was not moved: it was drawn there.
+        std::vector<Hop> khung, ngoai;
+        vungChuongTrinh(khoa, nullptr, khung, ngoai);
+        khung.insert(khung.end(), ngoai.begin(), ngoai.end());
+        const auto trongVung = [&khung](const Hop& h) {
+            return std::any_of(khung.begin(), khung.end(), [&h](const Hop& v) { return trongHop(v, h); });
+        };
+        if (trongVung(b) && !trongVung(truoc)) continue;
+        return &u;
     }
-    return true;
-}
-
-void PhanBanVe::chuanBiPhan() {
-    p_ = daVe_ && daVe_->coO() ? &*daVe_ : nullptr;
-    l_ = theoBanGhi_ && theoBanGhi_->coO() ? &*theoBanGhi_ : nullptr;
-    soTram_ = static_cast<int>(khoaNay_.size()) - 1;
-    nP_ = p_ ? (tinO_ ? static_cast<int>(p_->o.size()) : soO(*p_)) : 0;
-    nL_ = l_ ? std::min(soTram_, soO(*l_)) : 0;
-    if (tinO_)
-        for (std::size_t c = 0; c < p_->o.size(); ++c) oCuaKhoa_.emplace(p_->o[c].khoa, static_cast<int>(c) + 1);
-    for (int c = 1; c <= soTram_; ++c) tramCuaKhoa_.emplace(khoaNay_[static_cast<std::size_t>(c)], c);
-}
-
-void PhanBanVe::phanDam(std::size_t k) {
-    const KhungTracNgang* p = p_;
-    const KhungTracNgang* l = l_;
-    Dam& d = dam_[k];
-    if (d.khoa == 0) return; // unmarked alone: each judged by itself
-    if (d.khung) {
-        const int cP = p ? p->oTaiKhung(*d.khung, nP_, kLe) : 0;
-        const int cL = l ? l->oTaiKhung(*d.khung, nL_, kLe) : 0;
-        d.trongKhungO = cP != 0 || cL != 0;
-        const bool theoO = cP != 0 && tinO_ && p->o[static_cast<std::size_t>(cP - 1)].khoa == d.khoa;
-        if (theoO || (cL != 0 && laTram(k, cL)) || (cP != 0 && !tinO_ && laTram(k, cP))) {
-            d.cua = Cua::ChuongTrinh;
-            d.vung.push_back(*d.khung);
-            if (theoO)
-                for (const KhungTracNgang::TamO& t : p->tam)
-                    if (t.o == cP) d.vung.push_back(t.hop);
-        } else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(k))
-            // An earlier build's place whose cells no layout gives: the
-            // place decides, as it did.
-            d.cua = Cua::ChuongTrinh;
-        else if (!tinO_ && (cP != 0 || cL != 0)) d.cua = Cua::KhongRo;
-        else d.cua = Cua::NguoiDung;
-        return;
-    }
-    // Part of a cell: the program's where it lies in its station's frame.
-    std::vector<std::array<double, 4>> o;
-    if (tinO_) {
-        if (const auto it = oCuaKhoa_.find(d.khoa); it != oCuaKhoa_.end()) {
-            o.push_back(p->khungO(it->second));
-            for (const KhungTracNgang::TamO& t : p->tam)
-                if (t.o == it->second) o.push_back(t.hop);
-        }
-    }
-    if (l || (p && !tinO_)) {
-        const auto it = tramCuaKhoa_.find(d.khoa);
-        const int c = it != tramCuaKhoa_.end() ? it->second : tramCuaDam(k);
-        if (c >= 1 && l && c <= nL_) o.push_back(l->khungO(c));
-        if (c >= 1 && p && !tinO_ && c <= nP_) o.push_back(p->khungO(c));
-    }
-    const bool trong = std::any_of(o.begin(), o.end(), [&](const auto& h) { return trongO(k, h); });
-    if (trong) d.cua = Cua::ChuongTrinh;
-    else if (!p && daVe_ && daVe_->hopLe() && trongViTriCu(k)) d.cua = Cua::ChuongTrinh;
-    else d.cua = Cua::NguoiDung;
-}
-
-bool PhanBanVe::trongVung(const Dam& dam, const lv::cad::Entity& e) const {
-    std::array<double, 4> h{1e300, 1e300, -1e300, -1e300};
-    moRong(h, e);
-    if (!(h[0] <= h[2])) return true;
-    if (std::any_of(dam.vung.begin(), dam.vung.end(), [&h](const auto& v) { return trongHop(v, h); })) return true;
-    // What was drawn wholly outside the sheets, as an earlier build kept it.
-    return daVe_ && std::any_of(daVe_->ngoai.begin(), daVe_->ngoai.end(), [&h](const auto& v) {
-               return KhungTracNgang::trongHop(v, h[0], h[1]) && KhungTracNgang::trongHop(v, h[2], h[3]);
-           });
-}
-
-bool PhanBanVe::trongODung(const lv::cad::Entity& e, std::size_t tru) const {
-    std::array<double, 4> h{1e300, 1e300, -1e300, -1e300};
-    moRong(h, e);
-    if (!(h[0] <= h[2])) return false;
-    for (std::size_t k = 0; k < dam_.size(); ++k)
-        if (k != tru && dam_[k].cua == Cua::ChuongTrinh && dam_[k].khung && trongHop(*dam_[k].khung, h)) return true;
-    return false;
+    return nullptr;
 }
 
 PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
-    const Dam& dam = dam_[d.dam];
-    if (d.coDau) {
-        // Of a cell standing where it was drawn, an entity moved off it
-        // (with a neighbouring cell the user moved) is the user's; one in
-        // the frame of a neighbouring cell that stands was drawn there (a
-        // label its level put above its frame, by a build that did not
-        // record it).
-        if (dam.cua == Cua::ChuongTrinh && !dam.vung.empty() && !trongVung(dam, *d.e) && !trongODung(*d.e, d.dam))
-            return Cua::NguoiDung;
-        return dam.cua;
+    if (d.khoa == 0) return cuaKhongDau(d);
+    const Hop b = hopCua(*d.e);
+    const O* theo = nullptr;
+    return cuaCoDau(d, b, &theo);
+}
+
+PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** theo) const {
+    if (!coDiem(b)) return oGhiCuaKhoa_.count(d.khoa) || tramCuaKhoa_.count(d.khoa) ? Cua::ChuongTrinh : Cua::NguoiDung;
+    // Moved or copied with a cell of the user's of another mark.
+    if (const O* u = quetTheo(d.khoa, b)) {
+        *theo = u;
+        return u->cua;
     }
-    const lv::cad::Entity* e = d.e;
-    // A side of a sheet: the program's, but for a copy of a sheet laid over
-    // the sheets, whose cells stand in the frames of that sheet.
-    if (e->isA() == lv::cad::Line::desc()) {
-        const auto* l = static_cast<const lv::cad::Line*>(e);
-        bool canh = false, cuaBanSao = false;
-        for (const KhungTracNgang* k : {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr}) {
-            const int to = k ? k->toCoCanh(l->start.x, l->start.y, l->end.x, l->end.y, kLe) : 0;
-            if (to == 0) continue;
-            canh = true;
-            cuaBanSao = cuaBanSao || (dam.khoa != 0 && dam.cua != Cua::ChuongTrinh && dam.trongKhungO &&
-                                      trongHop(k->khungTo(to), *dam.khung));
+    // In a frame of its own mark.
+    const O *ct = nullptr, *nd = nullptr;
+    for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it) {
+        const O& o = o_[it->second];
+        if (!trongHop(o.khung, b)) continue;
+        (o.cua == Cua::ChuongTrinh ? ct : nd) = &o;
+    }
+    if (nd && ct) {
+        // Where a copy lies over its own cell, told before anything was erased.
+        if (const auto it = chongLen_.find(d.e); it != chongLen_.end()) {
+            if (it->second.first != Cua::ChuongTrinh) *theo = it->second.second;
+            return it->second.first;
         }
-        if (canh) return cuaBanSao ? Cua::NguoiDung : Cua::ChuongTrinh;
     }
-    if (dam.khoa == 0 || dam.cua != Cua::ChuongTrinh) return Cua::NguoiDung;
-    constexpr double kVoCung = 1e300;
-    std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
-    moRong(h, *e);
-    return h[0] <= h[2] && trongHop(dam.tam, h) ? Cua::ChuongTrinh : Cua::NguoiDung;
+    if (nd && !ct) {
+        *theo = nd;
+        return nd->cua;
+    }
+    if (ct) return Cua::ChuongTrinh;
+    // Beyond every frame of its mark: where its cell drew it, or with the
+    // cell the user moved or copied.
+    std::vector<Hop> khung, ngoai;
+    vungChuongTrinh(d.khoa, &d.e->allXData(), khung, ngoai);
+    const auto trong = [&b](const std::vector<Hop>& ds) {
+        return std::any_of(ds.begin(), ds.end(), [&b](const Hop& h) { return trongHop(h, b); });
+    };
+    if (trong(ngoai) || trong(khung)) return Cua::ChuongTrinh;
+    for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it) {
+        const O& o = o_[it->second];
+        if (o.cua == Cua::ChuongTrinh || !o.tu) continue;
+        const double dx = o.khung[0] - (*o.tu)[0], dy = o.khung[1] - (*o.tu)[1];
+        for (const Hop& h : ngoai)
+            if (trongHop(doiHop(h, dx, dy), b)) {
+                *theo = &o;
+                return o.cua;
+            }
+    }
+    // Wholly outside the sheets, as an earlier build kept it.
+    if (daVe_ && std::any_of(daVe_->ngoai.begin(), daVe_->ngoai.end(), [&b](const auto& h) {
+            return KhungTracNgang::trongHop(h, b[0], b[1]) && KhungTracNgang::trongHop(h, b[2], b[3]);
+        }))
+        return Cua::ChuongTrinh;
+    // A record that keeps no box of what a cell drew beyond its frame: a
+    // label beyond a frame goes with the nearest cell of its mark, that
+    // cell's if it stands on the same sheet.
+    if (!tinO_) {
+        const O* gan = nullptr;
+        double xa = kVoCung;
+        for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it)
+            if (const double c = cach(o_[it->second].khung, b); c < xa) {
+                xa = c;
+                gan = &o_[it->second];
+            }
+        if (gan && gan->cua != Cua::ChuongTrinh) {
+            *theo = gan;
+            return gan->cua;
+        }
+        if (gan) {
+            for (const KhungTracNgang* k : {p_, l_, daVe_ && daVe_->hopLe() ? &*daVe_ : nullptr}) {
+                if (!k) continue;
+                const int s = k->toTai(gan->khung[0], gan->khung[3], kLe);
+                if (s >= 1 && trongHop(k->khungTo(s), gan->khung))
+                    return trongHop(k->khungTo(s), b) ? Cua::ChuongTrinh : Cua::NguoiDung;
+            }
+        }
+    }
+    return theoViTriCu(*d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
+}
+
+bool PhanBanVe::theoViTriCu(const lv::cad::Entity& e) const {
+    return !p_ && daVe_ && daVe_->hopLe() && trongKhungTracNgang(*daVe_, e);
+}
+
+PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
+    if (d.e->isA() != lv::cad::Line::desc()) return Cua::NguoiDung;
+    const auto& l = static_cast<const lv::cad::Line&>(*d.e);
+    // A side of a sheet: the program's where its cells stand there (one line
+    // a side; another there came with a copy of a sheet laid over it), the
+    // user's where only cells the user copied into its frames do.
+    if (std::find(canhNgoai_.begin(), canhNgoai_.end(), d.e) != canhNgoai_.end()) {
+        const KhungTracNgang* k2[2] = {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr};
+        for (std::uint64_t b = 0; b < 2; ++b) {
+            if (!k2[b]) continue;
+            const auto c = canhTo(*k2[b], l.start.x, l.start.y, l.end.x, l.end.y);
+            if (!c) continue;
+            const std::uint64_t khoa =
+                b << 40 | static_cast<std::uint64_t>(c->first) << 2 | static_cast<std::uint64_t>(c->second);
+            const auto co = toCo_.find(b << 32 | static_cast<std::uint64_t>(c->first));
+            const int coGi = co == toCo_.end() ? 0 : co->second;
+            if (coGi == 2) return Cua::NguoiDung;
+            if (coGi != 3) return Cua::ChuongTrinh;
+            const auto dau = canhToDau_.find(khoa);
+            return dau != canhToDau_.end() && dau->second == d.e ? Cua::ChuongTrinh : Cua::NguoiDung;
+        }
+    }
+    // A boundary line of a hatch the program drew.
+    const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
+    for (const double dx : {-0.01, 0.0, 0.01})
+        for (const double dy : {-0.01, 0.0, 0.01})
+            for (auto [it, het] = bienHatch_.equal_range(oLuoi(mx + dx, my + dy)); it != het; ++it)
+                if (cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) return Cua::ChuongTrinh;
+    return Cua::NguoiDung;
+}
+
+bool PhanBanVe::laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const std::vector<DoiTuong>& cungDau) const {
+    // The cell the copy was made of stands where the copy's frame stood.
+    if (!chep.tu) return false;
+    const double dx = chep.khung[0] - (*chep.tu)[0], dy = chep.khung[1] - (*chep.tu)[1];
+    const Hop goc = doiHop(b, -dx, -dy);
+    const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(*d.e);
+    const lv::cad::ObjectId lop = db_->layerOf(*d.e);
+    const lv::cad::Text* chu = lv::cad::cast<lv::cad::Text>(d.e);
+    // Its twin, of its mark, kind and layer, where the copy's move takes it back.
+    for (const DoiTuong& t : cungDau) {
+        if (t.e == d.e || t.e->isA() != d.e->isA()) continue;
+        const Hop h = hopCua(*t.e);
+        if (!(gan(h[0], goc[0]) && gan(h[1], goc[1]) && gan(h[2], goc[2]) && gan(h[3], goc[3]))) continue;
+        if (db_->layerOf(*t.e) != lop) continue;
+        if (const auto* c = lv::cad::cast<lv::cad::Text>(t.e); chu && (!c || c->text != chu->text)) continue;
+        const std::vector<lv::cad::Point3d> p = lv::cad::entityPoints(*t.e);
+        if (p.size() != diem.size()) continue;
+        bool cung = true;
+        for (std::size_t k = 0; k < p.size() && cung; ++k)
+            cung = gan(p[k].x + dx, diem[k].x) && gan(p[k].y + dy, diem[k].y);
+        if (cung) return true;
+    }
+    return false;
 }
 
 PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
@@ -627,4 +925,31 @@ PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
     for (std::size_t j = 0; j < dt_.size(); ++j)
         if (dt_[j].id() == id) return cua(j);
     return Cua::NguoiDung;
+}
+
+const ValueList* PhanBanVe::dauTen(std::size_t j) const {
+    const DoiTuong& d = dt_[j];
+    if (d.khoa == 0) return nullptr;
+    const O* theo = nullptr;
+    (void)cuaCoDau(d, hopCua(*d.e), &theo);
+    return theo && theo->dau ? theo->dau : &d.e->allXData();
+}
+
+lv::cad::ObjectId PhanBanVe::oChon(const lv::cad::Point3d& p) const {
+    if (!dtChi_) return chi_;
+    const lv::cad::Entity* e = dtChi_->e;
+    if (dtChi_->khoa == 0 || e->isA() != lv::cad::Line::desc()) return chi_;
+    const auto& l = static_cast<const lv::cad::Line&>(*e);
+    if (std::abs(l.end.y - l.start.y) > kLe) return chi_;
+    const double y = l.start.y;
+    // The cell below whose top the line is, where the line is the bottom of its own cell.
+    for (auto [it, het] = oCuaKhoa_.equal_range(dtChi_->khoa); it != het; ++it) {
+        const O& tren = o_[it->second];
+        if (!gan(tren.khung[1], y)) continue;
+        for (const O& duoi : o_)
+            if (&duoi != &tren && gan(duoi.khung[3], y) && p.x >= duoi.khung[0] - kLe && p.x <= duoi.khung[2] + kLe &&
+                duoi.canh)
+                return duoi.canh->objectId();
+    }
+    return chi_;
 }

@@ -1,37 +1,50 @@
 #pragma once
 // The entities on the current route's section layers, told apart before a
 // redraw erases: the program's sheets, still standing where a build drew
-// them, and the cells the user copied or moved, which stay.
+// them, and what the user copied, moved or wrote there, which stays.
 //
-// A cell's entities carry its station's mark and come one after another in
-// the drawing, whatever program saved it since: a run of one mark is one
-// cell, drawn or copied (a copy comes after what it copies). A cell's first
-// four frame lines give where it stands. It is the program's where it stands
-// on the frame the last redraw drew its station in (the sheets' record,
-// KhungTracNgang::o), or on the frame the records lay its station out in now
-// (another build drew it there). It is the user's anywhere else: moved
-// (its frame off every frame of the sheets), or copied into another
-// station's frame. Where the record of the cells does not fit the drawing
-// (most of what it names stands in other stations' frames, or nothing of the
-// drawing is named by it) or is lost, a cell standing in a frame of the
-// sheets that is not its station's cannot be told: it stays and is named as
-// such. Positions are compared within a thousandth of a unit: another
-// program's rounding of the reals is no move.
+// Each entity is judged by what it carries and where it stands, never by the
+// entities before or after it in the drawing (another program writes them in
+// another order). A cell's entities carry its station's mark; its frame is
+// found from its frame lines wherever they come in the drawing (three of the
+// four sides are enough: one may have moved or gone with a neighbouring cell
+// whose side it also is). A cell stands where the program drew it while its
+// frame stands on the frame the last redraw drew its station in (the sheets'
+// record, KhungTracNgang::o), or on the frame the records lay its station out
+// in now (another build drew it there). Anywhere else it is the user's: moved
+// (its frame off every frame of the sheets) or copied (beside the sheets,
+// under them, into another station's frame or a frame left empty). Where the
+// record of the cells does not fit the drawing or is lost, the drawing's own
+// frames tell: the program drew the stations in their order, one a frame,
+// so the longest run of cells standing in the frames in their stations'
+// order is the program's, and a cell out of that order was copied there.
+// Positions are compared within a thousandth of a unit: another program's
+// rounding of the reals is no move.
 //
-// Unmarked entities (sheets' frames, a hatch's boundary lines) go with the
-// cell after them (the last cell for those after every cell); the program's
-// are those on a frame of the sheets or within their cell's extent. A run
-// without a whole frame (part of a cell) is the program's where it lies in
-// its station's frame.
+// A marked entity is its cell's where it lies in that cell's frame, or in
+// what the cell drew beyond it (the record keeps a box of that for each cell,
+// so that a label left behind where its cell was moved from is told from the
+// moved one). One that the user moved with a neighbouring cell (a window
+// takes the lines the two cells share) stands in that cell's new frame and
+// stood on its own cell's side before the move: it is the user's. Of an
+// earlier build's drawing, which keeps no such box, a label beyond a frame
+// goes with the nearest cell of its mark.
+//
+// Of the unmarked entities the program draws only the sheets' sides (lines on
+// a side of a sheet of the sheets) and a hatch's boundary lines (lines on the
+// boundary of a hatch the program drew): every other unmarked entity is the
+// user's, wherever it lies.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "banvetracngang/khungtracngang.h"
 #include "cad/database.h"
+#include "cad/geometry.h"
 #include "cad/value.h"
 #include "text/str.h"
 
@@ -44,78 +57,124 @@ std::uint32_t khoaDauVe(const lv::cad::ValueList& ds, std::size_t dau, std::size
 class PhanBanVe {
 public:
     enum class Cua : std::uint8_t { ChuongTrinh, NguoiDung, KhongRo };
+    using Hop = std::array<double, 4>; // left, bottom, right, top
+
     struct DoiTuong {
         const lv::cad::Entity* e; // as the drawing holds it while this lives
-        std::uint32_t dam;        // its run, from 0
-        bool coDau;               // it carries a mark
+        std::uint32_t khoa;       // its mark's key; 0 without a mark
         lv::cad::ObjectId id() const { return e->objectId(); }
     };
-    struct Dam {
-        Cua cua = Cua::NguoiDung;
+    // A cell standing in the drawing: a frame of one mark's lines.
+    struct O {
         std::uint32_t khoa = 0;
-        std::optional<std::array<double, 4>> khung; // its frame, where it has one
-        bool trongKhungO = false;                   // that frame is one of the sheets' cells'
-        // Of the program's with a frame: where its entities may lie (its
-        // frame, what its cell drew beyond it); one beyond was moved.
-        std::vector<std::array<double, 4>> vung;
-        std::array<double, 4> tam; // where its marked entities lie
+        Hop khung{};
+        Cua cua = Cua::NguoiDung;
+        bool trongKhungO = false; // on a frame of the sheets' cells
+        // Of a cell the user moved or copied, where it stood (its station's
+        // frame) when that is known.
+        std::optional<Hop> tu;
+        const lv::cad::ValueList* dau = nullptr; // the mark of its lines
+        const lv::cad::Entity* canh = nullptr;   // one of them
     };
 
     // daVe: where the sheets were drawn last, as the route's record keeps
     // it (none: unknown); theoBanGhi: where the records lay them out now.
-    // The runs are judged; each entity when asked, so that a redraw's erase
-    // reads it once.
+    // Each entity is judged when asked, so that a redraw's erase reads it once.
     PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
               const std::optional<KhungTracNgang>& theoBanGhi);
-    // Only what entity chi is, for a pick: every run is gathered, as the
-    // record is judged by them all, but only chi's judged and no list of
-    // entities kept where its run needs none.
+    // Only what entity chi is, for a pick: the cells are gathered, as the
+    // record is judged by them all, but no list of entities kept where chi
+    // needs none.
     PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
               const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi);
 
-    // The entities on the route's section layers, in the drawing's order,
-    // with their runs.
+    // The entities on the route's section layers, in the drawing's order.
     const std::vector<DoiTuong>& doiTuong() const { return dt_; }
-    const std::vector<Dam>& dam() const { return dam_; }
+    // The cells standing in the drawing.
+    const std::vector<O>& o() const { return o_; }
     // What entity j of doiTuong() is.
     Cua cua(std::size_t j) const { return cua(dt_[j]); }
     // What the entity is: the user's for one not on those layers.
     Cua cua(lv::cad::ObjectId id) const;
+    // The mark a kept entity is named by: that of the cell it stands with (a
+    // frame line the user moved with a neighbouring cell is named by that
+    // cell), else its own; null for an unmarked one.
+    const lv::cad::ValueList* dauTen(std::size_t j) const;
+    // For a pick at p on entity chi (of the second constructor): the entity
+    // whose mark names the cell picked. A frame line two cells of a column
+    // share takes the lower cell, as the cells are drawn in station order.
+    lv::cad::ObjectId oChon(const lv::cad::Point3d& p) const;
 
     static constexpr double kLe = 1e-3;
 
 private:
+    struct CanhKhung {
+        std::uint32_t khoa;
+        double x1, y1, x2, y2; // from the left, or from the bottom
+        bool ngang;
+        const lv::cad::ValueList* dau;
+        const lv::cad::Entity* e;
+    };
+
     void khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi);
-    void gomDam(const lv::cad::Database& db, bool ghiDoiTuong);
+    void gom(const lv::cad::Database& db, bool ghiDoiTuong);
+    void timO();
     void muonBoCuc();
-    Cua cua(const DoiTuong& d) const;
     void xetBanGhi();
-    void chuanBiPhan();
-    void phanDam(std::size_t dam);
-    bool trongO(std::size_t dam, const std::array<double, 4>& o) const;
-    bool trongViTriCu(std::size_t dam) const;
-    bool trongVung(const Dam& dam, const lv::cad::Entity& e) const;
-    // e lies in the frame of a cell other than run tru that stands.
-    bool trongODung(const lv::cad::Entity& e, std::size_t tru) const;
-    int tramCuaDam(std::size_t dam);
-    // Station c (from 1) is run dam's now: by its key or else by its mark
-    // (an earlier build's mark of other items), the latter found once a run.
-    bool laTram(std::size_t dam, int c);
+    void phanO();
+    // The cells standing in k's first n frames in their stations' order: the
+    // longest such run, marks in khongLay left out.
+    std::vector<std::size_t> xetChuoi(const KhungTracNgang& k, int n,
+                                      const std::unordered_set<std::uint32_t>& khongLay) const;
+    void chuanBiKhongDau();
+    void chuanBiBienHatch();
+    void chuanBiChongLen();
+    Cua cua(const DoiTuong& d) const;
+    Cua cuaCoDau(const DoiTuong& d, const Hop& b, const O** theo) const;
+    Cua cuaKhongDau(const DoiTuong& d) const;
+    // The user's cell of another mark that entity (mark khoa, box b) was
+    // moved or copied with; null for none.
+    const O* quetTheo(std::uint32_t khoa, const Hop& b) const;
+    // Station c (from 1) is key khoa's now: by the key or else by the mark
+    // dau (an earlier build's mark of other items), the latter found once.
+    bool laTram(std::uint32_t khoa, const lv::cad::ValueList* dau, int c) const;
+    int tramCuaDau(std::uint32_t khoa, const lv::cad::ValueList* dau) const;
+    // Where the program drew key khoa's cell: its frames and what it drew beyond them.
+    void vungChuongTrinh(std::uint32_t khoa, const lv::cad::ValueList* dau, std::vector<Hop>& khung,
+                         std::vector<Hop>& ngoaiKhung) const;
+    // The entity lies in the place of an earlier build's sheets that no layout fits.
+    bool theoViTriCu(const lv::cad::Entity& e) const;
+    // Entity d (box b) standing where the user's copy chep of its cell lies
+    // over that cell: whether it is the copy's, by its twin among the
+    // entities of its mark where the copy's move takes it back.
+    bool laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const std::vector<DoiTuong>& cungDau) const;
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;
+    const lv::cad::Database* db_ = nullptr;
     std::vector<DoiTuong> dt_;
-    std::vector<Dam> dam_;
-    std::vector<std::size_t> damDau_;            // each run's first entity
-    std::vector<const lv::cad::ValueList*> dau_; // each run's mark list
-    std::vector<std::uint32_t> khoaNay_;         // the stations' keys now, from 1
-    bool tinO_ = false;                          // the record of the cells drawn was believed
-    std::vector<int> tramDam_;                   // each run's station by its mark, -1 not yet found
-    // The entity a pick asks of, with its run once gathered.
+    std::vector<CanhKhung> canh_;
+    std::vector<O> o_;
+    std::unordered_multimap<std::uint32_t, std::size_t> oCuaKhoa_; // the cells of a mark
+    std::vector<std::size_t> oNguoiDung_;                          // the user's cells
+    std::vector<std::uint32_t> khoaNay_;                           // the stations' keys now, from 1
+    std::unordered_map<std::uint32_t, int> tramCuaKhoa_;           // and the other way
+    bool tinO_ = false;                                            // the record of the cells drawn was believed
+    const KhungTracNgang *p_ = nullptr, *l_ = nullptr;
+    int nP_ = 0, nL_ = 0;
+    std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_; // the record's cell of a mark, from 1
+    mutable std::unordered_map<std::uint32_t, int> tramDau_;
+    // The edges of the program's hatches, and how many sides of each sheet
+    // the drawing holds twice where a copy of a sheet lies over it.
+    std::unordered_multimap<std::uint64_t, std::array<double, 4>> bienHatch_;
+    bool coKhongDau_ = false; // unmarked lines besides the sheets' sides
+    // What the entities of a mark a copy of the user's lies over are, judged
+    // before any is erased.
+    std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
+    std::vector<const lv::cad::Entity*> canhNgoai_;                       // unmarked lines on the sheets' layer
+    std::unordered_map<std::uint64_t, const lv::cad::Entity*> canhToDau_; // a sheet's side: the first of its lines
+    std::unordered_map<std::uint64_t, int> soCanhTo_;
+    std::unordered_map<std::uint64_t, int> toCo_; // a sheet: 1 the program's cells stand there, 2 the user's copies
+    // The entity a pick asks of.
     lv::cad::ObjectId chi_;
     std::optional<DoiTuong> dtChi_;
-    // What judging a run takes: the layouts with cells, their counts, the
-    // cells by mark key.
-    const KhungTracNgang *p_ = nullptr, *l_ = nullptr;
-    int soTram_ = 0, nP_ = 0, nL_ = 0;
-    std::unordered_map<std::uint32_t, int> oCuaKhoa_, tramCuaKhoa_;
 };

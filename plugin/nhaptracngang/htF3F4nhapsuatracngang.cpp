@@ -98,14 +98,23 @@ TramChon chonTramTrenBanVe(const char* loiNhac) {
     TramChon chon;
     bool co = false;
     {
-        const lv::cad::Opened<lv::cad::Entity> dt(*db, id, lv::cad::OpenMode::Read);
-        if (!dt) return {};
-        if (const int tuyen = httracngangthongso::tuyenCuaLop(dt->layer()); tuyen != 0 && tuyen != d.tuyenhientai) {
-            baoTuyenKhac(tuyen, d.tuyenhientai);
-            return {};
+        lv::cad::ObjectId dau = id;
+        {
+            const lv::cad::Opened<lv::cad::Entity> dt(*db, id, lv::cad::OpenMode::Read);
+            if (!dt) return {};
+            if (const int tuyen = httracngangthongso::tuyenCuaLop(dt->layer()); tuyen != 0 && tuyen != d.tuyenhientai) {
+                baoTuyenKhac(tuyen, d.tuyenhientai);
+                return {};
+            }
+            const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
+            const ChonBanVe c = chonTrenBanVe(khung ? &*khung : nullptr, *db, *dt, diem);
+            chon.ngoai = !c.cuaChuongTrinh;
+            if (c.dau) dau = c.dau;
         }
-        const std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
-        chon.ngoai = !laCuaChuongTrinh(khung ? &*khung : nullptr, *db, *dt);
+        // The cell picked names the station: the entity's own, or the lower
+        // cell's where the pick is on a frame line two cells share.
+        const lv::cad::Opened<lv::cad::Entity> dt(*db, dau, lv::cad::OpenMode::Read);
+        if (!dt) return {};
         co = d.docxdatalytrinhtn(dt.get(), chon.i);
         if (chon.ngoai) chon.ten = tenTramCuaDauVe(*dt);
     }

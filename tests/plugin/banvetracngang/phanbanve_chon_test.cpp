@@ -40,11 +40,12 @@ protected:
         (void)o->erase(true);
         (void)o->close();
     }
-    // The marked entities of each run the redraw would find, by run.
-    static std::map<std::uint32_t, std::vector<ObjectId>> theoDam(const PhanBanVe& p) {
-        std::map<std::uint32_t, std::vector<ObjectId>> ra;
+    // The marked entities of each cell, by their mark, the cells in the drawing's order.
+    static std::map<std::size_t, std::vector<ObjectId>> theoDau(const PhanBanVe& p) {
+        std::map<std::uint32_t, std::size_t> thuTu;
+        std::map<std::size_t, std::vector<ObjectId>> ra;
         for (const PhanBanVe::DoiTuong& d : p.doiTuong())
-            if (d.coDau) ra[d.dam].push_back(d.id());
+            if (d.khoa != 0) ra[thuTu.emplace(d.khoa, thuTu.size()).first->second].push_back(d.id());
         return ra;
     }
 };
@@ -62,7 +63,7 @@ TEST_F(PhanBanVeChon, APickJudgesEachEntityAsTheRedrawDoes) {
     // margin.
     {
         const Database& db = *workingDatabase();
-        const auto dam = theoDam(PhanBanVe(db, daVe, theoBanGhi));
+        const auto dam = theoDau(PhanBanVe(db, daVe, theoBanGhi));
         ASSERT_GE(dam.size(), 8u);
         const Str lopKhung = lop(kLopKhungTrongTn);
         const auto cell = [&](std::size_t k) { return std::next(dam.begin(), static_cast<long>(k))->second; };
@@ -99,7 +100,7 @@ TEST_F(PhanBanVeChon, APickJudgesEachEntityAsTheRedrawDoes) {
             const Cua muon = ca.cua(j);
             ++dem[muon];
             EXPECT_EQ(PhanBanVe(db, d.daVe, d.theoBanGhi, id).cua(id), muon)
-                << "entity " << j << " of run " << ca.doiTuong()[j].dam;
+                << "entity " << j << " of mark " << ca.doiTuong()[j].khoa;
         }
         // The moved cells are the user's; the others the program's.
         EXPECT_GT(dem[Cua::ChuongTrinh], 0);

@@ -186,8 +186,8 @@ TEST_F(ToLaiQuaKhac, ADamagedOrLostRecordOfTheCellsErasesNoCopyAndLeavesNoSecond
 // again after a writer of 15-digit reals: each station's cell stands once
 // among the sheets, the moved cells and the copy stand whole and are named,
 // the copy with where it stands. With the record of the cells damaged as
-// well, the copy cannot be told from a cell the program drew: it stays, and
-// is named as such.
+// well, the frames tell it all the same: the copy stands out of its
+// station's order among the cells.
 TEST_F(ToLaiQuaKhac, CellsErasedOrMovedByHandAndACopyInAnEmptyFrameAreTheUsers) {
     const std::vector<DinhO> dinh = dinhCacO(goc());
     ASSERT_EQ(dinh.size(), 44u);
@@ -223,11 +223,10 @@ TEST_F(ToLaiQuaKhac, CellsErasedOrMovedByHandAndACopyInAnEmptyFrameAreTheUsers) 
     const struct {
         const char* ten;
         std::vector<std::string> viet, hong;
-        bool ro;
     } bang[] = {
-        {"as saved", {}, {}, true},
-        {"reals to 15 digits", {"--digits", "15"}, {}, true},
-        {"the cells' record in reverse order", {}, {"--cells", "reverse"}, false},
+        {"as saved", {}, {}},
+        {"reals to 15 digits", {"--digits", "15"}, {}},
+        {"the cells' record in reverse order", {}, {"--cells", "reverse"}},
     };
     for (const auto& c : bang) {
         SCOPED_TRACE(c.ten);
@@ -249,8 +248,8 @@ TEST_F(ToLaiQuaKhac, CellsErasedOrMovedByHandAndACopyInAnEmptyFrameAreTheUsers) 
         EXPECT_EQ(conLai(daDoi, doiTuong(tep("tay_atn.dxf"), noiDoi)), daDoi.size()) << duoi(ra);
         const std::string tenBan =
             lv::format(" Km0+0.00 từ (%.3f, %.3f) đến (%.3f, %.3f)", o40.x1, o40.y1, o40.x2, o40.y2).toUtf8();
-        EXPECT_NE(lvtest::dongBao(ra, c.ro ? kThongBaoDuoi : kThongBaoChuaRo).find(tenBan), std::string::npos)
-            << duoi(ra);
+        EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find(tenBan), std::string::npos) << duoi(ra);
+        EXPECT_EQ(soLan(ra, kThongBaoChuaRo), 0u) << duoi(ra);
         EXPECT_EQ(soLan(ra, "Km0+0.00"), 1u) << duoi(ra);
     }
 }
