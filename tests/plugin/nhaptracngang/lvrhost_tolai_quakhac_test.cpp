@@ -57,20 +57,6 @@ struct TenQuaKhac {
 class ToLaiQuaKhac : public BanVeViDu<TenQuaKhac> {
 protected:
     static std::string luu(const fs::path& ra) { return "SAVEAS " + ra.string() + "\n"; }
-    // The drawing as another program's writer saves it (other_writer.py).
-    static void vietLai(const fs::path& vao, const fs::path& ra, const std::vector<std::string>& cach) {
-        std::vector<std::string> thamSo{vao.string(), ra.string()};
-        thamSo.insert(thamSo.end(), cach.begin(), cach.end());
-        const std::string py = lvtest::runPythonFile(tapLenh("other_writer.py"), thamSo);
-        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
-    }
-    // The route's records of the sheets rewritten (sheet_marks.py).
-    static void sua(const fs::path& vao, const fs::path& ra, const std::vector<std::string>& cach) {
-        std::vector<std::string> thamSo{vao.string(), ra.string()};
-        thamSo.insert(thamSo.end(), cach.begin(), cach.end());
-        const std::string py = lvtest::runPythonFile(tapLenh("sheet_marks.py"), thamSo);
-        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
-    }
 };
 
 } // namespace

@@ -41,17 +41,6 @@ struct TenToLai {
 
 class ToLai : public BanVeViDu<TenToLai> {
 protected:
-    // The design level route 1's record gives each station, by chainage.
-    static std::map<double, std::string> caoDo(const fs::path& dxf) {
-        lvtest::DocLai doc(dxf);
-        std::map<double, std::string> ra;
-        const CDocData& d = doc.d();
-        for (int i = 1; i <= d.sotracngang; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            ra[lvtest::lytrinhCua(d.lytrinhkm[k], d.lytrinhm[k])] = d.caodothietke[k].toUtf8();
-        }
-        return ra;
-    }
     // atn on banVe after truoc names none of the user's cells and leaves what
     // erasing every sheet of the route and drawing them again leaves.
     static void atnNhuVeLai(const fs::path& banVe, const std::string& truoc = {}) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,6 +129,18 @@ inline std::vector<DinhO> dinhCacO(const fs::path& dxf, const HinhChuNhat* trong
 
 inline std::string diem(const Point3d& p) { return lv::format("%.4f,%.4f\n", p.x, p.y).toUtf8(); }
 
+// The design level route 1's record gives each station, by chainage.
+inline std::map<double, std::string> caoDo(const fs::path& dxf) {
+    lvtest::DocLai doc(dxf);
+    std::map<double, std::string> ra;
+    const CDocData& d = doc.d();
+    for (int i = 1; i <= d.sotracngang; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        ra[lvtest::lytrinhCua(d.lytrinhkm[k], d.lytrinhm[k])] = d.caodothietke[k].toUtf8();
+    }
+    return ra;
+}
+
 // tn as a user runs it on the stored settings and start point: every sheet again.
 inline const std::string kTn = "tn\n@dialog 142 ok\n0,-1000\n";
 
@@ -157,6 +170,17 @@ inline HinhChuNhat oCua(const std::vector<DinhO>& dinh, double c) {
         for (const DinhO& b : dinh)
             if (std::abs(a.p.x - b.p.x) < 1e-6 && a.p.y > b.p.y + 1e-6) cao = std::min(cao, a.p.y - b.p.y);
     return {o->p.x - o->nua, o->p.y - cao, o->p.x + o->nua, o->p.y};
+}
+
+// What a holds beyond b (b's taken out once each), and a with b added.
+inline std::multiset<std::string> tru(std::multiset<std::string> a, const std::multiset<std::string>& b) {
+    for (const std::string& e : b)
+        if (const auto it = a.find(e); it != a.end()) a.erase(it);
+    return a;
+}
+inline std::multiset<std::string> cong(std::multiset<std::string> a, const std::multiset<std::string>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
 }
 
 // How many of the entities of a stand in b.
@@ -214,6 +238,22 @@ protected:
         thamSo.insert(thamSo.end(), them.begin(), them.end());
         const std::string py = lvtest::runPythonFile(tapLenh("copy_window.py"), thamSo);
         ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    }
+    // A script of tests/plugin/scripts run on vao, writing ra: "OK" asked of it.
+    static void chayTapLenh(const std::string& ten, const fs::path& vao, const fs::path& ra,
+                            const std::vector<std::string>& cach) {
+        std::vector<std::string> thamSo{vao.string(), ra.string()};
+        thamSo.insert(thamSo.end(), cach.begin(), cach.end());
+        const std::string py = lvtest::runPythonFile(tapLenh(ten), thamSo);
+        ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    }
+    // The drawing as another program's writer saves it (other_writer.py).
+    static void vietLai(const fs::path& vao, const fs::path& ra, const std::vector<std::string>& cach) {
+        chayTapLenh("other_writer.py", vao, ra, cach);
+    }
+    // The route's records of the sheets rewritten (sheet_marks.py).
+    static void sua(const fs::path& vao, const fs::path& ra, const std::vector<std::string>& cach) {
+        chayTapLenh("sheet_marks.py", vao, ra, cach);
     }
 
     static inline fs::path dir_;

@@ -6,10 +6,16 @@
 #                     from K above the lowest, every pointer to it following
 #                     (owners, dictionary entries, layers' and styles'
 #                     records, extended data handles, $HANDSEED);
+#   --order HOW       the model space's entities written in another order,
+#                     each entity as it was: alternate (the first half's and
+#                     the second half's taken in turn), shuffle (at random,
+#                     --seed S), layers (layer by layer, each layer's in the
+#                     order they had), reverse;
 #   --ezdxf           then read and saved again with ezdxf.
 # Prints "OK" and the number of reals and handles rewritten.
-# usage: other_writer.py IN OUT [--digits N] [--renumber K] [--ezdxf]
+# usage: other_writer.py IN OUT [--digits N] [--renumber K] [--order HOW [--seed S]] [--ezdxf]
 import argparse
+import random
 
 
 def real_code(c):
@@ -27,6 +33,8 @@ def main():
     a.add_argument("dst")
     a.add_argument("--digits", type=int)
     a.add_argument("--renumber", type=int)
+    a.add_argument("--order", choices=("alternate", "shuffle", "layers", "reverse"))
+    a.add_argument("--seed", type=int, default=1)
     a.add_argument("--ezdxf", action="store_true")
     o = a.parse_args()
     with open(o.src, encoding="utf-8", errors="surrogateescape", newline="") as f:
@@ -67,6 +75,9 @@ def main():
                         pairs[k] = (c, "%X" % new[h])
                         handles += 1
 
+    if o.order:
+        pairs = reorder(pairs, o.order, o.seed)
+
     out = []
     for c, v in pairs:
         out += [c, v]
@@ -78,6 +89,36 @@ def main():
         doc = ezdxf.readfile(o.dst)
         doc.saveas(o.dst)
     print("OK", reals, handles)
+
+
+def reorder(pairs, how, seed):
+    """The ENTITIES section's entities in another order, an entity's
+    following records (a polyline's vertices) kept with it."""
+    def at(k, code, value):
+        return k < len(pairs) and pairs[k][0].strip() == code and pairs[k][1].strip() == value
+
+    start = next(k for k in range(len(pairs)) if at(k, "0", "SECTION") and at(k + 1, "2", "ENTITIES")) + 2
+    end = next(k for k in range(start, len(pairs)) if at(k, "0", "ENDSEC"))
+    chunks = []
+    for k in range(start, end):
+        if pairs[k][0].strip() == "0" and pairs[k][1].strip() not in ("VERTEX", "SEQEND", "ATTRIB"):
+            chunks.append([])
+        chunks[-1].append(pairs[k])
+
+    def layer(chunk):
+        return next((v for c, v in chunk if c.strip() == "8"), "")
+
+    if how == "alternate":
+        half = (len(chunks) + 1) // 2
+        first, second = chunks[:half], chunks[half:]
+        chunks = [c for pair in zip(first, second + [None]) for c in pair if c is not None]
+    elif how == "shuffle":
+        random.Random(seed).shuffle(chunks)
+    elif how == "layers":
+        chunks.sort(key=layer)
+    else:
+        chunks.reverse()
+    return pairs[:start] + [p for c in chunks for p in c] + pairs[end:]
 
 
 main()
