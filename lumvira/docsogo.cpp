@@ -36,6 +36,10 @@ Str loilytrinh(const Str& chu) {
                       trich(chu));
 }
 
+Str loilytrinhxa(const Str& chu, int kmCuoi) {
+    return lv::format(u"\"%s\" vượt quá Km%d: lý trình chỉ ghi được tới hết Km%d.", trich(chu), kmCuoi, kmCuoi);
+}
+
 Str loithieu(const Str& hang, const char* cachGo) {
     if (trich(hang).isEmpty()) return Str(u"Bạn chưa gõ gì.\n") + Str(cachGo);
     return lv::format(u"\"%s\" thiếu số.\n", trich(hang)) + Str(cachGo);
@@ -45,9 +49,11 @@ Str loithua(const Str& thua, const char* cachGo) { return lv::format(u"\"%s\" th
 
 namespace {
 
-// A chainage the project can hold: its text as the readers take it.
-std::optional<Str> chuLyTrinh(const ClumviraDoc& d, const Str& chu) {
-    if (!d.lytrinhgo(chu)) return std::nullopt;
+// A chainage the project can hold: its text as the readers take it, else
+// why it cannot be taken.
+std::optional<Str> chuLyTrinh(const ClumviraDoc& d, const Str& chu, Str& loi) {
+    loi = d.loilytrinhgo(chu);
+    if (!loi.isEmpty()) return std::nullopt;
     return lv::sogo::chuLyTrinh(chu);
 }
 
@@ -90,8 +96,9 @@ KiemTra lasodau() {
 KiemTra lalytrinh(const ClumviraDoc& d, bool choTrong) {
     return [&d, choTrong](Str& chu) {
         if (choTrong && trich(chu).isEmpty()) return Str();
-        const std::optional<Str> lt = chuLyTrinh(d, chu);
-        if (!lt) return loilytrinh(chu);
+        Str loi;
+        const std::optional<Str> lt = chuLyTrinh(d, chu, loi);
+        if (!lt) return loi;
         chu = *lt;
         return Str();
     };
@@ -105,9 +112,10 @@ KiemTra laphamvi(const ClumviraDoc& d) {
             return (t.isEmpty() ? Str(u"Bạn chưa gõ lý trình.\n") : lv::format(u"\"%s\" thiếu lý trình cuối.\n", t)) +
                    Str(u"Bạn gõ lý trình đầu rồi lý trình cuối, cách nhau bằng dấu cách.");
         const Str dau = t.left(trang), cuoi = trich(t.mid(trang + 1));
-        const std::optional<Str> a = chuLyTrinh(d, dau), b = chuLyTrinh(d, cuoi);
-        if (!a) return loilytrinh(dau);
-        if (!b) return loilytrinh(cuoi);
+        Str loiDau, loiCuoi;
+        const std::optional<Str> a = chuLyTrinh(d, dau, loiDau), b = chuLyTrinh(d, cuoi, loiCuoi);
+        if (!a) return loiDau;
+        if (!b) return loiCuoi;
         chu = *a + Str("   ") + *b;
         return Str();
     };

@@ -25,6 +25,8 @@ std::optional<float> sogo(const lv::Str& chu);
 // Why a typed text is no number, or no chainage, in the words of the box.
 lv::Str loiso(const lv::Str& chu);
 lv::Str loilytrinh(const lv::Str& chu);
+// A chainage past the end of Km kmCuoi, where the kilometre walk ends.
+lv::Str loilytrinhxa(const lv::Str& chu, int kmCuoi);
 // A row of fields separated by blanks that lacks one, or has one too many;
 // cachGo says how to write it.
 lv::Str loithieu(const lv::Str& hang, const char* cachGo);
@@ -40,7 +42,8 @@ using KiemTra = std::function<lv::Str(lv::Str& chu)>;
 KiemTra laso(bool choTrong = false);
 // A number written before a unit ("1.75 (mm)", "2,5mm"): the number.
 KiemTra lasodau();
-// A chainage, km+m or metres, read through the project's kilometre table.
+// A chainage, km+m or metres, read through the project's kilometre table, up
+// to the end of its last kilometre (ClumviraDoc::loilytrinhgo).
 KiemTra lalytrinh(const ClumviraDoc& d, bool choTrong = false);
 // A range: two chainages separated by blanks, the first then the second.
 KiemTra laphamvi(const ClumviraDoc& d);

@@ -500,8 +500,13 @@ public:
     float laylytrinhtuchuoi(lv::Str t) const;
     // A chainage as the user types it in a prompt, read through the reader
     // both programs share (chuoi/sogo.h: a decimal comma is the point): its
-    // metres, nothing for a text that is no chainage.
+    // metres, nothing for a text that is no chainage or one the kilometre
+    // walk does not reach (loilytrinhgo).
     std::optional<float> lytrinhgo(const lv::Str& t) const;
+    // Why such a text cannot be taken, in the words of the box: no chainage,
+    // or past the end of Km kKmCuoi (a km after it, or metres beyond it
+    // either way); empty when it can.
+    lv::Str loilytrinhgo(const lv::Str& t) const;
     // A typed row: a chainage, a value and, after them, a name, separated by
     // blanks. 1 when both numbers read as typed; else 0, with chainage 0,
     // value 0 and name " ".

@@ -8,6 +8,7 @@
 
 #include "chuoi/sogo.h"
 #include "docsogo.h"
+#include "duan/thututram.h"
 #include "lumviradoc.h"
 #include "mangnhapmatcat.h"
 #include "text/number.h"
@@ -86,6 +87,24 @@ static double caySoKep(const lumvira::ClumviraRecord& r, int i) {
     return coMuc ? dai : 1000.0;
 }
 
+// Whether x lies at or past the end of the last kilometre, either way
+// (lytrinhhetkmkep). The walk takes a step per kilometre: the end is first
+// told from the table's entries, which give it to a millimetre, and walked
+// only for a chainage that close to it.
+static bool quaHetKm(const ClumviraDoc& d, double x) {
+    double uoc = 1000.0 * (ClumviraDoc::kKmCuoi + 1.0);
+    for (int j = 1; j < lumvira::kSoKmChieuDai; ++j) {
+        const int km = d.kmchieudai[j];
+        bool daTinh = km < 0 || km > ClumviraDoc::kKmCuoi;
+        for (int k = 1; k < j && !daTinh; ++k) daTinh = d.kmchieudai[k] == km;
+        if (!daTinh) uoc += caySoKep(d, km) - 1000.0;
+    }
+    const double a = std::abs(x);
+    if (a < uoc - 1.0) return false;
+    if (a > uoc + 1.0) return true;
+    return !(a < d.lytrinhhetkmkep());
+}
+
 double ClumviraDoc::tinhlytrinhkmkep(int k) const {
     k = std::min(k, kSoKmToiDa);
     double sum = 0.0;
@@ -129,21 +148,12 @@ int ClumviraDoc::timtracngangtheolytrinh(Str km, Str m) const {
 void ClumviraDoc::sapxeptracngang() {
     const int n = sotracngang;
     // A station's chainage depends only on its own texts, which travel with it,
-    // so each is computed once and moved along with its station.
+    // so each is computed once; the order is the one both programs keep
+    // (duan/thututram.h), entry 0 left holding the last station moved up.
     std::vector<float> c(static_cast<size_t>(std::max(n, 0)) + 1);
     for (int i = 1; i <= n; ++i) c[static_cast<size_t>(i)] = lytrinhmatcat(i);
-    for (int lan = 0; lan < n; ++lan) {
-        for (int j = 1; j < n; ++j) {
-            if (!(c[j + 1] < c[j])) continue;
-            std::swap(c[j], c[j + 1]);
-            // Through element 0, which is left holding the station that moved up.
-            lumvira::cacMangNhap(*this, [j](auto& a) {
-                a[0] = std::move(a[j]);
-                a[j] = std::move(a[j + 1]);
-                a[j + 1] = a[0];
-            });
-        }
-    }
+    const lv::duan::ThuTuTram thuTu = lv::duan::thuTuTheoLyTrinh(std::move(c));
+    lumvira::cacMangNhap(*this, [&](auto& a) { lv::duan::theoThuTu(a, thuTu); });
     setModifiedFlag(true);
 }
 
@@ -155,11 +165,24 @@ float ClumviraDoc::laylytrinhtuchuoi(Str t) const {
 }
 
 std::optional<float> ClumviraDoc::lytrinhgo(const Str& t) const {
+    if (!loilytrinhgo(t).isEmpty()) return std::nullopt;
+    return laylytrinhtuchuoi(*lv::sogo::chuLyTrinh(t));
+}
+
+Str ClumviraDoc::loilytrinhgo(const Str& t) const {
     const std::optional<Str> chu = lv::sogo::chuLyTrinh(t);
-    if (!chu) return std::nullopt;
-    const float c = laylytrinhtuchuoi(*chu);
-    if (!std::isfinite(c)) return std::nullopt;
-    return c;
+    if (!chu || !std::isfinite(laylytrinhtuchuoi(*chu))) return lumvira::loilytrinh(t);
+    // The kilometre walk ends with Km kKmCuoi: a km past it used to be read
+    // as kKmCuoi, metres past its end were kept as typed.
+    const int cong = chu->find(u'+', 1);
+    double x = lv::toDouble(cong > 0 ? chu->mid(cong + 1) : *chu);
+    if (cong > 0) {
+        const double km = lv::toDouble(chu->left(cong));
+        if (km > kKmCuoi) return lumvira::loilytrinhxa(t, kKmCuoi);
+        x += tinhlytrinhkmkep(static_cast<int>(km));
+    }
+    if (quaHetKm(*this, x)) return lumvira::loilytrinhxa(t, kKmCuoi);
+    return Str();
 }
 
 namespace {
@@ -220,9 +243,9 @@ Str ClumviraDoc::loichuoilytrinh(const Str& chuoi, bool coTen) const {
         Str dau = chuoi;
         dau.trim();
         if (const int trang = dau.find(u' '); trang > 0) dau = dau.left(trang);
-        return dau.isEmpty() || lytrinhgo(dau) ? lumvira::loithieu(chuoi, kCachGoHang) : lumvira::loilytrinh(dau);
+        return dau.isEmpty() || lytrinhgo(dau) ? lumvira::loithieu(chuoi, kCachGoHang) : loilytrinhgo(dau);
     }
-    if (!lytrinhgo(h->so1)) return lumvira::loilytrinh(h->so1);
+    if (const Str loi = loilytrinhgo(h->so1); !loi.isEmpty()) return loi;
     if (!lumvira::sogo(h->so2)) return lumvira::loiso(h->so2);
     Str thua = h->so3;
     if (!coTen && !thua.trim().isEmpty()) return lumvira::loithua(thua, kCachGoHang);

@@ -162,6 +162,8 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     // The ground of the station being read; a station whose rows do not fit
     // refuses the file once all its rows are counted.
     std::optional<nova::TuNhienCoc> tuNhien;
+    // The poles read so far: a second row at one chainage refuses the file.
+    nova::CocDaDoc daDoc;
     Str chuoimoidoc;
     int soDong = 0;
     while (quaNhieu.isEmpty() && docDong(chuoimoidoc)) {
@@ -175,6 +177,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 break;
             }
             quaNhieu = nova::loiLyTrinhCoc(s, soDong, lytrinhhetkmkep(), kKmCuoi);
+            if (quaNhieu.isEmpty()) quaNhieu = daDoc.them(s, soDong);
             if (!quaNhieu.isEmpty()) break;
             const int n = ++sotracngang;
             t.tongTrai = t.tongPhai = 0;
@@ -320,6 +323,8 @@ void ClumviraDoc::OnFileDocdulieunovatdn() {
             khoiPhuc();
             return;
         }
+        // The sections by chainage, as the plug-in's onova sorts its stations.
+        sapxeptracngang();
     }
 
     chedobinhdo = 1;

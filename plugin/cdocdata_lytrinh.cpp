@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "cdocdata.h"
 #include "cdocdata_mang.h"
 #include "duan/giuthietke.h"
+#include "duan/thututram.h"
 #include "khoiluong/baocao.h"
 #include "text/format.h"
 #include "text/number.h"
@@ -214,36 +216,17 @@ std::vector<int> CDocData::timtracngangcuacacvach(const std::vector<VachTram>& v
 
 void CDocData::sapxeptracngang() {
     const int n = sotram(*this);
-    // Keys are computed once and travel with their stations.
+    // Keys are computed once and travel with their stations; the order is the
+    // one both programs keep (duan/thututram.h), the arrays then rearranged once.
     std::vector<float> khoa(static_cast<size_t>(n) + 1, 0.0f);
     for (int j = 1; j <= n; ++j)
         khoa[static_cast<size_t>(j)] =
             static_cast<float>(tinhlytrinhkm(catnguyen(giatri(lytrinhkm[j]))) + giatri(lytrinhm[j]));
-    // The exchange passes run on the keys and a station order; the arrays are
-    // then rearranged once.
-    std::vector<int> thutu(static_cast<size_t>(n) + 1);
-    for (int j = 0; j <= n; ++j) thutu[static_cast<size_t>(j)] = j;
-    int cuoi = 0; // where the last exchange put the station it moved up
-    for (int lan = 0; lan < n; ++lan) {
-        for (int j = 1; j < n; ++j) {
-            const auto u = static_cast<size_t>(j);
-            if (!(khoa[u] > khoa[u + 1])) continue;
-            std::swap(khoa[u], khoa[u + 1]);
-            std::swap(thutu[u], thutu[u + 1]);
-            cuoi = j + 1;
-        }
-    }
-    if (cuoi == 0) return;
-    moiMangTram(*this, [&](auto& a) {
-        auto cu = a;
-        for (int j = 1; j <= n; ++j) {
-            const auto u = static_cast<size_t>(j);
-            a[u] = std::move(cu[static_cast<size_t>(thutu[u])]);
-        }
-        // Entry 0 is the exchange slot: it keeps the last value moved through it.
-        a[0] = a[static_cast<size_t>(cuoi)];
-    });
-    // but never a station's number, which a new station would copy.
+    const lv::duan::ThuTuTram thuTu = lv::duan::thuTuTheoLyTrinh(std::move(khoa));
+    if (thuTu.cuoi == 0) return;
+    moiMangTram(*this, [&](auto& a) { lv::duan::theoThuTu(a, thuTu); });
+    // Entry 0 keeps the last value moved through it, but never a station's
+    // number, which a new station would copy.
     matram[0] = 0;
 }
 

@@ -177,6 +177,8 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         if (vuot) *vuot = tuNhien->thongBaoQuaNhieu();
         return false;
     };
+    // The poles read so far: a second row at one chainage refuses the file.
+    nova::CocDaDoc daDoc;
     Str dong;
     int soDong = 0;
     while (docDong(dong)) {
@@ -184,8 +186,9 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         if (dong.find(Str("POLE")) >= 0) {
             if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
-            if (const Str loi = nova::loiLyTrinhCoc(dong, soDong, doc.lytrinhhetkm(), lv::khoiluong::kKmLonNhat);
-                !loi.isEmpty()) {
+            Str loi = nova::loiLyTrinhCoc(dong, soDong, doc.lytrinhhetkm(), lv::khoiluong::kKmLonNhat);
+            if (loi.isEmpty()) loi = daDoc.them(dong, soDong);
+            if (!loi.isEmpty()) {
                 if (vuot) *vuot = loi;
                 return KetQuaDocNova::LyTrinhHong;
             }

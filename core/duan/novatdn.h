@@ -7,8 +7,11 @@
 // own; the rows and their fields are these.
 #include <climits>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <utility>
 
+#include "chuoi/sogo.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/str.h"
@@ -89,6 +92,17 @@ inline bool laTiepDau(const Str& s) {
 // An angle field outside the straight band: the pole is a curve apex.
 inline bool laDinhCong(double goc) { return goc > kPiFloat || goc < kPiDuoi; }
 
+// A pole row's chainage field read whole, as a typed number is (chuoi/sogo.h:
+// a decimal comma is the point, "40,5" is 40.5; the blank the writers put
+// after it changes nothing): nothing for a field that is no number throughout
+// ("40.5abc", "0x10", "80.5.1", "1e3", "nan", an empty field).
+inline std::optional<double> lyTrinhTruong(const Str& truong) {
+    const std::optional<double> x = lv::sogo::docSo(truong);
+    // "-0" stands at Km0+000, not at "Km0+-0".
+    if (x && *x == 0) return 0.0;
+    return x;
+}
+
 // The fields of a pole row: its name, whether it names a tangent start, its
 // chainage, its elevation field with the TAB that ends it, its angle.
 struct DongCoc {
@@ -105,7 +119,7 @@ inline DongCoc docDongCoc(Str s) {
     c.ten = truongDau(s);
     c.tiepDau = laTiepDau(s);
     boTruong(s);
-    c.lytrinh = s.toDouble();
+    c.lytrinh = lyTrinhTruong(truongDau(s)).value_or(0);
     boTruong(s);
     c.caodo = truongDauVaTab(s);
     boTruong(s);
@@ -116,23 +130,60 @@ inline DongCoc docDongCoc(Str s) {
 }
 
 // Why a POLE row (line soDong of a file) gives no station: a chainage field
-// with no number ("abc", "nan") would put it at Km0+000, and one past every
-// kilometre a station's texts can name (1e300) at none; hetKm is where the last,
-// Km kmCuoi, ends. Empty when it gives one.
+// that is not a number throughout ("abc", "nan", "40.5abc", "0x10", "80.5.1",
+// "1e300": see lyTrinhTruong) would put it at Km0+000 or at the number it
+// starts with, one before Km0+000 ("-20") at "Km-1+-20", and one past every
+// kilometre a station's texts can name at none; hetKm is where the last, Km
+// kmCuoi, ends. Empty when it gives one.
 inline Str loiLyTrinhCoc(Str dong, int soDong, double hetKm, int kmCuoi) {
     boTruong(dong);
     const Str ten = truongDau(dong);
     boTruong(dong);
     Str truong = truongDau(dong);
     truong.trim();
-    int daDoc = 0;
-    const double x = lv::toDouble(truong.units(), &daDoc);
-    if (daDoc == 0) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
-    if (!(std::abs(x) < hetKm))
+    const std::optional<double> x = lyTrinhTruong(truong);
+    if (!x) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
+    if (*x < 0)
+        return lv::format(u"Dòng %d, cọc %s: lý trình %s nằm trước Km0+000: lý trình các cọc không có số km âm.",
+                          soDong, ten, truong);
+    if (!(*x < hetKm))
         return lv::format(u"Dòng %d, cọc %s: lý trình %s vượt quá các lý trình chương trình ghi được (tới hết Km%d).",
                           soDong, ten, truong, kmCuoi);
     return Str();
 }
+
+// The POLE rows of a file read so far, by chainage: a row at the chainage of
+// an earlier one (closer than half a millimetre, which the writers make one
+// row) would give two stations on one place, as a file whose blocks are
+// written twice does. Both programs refuse such a file, naming the two rows.
+class CocDaDoc {
+public:
+    // Why the POLE row (line soDong, its chainage read by loiLyTrinhCoc)
+    // cannot follow those before it: an earlier row stands at its chainage.
+    // Empty when it can; the row is then counted.
+    Str them(Str dong, int soDong) {
+        boTruong(dong);
+        const Str ten = truongDau(dong);
+        boTruong(dong);
+        Str truong = truongDau(dong);
+        truong.trim();
+        const double x = lyTrinhTruong(truong).value_or(0);
+        auto gan = coc_.lower_bound(x - kGanBang);
+        if (gan != coc_.end() && gan->first == x - kGanBang) ++gan;
+        if (gan != coc_.end() && ganBang(x, gan->first))
+            return lv::format(u"Dòng %d, cọc %s: lý trình %s trùng với cọc %s ở dòng %d; mỗi lý trình chỉ có một cọc.",
+                              soDong, ten, truong, gan->second.ten, gan->second.soDong);
+        coc_.emplace(x, Coc{ten, soDong});
+        return Str();
+    }
+
+private:
+    struct Coc {
+        Str ten;
+        int soDong = 0;
+    };
+    std::map<double, Coc> coc_;
+};
 
 // The fields of a target row after its kind: offset and elevation each with
 // its TAB, and whether the point is marked (a 1 or 2 in the fields after).

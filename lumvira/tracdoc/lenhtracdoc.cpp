@@ -251,7 +251,7 @@ void ClumviraDoc::OnTracdocBangtunhien() {
     // Every row's chainage and elevation read as typed.
     f.kiemtra(1019, [this](Str& bang) {
         for (const HangTuNhien& h : cacHangTuNhien(bang)) {
-            if (!lytrinhgo(h.lytrinh)) return lumvira::loilytrinh(h.lytrinh);
+            if (const Str loi = loilytrinhgo(h.lytrinh); !loi.isEmpty()) return loi;
             if (!lumvira::sogo(h.caodo)) return lumvira::loiso(h.caodo);
         }
         return Str();

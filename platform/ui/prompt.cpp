@@ -109,6 +109,26 @@ void WaitCursor::restore() {
 void setApplicationTitle(const Str& title) { titleStore() = title; }
 const Str& applicationTitle() { return titleStore(); }
 
+bool hasButton(Buttons buttons, int answer) {
+    switch (buttons) {
+        case Buttons::Ok: return answer == IdOk;
+        case Buttons::OkCancel: return answer == IdOk || answer == IdCancel;
+        case Buttons::YesNo: return answer == IdYes || answer == IdNo;
+        case Buttons::YesNoCancel: return answer == IdYes || answer == IdNo || answer == IdCancel;
+    }
+    return false;
+}
+
+Str buttonsInWords(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::Ok: return Str("OK");
+        case Buttons::OkCancel: return Str("OK and Cancel");
+        case Buttons::YesNo: return Str("Yes and No");
+        case Buttons::YesNoCancel: return Str("Yes, No and Cancel");
+    }
+    return {};
+}
+
 Str buttonName(int answer) {
     switch (answer) {
         case IdOk: return Str("OK");
@@ -253,10 +273,19 @@ int HeadlessBackend::messageBox(const MessageRequest& request) {
     } else {
         e.answer = (request.buttons == Buttons::YesNo || request.buttons == Buttons::YesNoCancel) ? IdYes : IdOk;
     }
+    // In a script an answer the box has no button for is refused: the box
+    // takes no button it never showed.
+    const bool wrong = e.answered && strict_ && !hasButton(request.buttons, e.answer);
     events_.push_back(e);
     echo("message " + echoText(request.text) + " " + buttonsText(request.buttons) +
-         (e.answered ? " -> " + buttonName(e.answer) : Str(" -> no answer")));
+         (!e.answered ? Str(" -> no answer")
+          : wrong     ? " -> " + buttonName(e.answer) + Str(": no such button")
+                      : " -> " + buttonName(e.answer)));
     if (!e.answered && strict_) unanswered("the message box " + echoText(request.text));
+    if (wrong)
+        throw ScriptWrongButton(("the message box " + echoText(request.text) + " has no button " +
+                                 buttonName(e.answer) + "; its buttons are " + buttonsInWords(request.buttons))
+                                    .toUtf8());
     return e.answer;
 }
 

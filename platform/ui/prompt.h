@@ -47,6 +47,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An answer of the script that names a button the box does not have ("yes"
+// at an OK/Cancel box): the box is not taken by a button it never showed.
+class ScriptWrongButton : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
+// Whether the box shows the button of that answer (IdOk, IdCancel, IdYes, IdNo).
+bool hasButton(Buttons buttons, int answer);
+// The box's buttons in words: "OK", "OK and Cancel", "Yes and No", "Yes, No and Cancel".
+Str buttonsInWords(Buttons buttons);
+
 class Backend {
 public:
     virtual ~Backend() = default;

@@ -150,6 +150,11 @@ int ScriptRunner::run(const Str& script) {
             } catch (const ScriptFailure& f) {
                 if (f.what.left(5) == Str("line ")) throw;
                 fail(number, f.what);
+            } catch (const ScriptWrongButton& e) {
+                // The mistake is the answer's: it names its line too.
+                const QueuedAnswer* a = lastUsedAnswer(HeadlessBackend::AnswerKind::Message);
+                fail(number, (a ? "the answer " + echoText(a->text) + format(" of line %d: ", a->line) : Str()) +
+                                 Str::fromUtf8(e.what()));
             } catch (const ScriptError& e) {
                 fail(number, Str::fromUtf8(e.what()));
             }
@@ -297,6 +302,19 @@ Str ScriptRunner::leftoverAnswers() const {
         list += Str(list.isEmpty() ? ": " : ", ") + format("line %d ", a.line) + echoText(a.text);
     }
     return list;
+}
+
+const ScriptRunner::QueuedAnswer* ScriptRunner::lastUsedAnswer(HeadlessBackend::AnswerKind kind) const {
+    // Each kind is used first in, first out, the caller's answers before the
+    // script's: the script's used ones are those of its kind not pending.
+    size_t ofKind = 0;
+    for (const QueuedAnswer& a : queued_) ofKind += a.kind == kind;
+    const size_t pending = backend_.pendingAnswers(kind);
+    if (pending >= ofKind) return nullptr;
+    size_t used = ofKind - pending;
+    for (const QueuedAnswer& a : queued_)
+        if (a.kind == kind && --used == 0) return &a;
+    return nullptr;
 }
 
 void ScriptRunner::runMouse(Str& rest) {

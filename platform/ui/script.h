@@ -3,9 +3,10 @@
 // display (docs/script-format.md). Lines run in order: answer lines queue the
 // answers of the boxes and dialogs that later commands open; action lines run
 // commands, keys and opens at once. Every box and dialog that opens is written
-// to the output as it happens. A box or dialog with no answer, a command that
-// is disabled, an unknown line or an answer left over ends the run with an
-// error; answers left over are named by their lines.
+// to the output as it happens. A box or dialog with no answer, an answer naming
+// a button its box does not have, a command that is disabled, an unknown line
+// or an answer left over ends the run with an error; answers left over and a
+// box's wrong answer are named by their lines.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ private:
     void queued(HeadlessBackend::AnswerKind kind, int line, const Str& text);
     // "line N "text"" of each answer no box or dialog used, in script order.
     Str leftoverAnswers() const;
+    // The answer of that kind a box or dialog used last, as queued; none for
+    // one the caller queued before the run.
+    const QueuedAnswer* lastUsedAnswer(HeadlessBackend::AnswerKind kind) const;
 
     Application& app_;
     HeadlessBackend& backend_;

@@ -1,7 +1,11 @@
 // The rows of the NovaTDN exchange file as both programs write and read them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "duan/novatdn.h"
+#include "duan/thututram.h"
 
 namespace nova = lv::duan::novatdn;
 using lv::Str;
@@ -94,6 +98,87 @@ TEST(NovaTdn, StationGroundBeyondASectionIsRefusedWithItsRealNumberOfRows) {
             }
         }
     }
+}
+
+// A pole row's chainage field is read whole, as a typed number is: a decimal
+// comma is the point, and a field that only begins with a number is none. The
+// readers used to take the number it starts with ("40,5" as 40, "80.5.1" as
+// 80.5, "0x10" as 0) and put a station before Km0 at "Km-1+-20".
+TEST(NovaTdn, PoleChainageFieldIsReadWholeOrRefusedWithItsLine) {
+    struct Ca {
+        const char* truong;
+        double lytrinh; // read, where the row is taken
+        const char* loi;
+    };
+    const Ca bang[] = {
+        {"20.00000 ", 20, ""},
+        {"40,5", 40.5, ""},
+        {" 1247602.69 ", 1247602.69, ""},
+        {"+7", 7, ""},
+        {"-0", 0, ""},
+        {"40.5abc", 0, "Dòng 7, cọc B: lý trình \"40.5abc\" không phải là số."},
+        {"0x10", 0, "Dòng 7, cọc B: lý trình \"0x10\" không phải là số."},
+        {"80.5.1", 0, "Dòng 7, cọc B: lý trình \"80.5.1\" không phải là số."},
+        {"1e3x", 0, "Dòng 7, cọc B: lý trình \"1e3x\" không phải là số."},
+        {"1e300", 0, "Dòng 7, cọc B: lý trình \"1e300\" không phải là số."},
+        {"0+040", 0, "Dòng 7, cọc B: lý trình \"0+040\" không phải là số."},
+        {"40,5,1", 0, "Dòng 7, cọc B: lý trình \"40,5,1\" không phải là số."},
+        {"nan", 0, "Dòng 7, cọc B: lý trình \"nan\" không phải là số."},
+        {"", 0, "Dòng 7, cọc B: lý trình \"\" không phải là số."},
+        {"-20", 0, "Dòng 7, cọc B: lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
+        {"-0,001", 0, "Dòng 7, cọc B: lý trình -0,001 nằm trước Km0+000: lý trình các cọc không có số km âm."},
+        {"100001000", 0,
+         "Dòng 7, cọc B: lý trình 100001000 vượt quá các lý trình chương trình ghi được (tới hết Km100000)."},
+        {"100000999.5", 100000999.5, ""},
+    };
+    for (const Ca& ca : bang) {
+        const Str dong = Str("POLE\tB\t") + Str(ca.truong) + Str("\t5.00000 \t9000000.00000\t0.00000\t3.141592653590");
+        EXPECT_EQ(nova::loiLyTrinhCoc(dong, 7, 100001000.0, 100000).toUtf8(), ca.loi) << ca.truong;
+        if (*ca.loi == 0) {
+            EXPECT_DOUBLE_EQ(nova::docDongCoc(dong).lytrinh, ca.lytrinh) << ca.truong;
+            EXPECT_FALSE(std::signbit(nova::docDongCoc(dong).lytrinh)) << ca.truong;
+        }
+    }
+}
+
+// Two rows at one chainage (closer than the half millimetre the writers make
+// one row) would be two stations on one place: the second is refused, naming
+// both rows. Rows the writers keep apart are taken.
+TEST(NovaTdn, ARowAtTheChainageOfAnEarlierOneIsRefusedNamingBoth) {
+    const auto dong = [](const char* ten, const char* lytrinh) {
+        return Str("POLE\t") + Str(ten) + Str("\t") + Str(lytrinh) + Str(" \t5.00000 \t9000000.00000\t0.00000\t3.14");
+    };
+    nova::CocDaDoc daDoc;
+    EXPECT_TRUE(daDoc.them(dong("A", "0.00000"), 3).isEmpty());
+    EXPECT_TRUE(daDoc.them(dong("B", "20.00000"), 5).isEmpty());
+    EXPECT_TRUE(daDoc.them(dong("P1", "20.00060"), 6).isEmpty());
+    EXPECT_TRUE(daDoc.them(dong("C", "10.00000"), 7).isEmpty());
+    EXPECT_EQ(daDoc.them(dong("A", "0.00000"), 9).toUtf8(),
+              "Dòng 9, cọc A: lý trình 0.00000 trùng với cọc A ở dòng 3; mỗi lý trình chỉ có một cọc.");
+    EXPECT_EQ(daDoc.them(dong("X", "20,0004"), 11).toUtf8(),
+              "Dòng 11, cọc X: lý trình 20,0004 trùng với cọc B ở dòng 5; mỗi lý trình chỉ có một cọc.");
+    EXPECT_EQ(daDoc.them(dong("Y", "9.99951"), 12).toUtf8(),
+              "Dòng 12, cọc Y: lý trình 9.99951 trùng với cọc C ở dòng 7; mỗi lý trình chỉ có một cọc.");
+    EXPECT_TRUE(daDoc.them(dong("Z", "9.9994"), 13).isEmpty());
+}
+
+// The stations' order, both programs': by chainage, stations of one chainage
+// in the order they came; entry 0 left with the station the last exchange
+// moved up, as the records' exchange through it always left it.
+TEST(ThuTuTram, ByChainageKeepingTheOrderOfEqualOnes) {
+    const lv::duan::ThuTuTram t = lv::duan::thuTuTheoLyTrinh({0, 40, 20, 20, 0, 60});
+    EXPECT_EQ(t.thuTu, (std::vector<int>{0, 4, 2, 3, 1, 5}));
+    EXPECT_EQ(t.cuoi, 2);
+    std::vector<int> a{99, 10, 11, 12, 13, 14};
+    lv::duan::theoThuTu(a, t);
+    EXPECT_EQ(a, (std::vector<int>{11, 13, 11, 12, 10, 14}));
+
+    const lv::duan::ThuTuTram thang = lv::duan::thuTuTheoLyTrinh({0, 1, 2, 2, 3});
+    EXPECT_EQ(thang.cuoi, 0);
+    std::vector<int> b{99, 1, 2, 3, 4};
+    lv::duan::theoThuTu(b, thang);
+    EXPECT_EQ(b, (std::vector<int>{99, 1, 2, 3, 4}));
+    EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({}).thuTu, std::vector<int>{0});
 }
 
 } // namespace

@@ -79,6 +79,12 @@ TEST(DocSoGo, TheDatumMarkReadsWhatIsTypedOrRefusesIt) {
         {"250 1e3", 0, 0, "\\\"1e3\\\" không phải là số."},
         {"250 2 5", 0, 0, "\\\"5\\\" thừa."},
         {"250", 0, 0, "\\\"250\\\" thiếu số."},
+        // Past Km100000, where the kilometre walk ends: a km after it used to be
+        // stored as Km100000, metres beyond it as typed.
+        {"100001+000 2.5", 0, 0, "\\\"100001+000\\\" vượt quá Km100000: lý trình chỉ ghi được tới hết Km100000."},
+        {"2147483647+000 2.5", 0, 0,
+         "\\\"2147483647+000\\\" vượt quá Km100000: lý trình chỉ ghi được tới hết Km100000."},
+        {"100001000 2.5", 0, 0, "\\\"100001000\\\" vượt quá Km100000: lý trình chỉ ghi được tới hết Km100000."},
     };
     lvtest::ThuMucTam dir;
     fs::create_directories(fs::path(dir.path()) / "config");
@@ -138,6 +144,11 @@ TEST(DocSoGo, TheOtherPromptsReadTheSameWay) {
          nullptr},
         {"delete by chainage (33049)", "dialog 133\n  type 1023 0+100 abc\n  ok\ncommand 33049\n" + luu, nullptr,
          "\\\"abc\\\" không phải là lý trình."},
+        {"delete by chainage past Km100000", "dialog 133\n  type 1023 0+100 100001+000\n  ok\ncommand 33049\n" + luu,
+         nullptr, "\\\"100001+000\\\" vượt quá Km100000: lý trình chỉ ghi được tới hết Km100000."},
+        {"structure marker past Km100000",
+         "command 32905\ncommand 32973\ndialog 171\n  type 1060 2147483647+000\n  ok\nmouse click left 1000 40\n" + luu,
+         nullptr, "\\\"2147483647+000\\\" vượt quá Km100000: lý trình chỉ ghi được tới hết Km100000."},
         {"curves by table, a radius that is no number",
          "dialog 134\n  type 1059 0+380\n  type 1024 R200\n  type 1025 25d30'00\"\n  ok\ncommand 33061\n" + luu,
          nullptr, "\\\"R200\\\" không phải là số."},

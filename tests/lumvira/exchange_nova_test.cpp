@@ -220,7 +220,7 @@ TEST_F(Nova, PolesNamedTdPTcGiveOneCurveWithItsRadius) {
     EXPECT_EQ(u8(d->dc_goc[2]), "-11d27'32\"");
     EXPECT_EQ(u8(d->lytrinhkm[4]), "1");
     EXPECT_EQ(u8(d->lytrinhm[4]), "250.5");
-    // The sections keep the file's order and are not computed.
+    // The sections are in order of chainage and are not computed.
     EXPECT_EQ(u8(d->tenmatcat[3]), "TC1");
     EXPECT_EQ(u8(d->tunhien[2]), "0.000 \t5.000\r\n");
 }
@@ -285,7 +285,10 @@ TEST_F(Nova, FileWithMorePolesThanSectionsIsRefusedAndTheProjectStays) {
 // A pole whose chainage is no number ("abc", "nan"), or past every kilometre
 // the texts can name, would stand at Km0+000 or at no kilometre: the file is refused with
 // the line and the pole, as the plug-in's onova refuses it, and the project
-// stays. A pole far along the table reads.
+// stays. A pole far along the table reads. The field is read whole, as a typed
+// number is: one that only begins with a number used to read as that number
+// ("40.5abc" as 40.5, "0x10" as 0, "80.5.1" as 80.5, "40,5" as 40), and "-20"
+// gave a section at "Km-1+-20"; a decimal comma is the point.
 TEST_F(Nova, PoleWithoutAReadableChainageRefusesTheFileNamingItsLine) {
     dienDayDu(*d);
     d->setPathName(thuMuc.tep("du_an.lvr"));
@@ -298,9 +301,18 @@ TEST_F(Nova, PoleWithoutAReadableChainageRefusesTheFileNamingItsLine) {
         {"abc", "Dòng 4, cọc B: lý trình \"abc\" không phải là số."},
         {"", "Dòng 4, cọc B: lý trình \"\" không phải là số."},
         {"nan", "Dòng 4, cọc B: lý trình \"nan\" không phải là số."},
-        {"1e300", "Dòng 4, cọc B: lý trình 1e300 vượt quá các lý trình chương trình ghi được (tới hết Km100000)."},
-        {"-1e300", "Dòng 4, cọc B: lý trình -1e300 vượt quá các lý trình chương trình ghi được (tới hết Km100000)."},
+        {"40.5abc", "Dòng 4, cọc B: lý trình \"40.5abc\" không phải là số."},
+        {"0x10", "Dòng 4, cọc B: lý trình \"0x10\" không phải là số."},
+        {"80.5.1", "Dòng 4, cọc B: lý trình \"80.5.1\" không phải là số."},
+        {"1e3x", "Dòng 4, cọc B: lý trình \"1e3x\" không phải là số."},
+        {"1e300", "Dòng 4, cọc B: lý trình \"1e300\" không phải là số."},
+        {"-20", "Dòng 4, cọc B: lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
+        {"-1000000000000", "Dòng 4, cọc B: lý trình -1000000000000 nằm trước Km0+000: lý trình các cọc không có số "
+                           "km âm."},
+        {"100001000", "Dòng 4, cọc B: lý trình 100001000 vượt quá các lý trình chương trình ghi được (tới hết "
+                      "Km100000)."},
         {"1247602.69", ""},
+        {"40,5", ""},
     };
     for (const auto& c : bang) {
         SCOPED_TRACE(c.lytrinh);
@@ -311,8 +323,9 @@ TEST_F(Nova, PoleWithoutAReadableChainageRefusesTheFileNamingItsLine) {
         doc("hong.ntd");
         if (*c.loi == 0) {
             ASSERT_EQ(d->sotracngang, 2);
-            EXPECT_EQ(u8(d->lytrinhkm[2]), "1247");
-            EXPECT_EQ(u8(d->lytrinhm[2]), "602.69");
+            const bool xa = std::string(c.lytrinh) == "1247602.69";
+            EXPECT_EQ(u8(d->lytrinhkm[2]), xa ? "1247" : "0");
+            EXPECT_EQ(u8(d->lytrinhm[2]), xa ? "602.69" : "40.5");
             continue;
         }
         EXPECT_EQ(luu(*d), truoc);
@@ -322,6 +335,79 @@ TEST_F(Nova, PoleWithoutAReadableChainageRefusesTheFileNamingItsLine) {
         EXPECT_EQ(u8(hop.messages().back()), "Không đọc được file " + u8(thuMuc.tep("hong.ntd")) + "\n" + c.loi +
                                                  "\nDự án đang mở vẫn giữ nguyên.");
     }
+}
+
+// The rows of a file out of order used to stay in the file's order, where the
+// plug-in's onova sorts its stations by chainage: the sections are sorted the
+// same way (duan/thututram.h), each with its name and ground; the curves stay
+// in the file's order, as onova keeps them.
+TEST_F(Nova, SectionsOfAFileOutOfOrderAreSortedByChainageAsOnovaSortsThem) {
+    vietTep("lon.ntd", crlf({"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC",
+                             "POLE\tC\t40.00000 \t7.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "TARGETR\t3.00000\t7.50000\tNOBLOCK*0*\t0",
+                             "POLE\tP2\t30.00000 \t6.00000 \t9000000.00000\t0.00000\t2.9415927410",
+                             "POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "TARGETL\t-4.00000\t4.80000\tNOBLOCK*0*\t0",
+                             "POLE\tB\t1020,5 \t6.50000 \t9000000.00000\t0.00000\t3.3415927410"}));
+    doc("lon.ntd");
+    EXPECT_TRUE(hop.messages().empty());
+    ASSERT_EQ(d->sotracngang, 4);
+    const char* ten[] = {"", "A", "P2", "C", "B"};
+    const char* km[] = {"", "0", "0", "0", "1"};
+    const char* m[] = {"", "0", "30", "40", "20.5"};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(u8(d->tenmatcat[i]), ten[i]);
+        EXPECT_EQ(u8(d->lytrinhkm[i]), km[i]);
+        EXPECT_EQ(u8(d->lytrinhm[i]), m[i]);
+    }
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-4 4.8\r\n0 5\r\n")));
+    EXPECT_EQ(u8(d->tunhien[3]), u8(luoi("0 7\r\n3 7.5\r\n")));
+    ASSERT_EQ(d->soduongcongnam, 2);
+    EXPECT_FLOAT_EQ(d->dc_lytrinhphangiac[1], 30.0f);
+    EXPECT_FLOAT_EQ(d->dc_lytrinhphangiac[2], 1020.5f);
+}
+
+// A file whose blocks are each written twice used to be read with every
+// section twice (and the plan computed on them could say "Hai điểm trùng nhau
+// trong <<tinhtoado_khoangcach>>" box after box). A row at the
+// chainage of an earlier one refuses the file, naming both rows, as onova
+// refuses it, and the project stays.
+TEST_F(Nova, ARepeatedRowRefusesTheFileNamingItAndTheRowBefore) {
+    dienDayDu(*d);
+    d->setPathName(thuMuc.tep("du_an.lvr"));
+    d->setModifiedFlag(false);
+    const auto truoc = luu(*d);
+    std::vector<const char*> khoi = {"POLE\tTD1\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                                     "TARGETL\t-4.00000\t4.80000\tNOBLOCK*0*\t0",
+                                     "POLE\tP1\t50.00000 \t5.20000 \t9000000.00000\t0.00000\t3.3415927410",
+                                     "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t1",
+                                     "POLE\tTC1\t100.00000 \t5.40000 \t9000000.00000\t0.00000\t3.141592653590"};
+    std::vector<const char*> tep = {"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC"};
+    for (int lan = 0; lan < 2; ++lan) tep.insert(tep.end(), khoi.begin(), khoi.end());
+    std::string text;
+    for (const char* l : tep) text += std::string(l) + "\r\n";
+    vietTep("hailan.ntd", text);
+    doc("hailan.ntd");
+    EXPECT_EQ(luu(*d), truoc);
+    EXPECT_FALSE(d->isModified());
+    ASSERT_EQ(hop.messages().size(), 1u);
+    EXPECT_EQ(u8(hop.messages()[0]), "Không đọc được file " + u8(thuMuc.tep("hailan.ntd")) +
+                                         "\nDòng 8, cọc TD1: lý trình 0.00000 trùng với cọc TD1 ở dòng 3; mỗi lý "
+                                         "trình chỉ có một cọc.\nDự án đang mở vẫn giữ nguyên.");
+
+    // One row repeated further on, at its chainage to half a millimetre.
+    hop.clear();
+    vietTep("lai.ntd", crlf({"POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "POLE\tB\t20.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "POLE\tC\t40.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "POLE\tB2\t20,0004 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590"}));
+    doc("lai.ntd");
+    EXPECT_EQ(luu(*d), truoc);
+    ASSERT_EQ(hop.messages().size(), 1u);
+    EXPECT_NE(u8(hop.messages()[0]).find("Dòng 4, cọc B2: lý trình 20,0004 trùng với cọc B ở dòng 2;"),
+              std::string::npos)
+        << u8(hop.messages()[0]);
 }
 
 // 97 targets and the pole's centre fill a section; one more target used to be

@@ -2,6 +2,7 @@
 // the stable sort through element 0, and the reading of typed chainages.
 #include <cmath>
 
+#include "docsogo.h"
 #include "lumviradoc_fixture.h"
 
 using lv::Str;
@@ -211,4 +212,50 @@ TEST(Chainage, TypedRowsOfChainageValueAndName) {
         EXPECT_EQ(v, c.value) << c.row;
         EXPECT_EQ(ten, Str(c.name)) << c.row;
     }
+}
+
+// The kilometre walk ends with Km100000: a typed km after it used to be read as
+// Km100000 ("100001+000" and "2147483647+000" at its start), metres beyond its
+// end were kept as typed. Both are refused with a word, and the end follows the
+// kilometre-length table.
+TEST(Chainage, TypedChainagesPastTheLastKilometreAreRefused) {
+    auto d = taoDoc();
+    const std::string xa = "vượt quá Km100000: lý trình chỉ ghi được tới hết Km100000.";
+    struct {
+        const char* go;
+        bool nhan;
+    } cases[] = {
+        {"100000+000", true},      {"100000+999,5", true},   {"100000999.5", true},
+        {"-100000999", true},      {"100000+1000", false},   {"100001+000", false},
+        {"2147483647+000", false}, {"99999999999+5", false}, {"100001000", false},
+        {"-100001000", false},     {"1e9", false},           {"50000000", true},
+        {"200000000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.go);
+        const std::string loi = d->loilytrinhgo(Str(c.go)).toUtf8();
+        EXPECT_EQ(d->lytrinhgo(Str(c.go)).has_value(), c.nhan) << loi;
+        if (c.nhan) {
+            EXPECT_EQ(loi, "");
+        } else if (std::string(c.go) == "1e9") {
+            EXPECT_EQ(loi, "\"1e9\" không phải là lý trình.\nLý trình gõ km+m hoặc số mét, dấu thập phân là dấu chấm "
+                           "hoặc dấu phẩy: 1+250.5 hoặc 1250,5.");
+        } else {
+            EXPECT_EQ(loi, "\"" + std::string(c.go) + "\" " + xa);
+        }
+    }
+    // A row and a range say so too.
+    EXPECT_EQ(d->loichuoilytrinh(Str("100001+000 2.5"), false).toUtf8(), "\"100001+000\" " + xa);
+    float ch = -1, v = -1;
+    Str ten;
+    EXPECT_EQ(d->phantichchuoilytrinh(Str("100001+000 2.5"), ch, v, ten), 0);
+    Str pham = Str("0+000 100000+1000");
+    EXPECT_EQ(lumvira::laphamvi(*d)(pham).toUtf8(), "\"100000+1000\" " + xa);
+
+    // A kilometre of the table 500 m shorter ends the walk 500 m sooner.
+    d->chieudaikm[7] = 500.0f; // entry 7 lists km 7
+    EXPECT_TRUE(d->lytrinhgo(Str("100000499")));
+    EXPECT_FALSE(d->lytrinhgo(Str("100000500")));
+    EXPECT_TRUE(d->lytrinhgo(Str("100000+999")));
+    EXPECT_FALSE(d->lytrinhgo(Str("100000+1000")));
 }

@@ -159,6 +159,15 @@ int ScriptBackend::messageBox(const lv::ui::MessageRequest& request) {
         if (given) {
             script_.next();
             answer = given;
+            if (!lv::ui::hasButton(request.buttons, given)) {
+                // A button the box does not have: refused, and the box backs out.
+                const Str why = Str("\"") + trimmed(*line) + Str("\" names no button of the message box \"") +
+                                oneLine(request.text) + Str("\": its buttons are ") +
+                                lv::ui::buttonsInWords(request.buttons);
+                host().commandLine().print(Str("\n[Message] ") + why);
+                script_.fail(script_.lineNumber(), why);
+                answer = backingOut(request.buttons);
+            }
         }
     }
     if (okShown_ && okShown_->isEmpty()) *okShown_ = request.text;

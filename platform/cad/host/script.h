@@ -79,9 +79,11 @@ private:
 // Message boxes and file dialogs answered from the script: a box takes a line
 // "@ok", "@cancel", "@yes", "@no"; a file dialog "@file PATH" or "@file cancel".
 // When the next line is no such answer the box takes its first button and the
-// dialog is cancelled; the line stays for what comes next. Once the script has
-// stopped at an error, a box takes the button that backs out of it (Cancel,
-// else No). Every box and dialog is shown on the command line.
+// dialog is cancelled; the line stays for what comes next. An answer naming a
+// button the box does not have ("@yes" at an OK/Cancel box) is an error of the
+// script, and the box takes the button that backs out of it (Cancel, else No,
+// else OK), as every box does once the script has stopped at an error. Every
+// box and dialog is shown on the command line.
 class ScriptBackend : public lv::ui::Backend {
 public:
     explicit ScriptBackend(Script& script) : script_(script) {}

@@ -211,6 +211,11 @@ TEST_F(CadHost, AScriptStopsAtItsFirstErrorAndNamesTheLine) {
         {"NOTE\nnea 5,0.5", "line 2: \"nea 5,0.5\": The snap gives a point, and this prompt asks for none."},
         {"NOTE\nx\nWHERE\n_nea 5,3", "line 4: \"_nea 5,3\": Nothing to snap to passes through the pick box at 5,3."},
         {"PICK\n@cancel", "line 2: \"@cancel\" answers a box or dialog, but none is showing"},
+        // A button the box does not have: the box backs out (Cancel).
+        {"ASKBOX\n; the box\n@yes",
+         "line 3: \"@yes\" names no button of the message box \"Continue?\": its buttons are OK and Cancel"},
+        {"ASKBOX\n@No", "line 2: \"@No\" names no button of the message box \"Continue?\": its buttons are OK and "
+                        "Cancel"},
         {"MEMO\n@dialog 901 type 10 one ok", "line 2: the script answers dialog 901, but dialog 900 is open"},
         {"MEMO\n@dialog 900 tpye 10 one ok", "line 2: unknown dialog step tpye"},
         {"MEMO\n@dialog type 11 one ok", "line 2: dialog 900 has no control 11"},

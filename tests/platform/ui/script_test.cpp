@@ -171,6 +171,44 @@ TEST_F(ScriptFixture, AnswersLeftOverAreNamedByTheirLines) {
     }
 }
 
+// An answer naming a button the box does not have ("message yes" at an OK/
+// Cancel box) used to be taken: the command read Yes as neither OK nor Cancel.
+// It stops the run at the line that opened the box, naming the answer's line
+// and the box's buttons; the command goes no further. Every button the box
+// has is still taken.
+TEST_F(ScriptFixture, AnAnswerNamingAButtonTheBoxLacksStopsTheRun) {
+    struct Case {
+        const char* answer;
+        const char* error; // empty: taken
+    } cases[] = {
+        {"ok", ""},
+        {"cancel", ""},
+        {"OK", ""},
+        {"yes", "line 3: the answer \"message yes\" of line 1: the message box \"Tiếp tục?\\nSure\" has no button "
+                "Yes; its buttons are OK and Cancel"},
+        {"no", "line 3: the answer \"message no\" of line 1: the message box \"Tiếp tục?\\nSure\" has no button "
+               "No; its buttons are OK and Cancel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        backend.clear();
+        log.clear();
+        out.str("");
+        err.str("");
+        const int rc = run((std::string("message ") + c.answer + "\n# the box\ncommand 700\n").c_str());
+        if (*c.error == 0) {
+            EXPECT_EQ(rc, 0) << err.str();
+            EXPECT_EQ(log.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(rc, 2);
+        EXPECT_EQ(err.str(), std::string("lumvira: script error: ") + c.error + "\n");
+        EXPECT_TRUE(log.empty());
+        EXPECT_NE(out.str().find("[OK Cancel] -> "), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find(": no such button"), std::string::npos) << out.str();
+    }
+}
+
 // The echo of a value prompt says what it asks for: the labels its code wrote.
 TEST_F(ScriptFixture, ValuePromptEchoesItsLabels) {
     ASSERT_EQ(run("dialog 133\n  type 1023 250 2.5\n  ok\ncommand 702\n"), 0) << err.str();

@@ -5,7 +5,9 @@
 // each curve apex in a row of its own at the project file's value; read back
 // by the desktop (33174), every station stands where it stood. onova refuses a
 // file whose chainage field is no number or past every kilometre, naming the
-// row, and changes nothing.
+// row, and changes nothing; so do both programs, through their real entry
+// points, for a field that only begins with a number, one before Km0 and a
+// row repeated, and both read a file out of order into the same stations.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -162,6 +164,107 @@ void xuatVaDocLai(const fs::path& dir, bool xa) {
 
 } // namespace
 
+namespace {
+
+// A NovaTDN file's rows, CR LF after each.
+std::string tepNova(const std::vector<std::string>& dong) {
+    std::string s = "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n";
+    for (const std::string& d : dong) s += d + "\r\n";
+    return s;
+}
+
+std::string coc(const std::string& ten, const std::string& lytrinh, const std::string& caodo = "5.00000") {
+    return "POLE\t" + ten + "\t" + lytrinh + " \t" + caodo + " \t9000000.00000\t0.00000\t3.141592653590";
+}
+
+// What each program makes of the file dir/in.ntd, through its real entry
+// point: the host's onova (its refusal answered, or the sheets drawn), then
+// snova into host.ntd; the desktop's import (33174, its refusal answered),
+// then its export (33172) into desk.ntd. Each must end with status 0.
+struct HaiBen {
+    std::string host, desk;
+};
+
+HaiBen docHaiBen(const fs::path& dir, bool nhan) {
+    fs::remove(dir / "host.ntd");
+    fs::remove(dir / "desk.ntd");
+    HaiBen r;
+    r.host = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "in.ntd").string() +
+                                 (nhan ? "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\n" : "\n@ok\n") +
+                                 "snova\n@ok\n@file " + (dir / "host.ntd").string() + "\n");
+    std::ofstream(dir / "lum.txt") << std::string("dialog 19007\n  ok\nfile in.ntd\n") + (nhan ? "" : "message ok\n") +
+                                          "command 33174\nmessage ok\nfile desk.ntd\ncommand 33172\n";
+    const std::string lenh = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
+                             "' QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM " --script lum.txt > lum.out 2>&1";
+    const int rc = std::system(lenh.c_str());
+    r.desk = lvtest::fileText((dir / "lum.out").string());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << r.desk;
+    return r;
+}
+
+} // namespace
+
+// The same file through both programs' real entry points. A row's chainage is
+// read whole ("40,5" is 40.5, where both used to read 40) and a file out of
+// order gives the stations in order of chainage in both (the desktop used to
+// keep the file's order); a field that only begins with a number, one before
+// Km0 and a row repeated refuse the file in both with the same words, and
+// both leave the route or project as it was.
+TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
+    const fs::path dir = lvtest::processTempDir() / "nova-haiben";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "config");
+
+    std::ofstream(dir / "in.ntd", std::ios::binary) << tepNova(
+        {coc("C", "80.00000", "7.00000"), "TARGETR\t3.00000\t7.50000\tNOBLOCK*0*\t0", coc("A", "0.00000"),
+         "TARGETL\t-4.00000\t4.80000\tNOBLOCK*0*\t0", coc("B", "40,5", "6.00000"), coc("D", "60.25000", "6.50000")});
+    HaiBen r = docHaiBen(dir, true);
+    const std::vector<std::string> mong = {coc("A", "0.00000"), coc("B", "40.50000", "6.00000"),
+                                           coc("D", "60.25000", "6.50000"), coc("C", "80.00000", "7.00000")};
+    const auto cacDongCoc = [](const fs::path& p) {
+        std::vector<std::string> ra;
+        for (const std::string& d : cacDong(p))
+            if (d.rfind("POLE\t", 0) == 0) ra.push_back(d);
+        return ra;
+    };
+    EXPECT_EQ(cacDongCoc(dir / "host.ntd"), mong) << r.host;
+    EXPECT_EQ(cacDongCoc(dir / "desk.ntd"), mong) << r.desk;
+
+    struct Ca {
+        std::vector<std::string> dong;
+        std::string loi;
+    };
+    const std::vector<std::string> khoi = {coc("TD1", "0.00000"), "TARGETL\t-4.00000\t4.80000\tNOBLOCK*0*\t0",
+                                           coc("P1", "50.00000", "5.20000"), coc("TC1", "100.00000", "5.40000")};
+    std::vector<std::string> haiLan = khoi;
+    haiLan.insert(haiLan.end(), khoi.begin(), khoi.end());
+    const Ca bang[] = {
+        {{coc("A", "0.00000"), coc("B", "40.5abc")}, "Dòng 4, cọc B: lý trình \"40.5abc\" không phải là số."},
+        {{coc("A", "0.00000"), coc("B", "0x10")}, "Dòng 4, cọc B: lý trình \"0x10\" không phải là số."},
+        {{coc("A", "0.00000"), coc("B", "80.5.1")}, "Dòng 4, cọc B: lý trình \"80.5.1\" không phải là số."},
+        {{coc("A", "0.00000"), coc("B", "1e3x")}, "Dòng 4, cọc B: lý trình \"1e3x\" không phải là số."},
+        {{coc("A", "0.00000"), coc("B", "-20")},
+         "Dòng 4, cọc B: lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
+        {haiLan, "Dòng 7, cọc TD1: lý trình 0.00000 trùng với cọc TD1 ở dòng 3; mỗi lý trình chỉ có một cọc."},
+    };
+    for (const Ca& ca : bang) {
+        SCOPED_TRACE(ca.loi);
+        std::ofstream(dir / "in.ntd", std::ios::binary) << tepNova(ca.dong);
+        r = docHaiBen(dir, false);
+        EXPECT_NE(r.host.find(ca.loi), std::string::npos) << r.host;
+        EXPECT_NE(r.host.find("Dữ liệu của tuyến vẫn giữ nguyên."), std::string::npos) << r.host;
+        // The desktop's output writes a box's quotes as \".
+        std::string loiDesk;
+        for (const char k : ca.loi) loiDesk += k == '"' ? std::string("\\\"") : std::string(1, k);
+        EXPECT_NE(r.desk.find(loiDesk), std::string::npos) << r.desk;
+        EXPECT_NE(r.desk.find("Dự án đang mở vẫn giữ nguyên."), std::string::npos) << r.desk;
+        EXPECT_EQ(r.desk.find("tinhtoado_khoangcach"), std::string::npos) << r.desk;
+        // Nothing read: both write the head rows alone.
+        EXPECT_TRUE(cacDongCoc(dir / "host.ntd").empty()) << r.host;
+        EXPECT_TRUE(cacDongCoc(dir / "desk.ntd").empty()) << r.desk;
+    }
+}
+
 TEST(NovaLyTrinh, TheDesktopWritesThePluginsStationRowsAndEveryApexAndReadsThemBackInPlace) {
     for (const char* dau : {"0+000", "1247+000"}) {
         SCOPED_TRACE(dau);
@@ -200,9 +303,12 @@ TEST(NovaLyTrinh, TheDesktopWritesTheMountainRoadFromKm1247AsThePluginDoes) {
 #endif
 
 // A chainage field with no number used to give a station at Km0+000, and
-// 1e300 one at "Km2147483646+inf". The worked job's file, one row's chainage
-// spoiled, is refused with that row named, and the route stays empty: snova
-// then writes the head rows alone. The file as written reads whole.
+// 1e300 one at "Km2147483646+inf"; one that only begins with a number
+// ("40.5abc", "0x10", "80.5.1", "1e3x") read as that number, and "-20" gave
+// "Km-1+-20". The worked job's file, one row's chainage spoiled (or set to
+// the station's before it), is refused with that row named, and the route
+// stays empty: snova then writes the head rows alone. The file as written
+// reads whole.
 TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
     const fs::path dir = lvtest::processTempDir() / "nova-lytrinhhong";
     const std::string host = congViec(dir, "0+000");
@@ -221,8 +327,16 @@ TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
         {"nan", "lý trình \"nan\" không phải là số."},
         {"abc", "lý trình \"abc\" không phải là số."},
         {"", "lý trình \"\" không phải là số."},
-        {"1e300", "lý trình 1e300 vượt quá các lý trình chương trình ghi được (tới hết Km1000000000)."},
-        {"-1e300", "lý trình -1e300 vượt quá các lý trình chương trình ghi được (tới hết Km1000000000)."},
+        {"1e300", "lý trình \"1e300\" không phải là số."},
+        {"2000000000000", "lý trình 2000000000000 vượt quá các lý trình chương trình ghi được (tới hết "
+                          "Km1000000000)."},
+        {"40.5abc", "lý trình \"40.5abc\" không phải là số."},
+        {"0x10", "lý trình \"0x10\" không phải là số."},
+        {"80.5.1", "lý trình \"80.5.1\" không phải là số."},
+        {"1e3x", "lý trình \"1e3x\" không phải là số."},
+        {"-20", "lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
+        // The station before it, at 300: its row and line named.
+        {"300", "lý trình 300 trùng với cọc "},
     };
     for (const Ca& ca : bang) {
         SCOPED_TRACE(ca.lytrinh);

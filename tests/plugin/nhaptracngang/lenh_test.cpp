@@ -141,6 +141,34 @@ TEST(LenhNhapTracNgang, NewEditAndDeleteFromAScriptAreSavedWithTheDrawing) {
     EXPECT_FLOAT_EQ(d.cong_duongkinh[1], 1.0f);
 }
 
+// xtn asks OK or Cancel before it deletes. "@yes", a button the box does not
+// have, used to be shown as "-> Yes", delete nothing and end with status 0: the
+// script stops there with status 2, naming its line and the box's buttons,
+// the box takes Cancel and no later line runs.
+TEST(LenhNhapTracNgang, AnAnswerNamingAButtonTheDeleteBoxLacksStopsTheScript) {
+    std::vector<ObjectId> duong;
+    const std::string banVe = banVeCoMatCat({{"0", "100.000"}, {"0", "20.5"}}, duong);
+    const std::string dxf = (thuMuc() / "ketqua.dxf").string();
+    std::filesystem::remove(dxf);
+    const std::string ra = lvtest::chayLvrhost(
+        "cs\n@dialog 102 select 100 0 ok\n"
+        "ttn\n@dialog 130 type 1059 MC2 type 1062 0 type 1065 100.000 type 1070 \"0 3.564\\n\" type 1072 3.6 ok\n"
+        "ttn\n@dialog 130 type 1059 MC1 type 1062 0 type 1065 20.500 type 1070 \"-3 1\\n-1 2\\n\" type 1072 3 ok\n"
+        "@ok\n"
+        "xtn\n5,10\n@yes\nSAVEAS " +
+            dxf + "\nQUIT\n",
+        banVe, 2);
+    EXPECT_NE(ra.find("lvrhost: script error: "), std::string::npos) << ra;
+    EXPECT_NE(ra.find(".txt: line 10: \"@yes\" names no button of the message box \"CAN XEM LAI Mat cat ngang tai "
+                      "KM0+20.5  se bi xoa ?\": its buttons are OK and Cancel"),
+              std::string::npos)
+        << ra;
+    EXPECT_NE(ra.find("[Message] CAN XEM LAI\nMat cat ngang tai KM0+20.5  se bi xoa ? -> Cancel"), std::string::npos)
+        << ra;
+    EXPECT_EQ(ra.find("-> Yes"), std::string::npos) << ra;
+    EXPECT_FALSE(std::filesystem::exists(dxf)) << ra;
+}
+
 // With the field-book entry switched on in the sheet settings, `ttn` opens the
 // field book alone; its columns become the new station's ground, and the modes
 // chosen there are kept for the next station.
