@@ -6,6 +6,7 @@
 #include "chuoi/numbertext.h"
 #include "docsogo.h"
 #include "lumviradoc.h"
+#include "lytrinhdon.h"
 #include "text/format.h"
 #include "tracdoc/nhanduongcong.h"
 #include "xuatdxf/menu_xuatdxf.h"
@@ -660,12 +661,13 @@ void ClumviraDoc::OnTracdocXuatfiledxf() {
                    ui::Buttons::OkCancel);
     Str& nho = lumvira::xuatdxf::tenfiletracdocdxf();
     kertavo::dlgselectiontd hoi;
-    ui::messageBox(
-        Str("THÔNG BÁO :\nSử dụng AUTOCAD 2004 trở lên thấp hơn không sử dụng được.\n"
-            "Qua Autocad chỉ cần Format -> Text Style -> chọn Font VNI-Hele và chọn màu trong Layer là xong\n"
-            "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
-            "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này."),
-        ui::Buttons::OkCancel);
+    Str thongbao("THÔNG BÁO :\nSử dụng AUTOCAD 2004 trở lên thấp hơn không sử dụng được.\n"
+                 "Qua Autocad chỉ cần Format -> Text Style -> chọn Font VNI-Hele và chọn màu trong Layer là xong\n"
+                 "LƯU Ý :\nTrong quá trình soạn thảo trong Autocad, nếu có gặp lỗi nào đó\n"
+                 "bạn có thể sử dụng lệnh AUDIT để sửa lỗi này.");
+    if (const Str luuy = lumvira::luuYLyTrinhDon(*this, lumvira::TepLyTrinhDon::TracDocDxf); !luuy.isEmpty())
+        thongbao += Str("\n") + luuy;
+    ui::messageBox(thongbao, ui::Buttons::OkCancel);
     Str duongdan;
     if (!lumvira::xuatdxf::hoiduongdandxf(Str("CHO ĐƯỜNG DẪN VÀ TÊN FILE DẠNG DXF"), nho, duongdan)) return;
 

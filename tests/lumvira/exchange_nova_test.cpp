@@ -6,6 +6,7 @@
 #include "duongcong_cu.h"
 #include "f3f4dlg.h"
 #include "lumviradoc_fixture.h"
+#include "lytrinhdon.h"
 #include "str_print.h"
 #include "text/format.h"
 #include "text/textfile.h"
@@ -201,6 +202,10 @@ TEST_F(Nova, FarAlongTheTableASectionsRowCarriesItsTextsChainageAndAnApexItsOwnR
     EXPECT_NEAR(lytrinh(coc[2]), dau + 630, 0.0005) << coc[2];
     ASSERT_EQ(hop.messages().size(), 2u);
     EXPECT_NE(u8(hop.messages()[0]).find("quá Km131 không giữ được tới centimét"), std::string::npos);
+    // The notice the profile DXF export words the same way, from one decision.
+    EXPECT_TRUE(
+        u8(hop.messages()[0]).ends_with("\n" + u8(lumvira::luuYLyTrinhDon(*d, lumvira::TepLyTrinhDon::NovaTdn))))
+        << u8(hop.messages()[0]);
 }
 
 TEST_F(Nova, PolesNamedTdPTcGiveOneCurveWithItsRadius) {

@@ -156,6 +156,49 @@ TEST_F(DxfRouting, ProfileTextHeightIsTheLeadingNumber) {
     }
 }
 
+// The project file keeps a curve apex's and a profile natural point's
+// chainage in single precision, which past Km131 holds no centimetre; the
+// curve band measures its straights between the apexes. The notice before
+// the file says so once, as the NovaTDN export does; with every such
+// chainage short of Km131+072 it is the notice it always was.
+TEST_F(DxfRouting, ProfileNoticeSaysOnceWhereAnApexOrANaturalPointLiesPastKm131) {
+    const std::string luuY =
+        "\nLưu ý: tệp dự án giữ lý trình đỉnh đường cong và điểm tự nhiên trắc dọc bằng số thực đơn, quá Km131 "
+        "không giữ được tới centimét; các lý trình này và chiều dài đoạn thẳng ở hàng đoạn thẳng đoạn cong được vẽ "
+        "theo độ chính xác đó.";
+    const struct {
+        const char* ten;
+        float dinh, tunhien; // the apex's and the natural point's chainage
+        bool xa;
+    } bang[] = {
+        {"near the start", 248.65f, 500.0f, false},
+        {"an apex at Km1247", 1247248.65f, 500.0f, true},
+        {"a natural point at Km1062", 248.65f, 1062100.0f, true},
+        {"an apex just short of Km131+072", 131071.98f, 500.0f, false},
+        {"an apex at Km131+072", 131072.0f, 500.0f, true},
+    };
+    ClumviraDoc& d = app->document();
+    d.soduongcongnam = 1;
+    d.sodiemtntd = 1;
+    d.caodotntd[1] = 10.0f;
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.ten);
+        d.dc_lytrinhphangiac[1] = c.dinh;
+        d.lytrinhtntd[1] = c.tunhien;
+        backend.clear();
+        const Str path = dir.tep("luuy.dxf");
+        backend.answerFile(path);
+        height("1.75");
+        ASSERT_TRUE(app->dispatch(33057));
+        ASSERT_EQ(backend.messages().size(), 2u);
+        const std::string thongBao = u8(backend.messages()[1]);
+        EXPECT_TRUE(thongBao.starts_with("THÔNG BÁO :\n")) << thongBao;
+        EXPECT_TRUE(thongBao.ends_with("bạn có thể sử dụng lệnh AUDIT để sửa lỗi này." + (c.xa ? luuY : "")))
+            << thongBao;
+        EXPECT_TRUE(fs::exists(path.toUtf8()));
+    }
+}
+
 TEST_F(DxfRouting, CancelWritesNothingAndKeepsTheRememberedPath) {
     const Str first = dir.tep("first.dxf");
     backend.answerFile(first);

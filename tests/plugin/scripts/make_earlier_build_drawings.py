@@ -5,8 +5,9 @@
 # numbers, edits the station list and keeps the numbers as it found them.
 # Each starts from the worked terrain job (docs/examples/host-terrain-job.txt
 # run by this build on the survey of make_route_survey.py, its spot heights on
-# layer CAODO); each later run opens a drawing a run before it saved and
-# chooses route 1 first.
+# layer CAODO) with dialog 131 answered OK, the profile on a new route's
+# datum, as the job was when the drawings were made; each later run opens a
+# drawing a run before it saved and chooses route 1 first.
 #
 #   this build: cc CA typed at Km0+131.50 and a second cc there with the name
 #   box's default, bdtntd; stn 21.110 on CA's sheet, 21.220 on the other's,
@@ -34,6 +35,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 JOB = os.path.join(HERE, "..", "..", "..", "docs", "examples", "host-terrain-job.txt")
 
 ROUTE1 = "cs\n@dialog 102 select 100 0 ok\n"
+# The job's answer to the profile's dialog, and the one the drawings were made with.
+JOB_PROFILE = "@dialog 131 type 1007 15 ok\n"
+MADE_PROFILE = "@dialog 131 ok\n"
 # bdtntd again over the model the job made: the question about the stations
 # already there, then the job's answers.
 BDTNTD = (
@@ -138,7 +142,10 @@ def main():
         if b"OK" not in made.stdout:
             sys.exit(made.stdout.decode("utf-8", "replace"))
         with open(JOB, encoding="utf-8") as f:
-            run(this, d, f.read(), p("survey.dxf"), "job")
+            job = f.read()
+        if job.count(JOB_PROFILE) != 1:
+            sys.exit("%s: no answer %r to take back" % (JOB, JOB_PROFILE))
+        run(this, d, job.replace(JOB_PROFILE, MADE_PROFILE), p("survey.dxf"), "job")
 
         # (a) Two stations at one chainage, a level on each.
         run(

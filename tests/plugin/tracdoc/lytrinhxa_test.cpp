@@ -18,6 +18,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/database.h"
@@ -137,6 +138,34 @@ void giongNova(const fs::path& xa, const fs::path& goc, double dau) {
     EXPECT_GT(dinh, 1);
 }
 
+// The desktop program on the project lvr: the profile sheet shown (so its
+// lists are rebuilt), what truoc does, then the profile DXF written to dxf
+// after its two notices; what it printed, and whether it ended well.
+std::pair<std::string, bool> tracDocDesktop(const fs::path& lvr, const fs::path& dxf, const std::string& truoc = "") {
+    const fs::path kichBan = fs::path(dxf).replace_extension(".txt"), ra = fs::path(dxf).replace_extension(".out");
+    std::ofstream(kichBan) << "command 32905\n"
+                           << truoc << "message ok\nmessage ok\nfile " << dxf.string()
+                           << "\ndialog 133\n  type 1023 1.75\n  ok\ncommand 33057\n";
+    const std::string lenh = "QT_QPA_PLATFORM=offscreen " + std::string(LV_DESKTOP_PROGRAM) + " --script '" +
+                             kichBan.string() + "' '" + lvr.string() + "' > '" + ra.string() + "' 2>&1";
+    const bool xong = std::system(lenh.c_str()) == 0;
+    return {docTep(ra), xong};
+}
+
+// Far along the table the notice before the profile DXF says once that the
+// project file keeps the apexes in single precision, naming the curve band's
+// straights; nearer the start it says nothing of them.
+void luuYDonMotLan(const std::string& ra, bool xa) {
+    const std::size_t a = ra.find("quá Km131 không giữ được tới centimét");
+    EXPECT_EQ(a != std::string::npos, xa) << ra;
+    if (a == std::string::npos) return;
+    EXPECT_EQ(ra.find("quá Km131", a + 1), std::string::npos) << ra;
+    const std::size_t dong = ra.rfind("\nmessage \"THÔNG BÁO :", a);
+    EXPECT_NE(dong, std::string::npos) << ra;
+    EXPECT_EQ(ra.find('\n', dong + 1), ra.find("\n", a)) << "the notice is not in the box before the file\n" << ra;
+    EXPECT_NE(ra.find("chiều dài đoạn thẳng ở hàng đoạn thẳng đoạn cong", a), std::string::npos) << ra;
+}
+
 class LyTrinhXa : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,6 +220,16 @@ TEST_F(LyTrinhXa, TheWorkedTerrainJobFromKm1062DrawsWhatItDrawsFromKm0) {
     EXPECT_EQ(bangCong(tep("1062+000.dxf")), bang0);
     EXPECT_NE(std::find(bang0.begin(), bang0.end(), "Km1062+248.65"), bang0.end());
     giongNova(tep("1062+000.ntd"), tep("0+000.ntd"), 1062000);
+
+    // The desktop program's profile DXF of each project the plug-in saved:
+    // the one from Km1062 says before its file that its curve band's
+    // straights go by the project file's single-precision apexes.
+    for (const std::string dau : {"0+000", "1062+000"}) {
+        SCOPED_TRACE(dau);
+        const auto [raDesktop, xong] = tracDocDesktop(tep(dau + ".lvr"), tep(dau + ".desktop.dxf"));
+        ASSERT_TRUE(xong) << raDesktop;
+        luuYDonMotLan(raDesktop, dau != "0+000");
+    }
 }
 
 // The mountain road: 20 bends, all but one with transitions, 5.5 km, so the
@@ -247,17 +286,15 @@ TEST_F(LyTrinhXa, TheMountainRoadFromKm1247DrawsWhatItDrawsFromKm0) {
     // The desktop program: the profile DXF and the profile's table (chainage,
     // natural level, name, design level) of each project.
     const auto desktop = [&](const std::string& dau) {
-        std::ofstream(tep(dau + ".desktop.txt"))
-            << "command 32905\nmouse move 10 10\nfile " << tep(dau + ".bang.txt").string()
-            << "\ncommand 33269\nmessage ok\nmessage ok\nfile " << tep(dau + ".desktop.dxf").string()
-            << "\ndialog 133\n  type 1023 1.75\n  ok\ncommand 33057\n";
-        const std::string lenh = "QT_QPA_PLATFORM=offscreen " + std::string(LV_DESKTOP_PROGRAM) + " --script " +
-                                 tep(dau + ".desktop.txt").string() + " " + tep(dau + ".lvr").string() +
-                                 " > /dev/null 2>&1";
-        return std::system(lenh.c_str());
+        const auto [ra, xong] =
+            tracDocDesktop(tep(dau + ".lvr"), tep(dau + ".desktop.dxf"),
+                           "mouse move 10 10\nfile " + tep(dau + ".bang.txt").string() + "\ncommand 33269\n");
+        EXPECT_TRUE(xong) << ra;
+        luuYDonMotLan(ra, dau != "0+300");
+        return xong;
     };
-    ASSERT_EQ(desktop("0+300"), 0);
-    ASSERT_EQ(desktop("1247+300"), 0);
+    ASSERT_TRUE(desktop("0+300"));
+    ASSERT_TRUE(desktop("1247+300"));
     std::istringstream b0(docTep(tep("0+300.bang.txt"))), b1(docTep(tep("1247+300.bang.txt")));
     int dong = 0;
     for (std::string a, b; std::getline(b0, b) && std::getline(b1, a); ++dong) {

@@ -41,6 +41,24 @@ std::string chay(const std::string& lenh) {
     return ra;
 }
 
+// The lowest and highest y of the lines and texts on the layers lop takes.
+template <class Lop>
+std::pair<double, double> doCao(const lv::cad::Database& db, Lop&& lop) {
+    std::pair<double, double> ra{1e300, -1e300};
+    const auto them = [&ra](double y) { ra = {std::min(ra.first, y), std::max(ra.second, y)}; };
+    for (const lv::cad::ObjectId& id : db.modelSpace()) {
+        const auto* e = db.peekAs<lv::cad::Entity>(id);
+        if (!e || !lop(e->layer().toUtf8())) continue;
+        if (const auto* l = db.peekAs<lv::cad::Line>(id)) {
+            them(l->start.y);
+            them(l->end.y);
+        } else if (const auto* t = db.peekAs<lv::cad::Text>(id)) {
+            them(t->position.y);
+        }
+    }
+    return ra;
+}
+
 } // namespace
 
 TEST(ExampleHost, TheWorkedJobRunsAndGivesTheQuotedFigures) {
@@ -120,6 +138,14 @@ TEST(ExampleHost, TheTerrainJobRunsAndGivesTheQuotedFigures) {
         for (std::size_t i = 0; i < 7 && i < o.size(); ++i) hang += " " + o[i].second + " |";
         EXPECT_NE(trang.find(hang), std::string::npos) << hang;
     }
+    // The profile, from (0,-3000) with its datum under the ground, stands
+    // clear below the sheets drawn from (0,-1000): route 1's profile layers
+    // end in "TDT1", the sheets' frames are on LVRKHUNGNGOAITNTKT1.
+    const auto tracDoc = doCao(*db, [](const std::string& lop) { return lop.ends_with("TDT1"); });
+    const auto banVe = doCao(*db, [](const std::string& lop) { return lop == "LVRKHUNGNGOAITNTKT1"; });
+    ASSERT_LT(banVe.first, banVe.second);
+    EXPECT_LT(tracDoc.second, banVe.first);
+    EXPECT_GT(tracDoc.first, -3200);
     auto da = std::make_unique<banvetracngang::TepDuAn>();
     const std::string tep = docTep(thuMuc / "duan.lvr");
     ASSERT_EQ(banvetracngang::docTep(std::vector<std::uint8_t>(tep.begin(), tep.end()), *da),
