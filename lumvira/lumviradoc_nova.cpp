@@ -15,6 +15,7 @@
 #include "hopthongbao.h"
 #include "lumviradoc.h"
 #include "luotsua.h"
+#include "lytrinhdon.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/textfile.h"
@@ -45,17 +46,6 @@ Str gocCong(const kertavo::dlgselectiontd& sel, const Str& dcGoc) {
     return lv::format("%.10f", static_cast<double>(sel.do_radian(dcGoc)) + nova::kPiFloat);
 }
 
-// From 2^17 m on a single-precision chainage steps by 1/64 m: it no longer
-// holds the centimetres the tables print.
-constexpr double kDonKhongGiuCm = 131072.0;
-
-// Said once, in the notice before the file, where the project holds such a
-// chainage: the file's curve apexes and profile points carry it as it is.
-Str thongBaoDoChinhXacTep() {
-    return Str("Lưu ý: tệp dự án giữ lý trình đỉnh đường cong và điểm tự nhiên trắc dọc bằng số thực đơn, quá "
-               "Km131 không giữ được tới centimét; các lý trình này được ghi theo độ chính xác đó.");
-}
-
 } // namespace
 
 void ClumviraDoc::OnFileGhiquanovatdn() {
@@ -64,12 +54,8 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     std::vector<double> lytrinhmc(static_cast<size_t>(std::max(sotracngang, 0)) + 1);
     for (int i = 1; i <= sotracngang; ++i)
         lytrinhmc[static_cast<size_t>(i)] = tinhlytrinhkmkep(lv::toInt(lytrinhkm[i])) + lv::toDouble(lytrinhm[i]);
-    bool donXa = false;
-    for (int k = 1; k <= soduongcongnam; ++k) donXa = donXa || std::abs(dc_lytrinhphangiac[k]) >= kDonKhongGiuCm;
-    for (int h = 1; h <= sodiemtntd; ++h) donXa = donXa || std::abs(lytrinhtntd[h]) >= kDonKhongGiuCm;
-
-    lv::ui::messageBox(donXa ? nova::thongBaoTruocKhiGhi() + Str("\n") + thongBaoDoChinhXacTep()
-                             : nova::thongBaoTruocKhiGhi(),
+    const Str luuY = lumvira::luuYLyTrinhDon(*this, lumvira::TepLyTrinhDon::NovaTdn);
+    lv::ui::messageBox(luuY.isEmpty() ? nova::thongBaoTruocKhiGhi() : nova::thongBaoTruocKhiGhi() + Str("\n") + luuY,
                        lv::ui::Buttons::OkCancel);
 
     Str duongdan;
