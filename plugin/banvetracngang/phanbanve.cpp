@@ -181,6 +181,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     db_ = &db;
     gom(db, true);
     timO();
+    timToVe();
     muonBoCuc();
     xetBanGhi();
     phanO();
@@ -197,6 +198,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     gom(db, false);
     if (!dtChi_) return; // not on the sections' layers: the user's
     timO();
+    timToVe();
     muonBoCuc();
     xetBanGhi();
     phanO();
@@ -249,6 +251,9 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
     const ValueList* dsTruoc = nullptr;
     std::uint32_t khoaTruoc = 0;
     canhNgoai_.clear();
+    soCuaKhoa_.clear();
+    // How many entities carry each mark, counted a run of one mark at a time.
+    std::uint32_t dangDem = 0, soDem = 0;
     lv::cad::forEachSelected(db, loc, [&](const lv::cad::Entity& e) {
         const ValueList& ds = e.allXData();
         std::uint32_t khoa = 0;
@@ -260,6 +265,12 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
             dsTruoc = &ds;
             khoaTruoc = khoa;
         }
+        if (khoa != dangDem) {
+            if (dangDem != 0) soCuaKhoa_[dangDem] += soDem;
+            dangDem = khoa;
+            soDem = 0;
+        }
+        ++soDem;
         if (ghiDoiTuong) dt_.push_back({&e, khoa});
         if (chi_ && e.objectId() == chi_) dtChi_ = DoiTuong{&e, khoa};
         if (e.isA() != lv::cad::Line::desc()) return;
@@ -286,6 +297,55 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
             coKhongDau_ = true;
         }
     });
+    if (dangDem != 0) soCuaKhoa_[dangDem] += soDem;
+}
+
+std::vector<PhanBanVe::KhungTimDuoc> PhanBanVe::timKhung(std::vector<const CanhKhung*> ngang,
+                                                         const std::vector<const CanhKhung*>& doc) {
+    std::vector<KhungTimDuoc> uv;
+    std::sort(ngang.begin(), ngang.end(), [](const CanhKhung* a, const CanhKhung* b) { return a->y1 < b->y1; });
+    const auto tu = [&ngang](double y) {
+        return std::lower_bound(ngang.begin(), ngang.end(), y - kLe,
+                                [](const CanhKhung* c, double v) { return c->y1 < v; });
+    };
+    const auto coNgang = [&](double y, double trai, double phai) {
+        for (auto it = tu(y); it != ngang.end() && (*it)->y1 <= y + kLe; ++it)
+            if (gan((*it)->x1, trai) && gan((*it)->x2, phai)) return true;
+        return false;
+    };
+    const auto coDoc = [&](double x, double duoi, double tren) {
+        return std::any_of(doc.begin(), doc.end(),
+                           [&](const CanhKhung* c) { return gan(c->x1, x) && gan(c->y1, duoi) && gan(c->y2, tren); });
+    };
+    // Each side down and a side across that meet at a corner give a frame,
+    // where a third side stands on it too.
+    for (const CanhKhung* v : doc) {
+        for (const double y : {v->y1, v->y2}) {
+            for (auto it = tu(y); it != ngang.end() && (*it)->y1 <= y + kLe; ++it) {
+                const CanhKhung* h = *it;
+                for (const bool trai : {true, false}) {
+                    if (!gan(trai ? h->x1 : h->x2, v->x1)) continue;
+                    const Hop k = trai ? Hop{v->x1, v->y1, h->x2, v->y2} : Hop{h->x1, v->y1, v->x1, v->y2};
+                    if (!(k[2] - k[0] > kLe && k[3] - k[1] > kLe)) continue;
+                    const int so = coNgang(k[3], k[0], k[2]) + coNgang(k[1], k[0], k[2]) + coDoc(k[0], k[1], k[3]) +
+                                   coDoc(k[2], k[1], k[3]);
+                    if (so < 3) continue;
+                    if (std::none_of(uv.begin(), uv.end(), [&k](const KhungTimDuoc& u) {
+                            return trongHop(u.khung, k) && trongHop(k, u.khung);
+                        }))
+                        uv.push_back({k, so, h});
+                }
+            }
+        }
+    }
+    // A frame inside another is a band of it, not a frame of its own.
+    std::vector<KhungTimDuoc> ra;
+    for (std::size_t k = 0; k < uv.size(); ++k)
+        if (std::none_of(uv.begin(), uv.end(), [&](const KhungTimDuoc& m) {
+                return &m != &uv[k] && trongHop(m.khung, uv[k].khung) && !trongHop(uv[k].khung, m.khung);
+            }))
+            ra.push_back(uv[k]);
+    return ra;
 }
 
 void PhanBanVe::timO() {
@@ -293,11 +353,7 @@ void PhanBanVe::timO() {
     oCuaKhoa_.clear();
     std::stable_sort(canh_.begin(), canh_.end(),
                      [](const CanhKhung& a, const CanhKhung& b) { return a.khoa < b.khoa; });
-    struct UngVien {
-        O o;
-        int soCanh;
-    };
-    std::vector<UngVien> uv;
+    std::vector<KhungTimDuoc> uv;
     std::vector<const CanhKhung*> ngang, doc;
     for (std::size_t dau = 0; dau < canh_.size();) {
         std::size_t cuoi = dau;
@@ -305,54 +361,8 @@ void PhanBanVe::timO() {
         ngang.clear();
         doc.clear();
         for (std::size_t k = dau; k < cuoi; ++k) (canh_[k].ngang ? ngang : doc).push_back(&canh_[k]);
-        std::sort(ngang.begin(), ngang.end(), [](const CanhKhung* a, const CanhKhung* b) { return a->y1 < b->y1; });
-        const auto coNgang = [&](double y, double trai, double phai) {
-            auto it = std::lower_bound(ngang.begin(), ngang.end(), y - kLe,
-                                       [](const CanhKhung* c, double v) { return c->y1 < v; });
-            for (; it != ngang.end() && (*it)->y1 <= y + kLe; ++it)
-                if (gan((*it)->x1, trai) && gan((*it)->x2, phai)) return true;
-            return false;
-        };
-        const auto coDoc = [&](double x, double duoi, double tren) {
-            return std::any_of(doc.begin(), doc.end(), [&](const CanhKhung* c) {
-                return gan(c->x1, x) && gan(c->y1, duoi) && gan(c->y2, tren);
-            });
-        };
-        const std::size_t batDau = uv.size();
-        for (const CanhKhung* v : doc) {
-            for (const double y : {v->y1, v->y2}) {
-                auto it = std::lower_bound(ngang.begin(), ngang.end(), y - kLe,
-                                           [](const CanhKhung* c, double g) { return c->y1 < g; });
-                for (; it != ngang.end() && (*it)->y1 <= y + kLe; ++it) {
-                    const CanhKhung* h = *it;
-                    for (const bool trai : {true, false}) {
-                        if (!gan(trai ? h->x1 : h->x2, v->x1)) continue;
-                        const Hop k = trai ? Hop{v->x1, v->y1, h->x2, v->y2} : Hop{h->x1, v->y1, v->x1, v->y2};
-                        if (!(k[2] - k[0] > kLe && k[3] - k[1] > kLe)) continue;
-                        const int so = coNgang(k[3], k[0], k[2]) + coNgang(k[1], k[0], k[2]) + coDoc(k[0], k[1], k[3]) +
-                                       coDoc(k[2], k[1], k[3]);
-                        if (so < 3) continue;
-                        const bool daCo = std::any_of(
-                            uv.begin() + static_cast<std::ptrdiff_t>(batDau), uv.end(),
-                            [&k](const UngVien& u) { return trongHop(u.o.khung, k) && trongHop(k, u.o.khung); });
-                        if (!daCo) uv.push_back({O{h->khoa, k, Cua::NguoiDung, false, std::nullopt, h->dau, h->e}, so});
-                    }
-                }
-            }
-        }
-        // A frame inside another of its mark is a band of it, not a cell.
-        const auto trong = [&](std::size_t k) {
-            for (std::size_t m = batDau; m < uv.size(); ++m)
-                if (m != k && trongHop(uv[m].o.khung, uv[k].o.khung) && !trongHop(uv[k].o.khung, uv[m].o.khung))
-                    return true;
-            return false;
-        };
-        std::vector<char> bo(uv.size() - batDau, 0);
-        for (std::size_t k = batDau; k < uv.size(); ++k) bo[k - batDau] = trong(k);
-        std::size_t viet = batDau;
-        for (std::size_t k = batDau; k < uv.size(); ++k)
-            if (!bo[k - batDau]) uv[viet++] = uv[k];
-        uv.resize(viet);
+        const std::vector<KhungTimDuoc> khung = timKhung(ngang, doc);
+        uv.insert(uv.end(), khung.begin(), khung.end());
         dau = cuoi;
     }
     // Cells are of the size the layouts give; where none is known, of the
@@ -362,9 +372,9 @@ void PhanBanVe::timO() {
         if (k && k->coO()) co.emplace_back(k->rongo, k->caoo);
     {
         std::vector<std::pair<std::pair<double, double>, int>> dem;
-        for (const UngVien& u : uv) {
+        for (const KhungTimDuoc& u : uv) {
             if (u.soCanh < 4) continue;
-            const double r = u.o.khung[2] - u.o.khung[0], c = u.o.khung[3] - u.o.khung[1];
+            const double r = u.khung[2] - u.khung[0], c = u.khung[3] - u.khung[1];
             auto it = std::find_if(dem.begin(), dem.end(),
                                    [&](const auto& d) { return gan(d.first.first, r) && gan(d.first.second, c); });
             if (it == dem.end()) dem.push_back({{r, c}, 1});
@@ -374,12 +384,12 @@ void PhanBanVe::timO() {
             std::max_element(dem.begin(), dem.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         if (nhieu != dem.end()) co.push_back(nhieu->first);
     }
-    for (const UngVien& u : uv) {
-        const double r = u.o.khung[2] - u.o.khung[0], c = u.o.khung[3] - u.o.khung[1];
+    for (const KhungTimDuoc& u : uv) {
+        const double r = u.khung[2] - u.khung[0], c = u.khung[3] - u.khung[1];
         if (!std::any_of(co.begin(), co.end(), [&](const auto& d) { return gan(d.first, r) && gan(d.second, c); }))
             continue;
-        oCuaKhoa_.emplace(u.o.khoa, o_.size());
-        o_.push_back(u.o);
+        oCuaKhoa_.emplace(u.canh->khoa, o_.size());
+        o_.push_back(O{u.canh->khoa, u.khung, Cua::NguoiDung, false, std::nullopt, u.canh->dau, u.canh->e});
     }
 }
 
@@ -560,7 +570,15 @@ void PhanBanVe::phanO() {
     nP_ = p_ ? (tinO_ ? static_cast<int>(p_->o.size()) : soO(*p_)) : 0;
     nL_ = l_ ? std::min(soTram, soO(*l_)) : 0;
     if (tinO_)
-        for (std::size_t c = 0; c < p_->o.size(); ++c) oGhiCuaKhoa_.emplace(p_->o[c].khoa, static_cast<int>(c) + 1);
+        for (std::size_t c = 0; c < p_->o.size(); ++c) {
+            const OVe& v = p_->o[c];
+            oGhiCuaKhoa_.emplace(v.khoa, static_cast<int>(c) + 1);
+            // What a cell drew beyond its frame is known while as many
+            // entities carry its mark as it drew: a build that keeps no such
+            // record may have drawn it again since.
+            const auto so = soCuaKhoa_.find(v.khoa);
+            if (v.so == UINT16_MAX || (so != soCuaKhoa_.end() && so->second == v.so)) tamTin_.insert(v.khoa);
+        }
     std::vector<char> xong(o_.size(), 0);
     for (std::size_t k = 0; k < o_.size(); ++k) {
         O& o = o_[k];
@@ -578,15 +596,20 @@ void PhanBanVe::phanO() {
     if (!tinO_) {
         // Each station's cell is the program's in one place: where the two
         // layouts' runs both take a mark, the longer run keeps it, and the
-        // other's run is found again without it.
+        // other's run is found again without it. Then the sheets the drawing
+        // holds, for the marks neither layout's frames hold in order (the
+        // route's records lost or read anew since the sheets were drawn).
         std::unordered_set<std::uint32_t> khongLay;
-        std::vector<std::size_t> chuoiP = p_ ? xetChuoi(*p_, nP_, khongLay) : std::vector<std::size_t>{};
-        std::vector<std::size_t> chuoiL = l_ ? xetChuoi(*l_, nL_, khongLay) : std::vector<std::size_t>{};
+        const std::vector<std::pair<std::size_t, int>> viTriP = p_ ? viTriTheo(*p_, nP_) : decltype(viTriP){};
+        const std::vector<std::pair<std::size_t, int>> viTriL = l_ ? viTriTheo(*l_, nL_) : decltype(viTriL){};
+        std::vector<std::size_t> chuoiP = xetChuoi(viTriP, khongLay), chuoiL = xetChuoi(viTriL, khongLay);
         const bool pTruoc = chuoiP.size() > chuoiL.size();
         for (const std::size_t k : pTruoc ? chuoiP : chuoiL) khongLay.insert(o_[k].khoa);
-        if (pTruoc && l_) chuoiL = xetChuoi(*l_, nL_, khongLay);
-        if (!pTruoc && p_) chuoiP = xetChuoi(*p_, nP_, khongLay);
-        for (const auto* chuoi : {&chuoiP, &chuoiL})
+        if (pTruoc) chuoiL = xetChuoi(viTriL, khongLay);
+        else chuoiP = xetChuoi(viTriP, khongLay);
+        for (const std::size_t k : pTruoc ? chuoiL : chuoiP) khongLay.insert(o_[k].khoa);
+        std::vector<std::size_t> chuoiTo = xetChuoi(viTriTheoTo(), khongLay);
+        for (const auto* chuoi : {&chuoiP, &chuoiL, &chuoiTo})
             for (const std::size_t k : *chuoi) o_[k].cua = Cua::ChuongTrinh;
     }
     for (std::size_t k = 0; k < o_.size(); ++k) {
@@ -615,7 +638,79 @@ void PhanBanVe::phanO() {
     }
 }
 
-std::vector<std::size_t> PhanBanVe::xetChuoi(const KhungTracNgang& k, int n,
+std::vector<std::pair<std::size_t, int>> PhanBanVe::viTriTheo(const KhungTracNgang& k, int n) const {
+    std::vector<std::pair<std::size_t, int>> ra;
+    for (std::size_t j = 0; j < o_.size(); ++j)
+        if (const int c = k.oTaiKhung(o_[j].khung, n, kLe); c != 0) ra.emplace_back(j, c);
+    return ra;
+}
+
+void PhanBanVe::timToVe() {
+    // The sheets the drawing holds: frames of the unmarked lines on the
+    // sheets' layer.
+    toVe_.clear();
+    std::vector<CanhKhung> canh;
+    for (const lv::cad::Entity* e : canhNgoai_) {
+        const auto& l = static_cast<const lv::cad::Line&>(*e);
+        const bool ngang = std::abs(l.end.y - l.start.y) <= kLe, doc = std::abs(l.end.x - l.start.x) <= kLe;
+        if (ngang == doc) continue;
+        CanhKhung c{0,
+                    std::min(l.start.x, l.end.x),
+                    std::min(l.start.y, l.end.y),
+                    std::max(l.start.x, l.end.x),
+                    std::max(l.start.y, l.end.y),
+                    ngang,
+                    nullptr,
+                    e};
+        if (ngang) c.y2 = c.y1 = l.start.y;
+        else c.x2 = c.x1 = l.start.x;
+        canh.push_back(c);
+    }
+    std::vector<const CanhKhung*> ngang, doc;
+    for (const CanhKhung& c : canh) (c.ngang ? ngang : doc).push_back(&c);
+    for (const KhungTimDuoc& k : timKhung(ngang, doc)) toVe_.push_back(k.khung);
+}
+
+std::vector<std::pair<std::size_t, int>> PhanBanVe::viTriTheoTo() const {
+    std::vector<Hop> to;
+    for (const Hop& t : toVe_)
+        if (std::any_of(o_.begin(), o_.end(), [&t](const O& o) { return trongHop(t, o.khung); })) to.push_back(t);
+    // In the order the program draws: the columns of sheets from the left,
+    // each from the top; in a sheet, its columns of cells, each from the top.
+    // A column is the frames whose left sides stand within a thousandth.
+    const auto theoCot = [](std::vector<std::pair<Hop, std::size_t>>& ds) {
+        std::sort(ds.begin(), ds.end(), [](const auto& a, const auto& b) { return a.first[0] < b.first[0]; });
+        std::vector<std::pair<std::size_t, Hop>> cot;
+        std::size_t so = 0;
+        for (std::size_t k = 0; k < ds.size(); ++k) {
+            if (k > 0 && ds[k].first[0] - ds[k - 1].first[0] > kLe) ++so;
+            cot.emplace_back(so, ds[k].first);
+        }
+        std::vector<std::size_t> thuTu(ds.size());
+        for (std::size_t k = 0; k < thuTu.size(); ++k) thuTu[k] = k;
+        std::sort(thuTu.begin(), thuTu.end(), [&](std::size_t a, std::size_t b) {
+            return cot[a].first != cot[b].first ? cot[a].first < cot[b].first : cot[a].second[3] > cot[b].second[3];
+        });
+        std::vector<std::pair<Hop, std::size_t>> ra;
+        for (const std::size_t k : thuTu) ra.push_back(ds[k]);
+        ds = std::move(ra);
+    };
+    std::vector<std::pair<Hop, std::size_t>> toTheoThuTu;
+    for (std::size_t k = 0; k < to.size(); ++k) toTheoThuTu.emplace_back(to[k], k);
+    theoCot(toTheoThuTu);
+    std::vector<std::pair<std::size_t, int>> ra;
+    int c = 0;
+    for (const auto& [t, k] : toTheoThuTu) {
+        std::vector<std::pair<Hop, std::size_t>> o;
+        for (std::size_t j = 0; j < o_.size(); ++j)
+            if (trongHop(t, o_[j].khung)) o.emplace_back(o_[j].khung, j);
+        theoCot(o);
+        for (const auto& [h, j] : o) ra.emplace_back(j, ++c);
+    }
+    return ra;
+}
+
+std::vector<std::size_t> PhanBanVe::xetChuoi(const std::vector<std::pair<std::size_t, int>>& viTri,
                                              const std::unordered_set<std::uint32_t>& khongLay) const {
     struct Muc {
         std::size_t o;
@@ -624,9 +719,8 @@ std::vector<std::size_t> PhanBanVe::xetChuoi(const KhungTracNgang& k, int n,
         int tram;                                     // its station now, 0 for none
     };
     std::vector<Muc> ds;
-    for (std::size_t j = 0; j < o_.size(); ++j) {
-        const int c = k.oTaiKhung(o_[j].khung, n, kLe);
-        if (c == 0 || khongLay.count(o_[j].khoa)) continue;
+    for (const auto& [j, c] : viTri) {
+        if (khongLay.count(o_[j].khoa)) continue;
         const std::optional<double> lt = lyTrinhDau(o_[j].dau);
         if (!lt) continue;
         const int tram = tramCuaDau(o_[j].khoa, o_[j].dau);
@@ -635,7 +729,9 @@ std::vector<std::size_t> PhanBanVe::xetChuoi(const KhungTracNgang& k, int n,
     if (ds.empty()) return {};
     std::sort(ds.begin(), ds.end(), [](const Muc& a, const Muc& b) { return a.c < b.c; });
     // The longest run of frames in the stations' order; of runs as long,
-    // the one whose cells keep their distance from their stations' places.
+    // the one whose cells keep their distance from their stations' places
+    // (where the marks name stations), else the one of frames most nearly
+    // one after another.
     struct Buoc {
         int dai = 1;
         long lech = 0;
@@ -645,9 +741,9 @@ std::vector<std::size_t> PhanBanVe::xetChuoi(const KhungTracNgang& k, int n,
     for (std::size_t i = 0; i < ds.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
             if (!(ds[j].c < ds[i].c && ds[j].thuTu < ds[i].thuTu)) continue;
-            const long lech =
-                b[j].lech +
-                (ds[i].tram > 0 && ds[j].tram > 0 ? std::labs((ds[i].c - ds[i].tram) - (ds[j].c - ds[j].tram)) : 0);
+            const long lech = b[j].lech + (ds[i].tram > 0 && ds[j].tram > 0
+                                               ? std::labs((ds[i].c - ds[i].tram) - (ds[j].c - ds[j].tram))
+                                               : std::labs(ds[i].c - ds[j].c - 1));
             if (b[j].dai + 1 > b[i].dai || (b[j].dai + 1 == b[i].dai && lech < b[i].lech))
                 b[i] = {b[j].dai + 1, lech, static_cast<std::ptrdiff_t>(j)};
         }
@@ -665,8 +761,9 @@ void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::v
     if (tinO_) {
         if (const auto it = oGhiCuaKhoa_.find(khoa); it != oGhiCuaKhoa_.end()) {
             khung.push_back(p_->khungO(it->second));
-            for (const KhungTracNgang::TamO& t : p_->tam)
-                if (t.o == it->second) ngoaiKhung.push_back(t.hop);
+            if (tamTin_.count(khoa))
+                for (const KhungTracNgang::TamO& t : p_->tam)
+                    if (t.o == it->second) ngoaiKhung.push_back(t.hop);
         }
     }
     const int tram = (l_ || (p_ && !tinO_)) ? tramCuaDau(khoa, dau) : 0;
@@ -723,36 +820,69 @@ void PhanBanVe::chuanBiChongLen() {
 }
 
 void PhanBanVe::chuanBiKhongDau() {
-    // What each sheet holds: cells of the program's, cells the user copied
-    // into its frames.
-    soCanhTo_.clear();
-    canhToDau_.clear();
-    toCo_.clear();
+    // Each side of a sheet, of the layouts or of the drawing's own frames on
+    // the sheets' layer, with whether the program's cells stand in that sheet
+    // and whether cells the user copied into its frames do.
+    canhCua_.clear();
     const KhungTracNgang* k2[2] = {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr};
-    for (const O& o : o_) {
-        if (o.cua != Cua::ChuongTrinh && !o.trongKhungO) continue;
+    const auto canhCua = [&](const lv::cad::Line& l) -> std::optional<CanhTo> {
         for (std::uint64_t b = 0; b < 2; ++b) {
-            const KhungTracNgang* k = k2[b];
-            if (!k || !k->hopLe()) continue;
-            const int s = k->toTai(o.khung[0], o.khung[3], kLe);
-            if (s >= 1 && trongHop(k->khungTo(s), o.khung))
-                toCo_[b << 32 | static_cast<std::uint64_t>(s)] |= o.cua == Cua::ChuongTrinh ? 1 : 2;
+            if (!k2[b]) continue;
+            if (const auto c = canhTo(*k2[b], l.start.x, l.start.y, l.end.x, l.end.y))
+                return CanhTo{b << 40 | static_cast<std::uint64_t>(c->first) << 2 |
+                                  static_cast<std::uint64_t>(c->second),
+                              k2[b]->khungTo(c->first), false};
         }
-    }
-    // Each side of a sheet: how many lines the drawing holds on it, and the first.
+        for (std::size_t t = 0; t < toVe_.size(); ++t) {
+            const Hop& h = toVe_[t];
+            const std::array<std::array<double, 4>, 4> canh{{{h[0], h[3], h[2], h[3]},
+                                                             {h[0], h[1], h[2], h[1]},
+                                                             {h[0], h[3], h[0], h[1]},
+                                                             {h[2], h[3], h[2], h[1]}}};
+            for (std::uint64_t c = 0; c < 4; ++c)
+                if (cungDoan(canh[c], l.start.x, l.start.y, l.end.x, l.end.y))
+                    return CanhTo{std::uint64_t{2} << 40 | static_cast<std::uint64_t>(t + 1) << 2 | c, h, true};
+        }
+        return std::nullopt;
+    };
+    std::unordered_map<std::uint64_t, int> soCanh;
+    std::unordered_map<std::uint64_t, const lv::cad::Entity*> dau;
+    std::unordered_map<std::uint64_t, int> toCo;
     for (const lv::cad::Entity* e : canhNgoai_) {
-        const auto& l = static_cast<const lv::cad::Line&>(*e);
-        for (std::uint64_t b = 0; b < 2; ++b) {
-            const KhungTracNgang* k = k2[b];
-            if (!k) continue;
-            const auto c = canhTo(*k, l.start.x, l.start.y, l.end.x, l.end.y);
-            if (!c) continue;
-            const std::uint64_t khoa =
-                b << 40 | static_cast<std::uint64_t>(c->first) << 2 | static_cast<std::uint64_t>(c->second);
-            canhToDau_.emplace(khoa, e);
-            ++soCanhTo_[khoa];
-            break;
+        const std::optional<CanhTo> c = canhCua(static_cast<const lv::cad::Line&>(*e));
+        if (!c) continue;
+        ++soCanh[c->khoa];
+        dau.emplace(c->khoa, e);
+        const std::uint64_t to = c->khoa & ~std::uint64_t{3};
+        if (!toCo.count(to)) {
+            int co = 0;
+            for (const O& o : o_) {
+                if (!trongHop(c->to, o.khung)) continue;
+                if (o.cua == Cua::ChuongTrinh) co |= 1;
+                else if (o.trongKhungO || c->chiCuaBanVe) co |= 2;
+            }
+            toCo.emplace(to, co);
         }
+        canhCua_.emplace(e, *c);
+    }
+    // A sheet no layout gives and no cell stands in: the program's where it
+    // ends a column of sheets the program's cells stand in (the last column
+    // is drawn whole), else the user's.
+    const auto cuoiCot = [&](const Hop& t) {
+        return std::any_of(canhCua_.begin(), canhCua_.end(), [&](const auto& c) {
+            const Hop& k = c.second.to;
+            return (toCo[c.second.khoa & ~std::uint64_t{3}] & 1) && gan(k[0], t[0]) && gan(k[2], t[2]) &&
+                   gan(k[3] - k[1], t[3] - t[1]);
+        });
+    };
+    // The program's where its cells stand there, one line a side (another
+    // there came with a copy of a sheet laid over it); the user's where only
+    // cells the user copied into its frames do.
+    for (auto& [e, c] : canhCua_) {
+        const int co = toCo[c.khoa & ~std::uint64_t{3}];
+        if (co == 2 || (co == 0 && c.chiCuaBanVe && !cuoiCot(c.to))) c.cua = Cua::NguoiDung;
+        else if (co == 3 && soCanh[c.khoa] > 1 && dau[c.khoa] != e) c.cua = Cua::NguoiDung;
+        else c.cua = Cua::ChuongTrinh;
     }
 }
 
@@ -833,10 +963,11 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
             return KhungTracNgang::trongHop(h, b[0], b[1]) && KhungTracNgang::trongHop(h, b[2], b[3]);
         }))
         return Cua::ChuongTrinh;
-    // A record that keeps no box of what a cell drew beyond its frame: a
-    // label beyond a frame goes with the nearest cell of its mark, that
-    // cell's if it stands on the same sheet.
-    if (!tinO_) {
+    // Beyond what the record keeps of its cell (a build that keeps no such
+    // record drew it, or drew the cell again since): a label beyond a frame
+    // goes with the nearest cell of its mark, the program's if that cell is
+    // and stands on the same sheet.
+    {
         const O* gan = nullptr;
         double xa = kVoCung;
         for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it)
@@ -867,25 +998,8 @@ bool PhanBanVe::theoViTriCu(const lv::cad::Entity& e) const {
 PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
     if (d.e->isA() != lv::cad::Line::desc()) return Cua::NguoiDung;
     const auto& l = static_cast<const lv::cad::Line&>(*d.e);
-    // A side of a sheet: the program's where its cells stand there (one line
-    // a side; another there came with a copy of a sheet laid over it), the
-    // user's where only cells the user copied into its frames do.
-    if (std::find(canhNgoai_.begin(), canhNgoai_.end(), d.e) != canhNgoai_.end()) {
-        const KhungTracNgang* k2[2] = {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr};
-        for (std::uint64_t b = 0; b < 2; ++b) {
-            if (!k2[b]) continue;
-            const auto c = canhTo(*k2[b], l.start.x, l.start.y, l.end.x, l.end.y);
-            if (!c) continue;
-            const std::uint64_t khoa =
-                b << 40 | static_cast<std::uint64_t>(c->first) << 2 | static_cast<std::uint64_t>(c->second);
-            const auto co = toCo_.find(b << 32 | static_cast<std::uint64_t>(c->first));
-            const int coGi = co == toCo_.end() ? 0 : co->second;
-            if (coGi == 2) return Cua::NguoiDung;
-            if (coGi != 3) return Cua::ChuongTrinh;
-            const auto dau = canhToDau_.find(khoa);
-            return dau != canhToDau_.end() && dau->second == d.e ? Cua::ChuongTrinh : Cua::NguoiDung;
-        }
-    }
+    // A side of a sheet, as told before anything was erased.
+    if (const auto c = canhCua_.find(d.e); c != canhCua_.end()) return c->second.cua;
     // A boundary line of a hatch the program drew.
     const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
     for (const double dx : {-0.01, 0.0, 0.01})

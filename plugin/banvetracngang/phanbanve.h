@@ -116,15 +116,31 @@ private:
         const lv::cad::Entity* e;
     };
 
+    // A frame the lines of one mark (or the sheets' unmarked sides) make: at
+    // least three of its four sides, none of it inside another.
+    struct KhungTimDuoc {
+        Hop khung;
+        int soCanh;
+        const CanhKhung* canh; // one of its sides
+    };
+    static std::vector<KhungTimDuoc> timKhung(std::vector<const CanhKhung*> ngang,
+                                              const std::vector<const CanhKhung*>& doc);
+
     void khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi);
     void gom(const lv::cad::Database& db, bool ghiDoiTuong);
     void timO();
     void muonBoCuc();
     void xetBanGhi();
     void phanO();
-    // The cells standing in k's first n frames in their stations' order: the
-    // longest such run, marks in khongLay left out.
-    std::vector<std::size_t> xetChuoi(const KhungTracNgang& k, int n,
+    // The cells standing in k's first n frames, with their frames (from 1).
+    std::vector<std::pair<std::size_t, int>> viTriTheo(const KhungTracNgang& k, int n) const;
+    // The cells standing in the sheets the drawing holds (frames of their
+    // sides), each with its place in the order the program draws them.
+    std::vector<std::pair<std::size_t, int>> viTriTheoTo() const;
+    void timToVe();
+    // Of cells at those places, the longest run in their stations' order,
+    // marks in khongLay left out.
+    std::vector<std::size_t> xetChuoi(const std::vector<std::pair<std::size_t, int>>& viTri,
                                       const std::unordered_set<std::uint32_t>& khongLay) const;
     void chuanBiKhongDau();
     void chuanBiBienHatch();
@@ -161,7 +177,9 @@ private:
     bool tinO_ = false;                                            // the record of the cells drawn was believed
     const KhungTracNgang *p_ = nullptr, *l_ = nullptr;
     int nP_ = 0, nL_ = 0;
-    std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_; // the record's cell of a mark, from 1
+    std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_;         // the record's cell of a mark, from 1
+    std::unordered_map<std::uint32_t, std::uint32_t> soCuaKhoa_; // how many entities carry a mark
+    std::unordered_set<std::uint32_t> tamTin_; // the marks whose cells' record of what they drew beyond holds
     mutable std::unordered_map<std::uint32_t, int> tramDau_;
     // The edges of the program's hatches, and how many sides of each sheet
     // the drawing holds twice where a copy of a sheet lies over it.
@@ -170,10 +188,17 @@ private:
     // What the entities of a mark a copy of the user's lies over are, judged
     // before any is erased.
     std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
-    std::vector<const lv::cad::Entity*> canhNgoai_;                       // unmarked lines on the sheets' layer
-    std::unordered_map<std::uint64_t, const lv::cad::Entity*> canhToDau_; // a sheet's side: the first of its lines
-    std::unordered_map<std::uint64_t, int> soCanhTo_;
-    std::unordered_map<std::uint64_t, int> toCo_; // a sheet: 1 the program's cells stand there, 2 the user's copies
+    std::vector<const lv::cad::Entity*> canhNgoai_; // unmarked lines on the sheets' layer
+    std::vector<Hop> toVe_;                         // the sheets their frames show
+    // A sheet's side: which (the layout, or the drawing's frames, the sheet
+    // and the side), the sheet, and what the line on it is.
+    struct CanhTo {
+        std::uint64_t khoa;
+        Hop to;
+        bool chiCuaBanVe; // a sheet no layout gives
+        Cua cua = Cua::ChuongTrinh;
+    };
+    std::unordered_map<const lv::cad::Entity*, CanhTo> canhCua_;
     // The entity a pick asks of.
     lv::cad::ObjectId chi_;
     std::optional<DoiTuong> dtChi_;

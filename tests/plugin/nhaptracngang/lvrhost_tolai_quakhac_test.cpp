@@ -57,6 +57,68 @@ struct TenQuaKhac {
 class ToLaiQuaKhac : public BanVeViDu<TenQuaKhac> {
 protected:
     static std::string luu(const fs::path& ra) { return "SAVEAS " + ra.string() + "\n"; }
+
+    struct Viet {
+        const char* ten;
+        std::vector<std::string> cach;
+    };
+    // On banVe, Km0+140's cell moved 0.4 of its width and the sheet of
+    // Km0+100 copied beside the sheets; then each writer of viet saves the
+    // drawing before each command: atn, stn on Km0+60, tn (as given) and, when
+    // given, bdtntd. After each, every station's title stands once among the
+    // sheets and once in each of the user's cells, whose every entity stands,
+    // and each is named once.
+    static void moiLanVeLai(const fs::path& banVe, const std::string& tn, const std::string& bdtntd,
+                            const std::vector<Viet>& viet) {
+        const std::vector<DinhO> dinh = dinhCacO(banVe);
+        const std::vector<HinhChuNhat> to = cacTo(banVe);
+        ASSERT_GT(to.size(), 6u);
+        const HinhChuNhat o140 = oCua(dinh, 140), o100 = oCua(dinh, 100), o60 = oCua(dinh, 60);
+        ASSERT_LT(o140.x1, o140.x2);
+        const auto to100 = std::find_if(to.begin(), to.end(), [&](const HinhChuNhat& h) {
+            return h.chua({o100.x1, o100.y1, 0}) && h.chua({o100.x2, o100.y2, 0});
+        });
+        ASSERT_NE(to100, to.end());
+        double phai = to[0].x2;
+        for (const HinhChuNhat& h : to) phai = std::max(phai, h.x2);
+        const double dxDoi = -0.4 * (o140.x2 - o140.x1), dxChep = phai + 100 - to100->x1;
+        chep(banVe, tep("doi.dxf"), o140, dxDoi, 0, {"--move"});
+        chep(tep("doi.dxf"), tep("cua_ban.dxf"), *to100, dxChep, 0);
+        const HinhChuNhat noiDoi = doi(o140, dxDoi, 0), noiChep = doi(*to100, dxChep, 0);
+        const std::multiset<std::string> daDoi = doiTuong(tep("cua_ban.dxf"), {noiDoi}),
+                                         banSao = doiTuong(tep("cua_ban.dxf"), {noiChep});
+        ASSERT_GT(daDoi.size(), 100u);
+        ASSERT_GT(banSao.size(), 200u);
+        // The user's titles: the moved cell's and the copied sheet's two.
+        const std::map<std::string, int> cuaBan{{"KM0+140", 1}, {"KM0+100", 1}, {"KM0+80", 1}};
+        const std::map<std::string, int> truoc = tieuDe(tep("cua_ban.dxf"));
+        ASSERT_EQ(truoc.at("KM0+140") + truoc.at("KM0+100") + truoc.at("KM0+80"), 5);
+        const Point3d tren60{(o60.x1 + o60.x2) / 2, o60.y2, 0};
+        std::vector<std::string> lenh{"atn\n", lvtest::stn(tren60, "21.500"), tn};
+        if (!bdtntd.empty()) lenh.push_back(bdtntd);
+        for (const auto& v : viet) {
+            SCOPED_TRACE(v.ten);
+            fs::path truoc = tep("cua_ban.dxf");
+            for (std::size_t k = 0; k < std::size(lenh); ++k) {
+                SCOPED_TRACE(lenh[k].substr(0, lenh[k].find('\n')));
+                const fs::path qua = tep("qua.dxf"), sau = tep("sau_" + std::to_string(k) + ".dxf");
+                vietLai(truoc, qua, v.cach);
+                const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh[k] + luu(sau), qua.string());
+                ASSERT_TRUE(fs::exists(sau)) << duoi(ra);
+                const std::map<std::string, int> co = tieuDe(sau);
+                EXPECT_EQ(co.size(), dinh.size()) << duoi(ra);
+                EXPECT_EQ(tieuDeSai(co, cuaBan), "") << duoi(ra);
+                EXPECT_EQ(conLai(daDoi, doiTuong(sau, {noiDoi})), daDoi.size()) << duoi(ra);
+                EXPECT_EQ(conLai(banSao, doiTuong(sau, {noiChep})), banSao.size()) << duoi(ra);
+                // The moved cell lies under the new sheets, the copy beside them: each named once.
+                EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find("Km0+140 từ ("), std::string::npos) << duoi(ra);
+                EXPECT_EQ(soLan(ra, "Km0+140"), 1u) << duoi(ra);
+                EXPECT_NE(lvtest::dongBao(ra, kThongBaoNgoai).find("Km0+100"), std::string::npos) << duoi(ra);
+                EXPECT_EQ(soLan(ra, kThongBaoChuaRo), 0u) << duoi(ra);
+                truoc = sau;
+            }
+        }
+    }
 };
 
 } // namespace
@@ -67,62 +129,30 @@ protected:
 // Km0+60, tn and bdtntd. After each, every station's title stands once among
 // the sheets and once in each of the user's cells, whose every entity stands.
 TEST_F(ToLaiQuaKhac, EachRedrawLeavesOneCellAStationWhateverWriterSavedTheDrawing) {
-    const std::vector<DinhO> dinh = dinhCacO(goc());
-    const std::vector<HinhChuNhat> to = cacTo(goc());
-    ASSERT_GT(to.size(), 6u);
-    const HinhChuNhat o140 = oCua(dinh, 140), o100 = oCua(dinh, 100), o60 = oCua(dinh, 60);
-    ASSERT_LT(o140.x1, o140.x2);
-    const auto to100 = std::find_if(to.begin(), to.end(), [&](const HinhChuNhat& h) {
-        return h.chua({o100.x1, o100.y1, 0}) && h.chua({o100.x2, o100.y2, 0});
-    });
-    ASSERT_NE(to100, to.end());
-    double phai = to[0].x2;
-    for (const HinhChuNhat& h : to) phai = std::max(phai, h.x2);
-    const double dxDoi = -0.4 * (o140.x2 - o140.x1), dxChep = phai + 100 - to100->x1;
-    chep(goc(), tep("doi.dxf"), o140, dxDoi, 0, {"--move"});
-    chep(tep("doi.dxf"), tep("cua_ban.dxf"), *to100, dxChep, 0);
-    const HinhChuNhat noiDoi = doi(o140, dxDoi, 0), noiChep = doi(*to100, dxChep, 0);
-    const std::multiset<std::string> daDoi = doiTuong(tep("cua_ban.dxf"), {noiDoi}),
-                                     banSao = doiTuong(tep("cua_ban.dxf"), {noiChep});
-    ASSERT_GT(daDoi.size(), 100u);
-    ASSERT_GT(banSao.size(), 200u);
-    // The user's titles: the moved cell's and the copied sheet's two.
-    const std::map<std::string, int> cuaBan{{"KM0+140", 1}, {"KM0+100", 1}, {"KM0+80", 1}};
-    const std::map<std::string, int> truoc = tieuDe(tep("cua_ban.dxf"));
-    ASSERT_EQ(truoc.at("KM0+140") + truoc.at("KM0+100") + truoc.at("KM0+80"), 5);
-    const struct {
-        const char* ten;
-        std::vector<std::string> cach;
-    } viet[] = {
-        {"reals to 15 digits", {"--digits", "15"}},
-        {"reals to 12 digits, handles anew from 100 above the lowest", {"--digits", "12", "--renumber", "100"}},
-        {"reals to 16 digits, handles anew from 1000 above the lowest", {"--digits", "16", "--renumber", "1000"}},
-        {"handles anew, then saved by ezdxf", {"--renumber", "37", "--ezdxf"}},
-    };
-    const Point3d tren60{(o60.x1 + o60.x2) / 2, o60.y2, 0};
-    const std::string lenh[] = {"atn\n", lvtest::stn(tren60, "21.500"), kTn, lvtest::bdtntdKhaoSat(20, true)};
-    for (const auto& v : viet) {
-        SCOPED_TRACE(v.ten);
-        fs::path truoc = tep("cua_ban.dxf");
-        for (std::size_t k = 0; k < std::size(lenh); ++k) {
-            SCOPED_TRACE(lenh[k].substr(0, lenh[k].find('\n')));
-            const fs::path qua = tep("qua.dxf"), sau = tep("sau_" + std::to_string(k) + ".dxf");
-            vietLai(truoc, qua, v.cach);
-            const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh[k] + luu(sau), qua.string());
-            ASSERT_TRUE(fs::exists(sau)) << duoi(ra);
-            const std::map<std::string, int> co = tieuDe(sau);
-            EXPECT_EQ(co.size(), dinh.size()) << duoi(ra);
-            EXPECT_EQ(tieuDeSai(co, cuaBan), "") << duoi(ra);
-            EXPECT_EQ(conLai(daDoi, doiTuong(sau, {noiDoi})), daDoi.size()) << duoi(ra);
-            EXPECT_EQ(conLai(banSao, doiTuong(sau, {noiChep})), banSao.size()) << duoi(ra);
-            // The moved cell lies under the new sheets, the copy beside them: each named once.
-            EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find("Km0+140 từ ("), std::string::npos) << duoi(ra);
-            EXPECT_EQ(soLan(ra, "Km0+140"), 1u) << duoi(ra);
-            EXPECT_NE(lvtest::dongBao(ra, kThongBaoNgoai).find("Km0+100"), std::string::npos) << duoi(ra);
-            EXPECT_EQ(soLan(ra, kThongBaoChuaRo), 0u) << duoi(ra);
-            truoc = sau;
-        }
-    }
+    moiLanVeLai(
+        goc(), kTn, lvtest::bdtntdKhaoSat(20, true),
+        {
+            {"reals to 15 digits", {"--digits", "15"}},
+            {"reals to 12 digits, handles anew from 100 above the lowest", {"--digits", "12", "--renumber", "100"}},
+            {"reals to 16 digits, handles anew from 1000 above the lowest", {"--digits", "16", "--renumber", "1000"}},
+            {"handles anew, then saved by ezdxf", {"--renumber", "37", "--ezdxf"}},
+        });
+}
+
+// The same where the sheets stand at a point no binary fraction holds
+// (0.1234567, -1000.7654321), so that a writer's 15 or 12 digits move every
+// frame by its last digits: each redraw still tells its own cells from the
+// user's.
+TEST_F(ToLaiQuaKhac, SheetsWhereNoBinaryFractionHoldsTheirPlaceSurviveAWritersRounding) {
+    const std::string tai = "0.1234567,-1000.7654321";
+    const std::string ra = lvtest::chayLvrhost(
+        lvtest::kChonTuyen1 + "tn\n@dialog 142 ok\n" + tai + "\n" + luu(tep("lech.dxf")), goc().string());
+    ASSERT_TRUE(fs::exists(tep("lech.dxf"))) << duoi(ra);
+    moiLanVeLai(tep("lech.dxf"), "tn\n@dialog 142 ok\n" + tai + "\n", std::string(),
+                {
+                    {"reals to 15 digits", {"--digits", "15"}},
+                    {"reals to 12 digits", {"--digits", "12"}},
+                });
 }
 
 // The first sheet copied beside the sheets (to their left), then the route's
