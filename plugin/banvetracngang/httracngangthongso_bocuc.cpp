@@ -192,6 +192,13 @@ const char16_t* const kOTracNgang = u"OTRACNGANG";
 // An earlier build's record of each handle it drew: dropped when the sheets
 // are recorded anew, as nothing reads it any more.
 const char16_t* const kDaVeTracNgang = u"DAVETRACNGANG";
+// What each cell drew beyond its frame, beside the cells: how many boxes,
+// then in binary chunks a bit a cell (from the first cell's, the lowest bit
+// first) set for each cell that has one, then each box as five bytes: the
+// power of two its unit is, and its left, bottom, right and top sides from its
+// frame's in whole units widened outwards (signed bytes). An earlier build
+// kept the boxes as reals in kOTracNgang, where this build still reads them.
+const char16_t* const kVuotTracNgang = u"VUOTTRACNGANG";
 constexpr int kMaKhucNhiPhan = 1004;
 constexpr std::size_t kOMotKhuc = 21; // 126 bytes: a chunk holds 127 at most
 
@@ -375,6 +382,32 @@ void themHopNgoai(const lv::cad::Entity& e, KhungTracNgang& k) {
     if (co) k.ngoai.push_back(h);
 }
 
+// The boxes of what was drawn outside the sheets merged, those of one column
+// of sheets into one as far as it stays no larger than a sheet (a larger box
+// is no box to a reader): an earlier build erases what lies wholly in one,
+// and the record stays small however many labels stand far off.
+void gopHopNgoai(KhungTracNgang& k) {
+    if (k.ngoai.size() < 2) return;
+    const double buoc = k.rong + k.cach;
+    std::vector<std::pair<double, std::array<double, 4>>> gop;
+    for (const auto& h : k.ngoai) {
+        const double c = buoc > 0 ? std::floor(((h[0] + h[2]) / 2 - k.x) / buoc) : 0;
+        const auto vua = [&](const std::array<double, 4>& g) {
+            return std::max(g[2], h[2]) - std::min(g[0], h[0]) <= k.rong &&
+                   std::max(g[3], h[3]) - std::min(g[1], h[1]) <= k.cao;
+        };
+        auto it = std::find_if(gop.begin(), gop.end(), [&](const auto& v) { return v.first == c && vua(v.second); });
+        if (it == gop.end()) {
+            gop.emplace_back(c, h);
+            continue;
+        }
+        auto& g = it->second;
+        g = {std::min(g[0], h[0]), std::min(g[1], h[1]), std::max(g[2], h[2]), std::max(g[3], h[3])};
+    }
+    k.ngoai.clear();
+    for (const auto& [c, h] : gop) k.ngoai.push_back(h);
+}
+
 } // namespace
 
 void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k) {
@@ -424,25 +457,28 @@ void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau
         if (oNay != SIZE_MAX) {
             OVe& v = k.o[oNay];
             if (v.so < UINT16_MAX) ++v.so;
-            std::array<double, 4>& h = tam[oNay];
+            // What the cell drew beyond its frame: a label left where its cell
+            // is moved from is told by it from the moved cell's.
+            std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
             moiDiem(e, [&h](double x, double y) {
                 h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
                 return true;
             });
+            if (k.coO() && h[0] <= h[2]) {
+                const std::array<double, 4> f = k.khungO(static_cast<int>(oNay) + 1);
+                const double le = PhanBanVe::kLe;
+                if (h[0] < f[0] - le || h[1] < f[1] - le || h[2] > f[2] + le || h[3] > f[3] + le) {
+                    std::array<double, 4>& t = tam[oNay];
+                    t = {std::min(t[0], h[0]), std::min(t[1], h[1]), std::max(t[2], h[2]), std::max(t[3], h[3])};
+                }
+            }
         }
         if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
     }
-    // Kept only for the cells that drew beyond their frame.
+    gopHopNgoai(k);
     k.tam.clear();
-    if (!k.coO()) return;
-    for (std::size_t c = 0; c < tam.size(); ++c) {
-        const std::array<double, 4>& h = tam[c];
-        if (!(h[0] <= h[2])) continue;
-        const std::array<double, 4> f = k.khungO(static_cast<int>(c) + 1);
-        const double le = PhanBanVe::kLe;
-        if (h[0] < f[0] - le || h[1] < f[1] - le || h[2] > f[2] + le || h[3] > f[3] + le)
-            k.tam.push_back({static_cast<int>(c) + 1, h});
-    }
+    for (std::size_t c = 0; c < tam.size(); ++c)
+        if (tam[c][0] <= tam[c][2]) k.tam.push_back({static_cast<int>(c) + 1, tam[c]});
 }
 
 namespace {
@@ -499,29 +535,100 @@ int giaTriHex(char16_t c) {
                                     : -1;
 }
 
+// v's soByte bytes, little-endian, in hexadecimal.
+void themHex(std::u16string& khuc, std::uint64_t v, int soByte) {
+    for (int b = 0; b < soByte; ++b) {
+        const auto byte = static_cast<unsigned>(v >> (8 * b)) & 0xff;
+        khuc += kSoHex[byte >> 4];
+        khuc += kSoHex[byte & 15];
+    }
+}
+
 // The sheets' place, the cells' layout and each cell, as kOTracNgang keeps them.
 void themO(lv::cad::ValueList& ds, const KhungTracNgang& k) {
     themBoCuc(ds, k);
     for (const double v : {k.chuatrai, k.chuatren, k.rongo, k.caoo}) ds.emplace_back(lv::cad::code::XReal, v);
-    for (const int v : {k.sohang, k.socot, static_cast<int>(k.o.size()), static_cast<int>(k.tam.size())})
+    for (const int v : {k.sohang, k.socot, static_cast<int>(k.o.size()), 0})
         ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(v));
-    for (const KhungTracNgang::TamO& t : k.tam) {
-        ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(t.o));
-        for (const double v : t.hop) ds.emplace_back(lv::cad::code::XReal, v);
-    }
     for (std::size_t c = 0; c < k.o.size(); c += kOMotKhuc) {
         std::u16string khuc;
         khuc.reserve(12 * kOMotKhuc);
         for (std::size_t j = c; j < k.o.size() && j < c + kOMotKhuc; ++j) {
-            const std::uint64_t v = k.o[j].khoa | std::uint64_t{k.o[j].so} << 32;
-            for (int b = 0; b < 6; ++b) {
-                const auto byte = static_cast<unsigned>(v >> (8 * b)) & 0xff;
-                khuc += kSoHex[byte >> 4];
-                khuc += kSoHex[byte & 15];
-            }
+            themHex(khuc, k.o[j].khoa | std::uint64_t{k.o[j].so} << 32, 6);
         }
         ds.emplace_back(kMaKhucNhiPhan, Str(std::move(khuc)));
     }
+}
+
+// kVuotTracNgang of k's boxes.
+void themVuot(lv::cad::ValueList& ds, const KhungTracNgang& k) {
+    const std::size_t n = k.o.size();
+    std::vector<std::uint8_t> byte((n + 7) / 8, 0);
+    std::vector<const KhungTracNgang::TamO*> theoO(n + 1, nullptr);
+    for (const KhungTracNgang::TamO& t : k.tam)
+        if (t.o >= 1 && static_cast<std::size_t>(t.o) <= n) theoO[static_cast<std::size_t>(t.o)] = &t;
+    std::size_t so = 0;
+    for (std::size_t c = 1; c <= n; ++c) {
+        const KhungTracNgang::TamO* t = theoO[c];
+        if (!t) continue;
+        const std::array<double, 4> f = k.khungO(static_cast<int>(c));
+        double xa = 0;
+        for (std::size_t j = 0; j < 4; ++j) xa = std::max(xa, std::abs(t->hop[j] - f[j]));
+        // The unit: the smallest power of two in which every side fits a byte.
+        int mu = -10;
+        while (mu < 60 && xa > 127 * std::ldexp(1.0, mu)) ++mu;
+        if (!std::isfinite(xa) || xa > 127 * std::ldexp(1.0, mu)) continue;
+        byte[(c - 1) / 8] = static_cast<std::uint8_t>(byte[(c - 1) / 8] | 1u << ((c - 1) % 8));
+        byte.push_back(static_cast<std::uint8_t>(static_cast<std::int8_t>(mu)));
+        for (std::size_t j = 0; j < 4; ++j) {
+            const double d = std::ldexp(t->hop[j] - f[j], -mu);
+            byte.push_back(static_cast<std::uint8_t>(static_cast<std::int8_t>(j < 2 ? std::floor(d) : std::ceil(d))));
+        }
+        ++so;
+    }
+    ds.emplace_back(lv::cad::code::XInt32, static_cast<std::int32_t>(so));
+    for (std::size_t c = 0; c < byte.size(); c += 126) {
+        std::u16string khuc;
+        for (std::size_t j = c; j < byte.size() && j < c + 126; ++j) themHex(khuc, byte[j], 1);
+        ds.emplace_back(kMaKhucNhiPhan, Str(std::move(khuc)));
+    }
+}
+
+// k's boxes from kVuotTracNgang; false unless every part of it reads.
+bool docVuot(const lv::cad::ValueList& ds, KhungTracNgang& k) {
+    if (ds.size() < 2 || ds[1].code != lv::cad::code::XInt32) return false;
+    const std::size_t n = k.o.size();
+    const double so = ds[1].number();
+    if (!(so >= 0 && so <= static_cast<double>(n))) return false;
+    std::vector<std::uint8_t> byte;
+    for (std::size_t j = 2; j < ds.size(); ++j) {
+        const Str* khuc = ds[j].str();
+        if (!khuc || ds[j].code != kMaKhucNhiPhan || khuc->units().size() % 2 != 0) return false;
+        const std::u16string& u = khuc->units();
+        for (std::size_t c = 0; c < u.size(); c += 2) {
+            const int hi = giaTriHex(u[c]), lo = giaTriHex(u[c + 1]);
+            if (hi < 0 || lo < 0) return false;
+            byte.push_back(static_cast<std::uint8_t>(hi << 4 | lo));
+        }
+    }
+    const std::size_t dau = (n + 7) / 8;
+    if (byte.size() != dau + 5 * static_cast<std::size_t>(so)) return false;
+    std::vector<KhungTracNgang::TamO> tam;
+    std::size_t j = dau;
+    for (std::size_t c = 1; c <= n; ++c) {
+        if (!(byte[(c - 1) / 8] >> ((c - 1) % 8) & 1)) continue;
+        if (j + 5 > byte.size()) return false;
+        const int mu = static_cast<std::int8_t>(byte[j]);
+        if (mu < -10 || mu > 60) return false;
+        const std::array<double, 4> f = k.khungO(static_cast<int>(c));
+        KhungTracNgang::TamO t{static_cast<int>(c), {}};
+        for (std::size_t m = 0; m < 4; ++m) t.hop[m] = f[m] + std::ldexp(static_cast<std::int8_t>(byte[j + 1 + m]), mu);
+        tam.push_back(t);
+        j += 5;
+    }
+    if (tam.size() != static_cast<std::size_t>(so)) return false;
+    k.tam = std::move(tam);
+    return true;
 }
 
 // What kOTracNgang says of the cells; none unless every part of it reads,
@@ -632,6 +739,7 @@ void docKhungTracNgang(const lv::cad::DbObject& banGhi) {
         khung->layBoCucO(*o);
         khung->o = std::move(o->o);
         khung->tam = std::move(o->tam);
+        if (khung->tam.empty()) (void)docVuot(banGhi.xData(Str(kVuotTracNgang)), *khung);
     }
     // The record holds what this build writes: nothing to write back until
     // a redraw changes it. An earlier build's record of every handle is
@@ -655,9 +763,13 @@ void ghiKhungTracNgang(lv::cad::DbObject& banGhi) {
     for (const auto& h : khung->ngoai)
         for (const double v : h) ds.emplace_back(lv::cad::code::XReal, v);
     datNeuKhac(banGhi, std::move(ds));
-    lv::cad::ValueList o = dauUngDung(kOTracNgang);
-    if (khung->coO() && !khung->o.empty()) themO(o, *khung);
+    lv::cad::ValueList o = dauUngDung(kOTracNgang), vuot = dauUngDung(kVuotTracNgang);
+    if (khung->coO() && !khung->o.empty()) {
+        themO(o, *khung);
+        if (!khung->tam.empty()) themVuot(vuot, *khung);
+    }
     datNeuKhac(banGhi, std::move(o));
+    datNeuKhac(banGhi, std::move(vuot));
     datNeuKhac(banGhi, dauUngDung(kDaVeTracNgang));
     data.khungdaghi = khung;
 }
