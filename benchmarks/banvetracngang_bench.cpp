@@ -17,8 +17,9 @@
 // 150 to 716 designed sections (its sheets' share is BM_TnVeLai's); psc,
 // dtc and bdtntd making the 716 stations in one go; and the cut drawing
 // opened with its route chosen, beside the drawing read alone. Last, whole
-// host runs of those commands, of bdtntd again on the worked terrain job and
-// of 21 commands cancelled at once (their fixed cost), each a process of its
+// host runs of those commands, of bdtntd again on the worked terrain job, of
+// 21 commands cancelled at once (their fixed cost), of stn on 20 cells, xtn
+// on 5 and tn among the 716 sections, each a process of its
 // own, with the process's peak memory, beside an earlier build's runs where LV_REFERENCE_HOST and
 // LV_REFERENCE_PLUGIN name its lvrhost and lumviraarx.so; run pinned with
 // --benchmark_filter=BM_Host --benchmark_repetitions=5
@@ -30,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -768,7 +770,30 @@ constexpr const char* kBdtntdDiaHinh =
 // What each whole run does after the drawing is opened and route 1 chosen.
 // HuyLenh: stn, its pick cancelled, 21 times: what every command costs
 // before and after its work (the route's check, the records written back).
-enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd, BdtntdDiaHinh, HuyLenh };
+// Stn: stn with its editor's OK on 20 cells spread over the sheets, each
+// drawing every sheet again; Xtn: xtn on the last five cells, one after
+// another; Tn: tn from the start point the sheets were drawn at.
+enum class Viec { Mo, Bdtntd, PscLai, PscDtcBdtntd, BdtntdDiaHinh, HuyLenh, Stn, Xtn, Tn };
+
+// Where a user picks the cells of the sheets a drawing holds: the title text
+// ("KM0+20") of every station's cell, in the stations' order.
+std::vector<lv::Str> diemTieuDe(const std::filesystem::path& banVe) {
+    std::vector<std::pair<std::string, lv::Str>> ra;
+    const auto db = lv::cad::readDxf(lv::Str(banVe.string()));
+    if (!db) return {};
+    for (const lv::cad::ObjectId id : db->modelSpace()) {
+        const auto* t = db->peekAs<lv::cad::Text>(id);
+        if (!t || t->isErased() || t->text.left(2) != lv::Str("KM")) continue;
+        const lv::cad::ValueList dau = t->xData(lv::Str("LYTRINHTN"));
+        if (dau.size() < 3 || !dau[1].str() || !dau[2].str()) continue;
+        ra.emplace_back(lv::format("%012.3f", 1000 * dau[1].str()->toDouble() + dau[2].str()->toDouble()).toUtf8(),
+                        lv::format("%.4f,%.4f", t->position.x, t->position.y));
+    }
+    std::stable_sort(ra.begin(), ra.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<lv::Str> diem;
+    for (const auto& [c, d] : ra) diem.push_back(d);
+    return diem;
+}
 
 void BM_Host(benchmark::State& state, Viec viec, const Ban* ban) {
     const int soTram = static_cast<int>(state.range(0));
@@ -788,6 +813,21 @@ void BM_Host(benchmark::State& state, Viec viec, const Ban* ban) {
         case Viec::HuyLenh:
             for (int k = 0; k < 21; ++k) lenh += "stn\n*cancel*\n";
             break;
+        case Viec::Stn:
+        case Viec::Xtn: {
+            const std::vector<lv::Str> diem = diemTieuDe(t->cat);
+            if (diem.size() < 20) {
+                state.SkipWithError("the drawing holds too few cells");
+                return;
+            }
+            if (viec == Viec::Stn)
+                for (std::size_t k = 0; k < 20; ++k)
+                    lenh += "stn\n" + diem[k * (diem.size() - 1) / 19].toUtf8() + "\n@dialog 130 ok\n";
+            else
+                for (std::size_t k = 1; k <= 5; ++k) lenh += "xtn\n" + diem[diem.size() - k].toUtf8() + "\n@ok\n";
+            break;
+        }
+        case Viec::Tn: lenh += "tn\n@dialog 142 ok\n" + diemBdtntd(t->bien)[1].toUtf8() + "\n"; break;
     }
     // The drawing first: its making makes the folder the script goes into.
     const std::filesystem::path& banVe = diaHinh ? banVeDiaHinh(*ban) : viec == Viec::PscDtcBdtntd ? t->tuyen : t->cat;
@@ -813,7 +853,10 @@ const bool daDangKy = [] {
                                                  {"BM_HostPscLai", Viec::PscLai},
                                                  {"BM_HostPscDtcBdtntd", Viec::PscDtcBdtntd},
                                                  {"BM_HostBdtntdDiaHinh", Viec::BdtntdDiaHinh},
-                                                 {"BM_HostHuyLenh", Viec::HuyLenh}};
+                                                 {"BM_HostHuyLenh", Viec::HuyLenh},
+                                                 {"BM_HostStn", Viec::Stn},
+                                                 {"BM_HostXtn", Viec::Xtn},
+                                                 {"BM_HostTn", Viec::Tn}};
     for (const auto& [ten, v] : viec)
         for (const Ban* ban : {&banNay(), banThamChieu()}) {
             if (!ban) continue;

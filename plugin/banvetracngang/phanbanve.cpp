@@ -1001,11 +1001,20 @@ PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
     // A side of a sheet, as told before anything was erased.
     if (const auto c = canhCua_.find(d.e); c != canhCua_.end()) return c->second.cua;
     // A boundary line of a hatch the program drew.
+    // Its square first: another writer rounds a line's ends and the hatch's
+    // corners alike.
     const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
-    for (const double dx : {-0.01, 0.0, 0.01})
-        for (const double dy : {-0.01, 0.0, 0.01})
-            for (auto [it, het] = bienHatch_.equal_range(oLuoi(mx + dx, my + dy)); it != het; ++it)
-                if (cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) return Cua::ChuongTrinh;
+    for (const auto& [dx, dy] : {std::pair{0.0, 0.0},
+                                 {-0.01, -0.01},
+                                 {-0.01, 0.0},
+                                 {-0.01, 0.01},
+                                 {0.0, -0.01},
+                                 {0.0, 0.01},
+                                 {0.01, -0.01},
+                                 {0.01, 0.0},
+                                 {0.01, 0.01}})
+        for (auto [it, het] = bienHatch_.equal_range(oLuoi(mx + dx, my + dy)); it != het; ++it)
+            if (cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) return Cua::ChuongTrinh;
     return Cua::NguoiDung;
 }
 
