@@ -187,7 +187,7 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     phanO();
     chuanBiKhongDau();
     chuanBiChongLen();
-    if (coKhongDau_) chuanBiBienHatch();
+    chuanBiBienHatch();
 }
 
 PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
@@ -202,24 +202,20 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     muonBoCuc();
     xetBanGhi();
     phanO();
-    // An unmarked entity is told by the hatches the program drew, and an
-    // entity where a copy lies over its own cell by the copy's entities:
-    // those need every entity.
-    bool canHet = dtChi_->khoa == 0;
-    if (!canHet) {
-        bool ct = false, nd = false;
-        for (auto [it, het] = oCuaKhoa_.equal_range(dtChi_->khoa); it != het; ++it)
-            (o_[it->second].cua == Cua::ChuongTrinh ? ct : nd) = true;
-        canHet = ct && nd;
-    }
+    // An entity where a copy lies over its own cell is told by the copy's
+    // entities: that needs every entity.
+    bool ct = false, nd = false;
+    for (auto [it, het] = oCuaKhoa_.equal_range(dtChi_->khoa); it != het; ++it)
+        (o_[it->second].cua == Cua::ChuongTrinh ? ct : nd) = true;
+    const bool canHet = dtChi_->khoa != 0 && ct && nd;
     chuanBiKhongDau();
+    chuanBiBienHatch();
     if (canHet) {
-        const lv::cad::Entity* e = dtChi_->e;
+        const DoiTuong chon = *dtChi_;
         canh_.clear();
         gom(db, true);
-        dtChi_ = DoiTuong{e, dtChi_->khoa};
+        dtChi_ = chon;
         chuanBiChongLen();
-        if (dtChi_->khoa == 0) chuanBiBienHatch();
     }
 }
 
@@ -243,6 +239,10 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
         return db.layerRecordOf(db.nameEntry(layCData().tenlayer[static_cast<std::size_t>(khe)].units()));
     };
     const lv::cad::ObjectId lopKhung = lop(kLopKhungTrongTn), lopNgoai = lop(kLopKhungNgoaiTn);
+    // A hatch's boundary lines go on the hidden layer, or on its own layer
+    // for the legend's swatches.
+    std::vector<lv::cad::ObjectId> lopBien{lop(kLopAnTn)};
+    for (int khe = kLopHatchDaoDapNgoaiTn; khe <= kLopHatchKcLop1GiaCoTn + 7; ++khe) lopBien.push_back(lop(khe));
     const auto tren = [&](const lv::cad::Entity& e, lv::cad::ObjectId id, int khe) {
         return id ? db.layerOf(e) == id : lv::cad::sameName(e.layer(), data.tenlayer[static_cast<std::size_t>(khe)]);
     };
@@ -251,6 +251,7 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
     const ValueList* dsTruoc = nullptr;
     std::uint32_t khoaTruoc = 0;
     canhNgoai_.clear();
+    hatch_.clear();
     soCuaKhoa_.clear();
     // How many entities carry each mark, counted a run of one mark at a time.
     std::uint32_t dangDem = 0, soDem = 0;
@@ -271,9 +272,20 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
             soDem = 0;
         }
         ++soDem;
-        if (ghiDoiTuong) dt_.push_back({&e, khoa});
-        if (chi_ && e.objectId() == chi_) dtChi_ = DoiTuong{&e, khoa};
-        if (e.isA() != lv::cad::Line::desc()) return;
+        const lv::cad::ClassDesc* loai = e.isA();
+        DoiTuong d{&e, khoa, Loai::Khac};
+        if (khoa == 0 && loai == lv::cad::Line::desc()) {
+            const lv::cad::ObjectId l = db.layerOf(e);
+            if (l && l == lopNgoai) d.loai = Loai::CanhTo;
+            else if (l && std::find(lopBien.begin(), lopBien.end(), l) != lopBien.end()) d.loai = Loai::BienHatch;
+        }
+        if (ghiDoiTuong) dt_.push_back(d);
+        if (chi_ && e.objectId() == chi_) dtChi_ = d;
+        if (loai == lv::cad::Hatch::desc() && khoa != 0) {
+            hatch_.push_back(d);
+            return;
+        }
+        if (loai != lv::cad::Line::desc()) return;
         const auto& l = static_cast<const lv::cad::Line&>(e);
         if (khoa != 0) {
             // A frame's side: a marked line across or down the frames' layer.
@@ -291,10 +303,8 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
             if (ngang) c.y2 = c.y1 = l.start.y;
             else c.x2 = c.x1 = l.start.x;
             canh_.push_back(c);
-        } else if (tren(e, lopNgoai, kLopKhungNgoaiTn)) {
+        } else if (d.loai == Loai::CanhTo) {
             canhNgoai_.push_back(&e);
-        } else {
-            coKhongDau_ = true;
         }
     });
     if (dangDem != 0) soCuaKhoa_[dangDem] += soDem;
@@ -365,8 +375,9 @@ void PhanBanVe::timO() {
         uv.insert(uv.end(), khung.begin(), khung.end());
         dau = cuoi;
     }
-    // Cells are of the size the layouts give; where none is known, of the
-    // size most whole frames have.
+    // A whole frame is a cell of whatever size (a copy of a cell of another
+    // layout); of three sides, of the size the layouts give or most whole
+    // frames have.
     std::vector<std::pair<double, double>> co;
     for (const auto* k : {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr})
         if (k && k->coO()) co.emplace_back(k->rongo, k->caoo);
@@ -386,7 +397,8 @@ void PhanBanVe::timO() {
     }
     for (const KhungTimDuoc& u : uv) {
         const double r = u.khung[2] - u.khung[0], c = u.khung[3] - u.khung[1];
-        if (!std::any_of(co.begin(), co.end(), [&](const auto& d) { return gan(d.first, r) && gan(d.second, c); }))
+        if (u.soCanh < 4 &&
+            !std::any_of(co.begin(), co.end(), [&](const auto& d) { return gan(d.first, r) && gan(d.second, c); }))
             continue;
         oCuaKhoa_.emplace(u.canh->khoa, o_.size());
         o_.push_back(O{u.canh->khoa, u.khung, Cua::NguoiDung, false, std::nullopt, u.canh->dau, u.canh->e});
@@ -774,18 +786,40 @@ void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::v
 }
 
 void PhanBanVe::chuanBiBienHatch() {
-    // Judged before any entity is erased: an erased one is not to be read again.
-    for (const DoiTuong& h : dt_) {
-        if (h.khoa == 0 || h.e->isA() != lv::cad::Hatch::desc() || cua(h) != Cua::ChuongTrinh) continue;
+    // Where the user's cells stand, and the edges of the program's hatches
+    // there (a cell moved part-way over its neighbour's), judged before
+    // anything is erased: an erased entity is not to be read again.
+    vungNguoiDung_.clear();
+    bienHatch_.clear();
+    for (const O& o : o_) {
+        if (o.cua == Cua::ChuongTrinh) continue;
+        vungNguoiDung_.push_back(o.khung);
+        if (!o.tu) continue;
+        std::vector<Hop> khung, ngoai;
+        vungChuongTrinh(o.khoa, o.dau, khung, ngoai);
+        for (const Hop& h : ngoai) vungNguoiDung_.push_back(doiHop(h, o.khung[0] - (*o.tu)[0], o.khung[1] - (*o.tu)[1]));
+    }
+    if (vungNguoiDung_.empty()) return;
+    const auto chongLen = [this](const Hop& b) {
+        return std::any_of(vungNguoiDung_.begin(), vungNguoiDung_.end(),
+                           [&b](const Hop& v) { return b[0] <= v[2] && v[0] <= b[2] && b[1] <= v[3] && v[1] <= b[3]; });
+    };
+    // The marks of the program's cells the user's lie over.
+    std::unordered_set<std::uint32_t> khoa;
+    for (const O& o : o_)
+        if (o.cua == Cua::ChuongTrinh && chongLen(o.khung)) khoa.insert(o.khoa);
+    for (const DoiTuong& h : hatch_) {
+        if (!khoa.count(h.khoa) || cua(h) != Cua::ChuongTrinh) continue;
         for (const auto& vong : static_cast<const lv::cad::Hatch&>(*h.e).loops) {
             const std::size_t n = vong.points.size();
             for (std::size_t k = 0; k < n; ++k) {
                 const auto& a = vong.points[k];
                 const auto& c = vong.points[(k + 1) % n];
-                bienHatch_.emplace(oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), std::array<double, 4>{a.x, a.y, c.x, c.y});
+                bienHatch_.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}});
             }
         }
     }
+    std::sort(bienHatch_.begin(), bienHatch_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 void PhanBanVe::chuanBiChongLen() {
@@ -996,25 +1030,28 @@ bool PhanBanVe::theoViTriCu(const lv::cad::Entity& e) const {
 }
 
 PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
-    if (d.e->isA() != lv::cad::Line::desc()) return Cua::NguoiDung;
-    const auto& l = static_cast<const lv::cad::Line&>(*d.e);
+    if (d.loai == Loai::Khac) return Cua::NguoiDung;
     // A side of a sheet, as told before anything was erased.
     if (const auto c = canhCua_.find(d.e); c != canhCua_.end()) return c->second.cua;
-    // A boundary line of a hatch the program drew.
+    if (d.loai != Loai::BienHatch) return Cua::NguoiDung;
+    // A hatch's boundary line: the program's, but where a cell of the user's
+    // stands, there only on the boundary of a hatch the program drew.
+    const auto& l = static_cast<const lv::cad::Line&>(*d.e);
+    const Hop b{std::min(l.start.x, l.end.x), std::min(l.start.y, l.end.y), std::max(l.start.x, l.end.x),
+                std::max(l.start.y, l.end.y)};
+    if (std::none_of(vungNguoiDung_.begin(), vungNguoiDung_.end(), [&b](const Hop& v) { return trongHop(v, b); }))
+        return Cua::ChuongTrinh;
     // Its square first: another writer rounds a line's ends and the hatch's
     // corners alike.
     const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0},
-                                 {-0.01, -0.01},
-                                 {-0.01, 0.0},
-                                 {-0.01, 0.01},
-                                 {0.0, -0.01},
-                                 {0.0, 0.01},
-                                 {0.01, -0.01},
-                                 {0.01, 0.0},
-                                 {0.01, 0.01}})
-        for (auto [it, het] = bienHatch_.equal_range(oLuoi(mx + dx, my + dy)); it != het; ++it)
+    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {-0.01, -0.01}, {-0.01, 0.0}, {-0.01, 0.01}, {0.0, -0.01},
+                                 {0.0, 0.01}, {0.01, -0.01}, {0.01, 0.0}, {0.01, 0.01}}) {
+        const std::uint64_t o = oLuoi(mx + dx, my + dy);
+        for (auto it = std::lower_bound(bienHatch_.begin(), bienHatch_.end(), o,
+                                        [](const auto& a, std::uint64_t k) { return a.first < k; });
+             it != bienHatch_.end() && it->first == o; ++it)
             if (cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) return Cua::ChuongTrinh;
+    }
     return Cua::NguoiDung;
 }
 

@@ -59,9 +59,12 @@ public:
     enum class Cua : std::uint8_t { ChuongTrinh, NguoiDung, KhongRo };
     using Hop = std::array<double, 4>; // left, bottom, right, top
 
+    // What an unmarked entity may be by its kind and layer.
+    enum class Loai : std::uint8_t { Khac, CanhTo, BienHatch };
     struct DoiTuong {
         const lv::cad::Entity* e; // as the drawing holds it while this lives
         std::uint32_t khoa;       // its mark's key; 0 without a mark
+        Loai loai = Loai::Khac;   // of an unmarked one: a line on the sheets' layer, or on a hatch's
         lv::cad::ObjectId id() const { return e->objectId(); }
     };
     // A cell standing in the drawing: a frame of one mark's lines.
@@ -183,8 +186,12 @@ private:
     mutable std::unordered_map<std::uint32_t, int> tramDau_;
     // The edges of the program's hatches, and how many sides of each sheet
     // the drawing holds twice where a copy of a sheet lies over it.
-    std::unordered_multimap<std::uint64_t, std::array<double, 4>> bienHatch_;
-    bool coKhongDau_ = false; // unmarked lines besides the sheets' sides
+    std::vector<DoiTuong> hatch_; // the marked hatches
+    // The edges of the program's hatches in the user's cells' places, by the
+    // square of their middle.
+    std::vector<std::pair<std::uint64_t, std::array<double, 4>>> bienHatch_;
+    // Where the user's cells stand: their frames and what they drew beyond.
+    std::vector<Hop> vungNguoiDung_;
     // What the entities of a mark a copy of the user's lies over are, judged
     // before any is erased.
     std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
