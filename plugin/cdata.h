@@ -9,10 +9,13 @@
 // keeps the route's start chainage in entry 0 of its apex chainages.
 // The record is large: keep it on the heap, never on the stack.
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "banvetracngang/khungtracngang.h"
 #include "text/str.h"
+
+struct BanVeDaGom;
 
 class CData {
 public:
@@ -208,4 +211,8 @@ public:
     // route's stored record holds it (read or written last): the record is
     // written again only where they differ.
     std::optional<KhungTracNgang> khungtracngang, khungdaghi;
+    // The last pass over the sheets (a pick's, or what the last redraw left
+    // and drew), for the next command to read the drawing through while
+    // nothing of it has changed.
+    std::shared_ptr<BanVeDaGom> banvedagom;
 };

@@ -123,6 +123,9 @@ public:
     // station (a later one of the same texts); last its number (matram),
     // which is what this build reads. Empty for no entry i.
     std::vector<lv::Str> mucxdatalytrinhtn(int i) const;
+    // The same of every station at once (entry i station i's, entry 0 none),
+    // in one pass over the stations.
+    std::vector<std::vector<lv::Str>> cacmucxdatalytrinhtn() const;
     // The station a drawn station line at this chainage text stands for, by
     // the same rule: a curve's middle beside a spacing station keeps its own.
     int timtracngangcuavach(const lv::Str& lytrinh) const;

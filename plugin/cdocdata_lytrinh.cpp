@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -192,6 +195,39 @@ std::vector<lv::Str> CDocData::mucxdatalytrinhtn(int i) const {
     }
     if (matram[k] != 0) muc.push_back(chumatram(matram[k]));
     return muc;
+}
+
+std::vector<std::vector<lv::Str>> CDocData::cacmucxdatalytrinhtn() const {
+    const int n = sotram(*this);
+    std::vector<std::vector<lv::Str>> ra(static_cast<std::size_t>(n) + 1);
+    // Texts of a station as one key: a separator no text holds between them.
+    const auto khoa = [](std::initializer_list<const lv::Str*> chu) {
+        std::u16string k;
+        for (const lv::Str* c : chu) k.append(c->units()).push_back(u'\0');
+        return k;
+    };
+    // Whether a later station has a station's chainage texts (timduocbanglytrinh).
+    std::vector<char> sauCo(static_cast<std::size_t>(n) + 1, 0);
+    std::unordered_set<std::u16string> daGap;
+    for (int i = n; i >= 1; --i)
+        sauCo[static_cast<std::size_t>(i)] =
+            !daGap.insert(khoa({&lytrinhkm[static_cast<std::size_t>(i)], &lytrinhm[static_cast<std::size_t>(i)]}))
+                 .second;
+    // A station's place among those of its texts and name (thututramcungten).
+    std::unordered_map<std::u16string, int> soCungTen;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        std::vector<lv::Str>& muc = ra[k];
+        muc = {lytrinhkm[k], lytrinhm[k]};
+        const int thutu = ++soCungTen[khoa({&lytrinhkm[k], &lytrinhm[k], &tenmatcat[k]})];
+        const float v = static_cast<float>(tinhlytrinhkm(songuyen(lytrinhkm[k])) + giatri(lytrinhm[k]));
+        if (sauCo[k] || !std::isfinite(v)) {
+            muc.push_back(tenmatcat[k]);
+            muc.push_back(lv::format("%d", thutu));
+        }
+        if (matram[k] != 0) muc.push_back(chumatram(matram[k]));
+    }
+    return ra;
 }
 
 int CDocData::timtracngangcuavach(const lv::Str& lytrinh) const {

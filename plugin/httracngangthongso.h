@@ -9,11 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "banvetracngang/khungtracngang.h"
+#include "banvetracngang/phanbanve.h"
 #include "cad/entities.h"
 #include "cad/types.h"
 #include "chung/thongbao.h"
@@ -57,8 +60,11 @@ public:
     // (none: not known) or where the records lay them out (PhanBanVe); the
     // marked entities of the route's cells it leaves are added to giu, the
     // user's, and khongRo, those it cannot tell from the program's.
-    static void xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<BanVeGiu>& giu,
-                             std::vector<BanVeGiu>& khongRo);
+    // Returns what stays of the pass over the drawing it judged by, for what
+    // the redraw draws to be added to.
+    static std::shared_ptr<BanVeDaGom> xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<BanVeGiu>& giu,
+                                                    std::vector<BanVeGiu>& khongRo,
+                                                    std::vector<std::uint32_t>* khoaTram = nullptr);
     // The kinds and layers of those 84.
     static std::vector<std::pair<lv::Str, lv::Str>> loptracngang();
     // The route (1..8) whose sections' layers hold a layer of that name; 0 when none.
@@ -243,10 +249,27 @@ private:
     void boCuc(Khung&& khung, O&& o) const;
     // The sheets from the stored start point with the members' settings, none counted yet.
     KhungTracNgang khungTuDiemBatDau() const;
-    // What db's model space gained from handle dau on, kept in k: each
-    // station's cell (its mark's key and count, the box of a cell that drew
-    // beyond its frame) and the boxes of what lies outside the sheets.
-    static void ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k);
+    // What a redraw draws, kept in k as its section entities come (them, with
+    // their marks' keys) and then summed up (xong): each station's cell (the
+    // key of its mark, from khoaTram, and how many entities carry it, the box
+    // of what it drew beyond its frame) and the boxes of what lies outside
+    // the sheets.
+    class GhiO {
+    public:
+        GhiO(KhungTracNgang& k, const std::vector<std::uint32_t>& khoaTram);
+        void them(const BanVeDaGom::DoiTuong& d);
+        void xong();
+
+    private:
+        KhungTracNgang& k_;
+        std::unordered_map<std::uint32_t, std::size_t> oCuaKhoa_;
+        std::vector<std::array<double, 4>> tam_;
+        bool coO_ = false;
+        KhungTracNgang::To gan_;
+        std::uint32_t khoaTruoc_ = 0;
+        std::size_t oTruoc_ = SIZE_MAX, oKhung_ = SIZE_MAX;
+        std::array<double, 4> khung_{};
+    };
     // The notices of the user's cells a redraw left (giu), once a station:
     // those the new sheets moi lie over, with where they stand, and the rest;
     // then those it could not tell from the program's (khongRo), with where

@@ -167,11 +167,13 @@ void httracngangthongso::xoatracngang() {
 
 Str tenTramCuaDauVe(const lv::cad::Entity& e) { return tenTramCuaDau(e.xData(Str("LYTRINHTN"))); }
 
-void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, std::vector<BanVeGiu>& giu,
-                                      std::vector<BanVeGiu>& khongRo) {
+std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k,
+                                                             std::vector<BanVeGiu>& giu, std::vector<BanVeGiu>& khongRo,
+                                                             std::vector<std::uint32_t>* khoaTram) {
     lv::cad::Database* db = lv::cad::workingDatabase();
-    if (!db) return;
-    const PhanBanVe phan(*db, k, httracngangthongso().khungTheoBanGhi());
+    if (!db) return nullptr;
+    // The pass a pick or the last redraw made, where the drawing has not changed since.
+    const PhanBanVe phan(*db, k, httracngangthongso().khungTheoBanGhi(), std::exchange(layCData().banvedagom, nullptr));
     // Where the program's cells stand, by their marks: a line of no length
     // on another layer is the program's where it lies in one of them.
     std::unordered_map<std::uint32_t, std::vector<std::array<double, 4>>> oCuaDau;
@@ -198,26 +200,39 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
     // Each entity judged and the program's opened for write and erased, in
     // one pass: one that cannot be opened (a locked layer) stays, as it did
     // when every sheet was erased.
+    if (khoaTram) *khoaTram = phan.khoaTram();
     const std::vector<PhanBanVe::DoiTuong>& ds = phan.doiTuong();
+    // What stays, as the pass over the drawing holds it, for the pass of
+    // what the redraw draws to be added to.
+    const std::shared_ptr<BanVeDaGom>& truoc = phan.daGom();
+    auto conLai = std::make_shared<BanVeDaGom>();
+    conLai->db = db;
+    conLai->tuyen = truoc->tuyen;
     for (std::size_t j = 0; j < ds.size(); ++j) {
         if (j + lv::cad::Database::kPrefetchAhead < ds.size())
             lv::cad::Database::prefetch(ds[j + lv::cad::Database::kPrefetchAhead].e);
         switch (phan.cua(j)) {
             case PhanBanVe::Cua::ChuongTrinh: {
                 lv::cad::DbObject* mo = nullptr;
-                if (db->open(ds[j].id(), lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) break;
+                if (db->open(ds[j].id(), lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) {
+                    conLai->dt.push_back(ds[j]);
+                    break;
+                }
                 (void)mo->erase(true);
                 (void)mo->close();
                 break;
             }
             case PhanBanVe::Cua::NguoiDung:
                 if (ds[j].khoa != 0) giu.push_back({ds[j].id(), tenCua(j)});
+                conLai->dt.push_back(ds[j]);
                 break;
             case PhanBanVe::Cua::KhongRo:
                 if (ds[j].khoa != 0) khongRo.push_back({ds[j].id(), tenCua(j)});
+                conLai->dt.push_back(ds[j]);
                 break;
         }
     }
+    conLai->giuLai(*truoc);
     // The lines of no length a cell leaves where two of its points meet, on
     // any other layer (those on the sections' layers are judged above).
     std::unordered_set<Str, lv::cad::NameHash, lv::cad::NameEqual> lopTracNgang;
@@ -237,4 +252,5 @@ void httracngangthongso::xoatracngang(const std::optional<KhungTracNgang>& k, st
                                            l->start.y >= o[1] - le && l->start.y <= o[3] + le;
                                 });
                             });
+    return conLai;
 }

@@ -53,6 +53,7 @@ ObjectId Database::addObject(std::unique_ptr<DbObject> obj, ObjectId owner, std:
     // room for the handles after it: such an object takes the next one instead.
     if (handle == 0 || handle >= kParked || objects_.contains(handle) || dropped_.contains(handle)) handle = seed_;
     if (handle >= seed_) seed_ = handle + 1;
+    if (obj->isEntity()) ++entityStamp_;
     obj->id_ = ObjectId{handle};
     obj->settle(this, owner);
     obj->readers_ = 0;
@@ -191,6 +192,7 @@ std::uint64_t Database::unpark(std::uint64_t top) {
 void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement) {
     DbObject* old = objects_.find(id.handle);
     if (!old || !replacement) return;
+    if (old->isEntity() || replacement->isEntity()) ++entityStamp_;
     replacement->id_ = id;
     replacement->settle(this, old->ownerId());
     replacement->erased_ = old->erased_;
@@ -214,6 +216,7 @@ Status Database::open(ObjectId id, OpenMode mode, DbObject*& obj, bool openErase
             if (auto* rec = peekAs<LayerRecord>(layerOf(static_cast<const Entity&>(o))); rec && rec->isLocked)
                 return Status::OnLockedLayer;
         o.writer_ = true;
+        if (o.isEntity()) ++entityStamp_;
     }
     obj = &o;
     return Status::Ok;

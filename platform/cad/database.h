@@ -121,6 +121,10 @@ public:
     // added, renamed, erased or unerased): what was found by name before this
     // stamp is to be looked up again.
     std::uint64_t tableStamp() const { return tableStamp_; }
+    // Changes whenever an entity may have changed: added, replaced or opened
+    // for write (other objects, a dictionary's records, leave it). What was
+    // read of the drawing's entities at one stamp holds while it is the stamp.
+    std::uint64_t entityStamp() const { return entityStamp_; }
     // Handles give the order of creation; the next one to be given.
     std::uint64_t handseed() const { return seed_; }
 
@@ -240,6 +244,7 @@ private:
     std::map<Str, TypedValue> vars_;
     std::uint64_t seed_ = 0x20; // lower handles are kept for the file's fixed records
     mutable std::uint64_t tableStamp_ = 1;
+    mutable std::uint64_t entityStamp_ = 1;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::u16string_view name) const noexcept {

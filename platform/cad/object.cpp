@@ -127,6 +127,7 @@ Status DbObject::upgradeOpen() {
             return Status::OnLockedLayer;
     readers_ = 0;
     writer_ = true;
+    if (isEntity()) ++db->entityStamp_;
     return Status::Ok;
 }
 

@@ -120,7 +120,11 @@ private:
 bool SelectionFilter::accepts(const Entity& e) const { return Matcher(*this, nullptr).accepts(e); }
 
 void forEachSelected(const Database& db, const SelectionFilter& filter, const std::function<void(const Entity&)>& f) {
-    const std::vector<ObjectId>& all = db.modelSpace();
+    forEachSelected(db, filter, db.modelSpace(), f);
+}
+
+void forEachSelected(const Database& db, const SelectionFilter& filter, std::span<const ObjectId> all,
+                     const std::function<void(const Entity&)>& f) {
     const Matcher matcher(filter, &db);
     // As selectAll's pass, and the callers read what they select, their
     // extended data too: that is asked for once the entity has come. Each

@@ -2,6 +2,7 @@
 // Selection sets: every entity of the drawing or those in a window polygon,
 // filtered by kind and layer, always in creation order.
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ InputStatus selectAll(const Database& db, const SelectionFilter& filter, std::ve
 // f on each of them in turn, in one pass: a caller that reads every entity
 // it selects does not fetch each a second time.
 void forEachSelected(const Database& db, const SelectionFilter& filter, const std::function<void(const Entity&)>& f);
+// The same over the entities ids names, in that order.
+void forEachSelected(const Database& db, const SelectionFilter& filter, std::span<const ObjectId> ids,
+                     const std::function<void(const Entity&)>& f);
 // Erases what selectAll would find, each entity as opening it for write,
 // erasing and closing it would: one that cannot be opened for write (open
 // elsewhere, on a locked layer) stays. Answers how many were erased.

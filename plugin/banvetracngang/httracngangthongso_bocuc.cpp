@@ -201,6 +201,7 @@ const char16_t* const kDaVeTracNgang = u"DAVETRACNGANG";
 const char16_t* const kVuotTracNgang = u"VUOTTRACNGANG";
 constexpr int kMaKhucNhiPhan = 1004;
 constexpr std::size_t kOMotKhuc = 21; // 126 bytes: a chunk holds 127 at most
+constexpr double kVoCung = 1e300;
 
 static_assert(KhungTracNgang::kToiDaTrang == CDocData::kSoPhanTu, "a sheet holds one station at least");
 
@@ -264,7 +265,8 @@ void httracngangthongso::vetracngang_tn() {
     // Erased where the sheets were drawn last, drawn where the settings put them now.
     std::optional<KhungTracNgang>& khung = layCData().khungtracngang;
     std::vector<BanVeGiu> giu, khongRo;
-    xoatracngang(khung, giu, khongRo);
+    std::vector<std::uint32_t> khoaTram;
+    const std::shared_ptr<BanVeDaGom> conLai = xoatracngang(khung, giu, khongRo, &khoaTram);
 
     const Str& khungNgoai = layCData().tenlayer[kLopKhungNgoaiTn];
     const double H = caotranggiay;
@@ -282,7 +284,34 @@ void httracngangthongso::vetracngang_tn() {
             veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
         },
         [this](double x, double y, int i) { vequa_acad(x, y, i); });
-    if (db) ghiNgoai(*db, dau, moi);
+    if (db && conLai) {
+        // What stayed and what was drawn, appended at the model space's end
+        // with the handles given since: the record of the cells is read off
+        // what was drawn, and the next command reads the drawing through the
+        // whole while nothing has changed since.
+        const std::vector<lv::cad::ObjectId>& ids = db->modelSpace();
+        auto tu = ids.end();
+        while (tu != ids.begin() && std::prev(tu)->handle >= dau) --tu;
+        const std::size_t cuCanh = conLai->canh.size(), cuTo = conLai->canhNgoai.size();
+        GhiO ghi(moi, khoaTram);
+        conLai->them(std::span<const lv::cad::ObjectId>(&*tu, static_cast<std::size_t>(ids.end() - tu)),
+                     [&ghi](const BanVeDaGom::DoiTuong& d) { ghi.them(d); });
+        ghi.xong();
+        // The cells just drawn stand in their frames.
+        if (moi.coO()) {
+            std::vector<std::uint32_t> khoa;
+            std::vector<std::array<double, 4>> khungVe;
+            for (std::size_t i = 0; i < moi.o.size(); ++i) {
+                khoa.push_back(moi.o[i].khoa);
+                khungVe.push_back(moi.khungO(static_cast<int>(i) + 1));
+            }
+            conLai->themKhungVe(cuCanh, khoa, khungVe);
+        }
+        std::vector<std::array<double, 4>> to;
+        for (int t = 1; t <= moi.sotrang; ++t) to.push_back(moi.khungTo(t));
+        conLai->themToVe(cuTo, to);
+        layCData().banvedagom = conLai;
+    }
     khung = moi;
     if (db) baoBanVeGiu(*db, giu, khongRo, moi);
 }
@@ -410,75 +439,62 @@ void gopHopNgoai(KhungTracNgang& k) {
 
 } // namespace
 
-void httracngangthongso::ghiNgoai(const lv::cad::Database& db, std::uint64_t dau, KhungTracNgang& k) {
+httracngangthongso::GhiO::GhiO(KhungTracNgang& k, const std::vector<std::uint32_t>& khoaTram) : k_(k) {
     // Each station's cell: the key of its mark, how many entities carry it,
     // and where they lie.
-    const CDocData& doc = layCDocData();
-    k.o.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)), OVe{});
-    std::unordered_map<std::uint32_t, std::size_t> oCuaKhoa;
+    k.o.assign(khoaTram.empty() ? 0 : khoaTram.size() - 1, OVe{});
     for (std::size_t i = 1; i <= k.o.size(); ++i) {
-        k.o[i - 1].khoa = khoaDauVe(doc.mucxdatalytrinhtn(static_cast<int>(i)));
-        oCuaKhoa.emplace(k.o[i - 1].khoa, i - 1);
+        k.o[i - 1].khoa = khoaTram[i];
+        oCuaKhoa_.emplace(khoaTram[i], i - 1);
     }
-    constexpr double kVoCung = 1e300;
-    std::vector<std::array<double, 4>> tam(k.o.size(), {kVoCung, kVoCung, -kVoCung, -kVoCung});
-    // What was appended since is at the model space's end, with the handles
-    // given since, in the order it was drawn.
-    const std::vector<lv::cad::ObjectId>& ids = db.modelSpace();
-    const std::uint64_t cuoi = db.handseed();
-    auto tu = ids.end();
-    while (tu != ids.begin() && std::prev(tu)->handle >= dau && std::prev(tu)->handle < cuoi) --tu;
-    KhungTracNgang::To gan;
-    // A cell's entities share their mark's list: its cell is found once a
-    // cell, whatever unmarked entities (a hatch's boundary) come between.
-    const lv::cad::ValueList* dsTruoc = nullptr;
-    std::size_t oTruoc = SIZE_MAX;
-    constexpr std::ptrdiff_t kTruoc = lv::cad::Database::kPrefetchAhead;
-    for (auto it = tu; it != ids.end(); ++it) {
-        // Each entity's points and mark, scattered over the heap: asked for ahead.
-        if (ids.end() - it > 2 * kTruoc) db.prefetch(*(it + 2 * kTruoc));
-        if (ids.end() - it > kTruoc)
-            if (const lv::cad::DbObject* sau = db.peek(*(it + kTruoc))) sau->prefetchExtra();
-        const lv::cad::DbObject* o = db.peek(*it);
-        if (!o || !o->isEntity() || o->isErased()) continue;
-        const auto& e = static_cast<const lv::cad::Entity&>(*o);
-        const lv::cad::ValueList& ds = e.allXData();
-        std::size_t oNay = SIZE_MAX;
-        if (&ds == dsTruoc) {
-            oNay = oTruoc;
-        } else if (!ds.empty()) {
-            const lv::cad::ValueList dauVe = e.xData(Str(u"LYTRINHTN"));
-            if (!dauVe.empty())
-                if (const auto c = oCuaKhoa.find(khoaDauVe(dauVe, 1, dauVe.size())); c != oCuaKhoa.end()) {
-                    oNay = oTruoc = c->second;
-                    dsTruoc = &ds;
-                }
+    tam_.assign(k.o.size(), {kVoCung, kVoCung, -kVoCung, -kVoCung});
+    coO_ = k.coO();
+}
+
+void httracngangthongso::GhiO::them(const BanVeDaGom::DoiTuong& d) {
+    const lv::cad::Entity& e = *d.e;
+    // A cell's entities come in a run of its mark: its cell is found once a run.
+    std::size_t oNay = SIZE_MAX;
+    if (d.khoa != 0) {
+        if (d.khoa != khoaTruoc_) {
+            const auto c = oCuaKhoa_.find(d.khoa);
+            khoaTruoc_ = d.khoa;
+            oTruoc_ = c != oCuaKhoa_.end() ? c->second : SIZE_MAX;
         }
-        if (oNay != SIZE_MAX) {
-            OVe& v = k.o[oNay];
-            if (v.so < UINT16_MAX) ++v.so;
-            // What the cell drew beyond its frame: a label left where its cell
-            // is moved from is told by it from the moved cell's.
+        oNay = oTruoc_;
+    }
+    if (oNay != SIZE_MAX) {
+        OVe& v = k_.o[oNay];
+        if (v.so < UINT16_MAX) ++v.so;
+        // What the cell drew beyond its frame: a label left where its cell is
+        // moved from is told by it from the moved cell's. The frame is worked
+        // out once a run of the cell's entities.
+        if (coO_ && oNay != oKhung_) {
+            oKhung_ = oNay;
+            const std::array<double, 4> f = k_.khungO(static_cast<int>(oNay) + 1);
+            const double le = PhanBanVe::kLe;
+            khung_ = {f[0] - le, f[1] - le, f[2] + le, f[3] + le};
+        }
+        if (coO_) {
             std::array<double, 4> h{kVoCung, kVoCung, -kVoCung, -kVoCung};
             moiDiem(e, [&h](double x, double y) {
                 h = {std::min(h[0], x), std::min(h[1], y), std::max(h[2], x), std::max(h[3], y)};
                 return true;
             });
-            if (k.coO() && h[0] <= h[2]) {
-                const std::array<double, 4> f = k.khungO(static_cast<int>(oNay) + 1);
-                const double le = PhanBanVe::kLe;
-                if (h[0] < f[0] - le || h[1] < f[1] - le || h[2] > f[2] + le || h[3] > f[3] + le) {
-                    std::array<double, 4>& t = tam[oNay];
-                    t = {std::min(t[0], h[0]), std::min(t[1], h[1]), std::max(t[2], h[2]), std::max(t[3], h[3])};
-                }
+            if (h[0] <= h[2] && (h[0] < khung_[0] || h[1] < khung_[1] || h[2] > khung_[2] || h[3] > khung_[3])) {
+                std::array<double, 4>& t = tam_[oNay];
+                t = {std::min(t[0], h[0]), std::min(t[1], h[1]), std::max(t[2], h[2]), std::max(t[3], h[3])};
             }
         }
-        if (!trongKhungTracNgang(k, e, &gan)) themHopNgoai(e, k);
     }
-    gopHopNgoai(k);
-    k.tam.clear();
-    for (std::size_t c = 0; c < tam.size(); ++c)
-        if (tam[c][0] <= tam[c][2]) k.tam.push_back({static_cast<int>(c) + 1, tam[c]});
+    if (!trongKhungTracNgang(k_, e, &gan_)) themHopNgoai(e, k_);
+}
+
+void httracngangthongso::GhiO::xong() {
+    gopHopNgoai(k_);
+    k_.tam.clear();
+    for (std::size_t c = 0; c < tam_.size(); ++c)
+        if (tam_[c][0] <= tam_[c][2]) k_.tam.push_back({static_cast<int>(c) + 1, tam_[c]});
 }
 
 namespace {
@@ -843,6 +859,9 @@ bool trongKhungTracNgangDu(const KhungTracNgang& k, const lv::cad::Entity& e, Kh
 ChonBanVe chonTrenBanVe(const KhungTracNgang* k, const lv::cad::Database& db, const lv::cad::Entity& e,
                         const lv::cad::Point3d& p) {
     const std::optional<KhungTracNgang> daVe = k ? std::optional<KhungTracNgang>(*k) : std::nullopt;
-    const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi(), e.objectId());
+    // The pass the last redraw left, where the drawing has not changed since;
+    // the redraw that follows the pick reads the drawing through the same.
+    const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi(), e.objectId(), layCData().banvedagom);
+    layCData().banvedagom = phan.daGom();
     return {phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh, phan.oChon(p)};
 }

@@ -175,11 +175,37 @@ std::uint32_t khoaDauVe(const ValueList& ds, std::size_t dau, std::size_t cuoi) 
     return ket(h);
 }
 
+bool BanVeDaGom::conDung(const lv::cad::Database& d) const {
+    return db == &d && dauDoi == d.entityStamp() && dauBang == d.tableStamp() && tuyen == layCDocData().tuyenhientai;
+}
+
 PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
-                     const std::optional<KhungTracNgang>& theoBanGhi) {
+                     const std::optional<KhungTracNgang>& theoBanGhi, std::shared_ptr<BanVeDaGom> daGom) {
     khoiDau(daVe, theoBanGhi);
     db_ = &db;
-    gom(db, true);
+    if (daGom && daGom->conDung(db)) g_ = std::move(daGom);
+    else gom(db);
+    phanTich();
+}
+
+PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
+                     const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi,
+                     std::shared_ptr<BanVeDaGom> daGom)
+    : chi_(chi) {
+    khoiDau(daVe, theoBanGhi);
+    db_ = &db;
+    if (daGom && daGom->conDung(db)) g_ = std::move(daGom);
+    else gom(db);
+    const lv::cad::DbObject* e = db.peek(chi);
+    for (const DoiTuong& d : g_->dt)
+        if (d.e == e) {
+            dtChi_ = d;
+            break;
+        }
+    if (dtChi_) phanTich(); // else not on the sections' layers: the user's
+}
+
+void PhanBanVe::phanTich() {
     timO();
     timToVe();
     muonBoCuc();
@@ -190,53 +216,24 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     chuanBiBienHatch();
 }
 
-PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
-                     const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi)
-    : chi_(chi) {
-    khoiDau(daVe, theoBanGhi);
-    db_ = &db;
-    gom(db, false);
-    if (!dtChi_) return; // not on the sections' layers: the user's
-    timO();
-    timToVe();
-    muonBoCuc();
-    xetBanGhi();
-    phanO();
-    // An entity where a copy lies over its own cell is told by the copy's
-    // entities: that needs every entity.
-    bool ct = false, nd = false;
-    for (auto [it, het] = oCuaKhoa_.equal_range(dtChi_->khoa); it != het; ++it)
-        (o_[it->second].cua == Cua::ChuongTrinh ? ct : nd) = true;
-    const bool canHet = dtChi_->khoa != 0 && ct && nd;
-    chuanBiKhongDau();
-    chuanBiBienHatch();
-    if (canHet) {
-        const DoiTuong chon = *dtChi_;
-        canh_.clear();
-        gom(db, true);
-        dtChi_ = chon;
-        chuanBiChongLen();
-    }
-}
-
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
     daVe_ = daVe;
     theoBanGhi_ = theoBanGhi;
-    const CDocData& doc = layCDocData();
-    khoaNay_.assign(static_cast<std::size_t>(std::max(doc.sotracngang, 0)) + 1, 0);
-    for (int i = 1; i <= doc.sotracngang && i < CDocData::kSoPhanTu; ++i) {
-        khoaNay_[static_cast<std::size_t>(i)] = khoaDauVe(doc.mucxdatalytrinhtn(i));
-        tramCuaKhoa_.emplace(khoaNay_[static_cast<std::size_t>(i)], i);
+    const std::vector<std::vector<Str>> muc = layCDocData().cacmucxdatalytrinhtn();
+    khoaNay_.assign(muc.size(), 0);
+    for (std::size_t i = 1; i < muc.size(); ++i) {
+        khoaNay_[i] = khoaDauVe(muc[i]);
+        tramCuaKhoa_.emplace(khoaNay_[i], static_cast<int>(i));
     }
 }
 
-void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
+void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::function<void(const DoiTuong&)>& moi) {
+    const lv::cad::Database& d = *db;
     lv::cad::SelectionFilter loc;
     loc.kindsOnLayers = httracngangthongso::loptracngang();
-    if (ghiDoiTuong) dt_.reserve(db.modelSpace().size());
     const CData& data = layCData();
-    const auto lop = [&db](int khe) {
-        return db.layerRecordOf(db.nameEntry(layCData().tenlayer[static_cast<std::size_t>(khe)].units()));
+    const auto lop = [&d, &data](int khe) {
+        return d.layerRecordOf(d.nameEntry(data.tenlayer[static_cast<std::size_t>(khe)].units()));
     };
     const lv::cad::ObjectId lopKhung = lop(kLopKhungTrongTn), lopNgoai = lop(kLopKhungNgoaiTn);
     // A hatch's boundary lines go on the hidden layer, or on its own layer
@@ -244,18 +241,15 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
     std::vector<lv::cad::ObjectId> lopBien{lop(kLopAnTn)};
     for (int khe = kLopHatchDaoDapNgoaiTn; khe <= kLopHatchKcLop1GiaCoTn + 7; ++khe) lopBien.push_back(lop(khe));
     const auto tren = [&](const lv::cad::Entity& e, lv::cad::ObjectId id, int khe) {
-        return id ? db.layerOf(e) == id : lv::cad::sameName(e.layer(), data.tenlayer[static_cast<std::size_t>(khe)]);
+        return id ? d.layerOf(e) == id : lv::cad::sameName(e.layer(), data.tenlayer[static_cast<std::size_t>(khe)]);
     };
     // The entities of one cell share their mark's list, as the program draws
     // them and most writers keep them: its key is found once a run of them.
     const ValueList* dsTruoc = nullptr;
     std::uint32_t khoaTruoc = 0;
-    canhNgoai_.clear();
-    hatch_.clear();
-    soCuaKhoa_.clear();
     // How many entities carry each mark, counted a run of one mark at a time.
     std::uint32_t dangDem = 0, soDem = 0;
-    lv::cad::forEachSelected(db, loc, [&](const lv::cad::Entity& e) {
+    lv::cad::forEachSelected(d, loc, ids, [&](const lv::cad::Entity& e) {
         const ValueList& ds = e.allXData();
         std::uint32_t khoa = 0;
         if (&ds == dsTruoc) {
@@ -267,22 +261,22 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
             khoaTruoc = khoa;
         }
         if (khoa != dangDem) {
-            if (dangDem != 0) soCuaKhoa_[dangDem] += soDem;
+            if (dangDem != 0) soCuaKhoa[dangDem] += soDem;
             dangDem = khoa;
             soDem = 0;
         }
         ++soDem;
         const lv::cad::ClassDesc* loai = e.isA();
-        DoiTuong d{&e, khoa, Loai::Khac};
+        DoiTuong dt1{&e, khoa, Loai::Khac};
         if (khoa == 0 && loai == lv::cad::Line::desc()) {
-            const lv::cad::ObjectId l = db.layerOf(e);
-            if (l && l == lopNgoai) d.loai = Loai::CanhTo;
-            else if (l && std::find(lopBien.begin(), lopBien.end(), l) != lopBien.end()) d.loai = Loai::BienHatch;
+            const lv::cad::ObjectId l = d.layerOf(e);
+            if (l && l == lopNgoai) dt1.loai = Loai::CanhTo;
+            else if (l && std::find(lopBien.begin(), lopBien.end(), l) != lopBien.end()) dt1.loai = Loai::BienHatch;
         }
-        if (ghiDoiTuong) dt_.push_back(d);
-        if (chi_ && e.objectId() == chi_) dtChi_ = d;
+        dt.push_back(dt1);
+        if (moi) moi(dt1);
         if (loai == lv::cad::Hatch::desc() && khoa != 0) {
-            hatch_.push_back(d);
+            hatch.push_back(dt1);
             return;
         }
         if (loai != lv::cad::Line::desc()) return;
@@ -302,79 +296,208 @@ void PhanBanVe::gom(const lv::cad::Database& db, bool ghiDoiTuong) {
                         &e};
             if (ngang) c.y2 = c.y1 = l.start.y;
             else c.x2 = c.x1 = l.start.x;
-            canh_.push_back(c);
-        } else if (d.loai == Loai::CanhTo) {
-            canhNgoai_.push_back(&e);
+            canh.push_back(c);
+        } else if (dt1.loai == Loai::CanhTo) {
+            canhNgoai.push_back(&e);
         }
     });
-    if (dangDem != 0) soCuaKhoa_[dangDem] += soDem;
+    if (dangDem != 0) soCuaKhoa[dangDem] += soDem;
+    dauDoi = d.entityStamp();
+    dauBang = d.tableStamp();
 }
 
-std::vector<PhanBanVe::KhungTimDuoc> PhanBanVe::timKhung(std::vector<const CanhKhung*> ngang,
-                                                         const std::vector<const CanhKhung*>& doc) {
-    std::vector<KhungTimDuoc> uv;
-    std::sort(ngang.begin(), ngang.end(), [](const CanhKhung* a, const CanhKhung* b) { return a->y1 < b->y1; });
-    const auto tu = [&ngang](double y) {
-        return std::lower_bound(ngang.begin(), ngang.end(), y - kLe,
-                                [](const CanhKhung* c, double v) { return c->y1 < v; });
-    };
-    const auto coNgang = [&](double y, double trai, double phai) {
-        for (auto it = tu(y); it != ngang.end() && (*it)->y1 <= y + kLe; ++it)
-            if (gan((*it)->x1, trai) && gan((*it)->x2, phai)) return true;
+void BanVeDaGom::giuLai(const BanVeDaGom& truoc) {
+    std::unordered_set<const lv::cad::Entity*> con;
+    for (const DoiTuong& d : dt) con.insert(d.e);
+    std::vector<std::size_t> moi(truoc.canh.size(), SIZE_MAX); // each kept line's place here
+    for (std::size_t k = 0; k < truoc.canh.size(); ++k)
+        if (con.count(truoc.canh[k].e)) {
+            moi[k] = canh.size();
+            canh.push_back(truoc.canh[k]);
+        }
+    // The frames whose lines stay (the user's cells and sheets).
+    if (truoc.khungTo) {
+        khungTo.emplace();
+        for (const auto& [k, e] : *truoc.khungTo)
+            if (con.count(e)) khungTo->emplace_back(k, e);
+    }
+    if (truoc.khungO) {
+        khungO.emplace();
+        for (const KhungTimDuoc& k : *truoc.khungO)
+            if (moi[k.canh] != SIZE_MAX) khungO->push_back({k.khung, k.soCanh, moi[k.canh]});
+    }
+    for (const lv::cad::Entity* e : truoc.canhNgoai)
+        if (con.count(e)) canhNgoai.push_back(e);
+    for (const DoiTuong& h : truoc.hatch)
+        if (con.count(h.e)) hatch.push_back(h);
+    soCuaKhoa.clear();
+    for (const DoiTuong& d : dt)
+        if (d.khoa != 0) ++soCuaKhoa[d.khoa];
+}
+
+void BanVeDaGom::themKhungVe(std::size_t tu, const std::vector<std::uint32_t>& khoa,
+                             const std::vector<std::array<double, 4>>& khung) {
+    if (!khungO) return;
+    // Each cell's lines come one after another: its frame with the first.
+    std::unordered_map<std::uint32_t, std::size_t> khungCua;
+    for (std::size_t i = 0; i < khoa.size(); ++i) khungCua.emplace(khoa[i], i);
+    std::uint32_t truoc = 0;
+    for (std::size_t k = tu; k < canh.size(); ++k) {
+        if (canh[k].khoa == truoc) continue;
+        truoc = canh[k].khoa;
+        if (const auto it = khungCua.find(truoc); it != khungCua.end()) {
+            khungO->push_back({khung[it->second], 4, k});
+            khungCua.erase(it);
+        }
+    }
+}
+
+void BanVeDaGom::themToVe(std::size_t tu, const std::vector<std::array<double, 4>>& to) {
+    if (!khungTo) return;
+    // Each sheet's top side, as the sheets' sides are drawn, a sheet at a time.
+    std::size_t k = tu;
+    for (const std::array<double, 4>& t : to) {
+        const auto tren = [&t](const lv::cad::Entity* e) {
+            const auto& l = static_cast<const lv::cad::Line&>(*e);
+            return cungDoan({t[0], t[3], t[2], t[3]}, l.start.x, l.start.y, l.end.x, l.end.y);
+        };
+        if (k >= canhNgoai.size() || !tren(canhNgoai[k])) {
+            k = tu;
+            while (k < canhNgoai.size() && !tren(canhNgoai[k])) ++k;
+            if (k == canhNgoai.size()) {
+                khungTo.reset(); // not drawn as the sheets are: found anew when asked
+                return;
+            }
+        }
+        khungTo->emplace_back(t, canhNgoai[k]);
+        k += 4;
+    }
+}
+
+std::shared_ptr<BanVeDaGom> BanVeDaGom::cua(const lv::cad::Database& d) {
+    auto g = std::make_shared<BanVeDaGom>();
+    g->db = &d;
+    g->tuyen = layCDocData().tuyenhientai;
+    g->dt.reserve(d.modelSpace().size());
+    g->them(d.modelSpace());
+    return g;
+}
+
+void PhanBanVe::gom(const lv::cad::Database& db) { g_ = BanVeDaGom::cua(db); }
+
+namespace {
+
+// Lines by one of their ends (a, b): sorted by a, then b. Those whose a is
+// within a thousandth of a value are one run; where they all have one a (as
+// a drawing holds the sides of a row of sheets), the run is sorted by b and
+// searched, else scanned.
+class TheoDau {
+public:
+    using Dau = std::pair<double, double> (*)(const BanVeDaGom::CanhKhung&);
+    TheoDau(const std::vector<const BanVeDaGom::CanhKhung*>& ds, Dau dau) : dau_(dau), ds_(ds) {
+        std::sort(ds_.begin(), ds_.end(), [this](const auto* x, const auto* y) { return dau_(*x) < dau_(*y); });
+    }
+    // f(c) for each line whose end is within a thousandth of (a, b), until f answers true.
+    template <class F>
+    bool co(double a, double b, F&& f) const {
+        auto tu = std::lower_bound(ds_.begin(), ds_.end(), a - kLe,
+                                   [this](const auto* c, double v) { return dau_(*c).first < v; });
+        auto den = tu;
+        while (den != ds_.end() && dau_(**den).first <= a + kLe) ++den;
+        if (tu == den) return false;
+        const bool motA = dau_(**tu).first == dau_(**std::prev(den)).first;
+        if (motA)
+            tu = std::lower_bound(tu, den, b - kLe, [this](const auto* c, double v) { return dau_(*c).second < v; });
+        for (; tu != den; ++tu) {
+            const auto [ca, cb] = dau_(**tu);
+            if (motA && cb > b + kLe) break;
+            if (gan(ca, a) && gan(cb, b) && f(**tu)) return true;
+        }
         return false;
+    }
+
+private:
+    Dau dau_;
+    std::vector<const BanVeDaGom::CanhKhung*> ds_;
+};
+
+} // namespace
+
+std::vector<PhanBanVe::KhungTim> PhanBanVe::timKhung(const std::vector<const CanhKhung*>& ngang,
+                                                     const std::vector<const CanhKhung*>& doc) {
+    const TheoDau ngangTrai(ngang, [](const CanhKhung& c) { return std::pair{c.y1, c.x1}; });
+    const TheoDau ngangPhai(ngang, [](const CanhKhung& c) { return std::pair{c.y1, c.x2}; });
+    const TheoDau docDuoi(doc, [](const CanhKhung& c) { return std::pair{c.x1, c.y1}; });
+    const auto coNgang = [&](double y, double trai, double phai) {
+        return ngangTrai.co(y, trai, [&](const CanhKhung& c) { return gan(c.x2, phai); });
     };
     const auto coDoc = [&](double x, double duoi, double tren) {
-        return std::any_of(doc.begin(), doc.end(),
-                           [&](const CanhKhung* c) { return gan(c->x1, x) && gan(c->y1, duoi) && gan(c->y2, tren); });
+        return docDuoi.co(x, duoi, [&](const CanhKhung& c) { return gan(c.y2, tren); });
+    };
+    std::vector<KhungTim> uv;
+    const auto them = [&](const Hop& k, const CanhKhung* h) {
+        if (!(k[2] - k[0] > kLe && k[3] - k[1] > kLe)) return;
+        const int so =
+            coNgang(k[3], k[0], k[2]) + coNgang(k[1], k[0], k[2]) + coDoc(k[0], k[1], k[3]) + coDoc(k[2], k[1], k[3]);
+        if (so >= 3) uv.push_back({k, so, h});
     };
     // Each side down and a side across that meet at a corner give a frame,
     // where a third side stands on it too.
-    for (const CanhKhung* v : doc) {
+    for (const CanhKhung* v : doc)
         for (const double y : {v->y1, v->y2}) {
-            for (auto it = tu(y); it != ngang.end() && (*it)->y1 <= y + kLe; ++it) {
-                const CanhKhung* h = *it;
-                for (const bool trai : {true, false}) {
-                    if (!gan(trai ? h->x1 : h->x2, v->x1)) continue;
-                    const Hop k = trai ? Hop{v->x1, v->y1, h->x2, v->y2} : Hop{h->x1, v->y1, v->x1, v->y2};
-                    if (!(k[2] - k[0] > kLe && k[3] - k[1] > kLe)) continue;
-                    const int so = coNgang(k[3], k[0], k[2]) + coNgang(k[1], k[0], k[2]) + coDoc(k[0], k[1], k[3]) +
-                                   coDoc(k[2], k[1], k[3]);
-                    if (so < 3) continue;
-                    if (std::none_of(uv.begin(), uv.end(), [&k](const KhungTimDuoc& u) {
-                            return trongHop(u.khung, k) && trongHop(k, u.khung);
-                        }))
-                        uv.push_back({k, so, h});
-                }
-            }
+            (void)ngangTrai.co(y, v->x1, [&](const CanhKhung& h) {
+                them(Hop{v->x1, v->y1, h.x2, v->y2}, &h);
+                return false;
+            });
+            (void)ngangPhai.co(y, v->x1, [&](const CanhKhung& h) {
+                them(Hop{h.x1, v->y1, v->x1, v->y2}, &h);
+                return false;
+            });
         }
+    // One frame found from each of its corners: once. A frame inside another
+    // is a band of it, not a frame of its own.
+    // By their left sides, the frames one of them can be or lie in come first.
+    std::sort(uv.begin(), uv.end(), [](const KhungTim& a, const KhungTim& b) { return a.khung < b.khung; });
+    std::vector<KhungTim> ra;
+    for (const KhungTim& u : uv) {
+        bool co = false;
+        for (auto m = ra.rbegin(); m != ra.rend() && m->khung[0] >= u.khung[0] - kLe && !co; ++m)
+            co = trongHop(m->khung, u.khung) && trongHop(u.khung, m->khung);
+        if (!co) ra.push_back(u);
     }
-    // A frame inside another is a band of it, not a frame of its own.
-    std::vector<KhungTimDuoc> ra;
-    for (std::size_t k = 0; k < uv.size(); ++k)
-        if (std::none_of(uv.begin(), uv.end(), [&](const KhungTimDuoc& m) {
-                return &m != &uv[k] && trongHop(m.khung, uv[k].khung) && !trongHop(uv[k].khung, m.khung);
-            }))
-            ra.push_back(uv[k]);
-    return ra;
+    std::vector<KhungTim> ngoai;
+    for (const KhungTim& u : ra) {
+        bool trong = false;
+        for (const KhungTim& m : ra) {
+            if (m.khung[0] > u.khung[0] + kLe) break;
+            trong = trong || (trongHop(m.khung, u.khung) && !trongHop(u.khung, m.khung));
+        }
+        if (!trong) ngoai.push_back(u);
+    }
+    return ngoai;
 }
 
 void PhanBanVe::timO() {
     o_.clear();
     oCuaKhoa_.clear();
-    std::stable_sort(canh_.begin(), canh_.end(),
-                     [](const CanhKhung& a, const CanhKhung& b) { return a.khoa < b.khoa; });
-    std::vector<KhungTimDuoc> uv;
-    std::vector<const CanhKhung*> ngang, doc;
-    for (std::size_t dau = 0; dau < canh_.size();) {
-        std::size_t cuoi = dau;
-        while (cuoi < canh_.size() && canh_[cuoi].khoa == canh_[dau].khoa) ++cuoi;
-        ngang.clear();
-        doc.clear();
-        for (std::size_t k = dau; k < cuoi; ++k) (canh_[k].ngang ? ngang : doc).push_back(&canh_[k]);
-        const std::vector<KhungTimDuoc> khung = timKhung(ngang, doc);
-        uv.insert(uv.end(), khung.begin(), khung.end());
-        dau = cuoi;
+    if (!g_->khungO) {
+        std::stable_sort(g_->canh.begin(), g_->canh.end(),
+                         [](const CanhKhung& a, const CanhKhung& b) { return a.khoa < b.khoa; });
+        std::vector<KhungTimDuoc> tim;
+        std::vector<const CanhKhung*> ngang, doc;
+        for (std::size_t dau = 0; dau < g_->canh.size();) {
+            std::size_t cuoi = dau;
+            while (cuoi < g_->canh.size() && g_->canh[cuoi].khoa == g_->canh[dau].khoa) ++cuoi;
+            ngang.clear();
+            doc.clear();
+            for (std::size_t k = dau; k < cuoi; ++k) (g_->canh[k].ngang ? ngang : doc).push_back(&g_->canh[k]);
+            for (const KhungTim& k : timKhung(ngang, doc))
+                tim.push_back({k.khung, k.soCanh, static_cast<std::size_t>(k.canh - g_->canh.data())});
+            dau = cuoi;
+        }
+        g_->khungO = std::move(tim);
     }
+    const std::vector<KhungTimDuoc>& uv = *g_->khungO;
     // A whole frame is a cell of whatever size (a copy of a cell of another
     // layout); of three sides, of the size the layouts give or most whole
     // frames have.
@@ -400,9 +523,27 @@ void PhanBanVe::timO() {
         if (u.soCanh < 4 &&
             !std::any_of(co.begin(), co.end(), [&](const auto& d) { return gan(d.first, r) && gan(d.second, c); }))
             continue;
-        oCuaKhoa_.emplace(u.canh->khoa, o_.size());
-        o_.push_back(O{u.canh->khoa, u.khung, Cua::NguoiDung, false, std::nullopt, u.canh->dau, u.canh->e});
+        const CanhKhung& canh = g_->canh[u.canh];
+        o_.push_back(O{canh.khoa, u.khung, Cua::NguoiDung, false, std::nullopt, canh.dau, canh.e});
     }
+    // The cells of a mark one after another.
+    std::stable_sort(o_.begin(), o_.end(), [](const O& a, const O& b) { return a.khoa < b.khoa; });
+    for (std::size_t k = 0; k < o_.size(); ++k) {
+        auto [it, moi] = oCuaKhoa_.try_emplace(o_[k].khoa, k, k);
+        it->second.second = k + 1;
+    }
+}
+
+std::span<const PhanBanVe::O> PhanBanVe::oCua(std::uint32_t khoa) const {
+    // The entities of a cell come in runs of its mark: its cells found once a run.
+    if (khoa != khoaTruoc_) {
+        const auto it = oCuaKhoa_.find(khoa);
+        khoaTruoc_ = khoa;
+        oTruoc_ = it == oCuaKhoa_.end()
+                      ? std::span<const O>()
+                      : std::span<const O>(o_).subspan(it->second.first, it->second.second - it->second.first);
+    }
+    return oTruoc_;
 }
 
 namespace {
@@ -588,8 +729,8 @@ void PhanBanVe::phanO() {
             // What a cell drew beyond its frame is known while as many
             // entities carry its mark as it drew: a build that keeps no such
             // record may have drawn it again since.
-            const auto so = soCuaKhoa_.find(v.khoa);
-            if (v.so == UINT16_MAX || (so != soCuaKhoa_.end() && so->second == v.so)) tamTin_.insert(v.khoa);
+            const auto so = g_->soCuaKhoa.find(v.khoa);
+            if (v.so == UINT16_MAX || (so != g_->soCuaKhoa.end() && so->second == v.so)) tamTin_.insert(v.khoa);
         }
     std::vector<char> xong(o_.size(), 0);
     for (std::size_t k = 0; k < o_.size(); ++k) {
@@ -661,8 +802,12 @@ void PhanBanVe::timToVe() {
     // The sheets the drawing holds: frames of the unmarked lines on the
     // sheets' layer.
     toVe_.clear();
+    if (g_->khungTo) {
+        for (const auto& [k, e] : *g_->khungTo) toVe_.push_back(k);
+        return;
+    }
     std::vector<CanhKhung> canh;
-    for (const lv::cad::Entity* e : canhNgoai_) {
+    for (const lv::cad::Entity* e : g_->canhNgoai) {
         const auto& l = static_cast<const lv::cad::Line&>(*e);
         const bool ngang = std::abs(l.end.y - l.start.y) <= kLe, doc = std::abs(l.end.x - l.start.x) <= kLe;
         if (ngang == doc) continue;
@@ -680,7 +825,11 @@ void PhanBanVe::timToVe() {
     }
     std::vector<const CanhKhung*> ngang, doc;
     for (const CanhKhung& c : canh) (c.ngang ? ngang : doc).push_back(&c);
-    for (const KhungTimDuoc& k : timKhung(ngang, doc)) toVe_.push_back(k.khung);
+    g_->khungTo.emplace();
+    for (const KhungTim& k : timKhung(ngang, doc)) {
+        toVe_.push_back(k.khung);
+        g_->khungTo->emplace_back(k.khung, k.canh->e);
+    }
 }
 
 std::vector<std::pair<std::size_t, int>> PhanBanVe::viTriTheoTo() const {
@@ -780,8 +929,8 @@ void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::v
     }
     const int tram = (l_ || (p_ && !tinO_)) ? tramCuaDau(khoa, dau) : 0;
     if (tram >= 1 && l_ && tram <= nL_) khung.push_back(l_->khungO(tram));
-    for (auto [it, het] = oCuaKhoa_.equal_range(khoa); it != het; ++it)
-        if (o_[it->second].cua == Cua::ChuongTrinh) khung.push_back(o_[it->second].khung);
+    for (const O& o : oCua(khoa))
+        if (o.cua == Cua::ChuongTrinh) khung.push_back(o.khung);
     if (tram >= 1 && p_ && !tinO_ && tram <= nP_) khung.push_back(p_->khungO(tram));
 }
 
@@ -797,7 +946,8 @@ void PhanBanVe::chuanBiBienHatch() {
         if (!o.tu) continue;
         std::vector<Hop> khung, ngoai;
         vungChuongTrinh(o.khoa, o.dau, khung, ngoai);
-        for (const Hop& h : ngoai) vungNguoiDung_.push_back(doiHop(h, o.khung[0] - (*o.tu)[0], o.khung[1] - (*o.tu)[1]));
+        for (const Hop& h : ngoai)
+            vungNguoiDung_.push_back(doiHop(h, o.khung[0] - (*o.tu)[0], o.khung[1] - (*o.tu)[1]));
     }
     if (vungNguoiDung_.empty()) return;
     const auto chongLen = [this](const Hop& b) {
@@ -808,7 +958,7 @@ void PhanBanVe::chuanBiBienHatch() {
     std::unordered_set<std::uint32_t> khoa;
     for (const O& o : o_)
         if (o.cua == Cua::ChuongTrinh && chongLen(o.khung)) khoa.insert(o.khoa);
-    for (const DoiTuong& h : hatch_) {
+    for (const DoiTuong& h : g_->hatch) {
         if (!khoa.count(h.khoa) || cua(h) != Cua::ChuongTrinh) continue;
         for (const auto& vong : static_cast<const lv::cad::Hatch&>(*h.e).loops) {
             const std::size_t n = vong.points.size();
@@ -828,8 +978,7 @@ void PhanBanVe::chuanBiChongLen() {
     std::unordered_set<std::uint32_t> khoa;
     for (const std::size_t k : oNguoiDung_) {
         const O& u = o_[k];
-        for (auto [it, het] = oCuaKhoa_.equal_range(u.khoa); it != het; ++it) {
-            const O& c = o_[it->second];
+        for (const O& c : oCua(u.khoa)) {
             if (c.cua == Cua::ChuongTrinh && u.khung[0] < c.khung[2] && c.khung[0] < u.khung[2] &&
                 u.khung[1] < c.khung[3] && c.khung[1] < u.khung[3])
                 khoa.insert(u.khoa);
@@ -837,14 +986,13 @@ void PhanBanVe::chuanBiChongLen() {
     }
     if (khoa.empty()) return;
     std::unordered_map<std::uint32_t, std::vector<DoiTuong>> cungDau;
-    for (const DoiTuong& d : dt_)
+    for (const DoiTuong& d : g_->dt)
         if (khoa.count(d.khoa)) cungDau[d.khoa].push_back(d);
     for (const auto& [k, ds] : cungDau)
         for (const DoiTuong& d : ds) {
             const Hop b = hopCua(*d.e);
             const O *ct = nullptr, *nd = nullptr;
-            for (auto [it, het] = oCuaKhoa_.equal_range(k); it != het; ++it) {
-                const O& o = o_[it->second];
+            for (const O& o : oCua(k)) {
                 if (trongHop(o.khung, b)) (o.cua == Cua::ChuongTrinh ? ct : nd) = &o;
             }
             if (!ct || !nd) continue;
@@ -853,60 +1001,105 @@ void PhanBanVe::chuanBiChongLen() {
         }
 }
 
+namespace {
+
+// Boxes found by a point: each kept in the squares of a grid as large as the
+// largest box that it overlaps.
+class LuoiHop {
+public:
+    explicit LuoiHop(const std::vector<Hop>& hop) : hop_(hop) {
+        for (const Hop& h : hop) {
+            rong_ = std::max(rong_, h[2] - h[0]);
+            cao_ = std::max(cao_, h[3] - h[1]);
+        }
+        if (!(rong_ > 0 && cao_ > 0)) return;
+        for (std::size_t k = 0; k < hop.size(); ++k)
+            for (std::int64_t ix = cot(hop[k][0] - kLe); ix <= cot(hop[k][2] + kLe); ++ix)
+                for (std::int64_t iy = hang(hop[k][1] - kLe); iy <= hang(hop[k][3] + kLe); ++iy)
+                    o_.emplace(khoa(ix, iy), k);
+    }
+    // f(k) for each box k the point may lie in.
+    template <class F>
+    void moi(double x, double y, F&& f) const {
+        if (!(rong_ > 0 && cao_ > 0)) return;
+        for (auto [it, het] = o_.equal_range(khoa(cot(x), hang(y))); it != het; ++it) f(it->second);
+    }
+
+private:
+    std::int64_t cot(double x) const { return static_cast<std::int64_t>(std::floor(x / rong_)); }
+    std::int64_t hang(double y) const { return static_cast<std::int64_t>(std::floor(y / cao_)); }
+    static std::uint64_t khoa(std::int64_t ix, std::int64_t iy) {
+        return static_cast<std::uint64_t>(ix) * 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(iy);
+    }
+    const std::vector<Hop>& hop_;
+    double rong_ = 0, cao_ = 0;
+    std::unordered_multimap<std::uint64_t, std::size_t> o_;
+};
+
+} // namespace
+
 void PhanBanVe::chuanBiKhongDau() {
     // Each side of a sheet, of the layouts or of the drawing's own frames on
     // the sheets' layer, with whether the program's cells stand in that sheet
     // and whether cells the user copied into its frames do.
     canhCua_.clear();
     const KhungTracNgang* k2[2] = {daVe_ ? &*daVe_ : nullptr, theoBanGhi_ ? &*theoBanGhi_ : nullptr};
+    const LuoiHop luoi(toVe_);
+    const auto khoaTo = [](std::uint64_t b, std::uint64_t s) { return b << 40 | s << 2; };
+    // What stands in each sheet: 1 the program's cells, 2 those the user
+    // copied into its frames (any cell of the user's, in a sheet no layout gives).
+    std::unordered_map<std::uint64_t, int> toCo;
+    for (const O& o : o_) {
+        const bool ct = o.cua == Cua::ChuongTrinh;
+        for (std::uint64_t b = 0; b < 2; ++b) {
+            const KhungTracNgang* k = k2[b];
+            if (!k || !k->hopLe() || !(ct || o.trongKhungO)) continue;
+            const int s = k->toTai(o.khung[0], o.khung[3], kLe);
+            if (s >= 1 && trongHop(k->khungTo(s), o.khung))
+                toCo[khoaTo(b, static_cast<std::uint64_t>(s))] |= ct ? 1 : 2;
+        }
+        luoi.moi((o.khung[0] + o.khung[2]) / 2, (o.khung[1] + o.khung[3]) / 2, [&](std::size_t t) {
+            if (trongHop(toVe_[t], o.khung)) toCo[khoaTo(2, t + 1)] |= ct ? 1 : 2;
+        });
+    }
     const auto canhCua = [&](const lv::cad::Line& l) -> std::optional<CanhTo> {
         for (std::uint64_t b = 0; b < 2; ++b) {
             if (!k2[b]) continue;
             if (const auto c = canhTo(*k2[b], l.start.x, l.start.y, l.end.x, l.end.y))
-                return CanhTo{b << 40 | static_cast<std::uint64_t>(c->first) << 2 |
-                                  static_cast<std::uint64_t>(c->second),
+                return CanhTo{khoaTo(b, static_cast<std::uint64_t>(c->first)) | static_cast<std::uint64_t>(c->second),
                               k2[b]->khungTo(c->first), false};
         }
-        for (std::size_t t = 0; t < toVe_.size(); ++t) {
+        std::optional<CanhTo> ra;
+        luoi.moi((l.start.x + l.end.x) / 2, (l.start.y + l.end.y) / 2, [&](std::size_t t) {
             const Hop& h = toVe_[t];
             const std::array<std::array<double, 4>, 4> canh{{{h[0], h[3], h[2], h[3]},
                                                              {h[0], h[1], h[2], h[1]},
                                                              {h[0], h[3], h[0], h[1]},
                                                              {h[2], h[3], h[2], h[1]}}};
-            for (std::uint64_t c = 0; c < 4; ++c)
+            for (std::uint64_t c = 0; c < 4 && !ra; ++c)
                 if (cungDoan(canh[c], l.start.x, l.start.y, l.end.x, l.end.y))
-                    return CanhTo{std::uint64_t{2} << 40 | static_cast<std::uint64_t>(t + 1) << 2 | c, h, true};
-        }
-        return std::nullopt;
+                    ra = CanhTo{khoaTo(2, t + 1) | c, h, true};
+        });
+        return ra;
     };
     std::unordered_map<std::uint64_t, int> soCanh;
     std::unordered_map<std::uint64_t, const lv::cad::Entity*> dau;
-    std::unordered_map<std::uint64_t, int> toCo;
-    for (const lv::cad::Entity* e : canhNgoai_) {
+    for (const lv::cad::Entity* e : g_->canhNgoai) {
         const std::optional<CanhTo> c = canhCua(static_cast<const lv::cad::Line&>(*e));
         if (!c) continue;
         ++soCanh[c->khoa];
         dau.emplace(c->khoa, e);
-        const std::uint64_t to = c->khoa & ~std::uint64_t{3};
-        if (!toCo.count(to)) {
-            int co = 0;
-            for (const O& o : o_) {
-                if (!trongHop(c->to, o.khung)) continue;
-                if (o.cua == Cua::ChuongTrinh) co |= 1;
-                else if (o.trongKhungO || c->chiCuaBanVe) co |= 2;
-            }
-            toCo.emplace(to, co);
-        }
         canhCua_.emplace(e, *c);
     }
     // A sheet no layout gives and no cell stands in: the program's where it
     // ends a column of sheets the program's cells stand in (the last column
     // is drawn whole), else the user's.
+    std::vector<Hop> toCuaCot;
+    for (const auto& [e, c] : canhCua_)
+        if (toCo[c.khoa & ~std::uint64_t{3}] & 1) toCuaCot.push_back(c.to);
     const auto cuoiCot = [&](const Hop& t) {
-        return std::any_of(canhCua_.begin(), canhCua_.end(), [&](const auto& c) {
-            const Hop& k = c.second.to;
-            return (toCo[c.second.khoa & ~std::uint64_t{3}] & 1) && gan(k[0], t[0]) && gan(k[2], t[2]) &&
-                   gan(k[3] - k[1], t[3] - t[1]);
+        return std::any_of(toCuaCot.begin(), toCuaCot.end(), [&](const Hop& k) {
+            return gan(k[0], t[0]) && gan(k[2], t[2]) && gan(k[3] - k[1], t[3] - t[1]);
         });
     };
     // The program's where its cells stand there, one line a side (another
@@ -957,8 +1150,7 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
     }
     // In a frame of its own mark.
     const O *ct = nullptr, *nd = nullptr;
-    for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it) {
-        const O& o = o_[it->second];
+    for (const O& o : oCua(d.khoa)) {
         if (!trongHop(o.khung, b)) continue;
         (o.cua == Cua::ChuongTrinh ? ct : nd) = &o;
     }
@@ -982,8 +1174,7 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
         return std::any_of(ds.begin(), ds.end(), [&b](const Hop& h) { return trongHop(h, b); });
     };
     if (trong(ngoai) || trong(khung)) return Cua::ChuongTrinh;
-    for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it) {
-        const O& o = o_[it->second];
+    for (const O& o : oCua(d.khoa)) {
         if (o.cua == Cua::ChuongTrinh || !o.tu) continue;
         const double dx = o.khung[0] - (*o.tu)[0], dy = o.khung[1] - (*o.tu)[1];
         for (const Hop& h : ngoai)
@@ -1002,13 +1193,19 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
     // goes with the nearest cell of its mark, the program's if that cell is
     // and stands on the same sheet.
     {
+        // Of cells as near, the one across whose middle it stands: a label
+        // is drawn at its point of the section.
         const O* gan = nullptr;
-        double xa = kVoCung;
-        for (auto [it, het] = oCuaKhoa_.equal_range(d.khoa); it != het; ++it)
-            if (const double c = cach(o_[it->second].khung, b); c < xa) {
+        double xa = kVoCung, lech = kVoCung;
+        const double giua = (b[0] + b[2]) / 2;
+        for (const O& o : oCua(d.khoa)) {
+            const double c = cach(o.khung, b), l = std::abs((o.khung[0] + o.khung[2]) / 2 - giua);
+            if (c < xa - kLe || (c <= xa + kLe && l < lech)) {
                 xa = c;
-                gan = &o_[it->second];
+                lech = l;
+                gan = &o;
             }
+        }
         if (gan && gan->cua != Cua::ChuongTrinh) {
             *theo = gan;
             return gan->cua;
@@ -1032,8 +1229,10 @@ bool PhanBanVe::theoViTriCu(const lv::cad::Entity& e) const {
 PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
     if (d.loai == Loai::Khac) return Cua::NguoiDung;
     // A side of a sheet, as told before anything was erased.
-    if (const auto c = canhCua_.find(d.e); c != canhCua_.end()) return c->second.cua;
-    if (d.loai != Loai::BienHatch) return Cua::NguoiDung;
+    if (d.loai == Loai::CanhTo) {
+        const auto c = canhCua_.find(d.e);
+        return c != canhCua_.end() ? c->second.cua : Cua::NguoiDung;
+    }
     // A hatch's boundary line: the program's, but where a cell of the user's
     // stands, there only on the boundary of a hatch the program drew.
     const auto& l = static_cast<const lv::cad::Line&>(*d.e);
@@ -1044,11 +1243,18 @@ PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
     // Its square first: another writer rounds a line's ends and the hatch's
     // corners alike.
     const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {-0.01, -0.01}, {-0.01, 0.0}, {-0.01, 0.01}, {0.0, -0.01},
-                                 {0.0, 0.01}, {0.01, -0.01}, {0.01, 0.0}, {0.01, 0.01}}) {
+    for (const auto& [dx, dy] : {std::pair{0.0, 0.0},
+                                 {-0.01, -0.01},
+                                 {-0.01, 0.0},
+                                 {-0.01, 0.01},
+                                 {0.0, -0.01},
+                                 {0.0, 0.01},
+                                 {0.01, -0.01},
+                                 {0.01, 0.0},
+                                 {0.01, 0.01}}) {
         const std::uint64_t o = oLuoi(mx + dx, my + dy);
         for (auto it = std::lower_bound(bienHatch_.begin(), bienHatch_.end(), o,
-                                        [](const auto& a, std::uint64_t k) { return a.first < k; });
+                                        [](const auto&a, std::uint64_t k) { return a.first < k; });
              it != bienHatch_.end() && it->first == o; ++it)
             if (cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) return Cua::ChuongTrinh;
     }
@@ -1082,13 +1288,13 @@ bool PhanBanVe::laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const s
 
 PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
     if (dtChi_ && dtChi_->id() == id) return cua(*dtChi_);
-    for (std::size_t j = 0; j < dt_.size(); ++j)
-        if (dt_[j].id() == id) return cua(j);
+    for (std::size_t j = 0; j < g_->dt.size(); ++j)
+        if (g_->dt[j].id() == id) return cua(j);
     return Cua::NguoiDung;
 }
 
 const ValueList* PhanBanVe::dauTen(std::size_t j) const {
-    const DoiTuong& d = dt_[j];
+    const DoiTuong& d = g_->dt[j];
     if (d.khoa == 0) return nullptr;
     const O* theo = nullptr;
     (void)cuaCoDau(d, hopCua(*d.e), &theo);
@@ -1103,8 +1309,7 @@ lv::cad::ObjectId PhanBanVe::oChon(const lv::cad::Point3d& p) const {
     if (std::abs(l.end.y - l.start.y) > kLe) return chi_;
     const double y = l.start.y;
     // The cell below whose top the line is, where the line is the bottom of its own cell.
-    for (auto [it, het] = oCuaKhoa_.equal_range(dtChi_->khoa); it != het; ++it) {
-        const O& tren = o_[it->second];
+    for (const O& tren : oCua(dtChi_->khoa)) {
         if (!gan(tren.khung[1], y)) continue;
         for (const O& duoi : o_)
             if (&duoi != &tren && gan(duoi.khung[3], y) && p.x >= duoi.khung[0] - kLe && p.x <= duoi.khung[2] + kLe &&

@@ -37,7 +37,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -54,11 +57,11 @@ std::uint32_t khoaDauVe(const std::vector<lv::Str>& muc);
 // The same of the items [dau, cuoi) of an extended data list.
 std::uint32_t khoaDauVe(const lv::cad::ValueList& ds, std::size_t dau, std::size_t cuoi);
 
-class PhanBanVe {
-public:
-    enum class Cua : std::uint8_t { ChuongTrinh, NguoiDung, KhongRo };
-    using Hop = std::array<double, 4>; // left, bottom, right, top
-
+// What a pass over the drawing gathers of the current route's section
+// entities. It holds while the drawing's entity and table stamps are those it
+// was gathered at: a pick's pass serves the redraw of its command, and what
+// a redraw left and drew serves the next command.
+struct BanVeDaGom {
     // What an unmarked entity may be by its kind and layer.
     enum class Loai : std::uint8_t { Khac, CanhTo, BienHatch };
     struct DoiTuong {
@@ -67,6 +70,63 @@ public:
         Loai loai = Loai::Khac;   // of an unmarked one: a line on the sheets' layer, or on a hatch's
         lv::cad::ObjectId id() const { return e->objectId(); }
     };
+    // A marked line across or down the frames' layer: a cell's side, maybe.
+    struct CanhKhung {
+        std::uint32_t khoa;
+        double x1, y1, x2, y2; // from the left, or from the bottom
+        bool ngang;
+        const lv::cad::ValueList* dau;
+        const lv::cad::Entity* e;
+    };
+
+    // A frame the lines of one mark (or the sheets' unmarked sides) make: at
+    // least three of its four sides, none of it inside another.
+    struct KhungTimDuoc {
+        std::array<double, 4> khung;
+        int soCanh;
+        std::size_t canh; // one of its sides, in canh
+    };
+
+    const lv::cad::Database* db = nullptr;
+    std::uint64_t dauDoi = 0, dauBang = 0; // the drawing's entity and table stamps
+    int tuyen = 0;                         // the route whose layers it read
+    std::vector<DoiTuong> dt;              // in the drawing's order
+    std::vector<CanhKhung> canh;
+    std::vector<const lv::cad::Entity*> canhNgoai;              // unmarked lines on the sheets' layer
+    std::vector<DoiTuong> hatch;                                // the marked hatches
+    std::unordered_map<std::uint32_t, std::uint32_t> soCuaKhoa; // how many entities carry a mark
+    // The frames those lines make, found once a pass: the cells' (all marks'),
+    // the sheets'.
+    std::optional<std::vector<KhungTimDuoc>> khungO;
+    std::optional<std::vector<std::pair<std::array<double, 4>, const lv::cad::Entity*>>> khungTo; // and a side of each
+
+    // The pass over d's model space, for the current route.
+    static std::shared_ptr<BanVeDaGom> cua(const lv::cad::Database& d);
+    // Adds the section entities among ids (what was drawn since the pass),
+    // in their order, each also to moi where given, and holds for the
+    // drawing as it stands now.
+    void them(std::span<const lv::cad::ObjectId> ids, const std::function<void(const DoiTuong&)>& moi = {});
+    // Gathered from d as it stands, for the current route.
+    bool conDung(const lv::cad::Database& d) const;
+    // Of truoc's lines, hatches and the frames its lines make, those of the
+    // entities dt holds (what an erase left of truoc's), with their counts.
+    void giuLai(const BanVeDaGom& truoc);
+    // Adds the frames of the cells a redraw drew: each at frame khung[i] of
+    // the station of key khoa[i], of the lines from canh's entry tu on.
+    void themKhungVe(std::size_t tu, const std::vector<std::uint32_t>& khoa,
+                     const std::vector<std::array<double, 4>>& khung);
+    // The same of the sheets it drew (their frames to), of the sides from
+    // canhNgoai's entry tu on.
+    void themToVe(std::size_t tu, const std::vector<std::array<double, 4>>& to);
+};
+
+class PhanBanVe {
+public:
+    enum class Cua : std::uint8_t { ChuongTrinh, NguoiDung, KhongRo };
+    using Hop = std::array<double, 4>; // left, bottom, right, top
+    using Loai = BanVeDaGom::Loai;
+    using DoiTuong = BanVeDaGom::DoiTuong;
+
     // A cell standing in the drawing: a frame of one mark's lines.
     struct O {
         std::uint32_t khoa = 0;
@@ -81,22 +141,26 @@ public:
     };
 
     // daVe: where the sheets were drawn last, as the route's record keeps
-    // it (none: unknown); theoBanGhi: where the records lay them out now.
+    // it (none: unknown); theoBanGhi: where the records lay them out now;
+    // daGom: a pass over the drawing made before, taken where it still holds.
     // Each entity is judged when asked, so that a redraw's erase reads it once.
     PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
-              const std::optional<KhungTracNgang>& theoBanGhi);
-    // Only what entity chi is, for a pick: the cells are gathered, as the
-    // record is judged by them all, but no list of entities kept where chi
-    // needs none.
+              const std::optional<KhungTracNgang>& theoBanGhi, std::shared_ptr<BanVeDaGom> daGom = nullptr);
+    // The same, for a pick of entity chi.
     PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracNgang>& daVe,
-              const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi);
+              const std::optional<KhungTracNgang>& theoBanGhi, lv::cad::ObjectId chi,
+              std::shared_ptr<BanVeDaGom> daGom = nullptr);
 
     // The entities on the route's section layers, in the drawing's order.
-    const std::vector<DoiTuong>& doiTuong() const { return dt_; }
+    const std::vector<DoiTuong>& doiTuong() const { return g_->dt; }
+    // The pass it was judged by.
+    const std::shared_ptr<BanVeDaGom>& daGom() const { return g_; }
+    // The keys of the stations' marks now, from 1.
+    const std::vector<std::uint32_t>& khoaTram() const { return khoaNay_; }
     // The cells standing in the drawing.
     const std::vector<O>& o() const { return o_; }
     // What entity j of doiTuong() is.
-    Cua cua(std::size_t j) const { return cua(dt_[j]); }
+    Cua cua(std::size_t j) const { return cua(g_->dt[j]); }
     // What the entity is: the user's for one not on those layers.
     Cua cua(lv::cad::ObjectId id) const;
     // The mark a kept entity is named by: that of the cell it stands with (a
@@ -111,26 +175,20 @@ public:
     static constexpr double kLe = 1e-3;
 
 private:
-    struct CanhKhung {
-        std::uint32_t khoa;
-        double x1, y1, x2, y2; // from the left, or from the bottom
-        bool ngang;
-        const lv::cad::ValueList* dau;
-        const lv::cad::Entity* e;
-    };
+    using CanhKhung = BanVeDaGom::CanhKhung;
 
-    // A frame the lines of one mark (or the sheets' unmarked sides) make: at
-    // least three of its four sides, none of it inside another.
-    struct KhungTimDuoc {
+    using KhungTimDuoc = BanVeDaGom::KhungTimDuoc;
+    struct KhungTim {
         Hop khung;
         int soCanh;
         const CanhKhung* canh; // one of its sides
     };
-    static std::vector<KhungTimDuoc> timKhung(std::vector<const CanhKhung*> ngang,
-                                              const std::vector<const CanhKhung*>& doc);
+    static std::vector<KhungTim> timKhung(const std::vector<const CanhKhung*>& ngang,
+                                          const std::vector<const CanhKhung*>& doc);
 
     void khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi);
-    void gom(const lv::cad::Database& db, bool ghiDoiTuong);
+    void gom(const lv::cad::Database& db);
+    void phanTich();
     void timO();
     void muonBoCuc();
     void xetBanGhi();
@@ -149,6 +207,7 @@ private:
     void chuanBiBienHatch();
     void chuanBiChongLen();
     Cua cua(const DoiTuong& d) const;
+    std::span<const O> oCua(std::uint32_t khoa) const;
     Cua cuaCoDau(const DoiTuong& d, const Hop& b, const O** theo) const;
     Cua cuaKhongDau(const DoiTuong& d) const;
     // The user's cell of another mark that entity (mark khoa, box b) was
@@ -170,23 +229,21 @@ private:
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;
     const lv::cad::Database* db_ = nullptr;
-    std::vector<DoiTuong> dt_;
-    std::vector<CanhKhung> canh_;
+    std::shared_ptr<BanVeDaGom> g_;
     std::vector<O> o_;
-    std::unordered_multimap<std::uint32_t, std::size_t> oCuaKhoa_; // the cells of a mark
-    std::vector<std::size_t> oNguoiDung_;                          // the user's cells
-    std::vector<std::uint32_t> khoaNay_;                           // the stations' keys now, from 1
-    std::unordered_map<std::uint32_t, int> tramCuaKhoa_;           // and the other way
-    bool tinO_ = false;                                            // the record of the cells drawn was believed
+    // The cells of a mark: where they stand one after another in o_.
+    std::unordered_map<std::uint32_t, std::pair<std::size_t, std::size_t>> oCuaKhoa_;
+    mutable std::uint32_t khoaTruoc_ = 0;
+    mutable std::span<const O> oTruoc_;
+    std::vector<std::size_t> oNguoiDung_;                // the user's cells
+    std::vector<std::uint32_t> khoaNay_;                 // the stations' keys now, from 1
+    std::unordered_map<std::uint32_t, int> tramCuaKhoa_; // and the other way
+    bool tinO_ = false;                                  // the record of the cells drawn was believed
     const KhungTracNgang *p_ = nullptr, *l_ = nullptr;
     int nP_ = 0, nL_ = 0;
-    std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_;         // the record's cell of a mark, from 1
-    std::unordered_map<std::uint32_t, std::uint32_t> soCuaKhoa_; // how many entities carry a mark
-    std::unordered_set<std::uint32_t> tamTin_; // the marks whose cells' record of what they drew beyond holds
+    std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_; // the record's cell of a mark, from 1
+    std::unordered_set<std::uint32_t> tamTin_;           // the marks whose cells' record of what they drew beyond holds
     mutable std::unordered_map<std::uint32_t, int> tramDau_;
-    // The edges of the program's hatches, and how many sides of each sheet
-    // the drawing holds twice where a copy of a sheet lies over it.
-    std::vector<DoiTuong> hatch_; // the marked hatches
     // The edges of the program's hatches in the user's cells' places, by the
     // square of their middle.
     std::vector<std::pair<std::uint64_t, std::array<double, 4>>> bienHatch_;
@@ -195,8 +252,7 @@ private:
     // What the entities of a mark a copy of the user's lies over are, judged
     // before any is erased.
     std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
-    std::vector<const lv::cad::Entity*> canhNgoai_; // unmarked lines on the sheets' layer
-    std::vector<Hop> toVe_;                         // the sheets their frames show
+    std::vector<Hop> toVe_; // the sheets their frames show
     // A sheet's side: which (the layout, or the drawing's frames, the sheet
     // and the side), the sheet, and what the line on it is.
     struct CanhTo {

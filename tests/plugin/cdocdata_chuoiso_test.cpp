@@ -365,6 +365,28 @@ TEST(LyTrinh, CellMarkFindsItsStationAmongThoseOfOneChainage) {
     }
 }
 
+// Every cell's mark at once, as a redraw reads them, is what each station's
+// own gives: stations of one chainage with and without a name, one whose
+// metres no float holds, stations with numbers and without.
+TEST(LyTrinh, EveryCellMarkAtOnceIsEachStationsOwn) {
+    const auto d = banGhi();
+    datTramMotLyTrinh(*d);
+    const auto them = [&d](const char* km, const char* m, const char* ten) {
+        const auto i = static_cast<std::size_t>(++d->sotracngang);
+        d->lytrinhkm[i] = Str(km);
+        d->lytrinhm[i] = Str(m);
+        d->tenmatcat[i] = Str(ten);
+    };
+    them("0", "1e40", "XA");
+    them("0", "1e40", "XA");
+    them("0", "131.5", "C1");
+    for (int i = 1; i <= d->sotracngang; i += 2)
+        d->matram[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(7 * i);
+    const std::vector<std::vector<Str>> moi = d->cacmucxdatalytrinhtn();
+    ASSERT_EQ(moi.size(), static_cast<std::size_t>(d->sotracngang) + 1);
+    for (int i = 1; i <= d->sotracngang; ++i) EXPECT_EQ(moi[static_cast<std::size_t>(i)], d->mucxdatalytrinhtn(i)) << i;
+}
+
 // The stations of the plan's and the 3D model's station lines and of acd's:
 // each station serves one line, the line of its name first, then the
 // nearest; a line staked since the sections were cut takes what the

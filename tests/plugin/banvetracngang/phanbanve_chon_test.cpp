@@ -3,9 +3,13 @@
 // the record of the sheets says and whatever the user did to the cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "banve_fixture.h"
@@ -109,6 +113,70 @@ TEST_F(PhanBanVeChon, APickJudgesEachEntityAsTheRedrawDoes) {
     // Not on the sections' layers: the user's.
     const ObjectId khac{0xFFFFFFF};
     EXPECT_EQ(PhanBanVe(db, daVe, theoBanGhi, khac).cua(khac), Cua::NguoiDung);
+}
+
+} // namespace
+
+namespace {
+
+// What a redraw leaves for the next command to read the drawing through (what
+// stayed, then what it drew) is what a pass over the drawing reads: the same
+// entities in the same order with the same marks, the same cells, each
+// entity judged alike; and it holds no longer once an entity changes.
+TEST_F(PhanBanVeChon, WhatARedrawLeavesIsReadAsAPassOverTheDrawingReadsIt) {
+    datCoc(12);
+    ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
+    {
+        const std::optional<KhungTracNgang> daVe = layCData().khungtracngang;
+        ASSERT_TRUE(daVe && daVe->coO());
+        // Cell 2 moved 0.4 of its width: the user's, it stays through the redraw.
+        const Database& db = *workingDatabase();
+        const PhanBanVe p(db, daVe, httracngangthongso().khungTheoBanGhi());
+        std::vector<ObjectId> o2;
+        for (const PhanBanVe::DoiTuong& d : p.doiTuong())
+            if (d.khoa == p.o()[0].khoa) o2.push_back(d.id());
+        ASSERT_FALSE(o2.empty());
+        for (ObjectId id : o2) doi(id, 0.4 * daVe->rongo, 0);
+    }
+    ASSERT_EQ(host().commands().run(Str("atn")), Status::Ok);
+    const Database& db = *workingDatabase();
+    const std::shared_ptr<BanVeDaGom> conLai = layCData().banvedagom;
+    ASSERT_TRUE(conLai && conLai->conDung(db));
+    const std::shared_ptr<BanVeDaGom> moi = BanVeDaGom::cua(db);
+    ASSERT_EQ(conLai->dt.size(), moi->dt.size());
+    for (std::size_t j = 0; j < moi->dt.size(); ++j) {
+        EXPECT_EQ(conLai->dt[j].e, moi->dt[j].e) << j;
+        EXPECT_EQ(conLai->dt[j].khoa, moi->dt[j].khoa) << j;
+        EXPECT_EQ(conLai->dt[j].loai, moi->dt[j].loai) << j;
+    }
+    EXPECT_EQ(conLai->soCuaKhoa, moi->soCuaKhoa);
+    EXPECT_EQ(conLai->canh.size(), moi->canh.size());
+    EXPECT_EQ(conLai->hatch.size(), moi->hatch.size());
+    EXPECT_EQ(conLai->canhNgoai.size(), moi->canhNgoai.size());
+
+    const std::optional<KhungTracNgang> daVe = layCData().khungtracngang;
+    const std::optional<KhungTracNgang> theoBanGhi = httracngangthongso().khungTheoBanGhi();
+    const PhanBanVe a(db, daVe, theoBanGhi, conLai), b(db, daVe, theoBanGhi);
+    ASSERT_EQ(a.daGom(), conLai) << "the pass the redraw left was not taken";
+    const auto khung = [](const PhanBanVe& p) {
+        std::multiset<std::tuple<std::uint32_t, int, int, int, int, int>> ra;
+        for (const PhanBanVe::O& o : p.o())
+            ra.emplace(o.khoa, static_cast<int>(o.cua), static_cast<int>(std::lround(o.khung[0] * 100)),
+                       static_cast<int>(std::lround(o.khung[1] * 100)), static_cast<int>(std::lround(o.khung[2] * 100)),
+                       static_cast<int>(std::lround(o.khung[3] * 100)));
+        return ra;
+    };
+    EXPECT_EQ(khung(a), khung(b));
+    std::map<Cua, int> dem;
+    for (std::size_t j = 0; j < a.doiTuong().size(); ++j) {
+        EXPECT_EQ(a.cua(j), b.cua(j)) << j;
+        ++dem[a.cua(j)];
+    }
+    EXPECT_GT(dem[Cua::NguoiDung], 100) << "the moved cell";
+
+    // An entity changed: the pass holds no longer.
+    doi(moi->dt.back().id(), 1, 0);
+    EXPECT_FALSE(conLai->conDung(db));
 }
 
 } // namespace
