@@ -201,13 +201,13 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
     // one pass: one that cannot be opened (a locked layer) stays, as it did
     // when every sheet was erased.
     if (khoaTram) *khoaTram = phan.khoaTram();
-    const std::vector<PhanBanVe::DoiTuong>& ds = phan.doiTuong();
     // What stays, as the pass over the drawing holds it, for the pass of
-    // what the redraw draws to be added to.
+    // what the redraw draws to be added to. It is kept in the pass's own
+    // room, moved down as each entity is judged (one judged is not read
+    // again), so that a redraw asks for no drawing's worth of room anew.
     const std::shared_ptr<BanVeDaGom>& truoc = phan.daGom();
-    auto conLai = std::make_shared<BanVeDaGom>();
-    conLai->db = db;
-    conLai->tuyen = truoc->tuyen;
+    std::vector<PhanBanVe::DoiTuong>& ds = truoc->dt;
+    std::size_t giuDen = 0;
     for (std::size_t j = 0; j < ds.size(); ++j) {
         if (j + lv::cad::Database::kPrefetchAhead < ds.size())
             lv::cad::Database::prefetch(ds[j + lv::cad::Database::kPrefetchAhead].e);
@@ -215,7 +215,7 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
             case PhanBanVe::Cua::ChuongTrinh: {
                 lv::cad::DbObject* mo = nullptr;
                 if (db->open(ds[j].id(), lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) {
-                    conLai->dt.push_back(ds[j]);
+                    ds[giuDen++] = ds[j];
                     break;
                 }
                 (void)mo->erase(true);
@@ -224,14 +224,19 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
             }
             case PhanBanVe::Cua::NguoiDung:
                 if (ds[j].khoa != 0) giu.push_back({ds[j].id(), tenCua(j)});
-                conLai->dt.push_back(ds[j]);
+                ds[giuDen++] = ds[j];
                 break;
             case PhanBanVe::Cua::KhongRo:
                 if (ds[j].khoa != 0) khongRo.push_back({ds[j].id(), tenCua(j)});
-                conLai->dt.push_back(ds[j]);
+                ds[giuDen++] = ds[j];
                 break;
         }
     }
+    ds.resize(giuDen);
+    auto conLai = std::make_shared<BanVeDaGom>();
+    conLai->db = db;
+    conLai->tuyen = truoc->tuyen;
+    conLai->dt = std::move(ds);
     conLai->giuLai(*truoc);
     // The lines of no length a cell leaves where two of its points meet, on
     // any other layer (those on the sections' layers are judged above).

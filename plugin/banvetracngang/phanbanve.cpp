@@ -249,6 +249,8 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
     std::uint32_t khoaTruoc = 0;
     // How many entities carry each mark, counted a run of one mark at a time.
     std::uint32_t dangDem = 0, soDem = 0;
+    // A redraw adds as many entities as the drawing holds: grown once.
+    if (dt.capacity() < dt.size() + ids.size()) dt.reserve(std::max(2 * dt.capacity(), dt.size() + ids.size()));
     lv::cad::forEachSelected(d, loc, ids, [&](const lv::cad::Entity& e) {
         const ValueList& ds = e.allXData();
         std::uint32_t khoa = 0;
@@ -306,15 +308,22 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
     dauBang = d.tableStamp();
 }
 
-void BanVeDaGom::giuLai(const BanVeDaGom& truoc) {
+void BanVeDaGom::giuLai(BanVeDaGom& truoc) {
     std::unordered_set<const lv::cad::Entity*> con;
     for (const DoiTuong& d : dt) con.insert(d.e);
+    // Each list kept in its own room, moved down: a redraw draws again about
+    // what was erased, so the room is asked for once, not at each redraw.
+    const auto loc = [&con](auto& ds, auto&& cuaNo) {
+        std::size_t den = 0;
+        for (std::size_t k = 0; k < ds.size(); ++k)
+            if (con.count(cuaNo(ds[k]))) ds[den++] = ds[k];
+        ds.resize(den);
+        return std::move(ds);
+    };
     std::vector<std::size_t> moi(truoc.canh.size(), SIZE_MAX); // each kept line's place here
-    for (std::size_t k = 0; k < truoc.canh.size(); ++k)
-        if (con.count(truoc.canh[k].e)) {
-            moi[k] = canh.size();
-            canh.push_back(truoc.canh[k]);
-        }
+    for (std::size_t k = 0, den = 0; k < truoc.canh.size(); ++k)
+        if (con.count(truoc.canh[k].e)) moi[k] = den++;
+    canh = loc(truoc.canh, [](const CanhKhung& c) { return c.e; });
     // The frames whose lines stay (the user's cells and sheets).
     if (truoc.khungTo) {
         khungTo.emplace();
@@ -326,10 +335,8 @@ void BanVeDaGom::giuLai(const BanVeDaGom& truoc) {
         for (const KhungTimDuoc& k : *truoc.khungO)
             if (moi[k.canh] != SIZE_MAX) khungO->push_back({k.khung, k.soCanh, moi[k.canh]});
     }
-    for (const lv::cad::Entity* e : truoc.canhNgoai)
-        if (con.count(e)) canhNgoai.push_back(e);
-    for (const DoiTuong& h : truoc.hatch)
-        if (con.count(h.e)) hatch.push_back(h);
+    canhNgoai = loc(truoc.canhNgoai, [](const lv::cad::Entity* e) { return e; });
+    hatch = loc(truoc.hatch, [](const DoiTuong& h) { return h.e; });
     soCuaKhoa.clear();
     for (const DoiTuong& d : dt)
         if (d.khoa != 0) ++soCuaKhoa[d.khoa];

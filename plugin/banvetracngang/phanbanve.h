@@ -109,8 +109,9 @@ struct BanVeDaGom {
     // Gathered from d as it stands, for the current route.
     bool conDung(const lv::cad::Database& d) const;
     // Of truoc's lines, hatches and the frames its lines make, those of the
-    // entities dt holds (what an erase left of truoc's), with their counts.
-    void giuLai(const BanVeDaGom& truoc);
+    // entities dt holds (what an erase left of truoc's), with their counts;
+    // truoc's lists are taken for their room and left empty.
+    void giuLai(BanVeDaGom& truoc);
     // Adds the frames of the cells a redraw drew: each at frame khung[i] of
     // the station of key khoa[i], of the lines from canh's entry tu on.
     void themKhungVe(std::size_t tu, const std::vector<std::uint32_t>& khoa,
