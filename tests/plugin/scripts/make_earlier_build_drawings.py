@@ -119,6 +119,39 @@ def save(folder, name):
     return "SAVEAS " + os.path.join(folder, name) + "\n"
 
 
+def survey_and_job(folder):
+    """Writes the job's survey as survey.dxf in folder, with ezdxf's fixed dates
+    and GUIDs (which the host keeps in the drawing), and answers the job's
+    steps with the profile answered as when the drawings were made."""
+    made = subprocess.run(
+        [sys.executable, os.path.join(HERE, "make_route_survey.py"), os.path.join(folder, "survey.dxf"), "CAODO"],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+        env=dict(os.environ, EZDXF_CONFIG_FILE=write_ezdxf_ini(folder), PYTHONHASHSEED="0"),
+    )
+    if b"OK" not in made.stdout:
+        sys.exit(made.stdout.decode("utf-8", "replace"))
+    with open(JOB, encoding="utf-8") as f:
+        job = f.read()
+    if job.count(JOB_PROFILE) != 1:
+        sys.exit("%s: no answer %r to take back" % (JOB, JOB_PROFILE))
+    return job.replace(JOB_PROFILE, MADE_PROFILE)
+
+
+def write_ezdxf_ini(folder):
+    ini = os.path.join(folder, "ezdxf.ini")
+    with open(ini, "w") as f:
+        f.write("[core]\nWRITE_FIXED_META_DATA_FOR_TESTING = true\n")
+    return ini
+
+
+def write_gz(folder, name, outdir):
+    """name in folder, as name.gz in outdir, without a name or time."""
+    with open(os.path.join(folder, name), "rb") as src, open(os.path.join(outdir, name + ".gz"), "wb") as raw:
+        with gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as z:
+            z.write(src.read())
+
+
 def main():
     if len(sys.argv) != 6:
         sys.exit("usage: make_earlier_build_drawings.py HOST PLUGIN EARLIER_HOST EARLIER_PLUGIN OUTDIR")
@@ -130,22 +163,8 @@ def main():
 
     with tempfile.TemporaryDirectory() as d:
         p = lambda n: os.path.join(d, n)
-        # ezdxf's fixed dates and GUIDs, which the host keeps in the drawing.
-        with open(p("ezdxf.ini"), "w") as f:
-            f.write("[core]\nWRITE_FIXED_META_DATA_FOR_TESTING = true\n")
-        made = subprocess.run(
-            [sys.executable, os.path.join(HERE, "make_route_survey.py"), p("survey.dxf"), "CAODO"],
-            stdout=subprocess.PIPE,
-            stderr=subprocess.STDOUT,
-            env=dict(os.environ, EZDXF_CONFIG_FILE=p("ezdxf.ini"), PYTHONHASHSEED="0"),
-        )
-        if b"OK" not in made.stdout:
-            sys.exit(made.stdout.decode("utf-8", "replace"))
-        with open(JOB, encoding="utf-8") as f:
-            job = f.read()
-        if job.count(JOB_PROFILE) != 1:
-            sys.exit("%s: no answer %r to take back" % (JOB, JOB_PROFILE))
-        run(this, d, job.replace(JOB_PROFILE, MADE_PROFILE), p("survey.dxf"), "job")
+        job = survey_and_job(d)
+        run(this, d, job, p("survey.dxf"), "job")
 
         # (a) Two stations at one chainage, a level on each.
         run(
@@ -233,9 +252,7 @@ def main():
 
         names = ["earlier_ttn.dxf", "earlier_xtn.dxf", "earlier_stn.dxf", "earlier_tsdh.dxf", "earlier_tn.dxf"]
         for n in names:
-            with open(p(n), "rb") as src, open(os.path.join(outdir, n + ".gz"), "wb") as raw:
-                with gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as z:
-                    z.write(src.read())
+            write_gz(d, n, outdir)
     print("OK", " ".join(n + ".gz" for n in names))
 
 

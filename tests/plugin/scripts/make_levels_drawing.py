@@ -8,13 +8,11 @@
 # as earlier_levels.dxf.gz, so that the same build makes the same bytes.
 # Prints "OK" and the file made.
 # usage: make_levels_drawing.py EARLIER_HOST EARLIER_PLUGIN OUTDIR [LEVEL]
-import gzip
 import os
-import subprocess
 import sys
 import tempfile
 
-from make_earlier_build_drawings import HERE, JOB, JOB_PROFILE, MADE_PROFILE, ROUTE1, cells, run, save, stn
+from make_earlier_build_drawings import ROUTE1, cells, run, save, stn, survey_and_job, write_gz
 
 
 def main():
@@ -27,22 +25,9 @@ def main():
     name = "earlier_levels.dxf"
     with tempfile.TemporaryDirectory() as d:
         p = lambda n: os.path.join(d, n)
-        with open(p("ezdxf.ini"), "w") as f:
-            f.write("[core]\nWRITE_FIXED_META_DATA_FOR_TESTING = true\n")
-        made = subprocess.run(
-            [sys.executable, os.path.join(HERE, "make_route_survey.py"), p("survey.dxf"), "CAODO"],
-            stdout=subprocess.PIPE,
-            stderr=subprocess.STDOUT,
-            env=dict(os.environ, EZDXF_CONFIG_FILE=p("ezdxf.ini"), PYTHONHASHSEED="0"),
-        )
-        if b"OK" not in made.stdout:
-            sys.exit(made.stdout.decode("utf-8", "replace"))
-        with open(JOB, encoding="utf-8") as f:
-            job = f.read()
-        if job.count(JOB_PROFILE) != 1:
-            sys.exit("%s: no answer %r to take back" % (JOB, JOB_PROFILE))
+        job = survey_and_job(d)
         job = job[: job.index("; 5.")] + save(d, "job.dxf")
-        run(earlier, d, job.replace(JOB_PROFILE, MADE_PROFILE), p("survey.dxf"), "job")
+        run(earlier, d, job, p("survey.dxf"), "job")
         # Each cell picked on the text of its chainage, which no other cell shares.
         picks = []
         for km, m, text, x, y in cells(p("job.dxf")):
@@ -51,9 +36,7 @@ def main():
         if len(picks) < 2:
             sys.exit("no cells in the job's drawing")
         run(earlier, d, ROUTE1 + "".join(stn(k, level) for k in picks) + save(d, name), p("job.dxf"), "levels")
-        with open(p(name), "rb") as src, open(os.path.join(outdir, name + ".gz"), "wb") as raw:
-            with gzip.GzipFile(filename="", mode="wb", fileobj=raw, mtime=0, compresslevel=9) as z:
-                z.write(src.read())
+        write_gz(d, name, outdir)
     print("OK", name + ".gz", len(picks))
 
 
