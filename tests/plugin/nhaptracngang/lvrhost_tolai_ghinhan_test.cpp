@@ -19,20 +19,12 @@ using namespace tolai;
 
 namespace {
 
-const std::string kThongBaoChuaRo = "Không phân biệt được các bản vẽ trắc ngang sau do chương trình vẽ hay do bạn chép";
-
 struct TenGhiNhan {
     static constexpr const char* kThuMuc = "lv_tolai_ghinhan";
 };
 
 class ToLaiGhiNhan : public BanVeViDu<TenGhiNhan> {
 protected:
-    // What a run of the script on banVe saves as ra, and what it printed.
-    static std::string chay(const std::string& lenh, const fs::path& banVe, const std::string& ra) {
-        const std::string in = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh + luu(ra), banVe.string());
-        EXPECT_TRUE(fs::exists(tep(ra))) << duoi(in);
-        return in;
-    }
     // No notice of cells kept: nothing of the user's was there.
     static std::size_t soThongBao(const std::string& ra) {
         return soLan(ra, kThongBaoNgoai) + soLan(ra, kThongBaoDuoi) + soLan(ra, kThongBaoChuaRo);

@@ -24,8 +24,6 @@ using namespace tolai;
 
 namespace {
 
-const std::string kThongBaoChuaRo = "Không phân biệt được các bản vẽ trắc ngang sau do chương trình vẽ hay do bạn chép";
-
 // How many cell titles ("KM0+140") each station has in the drawing.
 std::map<std::string, int> tieuDe(const fs::path& dxf) {
     std::map<std::string, int> ra;

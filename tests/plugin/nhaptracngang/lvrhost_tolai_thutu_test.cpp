@@ -20,7 +20,6 @@ using namespace tolai;
 
 namespace {
 
-const std::string kThongBaoChuaRo = "Không phân biệt được các bản vẽ trắc ngang sau do chương trình vẽ hay do bạn chép";
 const std::string kXoaHet = "xoa\n@dialog 19006 check 134 1 ok\n";
 
 struct TenThuTu {
@@ -29,12 +28,6 @@ struct TenThuTu {
 
 class ToLaiThuTu : public BanVeViDu<TenThuTu> {
 protected:
-    // What a run of the script on banVe saves, and what it printed.
-    static std::string chay(const std::string& lenh, const fs::path& banVe, const std::string& ra) {
-        const std::string in = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh + luu(ra), banVe.string());
-        EXPECT_TRUE(fs::exists(tep(ra))) << duoi(in);
-        return in;
-    }
     // The sheets as erasing every one of the route's and drawing them again leaves them.
     static std::multiset<std::string> veLai(const fs::path& banVe, const std::string& truoc = {}) {
         (void)chay(truoc + kXoaHet + "atn\n", banVe, "ve_lai.dxf");

@@ -27,6 +27,9 @@ using lv::Str;
 using namespace lv::cad;
 namespace fs = std::filesystem;
 
+// The notice naming cells it cannot tell the program's from the user's copies.
+inline const std::string kThongBaoChuaRo =
+    "Không phân biệt được các bản vẽ trắc ngang sau do chương trình vẽ hay do bạn chép";
 inline const std::string kThongBaoNgoai =
     "Các bản vẽ trắc ngang sau nằm ngoài các tờ trắc ngang chương trình vẽ, được giữ nguyên với số liệu cũ: ";
 
@@ -221,6 +224,12 @@ protected:
     static fs::path goc() { return dir_ / "goc.dxf"; }
     static fs::path tep(const std::string& ten) { return dir_ / ten; }
     static std::string luu(const std::string& ten) { return "SAVEAS " + tep(ten).string() + "\n"; }
+    // What a run of the script on banVe saves as ra, and what it printed.
+    static std::string chay(const std::string& lenh, const fs::path& banVe, const std::string& ra) {
+        const std::string in = lvtest::chayLvrhost(lvtest::kChonTuyen1 + lenh + luu(ra), banVe.string());
+        EXPECT_TRUE(fs::exists(tep(ra))) << duoi(in);
+        return in;
+    }
     static std::string tapLenh(const std::string& ten) {
         return std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/" + ten;
     }
