@@ -42,7 +42,8 @@ constexpr std::uint64_t BlockRecordTable = 0x1, LtypeTable = 0x5, ViewTable = 0x
 }
 
 // The file's text. Groups are written straight into the text's own storage,
-// which grows a step at a time inside the room reserved for the whole file.
+// which grows a step at a time inside the room reserved for the whole file,
+// or, for a save, inside a piece that goes to the file whenever it is full.
 class Out {
 public:
     explicit Out(std::uint64_t seed) : next_(seed) {}
@@ -130,14 +131,29 @@ public:
     }
     std::uint64_t seed() const { return next_; }
     // How much is written.
-    std::size_t size() const { return used_; }
+    std::size_t size() const { return sent_ + used_; }
     // The text written, taken away.
     std::string take() {
         s_.resize(used_);
         used_ = 0;
         return std::move(s_);
     }
-    char* at(std::size_t pos) { return s_.data() + pos; }
+    // Where pos of the text is, while it is still here.
+    char* at(std::size_t pos) { return pos >= sent_ ? s_.data() + (pos - sent_) : nullptr; }
+    // The text goes to file a piece at a time from now on, and only the piece
+    // being written is kept: a large drawing's save holds no copy of its file.
+    void sendTo(AtomicFile& file) {
+        file_ = &file;
+        reserve(kPiece + kStep);
+    }
+    // What is still here, to the file.
+    bool send() {
+        if (!file_) return false;
+        const bool ok = file_->write(std::span(reinterpret_cast<const std::uint8_t*>(s_.data()), used_));
+        sent_ += used_;
+        used_ = 0;
+        return ok;
+    }
 
 private:
     // The lines of the codes a file uses, made once: a code is mostly a
@@ -164,6 +180,7 @@ private:
 
     // Where the next n bytes go.
     char* room(std::size_t n) {
+        if (file_ && used_ >= kPiece) (void)send();
         if (used_ + n > s_.size()) {
             const std::size_t size = std::max(s_.size() + kStep, used_ + n);
             if (size > s_.capacity()) reserve(std::max(size, 2 * s_.capacity()));
@@ -187,8 +204,11 @@ private:
 #endif
     }
     static constexpr std::size_t kStep = 256 * 1024;
+    static constexpr std::size_t kPiece = 4 * 1024 * 1024;
     std::string s_; // written up to used_; the rest is room
     std::size_t used_ = 0;
+    AtomicFile* file_ = nullptr;
+    std::size_t sent_ = 0; // of the text, gone to file_ before s_
     std::string scratch_;
     std::string encoded_;
     std::optional<DxfCodePage> page_;
@@ -249,15 +269,7 @@ public:
         // Entities take most of the file; what the estimate leaves unused is
         // never touched.
         out_.reserve(64 * 1024 + entities_.size() * 640);
-        header();
-        classes();
-        tables();
-        blocks();
-        entities();
-        objects();
-        out_.str(0, "EOF");
-        // The sections after the header may have given out fresh handles, and
-        // the header's $HANDSEED must lie past all of them.
+        write();
         char buf[24];
         const std::size_t n = Out::hex(buf, out_.seed());
         if (n == seedLength_) {
@@ -269,7 +281,38 @@ public:
         return text;
     }
 
+    // The same text to file a piece at a time. Written answers false where
+    // the handle seed came to need more digits than the header gave it: the
+    // text is then to be made whole first.
+    struct ToFile {
+        bool ok = false, written = false;
+    };
+    ToFile run(AtomicFile& file) {
+        out_.sendTo(file);
+        write();
+        char buf[24];
+        const std::size_t n = Out::hex(buf, out_.seed());
+        if (n != seedLength_) return {};
+        bool ok = true;
+        if (char* at = out_.at(seedAt_)) std::memcpy(at, buf, n);
+        else ok = file.writeAt(seedAt_, std::span(reinterpret_cast<const std::uint8_t*>(buf), n));
+        ok = out_.send() && ok;
+        return {ok, true};
+    }
+
 private:
+    void write() {
+        header();
+        classes();
+        tables();
+        blocks();
+        entities();
+        objects();
+        out_.str(0, "EOF");
+        // The sections after the header may have given out fresh handles, and
+        // the header's $HANDSEED must lie past all of them: it is set last.
+    }
+
     // A handle of the host's fixed records; in a drawing read from a file that
     // used it for something else, a fresh one (the same throughout one save).
     std::uint64_t fx(std::uint64_t h) {
@@ -1630,7 +1673,15 @@ std::vector<RawGroup> rawGroupsOf(const Str& subclassMarker, const ValueList& va
 std::string dxfText(const Database& db) { return Writer(db).run(); }
 
 Status writeDxf(const Database& db, const Str& path, Str* message) {
-    if (!writeFileAtomically(path.toUtf8(), dxfText(db))) {
+    bool ok = false, written = false;
+    {
+        AtomicFile file(path.toUtf8());
+        const Writer::ToFile r = Writer(db).run(file);
+        written = r.written;
+        ok = r.ok && file.commit();
+    }
+    if (!written) ok = writeFileAtomically(path.toUtf8(), dxfText(db));
+    if (!ok) {
         if (message) *message = Str("Cannot write the drawing file ") + path;
         return Status::FileAccessError;
     }

@@ -199,6 +199,22 @@ bool AtomicFile::write(std::span<const uint8_t> bytes) {
     return ok_;
 }
 
+bool AtomicFile::writeAt(std::uint64_t offset, std::span<const uint8_t> bytes) {
+    const uint8_t* p = bytes.data();
+    std::size_t n = bytes.size();
+    while (ok_ && n > 0) {
+        const ssize_t w = ::pwrite(fd_, p, n, static_cast<off_t>(offset));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) ok_ = false;
+        else {
+            p += w;
+            n -= static_cast<std::size_t>(w);
+            offset += static_cast<std::uint64_t>(w);
+        }
+    }
+    return ok_;
+}
+
 bool AtomicFile::commit() {
     if (fd_ < 0) return false;
     Fd fd(fd_);

@@ -43,6 +43,9 @@ public:
 
     // False once any piece failed; later pieces are then dropped.
     bool write(std::span<const uint8_t> bytes);
+    // Writes bytes again over what was written at offset (a length fixed
+    // only at the end); false, and the file is not kept, where it fails.
+    bool writeAt(std::uint64_t offset, std::span<const uint8_t> bytes);
     bool commit();
 
 private:

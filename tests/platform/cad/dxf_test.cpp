@@ -901,3 +901,40 @@ TEST(CadDxf, TheHandleSeedIsRightWhenItGainsADigitWhileWriting) {
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(written == expected) << firstDifference(written, expected);
 }
+
+// A save sends the text to the file a piece at a time, the header (and its
+// handle seed, known last) long gone when the entities are written: the file
+// holds the text whole all the same, whether the 3D polylines' vertices move
+// the seed on within its digits or past a further one.
+TEST(CadDxf, ALargeDrawingSavedInPiecesIsItsWholeText) {
+    struct Case {
+        const char* label;
+        int lines, polylines;
+        std::size_t seedDigits; // in the header as first written
+    };
+    const Case cases[] = {
+        {"the seed moves on within its digits", 20000, 10000, 4},
+        {"the seed gains a digit", 2000, 25000, 4},
+    };
+    for (const Case& c : cases) {
+        Database db;
+        for (int i = 0; i < c.lines; ++i)
+            add(db, std::make_unique<Line>(Point3d{i * 1.5, 0.25, 0}, Point3d{i * 1.5, 7.125, 0}));
+        for (int i = 0; i < c.polylines; ++i) {
+            auto p = std::make_unique<Polyline3d>();
+            p->vertices = {{i * 2.0, 1.0, 0.5}, {i * 2.0 + 1, 3.0, 0.75}};
+            add(db, std::move(p));
+        }
+        char seed[24];
+        const auto r = std::to_chars(seed, seed + sizeof seed, db.handseed(), 16);
+        ASSERT_EQ(static_cast<std::size_t>(r.ptr - seed), c.seedDigits) << c.label;
+        const std::string text = dxfText(db);
+        ASSERT_GT(text.size(), 5u << 20) << c.label; // more than a piece
+        const std::string path = tempPath("pieces.dxf");
+        ASSERT_EQ(writeDxf(db, Str(path)), Status::Ok) << c.label;
+        std::ifstream f(path, std::ios::binary);
+        const std::string saved{std::istreambuf_iterator<char>(f), {}};
+        EXPECT_TRUE(saved == text) << c.label << ": " << firstDifference(saved, text);
+        std::filesystem::remove(path);
+    }
+}
