@@ -301,9 +301,32 @@ InputStatus selectWindowPolygon(const Database& db, const std::vector<Point2d>& 
     ids.clear();
     if (polygon.size() < 3) return InputStatus::Error;
     const Matcher matcher(filter, &db);
-    for (ObjectId id : db.modelSpace()) {
+    // The window's box: a line, text or point wholly beyond one of its sides
+    // can neither lie in the window nor cross it, and a pick's small window
+    // has most of a drawing so.
+    double x0 = polygon[0].x, y0 = polygon[0].y, x1 = x0, y1 = y0;
+    for (const Point2d& p : polygon) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    const auto beyond = [&](const Point3d& a, const Point3d& b) {
+        return (a.x < x0 && b.x < x0) || (a.x > x1 && b.x > x1) || (a.y < y0 && b.y < y0) || (a.y > y1 && b.y > y1);
+    };
+    const std::vector<ObjectId>& all = db.modelSpace();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (k + Database::kPrefetchAhead < all.size()) db.prefetch(all[k + Database::kPrefetchAhead]);
+        const ObjectId id = all[k];
         const auto* e = db.peekAs<Entity>(id);
         if (!e || e->isErased() || !matcher.accepts(*e)) continue;
+        if (const ClassDesc* kind = e->isA(); kind == Line::desc()) {
+            if (const auto& l = static_cast<const Line&>(*e); beyond(l.start, l.end)) continue;
+        } else if (kind == Text::desc()) {
+            if (const auto& t = static_cast<const Text&>(*e); beyond(t.position, t.position)) continue;
+        } else if (kind == PointEntity::desc()) {
+            if (const auto& p = static_cast<const PointEntity&>(*e); beyond(p.position, p.position)) continue;
+        }
         const std::vector<Point3d> pts = entityPoints(*e);
         if (pts.empty()) continue;
         int inside = 0;

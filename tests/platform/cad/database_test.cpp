@@ -536,6 +536,54 @@ TEST(CadDatabase, SelectionsFilterByKindAndLayerInCreationOrder) {
 // must be found where they are now by a (kind, layer) pass, which decides once
 // for each layer and kind: runs of one kind on alternating layers and of
 // several kinds on one layer are told apart.
+// Lines, texts and points wholly beyond a side of the window's box are passed
+// over without the polygon's tests; those that reach the box's sides, touch
+// the window at a corner or cross it with both ends beyond are judged as ever.
+TEST(CadDatabase, WindowSelectionsAtTheSidesOfTheWindowsBox) {
+    // An L: the box is 0..10 by 0..5, its top right 6..10 by 2..5 not in it.
+    const std::vector<Point2d> window{{0, 0}, {10, 0}, {10, 2}, {6, 2}, {6, 5}, {0, 5}};
+    struct Case {
+        const char* what;
+        Point3d a, b; // a line from a to b; a text where b is a
+        bool text;
+        bool inside, crossing;
+    };
+    const double justOut = -1e-9;
+    const Case cases[] = {
+        {"along the left side", {0, 1, 0}, {0, 4, 0}, false, true, true},
+        {"ending on the left side", {-3, 2, 0}, {0, 2, 0}, false, false, true},
+        {"beyond the left and the bottom", {-3, -1, 0}, {-1, -1, 0}, false, false, false},
+        {"above, across the whole box", {-3, 6, 0}, {13, 6, 0}, false, false, false},
+        {"across from corner to corner", {-1, -1, 0}, {11, 6, 0}, false, false, true},
+        {"in the box, not in the window", {7, 3, 0}, {9, 4, 0}, false, false, false},
+        {"a text at the window's corner", {0, 0, 0}, {0, 0, 0}, true, true, true},
+        {"a text at the box's corner, out of the window", {10, 5, 0}, {10, 5, 0}, true, false, false},
+        {"a text just beyond the left side", {justOut, 2, 0}, {justOut, 2, 0}, true, false, false},
+        {"a point in the window", {3, 3, 0}, {3, 3, 0}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        Database db;
+        ObjectId id;
+        if (c.text) {
+            auto t = std::make_unique<Text>();
+            t->position = c.a;
+            t->text = Str("KM0+20");
+            ASSERT_EQ(db.appendEntity(std::move(t), &id), lv::cad::Status::Ok);
+        } else if (c.a.x == c.b.x && c.a.y == c.b.y) {
+            auto p = std::make_unique<PointEntity>();
+            p->position = c.a;
+            ASSERT_EQ(db.appendEntity(std::move(p), &id), lv::cad::Status::Ok);
+        } else {
+            id = addLine(db, c.a, c.b, "0");
+        }
+        std::vector<ObjectId> ids;
+        selectWindowPolygon(db, window, WindowMode::Inside, {}, ids);
+        EXPECT_EQ(!ids.empty(), c.inside) << c.what << ", inside";
+        selectWindowPolygon(db, window, WindowMode::Crossing, {}, ids);
+        EXPECT_EQ(!ids.empty(), c.crossing) << c.what << ", crossing";
+    }
+}
+
 TEST(CadDatabase, PairSelectionsFollowLayersChangedAfterTheAppend) {
     Database db;
     EXPECT_EQ(db.addLayer(Str("A")), Status::Ok);
