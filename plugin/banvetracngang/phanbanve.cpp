@@ -1014,7 +1014,7 @@ namespace {
 // largest box that it overlaps.
 class LuoiHop {
 public:
-    explicit LuoiHop(const std::vector<Hop>& hop) : hop_(hop) {
+    explicit LuoiHop(const std::vector<Hop>& hop) {
         for (const Hop& h : hop) {
             rong_ = std::max(rong_, h[2] - h[0]);
             cao_ = std::max(cao_, h[3] - h[1]);
@@ -1038,7 +1038,6 @@ private:
     static std::uint64_t khoa(std::int64_t ix, std::int64_t iy) {
         return static_cast<std::uint64_t>(ix) * 0x9e3779b97f4a7c15ull ^ static_cast<std::uint64_t>(iy);
     }
-    const std::vector<Hop>& hop_;
     double rong_ = 0, cao_ = 0;
     std::unordered_multimap<std::uint64_t, std::size_t> o_;
 };
