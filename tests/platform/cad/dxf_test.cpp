@@ -603,25 +603,33 @@ TEST(CadDxf, BrokenFilesAreRefusedWithTheLine) {
     EXPECT_EQ(s, Status::FileNotFound);
 }
 
+// The disk full at the first bytes, or after pieces of a large drawing went.
 TEST(CadDxf, SavingOnAFullDiskKeepsTheOldDrawing) {
     const std::string path = tempPath("full-disk-" + std::to_string(::getpid()) + ".dxf");
     const std::string old = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
-    { std::ofstream(path, std::ios::binary) << old; }
-    Database db;
-    EXPECT_EQ(db.appendEntity(std::make_unique<Line>()), lv::cad::Status::Ok);
-    Str msg;
-    Status s = Status::Ok;
-    {
-        lvtest::FileSizeLimit full(64);
-        ASSERT_TRUE(full.ok());
-        s = writeDxf(db, Str(path), &msg);
+    for (const int lines : {1, 50000}) {
+        { std::ofstream(path, std::ios::binary) << old; }
+        Database db;
+        for (int i = 0; i < lines; ++i)
+            EXPECT_EQ(db.appendEntity(std::make_unique<Line>(Point3d{i * 1.0, 0, 0}, Point3d{i * 1.0, 1, 0})),
+                      lv::cad::Status::Ok);
+        // The large one past its first piece of 4 MiB.
+        const rlim_t room = lines == 1 ? 64 : (4 << 20) + 1000;
+        ASSERT_GT(dxfText(db).size(), room);
+        Str msg;
+        Status s = Status::Ok;
+        {
+            lvtest::FileSizeLimit full(room);
+            ASSERT_TRUE(full.ok());
+            s = writeDxf(db, Str(path), &msg);
+        }
+        EXPECT_EQ(s, Status::FileAccessError) << lines;
+        EXPECT_EQ(msg, Str("Cannot write the drawing file ") + Str(path));
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old) << lines;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+            EXPECT_EQ(e.path().filename().string().find(".full-disk-"), std::string::npos) << e.path();
     }
-    EXPECT_EQ(s, Status::FileAccessError);
-    EXPECT_EQ(msg, Str("Cannot write the drawing file ") + Str(path));
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
-        EXPECT_EQ(e.path().filename().string().find(".full-disk-"), std::string::npos) << e.path();
     std::filesystem::remove(path);
 }
 
