@@ -209,18 +209,25 @@ std::vector<std::vector<lv::Str>> CDocData::cacmucxdatalytrinhtn() const {
     // Whether a later station has a station's chainage texts (timduocbanglytrinh).
     std::vector<char> sauCo(static_cast<std::size_t>(n) + 1, 0);
     std::unordered_set<std::u16string> daGap;
+    daGap.reserve(static_cast<std::size_t>(n));
     for (int i = n; i >= 1; --i)
         sauCo[static_cast<std::size_t>(i)] =
             !daGap.insert(khoa({&lytrinhkm[static_cast<std::size_t>(i)], &lytrinhm[static_cast<std::size_t>(i)]}))
                  .second;
     // A station's place among those of its texts and name (thututramcungten).
     std::unordered_map<std::u16string, int> soCungTen;
+    soCungTen.reserve(static_cast<std::size_t>(n));
+    // Where each kilometre starts, worked out once a kilometre.
+    std::unordered_map<int, double> dauKm;
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         std::vector<lv::Str>& muc = ra[k];
         muc = {lytrinhkm[k], lytrinhm[k]};
         const int thutu = ++soCungTen[khoa({&lytrinhkm[k], &lytrinhm[k], &tenmatcat[k]})];
-        const float v = static_cast<float>(tinhlytrinhkm(songuyen(lytrinhkm[k])) + giatri(lytrinhm[k]));
+        const int km = songuyen(lytrinhkm[k]);
+        auto dau = dauKm.find(km);
+        if (dau == dauKm.end()) dau = dauKm.emplace(km, tinhlytrinhkm(km)).first;
+        const float v = static_cast<float>(dau->second + giatri(lytrinhm[k]));
         if (sauCo[k] || !std::isfinite(v)) {
             muc.push_back(tenmatcat[k]);
             muc.push_back(lv::format("%d", thutu));
