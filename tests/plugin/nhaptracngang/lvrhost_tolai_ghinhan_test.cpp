@@ -80,10 +80,7 @@ TEST_F(ToLaiGhiNhan, ARecordNotBelievedLeavesNoOldSheetAfterTheStationsChange) {
     const Point3d p{(o100.x1 + o100.x2) / 2, o100.y2 - 40, 0};
     const auto f = [](double v) { return lv::format("%.6f", v).toUtf8(); };
     const double buocTo = to[0].y1 - to[1].y1, caoO = o100.y2 - o100.y1;
-    const struct {
-        const char* ten;
-        std::vector<std::string> hong;
-    } hong[] = {
+    const HongGhiNhan hong[] = {
         {"the cells' keys each one on", {"--cells", "shift"}},
         {"the cells in reverse order", {"--cells", "reverse"}},
         {"the cells of no station", {"--cells", "ones"}},

@@ -166,10 +166,7 @@ TEST_F(ToLaiQuaKhac, ADamagedOrLostRecordOfTheCellsErasesNoCopyAndLeavesNoSecond
     const std::multiset<std::string> banSao = doiTuong(tep("ben.dxf"), {ban});
     ASSERT_GT(banSao.size(), 100u);
     const std::map<std::string, int> cuaBan{{"KM0+0.00", 1}, {"KM0+20", 1}};
-    const struct {
-        const char* ten;
-        std::vector<std::string> hong;
-    } bang[] = {
+    const HongGhiNhan bang[] = {
         {"every cell's key and count 0", {"--cells", "zero"}},
         {"every byte FF", {"--cells", "ones"}},
         {"the cells in reverse order", {"--cells", "reverse"}},

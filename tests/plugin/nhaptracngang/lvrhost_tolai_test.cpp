@@ -296,9 +296,7 @@ TEST_F(ToLai, SheetsAnEarlierBuildDrewWhereItsSettingsPutThemAreTakenAsTheProgra
 TEST_F(ToLai, AnEarlierBuildsSheetsAreErasedAfterTheCellsASheetChangedHere) {
     const fs::path cu = lvtest::moBanVeMau("earlier_tn", tep("cu_bocuc"));
     ASSERT_FALSE(cu.empty());
-    const std::string py = lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
-                                                 {goc().string(), tep("khong_o.dxf").string(), "--drop", "OTRACNGANG"});
-    ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    sua(goc(), tep("khong_o.dxf"), {"--drop", "OTRACNGANG"});
     const struct {
         const char* ten;
         fs::path banVe;
@@ -329,10 +327,7 @@ TEST_F(ToLai, ALabelOverTheCellAboveIsErasedWithItsCellWhereNoRecordKeepsIt) {
     const std::string stn =
         lvtest::chayLvrhost(lvtest::kChonTuyen1 + lvtest::stn(o->p, "44.4") + luu("nhan.dxf"), goc().string());
     ASSERT_TRUE(fs::exists(tep("nhan.dxf"))) << duoi(stn);
-    const std::string py =
-        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
-                              {tep("nhan.dxf").string(), tep("nhan_khong_o.dxf").string(), "--drop", "OTRACNGANG"});
-    ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    sua(tep("nhan.dxf"), tep("nhan_khong_o.dxf"), {"--drop", "OTRACNGANG"});
     atnNhuVeLai(tep("nhan_khong_o.dxf"));
 }
 
@@ -506,10 +501,7 @@ TEST_F(ToLai, ACopyWhereTheSheetsStoodBeforeAnotherBuildMovedThemStays) {
         lvtest::chayLvrhost(lvtest::kChonTuyen1 + "tn\n@dialog 142 ok\n0,-8000\n" + luu("khac.dxf"), goc().string());
     const std::vector<HinhChuNhat> toMoi = cacTo(tep("khac.dxf"));
     ASSERT_EQ(toMoi.size(), to.size()) << tn.substr(0, 300);
-    const std::string py =
-        lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py",
-                              {tep("khac.dxf").string(), tep("khac_cu.dxf").string(), "--from", goc().string()});
-    ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+    sua(tep("khac.dxf"), tep("khac_cu.dxf"), {"--from", goc().string()});
     // The second of the new sheets copied onto where the first sheet stood.
     const double dx = to[0].x1 - toMoi[1].x1, dy = to[0].y2 - toMoi[1].y2;
     chep(tep("khac_cu.dxf"), tep("khac_chep.dxf"), toMoi[1], dx, dy);
@@ -543,10 +535,7 @@ TEST_F(ToLai, ADamagedPlaceOfTheSheetsErasesNoCopyBesideThem) {
     const std::vector<std::string> hop{"--box", lv::format("%.6f", ban.x1).toUtf8(),
                                        lv::format("%.6f", ban.y1).toUtf8(), lv::format("%.6f", ban.x2).toUtf8(),
                                        lv::format("%.6f", ban.y2).toUtf8()};
-    const struct {
-        const char* ten;
-        std::vector<std::string> hong;
-    } bang[] = {
+    const HongGhiNhan bang[] = {
         {"a sheet 1e300 wide", {"--set", "3=1e300"}},
         {"a sheet 1e300 high", {"--set", "4=1e300"}},
         {"a corner at -1e300", {"--set", "1=-1e300"}},
@@ -556,12 +545,9 @@ TEST_F(ToLai, ADamagedPlaceOfTheSheetsErasesNoCopyBesideThem) {
     for (const bool daVe : {false, true}) {
         for (const auto& c : bang) {
             SCOPED_TRACE(std::string(c.ten) + (daVe ? ", what was drawn kept" : ", nothing kept of what was drawn"));
-            std::vector<std::string> thamSo{tep("hong_chep.dxf").string(), tep("hong.dxf").string()};
-            thamSo.insert(thamSo.end(), c.hong.begin(), c.hong.end());
-            if (!daVe) thamSo.insert(thamSo.end(), {"--drop", "DAVETRACNGANG"});
-            const std::string py =
-                lvtest::runPythonFile(std::string(LV_SOURCE_DIR) + "/tests/plugin/scripts/sheet_marks.py", thamSo);
-            ASSERT_EQ(py.substr(0, 3), "OK ") << py;
+            std::vector<std::string> cach = c.hong;
+            if (!daVe) cach.insert(cach.end(), {"--drop", "DAVETRACNGANG"});
+            sua(tep("hong_chep.dxf"), tep("hong.dxf"), cach);
             const std::string ra =
                 lvtest::chayLvrhost(lvtest::kChonTuyen1 + "atn\n" + luu("hong_atn.dxf"), tep("hong.dxf").string());
             EXPECT_TRUE(doiTuong(tep("hong_atn.dxf"), {ban}) == banSao) << duoi(ra);

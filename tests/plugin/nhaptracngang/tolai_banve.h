@@ -27,6 +27,12 @@ using lv::Str;
 using namespace lv::cad;
 namespace fs = std::filesystem;
 
+// A way sheet_marks.py damages the route's records of the sheets, by name.
+struct HongGhiNhan {
+    const char* ten;
+    std::vector<std::string> hong;
+};
+
 // The notice naming cells it cannot tell the program's from the user's copies.
 inline const std::string kThongBaoChuaRo =
     "Không phân biệt được các bản vẽ trắc ngang sau do chương trình vẽ hay do bạn chép";
