@@ -27,6 +27,7 @@ namespace lv::cad {
 struct TypedValue;
 class Database;
 class DbObject;
+class Entity;
 class Polyline;
 struct Point3d;
 } // namespace lv::cad
@@ -152,6 +153,11 @@ public:
     // Marks the entity as a cell of station i (mucxdatalytrinhtn) and ends
     // the caller's open; an i that is no entry leaves it unmarked.
     void ghixdatalytrinhtn(lv::cad::DbObject* dt, int i);
+    // Marks a new entity of the sheets, its geometry final: with station i's
+    // mark as ghixdatalytrinhtn gives it (none for an i that is no station
+    // entry, as a sheet's side) and with the point it is drawn at
+    // (banvetracngang/chove.h), in one list the entity holds alone.
+    void ghidauvetn(lv::cad::Entity& e, int i);
 
 private:
     // The mark of the station whose cell a DangVeO draws (tram -1 for none),
@@ -163,6 +169,8 @@ private:
         // The whole mark, the drawing's name of its application first, which
         // the cell's entities hold between them.
         std::shared_ptr<const std::vector<lv::cad::TypedValue>> ds;
+        // The place's application registered in db.
+        bool choDangKy = false;
     };
 
 public:

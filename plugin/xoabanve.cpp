@@ -247,6 +247,7 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
                             [&](const lv::cad::Entity& e) {
                                 const auto* l = lv::cad::cast<lv::cad::Line>(&e);
                                 if (!l || !laDiem(*l) || lopTracNgang.count(e.layer()) != 0) return false;
+                                if (const ChoVe c = choVe(e); c != ChoVe::KhongCo) return c == ChoVe::DungCho;
                                 const lv::cad::ValueList dau = e.xData(Str(u"LYTRINHTN"));
                                 if (dau.empty()) return false;
                                 const auto it = oCuaDau.find(khoaDauVe(dau, 1, dau.size()));

@@ -185,16 +185,20 @@ ValueList DbObject::xData(const Str& appName) const {
 
 namespace {
 
-// The application's name first, then items of extended-data codes only.
-bool validXData(const ValueList& list) {
-    if (list.empty() || list.front().code != code::XAppName || !list.front().str() || list.front().str()->isEmpty())
+// The application's name first, then items of extended-data codes only:
+// items [from, to) of list.
+bool validXData(const ValueList& list, std::size_t from, std::size_t to) {
+    if (from >= to || to > list.size() || list[from].code != code::XAppName || !list[from].str() ||
+        list[from].str()->isEmpty())
         return false;
-    for (std::size_t i = 1; i < list.size(); ++i) {
+    for (std::size_t i = from + 1; i < to; ++i) {
         ValueKind k = kindOfCode(list[i].code);
         if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return false;
     }
     return true;
 }
+
+bool validXData(const ValueList& list) { return validXData(list, 0, list.size()); }
 
 } // namespace
 
@@ -210,6 +214,21 @@ Status DbObject::setXData(std::shared_ptr<const ValueList> list) {
         !x || !x->xdata || (sameName(*x->xdata->front().str(), app) && appEnd(*x->xdata, 0) == x->xdata->size());
     const bool name = !db || !std::holds_alternative<Str>(list->front().value);
     if (list->size() == 1 || !alone || !name) return setXData(ValueList(*list));
+    extra().xdata = std::move(list);
+    return Status::Ok;
+}
+
+Status DbObject::setAllXData(std::shared_ptr<const ValueList> list) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!list || list->empty()) return Status::InvalidInput;
+    const Database* db = database();
+    for (std::size_t at = 0; at < list->size(); at = appEnd(*list, at)) {
+        const std::size_t end = appEnd(*list, at);
+        if (!validXData(*list, at, end) || end == at + 1 || (db && std::holds_alternative<Str>((*list)[at].value)))
+            return Status::InvalidInput;
+        for (std::size_t before = 0; before < at; before = appEnd(*list, before))
+            if (sameName(*(*list)[before].str(), *(*list)[at].str())) return Status::InvalidInput;
+    }
     extra().xdata = std::move(list);
     return Status::Ok;
 }

@@ -69,6 +69,12 @@ public:
     // application's data holds that list itself, no copy made. The list is
     // never changed through the object: a later change gives it its own.
     Status setXData(std::shared_ptr<const ValueList> list);
+    // Every application's data at once, as allXData gives it (each head
+    // followed by its items, no name twice), in place of all the object had:
+    // an entity drawn with marks of several applications is given them in
+    // one list. Each head must be the drawing's own name (Database::sharedName)
+    // where the object is in a drawing.
+    Status setAllXData(std::shared_ptr<const ValueList> list);
     // Every application's data in the order they were first set, as a drawing
     // file holds it: each (1001 app) head followed by that application's items.
     const ValueList& allXData() const;

@@ -17,6 +17,7 @@
 #include "banvetracngang/phanbanve.h"
 #include "cad/database.h"
 #include "cad/document.h"
+#include "cad/entities.h"
 #include "cad/host.h"
 #include "cad/opened.h"
 #include "cad/selection.h"
@@ -276,12 +277,19 @@ void httracngangthongso::vetracngang_tn() {
     boCuc([&moi](double, double) { ++moi.sotrang; }, [](double, double, int) {});
     lv::cad::Database* db = lv::cad::workingDatabase();
     const std::uint64_t dau = db ? db->handseed() : 0;
+    // A sheet's side carries no station, only where it was drawn.
+    const auto canh = [&](double x1, double y1, double x2, double y2) {
+        auto l = std::make_unique<lv::cad::Line>(lv::cad::Point3d{x1, y1, 0}, lv::cad::Point3d{x2, y2, 0});
+        doc.ghidauvetn(*l, -1);
+        (void)l->setLayer(khungNgoai);
+        (void)htbinhdothongso::veraEntity(std::move(l));
+    };
     boCuc(
         [&](double x0, double yTren) {
-            veraLineEntity(x0, yTren, x0 + W, yTren, khungNgoai);
-            veraLineEntity(x0, yTren - H, x0 + W, yTren - H, khungNgoai);
-            veraLineEntity(x0, yTren, x0, yTren - H, khungNgoai);
-            veraLineEntity(x0 + W, yTren, x0 + W, yTren - H, khungNgoai);
+            canh(x0, yTren, x0 + W, yTren);
+            canh(x0, yTren - H, x0 + W, yTren - H);
+            canh(x0, yTren, x0, yTren - H);
+            canh(x0 + W, yTren, x0 + W, yTren - H);
         },
         [this](double x, double y, int i) { vequa_acad(x, y, i); });
     if (db && conLai) {

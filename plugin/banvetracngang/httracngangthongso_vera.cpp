@@ -25,10 +25,10 @@ constexpr double kGoc90 = 1.570796326795;
 // The strip writers' smallest width: the single-precision value of 0.005.
 constexpr double kRongNhoNhat = static_cast<double>(0.005f);
 
-// Tag, layer, model space. A layer the drawing lacks leaves the entity where
-// a new entity lies; the append refused drops it.
+// Tag and place, layer, model space. A layer the drawing lacks leaves the
+// entity where a new entity lies; the append refused drops it.
 ObjectId ganVaThem(std::unique_ptr<lv::cad::Entity> e, const Str& layer, int i) {
-    layCDocData().ghixdatalytrinhtn(e.get(), i);
+    layCDocData().ghidauvetn(*e, i);
     (void)e->setLayer(layer);
     return htbinhdothongso::veraEntity(std::move(e));
 }
@@ -83,7 +83,6 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
     if (!db) return;
     auto h = std::make_unique<lv::cad::Hatch>();
     h->normal = Point3d{0, 0, 1};
-    layCDocData().ghixdatalytrinhtn(h.get(), i);
     (void)h->setLayer(layerHatch);
     h->elevation = 0;
     h->patternScale = tyle;
@@ -96,6 +95,9 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
     vong.flags = 1;
     for (std::size_t k = 0; k < 4; ++k) {
         auto l = std::make_unique<lv::cad::Line>(goc[k], goc[(k + 1) % 4]);
+        // The boundary is the cell's too: a line of the user's on these
+        // layers carries no such mark.
+        layCDocData().ghidauvetn(*l, i);
         (void)l->setLayer(layerHatch);
         ObjectId id;
         postToDb(std::move(l), &id);
@@ -104,6 +106,7 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
     }
     const auto bien = vong.sources;
     h->loops.push_back(std::move(vong));
+    layCDocData().ghidauvetn(*h, i);
     ObjectId idHatch;
     postToDb(std::move(h), &idHatch);
 

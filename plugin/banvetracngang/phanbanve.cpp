@@ -269,7 +269,7 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
         }
         ++soDem;
         const lv::cad::ClassDesc* loai = e.isA();
-        DoiTuong dt1{&e, khoa, Loai::Khac};
+        DoiTuong dt1{&e, khoa, Loai::Khac, ds.empty() ? ChoVe::KhongCo : choVe(e, ds)};
         if (khoa == 0 && loai == lv::cad::Line::desc()) {
             const lv::cad::ObjectId l = d.layerOf(e);
             if (l && l == lopNgoai) dt1.loai = Loai::CanhTo;
@@ -295,7 +295,8 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
                         std::max(l.start.y, l.end.y),
                         ngang,
                         &ds,
-                        &e};
+                        &e,
+                        dt1.cho};
             if (ngang) c.y2 = c.y1 = l.start.y;
             else c.x2 = c.x1 = l.start.x;
             canh.push_back(c);
@@ -531,7 +532,7 @@ void PhanBanVe::timO() {
             !std::any_of(co.begin(), co.end(), [&](const auto& d) { return gan(d.first, r) && gan(d.second, c); }))
             continue;
         const CanhKhung& canh = g_->canh[u.canh];
-        o_.push_back(O{canh.khoa, u.khung, Cua::NguoiDung, false, std::nullopt, canh.dau, canh.e});
+        o_.push_back(O{canh.khoa, u.khung, Cua::NguoiDung, false, std::nullopt, canh.dau, canh.e, canh.cho});
     }
     // The cells of a mark one after another.
     std::stable_sort(o_.begin(), o_.end(), [](const O& a, const O& b) { return a.khoa < b.khoa; });
@@ -788,6 +789,13 @@ void PhanBanVe::phanO() {
             o.cua = Cua::NguoiDung;
         }
     }
+    // A cell this build drew is the program's while its lines stand where
+    // they were drawn, whatever the records say.
+    coBanCu_ = false;
+    for (O& o : o_) {
+        if (o.cho != ChoVe::KhongCo) o.cua = o.cho == ChoVe::DungCho ? Cua::ChuongTrinh : Cua::NguoiDung;
+        else if (o.cua == Cua::ChuongTrinh) coBanCu_ = true;
+    }
     // Where the user's cells stood: their stations' frames.
     for (O& o : o_) {
         if (o.cua == Cua::ChuongTrinh) continue;
@@ -966,7 +974,8 @@ void PhanBanVe::chuanBiBienHatch() {
     for (const O& o : o_)
         if (o.cua == Cua::ChuongTrinh && chongLen(o.khung)) khoa.insert(o.khoa);
     for (const DoiTuong& h : g_->hatch) {
-        if (!khoa.count(h.khoa) || cua(h) != Cua::ChuongTrinh) continue;
+        // Only an earlier build's hatches have boundaries without marks.
+        if (h.cho != ChoVe::KhongCo || !khoa.count(h.khoa) || cua(h) != Cua::ChuongTrinh) continue;
         for (const auto& vong : static_cast<const lv::cad::Hatch&>(*h.e).loops) {
             const std::size_t n = vong.points.size();
             for (std::size_t k = 0; k < n; ++k) {
@@ -994,7 +1003,7 @@ void PhanBanVe::chuanBiChongLen() {
     if (khoa.empty()) return;
     std::unordered_map<std::uint32_t, std::vector<DoiTuong>> cungDau;
     for (const DoiTuong& d : g_->dt)
-        if (khoa.count(d.khoa)) cungDau[d.khoa].push_back(d);
+        if (d.cho == ChoVe::KhongCo && khoa.count(d.khoa)) cungDau[d.khoa].push_back(d);
     for (const auto& [k, ds] : cungDau)
         for (const DoiTuong& d : ds) {
             const Hop b = hopCua(*d.e);
@@ -1141,7 +1150,9 @@ const PhanBanVe::O* PhanBanVe::quetTheo(std::uint32_t khoa, const Hop& b) const 
 }
 
 PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
-    if (d.khoa == 0) return cuaKhongDau(d);
+    if (d.cho == ChoVe::DungCho) return Cua::ChuongTrinh;
+    if (d.cho == ChoVe::LechCho) return Cua::NguoiDung;
+    if (d.khoa == 0) return coBanCu_ ? cuaKhongDau(d) : Cua::NguoiDung;
     const Hop b = hopCua(*d.e);
     const O* theo = nullptr;
     return cuaCoDau(d, b, &theo);
@@ -1302,6 +1313,17 @@ PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
 const ValueList* PhanBanVe::dauTen(std::size_t j) const {
     const DoiTuong& d = g_->dt[j];
     if (d.khoa == 0) return nullptr;
+    if (d.cho != ChoVe::KhongCo) {
+        // Moved with a cell of the user's of another mark (a side the two
+        // share, taken by a window): named by that cell.
+        const Hop b = hopCua(*d.e);
+        const auto trong = [&b](const O& o) { return trongHop(o.khung, b); };
+        const std::span<const O> rieng = oCua(d.khoa);
+        if (d.cho == ChoVe::LechCho && std::none_of(rieng.begin(), rieng.end(), trong))
+            for (const O& o : o_)
+                if (o.khoa != d.khoa && o.cua != Cua::ChuongTrinh && o.dau && trong(o)) return o.dau;
+        return &d.e->allXData();
+    }
     const O* theo = nullptr;
     (void)cuaCoDau(d, hopCua(*d.e), &theo);
     return theo && theo->dau ? theo->dau : &d.e->allXData();
@@ -1312,15 +1334,20 @@ lv::cad::ObjectId PhanBanVe::oChon(const lv::cad::Point3d& p) const {
     const lv::cad::Entity* e = dtChi_->e;
     if (dtChi_->khoa == 0 || e->isA() != lv::cad::Line::desc()) return chi_;
     const auto& l = static_cast<const lv::cad::Line&>(*e);
-    if (std::abs(l.end.y - l.start.y) > kLe) return chi_;
-    const double y = l.start.y;
-    // The cell below whose top the line is, where the line is the bottom of its own cell.
-    for (const O& tren : oCua(dtChi_->khoa)) {
-        if (!gan(tren.khung[1], y)) continue;
-        for (const O& duoi : o_)
-            if (&duoi != &tren && gan(duoi.khung[3], y) && p.x >= duoi.khung[0] - kLe && p.x <= duoi.khung[2] + kLe &&
-                duoi.canh)
-                return duoi.canh->objectId();
+    const bool ngang = std::abs(l.end.y - l.start.y) <= kLe, doc = std::abs(l.end.x - l.start.x) <= kLe;
+    if (ngang == doc) return chi_;
+    // Where the line is the bottom (or right) side of a cell of its own, the
+    // cell whose top (or left) side it also is, across the pick, is taken:
+    // sides left, bottom, right, top are 0 to 3 of a frame.
+    const std::size_t canhMinh = ngang ? 1 : 2, canhKhac = ngang ? 3 : 0;
+    const std::size_t tu = ngang ? 0 : 1, den = ngang ? 2 : 3; // the side's extent
+    const double v = ngang ? l.start.y : l.start.x, q = ngang ? p.x : p.y;
+    for (const O& minh : oCua(dtChi_->khoa)) {
+        if (!gan(minh.khung[canhMinh], v)) continue;
+        for (const O& khac : o_)
+            if (&khac != &minh && gan(khac.khung[canhKhac], v) && q >= khac.khung[tu] - kLe &&
+                q <= khac.khung[den] + kLe && khac.canh)
+                return khac.canh->objectId();
     }
     return chi_;
 }

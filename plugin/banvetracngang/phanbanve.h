@@ -34,6 +34,13 @@
 // a side of a sheet of the sheets) and a hatch's boundary lines (lines on the
 // boundary of a hatch the program drew): every other unmarked entity is the
 // user's, wherever it lies.
+//
+// All of the above is how an earlier build's sheets are told, once: this
+// build marks every entity it draws on the sheets with where it drew it
+// (banvetracngang/chove.h), and such an entity is the program's exactly
+// while it stands there. Without an earlier build's sheets in the drawing,
+// an entity without that mark is the user's wherever it lies and on
+// whatever layer.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +52,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "banvetracngang/chove.h"
 #include "banvetracngang/khungtracngang.h"
 #include "cad/database.h"
 #include "cad/geometry.h"
@@ -65,9 +73,10 @@ struct BanVeDaGom {
     // What an unmarked entity may be by its kind and layer.
     enum class Loai : std::uint8_t { Khac, CanhTo, BienHatch };
     struct DoiTuong {
-        const lv::cad::Entity* e; // as the drawing holds it while this lives
-        std::uint32_t khoa;       // its mark's key; 0 without a mark
-        Loai loai = Loai::Khac;   // of an unmarked one: a line on the sheets' layer, or on a hatch's
+        const lv::cad::Entity* e;   // as the drawing holds it while this lives
+        std::uint32_t khoa;         // its mark's key; 0 without a mark
+        Loai loai = Loai::Khac;     // of an unmarked one: a line on the sheets' layer, or on a hatch's
+        ChoVe cho = ChoVe::KhongCo; // what its mark says of where it stands
         lv::cad::ObjectId id() const { return e->objectId(); }
     };
     // A marked line across or down the frames' layer: a cell's side, maybe.
@@ -77,6 +86,7 @@ struct BanVeDaGom {
         bool ngang;
         const lv::cad::ValueList* dau;
         const lv::cad::Entity* e;
+        ChoVe cho = ChoVe::KhongCo;
     };
 
     // A frame the lines of one mark (or the sheets' unmarked sides) make: at
@@ -139,6 +149,7 @@ public:
         std::optional<Hop> tu;
         const lv::cad::ValueList* dau = nullptr; // the mark of its lines
         const lv::cad::Entity* canh = nullptr;   // one of them
+        ChoVe cho = ChoVe::KhongCo;              // where that one stands
     };
 
     // daVe: where the sheets were drawn last, as the route's record keeps
@@ -169,8 +180,9 @@ public:
     // cell), else its own; null for an unmarked one.
     const lv::cad::ValueList* dauTen(std::size_t j) const;
     // For a pick at p on entity chi (of the second constructor): the entity
-    // whose mark names the cell picked. A frame line two cells of a column
-    // share takes the lower cell, as the cells are drawn in station order.
+    // whose mark names the cell picked. A frame line two cells share takes
+    // the cell below it or right of it, the later station as the cells are
+    // drawn, whichever of the two lines the drawing holds last.
     lv::cad::ObjectId oChon(const lv::cad::Point3d& p) const;
 
     static constexpr double kLe = 1e-3;
@@ -240,6 +252,7 @@ private:
     std::vector<std::uint32_t> khoaNay_;                 // the stations' keys now, from 1
     std::unordered_map<std::uint32_t, int> tramCuaKhoa_; // and the other way
     bool tinO_ = false;                                  // the record of the cells drawn was believed
+    bool coBanCu_ = false; // an earlier build's cells, which mark no place, stand as the program's
     const KhungTracNgang *p_ = nullptr, *l_ = nullptr;
     int nP_ = 0, nL_ = 0;
     std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_; // the record's cell of a mark, from 1
