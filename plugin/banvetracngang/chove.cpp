@@ -32,17 +32,38 @@ std::optional<Point3d> diemChoVe(const lv::cad::Entity& e) {
     return diem.front();
 }
 
-ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds) {
+namespace {
+
+// The point the mark says the entity was drawn at: null without the mark,
+// and where it holds no point.
+const Point3d* diemGhi(const lv::cad::ValueList& ds, bool& coDau) {
     static const lv::Str ten(kChoVeTN);
+    coDau = false;
     for (std::size_t k = 0; k < ds.size(); ++k) {
         if (ds[k].code != lv::cad::code::XAppName || !ds[k].str() || !lv::cad::sameName(*ds[k].str(), ten)) continue;
-        const Point3d* cho = k + 1 < ds.size() && ds[k + 1].code == lv::cad::code::XPoint
-                                 ? std::get_if<Point3d>(&ds[k + 1].value)
-                                 : nullptr;
-        const std::optional<Point3d> la = diemChoVe(e);
-        constexpr double kLe = 1e-3;
-        if (!cho || !la) return ChoVe::LechCho;
-        return std::abs(cho->x - la->x) <= kLe && std::abs(cho->y - la->y) <= kLe ? ChoVe::DungCho : ChoVe::LechCho;
+        coDau = true;
+        return k + 1 < ds.size() && ds[k + 1].code == lv::cad::code::XPoint ? std::get_if<Point3d>(&ds[k + 1].value)
+                                                                            : nullptr;
     }
-    return ChoVe::KhongCo;
+    return nullptr;
+}
+
+} // namespace
+
+ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds) {
+    bool coDau = false;
+    const Point3d* cho = diemGhi(ds, coDau);
+    if (!coDau) return ChoVe::KhongCo;
+    const std::optional<Point3d> la = diemChoVe(e);
+    constexpr double kLe = 1e-3;
+    if (!cho || !la) return ChoVe::LechCho;
+    return std::abs(cho->x - la->x) <= kLe && std::abs(cho->y - la->y) <= kLe ? ChoVe::DungCho : ChoVe::LechCho;
+}
+
+std::optional<Point3d> doiCho(const lv::cad::Entity& e) {
+    bool coDau = false;
+    const Point3d* cho = diemGhi(e.allXData(), coDau);
+    const std::optional<Point3d> la = diemChoVe(e);
+    if (!cho || !la) return std::nullopt;
+    return Point3d{la->x - cho->x, la->y - cho->y, 0};
 }

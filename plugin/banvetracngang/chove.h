@@ -31,3 +31,7 @@ enum class ChoVe : std::uint8_t {
 // a unit: another writer's rounding is no move.
 ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds);
 inline ChoVe choVe(const lv::cad::Entity& e) { return choVe(e, e.allXData()); }
+// How far the entity stands from where it was drawn (where it stands less
+// where it was drawn); none
+// where its mark gives no place that can be read.
+std::optional<lv::cad::Point3d> doiCho(const lv::cad::Entity& e);

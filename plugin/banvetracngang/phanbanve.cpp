@@ -211,9 +211,10 @@ void PhanBanVe::phanTich() {
     muonBoCuc();
     xetBanGhi();
     phanO();
-    chuanBiKhongDau();
+    // Unmarked entities are judged only beside an earlier build's cells.
+    if (coBanCu_) chuanBiKhongDau();
     chuanBiChongLen();
-    chuanBiBienHatch();
+    if (coBanCu_) chuanBiBienHatch();
 }
 
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
@@ -1314,14 +1315,21 @@ const ValueList* PhanBanVe::dauTen(std::size_t j) const {
     const DoiTuong& d = g_->dt[j];
     if (d.khoa == 0) return nullptr;
     if (d.cho != ChoVe::KhongCo) {
-        // Moved with a cell of the user's of another mark (a side the two
-        // share, taken by a window): named by that cell.
+        // Moved with a cell of the user's of another mark, as far and in its
+        // frame (a side the two share, taken by a window): named by that cell.
+        if (d.cho != ChoVe::LechCho) return &d.e->allXData();
+        const std::optional<lv::cad::Point3d> doi = doiCho(*d.e);
+        if (!doi) return &d.e->allXData();
         const Hop b = hopCua(*d.e);
-        const auto trong = [&b](const O& o) { return trongHop(o.khung, b); };
+        const auto cungDoi = [&](const O& o) {
+            if (o.cho != ChoVe::LechCho || !o.canh || !trongHop(o.khung, b)) return false;
+            const std::optional<lv::cad::Point3d> k = doiCho(*o.canh);
+            return k && gan(k->x, doi->x) && gan(k->y, doi->y);
+        };
         const std::span<const O> rieng = oCua(d.khoa);
-        if (d.cho == ChoVe::LechCho && std::none_of(rieng.begin(), rieng.end(), trong))
+        if (std::none_of(rieng.begin(), rieng.end(), cungDoi))
             for (const O& o : o_)
-                if (o.khoa != d.khoa && o.cua != Cua::ChuongTrinh && o.dau && trong(o)) return o.dau;
+                if (o.khoa != d.khoa && o.dau && cungDoi(o)) return o.dau;
         return &d.e->allXData();
     }
     const O* theo = nullptr;

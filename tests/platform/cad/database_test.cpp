@@ -303,6 +303,44 @@ TEST(CadDatabase, ExtendedDataIsReplacedPerApplication) {
     for (const Bad& b : bad) EXPECT_EQ(l.setXData(b.list), Status::InvalidInput) << b.why;
 }
 
+// Every application's data given at once replaces all the entity had, and
+// reads back per application; a list that is no such data is refused and
+// changes nothing.
+TEST(CadDatabase, EveryApplicationsDataIsSetAtOnce) {
+    Line l;
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("OLD")}, {code::XString, Str("0")}}), Status::Ok);
+    const auto all = std::make_shared<const ValueList>(ValueList{{code::XAppName, Str("A")},
+                                                                 {code::XString, Str("1")},
+                                                                 {code::XAppName, Str("B")},
+                                                                 {code::XPoint, Point3d{1, 2, 0}}});
+    ASSERT_EQ(l.setAllXData(all), Status::Ok);
+    EXPECT_EQ(&l.allXData(), all.get()) << "the list given is held, no copy made";
+    EXPECT_TRUE(l.xData(Str("OLD")).empty());
+    EXPECT_EQ(*l.xData(Str("A"))[1].str(), Str("1"));
+    ASSERT_EQ(l.xData(Str("B")).size(), 2u);
+    EXPECT_EQ(std::get<Point3d>(l.xData(Str("B"))[1].value).y, 2);
+
+    struct Bad {
+        const char* why;
+        ValueList list;
+    };
+    const Bad bad[] = {
+        {"empty", {}},
+        {"no head", {{code::XString, Str("x")}}},
+        {"a head without items", {{code::XAppName, Str("A")}, {code::XAppName, Str("B")}, {code::XString, Str("x")}}},
+        {"a name twice",
+         {{code::XAppName, Str("A")},
+          {code::XString, Str("x")},
+          {code::XAppName, Str("a")},
+          {code::XString, Str("y")}}},
+        {"not an extended-data code", {{code::XAppName, Str("A")}, {code::String, Str("x")}}},
+    };
+    for (const Bad& b : bad) {
+        EXPECT_EQ(l.setAllXData(std::make_shared<const ValueList>(b.list)), Status::InvalidInput) << b.why;
+        EXPECT_EQ(&l.allXData(), all.get()) << b.why;
+    }
+}
+
 // A text given as a value of its own and one shared by many values are the
 // same value to every reader.
 TEST(CadValue, TextsReadAndCompareAlikeHoweverHeld) {

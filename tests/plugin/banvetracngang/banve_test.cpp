@@ -11,6 +11,7 @@
 
 #include "banghi.h"
 #include "banve_fixture.h"
+#include "banvetracngang/chove.h"
 #include "banvetracngang/vetruoctracdoc.h"
 #include "cad/hatch_patterns.h"
 #include "cad/host.h"
@@ -294,7 +295,9 @@ TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules) {
     }
 }
 
-TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
+// The hatch and its boundary lines carry the cell's mark and each where it
+// was drawn: a line of the user's on those layers carries neither.
+TEST_F(BanVe, HatchAndItsFourBoundaryLinesAreTaggedWithWhereTheyWereDrawn) {
     datCoc(1);
     httracngangthongso::tohatch(0, 10, 5, 6, 0, 1, Str("AR-SAND"), 0.5, lop(kLopHatchDaoDapNgoaiTn), lop(kLopAnTn), 1);
     const auto hs = cac<Hatch>(lop(kLopHatchDaoDapNgoaiTn));
@@ -308,6 +311,10 @@ TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
     ASSERT_EQ(tag.size(), 3u);
     EXPECT_EQ(*tag[1].str(), Str("0"));
     EXPECT_EQ(*tag[2].str(), Str("10"));
+    const ValueList cho = hatch.xData(Str("CHOVETN"));
+    ASSERT_EQ(cho.size(), 2u);
+    EXPECT_EQ(std::get<Point3d>(cho[1].value), (Point3d{0, 5, 0}));
+    EXPECT_EQ(choVe(hatch), ChoVe::DungCho);
     ASSERT_EQ(hatch.loops.size(), 1u);
     const auto& nguon = hatch.loops[0].sources;
     ASSERT_EQ(nguon.size(), 4u);
@@ -315,7 +322,10 @@ TEST_F(BanVe, HatchIsTaggedAndAssociativeToFourUntaggedBoundaryLines) {
     ASSERT_EQ(bien.size(), 4u);
     EXPECT_TRUE(cac<Line>(lop(kLopHatchDaoDapNgoaiTn)).empty());
     for (const Line* l : bien) {
-        EXPECT_TRUE(l->xData(Str("LYTRINHTN")).empty());
+        EXPECT_EQ(l->xData(Str("LYTRINHTN")), tag);
+        const ValueList c = l->xData(Str("CHOVETN"));
+        ASSERT_EQ(c.size(), 2u);
+        EXPECT_EQ(std::get<Point3d>(c[1].value), l->start);
         ASSERT_EQ(l->persistentReactors().size(), 1u);
         EXPECT_EQ(l->persistentReactors()[0], hatch.objectId());
         EXPECT_NE(std::find(nguon.begin(), nguon.end(), l->objectId()), nguon.end());

@@ -430,7 +430,13 @@ class Walk:
         before = self.cur
         out = self.path("d%03d.dxf" % len(self.steps))
         text = self.host(script, before, out)
-        self.chain.append((before, script))
+        # A new station's form starts from the last one typed in the
+        # session, which the drawing does not keep: a chain starts anew
+        # after ttn.
+        if name == "ttn":
+            self.chain = []
+        else:
+            self.chain.append((before, script))
         self.cur = out
         ents = read_drawing(out)
         self.check_user(ents, text)
