@@ -148,7 +148,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     // The ground of the station being read; a station whose rows do not fit
     // refuses the file once all its rows are counted.
     std::optional<nova::TuNhienCoc> tuNhien;
-    // The poles read so far: a second row at one chainage refuses the file.
+    // The poles read so far: a block written twice refuses the file.
     nova::CocDaDoc daDoc;
     Str chuoimoidoc;
     int soDong = 0;

@@ -177,7 +177,7 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         if (vuot) *vuot = tuNhien->thongBaoQuaNhieu();
         return false;
     };
-    // The poles read so far: a second row at one chainage refuses the file.
+    // The poles read so far: a block written twice refuses the file.
     nova::CocDaDoc daDoc;
     Str dong;
     int soDong = 0;

@@ -103,6 +103,21 @@ inline std::optional<double> lyTrinhTruong(const Str& truong) {
     return x;
 }
 
+// Field k of a row (its kind is field 1) without the blanks around it; empty
+// when the row has fewer fields.
+inline Str truongThu(Str dong, int k) {
+    for (int i = 1; i < k; ++i) boTruong(dong);
+    Str truong = truongDau(dong);
+    truong.trim();
+    return truong;
+}
+
+// A row's second field as written: a pole's name.
+inline Str tenCoc(Str dong) {
+    boTruong(dong);
+    return truongDau(dong);
+}
+
 // The fields of a pole row: its name, whether it names a tangent start, its
 // chainage, its elevation field with the TAB that ends it, its angle.
 struct DongCoc {
@@ -135,12 +150,9 @@ inline DongCoc docDongCoc(Str s) {
 // starts with, one before Km0+000 ("-20") at "Km-1+-20", and one past every
 // kilometre a station's texts can name at none; hetKm is where the last, Km
 // kmCuoi, ends. Empty when it gives one.
-inline Str loiLyTrinhCoc(Str dong, int soDong, double hetKm, int kmCuoi) {
-    boTruong(dong);
-    const Str ten = truongDau(dong);
-    boTruong(dong);
-    Str truong = truongDau(dong);
-    truong.trim();
+inline Str loiLyTrinhCoc(const Str& dong, int soDong, double hetKm, int kmCuoi) {
+    const Str ten = tenCoc(dong);
+    const Str truong = truongThu(dong, 3);
     const std::optional<double> x = lyTrinhTruong(truong);
     if (!x) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
     if (*x < 0)
@@ -152,27 +164,24 @@ inline Str loiLyTrinhCoc(Str dong, int soDong, double hetKm, int kmCuoi) {
     return Str();
 }
 
-// The POLE rows of a file read so far, by chainage: a row at the chainage of
-// an earlier one (closer than half a millimetre, which the writers make one
-// row) would give two stations on one place, as a file whose blocks are
-// written twice does. Both programs refuse such a file, naming the two rows.
+// The POLE rows of a file read so far, by chainage. Two stations may stand
+// at one chainage (the plug-in's cc puts one in where a station stands), and
+// both programs write a row for each; a row with the name and the chainage
+// (closer than half a millimetre, which the writers make one row) of an
+// earlier one is a block written twice, which no program writes. Both
+// programs refuse such a file, naming the row and the line it repeats.
 class CocDaDoc {
 public:
     // Why the POLE row (line soDong, its chainage read by loiLyTrinhCoc)
-    // cannot follow those before it: an earlier row stands at its chainage.
-    // Empty when it can; the row is then counted.
-    Str them(Str dong, int soDong) {
-        boTruong(dong);
-        const Str ten = truongDau(dong);
-        boTruong(dong);
-        Str truong = truongDau(dong);
-        truong.trim();
+    // cannot follow those before it. Empty when it can; the row is then counted.
+    Str them(const Str& dong, int soDong) {
+        const Str ten = tenCoc(dong);
+        const Str truong = truongThu(dong, 3);
         const double x = lyTrinhTruong(truong).value_or(0);
-        auto gan = coc_.lower_bound(x - kGanBang);
-        if (gan != coc_.end() && gan->first == x - kGanBang) ++gan;
-        if (gan != coc_.end() && ganBang(x, gan->first))
-            return lv::format(u"Dòng %d, cọc %s: lý trình %s trùng với cọc %s ở dòng %d; mỗi lý trình chỉ có một cọc.",
-                              soDong, ten, truong, gan->second.ten, gan->second.soDong);
+        for (auto gan = coc_.upper_bound(x - kGanBang); gan != coc_.end() && gan->first < x + kGanBang; ++gan)
+            if (gan->second.ten == ten)
+                return lv::format(u"Dòng %d, cọc %s (lý trình %s) đã có ở dòng %d; mỗi cọc chỉ ghi một lần.", soDong,
+                                  ten, truong, gan->second.soDong);
         coc_.emplace(x, Coc{ten, soDong});
         return Str();
     }
@@ -182,7 +191,7 @@ private:
         Str ten;
         int soDong = 0;
     };
-    std::map<double, Coc> coc_;
+    std::multimap<double, Coc> coc_;
 };
 
 // The fields of a target row after its kind: offset and elevation each with

@@ -141,25 +141,38 @@ TEST(NovaTdn, PoleChainageFieldIsReadWholeOrRefusedWithItsLine) {
     }
 }
 
-// Two rows at one chainage (closer than the half millimetre the writers make
-// one row) would be two stations on one place: the second is refused, naming
-// both rows. Rows the writers keep apart are taken.
-TEST(NovaTdn, ARowAtTheChainageOfAnEarlierOneIsRefusedNamingBoth) {
+// Two stations may stand at one chainage (the plug-in's cc puts one in where
+// a station stands) and both programs write a row for each: such rows used to
+// refuse the file. Only a row with the name and chainage (to half a
+// millimetre) of an earlier one, a block written twice, is refused, naming
+// it once and the line it repeats.
+TEST(NovaTdn, OnlyARowRepeatingTheNameAndChainageOfAnEarlierOneIsRefused) {
     const auto dong = [](const char* ten, const char* lytrinh) {
         return Str("POLE\t") + Str(ten) + Str("\t") + Str(lytrinh) + Str(" \t5.00000 \t9000000.00000\t0.00000\t3.14");
     };
+    struct Ca {
+        const char* ten;
+        const char* lytrinh;
+        int soDong;
+        const char* loi;
+    };
+    const Ca bang[] = {
+        {"A", "0.00000", 3, ""},
+        {"khongten", "40.00000", 5, ""},
+        {"CW1", "40.00000", 8, ""},
+        {"P1 ", "40,0004", 9, ""},
+        {"khongten", "40.00060", 10, ""},
+        {"C", "10.00000", 11, ""},
+        {"A", "0.00000", 13, "Dòng 13, cọc A (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một lần."},
+        {"CW1", "39.9996", 14, "Dòng 14, cọc CW1 (lý trình 39.9996) đã có ở dòng 8; mỗi cọc chỉ ghi một lần."},
+        {"khongten", "40,0004", 15,
+         "Dòng 15, cọc khongten (lý trình 40,0004) đã có ở dòng 5; mỗi cọc chỉ ghi một lần."},
+        {"C", "9.99951", 16, "Dòng 16, cọc C (lý trình 9.99951) đã có ở dòng 11; mỗi cọc chỉ ghi một lần."},
+        {"C", "9.9994", 17, ""},
+        {"P1", "40.00000", 18, ""},
+    };
     nova::CocDaDoc daDoc;
-    EXPECT_TRUE(daDoc.them(dong("A", "0.00000"), 3).isEmpty());
-    EXPECT_TRUE(daDoc.them(dong("B", "20.00000"), 5).isEmpty());
-    EXPECT_TRUE(daDoc.them(dong("P1", "20.00060"), 6).isEmpty());
-    EXPECT_TRUE(daDoc.them(dong("C", "10.00000"), 7).isEmpty());
-    EXPECT_EQ(daDoc.them(dong("A", "0.00000"), 9).toUtf8(),
-              "Dòng 9, cọc A: lý trình 0.00000 trùng với cọc A ở dòng 3; mỗi lý trình chỉ có một cọc.");
-    EXPECT_EQ(daDoc.them(dong("X", "20,0004"), 11).toUtf8(),
-              "Dòng 11, cọc X: lý trình 20,0004 trùng với cọc B ở dòng 5; mỗi lý trình chỉ có một cọc.");
-    EXPECT_EQ(daDoc.them(dong("Y", "9.99951"), 12).toUtf8(),
-              "Dòng 12, cọc Y: lý trình 9.99951 trùng với cọc C ở dòng 7; mỗi lý trình chỉ có một cọc.");
-    EXPECT_TRUE(daDoc.them(dong("Z", "9.9994"), 13).isEmpty());
+    for (const Ca& ca : bang) EXPECT_EQ(daDoc.them(dong(ca.ten, ca.lytrinh), ca.soDong).toUtf8(), ca.loi) << ca.soDong;
 }
 
 // The stations' order, both programs': by chainage, stations of one chainage
