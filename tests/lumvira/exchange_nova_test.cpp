@@ -459,6 +459,67 @@ TEST_F(Nova, TwoSectionsAtOneChainageWrittenAreReadBackEachWithItsGround) {
     }
 }
 
+// Every number the import takes is read whole, as its chainage is, a decimal
+// comma the point: a pole's level "20,24" used to read as 20.0, a target's
+// offset "-5,5" as -5 and level "20,252" as 20, under every option; a field
+// that only begins with a number ("20.24abc", "0x14") or is empty or missing
+// was read as that number or as 0. Such a field refuses the file, naming its
+// line, and the project stays.
+TEST_F(Nova, EveryNumberOfARowIsReadWholeOrRefusesTheFileNamingItsLine) {
+    const auto tep = [](const std::string& caodo, const std::string& diem) {
+        return "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
+               "POLE\tK1\t0.00000 \t" +
+               caodo + " \t9000000.00000\t0.00000\t3.141592653590\r\n" + diem + "\r\n";
+    };
+    vietTep("phay.ntd", tep("20,24", "TARGETL\t-5,5\t20,252\tNOBLOCK*0*\t0"));
+    doc("phay.ntd");
+    ASSERT_EQ(d->sotracngang, 1);
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-5.5 20.252\r\n0 20.24\r\n")));
+    // Offsets from the previous point and height differences take the numbers too.
+    doc("phay.ntd", [](lv::ui::DialogDriver& drv) { drv.click(19057).click(19059); });
+    ASSERT_EQ(d->sotracngang, 1);
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-5.5 40.492\r\n0 20.24\r\n")));
+
+    dienDayDu(*d);
+    d->setPathName(thuMuc.tep("du_an.lvr"));
+    d->setModifiedFlag(false);
+    const auto truoc = luu(*d);
+    const struct {
+        const char* caodo;
+        const char* diem;
+        const char* loi;
+    } bang[] = {
+        {"20.24abc", "", "Dòng 3, cọc K1: cao độ \"20.24abc\" không phải là số."},
+        {"0x14", "", "Dòng 3, cọc K1: cao độ \"0x14\" không phải là số."},
+        {"", "", "Dòng 3, cọc K1: cao độ \"\" không phải là số."},
+        {"5", "TARGETL\t-5,5,1\t20.25200\tNOBLOCK*0*\t0",
+         "Dòng 4, điểm TARGETL của cọc K1: khoảng cách \"-5,5,1\" không phải là số."},
+        {"5", "TARGETL\t-5.5\t20.252abc\tNOBLOCK*0*\t0",
+         "Dòng 4, điểm TARGETL của cọc K1: cao độ \"20.252abc\" không phải là số."},
+        {"5", "TARGETL\t-5.5", "Dòng 4, điểm TARGETL của cọc K1: cao độ \"\" không phải là số."},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.loi);
+        hop.clear();
+        vietTep("hong.ntd", tep(c.caodo, c.diem));
+        doc("hong.ntd");
+        EXPECT_EQ(luu(*d), truoc);
+        EXPECT_EQ(u8(d->pathName()), u8(thuMuc.tep("du_an.lvr")));
+        EXPECT_FALSE(d->isModified());
+        ASSERT_EQ(hop.messages().size(), 1u);
+        EXPECT_EQ(u8(hop.messages().back()), "Không đọc được file " + u8(thuMuc.tep("hong.ntd")) + "\n" + c.loi +
+                                                 "\nDự án đang mở vẫn giữ nguyên.");
+    }
+    // A pole row of three fields has no level.
+    hop.clear();
+    vietTep("ba.ntd", "POLE\tK1\t0.00000 \r\n");
+    doc("ba.ntd");
+    EXPECT_EQ(luu(*d), truoc);
+    ASSERT_EQ(hop.messages().size(), 1u);
+    EXPECT_NE(u8(hop.messages()[0]).find("\nDòng 1, cọc K1: cao độ \"\" không phải là số.\n"), std::string::npos)
+        << u8(hop.messages()[0]);
+}
+
 // 97 targets and the pole's centre fill a section; one more target used to be
 // dropped without a word, and then a file of 121 targets was refused as a
 // section of 99 rows. The refusal names the station and the rows the file

@@ -6,8 +6,8 @@
 // by the desktop (33174), every station stands where it stood. onova refuses a
 // file whose chainage field is no number or past every kilometre, naming the
 // row, and changes nothing; so do both programs, through their real entry
-// points, for a field that only begins with a number, one before Km0 and a
-// block written twice, and both read a file out of order into the same
+// points, for a number field that only begins with a number, one before Km0
+// and a block written twice, and both read a file out of order into the same
 // stations, two stations at one chainage among them.
 #include <gtest/gtest.h>
 
@@ -208,12 +208,14 @@ HaiBen docHaiBen(const fs::path& dir, bool nhan) {
 
 } // namespace
 
-// The same file through both programs' real entry points. A row's chainage is
-// read whole ("40,5" is 40.5, where both used to read 40) and a file out of
-// order gives the stations in order of chainage in both (the desktop used to
-// keep the file's order); a field that only begins with a number, one before
-// Km0 and a block written twice refuse the file in both with the same words,
-// and both leave the route or project as it was.
+// The same file through both programs' real entry points. Every number of a
+// row is read whole ("40,5" is 40.5, "20,24" 20.24, where both used to read
+// 40 and 20) and a file out of order gives the stations in order of chainage
+// in both (the desktop used to keep the file's order); two stations at one
+// chainage, which both write, come back both. A field that only begins with
+// a number or is empty, a missing one, a chainage before Km0 and a block
+// written twice refuse the file in both with the same words, and both leave
+// the route or project as it was.
 TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
     const fs::path dir = lvtest::processTempDir() / "nova-haiben";
     fs::remove_all(dir);
@@ -234,6 +236,25 @@ TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
     EXPECT_EQ(cacDongCoc(dir / "host.ntd"), mong) << r.host;
     EXPECT_EQ(cacDongCoc(dir / "desk.ntd"), mong) << r.desk;
 
+    // Decimal commas in the levels and offsets; a station put in where one
+    // stands. Each program writes back every row it read.
+    const std::vector<std::string> phay = {
+        coc("A", "0.00000", "20,24"),      "TARGETL\t-5,5\t20,252\tNOBLOCK*0*\t0",
+        coc("Khongten", "40.00000"),       "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t0",
+        coc("CW1", "40.00000", "6.00000"), "TARGETL\t-2.00000\t5.80000\tNOBLOCK*0*\t0"};
+    std::ofstream(dir / "in.ntd", std::ios::binary) << tepNova(phay);
+    r = docHaiBen(dir, true);
+    const std::vector<std::string> lai = {"TDN\tVersion 3.2",
+                                          "SYMBOLS\tND\tTD\tP\tTC\tNC",
+                                          coc("A", "0.00000", "20.24000"),
+                                          "TARGETL\t-5.50000\t20.25200\tNOBLOCK*0*\t0",
+                                          coc("Khongten", "40.00000"),
+                                          "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t0",
+                                          coc("CW1", "40.00000", "6.00000"),
+                                          "TARGETL\t-2.00000\t5.80000\tNOBLOCK*0*\t0"};
+    EXPECT_EQ(cacDong(dir / "host.ntd"), lai) << r.host;
+    EXPECT_EQ(cacDong(dir / "desk.ntd"), lai) << r.desk;
+
     struct Ca {
         std::vector<std::string> dong;
         std::string loi;
@@ -250,6 +271,20 @@ TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
         {{coc("A", "0.00000"), coc("B", "-20")},
          "Dòng 4, cọc B: lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
         {haiLan, "Dòng 7, cọc TD1 (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một lần."},
+        {{coc("A", "0.00000"), coc("B", "40.00000", "20.24abc")},
+         "Dòng 4, cọc B: cao độ \"20.24abc\" không phải là số."},
+        {{coc("A", "0.00000", "0x14")}, "Dòng 3, cọc A: cao độ \"0x14\" không phải là số."},
+        {{coc("A", "0.00000", "")}, "Dòng 3, cọc A: cao độ \"\" không phải là số."},
+        {{coc("A", "0.00000"), "POLE\tB\t40.00000 "}, "Dòng 4, cọc B: cao độ \"\" không phải là số."},
+        {{"POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3,14abc"},
+         "Dòng 3, cọc A: góc \"3,14abc\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETL\t-5,5m\t20.25200\tNOBLOCK*0*\t0"},
+         "Dòng 4, điểm TARGETL của cọc A: khoảng cách \"-5,5m\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETL\t-5.50000\t20.252abc\tNOBLOCK*0*\t0"},
+         "Dòng 4, điểm TARGETL của cọc A: cao độ \"20.252abc\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETL\t-5.50000\t\tNOBLOCK*0*\t0"},
+         "Dòng 4, điểm TARGETL của cọc A: cao độ \"\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETR\t5.50000"}, "Dòng 4, điểm TARGETR của cọc A: cao độ \"\" không phải là số."},
     };
     for (const Ca& ca : bang) {
         SCOPED_TRACE(ca.loi);
