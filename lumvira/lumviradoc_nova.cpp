@@ -148,7 +148,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
     // The ground of the station being read; a station whose rows do not fit
     // refuses the file once all its rows are counted.
     std::optional<nova::TuNhienCoc> tuNhien;
-    // The poles read so far: a second row at one chainage refuses the file.
+    // The poles read so far: a block written twice refuses the file.
     nova::CocDaDoc daDoc;
     Str chuoimoidoc;
     int soDong = 0;
@@ -162,7 +162,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
                 quaNhieu = lv::format("Tệp có hơn %d cọc (trắc ngang).", lumvira::kSoMatCat - 1);
                 break;
             }
-            quaNhieu = nova::loiLyTrinhCoc(s, soDong, lytrinhhetkmkep(), kKmCuoi);
+            quaNhieu = nova::loiDongCoc(s, soDong, lytrinhhetkmkep(), kKmCuoi);
             if (quaNhieu.isEmpty()) quaNhieu = daDoc.them(s, soDong);
             if (!quaNhieu.isEmpty()) break;
             const int n = ++sotracngang;
@@ -182,7 +182,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             const Str& caodo = coc.caodo;
             tuNhien.emplace(dlg, tenmatcat[n], nova::TuNhienCoc::dongTim(dlg, caodo));
             tunhien[n] = tuNhien->tunhien();
-            t.caodoTrai = t.caodoPhai = static_cast<float>(lv::toDouble(caodo));
+            t.caodoTrai = t.caodoPhai = static_cast<float>(coc.z);
             const double v = coc.goc;
             if (nova::laDinhCong(v)) {
                 if (soduongcongnam >= lumvira::kSoDuongCongNam - 1) {
@@ -205,11 +205,13 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             lchuyentiep[n] = 0;
         } else if (s.find(Str("TARGET")) >= 0) {
             const int n = sotracngang;
+            quaNhieu = nova::loiDongDiem(s, soDong, n > 0 ? &tenmatcat[n] : nullptr);
+            if (!quaNhieu.isEmpty()) break;
             // Rows before the first pole go to the template entry 0.
             if (!tuNhien) tuNhien.emplace(dlg, tenmatcat[n], tunhien[n]);
             const nova::DongDiem diem = nova::docDongDiem(s);
             const Str& s1 = diem.khoangcach;
-            const float d = static_cast<float>(lv::toDouble(s1));
+            const float d = static_cast<float>(diem.x);
             if (t.khoangcachle) {
                 if (d > 0) {
                     t.tongPhai += d;
@@ -225,7 +227,7 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             }
             if (t.khoangcachtaitim) t.tnkhoangcach = s1;
             const Str& s2 = diem.caodo;
-            const float e = static_cast<float>(lv::toDouble(s2));
+            const float e = static_cast<float>(diem.z);
             if (t.theochenhcao) {
                 if (d > 0) {
                     t.caodoPhai += e;

@@ -177,7 +177,7 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         if (vuot) *vuot = tuNhien->thongBaoQuaNhieu();
         return false;
     };
-    // The poles read so far: a second row at one chainage refuses the file.
+    // The poles read so far: a block written twice refuses the file.
     nova::CocDaDoc daDoc;
     Str dong;
     int soDong = 0;
@@ -186,7 +186,7 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
         if (dong.find(Str("POLE")) >= 0) {
             if (!vuaKhong()) return KetQuaDocNova::QuaNhieuDiem;
             if (static_cast<int>(coc.size()) >= CDocData::kSoPhanTu) return KetQuaDocNova::QuaNhieuCoc;
-            Str loi = nova::loiLyTrinhCoc(dong, soDong, doc.lytrinhhetkm(), lv::khoiluong::kKmLonNhat);
+            Str loi = nova::loiDongCoc(dong, soDong, doc.lytrinhhetkm(), lv::khoiluong::kKmLonNhat);
             if (loi.isEmpty()) loi = daDoc.them(dong, soDong);
             if (!loi.isEmpty()) {
                 if (vuot) *vuot = loi;
@@ -223,6 +223,11 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
                 cong.push_back(std::move(k));
             }
         } else if (dong.find(Str("TARGET")) >= 0) {
+            const Str loi = nova::loiDongDiem(dong, soDong, coc.size() > 1 ? &coc.back().ten : nullptr);
+            if (!loi.isEmpty()) {
+                if (vuot) *vuot = loi;
+                return KetQuaDocNova::LyTrinhHong;
+            }
             // A ground row before the first station belongs to none: it is
             // left out (and counted) rather than read as a section of its own.
             if (coc.size() == 1) {

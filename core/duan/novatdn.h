@@ -92,24 +92,50 @@ inline bool laTiepDau(const Str& s) {
 // An angle field outside the straight band: the pole is a curve apex.
 inline bool laDinhCong(double goc) { return goc > kPiFloat || goc < kPiDuoi; }
 
-// A pole row's chainage field read whole, as a typed number is (chuoi/sogo.h:
-// a decimal comma is the point, "40,5" is 40.5; the blank the writers put
-// after it changes nothing): nothing for a field that is no number throughout
-// ("40.5abc", "0x10", "80.5.1", "1e3", "nan", an empty field).
+// A number field of a row read whole, as a typed number is (chuoi/sogo.h):
+// a decimal comma is the point ("20,24" is 20.24), the blanks around it
+// change nothing; nothing for a field that is no number throughout
+// ("20.24abc", "0x14", "80.5.1", "1e3", "nan", an empty or missing field).
+inline std::optional<double> soTruong(const Str& truong) { return lv::sogo::docSo(truong); }
+
+// A pole row's chainage field read so: "-0" stands at Km0+000, not at "Km0+-0".
 inline std::optional<double> lyTrinhTruong(const Str& truong) {
-    const std::optional<double> x = lv::sogo::docSo(truong);
-    // "-0" stands at Km0+000, not at "Km0+-0".
+    const std::optional<double> x = soTruong(truong);
     if (x && *x == 0) return 0.0;
     return x;
 }
 
+// Field k of a row (its kind is field 1) without the blanks around it; empty
+// when the row has fewer fields.
+inline Str truongThu(Str dong, int k) {
+    for (int i = 1; i < k; ++i) boTruong(dong);
+    Str truong = truongDau(dong);
+    truong.trim();
+    return truong;
+}
+
+// A row's second field as written: a pole's name.
+inline Str tenCoc(Str dong) {
+    boTruong(dong);
+    return truongDau(dong);
+}
+
+// A number field with the TAB that ends it as it goes into a section's grid,
+// whose reader takes a point only: its decimal comma made the point.
+inline Str chuVaoLuoi(Str truong) {
+    truong.replace(u',', u'.');
+    return truong;
+}
+
 // The fields of a pole row: its name, whether it names a tangent start, its
-// chainage, its elevation field with the TAB that ends it, its angle.
+// chainage, its centre level as a number z and as the grid takes it (caodo,
+// with the TAB that ends it), its angle. Read from a row loiDongCoc passed.
 struct DongCoc {
     Str ten;
     bool tiepDau = false;
     double lytrinh = 0;
     Str caodo;
+    double z = 0;
     double goc = 0;
 };
 
@@ -121,11 +147,12 @@ inline DongCoc docDongCoc(Str s) {
     boTruong(s);
     c.lytrinh = lyTrinhTruong(truongDau(s)).value_or(0);
     boTruong(s);
-    c.caodo = truongDauVaTab(s);
+    c.caodo = chuVaoLuoi(truongDauVaTab(s));
+    c.z = soTruong(truongDau(s)).value_or(0);
     boTruong(s);
     boTruong(s);
     boTruong(s);
-    c.goc = s.toDouble();
+    c.goc = soTruong(truongDau(s)).value_or(0);
     return c;
 }
 
@@ -135,12 +162,9 @@ inline DongCoc docDongCoc(Str s) {
 // starts with, one before Km0+000 ("-20") at "Km-1+-20", and one past every
 // kilometre a station's texts can name at none; hetKm is where the last, Km
 // kmCuoi, ends. Empty when it gives one.
-inline Str loiLyTrinhCoc(Str dong, int soDong, double hetKm, int kmCuoi) {
-    boTruong(dong);
-    const Str ten = truongDau(dong);
-    boTruong(dong);
-    Str truong = truongDau(dong);
-    truong.trim();
+inline Str loiLyTrinhCoc(const Str& dong, int soDong, double hetKm, int kmCuoi) {
+    const Str ten = tenCoc(dong);
+    const Str truong = truongThu(dong, 3);
     const std::optional<double> x = lyTrinhTruong(truong);
     if (!x) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
     if (*x < 0)
@@ -152,27 +176,39 @@ inline Str loiLyTrinhCoc(Str dong, int soDong, double hetKm, int kmCuoi) {
     return Str();
 }
 
-// The POLE rows of a file read so far, by chainage: a row at the chainage of
-// an earlier one (closer than half a millimetre, which the writers make one
-// row) would give two stations on one place, as a file whose blocks are
-// written twice does. Both programs refuse such a file, naming the two rows.
+// Why a POLE row gives no station: its chainage (loiLyTrinhCoc), or its
+// centre level or angle field not a number throughout, which would give the
+// station the level 0 or the number the field starts with ("20,24" as 20),
+// or a curve of the angle 0. Empty when it gives one.
+inline Str loiDongCoc(const Str& dong, int soDong, double hetKm, int kmCuoi) {
+    const Str loi = loiLyTrinhCoc(dong, soDong, hetKm, kmCuoi);
+    if (!loi.isEmpty()) return loi;
+    const Str caodo = truongThu(dong, 4);
+    if (!soTruong(caodo))
+        return lv::format(u"Dòng %d, cọc %s: cao độ \"%s\" không phải là số.", soDong, tenCoc(dong), caodo);
+    const Str goc = truongThu(dong, 7);
+    if (!soTruong(goc)) return lv::format(u"Dòng %d, cọc %s: góc \"%s\" không phải là số.", soDong, tenCoc(dong), goc);
+    return Str();
+}
+
+// The POLE rows of a file read so far, by chainage. Two stations may stand
+// at one chainage (the plug-in's cc puts one in where a station stands), and
+// both programs write a row for each; a row with the name and the chainage
+// (closer than half a millimetre, which the writers make one row) of an
+// earlier one is a block written twice, which no program writes. Both
+// programs refuse such a file, naming the row and the line it repeats.
 class CocDaDoc {
 public:
     // Why the POLE row (line soDong, its chainage read by loiLyTrinhCoc)
-    // cannot follow those before it: an earlier row stands at its chainage.
-    // Empty when it can; the row is then counted.
-    Str them(Str dong, int soDong) {
-        boTruong(dong);
-        const Str ten = truongDau(dong);
-        boTruong(dong);
-        Str truong = truongDau(dong);
-        truong.trim();
+    // cannot follow those before it. Empty when it can; the row is then counted.
+    Str them(const Str& dong, int soDong) {
+        const Str ten = tenCoc(dong);
+        const Str truong = truongThu(dong, 3);
         const double x = lyTrinhTruong(truong).value_or(0);
-        auto gan = coc_.lower_bound(x - kGanBang);
-        if (gan != coc_.end() && gan->first == x - kGanBang) ++gan;
-        if (gan != coc_.end() && ganBang(x, gan->first))
-            return lv::format(u"Dòng %d, cọc %s: lý trình %s trùng với cọc %s ở dòng %d; mỗi lý trình chỉ có một cọc.",
-                              soDong, ten, truong, gan->second.ten, gan->second.soDong);
+        for (auto gan = coc_.upper_bound(x - kGanBang); gan != coc_.end() && gan->first < x + kGanBang; ++gan)
+            if (gan->second.ten == ten)
+                return lv::format(u"Dòng %d, cọc %s (lý trình %s) đã có ở dòng %d; mỗi cọc chỉ ghi một lần.", soDong,
+                                  ten, truong, gan->second.soDong);
         coc_.emplace(x, Coc{ten, soDong});
         return Str();
     }
@@ -182,27 +218,46 @@ private:
         Str ten;
         int soDong = 0;
     };
-    std::map<double, Coc> coc_;
+    std::multimap<double, Coc> coc_;
 };
 
-// The fields of a target row after its kind: offset and elevation each with
-// its TAB, and whether the point is marked (a 1 or 2 in the fields after).
+// The fields of a target row after its kind: offset and elevation as numbers
+// (x, z) and as the grid takes them, each with its TAB, and whether the point
+// is marked (a 1 or 2 in the fields after). Read from a row loiDongDiem passed.
 struct DongDiem {
     Str khoangcach;
     Str caodo;
+    double x = 0;
+    double z = 0;
     bool danhDau = false;
 };
 
 inline DongDiem docDongDiem(Str s) {
     DongDiem d;
     boTruong(s);
-    d.khoangcach = truongDauVaTab(s);
+    d.khoangcach = chuVaoLuoi(truongDauVaTab(s));
+    d.x = soTruong(truongDau(s)).value_or(0);
     boTruong(s);
-    d.caodo = truongDauVaTab(s);
+    d.caodo = chuVaoLuoi(truongDauVaTab(s));
+    d.z = soTruong(truongDau(s)).value_or(0);
     boTruong(s);
     boTruong(s);
     d.danhDau = s.find(u'1') >= 0 || s.find(u'2') >= 0;
     return d;
+}
+
+// Why a TARGET row (line soDong) gives no point: its offset or level field
+// not a number throughout, which would put the point at 0 or at the number
+// the field starts with ("-5,5" at -5). cocTruoc names the station it
+// follows, none before the first POLE row. Empty when it gives one.
+inline Str loiDongDiem(const Str& dong, int soDong, const Str* cocTruoc) {
+    const Str diem = truongThu(dong, 1) + (cocTruoc ? Str(u" của cọc ") + *cocTruoc : Str());
+    const Str khoangcach = truongThu(dong, 2);
+    if (!soTruong(khoangcach))
+        return lv::format(u"Dòng %d, điểm %s: khoảng cách \"%s\" không phải là số.", soDong, diem, khoangcach);
+    const Str caodo = truongThu(dong, 3);
+    if (!soTruong(caodo)) return lv::format(u"Dòng %d, điểm %s: cao độ \"%s\" không phải là số.", soDong, diem, caodo);
+    return Str();
 }
 
 // One station's natural ground as a file gives it: the grid it starts with

@@ -20,7 +20,9 @@ TEST(NovaTdn, PoleRowWrittenIsReadBack) {
     EXPECT_TRUE(c.tiepDau);
     EXPECT_DOUBLE_EQ(c.lytrinh, 120.5);
     EXPECT_EQ(c.caodo, Str("35.25000 \t"));
+    EXPECT_DOUBLE_EQ(c.z, 35.25);
     EXPECT_DOUBLE_EQ(c.goc, 3.4906585040);
+    EXPECT_TRUE(nova::loiDongCoc(dong, 3, 1e9, 1000000).isEmpty());
     EXPECT_TRUE(nova::laDinhCong(c.goc));
 }
 
@@ -52,22 +54,91 @@ TEST(NovaTdn, TargetRowFieldsAndMark) {
         const char* dong;
         const char* khoangcach;
         const char* caodo;
+        double x, z;
         bool danhDau;
     };
     const Ca bang[] = {
-        {"TARGETL\t-3.500\t10.200\t0\t0\n", "-3.500\t", "10.200\t", false},
-        {"TARGETR\t4.000\t9.800\t0\t1\n", "4.000\t", "9.800\t", true},
-        {"TARGETR\t4.000\t9.800\t0\t2\n", "4.000\t", "9.800\t", true},
+        {"TARGETL\t-3.500\t10.200\t0\t0\n", "-3.500\t", "10.200\t", -3.5, 10.2, false},
+        {"TARGETR\t4.000\t9.800\t0\t1\n", "4.000\t", "9.800\t", 4, 9.8, true},
+        {"TARGETR\t4.000\t9.800\t0\t2\n", "4.000\t", "9.800\t", 4, 9.8, true},
         // The mark is the fifth field's: a 1 in the fourth does not count.
-        {"TARGETL\t-1.000\t9.000\t1\t0\n", "-1.000\t", "9.000\t", false},
-        {"TARGETR\t7.5", "7.5", "", false},
+        {"TARGETL\t-1.000\t9.000\t1\t0\n", "-1.000\t", "9.000\t", -1, 9, false},
+        // A decimal comma is the point, in the number and in the grid's text.
+        {"TARGETL\t-5,5\t20,252 \tNOBLOCK*0*\t0", "-5.5\t", "20.252 \t", -5.5, 20.252, false},
     };
     for (const Ca& c : bang) {
+        EXPECT_TRUE(nova::loiDongDiem(Str(c.dong), 9, nullptr).isEmpty()) << c.dong;
         const nova::DongDiem d = nova::docDongDiem(Str(c.dong));
         EXPECT_EQ(d.khoangcach, Str(c.khoangcach)) << c.dong;
         EXPECT_EQ(d.caodo, Str(c.caodo)) << c.dong;
+        EXPECT_DOUBLE_EQ(d.x, c.x) << c.dong;
+        EXPECT_DOUBLE_EQ(d.z, c.z) << c.dong;
         EXPECT_EQ(d.danhDau, c.danhDau) << c.dong;
     }
+}
+
+// The centre level and the angle of a pole row are read whole, as its
+// chainage is: the readers used to take the number a field starts with
+// ("20,24" as 20, "20.24abc" as 20.24) and an empty, missing or "0x14" level
+// as 0, which then put the section's datum at -3.000. Such a field refuses
+// the row, naming its line, station and field.
+TEST(NovaTdn, PoleLevelAndAngleAreReadWholeOrRefusedWithTheirLine) {
+    struct Ca {
+        const char* sau; // the fields after the chainage
+        double z, goc;   // read, where the row is taken
+        const char* loi;
+    };
+    const Ca bang[] = {
+        {"\t20,24\t9000000.00000\t0.00000\t3.141592653590", 20.24, 3.141592653590, ""},
+        {"\t 7 \t9000000.00000\t0.00000\t3,5", 7, 3.5, ""},
+        {"\t20.24abc\t9000000.00000\t0.00000\t3.141592653590", 0, 0,
+         "Dòng 6, cọc B: cao độ \"20.24abc\" không phải là số."},
+        {"\t0x14\t9000000.00000\t0.00000\t3.141592653590", 0, 0, "Dòng 6, cọc B: cao độ \"0x14\" không phải là số."},
+        {"\t\t9000000.00000\t0.00000\t3.141592653590", 0, 0, "Dòng 6, cọc B: cao độ \"\" không phải là số."},
+        {"", 0, 0, "Dòng 6, cọc B: cao độ \"\" không phải là số."},
+        {"\t5.00000 \t9000000.00000\t0.00000\t3.14abc", 0, 0, "Dòng 6, cọc B: góc \"3.14abc\" không phải là số."},
+        {"\t5.00000 \t9000000.00000\t0.00000", 0, 0, "Dòng 6, cọc B: góc \"\" không phải là số."},
+    };
+    for (const Ca& ca : bang) {
+        const Str dong = Str("POLE\tB\t20.00000 ") + Str(ca.sau);
+        EXPECT_EQ(nova::loiDongCoc(dong, 6, 1e9, 1000000).toUtf8(), ca.loi) << ca.sau;
+        if (*ca.loi == 0) {
+            const nova::DongCoc c = nova::docDongCoc(dong);
+            EXPECT_DOUBLE_EQ(c.z, ca.z) << ca.sau;
+            EXPECT_DOUBLE_EQ(c.goc, ca.goc) << ca.sau;
+        }
+    }
+    // The chainage is looked at first.
+    EXPECT_EQ(nova::loiDongCoc(Str("POLE\tB\tabc"), 6, 1e9, 1000000).toUtf8(),
+              "Dòng 6, cọc B: lý trình \"abc\" không phải là số.");
+    // The grid takes the level with a point: its centre row at 20.24, not 20.
+    const lv::tracngang::LuoiMatCat luoi;
+    const nova::DongCoc c = nova::docDongCoc(Str("POLE\tB\t20\t20,24 \t9000000.00000\t0.00000\t3.14"));
+    EXPECT_EQ(nova::TuNhienCoc::dongTim(luoi, c.caodo).toUtf8(), "0.000 \t20.240\r\n");
+}
+
+// A target row's offset and level likewise: "-5,5" used to read as -5,
+// "20,252" as 20, "20.252abc" as 20.252 and an empty or missing level as 0.
+TEST(NovaTdn, TargetOffsetAndLevelAreReadWholeOrRefusedWithTheirLine) {
+    struct Ca {
+        const char* dong;
+        const char* loi;
+    };
+    const Ca bang[] = {
+        {"TARGETL\t-5,5x\t20.25200\tNOBLOCK*0*\t0", "Dòng 9, điểm TARGETL của cọc B: khoảng cách \"-5,5x\" không "
+                                                    "phải là số."},
+        {"TARGETL\t\t20.25200\tNOBLOCK*0*\t0", "Dòng 9, điểm TARGETL của cọc B: khoảng cách \"\" không phải là số."},
+        {"TARGETR\t5.00000\t20.252abc\tNOBLOCK*0*\t0", "Dòng 9, điểm TARGETR của cọc B: cao độ \"20.252abc\" không "
+                                                       "phải là số."},
+        {"TARGETR\t5.00000\t0x14\tNOBLOCK*0*\t0", "Dòng 9, điểm TARGETR của cọc B: cao độ \"0x14\" không phải là số."},
+        {"TARGETR\t5.00000\t\tNOBLOCK*0*\t0", "Dòng 9, điểm TARGETR của cọc B: cao độ \"\" không phải là số."},
+        {"TARGETR\t5.00000", "Dòng 9, điểm TARGETR của cọc B: cao độ \"\" không phải là số."},
+    };
+    const Str ten("B");
+    for (const Ca& ca : bang) EXPECT_EQ(nova::loiDongDiem(Str(ca.dong), 9, &ten).toUtf8(), ca.loi) << ca.dong;
+    // A row before the first pole belongs to no station.
+    EXPECT_EQ(nova::loiDongDiem(Str("TARGETR\t5.00000"), 3, nullptr).toUtf8(),
+              "Dòng 3, điểm TARGETR: cao độ \"\" không phải là số.");
 }
 
 // A station's ground as the file gives it: 97 targets and the pole's centre
@@ -141,25 +212,38 @@ TEST(NovaTdn, PoleChainageFieldIsReadWholeOrRefusedWithItsLine) {
     }
 }
 
-// Two rows at one chainage (closer than the half millimetre the writers make
-// one row) would be two stations on one place: the second is refused, naming
-// both rows. Rows the writers keep apart are taken.
-TEST(NovaTdn, ARowAtTheChainageOfAnEarlierOneIsRefusedNamingBoth) {
+// Two stations may stand at one chainage (the plug-in's cc puts one in where
+// a station stands) and both programs write a row for each: such rows used to
+// refuse the file. Only a row with the name and chainage (to half a
+// millimetre) of an earlier one, a block written twice, is refused, naming
+// it once and the line it repeats.
+TEST(NovaTdn, OnlyARowRepeatingTheNameAndChainageOfAnEarlierOneIsRefused) {
     const auto dong = [](const char* ten, const char* lytrinh) {
         return Str("POLE\t") + Str(ten) + Str("\t") + Str(lytrinh) + Str(" \t5.00000 \t9000000.00000\t0.00000\t3.14");
     };
+    struct Ca {
+        const char* ten;
+        const char* lytrinh;
+        int soDong;
+        const char* loi;
+    };
+    const Ca bang[] = {
+        {"A", "0.00000", 3, ""},
+        {"khongten", "40.00000", 5, ""},
+        {"CW1", "40.00000", 8, ""},
+        {"P1 ", "40,0004", 9, ""},
+        {"khongten", "40.00060", 10, ""},
+        {"C", "10.00000", 11, ""},
+        {"A", "0.00000", 13, "Dòng 13, cọc A (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một lần."},
+        {"CW1", "39.9996", 14, "Dòng 14, cọc CW1 (lý trình 39.9996) đã có ở dòng 8; mỗi cọc chỉ ghi một lần."},
+        {"khongten", "40,0004", 15,
+         "Dòng 15, cọc khongten (lý trình 40,0004) đã có ở dòng 5; mỗi cọc chỉ ghi một lần."},
+        {"C", "9.99951", 16, "Dòng 16, cọc C (lý trình 9.99951) đã có ở dòng 11; mỗi cọc chỉ ghi một lần."},
+        {"C", "9.9994", 17, ""},
+        {"P1", "40.00000", 18, ""},
+    };
     nova::CocDaDoc daDoc;
-    EXPECT_TRUE(daDoc.them(dong("A", "0.00000"), 3).isEmpty());
-    EXPECT_TRUE(daDoc.them(dong("B", "20.00000"), 5).isEmpty());
-    EXPECT_TRUE(daDoc.them(dong("P1", "20.00060"), 6).isEmpty());
-    EXPECT_TRUE(daDoc.them(dong("C", "10.00000"), 7).isEmpty());
-    EXPECT_EQ(daDoc.them(dong("A", "0.00000"), 9).toUtf8(),
-              "Dòng 9, cọc A: lý trình 0.00000 trùng với cọc A ở dòng 3; mỗi lý trình chỉ có một cọc.");
-    EXPECT_EQ(daDoc.them(dong("X", "20,0004"), 11).toUtf8(),
-              "Dòng 11, cọc X: lý trình 20,0004 trùng với cọc B ở dòng 5; mỗi lý trình chỉ có một cọc.");
-    EXPECT_EQ(daDoc.them(dong("Y", "9.99951"), 12).toUtf8(),
-              "Dòng 12, cọc Y: lý trình 9.99951 trùng với cọc C ở dòng 7; mỗi lý trình chỉ có một cọc.");
-    EXPECT_TRUE(daDoc.them(dong("Z", "9.9994"), 13).isEmpty());
+    for (const Ca& ca : bang) EXPECT_EQ(daDoc.them(dong(ca.ten, ca.lytrinh), ca.soDong).toUtf8(), ca.loi) << ca.soDong;
 }
 
 // The stations' order, both programs': by chainage, stations of one chainage

@@ -375,10 +375,11 @@ TEST_F(Nova, SectionsOfAFileOutOfOrderAreSortedByChainageAsOnovaSortsThem) {
 
 // A file whose blocks are each written twice used to be read with every
 // section twice (and the plan computed on them could say "Hai điểm trùng nhau
-// trong <<tinhtoado_khoangcach>>" box after box). A row at the
-// chainage of an earlier one refuses the file, naming both rows, as onova
-// refuses it, and the project stays.
-TEST_F(Nova, ARepeatedRowRefusesTheFileNamingItAndTheRowBefore) {
+// trong <<tinhtoado_khoangcach>>" box after box). A row with the name and
+// chainage of an earlier one refuses the file, naming it once and the line it
+// repeats, as onova refuses it, and the project stays. Two sections at one
+// chainage, which both programs write, used to refuse it too: they are read.
+TEST_F(Nova, ABlockWrittenTwiceRefusesTheFileAndTwoSectionsAtOneChainageAreRead) {
     dienDayDu(*d);
     d->setPathName(thuMuc.tep("du_an.lvr"));
     d->setModifiedFlag(false);
@@ -398,20 +399,124 @@ TEST_F(Nova, ARepeatedRowRefusesTheFileNamingItAndTheRowBefore) {
     EXPECT_FALSE(d->isModified());
     ASSERT_EQ(hop.messages().size(), 1u);
     EXPECT_EQ(u8(hop.messages()[0]), "Không đọc được file " + u8(thuMuc.tep("hailan.ntd")) +
-                                         "\nDòng 8, cọc TD1: lý trình 0.00000 trùng với cọc TD1 ở dòng 3; mỗi lý "
-                                         "trình chỉ có một cọc.\nDự án đang mở vẫn giữ nguyên.");
+                                         "\nDòng 8, cọc TD1 (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một "
+                                         "lần.\nDự án đang mở vẫn giữ nguyên.");
 
     // One row repeated further on, at its chainage to half a millimetre.
     hop.clear();
     vietTep("lai.ntd", crlf({"POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
                              "POLE\tB\t20.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
                              "POLE\tC\t40.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
-                             "POLE\tB2\t20,0004 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590"}));
+                             "POLE\tB\t20,0004 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590"}));
     doc("lai.ntd");
     EXPECT_EQ(luu(*d), truoc);
     ASSERT_EQ(hop.messages().size(), 1u);
-    EXPECT_NE(u8(hop.messages()[0]).find("Dòng 4, cọc B2: lý trình 20,0004 trùng với cọc B ở dòng 2;"),
-              std::string::npos)
+    EXPECT_NE(u8(hop.messages()[0]).find("\nDòng 4, cọc B (lý trình 20,0004) đã có ở dòng 2;"), std::string::npos)
+        << u8(hop.messages()[0]);
+
+    // Another station at B's chainage, each with its ground, and a third
+    // at it to half a millimetre: three sections, in the file's order.
+    hop.clear();
+    vietTep("hai.ntd", crlf({"POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "POLE\tB\t20.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t0",
+                             "POLE\tC\t40.00000 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "POLE\tCW1\t20.00000 \t6.00000 \t9000000.00000\t0.00000\t3.141592653590",
+                             "TARGETL\t-2.00000\t5.80000\tNOBLOCK*0*\t0",
+                             "POLE\tB2\t20,0004 \t5.00000 \t9000000.00000\t0.00000\t3.141592653590"}));
+    doc("hai.ntd");
+    EXPECT_TRUE(hop.messages().empty()) << u8(hop.messages().back());
+    ASSERT_EQ(d->sotracngang, 5);
+    const char* ten[] = {"", "A", "B", "CW1", "B2", "C"};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(u8(d->tenmatcat[i]), ten[i]) << i;
+    EXPECT_EQ(u8(d->lytrinhm[3]), "20");
+    EXPECT_EQ(u8(d->tunhien[2]), u8(luoi("0 5\r\n3 5.5\r\n")));
+    EXPECT_EQ(u8(d->tunhien[3]), u8(luoi("-2 5.8\r\n0 6\r\n")));
+}
+
+// A project with two sections at one chainage is written with a row for
+// each, and its own file used to be refused on reading ("... trùng với cọc
+// B ở dòng 4; mỗi lý trình chỉ có một cọc."): it reads back whole.
+TEST_F(Nova, TwoSectionsAtOneChainageWrittenAreReadBackEachWithItsGround) {
+    matCat(1, "A", "0", "0\t10\r\n3\t10.2\r\n");
+    matCat(2, "B", "40", "-2\t10.9\r\n0\t11\r\n");
+    matCat(3, "CW1", "40", "0\t11.5\r\n4\t11.4\r\n");
+    ghi();
+    const auto truoc = luu(*d);
+    ClumviraDoc goc;
+    lvtest::doc(goc, truoc);
+
+    hop.clear();
+    ghiTep(thuMuc.tep("in.ntd"), docTep(thuMuc.tep("out.ntd")));
+    doc("in.ntd");
+    EXPECT_TRUE(hop.messages().empty()) << u8(hop.messages().back());
+    ASSERT_EQ(d->sotracngang, 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(u8(d->tenmatcat[i]), u8(goc.tenmatcat[i]));
+        EXPECT_EQ(u8(d->lytrinhm[i]), u8(goc.lytrinhm[i]));
+        EXPECT_EQ(u8(d->tunhien[i]), u8(goc.tunhien[i]));
+    }
+}
+
+// Every number the import takes is read whole, as its chainage is, a decimal
+// comma the point: a pole's level "20,24" used to read as 20.0, a target's
+// offset "-5,5" as -5 and level "20,252" as 20, under every option; a field
+// that only begins with a number ("20.24abc", "0x14") or is empty or missing
+// was read as that number or as 0. Such a field refuses the file, naming its
+// line, and the project stays.
+TEST_F(Nova, EveryNumberOfARowIsReadWholeOrRefusesTheFileNamingItsLine) {
+    const auto tep = [](const std::string& caodo, const std::string& diem) {
+        return "TDN\tVersion 3.2\r\nSYMBOLS\tND\tTD\tP\tTC\tNC\r\n"
+               "POLE\tK1\t0.00000 \t" +
+               caodo + " \t9000000.00000\t0.00000\t3.141592653590\r\n" + diem + "\r\n";
+    };
+    vietTep("phay.ntd", tep("20,24", "TARGETL\t-5,5\t20,252\tNOBLOCK*0*\t0"));
+    doc("phay.ntd");
+    ASSERT_EQ(d->sotracngang, 1);
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-5.5 20.252\r\n0 20.24\r\n")));
+    // Offsets from the previous point and height differences take the numbers too.
+    doc("phay.ntd", [](lv::ui::DialogDriver& drv) { drv.click(19057).click(19059); });
+    ASSERT_EQ(d->sotracngang, 1);
+    EXPECT_EQ(u8(d->tunhien[1]), u8(luoi("-5.5 40.492\r\n0 20.24\r\n")));
+
+    dienDayDu(*d);
+    d->setPathName(thuMuc.tep("du_an.lvr"));
+    d->setModifiedFlag(false);
+    const auto truoc = luu(*d);
+    const struct {
+        const char* caodo;
+        const char* diem;
+        const char* loi;
+    } bang[] = {
+        {"20.24abc", "", "Dòng 3, cọc K1: cao độ \"20.24abc\" không phải là số."},
+        {"0x14", "", "Dòng 3, cọc K1: cao độ \"0x14\" không phải là số."},
+        {"", "", "Dòng 3, cọc K1: cao độ \"\" không phải là số."},
+        {"5", "TARGETL\t-5,5,1\t20.25200\tNOBLOCK*0*\t0",
+         "Dòng 4, điểm TARGETL của cọc K1: khoảng cách \"-5,5,1\" không phải là số."},
+        {"5", "TARGETL\t-5.5\t20.252abc\tNOBLOCK*0*\t0",
+         "Dòng 4, điểm TARGETL của cọc K1: cao độ \"20.252abc\" không phải là số."},
+        {"5", "TARGETL\t-5.5", "Dòng 4, điểm TARGETL của cọc K1: cao độ \"\" không phải là số."},
+    };
+    for (const auto& c : bang) {
+        SCOPED_TRACE(c.loi);
+        hop.clear();
+        vietTep("hong.ntd", tep(c.caodo, c.diem));
+        doc("hong.ntd");
+        EXPECT_EQ(luu(*d), truoc);
+        EXPECT_EQ(u8(d->pathName()), u8(thuMuc.tep("du_an.lvr")));
+        EXPECT_FALSE(d->isModified());
+        ASSERT_EQ(hop.messages().size(), 1u);
+        EXPECT_EQ(u8(hop.messages().back()), "Không đọc được file " + u8(thuMuc.tep("hong.ntd")) + "\n" + c.loi +
+                                                 "\nDự án đang mở vẫn giữ nguyên.");
+    }
+    // A pole row of three fields has no level.
+    hop.clear();
+    vietTep("ba.ntd", "POLE\tK1\t0.00000 \r\n");
+    doc("ba.ntd");
+    EXPECT_EQ(luu(*d), truoc);
+    ASSERT_EQ(hop.messages().size(), 1u);
+    EXPECT_NE(u8(hop.messages()[0]).find("\nDòng 1, cọc K1: cao độ \"\" không phải là số.\n"), std::string::npos)
         << u8(hop.messages()[0]);
 }
 

@@ -6,10 +6,12 @@
 // by the desktop (33174), every station stands where it stood. onova refuses a
 // file whose chainage field is no number or past every kilometre, naming the
 // row, and changes nothing; so do both programs, through their real entry
-// points, for a field that only begins with a number, one before Km0 and a
-// row repeated, and both read a file out of order into the same stations.
+// points, for a number field that only begins with a number, one before Km0
+// and a block written twice, and both read a file out of order into the same
+// stations, two stations at one chainage among them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -41,9 +43,10 @@ int soDinh(const std::vector<std::string>& t) {
     return std::atoi(t[1].c_str() + 1);
 }
 
-// The worked job in dir, staked from dau, its project saved as duan.lvr and
-// its NovaTDN file by snova as nova.ntd; what the host printed.
-std::string congViec(const fs::path& dir, const std::string& dau) {
+// The worked job in dir, staked from dau, truocCat run before its sections
+// are cut, its project saved as duan.lvr and its NovaTDN file by snova as
+// nova.ntd; what the host printed.
+std::string congViec(const fs::path& dir, const std::string& dau, const std::string& truocCat = std::string()) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string py = lvtest::runPythonFile(LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py",
@@ -51,6 +54,7 @@ std::string congViec(const fs::path& dir, const std::string& dau) {
     if (py.find("OK") == std::string::npos) return py;
     std::string job = lvtest::fileText(LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt");
     job.insert(job.find("\npsc\n") + 1, "tsdh\n@dialog 109 type 103 " + dau + " ok\n");
+    job.insert(job.find("\nbdtntd\n") + 1, truocCat);
     std::ofstream(dir / "job.txt") << job << "snova\n@ok\n@file nova.ntd\n";
     const std::string lenh = "cd '" + dir.string() + "' && " + LV_HOST_PROGRAM + " --load " + LV_PLUGIN +
                              " --script job.txt survey.dxf > host.out 2>&1";
@@ -204,12 +208,14 @@ HaiBen docHaiBen(const fs::path& dir, bool nhan) {
 
 } // namespace
 
-// The same file through both programs' real entry points. A row's chainage is
-// read whole ("40,5" is 40.5, where both used to read 40) and a file out of
-// order gives the stations in order of chainage in both (the desktop used to
-// keep the file's order); a field that only begins with a number, one before
-// Km0 and a row repeated refuse the file in both with the same words, and
-// both leave the route or project as it was.
+// The same file through both programs' real entry points. Every number of a
+// row is read whole ("40,5" is 40.5, "20,24" 20.24, where both used to read
+// 40 and 20) and a file out of order gives the stations in order of chainage
+// in both (the desktop used to keep the file's order); two stations at one
+// chainage, which both write, come back both. A field that only begins with
+// a number or is empty, a missing one, a chainage before Km0 and a block
+// written twice refuse the file in both with the same words, and both leave
+// the route or project as it was.
 TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
     const fs::path dir = lvtest::processTempDir() / "nova-haiben";
     fs::remove_all(dir);
@@ -230,6 +236,25 @@ TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
     EXPECT_EQ(cacDongCoc(dir / "host.ntd"), mong) << r.host;
     EXPECT_EQ(cacDongCoc(dir / "desk.ntd"), mong) << r.desk;
 
+    // Decimal commas in the levels and offsets; a station put in where one
+    // stands. Each program writes back every row it read.
+    const std::vector<std::string> phay = {
+        coc("A", "0.00000", "20,24"),      "TARGETL\t-5,5\t20,252\tNOBLOCK*0*\t0",
+        coc("Khongten", "40.00000"),       "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t0",
+        coc("CW1", "40.00000", "6.00000"), "TARGETL\t-2.00000\t5.80000\tNOBLOCK*0*\t0"};
+    std::ofstream(dir / "in.ntd", std::ios::binary) << tepNova(phay);
+    r = docHaiBen(dir, true);
+    const std::vector<std::string> lai = {"TDN\tVersion 3.2",
+                                          "SYMBOLS\tND\tTD\tP\tTC\tNC",
+                                          coc("A", "0.00000", "20.24000"),
+                                          "TARGETL\t-5.50000\t20.25200\tNOBLOCK*0*\t0",
+                                          coc("Khongten", "40.00000"),
+                                          "TARGETR\t3.00000\t5.50000\tNOBLOCK*0*\t0",
+                                          coc("CW1", "40.00000", "6.00000"),
+                                          "TARGETL\t-2.00000\t5.80000\tNOBLOCK*0*\t0"};
+    EXPECT_EQ(cacDong(dir / "host.ntd"), lai) << r.host;
+    EXPECT_EQ(cacDong(dir / "desk.ntd"), lai) << r.desk;
+
     struct Ca {
         std::vector<std::string> dong;
         std::string loi;
@@ -245,7 +270,21 @@ TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
         {{coc("A", "0.00000"), coc("B", "1e3x")}, "Dòng 4, cọc B: lý trình \"1e3x\" không phải là số."},
         {{coc("A", "0.00000"), coc("B", "-20")},
          "Dòng 4, cọc B: lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
-        {haiLan, "Dòng 7, cọc TD1: lý trình 0.00000 trùng với cọc TD1 ở dòng 3; mỗi lý trình chỉ có một cọc."},
+        {haiLan, "Dòng 7, cọc TD1 (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một lần."},
+        {{coc("A", "0.00000"), coc("B", "40.00000", "20.24abc")},
+         "Dòng 4, cọc B: cao độ \"20.24abc\" không phải là số."},
+        {{coc("A", "0.00000", "0x14")}, "Dòng 3, cọc A: cao độ \"0x14\" không phải là số."},
+        {{coc("A", "0.00000", "")}, "Dòng 3, cọc A: cao độ \"\" không phải là số."},
+        {{coc("A", "0.00000"), "POLE\tB\t40.00000 "}, "Dòng 4, cọc B: cao độ \"\" không phải là số."},
+        {{"POLE\tA\t0.00000 \t5.00000 \t9000000.00000\t0.00000\t3,14abc"},
+         "Dòng 3, cọc A: góc \"3,14abc\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETL\t-5,5m\t20.25200\tNOBLOCK*0*\t0"},
+         "Dòng 4, điểm TARGETL của cọc A: khoảng cách \"-5,5m\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETL\t-5.50000\t20.252abc\tNOBLOCK*0*\t0"},
+         "Dòng 4, điểm TARGETL của cọc A: cao độ \"20.252abc\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETL\t-5.50000\t\tNOBLOCK*0*\t0"},
+         "Dòng 4, điểm TARGETL của cọc A: cao độ \"\" không phải là số."},
+        {{coc("A", "0.00000"), "TARGETR\t5.50000"}, "Dòng 4, điểm TARGETR của cọc A: cao độ \"\" không phải là số."},
     };
     for (const Ca& ca : bang) {
         SCOPED_TRACE(ca.loi);
@@ -306,9 +345,9 @@ TEST(NovaLyTrinh, TheDesktopWritesTheMountainRoadFromKm1247AsThePluginDoes) {
 // 1e300 one at "Km2147483646+inf"; one that only begins with a number
 // ("40.5abc", "0x10", "80.5.1", "1e3x") read as that number, and "-20" gave
 // "Km-1+-20". The worked job's file, one row's chainage spoiled (or set to
-// the station's before it), is refused with that row named, and the route
-// stays empty: snova then writes the head rows alone. The file as written
-// reads whole.
+// that of an earlier station of its name), is refused with that row named,
+// and the route stays empty: snova then writes the head rows alone. The file
+// as written reads whole.
 TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
     const fs::path dir = lvtest::processTempDir() / "nova-lytrinhhong";
     const std::string host = congViec(dir, "0+000");
@@ -324,19 +363,20 @@ TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
         const char* lytrinh;
         std::string loi;
     } bang[] = {
-        {"nan", "lý trình \"nan\" không phải là số."},
-        {"abc", "lý trình \"abc\" không phải là số."},
-        {"", "lý trình \"\" không phải là số."},
-        {"1e300", "lý trình \"1e300\" không phải là số."},
-        {"2000000000000", "lý trình 2000000000000 vượt quá các lý trình chương trình ghi được (tới hết "
+        {"nan", ": lý trình \"nan\" không phải là số."},
+        {"abc", ": lý trình \"abc\" không phải là số."},
+        {"", ": lý trình \"\" không phải là số."},
+        {"1e300", ": lý trình \"1e300\" không phải là số."},
+        {"2000000000000", ": lý trình 2000000000000 vượt quá các lý trình chương trình ghi được (tới hết "
                           "Km1000000000)."},
-        {"40.5abc", "lý trình \"40.5abc\" không phải là số."},
-        {"0x10", "lý trình \"0x10\" không phải là số."},
-        {"80.5.1", "lý trình \"80.5.1\" không phải là số."},
-        {"1e3x", "lý trình \"1e3x\" không phải là số."},
-        {"-20", "lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
-        // The station before it, at 300: its row and line named.
-        {"300", "lý trình 300 trùng với cọc "},
+        {"40.5abc", ": lý trình \"40.5abc\" không phải là số."},
+        {"0x10", ": lý trình \"0x10\" không phải là số."},
+        {"80.5.1", ": lý trình \"80.5.1\" không phải là số."},
+        {"1e3x", ": lý trình \"1e3x\" không phải là số."},
+        {"-20", ": lý trình -20 nằm trước Km0+000: lý trình các cọc không có số km âm."},
+        // The chainage of the main point before it, named as it is: a block
+        // written twice, its row and the line it repeats named.
+        {"248.65", " (lý trình 248.65) đã có ở dòng "},
     };
     for (const Ca& ca : bang) {
         SCOPED_TRACE(ca.lytrinh);
@@ -356,7 +396,7 @@ TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
         const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "hong.ntd").string() +
                                                    "\nsnova\n@ok\n@file " + (dir / "sau.ntd").string() + "\n");
         const std::string bao = lvtest::dongBao(ra, "[Message] Không đọc được file");
-        EXPECT_NE(ra.find("Dòng " + std::to_string(dong) + ", cọc " + t[1] + ": " + ca.loi), std::string::npos) << ra;
+        EXPECT_NE(ra.find("Dòng " + std::to_string(dong) + ", cọc " + t[1] + ca.loi), std::string::npos) << ra;
         EXPECT_NE(ra.find("Dữ liệu của tuyến vẫn giữ nguyên."), std::string::npos) << ra;
         EXPECT_EQ(cacDong(dir / "sau.ntd"),
                   (std::vector<std::string>{"TDN\tVersion 3.2", "SYMBOLS\tND\tTD\tP\tTC\tNC"}))
@@ -375,4 +415,61 @@ TEST(NovaLyTrinh, OnovaRefusesARowWhoseChainageIsNoNumberOrPastEveryKilometre) {
         soCoc += t.size() > 3 && t[0] == "POLE" && t[3].back() == ' ';
     }
     EXPECT_EQ(soCoc, 46) << ra;
+}
+
+// cc typed at 0+40, where the staking's station stands, makes two sections
+// at one chainage, and snova writes a row for each. onova used to refuse
+// that file ("Dòng 33, cọc CW1: lý trình 40.00000 trùng với cọc khongten ở
+// dòng 23; mỗi lý trình chỉ có một cọc"), and so did the desktop's import
+// (33174). Each reads every station back: written again by snova, the file
+// names the same stations at the same chainages; saved by the desktop, the
+// project holds every station of the file at its chainage, in its order.
+TEST(NovaLyTrinh, TwoStationsAtOneChainageAreReadBackByBothPrograms) {
+    const fs::path dir = lvtest::processTempDir() / "nova-haicoc";
+    const std::string host = congViec(dir, "0+000", "cc\n@dialog 112 type 123 0+040 type 125 CW1 ok\n");
+    if (host.find("No module named") != std::string::npos) GTEST_SKIP() << host;
+    // Each station's name and chainage; a curve apex's rows ("P1 ") aside,
+    // which come back as stations beside it, at the chainage their texts give.
+    const auto cacCocVaLyTrinh = [](const fs::path& tep) {
+        std::vector<std::string> ra;
+        for (const std::string& d : cacDong(tep))
+            if (const std::vector<std::string> t = truong(d); t.size() > 2 && t[0] == "POLE" && soDinh(t) == 0)
+                ra.push_back(t[1] + "\t" + t[2]);
+        return ra;
+    };
+    const std::vector<std::string> goc = cacCocVaLyTrinh(dir / "nova.ntd");
+    ASSERT_EQ(std::count_if(goc.begin(), goc.end(), [](const std::string& c) { return c.ends_with("\t40.00000 "); }), 2)
+        << host;
+    ASSERT_NE(std::find(goc.begin(), goc.end(), "CW1\t40.00000 "), goc.end()) << host;
+
+    const std::string ra = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "nova.ntd").string() +
+                                               "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\n"
+                                               "snova\n@ok\n@file " +
+                                               (dir / "sau.ntd").string() + "\n");
+    EXPECT_EQ(ra.find("Không đọc được file"), std::string::npos) << ra;
+    EXPECT_EQ(cacCocVaLyTrinh(dir / "sau.ntd"), goc) << ra;
+
+#ifdef LV_DESKTOP_PROGRAM
+    std::ofstream(dir / "lum.txt")
+        << "dialog 19007\n  ok\nfile nova.ntd\ncommand 33174\nfile back.lvr\ncommand 57604\n";
+    const std::string lenh = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
+                             "' QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM " --script lum.txt > lum.out 2>&1";
+    const int rc = std::system(lenh.c_str());
+    const std::string desk = lvtest::fileText((dir / "lum.out").string());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << desk;
+    const auto lai = lvtest::docDuAn(dir / "back.lvr");
+    ASSERT_TRUE(lai) << desk;
+    std::vector<std::string> tram, tramGoc;
+    for (int i = 1; i <= lai->sotracngang; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (soDinh({"POLE", lai->tenmatcat[k].toUtf8(), "", "", "", "", ""}) != 0) continue;
+        tram.push_back(lai->tenmatcat[k].toUtf8() + "\t" +
+                       lv::format("%.2f", lvtest::lytrinhCua(lai->lytrinhkm[k], lai->lytrinhm[k])).toUtf8());
+    }
+    for (const std::string& c : goc) {
+        const std::size_t tab = c.find('\t');
+        tramGoc.push_back(c.substr(0, tab + 1) + lv::format("%.2f", std::stod(c.substr(tab + 1))).toUtf8());
+    }
+    EXPECT_EQ(tram, tramGoc) << desk;
+#endif
 }
