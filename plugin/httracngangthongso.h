@@ -145,9 +145,10 @@ public:
     void OnDocdulieuhaihoa();
     // The reading part of it. A file with more stations or curve apexes than
     // the records hold, a station with more ground rows than a section holds,
-    // or a station whose chainage is no number or past the kilometres its
-    // texts can name (either refusal, naming the station, then put in vuot),
-    // changes nothing.
+    // or a row the reader refuses (LyTrinhHong: a chainage past the
+    // kilometres its texts can name, a number field that is not wholly a
+    // number, a station block written twice; the refusal, naming the line,
+    // then put in vuot), changes nothing.
     enum class KetQuaDocNova { Xong, KhongMo, QuaNhieuCoc, QuaNhieuCong, QuaNhieuDiem, LyTrinhHong };
     static KetQuaDocNova docTepNova(const std::string& path, lv::Str* vuot = nullptr);
     // The same from the file's lines as docDong gives them (false at the end).
