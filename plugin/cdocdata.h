@@ -156,9 +156,13 @@ public:
     // Marks a new entity of the sheets, its geometry final: with station i's
     // mark as ghixdatalytrinhtn gives it (none for an i that is no station
     // entry, as a sheet's side) and with the point it is drawn at
-    // (banvetracngang/chove.h), in one list the entity holds alone.
+    // (banvetracngang/chove.h), held beside the mark its cell shares.
     void ghidauvetn(lv::cad::Entity& e, int i);
 
+private:
+    void ghichove(lv::cad::Entity& e);
+
+public:
 private:
     // The mark of the station whose cell a DangVeO draws (tram -1 for none),
     // with the drawing's shared name of the mark's application there.
@@ -169,8 +173,8 @@ private:
         // The whole mark, the drawing's name of its application first, which
         // the cell's entities hold between them.
         std::shared_ptr<const std::vector<lv::cad::TypedValue>> ds;
-        // The place's application registered in db.
-        bool choDangKy = false;
+        // The drawing's name of the place's application, registered there.
+        std::shared_ptr<const lv::Str> tenCho;
     };
 
 public:

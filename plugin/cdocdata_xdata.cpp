@@ -160,37 +160,25 @@ void CDocData::ghixdatalytrinhtn(DbObject* dt, int i) {
 }
 
 void CDocData::ghidauvetn(lv::cad::Entity& e, int i) {
-    const bool coTram = i >= 0 && i < kSoPhanTu;
-    lv::cad::Database* db = lv::cad::workingDatabase();
+    // The place first, while the entity holds no list to look through.
+    ghichove(e);
+    if (i >= 0 && i < kSoPhanTu) ghixdatalytrinhtn(&e, i);
+}
+
+void CDocData::ghichove(lv::cad::Entity& e) {
     const std::optional<lv::cad::Point3d> cho = diemChoVe(e);
-    if (!db || !cho) {
-        if (coTram) ghixdatalytrinhtn(&e, i);
-        return;
-    }
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!cho || !db) return;
     DauDangVe& dau = dauDangVe_;
-    const bool cuaO = coTram && i == dau.tram && dau.ds && dau.db == db;
-    auto ds = std::make_shared<ValueList>();
-    if (cuaO) {
-        ds->reserve(dau.ds->size() + 2);
-        ds->insert(ds->end(), dau.ds->begin(), dau.ds->end());
-    } else if (coTram) {
-        const std::vector<lv::Str> muc = mucxdatalytrinhtn(i);
-        if (db->regApp(lv::Str(kLytrinhTN)) == lv::cad::Status::Ok) {
-            ds->reserve(muc.size() + 3);
-            ds->emplace_back(lv::cad::code::XAppName, db->sharedName(kLytrinhTN));
-            for (const lv::Str& m : muc) ds->emplace_back(lv::cad::code::XString, m);
-        }
+    // Registered once a cell.
+    std::shared_ptr<const lv::Str> ten = dau.db == db ? dau.tenCho : nullptr;
+    lv::cad::Status st = lv::cad::Status::Ok;
+    if (!ten) {
+        st = db->regApp(lv::Str(kChoVeTN));
+        if (st == lv::cad::Status::Ok) ten = db->sharedName(kChoVeTN);
+        if (dau.db == db) dau.tenCho = ten;
     }
-    if (!(cuaO && dau.choDangKy)) {
-        if (db->regApp(lv::Str(kChoVeTN)) != lv::cad::Status::Ok) {
-            if (coTram) ghixdatalytrinhtn(&e, i);
-            return;
-        }
-        if (cuaO) dau.choDangKy = true;
-    }
-    ds->emplace_back(lv::cad::code::XAppName, db->sharedName(kChoVeTN));
-    ds->emplace_back(lv::cad::code::XPoint, *cho);
-    const lv::cad::Status st = e.setAllXData(std::move(ds));
+    if (ten) st = e.setXDataPoint(ten, *cho);
     if (st != lv::cad::Status::Ok)
         lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", lv::Str(kChoVeTN),
                                       lv::Str(std::string(lv::cad::statusText(st))));

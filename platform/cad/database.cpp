@@ -197,6 +197,7 @@ void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement)
     replacement->settle(this, old->ownerId());
     replacement->erased_ = old->erased_;
     if (const DbObject::Extra* x = old->extraOrNull(); x && x->xdata) replacement->extra().xdata = x->xdata;
+    if (const DbObject::Extra* x = old->extraOrNull(); x && x->point.app) replacement->extra().point = x->point;
     objects_.put(id.handle, std::move(replacement));
 }
 

@@ -516,6 +516,15 @@ private:
         flush();
         if (all.empty()) return;
         DbObject::Extra& x = obj.extra();
+        // A last application whose data is one point is held beside the list,
+        // which the entities of one cell then share.
+        if (const std::size_t n = all.size();
+            n >= 2 && all[n - 2].code == code::XAppName && all[n - 1].code == code::XPoint && !x.point.app &&
+            std::holds_alternative<SharedText>(all[n - 2].value) && std::holds_alternative<Point3d>(all[n - 1].value)) {
+            x.point = {std::get<SharedText>(all[n - 2].value), std::get<Point3d>(all[n - 1].value)};
+            all.resize(n - 2);
+            if (all.empty()) return;
+        }
         if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
         x.xdata = sharedXData(std::move(all), lastXData_);
     }

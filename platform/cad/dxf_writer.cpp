@@ -424,6 +424,7 @@ private:
             if (!o || o->isErased()) continue;
             for (const TypedValue& v : o->allXData())
                 if (v.code == code::XAppName) addName(extraApps_, *v.str());
+            if (const DbObject::XDataPoint* p = o->xdataPoint()) addName(extraApps_, *p->app);
             addClass(*o);
         }
         for (const Str& app : ownApps) addName(extraApps_, app);
@@ -1104,6 +1105,9 @@ private:
     void xdata(const DbObject& obj) {
         for (const RawGroup& g : rawGroupsOf(Str(), obj.allXData()))
             if (g.code != 100) out_.raw(g.code, g.text);
+        if (const DbObject::XDataPoint* p = obj.xdataPoint())
+            for (const RawGroup& g : rawGroupsOf(Str(), {{code::XAppName, p->app}, {code::XPoint, p->point}}))
+                out_.raw(g.code, g.text);
         // The host's own records of an entity go last, under its own applications.
         if (auto* e = cast<Entity>(&obj)) {
             ValueList extra;

@@ -180,6 +180,8 @@ ValueList DbObject::xData(const Str& appName) const {
     for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at))
         if (sameName(*xdata[at].str(), appName))
             return ValueList(xdata.begin() + at, xdata.begin() + appEnd(xdata, at));
+    if (const XDataPoint* p = xdataPoint(); p && sameName(*p->app, appName))
+        return {{code::XAppName, p->app}, {code::XPoint, p->point}};
     return {};
 }
 
@@ -191,9 +193,13 @@ bool validXData(const ValueList& list, std::size_t from, std::size_t to) {
     if (from >= to || to > list.size() || list[from].code != code::XAppName || !list[from].str() ||
         list[from].str()->isEmpty())
         return false;
+    // The extended-data codes: texts 1000 to 1005 but the head 1001, points
+    // 1010 to 1013, reals 1040 to 1042, integers 1070 and 1071.
     for (std::size_t i = from + 1; i < to; ++i) {
-        ValueKind k = kindOfCode(list[i].code);
-        if (list[i].code < 1000 || list[i].code == code::XAppName || k == ValueKind::None) return false;
+        const int c = list[i].code;
+        const bool xd = (c >= 1000 && c <= 1005 && c != code::XAppName) || (c >= 1010 && c <= 1013) ||
+                        (c >= 1040 && c <= 1042) || c == 1070 || c == 1071;
+        if (!xd) return false;
     }
     return true;
 }
@@ -205,6 +211,8 @@ bool validXData(const ValueList& list) { return validXData(list, 0, list.size())
 Status DbObject::setXData(std::shared_ptr<const ValueList> list) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (!list || !validXData(*list)) return Status::InvalidInput;
+    if (Extra* held = extraOrNull(); held && held->point.app && sameName(*held->point.app, *list->front().str()))
+        held->point = {};
     const Database* db = database();
     const Extra* x = extraOrNull();
     const Str& app = *list->front().str();
@@ -218,24 +226,35 @@ Status DbObject::setXData(std::shared_ptr<const ValueList> list) {
     return Status::Ok;
 }
 
-Status DbObject::setAllXData(std::shared_ptr<const ValueList> list) {
-    if (!isWriteEnabled()) return Status::NotOpenForWrite;
-    if (!list || list->empty()) return Status::InvalidInput;
+Status DbObject::setXDataPoint(const Str& appName, const Point3d& point) {
     const Database* db = database();
-    for (std::size_t at = 0; at < list->size(); at = appEnd(*list, at)) {
-        const std::size_t end = appEnd(*list, at);
-        if (!validXData(*list, at, end) || end == at + 1 || (db && std::holds_alternative<Str>((*list)[at].value)))
-            return Status::InvalidInput;
-        for (std::size_t before = 0; before < at; before = appEnd(*list, before))
-            if (sameName(*(*list)[before].str(), *(*list)[at].str())) return Status::InvalidInput;
-    }
-    extra().xdata = std::move(list);
+    return setXDataPoint(db ? db->sharedName(appName.units()) : std::make_shared<const Str>(appName), point);
+}
+
+Status DbObject::setXDataPoint(SharedText appName, const Point3d& point) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!appName || appName->isEmpty()) return Status::InvalidInput;
+    Extra& x = extra();
+    // Held once: as the list's data it goes from there.
+    if (x.xdata && std::any_of(x.xdata->begin(), x.xdata->end(), [&appName](const TypedValue& v) {
+            return v.code == code::XAppName && v.str() && sameName(*v.str(), *appName);
+        }))
+        (void)setXData(ValueList{{code::XAppName, *appName}});
+    x.point.app = std::move(appName);
+    x.point.point = point;
     return Status::Ok;
+}
+
+const DbObject::XDataPoint* DbObject::xdataPoint() const {
+    const Extra* x = extraOrNull();
+    return x && x->point.app ? &x->point : nullptr;
 }
 
 Status DbObject::setXData(ValueList list) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (!validXData(list)) return Status::InvalidInput;
+    if (Extra* held = extraOrNull(); held && held->point.app && sameName(*held->point.app, *list.front().str()))
+        held->point = {};
     // Every mark of one application in a drawing holds the same name.
     if (const Database* db = database(); db && std::holds_alternative<Str>(list.front().value))
         list.front().value = db->sharedName(*list.front().str());

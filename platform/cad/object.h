@@ -69,14 +69,23 @@ public:
     // application's data holds that list itself, no copy made. The list is
     // never changed through the object: a later change gives it its own.
     Status setXData(std::shared_ptr<const ValueList> list);
-    // Every application's data at once, as allXData gives it (each head
-    // followed by its items, no name twice), in place of all the object had:
-    // an entity drawn with marks of several applications is given them in
-    // one list. Each head must be the drawing's own name (Database::sharedName)
-    // where the object is in a drawing.
-    Status setAllXData(std::shared_ptr<const ValueList> list);
+    // One application's data that is a single point (1010), held beside the
+    // list rather than in it: each entity of a drawing's cross-section cells
+    // says where it was drawn, while the rest of its data stays shared with
+    // its cell's. xData, the drawing file and a reader of the file see it as
+    // that application's data after the list's; setXData of that application
+    // replaces it. One such application an object.
+    struct XDataPoint {
+        SharedText app;
+        Point3d point;
+    };
+    Status setXDataPoint(const Str& appName, const Point3d& point);
+    // The same with the drawing's own name of the application.
+    Status setXDataPoint(SharedText appName, const Point3d& point);
+    const XDataPoint* xdataPoint() const;
     // Every application's data in the order they were first set, as a drawing
-    // file holds it: each (1001 app) head followed by that application's items.
+    // file holds it: each (1001 app) head followed by that application's items;
+    // but for the application held beside it (xdataPoint), which comes last.
     const ValueList& allXData() const;
     // A hint for a pass that reads many objects' extended data: asks for the
     // memory that holds it. Changes nothing.

@@ -17,6 +17,8 @@ struct DbObject::Extra : DbObject::Place {
     // items share it (sharedXData), and a change gives the object a list of
     // its own.
     std::shared_ptr<const ValueList> xdata;
+    // The application held beside the list, when its app is set.
+    XDataPoint point;
     Reactors reactors;
     std::unique_ptr<KeptGroups> kept;
 

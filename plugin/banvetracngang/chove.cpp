@@ -35,10 +35,15 @@ std::optional<Point3d> diemChoVe(const lv::cad::Entity& e) {
 namespace {
 
 // The point the mark says the entity was drawn at: null without the mark,
-// and where it holds no point.
-const Point3d* diemGhi(const lv::cad::ValueList& ds, bool& coDau) {
+// and where it holds no point. The entity holds it beside its list, or
+// another writer's order put it in the list.
+const Point3d* diemGhi(const lv::cad::Entity& e, const lv::cad::ValueList& ds, bool& coDau) {
     static const lv::Str ten(kChoVeTN);
     coDau = false;
+    if (const lv::cad::DbObject::XDataPoint* p = e.xdataPoint(); p && lv::cad::sameName(*p->app, ten)) {
+        coDau = true;
+        return &p->point;
+    }
     for (std::size_t k = 0; k < ds.size(); ++k) {
         if (ds[k].code != lv::cad::code::XAppName || !ds[k].str() || !lv::cad::sameName(*ds[k].str(), ten)) continue;
         coDau = true;
@@ -52,7 +57,11 @@ const Point3d* diemGhi(const lv::cad::ValueList& ds, bool& coDau) {
 
 ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds) {
     bool coDau = false;
-    const Point3d* cho = diemGhi(ds, coDau);
+    const Point3d* cho = diemGhi(e, ds, coDau);
+    return choVe(e, coDau, cho);
+}
+
+ChoVe choVe(const lv::cad::Entity& e, bool coDau, const Point3d* cho) {
     if (!coDau) return ChoVe::KhongCo;
     const std::optional<Point3d> la = diemChoVe(e);
     constexpr double kLe = 1e-3;
@@ -62,7 +71,7 @@ ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds) {
 
 std::optional<Point3d> doiCho(const lv::cad::Entity& e) {
     bool coDau = false;
-    const Point3d* cho = diemGhi(e.allXData(), coDau);
+    const Point3d* cho = diemGhi(e, e.allXData(), coDau);
     const std::optional<Point3d> la = diemChoVe(e);
     if (!cho || !la) return std::nullopt;
     return Point3d{la->x - cho->x, la->y - cho->y, 0};

@@ -30,6 +30,9 @@ enum class ChoVe : std::uint8_t {
 // it) says of where it stands. Positions are compared within a thousandth of
 // a unit: another writer's rounding is no move.
 ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds);
+// The same, the mark's items found: coDau, the mark is there; cho, the point
+// it holds (null for none that can be read).
+ChoVe choVe(const lv::cad::Entity& e, bool coDau, const lv::cad::Point3d* cho);
 inline ChoVe choVe(const lv::cad::Entity& e) { return choVe(e, e.allXData()); }
 // How far the entity stands from where it was drawn (where it stands less
 // where it was drawn); none

@@ -42,7 +42,7 @@ std::uint32_t ket(std::uint64_t h) {
     return v != 0 ? v : 1;
 }
 
-const Str& tenDau() {
+const Str& tenDauVe() {
     static const Str ten(u"LYTRINHTN");
     return ten;
 }
@@ -51,7 +51,7 @@ const Str& tenDau() {
 // false for an object without one.
 bool timDau(const ValueList& ds, std::size_t& dau, std::size_t& cuoi) {
     for (std::size_t k = 0; k < ds.size(); ++k) {
-        if (ds[k].code != lv::cad::code::XAppName || !ds[k].str() || !lv::cad::sameName(*ds[k].str(), tenDau()))
+        if (ds[k].code != lv::cad::code::XAppName || !ds[k].str() || !lv::cad::sameName(*ds[k].str(), tenDauVe()))
             continue;
         dau = k + 1;
         cuoi = dau;
@@ -244,10 +244,21 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
     const auto tren = [&](const lv::cad::Entity& e, lv::cad::ObjectId id, int khe) {
         return id ? d.layerOf(e) == id : lv::cad::sameName(e.layer(), data.tenlayer[static_cast<std::size_t>(khe)]);
     };
-    // The entities of one cell share their mark's list, as the program draws
-    // them and most writers keep them: its key is found once a run of them.
+    // The entities of an earlier build's cell share their mark's list, as
+    // most writers keep them: its key is found once a run of them. Each of
+    // this build's holds its own, with where it was drawn.
     const ValueList* dsTruoc = nullptr;
     std::uint32_t khoaTruoc = 0;
+    bool coChoTruoc = false;
+    const lv::cad::Point3d* choTruoc = nullptr;
+    // The drawing's names of the two applications: a mark's head is nearly
+    // always the very name, told without comparing its letters.
+    const lv::cad::SharedText tenDau = d.sharedName(u"LYTRINHTN"), tenCho = d.sharedName(kChoVeTN);
+    static const Str chuCho(kChoVeTN);
+    const auto laTen = [](const lv::cad::TypedValue& v, const lv::cad::SharedText& chung, const Str& ten) {
+        if (const auto* t = std::get_if<lv::cad::SharedText>(&v.value); t && *t == chung) return true;
+        return v.str() && lv::cad::sameName(*v.str(), ten);
+    };
     // How many entities carry each mark, counted a run of one mark at a time.
     std::uint32_t dangDem = 0, soDem = 0;
     // A redraw adds as many entities as the drawing holds: grown once.
@@ -255,13 +266,38 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
     lv::cad::forEachSelected(d, loc, ids, [&](const lv::cad::Entity& e) {
         const ValueList& ds = e.allXData();
         std::uint32_t khoa = 0;
+        bool coCho = false;
+        const lv::cad::Point3d* cho = nullptr;
         if (&ds == dsTruoc) {
             khoa = khoaTruoc;
+            coCho = coChoTruoc;
+            cho = choTruoc;
         } else if (!ds.empty()) {
+            // Each application's items, the first of each name taken.
             std::size_t a = 0, b = 0;
-            khoa = timDau(ds, a, b) ? khoaDauVe(ds, a, b) : 0;
+            bool coDau = false;
+            for (std::size_t k = 0; k < ds.size();) {
+                std::size_t cuoi = k + 1;
+                while (cuoi < ds.size() && ds[cuoi].code != lv::cad::code::XAppName) ++cuoi;
+                if (ds[k].code == lv::cad::code::XAppName) {
+                    if (!coDau && laTen(ds[k], tenDau, tenDauVe())) {
+                        coDau = true;
+                        a = k + 1;
+                        b = cuoi;
+                    } else if (!coCho && laTen(ds[k], tenCho, chuCho)) {
+                        coCho = true;
+                        cho = k + 1 < cuoi && ds[k + 1].code == lv::cad::code::XPoint
+                                  ? std::get_if<lv::cad::Point3d>(&ds[k + 1].value)
+                                  : nullptr;
+                    }
+                }
+                k = cuoi;
+            }
+            khoa = coDau ? khoaDauVe(ds, a, b) : 0;
             dsTruoc = &ds;
             khoaTruoc = khoa;
+            coChoTruoc = coCho;
+            choTruoc = cho;
         }
         if (khoa != dangDem) {
             if (dangDem != 0) soCuaKhoa[dangDem] += soDem;
@@ -270,7 +306,15 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
         }
         ++soDem;
         const lv::cad::ClassDesc* loai = e.isA();
-        DoiTuong dt1{&e, khoa, Loai::Khac, ds.empty() ? ChoVe::KhongCo : choVe(e, ds)};
+        // This build's place is held beside the list the cell shares.
+        bool coChoO = coCho;
+        const lv::cad::Point3d* choO = cho;
+        if (const lv::cad::DbObject::XDataPoint* p = e.xdataPoint();
+            p && (p->app == tenCho || lv::cad::sameName(*p->app, chuCho))) {
+            coChoO = true;
+            choO = &p->point;
+        }
+        DoiTuong dt1{&e, khoa, Loai::Khac, choVe(e, coChoO, choO)};
         if (khoa == 0 && loai == lv::cad::Line::desc()) {
             const lv::cad::ObjectId l = d.layerOf(e);
             if (l && l == lopNgoai) dt1.loai = Loai::CanhTo;

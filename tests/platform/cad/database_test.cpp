@@ -13,11 +13,13 @@
 
 #include "cad/database.h"
 #include "cad/document.h"
+#include "cad/dxf.h"
 #include "cad/errors.h"
 #include "cad/host.h"
 #include "cad/opened.h"
 #include "cad/selection.h"
 #include "cad/transaction.h"
+#include "temp_dir.h"
 
 using namespace lv;
 using namespace lv::cad;
@@ -303,42 +305,50 @@ TEST(CadDatabase, ExtendedDataIsReplacedPerApplication) {
     for (const Bad& b : bad) EXPECT_EQ(l.setXData(b.list), Status::InvalidInput) << b.why;
 }
 
-// Every application's data given at once replaces all the entity had, and
-// reads back per application; a list that is no such data is refused and
-// changes nothing.
-TEST(CadDatabase, EveryApplicationsDataIsSetAtOnce) {
-    Line l;
-    ASSERT_EQ(l.setXData({{code::XAppName, Str("OLD")}, {code::XString, Str("0")}}), Status::Ok);
-    const auto all = std::make_shared<const ValueList>(ValueList{{code::XAppName, Str("A")},
-                                                                 {code::XString, Str("1")},
-                                                                 {code::XAppName, Str("B")},
-                                                                 {code::XPoint, Point3d{1, 2, 0}}});
-    ASSERT_EQ(l.setAllXData(all), Status::Ok);
-    EXPECT_EQ(&l.allXData(), all.get()) << "the list given is held, no copy made";
-    EXPECT_TRUE(l.xData(Str("OLD")).empty());
-    EXPECT_EQ(*l.xData(Str("A"))[1].str(), Str("1"));
-    ASSERT_EQ(l.xData(Str("B")).size(), 2u);
-    EXPECT_EQ(std::get<Point3d>(l.xData(Str("B"))[1].value).y, 2);
-
-    struct Bad {
-        const char* why;
-        ValueList list;
-    };
-    const Bad bad[] = {
-        {"empty", {}},
-        {"no head", {{code::XString, Str("x")}}},
-        {"a head without items", {{code::XAppName, Str("A")}, {code::XAppName, Str("B")}, {code::XString, Str("x")}}},
-        {"a name twice",
-         {{code::XAppName, Str("A")},
-          {code::XString, Str("x")},
-          {code::XAppName, Str("a")},
-          {code::XString, Str("y")}}},
-        {"not an extended-data code", {{code::XAppName, Str("A")}, {code::String, Str("x")}}},
-    };
-    for (const Bad& b : bad) {
-        EXPECT_EQ(l.setAllXData(std::make_shared<const ValueList>(b.list)), Status::InvalidInput) << b.why;
-        EXPECT_EQ(&l.allXData(), all.get()) << b.why;
+// One application's point held beside the list: read as that application's
+// data, written after the list's and read back beside it, so that entities
+// marked alike but for it share their list; setting that application's data
+// in the list replaces it.
+TEST(CadDatabase, AnApplicationsPointIsHeldBesideTheSharedList) {
+    Database db;
+    const auto mark =
+        std::make_shared<const ValueList>(ValueList{{code::XAppName, db.sharedName(u"A")}, {code::XString, Str("1")}});
+    std::vector<ObjectId> ids;
+    for (int k = 0; k < 2; ++k) {
+        auto l = std::make_unique<Line>(Point3d{double(k), 0, 0}, Point3d{5, 5, 0});
+        ASSERT_EQ(l->setXData(mark), Status::Ok);
+        ASSERT_EQ(l->setXDataPoint(Str("P"), l->start), Status::Ok);
+        ObjectId id;
+        ASSERT_EQ(db.appendEntity(std::move(l), &id), Status::Ok);
+        ids.push_back(id);
     }
+    const auto* l0 = db.peekAs<Line>(ids[0]);
+    ASSERT_NE(l0, nullptr);
+    ASSERT_EQ(l0->xData(Str("p")).size(), 2u);
+    EXPECT_EQ(std::get<Point3d>(l0->xData(Str("P"))[1].value), (Point3d{0, 0, 0}));
+    EXPECT_EQ(*l0->xData(Str("A"))[1].str(), Str("1"));
+
+    const Str path((lvtest::processTempDir() / "xdata_point.dxf").string());
+    ASSERT_EQ(writeDxf(db, path), Status::Ok);
+    const auto back = readDxf(path);
+    ASSERT_TRUE(back);
+    std::vector<const Line*> lines;
+    for (const ObjectId id : back->modelSpace())
+        if (const auto* l = back->peekAs<Line>(id)) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(&lines[0]->allXData(), &lines[1]->allXData()) << "one list for both, their points beside it";
+    for (const Line* l : lines) {
+        ASSERT_NE(l->xdataPoint(), nullptr);
+        EXPECT_EQ(l->xdataPoint()->point, l->start);
+        EXPECT_EQ(*l->xdataPoint()->app, Str("P"));
+    }
+
+    Line l;
+    ASSERT_EQ(l.setXDataPoint(Str("P"), Point3d{1, 2, 0}), Status::Ok);
+    ASSERT_EQ(l.setXData({{code::XAppName, Str("P")}, {code::XString, Str("x")}}), Status::Ok);
+    EXPECT_EQ(l.xdataPoint(), nullptr);
+    EXPECT_EQ(*l.xData(Str("P"))[1].str(), Str("x"));
+    EXPECT_EQ(l.setXDataPoint(Str(""), Point3d{}), Status::InvalidInput);
 }
 
 // A text given as a value of its own and one shared by many values are the
