@@ -506,7 +506,7 @@ private:
         for (auto& v : values) {
             if (v.code == code::XAppName) {
                 flush();
-                if (v.str()) current.emplace_back(v.code, db_->sharedName(*v.str()));
+                if (v.str()) current.emplace_back(v.code, appName(*v.str()));
             } else if (!current.empty() && v.code != 100) {
                 // A subclass marker amid the extended data is none of it, and
                 // is never written back: an application it alone followed has none.
@@ -527,6 +527,17 @@ private:
         }
         if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
         x.xdata = sharedXData(std::move(all), lastXData_);
+    }
+
+    // The drawing's name of an application as a head spells it: nearly every
+    // entity names the few applications the ones before it named.
+    SharedText appName(const Str& spelt) {
+        for (const auto& [s, t] : lastApps_)
+            if (s == spelt) return t;
+        SharedText t = db_->sharedName(spelt.units());
+        if (lastApps_.size() == 4) lastApps_.erase(lastApps_.begin());
+        lastApps_.emplace_back(spelt, t);
+        return t;
     }
 
     void mapHandle(std::uint64_t fileHandle, ObjectId id) { handles_.set(fileHandle, id); }
@@ -1848,6 +1859,7 @@ private:
     // The extended data read last: the entities of a cross-section cell,
     // marked alike one after another, share one list.
     std::shared_ptr<const ValueList> lastXData_;
+    std::vector<std::pair<Str, SharedText>> lastApps_;
     std::vector<const Entity*> withFollowers_;
     std::set<std::uint64_t> writersOwn_;
     std::set<std::uint64_t> taken_;
