@@ -161,9 +161,6 @@ public:
 
 private:
     void ghichove(lv::cad::Entity& e);
-
-public:
-private:
     // The mark of the station whose cell a DangVeO draws (tram -1 for none),
     // with the drawing's shared name of the mark's application there.
     struct DauDangVe {

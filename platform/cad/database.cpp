@@ -196,8 +196,10 @@ void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement)
     replacement->id_ = id;
     replacement->settle(this, old->ownerId());
     replacement->erased_ = old->erased_;
-    if (const DbObject::Extra* x = old->extraOrNull(); x && x->xdata) replacement->extra().xdata = x->xdata;
-    if (const DbObject::Extra* x = old->extraOrNull(); x && x->point.app) replacement->extra().point = x->point;
+    if (const DbObject::Extra* x = old->extraOrNull(); x && (x->xdata || x->point.app)) {
+        replacement->extra().xdata = x->xdata;
+        replacement->extra().point = x->point;
+    }
     objects_.put(id.handle, std::move(replacement));
 }
 

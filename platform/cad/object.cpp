@@ -187,15 +187,13 @@ ValueList DbObject::xData(const Str& appName) const {
 
 namespace {
 
-// The application's name first, then items of extended-data codes only:
-// items [from, to) of list.
-bool validXData(const ValueList& list, std::size_t from, std::size_t to) {
-    if (from >= to || to > list.size() || list[from].code != code::XAppName || !list[from].str() ||
-        list[from].str()->isEmpty())
+// The application's name first, then items of extended-data codes only.
+bool validXData(const ValueList& list) {
+    if (list.empty() || list.front().code != code::XAppName || !list.front().str() || list.front().str()->isEmpty())
         return false;
     // The extended-data codes: texts 1000 to 1005 but the head 1001, points
     // 1010 to 1013, reals 1040 to 1042, integers 1070 and 1071.
-    for (std::size_t i = from + 1; i < to; ++i) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
         const int c = list[i].code;
         const bool xd = (c >= 1000 && c <= 1005 && c != code::XAppName) || (c >= 1010 && c <= 1013) ||
                         (c >= 1040 && c <= 1042) || c == 1070 || c == 1071;
@@ -203,8 +201,6 @@ bool validXData(const ValueList& list, std::size_t from, std::size_t to) {
     }
     return true;
 }
-
-bool validXData(const ValueList& list) { return validXData(list, 0, list.size()); }
 
 } // namespace
 

@@ -55,9 +55,9 @@ const Point3d* diemGhi(const lv::cad::Entity& e, const lv::cad::ValueList& ds, b
 
 } // namespace
 
-ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds) {
+ChoVe choVe(const lv::cad::Entity& e) {
     bool coDau = false;
-    const Point3d* cho = diemGhi(e, ds, coDau);
+    const Point3d* cho = diemGhi(e, e.allXData(), coDau);
     return choVe(e, coDau, cho);
 }
 

@@ -26,15 +26,12 @@ enum class ChoVe : std::uint8_t {
     LechCho, // elsewhere, or a place that cannot be read
 };
 
-// What an entity's mark (ds, every application's data as the entity holds
-// it) says of where it stands. Positions are compared within a thousandth of
-// a unit: another writer's rounding is no move.
-ChoVe choVe(const lv::cad::Entity& e, const lv::cad::ValueList& ds);
+// What an entity's mark says of where it stands. Positions are compared
+// within a thousandth of a unit: another writer's rounding is no move.
+ChoVe choVe(const lv::cad::Entity& e);
 // The same, the mark's items found: coDau, the mark is there; cho, the point
 // it holds (null for none that can be read).
 ChoVe choVe(const lv::cad::Entity& e, bool coDau, const lv::cad::Point3d* cho);
-inline ChoVe choVe(const lv::cad::Entity& e) { return choVe(e, e.allXData()); }
 // How far the entity stands from where it was drawn (where it stands less
-// where it was drawn); none
-// where its mark gives no place that can be read.
+// where it was drawn); none where its mark gives no place that can be read.
 std::optional<lv::cad::Point3d> doiCho(const lv::cad::Entity& e);
