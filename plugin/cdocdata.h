@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -158,6 +159,13 @@ public:
     // entry, as a sheet's side) and with the point it is drawn at
     // (banvetracngang/chove.h), held beside the mark its cell shares.
     void ghidauvetn(lv::cad::Entity& e, int i);
+    // Marks an entity of an earlier build's sheets that a redraw found the
+    // user's (moved or copied, it carries a cell's mark but no place), so
+    // that every later redraw knows it by that mark alone: with where the
+    // program drew it, where it stands less doi (how far the user's cell it
+    // stands with was moved), or, where that is not known, as drawn elsewhere.
+    // Opened for write by the caller.
+    void ghichocu(lv::cad::Entity& e, const std::optional<lv::cad::Point3d>& doi);
 
 private:
     void ghichove(lv::cad::Entity& e);

@@ -184,6 +184,23 @@ void CDocData::ghichove(lv::cad::Entity& e) {
                                       lv::Str(std::string(lv::cad::statusText(st))));
 }
 
+void CDocData::ghichocu(lv::cad::Entity& e, const std::optional<lv::cad::Point3d>& doi) {
+    lv::cad::Database* db = lv::cad::workingDatabase();
+    if (!db || db->regApp(lv::Str(kChoVeTN)) != lv::cad::Status::Ok) return;
+    const std::optional<lv::cad::Point3d> la = diemChoVe(e);
+    constexpr double kLe = 1e-3;
+    if (doi && la && (std::abs(doi->x) > kLe || std::abs(doi->y) > kLe)) {
+        const lv::cad::Point3d cho{la->x - doi->x, la->y - doi->y, la->z};
+        // Another application's point held beside the list stays there.
+        if (!e.xdataPoint()) (void)e.setXDataPoint(db->sharedName(kChoVeTN), cho);
+        else (void)e.setXData(ValueList{{lv::cad::code::XAppName, lv::Str(kChoVeTN)}, {lv::cad::code::XPoint, cho}});
+        return;
+    }
+    // Drawn at a place no point names: never where it stands.
+    (void)e.setXData(
+        ValueList{{lv::cad::code::XAppName, lv::Str(kChoVeTN)}, {lv::cad::code::XInt16, static_cast<std::int16_t>(0)}});
+}
+
 CDocData::DangVeO::DangVeO(CDocData& d, int i) : d_(d), truoc_(std::move(d.dauDangVe_)) {
     DauDangVe& dau = d_.dauDangVe_;
     dau = DauDangVe{};

@@ -208,6 +208,17 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
     const std::shared_ptr<BanVeDaGom>& truoc = phan.daGom();
     std::vector<PhanBanVe::DoiTuong>& ds = truoc->dt;
     std::size_t giuDen = 0;
+    const auto ghiChoCu = [&](std::size_t j) {
+        std::optional<lv::cad::Point3d> doi;
+        (void)phan.dauTen(j, &doi);
+        lv::cad::DbObject* mo = nullptr;
+        if (db->open(ds[j].id(), lv::cad::OpenMode::Write, mo) != lv::cad::Status::Ok) return;
+        if (auto* e = lv::cad::cast<lv::cad::Entity>(mo)) {
+            layCDocData().ghichocu(*e, doi);
+            ds[j].cho = ChoVe::LechCho;
+        }
+        (void)mo->close();
+    };
     for (std::size_t j = 0; j < ds.size(); ++j) {
         if (j + lv::cad::Database::kPrefetchAhead < ds.size())
             lv::cad::Database::prefetch(ds[j + lv::cad::Database::kPrefetchAhead].e);
@@ -224,6 +235,9 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
             }
             case PhanBanVe::Cua::NguoiDung:
                 if (ds[j].khoa != 0) giu.push_back({ds[j].id(), tenCua(j)});
+                // An earlier build's entity the user moved or copied is told
+                // once: from now on its mark says it.
+                if (ds[j].khoa != 0 && ds[j].cho == ChoVe::KhongCo) ghiChoCu(j);
                 ds[giuDen++] = ds[j];
                 break;
             case PhanBanVe::Cua::KhongRo:
@@ -243,15 +257,22 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
     std::unordered_set<Str, lv::cad::NameHash, lv::cad::NameEqual> lopTracNgang;
     for (const auto& [loai, lop] : loptracngang())
         if (loai == Str("LINE")) lopTracNgang.insert(lop);
+    std::unordered_set<Str, lv::cad::NameHash, lv::cad::NameEqual> lopTuyenKhac;
+    for (const CanXoa& c : bangTracNgang())
+        for (int tuyen = 1; tuyen <= 8; ++tuyen)
+            if (tuyen != layCDocData().tuyenhientai)
+                lopTuyenKhac.insert(lv::format(tdhtsuaduongcongnam::kLopTuyen[c.lop].mauTen, tuyen));
     (void)lv::cad::eraseAll(*db, lv::cad::SelectionFilter::fromValues({{lv::cad::code::EntityType, Str("LINE")}}),
                             [&](const lv::cad::Entity& e) {
                                 const auto* l = lv::cad::cast<lv::cad::Line>(&e);
                                 if (!l || !laDiem(*l) || lopTracNgang.count(e.layer()) != 0) return false;
-                                if (const ChoVe c = choVe(e); c != ChoVe::KhongCo) return c == ChoVe::DungCho;
+                                // Another route's cells are not drawn here.
+                                if (lopTuyenKhac.count(e.layer()) != 0) return false;
                                 const lv::cad::ValueList dau = e.xData(Str(u"LYTRINHTN"));
                                 if (dau.empty()) return false;
                                 const auto it = oCuaDau.find(khoaDauVe(dau, 1, dau.size()));
                                 if (it == oCuaDau.end()) return false;
+                                if (const ChoVe c = choVe(e); c != ChoVe::KhongCo) return c == ChoVe::DungCho;
                                 return std::any_of(it->second.begin(), it->second.end(), [l](const auto& o) {
                                     const double le = PhanBanVe::kLe;
                                     return l->start.x >= o[0] - le && l->start.x <= o[2] + le &&

@@ -77,6 +77,7 @@ public:
     const Str& lastKeyword() const { return lastKeyword_; }
     // Half the side of the pick box, in drawing units.
     void setPickDistance(double d) { pickDistance_ = d; }
+    double pickDistance() const { return pickDistance_; }
 
 private:
     std::optional<Str> ask(const Str& prompt);

@@ -871,5 +871,6 @@ ChonBanVe chonTrenBanVe(const KhungTracNgang* k, const lv::cad::Database& db, co
     // the redraw that follows the pick reads the drawing through the same.
     const PhanBanVe phan(db, daVe, httracngangthongso().khungTheoBanGhi(), e.objectId(), layCData().banvedagom);
     layCData().banvedagom = phan.daGom();
-    return {phan.cua(e.objectId()) == PhanBanVe::Cua::ChuongTrinh, phan.oChon(p)};
+    const lv::cad::ObjectId chon = phan.oChon(p, lv::cad::host().input().pickDistance());
+    return {phan.cua(chon) == PhanBanVe::Cua::ChuongTrinh, chon};
 }

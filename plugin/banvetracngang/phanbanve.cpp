@@ -995,42 +995,58 @@ void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::v
 }
 
 void PhanBanVe::chuanBiBienHatch() {
-    // Where the user's cells stand, and the edges of the program's hatches
-    // there (a cell moved part-way over its neighbour's), judged before
-    // anything is erased: an erased entity is not to be read again.
-    vungNguoiDung_.clear();
-    bienHatch_.clear();
-    for (const O& o : o_) {
-        if (o.cua == Cua::ChuongTrinh) continue;
-        vungNguoiDung_.push_back(o.khung);
-        if (!o.tu) continue;
-        std::vector<Hop> khung, ngoai;
-        vungChuongTrinh(o.khoa, o.dau, khung, ngoai);
-        for (const Hop& h : ngoai)
-            vungNguoiDung_.push_back(doiHop(h, o.khung[0] - (*o.tu)[0], o.khung[1] - (*o.tu)[1]));
-    }
-    if (vungNguoiDung_.empty()) return;
-    const auto chongLen = [this](const Hop& b) {
-        return std::any_of(vungNguoiDung_.begin(), vungNguoiDung_.end(),
-                           [&b](const Hop& v) { return b[0] <= v[2] && v[0] <= b[2] && b[1] <= v[3] && v[1] <= b[3]; });
-    };
-    // The marks of the program's cells the user's lie over.
-    std::unordered_set<std::uint32_t> khoa;
-    for (const O& o : o_)
-        if (o.cua == Cua::ChuongTrinh && chongLen(o.khung)) khoa.insert(o.khoa);
+    // An earlier build drew four lines on the boundary of each hatch it drew,
+    // without a mark: each side of a hatch of the program's stands for one
+    // line there, wherever it lies. Any other line on those layers, a second
+    // line on a side (a copy of a cell laid over it) included, is the
+    // user's. Judged before anything is erased: an erased entity is not to
+    // be read again.
+    bienCua_.clear();
+    std::vector<std::pair<std::uint64_t, std::array<double, 4>>> canh;
     for (const DoiTuong& h : g_->hatch) {
-        // Only an earlier build's hatches have boundaries without marks.
-        if (h.cho != ChoVe::KhongCo || !khoa.count(h.khoa) || cua(h) != Cua::ChuongTrinh) continue;
+        if (h.cho != ChoVe::KhongCo || cua(h) != Cua::ChuongTrinh) continue;
         for (const auto& vong : static_cast<const lv::cad::Hatch&>(*h.e).loops) {
             const std::size_t n = vong.points.size();
             for (std::size_t k = 0; k < n; ++k) {
                 const auto& a = vong.points[k];
                 const auto& c = vong.points[(k + 1) % n];
-                bienHatch_.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}});
+                canh.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}});
             }
         }
     }
-    std::sort(bienHatch_.begin(), bienHatch_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (canh.empty()) return;
+    std::sort(canh.begin(), canh.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<char> daCo(canh.size(), 0);
+    for (const DoiTuong& d : g_->dt) {
+        if (d.loai != Loai::BienHatch || d.cho != ChoVe::KhongCo) continue;
+        const auto& l = static_cast<const lv::cad::Line&>(*d.e);
+        // Its square first: another writer rounds a line's ends and the
+        // hatch's corners alike.
+        const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
+        bool lay = false;
+        for (const auto& [dx, dy] : {std::pair{0.0, 0.0},
+                                     {-0.01, -0.01},
+                                     {-0.01, 0.0},
+                                     {-0.01, 0.01},
+                                     {0.0, -0.01},
+                                     {0.0, 0.01},
+                                     {0.01, -0.01},
+                                     {0.01, 0.0},
+                                     {0.01, 0.01}}) {
+            const std::uint64_t o = oLuoi(mx + dx, my + dy);
+            for (auto it = std::lower_bound(canh.begin(), canh.end(), o,
+                                            [](const auto&a, std::uint64_t k) { return a.first < k; });
+                 it != canh.end() && it->first == o && !lay; ++it) {
+                const std::size_t k = static_cast<std::size_t>(it - canh.begin());
+                if (!daCo[k] && cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) {
+                    daCo[k] = 1;
+                    lay = true;
+                }
+            }
+            if (lay) break;
+        }
+        if (lay) bienCua_.insert(d.e);
+    }
 }
 
 void PhanBanVe::chuanBiChongLen() {
@@ -1210,10 +1226,11 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
         *theo = u;
         return u->cua;
     }
-    // In a frame of its own mark.
+    // In a frame of its own mark. A cell this build drew says where each of
+    // its entities was drawn: an entity without that never was its.
     const O *ct = nullptr, *nd = nullptr;
     for (const O& o : oCua(d.khoa)) {
-        if (!trongHop(o.khung, b)) continue;
+        if (!trongHop(o.khung, b) || o.cho != ChoVe::KhongCo) continue;
         (o.cua == Cua::ChuongTrinh ? ct : nd) = &o;
     }
     if (nd && ct) {
@@ -1228,50 +1245,87 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
         return nd->cua;
     }
     if (ct) return Cua::ChuongTrinh;
+    return cuaNgoaiKhung(d, b, theo);
+}
+
+PhanBanVe::Cua PhanBanVe::cuaNgoaiKhung(const DoiTuong& d, const Hop& b, const O** theo) const {
     // Beyond every frame of its mark: where its cell drew it, or with the
-    // cell the user moved or copied.
+    // cell the user moved or copied. Where it cannot be told, it is kept.
+    const std::span<const O> cacO = oCua(d.khoa);
+    const auto dich = [](const O& o) { return std::pair{o.khung[0] - (*o.tu)[0], o.khung[1] - (*o.tu)[1]}; };
+    const auto cuaO = [&theo](const O& o) {
+        *theo = &o;
+        return o.cua;
+    };
+    // Copied with a cell of the user's: its twin stands where the copy's
+    // move takes it back.
+    std::vector<DoiTuong> cungDau;
+    for (const O& o : cacO) {
+        if (o.cua == Cua::ChuongTrinh || !o.tu || o.cho != ChoVe::KhongCo) continue;
+        if (cungDau.empty())
+            for (const DoiTuong& t : g_->dt)
+                if (t.khoa == d.khoa && t.cho == ChoVe::KhongCo) cungDau.push_back(t);
+        if (laBanSao(d, b, o, cungDau)) return cuaO(o);
+    }
     std::vector<Hop> khung, ngoai;
     vungChuongTrinh(d.khoa, &d.e->allXData(), khung, ngoai);
     const auto trong = [&b](const std::vector<Hop>& ds) {
         return std::any_of(ds.begin(), ds.end(), [&b](const Hop& h) { return trongHop(h, b); });
     };
-    if (trong(ngoai) || trong(khung)) return Cua::ChuongTrinh;
-    for (const O& o : oCua(d.khoa)) {
-        if (o.cua == Cua::ChuongTrinh || !o.tu) continue;
-        const double dx = o.khung[0] - (*o.tu)[0], dy = o.khung[1] - (*o.tu)[1];
+    // What the record keeps each cell drew beyond its frame, where it stands
+    // and where the user's cell of its mark took it.
+    const O* doiVoi = nullptr;
+    for (const O& o : cacO) {
+        if (o.cua == Cua::ChuongTrinh || !o.tu || doiVoi) continue;
+        const auto [dx, dy] = dich(o);
         for (const Hop& h : ngoai)
-            if (trongHop(doiHop(h, dx, dy), b)) {
-                *theo = &o;
-                return o.cua;
-            }
+            if (trongHop(doiHop(h, dx, dy), b)) doiVoi = &o;
     }
+    const bool taiCho = trong(ngoai);
+    if (taiCho && !doiVoi) return Cua::ChuongTrinh;
+    if (doiVoi && !taiCho) return cuaO(*doiVoi);
+    if (trong(khung)) return Cua::ChuongTrinh;
+    // A label is drawn above or below its point of the section, within its
+    // cell's width: the program's where it stands across a frame the program
+    // drew its station in (a cell the user moved away left it), the user's
+    // where across a cell of the user's of its mark only.
+    const auto ngang = [&b](const Hop& h) { return b[0] >= h[0] - kLe && b[2] <= h[2] + kLe; };
+    bool ct = std::any_of(khung.begin(), khung.end(), ngang);
+    const O* nd = nullptr;
+    double xa = kVoCung;
+    for (const O& o : cacO) {
+        if (o.cua == Cua::ChuongTrinh || o.cho != ChoVe::KhongCo) continue;
+        if (o.tu && ngang(*o.tu)) ct = true;
+        if (ngang(o.khung) && cach(o.khung, b) < xa) {
+            xa = cach(o.khung, b);
+            nd = &o;
+        }
+    }
+    if (nd) return cuaO(*nd);
+    if (ct) return Cua::ChuongTrinh;
     // Wholly outside the sheets, as an earlier build kept it.
     if (daVe_ && std::any_of(daVe_->ngoai.begin(), daVe_->ngoai.end(), [&b](const auto& h) {
             return KhungTracNgang::trongHop(h, b[0], b[1]) && KhungTracNgang::trongHop(h, b[2], b[3]);
         }))
         return Cua::ChuongTrinh;
-    // Beyond what the record keeps of its cell (a build that keeps no such
-    // record drew it, or drew the cell again since): a label beyond a frame
-    // goes with the nearest cell of its mark, the program's if that cell is
-    // and stands on the same sheet.
+    // Else with the nearest cell of its mark that an earlier build drew, the
+    // program's if that cell is and stands on the same sheet.
     {
         // Of cells as near, the one across whose middle it stands: a label
         // is drawn at its point of the section.
         const O* gan = nullptr;
-        double xa = kVoCung, lech = kVoCung;
+        double xaNhat = kVoCung, lech = kVoCung;
         const double giua = (b[0] + b[2]) / 2;
-        for (const O& o : oCua(d.khoa)) {
+        for (const O& o : cacO) {
+            if (o.cho != ChoVe::KhongCo) continue;
             const double c = cach(o.khung, b), l = std::abs((o.khung[0] + o.khung[2]) / 2 - giua);
-            if (c < xa - kLe || (c <= xa + kLe && l < lech)) {
-                xa = c;
+            if (c < xaNhat - kLe || (c <= xaNhat + kLe && l < lech)) {
+                xaNhat = c;
                 lech = l;
                 gan = &o;
             }
         }
-        if (gan && gan->cua != Cua::ChuongTrinh) {
-            *theo = gan;
-            return gan->cua;
-        }
+        if (gan && gan->cua != Cua::ChuongTrinh) return cuaO(*gan);
         if (gan) {
             for (const KhungTracNgang* k : {p_, l_, daVe_ && daVe_->hopLe() ? &*daVe_ : nullptr}) {
                 if (!k) continue;
@@ -1295,32 +1349,8 @@ PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
         const auto c = canhCua_.find(d.e);
         return c != canhCua_.end() ? c->second.cua : Cua::NguoiDung;
     }
-    // A hatch's boundary line: the program's, but where a cell of the user's
-    // stands, there only on the boundary of a hatch the program drew.
-    const auto& l = static_cast<const lv::cad::Line&>(*d.e);
-    const Hop b{std::min(l.start.x, l.end.x), std::min(l.start.y, l.end.y), std::max(l.start.x, l.end.x),
-                std::max(l.start.y, l.end.y)};
-    if (std::none_of(vungNguoiDung_.begin(), vungNguoiDung_.end(), [&b](const Hop& v) { return trongHop(v, b); }))
-        return Cua::ChuongTrinh;
-    // Its square first: another writer rounds a line's ends and the hatch's
-    // corners alike.
-    const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0},
-                                 {-0.01, -0.01},
-                                 {-0.01, 0.0},
-                                 {-0.01, 0.01},
-                                 {0.0, -0.01},
-                                 {0.0, 0.01},
-                                 {0.01, -0.01},
-                                 {0.01, 0.0},
-                                 {0.01, 0.01}}) {
-        const std::uint64_t o = oLuoi(mx + dx, my + dy);
-        for (auto it = std::lower_bound(bienHatch_.begin(), bienHatch_.end(), o,
-                                        [](const auto&a, std::uint64_t k) { return a.first < k; });
-             it != bienHatch_.end() && it->first == o; ++it)
-            if (cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) return Cua::ChuongTrinh;
-    }
-    return Cua::NguoiDung;
+    // A hatch's boundary line, as told before anything was erased.
+    return bienCua_.count(d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
 }
 
 bool PhanBanVe::laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const std::vector<DoiTuong>& cungDau) const {
@@ -1355,7 +1385,7 @@ PhanBanVe::Cua PhanBanVe::cua(lv::cad::ObjectId id) const {
     return Cua::NguoiDung;
 }
 
-const ValueList* PhanBanVe::dauTen(std::size_t j) const {
+const ValueList* PhanBanVe::dauTen(std::size_t j, std::optional<lv::cad::Point3d>* doi) const {
     const DoiTuong& d = g_->dt[j];
     if (d.khoa == 0) return nullptr;
     if (d.cho != ChoVe::KhongCo) {
@@ -1378,28 +1408,30 @@ const ValueList* PhanBanVe::dauTen(std::size_t j) const {
     }
     const O* theo = nullptr;
     (void)cuaCoDau(d, hopCua(*d.e), &theo);
+    if (doi && theo && theo->tu)
+        *doi = lv::cad::Point3d{theo->khung[0] - (*theo->tu)[0], theo->khung[1] - (*theo->tu)[1], 0};
     return theo && theo->dau ? theo->dau : &d.e->allXData();
 }
 
-lv::cad::ObjectId PhanBanVe::oChon(const lv::cad::Point3d& p) const {
-    if (!dtChi_) return chi_;
-    const lv::cad::Entity* e = dtChi_->e;
-    if (dtChi_->khoa == 0 || e->isA() != lv::cad::Line::desc()) return chi_;
-    const auto& l = static_cast<const lv::cad::Line&>(*e);
-    const bool ngang = std::abs(l.end.y - l.start.y) <= kLe, doc = std::abs(l.end.x - l.start.x) <= kLe;
-    if (ngang == doc) return chi_;
-    // Where the line is the bottom (or right) side of a cell of its own, the
-    // cell whose top (or left) side it also is, across the pick, is taken:
-    // sides left, bottom, right, top are 0 to 3 of a frame.
-    const std::size_t canhMinh = ngang ? 1 : 2, canhKhac = ngang ? 3 : 0;
-    const std::size_t tu = ngang ? 0 : 1, den = ngang ? 2 : 3; // the side's extent
-    const double v = ngang ? l.start.y : l.start.x, q = ngang ? p.x : p.y;
+lv::cad::ObjectId PhanBanVe::oChon(const lv::cad::Point3d& p, double tam) const {
+    if (!dtChi_ || dtChi_->khoa == 0) return chi_;
+    tam = std::max(tam, kLe);
+    // Sides left, bottom, right, top are 0 to 3 of a frame: where the pick
+    // stands on the bottom (or right) side of the picked entity's cell, the
+    // cell whose top (or left) side it also is, across the pick, is taken.
     for (const O& minh : oCua(dtChi_->khoa)) {
-        if (!gan(minh.khung[canhMinh], v)) continue;
-        for (const O& khac : o_)
-            if (&khac != &minh && gan(khac.khung[canhKhac], v) && q >= khac.khung[tu] - kLe &&
-                q <= khac.khung[den] + kLe && khac.canh)
-                return khac.canh->objectId();
+        const Hop& k = minh.khung;
+        if (!(p.x >= k[0] - tam && p.x <= k[2] + tam && p.y >= k[1] - tam && p.y <= k[3] + tam)) continue;
+        for (const bool ngang : {true, false}) {
+            const std::size_t canhMinh = ngang ? 1 : 2, canhKhac = ngang ? 3 : 0;
+            const std::size_t tu = ngang ? 0 : 1, den = ngang ? 2 : 3; // the side's extent
+            const double v = k[canhMinh], q = ngang ? p.x : p.y;
+            if (std::abs((ngang ? p.y : p.x) - v) > tam) continue;
+            for (const O& khac : o_)
+                if (&khac != &minh && gan(khac.khung[canhKhac], v) && q >= khac.khung[tu] - kLe &&
+                    q <= khac.khung[den] + kLe && khac.canh)
+                    return khac.canh->objectId();
+        }
     }
     return chi_;
 }

@@ -178,12 +178,16 @@ public:
     // The mark a kept entity is named by: that of the cell it stands with (a
     // frame line the user moved with a neighbouring cell is named by that
     // cell), else its own; null for an unmarked one.
-    const lv::cad::ValueList* dauTen(std::size_t j) const;
-    // For a pick at p on entity chi (of the second constructor): the entity
-    // whose mark names the cell picked. A frame line two cells share takes
-    // the cell below it or right of it, the later station as the cells are
-    // drawn, whichever of the two lines the drawing holds last.
-    lv::cad::ObjectId oChon(const lv::cad::Point3d& p) const;
+    // With doi, for an entity without a place, how far the user's cell it
+    // stands with was moved from where the program drew it, where known.
+    const lv::cad::ValueList* dauTen(std::size_t j, std::optional<lv::cad::Point3d>* doi = nullptr) const;
+    // For a pick at p on entity chi (of the second constructor), the host
+    // taking what lies within tam of p: the entity whose mark names the cell
+    // picked. A pick on a side two cells share (within tam of it, whichever
+    // of the entities there the host took: the side, a tick of a band that
+    // ends on it) takes the cell below it or right of it, the later station
+    // as the cells are drawn.
+    lv::cad::ObjectId oChon(const lv::cad::Point3d& p, double tam) const;
 
     static constexpr double kLe = 1e-3;
 
@@ -222,6 +226,8 @@ private:
     Cua cua(const DoiTuong& d) const;
     std::span<const O> oCua(std::uint32_t khoa) const;
     Cua cuaCoDau(const DoiTuong& d, const Hop& b, const O** theo) const;
+    // A marked entity without a place beyond every frame of its mark.
+    Cua cuaNgoaiKhung(const DoiTuong& d, const Hop& b, const O** theo) const;
     Cua cuaKhongDau(const DoiTuong& d) const;
     // The user's cell of another mark that entity (mark khoa, box b) was
     // moved or copied with; null for none.
@@ -258,11 +264,8 @@ private:
     std::unordered_map<std::uint32_t, int> oGhiCuaKhoa_; // the record's cell of a mark, from 1
     std::unordered_set<std::uint32_t> tamTin_;           // the marks whose cells' record of what they drew beyond holds
     mutable std::unordered_map<std::uint32_t, int> tramDau_;
-    // The edges of the program's hatches in the user's cells' places, by the
-    // square of their middle.
-    std::vector<std::pair<std::uint64_t, std::array<double, 4>>> bienHatch_;
-    // Where the user's cells stand: their frames and what they drew beyond.
-    std::vector<Hop> vungNguoiDung_;
+    // The unmarked lines an earlier build drew on the boundaries of its hatches.
+    std::unordered_set<const lv::cad::Entity*> bienCua_;
     // What the entities of a mark a copy of the user's lies over are, judged
     // before any is erased.
     std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
