@@ -17,13 +17,26 @@
 #           old sheets beside it;
 #   level   stn's level lands on the station of the cell picked;
 #   session the last few commands run in one session leave what they left
-#           run one at a time, the drawing saved and opened between.
+#           run one at a time, the drawing saved and opened between;
+#   places  every entity of the program's says it was drawn where it
+#           stands ("CHOVETN"), and every entity of the user's that carries
+#           a cell's mark says it was drawn elsewhere.
+# The commands include levels far from the ground (labels far beyond their
+# frames), picks on a side two cells share (near a band's tick too), twin
+# stations (cc at a station's chainage, left unnamed), new and renamed
+# stations, and the NovaTDN file written and read back. --start begins from
+# a drawing an earlier build saved: its sheets are this build's to judge at
+# the first redraw. --earlier HOST:PLUGIN (again and again) adds steps where
+# that earlier build runs a sheet command on the drawing; --no-places leaves
+# the places out of the checks (for a build that writes none).
 # On the first failure it prints the seed, the step, the steps so far and
 # the difference, and ends with status 1; else one line of summary.
 # usage: walk_sheets.py --host LVRHOST --plugin PLUGIN.so --seed N --steps M
-#                       --work DIR [--start DRAWING.dxf]
+#                       --work DIR [--start DRAWING.dxf[.gz]] [--earlier HOST:PLUGIN]...
+#                       [--no-places] [--verbose]
 import argparse
 import collections
+import gzip
 import math
 import os
 import random
@@ -64,10 +77,13 @@ class Failure(Exception):
 # --- the drawing as text ---------------------------------------------------
 
 class Ent:
-    __slots__ = ("kind", "layer", "pts", "text", "mark", "key")
+    __slots__ = ("kind", "layer", "pts", "text", "mark", "key", "place")
 
-    def __init__(self, kind, layer, pts, text, mark):
+    def __init__(self, kind, layer, pts, text, mark, place=None):
         self.kind, self.layer, self.pts, self.text, self.mark = kind, layer, pts, text, tuple(mark)
+        # Where its mark says it was drawn: None without the mark, () for a
+        # mark that names no point.
+        self.place = place
         self.key = "%s|%s|%s|%s|%s" % (kind, layer, ";".join("%.4f,%.4f" % (fix(x), fix(y)) for x, y in pts),
                                        text, "|".join(mark))
 
@@ -97,14 +113,18 @@ def read_drawing(path):
             if value in ("VERTEX", "SEQEND") and ents:
                 cur = None if value == "SEQEND" else ents.pop()
                 continue
-            cur = [value, None, [], [], "", [], None]
+            cur = [value, None, [], [], "", [], None, None]
         elif cur is None:
             continue
         elif code == "1001":
             cur[6] = value
+            if value == "CHOVETN":
+                cur[7] = []
         elif cur[6]:
             if cur[6] == "LYTRINHTN" and code == "1000":
                 cur[5].append(value)
+            elif cur[6] == "CHOVETN" and code in ("1010", "1020"):
+                cur[7].append(float(value))
         elif code == "8" and cur[1] is None:
             cur[1] = value
         elif code == "1":
@@ -116,14 +136,30 @@ def read_drawing(path):
     if cur:
         ents.append(cur)
     out = []
-    for kind, layer, xs, ys, text, mark, _ in ents:
+    for kind, layer, xs, ys, text, mark, _, place in ents:
         pts = list(zip(xs, ys))
         if kind == "HATCH":
             pts = pts[1:]
         elif kind == "TEXT" and len(pts) == 2 and pts[0] == pts[1]:
             pts = pts[:1]
-        out.append(Ent(kind, layer or "0", pts, text, mark))
+        if place is not None:
+            place = tuple(place[:2]) if len(place) >= 2 else ()
+        out.append(Ent(kind, layer or "0", pts, text, mark, place))
     return out
+
+
+def open_drawing(path, into):
+    """A drawing, unpacked into into when it is gzip-compressed."""
+    if path.endswith(".gz"):
+        with gzip.open(path, "rb") as src, open(into, "wb") as dst:
+            dst.write(src.read())
+    else:
+        shutil.copy(path, into)
+
+
+def stands_at(e, p, tol=1e-3):
+    """The place p is one of the entity's defining points."""
+    return bool(p) and any(abs(x - p[0]) <= tol and abs(y - p[1]) <= tol for x, y in e.pts)
 
 
 def keys(ents):
@@ -142,7 +178,7 @@ def near(a, b, tol=2.5e-4):
     return len(na) == len(nb) and all(abs(float(x) - float(y)) <= tol for x, y in zip(na, nb))
 
 
-def compare(a, b):
+def compare_keys(a, b):
     """What a holds beyond b and b beyond a, as Counters, after pairing the
     entries a real's last digits (another writer's rounding) set apart."""
     only_a, only_b = a - b, b - a
@@ -290,18 +326,23 @@ class Walk:
         self.clean_ents = None
         self.synced = False
         self.project = os.path.join(self.work, "duan.lvr")
+        self.nova = os.path.join(self.work, "tuyen.ntd")
+        self.earlier = [tuple(b.split(":", 1)) for b in o.earlier or []]
+        self.places = not o.no_places
         self.left = None
 
     def path(self, name):
         return os.path.join(self.work, name)
 
-    def host(self, script, drawing, out, status=0):
-        """Runs the host on drawing with route 1 chosen first; saves out."""
+    def host(self, script, drawing, out, status=0, build=None):
+        """Runs the host (this build's, or the earlier build given) on drawing
+        with route 1 chosen first; saves out."""
         self.n += 1
         sfile = self.path("s%03d.txt" % self.n)
         with open(sfile, "w", encoding="utf-8") as f:
             f.write(ROUTE + script + "SAVEAS " + out + "\n")
-        r = subprocess.run([self.o.host, "--load", self.o.plugin, "--script", sfile, drawing], cwd=self.work,
+        host, plugin = build or (self.o.host, self.o.plugin)
+        r = subprocess.run([host, "--load", plugin, "--script", sfile] + ([drawing] if drawing else []), cwd=self.work,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
         text = r.stdout.decode("utf-8", "replace")
         with open(sfile[:-4] + ".out", "w", encoding="utf-8") as f:
@@ -322,7 +363,7 @@ class Walk:
         os.makedirs(self.work, exist_ok=True)
         goc = self.path("d000.dxf")
         if self.o.start:
-            shutil.copy(self.o.start, goc)
+            open_drawing(self.o.start, goc)
         else:
             survey = self.path("survey.dxf")
             self.python("make_route_survey.py", survey)
@@ -330,8 +371,11 @@ class Walk:
         self.host("szq\n@file " + self.project + "\n", goc, self.path("d000p.dxf"))
         self.cur = goc
         self.ents = read_drawing(goc)
-        self.steps.append("start: the worked job")
-        self.check_redraw("", "start")
+        # An earlier build's sheets carry no places: they are this build's to
+        # judge at the first redraw, not yet what a redraw leaves.
+        earlier = not any(e.place is not None for e in self.ents)
+        self.steps.append("start: " + (os.path.basename(self.o.start) if self.o.start else "the worked job"))
+        self.check_redraw("", "start", compare=not earlier)
 
     # The commands, as a user types them.
     def at(self):
@@ -345,8 +389,10 @@ class Walk:
 
     def pick(self):
         """A cell to pick and a point on its frame that takes it: every
-        entity within the pick distance is of its mark, but for a shared
-        top line (the cell below is taken)."""
+        entity within the pick distance is of its mark, but on its top or
+        left side where another cell shares it (the cell below or right of
+        a shared side is taken, whatever entity of either the pick finds: a
+        side, a band's tick or row line ending on it)."""
         cells = cells_of(self.ents)
         stations = {e.mark for e in self.clean_ents if e.mark} if self.clean_ents else set()
         cells = [c for c in cells if c.mark in stations]
@@ -355,23 +401,33 @@ class Walk:
             w, h = c.x2 - c.x1, c.y2 - c.y1
             tries = [(c.x1 + f * w, c.y2) for f in (0.13, 0.37, 0.61, 0.83)]
             tries += [(c.x1, c.y1 + f * h) for f in (0.3, 0.7)] + [(c.x2, c.y1 + f * h) for f in (0.3, 0.7)]
+            # Beside the neighbours' ticks and row lines that end on a shared side.
+            near = []
+            for e in self.ents:
+                if e.kind != "LINE" or len(e.pts) != 2 or not e.mark or e.mark == c.mark:
+                    continue
+                (ax, ay), (bx, by) = e.pts
+                if abs(ax - bx) < 1e-6 and c.x1 < ax < c.x2 and any(abs(y - c.y2) < 1e-6 for y in (ay, by)):
+                    near.append((ax + self.rng.choice((-0.6, -0.3, 0.3, 0.6)), c.y2))
+                elif abs(ay - by) < 1e-6 and c.y1 < ay < c.y2 and any(abs(x - c.x1) < 1e-6 for x in (ax, bx)):
+                    near.append((c.x1, ay + self.rng.choice((-0.6, 0.0, 0.6))))
+            if near and self.rng.random() < 0.5:
+                tries = self.rng.sample(near, min(4, len(near))) + tries
+            # The cells across its top and left sides.
+            above = {o.mark for o in cells if abs(o.y1 - c.y2) < 1e-6 and abs(o.x1 - c.x1) < 1e-6 and
+                     abs(o.x2 - c.x2) < 1e-6}
+            left = {o.mark for o in cells if abs(o.x2 - c.x1) < 1e-6 and abs(o.y1 - c.y1) < 1e-6 and
+                    abs(o.y2 - c.y2) < 1e-6}
             for p in tries:
-                ok = True
-                for e in near_pick(self.ents, p):
-                    if e.mark == c.mark:
-                        continue
-                    shared = (p[1] == c.y2 and e.kind == "LINE" and e.layer == FRAMES and
-                              all(abs(y - c.y2) < 1e-6 for _, y in e.pts))
-                    if not shared:
-                        ok = False
-                        break
-                if ok:
+                across = (above if p[1] == c.y2 else set()) | (left if p[0] == c.x1 else set())
+                if all(e.mark == c.mark or e.mark in across for e in near_pick(self.ents, p)):
                     return c, p
         return None, None
 
     def command(self):
         r = self.rng.random()
-        names = ("stn", "stn", "xtn", "tktn", "tn", "tn", "atn", "tstn", "bdtntd", "psc", "cc", "dtc", "opzq", "ttn")
+        names = ("stn", "stn", "xtn", "tktn", "tn", "tn", "atn", "tstn", "bdtntd", "psc", "cc", "dtc", "opzq", "ttn",
+                 "nova")
         name = self.rng.choice(names)
         expect = None
         if name in ("stn", "xtn"):
@@ -379,7 +435,9 @@ class Walk:
             if not c:
                 name = "atn"
             elif name == "stn":
-                level = "%.2f" % self.rng.uniform(16, 26)
+                # Now and then far from the ground: its labels far beyond the frame.
+                level = "%.2f" % self.rng.choice((self.rng.uniform(16, 26), self.rng.uniform(16, 26),
+                                                  self.rng.uniform(60, 110), self.rng.uniform(-30, 5)))
                 expect = c.mark
                 return name, "stn\n%.4f,%.4f\n@dialog 130 type 1072 %s ok\n" % (p[0], p[1], level), \
                     "stn on %s's cell at (%.4f, %.4f), level %s" % (c.name(), p[0], p[1], level), expect
@@ -410,8 +468,19 @@ class Walk:
             d = self.rng.choice((20, 20, 25, 10))
             return name, "psc\n@dialog 103 type 105 %d ok\n" % d, "psc every %d m" % d, None
         if name == "cc":
+            # At a station's chainage now and then, left unnamed: its twin,
+            # once or twice.
+            have = sorted({e.mark[:2] for e in self.clean_ents or [] if len(e.mark) >= 2})
+            if have and self.rng.random() < 0.5:
+                km, m = self.rng.choice(have)
+                ch = "%s+%s" % (km, m)
+                times = self.rng.choice((1, 2))
+                return name, "cc\n@dialog 112 type 123 %s ok\n" % ch * times, \
+                    "cc at %s, a station's chainage%s" % (ch, ", twice" if times == 2 else ""), None
             ch = "0+%.1f" % self.rng.uniform(5, 720)
             return name, "cc\n@dialog 112 type 123 %s ok\n" % ch, "cc at %s" % ch, None
+        if name == "nova":
+            return name, "snova\n@file %s\n" % self.nova, "snova", None
         if name == "dtc":
             return name, "dtc\n@dialog 139 ok\n", "dtc", None
         if name == "ttn":
@@ -445,12 +514,105 @@ class Walk:
         if name in REDRAWS:
             prev = self.clean_ents if self.synced else None
             self.check_redraw(text, what)
+            self.check_places(text)
             if prev is not None and expect is not None:
                 self.check_level(prev, expect)
         elif name in ("ttn", "psc", "cc", "dtc"):
             self.synced = False
+        elif name == "nova":
+            self.check_nova()
         if len(self.chain) >= 2:
             self.check_session()
+
+    def earlier_step(self):
+        """An earlier build runs a sheet command on the drawing, as another
+        designer of the office does: what it erases of the user's is its
+        own fault; what it draws is the program's sheets, for this build's
+        next redraw to judge."""
+        self.chain = []
+        build = self.rng.choice(self.earlier)
+        kind = self.rng.choice(("atn", "tn", "stn", "stn", "bdtntd", "tstn"))
+        script = "atn\n"
+        if kind == "tn" or kind == "tstn":
+            rows, cols = self.rng.choice(((2, 1), (3, 1), (3, 2), (2, 2), (1, 1)))
+            dialog = "@dialog 142 type 1023 %d type 1026 %d ok\n" % (rows, cols)
+            script = "tstn\n" + dialog if kind == "tstn" else "tn\n" + dialog + self.at()
+            kind += " %d down, %d across" % (rows, cols)
+        elif kind == "stn":
+            c, p = self.pick()
+            if c:
+                level = "%.2f" % self.rng.choice((self.rng.uniform(16, 26), self.rng.uniform(60, 110)))
+                script = "stn\n%.4f,%.4f\n@dialog 130 type 1072 %s ok\n" % (p[0], p[1], level)
+                kind = "stn on %s's cell, level %s" % (c.name(), level)
+            else:
+                kind = "atn"
+        elif kind == "bdtntd":
+            script = self.bdtntd()
+        what = "%s by the earlier build %s" % (kind, os.path.basename(os.path.dirname(build[1])) or build[1])
+        self.steps.append(what)
+        out = self.path("d%03d.dxf" % len(self.steps))
+        self.host(script, self.cur, out, build=build)
+        self.cur = out
+        self.ents = read_drawing(out)
+        self.user = rekey(self.user, self.ents) & keys(self.ents)
+        self.synced = False
+
+    def check_places(self, text):
+        """Each entity of the program's says it was drawn where it stands;
+        each of the user's that carries a cell's mark says it was drawn
+        elsewhere (a cell an earlier build drew and the user moved or copied
+        is told once, then marked), but for cells a notice says cannot be
+        told."""
+        if not self.places:
+            return
+        self.checks += 1
+        untold = set(re.findall(r"Km[0-9]+\+[0-9.]*[0-9]", "\n".join(line for line in text.split("\n")
+                                                                      if KEPT[2] in line)))
+        user = collections.Counter(self.user)
+        bad = collections.Counter()
+        for e in self.ents:
+            if user[e.key] > 0:
+                user[e.key] -= 1
+                if e.mark and "Km%s+%s" % e.mark[:2] not in untold and (e.place is None or stands_at(e, e.place)):
+                    bad["the user's, %s: %s" % ("no place" if e.place is None else "placed where it stands",
+                                                e.key)] += 1
+            elif e.layer.endswith("TNTKT1") and not stands_at(e, e.place):
+                bad["the program's, %s: %s" % ("no place" if e.place is None else "placed elsewhere", e.key)] += 1
+        if bad:
+            self.fail("places", "%d entities say another place than where they stand:%s" %
+                      (sum(bad.values()), show(bad)))
+
+    def check_nova(self):
+        """The NovaTDN file snova wrote: a POLE row with its ground for each
+        station on the route (twins at one chainage two), and each POLE row
+        read back into an empty drawing as a station of its own."""
+        self.checks += 1
+        rows = []  # each POLE row's chainage, and whether ground rows follow it
+        with open(self.nova, encoding="latin-1") as f:
+            for line in f:
+                cols = line.rstrip("\r\n").split("\t")
+                if cols[0] == "POLE":
+                    rows.append([round(float(cols[2].replace(",", ".")), 2), False])
+                elif cols[0].startswith("TARGET") and rows:
+                    rows[-1][1] = True
+        blocks = collections.Counter(m for m, _ in rows)
+        ground = collections.Counter(m for m, g in rows if g)
+        here = collections.Counter(round(float(c.mark[0]) * 1000 + float(c.mark[1]), 2)
+                                   for c in cells_of(self.clean_ents or []))
+        written = {m: (ground[m], n) for m, n in here.items() if blocks[m] and ground[m] != n}
+        if written:
+            self.fail("NovaTDN written", "stations whose ground snova wrote another number of times (written, "
+                      "cells): %s" % ", ".join("%.2f %d, %d" % ((m,) + v) for m, v in sorted(written.items())))
+        out = self.path("n%03d.dxf" % len(self.steps))
+        text = self.host("onova\n@file %s\n@dialog 142 ok\n0,-1000\n@dialog 131 ok\n0,-3000\n*cancel*\n" % self.nova,
+                         "", out)
+        back = collections.Counter(round(float(c.mark[0]) * 1000 + float(c.mark[1]), 2)
+                                   for c in cells_of(read_drawing(out)))
+        wrong = {m: (back[m], n) for m, n in blocks.items() if back[m] != n}
+        if wrong:
+            self.fail("NovaTDN read back", "chainages whose POLE rows read back as another number of stations (read "
+                      "back, written): %s\n%s" % (", ".join("%.2f %d, %d" % ((m,) + v) for m, v in
+                                                             sorted(wrong.items())), text[-1500:]))
 
     def fail(self, kind, detail):
         raise Failure("%s: %s" % (kind, detail))
@@ -491,7 +653,7 @@ class Walk:
                               "%s is named as kept%s, but nothing of the user's of it stands there:\n    %s" %
                               (name, " at (%g, %g)-(%g, %g)" % box if box else "", line))
 
-    def check_redraw(self, text, what):
+    def check_redraw(self, text, what, compare=True):
         """The drawing against the same drawing with every sheet erased and
         drawn again, the user's entities added back; then the cells."""
         self.checks += 2
@@ -501,8 +663,8 @@ class Walk:
         ck = keys(cents)
         program = ck - self.user
         want = program + self.user
-        extra, lost = compare(keys(self.ents), want)
-        self.clean_ents, self.synced = [e for e in cents if not self.user[e.key]], True
+        extra, lost = compare_keys(keys(self.ents), want) if compare else ({}, {})
+        self.clean_ents, self.synced = [e for e in cents if not self.user[e.key]], compare
         if extra or lost:
             cells_have = collections.Counter((c.mark, round(c.x1, 3), round(c.y2, 3)) for c in
                                              cells_of([e for e in self.ents if not self.user[e.key]]))
@@ -550,7 +712,7 @@ class Walk:
         run = self.chain[-3:]
         out = self.path("r%03d.dxf" % len(self.steps))
         self.host("".join(s for _, s in run), run[0][0], out)
-        a, b = compare(keys(read_drawing(out)), keys(self.ents))
+        a, b = compare_keys(keys(read_drawing(out)), keys(self.ents))
         if a or b:
             self.fail("session and reopened differ", "the last %d commands in one session against one at a time:\n"
                       "  in the session's only (%d):%s\n  in the reopened chain's only (%d):%s" %
@@ -694,7 +856,9 @@ class Walk:
         self.prepare()
         for _ in range(self.o.steps):
             r = self.rng.random()
-            if r < 0.55:
+            if self.earlier and r < 0.12:
+                self.earlier_step()
+            elif r < 0.55:
                 self.run_command()
             elif r < 0.85:
                 self.edit()
@@ -713,6 +877,8 @@ def main():
     a.add_argument("--steps", type=int, required=True)
     a.add_argument("--work", required=True)
     a.add_argument("--start")
+    a.add_argument("--earlier", action="append")
+    a.add_argument("--no-places", action="store_true")
     a.add_argument("--verbose", action="store_true")
     o = a.parse_args()
     w = Walk(o)
