@@ -303,6 +303,20 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
                             lv::duan::noiTenTram(gop) + Str("."));
 }
 
+// Each new station's place in the old list, by the number it kept (0 for a
+// new one): stations of one chainage keep the order they had there, whatever
+// order the drawing holds their lines in.
+std::vector<int> choTrongBanGhiCu(const CDocData& doc, const TramCu& cu) {
+    std::unordered_map<std::uint32_t, int> cho;
+    for (int i = 1; i <= cu.so; ++i)
+        if (const std::uint32_t so = cu.tram[static_cast<size_t>(i)].so; so != 0) cho.emplace(so, i);
+    std::vector<int> ra(static_cast<size_t>(doc.sotracngang) + 1, 0);
+    for (int j = 1; j <= doc.sotracngang; ++j)
+        if (const auto k = cho.find(doc.matram[static_cast<size_t>(j)]); k != cho.end())
+            ra[static_cast<size_t>(j)] = k->second;
+    return ra;
+}
+
 // The sheets, then the profile, which writes the curves into the stations.
 // Whatever stops them first (Esc at a start point, an error), the stations
 // cut here are saved with the curves of the route now drawn, not those their
@@ -501,7 +515,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     for (int j = 1; j <= doc.sotracngang; ++j)
         ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);
     laygocchuyenhuongduavaobonho();
-    doc.sapxeptracngang();
+    doc.sapxeptracngang(choTrongBanGhiCu(doc, cu));
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
     cho.destroyWindow();
     // A line an earlier build's psc left at a chainage the route no longer

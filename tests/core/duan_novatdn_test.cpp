@@ -265,4 +265,29 @@ TEST(ThuTuTram, ByChainageKeepingTheOrderOfEqualOnes) {
     EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({}).thuTu, std::vector<int>{0});
 }
 
+// Stations cut again from lines another program saved in another order:
+// those of one chainage that the record held keep the record's order in the
+// places they hold, whatever order they came in; one it did not hold (0)
+// keeps its place.
+TEST(ThuTuTram, StationsOfOneChainageTheRecordHeldKeepItsOrder) {
+    const lv::duan::ThuTuTram t = lv::duan::thuTuTheoLyTrinh({0, 20, 10, 20, 20, 20}, {0, 3, 0, 0, 2, 1});
+    EXPECT_EQ(t.thuTu, (std::vector<int>{0, 2, 5, 3, 4, 1}));
+    EXPECT_EQ(t.cuoi, 2);
+
+    const lv::duan::ThuTuTram dao = lv::duan::thuTuTheoLyTrinh({0, 5, 5}, {0, 2, 1});
+    EXPECT_EQ(dao.thuTu, (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(dao.cuoi, 2);
+    std::vector<int> a{99, 46, 45};
+    lv::duan::theoThuTu(a, dao);
+    EXPECT_EQ(a, (std::vector<int>{46, 45, 46}));
+
+    EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({0, 5, 5}, {0, 0, 0}).cuoi, 0);
+    EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({0, 5, 5}, {}).cuoi, 0);
+
+    // The station lines' own order, from place 0.
+    std::vector<int> vach{0, 1, 2, 3};
+    EXPECT_EQ(lv::duan::theoBanGhi(vach, 0, std::vector<double>{131.5, 131.5, 131.5, 140}, {2, 0, 1, 0}), 2u);
+    EXPECT_EQ(vach, (std::vector<int>{2, 1, 0, 3}));
+}
+
 } // namespace
