@@ -33,6 +33,7 @@
 #include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
+#include "text/vni.h"
 #include "tracdoc/duongcongtram.h"
 #include "tracdoc/hthotroluachon1o.h"
 #include "tuyen/dauvachtracngang.h"
@@ -494,13 +495,13 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
             if (!catNgan.isEmpty()) catNgan += Str(", ");
             // Stations staked by psc are all "khongten": the chainage tells them apart.
             Str thuong = ten;
-            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += ten + Str(" ");
+            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += lv::vniToUnicode(ten) + Str(" ");
             catNgan += lv::format("Km%s+%s", doc.lytrinhkm[n], doc.lytrinhm[n]);
         }
         tn = motHangMoiViTri(tn);
         if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)
-            commandLine().printf(u"\nTrắc ngang %s có hơn %d điểm, chỉ giữ %d điểm đầu.", ten, kSoHangToiDa,
-                                 kSoHangToiDa);
+            commandLine().printf(u"\nTrắc ngang %s có hơn %d điểm, chỉ giữ %d điểm đầu.", lv::vniToUnicode(ten),
+                                 kSoHangToiDa, kSoHangToiDa);
         tn = sapXep.sapxepchuoinho_lon(tn);
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }

@@ -1,7 +1,8 @@
 // Two stations at one chainage, each with its own design, on the worked
 // terrain job after another program saved the drawing with its entities in
 // another order: the cutting again, the staking and the naming read the
-// station lines in that order, and the stations keep theirs.
+// station lines in that order, and the stations keep theirs. The notices of
+// the cutting and the staking name cc's stations as the user typed them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "lvrhost_chay.h"
 #include "o_tracngang.h"
 #include "temp_dir.h"
+#include "text/vni.h"
 #include "tuyen_khaosat.h"
 
 namespace {
@@ -143,6 +145,46 @@ TEST(HaiCocThuTu, TwoStationsAtOneChainageKeepTheirOrderWhateverOrderTheDrawingH
             EXPECT_DOUBLE_EQ(oC.at(so).y, oB.at(so).y) << tep << " " << so;
         }
     }
+}
+
+// cc at 0+060 with the name box's default and at 0+100 named Cống, typed in
+// the name box's VNI face; bdtntd cuts every section past the survey (500 m
+// each side), and again with a row every 0.2 m (more rows than a section
+// keeps); then tsdh moves the start 5 m on and psc moves both. bdtntd's
+// notices of the sections cut short and of those with too many rows, and
+// psc's of the cc stations it moved, named them by their VNI letters
+// ("Khoâng teân Km0+60", "Coáng Km0+100").
+TEST(HaiCocThuTu, TheCuttingAndTheStakingNameCcStationsAsTyped) {
+    const fs::path dir = lvtest::processTempDir() / "lv_haicoc_ten";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string py = lvtest::runPythonFile(LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py",
+                                                 {(dir / "survey.dxf").string(), "CAODO"});
+    if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
+    ASSERT_NE(py.find("OK"), std::string::npos) << py;
+    const std::string cong = lv::unicodeToVni(lv::Str("Cống")).toUtf8();
+    ASSERT_NE(cong, "Cống");
+    std::string job = lvtest::fileText(LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt");
+    job.insert(job.find("\nbdtntd\n") + 1,
+               "cc\n@dialog 112 type 123 0+060 ok\ncc\n@dialog 112 type 123 0+100 type 125 " + cong + " ok\n");
+    const std::string ra =
+        chayTrong(dir,
+                  job + "bdtntd\n@ok\n@dialog 108 type 1071 500 type 1072 500 check 119 1 type 1073 5 "
+                        "check 118 1 ok\n300,-50\n@dialog 142 ok\n*cancel*\n"
+                        "bdtntd\n@ok\n@dialog 108 type 1071 20 type 1072 20 check 119 1 type 1073 0.2 ok\n"
+                        "300,-50\n@dialog 142 ok\n*cancel*\n"
+                        "tsdh\n@dialog 109 type 103 0+005 ok\npsc\n@dialog 103 ok\n",
+                  "survey.dxf");
+    const std::string catNgan = lvtest::dongBao(ra, "Các trắc ngang ra ngoài mô hình địa hình");
+    EXPECT_NE(catNgan.find(", Không tên Km0+60,"), std::string::npos) << catNgan;
+    EXPECT_NE(catNgan.find(", Cống Km0+100."), std::string::npos) << catNgan;
+    for (const char* ten : {"Không tên", "Cống"})
+        EXPECT_NE(ra.find(std::string("\nTrắc ngang ") + ten + " có hơn 98 điểm, chỉ giữ 98 điểm đầu."),
+                  std::string::npos)
+            << ten;
+    EXPECT_EQ(lvtest::dongBao(ra, "Cọc chèn bằng lệnh cc theo tim tuyến mới: "),
+              "Cọc chèn bằng lệnh cc theo tim tuyến mới: Km0+060 (dời 5.00 m); Cống Km0+100 (dời 5.00 m).")
+        << ra;
 }
 
 } // namespace
