@@ -89,17 +89,20 @@ void ClumviraDoc::OnFileGhiquanovatdn() {
     float floattam = 0.0f;
     for (const double c : lytrinhtronchung) {
         bool coMatCat = false;
+        // A curve's apex is one pole: of two sections at its chainage the
+        // first carries the curve, the other is straight.
+        int dinh = 0;
+        for (int k = 1; k <= soduongcongnam; ++k)
+            if (ganBang(c, dc_lytrinhphangiac[k])) dinh = k;
         for (int i = 1; i <= sotracngang; ++i) {
             const double s = lytrinhmc[static_cast<size_t>(i)];
             if (!ganBang(s, c)) continue;
             coMatCat = true;
-            int dinh = 0;
-            for (int k = 1; k <= soduongcongnam; ++k)
-                if (ganBang(c, dc_lytrinhphangiac[k])) dinh = k;
             dlg.laycaodotimduong(tunhien[i], floattam);
             tep.write(nova::dongCoc(tenmatcat[i], lv::format("%0.5f ", s), lv::format("%0.5f ", floattam),
                                     dinh > 0 ? gocCong(sel, dc_goc[dinh]) : Str(nova::kGocThang)));
             dlg.savetracnganghaihoa(&tep, tunhien[i]);
+            dinh = 0;
         }
         if (coMatCat) continue;
         for (int k = 1; k <= soduongcongnam; ++k) {
@@ -129,6 +132,7 @@ struct TrangThaiDoc {
     float caodoTrai = 0, caodoPhai = 0;
     bool coTiepDau = false;
     float lytrinhTiepDau = 0;
+    double lytrinhCong = 0; // the last curve's, as its row gives it
 };
 
 Str so03f(float v) { return lv::format("%03f", static_cast<double>(v)); }
@@ -184,12 +188,16 @@ Str ClumviraDoc::docNova(const std::function<bool(Str&)>& docDong, const TuyChon
             tunhien[n] = tuNhien->tunhien();
             t.caodoTrai = t.caodoPhai = static_cast<float>(coc.z);
             const double v = coc.goc;
-            if (nova::laDinhCong(v)) {
+            // A curve pole at the chainage of the curve before it is that
+            // curve's apex again: an earlier build wrote the curve on every
+            // section of its apex's chainage.
+            if (nova::laDinhCong(v) && !(soduongcongnam > 0 && ganBang(t.lytrinhCong, x))) {
                 if (soduongcongnam >= lumvira::kSoDuongCongNam - 1) {
                     quaNhieu = lv::format("Tệp có hơn %d đỉnh đường cong.", lumvira::kSoDuongCongNam - 1);
                     break;
                 }
                 const int k = ++soduongcongnam;
+                t.lytrinhCong = x;
                 dc_lytrinhphangiac[k] = static_cast<float>(x);
                 dc_goc[k] = bd.doiradian_rado(static_cast<float>(v - nova::kPiFloat));
                 dc_bankinh[k] = 0;

@@ -143,7 +143,10 @@ public:
     // then the nearest, then the first, the lines taken in their order; a line
     // left without one takes what timtracngangcuavach finds for it.
     std::vector<int> timtracngangcuacacvach(const std::vector<VachTram>& vach) const;
-    void sapxeptracngang();
+    // By chainage (duan/thututram.h); given choBanGhi (station i's place in
+    // the record the stations were cut from, 0 for none, from entry 1), the
+    // stations of one chainage that record held keep its order.
+    void sapxeptracngang(const std::vector<int>& choBanGhi = {});
     // Every station entry from 1 takes what a new record holds there.
     void datLaiCacTram();
     int phantichchuoilytrinh(lv::Str hang, double& lytrinh, double& giatri, lv::Str& conlai) const;

@@ -257,7 +257,7 @@ std::vector<int> CDocData::timtracngangcuacacvach(const std::vector<VachTram>& v
     return ketqua;
 }
 
-void CDocData::sapxeptracngang() {
+void CDocData::sapxeptracngang(const std::vector<int>& choBanGhi) {
     const int n = sotram(*this);
     // Keys are computed once and travel with their stations; the order is the
     // one both programs keep (duan/thututram.h), the arrays then rearranged once.
@@ -265,7 +265,8 @@ void CDocData::sapxeptracngang() {
     for (int j = 1; j <= n; ++j)
         khoa[static_cast<size_t>(j)] =
             static_cast<float>(tinhlytrinhkm(catnguyen(giatri(lytrinhkm[j]))) + giatri(lytrinhm[j]));
-    const lv::duan::ThuTuTram thuTu = lv::duan::thuTuTheoLyTrinh(std::move(khoa));
+    const lv::duan::ThuTuTram thuTu =
+        choBanGhi.empty() ? lv::duan::thuTuTheoLyTrinh(std::move(khoa)) : lv::duan::thuTuTheoLyTrinh(khoa, choBanGhi);
     if (thuTu.cuoi == 0) return;
     moiMangTram(*this, [&](auto& a) { lv::duan::theoThuTu(a, thuTu); });
     // Entry 0 keeps the last value moved through it, but never a station's

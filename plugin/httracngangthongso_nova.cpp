@@ -94,19 +94,22 @@ bool httracngangthongso::ghiTepNova(const std::string& path) {
     float caodoTim = 0;
     for (const double c : lytrinhTronChung(doc, data, lytrinhCoc, ngoai, giuaCong)) {
         bool coMatCat = false;
+        // A curve's apex is one pole: of two stations at its chainage (cc
+        // puts one in there) the first carries the curve, the other is straight.
+        int dinh = 0;
+        for (int k = 1; k <= soCong; ++k)
+            if (ganBang(giuaCong[static_cast<size_t>(k)], c)) dinh = k;
         for (int i = 1; i <= soCoc; ++i) {
             const double s = lytrinhCoc[static_cast<size_t>(i)];
             if (ngoai[static_cast<size_t>(i)] || !ganBang(s, c)) continue;
             coMatCat = true;
-            int dinh = 0;
-            for (int k = 1; k <= soCong; ++k)
-                if (ganBang(giuaCong[static_cast<size_t>(k)], c)) dinh = k;
             doc.laycaodotimduong(doc.tunhien[static_cast<size_t>(i)], caodoTim);
             tep.write(
                 nova::dongCoc(doc.tenmatcat[static_cast<size_t>(i)], lv::format("%0.5f ", s),
                               lv::format("%0.5f ", static_cast<double>(caodoTim)),
                               dinh > 0 ? gocCong(doc, data.dc_goc[static_cast<size_t>(dinh)]) : Str(nova::kGocThang)));
             luoi.savetracnganghaihoa(&tep, doc.tunhien[static_cast<size_t>(i)]);
+            dinh = 0;
         }
         if (coMatCat) continue;
         for (int k = 1; k <= soCong; ++k) {
@@ -148,6 +151,7 @@ struct CocDoc {
 
 struct CongDoc {
     float lytrinh = 0;
+    double lytrinhDay = 0; // as the row gives it
     Str goc;
     float bankinh = 0;
 };
@@ -210,10 +214,14 @@ httracngangthongso::KetQuaDocNova httracngangthongso::docNova(const std::functio
             c.tunhien = tuNhien->tunhien();
             const double a = hang.goc;
             coc.push_back(std::move(c));
-            if (nova::laDinhCong(a)) {
+            // A curve pole at the chainage of the curve before it is that
+            // curve's apex again: an earlier build wrote the curve on every
+            // station of its apex's chainage.
+            if (nova::laDinhCong(a) && !(cong.size() > 1 && ganBang(cong.back().lytrinhDay, lt))) {
                 if (static_cast<int>(cong.size()) >= CData::kSoDuongCong) return KetQuaDocNova::QuaNhieuCong;
                 CongDoc k;
                 k.lytrinh = cf;
+                k.lytrinhDay = lt;
                 k.goc = doc.doiradiansangdophutgiay(a - nova::kPiFloat);
                 if (choTD) {
                     const float hieu = 2.0f * (cf - lytrinhtiepdau_tam);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "text/format.h"
+#include "text/vni.h"
 
 namespace lv::duan {
 
@@ -275,7 +276,7 @@ Str tenTram(const Str& ten, const Str& km, const Str& m) {
     const bool coTen =
         !ten.isEmpty() && thuong.makeLowerAscii() != Str("khongten") && ten != Str(u"Kho\u00e2ng te\u00e2n");
     const Str lyTrinh = lv::format("Km%s+%s", km, m);
-    return coTen ? ten + Str(" ") + lyTrinh : lyTrinh;
+    return coTen ? lv::vniToUnicode(ten) + Str(" ") + lyTrinh : lyTrinh;
 }
 
 Str noiTenTram(const std::vector<Str>& cac) {

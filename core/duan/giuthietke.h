@@ -139,7 +139,8 @@ std::vector<int> ghepTheoLyTrinh(const std::vector<double>& cu, const std::vecto
 
 // A station as the notices name it: "Km149+060", after its name when it has
 // one ("C12 Km149+060"); the staking's "khongten" and cc's name box default
-// ("Không tên" in the VNI face) are no name.
+// ("Không tên" in the VNI face) are no name. A name kept in VNI letters
+// reads as the user typed it.
 Str tenTram(const Str& ten, const Str& km, const Str& m);
 
 // The stations named one after another, ", " between.

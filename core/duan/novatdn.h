@@ -5,16 +5,19 @@
 // ground. Fields are separated by one TAB each. Which poles a program writes,
 // in which precision, and what it keeps of a file it reads are the program's
 // own; the rows and their fields are these.
+#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <map>
+#include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "chuoi/sogo.h"
 #include "text/format.h"
 #include "text/number.h"
 #include "text/str.h"
+#include "text/vni.h"
 #include "tracngang/gridtext.h"
 #include "tracngang/luoimatcat.h"
 
@@ -120,6 +123,10 @@ inline Str tenCoc(Str dong) {
     return truongDau(dong);
 }
 
+// A pole's name as a message shows it: the programs keep names in VNI
+// letters, one byte a unit ("Khoâng teân" is cc's "Không tên").
+inline Str tenHien(const Str& ten) { return lv::vniToUnicode(ten); }
+
 // A number field with the TAB that ends it as it goes into a section's grid,
 // whose reader takes a point only: its decimal comma made the point.
 inline Str chuVaoLuoi(Str truong) {
@@ -163,7 +170,7 @@ inline DongCoc docDongCoc(Str s) {
 // kilometre a station's texts can name at none; hetKm is where the last, Km
 // kmCuoi, ends. Empty when it gives one.
 inline Str loiLyTrinhCoc(const Str& dong, int soDong, double hetKm, int kmCuoi) {
-    const Str ten = tenCoc(dong);
+    const Str ten = tenHien(tenCoc(dong));
     const Str truong = truongThu(dong, 3);
     const std::optional<double> x = lyTrinhTruong(truong);
     if (!x) return lv::format(u"Dòng %d, cọc %s: lý trình \"%s\" không phải là số.", soDong, ten, truong);
@@ -185,40 +192,58 @@ inline Str loiDongCoc(const Str& dong, int soDong, double hetKm, int kmCuoi) {
     if (!loi.isEmpty()) return loi;
     const Str caodo = truongThu(dong, 4);
     if (!soTruong(caodo))
-        return lv::format(u"Dòng %d, cọc %s: cao độ \"%s\" không phải là số.", soDong, tenCoc(dong), caodo);
+        return lv::format(u"Dòng %d, cọc %s: cao độ \"%s\" không phải là số.", soDong, tenHien(tenCoc(dong)), caodo);
     const Str goc = truongThu(dong, 7);
-    if (!soTruong(goc)) return lv::format(u"Dòng %d, cọc %s: góc \"%s\" không phải là số.", soDong, tenCoc(dong), goc);
+    if (!soTruong(goc))
+        return lv::format(u"Dòng %d, cọc %s: góc \"%s\" không phải là số.", soDong, tenHien(tenCoc(dong)), goc);
     return Str();
 }
 
-// The POLE rows of a file read so far, by chainage. Two stations may stand
-// at one chainage (the plug-in's cc puts one in where a station stands), and
-// both programs write a row for each; a row with the name and the chainage
-// (closer than half a millimetre, which the writers make one row) of an
-// earlier one is a block written twice, which no program writes. Both
-// programs refuse such a file, naming the row and the line it repeats.
+// The POLE rows of a file read so far. Two stations may stand at one
+// chainage (the plug-in's cc puts one in where a station stands), under one
+// name too (cc twice without a name) and with one ground (both cut from one
+// terrain): both programs write a row for each, their blocks alike. Both
+// write the rows in order of chainage, no row a millimetre or more before an
+// earlier one; so a row with the name and the chainage (closer than half a
+// millimetre) of an earlier one is a block written twice only where the file
+// went back along the road between the two, a row there standing more than
+// kLui past a later one: the file, or a part of it, written twice, which no
+// program writes. Both programs refuse such a file, naming the row and the
+// first line it repeats.
 class CocDaDoc {
 public:
+    static constexpr double kLui = 0.002;
+
     // Why the POLE row (line soDong, its chainage read by loiLyTrinhCoc)
     // cannot follow those before it. Empty when it can; the row is then counted.
     Str them(const Str& dong, int soDong) {
         const Str ten = tenCoc(dong);
         const Str truong = truongThu(dong, 3);
         const double x = lyTrinhTruong(truong).value_or(0);
-        for (auto gan = coc_.upper_bound(x - kGanBang); gan != coc_.end() && gan->first < x + kGanBang; ++gan)
-            if (gan->second.ten == ten)
-                return lv::format(u"Dòng %d, cọc %s (lý trình %s) đã có ở dòng %d; mỗi cọc chỉ ghi một lần.", soDong,
-                                  ten, truong, gan->second.soDong);
-        coc_.emplace(x, Coc{ten, soDong});
+        std::size_t dau = coc_.size();
+        for (std::size_t k = 0; k < coc_.size() && dau == coc_.size(); ++k)
+            if (coc_[k].ten == ten && ganBang(coc_[k].lytrinh, x)) dau = k;
+        // From the last row back to that one: whether one stands past a later one.
+        double thapNhat = x;
+        bool lui = false;
+        for (std::size_t k = coc_.size(); k-- > dau && !lui;) {
+            lui = coc_[k].lytrinh > thapNhat + kLui;
+            thapNhat = std::min(thapNhat, coc_[k].lytrinh);
+        }
+        if (lui)
+            return lv::format(u"Dòng %d, cọc %s (lý trình %s) đã có ở dòng %d; mỗi cọc chỉ ghi một lần.", soDong,
+                              tenHien(ten), truong, coc_[dau].soDong);
+        coc_.push_back({ten, x, soDong});
         return Str();
     }
 
 private:
     struct Coc {
         Str ten;
+        double lytrinh = 0;
         int soDong = 0;
     };
-    std::multimap<double, Coc> coc_;
+    std::vector<Coc> coc_;
 };
 
 // The fields of a target row after its kind: offset and elevation as numbers
@@ -251,7 +276,7 @@ inline DongDiem docDongDiem(Str s) {
 // the field starts with ("-5,5" at -5). cocTruoc names the station it
 // follows, none before the first POLE row. Empty when it gives one.
 inline Str loiDongDiem(const Str& dong, int soDong, const Str* cocTruoc) {
-    const Str diem = truongThu(dong, 1) + (cocTruoc ? Str(u" của cọc ") + *cocTruoc : Str());
+    const Str diem = truongThu(dong, 1) + (cocTruoc ? Str(u" của cọc ") + tenHien(*cocTruoc) : Str());
     const Str khoangcach = truongThu(dong, 2);
     if (!soTruong(khoangcach))
         return lv::format(u"Dòng %d, điểm %s: khoảng cách \"%s\" không phải là số.", soDong, diem, khoangcach);
@@ -293,7 +318,7 @@ public:
     // Why the station cannot be read whole; empty when every row was kept.
     Str thongBaoQuaNhieu() const {
         if (!vuot_) return Str();
-        return Str("Mặt cắt ") + ten_ +
+        return Str("Mặt cắt ") + tenHien(ten_) +
                lv::format(u": đường tự nhiên có %d dòng (%d dòng TARGET); một mặt cắt chỉ giữ được %d dòng.\nXin "
                           u"bớt điểm để không điểm nào bị bỏ đi.",
                           soDong_, soTarget_, tracngang::LuoiMatCat::soDongToiDa);

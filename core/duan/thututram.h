@@ -3,7 +3,11 @@
 // stations of one chainage in the order they came (a file's rows, the order
 // of entry). Each program computes a station's chainage from its own texts;
 // the order is this one, wherever a program sorts its stations (after an
-// edit, a file or a project read).
+// edit, a file or a project read). Where the stations come from the plug-in's
+// station lines, which another program may save in any order, those of one
+// chainage that the station record holds keep the record's order instead
+// (theoBanGhi).
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -41,6 +45,52 @@ inline ThuTuTram thuTuTheoLyTrinh(std::vector<float> khoa) {
         // A pass that exchanged nothing leaves the next ones nothing to do.
         if (!doi) break;
     }
+    return t;
+}
+
+// Items in order of their keys, thuTu[j] the item at place j for j from dau:
+// of the items of one key (equal keys, as the sort left them side by side),
+// those the station record holds (cho[item], their place there, above 0) are
+// put in the record's order in the places they hold; the others keep theirs.
+// The last place changed, 0 when none.
+template <class Khoa>
+std::size_t theoBanGhi(std::vector<int>& thuTu, std::size_t dau, const std::vector<Khoa>& khoa,
+                       const std::vector<int>& cho) {
+    std::size_t cuoi = 0;
+    const auto kh = [&](std::size_t j) { return khoa[static_cast<std::size_t>(thuTu[j])]; };
+    const auto ch = [&](std::size_t j) { return cho[static_cast<std::size_t>(thuTu[j])]; };
+    for (std::size_t a = dau; a < thuTu.size();) {
+        std::size_t b = a + 1;
+        while (b < thuTu.size() && kh(b) == kh(a)) ++b;
+        std::vector<std::size_t> noi;
+        std::vector<int> cac;
+        for (std::size_t j = a; j < b; ++j)
+            if (ch(j) > 0) {
+                noi.push_back(j);
+                cac.push_back(thuTu[j]);
+            }
+        std::stable_sort(cac.begin(), cac.end(), [&](int x, int y) {
+            return cho[static_cast<std::size_t>(x)] < cho[static_cast<std::size_t>(y)];
+        });
+        for (std::size_t k = 0; k < noi.size(); ++k)
+            if (thuTu[noi[k]] != cac[k]) {
+                thuTu[noi[k]] = cac[k];
+                cuoi = noi[k];
+            }
+        a = b;
+    }
+    return cuoi;
+}
+
+// thuTuTheoLyTrinh, then the stations of one chainage that the record held
+// in the record's order (theoBanGhi; cho[i] station i's place there, 0 for
+// none, cho[0] unused). The record's entry 0 takes the station at the last
+// place moved when the chainages moved none.
+inline ThuTuTram thuTuTheoLyTrinh(const std::vector<float>& khoa, std::vector<int> cho) {
+    ThuTuTram t = thuTuTheoLyTrinh(khoa);
+    cho.resize(khoa.size(), 0);
+    const std::size_t doi = theoBanGhi(t.thuTu, 1, khoa, cho);
+    if (t.cuoi == 0) t.cuoi = static_cast<int>(doi);
     return t;
 }
 

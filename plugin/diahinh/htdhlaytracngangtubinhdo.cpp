@@ -33,6 +33,7 @@
 #include "mohopthoai.h"
 #include "nhaptracngang/htF3F4nhapsuatracngang.h"
 #include "text/format.h"
+#include "text/vni.h"
 #include "tracdoc/duongcongtram.h"
 #include "tracdoc/hthotroluachon1o.h"
 #include "tuyen/dauvachtracngang.h"
@@ -303,6 +304,20 @@ void giuThietKe(CDocData& doc, const TramCu& cu, const std::vector<std::optional
                             lv::duan::noiTenTram(gop) + Str("."));
 }
 
+// Each new station's place in the old list, by the number it kept (0 for a
+// new one): stations of one chainage keep the order they had there, whatever
+// order the drawing holds their lines in.
+std::vector<int> choTrongBanGhiCu(const CDocData& doc, const TramCu& cu) {
+    std::unordered_map<std::uint32_t, int> cho;
+    for (int i = 1; i <= cu.so; ++i)
+        if (const std::uint32_t so = cu.tram[static_cast<size_t>(i)].so; so != 0) cho.emplace(so, i);
+    std::vector<int> ra(static_cast<size_t>(doc.sotracngang) + 1, 0);
+    for (int j = 1; j <= doc.sotracngang; ++j)
+        if (const auto k = cho.find(doc.matram[static_cast<size_t>(j)]); k != cho.end())
+            ra[static_cast<size_t>(j)] = k->second;
+    return ra;
+}
+
 // The sheets, then the profile, which writes the curves into the stations.
 // Whatever stops them first (Esc at a start point, an error), the stations
 // cut here are saved with the curves of the route now drawn, not those their
@@ -480,13 +495,13 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
             if (!catNgan.isEmpty()) catNgan += Str(", ");
             // Stations staked by psc are all "khongten": the chainage tells them apart.
             Str thuong = ten;
-            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += ten + Str(" ");
+            if (thuong.makeLowerAscii() != Str("khongten")) catNgan += lv::vniToUnicode(ten) + Str(" ");
             catNgan += lv::format("Km%s+%s", doc.lytrinhkm[n], doc.lytrinhm[n]);
         }
         tn = motHangMoiViTri(tn);
         if (std::count(tn.units().begin(), tn.units().end(), u'\n') > kSoHangToiDa)
-            commandLine().printf(u"\nTrắc ngang %s có hơn %d điểm, chỉ giữ %d điểm đầu.", ten, kSoHangToiDa,
-                                 kSoHangToiDa);
+            commandLine().printf(u"\nTrắc ngang %s có hơn %d điểm, chỉ giữ %d điểm đầu.", lv::vniToUnicode(ten),
+                                 kSoHangToiDa, kSoHangToiDa);
         tn = sapXep.sapxepchuoinho_lon(tn);
         doc.tunhien[n] = sapXep.sapxepchuoinho_lon(tn);
     }
@@ -501,7 +516,7 @@ void htdhlaytracngangtubinhdo::tinhTNtuBDdovaobonho() {
     for (int j = 1; j <= doc.sotracngang; ++j)
         ghimatram(vachCuaTram[static_cast<size_t>(j)], doc.matram[static_cast<size_t>(j)]);
     laygocchuyenhuongduavaobonho();
-    doc.sapxeptracngang();
+    doc.sapxeptracngang(choTrongBanGhiCu(doc, cu));
     hthotroluachotuden().tinhmucsosanh(1, doc.sotracngang, 3.0);
     cho.destroyWindow();
     // A line an earlier build's psc left at a chainage the route no longer

@@ -16,6 +16,7 @@
 #include "dsvachtracngang.h"
 #include "htcamcoccatngangtrentuyen.h"
 #include "text/format.h"
+#include "text/vni.h"
 #include "vachtracngang.h"
 
 using lv::Str;
@@ -157,7 +158,7 @@ void capnhatcocchen(const std::map<ObjectId, LyTrinhCu>& tram) {
         const Point3d cu{x, y, 0};
         const bool theoLyTrinh = doccachchencoc(*vach) == CachChenCoc::TheoLyTrinh;
         const double c = doc.laylytrinhtuchuoi(lytrinh);
-        const Str nhan = (loai == kCocChenCoTen ? ten + Str(" ") : Str()) + Str("Km") + lytrinh;
+        const Str nhan = (loai == kCocChenCoTen ? lv::vniToUnicode(ten) + Str(" ") : Str()) + Str("Km") + lytrinh;
         ViTri v;
         // A typed chainage the route no longer holds would give the sections
         // a stretch of road that is not there: the station stays where its

@@ -19,6 +19,7 @@
 #include "cdocdata.h"
 #include "dauvachtracngang.h"
 #include "duan/giuthietke.h"
+#include "duan/thututram.h"
 #include "khelop.h"
 #include "text/format.h"
 #include "ui/prompt.h"
@@ -30,6 +31,11 @@ using lv::cad::OpenMode;
 using lv::cad::Status;
 
 namespace {
+
+// The place in the station record of the station of number so, 0 for none:
+// lines of one chainage are read in the record's order, whatever order the
+// drawing holds them in.
+int choTrongBanGhi(std::uint32_t so) { return so == 0 ? 0 : layCDocData().timtracngangtheoma(so); }
 
 bool trung(const VachTN& a, const VachTN& b) {
     return b.x - 0.001 < a.x && a.x < b.x + 0.001 && b.y - 0.001 < a.y && a.y < b.y + 0.001;
@@ -135,7 +141,8 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
         v.khoa = doc.laylytrinhtuchuoi(v.lytrinh);
         ds.push_back(std::move(v));
     }
-    // Neighbour exchange: lines of equal chainage keep their selection order.
+    // Neighbour exchange: lines of equal chainage keep their selection order,
+    // then those of the record's stations take the record's order among them.
     // The keys are exchanged alone, the lines moved once after.
     const size_t n = ds.size();
     std::vector<std::pair<double, size_t>> thuTu(n);
@@ -148,9 +155,17 @@ bool laycacvachtracngang(int gioihan, std::vector<VachTN>& ds, int* daXoa) {
                 doi = true;
             }
     }
+    std::vector<int> cho(n), thu(n);
+    std::vector<double> khoa(n);
+    for (size_t k = 0; k < n; ++k) {
+        thu[k] = static_cast<int>(thuTu[k].second);
+        khoa[k] = ds[k].khoa;
+        cho[k] = choTrongBanGhi(ds[k].so);
+    }
+    lv::duan::theoBanGhi(thu, 0, khoa, cho);
     std::vector<VachTN> theoLyTrinh;
     theoLyTrinh.reserve(n);
-    for (const auto& t : thuTu) theoLyTrinh.push_back(std::move(ds[t.second]));
+    for (const int k : thu) theoLyTrinh.push_back(std::move(ds[static_cast<size_t>(k)]));
     ds = std::move(theoLyTrinh);
     for (size_t k = 0; k < n; ++k) ds[k].thutu = static_cast<int>(k);
     std::map<ObjectId, VachTN> coSo; // the lines that carry a number, as read

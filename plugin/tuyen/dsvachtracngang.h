@@ -31,7 +31,9 @@ double motCm();
 bool chonvachtracngang(std::vector<lv::cad::ObjectId>& chon);
 
 // Every station line of the current route (the notice "Ban chua cam coc..."
-// when there is none), in chainage order, equal chainages in drawing order.
+// when there is none), in chainage order, equal chainages in drawing order
+// but those whose numbers name stations of the record, which keep the
+// record's order among the places they hold (duan::theoBanGhi).
 // Lines on one point (within 0.001) are one station, and the others are
 // erased from the drawing, except the lines put in with cc: each is a station
 // of the user's, kept beside a main-point line or another cc line on its

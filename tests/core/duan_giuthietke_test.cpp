@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "duan/giuthietke.h"
+#include "text/vni.h"
 
 using lv::Str;
 namespace duan = lv::duan;
@@ -511,6 +512,10 @@ TEST(GiuThietKe, StationNames) {
         {"Kho\u00e2ng te\u00e2n", "15", "341.76", "Km15+341.76"}, // cc's default, in the VNI face
     };
     for (const Ca& c : bang) EXPECT_EQ(duan::tenTram(Str(c.ten), Str(c.km), Str(c.m)).toUtf8(), c.ra) << c.ten;
+    // A name typed in the VNI face, kept one byte a unit, named as typed.
+    const Str vni = lv::unicodeToVni(Str("Cống C1"));
+    ASSERT_NE(vni, Str("Cống C1"));
+    EXPECT_EQ(duan::tenTram(vni, Str("1"), Str("20")).toUtf8(), "Cống C1 Km1+20");
     EXPECT_EQ(duan::noiTenTram({Str("Km1+0"), Str("C2 Km1+20")}).toUtf8(), "Km1+0, C2 Km1+20");
 }
 

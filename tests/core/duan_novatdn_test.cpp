@@ -213,11 +213,15 @@ TEST(NovaTdn, PoleChainageFieldIsReadWholeOrRefusedWithItsLine) {
 }
 
 // Two stations may stand at one chainage (the plug-in's cc puts one in where
-// a station stands) and both programs write a row for each: such rows used to
-// refuse the file. Only a row with the name and chainage (to half a
-// millimetre) of an earlier one, a block written twice, is refused, naming
-// it once and the line it repeats.
-TEST(NovaTdn, OnlyARowRepeatingTheNameAndChainageOfAnEarlierOneIsRefused) {
+// a station stands), one name and one ground too (cc twice without a name,
+// cut from one terrain), and both programs write a row for each, in order of
+// chainage. Such rows used to refuse the file ("khongten" at 40 twice, "C"
+// at 10 and 9.99951). A row with the name and chainage (to half a
+// millimetre) of an earlier one is refused only where the file went back
+// along the road between the two (by more than 2 mm), as a file written
+// twice does; naming it once, as the user typed it, and the first line it
+// repeats.
+TEST(NovaTdn, ARowRepeatingAnEarlierOneIsRefusedOnlyWhereTheFileWentBackBetweenThem) {
     const auto dong = [](const char* ten, const char* lytrinh) {
         return Str("POLE\t") + Str(ten) + Str("\t") + Str(lytrinh) + Str(" \t5.00000 \t9000000.00000\t0.00000\t3.14");
     };
@@ -230,20 +234,47 @@ TEST(NovaTdn, OnlyARowRepeatingTheNameAndChainageOfAnEarlierOneIsRefused) {
     const Ca bang[] = {
         {"A", "0.00000", 3, ""},
         {"khongten", "40.00000", 5, ""},
+        {"khongten", "40.00000", 6, ""},
         {"CW1", "40.00000", 8, ""},
         {"P1 ", "40,0004", 9, ""},
         {"khongten", "40.00060", 10, ""},
-        {"C", "10.00000", 11, ""},
-        {"A", "0.00000", 13, "Dòng 13, cọc A (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một lần."},
-        {"CW1", "39.9996", 14, "Dòng 14, cọc CW1 (lý trình 39.9996) đã có ở dòng 8; mỗi cọc chỉ ghi một lần."},
-        {"khongten", "40,0004", 15,
-         "Dòng 15, cọc khongten (lý trình 40,0004) đã có ở dòng 5; mỗi cọc chỉ ghi một lần."},
-        {"C", "9.99951", 16, "Dòng 16, cọc C (lý trình 9.99951) đã có ở dòng 11; mỗi cọc chỉ ghi một lần."},
-        {"C", "9.9994", 17, ""},
-        {"P1", "40.00000", 18, ""},
+        // Within a millimetre of the rows before it: one chainage.
+        {"khongten", "39.9996", 11, ""},
+        {"C", "10.00000", 12, ""},
+        {"Kho\u00e2ng te\u00e2n", "10.00000", 13, ""},
+        {"A", "0.00000", 14, "Dòng 14, cọc A (lý trình 0.00000) đã có ở dòng 3; mỗi cọc chỉ ghi một lần."},
+        {"CW1", "39.9996", 15, "Dòng 15, cọc CW1 (lý trình 39.9996) đã có ở dòng 8; mỗi cọc chỉ ghi một lần."},
+        {"khongten", "40,0004", 16,
+         "Dòng 16, cọc khongten (lý trình 40,0004) đã có ở dòng 5; mỗi cọc chỉ ghi một lần."},
+        {"C", "9.99951", 17, ""},
+        {"C", "9.9994", 18, ""},
+        {"P1", "40.00000", 19, ""},
+        {"Kho\u00e2ng te\u00e2n", "10.0001", 20,
+         "Dòng 20, cọc Không tên (lý trình 10.0001) đã có ở dòng 13; mỗi cọc chỉ ghi một lần."},
     };
     nova::CocDaDoc daDoc;
     for (const Ca& ca : bang) EXPECT_EQ(daDoc.them(dong(ca.ten, ca.lytrinh), ca.soDong).toUtf8(), ca.loi) << ca.soDong;
+}
+
+// The programs keep a station's name in VNI letters, one byte a unit: cc's
+// "Không tên" is "Khoâng teân". Every refusal that names a station names it
+// as the user typed it.
+TEST(NovaTdn, RefusalsNameTheStationAsTyped) {
+    const Str ten(u"Kho\u00e2ng te\u00e2n");
+    const Str coc = Str("POLE\t") + ten + Str("\t40.5abc \t5.00000 \t9000000.00000\t0.00000\t3.14");
+    EXPECT_EQ(nova::loiDongCoc(coc, 4, 1e9, 1000000).toUtf8(),
+              "Dòng 4, cọc Không tên: lý trình \"40.5abc\" không phải là số.");
+    const Str caoDo = Str("POLE\t") + ten + Str("\t40.5 \tx \t9000000.00000\t0.00000\t3.14");
+    EXPECT_EQ(nova::loiDongCoc(caoDo, 4, 1e9, 1000000).toUtf8(),
+              "Dòng 4, cọc Không tên: cao độ \"x\" không phải là số.");
+    EXPECT_EQ(nova::loiDongDiem(Str("TARGETL\t-5,5m\t20.25200\tNOBLOCK*0*\t0"), 9, &ten).toUtf8(),
+              "Dòng 9, điểm TARGETL của cọc Không tên: khoảng cách \"-5,5m\" không phải là số.");
+    const lv::tracngang::LuoiMatCat luoi;
+    nova::TuNhienCoc tuNhien(luoi, ten, nova::TuNhienCoc::dongTim(luoi, Str("5.00000 \t")));
+    for (int i = 1; i <= 98; ++i) tuNhien.them(lv::format("%d.00000\t \t5.00000\t\r\n", i));
+    EXPECT_EQ(tuNhien.thongBaoQuaNhieu().toUtf8(),
+              "Mặt cắt Không tên: đường tự nhiên có 99 dòng (98 dòng TARGET); một mặt cắt chỉ giữ được 98 dòng.\nXin "
+              "bớt điểm để không điểm nào bị bỏ đi.");
 }
 
 // The stations' order, both programs': by chainage, stations of one chainage
@@ -263,6 +294,31 @@ TEST(ThuTuTram, ByChainageKeepingTheOrderOfEqualOnes) {
     lv::duan::theoThuTu(b, thang);
     EXPECT_EQ(b, (std::vector<int>{99, 1, 2, 3, 4}));
     EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({}).thuTu, std::vector<int>{0});
+}
+
+// Stations cut again from lines another program saved in another order:
+// those of one chainage that the record held keep the record's order in the
+// places they hold, whatever order they came in; one it did not hold (0)
+// keeps its place.
+TEST(ThuTuTram, StationsOfOneChainageTheRecordHeldKeepItsOrder) {
+    const lv::duan::ThuTuTram t = lv::duan::thuTuTheoLyTrinh({0, 20, 10, 20, 20, 20}, {0, 3, 0, 0, 2, 1});
+    EXPECT_EQ(t.thuTu, (std::vector<int>{0, 2, 5, 3, 4, 1}));
+    EXPECT_EQ(t.cuoi, 2);
+
+    const lv::duan::ThuTuTram dao = lv::duan::thuTuTheoLyTrinh({0, 5, 5}, {0, 2, 1});
+    EXPECT_EQ(dao.thuTu, (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(dao.cuoi, 2);
+    std::vector<int> a{99, 46, 45};
+    lv::duan::theoThuTu(a, dao);
+    EXPECT_EQ(a, (std::vector<int>{46, 45, 46}));
+
+    EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({0, 5, 5}, {0, 0, 0}).cuoi, 0);
+    EXPECT_EQ(lv::duan::thuTuTheoLyTrinh({0, 5, 5}, {}).cuoi, 0);
+
+    // The station lines' own order, from place 0.
+    std::vector<int> vach{0, 1, 2, 3};
+    EXPECT_EQ(lv::duan::theoBanGhi(vach, 0, std::vector<double>{131.5, 131.5, 131.5, 140}, {2, 0, 1, 0}), 2u);
+    EXPECT_EQ(vach, (std::vector<int>{2, 1, 0, 3}));
 }
 
 } // namespace

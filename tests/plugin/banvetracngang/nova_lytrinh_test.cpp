@@ -184,20 +184,23 @@ std::string coc(const std::string& ten, const std::string& lytrinh, const std::s
 // What each program makes of the file dir/in.ntd, through its real entry
 // point: the host's onova (its refusal answered, or the sheets drawn), then
 // snova into host.ntd; the desktop's import (33174, its refusal answered),
-// then its export (33172) into desk.ntd. Each must end with status 0.
+// then its export (33172) into desk.ntd, its notice of each of soDinhRieng
+// curve apexes without a section answered. Each must end with status 0.
 struct HaiBen {
     std::string host, desk;
 };
 
-HaiBen docHaiBen(const fs::path& dir, bool nhan) {
+HaiBen docHaiBen(const fs::path& dir, bool nhan, int soDinhRieng = 0) {
     fs::remove(dir / "host.ntd");
     fs::remove(dir / "desk.ntd");
     HaiBen r;
     r.host = lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "in.ntd").string() +
                                  (nhan ? "\n@dialog 142 ok\n0,0\n@dialog 131 ok\n0,-300\n*cancel*\n" : "\n@ok\n") +
                                  "snova\n@ok\n@file " + (dir / "host.ntd").string() + "\n");
+    std::string dinh;
+    for (int k = 0; k < soDinhRieng; ++k) dinh += "message ok\n";
     std::ofstream(dir / "lum.txt") << std::string("dialog 19007\n  ok\nfile in.ntd\n") + (nhan ? "" : "message ok\n") +
-                                          "command 33174\nmessage ok\nfile desk.ntd\ncommand 33172\n";
+                                          "command 33174\nmessage ok\nfile desk.ntd\n" + dinh + "command 33172\n";
     const std::string lenh = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
                              "' QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM " --script lum.txt > lum.out 2>&1";
     const int rc = std::system(lenh.c_str());
@@ -301,6 +304,196 @@ TEST(NovaLyTrinh, BothProgramsReadAFileWholeInOrderOfChainageOrRefuseItAlike) {
         // Nothing read: both write the head rows alone.
         EXPECT_TRUE(cacDongCoc(dir / "host.ntd").empty()) << r.host;
         EXPECT_TRUE(cacDongCoc(dir / "desk.ntd").empty()) << r.desk;
+    }
+}
+
+// A file's station blocks: each station's POLE row without its angle, and
+// its TARGET rows; the rows of a curve apex without a station ("P1 ") aside.
+std::vector<std::string> khoiCoc(const fs::path& tep) {
+    std::vector<std::string> ra;
+    bool trongKhoi = false;
+    for (const std::string& d : cacDong(tep)) {
+        const std::vector<std::string> t = truong(d);
+        if (!t.empty() && t[0] == "POLE") {
+            trongKhoi = soDinh(t) == 0;
+            if (trongKhoi) ra.push_back(d.substr(0, d.rfind('\t')));
+        } else if (trongKhoi && !t.empty() && t[0].rfind("TARGET", 0) == 0) {
+            ra.back() += "\n" + d;
+        }
+    }
+    return ra;
+}
+
+// The POLE rows of a file at the chainage field lytrinh, as written.
+std::vector<std::vector<std::string>> cocTai(const fs::path& tep, const std::string& lytrinh) {
+    std::vector<std::vector<std::string>> ra;
+    for (const std::string& d : cacDong(tep))
+        if (const std::vector<std::string> t = truong(d); t.size() >= 7 && t[0] == "POLE" && t[2] == lytrinh)
+            ra.push_back(t);
+    return ra;
+}
+
+// The POLE rows of a file that carry a curve's angle.
+int soCocCong(const fs::path& tep) {
+    int n = 0;
+    for (const std::string& d : cacDong(tep))
+        if (const std::vector<std::string> t = truong(d); t.size() >= 7 && t[0] == "POLE")
+            n += t[6] != "3.141592653590";
+    return n;
+}
+
+// cc's name box default as the file keeps it: its VNI letters, one byte each.
+const std::string kKhongTenTep = "Kho\xe2ng te\xe2n";
+
+// The project each program makes of dir/in.ntd: the host's onova (Esc at
+// the sheets' start point: the route as the file gives it, before the
+// profile tidies its curves), then szq into host.lvr; the desktop's import
+// (33174), saved as desk.lvr.
+std::pair<std::string, std::string> duAnHaiBen(const fs::path& dir) {
+    fs::remove(dir / "host.lvr");
+    fs::remove(dir / "desk.lvr");
+    const std::string host =
+        lvtest::chayLvrhost(lvtest::kChonTuyen1 + "onova\n@file " + (dir / "in.ntd").string() +
+                            "\n@dialog 142 ok\n*cancel*\nszq\n@file " + (dir / "host.lvr").string() + "\n");
+    std::ofstream(dir / "lum.txt") << "dialog 19007\n  ok\nfile in.ntd\ncommand 33174\nfile desk.lvr\ncommand 57604\n";
+    const std::string lenh = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
+                             "' QT_QPA_PLATFORM=offscreen " LV_DESKTOP_PROGRAM " --script lum.txt > lum.out 2>&1";
+    const int rc = std::system(lenh.c_str());
+    const std::string desk = lvtest::fileText((dir / "lum.out").string());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << desk;
+    return {host, desk};
+}
+
+// cc typed twice without a name at 0+27.37, then bdtntd: two stations of one
+// name, chainage and ground, whose blocks snova writes alike (lines 23 and
+// 37). Both programs refused their own file ("Dòng 37, cọc Khoâng teân (lý
+// trình 27.37000) đã có ở dòng 23; mỗi cọc chỉ ghi một lần."). Each reads it
+// whole, every station with its ground in the file's order, and writes the
+// same blocks back. The file with a block written again past its end (the
+// road gone back between the two) is still refused, and a spoiled level
+// too, each naming the station as the user typed it, in both programs.
+TEST(NovaLyTrinh, TwinsOfOneNameAndGroundAreReadBackByBothPrograms) {
+    const fs::path dir = lvtest::processTempDir() / "nova-sinhdoi";
+    const std::string cc = "cc\n@dialog 112 type 123 0+027.37 ok\n";
+    const std::string host = congViec(dir, "0+000", cc + cc);
+    if (host.find("No module named") != std::string::npos) GTEST_SKIP() << host;
+    fs::create_directories(dir / "config");
+    const std::vector<std::string> goc = khoiCoc(dir / "nova.ntd");
+    std::vector<std::string> sinhDoi;
+    for (const std::string& k : goc)
+        if (k.find("\t27.37000 \t") != std::string::npos) sinhDoi.push_back(k);
+    ASSERT_EQ(sinhDoi.size(), 2u) << host;
+    ASSERT_EQ(sinhDoi[0], sinhDoi[1]);
+    ASSERT_EQ(sinhDoi[0].rfind("POLE\t" + kKhongTenTep + "\t27.37000 \t", 0), 0u) << sinhDoi[0];
+    ASSERT_NE(sinhDoi[0].find("\nTARGETR"), std::string::npos) << sinhDoi[0];
+
+    fs::copy_file(dir / "nova.ntd", dir / "in.ntd", fs::copy_options::overwrite_existing);
+    const HaiBen r = docHaiBen(dir, true, 2);
+    EXPECT_EQ(r.host.find("Không đọc được file"), std::string::npos) << r.host;
+    EXPECT_EQ(r.desk.find("Không đọc được file"), std::string::npos) << r.desk;
+    EXPECT_EQ(khoiCoc(dir / "host.ntd"), goc) << r.host;
+    EXPECT_EQ(khoiCoc(dir / "desk.ntd"), goc) << r.desk;
+
+    const std::vector<std::string> dong = cacDong(dir / "nova.ntd");
+    ASSERT_EQ(truong(dong[22])[1], kKhongTenTep);
+    std::size_t hetKhoi = 23;
+    while (hetKhoi < dong.size() && dong[hetKhoi].rfind("TARGET", 0) == 0) ++hetKhoi;
+    std::vector<std::string> lap = dong;
+    lap.insert(lap.end(), dong.begin() + 22, dong.begin() + static_cast<std::ptrdiff_t>(hetKhoi));
+    std::vector<std::string> hong = dong;
+    std::vector<std::string> t = truong(hong[36]);
+    ASSERT_EQ(t[1], kKhongTenTep);
+    t[3] = "20.08x";
+    hong[36] = t[0];
+    for (std::size_t k = 1; k < t.size(); ++k) hong[36] += "\t" + t[k];
+    struct Ca {
+        std::vector<std::string> dong;
+        std::string loi;
+    };
+    const Ca bang[] = {
+        {lap, "Dòng " + std::to_string(dong.size() + 1) +
+                  ", cọc Không tên (lý trình 27.37000) đã có ở dòng 23; mỗi cọc chỉ ghi một lần."},
+        {hong, "Dòng 37, cọc Không tên: cao độ \"20.08x\" không phải là số."},
+    };
+    for (const Ca& ca : bang) {
+        SCOPED_TRACE(ca.loi);
+        std::string tep;
+        for (const std::string& d : ca.dong) tep += d + "\r\n";
+        std::ofstream(dir / "in.ntd", std::ios::binary) << tep;
+        const HaiBen loi = docHaiBen(dir, false);
+        EXPECT_NE(loi.host.find(ca.loi), std::string::npos) << loi.host;
+        std::string loiDesk;
+        for (const char k : ca.loi) loiDesk += k == '"' ? std::string("\\\"") : std::string(1, k);
+        EXPECT_NE(loi.desk.find(loiDesk), std::string::npos) << loi.desk;
+    }
+}
+
+// The worked job staked with chainages to three decimals: the staking's
+// station at D1's middle, 0+248.645, stands at its apex (to half a
+// millimetre) and carries the curve in the file. cc typed there, CA, puts a
+// second station at the apex. The writers gave both the curve's angle, and
+// each program read them back as two curves at one chainage. The first
+// carries the curve, the other is straight; read back by either program,
+// the route has its two curves and the stations as they were. A file an
+// earlier build wrote, both rows a curve's, reads back with one curve there
+// too. Each program writes two stations at an apex so.
+TEST(NovaLyTrinh, TwoStationsAtACurvesApexAreOneCurveInBothPrograms) {
+    const fs::path dir = lvtest::processTempDir() / "nova-dinh";
+    const std::string baSo = "0+000 type 105 3";
+    const std::string dau = congViec(dir, baSo);
+    if (dau.find("No module named") != std::string::npos) GTEST_SKIP() << dau;
+    std::string dinh;
+    for (const std::string& d : cacDong(dir / "nova.ntd"))
+        if (const std::vector<std::string> t = truong(d);
+            dinh.empty() && t.size() >= 7 && t[0] == "POLE" && t[6] != "3.141592653590")
+            dinh = t[2];
+    ASSERT_EQ(dinh, "248.64500 ") << dau;
+    const std::string host = congViec(dir, baSo, "cc\n@dialog 112 type 123 0+248.645 type 125 CA ok\n");
+    fs::create_directories(dir / "config");
+    const std::vector<std::vector<std::string>> haiCoc = cocTai(dir / "nova.ntd", dinh);
+    ASSERT_EQ(haiCoc.size(), 2u) << host;
+    EXPECT_EQ(haiCoc[0][1], "Khongten");
+    EXPECT_EQ(haiCoc[1][1], "CA");
+    EXPECT_NE(haiCoc[0][6], "3.141592653590");
+    EXPECT_EQ(haiCoc[1][6], "3.141592653590");
+    EXPECT_EQ(soCocCong(dir / "nova.ntd"), 2) << host;
+
+    // Both rows a curve's, as an earlier build wrote them.
+    std::string cu;
+    for (const std::string& d : cacDong(dir / "nova.ntd")) {
+        std::vector<std::string> t = truong(d);
+        if (t.size() >= 7 && t[0] == "POLE" && t[2] == dinh) t[6] = haiCoc[0][6];
+        std::string hang = t.empty() ? d : t[0];
+        for (std::size_t k = 1; k < t.size(); ++k) hang += "\t" + t[k];
+        cu += hang + "\r\n";
+    }
+    for (const bool cuaBanCu : {false, true}) {
+        SCOPED_TRACE(cuaBanCu ? "an earlier build's file" : "snova's file");
+        if (cuaBanCu) std::ofstream(dir / "in.ntd", std::ios::binary) << cu;
+        else fs::copy_file(dir / "nova.ntd", dir / "in.ntd", fs::copy_options::overwrite_existing);
+        const auto [hostRa, deskRa] = duAnHaiBen(dir);
+        for (const auto& [tep, ra] : {std::pair(dir / "host.lvr", hostRa), std::pair(dir / "desk.lvr", deskRa)}) {
+            const auto duAn = lvtest::docDuAn(tep);
+            ASSERT_TRUE(duAn) << ra;
+            EXPECT_EQ(duAn->soduongcongnam, 2) << tep << "\n" << ra;
+            std::vector<std::string> ten;
+            for (const auto& [t, caoDo] : lvtest::tenVaCaoDoTai(*duAn, 248.645)) ten.push_back(t);
+            EXPECT_EQ(ten, (std::vector<std::string>{"Khongten", "CA"})) << tep << "\n" << ra;
+        }
+    }
+
+    // Each program's own file of two stations at a curve's apex: the first
+    // carries the curve.
+    const std::string cong = "POLE\tB\t50.00000 \t5.00000 \t9000000.00000\t0.00000\t3.4906585040";
+    std::ofstream(dir / "in.ntd", std::ios::binary)
+        << tepNova({coc("TD1", "0.00000"), cong, coc("CA", "50.00000"), coc("TC1", "100.00000")});
+    const HaiBen r = docHaiBen(dir, true);
+    for (const auto& [tep, ra] : {std::pair(dir / "host.ntd", r.host), std::pair(dir / "desk.ntd", r.desk)}) {
+        const std::vector<std::vector<std::string>> lai = cocTai(tep, "50.00000 ");
+        ASSERT_EQ(lai.size(), 2u) << tep << "\n" << ra;
+        EXPECT_EQ(lai[0][1], "B") << tep;
+        EXPECT_NE(lai[0][6], "3.141592653590") << tep;
+        EXPECT_EQ(lai[1][6], "3.141592653590") << tep;
     }
 }
 
