@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -149,15 +150,17 @@ struct Record {
     int line = 0;
     std::uint64_t handle = 0;
     std::uint64_t owner = 0;
-    std::vector<RawGroup> body; // after the owner (or the handle), up to the extended data
-    std::vector<int> bodyLines; // the value line of each body group
-    std::vector<RawGroup> xdata;
+    std::vector<RawGroup> body;          // after the owner (or the handle), up to the extended data
+    std::vector<int> bodyLines;          // the value line of each body group
+    std::vector<RawGroup> xdata;         // from the first group of extended data on
+    std::vector<int> xdataLines;         // the value line of each of them
     std::vector<std::uint64_t> reactors; // file handles of the persistent reactors
     std::vector<RawGroup> head;          // other application groups before the owner
     std::vector<RawGroup> front;         // the groups up to the owner as read
     std::size_t bodyInFront = 0;         // how many of the body's groups front holds
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
+    int xdataLineOf(std::size_t i) const { return i < xdataLines.size() ? xdataLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
     double real(std::size_t i) const { return realValue(body[i].text, body[i].code, lineOf(i)); }
 };
@@ -329,6 +332,7 @@ private:
         std::size_t n = 0;
         r.bodyLines.clear();
         r.xdata.clear();
+        r.xdataLines.clear();
         r.reactors.clear();
         r.front.clear();
         r.head.clear();
@@ -344,6 +348,7 @@ private:
             if (g.code >= 1000 || inXdata) {
                 inXdata = true;
                 r.xdata.push_back({g.code, std::string(g.value)});
+                r.xdataLines.push_back(g.line);
                 continue;
             }
             if (!ownerSeen && (g.code == 5 || g.code == 105) && r.handle == 0) {
@@ -495,46 +500,163 @@ private:
         return {groupNum(r, code), groupNum(r, code + 10), groupNum(r, code + 20)};
     }
 
-    void applyXdata(DbObject& obj, const std::vector<RawGroup>& xd) {
-        ValueList values;
-        if (!typedValuesOf(xd, values)) return;
-        ValueList current, all;
-        auto flush = [&] {
-            if (current.size() > 1) all.insert(all.end(), current.begin(), current.end());
-            current.clear();
-        };
-        for (auto& v : values) {
-            if (v.code == code::XAppName) {
-                flush();
-                if (v.str()) current.emplace_back(v.code, appName(*v.str()));
-            } else if (!current.empty() && v.code != 100) {
-                // A subclass marker amid the extended data is none of it, and
-                // is never written back: an application it alone followed has none.
-                current.push_back(v);
-            }
-        }
-        flush();
+    // An object's extended data: each application's head (1001) and its
+    // items, as the file gives them. An item no reader can take (a real that
+    // is no number, a point's y or z that follows no x, a code
+    // extended data does not have, an integer group holding no integer) makes
+    // the file damaged at its line. An integer beyond its code's range, which
+    // ezdxf writes as a program gives it, and an item before any application's
+    // head, as LibreCAD writes a style's font family, are left out and said
+    // (leftOut). A last application whose data is one point is held beside
+    // the list, which the entities of one cell then share.
+    void applyXdata(DbObject& obj, const Record& r) {
+        if (r.xdata.empty()) return;
+        ValueList& all = xdataItems(r);
         if (all.empty()) return;
         DbObject::Extra& x = obj.extra();
-        // A last application whose data is one point is held beside the list,
-        // which the entities of one cell then share.
-        if (const std::size_t n = all.size();
-            n >= 2 && all[n - 2].code == code::XAppName && all[n - 1].code == code::XPoint && !x.point.app &&
-            std::holds_alternative<SharedText>(all[n - 2].value) && std::holds_alternative<Point3d>(all[n - 1].value)) {
+        if (const std::size_t n = all.size(); n >= 2 && all[n - 2].code == code::XAppName &&
+                                              all[n - 1].code == code::XPoint && !x.point.app &&
+                                              std::holds_alternative<Point3d>(all[n - 1].value)) {
             x.point = {std::get<SharedText>(all[n - 2].value), std::get<Point3d>(all[n - 1].value)};
             all.resize(n - 2);
-            if (all.empty()) return;
         }
+        if (all.empty()) return;
         if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
-        x.xdata = sharedXData(std::move(all), lastXData_);
+        x.xdata = sharedXData(all, lastXData_);
     }
 
+    // The items of r's extended data, in a list whose storage is used again:
+    // every application's head and its items, but applications left with no
+    // item and subclass markers (100: none of it, and never written back).
+    ValueList& xdataItems(const Record& r) {
+        ValueList& out = xdataItems_;
+        out.clear();
+        std::size_t head = 0;
+        bool inApp = false;
+        auto close = [&] {
+            if (inApp && out.size() == head + 1) out.pop_back();
+        };
+        const std::vector<RawGroup>& xd = r.xdata;
+        for (std::size_t i = 0; i < xd.size(); ++i) {
+            const int code = xd[i].code;
+            if (code == code::XAppName) {
+                close();
+                head = out.size();
+                inApp = true;
+                out.emplace_back(code, appName(xd[i].text));
+                continue;
+            }
+            if (code == 100) continue;
+            const std::size_t at = i;
+            std::optional<TypedValue> v = xdataItem(r, i);
+            if (!v) continue;
+            if (!inApp) {
+                leftOut(r.xdataLineOf(at), "group " + std::to_string(code) + " holds " + xd[at].text.substr(0, 40) +
+                                               " before any application's name (1001)");
+                continue;
+            }
+            out.push_back(std::move(*v));
+        }
+        close();
+        return out;
+    }
+
+    // The item at i (i moved past a point's other parts); none when it is left out.
+    std::optional<TypedValue> xdataItem(const Record& r, std::size_t& i) {
+        const RawGroup& g = r.xdata[i];
+        const int line = r.xdataLineOf(i);
+        const int code = g.code;
+        // Codes 1020 to 1033 are a point's y and z, read with the x they follow.
+        if ((code >= 1020 && code <= 1023) || (code >= 1030 && code <= 1033))
+            throw BadFile("group " + std::to_string(code) + " follows no group " +
+                              std::to_string(code < 1030 ? code - 10 : code - 20) + " of its point",
+                          line);
+        const ValueKind kind = kindOfCode(code);
+        switch (kind) {
+            case ValueKind::String:
+            case ValueKind::Handle: return TypedValue(code, decodeDxfText(g.text));
+            case ValueKind::Double: return TypedValue(code, realValue(g.text, code, line));
+            case ValueKind::Point: {
+                Point3d p{realValue(g.text, code, line), 0, 0};
+                if (i + 1 < r.xdata.size() && r.xdata[i + 1].code == code + 10)
+                    p.y = realValue(r.xdata[i + 1].text, code + 10, r.xdataLineOf(i + 1)), ++i;
+                if (i + 1 < r.xdata.size() && r.xdata[i + 1].code == code + 20)
+                    p.z = realValue(r.xdata[i + 1].text, code + 20, r.xdataLineOf(i + 1)), ++i;
+                return TypedValue(code, p);
+            }
+            case ValueKind::Int16:
+            case ValueKind::Int32:
+            case ValueKind::UInt32:
+            case ValueKind::Bool: {
+                long long v = 0;
+                if (!xdataInteger(g.text, code, line, v)) return std::nullopt;
+                if (kind == ValueKind::Int16) return TypedValue(code, static_cast<std::int16_t>(v));
+                if (kind == ValueKind::Int32) return TypedValue(code, static_cast<std::int32_t>(v));
+                if (kind == ValueKind::UInt32) return TypedValue(code, static_cast<std::uint32_t>(v));
+                return TypedValue(code, v != 0);
+            }
+            case ValueKind::None: break;
+        }
+        throw BadFile("group " + std::to_string(code) + " is no code of extended data", line);
+    }
+
+    // An integer item's value; false when it lies beyond its code's range and
+    // is left out. A text that is no integer makes the file damaged.
+    bool xdataInteger(std::string_view text, int code, int line, long long& v) {
+        std::size_t b = text.find_first_not_of(' ');
+        if (b == std::string_view::npos) b = text.size();
+        std::size_t e = text.size();
+        while (e > b && text[e - 1] == ' ') --e;
+        const char* first = text.data() + b;
+        const char* last = text.data() + e;
+        const auto r = std::from_chars(first, last, v);
+        const bool digits = r.ptr == last && first != last;
+        if (!digits || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+            throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
+                              ", which is no integer",
+                          line);
+        const auto [lo, hi] = xdataRange(code);
+        if (r.ec == std::errc() && v >= lo && v <= hi) return true;
+        leftOut(line, "group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", outside " +
+                          std::to_string(lo) + ".." + std::to_string(hi));
+        return false;
+    }
+
+    // The range of an integer item by its code, as extended data has held it.
+    static std::pair<long long, long long> xdataRange(int code) {
+        switch (kindOfCode(code)) {
+            case ValueKind::Int16: return {-32768, 32767};
+            case ValueKind::Int32:
+                return {INT32_MIN, code >= 90 && code <= 99 ? static_cast<long long>(UINT32_MAX) : INT32_MAX};
+            case ValueKind::UInt32: return {INT32_MIN, UINT32_MAX};
+            default: return {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+        }
+    }
+
+    // An item the drawing cannot hold, left out: the reading says so.
+    void leftOut(int line, std::string what) {
+        if (leftOutCount_++ < kLeftOutNamed) leftOutNamed_.push_back("line " + std::to_string(line) + ": " + what);
+    }
+
+public:
+    // What the reading left out, to tell the user; empty when nothing.
+    std::string leftOutNote() const {
+        if (leftOutCount_ == 0) return {};
+        std::string note = "The drawing opened without " + std::to_string(leftOutCount_) +
+                           (leftOutCount_ == 1 ? " item" : " items") + " of extended data it cannot hold: ";
+        for (std::size_t i = 0; i < leftOutNamed_.size(); ++i) note += (i ? "; " : "") + leftOutNamed_[i];
+        if (leftOutCount_ > leftOutNamed_.size())
+            note += "; and " + std::to_string(leftOutCount_ - leftOutNamed_.size()) + " more";
+        return note;
+    }
+
+private:
     // The drawing's name of an application as a head spells it: nearly every
     // entity names the few applications the ones before it named.
-    SharedText appName(const Str& spelt) {
+    SharedText appName(const std::string& spelt) {
         for (const auto& [s, t] : lastApps_)
             if (s == spelt) return t;
-        SharedText t = db_->sharedName(spelt.units());
+        SharedText t = db_->sharedName(decodeDxfText(spelt).units());
         if (lastApps_.size() == 4) lastApps_.erase(lastApps_.begin());
         lastApps_.emplace_back(spelt, t);
         return t;
@@ -704,7 +826,7 @@ private:
         rec->isFrozen = (flags & 1) != 0;
         rec->isLocked = (flags & 4) != 0;
         rec->linetype = groupStr(r, 6, Str(u"Continuous"));
-        applyXdata(*rec, r.xdata);
+        applyXdata(*rec, r);
         keepRecordGroups(*rec, r, {2, 62, 6}, {370, 390});
         if (flags & ~(1 | 4)) keptOf(*rec).replaced.push_back({70, std::to_string(flags)});
         // Colour 0 is no colour a layer of the host's own takes; the file's goes back as read.
@@ -722,7 +844,7 @@ private:
         rec->obliquingAngle = dxfRadians(oblique);
         rec->fileName = groupStr(r, 3);
         rec->bigFontFileName = groupStr(r, 4);
-        applyXdata(*rec, r.xdata);
+        applyXdata(*rec, r);
         keepRecordGroups(*rec, r, {2, 40, 41, 50, 3, 4}, {70, 71, 42});
         if (dxfKeepsDegrees(oblique)) keepDegrees(keptOf(*rec), 50, oblique);
     }
@@ -1092,7 +1214,7 @@ private:
         if (const RawGroup* linetype = firstGroup(r, 6))
             if (Str name = decodeDxfText(linetype->text); name != DbObject::Extra::ByLayer::value())
                 e.extra().linetype = std::move(name);
-        applyXdata(e, r.xdata);
+        applyXdata(e, r);
         if (!e.extraOrNull()) return addMaterial(e, r);
         // The host's own records come back out of the extended data.
         const auto& held = e.extraOrNull()->xdata;
@@ -1625,7 +1747,7 @@ private:
 
     void fillDictionary(Dictionary& dict, const Record& r, bool root, int depth) {
         if (depth > 64) throw BadFile("dictionaries nested too deep", r.line);
-        applyXdata(dict, r.xdata);
+        applyXdata(dict, r);
         Str key;
         for (const auto& g : r.body) {
             if (g.code == 3) {
@@ -1668,7 +1790,7 @@ private:
         if (r.type == "DICTIONARY") return std::make_unique<Dictionary>();
         if (r.type == "MATERIAL") {
             auto m = material(r);
-            applyXdata(*m, r.xdata);
+            applyXdata(*m, r);
             return m;
         }
         std::vector<RawGroup> fields;
@@ -1699,7 +1821,7 @@ private:
             proxy->data = r.body;
             obj = std::move(proxy);
         }
-        applyXdata(*obj, r.xdata);
+        applyXdata(*obj, r);
         return obj;
     }
 
@@ -1859,7 +1981,12 @@ private:
     // The extended data read last: the entities of a cross-section cell,
     // marked alike one after another, share one list.
     std::shared_ptr<const ValueList> lastXData_;
-    std::vector<std::pair<Str, SharedText>> lastApps_;
+    ValueList xdataItems_; // a record's items, before they become a list
+    std::vector<std::pair<std::string, SharedText>> lastApps_;
+    // The items of extended data left out, and the first of them named.
+    static constexpr std::size_t kLeftOutNamed = 5;
+    std::size_t leftOutCount_ = 0;
+    std::vector<std::string> leftOutNamed_;
     std::vector<const Entity*> withFollowers_;
     std::set<std::uint64_t> writersOwn_;
     std::set<std::uint64_t> taken_;
@@ -1942,8 +2069,10 @@ std::unique_ptr<Database> readWith(Make make, const Str& path, Status* status, S
         DxfReading how;
         for (int time = 0;; ++time) {
             try {
-                auto db = make(how)->run();
+                const auto reader = make(how);
+                auto db = reader->run();
                 if (status) *status = Status::Ok;
+                if (message) *message = Str(reader->leftOutNote());
                 return db;
             } catch (DxfReadAgain& again) {
                 const std::size_t apart = how.keptApart.size();
