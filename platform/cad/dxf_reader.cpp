@@ -330,8 +330,8 @@ private:
         r.owner = 0;
         // The body's texts are written over, keeping their storage for the next record.
         std::size_t n = 0;
+        std::size_t nx = 0;
         r.bodyLines.clear();
-        r.xdata.clear();
         r.xdataLines.clear();
         r.reactors.clear();
         r.front.clear();
@@ -347,7 +347,10 @@ private:
             if (nonFinite(g.value) && realCode(g.code)) refuseNonFinite(g.value, g.code, g.line);
             if (g.code >= 1000 || inXdata) {
                 inXdata = true;
-                r.xdata.push_back({g.code, std::string(g.value)});
+                if (nx == r.xdata.size()) r.xdata.emplace_back();
+                RawGroup& x = r.xdata[nx++];
+                x.code = g.code;
+                x.text.assign(g.value);
                 r.xdataLines.push_back(g.line);
                 continue;
             }
@@ -387,6 +390,7 @@ private:
             r.bodyLines.push_back(g.line);
         }
         r.body.resize(n);
+        r.xdata.resize(nx);
     }
 
     void header() {
@@ -511,18 +515,73 @@ private:
     // the list, which the entities of one cell then share.
     void applyXdata(DbObject& obj, const Record& r) {
         if (r.xdata.empty()) return;
+        const std::size_t pointAt = pointApplicationAt(r.xdata);
+        DbObject::Extra* held = obj.extraOrNull();
+        const bool fresh = !held || (!held->xdata && !held->point.app);
+        if (fresh && (pointAt == 0 || sameAsLastList(r.xdata, pointAt))) {
+            DbObject::Extra& x = obj.extra();
+            if (pointAt > 0) x.xdata = lastXData_;
+            if (pointAt < r.xdata.size()) x.point = pointApplication(r, pointAt);
+            return;
+        }
+        const std::size_t before = leftOutCount_;
         ValueList& all = xdataItems(r);
         if (all.empty()) return;
         DbObject::Extra& x = obj.extra();
+        bool besideHeld = false;
         if (const std::size_t n = all.size(); n >= 2 && all[n - 2].code == code::XAppName &&
                                               all[n - 1].code == code::XPoint && !x.point.app &&
                                               std::holds_alternative<Point3d>(all[n - 1].value)) {
             x.point = {std::get<SharedText>(all[n - 2].value), std::get<Point3d>(all[n - 1].value)};
             all.resize(n - 2);
+            besideHeld = true;
         }
         if (all.empty()) return;
         if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
-        x.xdata = sharedXData(all, lastXData_);
+        x.xdata = shareList(all);
+        // The groups this list was read whole from, for the entities that
+        // follow with the same groups.
+        if (fresh && leftOutCount_ == before && besideHeld == (pointAt < r.xdata.size())) {
+            lastRaw_.assign(r.xdata.begin(), r.xdata.begin() + static_cast<std::ptrdiff_t>(pointAt));
+            const std::size_t n = lastXData_->size();
+            lastEndsInPoint_ =
+                n >= 2 && (*lastXData_)[n - 2].code == code::XAppName && (*lastXData_)[n - 1].code == code::XPoint;
+        }
+    }
+
+    // Where the last application of the groups begins when its data is one
+    // point given whole and in order (1010, then 1020 and 1030 when given);
+    // the end of the groups when it is not.
+    static std::size_t pointApplicationAt(const std::vector<RawGroup>& xd) {
+        const std::size_t n = xd.size();
+        for (std::size_t parts = 1; parts <= 3; ++parts) {
+            if (n < parts + 1) break;
+            const std::size_t at = n - parts - 1;
+            if (xd[at].code != code::XAppName || xd[at + 1].code != code::XPoint) continue;
+            if (parts >= 2 && xd[at + 2].code != code::XPoint + 10) continue;
+            if (parts == 3 && xd[at + 3].code != code::XPoint + 20) continue;
+            return at;
+        }
+        return n;
+    }
+
+    // True when the groups before `end` are those the last list was read
+    // from, and the list read from them would be the same: a last
+    // application of one point is held beside it only where nothing follows.
+    bool sameAsLastList(const std::vector<RawGroup>& xd, std::size_t end) const {
+        if (lastRaw_.empty() || lastRaw_.size() != end || (lastEndsInPoint_ && end == xd.size())) return false;
+        for (std::size_t i = 0; i < end; ++i)
+            if (xd[i].code != lastRaw_[i].code || xd[i].text != lastRaw_[i].text) return false;
+        return true;
+    }
+
+    // The application held beside the list, from its groups at `at`.
+    DbObject::XDataPoint pointApplication(const Record& r, std::size_t at) {
+        DbObject::XDataPoint p{appName(r.xdata[at].text), {}};
+        double* parts[] = {&p.point.x, &p.point.y, &p.point.z};
+        for (std::size_t k = at + 1; k < r.xdata.size(); ++k)
+            *parts[k - at - 1] = realValue(r.xdata[k].text, r.xdata[k].code, r.xdataLineOf(k));
+        return p;
     }
 
     // The items of r's extended data, in a list whose storage is used again:
@@ -651,6 +710,15 @@ public:
     }
 
 private:
+    // The list of these items, one with the last list where they are alike;
+    // the groups of the last list are forgotten once another takes its place.
+    std::shared_ptr<const ValueList> shareList(const ValueList& items) {
+        const ValueList* last = lastXData_.get();
+        std::shared_ptr<const ValueList> list = sharedXData(items, lastXData_);
+        if (lastXData_.get() != last) lastRaw_.clear();
+        return list;
+    }
+
     // The drawing's name of an application as a head spells it: nearly every
     // entity names the few applications the ones before it named.
     SharedText appName(const std::string& spelt) {
@@ -1218,11 +1286,16 @@ private:
         if (!e.extraOrNull()) return addMaterial(e, r);
         // The host's own records come back out of the extended data.
         const auto& held = e.extraOrNull()->xdata;
-        const bool kept = held && std::any_of(held->begin(), held->end(), [](const TypedValue& v) {
-                              return v.code == code::XAppName && (v.str()->units() == std::u16string_view(kMapperApp) ||
-                                                                  v.str()->units() == std::u16string_view(kSurfaceApp));
-                          });
-        if (!kept) return addMaterial(e, r);
+        // A list the entity shares with the one before was looked through then.
+        const bool kept =
+            held && held != withoutOwn_ && std::any_of(held->begin(), held->end(), [](const TypedValue& v) {
+                return v.code == code::XAppName && (v.str()->units() == std::u16string_view(kMapperApp) ||
+                                                    v.str()->units() == std::u16string_view(kSurfaceApp));
+            });
+        if (!kept) {
+            if (held) withoutOwn_ = held;
+            return addMaterial(e, r);
+        }
         ValueList xd = *held;
         const std::size_t read = xd.size();
         for (auto it = xd.begin(); it != xd.end();) {
@@ -1238,7 +1311,7 @@ private:
                 it = end;
             }
         }
-        if (xd.size() != read) e.extraOrNull()->xdata = sharedXData(std::move(xd), lastXData_);
+        if (xd.size() != read) e.extraOrNull()->xdata = shareList(xd);
         addMaterial(e, r);
     }
 
@@ -1981,7 +2054,10 @@ private:
     // The extended data read last: the entities of a cross-section cell,
     // marked alike one after another, share one list.
     std::shared_ptr<const ValueList> lastXData_;
-    ValueList xdataItems_; // a record's items, before they become a list
+    std::vector<RawGroup> lastRaw_;               // the groups lastXData_ was read from, when the list was read whole
+    bool lastEndsInPoint_ = false;                // its last application's data is one point
+    ValueList xdataItems_;                        // a record's items, before they become a list
+    std::shared_ptr<const ValueList> withoutOwn_; // a list holding none of the host's own records
     std::vector<std::pair<std::string, SharedText>> lastApps_;
     // The items of extended data left out, and the first of them named.
     static constexpr std::size_t kLeftOutNamed = 5;

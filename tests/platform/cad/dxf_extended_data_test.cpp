@@ -158,6 +158,57 @@ TEST(CadDxfExtendedData, ItemsTheDrawingCannotHoldAreLeftOutAndSaid) {
         << said.toUtf8();
 }
 
+// Entities read one after another with the same data share one list, and a
+// last application whose data is one point is held beside it, however the
+// groups before gave the same list: a list ending in one point's application
+// holds that point beside it where nothing follows.
+TEST(CadDxfExtendedData, EntitiesReadAlikeShareTheirListAndHoldTheirPointsBeside) {
+    const std::string a = "1001\nA\n1000\nv\n";
+    const auto point = [](const char* app, int x) {
+        return std::string("1001\n") + app + "\n1010\n" + std::to_string(x) + "\n1020\n2\n1030\n3\n";
+    };
+    struct Entity {
+        std::string data;
+        std::size_t listSize; // items of the list
+        const char* pointApp; // the application held beside, or none
+        int x;
+        bool shared; // the list of the entity before
+    } entities_[] = {
+        {a + point("P", 1), 2, "P", 1, false},
+        {a + point("P", 4), 2, "P", 4, true},
+        {a + point("P", 7) + point("Q", 5), 4, "Q", 5, false},
+        {a + point("P", 7) + point("Q", 6), 4, "Q", 6, true},
+        {a + point("P", 7), 2, "P", 7, false},
+        {a + point("P", 7) + "1001\nEMPTY\n" + point("Q", 8), 4, "Q", 8, false},
+        {a + point("P", 7) + "1001\nEMPTY\n", 2, "P", 7, false},
+        {a + point("P", 7) + "1001\nEMPTY\n", 2, "P", 7, true},
+        {point("P", 9), 0, "P", 9, false},
+        {a, 2, nullptr, 0, false},
+        {a + "100\nAcDbSub\n" + point("P", 2), 2, "P", 2, true},
+    };
+    std::string records;
+    for (const Entity& e : entities_) records += "  0\nLINE\n" + e.data;
+    Str said;
+    const auto db = parsed(entities(records), &said);
+    ASSERT_TRUE(db) << said.toUtf8();
+    ASSERT_EQ(db->modelSpace().size(), std::size(entities_));
+    const ValueList* before = nullptr;
+    for (std::size_t k = 0; k < std::size(entities_); ++k) {
+        const Entity& e = entities_[k];
+        const DbObject* o = db->peek(db->modelSpace()[k]);
+        EXPECT_EQ(o->allXData().size(), e.listSize) << k;
+        EXPECT_EQ(&o->allXData() == before, e.shared) << k;
+        before = &o->allXData();
+        if (!e.pointApp) {
+            EXPECT_EQ(o->xdataPoint(), nullptr) << k;
+            continue;
+        }
+        ASSERT_NE(o->xdataPoint(), nullptr) << k;
+        EXPECT_EQ(*o->xdataPoint()->app, Str(e.pointApp)) << k;
+        EXPECT_EQ(o->xdataPoint()->point, (Point3d{double(e.x), 2, 3})) << k;
+    }
+}
+
 // A save wrote each application's name once more for every name before it:
 // 40,000 applications on one entity took 13 seconds. The entity's data comes
 // back whole, item for item, the applications' names in their table.
