@@ -3,7 +3,10 @@
 // beside a plain parse of the same file: its lines split, codes read with
 // strtol and coordinates with strtod into one record per LINE. The same LINEs
 // are also read from a file as survey programs write release 12: no header,
-// no handles, the entities alone.
+// no handles, the entities alone. Then the plug-in's cross-section sheets as
+// the host saves them, beside the same lines unmarked: 200,000 lines, each
+// with its cell's station mark (a list the cell's 300 entities share) and the
+// point it was drawn at; and one entity carrying many applications' data.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@
 #include "cad/database.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
+#include "dxf_sheets_bench.h"
 
 namespace {
 
@@ -99,7 +103,9 @@ const LinesFile& surveyFile() {
     return f;
 }
 
-void openDrawing(benchmark::State& state, const LinesFile& f) {
+// Opens the file as lvrhost does; a LinesFile or a SavedFile.
+template <class File>
+void openDrawing(benchmark::State& state, const File& f) {
     std::size_t count = 0;
     for (auto _ : state) {
         auto db = readDxf(Str(f.path().string()));
@@ -166,6 +172,52 @@ void plainStrtodParse(benchmark::State& state, const LinesFile& f) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size()));
 }
 
+// A drawing file the host wrote, removed at exit.
+class SavedFile {
+public:
+    SavedFile(const Database& db, const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("lv_dxf_read_bench_" + std::to_string(::getpid()) + "_" + name + ".dxf")) {
+        if (writeDxf(db, Str(path_.string())) != Status::Ok)
+            throw std::runtime_error("the benchmark's drawing could not be written");
+        size_ = std::filesystem::file_size(path_);
+    }
+    ~SavedFile() { std::filesystem::remove(path_); }
+    const std::filesystem::path& path() const { return path_; }
+    std::uintmax_t size() const { return size_; }
+
+private:
+    std::filesystem::path path_;
+    std::uintmax_t size_ = 0;
+};
+
+const SavedFile& markedSheetsFile() {
+    static const SavedFile f(*lvbench::sheets(true), "marked");
+    return f;
+}
+
+const SavedFile& unmarkedSheetsFile() {
+    static const SavedFile f(*lvbench::sheets(false), "unmarked");
+    return f;
+}
+
+void BM_OpenMarkedSheets(benchmark::State& state) { openDrawing(state, markedSheetsFile()); }
+// The reference: the same lines without their marks.
+void BM_OpenUnmarkedSheets(benchmark::State& state) { openDrawing(state, unmarkedSheetsFile()); }
+
+// The line carrying the data of state.range(0) applications, as the host saves it.
+void BM_OpenManyApplications(benchmark::State& state) {
+    const auto apps = static_cast<int>(state.range(0));
+    const std::unique_ptr<Database> db = lvbench::manyApplications(apps);
+    if (!db) {
+        state.SkipWithError("the drawing could not be read");
+        return;
+    }
+    const SavedFile saved(*db, "apps" + std::to_string(apps));
+    openDrawing(state, saved);
+    state.SetItemsProcessed(state.iterations() * apps);
+}
+
 void BM_PlainStrtodParse(benchmark::State& state) { plainStrtodParse(state, hostFile()); }
 void BM_OpenDrawing(benchmark::State& state) { openDrawing(state, hostFile()); }
 void BM_PlainStrtodParseWithoutHandles(benchmark::State& state) { plainStrtodParse(state, surveyFile()); }
@@ -177,5 +229,8 @@ BENCHMARK(BM_PlainStrtodParse)->Unit(benchmark::kMillisecond)->Iterations(3)->Re
 BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_PlainStrtodParseWithoutHandles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_OpenDrawingWithoutHandles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_OpenMarkedSheets)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(BM_OpenUnmarkedSheets)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(BM_OpenManyApplications)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(20000)->Arg(40000)->Repetitions(3);
 
 BENCHMARK_MAIN();

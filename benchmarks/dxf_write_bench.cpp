@@ -1,6 +1,10 @@
 // Cost of saving a drawing: 100,000 mixed entities (lines, texts, polylines,
 // pattern hatches) written as DXF text and to a file, beside plain formatted
-// output of the same groups.
+// output of the same groups. Then the extended data of the plug-in's
+// cross-section sheets, beside the same entities unmarked: 200,000 lines,
+// each with its cell's station mark (a list the cell's 300 entities share)
+// and the point it was drawn at, held beside that list. Last, one entity
+// carrying many applications' data, whose cost grows with their number.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +16,7 @@
 #include "cad/database.h"
 #include "cad/dxf.h"
 #include "cad/entities.h"
+#include "dxf_sheets_bench.h"
 
 namespace {
 
@@ -105,8 +110,51 @@ void BM_PlainFormattedSameGroups(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
 
+const Database& markedSheets() {
+    static const std::unique_ptr<Database> db = lvbench::sheets(true);
+    return *db;
+}
+
+const Database& unmarkedSheets() {
+    static const std::unique_ptr<Database> db = lvbench::sheets(false);
+    return *db;
+}
+
+void BM_DxfTextMarkedSheets(benchmark::State& state) {
+    const Database& db = markedSheets();
+    for (auto _ : state) benchmark::DoNotOptimize(dxfText(db));
+    state.SetItemsProcessed(state.iterations() * lvbench::kSheetEntities);
+}
+
+// The reference: the same lines without their marks.
+void BM_DxfTextUnmarkedSheets(benchmark::State& state) {
+    const Database& db = unmarkedSheets();
+    for (auto _ : state) benchmark::DoNotOptimize(dxfText(db));
+    state.SetItemsProcessed(state.iterations() * lvbench::kSheetEntities);
+}
+
+// The line carrying the data of state.range(0) applications.
+void BM_DxfTextManyApplications(benchmark::State& state) {
+    const auto apps = static_cast<int>(state.range(0));
+    const std::unique_ptr<Database> db = lvbench::manyApplications(apps);
+    if (!db) {
+        state.SkipWithError("the drawing could not be read");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(dxfText(*db));
+    state.SetItemsProcessed(state.iterations() * apps);
+}
+
 } // namespace
 
 BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFormattedSameGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfTextMarkedSheets)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DxfTextUnmarkedSheets)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DxfTextManyApplications)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Repetitions(3);

@@ -182,7 +182,8 @@ int main(int argc, char** argv) {
     // Values that once hung or corrupted a drawing: handles at the top of the
     // range, an arc of 1e15 degrees, vertices with heads of their own, an
     // ELLIPSE without its 21, a text without alignment point, a solid fill's
-    // angle, a number that is no finite number, and a ^Z after the EOF.
+    // angle, a number that is no finite number, a ^Z after the EOF, and
+    // extended data an entity lost whole for one item.
     const std::pair<const char*, std::string> hostile[] = {
         {"values.dxf",
          "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\nFFFFFFFFFFFFFFFE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
@@ -194,6 +195,18 @@ int main(int argc, char** argv) {
          " 76\n1\n 52\n30\n 98\n0\n  0\nENDSEC\n  0\nEOF\n\x1A"},
         {"nonfinite.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nCIRCLE\n 10\n0\n 20\n-Infinity\n 40\nnan\n"
                           "  0\nENDSEC\n  0\nEOF\n\n\n"},
+        // Extended data: a style's item before any application's name, items
+        // of every code, an integer beyond its range, entities marked alike
+        // with their points held beside, and one whose point lacks its y.
+        {"xdata.dxf", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nSTYLE\n  0\nSTYLE\n  2\nArial\n  3\narial.ttf\n"
+                      "1071\n34\n  0\nENDTAB\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 11\n1\n"
+                      "1001\nA\n1000\nv\n1002\n{\n1003\n0\n1004\nAB\n1005\n1F\n1002\n}\n1011\n1\n1021\n2\n1031\n3\n"
+                      "1040\n1.5\n1041\n2\n1042\n3\n1070\n-7\n1071\n70000\n1070\n70000\n100\nx\n"
+                      "1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVETN\n1010\n1\n1020\n2\n1030\n0\n"
+                      "  0\nLINE\n 11\n2\n1001\nA\n1000\nv\n1002\n{\n1003\n0\n1004\nAB\n1005\n1F\n1002\n}\n"
+                      "1011\n1\n1021\n2\n1031\n3\n1040\n1.5\n1041\n2\n1042\n3\n1070\n-7\n1071\n70000\n1070\n70000\n"
+                      "100\nx\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVETN\n1010\n3\n1030\n4\n"
+                      "  0\nLINE\n1001\nCHOVETN\n1010\n5\n1020\n6\n1030\n7\n  0\nENDSEC\n  0\nEOF\n"},
     };
     for (const auto& [name, text] : hostile) {
         std::ofstream f(folder(out, "fuzz_dxf") / name, std::ios::binary);

@@ -47,6 +47,7 @@ public:
     // A new empty drawing, made current.
     Document& newDocument();
     // Reads a DXF drawing and makes it current; null with the reason in status.
+    // The message is readDxf's: the reason, or what an opened drawing left out.
     Document* openDocument(const Str& path, Status* status = nullptr, Str* message = nullptr);
     // Takes a database that was built elsewhere (tests, importers) as a new drawing.
     Document& adoptDatabase(std::unique_ptr<Database> db, const Str& path = {});

@@ -21,7 +21,9 @@ std::string dxfText(const Database& db);
 Status writeDxf(const Database& db, const Str& path, Str* message = nullptr);
 
 // Reads a drawing; null with the status (FileNotFound, BadDxfFile...) and a
-// message saying where the file is broken.
+// message saying where the file is broken. A drawing read answers in the
+// message what it left out (items of extended data it cannot hold), else an
+// empty text.
 std::unique_ptr<Database> readDxf(const Str& path, Status* status = nullptr, Str* message = nullptr);
 std::unique_ptr<Database> parseDxf(std::string_view text, Status* status = nullptr, Str* message = nullptr);
 

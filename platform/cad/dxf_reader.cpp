@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -149,15 +150,17 @@ struct Record {
     int line = 0;
     std::uint64_t handle = 0;
     std::uint64_t owner = 0;
-    std::vector<RawGroup> body; // after the owner (or the handle), up to the extended data
-    std::vector<int> bodyLines; // the value line of each body group
-    std::vector<RawGroup> xdata;
+    std::vector<RawGroup> body;          // after the owner (or the handle), up to the extended data
+    std::vector<int> bodyLines;          // the value line of each body group
+    std::vector<RawGroup> xdata;         // from the first group of extended data on
+    std::vector<int> xdataLines;         // the value line of each of them
     std::vector<std::uint64_t> reactors; // file handles of the persistent reactors
     std::vector<RawGroup> head;          // other application groups before the owner
     std::vector<RawGroup> front;         // the groups up to the owner as read
     std::size_t bodyInFront = 0;         // how many of the body's groups front holds
 
     int lineOf(std::size_t i) const { return i < bodyLines.size() ? bodyLines[i] : line; }
+    int xdataLineOf(std::size_t i) const { return i < xdataLines.size() ? xdataLines[i] : line; }
     int integer(std::size_t i) const { return integerValue(body[i].text, body[i].code, lineOf(i)); }
     double real(std::size_t i) const { return realValue(body[i].text, body[i].code, lineOf(i)); }
 };
@@ -327,8 +330,9 @@ private:
         r.owner = 0;
         // The body's texts are written over, keeping their storage for the next record.
         std::size_t n = 0;
+        std::size_t nx = 0;
         r.bodyLines.clear();
-        r.xdata.clear();
+        r.xdataLines.clear();
         r.reactors.clear();
         r.front.clear();
         r.head.clear();
@@ -343,7 +347,11 @@ private:
             if (nonFinite(g.value) && realCode(g.code)) refuseNonFinite(g.value, g.code, g.line);
             if (g.code >= 1000 || inXdata) {
                 inXdata = true;
-                r.xdata.push_back({g.code, std::string(g.value)});
+                if (nx == r.xdata.size()) r.xdata.emplace_back();
+                RawGroup& x = r.xdata[nx++];
+                x.code = g.code;
+                x.text.assign(g.value);
+                r.xdataLines.push_back(g.line);
                 continue;
             }
             if (!ownerSeen && (g.code == 5 || g.code == 105) && r.handle == 0) {
@@ -382,6 +390,7 @@ private:
             r.bodyLines.push_back(g.line);
         }
         r.body.resize(n);
+        r.xdata.resize(nx);
     }
 
     void header() {
@@ -495,46 +504,227 @@ private:
         return {groupNum(r, code), groupNum(r, code + 10), groupNum(r, code + 20)};
     }
 
-    void applyXdata(DbObject& obj, const std::vector<RawGroup>& xd) {
-        ValueList values;
-        if (!typedValuesOf(xd, values)) return;
-        ValueList current, all;
-        auto flush = [&] {
-            if (current.size() > 1) all.insert(all.end(), current.begin(), current.end());
-            current.clear();
-        };
-        for (auto& v : values) {
-            if (v.code == code::XAppName) {
-                flush();
-                if (v.str()) current.emplace_back(v.code, appName(*v.str()));
-            } else if (!current.empty() && v.code != 100) {
-                // A subclass marker amid the extended data is none of it, and
-                // is never written back: an application it alone followed has none.
-                current.push_back(v);
-            }
+    // An object's extended data: each application's head (1001) and its
+    // items, as the file gives them. An item no reader can take (a real that
+    // is no number, a point's y or z that follows no x, a code
+    // extended data does not have, an integer group holding no integer) makes
+    // the file damaged at its line. An integer beyond its code's range, which
+    // ezdxf writes as a program gives it, and an item before any application's
+    // head, as LibreCAD writes a style's font family, are left out and said
+    // (leftOut). A last application whose data is one point is held beside
+    // the list, which the entities of one cell then share.
+    void applyXdata(DbObject& obj, const Record& r) {
+        if (r.xdata.empty()) return;
+        const std::size_t pointAt = pointApplicationAt(r.xdata);
+        DbObject::Extra* held = obj.extraOrNull();
+        const bool fresh = !held || (!held->xdata && !held->point.app);
+        if (fresh && (pointAt == 0 || sameAsLastList(r.xdata, pointAt))) {
+            DbObject::Extra& x = obj.extra();
+            if (pointAt > 0) x.xdata = lastXData_;
+            if (pointAt < r.xdata.size()) x.point = pointApplication(r, pointAt);
+            return;
         }
-        flush();
+        const std::size_t before = leftOutCount_;
+        ValueList& all = xdataItems(r);
         if (all.empty()) return;
         DbObject::Extra& x = obj.extra();
-        // A last application whose data is one point is held beside the list,
-        // which the entities of one cell then share.
-        if (const std::size_t n = all.size();
-            n >= 2 && all[n - 2].code == code::XAppName && all[n - 1].code == code::XPoint && !x.point.app &&
-            std::holds_alternative<SharedText>(all[n - 2].value) && std::holds_alternative<Point3d>(all[n - 1].value)) {
+        bool besideHeld = false;
+        if (const std::size_t n = all.size(); n >= 2 && all[n - 2].code == code::XAppName &&
+                                              all[n - 1].code == code::XPoint && !x.point.app &&
+                                              std::holds_alternative<Point3d>(all[n - 1].value)) {
             x.point = {std::get<SharedText>(all[n - 2].value), std::get<Point3d>(all[n - 1].value)};
             all.resize(n - 2);
-            if (all.empty()) return;
+            besideHeld = true;
         }
+        if (all.empty()) return;
         if (x.xdata) all.insert(all.begin(), x.xdata->begin(), x.xdata->end());
-        x.xdata = sharedXData(std::move(all), lastXData_);
+        x.xdata = shareList(all);
+        // The groups this list was read whole from, for the entities that
+        // follow with the same groups.
+        if (fresh && leftOutCount_ == before && besideHeld == (pointAt < r.xdata.size())) {
+            lastRaw_.assign(r.xdata.begin(), r.xdata.begin() + static_cast<std::ptrdiff_t>(pointAt));
+            const std::size_t n = lastXData_->size();
+            lastEndsInPoint_ =
+                n >= 2 && (*lastXData_)[n - 2].code == code::XAppName && (*lastXData_)[n - 1].code == code::XPoint;
+        }
+    }
+
+    // Where the last application of the groups begins when its data is one
+    // point given whole and in order (1010, then 1020 and 1030 when given);
+    // the end of the groups when it is not.
+    static std::size_t pointApplicationAt(const std::vector<RawGroup>& xd) {
+        const std::size_t n = xd.size();
+        for (std::size_t parts = 1; parts <= 3; ++parts) {
+            if (n < parts + 1) break;
+            const std::size_t at = n - parts - 1;
+            if (xd[at].code != code::XAppName || xd[at + 1].code != code::XPoint) continue;
+            if (parts >= 2 && xd[at + 2].code != code::XPoint + 10) continue;
+            if (parts == 3 && xd[at + 3].code != code::XPoint + 20) continue;
+            return at;
+        }
+        return n;
+    }
+
+    // True when the groups before `end` are those the last list was read
+    // from, and the list read from them would be the same: a last
+    // application of one point is held beside it only where nothing follows.
+    bool sameAsLastList(const std::vector<RawGroup>& xd, std::size_t end) const {
+        if (lastRaw_.empty() || lastRaw_.size() != end || (lastEndsInPoint_ && end == xd.size())) return false;
+        for (std::size_t i = 0; i < end; ++i)
+            if (xd[i].code != lastRaw_[i].code || xd[i].text != lastRaw_[i].text) return false;
+        return true;
+    }
+
+    // The application held beside the list, from its groups at `at`.
+    DbObject::XDataPoint pointApplication(const Record& r, std::size_t at) {
+        DbObject::XDataPoint p{appName(r.xdata[at].text), {}};
+        double* parts[] = {&p.point.x, &p.point.y, &p.point.z};
+        for (std::size_t k = at + 1; k < r.xdata.size(); ++k)
+            *parts[k - at - 1] = realValue(r.xdata[k].text, r.xdata[k].code, r.xdataLineOf(k));
+        return p;
+    }
+
+    // The items of r's extended data, in a list whose storage is used again:
+    // every application's head and its items, but applications left with no
+    // item and subclass markers (100: none of it, and never written back).
+    ValueList& xdataItems(const Record& r) {
+        ValueList& out = xdataItems_;
+        out.clear();
+        std::size_t head = 0;
+        bool inApp = false;
+        auto close = [&] {
+            if (inApp && out.size() == head + 1) out.pop_back();
+        };
+        const std::vector<RawGroup>& xd = r.xdata;
+        for (std::size_t i = 0; i < xd.size(); ++i) {
+            const int code = xd[i].code;
+            if (code == code::XAppName) {
+                close();
+                head = out.size();
+                inApp = true;
+                out.emplace_back(code, appName(xd[i].text));
+                continue;
+            }
+            if (code == 100) continue;
+            const std::size_t at = i;
+            std::optional<TypedValue> v = xdataItem(r, i);
+            if (!v) continue;
+            if (!inApp) {
+                leftOut(r.xdataLineOf(at), "group " + std::to_string(code) + " holds " + xd[at].text.substr(0, 40) +
+                                               " before any application's name (1001)");
+                continue;
+            }
+            out.push_back(std::move(*v));
+        }
+        close();
+        return out;
+    }
+
+    // The item at i (i moved past a point's other parts); none when it is left out.
+    std::optional<TypedValue> xdataItem(const Record& r, std::size_t& i) {
+        const RawGroup& g = r.xdata[i];
+        const int line = r.xdataLineOf(i);
+        const int code = g.code;
+        // Codes 1020 to 1033 are a point's y and z, read with the x they follow.
+        if ((code >= 1020 && code <= 1023) || (code >= 1030 && code <= 1033))
+            throw BadFile("group " + std::to_string(code) + " follows no group " +
+                              std::to_string(code < 1030 ? code - 10 : code - 20) + " of its point",
+                          line);
+        const ValueKind kind = kindOfCode(code);
+        switch (kind) {
+            case ValueKind::String:
+            case ValueKind::Handle: return TypedValue(code, decodeDxfText(g.text));
+            case ValueKind::Double: return TypedValue(code, realValue(g.text, code, line));
+            case ValueKind::Point: {
+                Point3d p{realValue(g.text, code, line), 0, 0};
+                if (i + 1 < r.xdata.size() && r.xdata[i + 1].code == code + 10)
+                    p.y = realValue(r.xdata[i + 1].text, code + 10, r.xdataLineOf(i + 1)), ++i;
+                if (i + 1 < r.xdata.size() && r.xdata[i + 1].code == code + 20)
+                    p.z = realValue(r.xdata[i + 1].text, code + 20, r.xdataLineOf(i + 1)), ++i;
+                return TypedValue(code, p);
+            }
+            case ValueKind::Int16:
+            case ValueKind::Int32:
+            case ValueKind::UInt32:
+            case ValueKind::Bool: {
+                long long v = 0;
+                if (!xdataInteger(g.text, code, line, v)) return std::nullopt;
+                if (kind == ValueKind::Int16) return TypedValue(code, static_cast<std::int16_t>(v));
+                if (kind == ValueKind::Int32) return TypedValue(code, static_cast<std::int32_t>(v));
+                if (kind == ValueKind::UInt32) return TypedValue(code, static_cast<std::uint32_t>(v));
+                return TypedValue(code, v != 0);
+            }
+            case ValueKind::None: break;
+        }
+        throw BadFile("group " + std::to_string(code) + " is no code of extended data", line);
+    }
+
+    // An integer item's value; false when it lies beyond its code's range and
+    // is left out. A text that is no integer makes the file damaged.
+    bool xdataInteger(std::string_view text, int code, int line, long long& v) {
+        std::size_t b = text.find_first_not_of(' ');
+        if (b == std::string_view::npos) b = text.size();
+        std::size_t e = text.size();
+        while (e > b && text[e - 1] == ' ') --e;
+        const char* first = text.data() + b;
+        const char* last = text.data() + e;
+        const auto r = std::from_chars(first, last, v);
+        const bool digits = r.ptr == last && first != last;
+        if (!digits || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
+            throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
+                              ", which is no integer",
+                          line);
+        const auto [lo, hi] = xdataRange(code);
+        if (r.ec == std::errc() && v >= lo && v <= hi) return true;
+        leftOut(line, "group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", outside " +
+                          std::to_string(lo) + ".." + std::to_string(hi));
+        return false;
+    }
+
+    // The range of an integer item by its code, as extended data has held it.
+    static std::pair<long long, long long> xdataRange(int code) {
+        switch (kindOfCode(code)) {
+            case ValueKind::Int16: return {-32768, 32767};
+            case ValueKind::Int32:
+                return {INT32_MIN, code >= 90 && code <= 99 ? static_cast<long long>(UINT32_MAX) : INT32_MAX};
+            case ValueKind::UInt32: return {INT32_MIN, UINT32_MAX};
+            default: return {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+        }
+    }
+
+    // An item the drawing cannot hold, left out: the reading says so.
+    void leftOut(int line, std::string what) {
+        if (leftOutCount_++ < kLeftOutNamed) leftOutNamed_.push_back("line " + std::to_string(line) + ": " + what);
+    }
+
+public:
+    // What the reading left out, to tell the user; empty when nothing.
+    std::string leftOutNote() const {
+        if (leftOutCount_ == 0) return {};
+        std::string note = "The drawing opened without " + std::to_string(leftOutCount_) +
+                           (leftOutCount_ == 1 ? " item" : " items") + " of extended data it cannot hold: ";
+        for (std::size_t i = 0; i < leftOutNamed_.size(); ++i) note += (i ? "; " : "") + leftOutNamed_[i];
+        if (leftOutCount_ > leftOutNamed_.size())
+            note += "; and " + std::to_string(leftOutCount_ - leftOutNamed_.size()) + " more";
+        return note;
+    }
+
+private:
+    // The list of these items, one with the last list where they are alike;
+    // the groups of the last list are forgotten once another takes its place.
+    std::shared_ptr<const ValueList> shareList(const ValueList& items) {
+        const ValueList* last = lastXData_.get();
+        std::shared_ptr<const ValueList> list = sharedXData(items, lastXData_);
+        if (lastXData_.get() != last) lastRaw_.clear();
+        return list;
     }
 
     // The drawing's name of an application as a head spells it: nearly every
     // entity names the few applications the ones before it named.
-    SharedText appName(const Str& spelt) {
+    SharedText appName(const std::string& spelt) {
         for (const auto& [s, t] : lastApps_)
             if (s == spelt) return t;
-        SharedText t = db_->sharedName(spelt.units());
+        SharedText t = db_->sharedName(decodeDxfText(spelt).units());
         if (lastApps_.size() == 4) lastApps_.erase(lastApps_.begin());
         lastApps_.emplace_back(spelt, t);
         return t;
@@ -704,7 +894,7 @@ private:
         rec->isFrozen = (flags & 1) != 0;
         rec->isLocked = (flags & 4) != 0;
         rec->linetype = groupStr(r, 6, Str(u"Continuous"));
-        applyXdata(*rec, r.xdata);
+        applyXdata(*rec, r);
         keepRecordGroups(*rec, r, {2, 62, 6}, {370, 390});
         if (flags & ~(1 | 4)) keptOf(*rec).replaced.push_back({70, std::to_string(flags)});
         // Colour 0 is no colour a layer of the host's own takes; the file's goes back as read.
@@ -722,7 +912,7 @@ private:
         rec->obliquingAngle = dxfRadians(oblique);
         rec->fileName = groupStr(r, 3);
         rec->bigFontFileName = groupStr(r, 4);
-        applyXdata(*rec, r.xdata);
+        applyXdata(*rec, r);
         keepRecordGroups(*rec, r, {2, 40, 41, 50, 3, 4}, {70, 71, 42});
         if (dxfKeepsDegrees(oblique)) keepDegrees(keptOf(*rec), 50, oblique);
     }
@@ -1092,15 +1282,20 @@ private:
         if (const RawGroup* linetype = firstGroup(r, 6))
             if (Str name = decodeDxfText(linetype->text); name != DbObject::Extra::ByLayer::value())
                 e.extra().linetype = std::move(name);
-        applyXdata(e, r.xdata);
+        applyXdata(e, r);
         if (!e.extraOrNull()) return addMaterial(e, r);
         // The host's own records come back out of the extended data.
         const auto& held = e.extraOrNull()->xdata;
-        const bool kept = held && std::any_of(held->begin(), held->end(), [](const TypedValue& v) {
-                              return v.code == code::XAppName && (v.str()->units() == std::u16string_view(kMapperApp) ||
-                                                                  v.str()->units() == std::u16string_view(kSurfaceApp));
-                          });
-        if (!kept) return addMaterial(e, r);
+        // A list the entity shares with the one before was looked through then.
+        const bool kept =
+            held && held != withoutOwn_ && std::any_of(held->begin(), held->end(), [](const TypedValue& v) {
+                return v.code == code::XAppName && (v.str()->units() == std::u16string_view(kMapperApp) ||
+                                                    v.str()->units() == std::u16string_view(kSurfaceApp));
+            });
+        if (!kept) {
+            if (held) withoutOwn_ = held;
+            return addMaterial(e, r);
+        }
         ValueList xd = *held;
         const std::size_t read = xd.size();
         for (auto it = xd.begin(); it != xd.end();) {
@@ -1116,7 +1311,7 @@ private:
                 it = end;
             }
         }
-        if (xd.size() != read) e.extraOrNull()->xdata = sharedXData(std::move(xd), lastXData_);
+        if (xd.size() != read) e.extraOrNull()->xdata = shareList(xd);
         addMaterial(e, r);
     }
 
@@ -1625,7 +1820,7 @@ private:
 
     void fillDictionary(Dictionary& dict, const Record& r, bool root, int depth) {
         if (depth > 64) throw BadFile("dictionaries nested too deep", r.line);
-        applyXdata(dict, r.xdata);
+        applyXdata(dict, r);
         Str key;
         for (const auto& g : r.body) {
             if (g.code == 3) {
@@ -1668,7 +1863,7 @@ private:
         if (r.type == "DICTIONARY") return std::make_unique<Dictionary>();
         if (r.type == "MATERIAL") {
             auto m = material(r);
-            applyXdata(*m, r.xdata);
+            applyXdata(*m, r);
             return m;
         }
         std::vector<RawGroup> fields;
@@ -1699,7 +1894,7 @@ private:
             proxy->data = r.body;
             obj = std::move(proxy);
         }
-        applyXdata(*obj, r.xdata);
+        applyXdata(*obj, r);
         return obj;
     }
 
@@ -1859,7 +2054,15 @@ private:
     // The extended data read last: the entities of a cross-section cell,
     // marked alike one after another, share one list.
     std::shared_ptr<const ValueList> lastXData_;
-    std::vector<std::pair<Str, SharedText>> lastApps_;
+    std::vector<RawGroup> lastRaw_;               // the groups lastXData_ was read from, when the list was read whole
+    bool lastEndsInPoint_ = false;                // its last application's data is one point
+    ValueList xdataItems_;                        // a record's items, before they become a list
+    std::shared_ptr<const ValueList> withoutOwn_; // a list holding none of the host's own records
+    std::vector<std::pair<std::string, SharedText>> lastApps_;
+    // The items of extended data left out, and the first of them named.
+    static constexpr std::size_t kLeftOutNamed = 5;
+    std::size_t leftOutCount_ = 0;
+    std::vector<std::string> leftOutNamed_;
     std::vector<const Entity*> withFollowers_;
     std::set<std::uint64_t> writersOwn_;
     std::set<std::uint64_t> taken_;
@@ -1942,8 +2145,10 @@ std::unique_ptr<Database> readWith(Make make, const Str& path, Status* status, S
         DxfReading how;
         for (int time = 0;; ++time) {
             try {
-                auto db = make(how)->run();
+                const auto reader = make(how);
+                auto db = reader->run();
                 if (status) *status = Status::Ok;
+                if (message) *message = Str(reader->leftOutNote());
                 return db;
             } catch (DxfReadAgain& again) {
                 const std::size_t apart = how.keptApart.size();

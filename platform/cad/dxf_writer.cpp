@@ -19,6 +19,7 @@
 #include <span>
 #include <sys/mman.h>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "cad/dxf.h"
@@ -394,10 +395,13 @@ private:
 
     void collectNames() {
         ltypes_ = {Str(u"ByBlock"), Str(u"ByLayer"), Str(u"Continuous")};
-        auto addName = [](std::vector<Str>& list, const Str& n) {
-            for (const auto& x : list)
-                if (sameName(x, n)) return;
-            list.push_back(n);
+        // Each list's names as names compare, found in one step: one entity
+        // may name tens of thousands of applications.
+        std::unordered_map<const std::vector<Str>*, std::unordered_set<Str, NameHash, NameEqual>> held;
+        auto addName = [&held](std::vector<Str>& list, const Str& n) {
+            auto& names = held[&list];
+            if (names.size() < list.size()) names.insert(list.begin(), list.end());
+            if (names.insert(n).second) list.push_back(n);
         };
         if (auto* t = get<SymbolTable>(db_.layerTableId()))
             for (ObjectId id : t->recordIds())
@@ -420,11 +424,20 @@ private:
         }
         // One pass over every object: the applications of their extended
         // data and the classes of the kinds the host does not build in.
+        // A list or a name shared with the object before is in already.
+        const ValueList* lastList = nullptr;
+        const Str* lastPointApp = nullptr;
         for (const auto& [handle, o] : index_.items()) {
             if (!o || o->isErased()) continue;
-            for (const TypedValue& v : o->allXData())
-                if (v.code == code::XAppName) addName(extraApps_, *v.str());
-            if (const DbObject::XDataPoint* p = o->xdataPoint()) addName(extraApps_, *p->app);
+            if (const ValueList& list = o->allXData(); &list != lastList) {
+                for (const TypedValue& v : list)
+                    if (v.code == code::XAppName) addName(extraApps_, *v.str());
+                lastList = &list;
+            }
+            if (const DbObject::XDataPoint* p = o->xdataPoint(); p && p->app.get() != lastPointApp) {
+                addName(extraApps_, *p->app);
+                lastPointApp = p->app.get();
+            }
             addClass(*o);
         }
         for (const Str& app : ownApps) addName(extraApps_, app);
@@ -1102,12 +1115,32 @@ private:
         out_.str(102, "}");
     }
 
+    // One typed value as rawGroupsOf gives it, written straight out.
+    void value(const TypedValue& v) {
+        std::visit(
+            [&](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, Str>) out_.str(v.code, x);
+                else if constexpr (std::is_same_v<T, SharedText>) x ? out_.str(v.code, *x) : out_.raw(v.code, "");
+                else if constexpr (std::is_same_v<T, Point3d>) out_.point(v.code, x);
+                else if constexpr (std::is_same_v<T, double>) out_.num(v.code, x);
+                else if constexpr (std::is_same_v<T, bool>) out_.raw(v.code, x ? "1" : "0");
+                else if constexpr (std::is_same_v<T, std::monostate>) out_.raw(v.code, "");
+                // Groups 90 to 99 are signed 32 bits in the format.
+                else if constexpr (std::is_same_v<T, std::uint32_t>)
+                    out_.integer(v.code, v.code >= 90 && v.code <= 99 ? static_cast<std::int32_t>(x) : x);
+                else out_.integer(v.code, x);
+            },
+            v.value);
+    }
+
     void xdata(const DbObject& obj) {
-        for (const RawGroup& g : rawGroupsOf(Str(), obj.allXData()))
-            if (g.code != 100) out_.raw(g.code, g.text);
-        if (const DbObject::XDataPoint* p = obj.xdataPoint())
-            for (const RawGroup& g : rawGroupsOf(Str(), {{code::XAppName, p->app}, {code::XPoint, p->point}}))
-                out_.raw(g.code, g.text);
+        for (const TypedValue& v : obj.allXData())
+            if (v.code != 100) value(v);
+        if (const DbObject::XDataPoint* p = obj.xdataPoint()) {
+            out_.str(code::XAppName, *p->app);
+            out_.point(code::XPoint, p->point);
+        }
         // The host's own records of an entity go last, under its own applications.
         if (auto* e = cast<Entity>(&obj)) {
             ValueList extra;
@@ -1116,7 +1149,7 @@ private:
                 const ValueList rec = surfaceRecord(*sf);
                 extra.insert(extra.end(), rec.begin(), rec.end());
             }
-            for (const RawGroup& g : rawGroupsOf(Str(), extra)) out_.raw(g.code, g.text);
+            for (const TypedValue& v : extra) value(v);
         }
     }
 

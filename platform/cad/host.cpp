@@ -193,8 +193,12 @@ Document& Host::newDocument() {
 
 Document* Host::openDocument(const Str& path, Str* message) {
     Status s;
-    Document* d = documents().openDocument(path, &s, message);
+    Str said;
+    Document* d = documents().openDocument(path, &s, &said);
+    if (message) *message = said;
     if (!d) return nullptr;
+    // What the reading left out of the drawing, the user reads.
+    if (!said.isEmpty()) commandLine().print(Str("\n") + said);
     for (const auto& a : apps_) send(*a, AppMessage::LoadDrawing, d);
     return d;
 }

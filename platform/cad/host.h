@@ -95,7 +95,8 @@ public:
     Status unlockApplication(void* appId);
     Status registerAppMDIAware(void* appId);
 
-    // Drawings, with the messages the applications get.
+    // Drawings, with the messages the applications get. A drawing opened
+    // with something left out says so on the command line.
     Document& newDocument();
     Document* openDocument(const Str& path, Str* message = nullptr);
     void closeDocument(Document& doc);

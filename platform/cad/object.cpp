@@ -320,10 +320,10 @@ bool heldAlike(const ValueList& a, const ValueList& b) {
 
 } // namespace
 
-std::shared_ptr<const ValueList> sharedXData(ValueList list, std::shared_ptr<const ValueList>& last) {
+std::shared_ptr<const ValueList> sharedXData(const ValueList& list, std::shared_ptr<const ValueList>& last) {
     if (list.empty()) return nullptr;
     if (last && heldAlike(*last, list)) return last;
-    last = std::make_shared<const ValueList>(std::move(list));
+    last = std::make_shared<const ValueList>(list);
     return last;
 }
 

@@ -39,9 +39,9 @@ struct DbObject::Extra : DbObject::Place {
 };
 
 // The list of the items: last where it holds them alike (items a file or a
-// reader cannot tell apart), else a new list, which becomes last. A reader
-// keeps last, so that the entities of one cross-section cell, some hundreds
-// marked alike one after another, hold one list. Null for no items.
-std::shared_ptr<const ValueList> sharedXData(ValueList list, std::shared_ptr<const ValueList>& last);
+// reader cannot tell apart), else a copy of them, which becomes last. A
+// reader keeps last, so that the entities of one cross-section cell, some
+// hundreds marked alike one after another, hold one list. Null for no items.
+std::shared_ptr<const ValueList> sharedXData(const ValueList& list, std::shared_ptr<const ValueList>& last);
 
 } // namespace lv::cad

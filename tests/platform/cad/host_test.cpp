@@ -312,3 +312,17 @@ TEST_F(CadHost, ADwgOrBinaryDxfFileIsToldToBeSavedAsAsciiDxf) {
         EXPECT_EQ(opened.find("damaged"), std::string::npos) << c.name << "\n" << opened;
     }
 }
+
+// A drawing that opens with items of its extended data left out says so on
+// the command line, given to the program or opened by a script.
+TEST_F(CadHost, ADrawingOpenedWithItemsLeftOutSaysSo) {
+    const std::string path = tempDir() + "/wide integer.dxf";
+    std::ofstream(path, std::ios::binary)
+        << "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n1001\nAPP\n1070\n70000\n  0\nENDSEC\n  0\nEOF\n";
+    const std::string told = "The drawing opened without 1 item of extended data it cannot hold: line 10: group "
+                             "1070 holds 70000, outside -32768..32767";
+    const std::string given = runHost("QUIT\n", "'" + path + "'");
+    EXPECT_NE(given.find(told), std::string::npos) << given;
+    const std::string opened = runHost("OPEN " + path + "\nQUIT\n");
+    EXPECT_NE(opened.find(told), std::string::npos) << opened;
+}
