@@ -978,13 +978,14 @@ std::vector<std::size_t> PhanBanVe::xetChuoi(const std::vector<std::pair<std::si
 }
 
 void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::vector<Hop>& khung,
-                                std::vector<Hop>& ngoaiKhung) const {
+                                std::vector<Hop>& ngoaiKhung, std::vector<Hop>* ngoaiChuaTin) const {
     if (tinO_) {
         if (const auto it = oGhiCuaKhoa_.find(khoa); it != oGhiCuaKhoa_.end()) {
             khung.push_back(p_->khungO(it->second));
-            if (tamTin_.count(khoa))
+            std::vector<Hop>* vao = tamTin_.count(khoa) ? &ngoaiKhung : ngoaiChuaTin;
+            if (vao)
                 for (const KhungTracNgang::TamO& t : p_->tam)
-                    if (t.o == it->second) ngoaiKhung.push_back(t.hop);
+                    if (t.o == it->second) vao->push_back(t.hop);
         }
     }
     const int tram = (l_ || (p_ && !tinO_)) ? tramCuaDau(khoa, dau) : 0;
@@ -994,88 +995,160 @@ void PhanBanVe::vungChuongTrinh(std::uint32_t khoa, const ValueList* dau, std::v
     if (tram >= 1 && p_ && !tinO_ && tram <= nP_) khung.push_back(p_->khungO(tram));
 }
 
-void PhanBanVe::chuanBiBienHatch() {
-    // An earlier build drew four lines on the boundary of each hatch it drew,
-    // without a mark: each side of a hatch of the program's stands for one
-    // line there, wherever it lies. Any other line on those layers, a second
-    // line on a side (a copy of a cell laid over it) included, is the
-    // user's. Judged before anything is erased: an erased entity is not to
-    // be read again.
-    bienCua_.clear();
-    std::vector<std::pair<std::uint64_t, std::array<double, 4>>> canh;
-    for (const DoiTuong& h : g_->hatch) {
-        if (h.cho != ChoVe::KhongCo || cua(h) != Cua::ChuongTrinh) continue;
-        for (const auto& vong : static_cast<const lv::cad::Hatch&>(*h.e).loops) {
+namespace {
+
+// The sides of hatches, found by the middle of a segment: looked for in the
+// nine squares around it, as another writer rounds a line's ends and a
+// hatch's corners alike.
+class CanhHatch {
+public:
+    void them(const lv::cad::Hatch& h) {
+        for (const auto& vong : h.loops) {
             const std::size_t n = vong.points.size();
             for (std::size_t k = 0; k < n; ++k) {
                 const auto& a = vong.points[k];
                 const auto& c = vong.points[(k + 1) % n];
-                canh.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}});
+                canh_.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}});
             }
         }
     }
-    if (canh.empty()) return;
-    std::sort(canh.begin(), canh.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<char> daCo(canh.size(), 0);
+    void xep() {
+        std::sort(canh_.begin(), canh_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    bool rong() const { return canh_.empty(); }
+    // The sides on the segment (x1, y1)-(x2, y2): how many, and the first's index.
+    std::pair<std::size_t, std::size_t> tren(double x1, double y1, double x2, double y2) const {
+        std::size_t so = 0, dau = SIZE_MAX;
+        const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+        std::uint64_t xong[9];
+        std::size_t soXong = 0;
+        for (const double dx : {0.0, -0.01, 0.01})
+            for (const double dy : {0.0, -0.01, 0.01}) {
+                const std::uint64_t o = oLuoi(mx + dx, my + dy);
+                if (std::find(xong, xong + soXong, o) != xong + soXong) continue;
+                xong[soXong++] = o;
+                for (auto it = std::lower_bound(canh_.begin(), canh_.end(), o,
+                                                [](const auto&a, std::uint64_t k) { return a.first < k; });
+                     it != canh_.end() && it->first == o; ++it)
+                    if (cungDoan(it->second, x1, y1, x2, y2)) {
+                        ++so;
+                        dau = std::min(dau, static_cast<std::size_t>(it - canh_.begin()));
+                    }
+            }
+        return {so, dau};
+    }
+
+private:
+    std::vector<std::pair<std::uint64_t, std::array<double, 4>>> canh_;
+};
+
+} // namespace
+
+void PhanBanVe::chuanBiBienHatch() {
+    // An earlier build drew four lines on the boundary of each hatch it drew,
+    // without a mark; such a build that drew its sheets again left its old
+    // lines beside the new ones. A line on a side of a hatch of the
+    // program's is the program's, but for as many as the hatches of the
+    // user's with that side (a copy of a cell laid over the program's) hold
+    // beyond the program's own: those are the user's. Any other line on
+    // those layers is the user's. Judged before anything is erased: an
+    // erased entity is not to be read again.
+    bienCua_.clear();
+    CanhHatch ct, nd;
+    for (const DoiTuong& h : g_->hatch) {
+        const auto& hatch = static_cast<const lv::cad::Hatch&>(*h.e);
+        if (h.cho == ChoVe::KhongCo && cua(h) == Cua::ChuongTrinh) ct.them(hatch);
+        else nd.them(hatch);
+    }
+    if (ct.rong()) return;
+    ct.xep();
+    nd.xep();
+    // The lines on each side of the program's hatches, by the first side there.
+    std::unordered_map<std::size_t, std::vector<const lv::cad::Entity*>> tren;
     for (const DoiTuong& d : g_->dt) {
         if (d.loai != Loai::BienHatch || d.cho != ChoVe::KhongCo) continue;
         const auto& l = static_cast<const lv::cad::Line&>(*d.e);
-        // Its square first: another writer rounds a line's ends and the
-        // hatch's corners alike.
-        const double mx = (l.start.x + l.end.x) / 2, my = (l.start.y + l.end.y) / 2;
-        bool lay = false;
-        for (const auto& [dx, dy] : {std::pair{0.0, 0.0},
-                                     {-0.01, -0.01},
-                                     {-0.01, 0.0},
-                                     {-0.01, 0.01},
-                                     {0.0, -0.01},
-                                     {0.0, 0.01},
-                                     {0.01, -0.01},
-                                     {0.01, 0.0},
-                                     {0.01, 0.01}}) {
-            const std::uint64_t o = oLuoi(mx + dx, my + dy);
-            for (auto it = std::lower_bound(canh.begin(), canh.end(), o,
-                                            [](const auto&a, std::uint64_t k) { return a.first < k; });
-                 it != canh.end() && it->first == o && !lay; ++it) {
-                const std::size_t k = static_cast<std::size_t>(it - canh.begin());
-                if (!daCo[k] && cungDoan(it->second, l.start.x, l.start.y, l.end.x, l.end.y)) {
-                    daCo[k] = 1;
-                    lay = true;
-                }
-            }
-            if (lay) break;
-        }
-        if (lay) bienCua_.insert(d.e);
+        if (const std::size_t k = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y).second; k != SIZE_MAX)
+            tren[k].push_back(d.e);
+    }
+    for (const auto& [k, ds] : tren) {
+        const auto& l = static_cast<const lv::cad::Line&>(*ds.front());
+        const std::size_t p = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y).first;
+        const std::size_t u = nd.tren(l.start.x, l.start.y, l.end.x, l.end.y).first;
+        const std::size_t cuaBan = std::min(u, ds.size() > p ? ds.size() - p : 0);
+        for (std::size_t j = 0; j + cuaBan < ds.size(); ++j) bienCua_.insert(ds[j]);
     }
 }
 
 void PhanBanVe::chuanBiChongLen() {
     chongLen_.clear();
-    // The marks of which a cell of the user's lies over the program's cell.
-    std::unordered_set<std::uint32_t> khoa;
+    banSao_.clear();
+    goc_.clear();
+    // The entities without a place of each mark an earlier build's cell of
+    // the user's carries (moved or copied): each is told by its twin, before
+    // anything is erased. A cell this build drew says where each of its
+    // entities was drawn.
+    std::unordered_map<std::uint32_t, CungDau> cungDau;
+    std::unordered_set<std::uint32_t> chong;
     for (const std::size_t k : oNguoiDung_) {
         const O& u = o_[k];
+        if (u.cho != ChoVe::KhongCo) continue;
+        cungDau[u.khoa];
+        // Of those, the marks of which such a cell lies over the cell an
+        // earlier build drew as the program's.
         for (const O& c : oCua(u.khoa)) {
-            if (c.cua == Cua::ChuongTrinh && u.khung[0] < c.khung[2] && c.khung[0] < u.khung[2] &&
-                u.khung[1] < c.khung[3] && c.khung[1] < u.khung[3])
-                khoa.insert(u.khoa);
+            if (c.cua == Cua::ChuongTrinh && c.cho == ChoVe::KhongCo && u.khung[0] < c.khung[2] &&
+                c.khung[0] < u.khung[2] && u.khung[1] < c.khung[3] && c.khung[1] < u.khung[3])
+                chong.insert(u.khoa);
         }
     }
-    if (khoa.empty()) return;
-    std::unordered_map<std::uint32_t, std::vector<DoiTuong>> cungDau;
+    if (cungDau.empty()) return;
     for (const DoiTuong& d : g_->dt)
-        if (d.cho == ChoVe::KhongCo && khoa.count(d.khoa)) cungDau[d.khoa].push_back(d);
-    for (const auto& [k, ds] : cungDau)
-        for (const DoiTuong& d : ds) {
-            const Hop b = hopCua(*d.e);
+        if (d.cho == ChoVe::KhongCo)
+            if (const auto it = cungDau.find(d.khoa); it != cungDau.end()) it->second.them(d);
+    std::vector<const O*> cuaBan; // the user's cells without places
+    for (const std::size_t k : oNguoiDung_)
+        if (o_[k].cho == ChoVe::KhongCo) cuaBan.push_back(&o_[k]);
+    for (auto& [k, ds] : cungDau) {
+        ds.xep();
+        for (std::size_t j = 0; j < ds.ds.size(); ++j) {
+            const DoiTuong& d = ds.ds[j];
+            const Hop& b = ds.hop[j];
+            // Standing in a cell of the user's of another mark, where that
+            // cell's move takes it stands its twin: it stayed, its copy went.
+            for (const O* u : cuaBan)
+                if (u->khoa != k && trongHop(u->khung, b) && laBanSao(d, b, *u, ds, 1)) {
+                    goc_.insert(d.e);
+                    break;
+                }
             const O *ct = nullptr, *nd = nullptr;
             for (const O& o : oCua(k)) {
+                if (o.cho != ChoVe::KhongCo) continue;
+                if (o.cua != Cua::ChuongTrinh && o.tu && !banSao_.count(d.e) && laBanSao(d, b, o, ds, -1))
+                    banSao_.emplace(d.e, &o);
                 if (trongHop(o.khung, b)) (o.cua == Cua::ChuongTrinh ? ct : nd) = &o;
             }
-            if (!ct || !nd) continue;
-            chongLen_.emplace(d.e, laBanSao(d, b, *nd, ds) ? std::make_pair(nd->cua, nd)
-                                                           : std::make_pair(Cua::ChuongTrinh, nd));
+            if (!nd || !chong.count(k)) continue;
+            // Where the copy's move takes it back stands its twin: the copy's.
+            // Of one in the copy's frame alone, beyond its own cell's (a note
+            // beside the frame): the program's where the copy's move takes it
+            // to its twin, as it took the cell.
+            const bool chep = laBanSao(d, b, *nd, ds, -1);
+            if (ct) chongLen_.emplace(d.e, chep ? std::make_pair(nd->cua, nd) : std::make_pair(Cua::ChuongTrinh, nd));
+            else if (!chep && laBanSao(d, b, *nd, ds, 1)) chongLen_.emplace(d.e, std::make_pair(Cua::ChuongTrinh, nd));
         }
+    }
+}
+
+void PhanBanVe::CungDau::them(const DoiTuong& d) {
+    ds.push_back(d);
+    hop.push_back(hopCua(*d.e));
+}
+
+void PhanBanVe::CungDau::xep() {
+    theoGoc.clear();
+    for (std::size_t j = 0; j < hop.size(); ++j) theoGoc.emplace_back(oLuoi(hop[j][0], hop[j][1]), j);
+    std::sort(theoGoc.begin(), theoGoc.end());
 }
 
 namespace {
@@ -1124,18 +1197,25 @@ void PhanBanVe::chuanBiKhongDau() {
     const auto khoaTo = [](std::uint64_t b, std::uint64_t s) { return b << 40 | s << 2; };
     // What stands in each sheet: 1 the program's cells, 2 those the user
     // copied into its frames (any cell of the user's, in a sheet no layout gives).
+    // A cell this build drew makes no side without a place the program's;
+    // and a program's cell in a sheet a layout gives makes no other sheet
+    // around it the program's (the sheets the user moved a little, say).
     std::unordered_map<std::uint64_t, int> toCo;
     for (const O& o : o_) {
+        if (o.cua == Cua::ChuongTrinh && o.cho != ChoVe::KhongCo) continue;
         const bool ct = o.cua == Cua::ChuongTrinh;
+        bool trongBoCuc = false;
         for (std::uint64_t b = 0; b < 2; ++b) {
             const KhungTracNgang* k = k2[b];
             if (!k || !k->hopLe() || !(ct || o.trongKhungO)) continue;
             const int s = k->toTai(o.khung[0], o.khung[3], kLe);
-            if (s >= 1 && trongHop(k->khungTo(s), o.khung))
+            if (s >= 1 && trongHop(k->khungTo(s), o.khung)) {
                 toCo[khoaTo(b, static_cast<std::uint64_t>(s))] |= ct ? 1 : 2;
+                trongBoCuc = true;
+            }
         }
         luoi.moi((o.khung[0] + o.khung[2]) / 2, (o.khung[1] + o.khung[3]) / 2, [&](std::size_t t) {
-            if (trongHop(toVe_[t], o.khung)) toCo[khoaTo(2, t + 1)] |= ct ? 1 : 2;
+            if (trongHop(toVe_[t], o.khung) && !(ct && trongBoCuc)) toCo[khoaTo(2, t + 1)] |= ct ? 1 : 2;
         });
     }
     const auto canhCua = [&](const lv::cad::Line& l) -> std::optional<CanhTo> {
@@ -1192,19 +1272,23 @@ void PhanBanVe::chuanBiKhongDau() {
 const PhanBanVe::O* PhanBanVe::quetTheo(std::uint32_t khoa, const Hop& b) const {
     for (const std::size_t k : oNguoiDung_) {
         const O& u = o_[k];
-        if (u.khoa == khoa || !trongHop(u.khung, b)) continue;
+        // A cell this build drew took its entities with their places.
+        if (u.khoa == khoa || u.cho != ChoVe::KhongCo || !trongHop(u.khung, b)) continue;
         const double dx = u.khung[0] - (*u.tu)[0], dy = u.khung[1] - (*u.tu)[1];
         const Hop truoc = doiHop(b, -dx, -dy);
         if (!trongHop(*u.tu, truoc)) continue;
         // One of its own mark standing in its own cell now, which stood off
-        // it before the move, was not moved: it was drawn there.
+        // it before the move, was not moved: it was drawn there. So was one
+        // standing where the record keeps that its cell drew beyond its
+        // frame at the last redraw (a label far above it), however little
+        // the cell it stands in was moved.
         std::vector<Hop> khung, ngoai;
-        vungChuongTrinh(khoa, nullptr, khung, ngoai);
-        khung.insert(khung.end(), ngoai.begin(), ngoai.end());
-        const auto trongVung = [&khung](const Hop& h) {
-            return std::any_of(khung.begin(), khung.end(), [&h](const Hop& v) { return trongHop(v, h); });
+        vungChuongTrinh(khoa, nullptr, khung, ngoai, &ngoai);
+        const auto trongVung = [](const std::vector<Hop>& ds, const Hop& h) {
+            return std::any_of(ds.begin(), ds.end(), [&h](const Hop& v) { return trongHop(v, h); });
         };
-        if (trongVung(b) && !trongVung(truoc)) continue;
+        if (trongVung(ngoai, b)) continue;
+        if (trongVung(khung, b) && !trongVung(khung, truoc)) continue;
         return &u;
     }
     return nullptr;
@@ -1222,7 +1306,7 @@ PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
 PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** theo) const {
     if (!coDiem(b)) return oGhiCuaKhoa_.count(d.khoa) || tramCuaKhoa_.count(d.khoa) ? Cua::ChuongTrinh : Cua::NguoiDung;
     // Moved or copied with a cell of the user's of another mark.
-    if (const O* u = quetTheo(d.khoa, b)) {
+    if (const O* u = goc_.count(d.e) ? nullptr : quetTheo(d.khoa, b)) {
         *theo = u;
         return u->cua;
     }
@@ -1241,6 +1325,7 @@ PhanBanVe::Cua PhanBanVe::cuaCoDau(const DoiTuong& d, const Hop& b, const O** th
         }
     }
     if (nd && !ct) {
+        if (const auto it = chongLen_.find(d.e); it != chongLen_.end()) return it->second.first;
         *theo = nd;
         return nd->cua;
     }
@@ -1259,16 +1344,9 @@ PhanBanVe::Cua PhanBanVe::cuaNgoaiKhung(const DoiTuong& d, const Hop& b, const O
     };
     // Copied with a cell of the user's: its twin stands where the copy's
     // move takes it back.
-    std::vector<DoiTuong> cungDau;
-    for (const O& o : cacO) {
-        if (o.cua == Cua::ChuongTrinh || !o.tu || o.cho != ChoVe::KhongCo) continue;
-        if (cungDau.empty())
-            for (const DoiTuong& t : g_->dt)
-                if (t.khoa == d.khoa && t.cho == ChoVe::KhongCo) cungDau.push_back(t);
-        if (laBanSao(d, b, o, cungDau)) return cuaO(o);
-    }
-    std::vector<Hop> khung, ngoai;
-    vungChuongTrinh(d.khoa, &d.e->allXData(), khung, ngoai);
+    if (const auto it = banSao_.find(d.e); it != banSao_.end()) return cuaO(*it->second);
+    std::vector<Hop> khung, ngoai, chuaTin;
+    vungChuongTrinh(d.khoa, &d.e->allXData(), khung, ngoai, &chuaTin);
     const auto trong = [&b](const std::vector<Hop>& ds) {
         return std::any_of(ds.begin(), ds.end(), [&b](const Hop& h) { return trongHop(h, b); });
     };
@@ -1300,6 +1378,15 @@ PhanBanVe::Cua PhanBanVe::cuaNgoaiKhung(const DoiTuong& d, const Hop& b, const O
             xa = cach(o.khung, b);
             nd = &o;
         }
+    }
+    if (nd && ct && nd->tu) {
+        // Across both: where the record kept what its cell drew beyond its
+        // frame (more of its mark stand than it drew: the user's copies),
+        // and not where the user's cell's move takes that.
+        const double dx = nd->khung[0] - (*nd->tu)[0], dy = nd->khung[1] - (*nd->tu)[1];
+        if (trong(chuaTin) &&
+            std::none_of(chuaTin.begin(), chuaTin.end(), [&](const Hop& h) { return trongHop(doiHop(h, dx, dy), b); }))
+            return Cua::ChuongTrinh;
     }
     if (nd) return cuaO(*nd);
     if (ct) return Cua::ChuongTrinh;
@@ -1353,28 +1440,37 @@ PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
     return bienCua_.count(d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
 }
 
-bool PhanBanVe::laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const std::vector<DoiTuong>& cungDau) const {
+bool PhanBanVe::laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const CungDau& cungDau, int huong) const {
     // The cell the copy was made of stands where the copy's frame stood.
     if (!chep.tu) return false;
-    const double dx = chep.khung[0] - (*chep.tu)[0], dy = chep.khung[1] - (*chep.tu)[1];
+    const double dx = -huong * (chep.khung[0] - (*chep.tu)[0]), dy = -huong * (chep.khung[1] - (*chep.tu)[1]);
     const Hop goc = doiHop(b, -dx, -dy);
     const std::vector<lv::cad::Point3d> diem = lv::cad::entityPoints(*d.e);
     const lv::cad::ObjectId lop = db_->layerOf(*d.e);
     const lv::cad::Text* chu = lv::cad::cast<lv::cad::Text>(d.e);
-    // Its twin, of its mark, kind and layer, where the copy's move takes it back.
-    for (const DoiTuong& t : cungDau) {
-        if (t.e == d.e || t.e->isA() != d.e->isA()) continue;
-        const Hop h = hopCua(*t.e);
-        if (!(gan(h[0], goc[0]) && gan(h[1], goc[1]) && gan(h[2], goc[2]) && gan(h[3], goc[3]))) continue;
-        if (db_->layerOf(*t.e) != lop) continue;
-        if (const auto* c = lv::cad::cast<lv::cad::Text>(t.e); chu && (!c || c->text != chu->text)) continue;
-        const std::vector<lv::cad::Point3d> p = lv::cad::entityPoints(*t.e);
-        if (p.size() != diem.size()) continue;
-        bool cung = true;
-        for (std::size_t k = 0; k < p.size() && cung; ++k)
-            cung = gan(p[k].x + dx, diem[k].x) && gan(p[k].y + dy, diem[k].y);
-        if (cung) return true;
-    }
+    // Its twin, of its mark, kind and layer, where the copy's move takes it
+    // back: looked for by its corner, in the nine squares around it (another
+    // writer rounds both alike).
+    for (const double ox : {-0.01, 0.0, 0.01})
+        for (const double oy : {-0.01, 0.0, 0.01}) {
+            const std::uint64_t o = oLuoi(goc[0] + ox, goc[1] + oy);
+            for (auto it =
+                     std::lower_bound(cungDau.theoGoc.begin(), cungDau.theoGoc.end(), std::pair{o, std::size_t{0}});
+                 it != cungDau.theoGoc.end() && it->first == o; ++it) {
+                const DoiTuong& t = cungDau.ds[it->second];
+                const Hop& h = cungDau.hop[it->second];
+                if (t.e == d.e || t.e->isA() != d.e->isA()) continue;
+                if (!(gan(h[0], goc[0]) && gan(h[1], goc[1]) && gan(h[2], goc[2]) && gan(h[3], goc[3]))) continue;
+                if (db_->layerOf(*t.e) != lop) continue;
+                if (const auto* c = lv::cad::cast<lv::cad::Text>(t.e); chu && (!c || c->text != chu->text)) continue;
+                const std::vector<lv::cad::Point3d> p = lv::cad::entityPoints(*t.e);
+                if (p.size() != diem.size()) continue;
+                bool cung = true;
+                for (std::size_t k = 0; k < p.size() && cung; ++k)
+                    cung = gan(p[k].x + dx, diem[k].x) && gan(p[k].y + dy, diem[k].y);
+                if (cung) return true;
+            }
+        }
     return false;
 }
 

@@ -237,14 +237,18 @@ private:
     bool laTram(std::uint32_t khoa, const lv::cad::ValueList* dau, int c) const;
     int tramCuaDau(std::uint32_t khoa, const lv::cad::ValueList* dau) const;
     // Where the program drew key khoa's cell: its frames and what it drew beyond them.
+    // With ngoaiChuaTin, what the record kept of a cell whose count of
+    // entities no longer holds, there.
     void vungChuongTrinh(std::uint32_t khoa, const lv::cad::ValueList* dau, std::vector<Hop>& khung,
-                         std::vector<Hop>& ngoaiKhung) const;
+                         std::vector<Hop>& ngoaiKhung, std::vector<Hop>* ngoaiChuaTin = nullptr) const;
     // The entity lies in the place of an earlier build's sheets that no layout fits.
     bool theoViTriCu(const lv::cad::Entity& e) const;
     // Entity d (box b) standing where the user's copy chep of its cell lies
-    // over that cell: whether it is the copy's, by its twin among the
-    // entities of its mark where the copy's move takes it back.
-    bool laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const std::vector<DoiTuong>& cungDau) const;
+    // over that cell: whether its twin stands among the entities of its mark
+    // where the copy's move takes it back (huong -1: it is the copy's) or on
+    // (huong 1: it is what the copy was made of).
+    struct CungDau;
+    bool laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const CungDau& cungDau, int huong) const;
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;
     const lv::cad::Database* db_ = nullptr;
@@ -269,6 +273,21 @@ private:
     // What the entities of a mark a copy of the user's lies over are, judged
     // before any is erased.
     std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
+    // The entities without a place of a mark, with their boxes, found by
+    // their corners.
+    struct CungDau {
+        std::vector<DoiTuong> ds;
+        std::vector<Hop> hop;
+        std::vector<std::pair<std::uint64_t, std::size_t>> theoGoc;
+        void them(const DoiTuong& d);
+        void xep();
+    };
+    // An entity without a place that a cell of the user's without places
+    // was copied with (its twin stands where the copy's move takes it back).
+    std::unordered_map<const lv::cad::Entity*, const O*> banSao_;
+    // An entity without a place standing in a cell of the user's of another
+    // mark that was not moved with it: its twin went with that cell's move.
+    std::unordered_set<const lv::cad::Entity*> goc_;
     std::vector<Hop> toVe_; // the sheets their frames show
     // A sheet's side: which (the layout, or the drawing's frames, the sheet
     // and the side), the sheet, and what the line on it is.

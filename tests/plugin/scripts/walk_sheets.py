@@ -148,6 +148,20 @@ def read_drawing(path):
     return out
 
 
+def kept_by_xoa(user, clean):
+    """The user's entities that erasing the sheets (xoa) leaves: those of a
+    kind and layer the program's sheets (clean, as drawn anew) hold none of
+    (xoa erases each kind the sheets draw on each of their layers), a
+    hatch's layer holding its boundary lines too."""
+    drawn = set()
+    for e in clean:
+        if e.mark or e.place is not None or e.layer == SHEETS:
+            drawn.add((e.kind, e.layer))
+            if e.kind == "HATCH":
+                drawn.add(("LINE", e.layer))
+    return collections.Counter({k: n for k, n in user.items() if tuple(k.split("|")[:2]) not in drawn})
+
+
 def open_drawing(path, into):
     """A drawing, unpacked into into when it is gzip-compressed."""
     if path.endswith(".gz"):
@@ -158,8 +172,10 @@ def open_drawing(path, into):
 
 
 def stands_at(e, p, tol=1e-3):
-    """The place p is one of the entity's defining points."""
-    return bool(p) and any(abs(x - p[0]) <= tol and abs(y - p[1]) <= tol for x, y in e.pts)
+    """The place p is the point the entity is placed by: a text's insertion
+    or alignment point, else its first point."""
+    pts = e.pts if e.kind == "TEXT" else e.pts[:1]
+    return bool(p) and any(abs(x - p[0]) <= tol and abs(y - p[1]) <= tol for x, y in pts)
 
 
 def keys(ents):
@@ -554,7 +570,13 @@ class Walk:
         self.host(script, self.cur, out, build=build)
         self.cur = out
         self.ents = read_drawing(out)
-        self.user = rekey(self.user, self.ents) & keys(self.ents)
+        # Of the entities alike, those beyond what the earlier build's own
+        # clean redraw draws there are the user's.
+        clean = self.path("e%03d.dxf" % len(self.steps))
+        self.host(ERASE_SHEETS + "atn\n", out, clean, build=build)
+        have = keys(self.ents)
+        cents = read_drawing(clean)
+        self.user = rekey(self.user, self.ents) & (have - (keys(cents) - kept_by_xoa(self.user, cents)))
         self.synced = False
 
     def check_places(self, text):
@@ -661,7 +683,7 @@ class Walk:
         self.host(ERASE_SHEETS + "atn\n", self.cur, clean)
         cents = read_drawing(clean)
         ck = keys(cents)
-        program = ck - self.user
+        program = ck - kept_by_xoa(self.user, cents)
         want = program + self.user
         extra, lost = compare_keys(keys(self.ents), want) if compare else ({}, {})
         self.clean_ents, self.synced = [e for e in cents if not self.user[e.key]], compare
@@ -755,7 +777,11 @@ class Walk:
         self.cur = out
         self.ents = read_drawing(out)
         a, b = keys(before), keys(self.ents)
-        self.user = self.user - (a - b) + (b - a)
+        # What comes back exactly where the program drew it (the whole
+        # sheets moved away and back) is the program's again.
+        prog = keys(self.clean_ents or [])
+        back = (b - a) & (prog - (a - self.user))
+        self.user = self.user - (a - b) + ((b - a) - back)
 
     def window(self, out, box, dx, dy, *more):
         x1, y1, x2, y2 = box
