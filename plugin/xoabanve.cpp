@@ -208,6 +208,7 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
     const std::shared_ptr<BanVeDaGom>& truoc = phan.daGom();
     std::vector<PhanBanVe::DoiTuong>& ds = truoc->dt;
     std::size_t giuDen = 0;
+    std::unordered_set<const lv::cad::Entity*> daGhiCho;
     const auto ghiChoCu = [&](std::size_t j) {
         std::optional<lv::cad::Point3d> doi;
         (void)phan.dauTen(j, &doi);
@@ -216,6 +217,7 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
         if (auto* e = lv::cad::cast<lv::cad::Entity>(mo)) {
             layCDocData().ghichocu(*e, doi);
             ds[j].cho = ChoVe::LechCho;
+            daGhiCho.insert(e);
         }
         (void)mo->close();
     };
@@ -252,6 +254,14 @@ std::shared_ptr<BanVeDaGom> httracngangthongso::xoatracngang(const std::optional
     conLai->tuyen = truoc->tuyen;
     conLai->dt = std::move(ds);
     conLai->giuLai(*truoc);
+    // What the next command reads of those marked now, as they stand.
+    for (BanVeDaGom::CanhKhung& c : conLai->canh)
+        if (daGhiCho.count(c.e)) {
+            c.cho = ChoVe::LechCho;
+            c.dau = &c.e->allXData();
+        }
+    for (PhanBanVe::DoiTuong& h : conLai->hatch)
+        if (daGhiCho.count(h.e)) h.cho = ChoVe::LechCho;
     // The lines of no length a cell leaves where two of its points meet, on
     // any other layer (those on the sections' layers are judged above).
     std::unordered_set<Str, lv::cad::NameHash, lv::cad::NameEqual> lopTracNgang;

@@ -746,7 +746,9 @@ void PhanBanVe::xetBanGhi() {
     // Most of what it names must be something: a cell in the drawing or a station now.
     std::size_t coTen = 0;
     for (const OVe& v : o) coTen += coTrongBanVe.count(v.khoa) != 0 || tramCuaKhoa_.count(v.khoa) != 0;
-    tinO_ = dungDung >= choKhac && coTen * 2 >= o.size();
+    // Nor where none of its cells stands where it says, while cells stand
+    // (a build that keeps no such record drew the sheets again elsewhere).
+    tinO_ = dungDung >= choKhac && coTen * 2 >= o.size() && (dungDung > 0 || o_.empty());
 }
 
 bool PhanBanVe::laTram(std::uint32_t khoa, const ValueList* dau, int c) const {
@@ -796,6 +798,23 @@ void PhanBanVe::phanO() {
             o.cua = Cua::ChuongTrinh;
             xong[k] = 1;
         }
+    }
+    // Where the record holds but for its last frames (a build that keeps no
+    // record drew the sheets again with a station more), the cells standing
+    // in the frames it gives another station, or in frames beyond its own,
+    // are the program's where they follow its cells in their stations'
+    // order; a cell in a frame the record's own stands in is a copy there.
+    if (tinO_) {
+        std::unordered_set<int> dungO;
+        for (const O& o : o_)
+            if (o.cua == Cua::ChuongTrinh && o.cho == ChoVe::KhongCo)
+                if (const int c = p_->oTaiKhung(o.khung, nP_, kLe); c != 0) dungO.insert(c);
+        std::vector<std::pair<std::size_t, int>> viTri;
+        for (const auto& [j, c] : viTriTheo(*p_, soO(*p_)))
+            if (o_[j].cho == ChoVe::KhongCo && (o_[j].cua == Cua::ChuongTrinh || !dungO.count(c)))
+                viTri.emplace_back(j, c);
+        if (viTri.size() > dungO.size())
+            for (const std::size_t k : xetChuoi(viTri, {})) o_[k].cua = Cua::ChuongTrinh;
     }
     // Without a record of the cells, the drawing's frames tell: the program
     // drew the stations in their order.
@@ -1002,22 +1021,24 @@ namespace {
 // hatch's corners alike.
 class CanhHatch {
 public:
-    void them(const lv::cad::Hatch& h) {
+    // A hatch's sides, on its layer.
+    void them(const lv::cad::Hatch& h, lv::cad::ObjectId lop) {
         for (const auto& vong : h.loops) {
             const std::size_t n = vong.points.size();
             for (std::size_t k = 0; k < n; ++k) {
                 const auto& a = vong.points[k];
                 const auto& c = vong.points[(k + 1) % n];
-                canh_.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}});
+                canh_.push_back({oLuoi((a.x + c.x) / 2, (a.y + c.y) / 2), {a.x, a.y, c.x, c.y}, lop});
             }
         }
     }
     void xep() {
-        std::sort(canh_.begin(), canh_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(canh_.begin(), canh_.end(), [](const Canh& a, const Canh& b) { return a.o < b.o; });
     }
     bool rong() const { return canh_.empty(); }
-    // The sides on the segment (x1, y1)-(x2, y2): how many, and the first's index.
-    std::pair<std::size_t, std::size_t> tren(double x1, double y1, double x2, double y2) const {
+    // The sides on the segment (x1, y1)-(x2, y2) of hatches on layer lop (of
+    // any layer, for lop null): how many, and the first's index.
+    std::pair<std::size_t, std::size_t> tren(double x1, double y1, double x2, double y2, lv::cad::ObjectId lop) const {
         std::size_t so = 0, dau = SIZE_MAX;
         const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
         std::uint64_t xong[9];
@@ -1028,9 +1049,9 @@ public:
                 if (std::find(xong, xong + soXong, o) != xong + soXong) continue;
                 xong[soXong++] = o;
                 for (auto it = std::lower_bound(canh_.begin(), canh_.end(), o,
-                                                [](const auto&a, std::uint64_t k) { return a.first < k; });
-                     it != canh_.end() && it->first == o; ++it)
-                    if (cungDoan(it->second, x1, y1, x2, y2)) {
+                                                [](const Canh&a, std::uint64_t k) { return a.o < k; });
+                     it != canh_.end() && it->o == o; ++it)
+                    if ((lop.isNull() || it->lop == lop) && cungDoan(it->doan, x1, y1, x2, y2)) {
                         ++so;
                         dau = std::min(dau, static_cast<std::size_t>(it - canh_.begin()));
                     }
@@ -1039,7 +1060,12 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::uint64_t, std::array<double, 4>>> canh_;
+    struct Canh {
+        std::uint64_t o;
+        std::array<double, 4> doan;
+        lv::cad::ObjectId lop;
+    };
+    std::vector<Canh> canh_;
 };
 
 } // namespace
@@ -1057,24 +1083,32 @@ void PhanBanVe::chuanBiBienHatch() {
     CanhHatch ct, nd;
     for (const DoiTuong& h : g_->hatch) {
         const auto& hatch = static_cast<const lv::cad::Hatch&>(*h.e);
-        if (h.cho == ChoVe::KhongCo && cua(h) == Cua::ChuongTrinh) ct.them(hatch);
-        else nd.them(hatch);
+        if (h.cho == ChoVe::KhongCo && cua(h) == Cua::ChuongTrinh) ct.them(hatch, db_->layerOf(hatch));
+        else nd.them(hatch, db_->layerOf(hatch));
     }
     if (ct.rong()) return;
     ct.xep();
     nd.xep();
+    // A hatch's boundary lines lie on the hidden layer, or on the hatch's own
+    // layer for a legend's swatch.
+    const lv::cad::ObjectId lopAn =
+        db_->layerRecordOf(db_->nameEntry(layCData().tenlayer[static_cast<std::size_t>(kLopAnTn)].units()));
+    const auto lopCua = [&](const lv::cad::Entity& e) {
+        const lv::cad::ObjectId l = db_->layerOf(e);
+        return l == lopAn ? lv::cad::ObjectId() : l;
+    };
     // The lines on each side of the program's hatches, by the first side there.
     std::unordered_map<std::size_t, std::vector<const lv::cad::Entity*>> tren;
     for (const DoiTuong& d : g_->dt) {
         if (d.loai != Loai::BienHatch || d.cho != ChoVe::KhongCo) continue;
         const auto& l = static_cast<const lv::cad::Line&>(*d.e);
-        if (const std::size_t k = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y).second; k != SIZE_MAX)
+        if (const std::size_t k = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).second; k != SIZE_MAX)
             tren[k].push_back(d.e);
     }
     for (const auto& [k, ds] : tren) {
         const auto& l = static_cast<const lv::cad::Line&>(*ds.front());
-        const std::size_t p = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y).first;
-        const std::size_t u = nd.tren(l.start.x, l.start.y, l.end.x, l.end.y).first;
+        const std::size_t p = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).first;
+        const std::size_t u = nd.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).first;
         const std::size_t cuaBan = std::min(u, ds.size() > p ? ds.size() - p : 0);
         for (std::size_t j = 0; j + cuaBan < ds.size(); ++j) bienCua_.insert(ds[j]);
     }
@@ -1260,11 +1294,14 @@ void PhanBanVe::chuanBiKhongDau() {
     };
     // The program's where its cells stand there, one line a side (another
     // there came with a copy of a sheet laid over it); the user's where only
-    // cells the user copied into its frames do.
+    // cells the user copied into its frames do, but for a sheet of the place
+    // the sheets were drawn at, the program's whatever stands in it (empty
+    // sheets end the last column).
     for (auto& [e, c] : canhCua_) {
         const int co = toCo[c.khoa & ~std::uint64_t{3}];
-        if (co == 2 || (co == 0 && c.chiCuaBanVe && !cuoiCot(c.to))) c.cua = Cua::NguoiDung;
-        else if (co == 3 && soCanh[c.khoa] > 1 && dau[c.khoa] != e) c.cua = Cua::NguoiDung;
+        const bool daVe = (c.khoa >> 40) == 0 && !c.chiCuaBanVe;
+        if ((co == 2 && !daVe) || (co == 0 && c.chiCuaBanVe && !cuoiCot(c.to))) c.cua = Cua::NguoiDung;
+        else if ((co & 2) && soCanh[c.khoa] > 1 && dau[c.khoa] != e) c.cua = Cua::NguoiDung;
         else c.cua = Cua::ChuongTrinh;
     }
 }

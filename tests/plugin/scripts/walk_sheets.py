@@ -337,6 +337,10 @@ class Walk:
         self.steps = []
         self.checks = 0
         self.user = collections.Counter()
+        # What an earlier build's redraw left beyond what its own clean
+        # redraw draws and was not the user's (its old sheets' pieces): no
+        # rule tells them from pieces the user copied, so they may go or stay.
+        self.stray = collections.Counter()
         self.chain = []
         self.start = (0.0, -1000.0)
         self.clean_ents = None
@@ -577,6 +581,7 @@ class Walk:
         have = keys(self.ents)
         cents = read_drawing(clean)
         self.user = rekey(self.user, self.ents) & (have - (keys(cents) - kept_by_xoa(self.user, cents)))
+        self.stray = (rekey(self.stray, self.ents) & have) | ((have - keys(cents)) - self.user)
         self.synced = False
 
     def check_places(self, text):
@@ -657,7 +662,7 @@ class Walk:
         standing there (in the box it gives)."""
         self.checks += 1
         have = keys(ents)
-        mine = [e for e in ents if e.mark and have[e.key] and self.user[e.key]]
+        mine = [e for e in ents if e.mark and have[e.key] and (self.user[e.key] or self.stray[e.key])]
         for line in text.split("\n"):
             if not any(line.find(k) >= 0 for k in KEPT):
                 continue
@@ -685,7 +690,13 @@ class Walk:
         ck = keys(cents)
         program = ck - kept_by_xoa(self.user, cents)
         want = program + self.user
-        extra, lost = compare_keys(keys(self.ents), want) if compare else ({}, {})
+        extra, lost = compare_keys(keys(self.ents), want) if compare else (collections.Counter(), collections.Counter())
+        # An earlier build's strays the redraw kept are the user's from now on.
+        self.stray = rekey(self.stray, self.ents) & keys(self.ents)
+        kept = extra & self.stray
+        extra -= kept
+        self.user += kept
+        self.stray = collections.Counter()
         self.clean_ents, self.synced = [e for e in cents if not self.user[e.key]], compare
         if extra or lost:
             cells_have = collections.Counter((c.mark, round(c.x1, 3), round(c.y2, 3)) for c in
@@ -877,6 +888,7 @@ class Walk:
         self.cur = out
         self.ents = read_drawing(out)
         self.user = rekey(self.user, self.ents)
+        self.stray = rekey(self.stray, self.ents)
 
     def walk(self):
         self.prepare()
