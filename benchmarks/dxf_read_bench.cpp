@@ -5,8 +5,11 @@
 // are also read from a file as survey programs write release 12: no header,
 // no handles, the entities alone. Then the plug-in's cross-section sheets as
 // the host saves them, beside the same lines unmarked: 200,000 lines, each
-// with its cell's station mark (a list the cell's 300 entities share) and the
-// point it was drawn at; and one entity carrying many applications' data.
+// with its cell's station mark (a list the cell's 300 entities share) and
+// where it was drawn, a 32-bit digest of it or the point itself as earlier
+// builds held it; and one entity carrying many applications' data. Each
+// opening tells its allocations an entity, the most heap it held above what
+// was in use before and what the drawing holds once open.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -106,16 +109,25 @@ const LinesFile& surveyFile() {
 // Opens the file as lvrhost does; a LinesFile or a SavedFile.
 template <class File>
 void openDrawing(benchmark::State& state, const File& f) {
-    std::size_t count = 0;
+    std::size_t count = 0, allocations = 0, peak = 0, held = 0;
     for (auto _ : state) {
+        const std::size_t before = lvbench::heap.mark(), made = lvbench::heap.allocations;
         auto db = readDxf(Str(f.path().string()));
         count = db ? db->modelSpace().size() : 0;
         benchmark::DoNotOptimize(db);
         state.PauseTiming(); // closing the drawing is not opening it
+        allocations = lvbench::heap.allocations - made;
+        peak = lvbench::heap.peak - before;
+        held = lvbench::heap.live - before;
         db.reset();
         state.ResumeTiming();
     }
     state.counters["entities"] = static_cast<double>(count);
+    state.counters["allocs/entity"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::size_t>(count, 1));
+    state.counters["peak_MiB"] = static_cast<double>(peak) / lvbench::kMiB;
+    state.counters["held_MiB"] = static_cast<double>(held) / lvbench::kMiB;
+    state.counters["file_MiB"] = static_cast<double>(f.size()) / lvbench::kMiB;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.size()));
 }
 
@@ -191,19 +203,27 @@ private:
     std::uintmax_t size_ = 0;
 };
 
-const SavedFile& markedSheetsFile() {
-    static const SavedFile f(*lvbench::sheets(true), "marked");
+// Made when first asked: a drawing one case opens is not what another holds.
+const SavedFile& sheetsFile(lvbench::Place place) {
+    using lvbench::Place;
+    if (place == Place::Point) {
+        static const SavedFile f(*lvbench::sheets(place), "marked");
+        return f;
+    }
+    if (place == Place::Integer) {
+        static const SavedFile f(*lvbench::sheets(place), "digests");
+        return f;
+    }
+    static const SavedFile f(*lvbench::sheets(place), "unmarked");
     return f;
 }
 
-const SavedFile& unmarkedSheetsFile() {
-    static const SavedFile f(*lvbench::sheets(false), "unmarked");
-    return f;
-}
-
-void BM_OpenMarkedSheets(benchmark::State& state) { openDrawing(state, markedSheetsFile()); }
+// Each line's place a digest held beside its cell's list.
+void BM_OpenDigestMarkedSheets(benchmark::State& state) { openDrawing(state, sheetsFile(lvbench::Place::Integer)); }
+// Beside it: the point, as earlier builds saved it.
+void BM_OpenMarkedSheets(benchmark::State& state) { openDrawing(state, sheetsFile(lvbench::Place::Point)); }
 // The reference: the same lines without their marks.
-void BM_OpenUnmarkedSheets(benchmark::State& state) { openDrawing(state, unmarkedSheetsFile()); }
+void BM_OpenUnmarkedSheets(benchmark::State& state) { openDrawing(state, sheetsFile(lvbench::Place::None)); }
 
 // The line carrying the data of state.range(0) applications, as the host saves it.
 void BM_OpenManyApplications(benchmark::State& state) {
@@ -229,6 +249,7 @@ BENCHMARK(BM_PlainStrtodParse)->Unit(benchmark::kMillisecond)->Iterations(3)->Re
 BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_PlainStrtodParseWithoutHandles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 BENCHMARK(BM_OpenDrawingWithoutHandles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_OpenDigestMarkedSheets)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 BENCHMARK(BM_OpenMarkedSheets)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 BENCHMARK(BM_OpenUnmarkedSheets)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 BENCHMARK(BM_OpenManyApplications)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(20000)->Arg(40000)->Repetitions(3);

@@ -3,8 +3,11 @@
 // output of the same groups. Then the extended data of the plug-in's
 // cross-section sheets, beside the same entities unmarked: 200,000 lines,
 // each with its cell's station mark (a list the cell's 300 entities share)
-// and the point it was drawn at, held beside that list. Last, one entity
-// carrying many applications' data, whose cost grows with their number.
+// and where it was drawn, held beside that list: a 32-bit digest of it, or
+// the point itself as earlier builds held it. Each tells its allocations an
+// entity, the heap its drawing holds and the most a save to a file holds
+// above that. Last, one entity carrying many applications' data, whose cost
+// grows with their number.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -110,28 +113,59 @@ void BM_PlainFormattedSameGroups(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntities);
 }
 
-const Database& markedSheets() {
-    static const std::unique_ptr<Database> db = lvbench::sheets(true);
-    return *db;
+struct Sheets {
+    std::unique_ptr<Database> db;
+    std::size_t bytes = 0; // the heap it holds
+};
+
+Sheets made(lvbench::Place place) {
+    const std::size_t before = lvbench::heap.live;
+    Sheets s{lvbench::sheets(place)};
+    s.bytes = lvbench::heap.live - before;
+    return s;
 }
 
-const Database& unmarkedSheets() {
-    static const std::unique_ptr<Database> db = lvbench::sheets(false);
-    return *db;
+// Made when first asked: a drawing one case saves is not what another holds.
+const Sheets& sheetsOf(lvbench::Place place) {
+    using lvbench::Place;
+    if (place == Place::Point) {
+        static const Sheets s = made(place);
+        return s;
+    }
+    if (place == Place::Integer) {
+        static const Sheets s = made(place);
+        return s;
+    }
+    static const Sheets s = made(place);
+    return s;
 }
 
-void BM_DxfTextMarkedSheets(benchmark::State& state) {
-    const Database& db = markedSheets();
-    for (auto _ : state) benchmark::DoNotOptimize(dxfText(db));
+void saveSheets(benchmark::State& state, lvbench::Place place) {
+    const Sheets& s = sheetsOf(place);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t made = lvbench::heap.allocations;
+        benchmark::DoNotOptimize(dxfText(*s.db));
+        allocations = lvbench::heap.allocations - made;
+    }
     state.SetItemsProcessed(state.iterations() * lvbench::kSheetEntities);
+    state.counters["allocs/entity"] = static_cast<double>(allocations) / lvbench::kSheetEntities;
+    state.counters["drawing_MiB"] = static_cast<double>(s.bytes) / lvbench::kMiB;
+    // A save to a file, as lvrhost saves: the most it holds beside the drawing.
+    const auto path =
+        std::filesystem::temp_directory_path() / ("lv_dxf_bench_sheets_" + std::to_string(::getpid()) + ".dxf");
+    const std::size_t before = lvbench::heap.mark();
+    if (writeDxf(*s.db, Str(path.string())) != Status::Ok) state.SkipWithError("the drawing could not be written");
+    state.counters["save_peak_MiB"] = static_cast<double>(lvbench::heap.peak - before) / lvbench::kMiB;
+    std::filesystem::remove(path);
 }
 
+// Each line's place a digest held beside its cell's list.
+void BM_DxfTextDigestMarkedSheets(benchmark::State& state) { saveSheets(state, lvbench::Place::Integer); }
+// Beside it: the point, as earlier builds held it.
+void BM_DxfTextMarkedSheets(benchmark::State& state) { saveSheets(state, lvbench::Place::Point); }
 // The reference: the same lines without their marks.
-void BM_DxfTextUnmarkedSheets(benchmark::State& state) {
-    const Database& db = unmarkedSheets();
-    for (auto _ : state) benchmark::DoNotOptimize(dxfText(db));
-    state.SetItemsProcessed(state.iterations() * lvbench::kSheetEntities);
-}
+void BM_DxfTextUnmarkedSheets(benchmark::State& state) { saveSheets(state, lvbench::Place::None); }
 
 // The line carrying the data of state.range(0) applications.
 void BM_DxfTextManyApplications(benchmark::State& state) {
@@ -150,6 +184,7 @@ void BM_DxfTextManyApplications(benchmark::State& state) {
 BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DxfFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFormattedSameGroups)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfTextDigestMarkedSheets)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DxfTextMarkedSheets)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DxfTextUnmarkedSheets)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DxfTextManyApplications)

@@ -182,8 +182,9 @@ int main(int argc, char** argv) {
     // Values that once hung or corrupted a drawing: handles at the top of the
     // range, an arc of 1e15 degrees, vertices with heads of their own, an
     // ELLIPSE without its 21, a text without alignment point, a solid fill's
-    // angle, a number that is no finite number, a ^Z after the EOF, and
-    // extended data an entity lost whole for one item.
+    // angle, a number that is no finite number, a ^Z after the EOF,
+    // extended data an entity lost whole for one item, and integers held
+    // beside an entity's list.
     const std::pair<const char*, std::string> hostile[] = {
         {"values.dxf",
          "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  5\nFFFFFFFFFFFFFFFE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
@@ -207,6 +208,16 @@ int main(int argc, char** argv) {
                       "1011\n1\n1021\n2\n1031\n3\n1040\n1.5\n1041\n2\n1042\n3\n1070\n-7\n1071\n70000\n1070\n70000\n"
                       "100\nx\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVETN\n1010\n3\n1030\n4\n"
                       "  0\nLINE\n1001\nCHOVETN\n1010\n5\n1020\n6\n1030\n7\n  0\nENDSEC\n  0\nEOF\n"},
+        // Entities marked alike with an integer held beside, at the ends of
+        // its range, beyond it, with blanks, after a point and before one.
+        {"xdata_integers.dxf",
+         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVE\n1071\n-2147483648\n"
+         "  0\nLINE\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVE\n1071\n2147483647\n"
+         "  0\nLINE\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVE\n1071\n2147483648\n"
+         "  0\nLINE\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVE\n1071\n -7 \n"
+         "  0\nLINE\n1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVETN\n1010\n1\n1001\nCHOVE\n1071\n5\n"
+         "  0\nLINE\n1001\nCHOVE\n1071\n5\n1001\nCHOVETN\n1010\n1\n1020\n2\n"
+         "  0\nLINE\n1001\nCHOVE\n1071\n6\n  0\nENDSEC\n  0\nEOF\n"},
     };
     for (const auto& [name, text] : hostile) {
         std::ofstream f(folder(out, "fuzz_dxf") / name, std::ios::binary);

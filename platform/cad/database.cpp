@@ -196,9 +196,11 @@ void Database::replaceObject(ObjectId id, std::unique_ptr<DbObject> replacement)
     replacement->id_ = id;
     replacement->settle(this, old->ownerId());
     replacement->erased_ = old->erased_;
-    if (const DbObject::Extra* x = old->extraOrNull(); x && (x->xdata || x->point.app)) {
-        replacement->extra().xdata = x->xdata;
-        replacement->extra().point = x->point;
+    if (const DbObject::Extra* x = old->extraOrNull(); x && (x->xdata || x->heldApp())) {
+        DbObject::Extra& to = replacement->extra();
+        to.xdata = x->xdata;
+        to.held = x->held;
+        to.point = x->point ? std::make_unique<DbObject::XDataPoint>(*x->point) : nullptr;
     }
     objects_.put(id.handle, std::move(replacement));
 }

@@ -511,17 +511,24 @@ private:
     // the file damaged at its line. An integer beyond its code's range, which
     // ezdxf writes as a program gives it, and an item before any application's
     // head, as LibreCAD writes a style's font family, are left out and said
-    // (leftOut). A last application whose data is one point is held beside
-    // the list, which the entities of one cell then share.
+    // (leftOut). A last application whose data is one point or one 32-bit
+    // integer is held beside the list, which the entities of one cell then
+    // share.
     void applyXdata(DbObject& obj, const Record& r) {
         if (r.xdata.empty()) return;
-        const std::size_t pointAt = pointApplicationAt(r.xdata);
+        const std::size_t heldAt = heldApplicationAt(r.xdata);
         DbObject::Extra* held = obj.extraOrNull();
-        const bool fresh = !held || (!held->xdata && !held->point.app);
-        if (fresh && (pointAt == 0 || sameAsLastList(r.xdata, pointAt))) {
+        const bool fresh = !held || (!held->xdata && !held->heldApp());
+        // An integer the list would not hold as it stands (beyond its range,
+        // or no integer) is left out or refused as any other item.
+        std::int32_t integer = 0;
+        const bool isInteger = heldAt < r.xdata.size() && r.xdata[heldAt + 1].code == code::XInt32;
+        if (fresh && (!isInteger || int32Value(r.xdata[heldAt + 1].text, integer)) &&
+            (heldAt == 0 || sameAsLastList(r.xdata, heldAt))) {
             DbObject::Extra& x = obj.extra();
-            if (pointAt > 0) x.xdata = lastXData_;
-            if (pointAt < r.xdata.size()) x.point = pointApplication(r, pointAt);
+            if (heldAt > 0) x.xdata = lastXData_;
+            if (isInteger) x.held = {appName(r.xdata[heldAt].text), integer};
+            else if (heldAt < r.xdata.size()) x.point = pointApplication(r, heldAt);
             return;
         }
         const std::size_t before = leftOutCount_;
@@ -529,10 +536,12 @@ private:
         if (all.empty()) return;
         DbObject::Extra& x = obj.extra();
         bool besideHeld = false;
-        if (const std::size_t n = all.size(); n >= 2 && all[n - 2].code == code::XAppName &&
-                                              all[n - 1].code == code::XPoint && !x.point.app &&
-                                              std::holds_alternative<Point3d>(all[n - 1].value)) {
-            x.point = {std::get<SharedText>(all[n - 2].value), std::get<Point3d>(all[n - 1].value)};
+        if (const std::size_t n = all.size(); !x.heldApp() && endsInHeld(all)) {
+            const SharedText& app = std::get<SharedText>(all[n - 2].value);
+            if (const auto* v = std::get_if<std::int32_t>(&all[n - 1].value)) x.held = {app, *v};
+            else
+                x.point = std::make_unique<DbObject::XDataPoint>(
+                    DbObject::XDataPoint{app, std::get<Point3d>(all[n - 1].value)});
             all.resize(n - 2);
             besideHeld = true;
         }
@@ -541,19 +550,29 @@ private:
         x.xdata = shareList(all);
         // The groups this list was read whole from, for the entities that
         // follow with the same groups.
-        if (fresh && leftOutCount_ == before && besideHeld == (pointAt < r.xdata.size())) {
-            lastRaw_.assign(r.xdata.begin(), r.xdata.begin() + static_cast<std::ptrdiff_t>(pointAt));
-            const std::size_t n = lastXData_->size();
-            lastEndsInPoint_ =
-                n >= 2 && (*lastXData_)[n - 2].code == code::XAppName && (*lastXData_)[n - 1].code == code::XPoint;
+        if (fresh && leftOutCount_ == before && besideHeld == (heldAt < r.xdata.size())) {
+            lastRaw_.assign(r.xdata.begin(), r.xdata.begin() + static_cast<std::ptrdiff_t>(heldAt));
+            lastEndsInHeld_ = endsInHeld(*lastXData_);
         }
     }
 
+    // True when the items' last application's data is one item held beside
+    // a list: a point (1010) or a 32-bit integer (1071).
+    static bool endsInHeld(const ValueList& items) {
+        const std::size_t n = items.size();
+        if (n < 2 || items[n - 2].code != code::XAppName || !std::holds_alternative<SharedText>(items[n - 2].value))
+            return false;
+        const TypedValue& v = items[n - 1];
+        return (v.code == code::XPoint && std::holds_alternative<Point3d>(v.value)) ||
+               (v.code == code::XInt32 && std::holds_alternative<std::int32_t>(v.value));
+    }
+
     // Where the last application of the groups begins when its data is one
-    // point given whole and in order (1010, then 1020 and 1030 when given);
-    // the end of the groups when it is not.
-    static std::size_t pointApplicationAt(const std::vector<RawGroup>& xd) {
+    // point given whole and in order (1010, then 1020 and 1030 when given) or
+    // one integer of 32 bits (1071); the end of the groups when it is not.
+    static std::size_t heldApplicationAt(const std::vector<RawGroup>& xd) {
         const std::size_t n = xd.size();
+        if (n >= 2 && xd[n - 2].code == code::XAppName && xd[n - 1].code == code::XInt32) return n - 2;
         for (std::size_t parts = 1; parts <= 3; ++parts) {
             if (n < parts + 1) break;
             const std::size_t at = n - parts - 1;
@@ -567,18 +586,18 @@ private:
 
     // True when the groups before `end` are those the last list was read
     // from, and the list read from them would be the same: a last
-    // application of one point is held beside it only where nothing follows.
+    // application of one item is held beside it only where nothing follows.
     bool sameAsLastList(const std::vector<RawGroup>& xd, std::size_t end) const {
-        if (lastRaw_.empty() || lastRaw_.size() != end || (lastEndsInPoint_ && end == xd.size())) return false;
+        if (lastRaw_.empty() || lastRaw_.size() != end || (lastEndsInHeld_ && end == xd.size())) return false;
         for (std::size_t i = 0; i < end; ++i)
             if (xd[i].code != lastRaw_[i].code || xd[i].text != lastRaw_[i].text) return false;
         return true;
     }
 
-    // The application held beside the list, from its groups at `at`.
-    DbObject::XDataPoint pointApplication(const Record& r, std::size_t at) {
-        DbObject::XDataPoint p{appName(r.xdata[at].text), {}};
-        double* parts[] = {&p.point.x, &p.point.y, &p.point.z};
+    // The point held beside the list, from its groups at `at`.
+    std::unique_ptr<DbObject::XDataPoint> pointApplication(const Record& r, std::size_t at) {
+        auto p = std::make_unique<DbObject::XDataPoint>(DbObject::XDataPoint{appName(r.xdata[at].text), {}});
+        double* parts[] = {&p->point.x, &p->point.y, &p->point.z};
         for (std::size_t k = at + 1; k < r.xdata.size(); ++k)
             *parts[k - at - 1] = realValue(r.xdata[k].text, r.xdata[k].code, r.xdataLineOf(k));
         return p;
@@ -662,6 +681,21 @@ private:
     // An integer item's value; false when it lies beyond its code's range and
     // is left out. A text that is no integer makes the file damaged.
     bool xdataInteger(std::string_view text, int code, int line, long long& v) {
+        const IntegerText t = integerText(text, v);
+        if (t == IntegerText::None)
+            throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
+                              ", which is no integer",
+                          line);
+        const auto [lo, hi] = xdataRange(code);
+        if (t == IntegerText::Read && v >= lo && v <= hi) return true;
+        leftOut(line, "group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", outside " +
+                          std::to_string(lo) + ".." + std::to_string(hi));
+        return false;
+    }
+
+    // The integer a group's text holds, blanks around it allowed.
+    enum class IntegerText { Read, BeyondLongLong, None };
+    static IntegerText integerText(std::string_view text, long long& v) {
         std::size_t b = text.find_first_not_of(' ');
         if (b == std::string_view::npos) b = text.size();
         std::size_t e = text.size();
@@ -669,16 +703,17 @@ private:
         const char* first = text.data() + b;
         const char* last = text.data() + e;
         const auto r = std::from_chars(first, last, v);
-        const bool digits = r.ptr == last && first != last;
-        if (!digits || (r.ec != std::errc() && r.ec != std::errc::result_out_of_range))
-            throw BadFile("group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) +
-                              ", which is no integer",
-                          line);
-        const auto [lo, hi] = xdataRange(code);
-        if (r.ec == std::errc() && v >= lo && v <= hi) return true;
-        leftOut(line, "group " + std::to_string(code) + " holds " + std::string(text.substr(0, 40)) + ", outside " +
-                          std::to_string(lo) + ".." + std::to_string(hi));
-        return false;
+        if (r.ptr != last || first == last) return IntegerText::None;
+        if (r.ec == std::errc()) return IntegerText::Read;
+        return r.ec == std::errc::result_out_of_range ? IntegerText::BeyondLongLong : IntegerText::None;
+    }
+
+    // A 1071's value where the list would hold it as read.
+    static bool int32Value(std::string_view text, std::int32_t& out) {
+        long long v = 0;
+        if (integerText(text, v) != IntegerText::Read || v < INT32_MIN || v > INT32_MAX) return false;
+        out = static_cast<std::int32_t>(v);
+        return true;
     }
 
     // The range of an integer item by its code, as extended data has held it.
@@ -2055,7 +2090,7 @@ private:
     // marked alike one after another, share one list.
     std::shared_ptr<const ValueList> lastXData_;
     std::vector<RawGroup> lastRaw_;               // the groups lastXData_ was read from, when the list was read whole
-    bool lastEndsInPoint_ = false;                // its last application's data is one point
+    bool lastEndsInHeld_ = false;                 // its last application's data is one item held beside a list
     ValueList xdataItems_;                        // a record's items, before they become a list
     std::shared_ptr<const ValueList> withoutOwn_; // a list holding none of the host's own records
     std::vector<std::pair<std::string, SharedText>> lastApps_;

@@ -426,7 +426,7 @@ private:
         // data and the classes of the kinds the host does not build in.
         // A list or a name shared with the object before is in already.
         const ValueList* lastList = nullptr;
-        const Str* lastPointApp = nullptr;
+        const Str* lastHeldApp = nullptr;
         for (const auto& [handle, o] : index_.items()) {
             if (!o || o->isErased()) continue;
             if (const ValueList& list = o->allXData(); &list != lastList) {
@@ -434,9 +434,11 @@ private:
                     if (v.code == code::XAppName) addName(extraApps_, *v.str());
                 lastList = &list;
             }
-            if (const DbObject::XDataPoint* p = o->xdataPoint(); p && p->app.get() != lastPointApp) {
-                addName(extraApps_, *p->app);
-                lastPointApp = p->app.get();
+            const DbObject::XDataLong* l = o->xdataLong();
+            const DbObject::XDataPoint* p = l ? nullptr : o->xdataPoint();
+            if (const Str* held = l ? l->app.get() : p ? p->app.get() : nullptr; held && held != lastHeldApp) {
+                addName(extraApps_, *held);
+                lastHeldApp = held;
             }
             addClass(*o);
         }
@@ -1137,7 +1139,10 @@ private:
     void xdata(const DbObject& obj) {
         for (const TypedValue& v : obj.allXData())
             if (v.code != 100) value(v);
-        if (const DbObject::XDataPoint* p = obj.xdataPoint()) {
+        if (const DbObject::XDataLong* l = obj.xdataLong()) {
+            out_.str(code::XAppName, *l->app);
+            out_.integer(code::XInt32, l->value);
+        } else if (const DbObject::XDataPoint* p = obj.xdataPoint()) {
             out_.str(code::XAppName, *p->app);
             out_.point(code::XPoint, p->point);
         }

@@ -28,6 +28,8 @@ bool sameName(const Str& a, const Str& b) {
 
 DbObject::~DbObject() {
     static_assert(alignof(Database) > kExtra && alignof(Extra) > kExtra);
+    // Most marked entities of a drawing have one: it fits a heap block of 112 bytes.
+    static_assert(sizeof(Extra) <= 104);
     delete extraOrNull();
 }
 
@@ -180,6 +182,8 @@ ValueList DbObject::xData(const Str& appName) const {
     for (std::size_t at = 0; at < xdata.size(); at = appEnd(xdata, at))
         if (sameName(*xdata[at].str(), appName))
             return ValueList(xdata.begin() + at, xdata.begin() + appEnd(xdata, at));
+    if (const XDataLong* l = xdataLong(); l && sameName(*l->app, appName))
+        return {{code::XAppName, l->app}, {code::XInt32, l->value}};
     if (const XDataPoint* p = xdataPoint(); p && sameName(*p->app, appName))
         return {{code::XAppName, p->app}, {code::XPoint, p->point}};
     return {};
@@ -207,8 +211,8 @@ bool validXData(const ValueList& list) {
 Status DbObject::setXData(std::shared_ptr<const ValueList> list) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (!list || !validXData(*list)) return Status::InvalidInput;
-    if (Extra* held = extraOrNull(); held && held->point.app && sameName(*held->point.app, *list->front().str()))
-        held->point = {};
+    if (Extra* held = extraOrNull(); held && held->heldApp() && sameName(*held->heldApp(), *list->front().str()))
+        held->dropHeld();
     const Database* db = database();
     const Extra* x = extraOrNull();
     const Str& app = *list->front().str();
@@ -227,30 +231,65 @@ Status DbObject::setXDataPoint(const Str& appName, const Point3d& point) {
     return setXDataPoint(db ? db->sharedName(appName.units()) : std::make_shared<const Str>(appName), point);
 }
 
-Status DbObject::setXDataPoint(SharedText appName, const Point3d& point) {
-    if (!isWriteEnabled()) return Status::NotOpenForWrite;
-    if (!appName || appName->isEmpty()) return Status::InvalidInput;
+DbObject::Extra& DbObject::besideList(const SharedText& appName) {
     Extra& x = extra();
     // Held once: as the list's data it goes from there.
     if (x.xdata && std::any_of(x.xdata->begin(), x.xdata->end(), [&appName](const TypedValue& v) {
             return v.code == code::XAppName && v.str() && sameName(*v.str(), *appName);
         }))
         (void)setXData(ValueList{{code::XAppName, *appName}});
-    x.point.app = std::move(appName);
-    x.point.point = point;
+    // Another application's item joins its list, after the applications there.
+    if (const Str* other = x.heldApp(); other && !sameName(*other, *appName)) {
+        ValueList moved;
+        if (x.held.app) moved = {{code::XAppName, x.held.app}, {code::XInt32, x.held.value}};
+        else moved = {{code::XAppName, x.point->app}, {code::XPoint, x.point->point}};
+        x.dropHeld();
+        (void)setXData(std::move(moved));
+    }
+    return x;
+}
+
+Status DbObject::setXDataPoint(SharedText appName, const Point3d& point) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!appName || appName->isEmpty()) return Status::InvalidInput;
+    Extra& x = besideList(appName);
+    x.held = {};
+    if (!x.point) x.point = std::make_unique<XDataPoint>();
+    x.point->app = std::move(appName);
+    x.point->point = point;
     return Status::Ok;
 }
 
 const DbObject::XDataPoint* DbObject::xdataPoint() const {
     const Extra* x = extraOrNull();
-    return x && x->point.app ? &x->point : nullptr;
+    return x ? x->point.get() : nullptr;
+}
+
+Status DbObject::setXDataLong(const Str& appName, std::int32_t value) {
+    const Database* db = database();
+    return setXDataLong(db ? db->sharedName(appName.units()) : std::make_shared<const Str>(appName), value);
+}
+
+Status DbObject::setXDataLong(SharedText appName, std::int32_t value) {
+    if (!isWriteEnabled()) return Status::NotOpenForWrite;
+    if (!appName || appName->isEmpty()) return Status::InvalidInput;
+    Extra& x = besideList(appName);
+    x.point.reset();
+    x.held.app = std::move(appName);
+    x.held.value = value;
+    return Status::Ok;
+}
+
+const DbObject::XDataLong* DbObject::xdataLong() const {
+    const Extra* x = extraOrNull();
+    return x && x->held.app ? &x->held : nullptr;
 }
 
 Status DbObject::setXData(ValueList list) {
     if (!isWriteEnabled()) return Status::NotOpenForWrite;
     if (!validXData(list)) return Status::InvalidInput;
-    if (Extra* held = extraOrNull(); held && held->point.app && sameName(*held->point.app, *list.front().str()))
-        held->point = {};
+    if (Extra* held = extraOrNull(); held && held->heldApp() && sameName(*held->heldApp(), *list.front().str()))
+        held->dropHeld();
     // Every mark of one application in a drawing holds the same name.
     if (const Database* db = database(); db && std::holds_alternative<Str>(list.front().value))
         list.front().value = db->sharedName(*list.front().str());

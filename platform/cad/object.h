@@ -69,23 +69,36 @@ public:
     // application's data holds that list itself, no copy made. The list is
     // never changed through the object: a later change gives it its own.
     Status setXData(std::shared_ptr<const ValueList> list);
-    // One application's data that is a single point (1010), held beside the
-    // list rather than in it: each entity of a drawing's cross-section cells
-    // says where it was drawn, while the rest of its data stays shared with
-    // its cell's. xData, the drawing file and a reader of the file see it as
+    // One application's data that is a single item, held beside the list
+    // rather than in it: each entity of a drawing's cross-section cells says
+    // where it was drawn, while the rest of its data stays shared with its
+    // cell's. An integer (1071) is held in the room the object's Extra has
+    // for it; a point (1010), as earlier builds held the place, in a block of
+    // its own. xData, the drawing file and a reader of the file see it as
     // that application's data after the list's; setXData of that application
-    // replaces it. One such application an object.
+    // replaces it. One application an object is held so: holding another's
+    // item moves the one held before into the list, after its applications,
+    // so that no application's data is lost (the object's list is then its own).
     struct XDataPoint {
         SharedText app;
         Point3d point;
+    };
+    struct XDataLong {
+        SharedText app;
+        std::int32_t value = 0;
     };
     Status setXDataPoint(const Str& appName, const Point3d& point);
     // The same with the drawing's own name of the application.
     Status setXDataPoint(SharedText appName, const Point3d& point);
     const XDataPoint* xdataPoint() const;
+    Status setXDataLong(const Str& appName, std::int32_t value);
+    // The same with the drawing's own name of the application.
+    Status setXDataLong(SharedText appName, std::int32_t value);
+    const XDataLong* xdataLong() const;
     // Every application's data in the order they were first set, as a drawing
     // file holds it: each (1001 app) head followed by that application's items;
-    // but for the application held beside it (xdataPoint), which comes last.
+    // but for the application held beside it (xdataPoint, xdataLong), which
+    // comes last.
     const ValueList& allXData() const;
     // A hint for a pass that reads many objects' extended data: asks for the
     // memory that holds it. Changes nothing.
@@ -126,6 +139,9 @@ private:
     // (cad/object_extra.h).
     struct Extra;
     Extra& extra();
+    // The object's Extra, made ready to hold appName's item beside the list
+    // (setXDataPoint, setXDataLong).
+    Extra& besideList(const SharedText& appName);
     Extra* extraOrNull();
     const Extra* extraOrNull() const;
     const Place* place() const { return reinterpret_cast<const Place*>(home_ & ~kExtra); }

@@ -17,8 +17,11 @@ struct DbObject::Extra : DbObject::Place {
     // items share it (sharedXData), and a change gives the object a list of
     // its own.
     std::shared_ptr<const ValueList> xdata;
-    // The application held beside the list, when its app is set.
-    XDataPoint point;
+    // The application held beside the list, when its app is set: an
+    // integer here, a point (which only drawings of earlier builds hold) in
+    // a block of its own. Never both.
+    XDataLong held;
+    std::unique_ptr<XDataPoint> point;
     Reactors reactors;
     std::unique_ptr<KeptGroups> kept;
 
@@ -36,6 +39,13 @@ struct DbObject::Extra : DbObject::Place {
     };
     Rare<Str, ByLayer> linetype;
     Rare<MaterialUse, NoMaterial> material;
+
+    // The name of the application held beside the list; null for none.
+    const Str* heldApp() const { return held.app ? held.app.get() : point ? point->app.get() : nullptr; }
+    void dropHeld() {
+        held = {};
+        point.reset();
+    }
 };
 
 // The list of the items: last where it holds them alike (items a file or a

@@ -1,12 +1,13 @@
 #pragma once
 // A list that keeps its first N items inside its owner and goes to the heap
 // only beyond them: most objects hold one reactor and most hatch loops four
-// corners, and a drawing holds many of them. For plain values (ids, points) only.
+// corners, and a drawing holds many of them. The heap's pointer takes the
+// room of the items it replaces. For plain values (ids, points) only.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -22,10 +23,11 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    SmallVector() = default;
+    SmallVector() noexcept {}
     SmallVector(std::initializer_list<T> items) { assign(items.begin(), items.end()); }
     SmallVector(const SmallVector& o) { assign(o.begin(), o.end()); }
     SmallVector(SmallVector&& o) noexcept { take(o); }
+    ~SmallVector() { release(); }
     SmallVector& operator=(const SmallVector& o) {
         if (this != &o) {
             size_ = 0;
@@ -40,8 +42,10 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* data() { return heap_ ? heap_.get() : inline_; }
-    const T* data() const { return heap_ ? heap_.get() : inline_; }
+    // The inline items are laundered: their room may have held the heap's
+    // pointer, and GCC otherwise takes every item for one of the inline room.
+    T* data() { return onHeap() ? heap_ : std::launder(inline_); }
+    const T* data() const { return onHeap() ? heap_ : std::launder(inline_); }
     T* begin() { return data(); }
     T* end() { return data() + size_; }
     const T* begin() const { return data(); }
@@ -74,14 +78,18 @@ public:
     }
 
 private:
+    bool onHeap() const { return capacity_ > N; }
+    void release() noexcept {
+        if (onHeap()) delete[] heap_;
+        capacity_ = N;
+    }
     // Heap items change owner; inline ones are copied, o is left empty.
     void take(SmallVector& o) noexcept {
-        if (o.heap_) {
-            heap_ = std::move(o.heap_);
+        release();
+        if (o.onHeap()) {
+            heap_ = o.heap_;
             capacity_ = o.capacity_;
         } else {
-            heap_.reset();
-            capacity_ = N;
             std::copy(o.inline_, o.inline_ + o.size_, inline_);
         }
         size_ = o.size_;
@@ -93,16 +101,19 @@ private:
     }
     void grow() {
         const std::uint32_t capacity = capacity_ * 2;
-        auto bigger = std::make_unique_for_overwrite<T[]>(capacity);
-        std::copy(begin(), end(), bigger.get());
-        heap_ = std::move(bigger);
+        T* bigger = new T[capacity];
+        std::copy(begin(), end(), bigger);
+        release();
+        heap_ = bigger;
         capacity_ = capacity;
     }
 
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = N;
-    std::unique_ptr<T[]> heap_;
-    T inline_[N]{};
+    std::uint32_t capacity_ = N; // beyond N, the items are on the heap
+    union {
+        T inline_[N]{};
+        T* heap_;
+    };
 };
 
 } // namespace lv::cad

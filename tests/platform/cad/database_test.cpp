@@ -351,6 +351,139 @@ TEST(CadDatabase, AnApplicationsPointIsHeldBesideTheSharedList) {
     EXPECT_EQ(l.setXDataPoint(Str(""), Point3d{}), Status::InvalidInput);
 }
 
+// One application's integer held beside the list as its point is: read as
+// that application's data while the list stays the one given, shared; set
+// again it replaces its value, and that application's data set in the list
+// replaces it; the list's own data of that application leaves the list.
+TEST(CadDatabase, AnApplicationsIntegerIsHeldBesideTheSharedList) {
+    Database db;
+    const SharedText a = db.sharedName(u"A"), d = db.sharedName(u"D");
+    const auto mark = std::make_shared<const ValueList>(ValueList{{code::XAppName, a}, {code::XString, Str("1")}});
+    const ValueList held{{code::XAppName, Str("D")}, {code::XInt32, std::int32_t{-7}}};
+    ObjectId id;
+    {
+        auto l = std::make_unique<Line>(Point3d{}, Point3d{5, 5, 0});
+        ASSERT_EQ(l->setXData(mark), Status::Ok);
+        ASSERT_EQ(l->setXDataLong(Str("D"), -7), Status::Ok);
+        ASSERT_EQ(db.appendEntity(std::move(l), &id), Status::Ok);
+    }
+    {
+        Opened<Line> r(db, id, OpenMode::Read);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->setXDataLong(d, 1), Status::NotOpenForWrite);
+        EXPECT_EQ(&r->allXData(), mark.get()) << "the list is held as given, the integer beside it";
+        ASSERT_NE(r->xdataLong(), nullptr);
+        EXPECT_EQ(r->xdataLong()->value, -7);
+        EXPECT_EQ(r->xData(Str("d")), held);
+        EXPECT_EQ(r->xdataPoint(), nullptr);
+    }
+    Opened<Line> l(db, id, OpenMode::Write);
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->setXDataLong(Str("D"), 2147483647), Status::Ok);
+    EXPECT_EQ(l->xdataLong()->app, d) << "the drawing's own name";
+    EXPECT_EQ(l->xData(Str("D"))[1], (TypedValue{code::XInt32, std::int32_t{2147483647}}));
+    EXPECT_EQ(&l->allXData(), mark.get());
+    EXPECT_EQ(l->setXDataLong(Str(""), 1), Status::InvalidInput);
+    EXPECT_EQ(l->setXDataLong(SharedText{}, 1), Status::InvalidInput);
+    EXPECT_EQ(l->xdataLong()->value, 2147483647) << "a refusal changes nothing";
+
+    // That application's data set in the list, given or shared, replaces it.
+    const auto inList = std::make_shared<const ValueList>(ValueList{{code::XAppName, d}, {code::XString, Str("x")}});
+    ASSERT_EQ(l->setXData(ValueList(*inList)), Status::Ok);
+    EXPECT_EQ(l->xdataLong(), nullptr);
+    EXPECT_EQ(l->xData(Str("D")), *inList);
+    ASSERT_EQ(l->setXDataLong(d, 3), Status::Ok);
+    EXPECT_TRUE(l->allXData() == *mark) << "its data left the list for the integer";
+    ASSERT_EQ(l->setXData(inList), Status::Ok);
+    EXPECT_EQ(l->xdataLong(), nullptr);
+    EXPECT_EQ(l->xData(Str("D")), *inList);
+    ASSERT_EQ(l->setXDataLong(d, 4), Status::Ok);
+    ASSERT_EQ(l->setXData({{code::XAppName, Str("d")}}), Status::Ok);
+    EXPECT_EQ(l->xdataLong(), nullptr) << "the head alone removes it";
+    EXPECT_TRUE(l->xData(Str("D")).empty());
+
+    // The list's data of the application held goes from the list, shared or not.
+    ASSERT_EQ(l->setXDataLong(Str("a"), 5), Status::Ok);
+    EXPECT_TRUE(l->allXData().empty());
+    EXPECT_EQ(l->xData(Str("A")), (ValueList{{code::XAppName, Str("a")}, {code::XInt32, std::int32_t{5}}}));
+    EXPECT_EQ(mark->size(), 2u) << "the shared list is never changed";
+}
+
+// An object holds one application beside its list, a point or an integer.
+// Holding another application's item moves the one held before into the
+// list, after its applications, where the file keeps it in its place: a
+// point held was dropped, that application's data lost unsaid. The same
+// application's item replaces the one held.
+TEST(CadDatabase, OneApplicationIsHeldBesideTheListAndAnotherJoinsTheList) {
+    enum class Kind { Point, Integer };
+    struct Step {
+        Kind kind;
+        const char* app;
+    };
+    struct Case {
+        const char* what;
+        Step first, then;
+        const char* written; // the entity's data in the file after A's
+        bool shared;         // the object still holds the list given
+    } cases[] = {
+        {"a point, then another's integer",
+         {Kind::Point, "P"},
+         {Kind::Integer, "Q"},
+         "1001\nP\n1010\n1.5\n1020\n2.0\n1030\n0.0\n1001\nQ\n1071\n-9\n",
+         false},
+        {"an integer, then another's point",
+         {Kind::Integer, "Q"},
+         {Kind::Point, "P"},
+         "1001\nQ\n1071\n-9\n1001\nP\n1010\n1.5\n1020\n2.0\n1030\n0.0\n",
+         false},
+        {"a point, then another's point",
+         {Kind::Point, "P"},
+         {Kind::Point, "R"},
+         "1001\nP\n1010\n1.5\n1020\n2.0\n1030\n0.0\n1001\nR\n1010\n1.5\n1020\n2.0\n1030\n0.0\n",
+         false},
+        {"an integer, then another's integer",
+         {Kind::Integer, "Q"},
+         {Kind::Integer, "R"},
+         "1001\nQ\n1071\n-9\n1001\nR\n1071\n-9\n",
+         false},
+        {"a point, then that application's integer",
+         {Kind::Point, "P"},
+         {Kind::Integer, "p"},
+         "1001\np\n1071\n-9\n",
+         true},
+        {"an integer, then that application's point",
+         {Kind::Integer, "Q"},
+         {Kind::Point, "q"},
+         "1001\nq\n1010\n1.5\n1020\n2.0\n1030\n0.0\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        Database db;
+        const auto mark = std::make_shared<const ValueList>(
+            ValueList{{code::XAppName, db.sharedName(u"A")}, {code::XString, Str("1")}});
+        auto l = std::make_unique<Line>(Point3d{}, Point3d{5, 5, 0});
+        ASSERT_EQ(l->setXData(mark), Status::Ok);
+        for (const Step& s : {c.first, c.then})
+            ASSERT_EQ(s.kind == Kind::Point ? l->setXDataPoint(Str(s.app), Point3d{1.5, 2, 0})
+                                            : l->setXDataLong(Str(s.app), -9),
+                      Status::Ok)
+                << c.what;
+        EXPECT_EQ(&l->allXData() == mark.get(), c.shared) << c.what;
+        EXPECT_EQ(mark->size(), 2u) << c.what;
+        const bool point = c.then.kind == Kind::Point;
+        ASSERT_EQ(l->xdataPoint() != nullptr, point) << c.what;
+        ASSERT_EQ(l->xdataLong() != nullptr, !point) << c.what;
+        EXPECT_EQ(point ? *l->xdataPoint()->app : *l->xdataLong()->app, Str(c.then.app)) << c.what;
+        ASSERT_EQ(db.appendEntity(std::move(l)), Status::Ok);
+        const std::string text = dxfText(db);
+        const std::string list = "1001\nA\n1000\n1\n";
+        const std::size_t from = text.find(list);
+        ASSERT_NE(from, std::string::npos) << c.what;
+        const std::size_t at = from + list.size();
+        EXPECT_EQ(text.substr(at, text.find("  0\n", at) - at), c.written) << c.what;
+    }
+}
+
 // A text given as a value of its own and one shared by many values are the
 // same value to every reader.
 TEST(CadValue, TextsReadAndCompareAlikeHoweverHeld) {

@@ -13,6 +13,7 @@
 #include "cad/dxf.h"
 #include "cad/entities.h"
 #include "cad/material.h"
+#include "cad/opened.h"
 #include "cad/tables.h"
 #include "dxf_audit.h"
 #include "temp_dir.h"
@@ -159,38 +160,64 @@ TEST(CadDxfExtendedData, ItemsTheDrawingCannotHoldAreLeftOutAndSaid) {
 }
 
 // Entities read one after another with the same data share one list, and a
-// last application whose data is one point is held beside it, however the
-// groups before gave the same list: a list ending in one point's application
-// holds that point beside it where nothing follows.
-TEST(CadDxfExtendedData, EntitiesReadAlikeShareTheirListAndHoldTheirPointsBeside) {
+// last application whose data is one point or one 32-bit integer (1071) is
+// held beside it, however the groups before gave the same list: a list
+// ending in such an application holds it beside where nothing follows. An
+// integer the list could not hold is left out and said as in the list.
+TEST(CadDxfExtendedData, EntitiesReadAlikeShareTheirListAndHoldTheirPointsOrIntegersBeside) {
     const std::string a = "1001\nA\n1000\nv\n";
     const auto point = [](const char* app, int x) {
         return std::string("1001\n") + app + "\n1010\n" + std::to_string(x) + "\n1020\n2\n1030\n3\n";
     };
+    const auto integer = [](const char* app, const char* v) {
+        return std::string("1001\n") + app + "\n1071\n" + v + "\n";
+    };
+    enum class Held { None, Point, Integer };
     struct Entity {
         std::string data;
         std::size_t listSize; // items of the list
-        const char* pointApp; // the application held beside, or none
-        int x;
-        bool shared; // the list of the entity before
+        Held held;
+        const char* heldApp; // the application held beside
+        int x;               // its point's x (its y 2, its z 3), or its integer
+        bool shared;         // the list of the entity before
     } entities_[] = {
-        {a + point("P", 1), 2, "P", 1, false},
-        {a + point("P", 4), 2, "P", 4, true},
-        {a + point("P", 7) + point("Q", 5), 4, "Q", 5, false},
-        {a + point("P", 7) + point("Q", 6), 4, "Q", 6, true},
-        {a + point("P", 7), 2, "P", 7, false},
-        {a + point("P", 7) + "1001\nEMPTY\n" + point("Q", 8), 4, "Q", 8, false},
-        {a + point("P", 7) + "1001\nEMPTY\n", 2, "P", 7, false},
-        {a + point("P", 7) + "1001\nEMPTY\n", 2, "P", 7, true},
-        {point("P", 9), 0, "P", 9, false},
-        {a, 2, nullptr, 0, false},
-        {a + "100\nAcDbSub\n" + point("P", 2), 2, "P", 2, true},
+        {a + point("P", 1), 2, Held::Point, "P", 1, false},
+        {a + point("P", 4), 2, Held::Point, "P", 4, true},
+        {a + point("P", 7) + point("Q", 5), 4, Held::Point, "Q", 5, false},
+        {a + point("P", 7) + point("Q", 6), 4, Held::Point, "Q", 6, true},
+        {a + point("P", 7), 2, Held::Point, "P", 7, false},
+        {a + point("P", 7) + "1001\nEMPTY\n" + point("Q", 8), 4, Held::Point, "Q", 8, false},
+        {a + point("P", 7) + "1001\nEMPTY\n", 2, Held::Point, "P", 7, false},
+        {a + point("P", 7) + "1001\nEMPTY\n", 2, Held::Point, "P", 7, true},
+        {point("P", 9), 0, Held::Point, "P", 9, false},
+        {a, 2, Held::None, nullptr, 0, false},
+        {a + "100\nAcDbSub\n" + point("P", 2), 2, Held::Point, "P", 2, true},
+        {a + integer("D", "5"), 2, Held::Integer, "D", 5, true},
+        {a + integer("D", "-6"), 2, Held::Integer, "D", -6, true},
+        {a + integer("D", " -2147483648 "), 2, Held::Integer, "D", -2147483647 - 1, true},
+        {a + integer("D", "2147483648"), 2, Held::None, nullptr, 0, true},
+        {a + integer("D", "2147483647"), 2, Held::Integer, "D", 2147483647, true},
+        {a + point("P", 7) + integer("D", "8"), 4, Held::Integer, "D", 8, false},
+        {a + point("P", 7) + integer("D", "9"), 4, Held::Integer, "D", 9, true},
+        {a + integer("D", "8") + point("P", 9), 4, Held::Point, "P", 9, false},
+        {a + integer("D", "8") + integer("E", "1"), 4, Held::Integer, "E", 1, true},
+        {a + integer("D", "8"), 2, Held::Integer, "D", 8, false},
+        {a + "1001\nD\n1071\n1\n1071\n2\n", 5, Held::None, nullptr, 0, false},
+        {a + "1001\nD\n1070\n1\n", 4, Held::None, nullptr, 0, false},
+        {a + "1001\nD\n1071\n1\n1001\nEMPTY\n", 2, Held::Integer, "D", 1, false},
+        {a + integer("D", "8") + "100\nx\n" + integer("E", "1"), 4, Held::Integer, "E", 1, false},
+        {a + integer("D", "8") + "100\nx\n", 2, Held::Integer, "D", 8, false},
+        {integer("D", "3"), 0, Held::Integer, "D", 3, false},
     };
     std::string records;
     for (const Entity& e : entities_) records += "  0\nLINE\n" + e.data;
     Str said;
     const auto db = parsed(entities(records), &said);
     ASSERT_TRUE(db) << said.toUtf8();
+    EXPECT_NE(said.toUtf8().find("without 1 item of extended data it cannot hold: line "), std::string::npos)
+        << said.toUtf8();
+    EXPECT_NE(said.toUtf8().find(": group 1071 holds 2147483648, outside -2147483648..2147483647"), std::string::npos)
+        << said.toUtf8();
     ASSERT_EQ(db->modelSpace().size(), std::size(entities_));
     const ValueList* before = nullptr;
     for (std::size_t k = 0; k < std::size(entities_); ++k) {
@@ -199,14 +226,126 @@ TEST(CadDxfExtendedData, EntitiesReadAlikeShareTheirListAndHoldTheirPointsBeside
         EXPECT_EQ(o->allXData().size(), e.listSize) << k;
         EXPECT_EQ(&o->allXData() == before, e.shared) << k;
         before = &o->allXData();
-        if (!e.pointApp) {
-            EXPECT_EQ(o->xdataPoint(), nullptr) << k;
-            continue;
+        ASSERT_EQ(o->xdataPoint() != nullptr, e.held == Held::Point) << k;
+        ASSERT_EQ(o->xdataLong() != nullptr, e.held == Held::Integer) << k;
+        if (e.held == Held::Point) {
+            EXPECT_EQ(*o->xdataPoint()->app, Str(e.heldApp)) << k;
+            EXPECT_EQ(o->xdataPoint()->point, (Point3d{double(e.x), 2, 3})) << k;
+        } else if (e.held == Held::Integer) {
+            EXPECT_EQ(*o->xdataLong()->app, Str(e.heldApp)) << k;
+            EXPECT_EQ(o->xdataLong()->value, e.x) << k;
         }
-        ASSERT_NE(o->xdataPoint(), nullptr) << k;
-        EXPECT_EQ(*o->xdataPoint()->app, Str(e.pointApp)) << k;
-        EXPECT_EQ(o->xdataPoint()->point, (Point3d{double(e.x), 2, 3})) << k;
     }
+    const std::string saved = dxfText(*db);
+    const auto again = parsed(saved, &said);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(said.isEmpty()) << said.toUtf8();
+    EXPECT_EQ(dxfText(*again), saved);
+}
+
+namespace {
+
+// Cells of lines as the sheets mark them: each cell's lines share their
+// station's mark, each line holds its own integer beside it.
+constexpr int kCells = 3, kCellLines = 4;
+
+std::int32_t digestOf(int line) {
+    const std::int32_t some[] = {-2147483647 - 1, 2147483647, 0, -1, 20240131};
+    return some[line % std::size(some)] ^ (line / 5);
+}
+
+std::unique_ptr<Database> cellsWithIntegers() {
+    auto db = std::make_unique<Database>();
+    EXPECT_EQ(db->regApp(Str("LYTRINHTN")), Status::Ok);
+    EXPECT_EQ(db->regApp(Str("CHOVE")), Status::Ok);
+    const SharedText digest = db->sharedName(u"CHOVE");
+    for (int cell = 0; cell < kCells; ++cell) {
+        const auto mark = std::make_shared<const ValueList>(ValueList{
+            {code::XAppName, db->sharedName(u"LYTRINHTN")}, {code::XString, Str("KM" + std::to_string(cell))}});
+        for (int k = 0; k < kCellLines; ++k) {
+            const int i = cell * kCellLines + k;
+            auto l = std::make_unique<Line>(Point3d{double(i), 0, 0}, Point3d{double(i), 5, 0});
+            EXPECT_EQ(l->setXData(mark), Status::Ok);
+            EXPECT_EQ(l->setXDataLong(digest, digestOf(i)), Status::Ok);
+            EXPECT_EQ(db->appendEntity(std::move(l)), Status::Ok);
+        }
+    }
+    return db;
+}
+
+} // namespace
+
+// A line's integer is written after its list as its application's data,
+// and read back beside a list the cell's lines share again; a saved drawing
+// saves to the same bytes. The host's own record of a mapper goes after it.
+TEST(CadDxfExtendedData, IntegersHeldBesideTheListAreWrittenAfterItAndReadBackBesideIt) {
+    const auto db = cellsWithIntegers();
+    {
+        auto mapped = std::make_unique<Line>(Point3d{}, Point3d{1, 1, 0});
+        ASSERT_EQ(mapped->setXData({{code::XAppName, Str("LYTRINHTN")}, {code::XString, Str("KM9")}}), Status::Ok);
+        ASSERT_EQ(mapped->setXDataLong(Str("CHOVE"), 99), Status::Ok);
+        MaterialMapper mapper;
+        mapper.projection = MaterialMapper::kSphere;
+        ASSERT_EQ(mapped->setMaterialMapper(mapper), Status::Ok);
+        ASSERT_EQ(db->appendEntity(std::move(mapped)), Status::Ok);
+    }
+    const std::string saved = dxfText(*db);
+    const auto dataAt = [&saved](std::size_t from) { return saved.substr(from, saved.find("  0\n", from) - from); };
+    const std::size_t first = saved.find("1001\nLYTRINHTN\n");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(dataAt(first), "1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVE\n1071\n-2147483648\n");
+    EXPECT_EQ(dataAt(saved.find("1001\nLYTRINHTN\n", first + 1)),
+              "1001\nLYTRINHTN\n1000\nKM0\n1001\nCHOVE\n1071\n2147483647\n");
+    const std::size_t mapped = saved.find("1000\nKM9\n");
+    ASSERT_NE(mapped, std::string::npos);
+    EXPECT_EQ(saved.substr(mapped, saved.find("1001\nLVRMAPPER\n1070\n4\n") - mapped),
+              "1000\nKM9\n1001\nCHOVE\n1071\n99\n");
+
+    Str said;
+    const auto back = parsed(saved, &said);
+    ASSERT_TRUE(back) << said.toUtf8();
+    EXPECT_TRUE(said.isEmpty()) << said.toUtf8();
+    ASSERT_EQ(back->modelSpace().size(), std::size_t{kCells * kCellLines + 1});
+    for (int i = 0; i < kCells * kCellLines; ++i) {
+        const DbObject* o = back->peek(back->modelSpace()[static_cast<std::size_t>(i)]);
+        const DbObject* cellsFirst =
+            back->peek(back->modelSpace()[static_cast<std::size_t>(i / kCellLines * kCellLines)]);
+        ASSERT_NE(o->xdataLong(), nullptr) << i;
+        EXPECT_EQ(*o->xdataLong()->app, Str("CHOVE")) << i;
+        EXPECT_EQ(o->xdataLong()->value, digestOf(i)) << i;
+        EXPECT_EQ(o->xData(Str("CHOVE")), (ValueList{{code::XAppName, Str("CHOVE")}, {code::XInt32, digestOf(i)}}));
+        EXPECT_EQ(o->xData(Str("LYTRINHTN"))[1],
+                  (TypedValue{code::XString, Str("KM" + std::to_string(i / kCellLines))}));
+        EXPECT_EQ(&o->allXData(), &cellsFirst->allXData()) << i << ": one list a cell";
+        if (i >= kCellLines && i % kCellLines == 0) {
+            EXPECT_NE(&o->allXData(), &back->peek(back->modelSpace()[static_cast<std::size_t>(i - 1)])->allXData());
+        }
+    }
+    EXPECT_EQ(back->peek(back->modelSpace().back())->xData(Str("CHOVE")),
+              (ValueList{{code::XAppName, Str("CHOVE")}, {code::XInt32, std::int32_t{99}}}));
+    EXPECT_EQ(dxfText(*back), saved);
+}
+
+// ezdxf reads each line's integer as its application's data after the
+// list's, and audits the file clean.
+TEST(CadDxfExtendedData, EzdxfReadsTheIntegersHeldBesideTheList) {
+    const auto db = cellsWithIntegers();
+    const std::string path = (lvtest::processTempDir() / "xdata_integers.dxf").string();
+    ASSERT_EQ(writeDxf(*db, Str(path)), Status::Ok);
+    const lvtest::AuditResult audit = lvtest::auditDxf(path);
+    ASSERT_TRUE(audit.ran) << audit.output;
+    EXPECT_TRUE(audit.clean) << audit.output;
+    const char* const read = R"(import sys, ezdxf
+d = ezdxf.readfile(sys.argv[1])
+for e in d.modelspace():
+    print('LINE', [tuple(t) for t in e.get_xdata('LYTRINHTN')], [tuple(t) for t in e.get_xdata('CHOVE')],
+          list(e.xdata.data))
+)";
+    std::string expected;
+    for (int i = 0; i < kCells * kCellLines; ++i)
+        expected += "LINE [(1000, 'KM" + std::to_string(i / kCellLines) + "')] [(1071, " + std::to_string(digestOf(i)) +
+                    ")] ['LYTRINHTN', 'CHOVE']\n";
+    EXPECT_EQ(lvtest::reportLines(lvtest::runPython(read, path), "LINE "), expected);
 }
 
 // A save wrote each application's name once more for every name before it:

@@ -15,6 +15,7 @@
 
 #include "cad/database.h"
 #include "cad/dxf.h"
+#include "cad/entities.h"
 #include "temp_dir.h"
 
 namespace {
@@ -22,8 +23,10 @@ namespace {
 // Heap bytes in use, each allocation counted with its allocator's header.
 std::atomic<std::size_t> live{0};
 std::atomic<std::size_t> peak{0};
+std::atomic<std::size_t> allocations{0};
 
 void counted(void* p) {
+    ++allocations;
     const std::size_t now = live += malloc_usable_size(p) + sizeof(void*);
     std::size_t high = peak.load();
     while (now > high && !peak.compare_exchange_weak(high, now)) {}
@@ -162,3 +165,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CompactKind>& info) { return std::string(info.param.kind); });
 
 } // namespace
+
+namespace {
+
+// Lines in cells of 300 as the sheets mark them, each cell's sharing its
+// station's mark, each line holding its own integer beside it or not.
+std::unique_ptr<Database> markedCells(int lines, bool integers) {
+    auto db = std::make_unique<Database>();
+    (void)db->regApp(Str("LYTRINHTN"));
+    (void)db->regApp(Str("CHOVE"));
+    const SharedText digest = db->sharedName(u"CHOVE");
+    std::shared_ptr<const ValueList> mark;
+    for (int i = 0; i < lines; ++i) {
+        if (i % 300 == 0)
+            mark = std::make_shared<const ValueList>(ValueList{{code::XAppName, db->sharedName(u"LYTRINHTN")},
+                                                               {code::XString, Str("KM" + std::to_string(i))}});
+        auto l = std::make_unique<Line>(Point3d{i * 0.5, 0, 0}, Point3d{i * 0.5, 3, 0});
+        EXPECT_EQ(l->setXData(mark), Status::Ok);
+        if (integers) {
+            EXPECT_EQ(l->setXDataLong(digest, i * 40503 - 1000000), Status::Ok);
+        }
+        EXPECT_EQ(db->appendEntity(std::move(l)), Status::Ok);
+    }
+    return db;
+}
+
+struct Cost {
+    std::size_t allocations = 0;
+    std::size_t bytes = 0; // held once done
+};
+
+} // namespace
+
+// An integer held beside the shared list costs an entity nothing: giving it,
+// saving it and reading it back allocate as often, and hold as many bytes,
+// as the same lines with their list alone.
+TEST(CadDxfMemory, AnIntegerHeldBesideTheListCostsItsEntityNoAllocation) {
+    constexpr int kLines = 3000;
+    const auto path = [](bool integers) {
+        return lvtest::processTempDir() / (integers ? "memory_integers.dxf" : "memory_marks.dxf");
+    };
+    Cost made[2], saved[2], read[2];
+    // The first pass makes what the program makes once.
+    for (const bool integers : {false, false, true}) {
+        std::size_t before = live, count = allocations;
+        auto db = markedCells(kLines, integers);
+        made[integers] = {allocations - count, live - before};
+        count = allocations;
+        ASSERT_EQ(writeDxf(*db, Str(path(integers).string())), Status::Ok);
+        saved[integers] = {allocations - count, 0};
+        db.reset();
+        before = live;
+        count = allocations;
+        auto back = readDxf(Str(path(integers).string()));
+        ASSERT_TRUE(back);
+        read[integers] = {allocations - count, live - before};
+        ASSERT_EQ(back->peek(back->modelSpace().back())->xdataLong() != nullptr, integers);
+    }
+    // A few more for the second application's name and table record; model
+    // space is made room for by the file's size (a word for each 64 bytes),
+    // which the integers' 26 bytes a line grow by 3 a line.
+    EXPECT_LE(made[1].allocations, made[0].allocations + 4);
+    EXPECT_LE(made[1].bytes, made[0].bytes + 512);
+    EXPECT_LE(saved[1].allocations, saved[0].allocations + 4);
+    EXPECT_LE(read[1].allocations, read[0].allocations + 8);
+    EXPECT_LE(read[1].bytes, read[0].bytes + 4 * kLines);
+}

@@ -317,16 +317,24 @@ TEST_F(CadObjects, RegistrationRules) {
     EXPECT_EQ(classRegistry().remove(o), lv::cad::Status::Ok);
 }
 
+// Its extended data too, the application held beside its list among it.
 TEST_F(CadObjects, RemovingAClassTurnsItsObjectsIntoProxiesKeepingTheirData) {
     auto& dm = DocumentManager::instance();
     Document& doc = dm.newDocument();
-    auto s = std::make_unique<Sample>();
-    s->i32 = 77;
-    store(doc.database(), Str("TUYEN11"), std::move(s));
+    for (const bool point : {false, true}) {
+        auto s = std::make_unique<Sample>();
+        s->i32 = 77;
+        ASSERT_EQ(s->setXData({{code::XAppName, Str("MARK")}, {code::XString, Str("v")}}), Status::Ok);
+        ASSERT_EQ(point ? s->setXDataPoint(Str("AT"), Point3d{1, 2, 3}) : s->setXDataLong(Str("AT"), -5), Status::Ok);
+        store(doc.database(), Str("TUYEN11"), std::move(s));
+    }
     const std::string before = dxfText(doc.database());
     unregisterSample();
     const Dictionary* route = routeDict(doc.database(), Str("TUYEN11"));
-    EXPECT_TRUE(cast<ProxyObject>(doc.database().peek(route->entries()[0].second)));
+    const auto* proxy = cast<ProxyObject>(doc.database().peek(route->entries()[0].second));
+    ASSERT_TRUE(proxy);
+    ASSERT_NE(proxy->xdataLong(), nullptr);
+    EXPECT_EQ(proxy->xdataLong()->value, -5);
     EXPECT_EQ(dxfText(doc.database()), before);
     dm.closeDocument(doc);
 }
