@@ -174,31 +174,27 @@ void CDocData::ghichove(lv::cad::Entity& e) {
     std::shared_ptr<const lv::Str> ten = dau.db == db ? dau.tenCho : nullptr;
     lv::cad::Status st = lv::cad::Status::Ok;
     if (!ten) {
-        st = db->regApp(lv::Str(kChoVeTN));
-        if (st == lv::cad::Status::Ok) ten = db->sharedName(kChoVeTN);
+        st = db->regApp(lv::Str(kChoVe));
+        if (st == lv::cad::Status::Ok) ten = db->sharedName(kChoVe);
         if (dau.db == db) dau.tenCho = ten;
     }
-    if (ten) st = e.setXDataPoint(ten, *cho);
+    if (ten) st = e.setXDataLong(ten, maChoVe(cho->x, cho->y));
     if (st != lv::cad::Status::Ok)
-        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", lv::Str(kChoVeTN),
+        lv::cad::commandLine().printf("\nKhong ghi duoc xdata mang ten %s : %s", lv::Str(kChoVe),
                                       lv::Str(std::string(lv::cad::statusText(st))));
 }
 
 void CDocData::ghichocu(lv::cad::Entity& e, const std::optional<lv::cad::Point3d>& doi) {
     lv::cad::Database* db = lv::cad::workingDatabase();
-    if (!db || db->regApp(lv::Str(kChoVeTN)) != lv::cad::Status::Ok) return;
     const std::optional<lv::cad::Point3d> la = diemChoVe(e);
+    if (!db || !la || db->regApp(lv::Str(kChoVe)) != lv::cad::Status::Ok) return;
     constexpr double kLe = 1e-3;
-    if (doi && la && (std::abs(doi->x) > kLe || std::abs(doi->y) > kLe)) {
-        const lv::cad::Point3d cho{la->x - doi->x, la->y - doi->y, la->z};
-        // Another application's point held beside the list stays there.
-        if (!e.xdataPoint()) (void)e.setXDataPoint(db->sharedName(kChoVeTN), cho);
-        else (void)e.setXData(ValueList{{lv::cad::code::XAppName, lv::Str(kChoVeTN)}, {lv::cad::code::XPoint, cho}});
-        return;
-    }
-    // Drawn at a place no point names: never where it stands.
-    (void)e.setXData(
-        ValueList{{lv::cad::code::XAppName, lv::Str(kChoVeTN)}, {lv::cad::code::XInt16, static_cast<std::int16_t>(0)}});
+    // Where the program drew it, or, where that is not known, a place that
+    // is never where it stands.
+    const std::int32_t ma = doi && (std::abs(doi->x) > kLe || std::abs(doi->y) > kLe)
+                                ? maChoVe(la->x - doi->x, la->y - doi->y)
+                                : maKhacChoVe(la->x, la->y);
+    (void)e.setXDataLong(db->sharedName(kChoVe), ma);
 }
 
 CDocData::DangVeO::DangVeO(CDocData& d, int i) : d_(d), truoc_(std::move(d.dauDangVe_)) {

@@ -34,45 +34,101 @@ std::optional<Point3d> diemChoVe(const lv::cad::Entity& e) {
 
 namespace {
 
-// The point the mark says the entity was drawn at: null without the mark,
-// and where it holds no point. The entity holds it beside its list, or
-// another writer's order put it in the list.
-const Point3d* diemGhi(const lv::cad::Entity& e, const lv::cad::ValueList& ds, bool& coDau) {
-    static const lv::Str ten(kChoVeTN);
-    coDau = false;
-    if (const lv::cad::DbObject::XDataPoint* p = e.xdataPoint(); p && lv::cad::sameName(*p->app, ten)) {
-        coDau = true;
-        return &p->point;
-    }
-    for (std::size_t k = 0; k < ds.size(); ++k) {
-        if (ds[k].code != lv::cad::code::XAppName || !ds[k].str() || !lv::cad::sameName(*ds[k].str(), ten)) continue;
-        coDau = true;
-        return k + 1 < ds.size() && ds[k + 1].code == lv::cad::code::XPoint ? std::get_if<Point3d>(&ds[k + 1].value)
-                                                                            : nullptr;
-    }
-    return nullptr;
+constexpr double kNghin = 1000;   // thousandths of a unit
+constexpr double kXaNhat = 1e15;  // beyond it a place has no digest
+constexpr double kLechDoc = 0.25; // another writer's rounding, in thousandths
+
+std::int32_t ma(std::int64_t qx, std::int64_t qy) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::int64_t q : {qx, qy})
+        for (int k = 0; k < 8; ++k) {
+            h ^= (static_cast<std::uint64_t>(q) >> (8 * k)) & 0xffu;
+            h *= 0x100000001b3ull;
+        }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(h ^ (h >> 32)));
+}
+
+bool coMa(double x, double y) { return std::abs(x) < kXaNhat && std::abs(y) < kXaNhat; }
+
+// The one or two thousandths a coordinate rounds to within the rounding of
+// another writer.
+int nghinGan(double v, std::int64_t (&q)[2]) {
+    q[0] = std::llround(v * kNghin - kLechDoc);
+    q[1] = std::llround(v * kNghin + kLechDoc);
+    return q[0] == q[1] ? 1 : 2;
 }
 
 } // namespace
 
-ChoVe choVe(const lv::cad::Entity& e) {
-    bool coDau = false;
-    const Point3d* cho = diemGhi(e, e.allXData(), coDau);
-    return choVe(e, coDau, cho);
+std::int32_t maChoVe(double x, double y) {
+    if (!coMa(x, y)) return 0;
+    return ma(std::llround(x * kNghin), std::llround(y * kNghin));
 }
 
-ChoVe choVe(const lv::cad::Entity& e, bool coDau, const Point3d* cho) {
-    if (!coDau) return ChoVe::KhongCo;
+bool dungMaChoVe(std::int32_t m, double x, double y) {
+    if (!coMa(x, y)) return false;
+    std::int64_t qx[2], qy[2];
+    const int nx = nghinGan(x, qx), ny = nghinGan(y, qy);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            if (ma(qx[i], qy[j]) == m) return true;
+    return false;
+}
+
+std::int32_t maKhacChoVe(double x, double y) {
+    std::int32_t m = maChoVe(x, y) ^ 0x5a5a5a5a;
+    while (dungMaChoVe(m, x, y)) ++m;
+    return m;
+}
+
+DauChoVe docDauChoVe(const lv::cad::Entity& e) {
+    static const lv::Str ten(kChoVe), tenTN(kChoVeTN);
+    DauChoVe d;
+    if (const lv::cad::DbObject::XDataLong* l = e.xdataLong(); l && lv::cad::sameName(*l->app, ten)) {
+        d.coDau = true;
+        d.ma = l->value;
+        return d;
+    }
+    if (const lv::cad::DbObject::XDataPoint* p = e.xdataPoint(); p && lv::cad::sameName(*p->app, tenTN)) {
+        d.coDau = true;
+        d.diem = &p->point;
+        return d;
+    }
+    // Another writer's order put it in the list.
+    const lv::cad::ValueList& ds = e.allXData();
+    for (std::size_t k = 0; k < ds.size(); ++k) {
+        if (ds[k].code != lv::cad::code::XAppName || !ds[k].str()) continue;
+        const bool moi = lv::cad::sameName(*ds[k].str(), ten);
+        if (!moi && !lv::cad::sameName(*ds[k].str(), tenTN)) continue;
+        d.coDau = true;
+        if (k + 1 < ds.size()) {
+            if (moi && ds[k + 1].code == lv::cad::code::XInt32)
+                if (const auto* v = std::get_if<std::int32_t>(&ds[k + 1].value)) d.ma = *v;
+            if (!moi && ds[k + 1].code == lv::cad::code::XPoint) d.diem = std::get_if<Point3d>(&ds[k + 1].value);
+        }
+        if (moi) return d;
+    }
+    return d;
+}
+
+ChoVe choVe(const lv::cad::Entity& e) { return choVe(e, docDauChoVe(e)); }
+
+ChoVe choVe(const lv::cad::Entity& e, const DauChoVe& dau) {
+    if (!dau.coDau) return ChoVe::KhongCo;
     const std::optional<Point3d> la = diemChoVe(e);
+    if (!la) return ChoVe::LechCho;
+    if (dau.ma) return dungMaChoVe(*dau.ma, la->x, la->y) ? ChoVe::DungCho : ChoVe::LechCho;
+    if (!dau.diem) return ChoVe::LechCho;
     constexpr double kLe = 1e-3;
-    if (!cho || !la) return ChoVe::LechCho;
-    return std::abs(cho->x - la->x) <= kLe && std::abs(cho->y - la->y) <= kLe ? ChoVe::DungCho : ChoVe::LechCho;
+    return std::abs(dau.diem->x - la->x) <= kLe && std::abs(dau.diem->y - la->y) <= kLe ? ChoVe::DungCho
+                                                                                        : ChoVe::LechCho;
 }
 
-std::optional<Point3d> doiCho(const lv::cad::Entity& e) {
-    bool coDau = false;
-    const Point3d* cho = diemGhi(e, e.allXData(), coDau);
+bool doiBang(const lv::cad::Entity& e, double dx, double dy) {
+    const DauChoVe dau = docDauChoVe(e);
     const std::optional<Point3d> la = diemChoVe(e);
-    if (!cho || !la) return std::nullopt;
-    return Point3d{la->x - cho->x, la->y - cho->y, 0};
+    if (!la) return false;
+    if (dau.ma) return dungMaChoVe(*dau.ma, la->x - dx, la->y - dy);
+    constexpr double kLe = 1e-3;
+    return dau.diem && std::abs(dau.diem->x + dx - la->x) <= kLe && std::abs(dau.diem->y + dy - la->y) <= kLe;
 }

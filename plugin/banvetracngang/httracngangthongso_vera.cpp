@@ -94,10 +94,9 @@ void httracngangthongso::tohatch(double x1, double x2, double yA1, double yA2, d
     lv::cad::Hatch::Loop vong;
     vong.flags = 1;
     for (std::size_t k = 0; k < 4; ++k) {
+        // The boundary carries no mark: the hatch it bounds, its reactor,
+        // tells whose it is.
         auto l = std::make_unique<lv::cad::Line>(goc[k], goc[(k + 1) % 4]);
-        // The boundary carries where it was drawn, as the sheets' sides do:
-        // its hatch names its station.
-        layCDocData().ghidauvetn(*l, -1);
         (void)l->setLayer(layerHatch);
         ObjectId id;
         postToDb(std::move(l), &id);

@@ -214,7 +214,7 @@ void PhanBanVe::phanTich() {
     // Unmarked entities are judged only beside an earlier build's cells.
     if (coBanCu_) chuanBiKhongDau();
     chuanBiChongLen();
-    if (coBanCu_) chuanBiBienHatch();
+    chuanBiBienHatch();
 }
 
 void PhanBanVe::khoiDau(const std::optional<KhungTracNgang>& daVe, const std::optional<KhungTracNgang>& theoBanGhi) {
@@ -250,11 +250,11 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
     const ValueList* dsTruoc = nullptr;
     std::uint32_t khoaTruoc = 0;
     bool coChoTruoc = false;
-    const lv::cad::Point3d* choTruoc = nullptr;
+    static const Str tenTN(kChoVeTN);
     // The drawing's names of the two applications: a mark's head is nearly
     // always the very name, told without comparing its letters.
-    const lv::cad::SharedText tenDau = d.sharedName(u"LYTRINHTN"), tenCho = d.sharedName(kChoVeTN);
-    static const Str chuCho(kChoVeTN);
+    const lv::cad::SharedText tenDau = d.sharedName(u"LYTRINHTN"), tenCho = d.sharedName(kChoVe);
+    static const Str chuCho(kChoVe);
     const auto laTen = [](const lv::cad::TypedValue& v, const lv::cad::SharedText& chung, const Str& ten) {
         if (const auto* t = std::get_if<lv::cad::SharedText>(&v.value); t && *t == chung) return true;
         return v.str() && lv::cad::sameName(*v.str(), ten);
@@ -267,11 +267,9 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
         const ValueList& ds = e.allXData();
         std::uint32_t khoa = 0;
         bool coCho = false;
-        const lv::cad::Point3d* cho = nullptr;
         if (&ds == dsTruoc) {
             khoa = khoaTruoc;
             coCho = coChoTruoc;
-            cho = choTruoc;
         } else if (!ds.empty()) {
             // Each application's items, the first of each name taken.
             std::size_t a = 0, b = 0;
@@ -284,11 +282,10 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
                         coDau = true;
                         a = k + 1;
                         b = cuoi;
-                    } else if (!coCho && laTen(ds[k], tenCho, chuCho)) {
+                    } else if (!coCho && (laTen(ds[k], tenCho, chuCho) || lv::cad::sameName(*ds[k].str(), tenTN))) {
+                        // A place in the list (another writer's order, or the
+                        // build before's point): read whole below.
                         coCho = true;
-                        cho = k + 1 < cuoi && ds[k + 1].code == lv::cad::code::XPoint
-                                  ? std::get_if<lv::cad::Point3d>(&ds[k + 1].value)
-                                  : nullptr;
                     }
                 }
                 k = cuoi;
@@ -297,7 +294,6 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
             dsTruoc = &ds;
             khoaTruoc = khoa;
             coChoTruoc = coCho;
-            choTruoc = cho;
         }
         if (khoa != dangDem) {
             if (dangDem != 0) soCuaKhoa[dangDem] += soDem;
@@ -307,14 +303,14 @@ void BanVeDaGom::them(std::span<const lv::cad::ObjectId> ids, const std::functio
         ++soDem;
         const lv::cad::ClassDesc* loai = e.isA();
         // This build's place is held beside the list the cell shares.
-        bool coChoO = coCho;
-        const lv::cad::Point3d* choO = cho;
-        if (const lv::cad::DbObject::XDataPoint* p = e.xdataPoint();
-            p && (p->app == tenCho || lv::cad::sameName(*p->app, chuCho))) {
-            coChoO = true;
-            choO = &p->point;
+        ChoVe cho = ChoVe::KhongCo;
+        if (const lv::cad::DbObject::XDataLong* l = e.xdataLong(); l && l->app == tenCho && !coCho) {
+            const std::optional<lv::cad::Point3d> la = diemChoVe(e);
+            cho = la && dungMaChoVe(l->value, la->x, la->y) ? ChoVe::DungCho : ChoVe::LechCho;
+        } else if (coCho || e.xdataLong() || e.xdataPoint()) {
+            cho = choVe(e);
         }
-        DoiTuong dt1{&e, khoa, Loai::Khac, choVe(e, coChoO, choO)};
+        DoiTuong dt1{&e, khoa, Loai::Khac, cho};
         if (khoa == 0 && loai == lv::cad::Line::desc()) {
             const lv::cad::ObjectId l = d.layerOf(e);
             if (l && l == lopNgoai) dt1.loai = Loai::CanhTo;
@@ -687,7 +683,19 @@ void PhanBanVe::muonBoCuc() {
     }
     muon = *daVe_;
     muon.o.clear();
-    if (boCucTuKhung(muon, khungCua(trenNoi)) && khop(muon, trenNoi) != 0) {
+    // The frames show the layout where they stand in the sheets that place
+    // drew, those sheets standing there too: in sheets the user moved, the
+    // cells were moved with them.
+    const auto coTo = [&](const KhungTracNgang& k) {
+        const std::vector<const O*> tren = trenTo(k);
+        return std::any_of(tren.begin(), tren.end(), [&](const O* o) {
+            const std::array<double, 4> t = k.khungTo(k.toTai(o->khung[0], o->khung[3], kLe));
+            return std::any_of(toVe_.begin(), toVe_.end(), [&t](const Hop& h) {
+                return gan(h[0], t[0]) && gan(h[1], t[1]) && gan(h[2], t[2]) && gan(h[3], t[3]);
+            });
+        });
+    };
+    if (coTo(muon) && boCucTuKhung(muon, khungCua(trenNoi)) && khop(muon, trenNoi) != 0) {
         daVe_ = std::move(muon);
         return;
     }
@@ -700,7 +708,7 @@ void PhanBanVe::muonBoCuc() {
     noi.sotrang = KhungTracNgang::kToiDaTrang;
     const std::vector<const O*> trenNoiMoi = trenTo(noi);
     if (trenNoiMoi.empty()) return;
-    if (!boCucTuKhung(noi, khungCua(trenNoiMoi))) return;
+    if (!coTo(noi) || !boCucTuKhung(noi, khungCua(trenNoiMoi))) return;
     if (const int toCuoi = khop(noi, trenNoiMoi); toCuoi != 0) {
         noi.sotrang = toCuoi;
         daVe_ = std::move(noi);
@@ -746,9 +754,7 @@ void PhanBanVe::xetBanGhi() {
     // Most of what it names must be something: a cell in the drawing or a station now.
     std::size_t coTen = 0;
     for (const OVe& v : o) coTen += coTrongBanVe.count(v.khoa) != 0 || tramCuaKhoa_.count(v.khoa) != 0;
-    // Nor where none of its cells stands where it says, while cells stand
-    // (a build that keeps no such record drew the sheets again elsewhere).
-    tinO_ = dungDung >= choKhac && coTen * 2 >= o.size() && (dungDung > 0 || o_.empty());
+    tinO_ = dungDung >= choKhac && coTen * 2 >= o.size();
 }
 
 bool PhanBanVe::laTram(std::uint32_t khoa, const ValueList* dau, int c) const {
@@ -833,7 +839,10 @@ void PhanBanVe::phanO() {
         if (pTruoc) chuoiL = xetChuoi(viTriL, khongLay);
         else chuoiP = xetChuoi(viTriP, khongLay);
         for (const std::size_t k : pTruoc ? chuoiL : chuoiP) khongLay.insert(o_[k].khoa);
-        std::vector<std::size_t> chuoiTo = xetChuoi(viTriTheoTo(), khongLay);
+        // Where the place's layout of cells is known, its frames and the
+        // records' tell: sheets the drawing holds elsewhere, their cells in
+        // order, were moved there by the user.
+        std::vector<std::size_t> chuoiTo = p_ ? std::vector<std::size_t>() : xetChuoi(viTriTheoTo(), khongLay);
         for (const auto* chuoi : {&chuoiP, &chuoiL, &chuoiTo})
             for (const std::size_t k : *chuoi) o_[k].cua = Cua::ChuongTrinh;
     }
@@ -845,9 +854,10 @@ void PhanBanVe::phanO() {
             // mark that gives no place among the stations, not told.
             o.cua = lyTrinhDau(o.dau) ? Cua::NguoiDung : Cua::KhongRo;
         } else if (!p_ && daVe_ && daVe_->hopLe() &&
-                   daVe_->chua((o.khung[0] + o.khung[2]) / 2, (o.khung[1] + o.khung[3]) / 2, 0)) {
+                   daVe_->chua((o.khung[0] + o.khung[2]) / 2, (o.khung[1] + o.khung[3]) / 2, 0) &&
+                   !trongToDoi(o.khung)) {
             // An earlier build's place whose cells no layout gives: the
-            // place decides, as it did.
+            // place decides, as it did, but in a sheet the user moved off it.
             o.cua = Cua::ChuongTrinh;
         } else {
             o.cua = Cua::NguoiDung;
@@ -911,10 +921,26 @@ void PhanBanVe::timToVe() {
     }
 }
 
+bool PhanBanVe::laToDaVe(const Hop& t) const {
+    if (!daVe_ || !daVe_->hopLe()) return true;
+    const int s = daVe_->toTai(t[0], t[3], kLe);
+    if (s < 1 || s > daVe_->sotrang) return false;
+    const std::array<double, 4> k = daVe_->khungTo(s);
+    return gan(k[0], t[0]) && gan(k[1], t[1]) && gan(k[2], t[2]) && gan(k[3], t[3]);
+}
+
+bool PhanBanVe::trongToDoi(const Hop& h) const {
+    return std::any_of(toVe_.begin(), toVe_.end(), [&](const Hop& t) { return trongHop(t, h) && !laToDaVe(t); });
+}
+
 std::vector<std::pair<std::size_t, int>> PhanBanVe::viTriTheoTo() const {
+    // The sheets the drawing holds with cells in them; where the place the
+    // sheets were drawn at is known, those standing on its sheets (others
+    // were moved there by the user).
     std::vector<Hop> to;
     for (const Hop& t : toVe_)
-        if (std::any_of(o_.begin(), o_.end(), [&t](const O& o) { return trongHop(t, o.khung); })) to.push_back(t);
+        if (laToDaVe(t) && std::any_of(o_.begin(), o_.end(), [&t](const O& o) { return trongHop(t, o.khung); }))
+            to.push_back(t);
     // In the order the program draws: the columns of sheets from the left,
     // each from the top; in a sheet, its columns of cells, each from the top.
     // A column is the frames whose left sides stand within a thousandth.
@@ -1071,20 +1097,59 @@ private:
 } // namespace
 
 void PhanBanVe::chuanBiBienHatch() {
-    // An earlier build drew four lines on the boundary of each hatch it drew,
-    // without a mark; such a build that drew its sheets again left its old
-    // lines beside the new ones. A line on a side of a hatch of the
-    // program's is the program's, but for as many as the hatches of the
-    // user's with that side (a copy of a cell laid over the program's) hold
-    // beyond the program's own: those are the user's. Any other line on
-    // those layers is the user's. Judged before anything is erased: an
-    // erased entity is not to be read again.
+    // A hatch's boundary lines carry no mark of their own: each names the
+    // hatch it bounds (the hatch is its reactor). A line is the program's
+    // where the hatch it names is the program's and it lies on a side of
+    // that hatch; else it is the user's (moved, copied, or bounding a hatch
+    // the user moved or copied). Judged before anything is erased: an erased
+    // entity is not to be read again.
     bienCua_.clear();
+    std::unordered_map<const lv::cad::Entity*, bool> laCuaCT; // the cells' hatches: the program's?
+    for (const DoiTuong& h : g_->hatch) laCuaCT.emplace(h.e, cua(h) == Cua::ChuongTrinh);
+    const auto hatchCua = [&](const lv::cad::Entity& e) -> const lv::cad::Hatch* {
+        for (const lv::cad::ObjectId r : e.persistentReactors()) {
+            const lv::cad::DbObject* o = db_->peek(r);
+            if (o && !o->isErased() && laCuaCT.count(static_cast<const lv::cad::Entity*>(o)))
+                return static_cast<const lv::cad::Hatch*>(o);
+        }
+        return nullptr;
+    };
+    const auto trenCanh = [](const lv::cad::Line& l, const lv::cad::Hatch& h) {
+        for (const auto& vong : h.loops) {
+            const std::size_t n = vong.points.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                const auto& a = vong.points[k];
+                const auto& c = vong.points[(k + 1) % n];
+                if (cungDoan({a.x, a.y, c.x, c.y}, l.start.x, l.start.y, l.end.x, l.end.y)) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<const lv::cad::Line*> khongLien;
+    std::unordered_set<const lv::cad::Entity*> coLien;
+    for (const DoiTuong& d : g_->dt) {
+        if (d.loai != Loai::BienHatch || d.cho != ChoVe::KhongCo) continue;
+        const auto& l = static_cast<const lv::cad::Line&>(*d.e);
+        if (const lv::cad::Hatch* h = hatchCua(l)) {
+            coLien.insert(h);
+            if (laCuaCT[h] && trenCanh(l, *h)) bienCua_.insert(d.e);
+        } else {
+            khongLien.push_back(&l);
+        }
+    }
+    if (khongLien.empty()) return;
+    // Lines that name no hatch of the cells (another program dropped the
+    // links): an earlier build drew four on the sides of each hatch it drew,
+    // and such a build that drew its sheets again left its old lines beside
+    // the new ones. A line on a side of a hatch of the program's that no
+    // line names is the program's, but for as many as the user's hatches
+    // there hold beyond the program's own (a copy of a cell laid over the
+    // program's keeps its outlines); any other is the user's.
     CanhHatch ct, nd;
     for (const DoiTuong& h : g_->hatch) {
+        if (coLien.count(h.e)) continue;
         const auto& hatch = static_cast<const lv::cad::Hatch&>(*h.e);
-        if (h.cho == ChoVe::KhongCo && cua(h) == Cua::ChuongTrinh) ct.them(hatch, db_->layerOf(hatch));
-        else nd.them(hatch, db_->layerOf(hatch));
+        (laCuaCT[h.e] ? ct : nd).them(hatch, db_->layerOf(hatch));
     }
     if (ct.rong()) return;
     ct.xep();
@@ -1099,12 +1164,9 @@ void PhanBanVe::chuanBiBienHatch() {
     };
     // The lines on each side of the program's hatches, by the first side there.
     std::unordered_map<std::size_t, std::vector<const lv::cad::Entity*>> tren;
-    for (const DoiTuong& d : g_->dt) {
-        if (d.loai != Loai::BienHatch || d.cho != ChoVe::KhongCo) continue;
-        const auto& l = static_cast<const lv::cad::Line&>(*d.e);
-        if (const std::size_t k = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).second; k != SIZE_MAX)
-            tren[k].push_back(d.e);
-    }
+    for (const lv::cad::Line* l : khongLien)
+        if (const std::size_t k = ct.tren(l->start.x, l->start.y, l->end.x, l->end.y, lopCua(*l)).second; k != SIZE_MAX)
+            tren[k].push_back(l);
     for (const auto& [k, ds] : tren) {
         const auto& l = static_cast<const lv::cad::Line&>(*ds.front());
         const std::size_t p = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).first;
@@ -1334,7 +1396,10 @@ const PhanBanVe::O* PhanBanVe::quetTheo(std::uint32_t khoa, const Hop& b) const 
 PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
     if (d.cho == ChoVe::DungCho) return Cua::ChuongTrinh;
     if (d.cho == ChoVe::LechCho) return Cua::NguoiDung;
-    if (d.khoa == 0) return coBanCu_ ? cuaKhongDau(d) : Cua::NguoiDung;
+    if (d.khoa == 0) {
+        if (d.loai == Loai::BienHatch) return bienCua_.count(d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
+        return coBanCu_ ? cuaKhongDau(d) : Cua::NguoiDung;
+    }
     const Hop b = hopCua(*d.e);
     const O* theo = nullptr;
     return cuaCoDau(d, b, &theo);
@@ -1424,6 +1489,13 @@ PhanBanVe::Cua PhanBanVe::cuaNgoaiKhung(const DoiTuong& d, const Hop& b, const O
         if (trong(chuaTin) &&
             std::none_of(chuaTin.begin(), chuaTin.end(), [&](const Hop& h) { return trongHop(doiHop(h, dx, dy), b); }))
             return Cua::ChuongTrinh;
+        // Else it went with the cell where the window that moved the cell
+        // took it: one about the cell's frame, or one about the sheet the
+        // cell stands in, moved as the cell was. A label far beyond the frame
+        // a window about the cell leaves where it was drawn.
+        const double le = 0.02 * (nd->khung[3] - nd->khung[1]);
+        const Hop quanh{nd->khung[0] - le, nd->khung[1] - le, nd->khung[2] + le, nd->khung[3] + le};
+        if (!trongHop(quanh, b) && !trongToDoiTheo(*nd, dx, dy, b)) return Cua::ChuongTrinh;
     }
     if (nd) return cuaO(*nd);
     if (ct) return Cua::ChuongTrinh;
@@ -1462,6 +1534,23 @@ PhanBanVe::Cua PhanBanVe::cuaNgoaiKhung(const DoiTuong& d, const Hop& b, const O
     return theoViTriCu(*d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
 }
 
+bool PhanBanVe::trongToDoiTheo(const O& o, double dx, double dy, const Hop& b) const {
+    // A sheet the drawing holds that stands where a sheet of a layout stood,
+    // moved as the cell was, and holds both.
+    for (const Hop& t : toVe_) {
+        if (!trongHop(t, o.khung) || !trongHop(t, b)) continue;
+        for (const KhungTracNgang* k : {daVe_ && daVe_->hopLe() ? &*daVe_ : nullptr, l_}) {
+            if (!k) continue;
+            const int s = k->toTai(t[0] - dx, t[3] - dy, kLe);
+            if (s < 1) continue;
+            const std::array<double, 4> goc = k->khungTo(s);
+            if (gan(goc[0] + dx, t[0]) && gan(goc[1] + dy, t[1]) && gan(goc[2] + dx, t[2]) && gan(goc[3] + dy, t[3]))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool PhanBanVe::theoViTriCu(const lv::cad::Entity& e) const {
     return !p_ && daVe_ && daVe_->hopLe() && trongKhungTracNgang(*daVe_, e);
 }
@@ -1473,8 +1562,7 @@ PhanBanVe::Cua PhanBanVe::cuaKhongDau(const DoiTuong& d) const {
         const auto c = canhCua_.find(d.e);
         return c != canhCua_.end() ? c->second.cua : Cua::NguoiDung;
     }
-    // A hatch's boundary line, as told before anything was erased.
-    return bienCua_.count(d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
+    return Cua::NguoiDung;
 }
 
 bool PhanBanVe::laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const CungDau& cungDau, int huong) const {
@@ -1525,19 +1613,20 @@ const ValueList* PhanBanVe::dauTen(std::size_t j, std::optional<lv::cad::Point3d
         // Moved with a cell of the user's of another mark, as far and in its
         // frame (a side the two share, taken by a window): named by that cell.
         if (d.cho != ChoVe::LechCho) return &d.e->allXData();
-        const std::optional<lv::cad::Point3d> doi = doiCho(*d.e);
-        if (!doi) return &d.e->allXData();
         const Hop b = hopCua(*d.e);
-        const auto cungDoi = [&](const O& o) {
-            if (o.cho != ChoVe::LechCho || !o.canh || !trongHop(o.khung, b)) return false;
-            const std::optional<lv::cad::Point3d> k = doiCho(*o.canh);
-            return k && gan(k->x, doi->x) && gan(k->y, doi->y);
-        };
+        // Standing in a cell of the user's (one moved or copied), none of its
+        // own mark: moved with that cell. Of several, the one moved as far
+        // from where the records put it.
+        const auto trong = [&](const O& o) { return o.cho == ChoVe::LechCho && trongHop(o.khung, b); };
         const std::span<const O> rieng = oCua(d.khoa);
-        if (std::none_of(rieng.begin(), rieng.end(), cungDoi))
-            for (const O& o : o_)
-                if (o.khoa != d.khoa && o.dau && cungDoi(o)) return o.dau;
-        return &d.e->allXData();
+        if (std::any_of(rieng.begin(), rieng.end(), trong)) return &d.e->allXData();
+        const O* theo = nullptr;
+        for (const O& o : o_) {
+            if (o.khoa == d.khoa || !o.dau || !trong(o)) continue;
+            if (o.tu && doiBang(*d.e, o.khung[0] - (*o.tu)[0], o.khung[1] - (*o.tu)[1])) return o.dau;
+            if (!theo) theo = &o;
+        }
+        return theo ? theo->dau : &d.e->allXData();
     }
     const O* theo = nullptr;
     (void)cuaCoDau(d, hopCua(*d.e), &theo);

@@ -241,6 +241,14 @@ private:
     // entities no longer holds, there.
     void vungChuongTrinh(std::uint32_t khoa, const lv::cad::ValueList* dau, std::vector<Hop>& khung,
                          std::vector<Hop>& ngoaiKhung, std::vector<Hop>* ngoaiChuaTin = nullptr) const;
+    // Box b and the cell o the user moved by (dx, dy) stand in a sheet the
+    // drawing holds that stood where a layout put a sheet, moved as the cell was.
+    bool trongToDoiTheo(const O& o, double dx, double dy, const Hop& b) const;
+    // A sheet the drawing holds stands on a sheet of the place the sheets
+    // were drawn at (true where that place is not known).
+    bool laToDaVe(const Hop& t) const;
+    // Box h lies in a sheet the drawing holds off that place (moved by the user).
+    bool trongToDoi(const Hop& h) const;
     // The entity lies in the place of an earlier build's sheets that no layout fits.
     bool theoViTriCu(const lv::cad::Entity& e) const;
     // Entity d (box b) standing where the user's copy chep of its cell lies

@@ -295,9 +295,9 @@ TEST_F(BanVe, StripHatchesFollowTheirWidthAndCrossingRules) {
     }
 }
 
-// The hatch and its boundary lines carry the cell's mark and each where it
-// was drawn: a line of the user's on those layers carries neither.
-TEST_F(BanVe, HatchAndItsFourBoundaryLinesAreTaggedWithWhereTheyWereDrawn) {
+// The hatch carries the cell's mark and a digest of where it was drawn; its
+// boundary lines carry nothing of their own but the hatch they bound.
+TEST_F(BanVe, HatchIsTaggedWithWhereItWasDrawnAndItsFourBoundaryLinesNameIt) {
     datCoc(1);
     httracngangthongso::tohatch(0, 10, 5, 6, 0, 1, Str("AR-SAND"), 0.5, lop(kLopHatchDaoDapNgoaiTn), lop(kLopAnTn), 1);
     const auto hs = cac<Hatch>(lop(kLopHatchDaoDapNgoaiTn));
@@ -311,9 +311,9 @@ TEST_F(BanVe, HatchAndItsFourBoundaryLinesAreTaggedWithWhereTheyWereDrawn) {
     ASSERT_EQ(tag.size(), 3u);
     EXPECT_EQ(*tag[1].str(), Str("0"));
     EXPECT_EQ(*tag[2].str(), Str("10"));
-    const ValueList cho = hatch.xData(Str("CHOVETN"));
+    const ValueList cho = hatch.xData(Str("CHOVE"));
     ASSERT_EQ(cho.size(), 2u);
-    EXPECT_EQ(std::get<Point3d>(cho[1].value), (Point3d{0, 5, 0}));
+    EXPECT_EQ(std::get<std::int32_t>(cho[1].value), maChoVe(0, 5));
     EXPECT_EQ(choVe(hatch), ChoVe::DungCho);
     ASSERT_EQ(hatch.loops.size(), 1u);
     const auto& nguon = hatch.loops[0].sources;
@@ -322,10 +322,8 @@ TEST_F(BanVe, HatchAndItsFourBoundaryLinesAreTaggedWithWhereTheyWereDrawn) {
     ASSERT_EQ(bien.size(), 4u);
     EXPECT_TRUE(cac<Line>(lop(kLopHatchDaoDapNgoaiTn)).empty());
     for (const Line* l : bien) {
-        EXPECT_EQ(l->xData(Str("LYTRINHTN")), tag);
-        const ValueList c = l->xData(Str("CHOVETN"));
-        ASSERT_EQ(c.size(), 2u);
-        EXPECT_EQ(std::get<Point3d>(c[1].value), l->start);
+        EXPECT_TRUE(l->allXData().empty());
+        EXPECT_EQ(choVe(*l), ChoVe::KhongCo);
         ASSERT_EQ(l->persistentReactors().size(), 1u);
         EXPECT_EQ(l->persistentReactors()[0], hatch.objectId());
         EXPECT_NE(std::find(nguon.begin(), nguon.end(), l->objectId()), nguon.end());

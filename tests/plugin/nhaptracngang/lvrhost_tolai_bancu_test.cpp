@@ -160,6 +160,28 @@ TEST_F(BanCuA3dd, WithoutTheRecordOfTheCellsEachLabelBeyondItsFrameStandsOnce) {
     EXPECT_EQ(soThongBao(ra), 0u) << duoi(ra);
 }
 
+// Km0+100's cell moved by a window well below the sheets; atn keeps it and
+// marks each of its entities with where the program drew it; tn from a start
+// point as far below then puts Km0+100's frame exactly where the moved cell
+// stands. The moved cell stays whole beside the new one: once told, it is
+// the user's by its marks, whatever layout comes.
+TEST_F(BanCuA3dd, ACellMovedOnceToldStaysWhereALaterLayoutPutsItsFrame) {
+    const HinhChuNhat o = oCua(dinhCacO(goc()), 100);
+    ASSERT_LT(o.x1, o.x2);
+    chep(goc(), tep("xa.dxf"), o, 0, -1500, {"--move"});
+    const HinhChuNhat xa = doi(o, 0, -1500);
+    const std::size_t cuaBan = doiTuong(tep("xa.dxf"), {xa}).size();
+    ASSERT_GT(cuaBan, 100u);
+    std::string ra = chay("atn\n", tep("xa.dxf"), "xa_atn.dxf");
+    EXPECT_EQ(doiTuong(tep("xa_atn.dxf"), {xa}).size(), cuaBan) << duoi(ra);
+    ra = chay("tn\n@dialog 142 ok\n0,-2500\n", tep("xa_atn.dxf"), "xa_tn.dxf");
+    (void)chay(kXoaHet + "atn\n", tep("xa_tn.dxf"), "xa_sach.dxf");
+    const std::size_t moi = doiTuong(tep("xa_sach.dxf"), {xa}).size();
+    ASSERT_GT(moi, 100u);
+    EXPECT_EQ(doiTuong(tep("xa_tn.dxf"), {xa}).size(), cuaBan + moi) << duoi(ra);
+    EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find("Km0+100 từ ("), std::string::npos) << duoi(ra);
+}
+
 struct TenThang {
     static constexpr const char* kThuMuc = "lv_bancu_4ea3f8c";
     static constexpr const char* kMau = "earlier_ladder_4ea3f8c";
@@ -200,6 +222,11 @@ TEST_F(BanCuThang, ACellMovedByTheUserStaysThroughTwoBdtntd) {
         EXPECT_EQ(soLan(bao, " Km0+"), 1u) << duoi(ra);
         EXPECT_NE(bao.find(" Km0+100 từ ("), std::string::npos) << duoi(ra);
         EXPECT_EQ(soLan(ra, kThongBaoNgoai) + soLan(ra, kThongBaoChuaRo), 0u) << duoi(ra);
+        // The rest is what drawing the sheets again gives: the moved cell's
+        // label left far above where it was drawn goes.
+        (void)chay(kXoaHet + "atn\n", tep(lan), "doi_sach.dxf");
+        const std::multiset<std::string> muon = doiTuong(tep("doi_sach.dxf")), conCo = tru(co, daDoi);
+        EXPECT_TRUE(conCo == muon) << khac(conCo, muon) << "\n" << khac(muon, conCo) << chuHaiLan(co);
         truoc = tep(lan);
     }
 }
@@ -229,6 +256,32 @@ TEST_F(BanCuMot, StnOnTheCellWithALabelBeyondItsFrameReplacesTheLabel) {
     (void)chay(kXoaHet + "atn\n", tep("stn_atn.dxf"), "stn_sach.dxf");
     const std::multiset<std::string> co = doiTuong(tep("stn_atn.dxf")), muon = doiTuong(tep("stn_sach.dxf"));
     EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
+}
+
+// Km0+40's cell moved left 0.42 of its width by a window about its frame,
+// its label far above left where the earlier build drew it: atn, then atn
+// again: the label stands once (the program's, drawn again), the moved cell
+// whole, named with its own box.
+TEST_F(BanCuMot, AMovedCellsLabelLeftFarAboveGoesWithTheRedraw) {
+    const HinhChuNhat o = oCua(dinhCacO(goc()), 40);
+    ASSERT_LT(o.x1, o.x2);
+    const double dx = -0.42 * (o.x2 - o.x1);
+    chep(goc(), tep("doi.dxf"), o, dx, 0, {"--move"});
+    ASSERT_EQ(soChu(tep("doi.dxf"), "79.88", 40), 1u);
+    const std::multiset<std::string> daDoi = tru(doiTuong(tep("doi.dxf")), doiTuong(goc()));
+    fs::path truoc = tep("doi.dxf");
+    for (const char* lan : {"doi_1.dxf", "doi_2.dxf"}) {
+        SCOPED_TRACE(lan);
+        const std::string ra = chay("atn\n", truoc, lan);
+        EXPECT_EQ(soChu(tep(lan), "79.88", 40), 1u) << duoi(ra);
+        EXPECT_EQ(conLai(daDoi, doiTuong(tep(lan))), daDoi.size()) << duoi(ra);
+        EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi)
+                      .find("Km0+40 từ (" +
+                            lv::format("%.3f, %.3f) đến (%.3f, %.3f)", o.x1 + dx, o.y1, o.x2 + dx, o.y2).toUtf8()),
+                  std::string::npos)
+            << duoi(ra);
+        truoc = tep(lan);
+    }
 }
 
 // This build's sheets of the worked job.

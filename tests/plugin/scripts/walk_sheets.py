@@ -118,13 +118,15 @@ def read_drawing(path):
             continue
         elif code == "1001":
             cur[6] = value
-            if value == "CHOVETN":
+            if value in ("CHOVETN", "CHOVE"):
                 cur[7] = []
         elif cur[6]:
             if cur[6] == "LYTRINHTN" and code == "1000":
                 cur[5].append(value)
             elif cur[6] == "CHOVETN" and code in ("1010", "1020"):
                 cur[7].append(float(value))
+            elif cur[6] == "CHOVE" and code == "1071":
+                cur[7].append(int(value))
         elif code == "8" and cur[1] is None:
             cur[1] = value
         elif code == "1":
@@ -143,9 +145,17 @@ def read_drawing(path):
         elif kind == "TEXT" and len(pts) == 2 and pts[0] == pts[1]:
             pts = pts[:1]
         if place is not None:
-            place = tuple(place[:2]) if len(place) >= 2 else ()
+            # A digest of the place (an int), or the build before's point.
+            place = place[0] if len(place) == 1 and isinstance(place[0], int) else \
+                tuple(place[:2]) if len(place) >= 2 else ()
         out.append(Ent(kind, layer or "0", pts, text, mark, place))
     return out
+
+
+def boundary(e):
+    """A hatch's boundary line: it carries no mark, the hatch it bounds tells."""
+    return e.kind == "LINE" and not e.mark and e.place is None and \
+        (e.layer.startswith("LVRHATCH") or e.layer == "LVR_AN_TNTKT1")
 
 
 def kept_by_xoa(user, clean):
@@ -171,10 +181,35 @@ def open_drawing(path, into):
         shutil.copy(path, into)
 
 
+def place_digest(qx, qy):
+    """The digest the plug-in keeps of a place in thousandths of a unit:
+    FNV-1a over the two 64-bit integers, folded to 32 bits, signed."""
+    h = 0xcbf29ce484222325
+    for q in (qx, qy):
+        for b in (q & 0xFFFFFFFFFFFFFFFF).to_bytes(8, "little"):
+            h = ((h ^ b) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    v = (h ^ (h >> 32)) & 0xFFFFFFFF
+    return v - (1 << 32) if v >= 1 << 31 else v
+
+
+def thousandths(v):
+    """v in thousandths, rounded half away from zero as llround does."""
+    return int(math.copysign(math.floor(abs(v) + 0.5), v))
+
+
 def stands_at(e, p, tol=1e-3):
-    """The place p is the point the entity is placed by: a text's insertion
-    or alignment point, else its first point."""
+    """The place p (a digest, or a point) is that of the point the entity is
+    placed by: a text's insertion or alignment point, else its first point;
+    within a thousandth (a digest: within a quarter of a thousandth of the
+    thousandth it rounds to)."""
     pts = e.pts if e.kind == "TEXT" else e.pts[:1]
+    if isinstance(p, int):
+        for x, y in pts:
+            qx = {thousandths(x * 1000 - 0.25), thousandths(x * 1000 + 0.25)}
+            qy = {thousandths(y * 1000 - 0.25), thousandths(y * 1000 + 0.25)}
+            if any(place_digest(a, b) == p for a in qx for b in qy):
+                return True
+        return False
     return bool(p) and any(abs(x - p[0]) <= tol and abs(y - p[1]) <= tol for x, y in pts)
 
 
@@ -603,7 +638,7 @@ class Walk:
                 if e.mark and "Km%s+%s" % e.mark[:2] not in untold and (e.place is None or stands_at(e, e.place)):
                     bad["the user's, %s: %s" % ("no place" if e.place is None else "placed where it stands",
                                                 e.key)] += 1
-            elif e.layer.endswith("TNTKT1") and not stands_at(e, e.place):
+            elif e.layer.endswith("TNTKT1") and not stands_at(e, e.place) and not boundary(e):
                 bad["the program's, %s: %s" % ("no place" if e.place is None else "placed elsewhere", e.key)] += 1
         if bad:
             self.fail("places", "%d entities say another place than where they stand:%s" %
