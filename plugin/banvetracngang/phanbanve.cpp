@@ -637,14 +637,36 @@ void PhanBanVe::muonBoCuc() {
     // the place does not know. A layout is taken where most of the frames on
     // its sheets stand on cells of their stations; with none, the place
     // alone decides.
-    if (!daVe_ || daVe_->coO() || !daVe_->hopLe()) return;
+    if (!daVe_ || !daVe_->hopLe()) return;
+    // A record of the cells none of whose cells stands where it says, while
+    // an earlier build's cells stand in the sheets it gives (a build that
+    // keeps no such record drew the sheets again there), keeps only the
+    // place: the cells' layout is found again.
+    if (daVe_->coO() && !daVe_->o.empty()) {
+        const int n = static_cast<int>(daVe_->o.size());
+        const bool dung = std::any_of(o_.begin(), o_.end(), [&](const O& c) {
+            const int k = daVe_->oTaiKhung(c.khung, n, kLe);
+            return k != 0 && daVe_->o[static_cast<std::size_t>(k - 1)].khoa == c.khoa;
+        });
+        if (!dung && std::any_of(o_.begin(), o_.end(), [&](const O& c) {
+                return c.cho == ChoVe::KhongCo && std::any_of(toVe_.begin(), toVe_.end(), [&](const Hop& t) {
+                           return trongHop(t, c.khung) && laToDaVe(t);
+                       });
+            })) {
+            daVe_->o.clear();
+            daVe_->tam.clear();
+            daVe_->rongo = daVe_->caoo = 0;
+        }
+    }
+    if (daVe_->coO()) return;
     // The cells on k's sheets, and whether most of them stand on cells of
     // their stations (the sheets as far as the last of those).
+    // (Not those in sheets the user moved off the place.)
     const auto trenTo = [&](const KhungTracNgang& k) {
         std::vector<const O*> ds;
         for (const O& o : o_) {
             const int s = k.toTai(o.khung[0], o.khung[3], kLe);
-            if (s >= 1 && s <= k.sotrang && trongHop(k.khungTo(s), o.khung)) ds.push_back(&o);
+            if (s >= 1 && s <= k.sotrang && trongHop(k.khungTo(s), o.khung) && !trongToDoi(o.khung)) ds.push_back(&o);
         }
         return ds;
     };
@@ -671,18 +693,26 @@ void PhanBanVe::muonBoCuc() {
     };
     const bool cungTo =
         theoBanGhi_ && theoBanGhi_->coO() && gan(daVe_->rong, theoBanGhi_->rong) && gan(daVe_->cao, theoBanGhi_->cao);
+    // The place's sheets as far as the frames on its grid fill them: a
+    // build that drew them again may have drawn more.
     KhungTracNgang muon = *daVe_;
     muon.o.clear();
+    muon.sotrang = KhungTracNgang::kToiDaTrang;
     const std::vector<const O*> trenNoi = trenTo(muon);
+    const auto lay = [&](KhungTracNgang& k) {
+        const int toCuoi = khop(k, trenNoi);
+        if (toCuoi == 0) return false;
+        k.sotrang = std::max(daVe_->sotrang, toCuoi);
+        daVe_ = std::move(k);
+        return true;
+    };
     if (cungTo) {
         muon.layBoCucO(*theoBanGhi_);
-        if (khop(muon, trenNoi) != 0) {
-            daVe_ = std::move(muon);
-            return;
-        }
+        if (lay(muon)) return;
     }
     muon = *daVe_;
     muon.o.clear();
+    muon.sotrang = KhungTracNgang::kToiDaTrang;
     // The frames show the layout where they stand in the sheets that place
     // drew, those sheets standing there too: in sheets the user moved, the
     // cells were moved with them.
@@ -695,10 +725,7 @@ void PhanBanVe::muonBoCuc() {
             });
         });
     };
-    if (coTo(muon) && boCucTuKhung(muon, khungCua(trenNoi)) && khop(muon, trenNoi) != 0) {
-        daVe_ = std::move(muon);
-        return;
-    }
+    if (coTo(muon) && boCucTuKhung(muon, khungCua(trenNoi)) && lay(muon)) return;
     if (!cungTo) return;
     // Where the records put the sheets now, as many as the frames fill.
     KhungTracNgang noi = *theoBanGhi_;
@@ -832,7 +859,10 @@ void PhanBanVe::phanO() {
         // route's records lost or read anew since the sheets were drawn).
         std::unordered_set<std::uint32_t> khongLay;
         const std::vector<std::pair<std::size_t, int>> viTriP = p_ ? viTriTheo(*p_, nP_) : decltype(viTriP){};
-        const std::vector<std::pair<std::size_t, int>> viTriL = l_ ? viTriTheo(*l_, nL_) : decltype(viTriL){};
+        // Every frame of the records' layout: a station deleted since the
+        // sheets were drawn leaves the last cell a frame past the stations.
+        const std::vector<std::pair<std::size_t, int>> viTriL =
+            l_ ? viTriTheo(*l_, std::max(nL_, soO(*l_))) : decltype(viTriL){};
         std::vector<std::size_t> chuoiP = xetChuoi(viTriP, khongLay), chuoiL = xetChuoi(viTriL, khongLay);
         const bool pTruoc = chuoiP.size() > chuoiL.size();
         for (const std::size_t k : pTruoc ? chuoiP : chuoiL) khongLay.insert(o_[k].khoa);
@@ -922,9 +952,11 @@ void PhanBanVe::timToVe() {
 }
 
 bool PhanBanVe::laToDaVe(const Hop& t) const {
+    // On the grid of that place's sheets, however many it drew: a build that
+    // drew them again may have drawn more.
     if (!daVe_ || !daVe_->hopLe()) return true;
     const int s = daVe_->toTai(t[0], t[3], kLe);
-    if (s < 1 || s > daVe_->sotrang) return false;
+    if (s < 1) return false;
     const std::array<double, 4> k = daVe_->khungTo(s);
     return gan(k[0], t[0]) && gan(k[1], t[1]) && gan(k[2], t[2]) && gan(k[3], t[3]);
 }

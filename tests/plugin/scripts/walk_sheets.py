@@ -165,6 +165,9 @@ def kept_by_xoa(user, clean):
     hatch's layer holding its boundary lines too."""
     drawn = set()
     for e in clean:
+        # xoa erases texts on the two text layers only.
+        if e.kind == "TEXT" and e.layer not in ("LVRTEXTTHIETKETNTKT1", "LVRTEXTGHICHUTNTKT1"):
+            continue
         if e.mark or e.place is not None or e.layer == SHEETS:
             drawn.add((e.kind, e.layer))
             if e.kind == "HATCH":
@@ -428,7 +431,7 @@ class Walk:
         self.ents = read_drawing(goc)
         # An earlier build's sheets carry no places: they are this build's to
         # judge at the first redraw, not yet what a redraw leaves.
-        earlier = not any(e.place is not None for e in self.ents)
+        earlier = not any(isinstance(e.place, int) for e in self.ents)
         self.steps.append("start: " + (os.path.basename(self.o.start) if self.o.start else "the worked job"))
         self.check_redraw("", "start", compare=not earlier)
 
