@@ -69,6 +69,15 @@ std::map<std::string, OTram> oTai(const fs::path& dxf, double c) {
     return ra;
 }
 
+// A new folder dir with the worked job's survey (its spot heights on layer
+// CAODO) as survey.dxf: what make_route_survey.py printed.
+std::string khaoSat(const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return lvtest::runPythonFile(LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py",
+                                 {(dir / "survey.dxf").string(), "CAODO"});
+}
+
 // Two stations put in with cc at 0+131.50, both left with the name box's
 // default, cut by bdtntd; the level 100.45 typed on the first one's cell and
 // 100.46 on the second's. Another program saves the drawing with its
@@ -80,10 +89,7 @@ std::map<std::string, OTram> oTai(const fs::path& dxf, double c) {
 // the first takes the first name.
 TEST(HaiCocThuTu, TwoStationsAtOneChainageKeepTheirOrderWhateverOrderTheDrawingHoldsTheirLinesIn) {
     const fs::path dir = lvtest::processTempDir() / "lv_haicoc_thutu";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string py = lvtest::runPythonFile(LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py",
-                                                 {(dir / "survey.dxf").string(), "CAODO"});
+    const std::string py = khaoSat(dir);
     if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
     ASSERT_NE(py.find("OK"), std::string::npos) << py;
     std::string job = lvtest::fileText(LV_SOURCE_DIR "/docs/examples/host-terrain-job.txt");
@@ -156,10 +162,7 @@ TEST(HaiCocThuTu, TwoStationsAtOneChainageKeepTheirOrderWhateverOrderTheDrawingH
 // ("Khoâng teân Km0+60", "Coáng Km0+100").
 TEST(HaiCocThuTu, TheCuttingAndTheStakingNameCcStationsAsTyped) {
     const fs::path dir = lvtest::processTempDir() / "lv_haicoc_ten";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const std::string py = lvtest::runPythonFile(LV_SOURCE_DIR "/tests/plugin/scripts/make_route_survey.py",
-                                                 {(dir / "survey.dxf").string(), "CAODO"});
+    const std::string py = khaoSat(dir);
     if (py.find("No module named") != std::string::npos) GTEST_SKIP() << py;
     ASSERT_NE(py.find("OK"), std::string::npos) << py;
     const std::string cong = lv::unicodeToVni(lv::Str("Cống")).toUtf8();
