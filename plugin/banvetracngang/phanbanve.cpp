@@ -208,7 +208,9 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
 void PhanBanVe::phanTich() {
     timO();
     timToVe();
+    xetDaVeCoTo();
     muonBoCuc();
+    xetDaVeCoTo();
     xetBanGhi();
     phanO();
     // Unmarked entities are judged only beside an earlier build's cells.
@@ -951,10 +953,19 @@ void PhanBanVe::timToVe() {
     }
 }
 
-bool PhanBanVe::laToDaVe(const Hop& t) const {
+bool PhanBanVe::laToDaVe(const Hop& t) const { return !daVeCoTo_ || trenLuoiDaVe(t); }
+
+void PhanBanVe::xetDaVeCoTo() {
+    // A place none of whose sheets the drawing holds is not where the sheets
+    // were drawn: an earlier build drew them again elsewhere and kept the
+    // record it read.
+    daVeCoTo_ = daVe_ && daVe_->hopLe() &&
+                std::any_of(toVe_.begin(), toVe_.end(), [this](const Hop& t) { return trenLuoiDaVe(t); });
+}
+
+bool PhanBanVe::trenLuoiDaVe(const Hop& t) const {
     // On the grid of that place's sheets, however many it drew: a build that
     // drew them again may have drawn more.
-    if (!daVe_ || !daVe_->hopLe()) return true;
     const int s = daVe_->toTai(t[0], t[3], kLe);
     if (s < 1) return false;
     const std::array<double, 4> k = daVe_->khungTo(s);
@@ -962,7 +973,13 @@ bool PhanBanVe::laToDaVe(const Hop& t) const {
 }
 
 bool PhanBanVe::trongToDoi(const Hop& h) const {
-    return std::any_of(toVe_.begin(), toVe_.end(), [&](const Hop& t) { return trongHop(t, h) && !laToDaVe(t); });
+    bool doi = false;
+    for (const Hop& t : toVe_) {
+        if (!trongHop(t, h)) continue;
+        if (laToDaVe(t)) return false; // a sheet where the place drew it holds it
+        doi = true;
+    }
+    return doi;
 }
 
 std::vector<std::pair<std::size_t, int>> PhanBanVe::viTriTheoTo() const {

@@ -245,9 +245,12 @@ private:
     // drawing holds that stood where a layout put a sheet, moved as the cell was.
     bool trongToDoiTheo(const O& o, double dx, double dy, const Hop& b) const;
     // A sheet the drawing holds stands on a sheet of the place the sheets
-    // were drawn at (true where that place is not known).
+    // were drawn at (true where that place is not known or holds none of them).
     bool laToDaVe(const Hop& t) const;
-    // Box h lies in a sheet the drawing holds off that place (moved by the user).
+    bool trenLuoiDaVe(const Hop& t) const;
+    void xetDaVeCoTo();
+    // Box h lies in a sheet the drawing holds off that place (moved by the
+    // user), and in none on it.
     bool trongToDoi(const Hop& h) const;
     // The entity lies in the place of an earlier build's sheets that no layout fits.
     bool theoViTriCu(const lv::cad::Entity& e) const;
@@ -259,6 +262,8 @@ private:
     bool laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const CungDau& cungDau, int huong) const;
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;
+    // Some sheet the drawing holds stands on the place daVe_ gives.
+    bool daVeCoTo_ = false;
     const lv::cad::Database* db_ = nullptr;
     std::shared_ptr<BanVeDaGom> g_;
     std::vector<O> o_;
