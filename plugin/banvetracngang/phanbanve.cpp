@@ -208,9 +208,9 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
 void PhanBanVe::phanTich() {
     timO();
     timToVe();
-    xetDaVeCoTo();
+    xetLuoi();
     muonBoCuc();
-    xetDaVeCoTo();
+    xetLuoi();
     xetBanGhi();
     phanO();
     // Unmarked entities are judged only beside an earlier build's cells.
@@ -953,22 +953,34 @@ void PhanBanVe::timToVe() {
     }
 }
 
-bool PhanBanVe::laToDaVe(const Hop& t) const { return !daVeCoTo_ || trenLuoiDaVe(t); }
-
-void PhanBanVe::xetDaVeCoTo() {
-    // A place none of whose sheets the drawing holds is not where the sheets
-    // were drawn: an earlier build drew them again elsewhere and kept the
-    // record it read.
-    daVeCoTo_ = daVe_ && daVe_->hopLe() &&
-                std::any_of(toVe_.begin(), toVe_.end(), [this](const Hop& t) { return trenLuoiDaVe(t); });
+bool PhanBanVe::laToDaVe(const Hop& t) const {
+    switch (luoi_) {
+        case Luoi::DaVe: return trenLuoi(*daVe_, t);
+        case Luoi::TheoBanGhi: return trenLuoi(*theoBanGhi_, t);
+        case Luoi::KhongRo: break;
+    }
+    return true;
 }
 
-bool PhanBanVe::trenLuoiDaVe(const Hop& t) const {
+void PhanBanVe::xetLuoi() {
+    luoi_ = Luoi::KhongRo;
+    if (!daVe_ || !daVe_->hopLe()) return;
+    const auto coTo = [this](const KhungTracNgang& k) {
+        return std::any_of(toVe_.begin(), toVe_.end(), [&](const Hop& t) { return trenLuoi(k, t); });
+    };
+    // A place none of whose sheets the drawing holds, while sheets stand
+    // where the settings put them, is not where the sheets were drawn: an
+    // earlier build drew them again there and kept the record it read.
+    // Sheets on neither were moved by the user.
+    luoi_ = !coTo(*daVe_) && theoBanGhi_ && theoBanGhi_->hopLe() && coTo(*theoBanGhi_) ? Luoi::TheoBanGhi : Luoi::DaVe;
+}
+
+bool PhanBanVe::trenLuoi(const KhungTracNgang& d, const Hop& t) {
     // On the grid of that place's sheets, however many it drew: a build that
     // drew them again may have drawn more.
-    const int s = daVe_->toTai(t[0], t[3], kLe);
+    const int s = d.toTai(t[0], t[3], kLe);
     if (s < 1) return false;
-    const std::array<double, 4> k = daVe_->khungTo(s);
+    const std::array<double, 4> k = d.khungTo(s);
     return gan(k[0], t[0]) && gan(k[1], t[1]) && gan(k[2], t[2]) && gan(k[3], t[3]);
 }
 

@@ -247,8 +247,8 @@ private:
     // A sheet the drawing holds stands on a sheet of the place the sheets
     // were drawn at (true where that place is not known or holds none of them).
     bool laToDaVe(const Hop& t) const;
-    bool trenLuoiDaVe(const Hop& t) const;
-    void xetDaVeCoTo();
+    static bool trenLuoi(const KhungTracNgang& d, const Hop& t);
+    void xetLuoi();
     // Box h lies in a sheet the drawing holds off that place (moved by the
     // user), and in none on it.
     bool trongToDoi(const Hop& h) const;
@@ -262,8 +262,9 @@ private:
     bool laBanSao(const DoiTuong& d, const Hop& b, const O& chep, const CungDau& cungDau, int huong) const;
 
     std::optional<KhungTracNgang> daVe_, theoBanGhi_;
-    // Some sheet the drawing holds stands on the place daVe_ gives.
-    bool daVeCoTo_ = false;
+    // The place the sheets were drawn at, as the drawing bears it out: daVe_,
+    // or the settings' where an earlier build drew them there.
+    enum class Luoi { KhongRo, DaVe, TheoBanGhi } luoi_ = Luoi::KhongRo;
     const lv::cad::Database* db_ = nullptr;
     std::shared_ptr<BanVeDaGom> g_;
     std::vector<O> o_;

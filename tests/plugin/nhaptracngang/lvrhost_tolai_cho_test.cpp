@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +73,49 @@ TEST_F(ToLaiCho, TheUsersLinesAndHatchesOnTheHatchLayersStay) {
         EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
         fs::copy_file(tep("ghi_sau.dxf"), tep("ghi_truoc.dxf"), fs::copy_options::overwrite_existing);
         truoc = tep("ghi_truoc.dxf");
+    }
+}
+
+// The boundary lines of Km0+140's first legend swatch, moved by the user
+// off the swatch (a window about each side moved 3000 units left), while the
+// swatch's hatch stands: they still name that hatch, but no longer lie on
+// its sides. Each redraw keeps them where they were left and draws the
+// sheets as drawing them again gives.
+TEST_F(ToLaiCho, ASwatchsBoundaryLinesMovedOffItStay) {
+    const HinhChuNhat o = oCua(dinhCacO(goc()), 140);
+    ASSERT_LT(o.x1, o.x2);
+    std::optional<HinhChuNhat> o1;
+    {
+        const auto db = readDxf(Str(goc().string()));
+        ASSERT_TRUE(db);
+        for (const ObjectId id : db->modelSpace()) {
+            const auto* h = db->peekAs<Hatch>(id);
+            if (!h || h->layer() != Str("LVRHATCHDANHCAPNTKT1") || h->loops.empty()) continue;
+            HinhChuNhat b{1e300, 1e300, -1e300, -1e300};
+            for (const auto& p : h->loops.front().points)
+                b = {std::min(b.x1, p.x), std::min(b.y1, p.y), std::max(b.x2, p.x), std::max(b.y2, p.y)};
+            if (o.chua({b.x1, b.y1, 0}) && o.chua({b.x2, b.y2, 0})) {
+                o1 = b;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(o1);
+    const double dx = -3000;
+    chep(goc(), tep("bien.dxf"), {o1->x1, o1->y1, o1->x2, o1->y1}, dx, 0,
+         {"--move", "--more", so(o1->x1 - 0.01), so(o1->y2 - 0.01), so(o1->x2 + 0.01), so(o1->y2 + 0.01), so(dx), "0"});
+    const std::multiset<std::string> doiDi = doiTuong(tep("bien.dxf"), {doi(*o1, dx, 0)});
+    ASSERT_GE(doiDi.size(), 2u);
+    const std::multiset<std::string> muon = cong(veLai(goc()), doiDi);
+    fs::path truoc = tep("bien.dxf");
+    for (const char* lenh : {"atn\n", kTn.c_str()}) {
+        SCOPED_TRACE(lenh);
+        (void)chay(lenh, truoc, "bien_sau.dxf");
+        const std::multiset<std::string> co = doiTuong(tep("bien_sau.dxf"));
+        EXPECT_EQ(conLai(doiDi, co), doiDi.size()) << khac(doiDi, co);
+        EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
+        fs::copy_file(tep("bien_sau.dxf"), tep("bien_truoc.dxf"), fs::copy_options::overwrite_existing);
+        truoc = tep("bien_truoc.dxf");
     }
 }
 
