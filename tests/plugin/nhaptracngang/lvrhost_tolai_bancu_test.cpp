@@ -120,29 +120,34 @@ TEST_F(BanCuA3dd, TheUsersLinesAndHatchOnTheHatchLayerStay) {
 
 // Km0+140's cell copied exactly onto Km0+160's standing cell: the copy's
 // legend swatches' outlines lie on the edges of the program's swatches
-// under them. atn, then atn again: every entity of the copy stands, beside
-// the sheets as drawing them again gives, and the copy is named once, where
-// it stands.
+// under them; then also saved by a writer that keeps no links, so that no
+// outline names the hatch it bounds. atn, then atn again: every entity of
+// the copy stands, beside the sheets as drawing them again gives, and the
+// copy is named once, where it stands.
 TEST_F(BanCuA3dd, ACopyOverAStandingCellKeepsEveryEntity) {
     const std::vector<DinhO> dinh = dinhCacO(goc());
     const HinhChuNhat o140 = oCua(dinh, 140), o160 = oCua(dinh, 160);
     ASSERT_LT(o140.x1, o140.x2);
     ASSERT_LT(o160.x1, o160.x2);
     chep(goc(), tep("chep.dxf"), o140, o160.x1 - o140.x1, o160.y1 - o140.y1);
+    vietLai(tep("chep.dxf"), tep("chep_khong_lien.dxf"), {"--no-links"});
     const std::multiset<std::string> banSao = tru(doiTuong(tep("chep.dxf")), doiTuong(goc()));
     ASSERT_EQ(banSao.size(), 154u);
     const std::multiset<std::string> muon = cong(sach(), banSao);
     const std::string tenBan =
         lv::format("Km0+140 từ (%.3f, %.3f) đến (%.3f, %.3f).", o160.x1, o160.y1, o160.x2, o160.y2).toUtf8();
-    fs::path truoc = tep("chep.dxf");
-    for (const char* lan : {"chep_atn1.dxf", "chep_atn2.dxf"}) {
-        SCOPED_TRACE(lan);
-        const std::string ra = chay("atn\n", truoc, lan);
-        const std::multiset<std::string> co = doiTuong(tep(lan));
-        EXPECT_EQ(conLai(banSao, co), banSao.size()) << khac(banSao, co);
-        EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
-        EXPECT_EQ(lvtest::dongBao(ra, kThongBaoDuoi), kThongBaoDuoi + tenBan) << duoi(ra);
-        truoc = tep(lan);
+    for (const char* dau : {"chep.dxf", "chep_khong_lien.dxf"}) {
+        SCOPED_TRACE(dau);
+        fs::path truoc = tep(dau);
+        for (const char* lan : {"chep_atn1.dxf", "chep_atn2.dxf"}) {
+            SCOPED_TRACE(lan);
+            const std::string ra = chay("atn\n", truoc, lan);
+            const std::multiset<std::string> co = doiTuong(tep(lan));
+            EXPECT_EQ(conLai(banSao, co), banSao.size()) << khac(banSao, co);
+            EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
+            EXPECT_EQ(lvtest::dongBao(ra, kThongBaoDuoi), kThongBaoDuoi + tenBan) << duoi(ra);
+            truoc = tep(lan);
+        }
     }
 }
 

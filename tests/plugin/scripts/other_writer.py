@@ -11,9 +11,12 @@
 #                     the second half's taken in turn), shuffle (at random,
 #                     --seed S), layers (layer by layer, each layer's in the
 #                     order they had), reverse;
+#   --no-links        every entity's list of the objects it tells of its
+#                     changes (102 {ACAD_REACTORS ... 102 }) left out, as
+#                     writers that keep no links between entities save;
 #   --ezdxf           then read and saved again with ezdxf.
 # Prints "OK" and the number of reals and handles rewritten.
-# usage: other_writer.py IN OUT [--digits N] [--renumber K] [--order HOW [--seed S]] [--ezdxf]
+# usage: other_writer.py IN OUT [--digits N] [--renumber K] [--order HOW [--seed S]] [--no-links] [--ezdxf]
 import argparse
 import random
 
@@ -35,6 +38,7 @@ def main():
     a.add_argument("--renumber", type=int)
     a.add_argument("--order", choices=("alternate", "shuffle", "layers", "reverse"))
     a.add_argument("--seed", type=int, default=1)
+    a.add_argument("--no-links", action="store_true")
     a.add_argument("--ezdxf", action="store_true")
     o = a.parse_args()
     with open(o.src, encoding="utf-8", errors="surrogateescape", newline="") as f:
@@ -77,6 +81,17 @@ def main():
 
     if o.order:
         pairs = reorder(pairs, o.order, o.seed)
+
+    if o.no_links:
+        kept, inside = [], False
+        for c, v in pairs:
+            if c.strip() == "102" and v.strip() == "{ACAD_REACTORS":
+                inside = True
+            elif not inside:
+                kept.append((c, v))
+            elif c.strip() == "102" and v.strip() == "}":
+                inside = False
+        pairs = kept
 
     out = []
     for c, v in pairs:
