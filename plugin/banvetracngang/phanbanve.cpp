@@ -985,13 +985,30 @@ bool PhanBanVe::trenLuoi(const KhungTracNgang& d, const Hop& t) {
 }
 
 bool PhanBanVe::trongToDoi(const Hop& h) const {
-    bool doi = false;
+    const KhungTracNgang* luoi = luoi_ == Luoi::DaVe ? &*daVe_ : luoi_ == Luoi::TheoBanGhi ? &*theoBanGhi_ : nullptr;
+    if (!luoi) return false;
+    bool doi = false, tren = false;
     for (const Hop& t : toVe_) {
         if (!trongHop(t, h)) continue;
-        if (laToDaVe(t)) return false; // a sheet where the place drew it holds it
+        if (trenLuoi(*luoi, t)) {
+            tren = true;
+            continue;
+        }
         doi = true;
+        // In a sheet of the place too: moved with a sheet laid over a sheet
+        // of the place, where a cell stands in that sheet as it stands in
+        // the moved one (the place's sheets drawn again after the move).
+        const int s = luoi->toTai((t[0] + t[2]) / 2, (t[1] + t[3]) / 2, kLe);
+        if (s < 1) continue;
+        const std::array<double, 4> g = luoi->khungTo(s);
+        const Hop truoc = doiHop(h, g[0] - t[0], g[3] - t[3]);
+        if (std::any_of(o_.begin(), o_.end(), [&](const O& o) {
+                return gan(o.khung[0], truoc[0]) && gan(o.khung[1], truoc[1]) && gan(o.khung[2], truoc[2]) &&
+                       gan(o.khung[3], truoc[3]);
+            }))
+            return true;
     }
-    return doi;
+    return doi && !tren;
 }
 
 std::vector<std::pair<std::size_t, int>> PhanBanVe::viTriTheoTo() const {
