@@ -902,11 +902,15 @@ void PhanBanVe::phanO() {
         if (o.cho != ChoVe::KhongCo) o.cua = o.cho == ChoVe::DungCho ? Cua::ChuongTrinh : Cua::NguoiDung;
         else if (o.cua == Cua::ChuongTrinh) coBanCu_ = true;
     }
-    // Where the user's cells stood: their stations' frames.
+    // Where the user's cells stood: their stations' frames, the program's
+    // cell of its mark where one stands (the layout may have changed since).
     for (O& o : o_) {
         if (o.cua == Cua::ChuongTrinh) continue;
+        const std::span<const O> cua = oCua(o.khoa);
+        const auto ct = std::find_if(cua.begin(), cua.end(), [](const O& c) { return c.cua == Cua::ChuongTrinh; });
         std::vector<Hop> khung, ngoai;
-        vungChuongTrinh(o.khoa, o.dau, khung, ngoai);
+        if (ct != cua.end()) khung.push_back(ct->khung);
+        else vungChuongTrinh(o.khoa, o.dau, khung, ngoai);
         if (!khung.empty()) o.tu = khung.front();
         if (o.tu) oNguoiDung_.push_back(static_cast<std::size_t>(&o - o_.data()));
     }

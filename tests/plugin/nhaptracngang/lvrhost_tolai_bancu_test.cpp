@@ -238,9 +238,9 @@ TEST_F(BanCuThang, ACellMovedByTheUserStaysThroughTwoBdtntd) {
 
 // The whole sheets copied one unit right and up over themselves, as a
 // redraw of an earlier build leaves a user's move of them: every cell stands
-// twice, one a unit off its twin in the same sheet of the place. atn, then
-// tstn to three rows of two cells: the copies stand whole, named, and the
-// rest is what drawing the sheets again gives.
+// twice, one a unit off its twin in the same sheet of the place. atn and
+// tstn to three rows of two cells, in either order: the copies stand whole,
+// named, and the rest is what drawing the sheets again gives.
 TEST_F(BanCuThang, TheWholeSheetsCopiedAUnitOverThemselvesStayWhole) {
     const std::vector<HinhChuNhat> to = cacTo(goc());
     ASSERT_FALSE(to.empty());
@@ -250,18 +250,21 @@ TEST_F(BanCuThang, TheWholeSheetsCopiedAUnitOverThemselvesStayWhole) {
     chep(goc(), tep("chep_to.dxf"), het, 1, 1);
     const std::multiset<std::string> banSao = tru(doiTuong(tep("chep_to.dxf")), doiTuong(goc()));
     ASSERT_GT(banSao.size(), 5000u);
-    fs::path truoc = tep("chep_to.dxf");
-    for (const char* lenh : {"atn\n", "tstn\n@dialog 142 type 1023 3 type 1026 2 ok\n"}) {
-        SCOPED_TRACE(lenh);
-        const std::string ra = chay(lenh, truoc, "chep_to_sau.dxf");
-        const std::multiset<std::string> co = doiTuong(tep("chep_to_sau.dxf"));
-        EXPECT_EQ(conLai(banSao, co), banSao.size()) << khac(banSao, co);
-        EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find(" Km0+100 từ ("), std::string::npos) << duoi(ra);
-        (void)chay(kXoaHet + "atn\n", tep("chep_to_sau.dxf"), "chep_to_sach.dxf");
-        const std::multiset<std::string> muon = doiTuong(tep("chep_to_sach.dxf")), conCo = tru(co, banSao);
-        EXPECT_TRUE(conCo == muon) << khac(conCo, muon) << "\n" << khac(muon, conCo);
-        fs::copy_file(tep("chep_to_sau.dxf"), tep("chep_to_truoc.dxf"), fs::copy_options::overwrite_existing);
-        truoc = tep("chep_to_truoc.dxf");
+    const std::string atn = "atn\n", tstn = "tstn\n@dialog 142 type 1023 3 type 1026 2 ok\n";
+    for (const std::vector<std::string>& lenh : {std::vector<std::string>{atn, tstn}, {tstn, atn}}) {
+        fs::path truoc = tep("chep_to.dxf");
+        for (const std::string& l : lenh) {
+            SCOPED_TRACE(l);
+            const std::string ra = chay(l, truoc, "chep_to_sau.dxf");
+            const std::multiset<std::string> co = doiTuong(tep("chep_to_sau.dxf"));
+            EXPECT_EQ(conLai(banSao, co), banSao.size()) << khac(banSao, co);
+            EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find(" Km0+100 từ ("), std::string::npos) << duoi(ra);
+            (void)chay(kXoaHet + "atn\n", tep("chep_to_sau.dxf"), "chep_to_sach.dxf");
+            const std::multiset<std::string> muon = doiTuong(tep("chep_to_sach.dxf")), conCo = tru(co, banSao);
+            EXPECT_TRUE(conCo == muon) << khac(conCo, muon) << "\n" << khac(muon, conCo);
+            fs::copy_file(tep("chep_to_sau.dxf"), tep("chep_to_truoc.dxf"), fs::copy_options::overwrite_existing);
+            truoc = tep("chep_to_truoc.dxf");
+        }
     }
 }
 
