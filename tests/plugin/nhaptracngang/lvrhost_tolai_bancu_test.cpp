@@ -105,17 +105,8 @@ TEST_F(BanCuA3dd, TheUsersLinesAndHatchOnTheHatchLayerStay) {
                  so(o.x1 + 20), so(o.y2 - 30), so(o.x1 + 60), so(o.y2 - 10), lop});
     const std::multiset<std::string> nguoiDung = tru(doiTuong(tep("ghi.dxf")), doiTuong(goc()));
     ASSERT_EQ(nguoiDung.size(), 7u);
-    const std::multiset<std::string> muon = cong(sach(), nguoiDung);
-    fs::path truoc = tep("ghi.dxf");
-    for (const char* lan : {"ghi_atn1.dxf", "ghi_atn2.dxf"}) {
-        SCOPED_TRACE(lan);
-        const std::string ra = chay("atn\n", truoc, lan);
-        const std::multiset<std::string> co = doiTuong(tep(lan));
-        EXPECT_EQ(conLai(nguoiDung, co), nguoiDung.size()) << khac(nguoiDung, co);
-        EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
-        EXPECT_EQ(soThongBao(ra), 0u) << duoi(ra);
-        truoc = tep(lan);
-    }
+    quaLenh(tep("ghi.dxf"), {"atn\n", "atn\n"}, "ghi_atn", nguoiDung, cong(sach(), nguoiDung),
+            [](const std::string& ra) { EXPECT_EQ(soThongBao(ra), 0u) << duoi(ra); });
 }
 
 // Km0+140's cell copied exactly onto Km0+160's standing cell: the copy's
@@ -138,16 +129,9 @@ TEST_F(BanCuA3dd, ACopyOverAStandingCellKeepsEveryEntity) {
         lv::format("Km0+140 từ (%.3f, %.3f) đến (%.3f, %.3f).", o160.x1, o160.y1, o160.x2, o160.y2).toUtf8();
     for (const char* dau : {"chep.dxf", "chep_khong_lien.dxf"}) {
         SCOPED_TRACE(dau);
-        fs::path truoc = tep(dau);
-        for (const char* lan : {"chep_atn1.dxf", "chep_atn2.dxf"}) {
-            SCOPED_TRACE(lan);
-            const std::string ra = chay("atn\n", truoc, lan);
-            const std::multiset<std::string> co = doiTuong(tep(lan));
-            EXPECT_EQ(conLai(banSao, co), banSao.size()) << khac(banSao, co);
-            EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
+        quaLenh(tep(dau), {"atn\n", "atn\n"}, "chep_atn", banSao, muon, [&](const std::string& ra) {
             EXPECT_EQ(lvtest::dongBao(ra, kThongBaoDuoi), kThongBaoDuoi + tenBan) << duoi(ra);
-            truoc = tep(lan);
-        }
+        });
     }
 }
 

@@ -63,17 +63,7 @@ TEST_F(ToLaiCho, TheUsersLinesAndHatchesOnTheHatchLayersStay) {
     chayTapLenh("add_entities.py", goc(), tep("ghi.dxf"), ghi);
     const std::multiset<std::string> nguoiDung = cuaNguoiDung(goc(), tep("ghi.dxf"));
     ASSERT_EQ(nguoiDung.size(), 10u);
-    const std::multiset<std::string> muon = cong(veLai(goc()), nguoiDung);
-    fs::path truoc = tep("ghi.dxf");
-    for (const char* lenh : {"atn\n", "atn\n", kTn.c_str()}) {
-        SCOPED_TRACE(lenh);
-        const std::string ra = chay(lenh, truoc, "ghi_sau.dxf");
-        const std::multiset<std::string> co = doiTuong(tep("ghi_sau.dxf"));
-        EXPECT_EQ(conLai(nguoiDung, co), nguoiDung.size()) << khac(nguoiDung, co);
-        EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
-        fs::copy_file(tep("ghi_sau.dxf"), tep("ghi_truoc.dxf"), fs::copy_options::overwrite_existing);
-        truoc = tep("ghi_truoc.dxf");
-    }
+    quaLenh(tep("ghi.dxf"), {"atn\n", "atn\n", kTn}, "ghi_sau", nguoiDung, cong(veLai(goc()), nguoiDung));
 }
 
 // The boundary lines of Km0+140's first legend swatch, moved by the user
@@ -106,17 +96,7 @@ TEST_F(ToLaiCho, ASwatchsBoundaryLinesMovedOffItStay) {
          {"--move", "--more", so(o1->x1 - 0.01), so(o1->y2 - 0.01), so(o1->x2 + 0.01), so(o1->y2 + 0.01), so(dx), "0"});
     const std::multiset<std::string> doiDi = doiTuong(tep("bien.dxf"), {doi(*o1, dx, 0)});
     ASSERT_GE(doiDi.size(), 2u);
-    const std::multiset<std::string> muon = cong(veLai(goc()), doiDi);
-    fs::path truoc = tep("bien.dxf");
-    for (const char* lenh : {"atn\n", kTn.c_str()}) {
-        SCOPED_TRACE(lenh);
-        (void)chay(lenh, truoc, "bien_sau.dxf");
-        const std::multiset<std::string> co = doiTuong(tep("bien_sau.dxf"));
-        EXPECT_EQ(conLai(doiDi, co), doiDi.size()) << khac(doiDi, co);
-        EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
-        fs::copy_file(tep("bien_sau.dxf"), tep("bien_truoc.dxf"), fs::copy_options::overwrite_existing);
-        truoc = tep("bien_truoc.dxf");
-    }
+    quaLenh(tep("bien.dxf"), {"atn\n", kTn}, "bien_sau", doiDi, cong(veLai(goc()), doiDi));
 }
 
 // Km0+140's cell copied onto Km0+160's standing cell, and into the frame
@@ -131,17 +111,10 @@ TEST_F(ToLaiCho, ACopyOverAStandingCellKeepsItsSwatchOutlines) {
     chep(goc(), tep("chep.dxf"), o140, o160.x1 - o140.x1, o160.y1 - o140.y1);
     const std::multiset<std::string> banSao = cuaNguoiDung(goc(), tep("chep.dxf"));
     ASSERT_GT(banSao.size(), 150u);
-    const std::multiset<std::string> muon = cong(veLai(goc()), banSao);
-    fs::path truoc = tep("chep.dxf");
-    for (const char* lan : {"chep_atn1.dxf", "chep_atn2.dxf"}) {
-        SCOPED_TRACE(lan);
-        const std::string ra = chay("atn\n", truoc, lan);
-        const std::multiset<std::string> co = doiTuong(tep(lan));
-        EXPECT_EQ(conLai(banSao, co), banSao.size()) << khac(banSao, co);
-        EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
-        EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find("Km0+140 từ ("), std::string::npos) << duoi(ra);
-        truoc = tep(lan);
-    }
+    quaLenh(tep("chep.dxf"), {"atn\n", "atn\n"}, "chep_atn", banSao, cong(veLai(goc()), banSao),
+            [](const std::string& ra) {
+                EXPECT_NE(lvtest::dongBao(ra, kThongBaoDuoi).find("Km0+140 từ ("), std::string::npos) << duoi(ra);
+            });
 }
 
 // Km0+140's level set high (stn picked on its top frame line), so that its

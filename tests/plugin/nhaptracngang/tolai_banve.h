@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -269,6 +270,25 @@ protected:
     // The route's records of the sheets rewritten (sheet_marks.py).
     static void sua(const fs::path& vao, const fs::path& ra, const std::vector<std::string>& cach) {
         chayTapLenh("sheet_marks.py", vao, ra, cach);
+    }
+    // The commands run in turn from banVe, each on what the one before
+    // saved (as ra_1.dxf, ra_2.dxf, ...): after each, every entity of giu
+    // stands and the drawing holds muon, no more, no less; kiem is then
+    // given what the command printed.
+    static void quaLenh(const fs::path& banVe, const std::vector<std::string>& lenh, const std::string& ra,
+                        const std::multiset<std::string>& giu, const std::multiset<std::string>& muon,
+                        const std::function<void(const std::string&)>& kiem = {}) {
+        fs::path truoc = banVe;
+        for (std::size_t k = 0; k < lenh.size(); ++k) {
+            SCOPED_TRACE(lenh[k]);
+            const std::string ten = ra + "_" + std::to_string(k + 1) + ".dxf";
+            const std::string in = chay(lenh[k], truoc, ten);
+            const std::multiset<std::string> co = doiTuong(tep(ten));
+            EXPECT_EQ(conLai(giu, co), giu.size()) << khac(giu, co);
+            EXPECT_TRUE(co == muon) << khac(co, muon) << "\n" << khac(muon, co);
+            if (kiem) kiem(in);
+            truoc = tep(ten);
+        }
     }
 
     static inline fs::path dir_;
