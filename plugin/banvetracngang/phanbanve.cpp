@@ -197,15 +197,17 @@ PhanBanVe::PhanBanVe(const lv::cad::Database& db, const std::optional<KhungTracN
     if (daGom && daGom->conDung(db)) g_ = std::move(daGom);
     else gom(db);
     const lv::cad::DbObject* e = db.peek(chi);
-    for (const DoiTuong& d : g_->dt)
-        if (d.e == e) {
-            dtChi_ = d;
-            break;
-        }
-    if (dtChi_) phanTich(); // else not on the sections' layers: the user's
+    const auto it = std::find_if(g_->dt.begin(), g_->dt.end(), [e](const DoiTuong& d) { return d.e == e; });
+    if (it == g_->dt.end()) return; // not on the sections' layers: the user's
+    dtChi_ = *it;
+    phanTich();
+    dtChi_ = *it; // as the pass found it (a boundary line's kind)
 }
 
 void PhanBanVe::phanTich() {
+    // A boundary line is judged anew by each pass (its hatch may have gone).
+    for (DoiTuong& d : g_->dt)
+        if (d.loai == Loai::BienHatchCT) d.loai = Loai::BienHatch;
     timO();
     timToVe();
     xetLuoi();
@@ -1184,18 +1186,19 @@ void PhanBanVe::chuanBiBienHatch() {
     // where the hatch it names is the program's and it lies on a side of
     // that hatch; else it is the user's (moved, copied, or bounding a hatch
     // the user moved or copied). Judged before anything is erased: an erased
-    // entity is not to be read again.
-    bienCua_.clear();
-    std::unordered_map<const lv::cad::Entity*, bool> laCuaCT; // the cells' hatches: the program's?
-    for (const DoiTuong& h : g_->hatch) laCuaCT.emplace(h.e, cua(h) == Cua::ChuongTrinh);
-    const auto hatchCua = [&](const lv::cad::Entity& e) -> const lv::cad::Hatch* {
-        for (const lv::cad::ObjectId r : e.persistentReactors()) {
-            const lv::cad::DbObject* o = db_->peek(r);
-            if (o && !o->isErased() && laCuaCT.count(static_cast<const lv::cad::Entity*>(o)))
-                return static_cast<const lv::cad::Hatch*>(o);
-        }
-        return nullptr;
+    // entity is not to be read again. What is found is kept in each line's
+    // kind: a redraw judges tens of thousands of them.
+    struct CuaHatch {
+        const lv::cad::Hatch* h;
+        bool ct;           // the program's
+        bool lien = false; // a line names it
     };
+    std::unordered_map<std::uint64_t, CuaHatch> theoMa; // the cells' hatches, by handle
+    theoMa.reserve(g_->hatch.size());
+    for (const DoiTuong& h : g_->hatch)
+        if (!h.e->isErased())
+            theoMa.emplace(h.e->objectId().handle,
+                           CuaHatch{static_cast<const lv::cad::Hatch*>(h.e), cua(h) == Cua::ChuongTrinh});
     const auto trenCanh = [](const lv::cad::Line& l, const lv::cad::Hatch& h) {
         for (const auto& vong : h.loops) {
             const std::size_t n = vong.points.size();
@@ -1207,17 +1210,22 @@ void PhanBanVe::chuanBiBienHatch() {
         }
         return false;
     };
-    std::vector<const lv::cad::Line*> khongLien;
-    std::unordered_set<const lv::cad::Entity*> coLien;
-    for (const DoiTuong& d : g_->dt) {
+    std::vector<DoiTuong*> khongLien;
+    for (DoiTuong& d : g_->dt) {
         if (d.loai != Loai::BienHatch || d.cho != ChoVe::KhongCo) continue;
         const auto& l = static_cast<const lv::cad::Line&>(*d.e);
-        if (const lv::cad::Hatch* h = hatchCua(l)) {
-            coLien.insert(h);
-            if (laCuaCT[h] && trenCanh(l, *h)) bienCua_.insert(d.e);
-        } else {
-            khongLien.push_back(&l);
+        CuaHatch* h = nullptr;
+        for (const lv::cad::ObjectId r : l.persistentReactors())
+            if (const auto it = theoMa.find(r.handle); it != theoMa.end()) {
+                h = &it->second;
+                break;
+            }
+        if (!h) {
+            khongLien.push_back(&d);
+            continue;
         }
+        h->lien = true;
+        if (h->ct && trenCanh(l, *h->h)) d.loai = Loai::BienHatchCT;
     }
     if (khongLien.empty()) return;
     // Lines that name no hatch of the cells (another program dropped the
@@ -1229,9 +1237,10 @@ void PhanBanVe::chuanBiBienHatch() {
     // program's keeps its outlines); any other is the user's.
     CanhHatch ct, nd;
     for (const DoiTuong& h : g_->hatch) {
-        if (coLien.count(h.e)) continue;
-        const auto& hatch = static_cast<const lv::cad::Hatch&>(*h.e);
-        (laCuaCT[h.e] ? ct : nd).them(hatch, db_->layerOf(hatch));
+        const auto it = theoMa.find(h.e->objectId().handle);
+        if (it == theoMa.end() || it->second.lien) continue;
+        const auto& hatch = *it->second.h;
+        (it->second.ct ? ct : nd).them(hatch, db_->layerOf(hatch));
     }
     if (ct.rong()) return;
     ct.xep();
@@ -1245,16 +1254,18 @@ void PhanBanVe::chuanBiBienHatch() {
         return l == lopAn ? lv::cad::ObjectId() : l;
     };
     // The lines on each side of the program's hatches, by the first side there.
-    std::unordered_map<std::size_t, std::vector<const lv::cad::Entity*>> tren;
-    for (const lv::cad::Line* l : khongLien)
-        if (const std::size_t k = ct.tren(l->start.x, l->start.y, l->end.x, l->end.y, lopCua(*l)).second; k != SIZE_MAX)
-            tren[k].push_back(l);
+    std::unordered_map<std::size_t, std::vector<DoiTuong*>> tren;
+    for (DoiTuong* d : khongLien) {
+        const auto& l = static_cast<const lv::cad::Line&>(*d->e);
+        if (const std::size_t k = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).second; k != SIZE_MAX)
+            tren[k].push_back(d);
+    }
     for (const auto& [k, ds] : tren) {
-        const auto& l = static_cast<const lv::cad::Line&>(*ds.front());
+        const auto& l = static_cast<const lv::cad::Line&>(*ds.front()->e);
         const std::size_t p = ct.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).first;
         const std::size_t u = nd.tren(l.start.x, l.start.y, l.end.x, l.end.y, lopCua(l)).first;
         const std::size_t cuaBan = std::min(u, ds.size() > p ? ds.size() - p : 0);
-        for (std::size_t j = 0; j + cuaBan < ds.size(); ++j) bienCua_.insert(ds[j]);
+        for (std::size_t j = 0; j + cuaBan < ds.size(); ++j) ds[j]->loai = Loai::BienHatchCT;
     }
 }
 
@@ -1479,7 +1490,8 @@ PhanBanVe::Cua PhanBanVe::cua(const DoiTuong& d) const {
     if (d.cho == ChoVe::DungCho) return Cua::ChuongTrinh;
     if (d.cho == ChoVe::LechCho) return Cua::NguoiDung;
     if (d.khoa == 0) {
-        if (d.loai == Loai::BienHatch) return bienCua_.count(d.e) ? Cua::ChuongTrinh : Cua::NguoiDung;
+        if (d.loai == Loai::BienHatchCT) return Cua::ChuongTrinh;
+        if (d.loai == Loai::BienHatch) return Cua::NguoiDung;
         return coBanCu_ ? cuaKhongDau(d) : Cua::NguoiDung;
     }
     const Hop b = hopCua(*d.e);

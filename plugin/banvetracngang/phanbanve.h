@@ -71,7 +71,8 @@ std::uint32_t khoaDauVe(const lv::cad::ValueList& ds, std::size_t dau, std::size
 // a redraw left and drew serves the next command.
 struct BanVeDaGom {
     // What an unmarked entity may be by its kind and layer.
-    enum class Loai : std::uint8_t { Khac, CanhTo, BienHatch };
+    // BienHatchCT: a hatch's boundary line found the program's.
+    enum class Loai : std::uint8_t { Khac, CanhTo, BienHatch, BienHatchCT };
     struct DoiTuong {
         const lv::cad::Entity* e;   // as the drawing holds it while this lives
         std::uint32_t khoa;         // its mark's key; 0 without a mark
@@ -283,7 +284,6 @@ private:
     std::unordered_set<std::uint32_t> tamTin_;           // the marks whose cells' record of what they drew beyond holds
     mutable std::unordered_map<std::uint32_t, int> tramDau_;
     // The unmarked lines an earlier build drew on the boundaries of its hatches.
-    std::unordered_set<const lv::cad::Entity*> bienCua_;
     // What the entities of a mark a copy of the user's lies over are, judged
     // before any is erased.
     std::unordered_map<const lv::cad::Entity*, std::pair<Cua, const O*>> chongLen_;
