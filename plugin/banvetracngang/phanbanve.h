@@ -246,7 +246,7 @@ private:
     // drawing holds that stood where a layout put a sheet, moved as the cell was.
     bool trongToDoiTheo(const O& o, double dx, double dy, const Hop& b) const;
     // A sheet the drawing holds stands on a sheet of the place the sheets
-    // were drawn at (true where that place is not known or holds none of them).
+    // were drawn at, as the drawing bears it out (true where it is not known).
     bool laToDaVe(const Hop& t) const;
     static bool trenLuoi(const KhungTracNgang& d, const Hop& t);
     void xetLuoi();
