@@ -264,7 +264,8 @@ using BanCuMot = BanCu<TenMot>;
 // and Km0+40 is not named as kept.
 TEST_F(BanCuMot, StnOnTheCellWithALabelBeyondItsFrameReplacesTheLabel) {
     ASSERT_EQ(soChu(goc(), "79.88", 40), 1u);
-    const DinhO* d40 = dinhTai(dinhCacO(goc()), 40);
+    const std::vector<DinhO> dinh = dinhCacO(goc());
+    const DinhO* d40 = dinhTai(dinh, 40);
     ASSERT_NE(d40, nullptr);
     const std::string daSua = chay(lvtest::stn(d40->p, "100.25"), goc(), "stn.dxf");
     const std::string ve = chay("atn\n", tep("stn.dxf"), "stn_atn.dxf");

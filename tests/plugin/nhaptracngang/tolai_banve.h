@@ -169,6 +169,8 @@ inline const DinhO* dinhTai(const std::vector<DinhO>& dinh, double c) {
     const auto o = std::find_if(dinh.begin(), dinh.end(), [c](const DinhO& d) { return std::abs(d.c - c) < 1e-6; });
     return o == dinh.end() ? nullptr : &*o;
 }
+// Not of a list that goes at the end of the statement.
+const DinhO* dinhTai(std::vector<DinhO>&& dinh, double c) = delete;
 
 // The cell of the station at chainage c: its top frame line's ends, down by
 // a cell's height (the nearest two cells of a column stand apart).
