@@ -959,13 +959,18 @@ void PhanBanVe::timToVe() {
     }
 }
 
-bool PhanBanVe::laToDaVe(const Hop& t) const {
+const KhungTracNgang* PhanBanVe::khungLuoi() const {
     switch (luoi_) {
-        case Luoi::DaVe: return trenLuoi(*daVe_, t);
-        case Luoi::TheoBanGhi: return trenLuoi(*theoBanGhi_, t);
+        case Luoi::DaVe: return &*daVe_;
+        case Luoi::TheoBanGhi: return &*theoBanGhi_;
         case Luoi::KhongRo: break;
     }
-    return true;
+    return nullptr;
+}
+
+bool PhanBanVe::laToDaVe(const Hop& t) const {
+    const KhungTracNgang* luoi = khungLuoi();
+    return !luoi || trenLuoi(*luoi, t);
 }
 
 void PhanBanVe::xetLuoi() {
@@ -991,7 +996,7 @@ bool PhanBanVe::trenLuoi(const KhungTracNgang& d, const Hop& t) {
 }
 
 bool PhanBanVe::trongToDoi(const Hop& h) const {
-    const KhungTracNgang* luoi = luoi_ == Luoi::DaVe ? &*daVe_ : luoi_ == Luoi::TheoBanGhi ? &*theoBanGhi_ : nullptr;
+    const KhungTracNgang* luoi = khungLuoi();
     if (!luoi) return false;
     bool doi = false, tren = false;
     for (const Hop& t : toVe_) {

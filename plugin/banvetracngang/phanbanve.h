@@ -249,6 +249,8 @@ private:
     // were drawn at, as the drawing bears it out (true where it is not known).
     bool laToDaVe(const Hop& t) const;
     static bool trenLuoi(const KhungTracNgang& d, const Hop& t);
+    // The place luoi_ names; null where it is not known.
+    const KhungTracNgang* khungLuoi() const;
     void xetLuoi();
     // Box h lies in a sheet the drawing holds off that place (moved by the
     // user), and in none on it.
